@@ -1,0 +1,3 @@
+#include "app_window.h"
+
+int main(int argc, char** argv) { return RunProgram(argc, argv); }

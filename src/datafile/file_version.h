@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "model/edition.h"
+
+namespace datafile {
+
+// The container version tag of the file being opened ("V" and four digits).
+QString& FileVersion();
+
+// Whether a tag is "V" followed by a numeric text.
+bool IsVersionTag(const QString& tag);
+
+// Checks FileVersion against the versions this program accepts:
+// 0 accepted; 1 not a version tag (a legacy file); 3 refused, after the
+// version message ("IsFileData_Ver_Error!", the version the program writes and
+// the file's tag) has been shown.
+int IsFileData_Ver();
+// The check against one edition's accepted versions and written version.
+int CheckFileVersionAgainst(const model::EditionParams& edition);
+// Edition A's check, callable by name: edition B uses it for edition A's files.
+int IsFileData_VerEditionA();
+
+// Procedures that edition B replaces. Each defaults to edition A's procedure;
+// the procedure of the same name forwards through the table.
+struct DataFileSeams {
+  int (*IsFileData_Ver)() = &IsFileData_VerEditionA;
+};
+DataFileSeams& Seams();
+
+}  // namespace datafile

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace model {
+
+// The text of a numeric id in a section ("OTHER", "OPTION", "MSG") of the
+// current language file; an edition's overlay file is looked at first. A
+// missing file or key gives "". Files are read once and cached.
+QString LangText(int id, const QString& section = QStringLiteral("OTHER"));
+
+// Chooses the language file from a locale name such as "zh_CN": zh_CN (and
+// only it) gives "chinese.ini", zh_TW gives
+// "Tchinese.ini", any other "english.ini". Sets LanguageFilePath,
+// LanguageIndex and SystemLcidHex of the model globals.
+void ChooseLanguageFromLocale(const QString& localeName);
+// Sets the language by index (1 English, 2 Simplified, 3 Traditional Chinese).
+void SetLanguageIndex(int16_t index);
+// The file name of a language index ("english.ini", "chinese.ini", "Tchinese.ini").
+QString LanguageFileName(int16_t index);
+
+// Drops the cached language files, so that the next LangText reads them again.
+void ClearLanguageCache();
+
+}  // namespace model

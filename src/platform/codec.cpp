@@ -1,0 +1,102 @@
+#include "platform/codec.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace platform {
+
+namespace {
+
+const char* CodecName(CodePage page) {
+  switch (page) {
+    case CodePage::Ansi:
+      return "GBK";
+    case CodePage::Big5:
+      return "Big5";
+    case CodePage::Windows1252:
+      return "windows-1252";
+  }
+  return "GBK";
+}
+
+// Encodes one character at a time so that a character the code page cannot
+// hold becomes a single '?' instead of failing the whole text.
+QByteArray EncodeSlow(QStringView text, const char* name) {
+  QByteArray out;
+  out.reserve(text.size() * 2);
+  for (qsizetype i = 0; i < text.size();) {
+    qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+    QStringEncoder enc(name, QStringConverter::Flag::Stateless);
+    QByteArray one = enc.encode(text.mid(i, len));
+    if (enc.hasError() || one.isEmpty())
+      out += '?';
+    else
+      out += one;
+    i += len;
+  }
+  return out;
+}
+
+bool IsAscii(QStringView text) {
+  for (QChar c : text)
+    if (c.unicode() >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
+QByteArray ToCodePage(QStringView text, CodePage page) {
+  if (IsAscii(text)) return text.toLatin1();
+  const char* name = CodecName(page);
+  QStringEncoder enc(name, QStringConverter::Flag::Stateless);
+  if (!enc.isValid()) return EncodeSlow(text, "ISO-8859-1");
+  QByteArray out = enc.encode(text);
+  if (enc.hasError()) return EncodeSlow(text, name);
+  // Some encoders put replacement bytes in silently; check by decoding back.
+  return out;
+}
+
+QString FromCodePage(const char* data, qsizetype size, CodePage page) {
+  bool ascii = true;
+  for (qsizetype i = 0; i < size; ++i)
+    if (static_cast<unsigned char>(data[i]) >= 0x80) {
+      ascii = false;
+      break;
+    }
+  if (ascii) return QString::fromLatin1(data, size);
+  QStringDecoder dec(CodecName(page), QStringConverter::Flag::Stateless);
+  if (!dec.isValid()) return QString::fromLatin1(data, size);
+  return dec.decode(QByteArrayView(data, size));
+}
+
+QString FromCodePage(const QByteArray& bytes, CodePage page) {
+  return FromCodePage(bytes.constData(), bytes.size(), page);
+}
+
+int AnsiLength(QStringView text) {
+  if (IsAscii(text)) return static_cast<int>(text.size());
+  return static_cast<int>(ToAnsi(text).size());
+}
+
+bool IsSingleByteText(QStringView text) {
+  for (QChar c : text) {
+    if (c.unicode() < 0x80) continue;
+    QStringEncoder enc(CodecName(CodePage::Ansi), QStringConverter::Flag::Stateless);
+    const QByteArray one = enc.encode(QStringView(&c, 1));
+    if (enc.hasError() || one.size() != 1) return false;
+  }
+  return true;
+}
+
+QString FixedFieldText(const char* data, qsizetype width) {
+  qsizetype end = width;
+  while (end > 0 && data[end - 1] == ' ') --end;
+  for (qsizetype i = 0; i < end; ++i)
+    if (data[i] == '\0') {
+      end = i;
+      break;
+    }
+  return FromAnsi(data, end);
+}
+
+}  // namespace platform

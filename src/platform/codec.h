@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace platform {
+
+// Code pages that texts of the radio, the data files and the CSV files use.
+// Ansi is the program's ANSI code page (GBK); Big5 and Windows1252 are named
+// where a reader of another model's files needs them.
+enum class CodePage { Ansi, Big5, Windows1252 };
+
+// Encodes a text into the code page. Characters the code page cannot hold
+// become '?', one byte each.
+QByteArray ToCodePage(QStringView text, CodePage page = CodePage::Ansi);
+// Decodes bytes of the code page. Invalid bytes become U+FFFD; the call never fails.
+QString FromCodePage(const char* data, qsizetype size, CodePage page = CodePage::Ansi);
+QString FromCodePage(const QByteArray& bytes, CodePage page = CodePage::Ansi);
+
+// The program's ANSI code page (GBK).
+inline QByteArray ToAnsi(QStringView text) { return ToCodePage(text, CodePage::Ansi); }
+inline QString FromAnsi(const QByteArray& bytes) { return FromCodePage(bytes, CodePage::Ansi); }
+inline QString FromAnsi(const char* data, qsizetype size) {
+  return FromCodePage(data, size, CodePage::Ansi);
+}
+
+// Length of the text in ANSI bytes: a double-byte character counts twice.
+int AnsiLength(QStringView text);
+// True when every character of the text is one byte in the ANSI code page.
+bool IsSingleByteText(QStringView text);
+
+// Fixed-width byte fields as records hold them: the text's ANSI bytes, cut to
+// the width and padded with the pad byte (records pad their texts with blanks).
+// A double-byte character that does not fit whole is dropped rather than cut in half.
+template <size_t N>
+void SetFixedText(char (&field)[N], QStringView text, char pad = ' ') {
+  const QByteArray bytes = ToAnsi(text);
+  qsizetype n = 0;
+  while (n < bytes.size()) {
+    const bool lead = static_cast<unsigned char>(bytes[n]) >= 0x81 && n + 1 < bytes.size();
+    const qsizetype step = lead ? 2 : 1;
+    if (n + step > static_cast<qsizetype>(N)) break;
+    n += step;
+  }
+  for (size_t i = 0; i < N; ++i) field[i] = static_cast<qsizetype>(i) < n ? bytes[i] : pad;
+}
+
+// The text of a fixed-width field, cleaned as every record text is: trailing
+// blanks removed first, then cut before the first 0 byte, then decoded.
+QString FixedFieldText(const char* data, qsizetype width);
+template <size_t N>
+QString FixedText(const char (&field)[N]) {
+  return FixedFieldText(field, static_cast<qsizetype>(N));
+}
+
+}  // namespace platform

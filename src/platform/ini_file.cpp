@@ -1,0 +1,153 @@
+#include "platform/ini_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringConverter>
+#include <QTextStream>
+
+namespace platform {
+
+namespace {
+
+// "[name]" with optional blanks around the name; returns the name or a null string.
+QString SectionName(const QString& line) {
+  const QString t = line.trimmed();
+  if (t.size() < 2 || !t.startsWith(u'[')) return {};
+  const qsizetype close = t.indexOf(u']');
+  if (close < 0) return {};
+  return t.mid(1, close - 1).trimmed();
+}
+
+bool IsComment(const QString& t) { return t.startsWith(u';') || t.startsWith(u'#'); }
+
+}  // namespace
+
+IniFile::IniFile(const QString& path) { Load(path); }
+
+bool IniFile::Load(const QString& path) {
+  path_ = path;
+  lines_.clear();
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  QByteArray data = f.readAll();
+  if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
+  QString text = QString::fromUtf8(data);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  lines_ = text.split(u'\n');
+  if (!lines_.isEmpty() && lines_.last().isEmpty()) lines_.removeLast();
+  return true;
+}
+
+bool IniFile::Save() const { return SaveAs(path_); }
+
+bool IniFile::SaveAs(const QString& path) const {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  QByteArray out;
+  for (const QString& line : lines_) {
+    out += line.toUtf8();
+    out += "\r\n";
+  }
+  if (f.write(out) != out.size()) {
+    f.cancelWriting();
+    return false;
+  }
+  return f.commit();
+}
+
+int IniFile::FindSection(const QString& section) const {
+  for (int i = 0; i < lines_.size(); ++i) {
+    const QString name = SectionName(lines_[i]);
+    if (!name.isNull() && name.compare(section, Qt::CaseInsensitive) == 0) return i;
+  }
+  return -1;
+}
+
+int IniFile::FindKey(int sectionLine, const QString& key) const {
+  for (int i = sectionLine + 1; i < lines_.size(); ++i) {
+    const QString& line = lines_[i];
+    if (!SectionName(line).isNull()) break;
+    const QString t = line.trimmed();
+    if (t.isEmpty() || IsComment(t)) continue;
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0) continue;
+    if (line.left(eq).trimmed().compare(key.trimmed(), Qt::CaseInsensitive) == 0) return i;
+  }
+  return -1;
+}
+
+bool IniFile::HasKey(const QString& section, const QString& key) const {
+  const int s = FindSection(section);
+  return s >= 0 && FindKey(s, key) >= 0;
+}
+
+QString IniFile::Value(const QString& section, const QString& key, const QString& def) const {
+  const int s = FindSection(section);
+  if (s < 0) return def;
+  const int k = FindKey(s, key);
+  if (k < 0) return def;
+  const QString& line = lines_[k];
+  QString v = line.mid(line.indexOf(u'=') + 1).trimmed();
+  // A value in matching quotes loses the quotes and keeps the blanks inside them.
+  if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+    v = v.mid(1, v.size() - 2);
+  return v;
+}
+
+void IniFile::SetValue(const QString& section, const QString& key, const QString& value) {
+  const QString entry = key + u'=' + value;
+  int s = FindSection(section);
+  if (s < 0) {
+    if (!lines_.isEmpty() && !lines_.last().trimmed().isEmpty()) lines_.append(QString());
+    lines_.append(u'[' + section + u']');
+    lines_.append(entry);
+    return;
+  }
+  const int k = FindKey(s, key);
+  if (k >= 0) {
+    // Keep the key's original spelling.
+    const QString& line = lines_[k];
+    lines_[k] = line.left(line.indexOf(u'=')).trimmed() + u'=' + value;
+    return;
+  }
+  // Append after the last non-blank line of the section.
+  int last = s;
+  for (int i = s + 1; i < lines_.size(); ++i) {
+    if (!SectionName(lines_[i]).isNull()) break;
+    if (!lines_[i].trimmed().isEmpty()) last = i;
+  }
+  lines_.insert(last + 1, entry);
+}
+
+QStringList IniFile::Keys(const QString& section) const {
+  QStringList keys;
+  const int s = FindSection(section);
+  if (s < 0) return keys;
+  for (int i = s + 1; i < lines_.size(); ++i) {
+    const QString& line = lines_[i];
+    if (!SectionName(line).isNull()) break;
+    const QString t = line.trimmed();
+    if (t.isEmpty() || IsComment(t)) continue;
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq >= 0) keys.append(line.left(eq).trimmed());
+  }
+  return keys;
+}
+
+QString IniRead(const QString& path, const QString& section, const QString& key,
+                const QString& def, int maxChars) {
+  IniFile ini(path);
+  QString v = ini.Value(section, key, def);
+  if (maxChars >= 0 && v.size() > maxChars) v.truncate(maxChars);
+  return v;
+}
+
+bool IniWrite(const QString& path, const QString& section, const QString& key,
+              const QString& value) {
+  IniFile ini(path);
+  ini.SetValue(section, key, value);
+  return ini.Save();
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+// Whether the text reads as a number: optional blanks and sign, digits with an
+// optional decimal point ("." only), an optional exponent with E or e, optional
+// trailing blanks. Nothing else is a number ("1D2", "&H10", "1,000", "").
+bool IsNumeric(QStringView text);
+// The value of a numeric text; nullopt when IsNumeric is false.
+std::optional<double> ParseNumber(QStringView text);
+// The value of a numeric text, or def when it is not numeric.
+double NumberOr(QStringView text, double def);
+
+// Rounds to the nearest integer, halves to even, as the original's integer
+// conversions do. Values out of the 64-bit range saturate.
+int64_t RoundHalfEven(double x);
+
+// Formats with a numeric pattern of the original's Format: "0" is a required
+// digit, "#" an optional one, "." the decimal point (always "."). Ties round
+// away from zero on the decimal digits of the value (as it prints with 15
+// significant digits), so 0.125 with "0.00" gives "0.13".
+// Supported: patterns of '#', '0' and one optional '.', e.g. "#0.00000", "#0.0",
+// "0.0", "#00.00", "#0.00", "0", "#0".
+QString FormatNumber(double value, QStringView pattern);
+
+// A plain integer in decimal, or a hex text with a given width, used widely.
+QString HexText(uint32_t value, int width);
+
+}  // namespace platform

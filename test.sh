@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors and the address and undefined-behaviour
+# sanitizers, then runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVENDRA_WERROR=ON -DVENDRA_SANITIZE=ON \
+  -DVENDRA_TESTS=ON -DVENDRA_BENCH=ON >/dev/null
+cmake --build build/test
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=0
+cd build/test
+ctest --output-on-failure -j "$(nproc)"

@@ -1,0 +1,104 @@
+#include "model/lang_text.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "model/edition.h"
+#include "model/model_globals.h"
+#include "platform/program_paths.h"
+#include "support/test_env.h"
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& content) {
+  QDir().mkpath(path.left(path.lastIndexOf(u'/')));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(content);
+}
+
+class LangTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedGlobals_ = model::Globals();
+    savedFolder_ = platform::ProgramPaths::ProgramFolder();
+    platform::ProgramPaths::SetProgramFolder(dir_.path());
+    model::ClearLanguageCache();
+  }
+  void TearDown() override {
+    model::Globals() = savedGlobals_;
+    model::SetEdition(model::EditionAParams());
+    platform::ProgramPaths::SetProgramFolder(savedFolder_);
+    model::ClearLanguageCache();
+  }
+  QTemporaryDir dir_;
+  model::ModelGlobals savedGlobals_;
+  QString savedFolder_;
+};
+
+TEST_F(LangTextTest, ReadsSectionsTrimsAndCaches) {
+  WriteFile(dir_.filePath(QStringLiteral("language/english.ini")),
+            "[OTHER]\n2001=   Out of band\n2002=\"  quoted  \"\n[OPTION]\n2001=Option text\n"
+            "[MSG]\n9001=Save?\n[OTHER]\n");
+  model::SetLanguageIndex(1);
+  EXPECT_EQ(model::LangText(2001), QStringLiteral("Out of band"));
+  EXPECT_EQ(model::LangText(2002), QStringLiteral("  quoted  "));
+  EXPECT_EQ(model::LangText(2001, QStringLiteral("OPTION")), QStringLiteral("Option text"));
+  EXPECT_EQ(model::LangText(9001, QStringLiteral("msg")), QStringLiteral("Save?"));
+  EXPECT_EQ(model::LangText(12345), QString());
+  // The file is read once: a change on disk is seen only after the cache is cleared.
+  WriteFile(dir_.filePath(QStringLiteral("language/english.ini")), "[OTHER]\n2001=Changed\n");
+  EXPECT_EQ(model::LangText(2001), QStringLiteral("Out of band"));
+  model::ClearLanguageCache();
+  EXPECT_EQ(model::LangText(2001), QStringLiteral("Changed"));
+}
+
+TEST_F(LangTextTest, MissingFileGivesEmptyTexts) {
+  model::SetLanguageIndex(3);
+  EXPECT_EQ(model::LangText(99125), QString());
+}
+
+TEST_F(LangTextTest, LongValuesAreCutTo254Characters) {
+  WriteFile(dir_.filePath(QStringLiteral("language/english.ini")),
+            "[OTHER]\n1=" + QByteArray(300, 'x') + "\n");
+  model::SetLanguageIndex(1);
+  EXPECT_EQ(model::LangText(1).size(), 254);
+}
+
+TEST_F(LangTextTest, LanguageFollowsTheLocale) {
+  struct Case {
+    const char* locale;
+    const char* file;
+    int index;
+    const char* lcid;
+  } cases[] = {{"zh_CN", "language/chinese.ini", 2, "804"},
+               {"zh_TW", "language/Tchinese.ini", 3, "404"},
+               {"en_US", "language/english.ini", 1, "409"},
+               {"de_DE", "language/english.ini", 1, "409"},
+               {"zh_HK", "language/english.ini", 1, "409"}};
+  for (const auto& c : cases) {
+    model::ChooseLanguageFromLocale(QString::fromLatin1(c.locale));
+    EXPECT_EQ(model::Globals().LanguageFilePath, QString::fromLatin1(c.file)) << c.locale;
+    EXPECT_EQ(model::Globals().LanguageIndex, c.index) << c.locale;
+    EXPECT_EQ(model::Globals().SystemLcidHex, QString::fromLatin1(c.lcid)) << c.locale;
+  }
+}
+
+TEST_F(LangTextTest, EditionOverlayWinsAndFallsBack) {
+  WriteFile(dir_.filePath(QStringLiteral("language/english.ini")),
+            "[OTHER]\n1=Base one\n2=Base two\n");
+  WriteFile(dir_.filePath(QStringLiteral("language/over/english.ini")), "[OTHER]\n2=Overlay two\n");
+  model::SetLanguageIndex(1);
+  model::EditionParams p = model::EditionAParams();
+  p.languageOverlayFolder = QStringLiteral("over");
+  model::SetEdition(p);
+  EXPECT_EQ(model::LangText(1), QStringLiteral("Base one"));
+  EXPECT_EQ(model::LangText(2), QStringLiteral("Overlay two"));
+  model::SetEdition(model::EditionAParams());
+  EXPECT_EQ(model::LangText(2), QStringLiteral("Base two"));
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// The source tree's folder of shipped files.
+QString SourceResourcesFolder();
+
+// Points the program folder at the source tree's resources and the user
+// folder at a fresh temporary folder for the lifetime of the object, and
+// restores the language cache around it.
+class ScopedProgramFolders {
+ public:
+  ScopedProgramFolders();
+  ~ScopedProgramFolders();
+  ScopedProgramFolders(const ScopedProgramFolders&) = delete;
+  ScopedProgramFolders& operator=(const ScopedProgramFolders&) = delete;
+
+  QString UserFolder() const { return userDir_.path(); }
+  // A path in the user folder.
+  QString UserPath(const QString& name) const { return userDir_.filePath(name); }
+
+ private:
+  QTemporaryDir userDir_;
+};
+
+}  // namespace testsupport
