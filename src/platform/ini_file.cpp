@@ -49,7 +49,8 @@ bool IniFile::SaveAs(const QString& path) const {
     out += line.toUtf8();
     out += "\r\n";
   }
-  if (f.write(out) != out.size()) {
+  // A short write or a failed flush (disk full) must not replace the old file.
+  if (f.write(out) != out.size() || !f.flush()) {
     f.cancelWriting();
     return false;
   }

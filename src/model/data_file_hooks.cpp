@@ -1,0 +1,14 @@
+#include "model/data_file_hooks.h"
+
+namespace model {
+
+void NoGetCurAllData() {}
+
+bool NoLoadDefaultFile(const QString&) { return false; }
+
+DataFileHooks& DataFileHooksTable() {
+  static DataFileHooks hooks{&NoGetCurAllData, &NoLoadDefaultFile};
+  return hooks;
+}
+
+}  // namespace model

@@ -1,0 +1,44 @@
+#include "model/seams.h"
+
+#include "model/channel_record_form.h"
+#include "model/channel_template.h"
+#include "model/list_init.h"
+#include "model/settings_init.h"
+
+namespace model {
+
+ModelSeams EditionAModelSeams() {
+  return ModelSeams{
+      .ClearChannels = &ClearChannelsEditionA,
+      .InitRadioIds = &InitRadioIdsEditionA,
+      .InitZones = &InitZonesEditionA,
+      .InitScanLists = &InitScanListsEditionA,
+      .InitAddressBook = &InitAddressBookEditionA,
+      .InitContacts = &InitContactsEditionA,
+      .InitSpareLists = &InitSpareListsEditionA,
+      .InitSmsLists = &InitSmsListsEditionA,
+      .InitFmChannels = &InitFmChannelsEditionA,
+      .InitRecordList = &InitRecordListEditionA,
+      .InitGroupLists = &InitGroupListsEditionA,
+      .InitEncryptionKeys = &InitEncryptionKeysEditionA,
+      .InitAutoRepFreqs = &InitAutoRepFreqsEditionA,
+      .SetHeaderModel = &SetHeaderModelEditionA,
+      .Init5ToneData = &Init5ToneDataEditionA,
+      .InitDTMFData = &InitDTMFDataEditionA,
+      .Init2ToneData = &Init2ToneDataEditionA,
+      .InitOptionData = &InitOptionDataEditionA,
+      .InitAlertData = &InitAlertDataEditionA,
+      .InitOneKeyData = &InitOneKeyDataEditionA,
+      .SetChannelTemplateDefaults = &SetChannelTemplateDefaultsEditionA,
+      .StoreChannelRecord = &StoreChannelRecordEditionA,
+      .LoadChannelRecord = &LoadChannelRecordEditionA,
+      .RenderListRow = nullptr,
+  };
+}
+
+ModelSeams& Seams() {
+  static ModelSeams seams = EditionAModelSeams();
+  return seams;
+}
+
+}  // namespace model
