@@ -37,6 +37,24 @@ QByteArray EncodeSlow(QStringView text, const char* name) {
   return out;
 }
 
+// One decoder and encoder per code page, made once: building a converter costs
+// far more than converting a short record text.
+QStringDecoder& Decoder(CodePage page) {
+  static QStringDecoder decoders[3] = {
+      QStringDecoder(CodecName(CodePage::Ansi), QStringConverter::Flag::Stateless),
+      QStringDecoder(CodecName(CodePage::Big5), QStringConverter::Flag::Stateless),
+      QStringDecoder(CodecName(CodePage::Windows1252), QStringConverter::Flag::Stateless)};
+  return decoders[static_cast<int>(page)];
+}
+
+QStringEncoder& Encoder(CodePage page) {
+  static QStringEncoder encoders[3] = {
+      QStringEncoder(CodecName(CodePage::Ansi), QStringConverter::Flag::Stateless),
+      QStringEncoder(CodecName(CodePage::Big5), QStringConverter::Flag::Stateless),
+      QStringEncoder(CodecName(CodePage::Windows1252), QStringConverter::Flag::Stateless)};
+  return encoders[static_cast<int>(page)];
+}
+
 bool IsAscii(QStringView text) {
   for (QChar c : text)
     if (c.unicode() >= 0x80) return false;
@@ -48,11 +66,13 @@ bool IsAscii(QStringView text) {
 QByteArray ToCodePage(QStringView text, CodePage page) {
   if (IsAscii(text)) return text.toLatin1();
   const char* name = CodecName(page);
-  QStringEncoder enc(name, QStringConverter::Flag::Stateless);
+  QStringEncoder& enc = Encoder(page);
   if (!enc.isValid()) return EncodeSlow(text, "ISO-8859-1");
   QByteArray out = enc.encode(text);
-  if (enc.hasError()) return EncodeSlow(text, name);
-  // Some encoders put replacement bytes in silently; check by decoding back.
+  if (enc.hasError()) {
+    enc.resetState();
+    return EncodeSlow(text, name);
+  }
   return out;
 }
 
@@ -64,9 +84,12 @@ QString FromCodePage(const char* data, qsizetype size, CodePage page) {
       break;
     }
   if (ascii) return QString::fromLatin1(data, size);
-  QStringDecoder dec(CodecName(page), QStringConverter::Flag::Stateless);
+  QStringDecoder& dec = Decoder(page);
   if (!dec.isValid()) return QString::fromLatin1(data, size);
-  return dec.decode(QByteArrayView(data, size));
+  QString text = dec.decode(QByteArrayView(data, size));
+  // Invalid bytes were replaced; the error flag must not outlive this call.
+  if (dec.hasError()) dec.resetState();
+  return text;
 }
 
 QString FromCodePage(const QByteArray& bytes, CodePage page) {
