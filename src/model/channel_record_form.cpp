@@ -9,9 +9,15 @@ namespace model {
 namespace {
 
 #define CH_FIELD(kind, offset, size, member) \
-  StoredField { StoredField::Kind::kind, offset, size, offsetof(CHData, member), #member }
+  MemberField(StoredField::Kind::kind, offset, size, sizeof(CHData::member), \
+              offsetof(CHData, member), #member)
+// A field the data-changed test leaves out.
+#define CH_SKIPPED(kind, offset, size, member) \
+  MemberField(StoredField::Kind::kind, offset, size, sizeof(CHData::member), \
+              offsetof(CHData, member), #member, kSkipAlways)
 
-// Edition A's stored channel: 214 bytes.
+// Edition A's stored channel: 214 bytes. The data-changed test leaves out the
+// skipped fields and compares Name as a text.
 constexpr StoredField kChannelLayoutA[] = {
     CH_FIELD(I16, 0, 2, ID),
     CH_FIELD(I16, 2, 2, Valid),
@@ -50,20 +56,21 @@ constexpr StoredField kChannelLayoutA[] = {
     CH_FIELD(I16, 82, 2, BS_Mode),
     CH_FIELD(I16, 84, 2, EMG_Key),
     CH_FIELD(I16, 86, 2, Alone),
-    CH_FIELD(I16, 88, 2, Spare1),
+    CH_SKIPPED(I16, 88, 2, Spare1),
     CH_FIELD(I16, 90, 2, EMG_Kind),
-    CH_FIELD(Bytes, 92, 16, Name),
-    CH_FIELD(I32, 108, 4, PendingContact),
-    CH_FIELD(I16, 112, 2, Spare2),
+    CH_FIELD(Text, 92, 16, Name),
+    CH_SKIPPED(I32, 108, 4, PendingContact),
+    CH_SKIPPED(I16, 112, 2, Spare2),
     CH_FIELD(I16, 114, 2, R2ToneDecGroup),
     CH_FIELD(U8, 116, 1, link_measure),
     CH_FIELD(U8, 117, 1, simplex),
     CH_FIELD(U8, 118, 1, DigiAprsUpDate),
     CH_FIELD(U8, 119, 1, DigiAprsUpNum),
-    CH_FIELD(Bytes, 120, 94, Reserve),
+    CH_SKIPPED(Bytes, 120, 94, Reserve),
 };
 
 #undef CH_FIELD
+#undef CH_SKIPPED
 
 static_assert(IsContiguousLayout(kChannelLayoutA, kStoredChannelSize));
 

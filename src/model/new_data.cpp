@@ -5,6 +5,7 @@
 #include "model/channel_template.h"
 #include "model/data_file_hooks.h"
 #include "model/edition.h"
+#include "model/list_edit.h"
 #include "model/list_init.h"
 #include "model/list_kind.h"
 #include "model/model_globals.h"
@@ -19,6 +20,8 @@ DataSetState& DataState() {
 }
 
 void InitAllData() {
+  // Nothing copied from the old data may be pasted into the new.
+  ClearListClipboardFlags();
   DataSetState& state = DataState();
   state.IsUnsavedData = true;
   state.CurFileName = QStringLiteral("new.rdt");

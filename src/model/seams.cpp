@@ -2,7 +2,10 @@
 
 #include "model/channel_record_form.h"
 #include "model/channel_template.h"
+#include "model/integrity.h"
 #include "model/list_init.h"
+#include "model/lookups.h"
+#include "model/row_render.h"
 #include "model/settings_init.h"
 
 namespace model {
@@ -32,7 +35,11 @@ ModelSeams EditionAModelSeams() {
       .SetChannelTemplateDefaults = &SetChannelTemplateDefaultsEditionA,
       .StoreChannelRecord = &StoreChannelRecordEditionA,
       .LoadChannelRecord = &LoadChannelRecordEditionA,
-      .RenderListRow = nullptr,
+      .RenderListRow = &RenderListRowEditionA,
+      .UpdateChannelScanRefs = &UpdateChannelScanRefsEditionA,
+      .UpdateChannelSignalRefs = &UpdateChannelSignalRefsEditionA,
+      .UpdateRefsAfterSwap = &UpdateRefsAfterSwapEditionA,
+      .FindZoneByName = &FindZoneByNameEditionA,
   };
 }
 

@@ -40,6 +40,12 @@ struct ModelSeams {
   void (*LoadChannelRecord)(const uint8_t* bytes, CHData& channel);
   // The cell texts of one grid row.
   bool (*RenderListRow)(int16_t kind, int32_t row, QStringList& cells);
+  // Reference fix-ups after scan lists or signalling lists changed, and after a row swap.
+  void (*UpdateChannelScanRefs)();
+  void (*UpdateChannelSignalRefs)();
+  void (*UpdateRefsAfterSwap)(int32_t i, int32_t j, int16_t kind);
+  // The index of a zone by its name.
+  int16_t (*FindZoneByName)(const QString& name, int16_t def);
 };
 
 ModelSeams& Seams();

@@ -1,0 +1,36 @@
+#pragma once
+
+// The fix-ups change records shown in other grids than the one being edited.
+// They announce which grid must be drawn again through this interface; the
+// main window implements it. Without an observer nothing is announced.
+
+#include <cstdint>
+
+namespace model {
+
+class GridObserver {
+ public:
+  virtual ~GridObserver() = default;
+  // Every row of the list kind's grid must be drawn again.
+  virtual void ReShowGrid(int16_t kind) = 0;
+};
+
+// The observer in use, or nullptr. The caller keeps ownership.
+GridObserver* CurrentGridObserver();
+void SetGridObserver(GridObserver* observer);
+// Announces a grid to the observer, if any.
+void ReShowGrid(int16_t kind);
+
+// Installs an observer for the lifetime of a scope.
+class ScopedGridObserver {
+ public:
+  explicit ScopedGridObserver(GridObserver* observer);
+  ~ScopedGridObserver();
+  ScopedGridObserver(const ScopedGridObserver&) = delete;
+  ScopedGridObserver& operator=(const ScopedGridObserver&) = delete;
+
+ private:
+  GridObserver* previous_;
+};
+
+}  // namespace model

@@ -1,0 +1,36 @@
+#pragma once
+
+// Unique names for records: the counter rule that turns a taken name into a
+// free one, and the default names of new records.
+
+#include <QString>
+#include <cstdint>
+
+#include "model/list_records.h"
+
+namespace model {
+
+// Makes a name unique in a list kind (IsNameUnique, skipping one index): while
+// it is taken, a counter replaces the name's last characters, a trailing digit
+// being taken as the counter's place ("Zone 1" gives "Zone 2", "Home" gives
+// "Home1", "Channel 9" gives "Channel10"); a name longer than `width` ANSI
+// bytes loses its first character.
+QString UniqueNameCore(int16_t kind, QString name, int32_t skip, int width);
+// The name cleaned (RTrimAtNull) and made unique; `name` receives the result.
+QString MakeUniqueName(int16_t kind, QString& name, int32_t skip, int width);
+
+// Default names, unique in their list: "Channel 1", "Radio 1", "Zone 1",
+// "Scan List 1", "Group List 1", and "Contact 1" in the contact list on show
+// (the contacts or the DMR ID list).
+QString DefaultChannelName(int32_t skip);
+QString DefaultRadioIdName(int32_t skip);
+QString DefaultZoneName(int32_t skip);
+QString DefaultScanListName(int32_t skip);
+QString DefaultGroupListName(int32_t skip);
+QString DefaultContactName(int32_t skip);
+
+// A free channel n made from the channel template: numbered n, not in use, and
+// named with the template's name made unique among the channels.
+CHData NewChannelFromTemplate(int16_t n);
+
+}  // namespace model
