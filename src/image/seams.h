@@ -2,6 +2,12 @@
 
 #include <cstdint>
 
+#include "image/channel_image.h"
+#include "image/person_zone_image.h"
+#include "image/settings_image.h"
+#include "image/tone2_dtmf_image.h"
+#include "image/tone5_image.h"
+
 namespace image {
 
 // Procedures of the memory image that edition B replaces. Callers use the
@@ -14,9 +20,21 @@ struct ImageSeams {
   // false when the DMR ID list header was corrupt.
   bool (*MarkUsedRecordBlocks)();
   // Builds the image from the working tables at the start of a write's pass 1.
-  // Until the whole-image conversion is installed here it is nullptr, and a
-  // write fails its build instead of sending an empty image.
+  // A test may set it to nullptr: a write then fails its build instead of
+  // sending an empty image.
   void (*BuildCommData)();
+  // The general-settings, 5-tone and DTMF converters (edition A's by default).
+  bool (*SetCommDataByOption)() = &SetCommDataByOptionEditionA;
+  bool (*GetOptionFromCommData)() = &GetOptionFromCommDataEditionA;
+  bool (*SetCommDataBy5Tone)() = &SetCommDataBy5ToneEditionA;
+  bool (*Get5ToneFromCommData)() = &Get5ToneFromCommDataEditionA;
+  bool (*SetCommDataByDTMF)() = &SetCommDataByDTMFEditionA;
+  bool (*GetDTMFFromCommData)() = &GetDTMFFromCommDataEditionA;
+  // The channel and radio-ID converters (edition A's by default).
+  bool (*SetCommDataByChannel)() = &SetCommDataByChannelEditionA;
+  bool (*GetFreFromCommData)() = &GetFreFromCommDataEditionA;
+  bool (*SetCommDataByPerson)() = &SetCommDataByPersonEditionA;
+  bool (*GetPersonFromCommData)() = &GetPersonFromCommDataEditionA;
 };
 
 ImageSeams& Seams();

@@ -231,6 +231,7 @@ TEST_F(TransferMapTest, WriteReadsThePasswordBlockThenSendsWhatTheBuildWrote) {
 }
 
 TEST_F(TransferMapTest, WriteWithoutAnImageBuildFailsTheBuild) {
+  Seams().BuildCommData = nullptr;
   State().buildOk = true;
   StartTransferMap(kSessionWrite);
   ASSERT_TRUE(NextTransferPass(kSessionWrite));  // pass 2, empty

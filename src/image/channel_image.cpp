@@ -1,0 +1,335 @@
+#include "image/channel_image.h"
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+
+#include "image/comm_data.h"
+#include "image/converter_hooks.h"
+#include "image/converter_support.h"
+#include "image/field_codec.h"
+#include "image/seams.h"
+#include "model/data_set.h"
+#include "model/list_init.h"
+#include "model/unique_names.h"
+#include "platform/numbers.h"
+
+namespace image {
+
+namespace {
+
+using model::CHData;
+
+// One record field as a byte's bits: an int16_t or uint8_t member of CHData.
+struct BitField {
+  uint16_t member;  // offsetof in CHData
+  bool wide;        // int16_t, else uint8_t
+  uint8_t shift;    // lowest bit
+  uint8_t bits;     // width when read back
+};
+
+constexpr BitField I16(size_t member, uint8_t shift = 0, uint8_t bits = 8) {
+  return {static_cast<uint16_t>(member), true, shift, bits};
+}
+constexpr BitField U8(size_t member, uint8_t shift, uint8_t bits) {
+  return {static_cast<uint16_t>(member), false, shift, bits};
+}
+
+enum class Step : uint8_t {
+  kFrequency,    // double MHz as 8 BCD digits in 10 Hz units
+  kPacked,       // up to six fields in one byte
+  kWord,         // an int16_t as two bytes, little-endian
+  kDecodeGroup,  // R2ToneDecGroup - 1, 0 for none
+  kCallId,       // Call_ID, 32-bit
+  kRxGroup,      // GroupID as a one-byte reference
+  kName,         // 16 bytes of text and a 0 byte
+};
+
+// One step of the record: its bytes, its fields and the trace line that
+// follows it on a read. A kPacked step with one full-width field is a plain byte.
+struct ChannelStep {
+  Step step;
+  uint8_t offset;
+  const char* trace;
+  uint16_t member = 0;  // kFrequency, kWord
+  std::array<BitField, 6> fields = {};
+  uint8_t fieldCount = 0;
+};
+
+constexpr ChannelStep Byte(uint8_t offset, size_t member, const char* trace) {
+  return {Step::kPacked, offset, trace, 0, {I16(member)}, 1};
+}
+constexpr ChannelStep Word(uint8_t offset, size_t member, const char* trace) {
+  return {Step::kWord, offset, trace, static_cast<uint16_t>(member)};
+}
+
+// The 64-byte channel record, in the order a read traces it.
+// clang-format off
+constexpr std::array<ChannelStep, 26> kChannelLayout = {{
+    {Step::kFrequency, 0, "tempCHData.RX_Fre OK", offsetof(CHData, RX_Fre)},
+    {Step::kFrequency, 4, "tempCHData.Offset_Fre OK", offsetof(CHData, Offset_Fre)},
+    {Step::kPacked, 8, "tempCHData Byte8 OK", 0,
+     {I16(offsetof(CHData, Type), 0, 2), I16(offsetof(CHData, Power), 2, 2),
+      I16(offsetof(CHData, WN), 4, 2), I16(offsetof(CHData, Dup), 6, 2)}, 4},
+    {Step::kPacked, 9, "tempCHData Byte9 OK", 0,
+     {I16(offsetof(CHData, Dec_Type), 0, 2), I16(offsetof(CHData, Enc_Type), 2, 2),
+      I16(offsetof(CHData, Invert), 4, 1), I16(offsetof(CHData, OVIE), 5, 1),
+      I16(offsetof(CHData, OacsuSet), 6, 1), I16(offsetof(CHData, TalkAround), 7, 1)}, 6},
+    Byte(10, offsetof(CHData, Enc_CTCSS), "tempCHData.Enc_CTCSS OK"),
+    Byte(11, offsetof(CHData, Dec_CTCSS), "tempCHData.Dec_CTCSS OK"),
+    Word(12, offsetof(CHData, Enc_DCS), "tempCHData.Enc_DCS OK"),
+    Word(14, offsetof(CHData, Dec_DCS), "tempCHData.Dec_DCS OK"),
+    Word(16, offsetof(CHData, Define_CTCSS), "tempCHData.Define_CTCSS OK"),
+    {Step::kDecodeGroup, 18, "tempCHData.R2ToneDecGroup OK"},
+    {Step::kCallId, 20, "tempCHData.Call_ID_Index OK"},
+    Byte(24, offsetof(CHData, Own_ID), "tempCHData.Own_ID OK"),
+    {Step::kPacked, 25, "tempCHData.Ptt_ID,SQLCON OK", 0,
+     {I16(offsetof(CHData, Ptt_ID), 0, 4), I16(offsetof(CHData, SQLCON), 4, 4)}, 2},
+    {Step::kPacked, 26, "tempCHData.RepLock,RPGA OK", 0,
+     {I16(offsetof(CHData, RepLock), 0, 4), I16(offsetof(CHData, RPGA), 4, 4)}, 2},
+    Byte(27, offsetof(CHData, ScanList), "tempCHData.ScanList OK"),
+    {Step::kRxGroup, 28, "tempCHData.GroupID OK"},
+    Byte(29, offsetof(CHData, RPGRCODE_2T), "tempCHData.RPGRCODE_2T OK"),
+    Byte(30, offsetof(CHData, RPGRCODE_5T), "tempCHData.RPGRCODE_5T OK"),
+    Byte(31, offsetof(CHData, DTMFCode), "tempCHData.DTMFCode OK"),
+    Byte(32, offsetof(CHData, CC), "tempCHData.CC OK"),
+    {Step::kPacked, 33, "tempCHData Byte33 OK", 0,
+     {I16(offsetof(CHData, Slot), 0, 1), I16(offsetof(CHData, TDMA), 2, 2),
+      I16(offsetof(CHData, TRUNK), 4, 1), I16(offsetof(CHData, BS_Mode), 5, 1),
+      I16(offsetof(CHData, EMG_Kind), 6, 1), I16(offsetof(CHData, Alone), 7, 1)}, 6},
+    Byte(34, offsetof(CHData, EMG_Key), "tempCHData.EMG_Key OK"),
+    {Step::kName, 35, "tempCHData.Name OK"},
+    {Step::kPacked, 52, nullptr, 0,
+     {U8(offsetof(CHData, link_measure), 0, 1), U8(offsetof(CHData, simplex), 1, 1)}, 2},
+    {Step::kPacked, 53, nullptr, 0, {U8(offsetof(CHData, DigiAprsUpDate), 0, 1)}, 1},
+    {Step::kPacked, 54, nullptr, 0, {U8(offsetof(CHData, DigiAprsUpNum), 0, 3)}, 1},
+}};
+// clang-format on
+
+constexpr int32_t kNameSize = 16;
+constexpr int32_t kNameEnd = 51;
+
+int32_t GetField(const CHData& record, const BitField& f) {
+  const auto* p = reinterpret_cast<const uint8_t*>(&record) + f.member;
+  if (!f.wide) return *p;
+  int16_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void SetField(CHData& record, const BitField& f, int32_t value) {
+  auto* p = reinterpret_cast<uint8_t*>(&record) + f.member;
+  if (!f.wide) {
+    *p = static_cast<uint8_t>(value);
+    return;
+  }
+  const auto v = static_cast<int16_t>(value);
+  std::memcpy(p, &v, sizeof v);
+}
+
+void SetFrequencyMember(CHData& record, uint16_t member, double mhz) {
+  std::memcpy(reinterpret_cast<uint8_t*>(&record) + member, &mhz, sizeof mhz);
+}
+double FrequencyMember(const CHData& record, uint16_t member) {
+  double v;
+  std::memcpy(&v, reinterpret_cast<const uint8_t*>(&record) + member, sizeof v);
+  return v;
+}
+
+int16_t WordMember(const CHData& record, uint16_t member) {
+  return static_cast<int16_t>(GetField(record, I16(member)));
+}
+
+bool PutByte(int32_t address, int32_t value) {
+  if (value < 0 || value > 255) return false;
+  CommData()[address] = static_cast<uint8_t>(value);
+  return true;
+}
+
+bool EncodeStep(const CHData& record, const ChannelStep& s, int32_t at) {
+  switch (s.step) {
+    case Step::kFrequency:
+      return PutPackedDecimal(
+          CommData() + at, platform::RoundHalfEven(FrequencyMember(record, s.member) * 100000), 4);
+    case Step::kPacked: {
+      // Each field times its bit weight: a field wider than its bits spills
+      // into the next field, and only a sum beyond one byte is refused.
+      int32_t sum = 0;
+      for (int i = 0; i < s.fieldCount; ++i)
+        sum += GetField(record, s.fields[i]) * (1 << s.fields[i].shift);
+      return PutByte(at, sum);
+    }
+    case Step::kWord: {
+      const int16_t v = WordMember(record, s.member);
+      if (v < 0) return false;
+      WriteLE16(at, static_cast<uint16_t>(v));
+      return true;
+    }
+    case Step::kDecodeGroup:
+      return PutByte(at, record.R2ToneDecGroup > 0 ? record.R2ToneDecGroup - 1 : 0);
+    case Step::kCallId:
+      WriteLE32(at, static_cast<uint32_t>(record.Call_ID));
+      return true;
+    case Step::kRxGroup:
+      CommData()[at] = IndexToByte(record.GroupID, 255);
+      return true;
+    case Step::kName:
+      PutTextBytes(CommData() + at, FieldBytes(record.Name), kNameSize, true);
+      CommData()[at - s.offset + kNameEnd] = 0;
+      return true;
+  }
+  return false;
+}
+
+ChannelDecode DecodeStep(CHData& record, const ChannelStep& s, int32_t at) {
+  switch (s.step) {
+    case Step::kFrequency: {
+      const std::optional<int32_t> units = PackedDecimalValue(CommData() + at, 4);
+      if (!units) return ChannelDecode::kNotDecimal;
+      SetFrequencyMember(record, s.member, *units / 100000.0);
+      break;
+    }
+    case Step::kPacked: {
+      const uint8_t b = ImageByte(at);
+      for (int i = 0; i < s.fieldCount; ++i) {
+        const BitField& f = s.fields[i];
+        SetField(record, f, (b >> f.shift) & ((1 << f.bits) - 1));
+      }
+      break;
+    }
+    case Step::kWord: {
+      // A signed 16-bit value: a high byte of 128 or more does not fit.
+      if (ImageByte(at + 1) >= 128) return ChannelDecode::kBadValue;
+      SetField(record, I16(s.member), ReadLE16(at));
+      break;
+    }
+    case Step::kDecodeGroup:
+      record.R2ToneDecGroup = static_cast<int16_t>(ByteToIndex(ImageByte(at), 15));
+      break;
+    case Step::kCallId:
+      if (ImageByte(at + 3) >= 0x7F) {
+        record.Call_ID = 0;
+        record.PendingContact = -1;
+        record.Spare2 = -1;
+      } else {
+        record.Call_ID = static_cast<int32_t>(ReadLE32(at));
+        record.PendingContact = record.Call_ID;
+      }
+      break;
+    case Step::kRxGroup:
+      record.GroupID = static_cast<int16_t>(ByteToIndex(ImageByte(at), 249));
+      break;
+    case Step::kName:
+      ReadTextField(CommData() + at, kNameSize, record.Name);
+      break;
+  }
+  return ChannelDecode::kDecoded;
+}
+
+QString Number(int32_t n) { return QString::number(n); }
+
+}  // namespace
+
+bool EncodeChannel(const CHData& record, int32_t address) {
+  for (const ChannelStep& s : kChannelLayout)
+    if (!EncodeStep(record, s, address + s.offset)) return false;
+  return true;
+}
+
+ChannelDecode DecodeChannel(CHData& record, int32_t address, const TraceLog& trace) {
+  trace.Line(QStringLiteral("Init tempCHData"));
+  for (const ChannelStep& s : kChannelLayout) {
+    const ChannelDecode result = DecodeStep(record, s, address + s.offset);
+    if (result != ChannelDecode::kDecoded) return result;
+    if (s.trace && trace.On()) trace.Line(QLatin1String(s.trace));
+  }
+  trace.Line(QStringLiteral("Return tempCHData"));
+  return ChannelDecode::kDecoded;
+}
+
+bool SetCommDataByChannel() { return Seams().SetCommDataByChannel(); }
+bool GetFreFromCommData() { return Seams().GetFreFromCommData(); }
+
+bool SetCommDataByChannelEditionA() {
+  const bool mark = IsCategoryToMark(kEpmChannels);
+  if (mark) MarkWrittenBlocks(kChannelBitmap, kChannelBitmapSize);
+  const auto& channels = model::Working().Channels;
+  const auto addTexts = ConverterHooksTable().AddEpmChannelTexts;
+  for (int32_t n = 0; n < kChannelRecordCount; ++n) {
+    const CHData& record = channels[n];
+    if (record.Valid <= 0) continue;
+    const int32_t address = ChannelAddress(n);
+    SetBitmapBit(kChannelBitmap, n);
+    if (!EncodeChannel(record, address)) {
+      ReportWriterFailure("SetCommDataByChannel");
+      return false;
+    }
+    if (!mark) continue;
+    MarkWrittenBlocks(address, kChannelSize);
+    if (addTexts && !addTexts(record)) {
+      ReportWriterFailure("SetCommDataByChannel");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool GetFreFromCommDataEditionA() {
+  if (!State().readOk) return false;
+  const TraceLog trace;
+  model::ClearChannels();
+  trace.Line(QStringLiteral("ClearCH OK"));
+  auto& channels = model::Working().Channels;
+  for (int32_t n = 0; n < kChannelRecordCount; ++n) {
+    const int32_t address = ChannelAddress(n);
+    const bool bit = BitmapBit(kChannelBitmap, n);
+    const bool vfo = n >= kChannelCount;
+    CHData record = channels[n];
+    record.ID = static_cast<int16_t>(n + 1);
+    record.Valid = bit ? 1 : 0;
+    if (vfo) record.Valid = 1;
+    if (trace.On()) {
+      trace.Line(QStringLiteral("Get ChannelDadas%1,%2,%2,%3,%4")
+                     .arg(Number(n), Number(n / 8), Number(n / 128), Number(n % 128)));
+      trace.Line(QStringLiteral("tempCHData.ID ") + Number(n + 1));
+      trace.Line(QStringLiteral("tempCHData.Valid") + Number(bit ? 1 : 0));
+    }
+    if (record.Valid != 1) continue;
+
+    trace.Line(QStringLiteral("Start GetFreFromCommData Detail"));
+    char keptName[sizeof record.Name];
+    std::memcpy(keptName, record.Name, sizeof keptName);
+    const ChannelDecode result = DecodeChannel(record, address, trace);
+    if (result == ChannelDecode::kBadValue) {
+      ReportReaderFailure(QStringLiteral("GetFreFromCommData_Error:") + Number(n) +
+                          QStringLiteral("---") + AreaDump(address, kChannelSize));
+      return false;
+    }
+    if (result == ChannelDecode::kNotDecimal) continue;  // stays as cleared
+    trace.Line(QStringLiteral("GetFreFromCommData Detail OK"));
+
+    if (vfo) {
+      // A VFO keeps the name it had; the image's name bytes are not used.
+      std::memcpy(record.Name, keptName, sizeof keptName);
+      trace.Line(QStringLiteral("VFO Name"));
+    } else {
+      const QString cut = SettleReadName(record.Name, &model::DefaultChannelName, n);
+      if (trace.On()) {
+        trace.Line(QStringLiteral("Valid tempCHData.Name,") + cut);
+        trace.Line(QStringLiteral("Valid tempCHData.Name OK,") + platform::FixedText(record.Name));
+      }
+    }
+    channels[n] = record;
+    if (trace.On()) trace.Line(QStringLiteral("ChannelDadas:") + Number(n) + QStringLiteral(" OK"));
+  }
+  return true;
+}
+
+QString OctPadLong(int32_t value, int16_t n) {
+  const QString digits = QString::number(static_cast<uint32_t>(value), 8);
+  if (n <= 0) return {};
+  if (digits.size() > n) return digits.right(n);
+  return digits.rightJustified(n, QLatin1Char('0'));
+}
+
+}  // namespace image

@@ -1,0 +1,306 @@
+#include "image/settings_rows.h"
+
+#include <QVarLengthArray>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "image/comm_data.h"
+#include "image/field_codec.h"
+#include "platform/codec.h"
+#include "platform/numbers.h"
+
+namespace image {
+
+namespace {
+
+uint8_t* FieldPointer(const RecordBases& bases, const Field& field) {
+  return bases[static_cast<size_t>(field.rec)] + field.at;
+}
+
+template <typename T>
+T Load(const uint8_t* p) {
+  T value;
+  std::memcpy(&value, p, sizeof value);
+  return value;
+}
+
+template <typename T>
+void Store(uint8_t* p, T value) {
+  std::memcpy(p, &value, sizeof value);
+}
+
+int64_t LoadInt(const RecordBases& bases, const Field& field) {
+  const uint8_t* p = FieldPointer(bases, field);
+  switch (field.type) {
+    case FieldType::U8:
+      return *p;
+    case FieldType::I16:
+      return Load<int16_t>(p);
+    case FieldType::I32:
+      return Load<int32_t>(p);
+    case FieldType::F32:
+      return platform::RoundHalfEven(Load<float>(p));
+    case FieldType::F64:
+      return platform::RoundHalfEven(Load<double>(p));
+  }
+  return 0;
+}
+
+double LoadReal(const RecordBases& bases, const Field& field) {
+  const uint8_t* p = FieldPointer(bases, field);
+  if (field.type == FieldType::F32) return Load<float>(p);
+  if (field.type == FieldType::F64) return Load<double>(p);
+  return static_cast<double>(LoadInt(bases, field));
+}
+
+// Integer values read from the image always fit the fields they go to.
+void StoreInt(const RecordBases& bases, const Field& field, int64_t value) {
+  uint8_t* p = FieldPointer(bases, field);
+  switch (field.type) {
+    case FieldType::U8:
+      *p = static_cast<uint8_t>(value);
+      break;
+    case FieldType::I16:
+      Store(p, static_cast<int16_t>(value));
+      break;
+    case FieldType::I32:
+      Store(p, static_cast<int32_t>(value));
+      break;
+    case FieldType::F32:
+      Store(p, static_cast<float>(value));
+      break;
+    case FieldType::F64:
+      Store(p, static_cast<double>(value));
+      break;
+  }
+}
+
+void StoreReal(const RecordBases& bases, const Field& field, double value) {
+  uint8_t* p = FieldPointer(bases, field);
+  if (field.type == FieldType::F32)
+    Store(p, static_cast<float>(value));
+  else
+    Store(p, value);
+}
+
+// The byte rule: an 8-bit field is copied; wider fields must hold 0..255.
+bool FitsByte(const Field& field, int64_t value) {
+  return field.type == FieldType::U8 || (value >= 0 && value <= 255);
+}
+
+bool PutFreq(int32_t address, double mhz) {
+  if (!std::isfinite(mhz)) return false;
+  const int64_t units = platform::RoundHalfEven(mhz * 100000.0);
+  if (units < 0 || units > std::numeric_limits<int32_t>::max()) return false;
+  WriteLE32(address, static_cast<uint32_t>(units));
+  return true;
+}
+
+double GetFreq(int32_t address) {
+  if (ImageByte(address + 3) > 3) return 0.0;
+  return ReadLE32(address) / 100000.0;
+}
+
+// The decimal text of the value, padded to 8 digits with leading zeros (a
+// longer text keeps its first 8), stored as 4 bytes of hex digit pairs.
+bool PutBcd8(int32_t address, int64_t value) {
+  if (value < 0) return false;
+  const QString text = QString::number(value).rightJustified(8, u'0').left(8);
+  for (int i = 0; i < 4; ++i)
+    CommData()[address + i] = static_cast<uint8_t>(text.mid(2 * i, 2).toUInt(nullptr, 16));
+  return true;
+}
+
+// The 8 hex digits of the 4 bytes as a decimal number: 1 when they are not a
+// number; false when the number does not fit 32 bits.
+bool GetBcd8(int32_t address, int32_t& value) {
+  QString text;
+  for (int i = 0; i < 4; ++i) text += platform::HexText(ImageByte(address + i), 2);
+  const auto number = platform::ParseNumber(text);
+  if (!number) {
+    value = 1;
+    return true;
+  }
+  if (!std::isfinite(*number) || *number > std::numeric_limits<int32_t>::max()) return false;
+  value = static_cast<int32_t>(platform::RoundHalfEven(*number));
+  return true;
+}
+
+// Index bytes read back as byte + 1 up to this byte, else 0 (none).
+constexpr int kIndexReadLimit = 249;
+
+}  // namespace
+
+bool PutRows(std::span<const Row> rows, int32_t block, const RecordBases& bases) {
+  uint8_t* data = CommData() + block;
+  int16_t sumOffset = -1;
+  int64_t sum = 0;
+  for (const Row& row : rows) {
+    const int32_t address = block + row.offset;
+    int64_t value = 0;
+    if (row.put != Put::Zero && row.put != Put::Freq)
+      value = LoadInt(bases, row.field);
+    switch (row.put) {
+      case Put::Byte:
+        if (!FitsByte(row.field, value)) return false;
+        data[row.offset] = static_cast<uint8_t>(value);
+        break;
+      case Put::Zero:
+        data[row.offset] = 0;
+        break;
+      case Put::Mod2:
+        if (value < 0) return false;
+        data[row.offset] = static_cast<uint8_t>(value % 2);
+        break;
+      case Put::Mask:
+        data[row.offset] = static_cast<uint8_t>(value & row.arg);
+        break;
+      case Put::Index:
+        data[row.offset] = value >= 1 && value <= row.arg ? static_cast<uint8_t>(value - 1) : 255;
+        break;
+      case Put::Sum:
+        if (row.offset != sumOffset) sum = 0;
+        sumOffset = row.offset;
+        sum += value << row.arg;
+        if (sum < 0 || sum > 255) return false;
+        data[row.offset] = static_cast<uint8_t>(sum);
+        break;
+      case Put::Replace:
+        if (value < row.low || value > row.high) value = row.other;
+        if (!FitsByte(row.field, value)) return false;
+        data[row.offset] = static_cast<uint8_t>(value);
+        break;
+      case Put::Freq:
+        if (!PutFreq(address, LoadReal(bases, row.field))) return false;
+        break;
+      case Put::Channel:
+        WriteLE16(address,
+                  static_cast<uint16_t>(value >= 1 && value <= row.arg ? value - 1 : row.arg));
+        break;
+      case Put::Bcd8:
+        if (!PutBcd8(address, value)) return false;
+        break;
+    }
+  }
+  return true;
+}
+
+bool GetRows(std::span<const Row> rows, int32_t block, const RecordBases& bases) {
+  const uint8_t* data = CommData() + block;
+  for (const Row& row : rows) {
+    const int32_t address = block + row.offset;
+    const uint8_t byte = data[row.offset];
+    switch (row.get) {
+      case Get::Byte:
+        StoreInt(bases, row.field, byte);
+        break;
+      case Get::None:
+        break;
+      case Get::Mask:
+        StoreInt(bases, row.field, byte & row.arg);
+        break;
+      case Get::Index:
+        StoreInt(bases, row.field, byte <= kIndexReadLimit ? byte + 1 : 0);
+        break;
+      case Get::Shift:
+        StoreInt(bases, row.field, (byte >> row.arg) & 1);
+        break;
+      case Get::Replace:
+        StoreInt(bases, row.field, byte < row.low || byte > row.high ? row.other : byte);
+        break;
+      case Get::Freq:
+        StoreReal(bases, row.field, GetFreq(address));
+        break;
+      case Get::Channel: {
+        const uint16_t word = ReadLE16(address);
+        StoreInt(bases, row.field, word < row.arg ? word + 1 : 0);
+        break;
+      }
+      case Get::Bcd8: {
+        int32_t value = 0;
+        if (!GetBcd8(address, value)) return false;
+        StoreInt(bases, row.field, value);
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+bool PutTenthsHz(int32_t address, double hz) {
+  if (!std::isfinite(hz)) return false;
+  const int64_t tenths = platform::RoundHalfEven(hz * 10.0);
+  if (tenths < 0 || tenths > 65535) return false;
+  WriteLE16(address, static_cast<uint16_t>(tenths));
+  return true;
+}
+
+std::span<const char> TrimmedField(std::span<const char> field) {
+  const QByteArrayView bytes = FieldBytes(field.data(), static_cast<qsizetype>(field.size()));
+  return field.first(static_cast<size_t>(bytes.size()));
+}
+
+bool PutSingleByteText(int32_t address, std::span<const char> field, int area, uint8_t pad,
+                       bool zeroWhenEmpty) {
+  const std::span<const char> bytes = TrimmedField(field);
+  QVarLengthArray<uint8_t, 64> out(area);
+  if (bytes.empty() && zeroWhenEmpty) {
+    std::memset(out.data(), 0, static_cast<size_t>(area));
+  } else {
+    bool ascii = true;
+    for (char c : bytes) ascii = ascii && static_cast<uint8_t>(c) < 0x80;
+    if (ascii) {
+      for (int i = 0; i < area; ++i)
+        out[i] = i < static_cast<int>(bytes.size()) ? static_cast<uint8_t>(bytes[i]) : pad;
+    } else {
+      // Characters, not bytes: each one written must be a single ANSI byte.
+      const QString text = platform::FromAnsi(bytes.data(), static_cast<qsizetype>(bytes.size()));
+      for (int i = 0; i < area; ++i) {
+        if (i >= text.size()) {
+          out[i] = pad;
+          continue;
+        }
+        const QStringView one = QStringView(text).mid(i, 1);
+        if (!platform::IsSingleByteText(one)) return false;
+        out[i] = static_cast<uint8_t>(platform::ToAnsi(one).at(0));
+      }
+    }
+  }
+  std::memcpy(CommData() + address, out.data(), static_cast<size_t>(area));
+  return true;
+}
+
+void StoreField(std::span<char> field, std::span<const char> bytes) {
+  const size_t n = std::min(field.size(), bytes.size());
+  std::memcpy(field.data(), bytes.data(), n);
+  std::memset(field.data() + n, ' ', field.size() - n);
+}
+
+void GetImageText(std::span<char> field, int32_t address, int maxBytes, EndMark mark) {
+  QVarLengthArray<char, 64> bytes;
+  const uint8_t* data = CommData() + address;
+  bool ended = false;
+  for (int i = 0; i < maxBytes; ++i) {
+    if (data[i] == 0x00 || data[i] == 0xFF) {
+      ended = true;
+      break;
+    }
+    bytes.append(static_cast<char>(data[i]));
+  }
+  if (mark == EndMark::Always || (mark == EndMark::WhenEnded && ended)) bytes.append('\0');
+  StoreField(field, std::span<const char>(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+QString ReaderFailureText(const QString& name, const QString& position,
+                          std::initializer_list<DumpArea> areas) {
+  QString text = name + QStringLiteral("_Error:") + position + QStringLiteral("---");
+  for (const DumpArea& area : areas) {
+    const int32_t shown = area.shownAddress < 0 ? area.address : area.shownAddress;
+    text += QStringLiteral("\r\n") + HexAddress(shown) + QStringLiteral("\r\n") +
+            DumpCommDataHex(area.address, area.length);
+  }
+  return text;
+}
+
+}  // namespace image

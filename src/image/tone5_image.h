@@ -1,0 +1,37 @@
+#pragma once
+
+// The 5-tone settings in the image: the settings block with the own ID, the
+// user-defined standard, the PTT-ID begin and end codes, 16 decode codes and
+// the list of 100 encode entries with its used bitmap.
+
+#include <cstdint>
+
+namespace model {
+struct Tone5Entry;
+struct Tone5InfoCode;
+}  // namespace model
+
+namespace image {
+
+// Writes every 5-tone area from the working record and marks them when the
+// 5-tone category is marked. On failure clears the build-ok flag, shows
+// "SetCommDataBy5ToneError" and returns false.
+bool SetCommDataBy5Tone();
+// Rebuilds the working record from the image; nothing while the read-ok flag
+// is clear. On failure clears the flag, shows the reader's message, leaves the
+// working record as it was and returns false.
+bool Get5ToneFromCommData();
+
+// Edition A's procedures, which the two above reach through the seams.
+bool SetCommDataBy5ToneEditionA();
+bool Get5ToneFromCommDataEditionA();
+
+// One entry in the encode-entry layout (32 bytes); the name only when withName.
+// False when a digit is not hexadecimal or a name character not a single byte.
+bool SetCommDataBy5ToneEncode(const model::Tone5Entry& entry, int32_t address, bool withName);
+void Get5ToneEncodeFromCommData(model::Tone5Entry& entry, int32_t address, bool withName);
+// One decode code in the decode-code layout (32 bytes).
+bool SetCommDataBy5ToneDecode(const model::Tone5InfoCode& code, int32_t address);
+void Get5ToneDecodeFromCommData(model::Tone5InfoCode& code, int32_t address);
+
+}  // namespace image
