@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include "datafile/change_test.h"
+#include "datafile/data_set_copies.h"
+#include "datafile/payload_reader.h"
+#include "datafile/payload_writer.h"
 #include "model/edition.h"
 
 namespace datafile {
@@ -26,6 +30,14 @@ int IsFileData_VerEditionA();
 // the procedure of the same name forwards through the table.
 struct DataFileSeams {
   int (*IsFileData_Ver)() = &IsFileData_VerEditionA;
+  // The working/file-image copies and the change test.
+  bool (*GetCurAllData)() = &GetCurAllDataEditionA;
+  bool (*SetCurAllData)() = &SetCurAllDataEditionA;
+  bool (*IsDataChanged)() = &IsDataChangedEditionA;
+  // The payload writer and reader.
+  bool (*BuildFileData)(model::DataSet& set, FileData& payload) = &BuildFileDataEditionA;
+  bool (*Get_FileData_Ver)(FileData& payload, const QString& tag, int16_t mode,
+                           model::DataSet& set) = &Get_FileData_VerEditionA;
 };
 DataFileSeams& Seams();
 

@@ -8,11 +8,11 @@ namespace model {
 
 namespace {
 
-#define CH_FIELD(kind, offset, size, member) \
+#define CH_FIELD(kind, offset, size, member)                                 \
   MemberField(StoredField::Kind::kind, offset, size, sizeof(CHData::member), \
               offsetof(CHData, member), #member)
 // A field the data-changed test leaves out.
-#define CH_SKIPPED(kind, offset, size, member) \
+#define CH_SKIPPED(kind, offset, size, member)                               \
   MemberField(StoredField::Kind::kind, offset, size, sizeof(CHData::member), \
               offsetof(CHData, member), #member, kSkipAlways)
 

@@ -123,12 +123,7 @@ constexpr StoredField PrefixField(StoredField::Kind kind, uint16_t offset, uint1
                                   uint8_t skipIn = 0) {
   if (StoredKindWidth(kind) != 0 || memberSize < size)
     layout_detail::StoredSizeDisagreesWithMember();
-  return StoredField{.kind = kind,
-                     .offset = offset,
-                     .size = size,
-                     .memberOffset = static_cast<uint32_t>(memberOffset),
-                     .name = name,
-                     .skipIn = skipIn};
+  return MemberField(kind, offset, size, size, memberOffset, name, skipIn);
 }
 
 // A nested record, or an array of count records, each in layout's form.

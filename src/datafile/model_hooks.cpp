@@ -1,0 +1,13 @@
+#include "datafile/model_hooks.h"
+
+#include "datafile/data_set_copies.h"
+#include "model/data_file_hooks.h"
+
+namespace datafile {
+
+void InstallModelHooks() {
+  // The model's hook has no result: a failure has shown its box already.
+  model::DataFileHooksTable().GetCurAllData = [] { GetCurAllData(); };
+}
+
+}  // namespace datafile

@@ -1,0 +1,594 @@
+#include "datafile/payload_reader.h"
+
+#include <limits>
+
+#include "datafile/file_data.h"
+#include "datafile/file_version.h"
+#include "datafile/packed_contacts.h"
+#include "datafile/payload_tables.h"
+#include "model/model_globals.h"
+#include "model/record_text.h"
+#include "platform/notifier.h"
+#include "platform/numbers.h"
+
+namespace datafile {
+
+namespace {
+
+enum class Form { B, L2, L3, I2 };
+
+int32_t GetNumber(FileData& p, Form form) {
+  switch (form) {
+    case Form::B:
+      return p.FileGetByte();
+    case Form::L2:
+      return p.FileGetLong(2);
+    case Form::L3:
+      return p.FileGetLong(3);
+    case Form::I2:
+      return p.FileGetInteger(2);
+  }
+  return 0;
+}
+
+// One sparse table: its count, then `reset`, then each entry's index (which
+// must lie in low..high) and `read(index)` for its fields.
+template <typename Reset, typename ReadEntry>
+void ReadSparse(FileData& p, Form countForm, Form indexForm, int low, int high, Reset reset,
+                ReadEntry read) {
+  const int32_t count = GetNumber(p, countForm);
+  if (p.Failed()) return;
+  reset();
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t index = GetNumber(p, indexForm);
+    if (p.Failed()) return;
+    if (index < low || index > high) {
+      p.Fail(QStringLiteral("index %1 outside %2 to %3").arg(index).arg(low).arg(high));
+      return;
+    }
+    read(index);
+    if (p.Failed()) {
+      p.AddErrorContext(QStringLiteral("entry %1").arg(index));
+      return;
+    }
+  }
+}
+
+// A member count read as B that must not exceed its list's capacity.
+int GetMemberCount(FileData& p, int capacity) {
+  const int count = p.FileGetByte();
+  if (count > capacity) {
+    p.Fail(QStringLiteral("member count %1 exceeds %2").arg(count).arg(capacity));
+    return 0;
+  }
+  return count;
+}
+
+void GetOptional5Tone(FileData& p, model::Tone5Entry& e) {
+  e.ToneCount = p.FileGetByte();
+  if (e.ToneCount == 0) return;
+  p.File_Get_Byte_Data_Str(e.Tones, 0, 40);
+  e.ToneSet = p.FileGetByte();
+  e.ToneLong = p.FileGetByte();
+}
+
+void GetOptionalDtmf(FileData& p, model::DTMFCodeEntry& e) {
+  e.Length = p.FileGetByte();
+  if (e.Length > 0) p.File_Get_Byte_Data_Str(e.Code, 0, 16);
+}
+
+void ResetContact(model::ContactData& c, int index) {
+  c.ID = index + 1;
+  c.Valid = 0;
+  c.Call_Type = 0;
+  c.Code = index + 1;
+  c.Ring = 0;
+  model::SetNulThenBlanks(c.Name);
+  model::SetNulThenBlanks(c.City);
+  model::SetNulThenBlanks(c.CallSign);
+  model::SetNulThenBlanks(c.Prov);
+  model::SetNulThenBlanks(c.Country);
+  model::SetNulThenBlanks(c.Remarks);
+}
+
+template <typename Table>
+void ResetContacts(Table& table) {
+  for (int i = 0; i < static_cast<int>(table.size()); ++i) ResetContact(table[i], i);
+}
+
+using SectionReader = void (*)(FileData&, model::DataSet&, PayloadReadState&);
+
+struct ReaderSection {
+  const char* name;
+  SectionReader read;
+};
+
+constexpr ReaderSection kSections[] = {
+    {"Header", &ReadHeaderSection},
+    {"ContactsPacked", &ReadContactsPackedSection},
+    {"5Tone", &Read5ToneSection},
+    {"DTMF", &ReadDtmfSection},
+    {"2Tone", &Read2ToneSection},
+    {"Option", &ReadOptionSection},
+    {"Alert", &ReadAlertSection},
+    {"OneKey", &ReadOneKeySection},
+    {"Channel", &ReadChannelSection},
+    {"Person", &ReadPersonSection},
+    {"Zones", &ReadZonesSection},
+    {"Scans", &ReadScansSection},
+    {"CBs", &ReadCBsSection},
+    {"Contacts", &ReadContactsSection},
+    {"RX_Contacts", &ReadRxContactsSection},
+    {"MyFriend", &ReadMyFriendSection},
+    {"PreSMSs", &ReadPreSMSsSection},
+    {"FMDadas", &ReadFMDadasSection},
+    {"GCall_List", &ReadGCallListSection},
+    {"EMG_Codes", &ReadEmgCodesSection},
+    {"AutoRepFreqs", &ReadAutoRepFreqsSection},
+    {"Tone2_Decodes", &ReadTone2DecodesSection},
+    {"Opt_ToneTip", &ReadToneTipSection},
+    {"GpsExampleText", &ReadGpsExampleTextSection},
+    {"AutoRepFreq", &ReadAutoRepFreqSection},
+    {"Option2", &ReadOptionSecondSection},
+    {"APRS", &ReadAprsSection},
+    {"PowerOnChannel", &ReadPowerOnChannelSection},
+};
+
+// Mode 0 ends after the settings sections (1 to 8).
+constexpr int kSettingsSectionCount = 8;
+
+}  // namespace
+
+bool ParsePayloadVersion(const QString& tag, PayloadVersion& version) {
+  const std::optional<double> number = platform::ParseNumber(tag.mid(1, 4));
+  if (!number) return false;
+  const int64_t v = platform::RoundHalfEven(*number);
+  if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
+    return false;
+  version.number = static_cast<int>(v);
+  version.isV1230 = tag == QLatin1String("V1230");
+  return true;
+}
+
+bool Get_FileData_Ver(FileData& payload, int16_t mode) {
+  return Seams().Get_FileData_Ver(payload, FileVersion(), mode, model::FileImage());
+}
+
+bool Get_FileData_VerEditionA(FileData& payload, const QString& tag, int16_t mode,
+                              model::DataSet& set) {
+  payload.Rewind();
+  PayloadReadState state;
+  if (!ParsePayloadVersion(tag, state.version))
+    payload.Fail(QStringLiteral("version tag %1 is not a number").arg(tag));
+  int done = 0;
+  for (const ReaderSection& section : kSections) {
+    if (payload.Failed()) break;
+    section.read(payload, set, state);
+    if (payload.Failed()) payload.AddErrorContext(QLatin1String(section.name));
+    if (++done == kSettingsSectionCount && mode == 0 && !payload.Failed()) return true;
+  }
+  if (!payload.Failed() && payload.Cursor() != payload.Size())
+    payload.Fail(QStringLiteral("the sections end at %1 of %2 bytes")
+                     .arg(payload.Cursor())
+                     .arg(payload.Size()));
+  if (payload.Failed()) {
+    platform::MsgBox(QStringLiteral("Get_FileData_Ver_Error"));
+    return false;
+  }
+  return true;
+}
+
+void ReadHeaderSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  GetPayloadFields(p, &set.Header, payload_runs::Header(), s.version);
+}
+
+void ReadContactsPackedSection(FileData& p, model::DataSet&, PayloadReadState& s) {
+  s.contactsPacked = s.version.Has(kAddedContactsPacked) ? p.FileGetByte() == 1 : true;
+}
+
+void Read5ToneSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  model::Tone5Data& t = set.Header.Tone5;
+  GetPayloadFields(p, &t, payload_runs::Tone5Head(), s.version);
+  if (s.version.Has(kAddedSevenDigitOwnCode)) {
+    p.File_Get_Byte_Data_Str(t.UncodeTones2, 0, 7);
+  } else {
+    // Older files hold the six-digit form; the seven-digit code becomes its
+    // text and one 0 character.
+    p.File_Get_Byte_Data_Str(t.UncodeTones, 0, 6);
+    AssignFieldText(t.UncodeTones2, sizeof t.UncodeTones2, t.UncodeTones,
+                    FieldTextLength(t.UncodeTones, sizeof t.UncodeTones));
+  }
+  GetPayloadFields(p, &t, payload_runs::Tone5Tail(), s.version);
+  ReadSparse(
+      p, Form::B, Form::B, 1, 16, [&set] { Default5ToneDecodes(set); },
+      [&](int index) {
+        GetPayloadFields(p, &t.InfoCode[index - 1], payload_runs::Tone5InfoCodeEntry(), s.version);
+      });
+  GetOptional5Tone(p, t.InfoStart);
+  GetOptional5Tone(p, t.InfoEnd);
+  ReadSparse(
+      p, Form::B, Form::B, 1, 100,
+      [&t] {
+        for (int i = 0; i < static_cast<int>(t.Info.size()); ++i) {
+          model::Tone5Entry& e = t.Info[i];
+          e.ID = static_cast<int16_t>(i + 1);
+          e.Valid = 0;
+          e.CodeType = 0;
+          e.ToneSet = 0;
+          e.ToneCount = 0;
+          e.ToneLong = 70;
+          model::SetBlankText(e.Tones);  // ToneShow keeps its text
+        }
+      },
+      [&](int index) {
+        model::Tone5Entry& e = t.Info[index - 1];
+        e.Valid = 1;
+        GetPayloadFields(p, &e, payload_runs::Tone5InfoEntry(), s.version);
+      });
+}
+
+void ReadDtmfSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  model::DTMFData& d = set.Header.DTMF;
+  ReadSparse(
+      p, Form::B, Form::B, 0, 15,
+      [&d] {
+        for (model::DTMFCodeEntry& e : d.EncInfo) e.Length = 0;  // Code keeps its digits
+      },
+      [&](int index) {
+        GetPayloadFields(p, &d.EncInfo[index], payload_runs::DtmfCodeEntry(), s.version);
+      });
+  GetOptionalDtmf(p, d.EncStart);
+  GetOptionalDtmf(p, d.EncEnd);
+  GetOptionalDtmf(p, d.Kill);
+  GetOptionalDtmf(p, d.Stun);
+  GetPayloadFields(p, &d, payload_runs::DtmfTail(), s.version);
+}
+
+void Read2ToneSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  model::Tone2Data& t = set.Header.Tone2;
+  GetPayloadFields(p, &t, payload_runs::Tone2Head(), s.version);
+  ReadSparse(
+      p, Form::B, Form::B, 1, 24,
+      [&t] {
+        for (int i = 0; i < static_cast<int>(t.Inf.size()); ++i) {
+          model::Tone2Entry& e = t.Inf[i];
+          e.ID = static_cast<int16_t>(i + 1);
+          e.Valid = 0;
+          e.FirstTone = 0;
+          e.SecondTone = 0;
+          model::SetBlankText(e.ToneShow);
+        }
+      },
+      [&](int index) {
+        model::Tone2Entry& e = t.Inf[index - 1];
+        e.Valid = 1;
+        GetPayloadFields(p, &e, payload_runs::Tone2Entry(), s.version);
+      });
+}
+
+void ReadOptionSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  GetPayloadFields(p, &set.Header.Option, payload_runs::OptionFirstBlock(), s.version);
+}
+
+void ReadAlertSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  GetPayloadFields(p, &set.Header.Alert, payload_runs::Alert(), s.version);
+}
+
+void ReadOneKeySection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  model::OneKeyData& k = set.Header.OneKey;
+  for (model::QuickCallEntry& q : k.Q_Call) {
+    q.Kind = p.FileGetByte();
+    if (q.Kind > 0) q.Call_ID = p.FileGetInteger(2);  // else Call_ID keeps its value
+  }
+  ReadSparse(
+      p, Form::B, Form::B, 0, 31,
+      [&k] {
+        for (int i = 0; i < static_cast<int>(k.S_Content.size()); ++i) {
+          model::StatusMessageEntry& e = k.S_Content[i];
+          e.Valid = 0;
+          e.ID = static_cast<int16_t>(i + 1);
+          model::SetBlankText(e.Content);
+        }
+      },
+      [&](int index) {
+        model::StatusMessageEntry& e = k.S_Content[index];
+        e.Valid = 1;
+        GetPayloadFields(p, &e, payload_runs::StatusMessageEntry(), s.version);
+      });
+  ReadSparse(
+      p, Form::B, Form::B, 0, 17, [&set] { DefaultOneKeys(set); },
+      [&](int index) {
+        GetPayloadFields(p, &k.OneKeys[index], payload_runs::OneKeyEntry(), s.version);
+      });
+}
+
+void ReadChannelSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  ReadSparse(
+      p, Form::L2, Form::I2, 0, model::kChannelCount - 1,
+      [&set] {
+        for (int i = 0; i < model::kChannelCount; ++i) {
+          model::CHData& ch = set.Channels[i];
+          ch.ID = static_cast<int16_t>(i + 1);
+          ch.Valid = 0;
+          ch.PendingContact = -1;
+          ch.Spare2 = -1;
+        }
+      },
+      [&](int index) {
+        model::CHData& ch = set.Channels[index];
+        ch.Valid = 1;
+        GetPayloadFields(p, &ch, payload_runs::ChannelEntry(), s.version);
+      });
+}
+
+void ReadPersonSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  ReadSparse(
+      p, Form::B, Form::B, 0, model::kRadioIdCount - 1,
+      [&set] {
+        for (int i = 0; i < model::kRadioIdCount; ++i) {
+          set.RadioIds[i].ID = static_cast<int16_t>(i + 1);
+          set.RadioIds[i].Valid = 0;
+        }
+      },
+      [&](int index) {
+        model::PCData& r = set.RadioIds[index];
+        r.Valid = 1;
+        GetPayloadFields(p, &r, payload_runs::RadioIdEntry(), s.version);
+      });
+}
+
+void ReadZonesSection(FileData& p, model::DataSet& set, PayloadReadState&) {
+  ReadSparse(
+      p, Form::B, Form::B, 0, model::kZoneCount - 1,
+      [&set] {
+        for (int i = 0; i < model::kZoneCount; ++i) {
+          model::ZoneData& z = set.Zones[i];
+          z.ID = static_cast<int16_t>(i + 1);
+          z.Valid = 0;
+          z.CHs = 0;
+          z.CH_Index.fill(-1);
+          z.CurWorkCH = 0;
+          z.CurWorkCH_Sub = 1;
+          model::SetBlankText(z.ZoneName);
+        }
+      },
+      [&](int index) {
+        model::ZoneData& z = set.Zones[index];
+        z.Valid = 1;
+        z.CHs = static_cast<int16_t>(GetMemberCount(p, model::kZoneMemberCount));
+        for (int i = 0; i < z.CHs; ++i) z.CH_Index[i] = p.FileGetInteger(2);
+        z.CurWorkCH = p.FileGetInteger(2);
+        z.CurWorkCH_Sub = p.FileGetInteger(2);
+        p.File_Get_Byte_Data_Str(z.ZoneName, 0, 16);
+      });
+}
+
+void ReadScansSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  ReadSparse(
+      p, Form::B, Form::B, 0, model::kScanListCount - 1,
+      [&set] {
+        for (int i = 0; i < model::kScanListCount; ++i) {
+          model::ScanData& l = set.ScanLists[i];
+          l.ID = static_cast<int16_t>(i + 1);
+          l.Valid = 0;
+          l.CHs = 0;
+          l.CH_Index.fill(-1);  // Zone_Index keeps its values
+          model::SetBlankText(l.Name);
+          model::ScanSetData& ss = l.ScanSet;
+          ss.Scn_Mode = 0;
+          ss.Scn_PriorityCh = 0;
+          ss.Scn_PriorityCH1 = 0;
+          ss.Scn_PriorityCH2 = 0;
+          ss.Scn_RevertCh = 0;
+          ss.Scn_LookBackTimeA = 20;
+          ss.Scn_LookBackTimeB = 30;
+          ss.Scn_DropoutDelay = 31;
+          ss.Scn_DwellTime = 31;
+        }
+      },
+      [&](int index) {
+        model::ScanData& l = set.ScanLists[index];
+        l.Valid = 1;
+        GetPayloadFields(p, &l, payload_runs::ScanListHead(), s.version);
+        l.CHs = static_cast<int16_t>(GetMemberCount(p, model::kScanMemberCount));
+        for (int i = 0; i < l.CHs; ++i) {
+          l.Zone_Index[i] = p.FileGetByte();
+          l.CH_Index[i] = p.FileGetInteger(2);
+        }
+      });
+}
+
+void ReadCBsSection(FileData& p, model::DataSet& set, PayloadReadState&) {
+  ReadSparse(
+      p, Form::B, Form::B, 0, model::kAddressBookCount - 1,
+      [&set] {
+        for (int i = 0; i < model::kAddressBookCount; ++i) {
+          model::CBData& e = set.AddressBook[i];
+          e.ID = static_cast<int16_t>(i + 1);
+          e.Valid = 0;
+          e.Num = 0;
+          model::SetNulThenBlanks(e.CallID);
+          model::SetNulThenBlanks(e.CBName);
+        }
+      },
+      [&](int index) {
+        model::CBData& e = set.AddressBook[index];
+        e.Valid = 1;
+        e.Num = p.FileGetByte();
+        // The number is Num bytes; an empty number (Num 0) is one 0 byte.
+        p.File_Get_Byte_Data_Str(e.CallID, e.Num > 0 ? e.Num : 1, 0);
+        p.File_Get_Byte_Data_Str(e.CBName, 0, 15);
+      });
+}
+
+void ReadContactsSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  ResetContacts(set.Contacts);
+  if (s.contactsPacked) {
+    const int32_t length = p.FileGetLong(3);
+    ReadPayloadContactStream(p, length, set.Contacts);
+    return;
+  }
+  // The counted form, read only: each contact in use with its index.
+  const int32_t count = p.FileGetLong(2);
+  for (int32_t k = 0; k < count && !p.Failed(); ++k) {
+    const int32_t index = p.FileGetInteger(2);
+    if (p.Failed()) return;
+    if (index < 0 || index >= model::kContactCount) {
+      p.Fail(QStringLiteral("contact index %1 outside 0 to %2")
+                 .arg(index)
+                 .arg(model::kContactCount - 1));
+      return;
+    }
+    model::ContactData& c = set.Contacts[index];
+    c.Valid = 1;
+    GetPayloadFields(p, &c, payload_runs::CountedContactEntry(), s.version);
+  }
+}
+
+void ReadRxContactsSection(FileData& p, model::DataSet& set, PayloadReadState&) {
+  ResetContacts(set.RX_Contacts);
+  const int32_t length = p.FileGetLong(3);
+  if (!ReadPayloadContactStream(p, length, set.RX_Contacts)) return;
+  // The stream does not carry the friend marks; section MyFriend does.
+  for (model::ContactData& c : set.RX_Contacts) c.MyFriend = 0;
+}
+
+void ReadMyFriendSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  if (!s.version.Has(kAddedMyFriend)) return;
+  const int32_t count = p.FileGetLong(2);
+  for (int32_t k = 0; k < count && !p.Failed(); ++k) {
+    const int32_t index = p.FileGetLong(3);
+    if (p.Failed()) return;
+    if (index < 0 || index >= model::kDmrIdCount) {
+      p.Fail(
+          QStringLiteral("friend index %1 outside 0 to %2").arg(index).arg(model::kDmrIdCount - 1));
+      return;
+    }
+    set.RX_Contacts[index].MyFriend = 1;  // whatever the entry's use and call type
+  }
+}
+
+void ReadPreSMSsSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  auto& messages = set.PresetSms();
+  ReadSparse(
+      p, Form::B, Form::B, 0, model::kSmsListSize - 1,
+      [&messages] {
+        for (int i = 0; i < model::kSmsListSize; ++i) {
+          messages[i].ID = static_cast<int16_t>(i + 1);
+          messages[i].Valid = 0;
+          messages[i].SlotIndex = static_cast<int16_t>(i);
+        }
+      },
+      [&](int index) {
+        messages[index].Valid = 1;
+        GetPayloadFields(p, &messages[index], payload_runs::PresetSmsEntry(), s.version);
+      });
+}
+
+void ReadFMDadasSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  ReadSparse(
+      p, Form::B, Form::B, 0, model::kFmCount - 1,
+      [&set] {
+        for (int i = 0; i < model::kFmCount; ++i) {
+          set.FmChannels[i].ID = static_cast<int16_t>(i + 1);
+          set.FmChannels[i].Valid = 0;
+          set.FmChannels[i].Scan = 0;
+        }
+      },
+      [&](int index) {
+        set.FmChannels[index].Valid = 1;
+        GetPayloadFields(p, &set.FmChannels[index], payload_runs::FmEntry(), s.version);
+      });
+}
+
+void ReadGCallListSection(FileData& p, model::DataSet& set, PayloadReadState&) {
+  ReadSparse(
+      p, Form::B, Form::B, 0, model::kGroupListCount - 1,
+      [&set] {
+        for (int i = 0; i < model::kGroupListCount; ++i) {
+          model::GCallData& g = set.GroupLists[i];
+          g.ID = static_cast<int16_t>(i + 1);
+          g.Valid = 0;
+          model::SetBlankText(g.G_Name);
+          g.G_Count = 0;
+          g.ContactID.fill(-1);
+        }
+      },
+      [&](int index) {
+        model::GCallData& g = set.GroupLists[index];
+        g.Valid = 1;
+        p.File_Get_Byte_Data_Str(g.G_Name, 0, 35);
+        g.G_Count = static_cast<int16_t>(GetMemberCount(p, model::kGroupMemberCount));
+        for (int i = 0; i < g.G_Count; ++i) g.ContactID[i] = p.FileGetLong(2);
+      });
+}
+
+void ReadEmgCodesSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  ReadSparse(
+      p, Form::B, Form::B, 0, model::kEncryptionKeyCount - 1, [&set] { DefaultEmgCodes(set); },
+      [&](int index) {
+        GetPayloadFields(p, &set.EncryptionKeys[index], payload_runs::EncryptionKeyEntry(),
+                         s.version);
+      });
+}
+
+void ReadAutoRepFreqsSection(FileData& p, model::DataSet& set, PayloadReadState&) {
+  ReadSparse(
+      p, Form::B, Form::B, 0, model::kAutoRepOffsetCount - 1, [&set] { DefaultAutoRepFreqs(set); },
+      [&](int index) { set.AutoRepFreqs[index] = p.FileGetDecimal(5, 3); });
+}
+
+void ReadTone2DecodesSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  ReadSparse(
+      p, Form::B, Form::B, 0, model::kTone2DecodeCount - 1,
+      [&set] {
+        for (int i = 0; i < model::kTone2DecodeCount; ++i) {
+          model::Tone2DecodeData& e = set.Tone2Decode[i];
+          e.ID = static_cast<int16_t>(i);  // these entries number themselves from 0
+          e.Valid = 0;
+          e.FirstTone = 0;
+          e.SecondTone = 0;
+          e.Decode_ACK = 0;
+          model::SetBlankText(e.ToneShow);
+        }
+      },
+      [&](int index) {
+        set.Tone2Decode[index].Valid = 1;
+        GetPayloadFields(p, &set.Tone2Decode[index], payload_runs::Tone2DecodeEntry(), s.version);
+      });
+}
+
+void ReadToneTipSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  for (auto* group : {&set.ToneTip.S, &set.ToneTip.E, &set.ToneTip.O})
+    for (model::ToneTipEntry& e : *group)
+      GetPayloadFields(p, &e, payload_runs::ToneTipEntry(), s.version);
+}
+
+void ReadGpsExampleTextSection(FileData& p, model::DataSet& set, PayloadReadState&) {
+  p.File_Get_Byte_Data_Str(set.GpsExampleText, 0, 32);
+}
+
+void ReadAutoRepFreqSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  if (s.version.Has(kAddedAutoRepFreq)) {
+    for (double& f : set.AutoRepFreq) f = p.FileGetDecimal(5, 4);
+    return;
+  }
+  // The limits in force while the file is read; the file's own band applies
+  // only after the read.
+  const model::BandLimits& limits = model::Globals().Limits;
+  set.AutoRepFreq = {limits.rxLow[1], limits.rxHigh[1], limits.rxLow[0], limits.rxHigh[0]};
+}
+
+void ReadOptionSecondSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  GetPayloadFields(p, &set.Header.Option, payload_runs::OptionSecondBlock(), s.version);
+}
+
+void ReadAprsSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  GetPayloadFields(p, &set.APRS, payload_runs::Aprs(), s.version);
+}
+
+void ReadPowerOnChannelSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  GetPayloadFields(p, &set.PowerOn, payload_runs::PowerOnChannel(), s.version);
+}
+
+}  // namespace datafile

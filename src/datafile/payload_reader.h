@@ -1,0 +1,81 @@
+#pragma once
+
+// The payload reader of every accepted version, "V1231" to "V1243", one
+// function per section (the sections of the writer, payload_writer.h). Each
+// sparse table is reset after its count has been read and before its entries
+// are read, so every entry a file does not name has its reset value; members
+// a version lacks take the value documented for older files; fields that no
+// section carries keep what the data set held.
+
+#include <QString>
+#include <cstdint>
+
+#include "datafile/payload_fields.h"
+#include "model/data_set.h"
+
+namespace datafile {
+
+class FileData;
+
+// What the reader learns on its way through the payload.
+struct PayloadReadState {
+  PayloadVersion version;
+  // Section Contacts holds a packed stream (from the flag of section 2; files
+  // older than the flag always pack).
+  bool contactsPacked = true;
+};
+
+// The version of a container tag: the number its four characters after the
+// "V" read as. False when they are not a number or do not fit 16 bits.
+bool ParsePayloadVersion(const QString& tag, PayloadVersion& version);
+
+// Decodes the payload into the file-image set through the data-file seams,
+// with the tag of FileVersion().
+bool Get_FileData_Ver(FileData& payload, int16_t mode);
+
+// Edition A's reader: decodes the payload of the version the tag names into
+// the data set. Mode 0 stops after section 8 (OneKey) and succeeds without the
+// end check; modes 1 and 2 read the whole payload. True when every section
+// decoded and the cursor ended exactly at the payload's end. Any failure (a
+// read past the end, an index outside its table, a contact ID outside its
+// table, a member count above its list's capacity, a tag that is not a number,
+// a payload longer than its sections) shows the box "Get_FileData_Ver_Error"
+// and returns false; the set is then partly overwritten and the caller
+// restores it. The working set is never touched unless it is the set passed.
+bool Get_FileData_VerEditionA(FileData& payload, const QString& tag, int16_t mode,
+                              model::DataSet& set);
+
+// The sections, in payload order. Each reads at the payload's cursor; a
+// failure is recorded in the payload.
+void ReadHeaderSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadContactsPackedSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void Read5ToneSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadDtmfSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void Read2ToneSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadOptionSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadAlertSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadOneKeySection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadChannelSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadPersonSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadZonesSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadScansSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadCBsSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadContactsSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadRxContactsSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadMyFriendSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadPreSMSsSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadFMDadasSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadGCallListSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadEmgCodesSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadAutoRepFreqsSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadTone2DecodesSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadToneTipSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadGpsExampleTextSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+// Files older than this section take the receive limits in force: VHF low and
+// high, then UHF low and high.
+void ReadAutoRepFreqSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadOptionSecondSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadAprsSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+void ReadPowerOnChannelSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+
+}  // namespace datafile

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "model/data_set.h"
+
+namespace datafiletest {
+
+// Fills every table of a data set with random contents that a data file can
+// hold exactly, at full size (most channels, every list, 10000 contacts,
+// 160000 DMR IDs with friends). Only what the payload stores is touched, so
+// two sets filled from the same base with different seeds differ in exactly
+// what a payload carries. Entries left out of use are put in the state a
+// reader gives an entry the file does not name. DMR ID list rows from
+// dmrIdRows on stay out of use (smaller sets for quicker tests).
+void FillRichDataSet(model::DataSet& set, uint32_t seed, int dmrIdRows = model::kDmrIdCount);
+
+// A copy of the base filled by FillRichDataSet.
+std::unique_ptr<model::DataSet> RichDataSet(const model::DataSet& base, uint32_t seed,
+                                            int dmrIdRows = model::kDmrIdCount);
+
+// The fields a reader leaves as they were when the file says they are absent:
+// the code number of a quick call whose kind is 0, the optional tones of the
+// 5-tone start and end codes when their tone count is 0, the digits of a DTMF
+// code whose length is 0 and the shown text of a 5-tone code not in use. Copies
+// them from `from` into `to`.
+void CopyFieldsAReaderKeeps(const model::DataSet& from, model::DataSet& to);
+
+// Whether two sets hold the same data, by the data-changed test's rules, and
+// the same header words.
+bool SameData(const model::DataSet& a, const model::DataSet& b);
+
+}  // namespace datafiletest
