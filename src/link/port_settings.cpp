@@ -1,0 +1,62 @@
+#include "link/port_settings.h"
+
+#include <QCollator>
+#include <QSerialPortInfo>
+#include <algorithm>
+
+#include "link/link_state.h"
+#include "platform/ini_file.h"
+#include "platform/program_paths.h"
+
+namespace radiolink {
+
+namespace {
+
+const QString kSection = QStringLiteral("language");
+const QString kComPortKey = QStringLiteral("comPort");
+const QString kCommHandleKey = QStringLiteral("CommHandle");
+
+}  // namespace
+
+QStringList ListComPorts() {
+  QStringList names;
+  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) names << info.portName();
+  // Numbers in names sort by value, so ttyUSB2 comes before ttyUSB10.
+  QCollator collator(QLocale::c());
+  collator.setNumericMode(true);
+  std::sort(names.begin(), names.end(), collator);
+  return names;
+}
+
+bool ComPortExists(const QString& name) { return ListComPorts().contains(name); }
+
+QString FirstComPort() {
+  const QStringList ports = ListComPorts();
+  return ports.isEmpty() ? QString() : ports.first();
+}
+
+QString MySetupPath() { return platform::ProgramPaths::UserFile(QStringLiteral("mysetup.ini")); }
+
+QString ReadComPortSetting() { return platform::IniRead(MySetupPath(), kSection, kComPortKey); }
+
+void WriteComPortSetting(const QString& name) {
+  platform::IniWrite(MySetupPath(), kSection, kComPortKey, name);
+}
+
+int64_t ReadCommHandleSetting() {
+  return platform::IniRead(MySetupPath(), kSection, kCommHandleKey).toLongLong();
+}
+
+void WriteCommHandleSetting(int64_t handle) {
+  platform::IniWrite(MySetupPath(), kSection, kCommHandleKey, QString::number(handle));
+}
+
+void InitComPortAtStartup(const QStringList& present) {
+  if (ReadCommHandleSetting() != 0) WriteCommHandleSetting(0);
+  QString port = ReadComPortSetting();
+  if (!present.contains(port)) port = present.isEmpty() ? QString() : present.first();
+  Link().comPort = port;
+  WriteComPortSetting(port);
+}
+
+}  // namespace radiolink

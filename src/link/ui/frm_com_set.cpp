@@ -1,0 +1,76 @@
+#include "link/ui/frm_com_set.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "link/link_state.h"
+#include "link/port_settings.h"
+#include "model/lang_text.h"
+
+namespace radiolink {
+
+FrmComSet::FrmComSet(QWidget* parent) : FrmComSet(&ListComPorts, parent) {}
+
+FrmComSet::FrmComSet(ComPortChoice::Lister lister, QWidget* parent)
+    : QDialog(parent), choice_(std::move(lister)) {
+  setObjectName(QStringLiteral("FrmComSet"));
+  setWindowTitle(model::LangText(1401));
+  Label1 = new QLabel(model::LangText(1402), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Combo1 = new QComboBox(this);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo1->setMinimumWidth(160);
+  CommandOK = new QPushButton(model::LangText(90000), this);
+  CommandOK->setObjectName(QStringLiteral("CommandOK"));
+  CommandOK->setDefault(true);
+  CommandCancel = new QPushButton(model::LangText(90001), this);
+  CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
+
+  auto* row = new QHBoxLayout;
+  row->addWidget(Label1);
+  row->addWidget(Combo1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(CommandOK);
+  buttons->addWidget(CommandCancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(row);
+  layout->addLayout(buttons);
+
+  choice_.Load(Link().comPort);
+  ShowChoice();
+
+  connect(Combo1, &QComboBox::activated, this, [this](int index) { choice_.Choose(index); });
+  connect(CommandOK, &QPushButton::clicked, this, &FrmComSet::CommandOK_Click);
+  connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  // The timer belongs to the dialog and stops with it.
+  ReShowComPortTimer = new QTimer(this);
+  ReShowComPortTimer->setObjectName(QStringLiteral("ReShowComPortTimer"));
+  connect(ReShowComPortTimer, &QTimer::timeout, this, &FrmComSet::ReShowComPortTimer_Timer);
+  ReShowComPortTimer->start(ComPortChoice::kRefreshMs);
+}
+
+void FrmComSet::ShowChoice() {
+  const QSignalBlocker block(Combo1);
+  Combo1->clear();
+  Combo1->addItems(choice_.Items());
+  Combo1->setCurrentIndex(choice_.Selected());
+}
+
+void FrmComSet::ReShowComPortTimer_Timer() {
+  choice_.Refresh();
+  ShowChoice();
+}
+
+void FrmComSet::CommandOK_Click() {
+  choice_.Accept();
+  accept();
+}
+
+}  // namespace radiolink
