@@ -9,6 +9,7 @@
 #include "model/model_globals.h"
 #include "platform/program_paths.h"
 #include "platform/ui/message_box_notifier.h"
+#include "shell/subsystem_hooks.h"
 
 AppWindow::AppWindow() {
   setWindowTitle(model::Edition().productWord + u' ' +
@@ -25,6 +26,7 @@ int RunProgram(int argc, char** argv) {
   model::InitModelGlobals();
   platform::MessageBoxNotifier notifier;
   platform::SetNotifier(&notifier);
+  shell::InitCoreData();
   AppWindow window;
   notifier.SetParent(&window);
   window.show();

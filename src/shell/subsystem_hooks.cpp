@@ -1,0 +1,40 @@
+#include "shell/subsystem_hooks.h"
+
+#include "datafile/model_hooks.h"
+#include "image/comm_data.h"
+#include "image/converter_hooks.h"
+#include "image/identity_block.h"
+#include "image/whole_image.h"
+#include "link/comm_log.h"
+#include "link/transfer_hooks.h"
+#include "model/list_positions.h"
+#include "model/new_data.h"
+
+namespace shell {
+
+void InstallSubsystemHooks() {
+  datafile::InstallModelHooks();
+
+  image::ConverterHooks& converters = image::ConverterHooksTable();
+  converters.LogEnabled = &radiolink::LogEnabled;
+  converters.AddLogText = &radiolink::AddLogText;
+
+  radiolink::TransferHooks& link = radiolink::Hooks();
+  // The band and the lists are taken together into a scratch copy, so that a
+  // radio whose image cannot be converted leaves the user's data untouched.
+  link.GetModel = [](int16_t band, const QString& bandText) {
+    image::ParseCommDataIntoWorking(band, bandText);
+  };
+  link.ParseCommData = [] {};
+  link.ParseIdentityBlock = &image::ParseIdentityBlock;
+}
+
+void InitCoreData() {
+  InstallSubsystemHooks();
+  model::ResetListPositions();
+  model::InitAllData();
+  image::InitIdentityDefaults();
+  image::InitEpmExportFlags();
+}
+
+}  // namespace shell
