@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datafile/file_data.h"
+#include "model/member_tidy.h"
 #include "model/record_text.h"
 
 namespace datafile {
@@ -63,11 +64,6 @@ int TrimmedMemberCount(const model::GCallData& g) {
 
 bool IsGroupListStored(const model::GCallData& g) {
   return g.Valid > 0 && TrimmedMemberCount(g) > 0;
-}
-
-void TrimGroupListMembers(model::GCallData& g) {
-  if (g.G_Count > 0) g.G_Count = static_cast<int16_t>(TrimmedMemberCount(g));
-  if (g.G_Count <= 0) g.Valid = 0;
 }
 
 template <typename Table, typename Pred>
@@ -145,7 +141,7 @@ int32_t CountTone2Decodes(const model::DataSet& set) {
 }
 
 int32_t CountGroupLists(model::DataSet& set) {
-  for (model::GCallData& g : set.GroupLists) TrimGroupListMembers(g);
+  for (model::GCallData& g : set.GroupLists) model::TrimGroupListMembers(g);
   return CountIf(set.GroupLists, [](const auto& e) { return InUse(e.Valid); });
 }
 

@@ -52,9 +52,6 @@ int32_t CountTone2Decodes(const model::DataSet& set);
 // counts those in use.
 int32_t CountGroupLists(model::DataSet& set);
 
-// One receive group list cut at its first negative member; without members
-// left it goes out of use.
-void TrimGroupListMembers(model::GCallData& record);
 
 // --- defaults the reader applies before it reads a table ---
 void Default5ToneDecodes(model::DataSet& set);

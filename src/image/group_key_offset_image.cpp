@@ -7,6 +7,7 @@
 #include "image/field_codec.h"
 #include "model/data_set.h"
 #include "model/key_text.h"
+#include "model/member_tidy.h"
 #include "platform/numbers.h"
 
 namespace image {
@@ -68,23 +69,13 @@ bool WriteOffsets() {
 
 }  // namespace
 
-void TrimGroupListMembers(model::GCallData& list) {
-  if (list.G_Count > 0) {
-    const int limit = std::min<int>(list.G_Count, model::kGroupMemberCount);
-    int16_t count = 0;
-    while (count < limit && list.ContactID[count] >= 0) ++count;
-    list.G_Count = count;
-  }
-  if (list.G_Count <= 0) list.Valid = 0;
-}
-
 void SetCommDataByGCall() {
   auto& lists = model::Working().GroupLists;
   uint8_t* data = CommData();
   const bool mark = IsCategoryToMark(kEpmGroupLists);
   for (int32_t n = 0; n < kGroupListCount; ++n) {
     model::GCallData& g = lists[n];
-    TrimGroupListMembers(g);
+    model::TrimGroupListMembers(g);
     if (g.Valid < 1) continue;
     SetBitmapBit(kGroupListBitmap, n);
     const int32_t address = GroupListAddress(n);

@@ -7,9 +7,6 @@
 
 namespace image {
 
-// Tidies a group list before it is written: its member count is cut at the
-// first member below 0, and a list left without members is no longer in use.
-void TrimGroupListMembers(model::GCallData& list);
 
 // Trims every working group list (the trim stays in the working set) and
 // writes the used ones.

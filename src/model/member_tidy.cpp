@@ -107,3 +107,17 @@ bool CheckListsBeforeWrite() {
 }
 
 }  // namespace model
+
+namespace model {
+
+void TrimGroupListMembers(GCallData& record) {
+  if (record.G_Count > 0) {
+    const int limit = std::min<int>(record.G_Count, kGroupMemberCount);
+    int16_t count = 0;
+    while (count < limit && record.ContactID[count] >= 0) ++count;
+    record.G_Count = count;
+  }
+  if (record.G_Count <= 0) record.Valid = 0;
+}
+
+}  // namespace model

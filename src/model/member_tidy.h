@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "model/list_records.h"
+
 namespace model {
 
 // Tidies one member array: of the first `count` entries, every later repeat of
@@ -22,6 +24,11 @@ void CompactMemberPairs(int16_t& count, std::span<int16_t> keys, std::span<int16
 // Tidies every zone and scan list of the working set that is in use; in a scan
 // list a member's zone entry follows its channel.
 void TidyZoneScanMembers();
+
+// A receive group list's members end at the first empty one: the count
+// becomes the number of members before it (at most the list's size), and a
+// list left with none is no longer in use.
+void TrimGroupListMembers(GCallData& record);
 
 // True when no radio ID / no record of the 10000 digital contacts / no zone of
 // the working set is in use.

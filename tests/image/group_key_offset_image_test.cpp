@@ -54,28 +54,6 @@ TEST_F(GroupKeyOffsetImageTest, GroupListsAreTrimmedAndWritten) {
   EXPECT_EQ(Bytes(kGroupListBase + 512 * 9, 4), (std::vector<uint8_t>{1, 0, 0, 0}));
 }
 
-TEST_F(GroupKeyOffsetImageTest, TrimGroupListMembers) {
-  struct Case {
-    int16_t count;
-    std::vector<int32_t> members;
-    int16_t expectedCount;
-    int16_t expectedValid;
-  };
-  const Case cases[] = {
-      {4, {5, 7, -1, 9}, 2, 1}, {1, {5, -1}, 1, 1}, {2, {-1, 4}, 0, 0},
-      {0, {5}, 0, 0},           {-3, {5}, -3, 0},   {100, std::vector<int32_t>(64, 1), 64, 1},
-  };
-  for (const Case& c : cases) {
-    model::GCallData g{};
-    g.Valid = 1;
-    g.G_Count = c.count;
-    std::copy(c.members.begin(), c.members.end(), g.ContactID.begin());
-    TrimGroupListMembers(g);
-    EXPECT_EQ(g.G_Count, c.expectedCount) << c.count;
-    EXPECT_EQ(g.Valid, c.expectedValid) << c.count;
-  }
-}
-
 TEST_F(GroupKeyOffsetImageTest, GroupListsReadBackWithTheirWholeNames) {
   const QString name30 = QStringLiteral("Regional emergency teams north");  // 30 bytes
   const QString name35(35, u'n');

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "model/data_set.h"
@@ -201,6 +202,28 @@ TEST_F(PreWriteTest, MessageNamesTheFirstEmptyListOnly) {
   SetLists(true, true, true);
   EXPECT_TRUE(CheckListsBeforeWrite());
   EXPECT_TRUE(notifier.Messages().empty());
+}
+
+TEST(MemberTidy, GroupListMembersEndAtTheFirstEmptyOne) {
+  struct Case {
+    int16_t count;
+    std::vector<int32_t> members;
+    int16_t expectedCount;
+    int16_t expectedValid;
+  };
+  const Case cases[] = {
+      {4, {5, 7, -1, 9}, 2, 1}, {1, {5, -1}, 1, 1}, {2, {-1, 4}, 0, 0},
+      {0, {5}, 0, 0},           {-3, {5}, -3, 0},   {100, std::vector<int32_t>(64, 1), 64, 1},
+  };
+  for (const Case& c : cases) {
+    model::GCallData g{};
+    g.Valid = 1;
+    g.G_Count = c.count;
+    std::copy(c.members.begin(), c.members.end(), g.ContactID.begin());
+    model::TrimGroupListMembers(g);
+    EXPECT_EQ(g.G_Count, c.expectedCount) << c.count;
+    EXPECT_EQ(g.Valid, c.expectedValid) << c.count;
+  }
 }
 
 }  // namespace
