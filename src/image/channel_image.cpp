@@ -279,6 +279,8 @@ bool GetFreFromCommDataEditionA() {
   const TraceLog trace;
   model::ClearChannels();
   trace.Line(QStringLiteral("ClearCH OK"));
+  // Channels read without a name get default names one after another.
+  const model::UniqueNameBatch names(model::kListChannels);
   auto& channels = model::Working().Channels;
   for (int32_t n = 0; n < kChannelRecordCount; ++n) {
     const int32_t address = ChannelAddress(n);

@@ -3,6 +3,7 @@
 // The name field of each named list kind, visited over the working set.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "model/data_set.h"
@@ -58,6 +59,47 @@ bool ForEachUsedName(int16_t kind, int32_t skip, VisitFn&& visit) {
     default:
       return false;
   }
+}
+
+// The cleaned name of record `index` of a named list kind, or nothing when
+// the record is not in use, the index is outside the table or the kind has no names.
+inline std::optional<std::string_view> UsedNameAt(int16_t kind, int32_t index) {
+  std::optional<std::string_view> found;
+  const auto take = [&](const auto& table, auto field) {
+    if (index < 0 || index >= static_cast<int32_t>(table.size())) return;
+    const auto& record = table[static_cast<size_t>(index)];
+    if (record.Valid > 0) found = CleanedField(record.*field);
+  };
+  const DataSet& d = Working();
+  switch (kind) {
+    case kListChannels:
+      take(d.Channels, &CHData::Name);
+      break;
+    case kListRadioIds:
+      take(d.RadioIds, &PCData::Name);
+      break;
+    case kListZones:
+      take(d.Zones, &ZoneData::ZoneName);
+      break;
+    case kListScanLists:
+      take(d.ScanLists, &ScanData::Name);
+      break;
+    case kListAddressBook:
+      take(d.AddressBook, &CBData::CBName);
+      break;
+    case kListContacts:
+      take(d.Contacts, &ContactData::Name);
+      break;
+    case kListGroupLists:
+      take(d.GroupLists, &GCallData::G_Name);
+      break;
+    case kListDmrIds:
+      take(d.RX_Contacts, &ContactData::Name);
+      break;
+    default:
+      break;
+  }
+  return found;
 }
 
 }  // namespace model

@@ -1,9 +1,13 @@
 #include "model/unique_names.h"
 
 #include <string>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "model/channel_template.h"
+#include "model/list_kind.h"
 #include "model/list_positions.h"
 #include "model/record_names.h"
 #include "model/text_trim.h"
@@ -35,15 +39,13 @@ class TakenNames {
   std::unordered_set<std::string> names_;
 };
 
-}  // namespace
-
-QString UniqueNameCore(int16_t kind, QString name, int32_t skip, int width) {
-  // Most names are free at once: one pass settles that without building the set.
-  if (IsNameUnique(kind, name, skip)) return name;
-  const TakenNames taken(kind, skip);
+// One step of the counter rule: the next candidate after `name`.
+struct CounterState {
+  QString name;
   int counter = 0;
   qsizetype digits = 1;
-  while (taken.Contains(name)) {
+
+  void Next(int width) {
     const QString pad = digits == 1 ? QStringLiteral("1") : QStringLiteral("0");
     if (name.size() < digits) name += pad;
     if (!platform::IsNumeric(name.right(digits))) name += pad;
@@ -53,7 +55,104 @@ QString UniqueNameCore(int16_t kind, QString name, int32_t skip, int width) {
     digits = std::max(digits, number.size());
     name = name.left(std::max<qsizetype>(0, name.size() - digits)) + number;
   }
-  return name;
+};
+
+// The open batch: how many records of the kind hold each name, the name each
+// record held when last looked at, and per starting name the counter state of
+// the last answer (every candidate before it was taken then).
+struct NameBatchState {
+  int16_t kind = -1;
+  std::unordered_map<std::string, int> counts;
+  std::vector<std::optional<std::string>> names;
+  int32_t lastSkip = -1;
+  int32_t refreshedUpTo = -1;
+  std::unordered_map<std::string, CounterState> resume;
+
+  void Load(int16_t k) {
+    kind = k;
+    counts.clear();
+    names.assign(static_cast<size_t>(ListRecordCount(k)), std::nullopt);
+    resume.clear();
+    lastSkip = -1;
+    refreshedUpTo = -1;
+    ForEachUsedName(k, -1, [this](int32_t index, std::string_view name) {
+      if (index < static_cast<int32_t>(names.size())) names[index] = std::string(name);
+      ++counts[std::string(name)];
+      return true;
+    });
+  }
+
+  // Takes the current name of one record into the counts.
+  void Refresh(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(names.size())) return;
+    std::optional<std::string> now;
+    if (auto view = UsedNameAt(kind, index)) now = std::string(*view);
+    std::optional<std::string>& was = names[static_cast<size_t>(index)];
+    if (was == now) return;
+    if (was && --counts[*was] == 0) resume.clear();  // a name fell free
+    if (now) ++counts[*now];
+    was = std::move(now);
+  }
+
+  bool Taken(const std::string& key, const std::optional<std::string>& own) const {
+    auto it = counts.find(key);
+    const int n = it == counts.end() ? 0 : it->second;
+    return n - (own && *own == key ? 1 : 0) > 0;
+  }
+
+  QString Unique(QString name, int32_t skip, int width) {
+    // Records up to this one may have been stored since the last call.
+    Refresh(lastSkip);
+    for (int32_t i = refreshedUpTo + 1; i <= skip; ++i) Refresh(i);
+    refreshedUpTo = std::max(refreshedUpTo, skip);
+    Refresh(skip);
+    lastSkip = skip;
+    const std::optional<std::string> own =
+        skip >= 0 && skip < static_cast<int32_t>(names.size()) ? names[skip] : std::nullopt;
+    const auto taken = [&](const QString& candidate) {
+      return Taken(std::string(NameKey(candidate).View()), own);
+    };
+    if (!taken(name)) return name;
+    // The record's own name is free for it: a resumed counter could pass it by.
+    const bool ownFreesAName = own && counts[*own] == 1;
+    const std::string start = std::string(NameKey(name).View()) + '\x01' + std::to_string(width);
+    auto it = resume.find(start);
+    CounterState state =
+        (it != resume.end() && !ownFreesAName) ? it->second : CounterState{name, 0, 1};
+    while (taken(state.name)) state.Next(width);
+    resume[start] = state;
+    return state.name;
+  }
+};
+
+NameBatchState*& OpenBatch() {
+  static NameBatchState* batch = nullptr;
+  return batch;
+}
+
+}  // namespace
+
+UniqueNameBatch::UniqueNameBatch(int16_t kind) {
+  auto* state = new NameBatchState;
+  state->Load(kind);
+  delete OpenBatch();
+  OpenBatch() = state;
+}
+
+UniqueNameBatch::~UniqueNameBatch() {
+  delete OpenBatch();
+  OpenBatch() = nullptr;
+}
+
+QString UniqueNameCore(int16_t kind, QString name, int32_t skip, int width) {
+  if (NameBatchState* batch = OpenBatch(); batch && batch->kind == kind && kind != kListAddressBook)
+    return batch->Unique(std::move(name), skip, width);
+  // Most names are free at once: one pass settles that without building the set.
+  if (IsNameUnique(kind, name, skip)) return name;
+  const TakenNames taken(kind, skip);
+  CounterState state{name, 0, 1};
+  while (taken.Contains(state.name)) state.Next(width);
+  return state.name;
 }
 
 QString MakeUniqueName(int16_t kind, QString& name, int32_t skip, int width) {

@@ -29,6 +29,20 @@ QString DefaultScanListName(int32_t skip);
 QString DefaultGroupListName(int32_t skip);
 QString DefaultContactName(int32_t skip);
 
+// While a batch is open for a list kind, UniqueNameCore in that kind keeps
+// the taken names and where each counter stopped between calls, so that a
+// reader naming thousands of records one after another stays linear. The
+// batch expects records to be stored in ascending order, as a reader does:
+// between two calls only the record last named and the records up to the one
+// being named may change. Batches do not nest.
+class UniqueNameBatch {
+ public:
+  explicit UniqueNameBatch(int16_t kind);
+  ~UniqueNameBatch();
+  UniqueNameBatch(const UniqueNameBatch&) = delete;
+  UniqueNameBatch& operator=(const UniqueNameBatch&) = delete;
+};
+
 // A free channel n made from the channel template: numbered n, not in use, and
 // named with the template's name made unique among the channels.
 CHData NewChannelFromTemplate(int16_t n);

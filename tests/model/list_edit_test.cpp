@@ -13,6 +13,7 @@
 #include "model/lang_text.h"
 #include "model/new_data.h"
 #include "model/unique_names.h"
+#include "platform/codec.h"
 #include "platform/ini_file.h"
 #include "support/test_env.h"
 
@@ -503,6 +504,70 @@ TEST_F(ListEditTest, NewDataEmptiesTheClipboard) {
   model::InitAllData();
   EXPECT_FALSE(model::Clipboard().filled[model::kListChannels]);
   EXPECT_FALSE(model::ListPaste(model::kListChannels, 2));
+}
+
+}  // namespace
+
+namespace {
+
+// Names records one after another as a reader does, storing each answer.
+QStringList NameInOrder(const std::vector<int>& order) {
+  QStringList out;
+  for (int n : order) {
+    const QString name = model::DefaultChannelName(n);
+    model::CHData& ch = model::Working().Channels[n];
+    ch.Valid = 1;
+    platform::SetFixedText(ch.Name, name);
+    out << name;
+  }
+  return out;
+}
+
+TEST_F(ListEditTest, NameBatchGivesTheNamesOfOneCallAtATime) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, const char*>> existing;  // records in use before
+    std::vector<int> order;
+  } cases[] = {
+      {"empty list", {}, {0, 1, 2, 3, 4, 5}},
+      {"gaps taken by other records", {{10, "Channel 2"}, {11, "Channel 4"}}, {0, 1, 2, 3}},
+      {"a record's own old name is free for it", {{1, "Channel 1"}, {2, "Channel 2"}}, {1, 2, 3}},
+      {"a name that falls free is reused", {{0, "Channel 1"}, {5, "Channel 3"}}, {0, 1, 5, 6}},
+      {"ten and more", {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+  };
+  for (const auto& c : cases) {
+    const auto prepare = [&] {
+      for (auto& ch : model::Working().Channels) ch.Valid = 0;
+      for (const auto& [index, name] : c.existing) {
+        model::Working().Channels[index].Valid = 1;
+        platform::SetFixedText(model::Working().Channels[index].Name, QString::fromLatin1(name));
+      }
+    };
+    prepare();
+    const QStringList plain = NameInOrder(c.order);
+    prepare();
+    QStringList batched;
+    {
+      const model::UniqueNameBatch batch(model::kListChannels);
+      batched = NameInOrder(c.order);
+    }
+    EXPECT_EQ(batched, plain) << c.what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A reader stores named records too, between the calls for unnamed ones.
+TEST_F(ListEditTest, NameBatchSeesRecordsStoredBetweenCalls) {
+  for (auto& ch : model::Working().Channels) ch.Valid = 0;
+  const model::UniqueNameBatch batch(model::kListChannels);
+  for (int n : {0, 1, 2}) {
+    model::Working().Channels[n].Valid = 1;
+    platform::SetFixedText(model::Working().Channels[n].Name, QStringLiteral("Channel %1").arg(n + 1));
+  }
+  EXPECT_EQ(model::DefaultChannelName(3), QStringLiteral("Channel 4"));
 }
 
 }  // namespace
