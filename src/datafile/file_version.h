@@ -4,8 +4,10 @@
 
 #include "datafile/change_test.h"
 #include "datafile/data_set_copies.h"
+#include "datafile/dcf_file.h"
 #include "datafile/payload_reader.h"
 #include "datafile/payload_writer.h"
+#include "datafile/rdt_container.h"
 #include "model/edition.h"
 
 namespace datafile {
@@ -38,6 +40,10 @@ struct DataFileSeams {
   bool (*BuildFileData)(model::DataSet& set, FileData& payload) = &BuildFileDataEditionA;
   bool (*Get_FileData_Ver)(FileData& payload, const QString& tag, int16_t mode,
                            model::DataSet& set) = &Get_FileData_VerEditionA;
+  // The open routing, the legacy reader and the legacy exporter.
+  int16_t (*OpenDataFile)(int16_t& quiet) = &OpenDataFileEditionA;
+  int16_t (*LoadDcfFile)(int16_t& quiet) = &LoadDcfFileEditionA;
+  void (*ExportDcfFile)(const QString& path) = &ExportDcfFileEditionA;
 };
 DataFileSeams& Seams();
 

@@ -1,0 +1,262 @@
+#include "datafile/rdt_container.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include "datafile/dcf_file.h"
+#include "datafile/file_data.h"
+#include "datafile/file_version.h"
+#include "model/edition.h"
+#include "model/lang_text.h"
+#include "model/member_tidy.h"
+#include "model/model_globals.h"
+#include "model/new_data.h"
+#include "platform/codec.h"
+#include "platform/notifier.h"
+
+namespace datafile {
+
+namespace {
+
+// Reads exactly n bytes at offset; false when the file ends first.
+bool ReadAt(QFile& file, qint64 offset, qint64 n, QByteArray& out) {
+  if (offset < 0 || !file.seek(offset)) return false;
+  out = file.read(n);
+  return out.size() == n;
+}
+
+bool ReadLength(QFile& file, int32_t& length) {
+  QByteArray bytes;
+  if (!ReadAt(file, RdtContainer::kLengthOffset, 4, bytes)) return false;
+  length = qFromLittleEndian<int32_t>(bytes.constData());
+  return true;
+}
+
+int16_t ProbeFailed() {
+  ShowFileError();
+  return 3;
+}
+
+void ShowLoadOk() { platform::MsgBox(QStringLiteral("Load File OK")); }
+
+// The sister-model import of a file the probe gave to another model.
+int16_t OpenSisterModelFile() {
+  const SisterModelImport& sister = SisterImport();
+  const ProbedHeader& probed = Probed();
+  const QString& path = model::DataState().CurFileName;
+  int16_t result = 0;
+  if (sister.CheckCorvelModel(probed.modelWord, probed.radioVersion) == 0) {
+    if (sister.CorvelIsFileData_Ver() > 0) return 0;
+    result = sister.LoadCorvelFile(path);
+  } else if (sister.CheckPallaxModel(probed.modelWord, probed.radioVersion) == 0) {
+    if (sister.PallaxIsFileData_Ver() > 0) return 0;
+    result = sister.LoadPallaxFile(path);
+  } else {
+    ShowFileError();
+    return 0;
+  }
+  // The sister readers show no success box of their own, so it is shown
+  // even when the open is quiet.
+  if (result != 0) ShowLoadOk();
+  return result;
+}
+
+}  // namespace
+
+QByteArray RdtContainer::Frame(const QByteArray& tag, const QByteArray& payload) {
+  QByteArray file;
+  file.reserve(payload.size() + kFrameSize);
+  file.append(tag.left(kTagSize));
+  char length[4];
+  qToLittleEndian<int32_t>(static_cast<int32_t>(payload.size()), length);
+  file.append(length, 4);
+  file.append(payload);
+  file.append(tag.left(kTagSize));
+  return file;
+}
+
+FileData& SharedPayload() {
+  static FileData payload;
+  return payload;
+}
+
+ProbedHeader& Probed() {
+  static ProbedHeader header;
+  return header;
+}
+
+ShellHooks& Shell() {
+  static ShellHooks hooks;
+  return hooks;
+}
+
+SisterModelImport& SisterImport() {
+  static SisterModelImport import;
+  return import;
+}
+
+void ShowFileError() { platform::MsgBox(model::LangText(99113)); }
+
+int16_t UndoFailedLoad(bool showBox) {
+  GetCurAllData();
+  if (showBox) ShowFileError();
+  return 0;
+}
+
+int16_t MakeFileImageCurrent(int16_t quiet) {
+  if (!SetCurAllData()) return UndoFailedLoad(true);
+  model::TidyZoneScanMembers();
+  Shell().ShowListByData();
+  model::DataState().IsUnsavedData = false;
+  if (!quiet) ShowLoadOk();
+  return -1;
+}
+
+int16_t ProbeDataFile() {
+  QFile file(model::DataState().CurFileName);
+  if (!file.open(QIODevice::ReadOnly)) return ProbeFailed();
+
+  QByteArray tag;
+  if (!ReadAt(file, 0, RdtContainer::kTagSize, tag)) return ProbeFailed();
+  FileVersion() = QString::fromLatin1(tag);
+  if (!IsVersionTag(FileVersion())) return 1;
+
+  int32_t length = 0;
+  QByteArray header;
+  const int headerSize =
+      RdtContainer::kModelWordSize + RdtContainer::kBandCodeSize + RdtContainer::kRadioVersionSize;
+  if (!ReadLength(file, length) || !ReadAt(file, RdtContainer::kPayloadOffset, headerSize, header))
+    return ProbeFailed();
+
+  // A file shorter than its length says fails this comparison as well.
+  QByteArray trailer;
+  const qint64 trailerAt = qint64{length} + RdtContainer::kPayloadOffset;
+  if (!ReadAt(file, trailerAt, RdtContainer::kTagSize, trailer) || trailer != tag)
+    return ProbeFailed();
+  file.close();
+
+  ProbedHeader& probed = Probed();
+  probed.modelWord = platform::FromAnsi(header.constData(), RdtContainer::kModelWordSize);
+  probed.radioVersion = platform::FromAnsi(
+      header.constData() + RdtContainer::kModelWordSize + RdtContainer::kBandCodeSize,
+      RdtContainer::kRadioVersionSize);
+  if (CheckModelVersion(probed.modelWord, probed.radioVersion) > 0) return 2;
+  return static_cast<int16_t>(IsFileData_Ver());
+}
+
+int16_t OpenDataFile(int16_t& quiet) { return Seams().OpenDataFile(quiet); }
+
+int16_t OpenDataFileEditionA(int16_t& quiet) {
+  int16_t result = 0;
+  switch (ProbeDataFile()) {
+    case 0:
+      result = LoadDataFile(model::DataState().CurFileName, 2, quiet);
+      break;
+    case 1:
+      result = LoadDcfFile(quiet);
+      break;
+    case 2:
+      result = OpenSisterModelFile();
+      break;
+    default:
+      break;
+  }
+  if (result != 0) {
+    // Older files hold other bits in these two options; the radio takes 0 or 1.
+    model::OptionData& option = model::Working().Header.Option;
+    option.MsgRing &= 1;
+    option.CallRing &= 1;
+  }
+  return result;
+}
+
+int16_t OpenDataFileAt(const QString& path, int16_t& quiet) {
+  QString& name = model::DataState().CurFileName;
+  const QString previous = name;
+  name = path;
+  const int16_t result = OpenDataFile(quiet);
+  if (result == 0) name = previous;
+  return result;
+}
+
+int16_t LoadDataFile(const QString& path, int16_t mode, int16_t quiet) {
+  QFile file(path);
+  QByteArray tag;
+  int32_t length = 0;
+  if (!file.open(QIODevice::ReadOnly) || !ReadAt(file, 0, RdtContainer::kTagSize, tag) ||
+      !ReadLength(file, length) || length < 1 ||
+      qint64{length} > file.size() - RdtContainer::kPayloadOffset)
+    return UndoFailedLoad(true);
+  FileVersion() = QString::fromLatin1(tag);
+
+  // One read of exactly N bytes into a buffer of exactly N bytes.
+  QByteArray payload;
+  if (!ReadAt(file, RdtContainer::kPayloadOffset, length, payload)) return UndoFailedLoad(true);
+  file.close();
+
+  FileData& shared = SharedPayload();
+  shared = FileData(std::move(payload));
+  // The reader has shown its own box when it refuses the payload.
+  if (!Get_FileData_Ver(shared, mode)) return UndoFailedLoad(false);
+  if (mode < 2) return -1;
+  return MakeFileImageCurrent(quiet);
+}
+
+bool LoadDefaultFile(const QString& path) {
+  // The whole container must be in the file before anything is read from it.
+  {
+    QFile file(path);
+    int32_t length = 0;
+    if (!file.open(QIODevice::ReadOnly) || !ReadLength(file, length) || length < 1 ||
+        qint64{length} + RdtContainer::kFrameSize > file.size()) {
+      UndoFailedLoad(true);
+      return false;
+    }
+  }
+  if (LoadDataFile(path, 1, 0) == 0) return false;
+  if (!SetCurAllData()) {
+    UndoFailedLoad(true);
+    return false;
+  }
+  return true;
+}
+
+void SaveData() {
+  if (!GetCurAllData()) return;
+  if (BuildFileData(SharedPayload())) WriteDataFile();
+}
+
+void WriteDataFile() {
+  model::DataSetState& state = model::DataState();
+  const FileData& payload = SharedPayload();
+  const QByteArray tag = FileVersion().toLatin1();
+  char length[4];
+  qToLittleEndian<int32_t>(payload.Size(), length);
+
+  // Every write and the flush are checked before the commit: a buffered write
+  // that fails shows up only at the flush, and commit() must not rename a
+  // partial file over the old one.
+  QSaveFile file(state.CurFileName);
+  const bool written = file.open(QIODevice::WriteOnly) && file.write(tag) == tag.size() &&
+                       file.write(length, 4) == 4 &&
+                       file.write(payload.Bytes()) == payload.Bytes().size() &&
+                       file.write(tag) == tag.size() && file.flush();
+  if (!written || !file.commit()) {
+    if (file.isOpen()) file.cancelWriting();
+    ShowFileError();
+    return;
+  }
+
+  Shell().SetCaption(DataFileCaption());
+  state.IsUnsavedData = false;
+  platform::MsgBox(QStringLiteral("Save File OK"));
+}
+
+QString DataFileCaption() {
+  const QString& word = model::Edition().productWord;
+  return word + u'[' + word + u':' + model::Globals().BandText + QStringLiteral("][") +
+         model::LangText(2012) + u':' + model::DataState().CurFileName + u']';
+}
+
+}  // namespace datafile

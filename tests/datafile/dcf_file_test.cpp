@@ -1,0 +1,503 @@
+#include "datafile/dcf_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QtEndian>
+
+#include "datafile/change_test.h"
+#include "datafile/friend_marks.h"
+#include "datafile/packed_contacts.h"
+#include "datafile/stored_records.h"
+#include "file_fixture.h"
+#include "model/member_tidy.h"
+#include "platform/codec.h"
+
+namespace {
+
+using datafile::StoredForm;
+
+// Test-side writer of legacy files, independent of the exporter: records are
+// written as held (numbers included) and the flags of the set's options choose
+// the forms, so that every layout the reader knows can be generated.
+class LegacyFile {
+ public:
+  template <typename T>
+  LegacyFile& Put(const T& record) {
+    datafile::Store(record, Room(StoredForm<T>::kSize));
+    return *this;
+  }
+  LegacyFile& Put32(int32_t v) {
+    qToLittleEndian(v, Room(4));
+    return *this;
+  }
+  template <typename Table>
+  void Rows(const Table& table, bool usedOnly) {
+    for (const auto& r : table)
+      if (!usedOnly || r.Valid > 0) Put(r);
+  }
+  template <typename Table>
+  void All(const Table& table) {
+    for (const auto& r : table) Put(r);
+  }
+  void MHz(std::span<const double> values) {
+    datafile::StoreMHz(values, Room(8 * static_cast<qsizetype>(values.size())));
+  }
+  void OldGroups(const model::DataSet& s, bool usedOnly) {
+    for (const model::GCallData& g : s.GroupLists) {
+      if (usedOnly && g.Valid <= 0) continue;
+      datafile::OldGCallData old{};
+      old.ID = g.ID;
+      old.Valid = g.Valid;
+      std::memcpy(old.G_Name, g.G_Name, sizeof old.G_Name);
+      old.G_Count = g.G_Count;
+      for (int i = 0; i < 14; ++i) old.ContactID[i] = g.ContactID[i];
+      Put(old);
+    }
+  }
+  void Contacts(const std::array<model::ContactData, model::kContactCount>& t, bool packed) {
+    ContactsOf(std::span<const model::ContactData>(t), packed);
+  }
+  void ContactsOf(std::span<const model::ContactData> t, bool packed) {
+    if (!packed) return Rows(t, true);
+    datafile::PackedContactStream& stream = datafile::ContactStream();
+    datafile::PackContactTable(t, stream);
+    Put32(stream.Length());
+    bytes.append(reinterpret_cast<const char*>(stream.Data()), stream.Length());
+  }
+  void Audio(const model::RecordingAudio& a) {
+    datafile::StoreRecordingAudio(a, Room(datafile::StoredAudioSize(a)));
+  }
+
+  // The counted layout of a set, with the set's own flags.
+  static QByteArray Counted(model::DataSet& s) {
+    const model::OptionData& o = s.Header.Option;
+    s.Header.Option.DcfCounted = 1;
+    datafile::DcfCountTable counts{};
+    datafile::CountUsedRecords(s, counts);
+    LegacyFile f;
+    f.Put(s.Header);
+    for (int32_t c : counts) f.Put32(c);
+    f.Rows(s.Channels, true);
+    f.Rows(s.RadioIds, true);
+    f.Rows(s.Zones, true);
+    f.Rows(s.ScanLists, true);
+    f.Rows(s.AddressBook, true);
+    f.Contacts(s.Contacts, o.DcfContactsPacked == 1);
+    f.ContactsOf(s.RX_Contacts, o.DcfIdListPacked == 1);
+    for (const auto& list : s.SpareLists) f.Rows(list, true);
+    for (const auto& list : s.SmsLists) f.Rows(list, true);
+    f.Rows(s.FmChannels, true);
+    f.Rows(s.Recordings, true);
+    for (int i = 0; i < model::kRecordingCount; ++i)
+      if (s.Recordings[i].Valid > 0) f.Audio(s.RecordingAudios[i]);
+    if (o.DcfGroupList332 == 1)
+      f.Rows(s.GroupLists, true);
+    else
+      f.OldGroups(s, true);
+    f.All(s.EncryptionKeys);
+    f.MHz(s.AutoRepFreqs);
+    f.Rows(s.Tone2Decode, false);
+    f.Put(s.ToneTip);
+    f.bytes.append(s.GpsExampleText, 32);
+    std::vector<int32_t> friends;
+    for (int32_t i = 0; i < model::kDmrIdCount; ++i)
+      if (datafile::IsFriend(s.RX_Contacts[i])) friends.push_back(i);
+    f.Put32(static_cast<int32_t>(friends.size()));
+    for (int32_t i : friends) f.Put32(i);
+    f.MHz(s.AutoRepFreq);
+    f.Put(s.APRS);
+    f.Put(s.PowerOn);
+    return f.bytes;
+  }
+
+  // The full layout; the earliest form has the oldest header and ends after
+  // the receive group lists.
+  static QByteArray Full(model::DataSet& s, bool earliest) {
+    s.Header.Option.DcfCounted = 0;
+    LegacyFile f;
+    f.bytes.reserve(datafile::kOldestFullFileSize + 3000);
+    if (earliest)
+      datafile::StoreOldestHeader(s.Header, f.Room(datafile::kStoredOldestHeaderSize));
+    else
+      f.Put(s.Header);
+    f.Rows(s.Channels, false);
+    f.Rows(s.RadioIds, false);
+    f.Rows(s.Zones, false);
+    f.Rows(s.ScanLists, false);
+    f.Rows(s.AddressBook, false);
+    f.Rows(s.Contacts, false);
+    f.Rows(s.RX_Contacts, false);
+    for (const auto& list : s.SpareLists) f.Rows(list, false);
+    for (const auto& list : s.SmsLists) f.Rows(list, false);
+    f.Rows(s.FmChannels, false);
+    f.Rows(s.Recordings, false);
+    for (const model::RecordingAudio& a : s.RecordingAudios) f.Audio(a);
+    f.OldGroups(s, false);
+    if (!earliest) {
+      f.All(s.EncryptionKeys);
+      f.MHz(s.AutoRepFreqs);
+      f.Rows(s.Tone2Decode, false);
+    }
+    return f.bytes;
+  }
+
+  QByteArray bytes;
+
+ private:
+  uint8_t* Room(qsizetype n) {
+    const qsizetype at = bytes.size();
+    bytes.resize(at + n);
+    return reinterpret_cast<uint8_t*>(bytes.data()) + at;
+  }
+};
+
+void SetCount(QByteArray& file, int entry, int32_t value) {
+  qToLittleEndian(value, file.data() + StoredForm<model::FileHeader>::kSize + 4 * entry);
+}
+
+class DcfFileTest : public datafiletest::DataFileTest {
+ protected:
+  // Opens a file's bytes through the open routing; the result of the open.
+  int16_t Open(const QByteArray& bytes, int16_t quiet = 0) {
+    const QString path = Path(QStringLiteral("legacy.dcf"));
+    QFile::remove(path);
+    EXPECT_TRUE(WriteFile(path, bytes));
+    model::DataState().CurFileName = path;
+    return datafile::OpenDataFile(quiet);
+  }
+  // Exports the working set and returns the file.
+  QByteArray Export() {
+    const QString path = Path(QStringLiteral("export.dcf"));
+    datafile::ExportDcfFile(path);
+    EXPECT_EQ(rec_.Texts(), QStringList{QStringLiteral("Export File OK")});
+    rec_.Clear();
+    return ReadFile(path);
+  }
+  // What the working set holds after a successful open of data whose file-image
+  // set was `data`.
+  static void AsOpened(model::DataSet& data) {
+    data.Header.Option.MsgRing &= 1;
+    data.Header.Option.CallRing &= 1;
+  }
+  static void ClearAllLists(model::DataSet& s) {
+    for (auto& r : s.Channels) r.Valid = 0;
+    for (auto& r : s.RadioIds) r.Valid = 0;
+    for (auto& r : s.Zones) r.Valid = 0;
+    for (auto& r : s.ScanLists) r.Valid = 0;
+    for (auto& r : s.AddressBook) r.Valid = 0;
+    for (auto& r : s.Contacts) r.Valid = 0;
+    for (auto& r : s.RX_Contacts) r.Valid = 0;
+    for (auto& l : s.SpareLists)
+      for (auto& r : l) r.Valid = 0;
+    for (auto& l : s.SmsLists)
+      for (auto& r : l) r.Valid = 0;
+    for (auto& r : s.FmChannels) r.Valid = 0;
+    for (auto& r : s.Recordings) r.Valid = 0;
+    for (auto& r : s.GroupLists) r.Valid = 0;
+  }
+};
+
+TEST_F(DcfFileTest, ExportOfDataWithoutRecordsHoldsCountsStreamsAndSettingsOnly) {
+  ClearAllLists(model::Working());
+  model::Working().Header.Option.MsgRing = 1;
+  const QByteArray file = Export();
+  const std::unique_ptr<model::DataSet> exported =
+      std::make_unique<model::DataSet>(model::FileImage());
+
+  const int header = StoredForm<model::FileHeader>::kSize;
+  const int settings = 32 * 8 + 250 * 8 + 16 * 53 + 120 + 32 + 4 + 32 + 145 + 106;
+  ASSERT_EQ(file.size(), header + 400 + 2 * 5 + settings);
+  EXPECT_EQ(file.mid(header, 400), QByteArray(400, '\0'));
+  EXPECT_EQ(file.mid(header + 400, 10), QByteArray::fromHex("01000000"
+                                                            "00"
+                                                            "01000000"
+                                                            "00"));
+  // The five flags are the last bytes of the stored options.
+  EXPECT_EQ(file.mid(9698 + 235, 5), QByteArray(5, '\1'));
+
+  model::Working().Channels[0].Valid = 1;
+  EXPECT_NE(Open(file), 0);
+  EXPECT_EQ(rec_.Texts(), QStringList{QStringLiteral("Load File OK")});
+  EXPECT_TRUE(datafiletest::SameData(model::Working(), *exported));
+  EXPECT_EQ(model::Working().Channels[0].Valid, 0);
+  EXPECT_EQ(redraws_, 1);
+}
+
+TEST_F(DcfFileTest, ExportThenOpenIsLosslessOnRichData) {
+  model::Working() = *datafiletest::RichDataSet(model::Working(), 11, 5000);
+  const QByteArray file = Export();
+  // The export leaves the working set as it was.
+  EXPECT_FALSE(datafile::IsDataChanged());
+  // An open tidies the zone and scan-list members.
+  model::Working() = model::FileImage();
+  model::TidyZoneScanMembers();
+  const std::unique_ptr<model::DataSet> expected = CopyOfWorking();
+  AsOpened(*expected);
+
+  model::Working() = *datafiletest::RichDataSet(model::Working(), 12, 100);
+  EXPECT_NE(Open(file, -1), 0);
+  EXPECT_TRUE(rec_.Texts().isEmpty()) << rec_.Texts().join(u'|').toStdString();
+  // A record moved to its slot leaves its old row not in use but still
+  // holding its fields; receive group lists compare those too.
+  for (int i = 0; i < model::kGroupListCount; ++i)
+    if (expected->GroupLists[i].Valid <= 0)
+      expected->GroupLists[i] = model::Working().GroupLists[i];
+  EXPECT_TRUE(datafiletest::SameData(model::Working(), *expected));
+  EXPECT_EQ(std::count_if(model::Working().RX_Contacts.begin(), model::Working().RX_Contacts.end(),
+                          datafile::IsFriend),
+            std::count_if(expected->RX_Contacts.begin(), expected->RX_Contacts.end(),
+                          datafile::IsFriend));
+}
+
+TEST_F(DcfFileTest, TheFlagVariantsOfTheCountedLayoutReadAlike) {
+  model::DataSet& w = model::Working();
+  for (model::GCallData& g : w.GroupLists) g.G_Count = std::min<int16_t>(g.G_Count, 14);
+  w.ScanLists[0].ScanSet.Scn_PriorityCH1 = 0;
+  w.ScanLists[0].ScanSet.Scn_PriorityCH2 = 5;
+  w.RX_Contacts[1].Valid = 1;
+  w.RX_Contacts[1].Call_Type = 0;
+  w.RX_Contacts[1].MyFriend = 1;
+  w.Header.Option.ContactOutSetEn = 0;
+  ASSERT_TRUE(datafile::GetCurAllData());
+  const std::unique_ptr<model::DataSet> base = CopyOfWorking();
+
+  struct Row {
+    uint8_t scanNumbering, group332, contactsPacked, idsPacked;
+  };
+  for (const Row& row : {Row{1, 1, 1, 1}, Row{0, 1, 1, 1}, Row{1, 0, 1, 1}, Row{1, 1, 0, 1},
+                         Row{1, 1, 1, 0}, Row{0, 0, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << int(row.scanNumbering) << int(row.group332)
+                                    << int(row.contactsPacked) << int(row.idsPacked));
+    std::unique_ptr<model::DataSet> source = std::make_unique<model::DataSet>(*base);
+    model::OptionData& o = source->Header.Option;
+    o.DcfScanNumbering = row.scanNumbering;
+    o.DcfGroupList332 = row.group332;
+    o.DcfContactsPacked = row.contactsPacked;
+    o.DcfIdListPacked = row.idsPacked;
+    const QByteArray file = LegacyFile::Counted(*source);
+    rec_.Clear();
+    ASSERT_NE(Open(file, -1), 0);
+    EXPECT_TRUE(rec_.Texts().isEmpty()) << rec_.Texts().join(u'|').toStdString();
+
+    std::unique_ptr<model::DataSet> expected = std::move(source);
+    AsOpened(*expected);
+    // The packed stream does not carry MyFriend; the friends section does.
+    if (row.idsPacked == 1)
+      for (model::ContactData& c : expected->RX_Contacts)
+        if (!datafile::IsFriend(c)) c.MyFriend = 0;
+    if (row.scanNumbering == 0) expected->ScanLists[0].ScanSet.Scn_PriorityCH2 = 6;
+    EXPECT_EQ(model::Working().ScanLists[0].ScanSet.Scn_PriorityCH1, 0);
+    EXPECT_TRUE(datafiletest::SameData(model::Working(), *expected));
+    EXPECT_EQ(model::Working().Header.Option.ContactOutSetEn, 0);
+    EXPECT_EQ(model::Working().RX_Contacts[1].MyFriend, 1);
+  }
+}
+
+TEST_F(DcfFileTest, CountedRecordsMoveToTheSlotsTheirNumbersName) {
+  model::DataSet& w = model::Working();
+  ClearAllLists(w);
+  w.Channels[0] = w.Channels[1] = w.Channels[5];
+  w.Channels[0].Valid = w.Channels[1].Valid = 1;
+  w.Channels[0].ID = 3;
+  w.Channels[1].ID = 7;
+  platform::SetFixedText(w.Channels[0].Name, u"Three");
+  platform::SetFixedText(w.Channels[1].Name, u"Seven");
+  // Friends behind DMR ID rows not in use keep their own slots.
+  for (int row : {3, 5}) {
+    w.RX_Contacts[row].Valid = 1;
+    w.RX_Contacts[row].Call_Type = 0;
+    w.RX_Contacts[row].MyFriend = 1;
+  }
+  ASSERT_TRUE(datafile::GetCurAllData());
+  const QByteArray file = LegacyFile::Counted(model::FileImage());
+
+  ASSERT_NE(Open(file, -1), 0);
+  for (int i = 0; i < model::kChannelCount; ++i) {
+    EXPECT_EQ(w.Channels[i].ID, i + 1);
+    EXPECT_EQ(w.Channels[i].Valid > 0, i == 2 || i == 6) << i;
+  }
+  EXPECT_EQ(platform::FixedText(w.Channels[2].Name), QStringLiteral("Three"));
+  EXPECT_EQ(platform::FixedText(w.Channels[6].Name), QStringLiteral("Seven"));
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(datafile::IsFriend(w.RX_Contacts[i]), i == 3 || i == 5);
+}
+
+TEST_F(DcfFileTest, RecordNumbersThatDoNotAscendAreRefused) {
+  model::DataSet& w = model::Working();
+  ClearAllLists(w);
+  w.Channels[0].Valid = w.Channels[1].Valid = 1;
+  ASSERT_TRUE(datafile::GetCurAllData());
+  const std::unique_ptr<model::DataSet> before = CopyOfWorking();
+
+  for (auto [first, second] : {std::pair{7, 3}, std::pair{3, 3}, std::pair{1, 5000}}) {
+    SCOPED_TRACE(testing::Message() << first << "," << second);
+    std::unique_ptr<model::DataSet> source = CopyOfWorking();
+    source->Channels[0].ID = static_cast<int16_t>(first);
+    source->Channels[1].ID = static_cast<int16_t>(second);
+    rec_.Clear();
+    EXPECT_EQ(Open(LegacyFile::Counted(*source)), 0);
+    EXPECT_EQ(rec_.Texts(), QStringList{FileError()});
+    EXPECT_TRUE(datafiletest::SameData(model::Working(), *before));
+    EXPECT_FALSE(datafile::IsDataChanged());
+  }
+}
+
+TEST_F(DcfFileTest, BrokenFilesAreRefusedAndChangeNothing) {
+  model::Working().Channels[0].RX_Fre = 150.0;  // a change not saved yet
+  const std::unique_ptr<model::DataSet> before = CopyOfWorking();
+  ASSERT_TRUE(datafile::GetCurAllData());
+  ClearAllLists(model::FileImage());
+  QByteArray empty;
+  {
+    model::OptionData& o = model::FileImage().Header.Option;
+    o.DcfScanNumbering = o.DcfGroupList332 = o.DcfContactsPacked = o.DcfIdListPacked = 1;
+    const std::unique_ptr<model::DataSet> s = std::make_unique<model::DataSet>(model::FileImage());
+    empty = LegacyFile::Counted(*s);
+  }
+  const int header = StoredForm<model::FileHeader>::kSize;
+  const int tail = 32 + 145 + 106;
+
+  struct Row {
+    const char* name;
+    QByteArray file;
+  };
+  std::vector<Row> rows;
+  rows.push_back({"cut short", empty.chopped(10)});
+  rows.push_back({"count above capacity", empty});
+  SetCount(rows.back().file, 0, 4003);
+  rows.push_back({"negative count", empty});
+  SetCount(rows.back().file, 5, -1);
+  rows.push_back({"stream longer than its buffer", empty});
+  qToLittleEndian<int32_t>(14240002, rows.back().file.data() + header + 400);
+  rows.push_back({"friend index outside the list", empty});
+  {
+    QByteArray& f = rows.back().file;
+    const qsizetype at = f.size() - tail - 4;
+    qToLittleEndian<int32_t>(1, f.data() + at);
+    char index[4];
+    qToLittleEndian<int32_t>(model::kDmrIdCount, index);
+    f.insert(at + 4, index, 4);
+  }
+  for (const char* model : std::vector<const char*>{"Other", nullptr}) {
+    std::unique_ptr<model::DataSet> s = std::make_unique<model::DataSet>(model::FileImage());
+    if (model)
+      platform::SetFixedText(s->Header.Model, QString::fromLatin1(model), '\0');
+    else
+      platform::SetFixedText(s->Header.Version, u"V103");
+    rows.push_back({model ? "another model" : "another radio version", LegacyFile::Counted(*s)});
+  }
+  {
+    std::unique_ptr<model::DataSet> s = std::make_unique<model::DataSet>(model::FileImage());
+    s->Header.Option.DcfGroupList332 = 0;
+    s->GroupLists[0].Valid = 1;
+    s->GroupLists[0].G_Count = 15;
+    rows.push_back({"old group list of 15 members", LegacyFile::Counted(*s)});
+  }
+  ASSERT_TRUE(datafile::GetCurAllData());
+
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    rec_.Clear();
+    EXPECT_EQ(Open(row.file), 0);
+    EXPECT_EQ(rec_.Texts(), QStringList{FileError()});
+    EXPECT_TRUE(datafiletest::SameData(model::Working(), *before));
+    EXPECT_EQ(model::Working().Channels[0].RX_Fre, 150.0);
+    EXPECT_FALSE(datafile::IsDataChanged());
+    EXPECT_EQ(redraws_, 0);
+  }
+}
+
+TEST_F(DcfFileTest, APackedStreamThatEndsEarlyLeavesTheMissingRowsEmpty) {
+  model::DataSet& w = model::Working();
+  ClearAllLists(w);
+  w.RX_Contacts[0].Valid = w.RX_Contacts[1].Valid = 1;
+  QByteArray file = Export();
+  SetCount(file, datafile::kDcfRxContacts, 3);
+
+  EXPECT_NE(Open(file), 0);
+  EXPECT_EQ(rec_.Texts(), (QStringList{QStringLiteral("Open file RX_Contact Error!"),
+                                       QStringLiteral("Load File OK")}));
+  EXPECT_EQ(w.RX_Contacts[0].Valid, 1);
+  EXPECT_EQ(w.RX_Contacts[1].Valid, 1);
+  EXPECT_LE(w.RX_Contacts[2].Valid, 0);
+}
+
+TEST_F(DcfFileTest, OldGroupListRecordsConvert) {
+  datafile::OldGCallData old{};
+  old.ID = 4;
+  old.Valid = 1;
+  datafiletest::PutRaw(old.G_Name, "Team  ", ' ');
+  old.G_Count = 3;
+  for (int i = 0; i < 14; ++i) old.ContactID[i] = 100 + i;
+  model::GCallData g{};
+  ASSERT_TRUE(datafile::ConvertOldGroupList(old, g));
+  EXPECT_EQ(g.ID, 4);
+  EXPECT_EQ(g.Valid, 1);
+  EXPECT_EQ(platform::FixedText(g.G_Name), QStringLiteral("Team"));
+  EXPECT_EQ(g.G_Count, 3);
+  for (int i = 0; i < model::kGroupMemberCount; ++i)
+    EXPECT_EQ(g.ContactID[i], i < 3 ? 100 + i : -1) << i;
+
+  old.G_Count = 15;
+  EXPECT_FALSE(datafile::ConvertOldGroupList(old, g));
+}
+
+TEST_F(DcfFileTest, FullLayoutsOfBothHeadersAreReadWholeByTheLengthRule) {
+  model::DataSet& w = model::Working();
+  w.Header.Option.ContactOutSetEn = 0;
+  for (model::GCallData& g : w.GroupLists) g.G_Count = std::min<int16_t>(g.G_Count, 14);
+  w.RX_Contacts[159999] = w.RX_Contacts[0];
+  for (model::RecordingAudio& a : w.RecordingAudios) a = {};
+  ASSERT_TRUE(datafile::GetCurAllData());
+
+  for (bool earliest : {false, true}) {
+    SCOPED_TRACE(earliest);
+    std::unique_ptr<model::DataSet> source = std::make_unique<model::DataSet>(model::FileImage());
+    std::unique_ptr<model::DataSet> moved = std::make_unique<model::DataSet>(*source);
+    moved->EncryptionKeys[0].Code_N = 77;  // an earlier file holds no keys
+    const QByteArray file = LegacyFile::Full(*moved, earliest);
+    EXPECT_EQ(file.size(), earliest ? datafile::kOldestFullFileSize : 33035052);
+    rec_.Clear();
+    ASSERT_NE(Open(file), 0);
+    EXPECT_EQ(rec_.Texts(), QStringList{QStringLiteral("Load File OK")});
+
+    std::unique_ptr<model::DataSet>& expected = earliest ? source : moved;
+    expected->Header.Option.DcfCounted = 0;
+    expected->Header.Option.ContactOutSetEn = 1;
+    AsOpened(*expected);
+    EXPECT_TRUE(datafiletest::SameData(model::Working(), *expected));
+    EXPECT_EQ(model::Working().RX_Contacts[159999].Code, source->RX_Contacts[0].Code);
+    datafiletest::RestoreWorking();
+    ASSERT_TRUE(datafile::GetCurAllData());
+  }
+}
+
+TEST_F(DcfFileTest, OnlyTheExactOldestLengthSelectsTheOldestHeader) {
+  ClearAllLists(model::Working());
+  model::Working().Header.Tone5.UncodeAck = 7;
+  const QByteArray file = Export();
+  for (qint64 size : {datafile::kOldestFullFileSize - 1, datafile::kOldestFullFileSize + 1}) {
+    SCOPED_TRACE(size);
+    QByteArray padded = file;
+    padded.append(QByteArray(size - file.size(), '\0'));
+    model::Working().Header.Tone5.UncodeAck = 0;
+    rec_.Clear();
+    ASSERT_NE(Open(padded), 0);
+    EXPECT_EQ(model::Working().Header.Tone5.UncodeAck, 7);
+  }
+}
+
+TEST_F(DcfFileTest, AFailedExportIsReportedAndKeepsTheOldFile) {
+  datafile::ExportDcfFile(Path(QStringLiteral("no/such/folder/x.dcf")));
+  EXPECT_EQ(rec_.Texts(), QStringList{FileError()});
+
+  // Exporting over a longer file leaves exactly the new file.
+  const QString path = Path(QStringLiteral("export.dcf"));
+  ASSERT_TRUE(WriteFile(path, QByteArray(1 << 20, '\x44')));
+  rec_.Clear();
+  const QByteArray file = Export();
+  QByteArray built;
+  ASSERT_TRUE(datafile::BuildDcfFile(built));
+  EXPECT_EQ(file, built);
+}
+
+}  // namespace

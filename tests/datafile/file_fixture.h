@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "data_fixture.h"
+#include "datafile/file_version.h"
+#include "datafile/rdt_container.h"
+#include "model/lang_text.h"
+#include "model/new_data.h"
+#include "platform/notifier.h"
+#include "rich_data_set.h"
+
+namespace datafiletest {
+
+// A data set in both sets (data_fixture.h), a folder for files, a recorder for
+// the message boxes and a counter of grid redraws. The data-file seams, the
+// shell and sister-model hooks and the data set's name are put back afterwards.
+class DataFileTest : public DataSetTest {
+ protected:
+  void SetUp() override {
+    DataSetTest::SetUp();
+    savedSeams_ = datafile::Seams();
+    savedShell_ = datafile::Shell();
+    savedSister_ = datafile::SisterImport();
+    savedState_ = model::DataState();
+    redraws_ = 0;
+    caption_.clear();
+    datafile::Shell().ShowListByData = [] { ++redraws_; };
+    datafile::Shell().SetCaption = [](const QString& text) { caption_ = text; };
+    rec_.Clear();
+  }
+  void TearDown() override {
+    datafile::Seams() = savedSeams_;
+    datafile::Shell() = savedShell_;
+    datafile::SisterImport() = savedSister_;
+    model::DataState() = savedState_;
+    // Both sets back to their zero-filled start: the files these tests read
+    // leave values that new data does not reset (the legacy flags, say).
+    const auto blank = std::make_unique<model::DataSet>();
+    model::Working() = *blank;
+    model::FileImage() = *blank;
+    DataSetTest::TearDown();
+  }
+
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+
+  static bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+  }
+  static QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  // A copy of the working set, on the heap (a set is tens of megabytes).
+  static std::unique_ptr<model::DataSet> CopyOfWorking() {
+    return std::make_unique<model::DataSet>(model::Working());
+  }
+
+  static QString FileError() { return model::LangText(99113); }
+
+  QTemporaryDir dir_;
+  platform::RecordingNotifier rec_;
+  platform::ScopedNotifier scope_{&rec_};
+  static inline int redraws_ = 0;
+  static inline QString caption_;
+
+ private:
+  datafile::DataFileSeams savedSeams_;
+  datafile::ShellHooks savedShell_;
+  datafile::SisterModelImport savedSister_;
+  model::DataSetState savedState_;
+};
+
+}  // namespace datafiletest
