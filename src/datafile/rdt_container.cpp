@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
+#include <memory>
 
 #include "datafile/dcf_file.h"
 #include "datafile/file_data.h"
@@ -145,7 +146,15 @@ int16_t ProbeDataFile() {
   return static_cast<int16_t>(IsFileData_Ver());
 }
 
-int16_t OpenDataFile(int16_t& quiet) { return Seams().OpenDataFile(quiet); }
+int16_t OpenDataFile(int16_t& quiet) {
+  // The readers fill the file-image set and a failed load copies the working
+  // set over it, which would make unsaved edits look saved. Keep the set the
+  // last save or open left and put it back when this open fails.
+  const auto kept = std::make_unique<model::DataSet>(model::FileImage());
+  const int16_t result = Seams().OpenDataFile(quiet);
+  if (result == 0) model::FileImage() = *kept;
+  return result;
+}
 
 int16_t OpenDataFileEditionA(int16_t& quiet) {
   int16_t result = 0;

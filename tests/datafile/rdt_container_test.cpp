@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "datafile/change_test.h"
+#include "datafile/data_set_copies.h"
 #include "datafile/file_data.h"
 #include "datafile/file_version.h"
 #include "datafile/payload_writer.h"
@@ -154,7 +155,9 @@ TEST_F(RdtContainerTest, AFailedOpenKeepsTheDataAndTheName) {
   const QString before = Path(QStringLiteral("current.rdt"));
   model::DataState().CurFileName = before;
   model::DataState().IsUnsavedData = true;
+  ASSERT_TRUE(datafile::GetCurAllData());       // as after the last save
   model::Working().Channels[0].RX_Fre = 150.0;  // a change not saved yet
+  ASSERT_TRUE(datafile::IsDataChanged());
   const std::unique_ptr<model::DataSet> working = CopyOfWorking();
 
   struct Row {
@@ -190,6 +193,8 @@ TEST_F(RdtContainerTest, AFailedOpenKeepsTheDataAndTheName) {
     EXPECT_TRUE(model::DataState().IsUnsavedData);
     EXPECT_TRUE(datafiletest::SameData(model::Working(), *working));
     EXPECT_EQ(model::Working().Channels[0].RX_Fre, 150.0);
+    // The unsaved change must still be seen, or leaving would not ask to save it.
+    EXPECT_TRUE(datafile::IsDataChanged());
     EXPECT_EQ(redraws_, 0);
   }
 }
