@@ -12,24 +12,10 @@
 namespace {
 
 using namespace model;
+using modeltest::IsBlanks;
+using modeltest::IsNulThenBlanks;
 
 class ListInitTest : public modeltest::NewDataTest {};
-
-// True when the field is a 0 byte followed by blanks.
-template <size_t N>
-bool IsNulThenBlanks(const char (&f)[N]) {
-  if (f[0] != '\0') return false;
-  for (size_t i = 1; i < N; ++i)
-    if (f[i] != ' ') return false;
-  return true;
-}
-
-template <size_t N>
-bool IsBlanks(const char (&f)[N]) {
-  for (size_t i = 0; i < N; ++i)
-    if (f[i] != ' ') return false;
-  return true;
-}
 
 TEST_F(ListInitTest, ClearChannelsNumbersAndFreesKeepingOtherFields) {
   DataSet& set = Working();

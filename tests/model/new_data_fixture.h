@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "model/data_file_hooks.h"
 #include "model/model_globals.h"
 #include "model/seams.h"
@@ -9,6 +11,22 @@
 #include "support/test_env.h"
 
 namespace modeltest {
+
+// True when the field is a 0 byte followed by blanks.
+template <size_t N>
+bool IsNulThenBlanks(const char (&f)[N]) {
+  if (f[0] != '\0') return false;
+  for (size_t i = 1; i < N; ++i)
+    if (f[i] != ' ') return false;
+  return true;
+}
+
+template <size_t N>
+bool IsBlanks(const char (&f)[N]) {
+  for (size_t i = 0; i < N; ++i)
+    if (f[i] != ' ') return false;
+  return true;
+}
 
 // Runs a test with fresh user and program folders, edition A's model seams,
 // do-nothing data-file hooks and the start-up model globals, and puts the

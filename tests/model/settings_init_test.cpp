@@ -1,4 +1,4 @@
-// The settings initialisers and the defaults of Part "settings records".
+// The settings initialisers and the documented defaults of the settings records.
 #include "model/settings_init.h"
 
 #include <gtest/gtest.h>
@@ -11,23 +11,10 @@
 namespace {
 
 using namespace model;
+using modeltest::IsBlanks;
+using modeltest::IsNulThenBlanks;
 
 class SettingsInitTest : public modeltest::NewDataTest {};
-
-template <size_t N>
-bool IsNulThenBlanks(const char (&f)[N]) {
-  if (f[0] != '\0') return false;
-  for (size_t i = 1; i < N; ++i)
-    if (f[i] != ' ') return false;
-  return true;
-}
-
-template <size_t N>
-bool IsBlanks(const char (&f)[N]) {
-  for (size_t i = 0; i < N; ++i)
-    if (f[i] != ' ') return false;
-  return true;
-}
 
 TEST_F(SettingsInitTest, HeaderModelVersionAndBand) {
   Globals().CurBandCode = 7;
