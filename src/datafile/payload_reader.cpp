@@ -6,8 +6,10 @@
 #include "datafile/file_version.h"
 #include "datafile/packed_contacts.h"
 #include "datafile/payload_tables.h"
+#include "model/list_init.h"
 #include "model/model_globals.h"
 #include "model/record_text.h"
+#include "model/settings_init.h"
 #include "platform/notifier.h"
 #include "platform/numbers.h"
 
@@ -208,18 +210,7 @@ void Read5ToneSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
   GetOptional5Tone(p, t.InfoEnd);
   ReadSparse(
       p, Form::B, Form::B, 1, 100,
-      [&t] {
-        for (int i = 0; i < static_cast<int>(t.Info.size()); ++i) {
-          model::Tone5Entry& e = t.Info[i];
-          e.ID = static_cast<int16_t>(i + 1);
-          e.Valid = 0;
-          e.CodeType = 0;
-          e.ToneSet = 0;
-          e.ToneCount = 0;
-          e.ToneLong = 70;
-          model::SetBlankText(e.Tones);  // ToneShow keeps its text
-        }
-      },
+      [&t] { model::ResetEachRecord(t.Info, model::Reset5ToneEntry); },
       [&](int index) {
         model::Tone5Entry& e = t.Info[index - 1];
         e.Valid = 1;
@@ -305,15 +296,7 @@ void ReadOneKeySection(FileData& p, model::DataSet& set, PayloadReadState& s) {
 void ReadChannelSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
   ReadSparse(
       p, Form::L2, Form::I2, 0, model::kChannelCount - 1,
-      [&set] {
-        for (int i = 0; i < model::kChannelCount; ++i) {
-          model::CHData& ch = set.Channels[i];
-          ch.ID = static_cast<int16_t>(i + 1);
-          ch.Valid = 0;
-          ch.PendingContact = -1;
-          ch.Spare2 = -1;
-        }
-      },
+      [&set] { model::ResetEachRecord(set.Channels, model::ResetChannelRecord); },
       [&](int index) {
         model::CHData& ch = set.Channels[index];
         ch.Valid = 1;
@@ -340,18 +323,7 @@ void ReadPersonSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
 void ReadZonesSection(FileData& p, model::DataSet& set, PayloadReadState&) {
   ReadSparse(
       p, Form::B, Form::B, 0, model::kZoneCount - 1,
-      [&set] {
-        for (int i = 0; i < model::kZoneCount; ++i) {
-          model::ZoneData& z = set.Zones[i];
-          z.ID = static_cast<int16_t>(i + 1);
-          z.Valid = 0;
-          z.CHs = 0;
-          z.CH_Index.fill(-1);
-          z.CurWorkCH = 0;
-          z.CurWorkCH_Sub = 1;
-          model::SetBlankText(z.ZoneName);
-        }
-      },
+      [&set] { model::ResetEachRecord(set.Zones, model::ResetZoneRecord); },
       [&](int index) {
         model::ZoneData& z = set.Zones[index];
         z.Valid = 1;
@@ -366,26 +338,7 @@ void ReadZonesSection(FileData& p, model::DataSet& set, PayloadReadState&) {
 void ReadScansSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
   ReadSparse(
       p, Form::B, Form::B, 0, model::kScanListCount - 1,
-      [&set] {
-        for (int i = 0; i < model::kScanListCount; ++i) {
-          model::ScanData& l = set.ScanLists[i];
-          l.ID = static_cast<int16_t>(i + 1);
-          l.Valid = 0;
-          l.CHs = 0;
-          l.CH_Index.fill(-1);  // Zone_Index keeps its values
-          model::SetBlankText(l.Name);
-          model::ScanSetData& ss = l.ScanSet;
-          ss.Scn_Mode = 0;
-          ss.Scn_PriorityCh = 0;
-          ss.Scn_PriorityCH1 = 0;
-          ss.Scn_PriorityCH2 = 0;
-          ss.Scn_RevertCh = 0;
-          ss.Scn_LookBackTimeA = 20;
-          ss.Scn_LookBackTimeB = 30;
-          ss.Scn_DropoutDelay = 31;
-          ss.Scn_DwellTime = 31;
-        }
-      },
+      [&set] { model::ResetEachRecord(set.ScanLists, model::ResetScanRecord); },
       [&](int index) {
         model::ScanData& l = set.ScanLists[index];
         l.Valid = 1;
@@ -401,16 +354,7 @@ void ReadScansSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
 void ReadCBsSection(FileData& p, model::DataSet& set, PayloadReadState&) {
   ReadSparse(
       p, Form::B, Form::B, 0, model::kAddressBookCount - 1,
-      [&set] {
-        for (int i = 0; i < model::kAddressBookCount; ++i) {
-          model::CBData& e = set.AddressBook[i];
-          e.ID = static_cast<int16_t>(i + 1);
-          e.Valid = 0;
-          e.Num = 0;
-          model::SetNulThenBlanks(e.CallID);
-          model::SetNulThenBlanks(e.CBName);
-        }
-      },
+      [&set] { model::ResetEachRecord(set.AddressBook, model::ResetAddressBookRecord); },
       [&](int index) {
         model::CBData& e = set.AddressBook[index];
         e.Valid = 1;
@@ -504,16 +448,7 @@ void ReadFMDadasSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
 void ReadGCallListSection(FileData& p, model::DataSet& set, PayloadReadState&) {
   ReadSparse(
       p, Form::B, Form::B, 0, model::kGroupListCount - 1,
-      [&set] {
-        for (int i = 0; i < model::kGroupListCount; ++i) {
-          model::GCallData& g = set.GroupLists[i];
-          g.ID = static_cast<int16_t>(i + 1);
-          g.Valid = 0;
-          model::SetBlankText(g.G_Name);
-          g.G_Count = 0;
-          g.ContactID.fill(-1);
-        }
-      },
+      [&set] { model::ResetEachRecord(set.GroupLists, model::ResetGroupListRecord); },
       [&](int index) {
         model::GCallData& g = set.GroupLists[index];
         g.Valid = 1;
@@ -541,17 +476,7 @@ void ReadAutoRepFreqsSection(FileData& p, model::DataSet& set, PayloadReadState&
 void ReadTone2DecodesSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
   ReadSparse(
       p, Form::B, Form::B, 0, model::kTone2DecodeCount - 1,
-      [&set] {
-        for (int i = 0; i < model::kTone2DecodeCount; ++i) {
-          model::Tone2DecodeData& e = set.Tone2Decode[i];
-          e.ID = static_cast<int16_t>(i);  // these entries number themselves from 0
-          e.Valid = 0;
-          e.FirstTone = 0;
-          e.SecondTone = 0;
-          e.Decode_ACK = 0;
-          model::SetBlankText(e.ToneShow);
-        }
-      },
+      [&set] { model::ResetEachRecord(set.Tone2Decode, model::ResetTone2Decode); },
       [&](int index) {
         set.Tone2Decode[index].Valid = 1;
         GetPayloadFields(p, &set.Tone2Decode[index], payload_runs::Tone2DecodeEntry(), s.version);

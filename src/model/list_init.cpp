@@ -25,16 +25,14 @@ void InitGroupLists() { Seams().InitGroupLists(); }
 void InitEncryptionKeys() { Seams().InitEncryptionKeys(); }
 void InitAutoRepFreqs() { Seams().InitAutoRepFreqs(); }
 
-void ClearChannelsEditionA() {
-  auto& channels = Working().Channels;
-  for (int k = 0; k < kChannelCount; ++k) {
-    CHData& ch = channels[k];
-    ch.ID = static_cast<int16_t>(k + 1);
-    ch.Valid = 0;
-    ch.PendingContact = -1;
-    ch.Spare2 = -1;
-  }
+void ResetChannelRecord(CHData& ch, int k) {
+  ch.ID = static_cast<int16_t>(k + 1);
+  ch.Valid = 0;
+  ch.PendingContact = -1;
+  ch.Spare2 = -1;
 }
+
+void ClearChannelsEditionA() { ResetEachRecord(Working().Channels, ResetChannelRecord); }
 
 void InitRadioIdsEditionA() {
   auto& ids = Working().RadioIds;
@@ -44,23 +42,24 @@ void InitRadioIdsEditionA() {
   }
 }
 
-void InitZonesEditionA() {
-  auto& zones = Working().Zones;
-  for (int k = 0; k < kZoneCount; ++k) {
-    ZoneData& z = zones[k];
-    z.ID = static_cast<int16_t>(k + 1);
-    z.Valid = 0;
-    z.CHs = 0;
-    z.CH_Index.fill(-1);
-    z.CurWorkCH = 0;
-    z.CurWorkCH_Sub = 1;
-    SetBlankText(z.ZoneName);
-  }
+void ResetZoneRecord(ZoneData& z, int k) {
+  z.ID = static_cast<int16_t>(k + 1);
+  z.Valid = 0;
+  z.CHs = 0;
+  z.CH_Index.fill(-1);
+  z.CurWorkCH = 0;
+  z.CurWorkCH_Sub = 1;
+  SetBlankText(z.ZoneName);
 }
+
+void InitZonesEditionA() { ResetEachRecord(Working().Zones, ResetZoneRecord); }
 
 void InitScanSettings(int scanListIndex) {
   if (scanListIndex < 0 || scanListIndex >= kScanListCount) return;
-  ScanSetData& s = Working().ScanLists[scanListIndex].ScanSet;
+  ResetScanSettings(Working().ScanLists[scanListIndex].ScanSet);
+}
+
+void ResetScanSettings(ScanSetData& s) {
   s.Scn_Mode = 0;
   s.Scn_PriorityCh = 0;
   s.Scn_PriorityCH1 = 0;
@@ -72,30 +71,26 @@ void InitScanSettings(int scanListIndex) {
   s.Scn_DwellTime = 31;
 }
 
-void InitScanListsEditionA() {
-  auto& lists = Working().ScanLists;
-  for (int k = 0; k < kScanListCount; ++k) {
-    ScanData& s = lists[k];
-    s.ID = static_cast<int16_t>(k + 1);
-    s.Valid = 0;
-    s.CHs = 0;
-    s.CH_Index.fill(-1);  // Zone_Index keeps its values
-    SetBlankText(s.Name);
-    InitScanSettings(k);
-  }
+void ResetScanRecord(ScanData& s, int k) {
+  s.ID = static_cast<int16_t>(k + 1);
+  s.Valid = 0;
+  s.CHs = 0;
+  s.CH_Index.fill(-1);  // Zone_Index keeps its values
+  SetBlankText(s.Name);
+  ResetScanSettings(s.ScanSet);
 }
 
-void InitAddressBookEditionA() {
-  auto& book = Working().AddressBook;
-  for (int k = 0; k < kAddressBookCount; ++k) {
-    CBData& e = book[k];
-    e.ID = static_cast<int16_t>(k + 1);
-    e.Valid = 0;
-    SetNulThenBlanks(e.CallID);
-    e.Num = 0;
-    SetNulThenBlanks(e.CBName);
-  }
+void InitScanListsEditionA() { ResetEachRecord(Working().ScanLists, ResetScanRecord); }
+
+void ResetAddressBookRecord(CBData& e, int k) {
+  e.ID = static_cast<int16_t>(k + 1);
+  e.Valid = 0;
+  SetNulThenBlanks(e.CallID);
+  e.Num = 0;
+  SetNulThenBlanks(e.CBName);
 }
+
+void InitAddressBookEditionA() { ResetEachRecord(Working().AddressBook, ResetAddressBookRecord); }
 
 namespace {
 
@@ -177,17 +172,15 @@ void InitRecordListEditionA() {
   }
 }
 
-void InitGroupListsEditionA() {
-  auto& lists = Working().GroupLists;
-  for (int k = 0; k < kGroupListCount; ++k) {
-    GCallData& g = lists[k];
-    g.ID = static_cast<int16_t>(k + 1);
-    g.Valid = 0;
-    SetBlankText(g.G_Name);
-    g.G_Count = 0;
-    g.ContactID.fill(-1);
-  }
+void ResetGroupListRecord(GCallData& g, int k) {
+  g.ID = static_cast<int16_t>(k + 1);
+  g.Valid = 0;
+  SetBlankText(g.G_Name);
+  g.G_Count = 0;
+  g.ContactID.fill(-1);
 }
+
+void InitGroupListsEditionA() { ResetEachRecord(Working().GroupLists, ResetGroupListRecord); }
 
 void InitEncryptionKeysEditionA() {
   for (EMGCodeData& key : Working().EncryptionKeys) {

@@ -6,7 +6,25 @@
 
 #include <cstdint>
 
+#include "model/list_records.h"
+
 namespace model {
+
+// One record of a list to its new-data contents (k is its 0-based index). The
+// initialisers and the data-file reader, which resets tables of any data set,
+// share them.
+void ResetChannelRecord(CHData& ch, int k);
+void ResetZoneRecord(ZoneData& z, int k);
+void ResetScanSettings(ScanSetData& s);
+void ResetScanRecord(ScanData& s, int k);
+void ResetAddressBookRecord(CBData& e, int k);
+void ResetGroupListRecord(GCallData& g, int k);
+
+// Applies reset(record, index) to every record of a table.
+template <typename Table, typename Reset>
+void ResetEachRecord(Table& table, Reset reset) {
+  for (int k = 0; k < static_cast<int>(table.size()); ++k) reset(table[k], k);
+}
 
 void ClearChannels();
 void InitRadioIds();

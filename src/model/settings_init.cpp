@@ -2,6 +2,7 @@
 
 #include "model/data_set.h"
 #include "model/edition.h"
+#include "model/list_init.h"
 #include "model/model_globals.h"
 #include "model/record_text.h"
 #include "model/seams.h"
@@ -53,16 +54,7 @@ void Init5ToneDataEditionA() {
   }
   t.InfoStart.Valid = 0;
   t.InfoEnd.Valid = 0;
-  for (int i = 0; i < static_cast<int>(t.Info.size()); ++i) {
-    Tone5Entry& e = t.Info[i];
-    e.ID = static_cast<int16_t>(i + 1);
-    e.Valid = 0;
-    e.CodeType = 0;
-    e.ToneSet = 0;
-    e.ToneCount = 0;
-    e.ToneLong = 70;
-    SetBlankText(e.Tones);
-  }
+  ResetEachRecord(t.Info, Reset5ToneEntry);
   // The user-defined standard: digits 0 to F in 0.1 Hz.
   t.DefineTS = {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
                 20000, 22000, 28000, 8100,  9700,  8850,  26000, 9300};
@@ -115,16 +107,26 @@ void Init2ToneDataEditionA() {
     e.SecondTone = 0;
     SetBlankText(e.ToneShow);
   }
-  // The decode entries number themselves from 0.
-  for (int i = 0; i < kTone2DecodeCount; ++i) {
-    Tone2DecodeData& e = set.Tone2Decode[i];
-    e.ID = static_cast<int16_t>(i);
-    e.Valid = 0;
-    e.FirstTone = 0;
-    e.SecondTone = 0;
-    e.Decode_ACK = 0;
-    SetBlankText(e.ToneShow);
-  }
+  ResetEachRecord(set.Tone2Decode, ResetTone2Decode);
+}
+
+void Reset5ToneEntry(Tone5Entry& e, int i) {
+  e.ID = static_cast<int16_t>(i + 1);
+  e.Valid = 0;
+  e.CodeType = 0;
+  e.ToneSet = 0;
+  e.ToneCount = 0;
+  e.ToneLong = 70;
+  SetBlankText(e.Tones);  // ToneShow keeps its text
+}
+
+void ResetTone2Decode(Tone2DecodeData& e, int i) {
+  e.ID = static_cast<int16_t>(i);
+  e.Valid = 0;
+  e.FirstTone = 0;
+  e.SecondTone = 0;
+  e.Decode_ACK = 0;
+  SetBlankText(e.ToneShow);
 }
 
 namespace {

@@ -5,6 +5,8 @@
 // other field keeps its value. The public procedures go through the model's
 // seams so that edition B can replace them.
 
+#include "model/data_set.h"
+
 namespace model {
 
 // Header model word := the product word, version := "V102", band := the current band code.
@@ -18,6 +20,12 @@ void Init2ToneData();
 void InitOptionData();
 void InitAlertData();
 void InitOneKeyData();
+
+// One entry to its new-data contents (i is its 0-based index); shared with the
+// data-file reader, which resets the entries of any data set.
+void Reset5ToneEntry(Tone5Entry& e, int i);
+// The 2-tone decode entries number themselves from 0.
+void ResetTone2Decode(Tone2DecodeData& e, int i);
 
 void SetHeaderModelEditionA();
 void Init5ToneDataEditionA();
