@@ -2,6 +2,7 @@
 
 #include "image/comm_data.h"
 #include "image/transfer_map.h"
+#include "model/conversions.h"
 #include "platform/notifier.h"
 #include "platform/numbers.h"
 
@@ -136,7 +137,7 @@ bool MarkDmrIdListBlocks() {
     platform::MsgBox(QStringLiteral("MarkUsedRecordBlocks_Error:\r\n"
                                     "The radio's DMR ID list header is corrupt (end address %1); "
                                     "the DMR ID list is not read.")
-                         .arg(platform::HexText(raw, 8)));
+                         .arg(model::HexPadLong(static_cast<int32_t>(raw), 8)));
     return false;
   }
   for (int32_t bank = kDmrIdStream; bank <= end; bank += kBankSize) {

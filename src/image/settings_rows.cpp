@@ -8,6 +8,7 @@
 #include "image/comm_data.h"
 #include "image/field_codec.h"
 #include "platform/codec.h"
+#include "model/conversions.h"
 #include "platform/numbers.h"
 
 namespace image {
@@ -116,7 +117,7 @@ bool PutBcd8(int32_t address, int64_t value) {
 // number; false when the number does not fit 32 bits.
 bool GetBcd8(int32_t address, int32_t& value) {
   QString text;
-  for (int i = 0; i < 4; ++i) text += platform::HexText(ImageByte(address + i), 2);
+  for (int i = 0; i < 4; ++i) text += model::HexPadLong(ImageByte(address + i), 2);
   const auto number = platform::ParseNumber(text);
   if (!number) {
     value = 1;

@@ -78,11 +78,6 @@ int IniFile::FindKey(int sectionLine, const QString& key) const {
   return -1;
 }
 
-bool IniFile::HasKey(const QString& section, const QString& key) const {
-  const int s = FindSection(section);
-  return s >= 0 && FindKey(s, key) >= 0;
-}
-
 QString IniFile::Value(const QString& section, const QString& key, const QString& def) const {
   const int s = FindSection(section);
   if (s < 0) return def;

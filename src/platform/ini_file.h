@@ -21,7 +21,6 @@ class IniFile {
   bool SaveAs(const QString& path) const;
 
   const QString& Path() const { return path_; }
-  bool HasKey(const QString& section, const QString& key) const;
   QString Value(const QString& section, const QString& key, const QString& def = {}) const;
   void SetValue(const QString& section, const QString& key, const QString& value);
   QStringList Keys(const QString& section) const;

@@ -139,8 +139,4 @@ QString FormatNumber(double value, QStringView pattern) {
   return QString::fromStdString(out);
 }
 
-QString HexText(uint32_t value, int width) {
-  return QStringLiteral("%1").arg(value, width, 16, QLatin1Char('0')).toUpper();
-}
-
 }  // namespace platform

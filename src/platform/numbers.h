@@ -28,7 +28,4 @@ int64_t RoundHalfEven(double x);
 // "0.0", "#00.00", "#0.00", "0", "#0".
 QString FormatNumber(double value, QStringView pattern);
 
-// A plain integer in decimal, or a hex text with a given width, used widely.
-QString HexText(uint32_t value, int width);
-
 }  // namespace platform
