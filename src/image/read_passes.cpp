@@ -4,7 +4,6 @@
 #include "image/transfer_map.h"
 #include "model/conversions.h"
 #include "platform/notifier.h"
-#include "platform/numbers.h"
 
 namespace image {
 
