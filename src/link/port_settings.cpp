@@ -35,20 +35,22 @@ QString FirstComPort() {
   return ports.isEmpty() ? QString() : ports.first();
 }
 
-QString MySetupPath() { return platform::ProgramPaths::UserFile(QStringLiteral("mysetup.ini")); }
-
-QString ReadComPortSetting() { return platform::IniRead(MySetupPath(), kSection, kComPortKey); }
+QString ReadComPortSetting() {
+  return platform::IniRead(platform::ProgramPaths::MySetupPath(), kSection, kComPortKey);
+}
 
 void WriteComPortSetting(const QString& name) {
-  platform::IniWrite(MySetupPath(), kSection, kComPortKey, name);
+  platform::IniWrite(platform::ProgramPaths::MySetupPath(), kSection, kComPortKey, name);
 }
 
 int64_t ReadCommHandleSetting() {
-  return platform::IniRead(MySetupPath(), kSection, kCommHandleKey).toLongLong();
+  return platform::IniRead(platform::ProgramPaths::MySetupPath(), kSection, kCommHandleKey)
+      .toLongLong();
 }
 
 void WriteCommHandleSetting(int64_t handle) {
-  platform::IniWrite(MySetupPath(), kSection, kCommHandleKey, QString::number(handle));
+  platform::IniWrite(platform::ProgramPaths::MySetupPath(), kSection, kCommHandleKey,
+                     QString::number(handle));
 }
 
 void InitComPortAtStartup(const QStringList& present) {

@@ -17,7 +17,6 @@ bool ComPortExists(const QString& name);
 // The first port present; "" when none.
 QString FirstComPort();
 
-QString MySetupPath();
 QString ReadComPortSetting();
 void WriteComPortSetting(const QString& name);
 int64_t ReadCommHandleSetting();

@@ -72,4 +72,6 @@ QString ProgramPaths::UserFile(const QString& relative) {
   return path;
 }
 
+QString ProgramPaths::MySetupPath() { return UserFile(QStringLiteral("mysetup.ini")); }
+
 }  // namespace platform

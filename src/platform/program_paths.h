@@ -31,6 +31,9 @@ class ProgramPaths {
   // exist yet and a shipped file of the same relative path does, the shipped file
   // is copied there first. The folder is created as needed.
   static QString UserFile(const QString& relative);
+  // The user's "mysetup.ini" (section "language": first run, port, last file,
+  // name mode, ...), seeded from the shipped copy.
+  static QString MySetupPath();
 };
 
 }  // namespace platform

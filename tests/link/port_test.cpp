@@ -15,6 +15,7 @@
 #include "link/ui/frm_com_set.h"
 #include "model/lang_text.h"
 #include "platform/ini_file.h"
+#include "platform/program_paths.h"
 #include "support/simulated_radio.h"
 #include "support/test_env.h"
 
@@ -27,7 +28,7 @@ class PortTest : public ::testing::Test {
   void TearDown() override { Link() = LinkState(); }
 
   QString Setting(const char* key) {
-    return platform::IniRead(MySetupPath(), QStringLiteral("language"), QLatin1String(key));
+    return platform::IniRead(platform::ProgramPaths::MySetupPath(), QStringLiteral("language"), QLatin1String(key));
   }
   testsupport::ScopedProgramFolders folders;
 };

@@ -1,0 +1,10 @@
+#include "model/list_options.h"
+
+namespace model {
+
+ListOptions& ListOpts() {
+  static ListOptions options;
+  return options;
+}
+
+}  // namespace model
