@@ -24,6 +24,7 @@ int IsFileData_Ver() { return datafile::CheckFileVersionAgainst(EditionBParams()
 void Install() {
   model::SetEdition(EditionBParams());
   datafile::Seams().IsFileData_Ver = &editionb::IsFileData_Ver;
+  InstallImageConverters();
 }
 
 }  // namespace editionb
