@@ -221,6 +221,14 @@ TEST_F(BrenlowReferences, SignalUpkeepChecksEveryReferenceAndRedrawsTheChannelsO
   alert.Tone_ID = 50;
   model::UpdateChannelSignalRefs();
   EXPECT_EQ(alert.Tone_ID, 50);
+
+  // With no own ID in use, a channel names entry 0 of each list.
+  FreeOwnIds(d);
+  d.Channels[0].DtmfOwnId = 9;
+  d.Channels[0].R5toneOwnId = 2;
+  model::UpdateChannelSignalRefs();
+  EXPECT_EQ(d.Channels[0].DtmfOwnId, 0);
+  EXPECT_EQ(d.Channels[0].R5toneOwnId, 0);
 }
 
 // Rows swapped in the main grid (records keep their slot numbers); every
