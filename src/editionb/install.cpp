@@ -1,6 +1,10 @@
 #include "editionb/install.h"
 
 #include "datafile/file_version.h"
+#include "editionb/channel_form_b.h"
+#include "editionb/new_data_b.h"
+#include "editionb/reference_upkeep.h"
+#include "model/seams.h"
 
 namespace editionb {
 
@@ -23,6 +27,19 @@ int IsFileData_Ver() { return datafile::CheckFileVersionAgainst(EditionBParams()
 
 void Install() {
   model::SetEdition(EditionBParams());
+  // The model: new data, the stored channel form, the factory template and
+  // the reference upkeep. SetChannelTemplateDefaults and UpdateRefsAfterSwap
+  // stay the shared procedures.
+  model::ModelSeams& modelSeams = model::Seams();
+  modelSeams.InitDTMFData = &editionb::InitDTMFData;
+  modelSeams.Init5ToneData = &editionb::Init5ToneData;
+  modelSeams.InitRadioIds = &editionb::InitRadioIds;
+  modelSeams.SetFactoryChannelFields = &editionb::SetFactoryChannelFields;
+  modelSeams.StoreChannelRecord = &editionb::StoreChannelRecord;
+  modelSeams.LoadChannelRecord = &editionb::LoadChannelRecord;
+  modelSeams.UpdateChannelScanRefs = &editionb::UpdateChannelScanRefs;
+  modelSeams.UpdateChannelSignalRefs = &editionb::UpdateChannelSignalRefs;
+  modelSeams.FindZoneByName = &editionb::FindZoneByName;
   datafile::Seams().IsFileData_Ver = &editionb::IsFileData_Ver;
   InstallImageConverters();
 }

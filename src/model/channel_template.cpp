@@ -37,6 +37,10 @@ QString DefaultChannelFilePath() {
 
 void SetChannelTemplateDefaults(CHData& record) { Seams().SetChannelTemplateDefaults(record); }
 
+void SetFactoryChannelFields(CHData& record) { Seams().SetFactoryChannelFields(record); }
+
+void SetFactoryChannelFieldsEditionA(CHData&) {}
+
 void SetChannelTemplateDefaultsEditionA(CHData& r) {
   r.Type = 1;
   r.Power = 2;
@@ -85,6 +89,7 @@ void FactoryDefaultChannel() {
   t.Offset_Fre = 0;
   platform::SetFixedText(t.Name, u"Channel 1");
   SetChannelTemplateDefaults(t);
+  SetFactoryChannelFields(t);
   t.Valid = 1;
 }
 

@@ -27,11 +27,15 @@ void LoadDefaultChannel();
 // the template in memory keeps its values. Returns whether the file was written.
 bool SaveDefaultChannel();
 // The factory template: middle of the UHF receive range, no offset,
-// "Channel 1", SetChannelTemplateDefaults, in use.
+// "Channel 1", SetChannelTemplateDefaults, SetFactoryChannelFields, in use.
 void FactoryDefaultChannel();
 // Sets the template's fixed fields in a channel record (edition's procedure).
 void SetChannelTemplateDefaults(CHData& record);
 void SetChannelTemplateDefaultsEditionA(CHData& record);
+// The fields only the factory template gets, beyond the fixed fields
+// (edition's procedure). Edition A's sets none.
+void SetFactoryChannelFields(CHData& record);
+void SetFactoryChannelFieldsEditionA(CHData& record);
 
 // Working channel n - 1 := the template, numbered n, at the given receive
 // frequency (MHz), offset direction and offset, named "Channel " and the row

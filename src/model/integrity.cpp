@@ -77,6 +77,25 @@ int16_t ZoneOf(const std::array<int16_t, kChannelCount>& zoneOf, int16_t channel
   return channel >= 0 && channel < kChannelCount ? zoneOf[channel] : int16_t{-1};
 }
 
+// Contacts i and j of Contacts traded their contents: every reference to a
+// contact by index follows it, as when a contact moves (RepointContact): the
+// channels' contacts, the members of the receive group lists and the one-touch
+// targets, so that none of them silently names the other contact.
+void SwapContactRefs(int32_t i, int32_t j) {
+  DataSet& data = Working();
+  for (CHData& ch : data.Channels)
+    if (IsUsed(ch)) ch.Call_ID = SwapIndexRef(ch.Call_ID, i, j);
+  for (GCallData& group : data.GroupLists) {
+    if (!IsUsed(group)) continue;
+    const int count = MemberCount(group.G_Count, kGroupMemberCount);
+    for (int m = 0; m < count; ++m) group.ContactID[m] = SwapIndexRef(group.ContactID[m], i, j);
+  }
+  // A one-touch call target holds the contact's index + 1 (0 none).
+  for (OneKeyEntry& key : data.Header.OneKey.OneKeys)
+    if (key.CallAttr == 2 && key.CallList >= 1)
+      key.CallList = SwapIndexRef(key.CallList - 1, i, j) + 1;
+}
+
 bool TwoToneDecodeUsed(int16_t number) {
   const auto& decode = Working().Tone2Decode;
   return number >= 1 && number <= static_cast<int>(decode.size()) && IsUsed(decode[number - 1]);
@@ -339,7 +358,9 @@ void UpdateAutoRepRefs() {
 
 void UpdateChannelSignalRefs() { Seams().UpdateChannelSignalRefs(); }
 
-void UpdateChannelSignalRefsEditionA() {
+void UpdateChannelSignalRefsEditionA() { UpdateChannelSignalRefsWithStep(nullptr); }
+
+void UpdateChannelSignalRefsWithStep(void (*channelStep)(CHData& channel)) {
   DataSet& data = Working();
   for (CHData& ch : data.Channels) {
     if (!IsUsed(ch)) continue;
@@ -349,6 +370,7 @@ void UpdateChannelSignalRefsEditionA() {
     // A decode number beyond the 16 entries names no entry and is moved as well.
     if (ch.R2ToneDecGroup > 0 && !TwoToneDecodeUsed(ch.R2ToneDecGroup))
       ch.R2ToneDecGroup = First2ToneDecode();
+    if (channelStep != nullptr) channelStep(ch);
   }
   AlertData& alert = data.Header.Alert;
   if (alert.ToneType == 1)
@@ -430,6 +452,8 @@ void UpdateRefsAfterSwapEditionA(int32_t i, int32_t j, int16_t kind) {
     }
     for (uint8_t* start : {&data.PowerOn.StartZone1, &data.PowerOn.StartZone2})
       *start = static_cast<uint8_t>(swap(*start));
+  } else if (kind == kListContacts) {
+    SwapContactRefs(i, j);
   }
 }
 

@@ -48,8 +48,17 @@ void UpdateAutoRepRefs();
 // model's seam.
 void UpdateChannelSignalRefs();
 void UpdateChannelSignalRefsEditionA();
-// After channel or zone records i and j (0-based) traded their contents: every
-// reference to one names the other. Goes through the model's seam.
+// Edition A's signal fix-ups, with one more step for every channel in use
+// after the channel's own code references are checked (nullptr: none). An
+// edition whose channels hold more signalling references adds them here.
+void UpdateChannelSignalRefsWithStep(void (*channelStep)(CHData& channel));
+// After records i and j (0-based) of a list kind traded their contents: every
+// reference to one names the other. Channels (kind 0): the references
+// RemapChannelRefs moves; zones (2): the work, priority and power-on zones and
+// the scan-list members' zones; contacts (5, moved only in edition B): the
+// channels' contacts, the receive group list members and the one-touch call
+// targets. Other kinds change nothing. One procedure for both editions, behind
+// the model's seam.
 void UpdateRefsAfterSwap(int32_t i, int32_t j, int16_t kind);
 void UpdateRefsAfterSwapEditionA(int32_t i, int32_t j, int16_t kind);
 // A contact read from the radio into slot `oldSlot` now lives at `newIndex`:

@@ -10,6 +10,7 @@
 // which contexts the test compares it, and whether an array is compared only
 // up to a member count.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -151,6 +152,17 @@ constexpr StoredField GapField(uint16_t offset, uint16_t size, const char* name)
                      .memberOffset = 0,
                      .name = name,
                      .skipIn = kSkipAlways};
+}
+
+// One table made of two parts, such as a head that several forms share and
+// the tail of one form.
+template <size_t N, size_t M>
+constexpr std::array<StoredField, N + M> JoinFields(const StoredField (&head)[N],
+                                                    const StoredField (&tail)[M]) {
+  std::array<StoredField, N + M> fields{};
+  for (size_t k = 0; k < N; ++k) fields[k] = head[k];
+  for (size_t k = 0; k < M; ++k) fields[N + k] = tail[k];
+  return fields;
 }
 
 // Writes the record's fields into out (the layout's size in bytes).

@@ -33,6 +33,7 @@ ModelSeams EditionAModelSeams() {
       .InitAlertData = &InitAlertDataEditionA,
       .InitOneKeyData = &InitOneKeyDataEditionA,
       .SetChannelTemplateDefaults = &SetChannelTemplateDefaultsEditionA,
+      .SetFactoryChannelFields = &SetFactoryChannelFieldsEditionA,
       .StoreChannelRecord = &StoreChannelRecordEditionA,
       .LoadChannelRecord = &LoadChannelRecordEditionA,
       .RenderListRow = &RenderListRowEditionA,

@@ -35,6 +35,8 @@ struct ModelSeams {
   void (*InitOneKeyData)();
   // The fixed fields of the channel template.
   void (*SetChannelTemplateDefaults)(CHData& record);
+  // The fields the factory template sets beyond those (edition A: none).
+  void (*SetFactoryChannelFields)(CHData& record);
   // The stored channel form (214 bytes) of "Default.ini" and the legacy data file.
   void (*StoreChannelRecord)(const CHData& channel, uint8_t* out);
   void (*LoadChannelRecord)(const uint8_t* bytes, CHData& channel);
