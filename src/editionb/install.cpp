@@ -41,6 +41,7 @@ void Install() {
   modelSeams.UpdateChannelSignalRefs = &editionb::UpdateChannelSignalRefs;
   modelSeams.FindZoneByName = &editionb::FindZoneByName;
   datafile::Seams().IsFileData_Ver = &editionb::IsFileData_Ver;
+  InstallImageConverters();
 }
 
 }  // namespace editionb
