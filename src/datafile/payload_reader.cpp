@@ -131,7 +131,8 @@ void Read5ToneSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
   GetOptional5Tone(p, t.InfoStart);
   GetOptional5Tone(p, t.InfoEnd);
   ReadSparse(
-      p, Form::B, Form::B, 1, 100, [&t] { model::ResetEachRecord(t.Info, model::Reset5ToneEntry); },
+      p, Form::B, Form::B, 1, 100,
+      [&t] { model::ResetEachRecord(t.Info, model::Reset5ToneEntry); },
       [&](int index) {
         model::Tone5Entry& e = t.Info[index - 1];
         e.Valid = 1;
