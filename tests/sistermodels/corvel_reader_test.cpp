@@ -20,25 +20,7 @@ using sistertest::ImageDiff;
 using sistertest::PayloadOf;
 using testsupport::SisterPayloadFaults;
 
-class CorvelReaderTest : public sistertest::SisterTest {
- protected:
-  bool Decode(const QByteArray& bytes, int version, CorvelImage& image) {
-    payload_ = FileData(bytes);
-    return sistermodels::GetCorvelFileDataOf(payload_, Tag(version), image);
-  }
-
-  // A rich image, filled once for the whole suite.
-  static const CorvelImage& Rich() {
-    static const std::unique_ptr<CorvelImage> rich = [] {
-      auto image = std::unique_ptr<CorvelImage>(new CorvelImage());
-      testsupport::FillRichCorvelImage(*image, {});
-      return image;
-    }();
-    return *rich;
-  }
-
-  FileData payload_;
-};
+using CorvelReaderTest = sistertest::ReaderTest<CorvelImage, 1>;
 
 // What a file of version v gives the fields its version lacks.
 void ApplyCorvelVersion(CorvelImage& e, int v) {

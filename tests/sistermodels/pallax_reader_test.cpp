@@ -16,24 +16,7 @@ using sistermodels::PallaxImage;
 using sistertest::CopyOf;
 using sistertest::ImageDiff;
 
-class PallaxReaderTest : public sistertest::SisterTest {
- protected:
-  bool Decode(const QByteArray& bytes, int version, PallaxImage& image) {
-    payload_ = FileData(bytes);
-    return sistermodels::GetPallaxFileDataOf(payload_, Tag(version), image);
-  }
-
-  static const PallaxImage& Rich() {
-    static const std::unique_ptr<PallaxImage> rich = [] {
-      auto image = std::unique_ptr<PallaxImage>(new PallaxImage());
-      testsupport::FillRichPallaxImage(*image, {.seed = 3});
-      return image;
-    }();
-    return *rich;
-  }
-
-  FileData payload_;
-};
+using PallaxReaderTest = sistertest::ReaderTest<PallaxImage, 3>;
 
 // What a file of version v gives the fields its version lacks.
 void ApplyPallaxVersion(PallaxImage& e, int v) {

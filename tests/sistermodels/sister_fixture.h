@@ -13,8 +13,9 @@
 #include "datafile/file_data.h"
 #include "model/model_globals.h"
 #include "platform/notifier.h"
-#include "sistermodels/corvel_image.h"
-#include "sistermodels/pallax_image.h"
+#include "sistermodels/corvel_reader.h"
+#include "sistermodels/pallax_reader.h"
+#include "support/sister_payload_builder.h"
 
 namespace sistertest {
 
@@ -36,6 +37,41 @@ class SisterTest : public ::testing::Test {
 
  private:
   model::ModelGlobals saved_;
+};
+
+inline bool DecodeInto(datafile::FileData& p, const QString& tag, sistermodels::CorvelImage& im) {
+  return sistermodels::GetCorvelFileDataOf(p, tag, im);
+}
+inline bool DecodeInto(datafile::FileData& p, const QString& tag, sistermodels::PallaxImage& im) {
+  return sistermodels::GetPallaxFileDataOf(p, tag, im);
+}
+inline void FillRich(sistermodels::CorvelImage& im, const testsupport::SisterRichFill& fill) {
+  testsupport::FillRichCorvelImage(im, fill);
+}
+inline void FillRich(sistermodels::PallaxImage& im, const testsupport::SisterRichFill& fill) {
+  testsupport::FillRichPallaxImage(im, fill);
+}
+
+// A reader test of one model: decoding into an image, and a rich image of
+// the model filled once for the whole suite.
+template <typename Image, uint32_t kSeed>
+class ReaderTest : public SisterTest {
+ protected:
+  bool Decode(const QByteArray& bytes, int version, Image& image) {
+    payload_ = datafile::FileData(bytes);
+    return DecodeInto(payload_, Tag(version), image);
+  }
+
+  static const Image& Rich() {
+    static const std::unique_ptr<Image> rich = [] {
+      auto image = std::unique_ptr<Image>(new Image());
+      FillRich(*image, {.seed = kSeed});
+      return image;
+    }();
+    return *rich;
+  }
+
+  datafile::FileData payload_;
 };
 
 template <typename T>
