@@ -149,6 +149,8 @@ TEST_F(ListSettingsTest, ModeOkWritesMySetup) {
 
 // Every visible text of a dialog is shown whole.
 void ExpectWholeTexts(QWidget* form, const char* language) {
+  EXPECT_GT(form->width(), form->fontMetrics().horizontalAdvance(form->windowTitle()))
+      << language << " " << form->windowTitle().toStdString();
   for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
     EXPECT_FALSE(b->text().isEmpty()) << language << " " << b->objectName().toStdString();
     EXPECT_GE(b->width(), b->sizeHint().width()) << language << " " << b->text().toStdString();

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "model/lang_text.h"
@@ -44,6 +45,8 @@ Frm_Extended::Frm_Extended(QWidget* parent) : QDialog(parent) {
   layout->addLayout(boxes);
   layout->addSpacing(8);
   layout->addLayout(buttons);
+  // The dialog is at least as wide as its caption, with room for the title bar's buttons.
+  layout->addItem(new QSpacerItem(fontMetrics().horizontalAdvance(windowTitle()) + 96, 0));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(CommandOK, &QPushButton::clicked, this, &Frm_Extended::CommandOK_Click);
