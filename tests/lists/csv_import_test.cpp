@@ -7,6 +7,7 @@
 
 #include "lists/csv_reader.h"
 #include "lists/list_messages.h"
+#include "lists/list_set_file.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
 #include "model/lookups.h"
@@ -362,6 +363,43 @@ TEST_F(CsvImportTest, EmptyMarkerTextMarksNoHeader) {
   EXPECT_FALSE(lists::IsNewGroupListHeader("No.,Group,Members"));
   platform::ProgramPaths::SetProgramFolder(testsupport::SourceResourcesFolder());
   model::ClearLanguageCache();
+}
+
+}  // namespace
+}  // namespace liststest
+
+namespace liststest {
+namespace {
+
+TEST_F(CsvImportTest, ArbitraryBytesNeverBreakTheReaders) {
+  // Files of the characters the readers care about, in random order: every
+  // reading mode and the list-set reader must take them without reading
+  // outside their buffers (the sanitizers watch) and without hanging.
+  const QByteArray nul(1, '\0'), longLine(10001, 'y');
+  const QByteArray pieces[] = {",",     "\"",       "\r",       "\n", "<br/>", "No.",   "Name",
+                               "Value", "Radio ID", "1",        "0",  "-2",    "3.5",   " ",
+                               "\xB0",  "\xB0\xA1", "Contact1", "x",  nul,     longLine};
+  uint32_t seed = 12345;
+  const auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int file = 0; file < 300; ++file) {
+    QByteArray bytes;
+    const uint32_t count = next(60);
+    for (uint32_t i = 0; i < count; ++i) {
+      const uint32_t piece = next(std::size(pieces));
+      // The long piece is rare, so most files stay small.
+      if (piece + 1 == std::size(pieces) && next(8) != 0) continue;
+      bytes += pieces[piece];
+    }
+    for (const char* name : {"fuzz.csv", "fuzz.cgi"}) {
+      const QString path = WriteFile(QString::fromLatin1(name), bytes);
+      for (int kind = 0; kind < kKindCount; ++kind) Import(kind, path);
+      lists::ListSetTable table;
+      lists::ReadListSetFile(path, table);
+    }
+  }
 }
 
 }  // namespace
