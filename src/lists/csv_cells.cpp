@@ -78,15 +78,19 @@ bool CsvCellBuffer::StorePut(bool trimEnd) {
 }
 
 void CsvLine::AddBytes(QByteArrayView ansi) {
-  if (cells_++ > 0) out_.append(',');
-  out_.append('"');
-  // A quote inside the text is doubled, so the cell reads back whole.
-  for (qsizetype quote; (quote = ansi.indexOf('"')) >= 0; ansi = ansi.sliced(quote + 1)) {
-    out_.append(ansi.first(quote + 1));
-    out_.append('"');
+  // Room for a comma, the quotes and every byte doubled; cut to what was written.
+  const qsizetype start = out_.size();
+  out_.resize(start + 3 + 2 * ansi.size());
+  char* p = out_.data() + start;
+  if (cells_++ > 0) *p++ = ',';
+  *p++ = '"';
+  for (const char c : ansi) {
+    *p++ = c;
+    // A quote inside the text is doubled, so the cell reads back whole.
+    if (c == '"') *p++ = '"';
   }
-  out_.append(ansi);
-  out_.append('"');
+  *p++ = '"';
+  out_.truncate(p - out_.constData());
 }
 
 void CsvLine::AddText(QStringView text) { AddBytes(platform::ToAnsi(text)); }
