@@ -104,6 +104,8 @@ class ListFileImport {
   // Handles a row's result; false when the file's reading ends here.
   bool RowDone(RowResult result);
   void ReadFailure();
+  // A refused header, or a downloaded record of too many cells: the reading ends.
+  Mode Refused();
 
   const int kind_;
   const CsvKindRow& row_;
@@ -139,6 +141,12 @@ bool ListFileImport::Run() {
 void ListFileImport::ReadFailure() {
   ShowListFileMessage(kImportFromFileErrorr, kind_, path_);
   ended_ = true;
+}
+
+ListFileImport::Mode ListFileImport::Refused() {
+  ShowListFileMessage(kImportFromFileError, kind_, path_);
+  ended_ = true;
+  return Mode::Done;
 }
 
 bool ListFileImport::RowDone(RowResult result) {
@@ -182,9 +190,7 @@ ListFileImport::Mode ListFileImport::ReadLines() {
       const bool accepted = ImportCsvHeader(kind_, line);
       ImportRun().SetKindImported(kind_, accepted || st_.headerlessId);
       if (!accepted && !st_.headerlessId) {
-        ShowListFileMessage(kImportFromFileError, kind_, path_);
-        ended_ = true;
-        return Mode::Done;
+        return Refused();
       }
       AcceptHeader();
       rowCounter_ = 1;
@@ -225,9 +231,7 @@ ListFileImport::Mode ListFileImport::ReadDownload() {
     if (end < 0) {
       st_.cells.Append(item);
       if (st_.cells.Full()) {
-        ShowListFileMessage(kImportFromFileError, kind_, path_);
-        ended_ = true;
-        return Mode::Done;
+        return Refused();
       }
       continue;
     }
@@ -236,9 +240,7 @@ ListFileImport::Mode ListFileImport::ReadDownload() {
       const bool accepted = BuildColumnMap(kind_);
       ImportRun().SetKindImported(kind_, accepted);
       if (!accepted) {
-        ShowListFileMessage(kImportFromFileError, kind_, path_);
-        ended_ = true;
-        return Mode::Done;
+        return Refused();
       }
       AcceptHeader();
     } else if (!RowDone(ImportRowCells(kind_, rowCounter_))) {
