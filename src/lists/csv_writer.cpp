@@ -11,7 +11,7 @@ namespace lists {
 
 namespace {
 
-// Lines are handed to the file in pieces of about this size.
+// Lines are handed to the file in chunks of about this size.
 constexpr qsizetype kChunk = 64 * 1024;
 
 bool WriteRows(int kind, const CsvKindRow& row, SafeFileWriter& writer) {

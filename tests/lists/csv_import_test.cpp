@@ -376,9 +376,9 @@ TEST_F(CsvImportTest, ArbitraryBytesNeverBreakTheReaders) {
   // reading mode and the list-set reader must take them without reading
   // outside their buffers (the sanitizers watch) and without hanging.
   const QByteArray nul(1, '\0'), longLine(10001, 'y');
-  const QByteArray pieces[] = {",",     "\"",       "\r",       "\n", "<br/>", "No.",   "Name",
-                               "Value", "Radio ID", "1",        "0",  "-2",    "3.5",   " ",
-                               "\xB0",  "\xB0\xA1", "Contact1", "x",  nul,     longLine};
+  const QByteArray fragments[] = {",",     "\"",       "\r",       "\n", "<br/>", "No.",   "Name",
+                                  "Value", "Radio ID", "1",        "0",  "-2",    "3.5",   " ",
+                                  "\xB0",  "\xB0\xA1", "Contact1", "x",  nul,     longLine};
   uint32_t seed = 12345;
   const auto next = [&seed](uint32_t n) {
     seed = seed * 1664525u + 1013904223u;
@@ -388,10 +388,10 @@ TEST_F(CsvImportTest, ArbitraryBytesNeverBreakTheReaders) {
     QByteArray bytes;
     const uint32_t count = next(60);
     for (uint32_t i = 0; i < count; ++i) {
-      const uint32_t piece = next(std::size(pieces));
-      // The long piece is rare, so most files stay small.
-      if (piece + 1 == std::size(pieces) && next(8) != 0) continue;
-      bytes += pieces[piece];
+      const uint32_t fragment = next(std::size(fragments));
+      // The long fragment is rare, so most files stay small.
+      if (fragment + 1 == std::size(fragments) && next(8) != 0) continue;
+      bytes += fragments[fragment];
     }
     for (const char* name : {"fuzz.csv", "fuzz.cgi"}) {
       const QString path = WriteFile(QString::fromLatin1(name), bytes);
