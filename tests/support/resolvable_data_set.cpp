@@ -81,6 +81,14 @@ void TellApart(model::CHData& a, model::CHData& b) {
 }
 
 void NameRecords(model::DataSet& set, uint32_t seed, bool sameName) {
+  // Frequencies a reference can give: above 0.
+  for (model::CHData& ch : set.Channels) {
+    if (ch.Valid <= 0 ||
+        (ch.RX_Fre > 0 && model::TxFreByOffset(ch.RX_Fre, ch.Dup, ch.Offset_Fre).toDouble() > 0))
+      continue;
+    ch.RX_Fre = 430.0;
+    ch.Dup = 0;
+  }
   for (size_t i = 0; i < set.Channels.size(); ++i) {
     const int number = static_cast<int>(sameName ? i / 2 : i);
     platform::SetFixedText(set.Channels[i].Name, Name('C', number, seed, 16));

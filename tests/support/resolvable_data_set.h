@@ -14,7 +14,7 @@ namespace testsupport {
 // reference names a record in use (or none, where "none" exists); members are
 // distinct and none lies beyond its count; zone A and B are members; a scan
 // member's zone is the first zone in use that holds its channel; the digital
-// alarm channel is of odd type. Names hold double-byte characters, quotes and
+// alarm channel is of odd type; channels in use have RX and TX above 0. Names hold double-byte characters, quotes and
 // commas, never "|" or leading blanks.
 // Without sameName every name is unique. With it, channels and contacts share
 // their names in pairs, told apart by RX, TX, slot and colour code (channels)
