@@ -21,6 +21,7 @@
 #include "model/list_options.h"
 #include "support/resolvable_data_set.h"
 #include "support/rich_data_set.h"
+#include "support/staged_lists.h"
 #include "support/test_env.h"
 
 namespace {
@@ -50,28 +51,9 @@ std::unique_ptr<model::DataSet> FullDataSet(bool sameName) {
 // Stages every list as the working set holds it, with its references as
 // names; the memory channels in reverse order.
 void StageAll() {
+  testsupport::StageWorkingLists();
   lists::ImportStaging& s = lists::Staging();
-  const model::DataSet& w = model::Working();
-  const model::FileHeader& h = w.Header;
-  s.Channels = w.Channels;
   std::reverse(s.Channels.begin(), s.Channels.begin() + model::kMemoryChannelCount);
-  s.RadioIds = w.RadioIds;
-  s.Zones = w.Zones;
-  s.ScanLists = w.ScanLists;
-  s.AddressBook = w.AddressBook;
-  s.Contacts = w.Contacts;
-  s.PresetSms = w.PresetSms();
-  std::copy_n(w.FmChannels.begin(), s.FmChannels.size(), s.FmChannels.begin());
-  s.GroupLists = w.GroupLists;
-  s.FiveToneCodes = h.Tone5.Info;
-  s.TwoToneCodes = h.Tone2.Inf;
-  s.DtmfCodes = h.DTMF.EncInfo;
-  s.QuickCalls = h.OneKey.Q_Call;
-  s.StatusMessages = h.OneKey.S_Content;
-  s.OneKeys = h.OneKey.OneKeys;
-  s.DmrIds = w.RX_Contacts;
-  lists::ImportMerge capture;
-  for (int kind = 0; kind < 16; ++kind) lists::ReferencesToNames(kind, capture);
   std::reverse(s.ChannelRefs.begin(), s.ChannelRefs.begin() + model::kMemoryChannelCount);
 }
 

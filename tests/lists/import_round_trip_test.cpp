@@ -9,6 +9,7 @@
 #include "lists/csv_reader.h"
 #include "support/resolvable_data_set.h"
 #include "support/rich_data_set.h"
+#include "support/staged_lists.h"
 
 namespace liststest {
 namespace {
@@ -23,32 +24,6 @@ class ImportRoundTripTest : public ImportMergeTest, public ::testing::WithParamI
     testsupport::FillRichDataSet(Data(), 21, kDmrIdRows);
     testsupport::MakeReferencesResolvable(Data(), 21, GetParam());
     before_ = std::make_unique<model::DataSet>(Data());
-  }
-
-  // Every list staged as the working set holds it, with its references as
-  // names, as files written from it would stage them.
-  static void StageAsItIs() {
-    lists::ImportStaging& s = Stage();
-    const model::DataSet& w = Data();
-    const model::FileHeader& h = w.Header;
-    s.Channels = w.Channels;
-    s.RadioIds = w.RadioIds;
-    s.Zones = w.Zones;
-    s.ScanLists = w.ScanLists;
-    s.AddressBook = w.AddressBook;
-    s.Contacts = w.Contacts;
-    s.PresetSms = w.PresetSms();
-    std::copy_n(w.FmChannels.begin(), s.FmChannels.size(), s.FmChannels.begin());
-    s.GroupLists = w.GroupLists;
-    s.FiveToneCodes = h.Tone5.Info;
-    s.TwoToneCodes = h.Tone2.Inf;
-    s.DtmfCodes = h.DTMF.EncInfo;
-    s.QuickCalls = h.OneKey.Q_Call;
-    s.StatusMessages = h.OneKey.S_Content;
-    s.OneKeys = h.OneKey.OneKeys;
-    s.DmrIds = w.RX_Contacts;
-    lists::ImportMerge capture;
-    for (int kind = 0; kind < 16; ++kind) lists::ReferencesToNames(kind, capture);
   }
 
   void ExpectUnchanged(const model::DataSet& expected) const {
@@ -69,7 +44,7 @@ TEST_P(ImportRoundTripTest, AnUnrelatedImportLeavesEveryReference) {
 }
 
 TEST_P(ImportRoundTripTest, EveryListImportedAsItIsComesBackAsItWas) {
-  StageAsItIs();
+  testsupport::StageWorkingLists();
   Import({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
   ExpectUnchanged(*before_);
 }
