@@ -166,6 +166,11 @@ void CommitChannels(ImportMerge& run) {
 
 }  // namespace
 
+ImportMergeParams& MergeParams() {
+  static ImportMergeParams params;
+  return params;
+}
+
 ImportMerge::ImportMerge()
     : noPriorityText(platform::ToAnsi(model::LangText(2430))),
       fixedPriorityText(platform::ToAnsi(model::LangText(10320))),
@@ -194,8 +199,10 @@ const ChannelRef& ImportMerge::CaptureChannel(int32_t index) {
       ref.Name = NameOf(ch.Name);
       ref.RX = model::ChannelRxFre(channel);
       ref.TX = model::ChannelTxFre(channel);
-      ref.Slot = model::ChannelSlot(channel);
-      ref.CC = model::ChannelCC(channel);
+      if (MergeParams().matchSlotAndColourCode) {
+        ref.Slot = model::ChannelSlot(channel);
+        ref.CC = model::ChannelCC(channel);
+      }
     }
   }
   return ref;

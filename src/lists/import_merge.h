@@ -29,6 +29,17 @@ namespace lists {
 
 struct ImportMergeOps;
 
+// What differs in the merge between editions beyond the kind table's operations.
+struct ImportMergeParams {
+  // In the name-uniqueness mode a channel is told apart from others of its name
+  // by RX and TX and, when this is set, by time slot and colour code as well.
+  // An edition that matches by frequencies alone clears it: references then
+  // capture no slot or colour code.
+  bool matchSlotAndColourCode = true;
+};
+// The parameters in force (edition A's until an edition's installer changes them).
+ImportMergeParams& MergeParams();
+
 // The state one merge hands from step to step.
 struct ImportMerge {
   // The kinds whose file was accepted in this run, by kind.
@@ -50,8 +61,8 @@ struct ImportMerge {
   ImportMerge();
   bool Imported(int kind) const;
   // A live channel (all 4002 records) as a reference: its name, RX, TX, slot
-  // and colour code; "not given" for an index outside the table or a channel
-  // not in use. Captured once per channel and merge: call it only before the
+  // and colour code (MergeParams); "not given" for an index outside the table
+  // or a channel not in use. Captured once per channel and merge: call it only before the
   // channels are committed.
   const ChannelRef& CaptureChannel(int32_t index);
 

@@ -11,6 +11,7 @@ void ImportMergeTest::SetUp() {
   savedOptions_ = model::ListOpts();
   model::ListOpts() = {};
   lists::SetCsvKinds(lists::EditionACsvKinds());
+  lists::MergeParams() = {};
   ResetWorking();
   ResetStaging();
   datafile::KeptFriends().clear();
@@ -18,6 +19,7 @@ void ImportMergeTest::SetUp() {
 
 void ImportMergeTest::TearDown() {
   model::ListOpts() = savedOptions_;
+  lists::MergeParams() = {};
   lists::ImportRun().ClearImportedKindFlags();
 }
 

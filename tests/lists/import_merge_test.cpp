@@ -323,6 +323,23 @@ TEST_F(ResolveImportTest, TheModeTellsChannelsOfOneNameApart) {
   }
 }
 
+// An edition that tells channels apart by their frequencies alone captures no
+// slot or colour code: of two channels differing only there, the first is found.
+TEST_F(ResolveImportTest, MatchingByFrequenciesAlone) {
+  for (const bool slotAndColourCode : {true, false}) {
+    SCOPED_TRACE(slotAndColourCode);
+    ResetWorking();
+    ResetStaging();
+    SetSameName(true);
+    lists::MergeParams().matchSlotAndColourCode = slotAndColourCode;
+    UseChannel(0, "Dup", 430.0, -1, 0, 1);
+    UseChannel(1, "Dup", 430.0, -1, 1, 2);
+    UseZone(0, "Z", {1});
+    Import({kAddressBook});
+    EXPECT_EQ(Members(Zone(0)), (std::vector<int16_t>{static_cast<int16_t>(slotAndColourCode)}));
+  }
+}
+
 TEST_F(ResolveImportTest, ChannelReferencesAndTheirFallbacks) {
   const auto liveLists = [] {
     UseContact(3, "First", 30, 0);
