@@ -10,11 +10,14 @@
 #include "lists/list_settings.h"
 #include "model/list_positions.h"
 #include "model/new_data.h"
+#include "sistermodels/sister_load.h"
 
 namespace shell {
 
 void InstallSubsystemHooks() {
   datafile::InstallModelHooks();
+  // Files of the two sister models open through their import.
+  sistermodels::InstallSisterModelImport();
 
   image::ConverterHooks& converters = image::ConverterHooksTable();
   converters.LogEnabled = &radiolink::LogEnabled;
