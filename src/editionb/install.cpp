@@ -52,6 +52,7 @@ void Install() {
   imageSeams.MarkFixedBlocks = &editionb::MarkFixedBlocks;
   imageSeams.MarkUsedRecordBlocks = &editionb::MarkUsedRecordBlocks;
   datafile::Seams().IsFileData_Ver = &editionb::IsFileData_Ver;
+  InstallImageConverters();
 }
 
 }  // namespace editionb

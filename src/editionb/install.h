@@ -15,4 +15,7 @@ void Install();
 // Edition B's data-file version check: its own list of accepted versions.
 int IsFileData_Ver();
 
+// Points the memory image's seams at edition B's converters (part of Install()).
+void InstallImageConverters();
+
 }  // namespace editionb

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "image/channel_layout.h"
 #include "image/comm_data.h"
 #include "image/converter_hooks.h"
 #include "image/converter_support.h"
@@ -19,42 +20,6 @@ namespace image {
 namespace {
 
 using model::CHData;
-
-// One record field as a byte's bits: an int16_t or uint8_t member of CHData.
-struct BitField {
-  uint16_t member;  // offsetof in CHData
-  bool wide;        // int16_t, else uint8_t
-  uint8_t shift;    // lowest bit
-  uint8_t bits;     // width when read back
-};
-
-constexpr BitField I16(size_t member, uint8_t shift = 0, uint8_t bits = 8) {
-  return {static_cast<uint16_t>(member), true, shift, bits};
-}
-constexpr BitField U8(size_t member, uint8_t shift, uint8_t bits) {
-  return {static_cast<uint16_t>(member), false, shift, bits};
-}
-
-enum class Step : uint8_t {
-  kFrequency,    // double MHz as 8 BCD digits in 10 Hz units
-  kPacked,       // up to six fields in one byte
-  kWord,         // an int16_t as two bytes, little-endian
-  kDecodeGroup,  // R2ToneDecGroup - 1, 0 for none
-  kCallId,       // Call_ID, 32-bit
-  kRxGroup,      // GroupID as a one-byte reference
-  kName,         // 16 bytes of text and a 0 byte
-};
-
-// One step of the record: its bytes, its fields and the trace line that
-// follows it on a read. A kPacked step with one full-width field is a plain byte.
-struct ChannelStep {
-  Step step;
-  uint8_t offset;
-  const char* trace;
-  uint16_t member = 0;  // kFrequency, kWord
-  std::array<BitField, 6> fields = {};
-  uint8_t fieldCount = 0;
-};
 
 constexpr ChannelStep Byte(uint8_t offset, size_t member, const char* trace) {
   return {Step::kPacked, offset, trace, 0, {I16(member)}, 1};
@@ -98,7 +63,7 @@ constexpr std::array<ChannelStep, 26> kChannelLayout = {{
       I16(offsetof(CHData, TRUNK), 4, 1), I16(offsetof(CHData, BS_Mode), 5, 1),
       I16(offsetof(CHData, EMG_Kind), 6, 1), I16(offsetof(CHData, Alone), 7, 1)}, 6},
     Byte(34, offsetof(CHData, EMG_Key), "tempCHData.EMG_Key OK"),
-    {Step::kName, 35, "tempCHData.Name OK"},
+    {Step::kName, kChannelNameOffset, "tempCHData.Name OK"},
     {Step::kPacked, 52, nullptr, 0,
      {U8(offsetof(CHData, link_measure), 0, 1), U8(offsetof(CHData, simplex), 1, 1)}, 2},
     {Step::kPacked, 53, nullptr, 0, {U8(offsetof(CHData, DigiAprsUpDate), 0, 1)}, 1},
@@ -230,21 +195,39 @@ QString Number(int32_t n) { return QString::number(n); }
 
 }  // namespace
 
-bool EncodeChannel(const CHData& record, int32_t address) {
-  for (const ChannelStep& s : kChannelLayout)
+bool EncodeChannelSteps(std::span<const ChannelStep> layout, const CHData& record,
+                        int32_t address) {
+  for (const ChannelStep& s : layout)
     if (!EncodeStep(record, s, address + s.offset)) return false;
   return true;
 }
 
-ChannelDecode DecodeChannel(CHData& record, int32_t address, const TraceLog& trace) {
+ChannelDecode DecodeChannelSteps(std::span<const ChannelStep> layout, CHData& record,
+                                 int32_t address, const TraceLog& trace) {
   trace.Line(QStringLiteral("Init tempCHData"));
-  for (const ChannelStep& s : kChannelLayout) {
+  for (const ChannelStep& s : layout) {
     const ChannelDecode result = DecodeStep(record, s, address + s.offset);
     if (result != ChannelDecode::kDecoded) return result;
     if (s.trace && trace.On()) trace.Line(QLatin1String(s.trace));
   }
   trace.Line(QStringLiteral("Return tempCHData"));
   return ChannelDecode::kDecoded;
+}
+
+std::span<const ChannelStep> ChannelLayoutEditionA() { return kChannelLayout; }
+
+bool EncodeChannelEditionA(const CHData& record, int32_t address) {
+  return EncodeChannelSteps(kChannelLayout, record, address);
+}
+ChannelDecode DecodeChannelEditionA(CHData& record, int32_t address, const TraceLog& trace) {
+  return DecodeChannelSteps(kChannelLayout, record, address, trace);
+}
+
+bool EncodeChannel(const CHData& record, int32_t address) {
+  return Seams().EncodeChannel(record, address);
+}
+ChannelDecode DecodeChannel(CHData& record, int32_t address, const TraceLog& trace) {
+  return Seams().DecodeChannel(record, address, trace);
 }
 
 bool SetCommDataByChannel() { return Seams().SetCommDataByChannel(); }

@@ -27,8 +27,8 @@ bool GetFreFromCommData();
 bool SetCommDataByChannelEditionA();
 bool GetFreFromCommDataEditionA();
 
-// Writes one record's 64-byte image at address (bytes 0 to 54). False when a
-// value does not fit its bytes; the record is then partly written.
+// Writes one record's 64-byte image at address (through the seams). False
+// when a value does not fit its bytes; the record is then partly written.
 bool EncodeChannel(const model::CHData& record, int32_t address);
 
 enum class ChannelDecode {
@@ -37,8 +37,13 @@ enum class ChannelDecode {
   kBadValue,    // a two-byte value does not fit the record: a read failure
 };
 class TraceLog;
-// Fills the record from the image at address, tracing each step when the log is on.
+// Fills the record from the image at address (through the seams), tracing
+// each step when the log is on.
 ChannelDecode DecodeChannel(model::CHData& record, int32_t address, const TraceLog& trace);
+
+// Edition A's record form behind the two above: bytes 0 to 54.
+bool EncodeChannelEditionA(const model::CHData& record, int32_t address);
+ChannelDecode DecodeChannelEditionA(model::CHData& record, int32_t address, const TraceLog& trace);
 
 // The octal digits of value, padded on the left with "0" to n characters, or
 // only the last n when longer: (19, 3) gives "023", (4095, 3) gives "777".

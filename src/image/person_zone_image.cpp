@@ -142,19 +142,23 @@ bool GetPersonFromCommDataEditionA() {
   if (!State().readOk) return false;
   auto& ids = model::Working().RadioIds;
   for (int32_t i = 0; i < kRadioIdCount; ++i) {
-    model::PCData& id = ids[i];
-    id.Valid = BitmapBit(kRadioIdBitmap, i) ? 1 : 0;
-    if (id.Valid == 0) continue;
-    const int32_t a = RadioIdAddress(i);
-    const std::optional<int32_t> code = PackedDecimalValue(CommData() + a + kRadioIdCodeOffset, 4);
-    if (!code) {
-      ReportReaderFailure(ReadFailure("GetPersonFromCommData", Number(i), a, kRadioIdSize));
-      return false;
-    }
-    id.Code = *code;
-    id.CC = ImageByte(a + kRadioIdCcOffset);
-    ReadTextField(CommData() + a + kRadioIdNameOffset, kNameSize + 1, id.Name);
+    ids[i].Valid = BitmapBit(kRadioIdBitmap, i) ? 1 : 0;
+    if (ids[i].Valid != 0 && !GetPersonRecordFromCommData(i)) return false;
   }
+  return true;
+}
+
+bool GetPersonRecordFromCommData(int32_t i) {
+  model::PCData& id = model::Working().RadioIds[i];
+  const int32_t a = RadioIdAddress(i);
+  const std::optional<int32_t> code = PackedDecimalValue(CommData() + a + kRadioIdCodeOffset, 4);
+  if (!code) {
+    ReportReaderFailure(ReadFailure("GetPersonFromCommData", Number(i), a, kRadioIdSize));
+    return false;
+  }
+  id.Code = *code;
+  id.CC = ImageByte(a + kRadioIdCcOffset);
+  ReadTextField(CommData() + a + kRadioIdNameOffset, kNameSize + 1, id.Name);
   return true;
 }
 

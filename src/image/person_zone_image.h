@@ -2,6 +2,8 @@
 
 // Radio IDs, zones and the analogue address book in the memory image.
 
+#include <cstdint>
+
 namespace image {
 
 // Each writer returns false when it failed (the build-ok flag is then clear);
@@ -17,6 +19,11 @@ bool GetPersonFromCommData();
 // Edition A's procedures behind the two above.
 bool SetCommDataByPersonEditionA();
 bool GetPersonFromCommDataEditionA();
+// Reads the ID, colour code and name of radio ID record i (0 to 249) into the
+// working table; its Valid is left to the caller. An identifier whose digits
+// are not decimal clears the read-ok flag, shows "GetPersonFromCommData_Error:"
+// with the index, the address and the record's bytes, and gives false.
+bool GetPersonRecordFromCommData(int32_t i);
 
 // Zones: names, member lists, the A and B channel positions and a used
 // bitmap. A member list that the image cannot hold (more than 250 members, or

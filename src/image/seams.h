@@ -35,6 +35,10 @@ struct ImageSeams {
   bool (*GetFreFromCommData)() = &GetFreFromCommDataEditionA;
   bool (*SetCommDataByPerson)() = &SetCommDataByPersonEditionA;
   bool (*GetPersonFromCommData)() = &GetPersonFromCommDataEditionA;
+  // One channel record to and from its 64 bytes, which the channel converters call.
+  bool (*EncodeChannel)(const model::CHData& record, int32_t address) = &EncodeChannelEditionA;
+  ChannelDecode (*DecodeChannel)(model::CHData& record, int32_t address,
+                                 const TraceLog& trace) = &DecodeChannelEditionA;
 };
 
 ImageSeams& Seams();

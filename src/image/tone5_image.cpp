@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <iterator>
 
 #include "image/comm_data.h"
 #include "image/field_codec.h"
@@ -40,6 +41,10 @@ constexpr Row kTone5Rows[] = {
 };
 
 #undef T5
+
+// Every row but the last, EncodeDelay, sits where both editions keep it.
+constexpr size_t kSharedTone5Rows = std::size(kTone5Rows) - 1;
+static_assert(kTone5Rows[kSharedTone5Rows].offset == 0x16);
 
 constexpr int32_t kOwnId = kTone5Settings + 0x05;
 constexpr int kOwnIdBytes = 7;
@@ -129,8 +134,25 @@ int GetStandard(Tone5Data& t) {
   return -1;
 }
 
-bool WriteTone5(Tone5Data& t) {
-  if (!PutRows(kTone5Rows, kTone5Settings, Bases(t)) || !PutOwnId(t) || !PutStandard(t) ||
+bool PutSettingsEditionA(Tone5Data& t) {
+  return PutRows(kTone5Rows, kTone5Settings, Bases(t)) && PutOwnId(t);
+}
+
+void GetSettingsEditionA(Tone5Data& t) {
+  GetRows(kTone5Rows, kTone5Settings, Bases(t));
+  GetOwnId(t);
+}
+
+constexpr Tone5SettingsBlock kSettingsEditionA = {&PutSettingsEditionA, &GetSettingsEditionA};
+
+}  // namespace
+
+std::span<const Row> Tone5SharedRows() {
+  return std::span<const Row>(kTone5Rows).first(kSharedTone5Rows);
+}
+
+bool WriteTone5Areas(Tone5Data& t, const Tone5SettingsBlock& settings) {
+  if (!settings.Put(t) || !PutStandard(t) ||
       !SetCommDataBy5ToneEncode(t.InfoStart, kPttIdBegin, false) ||
       !SetCommDataBy5ToneEncode(t.InfoEnd, kPttIdEnd, false))
     return false;
@@ -159,7 +181,31 @@ bool WriteTone5(Tone5Data& t) {
   return true;
 }
 
-}  // namespace
+bool ReadTone5Areas(Tone5Data& t, const Tone5SettingsBlock& settings) {
+  settings.Get(t);
+  const int failed = GetStandard(t);
+  if (failed >= 0) {
+    const int32_t i = failed;
+    ReportReaderFailure(ReaderFailureText(QStringLiteral("Get5ToneFromCommData"),
+                                          QString::number(i),
+                                          {{kTone5Settings, 32},
+                                           {kTone5UserStandard + 2 * i, 2},
+                                           {kTone5PttIds, 64},
+                                           {kTone5DecodeCodes + 32 * i, 32, kTone5DecodeCodes},
+                                           {kTone5EncodeBase + 32 * i, 32}}));
+    return false;
+  }
+  Get5ToneEncodeFromCommData(t.InfoStart, kPttIdBegin, false);
+  Get5ToneEncodeFromCommData(t.InfoEnd, kPttIdEnd, false);
+  for (int k = 1; k <= kTone5DecodeCodeCount; ++k)
+    Get5ToneDecodeFromCommData(t.InfoCode[k - 1], kTone5DecodeCodes + 32 * (k - 1));
+  for (int n = 0; n < kTone5EncodeCount; ++n) {
+    Tone5Entry& e = t.Info[n];
+    e.Valid = BitmapBit(kTone5EncodeBitmap, n) ? 1 : 0;
+    if (e.Valid) Get5ToneEncodeFromCommData(e, kTone5EncodeBase + kTone5EncodeSize * n, true);
+  }
+  return true;
+}
 
 bool SetCommDataBy5ToneEncode(const Tone5Entry& entry, int32_t address, bool withName) {
   // A count beyond the layout is cut to it, so that no digit reaches the name
@@ -239,7 +285,7 @@ void Get5ToneDecodeFromCommData(Tone5InfoCode& code, int32_t address) {
 
 bool SetCommDataBy5ToneEditionA() {
   Tone5Data copy = model::Working().Header.Tone5;
-  if (WriteTone5(copy)) return true;
+  if (WriteTone5Areas(copy, kSettingsEditionA)) return true;
   ReportWriterFailure("SetCommDataBy5Tone");
   return false;
 }
@@ -248,29 +294,7 @@ bool Get5ToneFromCommDataEditionA() {
   if (!State().readOk) return false;
   Tone5Data& working = model::Working().Header.Tone5;
   Tone5Data copy = working;
-  GetRows(kTone5Rows, kTone5Settings, Bases(copy));
-  GetOwnId(copy);
-  const int failed = GetStandard(copy);
-  if (failed >= 0) {
-    const int32_t i = failed;
-    ReportReaderFailure(ReaderFailureText(QStringLiteral("Get5ToneFromCommData"),
-                                          QString::number(i),
-                                          {{kTone5Settings, 32},
-                                           {kTone5UserStandard + 2 * i, 2},
-                                           {kTone5PttIds, 64},
-                                           {kTone5DecodeCodes + 32 * i, 32, kTone5DecodeCodes},
-                                           {kTone5EncodeBase + 32 * i, 32}}));
-    return false;
-  }
-  Get5ToneEncodeFromCommData(copy.InfoStart, kPttIdBegin, false);
-  Get5ToneEncodeFromCommData(copy.InfoEnd, kPttIdEnd, false);
-  for (int k = 1; k <= kTone5DecodeCodeCount; ++k)
-    Get5ToneDecodeFromCommData(copy.InfoCode[k - 1], kTone5DecodeCodes + 32 * (k - 1));
-  for (int n = 0; n < kTone5EncodeCount; ++n) {
-    Tone5Entry& e = copy.Info[n];
-    e.Valid = BitmapBit(kTone5EncodeBitmap, n) ? 1 : 0;
-    if (e.Valid) Get5ToneEncodeFromCommData(e, kTone5EncodeBase + kTone5EncodeSize * n, true);
-  }
+  if (!ReadTone5Areas(copy, kSettingsEditionA)) return false;
   working = copy;
   return true;
 }

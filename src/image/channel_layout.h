@@ -1,0 +1,68 @@
+#pragma once
+
+// The 64-byte channel record of the image described as data: a table of steps,
+// each naming its bytes and the CHData fields they carry, and one engine that
+// writes and reads a record by any such table. Each edition has its table.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "image/channel_image.h"
+
+namespace image {
+
+// One record field as a byte's bits: an int16_t or uint8_t member of CHData.
+struct BitField {
+  uint16_t member;  // offsetof in CHData
+  bool wide;        // int16_t, else uint8_t
+  uint8_t shift;    // lowest bit
+  uint8_t bits;     // width when read back
+};
+
+constexpr BitField I16(size_t member, uint8_t shift = 0, uint8_t bits = 8) {
+  return {static_cast<uint16_t>(member), true, shift, bits};
+}
+constexpr BitField U8(size_t member, uint8_t shift = 0, uint8_t bits = 8) {
+  return {static_cast<uint16_t>(member), false, shift, bits};
+}
+
+enum class Step : uint8_t {
+  kFrequency,    // double MHz as 8 BCD digits in 10 Hz units
+  kPacked,       // up to six fields in one byte
+  kWord,         // an int16_t as two bytes, little-endian
+  kDecodeGroup,  // R2ToneDecGroup - 1, 0 for none
+  kCallId,       // Call_ID, 32-bit
+  kRxGroup,      // GroupID as a one-byte reference
+  kName,         // 16 bytes of text and a 0 byte
+};
+
+// One step of the record: its bytes, its fields and the trace line that
+// follows it on a read (none when nullptr). A kPacked step with one
+// full-width field is a plain byte.
+struct ChannelStep {
+  Step step;
+  uint8_t offset;
+  const char* trace;
+  uint16_t member = 0;  // kFrequency, kWord
+  std::array<BitField, 6> fields = {};
+  uint8_t fieldCount = 0;
+};
+
+// The offset of the name step; both editions keep the bytes up to it.
+inline constexpr uint8_t kChannelNameOffset = 35;
+
+// Writes the record at address step by step. False at the first value that
+// does not fit its bytes; the record is then partly written.
+bool EncodeChannelSteps(std::span<const ChannelStep> layout, const model::CHData& record,
+                        int32_t address);
+// Fills the record from the image at address step by step, tracing each step
+// when the log is on; stops at the first step that cannot be taken.
+ChannelDecode DecodeChannelSteps(std::span<const ChannelStep> layout, model::CHData& record,
+                                 int32_t address, const TraceLog& trace);
+
+// Edition A's record, in the order a read traces it.
+std::span<const ChannelStep> ChannelLayoutEditionA();
+
+}  // namespace image
