@@ -4,6 +4,7 @@
 
 #include "editionb/memory_map_b.h"
 #include "image/memory_map.h"
+#include "model/list_kind.h"
 
 namespace editionb {
 
@@ -11,6 +12,7 @@ namespace {
 
 using image::MarkArea;
 using image::RecordWalk;
+using model::kOwnIdCount;
 
 constexpr RecordWalk kTone5OwnIdWalk{kTone5OwnIdBitmap, kOwnIdCount, kTone5OwnIdBase,
                                      kOwnIdEntrySize, kOwnIdEntrySize};
