@@ -301,6 +301,29 @@ TEST_F(SettingsImageBTest, AZoneOrChannelByteOutsideTheListReadsAsNone) {
   }
 }
 
+TEST_F(SettingsImageBTest, WhateverTheRadioHoldsReadsAsValuesInTheirRanges) {
+  const uint8_t patterns[] = {0x00, 0xFF, 0x80, 0x7F, 0x04};
+  for (uint8_t pattern : patterns) {
+    Restart();
+    FillBlock(pattern);
+    ASSERT_TRUE(Read()) << int{pattern};
+    const model::OptionData& o = Set().Header.Option;
+    const model::PowerOnChannel& p = Set().PowerOn;
+    for (int masked : {int{o.SimpRepter}, int{o.TxLastCallDis}, int{o.SmsFormat}, int{o.DisUnitSet},
+                       int{p.BookOwnId}, int{p.StartChUse}, int{p.LastHeardChanSet}})
+      EXPECT_LE(masked, 1) << int{pattern};
+    EXPECT_LE(o.SimpRepterSlot, 3);
+    EXPECT_LE(o.KeyVoiceSet, 15);
+    for (int index : {int{p.StartCurChan1}, int{p.StartCurChan2}, int{o.PriZoneA}})
+      EXPECT_LE(index, 250) << int{pattern};
+    // A top byte above 3 reads as 0 MHz; below, at most 0x03FFFFFF x 10 Hz.
+    for (double mhz : Set().AutoRepFreq) {
+      EXPECT_TRUE(mhz >= 0.0 && mhz < 671.08864) << mhz;
+      if (pattern > 3) EXPECT_EQ(mhz, 0.0) << int{pattern};
+    }
+  }
+}
+
 TEST_F(SettingsImageBTest, PowerOnTextsFillTheirAreasAndReadBackPadded) {
   model::OptionData& o = Set().Header.Option;
   platform::SetFixedText(o.Start_Char, u"ABCDEFGHIJKLMN");
