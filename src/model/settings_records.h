@@ -375,9 +375,10 @@ struct APRSData {
   uint8_t Reserve[100];  // unnamed bytes no operation uses
 };
 
-// The power-on channel settings. Both editions store 106 bytes: edition A
-// gives the first six a meaning, edition B the first eight (BookOwnId as its
-// byte 5, LastHeardChanSet as byte 6, RxBKLightDelay as byte 7).
+// The power-on channel settings (106 bytes). Edition A gives the first six
+// a meaning. Edition B keeps two more members in the first two bytes of
+// Reserve; its stored form puts them at its bytes 5 (BookOwnId) and 7
+// (RxBKLightDelay), with LastHeardChanSet at byte 6.
 struct PowerOnChannel {
   uint8_t StartChUse;
   uint8_t StartZone1;
@@ -385,10 +386,13 @@ struct PowerOnChannel {
   uint8_t StartCurChan1;
   uint8_t StartCurChan2;
   uint8_t LastHeardChanSet;
-  uint8_t Reserve[100];
-  // Edition B's members (edition A keeps BookOwnId in OptionData).
-  uint8_t BookOwnId;       // send the own code with address-book calls
-  uint8_t RxBKLightDelay;  // receive backlight delay: 0 the first choice, else 1 to 30
+  union {
+    uint8_t Reserve[100];
+    struct {
+      uint8_t BookOwnId;       // send the own code with address-book calls (edition A: OptionData)
+      uint8_t RxBKLightDelay;  // receive backlight delay: 0 the first choice, else 1 to 30
+    };
+  };
 };
 
 // The radio's identity information, read from its identity block. One record
@@ -426,6 +430,7 @@ static_assert(std::is_trivially_copyable_v<ToneTipEntry>);
 static_assert(std::is_trivially_copyable_v<ToneTipData>);
 static_assert(std::is_trivially_copyable_v<APRSData>);
 static_assert(std::is_trivially_copyable_v<PowerOnChannel>);
+static_assert(sizeof(PowerOnChannel) == 106);
 static_assert(std::is_trivially_copyable_v<IdentityInfo>);
 
 }  // namespace model

@@ -166,7 +166,7 @@ TEST_F(BrenlowNewData, TheGeneralSettingsTakeEditionBsDefaults) {
       {"power-on LastHeardChanSet", w.PowerOn.LastHeardChanSet, 0},
       {"power-on RxBKLightDelay", w.PowerOn.RxBKLightDelay, 0},
       // The unnamed bytes of the record keep what they held.
-      {"power-on unnamed byte", w.PowerOn.Reserve[0], 0x5A},
+      {"power-on unnamed byte", w.PowerOn.Reserve[2], 0x5A},
   };
   for (const auto& e : expectations) EXPECT_EQ(e.got, e.want) << e.what;
   // New data counts as unchanged: the file-image set holds the same.

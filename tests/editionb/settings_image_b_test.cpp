@@ -319,7 +319,9 @@ TEST_F(SettingsImageBTest, WhateverTheRadioHoldsReadsAsValuesInTheirRanges) {
     // A top byte above 3 reads as 0 MHz; below, at most 0x03FFFFFF x 10 Hz.
     for (double mhz : Set().AutoRepFreq) {
       EXPECT_TRUE(mhz >= 0.0 && mhz < 671.08864) << mhz;
-      if (pattern > 3) EXPECT_EQ(mhz, 0.0) << int{pattern};
+      if (pattern > 3) {
+        EXPECT_EQ(mhz, 0.0) << int{pattern};
+      }
     }
   }
 }
