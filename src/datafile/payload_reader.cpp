@@ -5,6 +5,7 @@
 #include "datafile/file_data.h"
 #include "datafile/file_version.h"
 #include "datafile/packed_contacts.h"
+#include "datafile/payload_read_helpers.h"
 #include "datafile/payload_tables.h"
 #include "model/list_init.h"
 #include "model/model_globals.h"
@@ -17,86 +18,7 @@ namespace datafile {
 
 namespace {
 
-enum class Form { B, L2, L3, I2 };
-
-int32_t GetNumber(FileData& p, Form form) {
-  switch (form) {
-    case Form::B:
-      return p.FileGetByte();
-    case Form::L2:
-      return p.FileGetLong(2);
-    case Form::L3:
-      return p.FileGetLong(3);
-    case Form::I2:
-      return p.FileGetInteger(2);
-  }
-  return 0;
-}
-
-// One sparse table: its count, then `reset`, then each entry's index (which
-// must lie in low..high) and `read(index)` for its fields.
-template <typename Reset, typename ReadEntry>
-void ReadSparse(FileData& p, Form countForm, Form indexForm, int low, int high, Reset reset,
-                ReadEntry read) {
-  const int32_t count = GetNumber(p, countForm);
-  if (p.Failed()) return;
-  reset();
-  for (int32_t k = 0; k < count; ++k) {
-    const int32_t index = GetNumber(p, indexForm);
-    if (p.Failed()) return;
-    if (index < low || index > high) {
-      p.Fail(QStringLiteral("index %1 outside %2 to %3").arg(index).arg(low).arg(high));
-      return;
-    }
-    read(index);
-    if (p.Failed()) {
-      p.AddErrorContext(QStringLiteral("entry %1").arg(index));
-      return;
-    }
-  }
-}
-
-// A member count read as B that must not exceed its list's capacity.
-int GetMemberCount(FileData& p, int capacity) {
-  const int count = p.FileGetByte();
-  if (count > capacity) {
-    p.Fail(QStringLiteral("member count %1 exceeds %2").arg(count).arg(capacity));
-    return 0;
-  }
-  return count;
-}
-
-void GetOptional5Tone(FileData& p, model::Tone5Entry& e) {
-  e.ToneCount = p.FileGetByte();
-  if (e.ToneCount == 0) return;
-  p.File_Get_Byte_Data_Str(e.Tones, 0, 40);
-  e.ToneSet = p.FileGetByte();
-  e.ToneLong = p.FileGetByte();
-}
-
-void GetOptionalDtmf(FileData& p, model::DTMFCodeEntry& e) {
-  e.Length = p.FileGetByte();
-  if (e.Length > 0) p.File_Get_Byte_Data_Str(e.Code, 0, 16);
-}
-
-void ResetContact(model::ContactData& c, int index) {
-  c.ID = index + 1;
-  c.Valid = 0;
-  c.Call_Type = 0;
-  c.Code = index + 1;
-  c.Ring = 0;
-  model::SetNulThenBlanks(c.Name);
-  model::SetNulThenBlanks(c.City);
-  model::SetNulThenBlanks(c.CallSign);
-  model::SetNulThenBlanks(c.Prov);
-  model::SetNulThenBlanks(c.Country);
-  model::SetNulThenBlanks(c.Remarks);
-}
-
-template <typename Table>
-void ResetContacts(Table& table) {
-  for (int i = 0; i < static_cast<int>(table.size()); ++i) ResetContact(table[i], i);
-}
+using Form = CountForm;
 
 using SectionReader = void (*)(FileData&, model::DataSet&, PayloadReadState&);
 
@@ -498,10 +420,7 @@ void ReadAutoRepFreqSection(FileData& p, model::DataSet& set, PayloadReadState& 
     for (double& f : set.AutoRepFreq) f = p.FileGetDecimal(5, 4);
     return;
   }
-  // The limits in force while the file is read; the file's own band applies
-  // only after the read.
-  const model::BandLimits& limits = model::Globals().Limits;
-  set.AutoRepFreq = {limits.rxLow[1], limits.rxHigh[1], limits.rxLow[0], limits.rxHigh[0]};
+  set.AutoRepFreq = AutoRepFreqFromBandLimits();
 }
 
 void ReadOptionSecondSection(FileData& p, model::DataSet& set, PayloadReadState& s) {

@@ -145,16 +145,15 @@ int32_t CountGroupLists(model::DataSet& set) {
   return CountIf(set.GroupLists, [](const auto& e) { return InUse(e.Valid); });
 }
 
-void Default5ToneDecodes(model::DataSet& set) {
-  for (model::Tone5InfoCode& e : set.Header.Tone5.InfoCode) {
+void Default5ToneDecodes(std::span<model::Tone5InfoCode> codes) {
+  for (model::Tone5InfoCode& e : codes) {
     e = model::Tone5InfoCode{};
     model::SetNulThenBlanks(e.Tones);
     model::SetNulThenBlanks(e.ToneShow);
   }
 }
 
-void DefaultOneKeys(model::DataSet& set) {
-  auto& keys = set.Header.OneKey.OneKeys;
+void DefaultOneKeys(std::span<model::OneKeyEntry> keys) {
   for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
     const model::OneKeyEntry d = DefaultOneKey(i);
     model::OneKeyEntry& e = keys[i];
@@ -167,13 +166,20 @@ void DefaultOneKeys(model::DataSet& set) {
   }
 }
 
-void DefaultEmgCodes(model::DataSet& set) {
-  for (model::EMGCodeData& key : set.EncryptionKeys) {
+void DefaultEmgCodes(std::span<model::EMGCodeData> keys) {
+  for (model::EMGCodeData& key : keys) {
     key.Code_N = kEmptyKey;
     key.Code_E = kEmptyKey;
   }
 }
 
-void DefaultAutoRepFreqs(model::DataSet& set) { set.AutoRepFreqs.fill(0.0); }
+void DefaultAutoRepFreqs(std::span<double> offsets) {
+  for (double& f : offsets) f = 0.0;
+}
+
+void Default5ToneDecodes(model::DataSet& set) { Default5ToneDecodes(set.Header.Tone5.InfoCode); }
+void DefaultOneKeys(model::DataSet& set) { DefaultOneKeys(set.Header.OneKey.OneKeys); }
+void DefaultEmgCodes(model::DataSet& set) { DefaultEmgCodes(set.EncryptionKeys); }
+void DefaultAutoRepFreqs(model::DataSet& set) { DefaultAutoRepFreqs(set.AutoRepFreqs); }
 
 }  // namespace datafile

@@ -7,6 +7,7 @@
 // defaults before it reads the stored entries over them.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/data_set.h"
@@ -52,8 +53,12 @@ int32_t CountTone2Decodes(const model::DataSet& set);
 // counts those in use.
 int32_t CountGroupLists(model::DataSet& set);
 
-
 // --- defaults the reader applies before it reads a table ---
+// Each works on a table of any data set or image, or on the set's own table.
+void Default5ToneDecodes(std::span<model::Tone5InfoCode> codes);
+void DefaultOneKeys(std::span<model::OneKeyEntry> keys);
+void DefaultEmgCodes(std::span<model::EMGCodeData> keys);
+void DefaultAutoRepFreqs(std::span<double> offsets);
 void Default5ToneDecodes(model::DataSet& set);
 void DefaultOneKeys(model::DataSet& set);
 void DefaultEmgCodes(model::DataSet& set);

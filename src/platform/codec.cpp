@@ -101,6 +101,17 @@ int AnsiLength(QStringView text) {
   return static_cast<int>(ToAnsi(text).size());
 }
 
+qsizetype AnsiFitLength(const char* bytes, qsizetype size, qsizetype width) {
+  qsizetype n = 0;
+  while (n < size) {
+    const bool lead = static_cast<unsigned char>(bytes[n]) >= 0x81 && n + 1 < size;
+    const qsizetype step = lead ? 2 : 1;
+    if (n + step > width) break;
+    n += step;
+  }
+  return n;
+}
+
 bool IsSingleByteText(QStringView text) {
   for (QChar c : text) {
     if (c.unicode() < 0x80) continue;

@@ -30,19 +30,17 @@ int AnsiLength(QStringView text);
 // True when every character of the text is one byte in the ANSI code page.
 bool IsSingleByteText(QStringView text);
 
+// How many leading bytes of an ANSI text fit in width bytes when a double-byte
+// character that does not fit whole is dropped rather than cut in half.
+qsizetype AnsiFitLength(const char* bytes, qsizetype size, qsizetype width);
+
 // Fixed-width byte fields as records hold them: the text's ANSI bytes, cut to
 // the width and padded with the pad byte (records pad their texts with blanks).
 // A double-byte character that does not fit whole is dropped rather than cut in half.
 template <size_t N>
 void SetFixedText(char (&field)[N], QStringView text, char pad = ' ') {
   const QByteArray bytes = ToAnsi(text);
-  qsizetype n = 0;
-  while (n < bytes.size()) {
-    const bool lead = static_cast<unsigned char>(bytes[n]) >= 0x81 && n + 1 < bytes.size();
-    const qsizetype step = lead ? 2 : 1;
-    if (n + step > static_cast<qsizetype>(N)) break;
-    n += step;
-  }
+  const qsizetype n = AnsiFitLength(bytes.constData(), bytes.size(), static_cast<qsizetype>(N));
   for (size_t i = 0; i < N; ++i) field[i] = static_cast<qsizetype>(i) < n ? bytes[i] : pad;
 }
 

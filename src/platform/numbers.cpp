@@ -1,7 +1,9 @@
 #include "platform/numbers.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -11,32 +13,51 @@ namespace platform {
 
 namespace {
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+constexpr bool IsBlank(char32_t c) { return c == u' ' || c == u'\t'; }
+constexpr bool IsDigit(char32_t c) { return c >= u'0' && c <= u'9'; }
+
+// The grammar of a number over any run of code units: optional blanks and
+// sign, digits with an optional ".", an optional exponent, optional blanks.
+template <typename Text>
+bool IsNumericText(const Text& text) {
+  const auto at = [&text](size_t i) { return static_cast<char32_t>(text[i]); };
+  size_t i = 0;
+  const size_t n = static_cast<size_t>(text.size());
+  while (i < n && IsBlank(at(i))) ++i;
+  if (i < n && (at(i) == u'+' || at(i) == u'-')) ++i;
+  size_t digits = 0;
+  while (i < n && IsDigit(at(i))) ++i, ++digits;
+  if (i < n && at(i) == u'.') {
+    ++i;
+    while (i < n && IsDigit(at(i))) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < n && (at(i) == u'e' || at(i) == u'E')) {
+    ++i;
+    if (i < n && (at(i) == u'+' || at(i) == u'-')) ++i;
+    size_t expDigits = 0;
+    while (i < n && IsDigit(at(i))) ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  while (i < n && IsBlank(at(i))) ++i;
+  return i == n;
+}
+
+struct Utf16Units {
+  QStringView text;
+  qsizetype size() const { return text.size(); }
+  char16_t operator[](size_t i) const { return text[static_cast<qsizetype>(i)].unicode(); }
+};
+
+struct ByteUnits {
+  std::string_view text;
+  size_t size() const { return text.size(); }
+  unsigned char operator[](size_t i) const { return static_cast<unsigned char>(text[i]); }
+};
 
 }  // namespace
 
-bool IsNumeric(QStringView text) {
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  while (i < n && IsBlank(text[i])) ++i;
-  if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
-  qsizetype digits = 0;
-  while (i < n && text[i].isDigit() && text[i].unicode() < 0x80) ++i, ++digits;
-  if (i < n && text[i] == u'.') {
-    ++i;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 0x80) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-    ++i;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
-    qsizetype expDigits = 0;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 0x80) ++i, ++expDigits;
-    if (expDigits == 0) return false;
-  }
-  while (i < n && IsBlank(text[i])) ++i;
-  return i == n;
-}
+bool IsNumeric(QStringView text) { return IsNumericText(Utf16Units{text}); }
 
 std::optional<double> ParseNumber(QStringView text) {
   if (!IsNumeric(text)) return std::nullopt;
@@ -50,6 +71,30 @@ std::optional<double> ParseNumber(QStringView text) {
   const double w = std::strtod(s.c_str(), &end);
   if (end == s.c_str()) return std::nullopt;
   return w;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+  if (!IsNumericText(ByteUnits{text})) return std::nullopt;
+  size_t begin = 0, end = text.size();
+  while (begin < end && IsBlank(static_cast<unsigned char>(text[begin]))) ++begin;
+  while (end > begin && IsBlank(static_cast<unsigned char>(text[end - 1]))) --end;
+  std::string_view t = text.substr(begin, end - begin);
+  if (t.front() == '+') t.remove_prefix(1);
+  // A whole number of up to 15 digits is exact as a double.
+  const bool negative = t.front() == '-';
+  const std::string_view digits = negative ? t.substr(1) : t;
+  if (digits.size() <= 15 && std::all_of(digits.begin(), digits.end(), IsDigit)) {
+    int64_t v = 0;
+    for (const char c : digits) v = v * 10 + (c - '0');
+    return negative ? -static_cast<double>(v) : static_cast<double>(v);
+  }
+  // Other numbers, read correctly rounded; a value beyond the range of a
+  // double reads as the text form reads it.
+  double v = 0;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+  if (r.ec == std::errc() && r.ptr == t.data() + t.size()) return v;
+  return ParseNumber(
+      QStringView(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))));
 }
 
 double NumberOr(QStringView text, double def) {

@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace platform {
 
@@ -13,6 +14,10 @@ namespace platform {
 bool IsNumeric(QStringView text);
 // The value of a numeric text; nullopt when IsNumeric is false.
 std::optional<double> ParseNumber(QStringView text);
+// The same rule for a text held as single bytes (ANSI or ASCII), without
+// building a QString: plain whole numbers and ordinary decimals are read
+// directly, anything else as ParseNumber(QStringView) reads it.
+std::optional<double> ParseNumber(std::string_view text);
 // The value of a numeric text, or def when it is not numeric.
 double NumberOr(QStringView text, double def);
 

@@ -7,6 +7,7 @@
 #include "image/whole_image.h"
 #include "link/comm_log.h"
 #include "link/transfer_hooks.h"
+#include "lists/list_settings.h"
 #include "model/list_positions.h"
 #include "model/new_data.h"
 
@@ -31,6 +32,7 @@ void InstallSubsystemHooks() {
 
 void InitCoreData() {
   InstallSubsystemHooks();
+  lists::LoadExtendedFlags();
   model::ResetListPositions();
   model::InitAllData();
   image::InitIdentityDefaults();

@@ -1,0 +1,141 @@
+#include "lists/csv_cells.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <iterator>
+
+#include "platform/codec.h"
+#include "platform/numbers.h"
+
+namespace lists {
+
+namespace {
+
+QByteArrayView CutAtNull(QByteArrayView cell) {
+  const qsizetype zero = cell.indexOf('\0');
+  return zero < 0 ? cell : cell.first(zero);
+}
+
+QByteArrayView WithoutTrailingBlanks(QByteArrayView cell) {
+  qsizetype end = cell.size();
+  while (end > 0 && cell[end - 1] == ' ') --end;
+  return cell.first(end);
+}
+
+}  // namespace
+
+bool CsvCellBuffer::AnyNonEmpty() const {
+  for (int i = 0; i < count_; ++i)
+    if (cells_[i].length > 0) return true;
+  return false;
+}
+
+void CsvCellBuffer::Reserve(qsizetype extra) {
+  const auto needed = static_cast<size_t>(used_ + extra);
+  if (text_.size() < needed) text_.resize(std::max(needed, text_.size() * 2));
+}
+
+void CsvCellBuffer::Clear(qsizetype bytes) {
+  used_ = 0;
+  cellStart_ = 0;
+  count_ = 0;
+  Reserve(bytes);
+}
+
+void CsvCellBuffer::Truncate(int count) {
+  if (count >= 0 && count < count_) count_ = count;
+}
+
+bool CsvCellBuffer::Append(QByteArrayView cell) {
+  if (Full()) return false;
+  Reserve(cell.size());
+  if (!cell.isEmpty())
+    std::memcpy(text_.data() + used_, cell.data(), static_cast<size_t>(cell.size()));
+  cells_[count_++] = {used_, cell.size()};
+  used_ += cell.size();
+  cellStart_ = used_;
+  return true;
+}
+
+void CsvCellBuffer::Replace(int i, QByteArrayView cell) {
+  if (i < 0 || i >= count_) return;
+  Reserve(cell.size());
+  if (!cell.isEmpty())
+    std::memcpy(text_.data() + used_, cell.data(), static_cast<size_t>(cell.size()));
+  cells_[i] = {used_, cell.size()};
+  used_ += cell.size();
+  cellStart_ = used_;
+}
+
+bool CsvCellBuffer::StorePut(bool trimEnd) {
+  if (Full()) return false;
+  QByteArrayView cell(text_.data() + cellStart_, used_ - cellStart_);
+  if (trimEnd) cell = RTrimCell(cell);
+  cells_[count_++] = {cellStart_, cell.size()};
+  cellStart_ = used_;
+  return true;
+}
+
+void CsvLine::AddBytes(QByteArrayView ansi) {
+  // Room for a comma, the quotes and every byte doubled; cut to what was written.
+  const qsizetype start = out_.size();
+  out_.resize(start + 3 + 2 * ansi.size());
+  char* p = out_.data() + start;
+  if (cells_++ > 0) *p++ = ',';
+  *p++ = '"';
+  for (const char c : ansi) {
+    *p++ = c;
+    // A quote inside the text is doubled, so the cell reads back whole.
+    if (c == '"') *p++ = '"';
+  }
+  *p++ = '"';
+  out_.truncate(p - out_.constData());
+}
+
+void CsvLine::AddText(QStringView text) { AddBytes(platform::ToAnsi(text)); }
+
+void CsvLine::AddNumber(int64_t value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  AddBytes(QByteArrayView(digits, end - digits));
+}
+
+QByteArrayView TrimCell(QByteArrayView cell) {
+  cell = WithoutTrailingBlanks(cell);
+  qsizetype begin = 0;
+  while (begin < cell.size() && cell[begin] == ' ') ++begin;
+  return CutAtNull(cell.sliced(begin));
+}
+
+QByteArrayView RTrimCell(QByteArrayView cell) { return CutAtNull(WithoutTrailingBlanks(cell)); }
+
+std::optional<double> CellNumber(QByteArrayView cell) {
+  // Row numbers and most number cells are a few plain digits: their value
+  // needs no parsing of signs, points or exponents.
+  if (!cell.isEmpty() && cell.size() <= 9 &&
+      std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    int value = 0;
+    for (const char c : cell) value = value * 10 + (c - '0');
+    return value;
+  }
+  // Everything else goes through the one number rule. Number texts are
+  // short; longer cells are converted whole only to be refused there.
+  char16_t wide[64];
+  if (cell.size() <= static_cast<qsizetype>(std::size(wide))) {
+    for (qsizetype i = 0; i < cell.size(); ++i) wide[i] = static_cast<unsigned char>(cell[i]);
+    return platform::ParseNumber(QStringView(wide, cell.size()));
+  }
+  return platform::ParseNumber(QString::fromLatin1(cell));
+}
+
+QString CellText(QByteArrayView cell) { return platform::FromAnsi(cell.data(), cell.size()); }
+
+qsizetype AnsiCharCount(QByteArrayView bytes) {
+  qsizetype chars = 0;
+  for (qsizetype i = 0; i < bytes.size(); ++chars)
+    i += static_cast<unsigned char>(bytes[i]) >= 0x81 && i + 1 < bytes.size() ? 2 : 1;
+  return chars;
+}
+
+}  // namespace lists

@@ -1,0 +1,87 @@
+#pragma once
+
+// Cells of list files as bytes. List files and records both hold texts in the
+// ANSI code page (GBK), and no GBK trail byte is a quote, comma, CR or LF, so
+// cells go from file bytes to record bytes without being decoded.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace lists {
+
+// The cells of the current line or record: at most 100, kept in one byte
+// buffer that is reused from line to line.
+class CsvCellBuffer {
+ public:
+  static constexpr int kMaxCells = 100;
+
+  int Count() const { return count_; }
+  bool Full() const { return count_ >= kMaxCells; }
+  QByteArrayView Cell(int i) const {
+    return QByteArrayView(text_.data() + cells_[i].start, cells_[i].length);
+  }
+  // True when any cell holds a character.
+  bool AnyNonEmpty() const;
+
+  // Empties the buffer and makes room for `bytes` bytes of cell text.
+  void Clear(qsizetype bytes = 0);
+  // Cuts the count (cells beyond it are dropped).
+  void Truncate(int count);
+  // Appends a cell; false when 100 cells are already stored.
+  bool Append(QByteArrayView cell);
+  void Replace(int i, QByteArrayView cell);
+
+  // Building a cell byte by byte: Put writes into room made by Clear.
+  void Put(char c) { text_[static_cast<size_t>(used_++)] = c; }
+  // Stores the bytes put since the last stored cell; false when 100 are stored.
+  bool StorePut(bool trimEnd);
+
+ private:
+  struct Span {
+    qsizetype start;
+    qsizetype length;
+  };
+  void Reserve(qsizetype extra);
+
+  std::string text_;
+  qsizetype used_ = 0;
+  qsizetype cellStart_ = 0;
+  std::array<Span, kMaxCells> cells_{};
+  int count_ = 0;
+};
+
+// One line being written: every cell in double quotes with inner quotes
+// doubled, cells joined by commas. The line end is the writer's.
+class CsvLine {
+ public:
+  explicit CsvLine(QByteArray& out) : out_(out) {}
+  // A cell of ANSI bytes (a record's text field).
+  void AddBytes(QByteArrayView ansi);
+  // A cell of text, encoded into the ANSI code page.
+  void AddText(QStringView text);
+  void AddNumber(int64_t value);
+  int CellCount() const { return cells_; }
+
+ private:
+  QByteArray& out_;
+  int cells_ = 0;
+};
+
+// Blanks at both ends removed, then cut before the first 0 byte.
+QByteArrayView TrimCell(QByteArrayView cell);
+// Blanks at the end removed, then cut before the first 0 byte.
+QByteArrayView RTrimCell(QByteArrayView cell);
+// The value of a cell that reads as a number, nullopt otherwise.
+std::optional<double> CellNumber(QByteArrayView cell);
+// The cell decoded from the ANSI code page.
+QString CellText(QByteArrayView cell);
+// Characters of ANSI bytes: a lead byte and the byte after it are one character.
+qsizetype AnsiCharCount(QByteArrayView bytes);
+
+}  // namespace lists

@@ -1,0 +1,84 @@
+#include "lists/csv_kind_table.h"
+
+#include <algorithm>
+
+#include "model/lang_text.h"
+
+namespace lists {
+
+namespace {
+
+CsvListKindTable& TableInForce() {
+  static CsvListKindTable table = EditionACsvKinds();
+  return table;
+}
+
+}  // namespace
+
+const CsvKindRow* CsvListKindTable::Row(int kind) const {
+  return kind >= 0 && kind < Count() ? &rows_[static_cast<size_t>(kind)] : nullptr;
+}
+
+CsvKindRow* CsvListKindTable::MutableRow(int kind) {
+  return kind >= 0 && kind < Count() ? &rows_[static_cast<size_t>(kind)] : nullptr;
+}
+
+int16_t CsvListKindTable::MapEntries(int kind) const {
+  const CsvKindRow* row = Row(kind);
+  return row ? std::max(row->mapEntries, row->mapEntriesSameName) : int16_t{0};
+}
+
+int16_t CsvListKindTable::NewerLayoutMapEntries(int kind) const {
+  const CsvKindRow* row = Row(kind);
+  return row ? std::max(row->newerLayoutEntries, row->newerLayoutEntriesSameName) : int16_t{0};
+}
+
+const CsvListKindTable& CsvKinds() { return TableInForce(); }
+
+void SetCsvKinds(CsvListKindTable table) { TableInForce() = std::move(table); }
+
+CsvListKindTable EditionACsvKinds() {
+  struct Fixed {
+    int32_t capacity;
+    int16_t entries, entriesSameName, newer, newerSameName, nameWidth;
+  };
+  // Kinds 0 to 15: channels, radio IDs, zones, scan lists, address book,
+  // digital contacts, preset messages, FM channels, RX group lists, 5-tone,
+  // 2-tone and DTMF codes, quick calls, status messages, one-key operations
+  // and the DMR ID list.
+  static constexpr Fixed kFixed[] = {
+      {4002, 38, 39, 0, 0, 16},  {250, 3, 3, 0, 0, 16}, {250, 5, 17, 0, 0, 16},
+      {250, 12, 24, 0, 0, 16},   {128, 3, 3, 0, 0, 0},  {10000, 10, 10, 0, 0, 16},
+      {100, 2, 2, 0, 0, 0},      {100, 3, 3, 0, 0, 0},  {250, 3, 4, 16, 30, 0},
+      {100, 5, 5, 0, 0, 0},      {24, 4, 4, 0, 0, 0},   {16, 2, 2, 0, 0, 0},
+      {4, 3, 3, 0, 0, 0},        {32, 2, 2, 0, 0, 0},   {18, 8, 9, 0, 0, 0},
+      {160000, 10, 10, 0, 0, 16}};
+  std::vector<CsvKindRow> rows;
+  for (int k = 0; k < static_cast<int>(std::size(kFixed)); ++k) {
+    const Fixed& f = kFixed[k];
+    rows.push_back({.capacity = f.capacity,
+                    .mapEntries = f.entries,
+                    .mapEntriesSameName = f.entriesSameName,
+                    .newerLayoutEntries = f.newer,
+                    .newerLayoutEntriesSameName = f.newerSameName,
+                    .nameWidth = f.nameWidth,
+                    .nameTextId = 29110 + k,
+                    // One-key operations are named by key; kind 15 is the DMR ID list.
+                    .rowNumbering = k == 14 ? RowNumbering::KeyName : RowNumbering::Number,
+                    .dmrIdList = k == 15,
+                    .ops = {}});
+  }
+  return CsvListKindTable(std::move(rows));
+}
+
+int32_t GetCsvListCapacity(int kind) {
+  const CsvKindRow* row = CsvKinds().Row(kind);
+  return row ? row->capacity : -1;
+}
+
+QString CsvKindName(int kind) {
+  const CsvKindRow* row = CsvKinds().Row(kind);
+  return row ? model::LangText(row->nameTextId) : QString();
+}
+
+}  // namespace lists

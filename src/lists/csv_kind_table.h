@@ -1,0 +1,100 @@
+#pragma once
+
+// The table of list kinds that the CSV engine reads and writes. One row per
+// kind holds the kind's fixed properties and its operations; the engine knows
+// nothing about any kind beyond its row. The table in force is replaceable as a
+// whole, so that an edition with other kinds supplies its own rows.
+
+#include <QByteArrayView>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace lists {
+
+class CsvLine;
+
+// What a kind does with its cells. Every operation may be left null:
+// - PrepareTexts: encodes the kind's header and enumeration texts; called once
+//   at the start of every file of the kind that is read or written, so cells are
+//   compared as bytes and a change of language takes effect with the next file.
+// - GetHeaderColumnId: the column id a header cell names (0 the row-number
+//   column, 1 and up a column of the kind), -1 for none. Null: -1.
+// - ImportCell: stores one cell into the staged record of a row (1 to the
+//   capacity). False when the cell cannot be stored (a value outside its field,
+//   too many list entries): a read failure of the file. Null: false.
+// - CsvHeaderLine: adds the header cells. Null: no cells.
+// - CsvRowLine: adds the cells of a row after the row number, which the writer
+//   puts first. False when the row's record is not in use: no line is written.
+//   Null: false.
+// - CsvEnumText: the cell text of an enumerated value, for the kind's own row
+//   writer; "" for a column without enumeration.
+// - ClearStagingList: empties the kind's staging list.
+struct CsvKindOps {
+  void (*PrepareTexts)(int kind) = nullptr;
+  int16_t (*GetHeaderColumnId)(int kind, QByteArrayView cell) = nullptr;
+  bool (*ImportCell)(int kind, int32_t row, int16_t columnId, QByteArrayView cell) = nullptr;
+  void (*CsvHeaderLine)(int kind, CsvLine& line) = nullptr;
+  bool (*CsvRowLine)(int kind, int32_t row, CsvLine& line) = nullptr;
+  QString (*CsvEnumText)(int kind, int16_t columnId, int32_t value, int32_t extra) = nullptr;
+  void (*ClearStagingList)(int kind) = nullptr;
+};
+
+// How the row-number cell of a data line names its row.
+enum class RowNumbering : uint8_t {
+  Number,   // the row number in decimal
+  KeyName,  // the name of a key (KeyNameText 1 to 18)
+};
+
+struct CsvKindRow {
+  // Rows of the list; bounds the rows read, written and counted by the progress.
+  int32_t capacity = 0;
+  // File columns the reader considers, without and with the name-uniqueness mode.
+  int16_t mapEntries = 0;
+  int16_t mapEntriesSameName = 0;
+  // The same for the newer header layout (RX group lists); 0 for a kind without one.
+  int16_t newerLayoutEntries = 0;
+  int16_t newerLayoutEntriesSameName = 0;
+  // Byte width of the kind's name field, for unique variants of duplicate names.
+  int16_t nameWidth = 0;
+  // Language text (section OTHER) that names the kind on buttons and in conflict lines.
+  int nameTextId = 0;
+  RowNumbering rowNumbering = RowNumbering::Number;
+  // The DMR ID list: files without a header line are recognised and read with
+  // fixed columns, and its rows take no part in the duplicate checks.
+  bool dmrIdList = false;
+  CsvKindOps ops;
+};
+
+class CsvListKindTable {
+ public:
+  CsvListKindTable() = default;
+  explicit CsvListKindTable(std::vector<CsvKindRow> rows) : rows_(std::move(rows)) {}
+
+  int Count() const { return static_cast<int>(rows_.size()); }
+  // The row of a kind; nullptr for a kind outside the table.
+  const CsvKindRow* Row(int kind) const;
+  CsvKindRow* MutableRow(int kind);
+  // The entries of a kind's column map. A file written in one name mode and
+  // read in the other keeps every column, so the map holds the larger count of
+  // both modes; the columns of the other mode carry only what this mode ignores.
+  int16_t MapEntries(int kind) const;
+  int16_t NewerLayoutMapEntries(int kind) const;
+
+ private:
+  std::vector<CsvKindRow> rows_;
+};
+
+// The table in force: edition A's 16 kinds until another is set.
+const CsvListKindTable& CsvKinds();
+// Replaces the table in force (an edition's installer, tests).
+void SetCsvKinds(CsvListKindTable table);
+// Edition A's kinds 0 to 15 with their properties.
+CsvListKindTable EditionACsvKinds();
+
+// The rows of a kind's list, -1 for a kind outside the table.
+int32_t GetCsvListCapacity(int kind);
+// The kind's name (language text 29110 + kind for edition A), "" outside the table.
+QString CsvKindName(int kind);
+
+}  // namespace lists

@@ -1,0 +1,491 @@
+#include "lists/csv_reader.h"
+
+#include <QFile>
+#include <algorithm>
+
+#include "lists/csv_kind_table.h"
+#include "lists/item_stream.h"
+#include "lists/list_messages.h"
+#include "model/lang_text.h"
+#include "model/lookups.h"
+#include "model/progress.h"
+#include "platform/codec.h"
+#include "platform/notifier.h"
+#include "platform/numbers.h"
+
+namespace lists {
+
+namespace {
+
+// A DMR ID line longer than this (in characters) is a file without a header
+// whose records are read item by item.
+constexpr qsizetype kLongDmrIdLine = 10000;
+// The longest line any other kind reads.
+constexpr qsizetype kMaxLineChars = 32767;
+// Key names that number the rows of a kind numbered by key.
+constexpr int kKeyNames = 18;
+constexpr QByteArrayView kRecordEnd = "<br/>";
+
+CsvReadState& File() { return ImportRun().file; }
+
+// Whether the line has more characters than the limit. A character is one or
+// two bytes, so only lines between the limit and twice it are counted.
+bool LongerThan(QByteArrayView line, qsizetype chars) {
+  if (line.size() <= chars) return false;
+  return line.size() > 2 * chars || AnsiCharCount(line) > chars;
+}
+
+void ResizeMap(qsizetype entries, int16_t columnId) {
+  std::vector<CsvColumnEntry>& map = File().columnMap;
+  map.resize(static_cast<size_t>(entries));
+  for (size_t i = 0; i < map.size(); ++i) map[i] = {static_cast<int16_t>(i), columnId};
+}
+
+const std::vector<QByteArray>& KeyNames() {
+  std::vector<QByteArray>& names = File().keyNames;
+  if (names.empty())
+    for (int key = 1; key <= kKeyNames; ++key)
+      names.push_back(platform::ToAnsi(model::KeyNameText(key)));
+  return names;
+}
+
+RowResult StoreCell(const CsvKindRow& row, int kind, int32_t target, int16_t columnId,
+                    QByteArrayView cell) {
+  // Row 0 addresses no record.
+  if (target < 1 || target > row.capacity || !row.ops.ImportCell) return RowResult::ReadFailed;
+  return row.ops.ImportCell(kind, target, columnId, cell) ? RowResult::Ok : RowResult::ReadFailed;
+}
+
+// Lines of a CSV file: a line ends at CR LF, CR or a lone LF.
+class LineReader {
+ public:
+  explicit LineReader(QByteArrayView data) : data_(data) {}
+  bool AtEnd() const { return pos_ >= data_.size(); }
+  qsizetype Position() const { return pos_; }
+  QByteArrayView Next() {
+    const qsizetype start = pos_;
+    const char* p = data_.data();
+    const qsizetype size = data_.size();
+    qsizetype end = start;
+    while (end < size && p[end] != '\r' && p[end] != '\n') ++end;
+    pos_ = end;
+    if (pos_ < size) ++pos_;
+    if (pos_ < size && p[end] == '\r' && p[pos_] == '\n') ++pos_;
+    return data_.sliced(start, end - start);
+  }
+  // Whether anything but line ends is left.
+  bool DataLeft() const {
+    for (qsizetype i = pos_; i < data_.size(); ++i)
+      if (data_[i] != '\r' && data_[i] != '\n') return true;
+    return false;
+  }
+
+ private:
+  QByteArrayView data_;
+  qsizetype pos_ = 0;
+};
+
+// The reading of one file.
+class ListFileImport {
+ public:
+  ListFileImport(int kind, const CsvKindRow& row, const QString& path)
+      : kind_(kind), row_(row), path_(path), st_(File()) {}
+
+  bool Run();
+
+ private:
+  // How a reading mode ended.
+  enum class Mode { Done, FixedField };
+
+  Mode ReadLines();
+  Mode ReadDownload();
+  void ReadFixedField(qsizetype start);
+  void AcceptHeader();
+  // Handles a row's result; false when the file's reading ends here.
+  bool RowDone(RowResult result);
+  void ReadFailure();
+  // A refused header, or a downloaded record of too many cells: the reading ends.
+  Mode Refused();
+
+  const int kind_;
+  const CsvKindRow& row_;
+  const QString& path_;
+  CsvReadState& st_;
+  QByteArray data_;
+  int32_t rowCounter_ = 0;
+  qsizetype fixedStart_ = 0;
+  bool result_ = true;
+  bool ended_ = false;
+};
+
+bool ListFileImport::Run() {
+  QFile file(path_);
+  if (!file.open(QIODevice::ReadOnly)) {
+    ReadFailure();
+    return true;
+  }
+  data_ = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    ReadFailure();
+    return true;
+  }
+  file.close();
+  if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(kind_);
+
+  // Only a path ending in exactly ".cgi" is a downloaded contact list.
+  const Mode mode = path_.endsWith(QLatin1String(".cgi")) ? ReadDownload() : ReadLines();
+  if (!ended_ && mode == Mode::FixedField) ReadFixedField(fixedStart_);
+  return result_;
+}
+
+void ListFileImport::ReadFailure() {
+  ShowListFileMessage(kImportFromFileErrorr, kind_, path_);
+  ended_ = true;
+}
+
+ListFileImport::Mode ListFileImport::Refused() {
+  ShowListFileMessage(kImportFromFileError, kind_, path_);
+  ended_ = true;
+  return Mode::Done;
+}
+
+bool ListFileImport::RowDone(RowResult result) {
+  switch (result) {
+    case RowResult::Ok:
+      model::Progress().NextProgressStep();
+      return true;
+    case RowResult::Refused:
+      result_ = false;
+      ended_ = true;
+      return false;
+    case RowResult::ReadFailed:
+      ReadFailure();
+      return false;
+  }
+  return false;
+}
+
+void ListFileImport::AcceptHeader() {
+  if (row_.ops.ClearStagingList) row_.ops.ClearStagingList(kind_);
+}
+
+ListFileImport::Mode ListFileImport::ReadLines() {
+  LineReader lines(data_);
+  const int32_t capacity = row_.capacity;
+  while (!lines.AtEnd() && rowCounter_ <= capacity &&
+         st_.cells.Count() < CsvCellBuffer::kMaxCells && !st_.headerlessId) {
+    const qsizetype lineStart = lines.Position();
+    const QByteArrayView line = lines.Next();
+    if (line.isEmpty()) continue;
+    if (!row_.dmrIdList && LongerThan(line, kMaxLineChars)) {
+      ReadFailure();
+      return Mode::Done;
+    }
+    if (rowCounter_ == 0) {
+      if (row_.newerLayoutEntries > 0) {
+        st_.newGroupListLayout = IsNewGroupListHeader(line);
+        // The newer layout's entries start as row-number columns; the header sets its own.
+        if (st_.newGroupListLayout) ResizeMap(CsvKinds().NewerLayoutMapEntries(kind_), 0);
+      }
+      const bool accepted = ImportCsvHeader(kind_, line);
+      ImportRun().SetKindImported(kind_, accepted || st_.headerlessId);
+      if (!accepted && !st_.headerlessId) {
+        return Refused();
+      }
+      AcceptHeader();
+      rowCounter_ = 1;
+      if (!accepted) {
+        // A long DMR ID line: its records are read item by item from here.
+        fixedStart_ = lineStart;
+      } else if (st_.headerlessId) {
+        // Seven unnamed DMR ID cells: the line is the first data row.
+        st_.headerlessId = false;
+        if (!RowDone(ImportCsvLine(kind_, rowCounter_, line))) return Mode::Done;
+        rowCounter_ = 2;
+      }
+      continue;
+    }
+    const RowResult result = ImportCsvLine(kind_, rowCounter_, line);
+    if (st_.headerlessId) {
+      // A long line after normal lines: the fixed-field mode starts at it, so
+      // every record is read once and the rows go on without a gap.
+      fixedStart_ = lineStart;
+      break;
+    }
+    if (!RowDone(result)) return Mode::Done;
+    ++rowCounter_;
+  }
+  if (st_.headerlessId) return Mode::FixedField;
+  if (lines.DataLeft()) ShowNotReadToEnd(path_);
+  return Mode::Done;
+}
+
+ListFileImport::Mode ListFileImport::ReadDownload() {
+  ItemStream items(data_, 0, ItemStream::LineFeed::InItem);
+  const int32_t capacity = row_.capacity;
+  st_.cells.Clear();
+  while (!items.AtEnd() && rowCounter_ <= capacity && !st_.headerlessId) {
+    QByteArrayView item;
+    items.Next(item);
+    const qsizetype end = item.indexOf(kRecordEnd);
+    if (end < 0) {
+      st_.cells.Append(item);
+      if (st_.cells.Full()) {
+        return Refused();
+      }
+      continue;
+    }
+    st_.cells.Append(item.first(end));
+    if (rowCounter_ == 0) {
+      const bool accepted = BuildColumnMap(kind_);
+      ImportRun().SetKindImported(kind_, accepted);
+      if (!accepted) {
+        return Refused();
+      }
+      AcceptHeader();
+    } else if (!RowDone(ImportRowCells(kind_, rowCounter_))) {
+      return Mode::Done;
+    }
+    // The text after the record's end opens the next record.
+    QByteArrayView next = item.sliced(end + kRecordEnd.size());
+    const qsizetype nextEnd = next.indexOf(kRecordEnd);
+    if (nextEnd >= 0) next = next.first(nextEnd);
+    st_.cells.Clear();
+    st_.cells.Append(next);
+    ++rowCounter_;
+  }
+  if (st_.headerlessId) {
+    fixedStart_ = 0;
+    return Mode::FixedField;
+  }
+  if (!items.AtEnd() || (rowCounter_ > capacity && st_.cells.AnyNonEmpty()))
+    ShowNotReadToEnd(path_);
+  return Mode::Done;
+}
+
+void ListFileImport::ReadFixedField(qsizetype start) {
+  ItemStream items(data_, start, ItemStream::LineFeed::InItem);
+  std::array<QByteArrayView, 7> fields;
+  QByteArrayView carry;
+  while (!items.AtEnd()) {
+    size_t first = 0;
+    if (!carry.isEmpty()) fields[first++] = carry;
+    for (size_t i = first; i < fields.size(); ++i) {
+      if (!items.Next(fields[i])) return ReadFailure();
+    }
+    // The LF in the seventh item separates this record from the next one's first field.
+    qsizetype lf = fields[6].indexOf('\n');
+    if (lf >= 0) {
+      carry = fields[6].sliced(lf + 1);
+      fields[6] = fields[6].first(lf);
+    } else {
+      QByteArrayView dropped;
+      do {
+        if (!items.Next(dropped)) return ReadFailure();
+      } while ((lf = dropped.indexOf('\n')) < 0);
+      carry = dropped.sliced(lf + 1);
+    }
+    if (!RowDone(ImportFixedFieldRow(kind_, rowCounter_, fields))) return;
+    ++rowCounter_;
+  }
+}
+
+}  // namespace
+
+CsvImportHooks& ImportHooks() {
+  static CsvImportHooks hooks;
+  return hooks;
+}
+
+void CsvImportRun::ClearImportedKindFlags() {
+  importedKindFlags.assign(static_cast<size_t>(CsvKinds().Count()), 0);
+}
+
+bool CsvImportRun::KindImported(int kind) const {
+  return kind >= 0 && static_cast<size_t>(kind) < importedKindFlags.size() &&
+         importedKindFlags[static_cast<size_t>(kind)] != 0;
+}
+
+void CsvImportRun::SetKindImported(int kind, bool imported) {
+  if (kind < 0) return;
+  if (static_cast<size_t>(kind) >= importedKindFlags.size())
+    importedKindFlags.resize(static_cast<size_t>(kind) + 1, 0);
+  importedKindFlags[static_cast<size_t>(kind)] = imported ? 1 : 0;
+}
+
+CsvImportRun& ImportRun() {
+  static CsvImportRun run;
+  return run;
+}
+
+void InitColumnMap(int kind) {
+  ResizeMap(CsvKinds().MapEntries(kind), -1);
+  File().keyNames.clear();
+}
+
+void SplitCsvLine(QByteArrayView line, int kind) {
+  CsvReadState& st = File();
+  CsvCellBuffer& cells = st.cells;
+  cells.Clear(line.size());
+  const CsvKindRow* row = CsvKinds().Row(kind);
+  // Tested before any per-character work: a header-less DMR ID file can be
+  // one line of many megabytes.
+  if (row && row->dmrIdList && LongerThan(line, kLongDmrIdLine)) {
+    st.headerlessId = true;
+    return;
+  }
+  // An odd quote count means inside quotes. The first quote and every second
+  // one are dropped, so two quotes in a row inside quotes give one.
+  qsizetype quotes = 0;
+  for (const char c : line) {
+    if (c == '"') {
+      if (++quotes >= 3 && (quotes & 1)) cells.Put(c);
+    } else if (c == ',' && !(quotes & 1)) {
+      if (!cells.StorePut(false)) {
+        platform::MsgBox(QStringLiteral("Data Error,") + CellText(line));
+        return;
+      }
+      quotes = 0;
+    } else {
+      cells.Put(c);
+    }
+  }
+  if (!cells.StorePut(true)) platform::MsgBox(QStringLiteral("Data Error,") + CellText(line));
+}
+
+bool BuildColumnMap(int kind) {
+  CsvReadState& st = File();
+  const CsvKindRow* row = CsvKinds().Row(kind);
+  if (!row) return false;
+  const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
+  st.cells.Truncate(count);
+  bool named = false;
+  for (int i = 0; i < count; ++i) {
+    const int16_t id =
+        row->ops.GetHeaderColumnId ? row->ops.GetHeaderColumnId(kind, st.cells.Cell(i)) : -1;
+    st.columnMap[static_cast<size_t>(i)].columnId = id;
+    named = named || id >= 1;
+  }
+  if (named) return true;
+  if (row->dmrIdList && count == 7) {
+    // No header: the line is the first record of a DMR ID file.
+    st.headerlessId = true;
+    SetFixedDmrIdColumns();
+    return true;
+  }
+  // A header naming no column of the kind (the row-number column alone included).
+  return false;
+}
+
+bool ImportCsvHeader(int kind, QByteArrayView line) {
+  SplitCsvLine(line, kind);
+  if (File().headerlessId) {
+    SetFixedDmrIdColumns();
+    return false;
+  }
+  return BuildColumnMap(kind);
+}
+
+void SetFixedDmrIdColumns() {
+  // Radio ID, callsign, name, city, state, country, remarks.
+  std::vector<CsvColumnEntry>& map = File().columnMap;
+  if (map.size() < 7) map.resize(7);
+  for (int16_t i = 0; i < 7; ++i) map[static_cast<size_t>(i)] = {i, static_cast<int16_t>(i + 1)};
+}
+
+int32_t ImportRowNumber(int kind, QByteArrayView cell) {
+  const CsvKindRow* row = CsvKinds().Row(kind);
+  if (!row) return -1;
+  const QByteArrayView text = TrimCell(cell);
+  if (row->rowNumbering == RowNumbering::KeyName) {
+    const std::vector<QByteArray>& names = KeyNames();
+    for (size_t i = 0; i < names.size(); ++i)
+      if (text == names[i]) return static_cast<int32_t>(i + 1);
+    return -1;
+  }
+  const std::optional<double> value = CellNumber(text);
+  if (!value || *value > row->capacity) return -1;
+  const int64_t rounded = platform::RoundHalfEven(*value);
+  return rounded < 0 ? -1 : static_cast<int32_t>(rounded);
+}
+
+RowResult ImportRowCells(int kind, int32_t runningRow) {
+  CsvReadState& st = File();
+  const CsvKindRow* row = CsvKinds().Row(kind);
+  if (!row) return RowResult::ReadFailed;
+  const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
+  int32_t target = -1;
+  for (int i = 0; i < count; ++i) {
+    if (st.columnMap[static_cast<size_t>(i)].columnId == 0) {
+      target = ImportRowNumber(kind, st.cells.Cell(i));
+      break;
+    }
+  }
+  if (target < 0) target = runningRow;
+
+  if (const ImportCellCheck check = ImportHooks().CheckCell; check && !row->dmrIdList) {
+    QByteArray replacement;
+    for (int i = 0; i < count; ++i) {
+      const int16_t id = st.columnMap[static_cast<size_t>(i)].columnId;
+      switch (check(kind, target, id, st.cells.Cell(i), replacement)) {
+        case CellCheck::Keep:
+          break;
+        case CellCheck::Replace:
+          st.cells.Replace(i, replacement);
+          break;
+        case CellCheck::Refuse:
+          return RowResult::Refused;
+      }
+    }
+  }
+
+  for (int i = 0; i < count; ++i) {
+    const int16_t id = st.columnMap[static_cast<size_t>(i)].columnId;
+    if (id < 1) continue;
+    if (StoreCell(*row, kind, target, id, st.cells.Cell(i)) != RowResult::Ok)
+      return RowResult::ReadFailed;
+  }
+  return RowResult::Ok;
+}
+
+RowResult ImportCsvLine(int kind, int32_t runningRow, QByteArrayView line) {
+  SplitCsvLine(line, kind);
+  // A line of empty cells stores nothing but still takes its row.
+  return File().cells.AnyNonEmpty() ? ImportRowCells(kind, runningRow) : RowResult::Ok;
+}
+
+RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArrayView, 7>& fields) {
+  const CsvKindRow* kindRow = CsvKinds().Row(kind);
+  if (!kindRow) return RowResult::ReadFailed;
+  if (std::all_of(fields.begin(), fields.end(), [](QByteArrayView f) { return f.isEmpty(); }))
+    return RowResult::Ok;
+  const std::vector<CsvColumnEntry>& map = File().columnMap;
+  for (size_t i = 0; i < fields.size() && i < map.size(); ++i) {
+    if (map[i].columnId < 1) continue;
+    if (StoreCell(*kindRow, kind, row, map[i].columnId, fields[i]) != RowResult::Ok)
+      return RowResult::ReadFailed;
+  }
+  return RowResult::Ok;
+}
+
+bool IsNewGroupListHeader(QByteArrayView line) {
+  const QByteArray marker = platform::ToAnsi(model::LangText(11515));
+  return !marker.isEmpty() && line.indexOf(marker) >= 0;
+}
+
+bool ImportListFile(int kind, const QString& path) {
+  CsvReadState& st = File();
+  st.headerlessId = false;
+  st.newGroupListLayout = false;
+  const CsvKindRow* row = CsvKinds().Row(kind);
+  if (!row || row->capacity < 0) {
+    ShowListFileMessage(kImportFromFileError, kind, path);
+    return true;
+  }
+  InitColumnMap(kind);
+  st.cells.Clear();
+  ListFileImport reader(kind, *row, path);
+  return reader.Run();
+}
+
+}  // namespace lists

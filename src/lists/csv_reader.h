@@ -1,0 +1,90 @@
+#pragma once
+
+// Reading list files: one file of one kind into that kind's staging list.
+// Three reading modes: CSV lines, downloaded contact lists (a path ending in
+// ".cgi", records closed by "<br/>") and the fixed-field mode of DMR ID files
+// without a header line. The kind's row of the kind table does everything
+// kind-specific.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "lists/csv_cells.h"
+
+namespace lists {
+
+// One entry of the column map: file column `position` holds column id
+// `columnId` of the kind (-1 ignored, 0 the row-number column).
+struct CsvColumnEntry {
+  int16_t position;
+  int16_t columnId;
+};
+
+// The reading state of the file being read, rebuilt for every file.
+struct CsvReadState {
+  std::vector<CsvColumnEntry> columnMap;  // CsvColumnMap
+  CsvCellBuffer cells;                    // CsvCellBuffer
+  bool headerlessId = false;              // HeaderlessIdFlag
+  bool newGroupListLayout = false;        // NewGroupListLayout
+  // The key names a row-number cell is matched with, encoded once per file.
+  std::vector<QByteArray> keyNames;
+};
+
+// What became of one data row.
+enum class RowResult {
+  Ok,          // stored, or nothing to store
+  Refused,     // refused by the duplicate check: the import run ends
+  ReadFailed,  // a cell could not be stored: a read failure of the file
+};
+
+// The duplicate check of one cell of a data row and the reaction to what it
+// finds (a question, a unique variant of a name). Called for every cell of a
+// row, in file order, before any cell of the row is stored.
+enum class CellCheck { Keep, Replace, Refuse };
+using ImportCellCheck = CellCheck (*)(int kind, int32_t row, int16_t columnId, QByteArrayView cell,
+                                      QByteArray& replacement);
+
+struct CsvImportHooks {
+  // Unset: no cell is a duplicate.
+  ImportCellCheck CheckCell = nullptr;
+};
+CsvImportHooks& ImportHooks();
+
+// The state of one import run: which kinds were imported, and the reading
+// state of its current file.
+struct CsvImportRun {
+  std::vector<uint8_t> importedKindFlags;  // ImportedKindFlags
+  CsvReadState file;
+
+  void ClearImportedKindFlags();
+  bool KindImported(int kind) const;
+  void SetKindImported(int kind, bool imported);
+};
+CsvImportRun& ImportRun();
+
+// The steps of reading, on the run's current file.
+void InitColumnMap(int kind);
+void SplitCsvLine(QByteArrayView line, int kind);
+bool BuildColumnMap(int kind);
+bool ImportCsvHeader(int kind, QByteArrayView line);
+void SetFixedDmrIdColumns();
+// The row a row-number cell addresses, -1 for none.
+int32_t ImportRowNumber(int kind, QByteArrayView cell);
+RowResult ImportRowCells(int kind, int32_t runningRow);
+RowResult ImportCsvLine(int kind, int32_t runningRow, QByteArrayView line);
+RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArrayView, 7>& fields);
+
+// Whether a header line is of the newer RX group list layout: it contains
+// language text 11515. An empty text marks no line.
+bool IsNewGroupListHeader(QByteArrayView line);
+
+// Reads one file of a kind into its staging list. False only when a row was
+// refused by the duplicate check (the run must stop); every other failure is
+// shown and the run goes on with its next file.
+bool ImportListFile(int kind, const QString& path);
+
+}  // namespace lists

@@ -1,0 +1,46 @@
+#include "lists/ui/frm_tool_mode.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "lists/list_settings.h"
+
+namespace lists {
+
+Frm_ToolMode::Frm_ToolMode(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Frm_ToolMode"));
+  // This dialog's texts are fixed English in every language.
+  setWindowTitle(QStringLiteral("Mode Select"));
+  Check1 = new QCheckBox(
+      QStringLiteral("Contacts name is not unique    Channel name is not unique"), this);
+  Check1->setObjectName(QStringLiteral("Check1"));
+  CommandOK = new QPushButton(QStringLiteral("&OK"), this);
+  CommandOK->setObjectName(QStringLiteral("CommandOK"));
+  CommandOK->setDefault(true);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(CommandOK);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Check1);
+  layout->addSpacing(8);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  Check1->setChecked(ToolModeRules::Checked());
+  connect(CommandOK, &QPushButton::clicked, this, &Frm_ToolMode::CommandOK_Click);
+}
+
+void Frm_ToolMode::CommandOK_Click() {
+  ToolModeRules::CommandOK(Check1->isChecked());
+  accept();
+}
+
+void ShowToolModeDialog(QWidget* parent) {
+  Frm_ToolMode dialog(parent);
+  dialog.exec();
+}
+
+}  // namespace lists

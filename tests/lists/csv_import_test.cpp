@@ -1,0 +1,406 @@
+// Reading one list file: CSV lines, headers, rows, the three reading modes and
+// what a broken file leaves behind.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "lists/csv_reader.h"
+#include "lists/list_messages.h"
+#include "lists/list_set_file.h"
+#include "model/lang_text.h"
+#include "model/list_options.h"
+#include "model/lookups.h"
+#include "platform/codec.h"
+#include "platform/program_paths.h"
+#include "test_kinds.h"
+
+namespace liststest {
+namespace {
+
+using lists::ImportRun;
+
+class CsvImportTest : public CsvEngineTest {
+ protected:
+  QString ReadFailure(int kind, const QString& path) const {
+    return lists::ListFileMessage(lists::kImportFromFileErrorr, kind, path);
+  }
+  QString Refusal(int kind, const QString& path) const {
+    return lists::ListFileMessage(lists::kImportFromFileError, kind, path);
+  }
+  QString NotReadToEnd(const QString& path) const {
+    return model::LangText(98901) + QStringLiteral("\r\n") + path;
+  }
+  // Names of the plain kind's staged rows 1 to 5 ("-" for a row not in use).
+  std::string PlainNames() const {
+    std::string names;
+    for (int row = 1; row <= kPlainCapacity; ++row)
+      names += (StagedUsed(kPlain, row) ? Staged(kPlain, row, 1) : "-") + " ";
+    return names;
+  }
+  // Radio IDs and remarks of the DMR ID kind's staged rows, "id/remarks" each.
+  std::string DmrRows() const {
+    std::string rows;
+    for (int row = 1; row <= kDmrIdCapacity; ++row)
+      if (StagedUsed(kDmrIds, row))
+        rows += std::to_string(row) + ":" + Staged(kDmrIds, row, 1) + "/" +
+                Staged(kDmrIds, row, 7) + " ";
+    return rows;
+  }
+};
+
+TEST_F(CsvImportTest, LineEndsGiveTheSameRows) {
+  const QByteArray lines[] = {"\"No.\",\"Name\",\"Value\"", "\"1\",\"a\",\"1\"", "",
+                              "\"2\",\"b\",\"2\"", "\"4\",\"d\",\"4\""};
+  for (const char* end : {"\r\n", "\r", "\n"}) {
+    QByteArray file;
+    for (const QByteArray& line : lines) file += line + end;
+    const QString path = WriteFile(QStringLiteral("plain.csv"), file);
+    EXPECT_TRUE(Import(kPlain, path));
+    // The empty line takes no row.
+    EXPECT_EQ(PlainNames(), "a b - d - ") << QByteArray(end).toHex().constData();
+    EXPECT_TRUE(ImportRun().KindImported(kPlain));
+  }
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(CsvImportTest, RowsByNumberOrRunningRow) {
+  // "3" goes to row 3 whatever the line's place; a number above the capacity,
+  // a negative or a non-number takes the running row; a line of empty cells
+  // takes a row and stores nothing.
+  const QString path = WriteFile(QStringLiteral("rows.csv"),
+                                 "No.,Name,Value\r\n"
+                                 "3,c,1\r\n"
+                                 "9,x,1\r\n"
+                                 ",,\r\n"
+                                 "-1,y,1\r\n");
+  EXPECT_TRUE(Import(kPlain, path));
+  EXPECT_EQ(PlainNames(), "- x c y - ");
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(CsvImportTest, ColumnsFoundByHeaderInAnyOrder) {
+  const QString path = WriteFile(QStringLiteral("order.csv"),
+                                 "Value,Unknown,Name,No.\r\n"
+                                 "7,zzz,first,2\r\n");
+  EXPECT_TRUE(Import(kPlain, path));
+  EXPECT_EQ(Staged(kPlain, 2, 1), "first");
+  EXPECT_EQ(Staged(kPlain, 2, 2), "7");
+}
+
+TEST_F(CsvImportTest, RefusedHeadersLeaveTheListAlone) {
+  const QByteArray headers[] = {
+      "\"No.\"\r\n\"1\"\r\n",                          // only the row-number column
+      "\"Nr\",\"Naam\"\r\n\"1\",\"a\"\r\n",            // another language's texts
+      "\"Radio ID\",\"Callsign\"\r\n\"1\",\"a\"\r\n",  // another kind's file
+  };
+  for (const QByteArray& bytes : headers) {
+    notifier_.Clear();
+    ImportRun().SetKindImported(kPlain, true);
+    const QString path = WriteFile(QStringLiteral("refused.csv"), bytes);
+    EXPECT_TRUE(Import(kPlain, path));
+    EXPECT_FALSE(ImportRun().KindImported(kPlain));
+    EXPECT_EQ(Lists().clears[kPlain], 0) << "the staging list was not cleared";
+    EXPECT_EQ(Messages(), QStringList{Refusal(kPlain, path)});
+  }
+  // A kind outside the table.
+  notifier_.Clear();
+  const QString path = WriteFile(QStringLiteral("any.csv"), "No.,Name\r\n");
+  EXPECT_TRUE(lists::ImportListFile(kKindCount, path));
+  EXPECT_EQ(Messages(), QStringList{Refusal(kKindCount, path)});
+}
+
+TEST_F(CsvImportTest, ReadFailuresKeepTheRowsBefore) {
+  struct Case {
+    const char* what;
+    QByteArray failingLine;
+    std::string names;
+  } cases[] = {
+      {"row 0", "0,zero,1", "a b - - - "},
+      // Cells are stored in file order: the name before the value stays.
+      {"a value outside its field", "3,c,101", "a b c - - "},
+      {"a line over 32767 characters", "3,c," + QByteArray(32767, '1'), "a b - - - "},
+  };
+  for (const Case& c : cases) {
+    notifier_.Clear();
+    const QString path =
+        WriteFile(QStringLiteral("fail.csv"),
+                  "No.,Name,Value\r\n1,a,1\r\n2,b,2\r\n" + c.failingLine + "\r\n4,d,4\r\n");
+    EXPECT_TRUE(Import(kPlain, path)) << c.what;
+    EXPECT_EQ(PlainNames(), c.names) << c.what;
+    EXPECT_TRUE(ImportRun().KindImported(kPlain)) << c.what;
+    EXPECT_EQ(Messages(), QStringList{ReadFailure(kPlain, path)}) << c.what;
+  }
+  // A file that cannot be opened keeps the kind's flag as it was.
+  notifier_.Clear();
+  ImportRun().ClearImportedKindFlags();
+  const QString missing = Path(QStringLiteral("missing.csv"));
+  EXPECT_TRUE(lists::ImportListFile(kPlain, missing));
+  EXPECT_FALSE(ImportRun().KindImported(kPlain));
+  EXPECT_EQ(Messages(), QStringList{ReadFailure(kPlain, missing)});
+}
+
+TEST_F(CsvImportTest, FilesNotReadToTheirEndSaySo) {
+  QByteArray hundred = "1,a,1";
+  for (int i = 3; i < 100; ++i) hundred += ",x";
+  ASSERT_EQ(hundred.count(',') + 1, 100);
+  struct Case {
+    const char* what;
+    QByteArray body;
+    std::string names;
+    bool told;
+  } cases[] = {
+      {"rows beyond the capacity", "1,a,1\r\n2,b,1\r\n3,c,1\r\n4,d,1\r\n5,e,1\r\n6,f,1\r\n",
+       "a b c d e ", true},
+      {"the capacity reached at the end", "1,a,1\r\n2,b,1\r\n3,c,1\r\n4,d,1\r\n5,e,1\r\n\r\n",
+       "a b c d e ", false},
+      {"a line of 100 cells", hundred + "\r\n2,b,1\r\n", "a - - - - ", true},
+      {"a last line of 100 cells", hundred + "\r\n", "a - - - - ", false},
+  };
+  for (const Case& c : cases) {
+    notifier_.Clear();
+    const QString path = WriteFile(QStringLiteral("long.csv"), "No.,Name,Value\r\n" + c.body);
+    EXPECT_TRUE(Import(kPlain, path)) << c.what;
+    EXPECT_EQ(PlainNames(), c.names) << c.what;
+    EXPECT_TRUE(ImportRun().KindImported(kPlain)) << c.what;
+    EXPECT_EQ(Messages(), c.told ? QStringList{NotReadToEnd(path)} : QStringList()) << c.what;
+  }
+}
+
+TEST_F(CsvImportTest, SameNameFileReadWithoutTheModeKeepsEveryColumn) {
+  // The map holds the larger count of both modes (3 and 5 here).
+  const QString path =
+      WriteFile(QStringLiteral("same.csv"), "No.,Name,Value,Extra,Extra2\r\n1,a,1,e1,e2\r\n");
+  for (const int16_t mode : {0, 1}) {
+    model::ListOpts().SameName = mode;
+    EXPECT_TRUE(Import(kPlain, path));
+    EXPECT_EQ(ImportRun().file.columnMap.size(), 5u);
+    EXPECT_EQ(Staged(kPlain, 1, 3), "e1") << mode;
+    EXPECT_EQ(Staged(kPlain, 1, 4), "e2") << mode;
+  }
+}
+
+TEST_F(CsvImportTest, DuplicateCheckSeesEveryCellBeforeAnyIsStored) {
+  // The check names its verdict by the cell text: "dup" refuses the row,
+  // "ren" is renamed; the DMR ID list takes no part.
+  static std::vector<std::string> seen;
+  seen.clear();
+  lists::ImportHooks().CheckCell = [](int kind, int32_t row, int16_t columnId, QByteArrayView cell,
+                                      QByteArray& replacement) {
+    seen.push_back(std::to_string(kind) + ":" + std::to_string(row) + ":" +
+                   std::to_string(columnId) + ":" + cell.toByteArray().toStdString());
+    if (cell == "dup") return lists::CellCheck::Refuse;
+    if (cell != "ren") return lists::CellCheck::Keep;
+    replacement = "ren1";
+    return lists::CellCheck::Replace;
+  };
+  const QString plain =
+      WriteFile(QStringLiteral("dup.csv"), "No.,Name,Value\r\n2,ren,1\r\n3,ok,dup\r\n4,d,1\r\n");
+  EXPECT_FALSE(Import(kPlain, plain));
+  EXPECT_EQ(Staged(kPlain, 2, 1), "ren1");
+  EXPECT_FALSE(StagedUsed(kPlain, 3)) << "no cell of a refused row is stored";
+  EXPECT_FALSE(StagedUsed(kPlain, 4)) << "the file ends at the refused row";
+  EXPECT_EQ(seen, (std::vector<std::string>{"0:2:0:2", "0:2:1:ren", "0:2:2:1", "0:3:0:3",
+                                            "0:3:1:ok", "0:3:2:dup"}));
+  EXPECT_TRUE(Messages().isEmpty());
+
+  seen.clear();
+  const QString ids = WriteFile(QStringLiteral("ids.csv"), "No.,Radio ID\r\n1,dup\r\n");
+  EXPECT_TRUE(Import(kDmrIds, ids));
+  EXPECT_EQ(Staged(kDmrIds, 1, 1), "dup");
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(CsvImportTest, HeaderlessDmrIdFileOfSevenCells) {
+  const QString path = WriteFile(QStringLiteral("ids.csv"),
+                                 "1001,AB1CD,Ann,Town,ST,Land,r1\r\n"
+                                 "1002,AB2CD,Bob,Town,ST,Land,r2\n");
+  EXPECT_TRUE(Import(kDmrIds, path));
+  EXPECT_TRUE(ImportRun().KindImported(kDmrIds));
+  EXPECT_EQ(DmrRows(), "1:1001/r1 2:1002/r2 ");
+  EXPECT_EQ(Staged(kDmrIds, 1, 3), "Ann");
+  EXPECT_FALSE(ImportRun().file.headerlessId);
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(CsvImportTest, FixedFieldMode) {
+  // A first line of over 10000 characters sends the file to the fixed-field
+  // mode: records are seven items, and the LF inside the seventh separates it
+  // from the next record's first field.
+  const QByteArray longRemarks(10010, 'r');
+  struct Case {
+    const char* what;
+    QByteArray body;
+    std::string rows;
+    bool fails;
+  } cases[] = {
+      {"records carried over the LF",
+       "1001,a,b,c,d,e," + longRemarks.left(4) + longRemarks +
+           "\n1002,a,b,c,d,e,r2\n1003,a,b,c,d,e,r3\n",
+       "1:1001/" + std::string(10014, 'r') + " 2:1002/r2 3:1003/r3 ", false},
+      {"a seventh item without LF drops items up to the next LF",
+       QByteArray("1001,a,b,c,d,e,") + longRemarks + ",x,y\n1002,a,b,c,d,e,r2\n1003,a,b,c,d,e,r3\n",
+       "1:1001/" + std::string(10010, 'r') + " 2:1002/r2 3:1003/r3 ", false},
+      {"the file ends while a LF is searched",
+       QByteArray("1001,a,b,c,d,e,") + longRemarks + "\n1002,a,b,c,d,e,r2\n1003,a,b,c,d,e,r3",
+       "1:1001/" + std::string(10010, 'r') + " 2:1002/r2 ", true},
+  };
+  for (const Case& c : cases) {
+    notifier_.Clear();
+    const QString path = WriteFile(QStringLiteral("fixed.csv"), c.body);
+    EXPECT_TRUE(Import(kDmrIds, path)) << c.what;
+    EXPECT_TRUE(ImportRun().KindImported(kDmrIds)) << c.what;
+    EXPECT_EQ(DmrRows(), c.rows) << c.what;
+    EXPECT_EQ(Messages(), c.fails ? QStringList{ReadFailure(kDmrIds, path)} : QStringList())
+        << c.what;
+  }
+}
+
+TEST_F(CsvImportTest, LongLineAfterNormalLinesReadsEveryLineOnce) {
+  const QByteArray longRemarks(10010, 'r');
+  const QString path = WriteFile(QStringLiteral("mixed.csv"),
+                                 "No.,Radio ID,Callsign,Name,City,State,Country,Remarks\r\n"
+                                 "1,1001,a,b,c,d,e,r1\r\n"
+                                 "2,1002,a,b,c,d,e,r2\r\n"
+                                 "3,1003,a,b,c,d,e," +
+                                     longRemarks + "\n4,1004,a,b,c,d,e,r4\n");
+  EXPECT_TRUE(Import(kDmrIds, path));
+  // The header's map still holds in the fixed-field mode: its first item is the row number.
+  // Rows 3 and 4 are the long line and the one after it, each once; the
+  // seventh item of the header's map is the country.
+  EXPECT_EQ(DmrRows(), "1:1001/r1 2:1002/r2 3:1003/ 4:1004/ ");
+  EXPECT_EQ(Staged(kDmrIds, 3, 6), "e");
+  EXPECT_EQ(StagedCount(kDmrIds), 4);
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(CsvImportTest, DownloadedContactList) {
+  struct Case {
+    const char* what;
+    QString name;
+    QByteArray body;
+    std::string rows;
+  } cases[] = {
+      {"records end inside items and carry on", QStringLiteral("list.cgi"),
+       "No.,Radio ID,Callsign,Name,City,State,Country,Remarks<br/>1,1001,a,b,c,d,e,r1<br/>"
+       "2,1002,\"a,x\",b,c,d,e,r2<br/>3,1003,a,b,c,d,e,r3<br/>",
+       "1:1001/r1 2:1002/r2 3:1003/r3 "},
+      {"a last record without <br/> is lost", QStringLiteral("list.cgi"),
+       "No.,Radio ID,Callsign,Name,City,State,Country,Remarks<br/>1,1001,a,b,c,d,e,r1<br/>"
+       "2,1002,a,b,c,d,e,r2",
+       "1:1001/r1 "},
+      {"a capital extension is a CSV file", QStringLiteral("list.CGI"),
+       "No.,Radio ID,Remarks\r\n1,1001,r1<br/>2\r\n", "1:1001/r1<br/>2 "},
+  };
+  for (const Case& c : cases) {
+    notifier_.Clear();
+    const QString path = WriteFile(c.name, c.body);
+    EXPECT_TRUE(Import(kDmrIds, path)) << c.what;
+    EXPECT_EQ(DmrRows(), c.rows) << c.what;
+    EXPECT_TRUE(Messages().isEmpty()) << c.what;
+  }
+}
+
+TEST_F(CsvImportTest, DownloadedRecordOfAHundredCellsEndsTheFile) {
+  QByteArray record = "1,1002";
+  for (int i = 2; i < 100; ++i) record += ",x";
+  const QString path = WriteFile(QStringLiteral("big.cgi"),
+                                 "No.,Radio ID<br/>1,1001<br/>" + record + ",y<br/>3,1003<br/>");
+  EXPECT_TRUE(Import(kDmrIds, path));
+  EXPECT_EQ(DmrRows(), "1:1001/ ");
+  EXPECT_TRUE(ImportRun().KindImported(kDmrIds));
+  EXPECT_EQ(Messages(), QStringList{Refusal(kDmrIds, path)});
+}
+
+TEST_F(CsvImportTest, KeyNamedRows) {
+  // Rows are named by key; a written row number is not a key name, so the
+  // line takes the running row.
+  const QByteArray key1 = platform::ToAnsi(model::KeyNameText(1));
+  const QByteArray key17 = platform::ToAnsi(model::KeyNameText(17));
+  const QString path =
+      WriteFile(QStringLiteral("keys.csv"),
+                "Key,Action\r\n" + key1 + ",one\r\n7,two\r\n" + key17 + ",star\r\n");
+  EXPECT_TRUE(Import(kKeyed, path));
+  EXPECT_EQ(Staged(kKeyed, 1, 1), "one");
+  EXPECT_EQ(Staged(kKeyed, 2, 1), "two");
+  EXPECT_EQ(Staged(kKeyed, 17, 1), "star");
+  EXPECT_EQ(StagedCount(kKeyed), 3);
+}
+
+TEST_F(CsvImportTest, NewerGroupListLayout) {
+  const QByteArray marker = platform::ToAnsi(model::LangText(11515));
+  ASSERT_FALSE(marker.isEmpty());
+  EXPECT_TRUE(lists::IsNewGroupListHeader("No.,Group," + marker + ",x"));
+  EXPECT_FALSE(lists::IsNewGroupListHeader("No.,Group,Members"));
+
+  // The newer map has the larger count of both modes, every entry starting as
+  // the row-number column; the header sets its own cells.
+  const QString path =
+      WriteFile(QStringLiteral("groups.csv"), "Group,No.,Contact1,Contact3\r\nA,2,x,z\r\n");
+  EXPECT_TRUE(Import(kGroups, path));
+  EXPECT_TRUE(ImportRun().file.newGroupListLayout);
+  std::vector<int> ids;
+  for (const lists::CsvColumnEntry& e : ImportRun().file.columnMap) ids.push_back(e.columnId);
+  EXPECT_EQ(ids, (std::vector<int>{1, 0, 3, 5, 0, 0}));
+  EXPECT_EQ(Staged(kGroups, 2, 5), "z");
+
+  const QString old = WriteFile(QStringLiteral("old.csv"), "No.,Group,Members\r\n1,A,m\r\n");
+  EXPECT_TRUE(Import(kGroups, old));
+  EXPECT_FALSE(ImportRun().file.newGroupListLayout);
+  EXPECT_EQ(ImportRun().file.columnMap.size(), 4u);
+}
+
+TEST_F(CsvImportTest, EmptyMarkerTextMarksNoHeader) {
+  // A language file without text 11515 must not make every header the newer layout.
+  QTemporaryDir program;
+  ASSERT_TRUE(QDir().mkpath(program.filePath(QStringLiteral("language"))));
+  QFile english(program.filePath(QStringLiteral("language/english.ini")));
+  ASSERT_TRUE(english.open(QIODevice::WriteOnly));
+  english.write("[OTHER]\r\n29110=Channels\r\n");
+  english.close();
+  platform::ProgramPaths::SetProgramFolder(program.path());
+  model::ClearLanguageCache();
+  EXPECT_FALSE(lists::IsNewGroupListHeader("No.,Group,Members"));
+  platform::ProgramPaths::SetProgramFolder(testsupport::SourceResourcesFolder());
+  model::ClearLanguageCache();
+}
+
+}  // namespace
+}  // namespace liststest
+
+namespace liststest {
+namespace {
+
+TEST_F(CsvImportTest, ArbitraryBytesNeverBreakTheReaders) {
+  // Files of the characters the readers care about, in random order: every
+  // reading mode and the list-set reader must take them without reading
+  // outside their buffers (the sanitizers watch) and without hanging.
+  const QByteArray nul(1, '\0'), longLine(10001, 'y');
+  const QByteArray fragments[] = {",",     "\"",       "\r",       "\n", "<br/>", "No.",   "Name",
+                                  "Value", "Radio ID", "1",        "0",  "-2",    "3.5",   " ",
+                                  "\xB0",  "\xB0\xA1", "Contact1", "x",  nul,     longLine};
+  uint32_t seed = 12345;
+  const auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int file = 0; file < 300; ++file) {
+    QByteArray bytes;
+    const uint32_t count = next(60);
+    for (uint32_t i = 0; i < count; ++i) {
+      const uint32_t fragment = next(std::size(fragments));
+      // The long fragment is rare, so most files stay small.
+      if (fragment + 1 == std::size(fragments) && next(8) != 0) continue;
+      bytes += fragments[fragment];
+    }
+    for (const char* name : {"fuzz.csv", "fuzz.cgi"}) {
+      const QString path = WriteFile(QString::fromLatin1(name), bytes);
+      for (int kind = 0; kind < kKindCount; ++kind) Import(kind, path);
+      lists::ListSetTable table;
+      lists::ReadListSetFile(path, table);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace liststest

@@ -1,0 +1,110 @@
+// Splitting a CSV line into cells, the row-number cell, and the cell helpers.
+#include <gtest/gtest.h>
+
+#include "lists/csv_cells.h"
+#include "lists/csv_reader.h"
+#include "platform/codec.h"
+#include "test_kinds.h"
+
+namespace liststest {
+namespace {
+
+using Cells = std::vector<QByteArray>;
+
+Cells SplitCells(const QByteArray& line, int kind) {
+  lists::SplitCsvLine(line, kind);
+  const lists::CsvCellBuffer& buffer = lists::ImportRun().file.cells;
+  Cells cells;
+  for (int i = 0; i < buffer.Count(); ++i) cells.push_back(buffer.Cell(i).toByteArray());
+  return cells;
+}
+
+class SplitCsvLineTest : public CsvEngineTest {};
+
+TEST_F(SplitCsvLineTest, CellsOfALine) {
+  const QByteArray gbk = platform::ToAnsi(u"中文");
+  struct Case {
+    QByteArray line;
+    Cells cells;
+  } cases[] = {
+      {R"("a","b")", {"a", "b"}},
+      {R"("a""b")", {R"(a"b)"}},
+      {R"("a,b",c)", {"a,b", "c"}},
+      // A stray quote is lost and the commas after it stay text up to the next quote.
+      {R"(ab"c,d,e"f,g)", {"abc,d,ef", "g"}},
+      // Trailing blanks are cut in the last cell only.
+      {R"("a ","b "  )", {"a ", "b"}},
+      {"a,,", {"a", "", ""}},
+      {R"("""a""",)", {R"("a")", ""}},
+      {"", {""}},
+      // Double-byte texts pass through as bytes.
+      {"\"" + gbk + "\"," + gbk, {gbk, gbk}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitCells(c.line, kPlain), c.cells) << c.line.constData();
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(SplitCsvLineTest, AHundredCellsAtMost) {
+  QByteArray line = "c0";
+  for (int i = 1; i < 100; ++i) line += ",c" + QByteArray::number(i);
+  EXPECT_EQ(SplitCells(line, kPlain).size(), 100u);
+  EXPECT_TRUE(Messages().isEmpty());
+
+  line += ",c100";
+  const Cells cells = SplitCells(line, kPlain);
+  ASSERT_EQ(cells.size(), 100u);
+  EXPECT_EQ(cells.back(), "c99");
+  EXPECT_EQ(Messages(), QStringList{QStringLiteral("Data Error,") + QString::fromLatin1(line)});
+}
+
+TEST_F(SplitCsvLineTest, LongDmrIdLineIsNotSplit) {
+  lists::CsvReadState& st = lists::ImportRun().file;
+  const QByteArray limit(10000, 'x');
+  st.headerlessId = false;
+  EXPECT_EQ(SplitCells(limit, kDmrIds).size(), 1u);
+  EXPECT_FALSE(st.headerlessId);
+
+  // 10001 characters: no cells, and the file is one without a header.
+  EXPECT_TRUE(SplitCells(limit + ",", kDmrIds).empty());
+  EXPECT_TRUE(st.headerlessId);
+
+  // Characters, not bytes, are counted: 6000 double-byte characters are not long.
+  st.headerlessId = false;
+  const QByteArray wide = platform::ToAnsi(QString(6000, QChar(0x4E2D)));
+  ASSERT_EQ(wide.size(), 12000);
+  EXPECT_EQ(SplitCells(wide, kDmrIds).size(), 1u);
+  EXPECT_FALSE(st.headerlessId);
+
+  // Other kinds split long lines.
+  EXPECT_EQ(SplitCells(limit + ",y", kPlain).size(), 2u);
+  EXPECT_FALSE(st.headerlessId);
+}
+
+TEST_F(SplitCsvLineTest, RowNumberCell) {
+  struct Case {
+    int kind;
+    QByteArray cell;
+    int32_t row;
+  } cases[] = {
+      {kPlain, "3", 3},    {kPlain, " 3 ", 3},   {kPlain, "2.5", 2},  {kPlain, "3.5", 4},
+      {kPlain, "0", 0},    {kPlain, "-1", -1},   {kPlain, "x", -1},   {kPlain, "", -1},
+      {kPlain, "5", 5},    {kPlain, "6", -1},    {kPlain, "5.4", -1}, {kPlain, "1e0", 1},
+      {kKeyed, "Key0", 7}, {kKeyed, "Key#", 18}, {kKeyed, "3", -1},   {kKeyed, "key0", -1},
+  };
+  lists::InitColumnMap(kKeyed);
+  for (const Case& c : cases)
+    EXPECT_EQ(lists::ImportRowNumber(c.kind, c.cell), c.row) << c.kind << " " << c.cell.constData();
+}
+
+TEST(CsvCells, TrimsAndNumbers) {
+  EXPECT_EQ(lists::TrimCell("  ab c  "), "ab c");
+  EXPECT_EQ(lists::TrimCell(QByteArrayView("ab\0cd ", 6)), "ab");
+  EXPECT_EQ(lists::RTrimCell("  ab  "), "  ab");
+  EXPECT_EQ(lists::CellNumber("12.5"), 12.5);
+  EXPECT_FALSE(lists::CellNumber("1D2").has_value());
+  EXPECT_FALSE(lists::CellNumber(QByteArray(100, '1') + "x").has_value());
+  EXPECT_EQ(lists::AnsiCharCount(platform::ToAnsi(u"a中b")), 3);
+}
+
+}  // namespace
+}  // namespace liststest

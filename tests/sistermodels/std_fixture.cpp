@@ -1,0 +1,91 @@
+#include "std_fixture.h"
+
+namespace sistermodelstest {
+
+using sistermodels::StdRelation;
+using sistermodels::StdTree;
+
+namespace {
+
+void AddChildren(StdTree& tree, int32_t parent, const std::vector<TreeNode>& children) {
+  int32_t previous = -1;
+  for (const TreeNode& n : children) {
+    const int32_t node = previous < 0 ? tree.StdAdd(n.key, n.value, StdRelation::Child, parent)
+                                      : tree.StdAdd(n.key, n.value, StdRelation::Last, previous);
+    ASSERT_GE(node, 0) << n.key;
+    AddChildren(tree, node, n.children);
+    previous = node;
+  }
+}
+
+template <typename T>
+void Fill(T& record) {
+  std::memset(static_cast<void*>(&record), 0x5A, sizeof record);
+}
+
+}  // namespace
+
+void AddNodes(StdTree& tree, const std::vector<TreeNode>& top) {
+  for (const TreeNode& n : top) {
+    const int32_t node = tree.StdAdd(n.key, n.value, StdRelation::Top, -1);
+    ASSERT_GE(node, 0) << n.key;
+    AddChildren(tree, node, n.children);
+  }
+}
+
+void FillPattern(model::DataSet& set) {
+  Fill(set.Header);
+  Fill(set.Channels);
+  Fill(set.RadioIds);
+  Fill(set.Zones);
+  Fill(set.ScanLists);
+  Fill(set.AddressBook);
+  Fill(set.Contacts);
+  Fill(set.PresetSms());
+  Fill(set.FmChannels);
+  Fill(set.GroupLists);
+  Fill(set.EncryptionKeys);
+  Fill(set.RX_Contacts);
+  Fill(set.AutoRepFreqs);
+  Fill(set.Tone2Decode);
+  Fill(set.ToneTip);
+  Fill(set.GpsExampleText);
+  Fill(set.AutoRepFreq);
+  Fill(set.APRS);
+  Fill(set.PowerOn);
+}
+
+std::vector<char> Snapshot(const model::DataSet& set) {
+  std::vector<char> bytes(sizeof set);
+  std::memcpy(bytes.data(), static_cast<const void*>(&set), sizeof set);
+  return bytes;
+}
+
+bool SameBytes(const std::vector<char>& snapshot, const model::DataSet& set) {
+  return snapshot.size() == sizeof set &&
+         std::memcmp(snapshot.data(), static_cast<const void*>(&set), sizeof set) == 0;
+}
+
+const model::DataSet& StdApplyTest::Pattern() {
+  static const std::unique_ptr<model::DataSet> set = [] {
+    auto s = std::make_unique<model::DataSet>();
+    FillPattern(*s);
+    return s;
+  }();
+  return *set;
+}
+
+void StdApplyTest::SetUp() {
+  model::FileImage() = Pattern();
+  sistermodels::StdClear();
+}
+
+void StdApplyTest::TearDown() { sistermodels::RestoreStdDispatchTable(); }
+
+sistermodels::StdApplyResult StdApplyTest::Apply(const std::vector<TreeNode>& top) {
+  sistermodels::StdClear();
+  AddNodes(sistermodels::TheStdTree(), top);
+  return sistermodels::DataFromStandard(model::Edition().productWord);
+}
+
+}  // namespace sistermodelstest
