@@ -135,29 +135,16 @@ inline void ExpectSameDataB(const DataSet& readBack, const DataSet& original) {
   const auto written = std::make_unique<DataSet>(original);
   ForgetLossyFieldsB(*read);
   ForgetLossyFieldsB(*written);
-  ExpectSameUsedRecords(read->Channels, written->Channels, "channel");
-  ExpectSameUsedRecords(read->RadioIds, written->RadioIds, "radio ID");
-  ExpectSameUsedRecords(read->Zones, written->Zones, "zone");
-  ExpectSameUsedRecords(read->ScanLists, written->ScanLists, "scan list");
-  ExpectSameUsedRecords(read->AddressBook, written->AddressBook, "address book");
-  ExpectSameUsedRecords(read->Contacts, written->Contacts, "contact");
-  ExpectSameUsedRecords(read->RX_Contacts, written->RX_Contacts, "DMR ID");
-  ExpectSameUsedRecords(read->PresetSms(), written->PresetSms(), "preset message");
-  ExpectSameUsedRecords(read->FmChannels, written->FmChannels, "FM channel");
-  ExpectSameUsedRecords(read->GroupLists, written->GroupLists, "group list");
-  ExpectSameUsedRecords(read->Tone2Decode, written->Tone2Decode, "2-tone decode");
+  image::wholeimage::ExpectSameUsedLists(*read, *written);
   ExpectSameUsedRecords(read->DTMFOwnIds, written->DTMFOwnIds, "DTMF own ID");
   ExpectSameUsedRecords(read->Tone5OwnIds, written->Tone5OwnIds, "5-tone own ID");
   for (int k = 0; k < model::kEncryptionKeyCount; ++k)
     ExpectSameRecord(read->EncryptionKeys[k], written->EncryptionKeys[k], "key", k);
   for (int n = 0; n < model::kAutoRepOffsetCount; ++n)
     EXPECT_EQ(TenHz(read->AutoRepFreqs[n]), TenHz(written->AutoRepFreqs[n])) << "offset " << n;
-  ExpectSameRecord(read->Header.Option, written->Header.Option, "options", 0);
-  ExpectSameRecord(read->Header.Tone5, written->Header.Tone5, "5-tone", 0);
-  ExpectSameRecord(read->Header.Tone2, written->Header.Tone2, "2-tone", 0);
-  ExpectSameRecord(read->Header.DTMF, written->Header.DTMF, "DTMF", 0);
-  ExpectSameRecord(read->Header.Alert, written->Header.Alert, "alarm", 0);
-  ExpectSameRecord(read->Header.OneKey, written->Header.OneKey, "one-touch", 0);
+  // The header holds the options, the three signalling records, the alarm
+  // and the one-touch keys.
+  ExpectSameRecord(read->Header, written->Header, "header", 0);
   ExpectSameRecord(read->ToneTip, written->ToneTip, "prompt tones", 0);
   ExpectSameRecord(read->APRS, written->APRS, "APRS", 0);
   ExpectSameRecord(read->PowerOn, written->PowerOn, "power-on", 0);

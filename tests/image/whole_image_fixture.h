@@ -448,6 +448,21 @@ void ExpectSameUsedRecords(const Table& got, const Table& want, const char* what
   }
 }
 
+// The lists both editions carry, every record in use on either side.
+inline void ExpectSameUsedLists(const DataSet& read, const DataSet& written) {
+  ExpectSameUsedRecords(read.Channels, written.Channels, "channel");
+  ExpectSameUsedRecords(read.RadioIds, written.RadioIds, "radio ID");
+  ExpectSameUsedRecords(read.Zones, written.Zones, "zone");
+  ExpectSameUsedRecords(read.ScanLists, written.ScanLists, "scan list");
+  ExpectSameUsedRecords(read.AddressBook, written.AddressBook, "address book");
+  ExpectSameUsedRecords(read.Contacts, written.Contacts, "contact");
+  ExpectSameUsedRecords(read.RX_Contacts, written.RX_Contacts, "DMR ID");
+  ExpectSameUsedRecords(read.PresetSms(), written.PresetSms(), "preset message");
+  ExpectSameUsedRecords(read.FmChannels, written.FmChannels, "FM channel");
+  ExpectSameUsedRecords(read.GroupLists, written.GroupLists, "group list");
+  ExpectSameUsedRecords(read.Tone2Decode, written.Tone2Decode, "2-tone decode");
+}
+
 // The blocks a build of the data set must mark, from the memory map and the
 // records in use: every list's used records, bitmaps and fixed areas.
 inline std::vector<int32_t> ExpectedBlocks(const DataSet& d) {

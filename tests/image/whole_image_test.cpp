@@ -46,17 +46,7 @@ TEST_F(WholeImageTest, ARichDataSetComesBackFromTheImage) {
 
   ForgetLossyFields(*written);
   ForgetLossyFields(*read);
-  ExpectSameUsedRecords(read->Channels, written->Channels, "channel");
-  ExpectSameUsedRecords(read->RadioIds, written->RadioIds, "radio ID");
-  ExpectSameUsedRecords(read->Zones, written->Zones, "zone");
-  ExpectSameUsedRecords(read->ScanLists, written->ScanLists, "scan list");
-  ExpectSameUsedRecords(read->AddressBook, written->AddressBook, "address book");
-  ExpectSameUsedRecords(read->Contacts, written->Contacts, "contact");
-  ExpectSameUsedRecords(read->RX_Contacts, written->RX_Contacts, "DMR ID");
-  ExpectSameUsedRecords(read->PresetSms(), written->PresetSms(), "preset message");
-  ExpectSameUsedRecords(read->FmChannels, written->FmChannels, "FM channel");
-  ExpectSameUsedRecords(read->GroupLists, written->GroupLists, "group list");
-  ExpectSameUsedRecords(read->Tone2Decode, written->Tone2Decode, "2-tone decode");
+  ExpectSameUsedLists(*read, *written);
   for (int k = 0; k < model::kEncryptionKeyCount; ++k)
     ExpectSameRecord(read->EncryptionKeys[k], written->EncryptionKeys[k], "key", k);
   EXPECT_EQ(read->AutoRepFreqs, written->AutoRepFreqs);
