@@ -10,37 +10,42 @@
 
 namespace shell {
 
+int16_t* RowValid(int16_t kind, int32_t row) {
+  model::DataSet& data = model::Working();
+  const int32_t i = model::RecordIndexOfRow(kind, row, model::Positions().CurDmrIdPage);
+  if (i < 0 || i >= model::ListRecordCount(kind)) return nullptr;
+  switch (kind) {
+    case model::kListChannels:
+      return &data.Channels[i].Valid;
+    case model::kListRadioIds:
+      return &data.RadioIds[i].Valid;
+    case model::kListZones:
+      return &data.Zones[i].Valid;
+    case model::kListScanLists:
+      return &data.ScanLists[i].Valid;
+    case model::kListAddressBook:
+      return &data.AddressBook[i].Valid;
+    case model::kListContacts:
+      return &data.Contacts[i].Valid;
+    case model::kListPresetSms:
+      return &data.PresetSms()[i].Valid;
+    case model::kListFmChannels:
+      return &data.FmChannels[i].Valid;
+    case model::kListGroupLists:
+      return &data.GroupLists[i].Valid;
+    case model::kListDmrIds:
+      return &data.RX_Contacts[i].Valid;
+    default:
+      return nullptr;
+  }
+}
+
 namespace {
 
 // Whether the record of a grid row is in use (Valid at 1 or more).
 bool IsRowUsed(int16_t kind, int32_t row) {
-  const model::DataSet& data = model::Working();
-  const int32_t i = model::RecordIndexOfRow(kind, row, model::Positions().CurDmrIdPage);
-  if (i < 0 || i >= model::ListRecordCount(kind)) return false;
-  switch (kind) {
-    case model::kListChannels:
-      return data.Channels[i].Valid >= 1;
-    case model::kListRadioIds:
-      return data.RadioIds[i].Valid >= 1;
-    case model::kListZones:
-      return data.Zones[i].Valid >= 1;
-    case model::kListScanLists:
-      return data.ScanLists[i].Valid >= 1;
-    case model::kListAddressBook:
-      return data.AddressBook[i].Valid >= 1;
-    case model::kListContacts:
-      return data.Contacts[i].Valid >= 1;
-    case model::kListPresetSms:
-      return data.PresetSms()[i].Valid >= 1;
-    case model::kListFmChannels:
-      return data.FmChannels[i].Valid >= 1;
-    case model::kListGroupLists:
-      return data.GroupLists[i].Valid >= 1;
-    case model::kListDmrIds:
-      return data.RX_Contacts[i].Valid >= 1;
-    default:
-      return false;
-  }
+  const int16_t* valid = RowValid(kind, row);
+  return valid && *valid >= 1;
 }
 
 bool IsClipboardFilled(int16_t kind) {

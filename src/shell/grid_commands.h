@@ -26,6 +26,9 @@ struct ListEditMenuState {
   bool operator==(const ListEditMenuState&) const = default;
 };
 ListEditMenuState SetListEditMenuState(int16_t kind, int32_t row);
+// The used word (Valid) of a grid row's record in the working set, for the
+// kinds the menu looks at; nullptr for the others and for rows outside the table.
+int16_t* RowValid(int16_t kind, int32_t row);
 
 // The operation a key runs on a grid: exactly Ctrl with C, X, V or I; Delete
 // with any other modifiers than Ctrl alone. Keypad state does not count.

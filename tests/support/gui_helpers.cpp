@@ -152,7 +152,7 @@ void CheckMenuBar(QMenuBar* bar, QStringList& out) {
 
 void CheckMenu(QMenu* menu, QStringList& out) {
   for (QAction* action : menu->actions()) {
-    if (action->isSeparator()) continue;
+    if (action->isSeparator() || !action->isVisible()) continue;
     const QString text = Plain(action->text());
     if (text.isEmpty())
       out << Describe(menu, QStringLiteral("(empty item ") + action->objectName() + u')', 1, 0);
@@ -259,6 +259,8 @@ QString SaveScreenshot(QWidget* widget, const QString& name) {
   const QString folder = QStringLiteral(VENDRA_SCREENS_DIR);
   QDir().mkpath(folder);
   const QString path = folder + u'/' + name + QStringLiteral(".png");
+  // Layouts that wait for the event loop are done first.
+  QApplication::processEvents();
   widget->grab().save(path);
   return path;
 }

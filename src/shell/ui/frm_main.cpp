@@ -237,9 +237,20 @@ void frmMain::LoadShowTree() {
 }
 
 void frmMain::FitTreeWidth() {
-  tvTreeView_->resizeColumnToContents(0);
-  const int wanted = tvTreeView_->columnWidth(0) + 2 * tvTreeView_->frameWidth() +
-                     tvTreeView_->verticalScrollBar()->sizeHint().width() + 8;
+  // As wide as the widest node, collapsed ones included, so that opening a
+  // group never cuts a text; at most half the window.
+  const QFontMetrics metrics(tvTreeView_->font());
+  const int indent = tvTreeView_->indentation();
+  int widest = 0;
+  std::function<void(QTreeWidgetItem*, int)> measure = [&](QTreeWidgetItem* item, int depth) {
+    widest = std::max(widest, (depth + 1) * indent + metrics.horizontalAdvance(item->text(0)));
+    for (int i = 0; i < item->childCount(); ++i) measure(item->child(i), depth + 1);
+  };
+  for (int i = 0; i < tvTreeView_->topLevelItemCount(); ++i)
+    measure(tvTreeView_->topLevelItem(i), 0);
+  const int wanted = widest + 2 * tvTreeView_->frameWidth() +
+                     tvTreeView_->verticalScrollBar()->sizeHint().width() +
+                     metrics.averageCharWidth() * 2;
   const int tree = std::clamp(wanted, Twips(kMinimumTreeTwips), std::max(width() / 2, 1));
   splitter_->setSizes({tree, std::max(width() - tree, 1)});
 }
@@ -315,9 +326,11 @@ namespace {
 
 void FollowMovedRow(ListGridView* view, std::optional<int32_t> moved) {
   if (!moved) return;
+  // Whether the row was in sight before the view scrolls to its new current row.
+  const QRect cell = view->visualRect(view->model()->index(*moved - 1, 1));
+  const bool shown = view->viewport()->rect().contains(cell);
   view->SetCurrentRow(*moved);
-  const QRect cell = view->visualRect(view->currentIndex());
-  if (!view->viewport()->rect().contains(cell))
+  if (!shown)
     view->SetTopRow(
         ScrollRowIntoView(view->VisibleRowCount(), *moved, model::GridRowCount(view->Kind())));
 }
