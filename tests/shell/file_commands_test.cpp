@@ -177,6 +177,15 @@ TEST_F(FileCommandsTest, OpenFollowsTheStateTable) {
     // Save As offers data files only from now on.
     EXPECT_EQ(shell::State().dataDialog.filters.size(), 1);
   }
+
+  // The legacy file opened as old.rdt: Save finds no such file and offers that name.
+  chooser_.Clear();
+  chooser_.QueueAnswers({legacy, std::nullopt});
+  shell::OpenCommand();
+  EXPECT_FALSE(shell::SaveCommand());
+  ASSERT_EQ(chooser_.Requests().size(), 2u);
+  EXPECT_EQ(chooser_.Requests()[1].kind, platform::ScriptedFileChooser::Kind::Save);
+  EXPECT_EQ(chooser_.Requests()[1].request.fileName, UserPath(QStringLiteral("old.rdt")));
 }
 
 TEST_F(FileCommandsTest, OpenAsksAboutChangedDataAndCancelEndsIt) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -341,10 +342,17 @@ TEST_F(MainWindowTest, RowsTreeNodesAndToolsOpenTheirRegisteredDialogsOnly) {
   EXPECT_EQ(editors, (std::vector<std::pair<int, int32_t>>{{0, 10}}));
   EXPECT_EQ(channels->model()->data(channels->model()->index(6, 8)).toString(),
             QStringLiteral("Edited"));
+  // A double click opens the row under the mouse.
+  const QRect row4 = channels->visualRect(channels->model()->index(3, 2));
+  QMouseEvent click(QEvent::MouseButtonDblClick, row4.center(),
+                    channels->viewport()->mapToGlobal(row4.center()), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(channels->viewport(), &click);
+  EXPECT_EQ(editors, (std::vector<std::pair<int, int32_t>>{{0, 10}, {0, 4}}));
   // A grid without an editor opens nothing.
   Click(QStringLiteral("N18"));
   Key(Window().CurrentGridView(), Qt::Key_Return);
-  EXPECT_EQ(editors.size(), 1u);
+  EXPECT_EQ(editors.size(), 2u);
 
   Click(QStringLiteral("N20"));
   Click(QStringLiteral("N21"));  // nothing registered

@@ -43,9 +43,14 @@ void TranslateMenuAction(QAction* action) {
   action->setText(model::LangText(*id));
 }
 
+// The font's family and size. A language file names them only to replace
+// the system font, which shows every language already; none is shipped.
+constexpr int kFontFamilyId = 20;
+constexpr int kFontSizeId = 21;
+
 void ApplyFont(QWidget* form) {
-  const QString family = model::LangText(20);
-  const QString size = model::LangText(21);
+  const QString family = model::LangText(kFontFamilyId);
+  const QString size = model::LangText(kFontSizeId);
   if (family.isEmpty() && size.isEmpty()) return;
   QFont font = form->font();
   if (!family.isEmpty()) font.setFamily(family);
