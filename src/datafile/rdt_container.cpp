@@ -234,12 +234,17 @@ bool LoadDefaultFile(const QString& path) {
   return true;
 }
 
-void SaveData() {
-  if (!GetCurAllData()) return;
-  if (BuildFileData(SharedPayload())) WriteDataFile();
+bool SaveData() {
+  // The save copies the working set into the file-image set before it writes.
+  // When the file is not written, the set the last save or open left is put
+  // back, so that the data still count as changed.
+  const auto kept = std::make_unique<model::DataSet>(model::FileImage());
+  if (GetCurAllData() && BuildFileData(SharedPayload()) && WriteDataFile()) return true;
+  model::FileImage() = *kept;
+  return false;
 }
 
-void WriteDataFile() {
+bool WriteDataFile() {
   model::DataSetState& state = model::DataState();
   const FileData& payload = SharedPayload();
   const QByteArray tag = FileVersion().toLatin1();
@@ -257,12 +262,13 @@ void WriteDataFile() {
   if (!written || !file.commit()) {
     if (file.isOpen()) file.cancelWriting();
     ShowFileError();
-    return;
+    return false;
   }
 
   Shell().SetCaption(DataFileCaption());
   state.IsUnsavedData = false;
   platform::MsgBox(QStringLiteral("Save File OK"));
+  return true;
 }
 
 QString DataFileCaption() {

@@ -84,14 +84,16 @@ int16_t LoadDataFile(const QString& path, int16_t mode, int16_t quiet);
 // must fit the file. True when it loaded.
 bool LoadDefaultFile(const QString& path);
 
-// Saves the working data to CurFileName in the current version.
-void SaveData();
+// Saves the working data to CurFileName in the current version. True when
+// the file was written; otherwise the file-image set is as it was before, so
+// the change test still reports the unsaved changes.
+bool SaveData();
 // Writes the container of SharedPayload() with FileVersion() to CurFileName:
 // a temporary file in the same folder is renamed over the target once every
 // byte was written, so a failed save leaves the old file as it was. Success
 // sets the caption, clears IsUnsavedData and shows "Save File OK"; failure
-// shows OTHER 99113 and changes nothing else.
-void WriteDataFile();
+// shows OTHER 99113 and changes nothing else. True when the file was written.
+bool WriteDataFile();
 
 // The box OTHER 99113 of every unreadable or unwritable data file.
 void ShowFileError();
