@@ -189,23 +189,26 @@ int16_t OpenDataFileAt(const QString& path, int16_t& quiet) {
   return result;
 }
 
-int16_t LoadDataFile(const QString& path, int16_t mode, int16_t quiet) {
+bool ReadDataFileContainer(const QString& path) {
   QFile file(path);
   QByteArray tag;
   int32_t length = 0;
   if (!file.open(QIODevice::ReadOnly) || !ReadAt(file, 0, RdtContainer::kTagSize, tag) ||
       !ReadLength(file, length) || length < 1 ||
       qint64{length} > file.size() - RdtContainer::kPayloadOffset)
-    return UndoFailedLoad(true);
+    return false;
   FileVersion() = QString::fromLatin1(tag);
 
   // One read of exactly N bytes into a buffer of exactly N bytes.
   QByteArray payload;
-  if (!ReadAt(file, RdtContainer::kPayloadOffset, length, payload)) return UndoFailedLoad(true);
-  file.close();
+  if (!ReadAt(file, RdtContainer::kPayloadOffset, length, payload)) return false;
+  SharedPayload() = FileData(std::move(payload));
+  return true;
+}
 
+int16_t LoadDataFile(const QString& path, int16_t mode, int16_t quiet) {
+  if (!ReadDataFileContainer(path)) return UndoFailedLoad(true);
   FileData& shared = SharedPayload();
-  shared = FileData(std::move(payload));
   // The reader has shown its own box when it refuses the payload.
   if (!Get_FileData_Ver(shared, mode)) return UndoFailedLoad(false);
   if (mode < 2) return -1;

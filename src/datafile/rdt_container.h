@@ -66,6 +66,12 @@ int16_t OpenDataFileEditionA(int16_t& quiet);
 // back as it was, so that a failed open changes neither the data nor the name.
 int16_t OpenDataFileAt(const QString& path, int16_t& quiet);
 
+// Reads the container at path: the tag into FileVersion(), the payload length
+// N, which must be at least 1 and fit the file, and then exactly N bytes into
+// SharedPayload(); nothing is allocated for the payload before N is checked.
+// False, with nothing shown, when the file cannot be read so.
+bool ReadDataFileContainer(const QString& path);
+
 // Reads the container at path into SharedPayload() and decodes it into the
 // file-image set with the payload reader in mode (1: nothing else happens;
 // 2: the file becomes the current data set, then "Load File OK" unless quiet).

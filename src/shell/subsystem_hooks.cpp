@@ -13,6 +13,7 @@
 #include "model/list_positions.h"
 #include "model/new_data.h"
 #include "shell/main_view.h"
+#include "sistermodels/sister_load.h"
 
 namespace shell {
 
@@ -28,6 +29,8 @@ class GridRedraws : public model::GridObserver {
 
 void InstallSubsystemHooks() {
   datafile::InstallModelHooks();
+  // Files of the two sister models open through their import.
+  sistermodels::InstallSisterModelImport();
   datafile::Shell().ShowListByData = &ShowListByData;
   datafile::Shell().SetCaption = &SetCaption;
   static GridRedraws redraws;
