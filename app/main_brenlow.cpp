@@ -1,7 +1,7 @@
-#include "app_window.h"
 #include "editionb/install.h"
+#include "shell/ui/program.h"
 
 int main(int argc, char** argv) {
   editionb::Install();
-  return RunProgram(argc, argv);
+  return shell::ui::RunProgram(argc, argv);
 }

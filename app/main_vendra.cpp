@@ -1,3 +1,3 @@
-#include "app_window.h"
+#include "shell/ui/program.h"
 
-int main(int argc, char** argv) { return RunProgram(argc, argv); }
+int main(int argc, char** argv) { return shell::ui::RunProgram(argc, argv); }

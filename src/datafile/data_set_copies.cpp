@@ -67,4 +67,8 @@ int16_t CheckModelVersionEditionA(const QString& model, const QString& version) 
   return CheckModelVersionAgainst(model::EditionAParams().productWord, model, version);
 }
 
+int16_t CheckModelWordVersion(const QString& word, const QString& model, const QString& version) {
+  return CheckModelVersionAgainst(word, model, version);
+}
+
 }  // namespace datafile

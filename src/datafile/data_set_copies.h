@@ -36,5 +36,7 @@ int16_t CheckModelVersion(const QString& model, const QString& version);
 // The same check against edition A's product word: edition B opens edition A's
 // files with it.
 int16_t CheckModelVersionEditionA(const QString& model, const QString& version);
+// The same check against any model word (the sister models' files).
+int16_t CheckModelWordVersion(const QString& word, const QString& model, const QString& version);
 
 }  // namespace datafile

@@ -32,11 +32,15 @@ bool IsVersionTag(const QString& tag) {
 int IsFileData_Ver() { return Seams().IsFileData_Ver(); }
 
 int CheckFileVersionAgainst(const model::EditionParams& edition) {
+  return CheckFileVersionTag(edition.acceptedFileVersions, edition.fileVersion);
+}
+
+int CheckFileVersionTag(const QStringList& accepted, const QString& newest) {
   const QString& tag = FileVersion();
-  if (edition.acceptedFileVersions.contains(tag)) return 0;
+  if (accepted.contains(tag)) return 0;
   if (!IsRefusedOldTag(tag) && !IsVersionTag(tag)) return 1;
-  platform::MsgBox(QStringLiteral("IsFileData_Ver_Error!\r\nSoft FileVersion:") +
-                   edition.fileVersion + QStringLiteral("\r\nOpen FileVersion:") + tag);
+  platform::MsgBox(QStringLiteral("IsFileData_Ver_Error!\r\nSoft FileVersion:") + newest +
+                   QStringLiteral("\r\nOpen FileVersion:") + tag);
   return 3;
 }
 

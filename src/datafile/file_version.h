@@ -25,6 +25,10 @@ bool IsVersionTag(const QString& tag);
 int IsFileData_Ver();
 // The check against one edition's accepted versions and written version.
 int CheckFileVersionAgainst(const model::EditionParams& edition);
+// The check of FileVersion against a list of accepted tags, each compared as
+// a whole text; the message names `newest` as the program's version. "V1220"
+// and "V1230" always get the message.
+int CheckFileVersionTag(const QStringList& accepted, const QString& newest);
 // Edition A's check, callable by name: edition B uses it for edition A's files.
 int IsFileData_VerEditionA();
 

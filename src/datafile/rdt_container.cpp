@@ -189,23 +189,26 @@ int16_t OpenDataFileAt(const QString& path, int16_t& quiet) {
   return result;
 }
 
-int16_t LoadDataFile(const QString& path, int16_t mode, int16_t quiet) {
+bool ReadDataFileContainer(const QString& path) {
   QFile file(path);
   QByteArray tag;
   int32_t length = 0;
   if (!file.open(QIODevice::ReadOnly) || !ReadAt(file, 0, RdtContainer::kTagSize, tag) ||
       !ReadLength(file, length) || length < 1 ||
       qint64{length} > file.size() - RdtContainer::kPayloadOffset)
-    return UndoFailedLoad(true);
+    return false;
   FileVersion() = QString::fromLatin1(tag);
 
   // One read of exactly N bytes into a buffer of exactly N bytes.
   QByteArray payload;
-  if (!ReadAt(file, RdtContainer::kPayloadOffset, length, payload)) return UndoFailedLoad(true);
-  file.close();
+  if (!ReadAt(file, RdtContainer::kPayloadOffset, length, payload)) return false;
+  SharedPayload() = FileData(std::move(payload));
+  return true;
+}
 
+int16_t LoadDataFile(const QString& path, int16_t mode, int16_t quiet) {
+  if (!ReadDataFileContainer(path)) return UndoFailedLoad(true);
   FileData& shared = SharedPayload();
-  shared = FileData(std::move(payload));
   // The reader has shown its own box when it refuses the payload.
   if (!Get_FileData_Ver(shared, mode)) return UndoFailedLoad(false);
   if (mode < 2) return -1;
@@ -231,12 +234,17 @@ bool LoadDefaultFile(const QString& path) {
   return true;
 }
 
-void SaveData() {
-  if (!GetCurAllData()) return;
-  if (BuildFileData(SharedPayload())) WriteDataFile();
+bool SaveData() {
+  // The save copies the working set into the file-image set before it writes.
+  // When the file is not written, the set the last save or open left is put
+  // back, so that the data still count as changed.
+  const auto kept = std::make_unique<model::DataSet>(model::FileImage());
+  if (GetCurAllData() && BuildFileData(SharedPayload()) && WriteDataFile()) return true;
+  model::FileImage() = *kept;
+  return false;
 }
 
-void WriteDataFile() {
+bool WriteDataFile() {
   model::DataSetState& state = model::DataState();
   const FileData& payload = SharedPayload();
   const QByteArray tag = FileVersion().toLatin1();
@@ -254,12 +262,13 @@ void WriteDataFile() {
   if (!written || !file.commit()) {
     if (file.isOpen()) file.cancelWriting();
     ShowFileError();
-    return;
+    return false;
   }
 
   Shell().SetCaption(DataFileCaption());
   state.IsUnsavedData = false;
   platform::MsgBox(QStringLiteral("Save File OK"));
+  return true;
 }
 
 QString DataFileCaption() {

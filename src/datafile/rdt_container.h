@@ -66,6 +66,12 @@ int16_t OpenDataFileEditionA(int16_t& quiet);
 // back as it was, so that a failed open changes neither the data nor the name.
 int16_t OpenDataFileAt(const QString& path, int16_t& quiet);
 
+// Reads the container at path: the tag into FileVersion(), the payload length
+// N, which must be at least 1 and fit the file, and then exactly N bytes into
+// SharedPayload(); nothing is allocated for the payload before N is checked.
+// False, with nothing shown, when the file cannot be read so.
+bool ReadDataFileContainer(const QString& path);
+
 // Reads the container at path into SharedPayload() and decodes it into the
 // file-image set with the payload reader in mode (1: nothing else happens;
 // 2: the file becomes the current data set, then "Load File OK" unless quiet).
@@ -78,14 +84,16 @@ int16_t LoadDataFile(const QString& path, int16_t mode, int16_t quiet);
 // must fit the file. True when it loaded.
 bool LoadDefaultFile(const QString& path);
 
-// Saves the working data to CurFileName in the current version.
-void SaveData();
+// Saves the working data to CurFileName in the current version. True when
+// the file was written; otherwise the file-image set is as it was before, so
+// the change test still reports the unsaved changes.
+bool SaveData();
 // Writes the container of SharedPayload() with FileVersion() to CurFileName:
 // a temporary file in the same folder is renamed over the target once every
 // byte was written, so a failed save leaves the old file as it was. Success
 // sets the caption, clears IsUnsavedData and shows "Save File OK"; failure
-// shows OTHER 99113 and changes nothing else.
-void WriteDataFile();
+// shows OTHER 99113 and changes nothing else. True when the file was written.
+bool WriteDataFile();
 
 // The box OTHER 99113 of every unreadable or unwritable data file.
 void ShowFileError();

@@ -12,9 +12,6 @@ namespace {
 
 using model::DTMFOwnIdEntry;
 
-// The DTMF own IDs: the used bitmap and the first entry.
-constexpr int32_t kDtmfOwnIdBitmap = 0x24C2610;
-constexpr int32_t kDtmfOwnIdBase = 0x24C3000;
 constexpr OwnIdArea kDtmfOwnIds = {kDtmfOwnIdBitmap, kDtmfOwnIdBase, image::kEpmDtmf};
 
 // An entry: three digit bytes, the response, the name in 16 bytes and a 0.

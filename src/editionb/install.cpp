@@ -3,7 +3,10 @@
 #include "datafile/file_version.h"
 #include "editionb/channel_form_b.h"
 #include "editionb/new_data_b.h"
+#include "editionb/read_passes_b.h"
 #include "editionb/reference_upkeep.h"
+#include "editionb/settings_image_b.h"
+#include "image/seams.h"
 #include "model/seams.h"
 
 namespace editionb {
@@ -40,6 +43,14 @@ void Install() {
   modelSeams.UpdateChannelScanRefs = &editionb::UpdateChannelScanRefs;
   modelSeams.UpdateChannelSignalRefs = &editionb::UpdateChannelSignalRefs;
   modelSeams.FindZoneByName = &editionb::FindZoneByName;
+  modelSeams.InitOptionData = &editionb::InitOptionData;
+  // The memory image: the general-settings block and the marking of a
+  // read's passes.
+  image::ImageSeams& imageSeams = image::Seams();
+  imageSeams.SetCommDataByOption = &editionb::SetCommDataByOption;
+  imageSeams.GetOptionFromCommData = &editionb::GetOptionFromCommData;
+  imageSeams.MarkFixedBlocks = &editionb::MarkFixedBlocks;
+  imageSeams.MarkUsedRecordBlocks = &editionb::MarkUsedRecordBlocks;
   datafile::Seams().IsFileData_Ver = &editionb::IsFileData_Ver;
   InstallImageConverters();
 }

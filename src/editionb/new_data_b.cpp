@@ -50,6 +50,19 @@ void InitRadioIds() {
   platform::SetFixedText(first.Name, u"Radio 1");
 }
 
+void InitOptionData() {
+  model::InitOptionDataEditionA();
+  model::DataSet& set = model::Working();
+  model::OptionData& o = set.Header.Option;
+  o.SimpRepter = 0;
+  o.SimpRepterVoiceEn = 0;
+  o.SimpRepterSlot = 0;
+  o.LockBits = 0;
+  o.MeasurePeriod = 5;
+  set.PowerOn.BookOwnId = 0;
+  set.PowerOn.RxBKLightDelay = 0;
+}
+
 void SetFactoryChannelFields(model::CHData& record) {
   record.DtmfOwnId = 0;
   record.R5toneOwnId = 0;

@@ -19,6 +19,10 @@ void Init5ToneData();
 // Edition A's radio IDs (numbered, none in use); then record 0 is the one
 // radio ID: ID 1, "Radio 1", its colour code kept.
 void InitRadioIds();
+// Edition A's general settings; then edition B's own members: the simplex
+// repeater settings and the lock byte 0, the ranging interval 5, and the
+// power-on bytes it adds (BookOwnId, RxBKLightDelay) 0.
+void InitOptionData();
 // The factory template names DTMF and 5-tone own ID 0 and no scan list (255
 // in all eight positions), rather than the zero-filled record's scan list 1.
 void SetFactoryChannelFields(model::CHData& record);

@@ -11,13 +11,11 @@
 #include <cstdint>
 #include <span>
 
+#include "editionb/memory_map_b.h"
 #include "image/comm_data.h"
 #include "image/converter_support.h"
 
 namespace editionb {
-
-inline constexpr int32_t kOwnIdBitmapSize = 32;
-inline constexpr int32_t kOwnIdEntrySize = 32;
 
 // Where a list lives, and the category whose marking it follows.
 struct OwnIdArea {

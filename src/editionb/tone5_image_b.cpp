@@ -17,9 +17,6 @@ using image::Row;
 using model::Tone5Data;
 using model::Tone5OwnIdEntry;
 
-// The 5-tone own IDs: the used bitmap and the first entry.
-constexpr int32_t kTone5OwnIdBitmap = 0x24C2630;
-constexpr int32_t kTone5OwnIdBase = 0x24C5000;
 constexpr OwnIdArea kTone5OwnIds = {kTone5OwnIdBitmap, kTone5OwnIdBase, image::kEpmTone5};
 
 // The settings block at 0x24C1020: edition A's rows but EncodeDelay, the

@@ -79,7 +79,7 @@ void MarkAreas(std::span<const MarkArea> areas, uint8_t value) {
 
 void MarkRecordWalk(const RecordWalk& walk, uint8_t value) {
   for (int32_t j = 0; j < walk.count; ++j) {
-    if (!BitmapBit(walk.bitmap, j)) continue;
+    if (walk.bitmap != kEveryRecordUsed && !BitmapBit(walk.bitmap, j)) continue;
     const int32_t address = walk.perBank > 0
                                 ? BankedRecordAddress(walk.base, j, walk.perBank, walk.stride)
                                 : walk.base + j * walk.stride;
@@ -146,25 +146,29 @@ bool MarkDmrIdListBlocks() {
   return true;
 }
 
-void MarkFixedBlocksEditionA(int16_t kind) {
+void MarkFixedBlocksWith(int16_t kind, std::span<const MarkArea> fixedAreas) {
   if (kind == kSessionIdentity) {
     MarkTransferBlocks(kIdentityBlock, kIdentityBlockSize, kPass1);
   } else if (kind == kSessionRead && IsOtherDataChosen()) {
-    MarkAreas(kReadFixedAreas, kPass2);
+    MarkAreas(fixedAreas, kPass2);
     MarkUsedContactDirectory();
   }
 }
 
-bool MarkUsedRecordBlocksEditionA() {
+bool MarkUsedRecordBlocksWith(std::span<const RecordWalk> walks) {
   bool ok = true;
   if (IsDigitalContactListChosen()) ok = MarkDmrIdListBlocks();
   if (IsOtherDataChosen()) {
     MarkUsedAddressBookRecords();
     MarkUsedContactRecords();
     MarkUsedPresetMessages();
-    for (const RecordWalk& walk : kUsedRecordWalks) MarkRecordWalk(walk, kPass1);
+    for (const RecordWalk& walk : walks) MarkRecordWalk(walk, kPass1);
   }
   return ok;
 }
+
+void MarkFixedBlocksEditionA(int16_t kind) { MarkFixedBlocksWith(kind, kReadFixedAreas); }
+
+bool MarkUsedRecordBlocksEditionA() { return MarkUsedRecordBlocksWith(kUsedRecordWalks); }
 
 }  // namespace image

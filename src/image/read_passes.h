@@ -14,9 +14,13 @@ struct MarkArea {
   int32_t length;
 };
 
+// The bitmap of a list whose every record counts as in use.
+inline constexpr int32_t kEveryRecordUsed = -1;
+
 // A list whose used records a bitmap names (set bit = in use): for each used
 // record j, `length` bytes at base + j * stride, or, when the list is banked,
-// at record j of perBank records per 256 KiB bank.
+// at record j of perBank records per 256 KiB bank. With the bitmap
+// kEveryRecordUsed all `count` records are taken.
 struct RecordWalk {
   int32_t bitmap;
   int32_t count;
@@ -54,5 +58,10 @@ bool MarkDmrIdListBlocks();
 // Edition A's procedures behind MarkFixedBlocks and MarkUsedRecordBlocks.
 void MarkFixedBlocksEditionA(int16_t kind);
 bool MarkUsedRecordBlocksEditionA();
+
+// Edition A's sequences over other tables: the fixed areas of pass 2 and the
+// bitmap walks of pass 1. Everything else they mark is edition A's.
+void MarkFixedBlocksWith(int16_t kind, std::span<const MarkArea> fixedAreas);
+bool MarkUsedRecordBlocksWith(std::span<const RecordWalk> walks);
 
 }  // namespace image

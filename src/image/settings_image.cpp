@@ -240,10 +240,11 @@ RecordBases Bases(model::DataSet& set) {
   return bases;
 }
 
-bool WriteOptionAreas(model::DataSet& set) {
-  const RecordBases bases = Bases(set);
-  const OptionData& o = set.Header.Option;
-  if (!PutRows(kOptionRows, kGeneralSettings, bases) || !PutToneTips(set.ToneTip)) return false;
+bool WriteOptionAreas(model::DataSet& set, const SettingsBlockForm& form) {
+  RecordBases bases = Bases(set);
+  OptionData o = set.Header.Option;
+  bases[static_cast<size_t>(Rec::Option)] = RecordBase(o);
+  if (!PutRows(form.rows, kGeneralSettings, bases) || !PutToneTips(set.ToneTip)) return false;
   if (!PutSingleByteText(kPowerOnLine1, o.Start_Char, 16) ||
       !PutSingleByteText(kPowerOnLine2, o.Start_Char2, 16) ||
       !PutSingleByteText(kPowerOnPassword, o.Password_Char, 8) ||
@@ -251,7 +252,7 @@ bool WriteOptionAreas(model::DataSet& set) {
     return false;
   const bool mark = IsCategoryToMark(kEpmGeneralSettings);
   if (mark) {
-    MarkWrittenBlocks(kGeneralSettings, kGeneralSettingsSize);
+    MarkWrittenBlocks(kGeneralSettings, form.size);
     MarkWrittenBlocks(kPowerOnTexts, kMarkedAreaBytes);
     MarkWrittenBlocks(kGpsText, kMarkedAreaBytes);
   }
@@ -261,10 +262,10 @@ bool WriteOptionAreas(model::DataSet& set) {
 }
 
 // Stores straight into the records; a failure leaves what was stored before it.
-bool ReadOptionAreas(model::DataSet& set) {
+bool ReadOptionAreas(model::DataSet& set, std::span<const Row> blockRows) {
   const RecordBases bases = Bases(set);
   OptionData& o = set.Header.Option;
-  if (!GetRows(kOptionRows, kGeneralSettings, bases)) return false;
+  if (!GetRows(blockRows, kGeneralSettings, bases)) return false;
   GetToneTips(set.ToneTip);
   GetImageText(o.Start_Char, kPowerOnLine1, 14, EndMark::Never);
   GetImageText(o.Start_Char2, kPowerOnLine2, 14, EndMark::Never);
@@ -278,19 +279,27 @@ bool ReadOptionAreas(model::DataSet& set) {
 std::span<const Row> OptionRows() { return kOptionRows; }
 std::span<const Row> AprsRows() { return kAprsRows; }
 
-bool SetCommDataByOptionEditionA() {
-  if (WriteOptionAreas(model::Working())) return true;
+bool SetCommDataByOptionWith(const SettingsBlockForm& form) {
+  if (WriteOptionAreas(model::Working(), form)) return true;
   ReportWriterFailure("SetCommDataByOption");
   return false;
 }
 
-bool GetOptionFromCommDataEditionA() {
+bool GetOptionFromCommDataWith(const SettingsBlockForm& form) {
   if (!State().readOk) return false;
   model::DataSet& set = model::Working();
-  if (ReadOptionAreas(set)) return true;
+  if (ReadOptionAreas(set, form.rows)) return true;
   ReportReaderFailure(ReaderFailureText(QStringLiteral("GetOptionFromCommData"), QString(),
-                                        {{kGeneralSettings, kGeneralSettingsSize}}));
+                                        {{kGeneralSettings, form.size}}));
   return false;
+}
+
+bool SetCommDataByOptionEditionA() {
+  return SetCommDataByOptionWith({kOptionRows, kGeneralSettingsSize});
+}
+
+bool GetOptionFromCommDataEditionA() {
+  return GetOptionFromCommDataWith({kOptionRows, kGeneralSettingsSize});
 }
 
 bool SetCommDataByOption() { return Seams().SetCommDataByOption(); }

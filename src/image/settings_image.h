@@ -4,6 +4,7 @@
 // prompt tones, frequency limits, power-on channel and the DTMF speed), the
 // power-on texts, the APRS block and the GPS text.
 
+#include <cstdint>
 #include <span>
 
 #include "image/settings_rows.h"
@@ -23,6 +24,19 @@ bool GetOptionFromCommData();
 // Edition A's procedures, which the two above reach through the seams.
 bool SetCommDataByOptionEditionA();
 bool GetOptionFromCommDataEditionA();
+
+// The settings block at 0x2500000 as an edition lays it out: the rows of the
+// block (the prompt tones at 0x72 to 0xAD come on top) and its length, which
+// is marked and shown in the reader's message. The other areas are the same
+// in both editions.
+struct SettingsBlockForm {
+  std::span<const Row> rows;
+  int32_t size;
+};
+// The two converters over a block form. The writer takes the block from a
+// copy of the working OptionData, so that nothing it does reaches the record.
+bool SetCommDataByOptionWith(const SettingsBlockForm& form);
+bool GetOptionFromCommDataWith(const SettingsBlockForm& form);
 
 // The rows of the settings block (offsets from 0x2500000) without the prompt
 // tones, and of the APRS block (offsets from 0x2501000).

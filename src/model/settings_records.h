@@ -248,6 +248,13 @@ struct OptionData {
   uint8_t DcfContactsPacked;
   uint8_t DcfIdListPacked;
   uint8_t DcfCounted;
+  // Edition B's members. Edition A's stored forms and image block do not
+  // carry them; edition B keeps its four key-lock switches in LockBits.
+  uint8_t SimpRepter;         // simplex repeater on/off
+  uint8_t SimpRepterVoiceEn;  // simplex repeater: speaker on while receiving
+  uint8_t SimpRepterSlot;     // simplex repeater time slot, 0 to 2
+  // Bit 0 knob, bit 1 keypad, bit 3 side key, bit 4 forced lock.
+  uint8_t LockBits;
 };
 
 // The alarm settings.
@@ -368,7 +375,10 @@ struct APRSData {
   uint8_t Reserve[100];  // unnamed bytes no operation uses
 };
 
-// The power-on channel settings (106 bytes; the first six have a meaning).
+// The power-on channel settings (106 bytes). Edition A gives the first six
+// a meaning. Edition B keeps two more members in the first two bytes of
+// Reserve; its stored form puts them at its bytes 5 (BookOwnId) and 7
+// (RxBKLightDelay), with LastHeardChanSet at byte 6.
 struct PowerOnChannel {
   uint8_t StartChUse;
   uint8_t StartZone1;
@@ -376,7 +386,13 @@ struct PowerOnChannel {
   uint8_t StartCurChan1;
   uint8_t StartCurChan2;
   uint8_t LastHeardChanSet;
-  uint8_t Reserve[100];
+  union {
+    uint8_t Reserve[100];
+    struct {
+      uint8_t BookOwnId;       // send the own code with address-book calls (edition A: OptionData)
+      uint8_t RxBKLightDelay;  // receive backlight delay: 0 the first choice, else 1 to 30
+    };
+  };
 };
 
 // The radio's identity information, read from its identity block. One record
@@ -414,6 +430,7 @@ static_assert(std::is_trivially_copyable_v<ToneTipEntry>);
 static_assert(std::is_trivially_copyable_v<ToneTipData>);
 static_assert(std::is_trivially_copyable_v<APRSData>);
 static_assert(std::is_trivially_copyable_v<PowerOnChannel>);
+static_assert(sizeof(PowerOnChannel) == 106);
 static_assert(std::is_trivially_copyable_v<IdentityInfo>);
 
 }  // namespace model

@@ -1,6 +1,7 @@
 #include "shell/subsystem_hooks.h"
 
 #include "datafile/model_hooks.h"
+#include "datafile/rdt_container.h"
 #include "image/comm_data.h"
 #include "image/converter_hooks.h"
 #include "image/identity_block.h"
@@ -8,13 +9,32 @@
 #include "link/comm_log.h"
 #include "link/transfer_hooks.h"
 #include "lists/list_settings.h"
+#include "model/grid_observer.h"
 #include "model/list_positions.h"
 #include "model/new_data.h"
+#include "shell/main_view.h"
+#include "sistermodels/sister_load.h"
 
 namespace shell {
 
+namespace {
+
+// The list fix-ups announce the grids they changed; the shell draws them again.
+class GridRedraws : public model::GridObserver {
+ public:
+  void ReShowGrid(int16_t kind) override { ReShow_GridData(kind); }
+};
+
+}  // namespace
+
 void InstallSubsystemHooks() {
   datafile::InstallModelHooks();
+  // Files of the two sister models open through their import.
+  sistermodels::InstallSisterModelImport();
+  datafile::Shell().ShowListByData = &ShowListByData;
+  datafile::Shell().SetCaption = &SetCaption;
+  static GridRedraws redraws;
+  model::SetGridObserver(&redraws);
 
   image::ConverterHooks& converters = image::ConverterHooksTable();
   converters.LogEnabled = &radiolink::LogEnabled;

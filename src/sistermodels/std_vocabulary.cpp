@@ -129,6 +129,16 @@ std::string StdValueText(const void* at, StdForm form, StdStore store, uint16_t 
   return {};
 }
 
+std::string StdFieldText(const StdField& field, const void* record) {
+  const char* at = static_cast<const char*>(record) + field.offset;
+  if (field.bitCount > 0) {
+    const auto byte = static_cast<unsigned char>(*at);
+    return StdIntegerText((byte >> field.bitShift) & ((1u << field.bitCount) - 1));
+  }
+  if (field.raw) return std::string(at, field.width);
+  return StdValueText(at, field.form, field.store, field.width);
+}
+
 namespace {
 
 // "5Tone" settings.

@@ -47,6 +47,12 @@ struct StdField {
   bool alias = false;
   const StdVocabulary* block = nullptr;  // Block: the sub-record's fields
   std::span<const StdMembers> members;   // Count: the member lists
+  // Forms that only converters of other models' images write, never read:
+  // a bit field of a byte member (bitCount bits from bitShift, as an unsigned
+  // number), or a fixed text written exactly as stored, blanks and NULs too.
+  uint8_t bitShift = 0;
+  uint8_t bitCount = 0;
+  bool raw = false;
 };
 
 // The fields of one record kind, found by interned key id.
@@ -67,6 +73,9 @@ class StdVocabulary {
 bool StoreStdValue(void* at, StdForm form, StdStore store, uint16_t width, std::string_view value);
 // The value text of the member at `at` in the form.
 std::string StdValueText(const void* at, StdForm form, StdStore store, uint16_t width);
+// The value text of a field of the record: its member in the field's form,
+// its bit field, or its raw text.
+std::string StdFieldText(const StdField& field, const void* record);
 
 // The record vocabularies, keys in record order.
 namespace vocab {
@@ -204,6 +213,23 @@ consteval StdField Field(const char* key, StdForm form, size_t offset, size_t te
 }
 
 template <typename T>
+consteval StdField BitField(const char* key, size_t offset, int shift, int count) {
+  if (!std::is_same_v<T, uint8_t> || shift < 0 || count < 1 || shift + count > 8)
+    FormDoesNotFitMember();
+  StdField f = Field<T>(key, StdForm::Byte, offset);
+  f.bitShift = static_cast<uint8_t>(shift);
+  f.bitCount = static_cast<uint8_t>(count);
+  return f;
+}
+
+template <typename T>
+consteval StdField RawText(const char* key, size_t offset, size_t width) {
+  StdField f = Field<T>(key, StdForm::Text, offset, width);
+  f.raw = true;
+  return f;
+}
+
+template <typename T>
 consteval StdMembers Members(const char* key, StdForm form, size_t offset, size_t capacity) {
   using E = std::remove_cvref_t<decltype(std::declval<T&>()[0])>;
   constexpr StdStore store = StoreOf<E>();
@@ -242,6 +268,16 @@ using MemberType = std::remove_cvref_t<M>;
   ::sistermodels::vocab_detail::Field<                                           \
       ::sistermodels::vocab_detail::MemberType<decltype(std::declval<S&>().m)>>( \
       key, ::sistermodels::StdForm::Text, offsetof(S, m), n, true)
+// Converters only: `count` bits of a byte member from bit `shift`, and a
+// fixed text of n bytes written exactly as stored.
+#define STD_BITS(key, S, m, shift, count)                                        \
+  ::sistermodels::vocab_detail::BitField<                                        \
+      ::sistermodels::vocab_detail::MemberType<decltype(std::declval<S&>().m)>>( \
+      key, offsetof(S, m), shift, count)
+#define STD_RAW(S, m, n)                                                            \
+  ::sistermodels::vocab_detail::RawText<                                            \
+      ::sistermodels::vocab_detail::MemberType<decltype(std::declval<S&>().m)>>(#m, \
+                                                                                offsetof(S, m), n)
 #define STD_MEMBERS(S, m, form, capacity)                                        \
   ::sistermodels::vocab_detail::Members<                                         \
       ::sistermodels::vocab_detail::MemberType<decltype(std::declval<S&>().m)>>( \

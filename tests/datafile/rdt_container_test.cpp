@@ -309,13 +309,17 @@ TEST_F(RdtContainerTest, SavingOverALongerFileLeavesExactlyTheNewFile) {
 TEST_F(RdtContainerTest, AFailedSaveReportsItAndKeepsTheOldFile) {
   model::DataState().IsUnsavedData = true;
   caption_ = QStringLiteral("before");
+  // An unsaved change, which every failed save below must leave counted as one.
+  platform::SetFixedText(model::Working().Channels[0].Name, u"Edited");
+  ASSERT_TRUE(datafile::IsDataChanged());
 
   // A folder that does not exist.
   model::DataState().CurFileName = Path(QStringLiteral("no/such/folder/x.rdt"));
-  datafile::SaveData();
+  EXPECT_FALSE(datafile::SaveData());
   EXPECT_EQ(rec_.Texts(), QStringList{FileError()});
   EXPECT_TRUE(model::DataState().IsUnsavedData);
   EXPECT_EQ(caption_, QStringLiteral("before"));
+  EXPECT_TRUE(datafile::IsDataChanged());
 
   // A write that fails part-way: the old file stays whole, no temporary file is left.
   const QString path = Path(QStringLiteral("old.rdt"));
@@ -329,16 +333,23 @@ TEST_F(RdtContainerTest, AFailedSaveReportsItAndKeepsTheOldFile) {
   rlimit small = limit;
   small.rlim_cur = 300;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  datafile::SaveData();
+  const bool saved = datafile::SaveData();
   setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, previousHandler);
 
+  EXPECT_FALSE(saved);
   ASSERT_GT(datafile::SharedPayload().Size(), 300);
   EXPECT_EQ(rec_.Texts(), QStringList{FileError()});
   EXPECT_EQ(ReadFile(path), old);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.rdt")});
   EXPECT_TRUE(model::DataState().IsUnsavedData);
   EXPECT_EQ(caption_, QStringLiteral("before"));
+  EXPECT_TRUE(datafile::IsDataChanged());
+
+  // The next save that succeeds makes the data count as saved.
+  rec_.Clear();
+  EXPECT_TRUE(datafile::SaveData());
+  EXPECT_FALSE(datafile::IsDataChanged());
 }
 
 }  // namespace

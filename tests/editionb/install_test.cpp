@@ -80,6 +80,7 @@ TEST(EditionB, InstallPointsTheModelSeamsAtEditionBsProcedures) {
   EXPECT_EQ(b.UpdateChannelScanRefs, &editionb::UpdateChannelScanRefs);
   EXPECT_EQ(b.UpdateChannelSignalRefs, &editionb::UpdateChannelSignalRefs);
   EXPECT_EQ(b.FindZoneByName, &editionb::FindZoneByName);
+  EXPECT_EQ(b.InitOptionData, &editionb::InitOptionData);
   // Shared by both editions: the fixed template fields and the swap upkeep.
   const model::ModelSeams a = model::EditionAModelSeams();
   EXPECT_EQ(b.SetChannelTemplateDefaults, a.SetChannelTemplateDefaults);

@@ -125,6 +125,55 @@ TEST_F(BrenlowNewData, StartUpMakesOneDTMFOwnIdNoFiveToneOwnIdAndOneRadioId) {
   }
 }
 
+TEST_F(BrenlowNewData, TheGeneralSettingsTakeEditionBsDefaults) {
+  // Left-overs of earlier data in every member edition B adds or changes.
+  model::DataSet& w = model::Working();
+  model::OptionData& o = w.Header.Option;
+  for (uint8_t* f : {&o.SimpRepter, &o.SimpRepterVoiceEn, &o.SimpRepterSlot, &o.LockBits,
+                     &o.MenuDisWorkContact, &o.KeyVoiceSet, &o.TxLastCallDis, &o.SmsFormat,
+                     &o.DisUnitSet, &o.AutoRepeaterB, &o.MeasurePeriod})
+    *f = 0x5A;
+  std::memset(&w.PowerOn, 0x5A, sizeof w.PowerOn);
+
+  shell::InitCoreData();
+
+  const struct {
+    const char* what;
+    int got;
+    int want;
+  } expectations[] = {
+      {"SimpRepter", o.SimpRepter, 0},
+      {"SimpRepterVoiceEn", o.SimpRepterVoiceEn, 0},
+      {"SimpRepterSlot", o.SimpRepterSlot, 0},
+      {"LockBits", o.LockBits, 0},
+      {"MenuDisWorkContact", o.MenuDisWorkContact, 0},
+      {"KeyVoiceSet", o.KeyVoiceSet, 0},
+      {"TxLastCallDis", o.TxLastCallDis, 0},
+      {"SmsFormat", o.SmsFormat, 0},
+      {"DisUnitSet", o.DisUnitSet, 0},
+      {"AutoRepeaterB", o.AutoRepeaterB, 0},
+      {"MeasurePeriod", o.MeasurePeriod, 5},
+      // Edition A's defaults stay.
+      {"IdleWait", o.IdleWait, 5},
+      {"ContactOutSetEn", o.ContactOutSetEn, 1},
+      {"GroupTalkHold", o.GroupTalkHold, 1},
+      {"power-on StartChUse", w.PowerOn.StartChUse, 0},
+      {"power-on StartZone1", w.PowerOn.StartZone1, 0},
+      {"power-on StartZone2", w.PowerOn.StartZone2, 0},
+      {"power-on StartCurChan1", w.PowerOn.StartCurChan1, 0},
+      {"power-on StartCurChan2", w.PowerOn.StartCurChan2, 0},
+      {"power-on BookOwnId", w.PowerOn.BookOwnId, 0},
+      {"power-on LastHeardChanSet", w.PowerOn.LastHeardChanSet, 0},
+      {"power-on RxBKLightDelay", w.PowerOn.RxBKLightDelay, 0},
+      // The unnamed bytes of the record keep what they held.
+      {"power-on unnamed byte", w.PowerOn.Reserve[2], 0x5A},
+  };
+  for (const auto& e : expectations) EXPECT_EQ(e.got, e.want) << e.what;
+  // New data counts as unchanged: the file-image set holds the same.
+  EXPECT_EQ(model::FileImage().Header.Option.MeasurePeriod, 5);
+  EXPECT_EQ(model::FileImage().PowerOn.RxBKLightDelay, 0);
+}
+
 TEST_F(BrenlowNewData, CountsTheEntriesInUseOfTheSetGiven) {
   model::DataSet& f = model::FileImage();
   model::DataSet& w = model::Working();

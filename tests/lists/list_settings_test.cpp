@@ -225,11 +225,12 @@ TEST_F(ListSettingsTest, ModeDialog) {
   ExpectWholeTexts(&dialog, "fixed");
   MaybeScreenshot(&dialog, QStringLiteral("Frm_ToolMode"));
 
-  // The close box changes nothing.
+  // The close box changes nothing (the user's file holds the shipped "0").
+  const QString before = SameNameInFile();
   dialog.Check1->setChecked(true);
   dialog.close();
   EXPECT_EQ(model::ListOpts().SameName, 0);
-  EXPECT_TRUE(SameNameInFile().isEmpty());
+  EXPECT_EQ(SameNameInFile(), before);
 
   lists::Frm_ToolMode again;
   EXPECT_FALSE(again.Check1->isChecked());
@@ -257,12 +258,16 @@ TEST_F(ListSettingsTest, DialogFunctionsForTheMainWindow) {
   EXPECT_TRUE(lists::ShowExtendedDialog(nullptr));
   EXPECT_EQ(ReadExt().size(), 100);
 
+  // The dialog shows the mode in memory; only OK writes it.
+  model::ListOpts().SameName = 1;
+  const QString before = SameNameInFile();
   PressInModalDialog(Qt::Key_Escape);
   lists::ShowToolModeDialog(nullptr);
-  EXPECT_TRUE(SameNameInFile().isEmpty());
+  EXPECT_EQ(SameNameInFile(), before);
+  EXPECT_NE(before, QStringLiteral("1"));
   PressInModalDialog(Qt::Key_Return);
   lists::ShowToolModeDialog(nullptr);
-  EXPECT_EQ(SameNameInFile(), QStringLiteral("0"));
+  EXPECT_EQ(SameNameInFile(), QStringLiteral("1"));
 }
 
 }  // namespace

@@ -1,12 +1,23 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <ostream>
+
+// Test failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace testsupport {
 
 // The source tree's folder of shipped files.
 QString SourceResourcesFolder();
+
+// A whole file written or read; false or empty when that fails.
+bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+QByteArray ReadFileBytes(const QString& path);
 
 // Points the program folder at the source tree's resources and the user
 // folder at a fresh temporary folder for the lifetime of the object, and

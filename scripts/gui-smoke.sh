@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Starts a program for real under a virtual display with a full-size data file
+# and takes a screenshot of its main window.
+#   scripts/gui-smoke.sh [VendraE|Brenlow] [language]
+# language: en (default), zh_CN or zh_TW (or any locale name).
+# Builds in Release (build/smoke), writes the full data file, starts the
+# program with a fresh user folder whose "mysetup.ini" names that file as the
+# last file, waits for the main window, checks its size, saves the screenshot
+# to build/screens/smoke-<program>-<language>.png and stops the program.
+# Exit code 1 when no window came or the program died.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+program=${1:-VendraE}
+language=${2:-en}
+case "$program" in
+  # The window caption begins with the product word.
+  VendraE | vendrae) program=VendraE; product=VendraE; writer_args=() ;;
+  Brenlow | brenlow) program=Brenlow; product=Brenla; writer_args=(--brenlow) ;;
+  *) echo "usage: $0 [VendraE|Brenlow] [language]" >&2; exit 2 ;;
+esac
+case "$language" in
+  en | english) locale=en_US ;;
+  zh | zh_CN | chinese) locale=zh_CN ;;
+  zh_TW | tchinese) locale=zh_TW ;;
+  *) locale=$language ;;
+esac
+
+scripts/install-deps.sh
+tools=(xvfb-run:xvfb xauth:xauth xdotool:xdotool import:imagemagick)
+missing=()
+for t in "${tools[@]}"; do
+  command -v "${t%%:*}" >/dev/null 2>&1 || missing+=("${t##*:}")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build/smoke -G Ninja -DCMAKE_BUILD_TYPE=Release -DVENDRA_TESTS=ON \
+  -DVENDRA_BENCH=OFF >/dev/null
+cmake --build build/smoke --target "$program" write_full_data_file copy_resources
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+config="$work/config"
+mkdir -p "$config/$program" build/screens
+data="$work/full.rdt"
+build/smoke/bin/write_full_data_file "${writer_args[@]}" "$data"
+printf '[language]\nIsFirstRun=0\nSameName=0\nLastFile=%s\nCommHandle=0\n' "$data" \
+  >"$config/$program/mysetup.ini"
+
+shot="$PWD/build/screens/smoke-$program-$locale.png"
+export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE_SHOT="$shot"
+export XDG_CONFIG_HOME="$config" LANG="$locale.UTF-8" LANGUAGE="" LC_ALL=""
+unset LC_ALL
+
+# Inside the virtual display: start, wait for the window, measure, shoot, stop.
+inner='
+set -u
+"$SMOKE_PROGRAM" & pid=$!
+wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^${SMOKE_NAME}\[" 2>/dev/null | head -1)
+if [ -z "$wid" ] || ! kill -0 "$pid" 2>/dev/null; then
+  echo "gui-smoke: no main window came" >&2
+  kill "$pid" 2>/dev/null; exit 1
+fi
+sleep 2
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+echo "gui-smoke: window $WIDTH x $HEIGHT"
+status=0
+if [ "$WIDTH" -lt 1024 ] || [ "$HEIGHT" -lt 700 ]; then
+  echo "gui-smoke: the window is smaller than 1024 x 700" >&2; status=1
+fi
+import -window root "$SMOKE_SHOT"
+if ! kill -0 "$pid" 2>/dev/null; then echo "gui-smoke: the program died" >&2; status=1; fi
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+exit $status
+'
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$inner"
+echo "gui-smoke: $shot"

@@ -1,0 +1,16 @@
+#include "platform/twips.h"
+
+#include <cmath>
+
+namespace platform {
+
+int TwipsToPixels(int twips, double logicalDpi) {
+  return static_cast<int>(std::lround(twips * logicalDpi / 1440.0));
+}
+
+int PixelsToTwips(int pixels, double logicalDpi) {
+  if (logicalDpi <= 0) return 0;
+  return static_cast<int>(std::lround(pixels * 1440.0 / logicalDpi));
+}
+
+}  // namespace platform

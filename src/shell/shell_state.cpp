@@ -1,0 +1,10 @@
+#include "shell/shell_state.h"
+
+namespace shell {
+
+ShellState& State() {
+  static ShellState state;
+  return state;
+}
+
+}  // namespace shell

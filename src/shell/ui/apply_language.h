@@ -1,0 +1,22 @@
+#pragma once
+
+// Translates a whole window from the current language file. Controls carry
+// the language id of their text in the property "textId" (tool tips in
+// "tipId"); a menu item built with a numeric caption has it moved into
+// "textId" on the first call, so every later call translates it again. A
+// toolbar button's numeric tool tip is translated at the first call only; a
+// tool tip that is not a number ("Up") is left as it is.
+
+class QWidget;
+
+namespace shell::ui {
+
+inline constexpr char kTextIdProperty[] = "textId";
+inline constexpr char kTipIdProperty[] = "tipId";
+
+// The window caption from the window's own "textId" (when it has one), the
+// font from texts 20 (family) and 21 (size) when they exist, then every
+// label, button, group box, menu and menu item, and toolbar tool tip.
+void ApplyLanguage(QWidget* form);
+
+}  // namespace shell::ui

@@ -1,0 +1,159 @@
+#include "shell/ui/grid_view.h"
+
+#include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
+#include <algorithm>
+
+#include "model/list_positions.h"
+#include "platform/twips.h"
+#include "shell/grid_commands.h"
+#include "shell/grid_model.h"
+#include "shell/shell_state.h"
+#include "shell/window_tables.h"
+
+namespace shell::ui {
+
+namespace {
+
+// The label column is 800 twips wide.
+constexpr int kLabelColumnTwips = 800;
+
+}  // namespace
+
+ListGridView::ListGridView(ListGridModel* model, QWidget* parent)
+    : QTableView(parent), grid_(model), kind_(model->Kind()) {
+  setObjectName(QStringLiteral("MSFlexGrid1_%1").arg(kind_));
+  setModel(model);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setWordWrap(false);
+  setTabKeyNavigation(false);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setHighlightSections(false);
+  if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+  ApplyLayout();
+}
+
+int ListGridView::Twips(int twips) const { return platform::TwipsToPixels(twips, logicalDpiX()); }
+
+void ListGridView::ApplyLayout() {
+  QHeaderView* header = horizontalHeader();
+  const std::vector<int> widths = Seams().GridColumnWidths(kind_);
+  const int columns = grid_->columnCount();
+  // The row labels take the label column's place.
+  setColumnHidden(0, true);
+  for (int c = 1; c < columns; ++c) {
+    const bool shown = IsGridColumnShown(kind_, c);
+    setColumnHidden(c, !shown);
+    if (!shown || c == columns - 1) continue;
+    const int twips = c < static_cast<int>(widths.size()) ? widths[c] : 0;
+    header->resizeSection(c, std::max(Twips(twips), header->sectionSizeHint(c)));
+  }
+
+  const QFontMetrics metrics(font());
+  verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
+  const QString corner = grid_->headerData(0, Qt::Horizontal).toString();
+  const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 8;
+  verticalHeader()->setMinimumWidth(std::max(
+      Twips(kLabelColumnTwips), QFontMetrics(header->font()).horizontalAdvance(corner) + margin));
+  header->setMinimumHeight(Twips(kGridHeaderRowTwips));
+}
+
+int32_t ListGridView::CurrentRow() const {
+  const QModelIndex current = currentIndex();
+  return current.isValid() ? current.row() + 1 : 0;
+}
+
+void ListGridView::SetCurrentRow(int32_t row) {
+  if (row < 1 || row > grid_->rowCount()) return;
+  const int column = std::max(currentIndex().isValid() ? currentIndex().column() : 1, 1);
+  const QModelIndex index = grid_->index(row - 1, column);
+  selectionModel()->setCurrentIndex(
+      index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int ListGridView::VisibleRowCount() const {
+  const int height = verticalHeader()->defaultSectionSize();
+  return height > 0 ? viewport()->height() / height : 0;
+}
+
+void ListGridView::SetTopRow(int32_t row) { verticalScrollBar()->setValue(row - 1); }
+
+void ListGridView::keyPressEvent(QKeyEvent* event) {
+  const int32_t row = CurrentRow();
+  if (const std::optional<ListEditOp> op = GridKeyOperation(event->key(), event->modifiers())) {
+    if (row > 0) RunListEdit(*op, kind_, row);
+    event->accept();
+    return;
+  }
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && row > 0) {
+    emit OpenRowRequested(kind_, row);
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void ListGridView::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTableView::mouseDoubleClickEvent(event);
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && index.isValid())
+    emit OpenRowRequested(kind_, index.row() + 1);
+}
+
+void ListGridView::contextMenuEvent(QContextMenuEvent* event) {
+  QModelIndex index;
+  QPoint at = event->globalPos();
+  if (event->reason() == QContextMenuEvent::Mouse) {
+    index = indexAt(event->pos());
+  } else {
+    index = currentIndex();
+    at = viewport()->mapToGlobal(visualRect(index).center());
+  }
+  // Only a data row offers the menu.
+  if (!index.isValid()) return;
+  setFocus(Qt::MouseFocusReason);
+  selectionModel()->setCurrentIndex(
+      index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  emit ContextMenuRequested(kind_, index.row() + 1, at);
+  event->accept();
+}
+
+void ListGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (!current.isValid()) return;
+  model::Positions().CurListRow[kind_] = current.row() + 1;
+  shell::State().CurListCol[kind_] = current.column();
+}
+
+bool ListGridView::eventFilter(QObject* watched, QEvent* event) {
+  // The corner shows the caption of the label column.
+  if (event->type() == QEvent::Paint) {
+    if (auto* corner = qobject_cast<QAbstractButton*>(watched)) {
+      QStylePainter painter(corner);
+      QStyleOptionHeader option;
+      option.initFrom(corner);
+      option.rect = corner->rect();
+      option.text = grid_->headerData(0, Qt::Horizontal).toString();
+      option.textAlignment = Qt::AlignCenter;
+      option.position = QStyleOptionHeader::OnlyOneSection;
+      option.orientation = Qt::Horizontal;
+      option.state |= QStyle::State_Raised;
+      painter.drawControl(QStyle::CE_Header, option);
+      return true;
+    }
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+}  // namespace shell::ui

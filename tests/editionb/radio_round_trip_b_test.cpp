@@ -1,0 +1,157 @@
+// Brenlow and a radio of its own model: a whole write to the simulated radio
+// and a whole read back into new data, the blocks that read asks for, and
+// the radios and data that stop a transfer.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <cstring>
+#include <memory>
+#include <set>
+
+#include "editionb/whole_image_b_fixture.h"
+#include "image/comm_data.h"
+#include "image/memory_map.h"
+#include "image/read_passes.h"
+#include "image/transfer_map.h"
+#include "link/link_state.h"
+#include "link/protocol.h"
+#include "link/radio_port.h"
+#include "link/transfer.h"
+#include "link/transfer_hooks.h"
+#include "model/lang_text.h"
+#include "model/model_globals.h"
+#include "model/new_data.h"
+#include "shell/subsystem_hooks.h"
+#include "support/simulated_radio.h"
+#include "support/test_env.h"
+
+namespace {
+
+using image::State;
+using model::DataSet;
+
+int32_t Block(int32_t address) { return address / image::kBlockSize; }
+
+class RadioRoundTripB : public editionbtest::WholeImageBTest {
+ protected:
+  void SetUp() override {
+    WholeImageBTest::SetUp();
+    model::InitModelGlobals();
+    shell::InitCoreData();
+    radiolink::Link() = radiolink::LinkState();
+    radiolink::Link().comPort = QStringLiteral("sim0");
+    radiolink::SetPortFactory([this] { return radio_.MakeInProcessPort(); });
+    ChooseBoth();
+  }
+  void TearDown() override {
+    radiolink::SetPortFactory({});
+    radiolink::Hooks() = radiolink::NoTransferHooks();
+    WholeImageBTest::TearDown();
+  }
+
+  bool Run(int16_t kind) {
+    if (!radiolink::ClaimSession(kind) || !radiolink::PrepareDataTransfer()) return false;
+    radiolink::BeginTransfer();
+    return testsupport::RunEventsUntil([] { return !radiolink::IsSessionRunning(); });
+  }
+
+  // The blocks the radio was asked to read.
+  std::set<int32_t> BlocksRead() const {
+    std::set<int32_t> blocks;
+    for (const QByteArray& frame : radio_.frames) {
+      if (static_cast<uint8_t>(frame[0]) != radiolink::kReadCommand) continue;
+      const auto* p = reinterpret_cast<const uint8_t*>(frame.constData()) + 1;
+      blocks.insert(Block(static_cast<int32_t>(uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 |
+                                               uint32_t{p[2]} << 8 | uint32_t{p[3]})));
+    }
+    return blocks;
+  }
+
+  // What edition A's passes plan for the image as it was read.
+  static std::set<int32_t> EditionAPlan() {
+    image::StartTransferMap(image::kSessionRead);
+    image::MarkFixedBlocksEditionA(image::kSessionRead);
+    image::MarkUsedRecordBlocksEditionA();
+    const std::vector<int32_t> marked = imagetest::MarkedBlocks(State().TransferBlockMap.get());
+    return {marked.begin(), marked.end()};
+  }
+
+  testsupport::SimulatedRadio radio_;
+};
+
+TEST_F(RadioRoundTripB, AWholeWriteReadsBackIntoNewDataWithEditionBsPasses) {
+  ASSERT_EQ(radio_.model, QByteArray("Brenla"));
+  MakeRichDataSetB();
+  ASSERT_TRUE(Run(radiolink::kWriteSession));
+  ASSERT_TRUE(State().buildOk);
+  // The build compacts the contact lists of the working data.
+  const auto written = std::make_unique<DataSet>(Set());
+  const std::vector<int32_t> expected = editionbtest::ExpectedBlocksB(*written);
+  std::set<int32_t> sent;
+  for (int32_t address : radio_.writtenBlocks) sent.insert(Block(address));
+  EXPECT_EQ(sent, std::set<int32_t>(expected.begin(), expected.end()));
+
+  model::InitAllData();
+  notifier_.Clear();
+  radio_.frames.clear();
+  ASSERT_TRUE(Run(radiolink::kReadSession));
+  EXPECT_TRUE(State().readOk) << notifier_.Texts().join(u'\n').toStdString();
+  editionbtest::ExpectSameDataB(Set(), *written);
+  EXPECT_EQ(model::DataState().CurFileName, QStringLiteral("new.rdt"));
+
+  // Edition A's plan of the same image, with the own-ID bitmaps, the used own
+  // IDs and the 14th settings block, and the radio ID record 0 alone.
+  std::set<int32_t> plan = EditionAPlan();
+  for (int32_t b : {Block(editionb::kDtmfOwnIdBitmap), Block(editionb::kDtmfOwnIdBitmap) + 1,
+                    Block(editionb::kTone5OwnIdBitmap), Block(editionb::kTone5OwnIdBitmap) + 1,
+                    Block(image::kGeneralSettings + 0xD0)})
+    plan.insert(b);
+  for (int i : editionbtest::kDtmfOwnIdsUsed)
+    for (int k : {0, 1}) plan.insert(Block(editionb::kDtmfOwnIdBase + 32 * i) + k);
+  for (int i : editionbtest::kTone5OwnIdsUsed)
+    for (int k : {0, 1}) plan.insert(Block(editionb::kTone5OwnIdBase + 32 * i) + k);
+  for (int i = 1; i < image::wholeimage::kRadioIdsUsed; ++i)
+    for (int k : {0, 1}) plan.erase(Block(image::kRadioIdBase + 32 * i) + k);
+  EXPECT_EQ(BlocksRead(), plan);
+}
+
+TEST_F(RadioRoundTripB, ARadioOfEditionAsModelIsRefusedAndTheDataStays) {
+  radio_.model = QByteArrayLiteral("VendraE");
+  MakeRichDataSetB();
+  const auto before = std::make_unique<DataSet>(Set());
+  notifier_.Clear();
+  Run(radiolink::kReadSession);
+  EXPECT_EQ(radiolink::Link().SessionKind, radiolink::kNoSession);
+  EXPECT_TRUE(notifier_.Texts().contains(model::LangText(99107)))
+      << notifier_.Texts().join(u'|').toStdString();
+  EXPECT_EQ(radio_.blockReads, 0);
+  EXPECT_EQ(std::memcmp(before.get(), &Set(), sizeof(DataSet)), 0);
+}
+
+TEST_F(RadioRoundTripB, ARadioWhoseImageCannotBeConvertedLeavesTheDataAsItWas) {
+  MakeRichDataSetB();
+  const auto before = std::make_unique<DataSet>(Set());
+  // An APRS ID whose digits read as a number far beyond 32 bits.
+  const uint8_t id[] = {0x1E, 0x99, 0x99, 0x99};
+  std::memcpy(radio_.Memory() + image::kAprsSettings + 0x1C, id, sizeof id);
+  notifier_.Clear();
+  Run(radiolink::kReadSession);
+  EXPECT_FALSE(State().readOk);
+  ASSERT_FALSE(notifier_.Texts().isEmpty());
+  EXPECT_TRUE(notifier_.Texts().front().startsWith(u"GetOptionFromCommData_Error:---"));
+  EXPECT_EQ(std::memcmp(before.get(), &Set(), sizeof(DataSet)), 0);
+}
+
+TEST_F(RadioRoundTripB, ASettingThatDoesNotFitItsByteSendsNothing) {
+  MakeRichDataSetB();
+  Set().Header.Option.Language = 300;
+  Run(radiolink::kWriteSession);
+  EXPECT_FALSE(State().buildOk);
+  EXPECT_TRUE(notifier_.Texts().contains(QStringLiteral("SetCommDataByOptionError")))
+      << notifier_.Texts().join(u'|').toStdString();
+  EXPECT_TRUE(radio_.writtenBlocks.empty());
+  EXPECT_EQ(radiolink::Link().SessionKind, radiolink::kNoSession);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "support/full_data_set.h"
+
+#include "datafile/rdt_container.h"
+#include "model/data_set.h"
+#include "model/new_data.h"
+#include "platform/codec.h"
+
+namespace testsupport {
+
+namespace {
+
+using namespace model;
+
+// Contacts 0 to 4999 are talk groups (group calls), the rest private calls.
+constexpr int kGroupContacts = 5000;
+
+void FillContact(ContactData& c, int32_t code, int16_t callType, int i) {
+  c.Valid = 1;
+  c.Call_Type = callType;
+  c.Code = code;
+  c.Ring = static_cast<int16_t>(i % 2);
+  c.MyFriend = 0;
+  platform::SetFixedText(c.Name, QStringLiteral("Operator %1").arg(i + 1));
+  platform::SetFixedText(c.City, u"Harbour Town");
+  platform::SetFixedText(c.CallSign, QStringLiteral("XY%1").arg(i % 100000));
+  platform::SetFixedText(c.Prov, u"North Province");
+  platform::SetFixedText(c.Country, u"Somewhere");
+  platform::SetFixedText(c.Remarks, u"Club member");
+}
+
+}  // namespace
+
+void FillFullDataSet() {
+  InitAllData();
+  DataSet& w = Working();
+
+  for (int i = 0; i < kChannelCount; ++i) {
+    CHData& ch = w.Channels[i];
+    ch.Valid = 1;
+    const bool uhf = i % 2 == 0;
+    ch.RX_Fre = uhf ? 430.0 + (i % 1600) * 0.0125 : 144.0 + (i % 320) * 0.0125;
+    ch.Type = static_cast<int16_t>(i % 2);
+    ch.Call_ID = i % kContactCount;
+    ch.Own_ID = static_cast<int16_t>(i % kRadioIdCount);
+    ch.ScanList = 255;
+    ch.GroupID = 0;
+    if (i < kVfoAIndex) platform::SetFixedText(ch.Name, QStringLiteral("Channel %1").arg(i + 1));
+  }
+
+  for (int i = 0; i < kRadioIdCount; ++i) {
+    PCData& id = w.RadioIds[i];
+    id.Valid = 1;
+    id.Code = 2000001 + i;
+    platform::SetFixedText(id.Name, QStringLiteral("Radio %1").arg(i + 1));
+  }
+
+  for (int z = 0; z < kZoneCount; ++z) {
+    ZoneData& zone = w.Zones[z];
+    zone.Valid = 1;
+    zone.CHs = kZoneMemberCount;
+    for (int m = 0; m < kZoneMemberCount; ++m)
+      zone.CH_Index[m] = static_cast<int16_t>((z * 16 + m) % kMemoryChannelCount);
+    zone.CurWorkCH = zone.CH_Index[0];
+    zone.CurWorkCH_Sub = zone.CH_Index[1];
+    platform::SetFixedText(zone.ZoneName, QStringLiteral("Zone %1").arg(z + 1));
+  }
+
+  for (int s = 0; s < kScanListCount; ++s) {
+    ScanData& scan = w.ScanLists[s];
+    scan.Valid = 1;
+    scan.CHs = kScanMemberCount;
+    for (int m = 0; m < kScanMemberCount; ++m) {
+      scan.Zone_Index[m] = static_cast<int16_t>(s);
+      scan.CH_Index[m] = w.Zones[s].CH_Index[m];
+    }
+    platform::SetFixedText(scan.Name, QStringLiteral("Scan List %1").arg(s + 1));
+  }
+
+  for (int i = 0; i < kAddressBookCount; ++i) {
+    CBData& entry = w.AddressBook[i];
+    entry.Valid = 1;
+    const QString number = QStringLiteral("%1").arg(100000 + i);
+    platform::SetFixedText(entry.CallID, number, '\0');
+    entry.Num = static_cast<int16_t>(number.size());
+    platform::SetFixedText(entry.CBName, QStringLiteral("Station %1").arg(i + 1));
+  }
+
+  for (int i = 0; i < kContactCount; ++i)
+    FillContact(w.Contacts[i], 100 + i, i < kGroupContacts ? 1 : 0, i);
+  for (int i = 0; i < kDmrIdCount; ++i) FillContact(w.RX_Contacts[i], 3000000 + i, 0, i);
+
+  for (int g = 0; g < kGroupListCount; ++g) {
+    GCallData& group = w.GroupLists[g];
+    group.Valid = 1;
+    group.G_Count = kGroupMemberCount;
+    for (int m = 0; m < kGroupMemberCount; ++m) group.ContactID[m] = (g * 20 + m) % kGroupContacts;
+    platform::SetFixedText(group.G_Name, QStringLiteral("Group List %1").arg(g + 1));
+  }
+
+  for (int i = 0; i < kSmsListSize; ++i) {
+    PreSMSData& message = w.PresetSms()[i];
+    message.Valid = 1;
+    platform::SetFixedText(message.Context, QStringLiteral("Preset message number %1").arg(i + 1),
+                           '\0');
+  }
+
+  for (int i = 0; i < kFmMemoryCount; ++i) {
+    w.FmChannels[i].Valid = 1;
+    w.FmChannels[i].RxFre = 88.0 + i * 0.1;
+  }
+
+  for (int i = 0; i < kEncryptionKeyCount; ++i) {
+    w.EncryptionKeys[i].Code_N = 1000 + i;
+    w.EncryptionKeys[i].Code_E = 2000 + i;
+  }
+  for (int i = 0; i < kAutoRepOffsetCount; ++i) w.AutoRepFreqs[i] = 0.5 + i * 0.1;
+}
+
+bool WriteFullDataFile(const QString& path) {
+  FillFullDataSet();
+  DataState().CurFileName = path;
+  return datafile::SaveData();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,38 @@
+#pragma once
+
+// Helpers for the tests of windows: texts shown only in part, modal dialogs
+// answered from a test, the three languages, and pictures of windows.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+namespace testsupport {
+
+// Every text of a widget tree that its control shows less than whole, one
+// line each naming the control, the text and the room it has: labels,
+// buttons, check boxes, radio buttons, group box titles, tab captions,
+// header sections, combo boxes, menu bar titles and menu items, toolbar
+// buttons pushed out of the bar, and the shown items of trees. Hidden
+// widgets are passed over; menus are looked at whether shown or not.
+QStringList ClippedTexts(QWidget* root);
+
+// Runs body once in each language (1 English, 2 Simplified Chinese, 3
+// Traditional Chinese) and sets English again afterwards.
+void ForEachLanguage(const std::function<void(int16_t language)>& body);
+
+// Answers the next modal dialog: once a modal dialog is active, `answer` is
+// called with it (it clicks a button, fills a field, closes it). Call before
+// the code that shows the dialog; the answer waits for it up to timeoutMs.
+void AnswerNextModal(std::function<void(QWidget* dialog)> answer, int timeoutMs = 10000);
+// Clicks the dialog's button whose text (without "&") or object name is `button`.
+// Message boxes name their buttons by their standard texts ("&Yes", "Cancel").
+bool ClickButton(QWidget* dialog, const QString& button);
+
+// A picture of the widget (grab()) in build/screens/<name>.png; the path.
+QString SaveScreenshot(QWidget* widget, const QString& name);
+
+}  // namespace testsupport
