@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lists/import_merge.h"
+#include "lists/import_staging.h"
 #include "model/lang_text.h"
 
 namespace lists {
@@ -66,7 +68,8 @@ CsvListKindTable EditionACsvKinds() {
                     // One-key operations are named by key; kind 15 is the DMR ID list.
                     .rowNumbering = k == 14 ? RowNumbering::KeyName : RowNumbering::Number,
                     .dmrIdList = k == 15,
-                    .ops = {}});
+                    .ops = {.ClearStagingList = &ClearEditionAStaging},
+                    .merge = EditionAImportMerge()});
   }
   return CsvListKindTable(std::move(rows));
 }

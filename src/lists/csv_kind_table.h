@@ -29,7 +29,8 @@ class CsvLine;
 //   Null: false.
 // - CsvEnumText: the cell text of an enumerated value, for the kind's own row
 //   writer; "" for a column without enumeration.
-// - ClearStagingList: empties the kind's staging list.
+// - ClearStagingList: empties the kind's staging list and its reference texts
+//   (edition A: ClearEditionAStaging).
 struct CsvKindOps {
   void (*PrepareTexts)(int kind) = nullptr;
   int16_t (*GetHeaderColumnId)(int kind, QByteArrayView cell) = nullptr;
@@ -38,6 +39,23 @@ struct CsvKindOps {
   bool (*CsvRowLine)(int kind, int32_t row, CsvLine& line) = nullptr;
   QString (*CsvEnumText)(int kind, int16_t columnId, int32_t value, int32_t extra) = nullptr;
   void (*ClearStagingList)(int kind) = nullptr;
+};
+
+struct ImportMerge;
+
+// The kind's part in the merge of an import run (ResolveImportReferences); each
+// may be null when the kind has nothing to do in that step:
+// - ReferencesToNames: a kind not imported puts its live references to other
+//   lists as names beside its staging list, before anything is committed.
+// - CommitImportedList: an imported kind's staging list replaces its live list.
+// - ResolveImportedMembers: an imported kind rebuilds what its commit needs rebuilt.
+// - NamesToReferences: every kind turns the names beside its staging list into
+//   record numbers of the lists as they now are.
+struct ImportMergeOps {
+  void (*ReferencesToNames)(int kind, ImportMerge& run) = nullptr;
+  void (*CommitImportedList)(int kind, ImportMerge& run) = nullptr;
+  void (*ResolveImportedMembers)(int kind, ImportMerge& run) = nullptr;
+  void (*NamesToReferences)(int kind, ImportMerge& run) = nullptr;
 };
 
 // How the row-number cell of a data line names its row.
@@ -64,6 +82,7 @@ struct CsvKindRow {
   // fixed columns, and its rows take no part in the duplicate checks.
   bool dmrIdList = false;
   CsvKindOps ops;
+  ImportMergeOps merge;
 };
 
 class CsvListKindTable {

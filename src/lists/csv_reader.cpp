@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "lists/csv_kind_table.h"
+#include "lists/import_staging.h"
 #include "lists/item_stream.h"
 #include "lists/list_messages.h"
 #include "model/lang_text.h"
@@ -165,9 +166,7 @@ bool ListFileImport::RowDone(RowResult result) {
   return false;
 }
 
-void ListFileImport::AcceptHeader() {
-  if (row_.ops.ClearStagingList) row_.ops.ClearStagingList(kind_);
-}
+void ListFileImport::AcceptHeader() { ClearStagingList(kind_); }
 
 ListFileImport::Mode ListFileImport::ReadLines() {
   LineReader lines(data_);

@@ -10,7 +10,8 @@ namespace model {
 std::string_view CleanedField(const char* data, size_t width) {
   size_t end = width;
   while (end > 0 && data[end - 1] == ' ') --end;
-  const void* zero = std::memchr(data, 0, end);
+  // An empty view may carry no data pointer at all.
+  const void* zero = end > 0 ? std::memchr(data, 0, end) : nullptr;
   if (zero) end = static_cast<size_t>(static_cast<const char*>(zero) - data);
   return {data, end};
 }

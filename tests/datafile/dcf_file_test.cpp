@@ -218,13 +218,13 @@ TEST_F(DcfFileTest, ExportOfDataWithoutRecordsHoldsCountsStreamsAndSettingsOnly)
   model::Working().Channels[0].Valid = 1;
   EXPECT_NE(Open(file), 0);
   EXPECT_EQ(rec_.Texts(), QStringList{QStringLiteral("Load File OK")});
-  EXPECT_TRUE(datafiletest::SameData(model::Working(), *exported));
+  EXPECT_TRUE(testsupport::SameData(model::Working(), *exported));
   EXPECT_EQ(model::Working().Channels[0].Valid, 0);
   EXPECT_EQ(redraws_, 1);
 }
 
 TEST_F(DcfFileTest, ExportThenOpenIsLosslessOnRichData) {
-  model::Working() = *datafiletest::RichDataSet(model::Working(), 11, 5000);
+  model::Working() = *testsupport::RichDataSet(model::Working(), 11, 5000);
   const QByteArray file = Export();
   // The export leaves the working set as it was.
   EXPECT_FALSE(datafile::IsDataChanged());
@@ -234,7 +234,7 @@ TEST_F(DcfFileTest, ExportThenOpenIsLosslessOnRichData) {
   const std::unique_ptr<model::DataSet> expected = CopyOfWorking();
   AsOpened(*expected);
 
-  model::Working() = *datafiletest::RichDataSet(model::Working(), 12, 100);
+  model::Working() = *testsupport::RichDataSet(model::Working(), 12, 100);
   EXPECT_NE(Open(file, -1), 0);
   EXPECT_TRUE(rec_.Texts().isEmpty()) << rec_.Texts().join(u'|').toStdString();
   // A record moved to its slot leaves its old row not in use but still
@@ -242,7 +242,7 @@ TEST_F(DcfFileTest, ExportThenOpenIsLosslessOnRichData) {
   for (int i = 0; i < model::kGroupListCount; ++i)
     if (expected->GroupLists[i].Valid <= 0)
       expected->GroupLists[i] = model::Working().GroupLists[i];
-  EXPECT_TRUE(datafiletest::SameData(model::Working(), *expected));
+  EXPECT_TRUE(testsupport::SameData(model::Working(), *expected));
   EXPECT_EQ(std::count_if(model::Working().RX_Contacts.begin(), model::Working().RX_Contacts.end(),
                           datafile::IsFriend),
             std::count_if(expected->RX_Contacts.begin(), expected->RX_Contacts.end(),
@@ -287,7 +287,7 @@ TEST_F(DcfFileTest, TheFlagVariantsOfTheCountedLayoutReadAlike) {
         if (!datafile::IsFriend(c)) c.MyFriend = 0;
     if (row.scanNumbering == 0) expected->ScanLists[0].ScanSet.Scn_PriorityCH2 = 6;
     EXPECT_EQ(model::Working().ScanLists[0].ScanSet.Scn_PriorityCH1, 0);
-    EXPECT_TRUE(datafiletest::SameData(model::Working(), *expected));
+    EXPECT_TRUE(testsupport::SameData(model::Working(), *expected));
     EXPECT_EQ(model::Working().Header.Option.ContactOutSetEn, 0);
     EXPECT_EQ(model::Working().RX_Contacts[1].MyFriend, 1);
   }
@@ -336,7 +336,7 @@ TEST_F(DcfFileTest, RecordNumbersThatDoNotAscendAreRefused) {
     rec_.Clear();
     EXPECT_EQ(Open(LegacyFile::Counted(*source)), 0);
     EXPECT_EQ(rec_.Texts(), QStringList{FileError()});
-    EXPECT_TRUE(datafiletest::SameData(model::Working(), *before));
+    EXPECT_TRUE(testsupport::SameData(model::Working(), *before));
     EXPECT_FALSE(datafile::IsDataChanged());
   }
 }
@@ -399,7 +399,7 @@ TEST_F(DcfFileTest, BrokenFilesAreRefusedAndChangeNothing) {
     rec_.Clear();
     EXPECT_EQ(Open(row.file), 0);
     EXPECT_EQ(rec_.Texts(), QStringList{FileError()});
-    EXPECT_TRUE(datafiletest::SameData(model::Working(), *before));
+    EXPECT_TRUE(testsupport::SameData(model::Working(), *before));
     EXPECT_EQ(model::Working().Channels[0].RX_Fre, 150.0);
     EXPECT_FALSE(datafile::IsDataChanged());
     EXPECT_EQ(redraws_, 0);
@@ -464,7 +464,7 @@ TEST_F(DcfFileTest, FullLayoutsOfBothHeadersAreReadWholeByTheLengthRule) {
     expected->Header.Option.DcfCounted = 0;
     expected->Header.Option.ContactOutSetEn = 1;
     AsOpened(*expected);
-    EXPECT_TRUE(datafiletest::SameData(model::Working(), *expected));
+    EXPECT_TRUE(testsupport::SameData(model::Working(), *expected));
     EXPECT_EQ(model::Working().RX_Contacts[159999].Code, source->RX_Contacts[0].Code);
     datafiletest::RestoreWorking();
     ASSERT_TRUE(datafile::GetCurAllData());

@@ -12,7 +12,7 @@
 #include "model/lang_text.h"
 #include "model/new_data.h"
 #include "platform/notifier.h"
-#include "rich_data_set.h"
+#include "support/rich_data_set.h"
 
 namespace datafiletest {
 

@@ -13,7 +13,7 @@
 #include "model/record_text.h"
 #include "payload_fixture.h"
 #include "platform/codec.h"
-#include "rich_data_set.h"
+#include "support/rich_data_set.h"
 
 namespace {
 
@@ -30,10 +30,10 @@ bool Read(const QByteArray& payload, const QString& tag, model::DataSet& set, in
 class PayloadReaderTest : public PayloadTest {};
 
 TEST_F(PayloadReaderTest, WriterThenReaderIsTheIdentityOnAFullDataSet) {
-  const std::unique_ptr<model::DataSet> a = datafiletest::RichDataSet(model::Working(), 1);
-  const std::unique_ptr<model::DataSet> b = datafiletest::RichDataSet(model::Working(), 2);
-  datafiletest::CopyFieldsAReaderKeeps(*a, *b);
-  ASSERT_FALSE(datafiletest::SameData(*a, *b));
+  const std::unique_ptr<model::DataSet> a = testsupport::RichDataSet(model::Working(), 1);
+  const std::unique_ptr<model::DataSet> b = testsupport::RichDataSet(model::Working(), 2);
+  testsupport::CopyFieldsAReaderKeeps(*a, *b);
+  ASSERT_FALSE(testsupport::SameData(*a, *b));
   const int friends = static_cast<int>(
       std::count_if(a->RX_Contacts.begin(), a->RX_Contacts.end(), datafile::IsFriend));
   ASSERT_GT(friends, 5000);
@@ -42,7 +42,7 @@ TEST_F(PayloadReaderTest, WriterThenReaderIsTheIdentityOnAFullDataSet) {
   ASSERT_TRUE(datafile::BuildFileDataEditionA(*a, p)) << p.Error().toStdString();
   EXPECT_EQ(datafile::FileVersion(), QStringLiteral("V1243"));
   ASSERT_TRUE(Read(p.Bytes(), QStringLiteral("V1243"), *b));
-  EXPECT_TRUE(datafiletest::SameData(*a, *b));
+  EXPECT_TRUE(testsupport::SameData(*a, *b));
   EXPECT_EQ(std::count_if(b->RX_Contacts.begin(), b->RX_Contacts.end(), datafile::IsFriend),
             friends);
   // Written again, the data read give the same bytes.
@@ -101,10 +101,10 @@ int ZLength(const char* field, int width) {
 TEST_F(PayloadReaderTest, EveryOlderVersionReadsWithItsDefaults) {
   const int dmrIdRows = 3000;
   const std::unique_ptr<model::DataSet> a =
-      datafiletest::RichDataSet(model::Working(), 3, dmrIdRows);
+      testsupport::RichDataSet(model::Working(), 3, dmrIdRows);
   const std::unique_ptr<model::DataSet> other =
-      datafiletest::RichDataSet(model::Working(), 4, dmrIdRows);
-  datafiletest::CopyFieldsAReaderKeeps(*a, *other);
+      testsupport::RichDataSet(model::Working(), 4, dmrIdRows);
+  testsupport::CopyFieldsAReaderKeeps(*a, *other);
   const int channels = datafile::CountChannels(*a);
   const int friends = static_cast<int>(
       std::count_if(a->RX_Contacts.begin(), a->RX_Contacts.end(), datafile::IsFriend));
@@ -151,7 +151,7 @@ TEST_F(PayloadReaderTest, EveryOlderVersionReadsWithItsDefaults) {
     ASSERT_TRUE(Read(payload, Tag(v), *read));
     *expected = *a;
     ApplyOlderDefaults(*expected, v);
-    EXPECT_TRUE(datafiletest::SameData(*expected, *read));
+    EXPECT_TRUE(testsupport::SameData(*expected, *read));
   }
   EXPECT_TRUE(rec_.Messages().empty()) << rec_.Texts().join(u'|').toStdString();
 }
@@ -220,7 +220,7 @@ TEST_F(PayloadReaderTest, ModeZeroStopsAfterTheSettings) {
 }
 
 TEST_F(PayloadReaderTest, ABytePlusOrMinusIsRefusedAndTheDataStay) {
-  const std::unique_ptr<model::DataSet> rich = datafiletest::RichDataSet(model::Working(), 5, 1000);
+  const std::unique_ptr<model::DataSet> rich = testsupport::RichDataSet(model::Working(), 5, 1000);
   const QByteArray payload = PayloadOf(*rich);
   const auto working = std::make_unique<model::DataSet>(model::Working());
   const QByteArray cases[] = {payload + QByteArray(1, '\0'), payload.chopped(1), payload.left(14)};
@@ -230,10 +230,10 @@ TEST_F(PayloadReaderTest, ABytePlusOrMinusIsRefusedAndTheDataStay) {
     datafile::FileVersion() = QStringLiteral("V1243");
     EXPECT_FALSE(datafile::Get_FileData_Ver(p, 2));
     EXPECT_EQ(rec_.Texts(), QStringList({"Get_FileData_Ver_Error"}));
-    EXPECT_TRUE(datafiletest::SameData(model::Working(), *working));
+    EXPECT_TRUE(testsupport::SameData(model::Working(), *working));
     // The caller puts the file-image set back from the working set.
     ASSERT_TRUE(datafile::GetCurAllData());
-    EXPECT_TRUE(datafiletest::SameData(model::FileImage(), *working));
+    EXPECT_TRUE(testsupport::SameData(model::FileImage(), *working));
   }
   rec_.Clear();
   FileData p(payload);

@@ -12,7 +12,7 @@
 #include "datafile/payload_tables.h"
 #include "payload_fixture.h"
 #include "platform/codec.h"
-#include "rich_data_set.h"
+#include "support/rich_data_set.h"
 
 namespace {
 
@@ -68,11 +68,11 @@ TEST_F(PayloadWriterTest, DefaultDataSetMatchesItsGoldenPayload) {
   EXPECT_EQ(Hex(payload), Hex(expected));
 
   // Read into another set, the golden payload gives the default data.
-  const auto other = datafiletest::RichDataSet(model::Working(), 7, 100);
-  datafiletest::CopyFieldsAReaderKeeps(model::Working(), *other);
+  const auto other = testsupport::RichDataSet(model::Working(), 7, 100);
+  testsupport::CopyFieldsAReaderKeeps(model::Working(), *other);
   FileData in(expected);
   ASSERT_TRUE(datafile::Get_FileData_VerEditionA(in, QStringLiteral("V1243"), 2, *other));
-  EXPECT_TRUE(datafiletest::SameData(model::Working(), *other));
+  EXPECT_TRUE(testsupport::SameData(model::Working(), *other));
   EXPECT_TRUE(rec_.Messages().empty());
 }
 

@@ -191,7 +191,7 @@ TEST_F(RdtContainerTest, AFailedOpenKeepsTheDataAndTheName) {
     EXPECT_TRUE(rec_.Texts()[0].startsWith(row.box)) << rec_.Texts()[0].toStdString();
     EXPECT_EQ(model::DataState().CurFileName, before);
     EXPECT_TRUE(model::DataState().IsUnsavedData);
-    EXPECT_TRUE(datafiletest::SameData(model::Working(), *working));
+    EXPECT_TRUE(testsupport::SameData(model::Working(), *working));
     EXPECT_EQ(model::Working().Channels[0].RX_Fre, 150.0);
     // The unsaved change must still be seen, or leaving would not ask to save it.
     EXPECT_TRUE(datafile::IsDataChanged());
@@ -292,7 +292,7 @@ TEST_F(RdtContainerTest, DefaultFileWhoseLengthExceedsTheFileIsRefused) {
     ASSERT_TRUE(WriteFile(path, file));
     EXPECT_FALSE(datafile::LoadDefaultFile(path));
     EXPECT_EQ(rec_.Texts(), QStringList{FileError()});
-    EXPECT_TRUE(datafiletest::SameData(model::Working(), *working));
+    EXPECT_TRUE(testsupport::SameData(model::Working(), *working));
     EXPECT_FALSE(datafile::IsDataChanged());
   }
 }

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "model/list_positions.h"
 #include "model/seams.h"
 #include "platform/codec.h"
+#include "support/empty_data_set.h"
 
 namespace modeltest {
 
@@ -73,37 +73,7 @@ class ListServicesTest : public ::testing::Test {
   static model::DataSet& Data() { return model::Working(); }
 
   // Every table empty (zero), each record numbered index + 1.
-  static void ResetWorking() {
-    model::DataSet& d = model::Working();
-    Zero(d.Header);
-    Zero(d.Channels);
-    Zero(d.RadioIds);
-    Zero(d.Zones);
-    Zero(d.ScanLists);
-    Zero(d.AddressBook);
-    Zero(d.Contacts);
-    Zero(d.SpareLists);
-    Zero(d.SmsLists);
-    Zero(d.FmChannels);
-    Zero(d.Recordings);
-    Zero(d.GroupLists);
-    Zero(d.EncryptionKeys);
-    Zero(d.RX_Contacts);
-    Zero(d.AutoRepFreqs);
-    Zero(d.Tone2Decode);
-    Zero(d.APRS);
-    Zero(d.PowerOn);
-    Number(d.Channels);
-    Number(d.RadioIds);
-    Number(d.Zones);
-    Number(d.ScanLists);
-    Number(d.AddressBook);
-    Number(d.Contacts);
-    Number(d.FmChannels);
-    Number(d.GroupLists);
-    Number(d.RX_Contacts);
-    for (auto& list : d.SmsLists) Number(list);
-  }
+  static void ResetWorking() { testsupport::EmptyDataSet(model::Working()); }
 
   static model::CHData& UseChannel(int index, const QString& name, int16_t type = 0) {
     model::CHData& ch = Data().Channels[index];
@@ -173,16 +143,6 @@ class ListServicesTest : public ::testing::Test {
   }
 
  private:
-  template <typename T>
-  static void Zero(T& value) {
-    std::memset(static_cast<void*>(&value), 0, sizeof value);
-  }
-  template <typename Table>
-  static void Number(Table& table) {
-    for (size_t i = 0; i < table.size(); ++i)
-      table[i].ID = static_cast<decltype(table[i].ID)>(i + 1);
-  }
-
   model::ModelSeams savedSeams_{};
   model::EditionParams savedEdition_;
   model::ListPositions savedPositions_;

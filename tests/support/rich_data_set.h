@@ -5,7 +5,7 @@
 
 #include "model/data_set.h"
 
-namespace datafiletest {
+namespace testsupport {
 
 // Fills every table of a data set with random contents that a data file can
 // hold exactly, at full size (most channels, every list, 10000 contacts,
@@ -31,4 +31,4 @@ void CopyFieldsAReaderKeeps(const model::DataSet& from, model::DataSet& to);
 // the same header words.
 bool SameData(const model::DataSet& a, const model::DataSet& b);
 
-}  // namespace datafiletest
+}  // namespace testsupport

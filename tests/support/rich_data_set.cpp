@@ -1,4 +1,4 @@
-#include "rich_data_set.h"
+#include "support/rich_data_set.h"
 
 #include <cstddef>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include "model/record_text.h"
 #include "platform/codec.h"
 
-namespace datafiletest {
+namespace testsupport {
 
 namespace {
 
@@ -437,4 +437,4 @@ bool SameData(const model::DataSet& a, const model::DataSet& b) {
          datafile::RecordsEqualEditionA(a, b) && datafile::SettingsEqualEditionA(a, b);
 }
 
-}  // namespace datafiletest
+}  // namespace testsupport

@@ -1,0 +1,98 @@
+// The merge of an import run on a full data set: 4002 channels, 250 zones of
+// 250 members, 250 scan lists of 50, 10000 contacts, 250 group lists of 64
+// and 160000 DMR IDs with friends, every reference naming a record in use.
+//
+// ChannelImport: the channel list imported in another order, every other list
+// kept; its references are captured and resolved again, with the
+// name-uniqueness mode off and on. Target: under 100 ms.
+// EveryKindSameName: all sixteen lists imported with the name-uniqueness mode
+// on (channels and contacts share names in pairs). Target: under 300 ms.
+// Each iteration starts from the same working set; restoring it is not timed.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "lists/csv_kind_table.h"
+#include "lists/csv_reader.h"
+#include "lists/import_merge.h"
+#include "lists/import_staging.h"
+#include "model/data_set.h"
+#include "model/list_options.h"
+#include "support/resolvable_data_set.h"
+#include "support/rich_data_set.h"
+#include "support/staged_lists.h"
+#include "support/test_env.h"
+
+namespace {
+
+// Every list full and in use, then references made resolvable.
+std::unique_ptr<model::DataSet> FullDataSet(bool sameName) {
+  auto set = std::make_unique<model::DataSet>();
+  testsupport::FillRichDataSet(*set, 5);
+  for (model::CHData& ch : set->Channels) ch.Valid = 1;
+  for (model::ZoneData& z : set->Zones) {
+    z.Valid = 1;
+    z.CHs = model::kZoneMemberCount;
+  }
+  for (model::ScanData& s : set->ScanLists) {
+    s.Valid = 1;
+    s.CHs = model::kScanMemberCount;
+  }
+  for (model::ContactData& c : set->Contacts) c.Valid = 1;
+  for (model::GCallData& g : set->GroupLists) {
+    g.Valid = 1;
+    g.G_Count = model::kGroupMemberCount;
+  }
+  testsupport::MakeReferencesResolvable(*set, 5, sameName);
+  return set;
+}
+
+// Stages every list as the working set holds it, with its references as
+// names; the memory channels in reverse order.
+void StageAll() {
+  testsupport::StageWorkingLists();
+  lists::ImportStaging& s = lists::Staging();
+  std::reverse(s.Channels.begin(), s.Channels.begin() + model::kMemoryChannelCount);
+  std::reverse(s.ChannelRefs.begin(), s.ChannelRefs.begin() + model::kMemoryChannelCount);
+}
+
+void RunMerge(benchmark::State& state, bool sameName, std::initializer_list<int> kinds) {
+  testsupport::ScopedProgramFolders folders;
+  lists::SetCsvKinds(lists::EditionACsvKinds());
+  model::ListOpts().SameName = sameName ? 1 : 0;
+  const std::unique_ptr<model::DataSet> full = FullDataSet(sameName);
+  model::Working() = *full;
+  StageAll();
+  lists::ImportRun().ClearImportedKindFlags();
+  for (int kind : kinds) lists::ImportRun().SetKindImported(kind, true);
+  for (auto _ : state) {
+    state.PauseTiming();
+    model::Working() = *full;
+    state.ResumeTiming();
+    lists::ResolveImportReferences();
+    benchmark::DoNotOptimize(model::Working().Zones[0].CHs);
+  }
+  // Every member found again: nothing was lost on the way.
+  int64_t members = 0;
+  for (const model::ZoneData& z : model::Working().Zones) members += z.Valid > 0 ? z.CHs : 0;
+  for (const model::ScanData& s : model::Working().ScanLists) members += s.Valid > 0 ? s.CHs : 0;
+  for (const model::GCallData& g : model::Working().GroupLists)
+    members += g.Valid > 0 ? g.G_Count : 0;
+  state.counters["members"] = static_cast<double>(members);
+}
+
+void BM_ChannelImport(benchmark::State& state) { RunMerge(state, false, {0}); }
+BENCHMARK(BM_ChannelImport)->Unit(benchmark::kMillisecond);
+
+void BM_ChannelImportSameName(benchmark::State& state) { RunMerge(state, true, {0}); }
+BENCHMARK(BM_ChannelImportSameName)->Unit(benchmark::kMillisecond);
+
+void BM_EveryKindSameName(benchmark::State& state) {
+  RunMerge(state, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+}
+BENCHMARK(BM_EveryKindSameName)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,69 @@
+#pragma once
+
+// Finding a channel again from what a list file or a capture said about it:
+// its name and, in the name-uniqueness mode, its RX and TX frequencies, time
+// slot and colour code. Each finder scans the working channels in record order
+// (0 to 4001, VFO A and VFO B last) and takes the first match; the merge uses
+// ImportLookups, which gives the same answers from indexes.
+//
+// The channel match: the channel is in use, its name (RTrimAtNull) equals the
+// name exactly; RX and TX compare as "#0.00000" texts (the channel's TX from
+// its RX, offset and direction), each only when given (above 0); slot and
+// colour code each only when given (0 or above). Names are ANSI bytes and are
+// cleaned by RTrimAtNull before use.
+
+#include <QByteArrayView>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace model {
+struct CHData;
+}
+
+namespace lists {
+
+// A name's bytes cut as TrimAtNull cuts a text: blanks off both ends, then
+// cut before the first 0 byte.
+std::string_view TrimmedField(const char* data, size_t size);
+
+// A frequency as its "#0.00000" text shows it: two frequencies have equal keys
+// exactly when their texts are equal.
+struct FreKey {
+  int64_t value = 0;  // 10 Hz units, or for huge values the bits of the shown value
+  bool huge = false;
+  friend bool operator==(const FreKey&, const FreKey&) = default;
+};
+FreKey Fre5Key(double mhz);
+// The transmit frequency of a channel as TxFreByOffset computes it, in MHz.
+double ChannelTxMhz(const model::CHData& channel);
+
+bool ChannelMatches(const model::CHData& channel, QByteArrayView name, double rx, double tx,
+                    int16_t slot, int16_t cc);
+
+// The first matching channel; -1.
+int16_t FindChannelMatch(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc);
+// The first matching channel and the first zone in use that holds it among its
+// members; -1 and zone -1 when no channel matches or no zone holds it.
+int16_t FindChannelMember(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc,
+                          int16_t& zone);
+// The first channel in use whose name, cut at both ends (TrimAtNull), equals
+// the name cut the same way, and its zone as FindChannelMember gives it.
+int16_t FindChannelByName(QByteArrayView name, int16_t& zone);
+// A scan list's priority channel value: the first matching channel + 2; 0 when none.
+int16_t FindPriorityChannel(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc);
+// An alarm channel. Kind 1 skips channels of even Type (kind 0 or below skips
+// none); of the others the first matching channel, else the first in use,
+// else def.
+int16_t FindSettingsChannel(QByteArrayView name, double rx, double tx, int16_t def, int16_t kind,
+                            int16_t slot, int16_t cc);
+// The same skipping; the first channel in use of that name, else the first in
+// use, else def.
+int16_t FindChannelByNameOrFirst(QByteArrayView name, int16_t def, int16_t kind);
+// Among the zone's members (the first CHs), the first matching channel; else def.
+int16_t FindZoneMember(int16_t zone, QByteArrayView name, double rx, double tx, int16_t def,
+                       int16_t slot, int16_t cc);
+// Among the zone's members, the first channel in use of that name; else def.
+int16_t FindZoneMemberByName(int16_t zone, QByteArrayView name, int16_t def);
+
+}  // namespace lists

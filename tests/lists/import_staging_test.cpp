@@ -1,0 +1,85 @@
+// Emptying a kind's staging list through the kind table.
+#include "lists/import_staging.h"
+
+#include <gtest/gtest.h>
+
+#include "import_fixture.h"
+#include "lists/csv_kind_table.h"
+
+namespace liststest {
+namespace {
+
+class StagingTest : public ImportMergeTest {
+ protected:
+  void TearDown() override {
+    lists::SetCsvKinds(lists::EditionACsvKinds());
+    ImportMergeTest::TearDown();
+  }
+  static int& Calls() {
+    static int calls = 0;
+    return calls;
+  }
+};
+
+TEST_F(StagingTest, EditionAsResetEmptiesRecordsAndReferenceTexts) {
+  lists::ImportStaging& s = Stage();
+  s.Zones[7] = {};
+  s.Zones[7].Valid = 1;
+  s.Zones[7].CHs = 3;
+  s.ZoneRefs[7].Members[2] = Ref("A", 430.0, 430.0, 1, 2);
+  s.ZoneRefs[7].A = Ref("A");
+  s.ChannelRefs[4001].ContactName = "C";
+  s.ChannelRefs[4001].ContactId = 5;
+  s.Channels[4001].Valid = 1;
+  s.GroupRefs[3].MemberName[63] = "M";
+  s.GroupRefs[3].MemberId[63] = 9;
+  s.OneKeyRefs[17].TargetName = "QuickCall 1";
+  s.OneKeys[17] = {0, 0, 2, 5, 3, 4, 0, 0};
+  s.DtmfCodes[15].Length = 4;
+  s.QuickCalls[3] = {2, 7};
+  for (int kind : {0, 2, 8, 11, 12, 14}) lists::ClearStagingList(kind);
+
+  EXPECT_EQ(s.Zones[7].ID, 8);
+  EXPECT_EQ(s.Zones[7].Valid, 0);
+  EXPECT_TRUE(s.ZoneRefs[7].Members[2].Name.isEmpty());
+  EXPECT_EQ(s.ZoneRefs[7].Members[2].RX, -1.0);
+  EXPECT_EQ(s.ZoneRefs[7].Members[2].Slot, -1);
+  EXPECT_TRUE(s.ZoneRefs[7].A.Name.isEmpty());
+  EXPECT_EQ(s.Channels[4001].ID, 4002);
+  EXPECT_EQ(s.Channels[4001].Valid, 0);
+  EXPECT_TRUE(s.ChannelRefs[4001].ContactName.isEmpty());
+  EXPECT_EQ(s.ChannelRefs[4001].ContactId, -1);
+  EXPECT_TRUE(s.GroupRefs[3].MemberName[63].isEmpty());
+  EXPECT_EQ(s.GroupRefs[3].MemberId[63], -1);
+  EXPECT_TRUE(s.OneKeyRefs[17].TargetName.isEmpty());
+  const model::OneKeyEntry& key = s.OneKeys[17];
+  EXPECT_EQ(key.Kind, 1);
+  EXPECT_EQ(key.MenuType, 17 % 13 + 1);
+  EXPECT_EQ(key.CallAttr, 1);
+  EXPECT_EQ(key.CallList, 0);
+  EXPECT_EQ(key.Spare1, -1);
+  EXPECT_EQ(s.DtmfCodes[15].Length, 0);
+  EXPECT_EQ(s.QuickCalls[3].Kind, 0);
+  EXPECT_EQ(s.QuickCalls[3].Call_ID, 0);
+}
+
+TEST_F(StagingTest, AKindsOwnResetIsTheOneCalled) {
+  lists::CsvListKindTable kinds = lists::EditionACsvKinds();
+  kinds.MutableRow(3)->ops.ClearStagingList = [](int kind) {
+    EXPECT_EQ(kind, 3);
+    ++Calls();
+  };
+  lists::SetCsvKinds(kinds);
+  Stage().ScanLists[0].Valid = 1;
+  Calls() = 0;
+  lists::ClearStagingList(3);
+  EXPECT_EQ(Calls(), 1);
+  EXPECT_EQ(Stage().ScanLists[0].Valid, 1) << "the default reset is not run as well";
+  // Kinds outside the table do nothing.
+  lists::ClearStagingList(16);
+  lists::ClearStagingList(-1);
+  EXPECT_EQ(Calls(), 1);
+}
+
+}  // namespace
+}  // namespace liststest
