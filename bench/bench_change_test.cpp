@@ -15,6 +15,7 @@
 #include "datafile/model_hooks.h"
 #include "model/data_set.h"
 #include "model/new_data.h"
+#include "padded_data_set.h"
 #include "platform/codec.h"
 
 namespace {
@@ -100,33 +101,6 @@ void FillFullWorkingSet() {
   datafile::GetCurAllData();
 }
 
-// A text padded with 0 bytes instead of blanks: equal to the blank-padded one.
-template <size_t N>
-void PadWithZeros(char (&field)[N]) {
-  for (size_t i = N; i > 0 && field[i - 1] == ' '; --i) field[i - 1] = '\0';
-}
-
-void PadContact(ContactData& c) {
-  PadWithZeros(c.Name);
-  PadWithZeros(c.City);
-  PadWithZeros(c.CallSign);
-  PadWithZeros(c.Country);
-  c.Reserve[0] = 1;
-}
-
-void PadFileImageDifferently() {
-  DataSet& f = FileImage();
-  for (CHData& ch : f.Channels) {
-    PadWithZeros(ch.Name);
-    ch.Reserve[0] = 1;
-  }
-  for (ContactData& c : f.Contacts) PadContact(c);
-  for (ContactData& c : f.RX_Contacts) PadContact(c);
-  for (ZoneData& z : f.Zones) PadWithZeros(z.ZoneName);
-  for (auto& list : f.SmsLists)
-    for (PreSMSData& m : list) PadWithZeros(m.Context);
-}
-
 void BM_IsDataChanged_Copied(benchmark::State& state) {
   FillFullWorkingSet();
   for (auto _ : state) benchmark::DoNotOptimize(datafile::IsDataChanged());
@@ -136,7 +110,7 @@ BENCHMARK(BM_IsDataChanged_Copied)->Unit(benchmark::kMillisecond);
 
 void BM_IsDataChanged_PaddedDifferently(benchmark::State& state) {
   FillFullWorkingSet();
-  PadFileImageDifferently();
+  benchdata::PadFileImageDifferently();
   for (auto _ : state) benchmark::DoNotOptimize(datafile::IsDataChanged());
   if (datafile::IsDataChanged()) state.SkipWithError("the padded sets differ");
 }

@@ -140,6 +140,31 @@ inline void FillFullDataSet() {
   s.TransferSelection[image::kSelOtherData] = 1;
 }
 
+// Edition B's full data set: the one above with 250 DTMF and 250 5-tone own
+// IDs in use and every channel naming both lists and one scan list.
+inline void FillFullDataSetB() {
+  FillFullDataSet();
+  model::DataSet& d = model::Working();
+  for (int i = 0; i < model::kOwnIdCount; ++i) {
+    model::DTMFOwnIdEntry& dtmf = d.DTMFOwnIds[i];
+    dtmf.Valid = 1;
+    dtmf.UncodeAck = static_cast<int16_t>(i % 3);
+    SetFixedText(dtmf.Code, QString::number(i).rightJustified(3, u'0'));
+    SetFixedText(dtmf.Name, QStringLiteral("DTMF %1").arg(i));
+    model::Tone5OwnIdEntry& tone5 = d.Tone5OwnIds[i];
+    tone5.Valid = 1;
+    tone5.ToneLong = 70;
+    SetFixedText(tone5.Code, QString::number(1000000 + i));
+    SetFixedText(tone5.Name, QStringLiteral("5-tone %1").arg(i));
+  }
+  for (int n = 0; n < model::kChannelCount; ++n) {
+    model::CHData& c = d.Channels[n];
+    c.DtmfOwnId = static_cast<uint8_t>(n % model::kOwnIdCount);
+    c.R5toneOwnId = static_cast<uint8_t>(n % model::kOwnIdCount);
+    c.ChannelScanListSet = {static_cast<uint8_t>(n % 250), 255, 255, 255, 255, 255, 255, 255};
+  }
+}
+
 // BuildCommData of the data set that `fill` makes, over and over.
 inline void BenchBuildCommData(benchmark::State& bench, void (*fill)()) {
   fill();

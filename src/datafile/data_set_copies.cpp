@@ -36,7 +36,8 @@ bool GetCurAllDataEditionA() {
     platform::MsgBox(QStringLiteral("GetCurAllData_Error"));
     return false;
   }
-  platform::SetFixedText(header.Model, model::Edition().productWord, '\0');
+  platform::SetFixedText(header.Model, model::Edition().productWord,
+                         model::Edition().headerModelPad);
   platform::SetFixedText(header.Version, QString::fromLatin1(model::kModelVersionWord));
   header.Band = model::Globals().CurBandCode;
   // Every table and record, used or not; the audio arrays are shared until

@@ -11,7 +11,7 @@
 namespace datafile {
 
 // Working set -> file-image set. Stamps the working header first: model word
-// := the product word (padded with 0 bytes), radio version := "V102", band
+// := the product word (padded with the edition's pad byte), radio version := "V102", band
 // code := the current band code; then copies the whole data set, used records
 // or not, the recording audio included. Returns false, after the box
 // "GetCurAllData_Error", with nothing copied when the product word does not

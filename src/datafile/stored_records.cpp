@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "datafile/stored_form_macros.h"
 #include "model/channel_record_form.h"
 
 namespace datafile {
@@ -14,29 +15,6 @@ using model::kSkipAlways;
 using model::StoredField;
 using model::StoredLayout;
 using Kind = model::StoredField::Kind;
-
-// Table entries of the struct R named in each table's namespace.
-#define FIELD(kind, offset, size, member) \
-  model::MemberField(Kind::kind, offset, size, sizeof(R::member), offsetof(R, member), #member)
-// A field the change test leaves out everywhere.
-#define SKIPPED(kind, offset, size, member)                                                     \
-  model::MemberField(Kind::kind, offset, size, sizeof(R::member), offsetof(R, member), #member, \
-                     kSkipAlways)
-// A field the change test leaves out in the given contexts.
-#define SKIPPED_IN(contexts, kind, offset, size, member)                                        \
-  model::MemberField(Kind::kind, offset, size, sizeof(R::member), offsetof(R, member), #member, \
-                     contexts)
-// An array the change test compares up to the member count held in countMember.
-#define COUNTED(kind, offset, size, member, countMember)                                           \
-  model::MemberField(Kind::kind, offset, size, sizeof(R::member), offsetof(R, member), #member, 0, \
-                     offsetof(R, countMember))
-// count records in layout's form (one nested record when count is 1).
-#define RECORDS(offset, size, member, layout, count) \
-  model::RecordField(offset, size, layout, count, sizeof(R::member), offsetof(R, member), #member)
-// Same, compared by the change test in the given context.
-#define RECORDS_AS(context, offset, size, member, layout, count)                                   \
-  model::RecordField(offset, size, layout, count, sizeof(R::member), offsetof(R, member), #member, \
-                     context)
 
 // The 5-tone settings and their entries. The settings compare every named
 // field but the 6-byte own code; of the code entries, ID and Valid are left out.

@@ -1,6 +1,7 @@
 #include "editionb/install.h"
 
 #include "datafile/file_version.h"
+#include "editionb/change_test_b.h"
 #include "editionb/channel_form_b.h"
 #include "editionb/new_data_b.h"
 #include "editionb/read_passes_b.h"
@@ -14,6 +15,8 @@ namespace editionb {
 model::EditionParams EditionBParams() {
   model::EditionParams p;
   p.productWord = QStringLiteral("Brenla");
+  // The file-image header holds "Brenla" and two blanks.
+  p.headerModelPad = ' ';
   p.programName = QStringLiteral("Brenlow");
   p.fileVersion = QStringLiteral("V1244");
   p.acceptedFileVersions = model::EditionAParams().acceptedFileVersions;
@@ -51,7 +54,11 @@ void Install() {
   imageSeams.GetOptionFromCommData = &editionb::GetOptionFromCommData;
   imageSeams.MarkFixedBlocks = &editionb::MarkFixedBlocks;
   imageSeams.MarkUsedRecordBlocks = &editionb::MarkUsedRecordBlocks;
-  datafile::Seams().IsFileData_Ver = &editionb::IsFileData_Ver;
+  // The data file: the version check and the change test. The copies between
+  // the two sets stay edition A's, with edition B's pad of the model word.
+  datafile::DataFileSeams& fileSeams = datafile::Seams();
+  fileSeams.IsFileData_Ver = &editionb::IsFileData_Ver;
+  fileSeams.IsDataChanged = &editionb::IsDataChanged;
   InstallImageConverters();
 }
 

@@ -12,6 +12,9 @@ struct EditionParams {
   // Product and model word: opens data-file headers, names the band default
   // files and is compared with the radio's identity reply.
   QString productWord = QStringLiteral("VendraE");
+  // The byte that pads the product word to the 8 bytes of the header's model
+  // field when the working set is copied into the file-image set.
+  char headerModelPad = '\0';
   // Program name: names the program and its per-user folder.
   QString programName = QStringLiteral("VendraE");
   // Data-file container version written, and the versions accepted on open.

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace model {
@@ -54,11 +55,18 @@ bool FloatsEqual(const uint8_t* a, const uint8_t* b, int count) {
 }
 
 // Texts are short, so plain loops beat library calls here.
-size_t CleanTextLength(const char* text, size_t width) {
-  while (width > 0 && text[width - 1] == ' ') --width;
-  for (size_t i = 0; i < width; ++i)
-    if (text[i] == '\0') return i;
-  return width;
+//
+// Where a text as RTrimAtNull leaves it ends, given that its bytes before i
+// are not 0: at i when a 0 byte stands there, before the blanks that end the
+// field when only blanks follow from i on; else kPastThePart (it goes on
+// beyond i).
+constexpr size_t kPastThePart = SIZE_MAX;
+size_t EndAtOrBefore(const char* text, size_t i, size_t width) {
+  if (text[i] == '\0') return i;
+  for (size_t k = i; k < width; ++k)
+    if (text[k] != ' ') return kPastThePart;
+  while (i > 0 && text[i - 1] == ' ') --i;
+  return i;
 }
 
 // Elements of the field to compare: its count, or the member count the record holds.
@@ -143,11 +151,15 @@ void LoadFields(const uint8_t* bytes, std::span<const StoredField> fields, void*
 }
 
 bool TextFieldsEqual(const char* a, const char* b, size_t width) {
-  const size_t n = CleanTextLength(a, width);
-  if (n != CleanTextLength(b, width)) return false;
-  for (size_t i = 0; i < n; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
+  // The equal bytes the two have in common, up to a 0 byte.
+  size_t i = 0;
+  while (i < width && a[i] == b[i] && a[i] != '\0') ++i;
+  // Byte-equal, or both end at a 0 byte here.
+  if (i == width || a[i] == b[i]) return true;
+  // They part at i: equal only when both texts end there or before, at the
+  // same place.
+  const size_t end = EndAtOrBefore(a, i, width);
+  return end != kPastThePart && end == EndAtOrBefore(b, i, width);
 }
 
 bool StoredFieldsEqual(const void* a, const void* b, std::span<const StoredField> fields,

@@ -255,6 +255,9 @@ struct OptionData {
   uint8_t SimpRepterSlot;     // simplex repeater time slot, 0 to 2
   // Bit 0 knob, bit 1 keypad, bit 3 side key, bit 4 forced lock.
   uint8_t LockBits;
+  // The four reserved bytes after AutoRepeaterB in edition B's stored form,
+  // carried as they are.
+  uint8_t ReserveB[4];
 };
 
 // The alarm settings.

@@ -5,32 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
-#include <vector>
 
 #include "data_fixture.h"
 
 namespace {
 
 using namespace model;
+using datafiletest::ExpectMutations;
 using datafiletest::PutRaw;
 
 class ChangeTest : public datafiletest::DataSetTest {};
-
-struct Mutation {
-  const char* what;
-  std::function<void(DataSet&)> change;
-  bool changed;
-};
-
-void ExpectMutations(const std::vector<Mutation>& cases) {
-  for (const Mutation& m : cases) {
-    m.change(Working());
-    EXPECT_EQ(datafile::IsDataChanged(), m.changed) << m.what;
-    datafiletest::RestoreWorking();
-  }
-}
 
 TEST_F(ChangeTest, NewDataAndCopiedDataAreUnchanged) {
   EXPECT_FALSE(datafile::IsDataChanged());

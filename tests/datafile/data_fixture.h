@@ -1,11 +1,19 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "datafile/change_test.h"
 #include "datafile/data_set_copies.h"
 #include "datafile/model_hooks.h"
+#include "model/band.h"
 #include "model/data_set.h"
+#include "model/model_globals.h"
 #include "model/new_data.h"
 #include "model/new_data_fixture.h"
 #include "platform/codec.h"
@@ -90,6 +98,35 @@ class DataSetTest : public modeltest::NewDataTest {
 
 // Puts the working set back to the file-image set after a mutation.
 inline void RestoreWorking() { model::Working() = model::FileImage(); }
+
+// One change to the working set and whether the data-changed test must see it.
+struct Mutation {
+  std::string what;
+  std::function<void(model::DataSet&)> change;
+  bool changed;
+};
+
+// Applies each mutation alone to the working set, asks the data-changed test,
+// and puts the working set back.
+inline void ExpectMutations(const std::vector<Mutation>& cases) {
+  for (const Mutation& m : cases) {
+    m.change(model::Working());
+    EXPECT_EQ(datafile::IsDataChanged(), m.changed) << m.what;
+    RestoreWorking();
+  }
+}
+
+// Band 3 is in force: its code, its text and both bands' limits (UHF 430 -
+// 440 MHz, VHF 144 - 146 MHz).
+inline void ExpectBandThreeInForce() {
+  const model::ModelGlobals& g = model::Globals();
+  EXPECT_EQ(g.CurBandCode, 3);
+  EXPECT_EQ(g.BandText, model::GetBandText(3));
+  EXPECT_EQ(g.Limits.rxLow[0], 430.0);
+  EXPECT_EQ(g.Limits.rxHigh[0], 440.0);
+  EXPECT_EQ(g.Limits.txLow[1], 144.0);
+  EXPECT_EQ(g.Limits.txHigh[1], 146.0);
+}
 
 // Writes a text into a fixed-width field byte for byte, the rest of the field
 // filled with fill.

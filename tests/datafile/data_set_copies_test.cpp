@@ -76,14 +76,8 @@ TEST_F(DataSetCopies, SetCurAllDataTakesModelAndBandFromTheHeader) {
 
   ASSERT_TRUE(datafile::SetCurAllData());
 
-  const ModelGlobals& g = Globals();
-  EXPECT_EQ(g.CurModelWord, QStringLiteral("VendraE"));
-  EXPECT_EQ(g.CurBandCode, 3);
-  EXPECT_EQ(g.BandText, GetBandText(3));
-  EXPECT_EQ(g.Limits.rxLow[0], 430.0);
-  EXPECT_EQ(g.Limits.rxHigh[0], 440.0);
-  EXPECT_EQ(g.Limits.txLow[1], 144.0);
-  EXPECT_EQ(g.Limits.txHigh[1], 146.0);
+  EXPECT_EQ(Globals().CurModelWord, QStringLiteral("VendraE"));
+  datafiletest::ExpectBandThreeInForce();
   const DataSet& w = Working();
   EXPECT_EQ(w.Header.Band, 3);
   EXPECT_EQ(w.RX_Contacts[42].Code, 7654321);
