@@ -278,6 +278,21 @@ TEST_F(EditorDialogTest, FilteredBoxesTakeOnlyTheirClassHoweverTheTextComesIn) {
     EXPECT_EQ(enhanced->text().size(), 30);
     dialog->CommandCancel->click();
   });
+  // A number the filter would not let in is shown as the record holds it, and
+  // leaving the box empties it, since it is no number.
+  model::CBData& entry = model::Working().AddressBook[2];
+  platform::SetFixedText(entry.CallID, QStringLiteral("12*3"), '\0');
+  entry.Num = 4;
+  const model::CBData before = entry;
+  OpenRow(model::kListAddressBook, 3, false, [&](RecordEditorDialog* dialog) {
+    auto* number = Child<QLineEdit>(dialog, "Text1_0");
+    EXPECT_EQ(number->text(), QStringLiteral("12*3"));
+    number->setFocus(Qt::TabFocusReason);
+    Child<QLineEdit>(dialog, "Text1_1")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(number->text(), QString());
+    dialog->CommandCancel->click();
+  });
+  EXPECT_EQ(std::memcmp(&entry, &before, sizeof before), 0);
   OpenRow(model::kListFmChannels, 3, false, [&](RecordEditorDialog* dialog) {
     auto* frequency = Child<QLineEdit>(dialog, "Text1_0");
     frequency->setFocus(Qt::TabFocusReason);

@@ -21,6 +21,26 @@ using editors::SaveMode;
 using editors::SaveResult;
 using editortest::EditorTest;
 
+// An editor whose one box has a leave rule that its save does not run itself.
+// Made for a list kind, so that it also shows how the shared part finds a row.
+class LeaveRuleProbe : public editors::RecordEditor {
+ public:
+  explicit LeaveRuleProbe(int16_t kind = model::kListAutoRepeaterOffsets)
+      : RecordEditor(kind, 21800) {
+    AddBox({});
+  }
+  QString stored;
+  int leaves = 0;
+
+ protected:
+  void ShowRecord() override { Text(0).clear(); }
+  void OnLostFocus(int) override {
+    ++leaves;
+    Text(0) = Text(0).trimmed();
+  }
+  void StoreEntries() override { stored = Text(0); }
+};
+
 class RecordEditorTest : public EditorTest {
  protected:
   static QString RadioIdName(int row) { return platform::FixedText(RadioId(row).Name); }
@@ -93,6 +113,14 @@ TEST_F(RecordEditorTest, OnlyARowOfTheKindOpensAndTheTitleNamesIt) {
   EXPECT_EQ(ids->WidestTitle(), model::LangText(20100) + QStringLiteral("---250"));
   EXPECT_EQ(OpenOn<editors::FmChannelEditor>(101)->Title(),
             model::LangText(21300) + QStringLiteral("---VFO1"));
+  // The DMR ID list edits the record of its page on show.
+  model::Positions().CurDmrIdPage = 2;
+  model::Positions().CurListRow[model::kListDmrIds] = 5;
+  LeaveRuleProbe dmrIds(model::kListDmrIds);
+  ASSERT_TRUE(dmrIds.Open());
+  EXPECT_EQ(dmrIds.RecordIndex(), 2 * 20000 + 4);
+  EXPECT_EQ(dmrIds.Title(), model::LangText(21800) + QStringLiteral("---40005"));
+  EXPECT_EQ(dmrIds.LastRow(), 20000);
 }
 
 TEST_F(RecordEditorTest, EmptyingTheKeyAndNextFreesTheRecordRunsTheFixerAndSteps) {
@@ -194,22 +222,6 @@ TEST_F(RecordEditorTest, BoxesFilterCutAndFillInAsTheirRulesSay) {
   editor->GotFocus(RadioIdEditor::kName);
   EXPECT_EQ(editor->Box(RadioIdEditor::kName).text, QStringLiteral("Mine"));
 }
-
-// An editor whose one box has a leave rule that its save does not run itself.
-class LeaveRuleProbe : public editors::RecordEditor {
- public:
-  LeaveRuleProbe() : RecordEditor(model::kListAutoRepeaterOffsets, 21800) { AddBox({}); }
-  QString stored;
-  int leaves = 0;
-
- protected:
-  void ShowRecord() override { Text(0).clear(); }
-  void OnLostFocus(int) override {
-    ++leaves;
-    Text(0) = Text(0).trimmed();
-  }
-  void StoreEntries() override { stored = Text(0); }
-};
 
 TEST_F(RecordEditorTest, ASaveFromTheKeyboardRunsTheLeaveRuleOfTheBoxThatHasTheFocus) {
   // A shortcut or the default button leaves the focus in the box.

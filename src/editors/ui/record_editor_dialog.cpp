@@ -210,10 +210,14 @@ void RecordEditorDialog::ShowBox(int box) {
   QWidget* widget = boxes_[static_cast<size_t>(box)];
   const QSignalBlocker block(widget);
   if (auto* line = qobject_cast<EditorTextBox*>(widget)) {
-    // The length may shrink only once the new text is in.
+    // The box shows the rules' text as it is (a record may hold what the key
+    // filter would not let in); the length may shrink only once it is in.
     if (line->text() != state.text) {
+      const QValidator* filter = line->validator();
+      line->setValidator(nullptr);
       line->setMaxLength(32767);
       line->setText(state.text);
+      line->setValidator(filter);
     }
     line->setMaxLength(state.maxLength > 0 ? state.maxLength : 32767);
   } else if (auto* area = qobject_cast<EditorTextArea*>(widget)) {
