@@ -23,7 +23,10 @@
 // A concrete editor names its boxes and choice lists in its constructor
 // (AddBox, AddCombo) and fills in the steps it has (the virtual functions
 // below). Its dialog (editors/ui) only shows the state and forwards events;
-// tests drive the editor directly.
+// tests drive the editor directly. Events reach the rules only from the user:
+// the load and the rules themselves set texts and selections without any
+// rule running. Where setting a value must run another rule, the rule that
+// sets it calls that one explicitly.
 
 #include <QString>
 #include <cstdint>
