@@ -7,7 +7,11 @@
 # program with a fresh user folder whose "mysetup.ini" names that file as the
 # last file, waits for the main window, checks its size, saves the screenshot
 # to build/screens/smoke-<program>-<language>.png and stops the program.
-# Exit code 1 when no window came or the program died.
+# VendraE also opens the record editors one after another from their grids,
+# as a user does with the keyboard (the list in the tree, Tab, Enter on row
+# 1), and saves a picture of each to
+# build/screens/smoke-VendraE-<language>-<dialog>.png before Esc closes it.
+# Exit code 1 when no window came, an editor did not open or the program died.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -53,7 +57,15 @@ printf '[language]\nIsFirstRun=0\nSameName=0\nLastFile=%s\nCommHandle=0\n' "$dat
   >"$config/$program/mysetup.ini"
 
 shot="$PWD/build/screens/smoke-$program-$locale.png"
+# The record editors and the place of their list in edition A's tree once every
+# node is open (Down presses from the root): radio IDs, preset messages,
+# encryption keys, FM channels, repeater offsets, address book.
+editors=""
+if [ "$program" = VendraE ]; then
+  editors="Frm_X_Person:13 Frm_X_SMS:15 Frm_X_EMG_Code:17 Frm_X_FM:5 Frm_X_AutoRepFreq:6 Frm_X_CB:30"
+fi
 export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE_SHOT="$shot"
+export SMOKE_EDITORS="$editors"
 export XDG_CONFIG_HOME="$config" LANG="$locale.UTF-8" LANGUAGE="" LC_ALL=""
 unset LC_ALL
 
@@ -74,6 +86,25 @@ if [ "$WIDTH" -lt 1024 ] || [ "$HEIGHT" -lt 700 ]; then
   echo "gui-smoke: the window is smaller than 1024 x 700" >&2; status=1
 fi
 import -window root "$SMOKE_SHOT"
+for entry in $SMOKE_EDITORS; do
+  name=${entry%%:*}; downs=${entry##*:}
+  # A click on the empty foot of the tree gives it the focus; Home, "*" opens
+  # every node; Down to the list; Tab to its grid; Enter opens row 1.
+  xdotool mousemove --window "$wid" 20 $((HEIGHT - 40)) click 1
+  sleep 0.3
+  xdotool key --delay 60 Home asterisk
+  xdotool key --delay 30 $(printf "Down %.0s" $(seq "$downs"))
+  xdotool key --delay 200 Tab Return
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name -- "---[0-9]+\$" 2>/dev/null | head -1)
+  if [ -z "$dialog" ]; then
+    echo "gui-smoke: the editor $name did not open" >&2; status=1; break
+  fi
+  sleep 0.5
+  echo "gui-smoke: $name: $(xdotool getwindowname "$dialog")"
+  import -window "$dialog" "${SMOKE_SHOT%.png}-$name.png"
+  xdotool key Escape
+  sleep 0.5
+done
 if ! kill -0 "$pid" 2>/dev/null; then echo "gui-smoke: the program died" >&2; status=1; fi
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null

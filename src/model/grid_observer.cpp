@@ -23,6 +23,10 @@ void ReShowGrid(int16_t kind) {
   if (GridObserver* observer = State().observer) observer->ReShowGrid(kind);
 }
 
+void RenderGridRow(int16_t kind, int32_t row) {
+  if (GridObserver* observer = State().observer) observer->RenderGridRow(kind, row);
+}
+
 ScopedGridObserver::ScopedGridObserver(GridObserver* observer) : previous_(CurrentGridObserver()) {
   SetGridObserver(observer);
 }

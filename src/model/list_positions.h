@@ -1,7 +1,8 @@
 #pragma once
 
 // Which list the main window shows, which page of the DMR ID list, and which
-// row of each list kind was chosen last (the record dialogs edit that row).
+// row and column of each list kind were chosen last (the record dialogs edit
+// that row).
 
 #include <QStringList>
 #include <array>
@@ -16,6 +17,9 @@ struct ListPositions {
   int16_t CurDmrIdPage = 0;
   // The grid row (1-based) chosen last, per list kind.
   std::array<int32_t, 20> CurListRow{};
+  // The grid column chosen last, per list kind; the main window sets it with
+  // the row before it opens a record editor.
+  std::array<int32_t, 20> CurListCol{};
 };
 
 // The positions live for the whole run; only start-up resets them, so a data

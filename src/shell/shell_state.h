@@ -1,15 +1,14 @@
 #pragma once
 
-// The shell's own state for the whole run: what the start-up read, the two
-// file dialogs' remembered names and type lists, and the current column of
-// each list grid (the current row is the model's ListPositions).
+// The shell's own state for the whole run: what the start-up read and the two
+// file dialogs' remembered names and type lists. The current row and column
+// of each list grid are the model's ListPositions.
 
 #include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
 
-#include "model/list_kind.h"
 #include "platform/file_chooser.h"
 
 namespace shell {
@@ -31,8 +30,6 @@ struct ShellState {
   // The dialog of Open and Save As, and the dialog of the legacy export.
   FileDialogState dataDialog;
   FileDialogState legacyDialog;
-  // The column last chosen in each list grid.
-  std::array<int, model::kListKindCount> CurListCol{};
 };
 
 ShellState& State();

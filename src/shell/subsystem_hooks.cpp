@@ -12,6 +12,7 @@
 #include "model/grid_observer.h"
 #include "model/list_positions.h"
 #include "model/new_data.h"
+#include "shell/grid_model.h"
 #include "shell/main_view.h"
 #include "sistermodels/sister_load.h"
 
@@ -19,10 +20,12 @@ namespace shell {
 
 namespace {
 
-// The list fix-ups announce the grids they changed; the shell draws them again.
+// The list fix-ups and the record editors announce the grids and rows they
+// changed; the shell draws them again.
 class GridRedraws : public model::GridObserver {
  public:
   void ReShowGrid(int16_t kind) override { ReShow_GridData(kind); }
+  void RenderGridRow(int16_t kind, int32_t row) override { Grid(kind).RenderRow(row); }
 };
 
 }  // namespace

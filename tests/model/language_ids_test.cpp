@@ -14,10 +14,12 @@ namespace {
 
 const char* const kLanguageFiles[] = {"english.ini", "chinese.ini", "Tchinese.ini"};
 
-// (section, id) pairs of every LangText call with a literal id under a folder.
+// (section, id) pairs of every LangText call with a literal id under a folder,
+// and of every caption table row that names a label's text id (section OTHER).
 QSet<QString> UsedIds(const QString& folder) {
   static const QRegularExpression call(
       QStringLiteral(R"(LangText\(\s*(\d+)\s*(?:,\s*(?:QStringLiteral\(|u)?"(\w+)\"\)?)?\s*\))"));
+  static const QRegularExpression captionRow(QStringLiteral(R"(\.labelId\s*=\s*(\d+))"));
   QSet<QString> ids;
   QDirIterator it(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                   QDirIterator::Subdirectories);
@@ -31,6 +33,8 @@ QSet<QString> UsedIds(const QString& folder) {
           match.captured(2).isEmpty() ? QStringLiteral("OTHER") : match.captured(2).toUpper();
       ids.insert(section + u'/' + match.captured(1));
     }
+    for (auto m = captionRow.globalMatch(text); m.hasNext();)
+      ids.insert(QStringLiteral("OTHER/") + m.next().captured(1));
   }
   return ids;
 }
@@ -45,7 +49,8 @@ void ExpectTexts(const QSet<QString>& ids, const QString& languageFolder,
     if (!overlayFolder.isEmpty()) overlay.Load(overlayFolder + u'/' + QLatin1String(name));
     for (const QString& id : ids) {
       const QString section = id.section(u'/', 0, 0), key = id.section(u'/', 1);
-      const bool has = !base.Value(section, key).isEmpty() || !overlay.Value(section, key).isEmpty();
+      const bool has =
+          !base.Value(section, key).isEmpty() || !overlay.Value(section, key).isEmpty();
       EXPECT_TRUE(has) << name << ": [" << section.toStdString() << "] " << key.toStdString();
     }
   }

@@ -1,3 +1,4 @@
+#include "editors/ui/record_editor_table.h"
 #include "lists/list_settings.h"
 #include "lists/ui/frm_extended.h"
 #include "lists/ui/frm_tool_mode.h"
@@ -16,6 +17,11 @@ void RegisterDialogs() {
   Startup().ShowFirstRunDialog = [] { lists::ShowToolModeDialog(nullptr); };
   Dialogs().nameMode = &lists::ShowToolModeDialog;
   Dialogs().optionalColumns = [](QWidget* parent) { lists::ShowExtendedDialog(parent); };
+  // The record editors, one per list kind that has one.
+  for (const editors::ui::RecordEditorEntry& entry : editors::ui::RecordEditors())
+    Dialogs().rowEditors[entry.kind] = [kind = entry.kind](QWidget* parent) {
+      editors::ui::ShowRecordEditor(kind, parent);
+    };
 }
 
 }  // namespace shell::ui

@@ -13,7 +13,6 @@
 #include "platform/twips.h"
 #include "shell/grid_commands.h"
 #include "shell/grid_model.h"
-#include "shell/shell_state.h"
 #include "shell/window_tables.h"
 
 namespace shell::ui {
@@ -133,7 +132,7 @@ void ListGridView::currentChanged(const QModelIndex& current, const QModelIndex&
   QTableView::currentChanged(current, previous);
   if (!current.isValid()) return;
   model::Positions().CurListRow[kind_] = current.row() + 1;
-  shell::State().CurListCol[kind_] = current.column();
+  model::Positions().CurListCol[kind_] = current.column();
 }
 
 bool ListGridView::eventFilter(QObject* watched, QEvent* event) {
