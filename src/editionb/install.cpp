@@ -2,6 +2,7 @@
 
 #include "datafile/file_version.h"
 #include "editionb/channel_form_b.h"
+#include "editionb/list_kinds_b.h"
 #include "editionb/new_data_b.h"
 #include "editionb/read_passes_b.h"
 #include "editionb/reference_upkeep.h"
@@ -53,6 +54,8 @@ void Install() {
   imageSeams.MarkUsedRecordBlocks = &editionb::MarkUsedRecordBlocks;
   datafile::Seams().IsFileData_Ver = &editionb::IsFileData_Ver;
   InstallImageConverters();
+  // The list import and export: nineteen kinds.
+  InstallListImport();
 }
 
 }  // namespace editionb
