@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "import_merge_runs.h"
 #include "lists/csv_kind_table.h"
 #include "lists/csv_reader.h"
 #include "lists/import_merge.h"
@@ -20,33 +21,10 @@
 #include "model/data_set.h"
 #include "model/list_options.h"
 #include "support/resolvable_data_set.h"
-#include "support/rich_data_set.h"
 #include "support/staged_lists.h"
 #include "support/test_env.h"
 
 namespace {
-
-// Every list full and in use, then references made resolvable.
-std::unique_ptr<model::DataSet> FullDataSet(bool sameName) {
-  auto set = std::make_unique<model::DataSet>();
-  testsupport::FillRichDataSet(*set, 5);
-  for (model::CHData& ch : set->Channels) ch.Valid = 1;
-  for (model::ZoneData& z : set->Zones) {
-    z.Valid = 1;
-    z.CHs = model::kZoneMemberCount;
-  }
-  for (model::ScanData& s : set->ScanLists) {
-    s.Valid = 1;
-    s.CHs = model::kScanMemberCount;
-  }
-  for (model::ContactData& c : set->Contacts) c.Valid = 1;
-  for (model::GCallData& g : set->GroupLists) {
-    g.Valid = 1;
-    g.G_Count = model::kGroupMemberCount;
-  }
-  testsupport::MakeReferencesResolvable(*set, 5, sameName);
-  return set;
-}
 
 // Stages every list as the working set holds it, with its references as
 // names; the memory channels in reverse order.
@@ -61,25 +39,12 @@ void RunMerge(benchmark::State& state, bool sameName, std::initializer_list<int>
   testsupport::ScopedProgramFolders folders;
   lists::SetCsvKinds(lists::EditionACsvKinds());
   model::ListOpts().SameName = sameName ? 1 : 0;
-  const std::unique_ptr<model::DataSet> full = FullDataSet(sameName);
+  const std::unique_ptr<model::DataSet> full = testsupport::FullResolvableDataSet(5, sameName);
   model::Working() = *full;
   StageAll();
   lists::ImportRun().ClearImportedKindFlags();
   for (int kind : kinds) lists::ImportRun().SetKindImported(kind, true);
-  for (auto _ : state) {
-    state.PauseTiming();
-    model::Working() = *full;
-    state.ResumeTiming();
-    lists::ResolveImportReferences();
-    benchmark::DoNotOptimize(model::Working().Zones[0].CHs);
-  }
-  // Every member found again: nothing was lost on the way.
-  int64_t members = 0;
-  for (const model::ZoneData& z : model::Working().Zones) members += z.Valid > 0 ? z.CHs : 0;
-  for (const model::ScanData& s : model::Working().ScanLists) members += s.Valid > 0 ? s.CHs : 0;
-  for (const model::GCallData& g : model::Working().GroupLists)
-    members += g.Valid > 0 ? g.G_Count : 0;
-  state.counters["members"] = static_cast<double>(members);
+  benchdata::TimeImportMerge(state, *full);
 }
 
 void BM_ChannelImport(benchmark::State& state) { RunMerge(state, false, {0}); }

@@ -3,6 +3,7 @@
 #include "datafile/file_version.h"
 #include "editionb/change_test_b.h"
 #include "editionb/channel_form_b.h"
+#include "editionb/list_kinds_b.h"
 #include "editionb/new_data_b.h"
 #include "editionb/read_passes_b.h"
 #include "editionb/reference_upkeep.h"
@@ -60,6 +61,8 @@ void Install() {
   fileSeams.IsFileData_Ver = &editionb::IsFileData_Ver;
   fileSeams.IsDataChanged = &editionb::IsDataChanged;
   InstallImageConverters();
+  // The list import and export: nineteen kinds.
+  InstallListImport();
 }
 
 }  // namespace editionb

@@ -4,6 +4,7 @@
 
 #include "model/integrity.h"
 #include "model/name_key.h"
+#include "platform/codec.h"
 
 namespace editionb {
 
@@ -32,6 +33,12 @@ int16_t FindZoneByName(const QString& name, int16_t def) {
   for (int z = 0; z < model::kZoneCount; ++z)
     if (zones[z].Valid > 0 && key.Matches(zones[z].ZoneName)) return static_cast<int16_t>(z);
   return def;
+}
+
+QString ScanListNameByIndex(int16_t index) {
+  if (index < 0 || index >= model::kScanListCount) return {};
+  const model::ScanData& scan = model::Working().ScanLists[static_cast<size_t>(index)];
+  return scan.Valid > 0 ? platform::FixedText(scan.Name) : QString();
 }
 
 int16_t ValidDTMFOwnIdIndex(int16_t index, const model::DataSet& set) {

@@ -19,6 +19,11 @@ namespace editionb {
 // empty name.)
 int16_t FindZoneByName(const QString& name, int16_t def);
 
+// The trimmed name of a scan list in use; "" for 255, an index outside 0 to
+// 249, a list not in use or a blank name, which callers read as no
+// membership. (model::ScanListNameByIndex gives text 20089 instead of "".)
+QString ScanListNameByIndex(int16_t index);
+
 // The own-ID index when that entry is in use, else the first entry in use,
 // else 0. An index outside 0 to 249 names no entry in use.
 int16_t ValidDTMFOwnIdIndex(int16_t index, const model::DataSet& set = model::Working());

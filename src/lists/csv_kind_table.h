@@ -81,6 +81,12 @@ struct CsvKindRow {
   // The DMR ID list: files without a header line are recognised and read with
   // fixed columns, and its rows take no part in the duplicate checks.
   bool dmrIdList = false;
+  // Where the kind is offered: a button and path box on the import dialog, an
+  // entry of a list-set file that is read (entries of a kind not read are
+  // skipped), and the export dialog and list-set export.
+  bool shownOnImport = true;
+  bool readFromListSet = true;
+  bool exported = true;
   CsvKindOps ops;
   ImportMergeOps merge;
 };

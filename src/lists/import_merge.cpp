@@ -46,8 +46,10 @@ void CaptureChannelNames(const ImportMerge& run, int index, ChannelRefNames& ref
     refs.ContactId = c->Code;
   }
   if (const model::PCData* id = Used(w.RadioIds, ch.Own_ID)) refs.RadioIdName = NameOf(id->Name);
-  const model::ScanData* scan = Used(w.ScanLists, ch.ScanList);
-  refs.ScanListName = scan ? NameOf(scan->Name) : run.noListText;
+  if (MergeParams().channelScanList) {
+    const model::ScanData* scan = Used(w.ScanLists, ch.ScanList);
+    refs.ScanListName = scan ? NameOf(scan->Name) : run.noListText;
+  }
   const model::GCallData* group = Used(w.GroupLists, ch.GroupID - 1);
   refs.GroupListName = group ? NameOf(group->G_Name) : run.noListText;
 }

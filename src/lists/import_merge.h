@@ -36,6 +36,10 @@ struct ImportMergeParams {
   // An edition that matches by frequencies alone clears it: references then
   // capture no slot or colour code.
   bool matchSlotAndColourCode = true;
+  // A channel names one scan list (ScanList), captured and resolved by name.
+  // An edition whose channels hold a set of scan lists of their own clears it:
+  // the merge then leaves ScanList as it is.
+  bool channelScanList = true;
 };
 // The parameters in force (edition A's until an edition's installer changes them).
 ImportMergeParams& MergeParams();

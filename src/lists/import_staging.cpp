@@ -4,6 +4,7 @@
 
 #include "datafile/payload_tables.h"
 #include "lists/csv_kind_table.h"
+#include "lists/csv_reader.h"
 
 namespace lists {
 
@@ -38,6 +39,11 @@ ImportStaging& Staging() {
 void ClearStagingList(int kind) {
   const CsvKindRow* row = CsvKinds().Row(kind);
   if (row && row->ops.ClearStagingList) row->ops.ClearStagingList(kind);
+}
+
+void ClearImportStaging() {
+  ImportRun().ClearImportedKindFlags();
+  for (int kind = 0; kind < CsvKinds().Count(); ++kind) ClearStagingList(kind);
 }
 
 void ClearEditionAStaging(int kind) {

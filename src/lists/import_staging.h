@@ -98,6 +98,9 @@ ImportStaging& Staging();
 // outside the table does nothing. The reader calls it when a file's header is
 // accepted, the import run for every kind at its start.
 void ClearStagingList(int kind);
+// The start of an import run: every kind of the table in force counts as not
+// imported, and its staging list is emptied.
+void ClearImportStaging();
 
 // Edition A's reset of a kind's staging list, the one the kind table holds
 // for kinds 0 to 15: the reference texts empty (ClearStagedReferences), then

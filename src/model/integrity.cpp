@@ -193,6 +193,11 @@ int16_t First2ToneDecode() {
   return static_cast<int16_t>(first + 1);
 }
 
+int16_t Check2ToneDecodeRef(int16_t number) {
+  // A number beyond the 16 entries names no entry and is moved as well.
+  return number > 0 && !TwoToneDecodeUsed(number) ? First2ToneDecode() : number;
+}
+
 int32_t CountUsedContacts() {
   const auto& contacts = Working().Contacts;
   return static_cast<int32_t>(std::count_if(contacts.begin(), contacts.end(),
@@ -367,9 +372,7 @@ void UpdateChannelSignalRefsWithStep(void (*channelStep)(CHData& channel)) {
     ch.DTMFCode = CheckDTMFRef(ch.DTMFCode);
     ch.RPGRCODE_2T = Check2ToneRef(ch.RPGRCODE_2T);
     ch.RPGRCODE_5T = Check5ToneRef(ch.RPGRCODE_5T);
-    // A decode number beyond the 16 entries names no entry and is moved as well.
-    if (ch.R2ToneDecGroup > 0 && !TwoToneDecodeUsed(ch.R2ToneDecGroup))
-      ch.R2ToneDecGroup = First2ToneDecode();
+    ch.R2ToneDecGroup = Check2ToneDecodeRef(ch.R2ToneDecGroup);
     if (channelStep != nullptr) channelStep(ch);
   }
   AlertData& alert = data.Header.Alert;

@@ -110,6 +110,10 @@ int16_t CheckWorkZoneRef(int16_t ref);  // the 250 zones
 int16_t CheckWorkFmRef(int16_t ref);    // FM channels 1 to 100
 // 1-based number of the first 2-tone decode entry in use, 0 when none.
 int16_t First2ToneDecode();
+// A channel's 2-tone decode number (R2ToneDecGroup): 0 and below (none) stay,
+// as does the number of an entry in use; any other, a number beyond the 16
+// entries included, becomes First2ToneDecode().
+int16_t Check2ToneDecodeRef(int16_t number);
 int32_t CountUsedContacts();
 int32_t FirstUsedContact();  // -1 when none
 int32_t CountUsedRadioIds();

@@ -92,9 +92,7 @@ void ResetAddressBookRecord(CBData& e, int k) {
 
 void InitAddressBookEditionA() { ResetEachRecord(Working().AddressBook, ResetAddressBookRecord); }
 
-namespace {
-
-void ResetContact(ContactData& c, int k) {
+void ResetContactRecord(ContactData& c, int k) {
   c.ID = k + 1;
   c.Valid = 0;
   c.Call_Type = 0;
@@ -109,12 +107,10 @@ void ResetContact(ContactData& c, int k) {
   SetNulThenBlanks(c.Remarks);
 }
 
-}  // namespace
-
 void InitContactsEditionA() {
   DataSet& set = Working();
-  for (int k = 0; k < kContactCount; ++k) ResetContact(set.Contacts[k], k);
-  for (int k = 0; k < kDmrIdCount; ++k) ResetContact(set.RX_Contacts[k], k);
+  for (int k = 0; k < kContactCount; ++k) ResetContactRecord(set.Contacts[k], k);
+  for (int k = 0; k < kDmrIdCount; ++k) ResetContactRecord(set.RX_Contacts[k], k);
   // The one contact of new data: a group call; its Code stays 1.
   ContactData& first = set.Contacts[0];
   first.Valid = 1;

@@ -18,6 +18,8 @@ void ResetZoneRecord(ZoneData& z, int k);
 void ResetScanSettings(ScanSetData& s);
 void ResetScanRecord(ScanData& s, int k);
 void ResetAddressBookRecord(CBData& e, int k);
+// Contacts and the DMR ID list: number and radio ID k + 1, no friend, texts empty.
+void ResetContactRecord(ContactData& c, int k);
 void ResetGroupListRecord(GCallData& g, int k);
 
 // Applies reset(record, index) to every record of a table.

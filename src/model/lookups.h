@@ -26,8 +26,9 @@ QString ChannelSlotText(int16_t index);  // text 20077 + Slot, or "" (also for a
 int16_t ChannelCC(int16_t index);        // CC, or -1
 QString ChannelCCText(int16_t index);    // CC in decimal, or "" (also for a negative CC)
 
-QString ZoneNameByIndex(int16_t index);      // trimmed ZoneName, or ""
-QString ScanListNameByIndex(int16_t index);  // trimmed Name, or text 20089 (no list)
+QString ZoneNameByIndex(int16_t index);  // trimmed ZoneName, or ""
+// Trimmed Name, or text 20089 (no list); editionb::ScanListNameByIndex gives "" instead.
+QString ScanListNameByIndex(int16_t index);
 // Receive group list by its 1-based number: trimmed G_Name, or text 20089.
 QString GroupListNameByNo(int16_t number);
 QString RadioIdNameByIndex(int16_t index);      // trimmed Name, or ""

@@ -6,6 +6,7 @@
 
 #include "model/value_format.h"
 #include "platform/codec.h"
+#include "support/rich_data_set.h"
 
 namespace testsupport {
 
@@ -218,6 +219,27 @@ void MakeReferencesResolvable(model::DataSet& set, uint32_t seed, bool sameName)
   const std::vector<int> zonesLeft = InUse(set.Zones);
   h.Option.Work_Zone1 = static_cast<int16_t>(r.Pick(zonesLeft, 0));
   h.Option.Work_Zone2 = static_cast<int16_t>(r.Pick(zonesLeft, 0));
+}
+
+std::unique_ptr<model::DataSet> FullResolvableDataSet(uint32_t seed, bool sameName) {
+  auto set = std::make_unique<model::DataSet>();
+  FillRichDataSet(*set, seed);
+  for (model::CHData& ch : set->Channels) ch.Valid = 1;
+  for (model::ZoneData& z : set->Zones) {
+    z.Valid = 1;
+    z.CHs = model::kZoneMemberCount;
+  }
+  for (model::ScanData& s : set->ScanLists) {
+    s.Valid = 1;
+    s.CHs = model::kScanMemberCount;
+  }
+  for (model::ContactData& c : set->Contacts) c.Valid = 1;
+  for (model::GCallData& g : set->GroupLists) {
+    g.Valid = 1;
+    g.G_Count = model::kGroupMemberCount;
+  }
+  MakeReferencesResolvable(*set, seed, sameName);
+  return set;
 }
 
 namespace {

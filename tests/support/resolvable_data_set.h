@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
 #include "model/data_set.h"
 
@@ -14,12 +15,16 @@ namespace testsupport {
 // reference names a record in use (or none, where "none" exists); members are
 // distinct and none lies beyond its count; zone A and B are members; a scan
 // member's zone is the first zone in use that holds its channel; the digital
-// alarm channel is of odd type; channels in use have RX and TX above 0. Names hold double-byte characters, quotes and
-// commas, never "|" or leading blanks.
-// Without sameName every name is unique. With it, channels and contacts share
-// their names in pairs, told apart by RX, TX, slot and colour code (channels)
-// and by call type and radio ID (contacts).
+// alarm channel is of odd type; channels in use have RX and TX above 0. Names hold double-byte
+// characters, quotes and commas, never "|" or leading blanks. Without sameName every name is
+// unique. With it, channels and contacts share their names in pairs, told apart by RX, TX, slot and
+// colour code (channels) and by call type and radio ID (contacts).
 void MakeReferencesResolvable(model::DataSet& set, uint32_t seed, bool sameName);
+
+// A full data set for the merge benchmarks: a rich set with every channel,
+// zone, scan list, contact and group list in use and every member list full,
+// then its references made resolvable.
+std::unique_ptr<model::DataSet> FullResolvableDataSet(uint32_t seed, bool sameName);
 
 // The references that differ between two sets, one line each (at most `most`):
 // the channels' contact, radio ID, code references, scan and group list; the

@@ -1,0 +1,75 @@
+// The merge of an import run in the edition B program on a full data set:
+// 4002 channels, each in up to eight scan lists and on its own IDs, 250 zones
+// of 250 members, 250 scan lists of 50, 10000 contacts, 250 group lists of 64
+// and 160000 DMR IDs with friends, every reference naming a record in use.
+//
+// EveryKindSameName: all nineteen lists imported with the name-uniqueness
+// mode on (channels and contacts share names in pairs), the memory channels
+// in another order. Target: under 300 ms.
+// Each iteration starts from the same working set; restoring it is not timed.
+// ClearImportStaging: the reset every import run starts with.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "editionb/import_b_data.h"
+#include "editionb/install.h"
+#include "import_merge_runs.h"
+#include "lists/csv_reader.h"
+#include "lists/import_merge.h"
+#include "model/data_set.h"
+#include "model/list_options.h"
+#include "support/resolvable_data_set.h"
+#include "support/test_env.h"
+
+namespace {
+
+// Every list full and in use, then references made resolvable.
+std::unique_ptr<model::DataSet> FullDataSet() {
+  std::unique_ptr<model::DataSet> set = testsupport::FullResolvableDataSet(5, true);
+  testsupport::MakeEditionBReferencesResolvable(*set, 5, true);
+  return set;
+}
+
+void BM_EveryKindSameName(benchmark::State& state) {
+  editionb::Install();
+  testsupport::ScopedProgramFolders folders;
+  model::ListOpts().SameName = 1;
+  const std::unique_ptr<model::DataSet> full = FullDataSet();
+  model::Working() = *full;
+  testsupport::StageWorkingListsB();
+  lists::ImportStaging& s = lists::Staging();
+  auto& names = editionb::StagingB().ChannelScanListNames;
+  std::reverse(s.Channels.begin(), s.Channels.begin() + model::kMemoryChannelCount);
+  std::reverse(s.ChannelRefs.begin(), s.ChannelRefs.begin() + model::kMemoryChannelCount);
+  std::reverse(names.begin(), names.begin() + model::kMemoryChannelCount);
+  lists::ImportRun().ClearImportedKindFlags();
+  for (int kind = 0; kind < 19; ++kind) lists::ImportRun().SetKindImported(kind, true);
+  benchdata::TimeImportMerge(state, *full);
+  // Every scan-list position found again as well.
+  int64_t positions = 0;
+  for (const model::CHData& ch : model::Working().Channels)
+    positions += std::count_if(ch.ChannelScanListSet.begin(), ch.ChannelScanListSet.end(),
+                               [](uint8_t p) { return p != 255; });
+  state.counters["scanPositions"] = static_cast<double>(positions);
+}
+BENCHMARK(BM_EveryKindSameName)->Unit(benchmark::kMillisecond);
+
+// The start of every import run: nineteen staging lists emptied, the
+// channels made from the template with names unique among 4002 channels in use.
+void BM_ClearImportStaging(benchmark::State& state) {
+  editionb::Install();
+  testsupport::ScopedProgramFolders folders;
+  const std::unique_ptr<model::DataSet> full = FullDataSet();
+  model::Working() = *full;
+  for (auto _ : state) {
+    lists::ClearImportStaging();
+    benchmark::DoNotOptimize(lists::Staging().Channels[0].ID);
+  }
+}
+BENCHMARK(BM_ClearImportStaging)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

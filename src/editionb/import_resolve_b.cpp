@@ -1,0 +1,136 @@
+#include "editionb/import_resolve_b.h"
+
+#include <algorithm>
+#include <array>
+
+#include "editionb/import_staging_b.h"
+#include "editionb/reference_upkeep.h"
+#include "lists/import_merge.h"
+#include "model/data_set.h"
+#include "model/integrity.h"
+#include "model/name_key.h"
+
+namespace editionb {
+
+namespace {
+
+using ScanListNames = std::array<QByteArray, model::kScanListCount>;
+
+// What ScanListNameByIndex gives for every scan list, in the records' bytes:
+// the cleaned name of a list in use, "" for any other.
+ScanListNames CurrentScanListNames() {
+  ScanListNames names;
+  const auto& lists = model::Working().ScanLists;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    if (lists[i].Valid <= 0) continue;
+    const std::string_view name = model::CleanedField(lists[i].Name);
+    names[i] = QByteArray(name.data(), static_cast<qsizetype>(name.size()));
+  }
+  return names;
+}
+
+// A live channel's scan-list set as names; all empty for a channel not in use.
+void CaptureScanSet(const ScanListNames& names, size_t index) {
+  const model::CHData& ch = model::Working().Channels[index];
+  auto& staged = StagingB().ChannelScanListNames[index];
+  for (size_t p = 0; p < staged.size(); ++p) {
+    const uint8_t list = ch.ChannelScanListSet[p];
+    staged[p] = ch.Valid > 0 && list < names.size() ? names[list] : QByteArray();
+  }
+}
+
+void ReferencesToNamesB(int kind, lists::ImportMerge& run) {
+  lists::ReferencesToNames(kind, run);
+  if (kind != 0) return;
+  const ScanListNames names = CurrentScanListNames();
+  for (size_t i = 0; i < model::Working().Channels.size(); ++i) CaptureScanSet(names, i);
+}
+
+// Channels: a VFO that the file does not replace keeps its scan lists, so its
+// set is captured now, while the scan lists are still the old ones. The three
+// lists of edition B replace their live lists.
+void CommitImportedListB(int kind, lists::ImportMerge& run) {
+  model::DataSet& w = model::Working();
+  const ImportStagingB& b = StagingB();
+  switch (kind) {
+    case 0: {
+      const ScanListNames names = CurrentScanListNames();
+      for (const int vfo : {model::kVfoAIndex, model::kVfoBIndex})
+        if (lists::Staging().Channels[static_cast<size_t>(vfo)].Valid <= 0)
+          CaptureScanSet(names, static_cast<size_t>(vfo));
+      lists::CommitImportedList(kind, run);
+      break;
+    }
+    case 16:
+      w.Tone5OwnIds = b.Tone5OwnIds;
+      break;
+    case 17:
+      w.Tone2Decode = b.Tone2Decode;
+      break;
+    case 18:
+      w.DTMFOwnIds = b.DTMFOwnIds;
+      break;
+    default:
+      lists::CommitImportedList(kind, run);
+      break;
+  }
+}
+
+// Channels resolve with edition B's step. Once the scan lists' members are
+// resolved, some lists may have gone out of use: a channel position naming one
+// is emptied, as after any other change of the scan lists.
+void NamesToReferencesB(int kind, lists::ImportMerge& run) {
+  if (kind == 0) {
+    lists::ResolveChannelReferences(run, &ResolveChannelReferencesB);
+    return;
+  }
+  lists::NamesToReferences(kind, run);
+  if (kind == 3) UpdateChannelScanRefs();
+}
+
+// Keep-or-first over an own-ID list; with no entry in use, `def`.
+template <typename Validate, typename Table>
+int16_t FixOwnIdRef(Validate validate, const Table& table, int16_t ref, int16_t def) {
+  const int16_t index = validate(ref, model::Working());
+  return table[static_cast<size_t>(index)].Valid > 0 ? index : def;
+}
+
+}  // namespace
+
+int16_t FixDtmfOwnIdRef(int16_t ref, int16_t def) {
+  return FixOwnIdRef(&ValidDTMFOwnIdIndex, model::Working().DTMFOwnIds, ref, def);
+}
+
+int16_t FixFiveToneOwnIdRef(int16_t ref, int16_t def) {
+  return FixOwnIdRef(&Valid5ToneOwnIdIndex, model::Working().Tone5OwnIds, ref, def);
+}
+
+void ResolveChannelReferencesB(lists::ImportMerge& run, int16_t index, model::CHData& channel) {
+  channel.R2ToneDecGroup = model::Check2ToneDecodeRef(channel.R2ToneDecGroup);
+  channel.DtmfOwnId = static_cast<uint8_t>(FixDtmfOwnIdRef(channel.DtmfOwnId, 0));
+  channel.R5toneOwnId = static_cast<uint8_t>(FixFiveToneOwnIdRef(channel.R5toneOwnId, 0));
+  // The set is rebuilt from its names in order; a name no scan list in use
+  // has is dropped. An empty name (an empty position) names no scan list,
+  // not one whose name is blank.
+  auto& set = channel.ChannelScanListSet;
+  size_t kept = 0;
+  for (const QByteArray& name : StagingB().ChannelScanListNames[static_cast<size_t>(index)]) {
+    if (model::CleanedField(name.constData(), static_cast<size_t>(name.size())).empty()) continue;
+    const int16_t list = run.lookups.FindScanListByName(name, 255);
+    if (list != 255) set[kept++] = static_cast<uint8_t>(list);
+  }
+  std::fill(set.begin() + static_cast<std::ptrdiff_t>(kept), set.end(), uint8_t{255});
+}
+
+lists::ImportMergeOps EditionBImportMerge(int kind) {
+  if (kind >= 16) return {.CommitImportedList = &CommitImportedListB};
+  lists::ImportMergeOps ops = lists::EditionAImportMerge();
+  if (kind == 0) {
+    ops.ReferencesToNames = &ReferencesToNamesB;
+    ops.CommitImportedList = &CommitImportedListB;
+  }
+  if (kind == 0 || kind == 3) ops.NamesToReferences = &NamesToReferencesB;
+  return ops;
+}
+
+}  // namespace editionb

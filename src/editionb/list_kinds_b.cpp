@@ -1,0 +1,55 @@
+#include "editionb/list_kinds_b.h"
+
+#include <iterator>
+
+#include "editionb/import_resolve_b.h"
+#include "editionb/import_staging_b.h"
+#include "lists/import_merge.h"
+
+namespace editionb {
+
+lists::CsvListKindTable EditionBCsvKinds() {
+  struct Fixed {
+    int32_t capacity;
+    int16_t entries, entriesSameName, nameWidth;
+  };
+  // Kinds 16 to 18: 5-tone own IDs, 2-tone decode entries, DTMF own IDs.
+  static constexpr Fixed kAdded[] = {{250, 6, 6, 0}, {16, 5, 5, 0}, {250, 4, 4, 0}};
+  const lists::CsvListKindTable shared = lists::EditionACsvKinds();
+  std::vector<lists::CsvKindRow> rows;
+  for (int k = 0; k < shared.Count(); ++k) rows.push_back(*shared.Row(k));
+  for (int k = 0; k < static_cast<int>(std::size(kAdded)); ++k) {
+    const Fixed& f = kAdded[k];
+    rows.push_back({.capacity = f.capacity,
+                    .mapEntries = f.entries,
+                    .mapEntriesSameName = f.entriesSameName,
+                    .nameWidth = f.nameWidth,
+                    .nameTextId = 29126 + k,
+                    .ops = {},
+                    .merge = {}});
+  }
+  // Channels carry eight scan-list columns and no slot or colour code of
+  // their members; zones and scan lists name channels by name, RX and TX.
+  rows[0].mapEntries = 48;
+  rows[0].mapEntriesSameName = 49;
+  rows[2].mapEntriesSameName = 11;
+  rows[3].mapEntriesSameName = 18;
+  for (const int k : {0, 2, 3}) rows[static_cast<size_t>(k)].ops = {};
+  rows[1].shownOnImport = false;
+  rows[1].readFromListSet = false;
+  for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
+    lists::CsvKindRow& row = rows[static_cast<size_t>(k)];
+    row.ops.ClearStagingList = &ClearStagingListB;
+    row.merge = EditionBImportMerge(k);
+  }
+  return lists::CsvListKindTable(std::move(rows));
+}
+
+void InstallListImport() {
+  lists::SetCsvKinds(EditionBCsvKinds());
+  lists::ImportMergeParams& params = lists::MergeParams();
+  params.matchSlotAndColourCode = false;
+  params.channelScanList = false;
+}
+
+}  // namespace editionb

@@ -1,0 +1,24 @@
+#pragma once
+
+// Edition B's list kinds for CSV import and export: the nineteen rows of its
+// kind table, and the installation of that table and of the merge's
+// parameters into the list library.
+
+#include "lists/csv_kind_table.h"
+
+namespace editionb {
+
+// Kinds 0 to 18: edition A's sixteen with edition B's capacities, column maps
+// and merge steps, then the 5-tone own IDs (16), the 2-tone decode entries
+// (17) and the DTMF own IDs (18). The radio IDs (1) are exported but neither
+// shown on the import dialog nor read from a list set: edition B keeps a
+// single radio ID. The cell operations of the channels, zones and scan lists
+// and of kinds 16 to 18 are edition B's own and are not edition A's.
+lists::CsvListKindTable EditionBCsvKinds();
+
+// Puts edition B's kind table in force and sets the merge to tell channels
+// apart by name, RX and TX alone and to leave edition A's single scan-list
+// reference of a channel alone (part of Install()).
+void InstallListImport();
+
+}  // namespace editionb
