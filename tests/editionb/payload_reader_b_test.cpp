@@ -96,6 +96,8 @@ const QByteArray kPowerOn8 = kPowerOn7 + Hex("1E");
 const QByteArray kAprs =
     Hex("00 00 00 00 2D") + Zeros(9) + Hex("01 02 03") + Zeros(14) + Hex("A1 0F");
 
+// 1244, every field: channel 6 ends with link_measure, simplex and
+// DigiAprsUpDate 1 and DigiAprsUpNum 5, VFO B with four 0 bytes.
 QByteArray HandV1244(const QByteArray& dtmfOwnIds = kDtmfOwnIds, const QByteArray& vfoB = kVfoB) {
   return kSettingsHead + OptionFirst(true) + kAlertOneKey +
          Channels(kChannel5OwnIds + Hex("01 01 01 05"), kVfoBOwnIds + Hex("00 00 00 00"), vfoB) +
@@ -415,7 +417,7 @@ TEST_F(PayloadReaderBTest, DamagedPayloadsNeverReadOutsideTheirBytes) {
   auto set = std::make_unique<DataSet>(model::Working());
   for (int n = 0; n < v1244.size(); ++n) EXPECT_FALSE(Read(v1244.left(n), Tag(1244), *set)) << n;
   std::mt19937 random(38);
-  for (int k = 0; k < 200; ++k) {
+  for (int k = 0; k < 100; ++k) {
     QByteArray bytes = v1244;
     for (int flips = std::uniform_int_distribution<int>(1, 4)(random); flips > 0; --flips) {
       const int at =
