@@ -15,6 +15,7 @@ using Member = PayloadField::Member;
 
 bool Carried(const PayloadField& f, const PayloadVersion& version) {
   if (f.addedIn == kAbsentInV1230) return !version.isV1230;
+  if (f.addedIn == kAddedAprsOfEdition) return version.Has(version.aprsAddedIn);
   return version.Has(f.addedIn);
 }
 
@@ -567,10 +568,10 @@ std::span<const PayloadField> OptionSecondBlock() {
   return kRun;
 }
 
-// The whole section came with version 1241; older files give every member
-// the APRS defaults.
+// The whole section came with version 1241 of edition A (edition B: its
+// version's aprsAddedIn); older files give every member the APRS defaults.
 std::span<const PayloadField> Aprs() {
-  constexpr int kAdded = kAddedDigiAprs;
+  constexpr int kAdded = kAddedAprsOfEdition;
   static constexpr PayloadField kRun[] = {
       PAYLOAD_FIELD(APRSData, AprsTxSpace, B, 1, 0, kAdded, 0),
       PAYLOAD_FIELD(APRSData, AprsFixTime, B, 1, 0, kAdded, 0),

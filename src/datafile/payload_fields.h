@@ -17,15 +17,6 @@ namespace datafile {
 
 class FileData;
 
-// The version of a payload: the number after "V" in its container tag.
-struct PayloadVersion {
-  int number = 1243;
-  // The tag is exactly "V1230" (the one tag whose payload lacks CallModeDisKind).
-  bool isV1230 = false;
-
-  bool Has(int addedIn) const { return number >= addedIn; }
-};
-
 // The current version and the versions that added fields or sections.
 inline constexpr int kPayloadVersionCurrent = 1243;
 inline constexpr int kPayloadVersionOldest = 1231;
@@ -46,6 +37,22 @@ inline constexpr int kAddedContactsPacked = 1242;
 inline constexpr int kAddedLastHeardChanSet = 1243;
 // Marks the one member read unless the tag is exactly "V1230".
 inline constexpr int kAbsentInV1230 = -1;
+// Marks the members of APRS, a section that each edition added in a version
+// of its own (PayloadVersion::aprsAddedIn).
+inline constexpr int kAddedAprsOfEdition = -2;
+
+// The version of a payload: the number after "V" in its container tag, and
+// the versions in which the payload's edition added the sections that both
+// editions carry but added in different versions.
+struct PayloadVersion {
+  int number = kPayloadVersionCurrent;
+  // The tag is exactly "V1230" (the one tag whose payload lacks CallModeDisKind).
+  bool isV1230 = false;
+  int autoRepFreqAddedIn = kAddedAutoRepFreq;
+  int aprsAddedIn = kAddedDigiAprs;
+
+  bool Has(int addedIn) const { return number >= addedIn; }
+};
 
 struct PayloadField {
   enum class Form : uint8_t { B, I2, L, D, T, Z };

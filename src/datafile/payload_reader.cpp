@@ -20,13 +20,6 @@ namespace {
 
 using Form = CountForm;
 
-using SectionReader = void (*)(FileData&, model::DataSet&, PayloadReadState&);
-
-struct ReaderSection {
-  const char* name;
-  SectionReader read;
-};
-
 constexpr ReaderSection kSections[] = {
     {"Header", &ReadHeaderSection},
     {"ContactsPacked", &ReadContactsPackedSection},
@@ -84,14 +77,20 @@ bool Get_FileData_VerEditionA(FileData& payload, const QString& tag, int16_t mod
   PayloadReadState state;
   if (!ParsePayloadVersion(tag, state.version))
     payload.Fail(QStringLiteral("version tag %1 is not a number").arg(tag));
-  int done = 0;
-  for (const ReaderSection& section : kSections) {
+  if (mode == 0)
+    return ReadPayloadSections(payload, std::span(kSections).first(kSettingsSectionCount), state,
+                               set, false);
+  return ReadPayloadSections(payload, kSections, state, set, true);
+}
+
+bool ReadPayloadSections(FileData& payload, std::span<const ReaderSection> sections,
+                         PayloadReadState& state, model::DataSet& set, bool toTheEnd) {
+  for (const ReaderSection& section : sections) {
     if (payload.Failed()) break;
     section.read(payload, set, state);
     if (payload.Failed()) payload.AddErrorContext(QLatin1String(section.name));
-    if (++done == kSettingsSectionCount && mode == 0 && !payload.Failed()) return true;
   }
-  if (!payload.Failed() && payload.Cursor() != payload.Size())
+  if (toTheEnd && !payload.Failed() && payload.Cursor() != payload.Size())
     payload.Fail(QStringLiteral("the sections end at %1 of %2 bytes")
                      .arg(payload.Cursor())
                      .arg(payload.Size()));
@@ -122,6 +121,11 @@ void Read5ToneSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
     AssignFieldText(t.UncodeTones2, sizeof t.UncodeTones2, t.UncodeTones,
                     FieldTextLength(t.UncodeTones, sizeof t.UncodeTones));
   }
+  Read5ToneAfterOwnCode(p, set, s);
+}
+
+void Read5ToneAfterOwnCode(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  model::Tone5Data& t = set.Header.Tone5;
   GetPayloadFields(p, &t, payload_runs::Tone5Tail(), s.version);
   ReadSparse(
       p, Form::B, Form::B, 1, 16, [&set] { Default5ToneDecodes(set); },
@@ -131,8 +135,7 @@ void Read5ToneSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
   GetOptional5Tone(p, t.InfoStart);
   GetOptional5Tone(p, t.InfoEnd);
   ReadSparse(
-      p, Form::B, Form::B, 1, 100,
-      [&t] { model::ResetEachRecord(t.Info, model::Reset5ToneEntry); },
+      p, Form::B, Form::B, 1, 100, [&t] { model::ResetEachRecord(t.Info, model::Reset5ToneEntry); },
       [&](int index) {
         model::Tone5Entry& e = t.Info[index - 1];
         e.Valid = 1;
@@ -216,13 +219,18 @@ void ReadOneKeySection(FileData& p, model::DataSet& set, PayloadReadState& s) {
 }
 
 void ReadChannelSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  ReadChannelEntries(p, set, s, payload_runs::ChannelEntry());
+}
+
+void ReadChannelEntries(FileData& p, model::DataSet& set, PayloadReadState& s,
+                        std::span<const PayloadField> entry) {
   ReadSparse(
       p, Form::L2, Form::I2, 0, model::kChannelCount - 1,
       [&set] { model::ResetEachRecord(set.Channels, model::ResetChannelRecord); },
       [&](int index) {
         model::CHData& ch = set.Channels[index];
         ch.Valid = 1;
-        GetPayloadFields(p, &ch, payload_runs::ChannelEntry(), s.version);
+        GetPayloadFields(p, &ch, entry, s.version);
       });
 }
 
@@ -416,7 +424,7 @@ void ReadGpsExampleTextSection(FileData& p, model::DataSet& set, PayloadReadStat
 }
 
 void ReadAutoRepFreqSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
-  if (s.version.Has(kAddedAutoRepFreq)) {
+  if (s.version.Has(s.version.autoRepFreqAddedIn)) {
     for (double& f : set.AutoRepFreq) f = p.FileGetDecimal(5, 4);
     return;
   }

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
 
 #include "datafile/payload_fields.h"
 #include "model/data_set.h"
@@ -45,17 +46,37 @@ bool Get_FileData_Ver(FileData& payload, int16_t mode);
 bool Get_FileData_VerEditionA(FileData& payload, const QString& tag, int16_t mode,
                               model::DataSet& set);
 
+// One section of a payload layout: its name (for the error text) and reader.
+using SectionReader = void (*)(FileData&, model::DataSet&, PayloadReadState&);
+struct ReaderSection {
+  const char* name;
+  SectionReader read;
+};
+
+// Reads the sections in order from the payload's cursor, stopping at the
+// first failure (the section's name is added to the error). With toTheEnd the
+// cursor must then stand exactly at the payload's end. Any failure, one
+// recorded before the call included, shows the box "Get_FileData_Ver_Error"
+// and gives false.
+bool ReadPayloadSections(FileData& payload, std::span<const ReaderSection> sections,
+                         PayloadReadState& state, model::DataSet& set, bool toTheEnd);
+
 // The sections, in payload order. Each reads at the payload's cursor; a
 // failure is recorded in the payload.
 void ReadHeaderSection(FileData& p, model::DataSet& set, PayloadReadState& s);
 void ReadContactsPackedSection(FileData& p, model::DataSet& set, PayloadReadState& s);
 void Read5ToneSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+// The 5-tone section from the settings after the own code to its end.
+void Read5ToneAfterOwnCode(FileData& p, model::DataSet& set, PayloadReadState& s);
 void ReadDtmfSection(FileData& p, model::DataSet& set, PayloadReadState& s);
 void Read2ToneSection(FileData& p, model::DataSet& set, PayloadReadState& s);
 void ReadOptionSection(FileData& p, model::DataSet& set, PayloadReadState& s);
 void ReadAlertSection(FileData& p, model::DataSet& set, PayloadReadState& s);
 void ReadOneKeySection(FileData& p, model::DataSet& set, PayloadReadState& s);
 void ReadChannelSection(FileData& p, model::DataSet& set, PayloadReadState& s);
+// The channel section with the channel entry run of an edition.
+void ReadChannelEntries(FileData& p, model::DataSet& set, PayloadReadState& s,
+                        std::span<const PayloadField> entry);
 void ReadPersonSection(FileData& p, model::DataSet& set, PayloadReadState& s);
 void ReadZonesSection(FileData& p, model::DataSet& set, PayloadReadState& s);
 void ReadScansSection(FileData& p, model::DataSet& set, PayloadReadState& s);

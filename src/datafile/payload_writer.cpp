@@ -99,13 +99,6 @@ void PutContactStream(FileData& p, std::span<const model::ContactData> table) {
   p.FilePutBytes(stream.Data(), stream.Length());
 }
 
-using SectionWriter = void (*)(const model::DataSet&, FileData&, const PayloadVersion&);
-
-struct WriterSection {
-  const char* name;
-  SectionWriter write;
-};
-
 constexpr WriterSection kSections[] = {
     {"Header", &WriteHeaderSection},
     {"ContactsPacked", &WriteContactsPackedSection},
@@ -146,9 +139,14 @@ bool BuildFileDataEditionA(model::DataSet& set, FileData& payload) {
 }
 
 bool BuildPayloadOfVersion(model::DataSet& set, FileData& payload, const PayloadVersion& version) {
+  return BuildPayloadOfSections(set, payload, version, kSections);
+}
+
+bool BuildPayloadOfSections(model::DataSet& set, FileData& payload, const PayloadVersion& version,
+                            std::span<const WriterSection> sections) {
   payload.BeginWrite(kPayloadReserve);
   CountGroupLists(set);  // trims the group lists of the set itself
-  for (const WriterSection& section : kSections) {
+  for (const WriterSection& section : sections) {
     section.write(set, payload, version);
     if (payload.Failed()) {
       payload.AddErrorContext(QLatin1String(section.name));
@@ -184,6 +182,11 @@ void Write5ToneSection(const model::DataSet& set, FileData& p, const PayloadVers
     p.File_Set_Byte_Data_Str(t.UncodeTones2, 0, 7);
   else
     p.File_Set_Byte_Data_Str(t.UncodeTones, 0, 6);
+  Write5ToneAfterOwnCode(set, p, v);
+}
+
+void Write5ToneAfterOwnCode(const model::DataSet& set, FileData& p, const PayloadVersion& v) {
+  const model::Tone5Data& t = set.Header.Tone5;
   PutPayloadFields(p, &t, payload_runs::Tone5Tail(), v);
   WriteSparse(
       p, t.InfoCode, Form::B, Form::B, 1,
@@ -240,8 +243,12 @@ void WriteOneKeySection(const model::DataSet& set, FileData& p, const PayloadVer
 }
 
 void WriteChannelSection(const model::DataSet& set, FileData& p, const PayloadVersion& v) {
-  WriteSparse(p, set.Channels, Form::L2, Form::I2, 0, InUse(),
-              Fields(p, payload_runs::ChannelEntry(), v));
+  WriteChannelEntries(set, p, v, payload_runs::ChannelEntry());
+}
+
+void WriteChannelEntries(const model::DataSet& set, FileData& p, const PayloadVersion& v,
+                         std::span<const PayloadField> entry) {
+  WriteSparse(p, set.Channels, Form::L2, Form::I2, 0, InUse(), Fields(p, entry, v));
 }
 
 void WritePersonSection(const model::DataSet& set, FileData& p, const PayloadVersion& v) {
@@ -368,7 +375,7 @@ void WriteGpsExampleTextSection(const model::DataSet& set, FileData& p, const Pa
 }
 
 void WriteAutoRepFreqSection(const model::DataSet& set, FileData& p, const PayloadVersion& v) {
-  if (!v.Has(kAddedAutoRepFreq)) return;
+  if (!v.Has(v.autoRepFreqAddedIn)) return;
   for (double f : set.AutoRepFreq) p.FilePutDecimal(f, 5, 4);
 }
 

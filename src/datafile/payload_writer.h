@@ -13,6 +13,7 @@
 // entry's index and fields.
 
 #include <cstdint>
+#include <span>
 
 #include "datafile/payload_fields.h"
 #include "model/data_set.h"
@@ -43,17 +44,35 @@ bool BuildFileDataEditionA(model::DataSet& set, FileData& payload);
 // for the reader's checks.
 bool BuildPayloadOfVersion(model::DataSet& set, FileData& payload, const PayloadVersion& version);
 
+// One section of a payload layout: its name (for the error text) and writer.
+using SectionWriter = void (*)(const model::DataSet&, FileData&, const PayloadVersion&);
+struct WriterSection {
+  const char* name;
+  SectionWriter write;
+};
+
+// The writer of any layout made of sections (edition B's reuses this one's):
+// the group lists trimmed, the sections written in order, and the rest as
+// BuildFileDataEditionA says, FileVersion() := the version's tag.
+bool BuildPayloadOfSections(model::DataSet& set, FileData& payload, const PayloadVersion& version,
+                            std::span<const WriterSection> sections);
+
 // The sections, in payload order. Each writes at the payload's cursor; a
 // failure is recorded in the payload.
 void WriteHeaderSection(const model::DataSet& set, FileData& p, const PayloadVersion& v);
 void WriteContactsPackedSection(const model::DataSet& set, FileData& p, const PayloadVersion& v);
 void Write5ToneSection(const model::DataSet& set, FileData& p, const PayloadVersion& v);
+// The 5-tone section from the settings after the own code to its end.
+void Write5ToneAfterOwnCode(const model::DataSet& set, FileData& p, const PayloadVersion& v);
 void WriteDtmfSection(const model::DataSet& set, FileData& p, const PayloadVersion& v);
 void Write2ToneSection(const model::DataSet& set, FileData& p, const PayloadVersion& v);
 void WriteOptionSection(const model::DataSet& set, FileData& p, const PayloadVersion& v);
 void WriteAlertSection(const model::DataSet& set, FileData& p, const PayloadVersion& v);
 void WriteOneKeySection(const model::DataSet& set, FileData& p, const PayloadVersion& v);
 void WriteChannelSection(const model::DataSet& set, FileData& p, const PayloadVersion& v);
+// The channel section with the channel entry run of an edition.
+void WriteChannelEntries(const model::DataSet& set, FileData& p, const PayloadVersion& v,
+                         std::span<const PayloadField> entry);
 void WritePersonSection(const model::DataSet& set, FileData& p, const PayloadVersion& v);
 void WriteZonesSection(const model::DataSet& set, FileData& p, const PayloadVersion& v);
 void WriteScansSection(const model::DataSet& set, FileData& p, const PayloadVersion& v);

@@ -5,6 +5,8 @@
 #include "editionb/channel_form_b.h"
 #include "editionb/list_kinds_b.h"
 #include "editionb/new_data_b.h"
+#include "editionb/payload_reader_b.h"
+#include "editionb/payload_writer_b.h"
 #include "editionb/read_passes_b.h"
 #include "editionb/reference_upkeep.h"
 #include "editionb/settings_image_b.h"
@@ -55,11 +57,14 @@ void Install() {
   imageSeams.GetOptionFromCommData = &editionb::GetOptionFromCommData;
   imageSeams.MarkFixedBlocks = &editionb::MarkFixedBlocks;
   imageSeams.MarkUsedRecordBlocks = &editionb::MarkUsedRecordBlocks;
-  // The data file: the version check and the change test. The copies between
-  // the two sets stay edition A's, with edition B's pad of the model word.
+  // The data file: the version check, the change test and the payload writer
+  // and reader. The copies between the two sets stay edition A's, with
+  // edition B's pad of the model word.
   datafile::DataFileSeams& fileSeams = datafile::Seams();
   fileSeams.IsFileData_Ver = &editionb::IsFileData_Ver;
   fileSeams.IsDataChanged = &editionb::IsDataChanged;
+  fileSeams.BuildFileData = &editionb::BuildFileData;
+  fileSeams.Get_FileData_Ver = &editionb::Get_FileData_Ver;
   InstallImageConverters();
   // The list import and export: nineteen kinds.
   InstallListImport();
