@@ -104,7 +104,7 @@ void PrepareContactTexts(int) {
   t.ringCells.Add(t.ringOn, 1);
   t.ringCells.Add(t.ringAlert, 2);
   t.ringCells.Add(t.ringFriend, 2);
-  // Files of other programs name the online alert so in every language.
+  // The online alert also reads by its fixed English name, in every language.
   t.ringCells.Add("Online Tips", 2);
 }
 
