@@ -160,6 +160,17 @@ TEST_F(CsvListsTest, GroupListLinesNameMembersAndTheirIdsInTheMode) {
                                       "\r\n" +
                                       QuotedLine({"1", "Team", "Beta|Alpha||Beta", "22|11|-1|22"}) +
                                       "\r\n" + QuotedLine({"3", "Solo", "", ""}) + "\r\n");
+
+  // A count beyond the 64 members names no more than 64 (the last list: nothing lies after it).
+  ResetWorking();
+  UseContact(0, QStringLiteral("Alpha"), 11, 1);
+  model::GCallData& last = UseGroupList(model::kGroupListCount - 1, QStringLiteral("Big"), {});
+  last.ContactID.fill(0);
+  last.G_Count = 200;
+  const std::vector<QByteArrayList> lines = CsvCells(ExportBytes(kGroups));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1][2].split('|').size(), model::kGroupMemberCount);
+  EXPECT_EQ(lines[1][3].split('|').size(), model::kGroupMemberCount);
 }
 
 TEST_F(CsvListsTest, JoinedMemberCellsPairNamesAndIdsByPosition) {
