@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "lists/csv_contacts.h"
+#include "lists/csv_group_lists.h"
+#include "lists/csv_one_keys.h"
+#include "lists/csv_signalling.h"
+#include "lists/csv_simple_lists.h"
 #include "lists/import_merge.h"
 #include "lists/import_staging.h"
 #include "model/lang_text.h"
@@ -71,6 +76,20 @@ CsvListKindTable EditionACsvKinds() {
                     .ops = {.ClearStagingList = &ClearEditionAStaging},
                     .merge = EditionAImportMerge()});
   }
+  // The columns of each kind.
+  rows[1].ops = RadioIdCsvOps();
+  rows[4].ops = AddressBookCsvOps();
+  rows[5].ops = ContactCsvOps();
+  rows[6].ops = PresetMessageCsvOps();
+  rows[7].ops = FmChannelCsvOps();
+  rows[8].ops = GroupListCsvOps();
+  rows[9].ops = FiveToneCsvOps();
+  rows[10].ops = TwoToneCsvOps();
+  rows[11].ops = DtmfCsvOps();
+  rows[12].ops = QuickCallCsvOps();
+  rows[13].ops = StatusMessageCsvOps();
+  rows[14].ops = OneKeyCsvOps();
+  rows[15].ops = ContactCsvOps();
   return CsvListKindTable(std::move(rows));
 }
 

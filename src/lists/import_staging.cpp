@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "datafile/payload_read_helpers.h"
 #include "datafile/payload_tables.h"
 #include "lists/csv_kind_table.h"
 #include "lists/csv_reader.h"
+#include "model/record_text.h"
 
 namespace lists {
 
@@ -91,40 +93,72 @@ void ResetStagedRecords(int kind) {
       break;
     case 4:
       NumberOutOfUse(s.AddressBook);
+      for (model::CBData& e : s.AddressBook) {
+        model::SetBlankText(e.CallID);
+        e.Num = 0;
+        model::SetBlankText(e.CBName);
+      }
       break;
     case 5:
-      NumberOutOfUse(s.Contacts);
+      // Number n doubles as the radio ID; the friend marks stay.
+      datafile::ResetContacts(s.Contacts);
       break;
     case 6:
       NumberOutOfUse(s.PresetSms);
+      for (size_t i = 0; i < s.PresetSms.size(); ++i)
+        s.PresetSms[i].SlotIndex = static_cast<int16_t>(i);
       break;
     case 7:
       NumberOutOfUse(s.FmChannels);
+      for (model::FMData& f : s.FmChannels) f.Scan = 0;
       break;
     case 8:
       NumberOutOfUse(s.GroupLists);
+      for (model::GCallData& g : s.GroupLists) {
+        g.G_Count = 0;
+        model::SetBlankText(g.G_Name);
+        g.ContactID.fill(-1);
+      }
       break;
     case 9:
       NumberOutOfUse(s.FiveToneCodes);
+      for (model::Tone5Entry& e : s.FiveToneCodes) {
+        e.CodeType = e.ToneSet = e.ToneCount = 0;
+        e.ToneLong = 70;
+        model::SetBlankText(e.Tones);
+        model::SetBlankText(e.ToneShow);
+      }
       break;
     case 10:
       NumberOutOfUse(s.TwoToneCodes);
+      for (model::Tone2Entry& e : s.TwoToneCodes) {
+        e.FirstTone = e.SecondTone = 0.0;
+        model::SetBlankText(e.ToneShow);
+      }
       break;
     case 11:
-      for (model::DTMFCodeEntry& e : s.DtmfCodes) e.Length = 0;
+      for (model::DTMFCodeEntry& e : s.DtmfCodes) {
+        model::SetBlankText(e.Code);
+        e.Length = 0;
+      }
       break;
     case 12:
       ResetAll(s.QuickCalls);
       break;
     case 13:
-      NumberOutOfUse(s.StatusMessages);
+      for (size_t i = 0; i < s.StatusMessages.size(); ++i) {
+        model::StatusMessageEntry& e = s.StatusMessages[i];
+        e.Valid = 0;
+        e.ID = static_cast<int16_t>(i + 1);
+        model::SetBlankText(e.Content);
+      }
       break;
     case 14:
       datafile::DefaultOneKeys(s.OneKeys);
       for (model::OneKeyEntry& e : s.OneKeys) e.Spare1 = e.Spare2 = -1;
       break;
     case 15:
-      NumberOutOfUse(s.DmrIds);
+      datafile::ResetContacts(s.DmrIds);
       break;
     default:
       break;

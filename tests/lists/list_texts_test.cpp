@@ -19,12 +19,48 @@ platform::IniFile Language(const char* name) {
                            QLatin1String(name));
 }
 
+// A text of the language files: its id and section.
+struct TextId {
+  TextId(int textId, const char* textSection = "OTHER") : id(textId), section(textSection) {}
+  int id;
+  const char* section;
+};
+
+QString Value(const platform::IniFile& file, const TextId& text) {
+  return file.Value(QLatin1String(text.section), QString::number(text.id));
+}
+
 // Texts a kind's reader compares cells with, by kind. Each kind's texts must be
 // non-empty and pairwise distinct, since the reader takes the first equal one.
-const std::map<int, std::vector<int>>& MatchedTexts() {
-  static const std::map<int, std::vector<int>> texts = {
-      // The newer RX group list header is recognised by this text.
-      {8, {11515}},
+const std::map<int, std::vector<TextId>>& MatchedTexts() {
+  // Digital contacts and the DMR ID list: headers, call types, rings.
+  static const std::vector<TextId> contacts = {10500, 10501, 10506, 10503, 10504, 10507,
+                                               10508, 10509, 10505, 10502, 20550, 20551,
+                                               20552, 20553, 20554, 20557, 20558};
+  static const std::map<int, std::vector<TextId>> texts = {
+      {1, {10100, 10101, 10103}},
+      {4, {10400, 10401, 10402}},
+      {5, contacts},
+      {6, {11200, 11204}},
+      {7, {11300, 11301, 11302, 21350, 21351}},
+      // The newer RX group list header is recognised by 11515; its member
+      // columns are headed by 11516 and a number.
+      {8, {11500, 11501, 11503, 20510, 11515, 11516}},
+      {9,
+       {{60053, "OPTION"},
+        {60079, "OPTION"},
+        {60061, "OPTION"},
+        {60080, "OPTION"},
+        {60305, "OPTION"},
+        3102}},
+      {10, {{60053, "OPTION"}, {60054, "OPTION"}, {60055, "OPTION"}, {60304, "OPTION"}}},
+      {11, {20030, 1602}},
+      {12, {30310, 30311, 30312, 30350, 30351, 30352, 30353}},
+      {13, {30320, 30321}},
+      {14, {30330, 30331, 30332, 30333, 30334, 30335, 30336, 20510, 20521, 20550, 20551, 20552,
+            30350, 30354, 30355, 30356, 30357, 30358, 30359, 30383, 30360, 30361, 30362, 30370,
+            30371, 30372, 30373, 30374, 30375, 30376, 30377, 30378, 30379, 30380, 30381, 30382}},
+      {15, contacts},
   };
   return texts;
 }
@@ -34,13 +70,13 @@ TEST(ListTexts, EveryIdOfTheKindsAndDialogsHasAText) {
   const lists::CsvListKindTable kinds = lists::EditionACsvKinds();
   for (int k = 0; k < kinds.Count(); ++k) ids.push_back(kinds.Row(k)->nameTextId);
   for (const int id : lists::ExtendedColumnsRules::kCaptionIds) ids.push_back(id);
+  std::vector<TextId> texts(ids.begin(), ids.end());
   for (const auto& [kind, matched] : MatchedTexts())
-    ids.insert(ids.end(), matched.begin(), matched.end());
+    texts.insert(texts.end(), matched.begin(), matched.end());
   for (const char* name : kLanguageFiles) {
     const platform::IniFile file = Language(name);
-    for (const int id : ids)
-      EXPECT_FALSE(file.Value(QStringLiteral("OTHER"), QString::number(id)).isEmpty())
-          << name << " " << id;
+    for (const TextId& text : texts)
+      EXPECT_FALSE(Value(file, text).isEmpty()) << name << " " << text.section << " " << text.id;
   }
 }
 
@@ -64,10 +100,10 @@ TEST(ListTexts, MatchedTextsAreDistinctWithinTheirKind) {
     const platform::IniFile file = Language(name);
     for (const auto& [kind, ids] : MatchedTexts()) {
       QSet<QString> seen;
-      for (const int id : ids) {
-        const QString text = file.Value(QStringLiteral("OTHER"), QString::number(id));
-        EXPECT_FALSE(text.isEmpty()) << name << " kind " << kind << " id " << id;
-        EXPECT_FALSE(seen.contains(text)) << name << " kind " << kind << " id " << id;
+      for (const TextId& id : ids) {
+        const QString text = Value(file, id);
+        EXPECT_FALSE(text.isEmpty()) << name << " kind " << kind << " id " << id.id;
+        EXPECT_FALSE(seen.contains(text)) << name << " kind " << kind << " id " << id.id;
         seen.insert(text);
       }
     }
