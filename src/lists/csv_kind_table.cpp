@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "lists/csv_channels.h"
+#include "lists/csv_scan_lists.h"
+#include "lists/csv_zones.h"
 #include "lists/import_merge.h"
 #include "lists/import_staging.h"
 #include "model/lang_text.h"
@@ -71,6 +74,9 @@ CsvListKindTable EditionACsvKinds() {
                     .ops = {.ClearStagingList = &ClearEditionAStaging},
                     .merge = EditionAImportMerge()});
   }
+  rows[0].ops = ChannelCsvOps();
+  rows[2].ops = ZoneCsvOps();
+  rows[3].ops = ScanListCsvOps();
   return CsvListKindTable(std::move(rows));
 }
 
