@@ -6,10 +6,21 @@
 #include "lists/csv_writer.h"
 #include "lists/list_messages.h"
 #include "model/lang_text.h"
+#include "model/progress.h"
 #include "platform/codec.h"
 #include "support/test_env.h"
 
 namespace liststest {
+
+namespace {
+
+// The progress counts one stage per file, as an import run announces it.
+void StartProgress(std::initializer_list<int> kinds) {
+  model::Progress().ResetProgress();
+  for (const int kind : kinds) model::Progress().AddProgressStage(lists::GetCsvListCapacity(kind));
+}
+
+}  // namespace
 
 void ChannelListFileTest::SetUp() {
   ImportMergeTest::SetUp();
@@ -75,12 +86,16 @@ QByteArray ChannelListFileTest::Export(int kind) {
 bool ChannelListFileTest::Read(int kind, const QByteArray& bytes) {
   EXPECT_TRUE(testsupport::WriteFileBytes(PathOf(kind), bytes));
   lists::ImportRun().ClearImportedKindFlags();
+  StartProgress({kind});
   return lists::ImportListFile(kind, PathOf(kind));
 }
 
 void ChannelListFileTest::ImportFiles(std::initializer_list<std::pair<int, QByteArray>> files) {
   lists::ImportRun().ClearImportedKindFlags();
   for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) lists::ClearStagingList(kind);
+  model::Progress().ResetProgress();
+  for (const auto& file : files)
+    model::Progress().AddProgressStage(lists::GetCsvListCapacity(file.first));
   for (const auto& [kind, bytes] : files) {
     EXPECT_TRUE(testsupport::WriteFileBytes(PathOf(kind), bytes));
     EXPECT_TRUE(lists::ImportListFile(kind, PathOf(kind)));

@@ -23,6 +23,20 @@ platform::IniFile Language(const char* name) {
 // non-empty and pairwise distinct, since the reader takes the first equal one.
 const std::map<int, std::vector<int>>& MatchedTexts() {
   static const std::map<int, std::vector<int>> texts = {
+      // Channels: headers and the parts of joined headers, then enumerations.
+      {0,
+       {10000, 20001, 20010, 10002, 20020, 20021, 20022, 20023, 20024, 20025, 20521, 20510, 20026,
+        20027, 20081, 20028, 20029, 20030, 20031, 20032, 20033, 20034, 20035, 20036, 20037, 20040,
+        20041, 20042, 20043, 20039, 20045, 20046, 20047, 20048, 20002, 20150, 20049, 19900, 20151,
+        20152, 20053, 20054, 20055, 20056, 20057, 20058, 20059, 20060, 20061, 20062, 20050, 20066,
+        20067, 20082, 20083, 20084, 20088, 20068, 20069, 20070, 20071, 20072, 20063, 20064, 20065,
+        20073, 20074, 20075, 20085, 20086, 20087, 20550, 20551, 20552}},
+      // Zones: headers, the parts of joined headers, slots.
+      {2, {10200, 20211, 20202, 20221, 20222, 99014, 99015, 99027, 99028, 20077, 20078}},
+      // Scan lists: headers, the parts of joined headers, enumerations, slots
+      // and the texts of the priority channels.
+      {3, {10300, 20301, 20303, 2402, 2403, 2404, 2405, 2406, 2407, 2408,  2409,  2410, 99014,
+           99015, 99027, 99028, 2430, 2431, 2432, 2433, 2434, 2435, 10320, 20077, 20078}},
       // The newer RX group list header is recognised by this text.
       {8, {11515}},
   };
