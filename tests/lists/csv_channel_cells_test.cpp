@@ -128,5 +128,43 @@ TEST_F(ChannelCellWriterTest, TextsTheReadersTellApart) {
   model::SetLanguageIndex(1);
 }
 
+// Rows of random cells under a whole header: the readers of the three kinds,
+// the merge and the writers take whatever they hold without reading outside a
+// buffer (the sanitizers watch), and what was read writes and reads again.
+TEST_F(ChannelCellWriterTest, ArbitraryCellsNeverBreakTheReaders) {
+  SetSameName(true);
+  const QByteArray fragments[] = {"|",         "||",        "D",
+                                  "I",         "N",         "7",
+                                  "8",         "0",         "-",
+                                  ".",         "E9",        "1e999",
+                                  "438.5",     " ",         "\xB0",
+                                  "\xB0\xA1",  "\"",        ",",
+                                  "65536",     "Slot 1",    "On",
+                                  Text(20077), Text(2403),  Text(2433),
+                                  Text(20085), Text(20550), QByteArray(300, 'x')};
+  uint32_t seed = 28;
+  const auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int round = 0; round < 15; ++round) {
+    std::vector<std::pair<int, QByteArray>> files;
+    for (const int kind : {0, 2, 3}) {
+      QByteArray bytes = Export(kind).split('\r').first() + "\r\n";
+      for (int line = 0; line < 6; ++line) {
+        bytes += QByteArray::number(next(300)) + ",";
+        for (uint32_t i = next(150); i > 0; --i) bytes += fragments[next(std::size(fragments))];
+        bytes += "\r\n";
+      }
+      files.emplace_back(kind, bytes);
+    }
+    ImportFiles({files[0], files[1], files[2]});
+    for (const int kind : {0, 2, 3}) {
+      const QByteArray again = Export(kind);
+      ASSERT_TRUE(Read(kind, again));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace liststest
