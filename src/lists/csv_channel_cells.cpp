@@ -224,8 +224,7 @@ const ChannelCellCache::Cells& ChannelCellCache::Of(int32_t channel) {
   c = Cells();
   const model::CHData& ch = model::Working().Channels[i];
   if (ch.Valid <= 0) return c;
-  const std::string_view name = model::CleanedField(ch.Name);
-  c.name = QByteArray(name.data(), static_cast<qsizetype>(name.size()));
+  c.name = FieldText(ch.Name).toByteArray();
   c.rxShown = ch.RX_Fre > 0;
   if (c.rxShown) c.rx = NumberText::Fre5(ch.RX_Fre);
   c.tx = NumberText::Fre5(ChannelTxMhz(ch));
@@ -341,6 +340,11 @@ bool ReadRefColumn(const ChannelRefColumn& column, QByteArrayView cell, const Sl
       return ReadChannelRefCell(column.attr, cell, slotTexts, second);
   }
   return true;
+}
+
+QByteArrayView FieldText(const char* field, size_t width) {
+  const std::string_view text = model::CleanedField(field, width);
+  return QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void SetFieldFromCell(char* field, size_t width, QByteArrayView cell) {

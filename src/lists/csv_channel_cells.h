@@ -189,6 +189,13 @@ bool ReadRefColumn(const ChannelRefColumn& column, QByteArrayView cell, const Sl
                    MemberLimits limits, std::span<ChannelRef> members, ChannelRef& first,
                    ChannelRef& second, int16_t& memberCount);
 
+// A record's text field as RTrimAtNull leaves it, in its bytes.
+QByteArrayView FieldText(const char* field, size_t width);
+template <size_t N>
+QByteArrayView FieldText(const char (&field)[N]) {
+  return FieldText(field, N);
+}
+
 // A fixed-width text field from a cell: the cell's bytes cut to the width
 // without halving a double-byte character, padded with blanks.
 void SetFieldFromCell(char* field, size_t width, QByteArrayView cell);

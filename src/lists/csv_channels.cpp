@@ -12,7 +12,6 @@
 #include "lists/import_staging.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
-#include "model/name_key.h"
 #include "model/value_format.h"
 #include "platform/numbers.h"
 
@@ -172,14 +171,6 @@ int16_t HeaderColumnId(int, QByteArrayView cell) {
   return id;
 }
 
-// A record's name as RTrimAtNull leaves it; nothing for no record.
-template <typename Record, size_t N>
-QByteArrayView UsedName(const Record* record, const char (&field)[N]) {
-  if (!record) return {};
-  const std::string_view name = model::CleanedField(field);
-  return QByteArrayView(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 template <typename Table>
 const typename Table::value_type* Used(const Table& table, int64_t index) {
   if (index < 0 || index >= static_cast<int64_t>(table.size())) return nullptr;
@@ -230,7 +221,7 @@ bool RowLine(int, int32_t row, CsvLine& line) {
   for (const int16_t id : t.columns.Written()) {
     switch (id) {
       case 1:
-        line.AddBytes(UsedName(&ch, ch.Name));
+        line.AddBytes(FieldText(ch.Name));
         break;
       case 2:
         line.AddBytes(NumberText::Fre5(ch.RX_Fre).View());
@@ -254,7 +245,7 @@ bool RowLine(int, int32_t row, CsvLine& line) {
         AddTone(line, t, ch.Enc_Type, ch.Enc_CTCSS, ch.Enc_DCS, ch.Define_CTCSS);
         break;
       case 9:
-        line.AddBytes(contact ? UsedName(contact, contact->Name) : QByteArrayView());
+        line.AddBytes(contact ? FieldText(contact->Name) : QByteArrayView());
         break;
       case 34:
         line.AddBytes(contact && contact->Call_Type >= 0 && contact->Call_Type <= 2
@@ -265,8 +256,8 @@ bool RowLine(int, int32_t row, CsvLine& line) {
         AddWhole(line, contact ? contact->Code : -1);
         break;
       case 10: {
-        const model::PCData* id10 = Used(w.RadioIds, ch.Own_ID);
-        line.AddBytes(id10 ? UsedName(id10, id10->Name) : QByteArrayView());
+        const model::PCData* radioId = Used(w.RadioIds, ch.Own_ID);
+        line.AddBytes(radioId ? FieldText(radioId->Name) : QByteArrayView());
         break;
       }
       case 11:
@@ -298,12 +289,12 @@ bool RowLine(int, int32_t row, CsvLine& line) {
         break;
       case 20: {
         const model::ScanData* scan = Used(w.ScanLists, ch.ScanList);
-        line.AddBytes(scan ? UsedName(scan, scan->Name) : QByteArrayView(t.noList));
+        line.AddBytes(scan ? FieldText(scan->Name) : QByteArrayView(t.noList));
         break;
       }
       case 21: {
         const model::GCallData* group = Used(w.GroupLists, ch.GroupID - 1);
-        line.AddBytes(group ? UsedName(group, group->G_Name) : QByteArrayView(t.noList));
+        line.AddBytes(group ? FieldText(group->G_Name) : QByteArrayView(t.noList));
         break;
       }
       case 22:

@@ -9,7 +9,6 @@
 #include "lists/import_staging.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
-#include "model/name_key.h"
 
 namespace lists {
 
@@ -173,8 +172,7 @@ bool RowLine(int, int32_t row, CsvLine& line) {
     }
     switch (id) {
       case 1: {
-        const std::string_view name = model::CleanedField(scan.Name);
-        line.AddBytes(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
+        line.AddBytes(FieldText(scan.Name));
         break;
       }
       case kModeColumn:

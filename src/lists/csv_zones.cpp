@@ -7,7 +7,6 @@
 #include "lists/csv_channel_cells.h"
 #include "lists/import_staging.h"
 #include "model/data_set.h"
-#include "model/name_key.h"
 
 namespace lists {
 
@@ -86,8 +85,7 @@ bool RowLine(int, int32_t row, CsvLine& line) {
       static_cast<size_t>(std::clamp<int>(zone.CHs, 0, zone.CH_Index.size())));
   for (const int16_t id : st.columns.Written()) {
     if (id == 1) {
-      const std::string_view name = model::CleanedField(zone.ZoneName);
-      line.AddBytes(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
+      line.AddBytes(FieldText(zone.ZoneName));
     } else if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, id)) {
       if (c->target == RefTarget::Members)
         st.channels.AddList(line, members, c->attr);
