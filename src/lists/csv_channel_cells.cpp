@@ -305,22 +305,26 @@ bool ReadChannelRefCell(ChannelAttr attr, QByteArrayView cell, const SlotTexts& 
 
 bool ReadChannelRefList(ChannelAttr attr, QByteArrayView cell, const SlotTexts& slotTexts,
                         std::span<ChannelRef> refs, int most, int16_t* count) {
-  // Counted first, so that a list that cannot be stored changes nothing.
-  int entries = 0;
+  // Read whole before anything is stored, so that a list that cannot be
+  // stored changes nothing.
+  struct Part {
+    QByteArrayView text;
+    ListEntry entry;
+  };
+  static thread_local std::vector<Part> parts;
+  parts.clear();
   bool bad = false;
-  ForEachPart(cell, [&](QByteArrayView part) {
-    const ListEntry e = ReadListPart(attr, part, slotTexts);
-    entries += e.taken ? 1 : 0;
+  ForEachPart(cell, [&](QByteArrayView text) {
+    const ListEntry e = ReadListPart(attr, text, slotTexts);
     bad = bad || e.bad;
+    if (e.taken) parts.push_back({text, e});
   });
-  if (bad || entries > most) return false;
-  size_t stored = 0;
-  ForEachPart(cell, [&](QByteArrayView part) {
-    const ListEntry e = ReadListPart(attr, part, slotTexts);
-    if (e.taken && stored < refs.size()) SetAttr(refs[stored++], attr, part, e.mhz, e.value);
-  });
+  if (bad || parts.size() > static_cast<size_t>(most)) return false;
+  const size_t stored = std::min(parts.size(), refs.size());
+  for (size_t m = 0; m < stored; ++m)
+    SetAttr(refs[m], attr, parts[m].text, parts[m].entry.mhz, parts[m].entry.value);
   for (size_t m = stored; m < refs.size(); ++m) SetAttr(refs[m], attr, {}, -1.0, -1);
-  if (count) *count = static_cast<int16_t>(std::min<size_t>(stored, refs.size()));
+  if (count) *count = static_cast<int16_t>(stored);
   return true;
 }
 
