@@ -111,22 +111,7 @@ QByteArrayView TrimCell(QByteArrayView cell) {
 QByteArrayView RTrimCell(QByteArrayView cell) { return CutAtNull(WithoutTrailingBlanks(cell)); }
 
 std::optional<double> CellNumber(QByteArrayView cell) {
-  // Row numbers and most number cells are a few plain digits: their value
-  // needs no parsing of signs, points or exponents.
-  if (!cell.isEmpty() && cell.size() <= 9 &&
-      std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    int value = 0;
-    for (const char c : cell) value = value * 10 + (c - '0');
-    return value;
-  }
-  // Everything else goes through the one number rule. Number texts are
-  // short; longer cells are converted whole only to be refused there.
-  char16_t wide[64];
-  if (cell.size() <= static_cast<qsizetype>(std::size(wide))) {
-    for (qsizetype i = 0; i < cell.size(); ++i) wide[i] = static_cast<unsigned char>(cell[i]);
-    return platform::ParseNumber(QStringView(wide, cell.size()));
-  }
-  return platform::ParseNumber(QString::fromLatin1(cell));
+  return platform::ParseNumber(std::string_view(cell.data(), static_cast<size_t>(cell.size())));
 }
 
 QString CellText(QByteArrayView cell) { return platform::FromAnsi(cell.data(), cell.size()); }

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "lists/csv_channels.h"
 #include "lists/csv_contacts.h"
 #include "lists/csv_group_lists.h"
 #include "lists/csv_one_keys.h"
+#include "lists/csv_scan_lists.h"
 #include "lists/csv_signalling.h"
 #include "lists/csv_simple_lists.h"
+#include "lists/csv_zones.h"
 #include "lists/import_merge.h"
 #include "lists/import_staging.h"
 #include "model/lang_text.h"
@@ -77,7 +80,10 @@ CsvListKindTable EditionACsvKinds() {
                     .merge = EditionAImportMerge()});
   }
   // The columns of each kind.
+  rows[0].ops = ChannelCsvOps();
   rows[1].ops = RadioIdCsvOps();
+  rows[2].ops = ZoneCsvOps();
+  rows[3].ops = ScanListCsvOps();
   rows[4].ops = AddressBookCsvOps();
   rows[5].ops = ContactCsvOps();
   rows[6].ops = PresetMessageCsvOps();

@@ -31,6 +31,8 @@ class CsvLine;
 //   writer; "" for a column without enumeration.
 // - ClearStagingList: empties the kind's staging list and its reference texts
 //   (edition A: ClearEditionAStaging).
+// - FinishRow: called once every cell of a data row is stored, for what a kind
+//   takes from the row's cells together. Null: nothing.
 struct CsvKindOps {
   void (*PrepareTexts)(int kind) = nullptr;
   int16_t (*GetHeaderColumnId)(int kind, QByteArrayView cell) = nullptr;
@@ -39,6 +41,7 @@ struct CsvKindOps {
   bool (*CsvRowLine)(int kind, int32_t row, CsvLine& line) = nullptr;
   QString (*CsvEnumText)(int kind, int16_t columnId, int32_t value, int32_t extra) = nullptr;
   void (*ClearStagingList)(int kind) = nullptr;
+  void (*FinishRow)(int kind, int32_t row) = nullptr;
 };
 
 struct ImportMerge;

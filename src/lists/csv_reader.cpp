@@ -444,6 +444,7 @@ RowResult ImportRowCells(int kind, int32_t runningRow) {
     if (StoreCell(*row, kind, target, id, st.cells.Cell(i)) != RowResult::Ok)
       return RowResult::ReadFailed;
   }
+  if (row->ops.FinishRow) row->ops.FinishRow(kind, target);
   return RowResult::Ok;
 }
 
@@ -464,6 +465,7 @@ RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArray
     if (StoreCell(*kindRow, kind, row, map[i].columnId, fields[i]) != RowResult::Ok)
       return RowResult::ReadFailed;
   }
+  if (kindRow->ops.FinishRow) kindRow->ops.FinishRow(kind, row);
   return RowResult::Ok;
 }
 

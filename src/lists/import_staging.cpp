@@ -1,12 +1,15 @@
 #include "lists/import_staging.h"
 
+#include <cstring>
 #include <memory>
+#include <span>
 
 #include "datafile/payload_read_helpers.h"
 #include "datafile/payload_tables.h"
 #include "lists/csv_kind_table.h"
 #include "lists/csv_reader.h"
 #include "model/record_text.h"
+#include "model/unique_names.h"
 
 namespace lists {
 
@@ -24,6 +27,37 @@ void NumberOutOfUse(Table& table) {
 template <typename Table>
 void ResetAll(Table& table) {
   for (auto& entry : table) entry = {};
+}
+
+// Free channels made from the channel template, with no pending contact.
+void ResetStagedChannels(std::span<model::CHData> channels) {
+  model::NewChannelsFromTemplate(channels);
+  for (model::CHData& ch : channels) ch.PendingContact = ch.Spare2 = -1;
+}
+
+// Free zones without members, channel A the first channel and B the second.
+void ResetStagedZones(std::span<model::ZoneData> zones) {
+  for (size_t i = 0; i < zones.size(); ++i) {
+    model::ZoneData& zone = zones[i];
+    zone = {};
+    zone.ID = static_cast<int16_t>(i + 1);
+    zone.CH_Index.fill(-1);
+    zone.CurWorkCH_Sub = 1;
+    std::memset(zone.ZoneName, ' ', sizeof zone.ZoneName);
+  }
+}
+
+// Free scan lists without members. The scan settings and the members' zones
+// go back to zero as well, so that a file without the settings columns reads
+// the same whatever an earlier import of the run left here.
+void ResetStagedScanLists(std::span<model::ScanData> lists) {
+  for (size_t i = 0; i < lists.size(); ++i) {
+    model::ScanData& scan = lists[i];
+    scan = {};
+    scan.ID = static_cast<int16_t>(i + 1);
+    scan.CH_Index.fill(-1);
+    std::memset(scan.Name, ' ', sizeof scan.Name);
+  }
 }
 
 void ClearGroupMembers(GroupMemberRefs& refs) {
@@ -80,16 +114,16 @@ void ResetStagedRecords(int kind) {
   ImportStaging& s = Staging();
   switch (kind) {
     case 0:
-      NumberOutOfUse(s.Channels);
+      ResetStagedChannels(s.Channels);
       break;
     case 1:
       NumberOutOfUse(s.RadioIds);
       break;
     case 2:
-      NumberOutOfUse(s.Zones);
+      ResetStagedZones(s.Zones);
       break;
     case 3:
-      NumberOutOfUse(s.ScanLists);
+      ResetStagedScanLists(s.ScanLists);
       break;
     case 4:
       NumberOutOfUse(s.AddressBook);

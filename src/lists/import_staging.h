@@ -110,8 +110,10 @@ void ClearEditionAStaging(int kind);
 // frequencies, slots and colour codes "not given".
 void ClearStagedReferences(int kind);
 // The records of a kind out of use: number n and Valid 0 where the record has
-// them; DTMF codes of length 0; quick calls of kind 0; one-key operations as
-// new data has them.
+// them; channels copied from the channel template (NewChannelFromTemplate);
+// zones and scan lists without members, blank-named, zones with channels A
+// and B 0 and 1, scan settings 0; DTMF codes of length 0; quick calls of kind
+// 0; one-key operations as new data has them.
 void ResetStagedRecords(int kind);
 
 }  // namespace lists

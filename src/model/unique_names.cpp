@@ -1,7 +1,7 @@
 #include "model/unique_names.h"
 
-#include <string>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -192,6 +192,46 @@ CHData NewChannelFromTemplate(int16_t n) {
   MakeUniqueName(kListChannels, name, n - 1, 16);
   platform::SetFixedText(channel.Name, name + QChar(u'\0'));
   return channel;
+}
+
+void NewChannelsFromTemplate(std::span<CHData> channels) {
+  const CHData tmpl = ChannelTemplate();
+  std::unordered_map<std::string, int> counts;
+  ForEachUsedName(kListChannels, -1, [&counts](int32_t, std::string_view name) {
+    ++counts[std::string(name)];
+    return true;
+  });
+  const auto count = [&counts](const std::string& key) {
+    const auto it = counts.find(key);
+    return it == counts.end() ? 0 : it->second;
+  };
+  // The counter's candidates from the template's name up to the first one no
+  // channel holds, and where each name first stands among them. For one
+  // channel a candidate is free only when no other channel holds it: the first
+  // that no channel holds, or an earlier one that the channel alone holds.
+  std::vector<QString> taken;
+  std::unordered_map<std::string, size_t> firstAt;
+  CounterState state{RTrimAtNull(platform::FixedText(tmpl.Name)), 0, 1};
+  for (std::string key(NameKey(state.name).View()); count(key) > 0;
+       key = std::string(NameKey(state.name).View())) {
+    firstAt.try_emplace(key, taken.size());
+    taken.push_back(state.name);
+    state.Next(16);
+  }
+  CHData named = tmpl;
+  platform::SetFixedText(named.Name, state.name + QChar(u'\0'));
+  for (size_t i = 0; i < channels.size(); ++i) {
+    CHData& ch = channels[i];
+    ch = named;
+    ch.ID = static_cast<int16_t>(i + 1);
+    ch.Valid = 0;
+    const std::optional<std::string_view> own = UsedNameAt(kListChannels, static_cast<int32_t>(i));
+    if (!own) continue;
+    const std::string key(*own);
+    const auto it = firstAt.find(key);
+    if (it != firstAt.end() && count(key) == 1)
+      platform::SetFixedText(ch.Name, taken[it->second] + QChar(u'\0'));
+  }
 }
 
 }  // namespace model

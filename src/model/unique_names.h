@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
 
 #include "model/list_records.h"
 
@@ -46,5 +47,9 @@ class UniqueNameBatch {
 // A free channel n made from the channel template: numbered n, not in use, and
 // named with the template's name made unique among the channels.
 CHData NewChannelFromTemplate(int16_t n);
+// Channels 1 to channels.size() made at once, each as NewChannelFromTemplate
+// makes it while the working channels stay as they are, in time linear in the
+// channels rather than a name search per channel.
+void NewChannelsFromTemplate(std::span<CHData> channels);
 
 }  // namespace model

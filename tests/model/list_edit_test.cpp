@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <set>
 
 #include "list_services_fixture.h"
 #include "model/channel_template.h"
@@ -432,6 +434,51 @@ TEST_F(ListEditTest, NewChannelFromTemplate) {
   tpl = saved;
 }
 
+// The channels made at once are the channels made one call at a time.
+TEST_F(ListEditTest, NewChannelsFromTemplateEqualOneCallPerChannel) {
+  struct Case {
+    const char* what;
+    const char* templateName;
+    std::vector<std::pair<int, const char*>> used;
+  } cases[] = {
+      {"the template's name is free", "Channel 1", {{3, "Other"}}},
+      {"a run of counter names",
+       "Channel 1",
+       {{0, "Channel 1"}, {1, "Channel 2"}, {2, "Channel 3"}, {5, "Channel 4"}}},
+      {"a name two channels hold is never free",
+       "Channel 1",
+       {{0, "Channel 1"}, {1, "Channel 1"}, {2, "Channel 2"}}},
+      {"a channel's own name beyond the run", "Home", {{0, "Home"}, {1, "Home1"}, {7, "Home3"}}},
+      {"the VFO channels count", "VFO", {{kVfoAIndex, "VFO"}, {kVfoBIndex, "VFO1"}}},
+      {"a long name loses its first characters",
+       "ABCDEFGHIJKLMNOP",
+       {{0, "ABCDEFGHIJKLMNOP"}, {1, "BCDEFGHIJKLMNOP1"}}},
+  };
+  CHData& tpl = ChannelTemplate();
+  const CHData saved = tpl;
+  for (const Case& c : cases) {
+    for (CHData& ch : Data().Channels) ch.Valid = 0;
+    for (const auto& [index, name] : c.used) UseChannel(index, name);
+    platform::SetFixedText(tpl.Name, QString::fromLatin1(c.templateName));
+    tpl.RX_Fre = 440.0;
+    std::vector<CHData> made(kChannelCount);
+    NewChannelsFromTemplate(made);
+    // One call per channel scans every channel: a sample of them, and every channel in use.
+    std::set<int> numbers = {kVfoAIndex + 1, kVfoBIndex + 1};
+    for (int n = 1; n <= 12; ++n) numbers.insert(n);
+    for (int n = 500; n <= kChannelCount; n += 500) numbers.insert(n);
+    for (const auto& used : c.used) numbers.insert(used.first + 1);
+    for (const int n : numbers) {
+      const CHData one = NewChannelFromTemplate(static_cast<int16_t>(n));
+      const CHData& batch = made[static_cast<size_t>(n - 1)];
+      ASSERT_EQ(std::memcmp(&one, &batch, sizeof one), 0)
+          << c.what << ": channel " << n << " " << Name(one.Name).toStdString() << " against "
+          << Name(batch.Name).toStdString();
+    }
+  }
+  tpl = saved;
+}
+
 TEST_F(ListEditTest, RowMoves) {
   UseChannel(0, "One");
   UseChannel(1, "Two");
@@ -565,7 +612,8 @@ TEST_F(ListEditTest, NameBatchSeesRecordsStoredBetweenCalls) {
   const model::UniqueNameBatch batch(model::kListChannels);
   for (int n : {0, 1, 2}) {
     model::Working().Channels[n].Valid = 1;
-    platform::SetFixedText(model::Working().Channels[n].Name, QStringLiteral("Channel %1").arg(n + 1));
+    platform::SetFixedText(model::Working().Channels[n].Name,
+                           QStringLiteral("Channel %1").arg(n + 1));
   }
   EXPECT_EQ(model::DefaultChannelName(3), QStringLiteral("Channel 4"));
 }

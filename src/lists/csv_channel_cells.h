@@ -1,0 +1,207 @@
+#pragma once
+
+// Cells shared by the channel, zone and scan-list files: header and
+// enumeration texts encoded once per file, number texts built without
+// allocating, the cells that name a channel (its name, RX, TX, time slot and
+// colour code) and the member lists of zones and scan lists, whose items are
+// joined by "|".
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "lists/import_staging.h"
+
+namespace lists {
+
+class CsvLine;
+
+// The ANSI bytes of a language text of section OTHER.
+QByteArray LangBytes(int id);
+
+// Whole-number conversions of a cell's value: the nearest whole number, halves
+// to the even neighbour; nullopt when that lies outside the field.
+std::optional<int16_t> Whole16(double value);
+std::optional<int32_t> Whole32(double value);
+std::optional<uint8_t> WholeByte(double value);
+
+// A number as a cell shows it.
+class NumberText {
+ public:
+  // "#0.00000", as FormatFre5 gives it.
+  static NumberText Fre5(double mhz);
+  // tenths / 10 as "#0.0": a tone of 1005 tenths of Hz gives "100.5".
+  static NumberText Tenths(int64_t tenths);
+  // In decimal.
+  static NumberText Whole(int64_t value);
+
+  QByteArrayView View() const;
+  // Whether the text shows a value above 0.
+  bool Positive() const;
+
+ private:
+  char buf_[32] = {};
+  qsizetype size_ = 0;
+  QByteArray long_;  // a text longer than the buffer (frequencies beyond any band)
+};
+
+// One column of a kind's file: its id and header text, text `text` alone or
+// joined to text `joined` by the joiner; `sameNameOnly` columns are written only
+// in the name-uniqueness mode (the reader knows every column in either mode).
+struct CsvColumn {
+  int16_t id;
+  int text;
+  int joined = 0;
+  char joiner = ' ';
+  bool sameNameOnly = false;
+};
+
+// The header texts of a kind's columns, given in the writer's order, in the
+// language of the file being read or written.
+class CsvColumnTexts {
+ public:
+  explicit CsvColumnTexts(std::span<const CsvColumn> columns) : columns_(columns) {}
+
+  void Load();
+  // The id of the first column, in the order of the ids, whose header equals
+  // the cell cut at both ends; -1 for none.
+  int16_t ColumnId(QByteArrayView cell) const;
+  // The header cells the writer puts in the current name mode.
+  void AddHeader(CsvLine& line) const;
+  // The columns the writer puts in the current name mode, in order.
+  const std::vector<int16_t>& Written() const { return written_; }
+
+ private:
+  std::span<const CsvColumn> columns_;
+  std::vector<QByteArray> byId_;
+  std::vector<int16_t> written_;
+};
+
+// The texts of an enumerated column by value; a value outside them is written
+// with the text of the `other` value, and a cell equal to none of them reads as
+// `other`.
+class EnumTexts {
+ public:
+  EnumTexts() = default;
+  EnumTexts(const std::vector<QString>& texts, int32_t other);
+
+  const QByteArray& Text(int32_t value) const;
+  // The first value whose text equals the cell; nullopt when none does.
+  std::optional<int32_t> Find(QByteArrayView cell) const;
+  int32_t Read(QByteArrayView cell) const { return Find(cell).value_or(other_); }
+
+ private:
+  std::vector<QByteArray> texts_;
+  int32_t other_ = 0;
+};
+
+// The texts the slot cells of zone and scan-list files hold (texts 20077 and
+// 20078), in the language of the file.
+struct SlotTexts {
+  QByteArray slot1;
+  QByteArray slot2;
+  void Load();
+  // 0 for slot 1, 1 for slot 2, -1 for anything else.
+  int16_t Read(QByteArrayView cell) const;
+};
+
+// What a zone or scan-list file says of one channel.
+enum class ChannelAttr : uint8_t { Name, RX, TX, Slot, CC };
+
+// A column of a zone or scan-list file that names channels: the members (a
+// list cell), or one of the two single channels (a zone's A and B, a scan
+// list's priority channels 1 and 2).
+enum class RefTarget : uint8_t { Members, First, Second };
+struct ChannelRefColumn {
+  int16_t id;
+  RefTarget target;
+  ChannelAttr attr;
+};
+// The column of that id; nullptr when it names no channel.
+const ChannelRefColumn* FindRefColumn(std::span<const ChannelRefColumn> columns, int16_t id);
+
+// The texts of every channel's name, RX, TX, slot and colour code as the zone
+// and scan-list writers show them (ChannelNameByIndex, ChannelRxText,
+// ChannelTxText, ChannelSlotText, ChannelCCText): each channel's are built the
+// first time a file names it, so that a channel in many lists is formatted once.
+class ChannelCellCache {
+ public:
+  // Forgets every channel's texts (the start of a file).
+  void Reset();
+  // The text of a channel index (all 4002 records; empty for any other index
+  // or a channel not in use).
+  QByteArrayView Cell(int32_t channel, ChannelAttr attr);
+  // The texts of channels joined by "|".
+  void AddList(CsvLine& line, std::span<const int16_t> channels, ChannelAttr attr);
+
+ private:
+  struct Cells {
+    QByteArray name;
+    NumberText rx;
+    NumberText tx;
+    QByteArray slot;
+    NumberText cc;
+    bool rxShown = false;
+    bool txShown = false;
+    bool ccShown = false;
+  };
+  const Cells& Of(int32_t channel);
+
+  std::vector<Cells> cells_;
+  std::vector<uint8_t> built_;
+  SlotTexts slots_;
+  QByteArray joined_;
+};
+
+// Stores a cell that names one channel into its reference: the name as it
+// stands, a frequency when the cell is a number (else it stays), a slot, or a
+// colour code (-1 when not a number). False when a colour code lies outside
+// 16 bits.
+bool ReadChannelRefCell(ChannelAttr attr, QByteArrayView cell, const SlotTexts& slotTexts,
+                        ChannelRef& ref);
+
+// Stores a list cell into the references of members 1, 2, ...: each part
+// between "|" is cut at both ends; empty parts are dropped, and so are
+// frequency parts that are not numbers; a slot or colour-code part that is
+// not understood takes an entry of -1. Members after the last entry stored are
+// "not given" for this attribute. False when more than `most` entries are
+// given (only the first refs.size() are stored) or a colour code lies outside
+// 16 bits. `count` (when set) receives the number of entries.
+bool ReadChannelRefList(ChannelAttr attr, QByteArrayView cell, const SlotTexts& slotTexts,
+                        std::span<ChannelRef> refs, int most, int16_t* count = nullptr);
+
+// How many entries the member lists of a kind take: names and frequencies,
+// and slotTexts and colour codes.
+struct MemberLimits {
+  int names;
+  int codes;
+};
+
+// A cell of a channel-reference column into a zone's or scan list's
+// references (ReadChannelRefList for the members, whose names also give the
+// member count; ReadChannelRefCell for the first and second channel). False
+// when the cell cannot be stored.
+bool ReadRefColumn(const ChannelRefColumn& column, QByteArrayView cell, const SlotTexts& slotTexts,
+                   MemberLimits limits, std::span<ChannelRef> members, ChannelRef& first,
+                   ChannelRef& second, int16_t& memberCount);
+
+// A record's text field as RTrimAtNull leaves it, in its bytes.
+QByteArrayView FieldText(const char* field, size_t width);
+template <size_t N>
+QByteArrayView FieldText(const char (&field)[N]) {
+  return FieldText(field, N);
+}
+
+// A fixed-width text field from a cell: the cell's bytes cut to the width
+// without halving a double-byte character, padded with blanks.
+void SetFieldFromCell(char* field, size_t width, QByteArrayView cell);
+template <size_t N>
+void SetFieldFromCell(char (&field)[N], QByteArrayView cell) {
+  SetFieldFromCell(field, N, cell);
+}
+
+}  // namespace lists

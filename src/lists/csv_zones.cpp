@@ -1,0 +1,127 @@
+#include "lists/csv_zones.h"
+
+#include <algorithm>
+#include <span>
+
+#include "lists/csv_cells.h"
+#include "lists/csv_channel_cells.h"
+#include "lists/import_staging.h"
+#include "model/data_set.h"
+
+namespace lists {
+
+namespace {
+
+// The columns in the writer's order.
+constexpr CsvColumn kColumns[] = {
+    {0, 10200},
+    {1, 20211},
+    {2, 20202},
+    {5, 20202, 99014, ' ', true},
+    {6, 20202, 99015, ' ', true},
+    {11, 20202, 99027, ' ', true},
+    {12, 20202, 99028, ' ', true},
+    {3, 20221},
+    {7, 20221, 99014, ' ', true},
+    {8, 20221, 99015, ' ', true},
+    {13, 20221, 99027, ' ', true},
+    {14, 20221, 99028, ' ', true},
+    {4, 20222},
+    {9, 20222, 99014, ' ', true},
+    {10, 20222, 99015, ' ', true},
+    {15, 20222, 99027, ' ', true},
+    {16, 20222, 99028, ' ', true},
+};
+
+// The columns that name channels: the members, channel A and channel B.
+constexpr ChannelRefColumn kRefColumns[] = {
+    {2, RefTarget::Members, ChannelAttr::Name}, {5, RefTarget::Members, ChannelAttr::RX},
+    {6, RefTarget::Members, ChannelAttr::TX},   {11, RefTarget::Members, ChannelAttr::Slot},
+    {12, RefTarget::Members, ChannelAttr::CC},  {3, RefTarget::First, ChannelAttr::Name},
+    {7, RefTarget::First, ChannelAttr::RX},     {8, RefTarget::First, ChannelAttr::TX},
+    {13, RefTarget::First, ChannelAttr::Slot},  {14, RefTarget::First, ChannelAttr::CC},
+    {4, RefTarget::Second, ChannelAttr::Name},  {9, RefTarget::Second, ChannelAttr::RX},
+    {10, RefTarget::Second, ChannelAttr::TX},   {15, RefTarget::Second, ChannelAttr::Slot},
+    {16, RefTarget::Second, ChannelAttr::CC},
+};
+
+constexpr MemberLimits kLimits = {model::kZoneMemberCount, model::kZoneMemberCount};
+
+// The texts and channel cells of the file being read or written.
+struct ZoneFileState {
+  CsvColumnTexts columns{kColumns};
+  SlotTexts slotTexts;
+  ChannelCellCache channels;
+  bool loaded = false;
+
+  void Load() {
+    columns.Load();
+    slotTexts.Load();
+    channels.Reset();
+    loaded = true;
+  }
+};
+
+ZoneFileState& State() {
+  static ZoneFileState state;
+  if (!state.loaded) state.Load();
+  return state;
+}
+
+void PrepareTexts(int) { State().Load(); }
+
+int16_t HeaderColumnId(int, QByteArrayView cell) { return State().columns.ColumnId(cell); }
+
+void HeaderLine(int, CsvLine& line) { State().columns.AddHeader(line); }
+
+bool RowLine(int, int32_t row, CsvLine& line) {
+  const auto& zones = model::Working().Zones;
+  if (row < 1 || row > static_cast<int32_t>(zones.size())) return false;
+  const model::ZoneData& zone = zones[static_cast<size_t>(row - 1)];
+  if (zone.Valid <= 0) return false;
+  ZoneFileState& st = State();
+  const std::span<const int16_t> members(
+      zone.CH_Index.data(),
+      static_cast<size_t>(std::clamp<int>(zone.CHs, 0, zone.CH_Index.size())));
+  for (const int16_t id : st.columns.Written()) {
+    if (id == 1) {
+      line.AddBytes(FieldText(zone.ZoneName));
+    } else if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, id)) {
+      if (c->target == RefTarget::Members)
+        st.channels.AddList(line, members, c->attr);
+      else
+        line.AddBytes(st.channels.Cell(
+            c->target == RefTarget::First ? zone.CurWorkCH : zone.CurWorkCH_Sub, c->attr));
+    }
+  }
+  return true;
+}
+
+bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
+  ImportStaging& s = Staging();
+  if (row < 1 || row > static_cast<int32_t>(s.Zones.size())) return false;
+  model::ZoneData& zone = s.Zones[static_cast<size_t>(row - 1)];
+  ZoneMemberRefs& refs = s.ZoneRefs[static_cast<size_t>(row - 1)];
+  if (columnId == 1) {
+    const QByteArrayView t = TrimCell(cell);
+    SetFieldFromCell(zone.ZoneName, t);
+    zone.Valid = t.isEmpty() ? 0 : 1;
+    return true;
+  }
+  const ChannelRefColumn* c = FindRefColumn(kRefColumns, columnId);
+  return !c || ReadRefColumn(*c, cell, State().slotTexts, kLimits, refs.Members, refs.A, refs.B,
+                             zone.CHs);
+}
+
+}  // namespace
+
+CsvKindOps ZoneCsvOps() {
+  return {.PrepareTexts = &PrepareTexts,
+          .GetHeaderColumnId = &HeaderColumnId,
+          .ImportCell = &ImportCell,
+          .CsvHeaderLine = &HeaderLine,
+          .CsvRowLine = &RowLine,
+          .ClearStagingList = &ClearEditionAStaging};
+}
+
+}  // namespace lists

@@ -1,0 +1,14 @@
+#pragma once
+
+// The zone list's CSV columns (kind 2): 5 columns, 17 in the name-uniqueness
+// mode. Members, channel A and channel B travel by channel name, and in that
+// mode also with RX, TX, time slot and colour code.
+
+#include "lists/csv_kind_table.h"
+
+namespace lists {
+
+// The kind's operations for the kind table.
+CsvKindOps ZoneCsvOps();
+
+}  // namespace lists

@@ -1,0 +1,481 @@
+// The channel list's CSV columns: the lines written, every cell read into the
+// staged channel, the files that fail, and what the merge makes of the
+// references a file names.
+#include "lists/csv_channels.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "channel_list_files.h"
+#include "lists/csv_kind_table.h"
+#include "lists/list_messages.h"
+#include "model/channel_template.h"
+#include "model/lang_text.h"
+#include "model/unique_names.h"
+#include "model/value_format.h"
+
+namespace liststest {
+namespace {
+
+constexpr int kChannels = 0;
+
+class ChannelCsvTest : public ChannelListFileTest {
+ protected:
+  void SetUp() override {
+    ChannelListFileTest::SetUp();
+    savedTemplate_ = model::ChannelTemplate();
+  }
+  void TearDown() override {
+    model::ChannelTemplate() = savedTemplate_;
+    ChannelListFileTest::TearDown();
+  }
+  // The staged channels start as copies of the channel template.
+  static model::CHData& Template() { return model::ChannelTemplate(); }
+  static model::CHData& Staged(int row) { return Stage().Channels[static_cast<size_t>(row - 1)]; }
+  static lists::ChannelRefNames& StagedRefs(int row) {
+    return Stage().ChannelRefs[static_cast<size_t>(row - 1)];
+  }
+  // The data lines of an exported channel file, without the header.
+  QList<QByteArray> ExportedRows() {
+    QList<QByteArray> lines = Export(kChannels).split('\n');
+    lines.removeFirst();
+    lines.removeAll(QByteArray());
+    for (QByteArray& line : lines) line.chop(1);  // the CR
+    return lines;
+  }
+  // Row 1 of a file with a name column and one more column holding `cell`.
+  bool ReadCell(int16_t column, const QByteArray& cell) {
+    return Read(kChannels, File(kChannels, {0, 1, column}, {{"1", "Ch", cell}}));
+  }
+
+ private:
+  model::CHData savedTemplate_{};
+};
+
+TEST_F(ChannelCsvTest, HeaderLinesOfBothModes) {
+  const QByteArray header =
+      "\"No.\",\"Channel Name\",\"Receive Frequency\",\"Transmit Frequency\",\"Channel Type\","
+      "\"Transmit Power\",\"Band Width\",\"CTCSS/DCS Decode\",\"CTCSS/DCS Encode\",\"Contact\","
+      "\"Contact Call Type\",%1\"Radio ID\",\"Busy Lock/TX Permit\",\"Squelch Mode\","
+      "\"Optional Signal\",\"DTMF ID\",\"2-Tone ID\",\"5-Tone ID\",\"PTT ID\",\"Color Code\","
+      "\"Time Slot\",\"Scan List\",\"Receive Group List\",\"TX Prohibit\",\"Reverse\","
+      "\"Simplex TDMA\",\"TDMA Adaptive\",\"Encryption Type\",\"Encryption Key\","
+      "\"Call Confirmation\",\"Talk Around\",\"Work Alone\",\"Custom CTCSS (Hz)\","
+      "\"2-Tone Decode\",\"Ranging\",\"Through Mode\",\"APRS Report\",\"APRS Report Channel\"\r\n";
+  EXPECT_EQ(Export(kChannels), QString::fromLatin1(header).arg(QString()).toLatin1());
+  SetSameName(true);
+  EXPECT_EQ(Export(kChannels),
+            QString::fromLatin1(header).arg(QStringLiteral("\"Contact DMR ID\",")).toLatin1());
+}
+
+TEST_F(ChannelCsvTest, RowsAsWritten) {
+  UseContact(3, "Base \"HQ\"", 1234, 1);
+  UseRadioId(2, "My ID");
+  UseScanList(4, "Scan, A", {0});
+  UseGroupList(6, "Group 7", {3});
+  model::CHData& a = UseChannel(0, "Alpha");
+  a.RX_Fre = 438.5;
+  a.Dup = 2;
+  a.Offset_Fre = 5;
+  a.Type = 1;
+  a.Power = 2;
+  a.WN = 1;
+  a.Dec_Type = 1;
+  a.Dec_CTCSS = 1;
+  a.Enc_Type = 2;
+  a.Enc_DCS = 531;
+  a.Define_CTCSS = 1005;
+  a.Call_ID = 3;
+  a.Own_ID = 2;
+  a.RepLock = 3;
+  a.SQLCON = 4;
+  a.RPGA = 1;
+  a.DTMFCode = 0;
+  a.RPGRCODE_2T = 4;
+  a.RPGRCODE_5T = 9;
+  a.Ptt_ID = 3;
+  a.CC = 12;
+  a.Slot = 1;
+  a.ScanList = 4;
+  a.GroupID = 7;
+  a.OVIE = a.Invert = a.TDMA = a.TRUNK = a.OacsuSet = a.TalkAround = a.Alone = 1;
+  a.EMG_Kind = 1;
+  a.EMG_Key = 5;
+  a.R2ToneDecGroup = 3;
+  a.link_measure = a.simplex = a.DigiAprsUpDate = 1;
+  a.DigiAprsUpNum = 7;
+  // Values no text is listed for, a user tone, references to nothing, and the
+  // busy lock of an analogue channel, whose third value has no text of its own.
+  model::CHData& b = UseChannel(4001, "VFO B");
+  b.RX_Fre = 145.0;
+  b.Dup = 1;
+  b.Offset_Fre = 0.6;
+  b.Type = 6;
+  b.Power = 9;
+  b.WN = 3;
+  b.Dec_Type = 1;
+  b.Dec_CTCSS = 51;
+  b.Define_CTCSS = 1005;
+  b.Enc_Type = 0;
+  b.Call_ID = 9999;
+  b.Own_ID = 249;
+  b.RepLock = 3;
+  b.SQLCON = 5;
+  b.RPGA = 4;
+  b.DTMFCode = -1;
+  b.Ptt_ID = 4;
+  b.Slot = 0;
+  b.ScanList = 255;
+  b.GroupID = 0;
+  b.OVIE = 2;
+  b.EMG_Kind = 2;
+  b.EMG_Key = 0;
+  b.DigiAprsUpNum = 0;
+  const QList<QByteArray> rows = ExportedRows();
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[0],
+            "\"1\",\"Alpha\",\"438.50000\",\"433.50000\",\"Digital\",\"High\",\"Wide\",\"67.0\","
+            "\"D023I\",\"Base \"\"HQ\"\"\",\"Group Call\",\"My ID\",\"Same Color Code\","
+            "\"Tone or Signal\",\"DTMF\",\"1\",\"5\",\"10\",\"Start and End\",\"12\",\"2\","
+            "\"Scan, A\",\"Group 7\",\"On\",\"On\",\"On\",\"On\",\"Enhanced\",\"5\",\"On\",\"On\","
+            "\"On\",\"100.5\",\"3\",\"On\",\"On\",\"On\",\"8\"");
+  EXPECT_EQ(
+      rows[1],
+      "\"4002\",\"VFO B\",\"145.00000\",\"145.60000\",\"Digital\",\"Low\",\"Narrow\","
+      "\"100.5\",\"Off\",\"\",\"\",\"\",\"Off\",\"Carrier Squelch\",\"Off\",\"0\",\"1\","
+      "\"1\",\"Off\",\"0\",\"1\",\"None\",\"None\",\"Off\",\"Off\",\"Off\",\"Off\",\"Normal\","
+      "\"Off\",\"Off\",\"Off\",\"Off\",\"100.5\",\"0\",\"Off\",\"Off\",\"Off\",\"1\"");
+  SetSameName(true);
+  EXPECT_TRUE(ExportedRows()[0].startsWith(
+      "\"1\",\"Alpha\",\"438.50000\",\"433.50000\",\"Digital\",\"High\",\"Wide\",\"67.0\","
+      "\"D023I\",\"Base \"\"HQ\"\"\",\"Group Call\",\"1234\",\"My ID\","));
+  EXPECT_TRUE(ExportedRows()[1].contains("\"Off\",\"\",\"\",\"-1\",\"\",\"Off\""));
+}
+
+TEST_F(ChannelCsvTest, EnumerationTextsByColumn) {
+  struct Case {
+    int16_t column;
+    int32_t value;
+    int32_t type;
+    int text;
+  } cases[] = {
+      {4, 0, 0, 20053},   {4, 2, 0, 20055},  {4, 3, 0, 20056},  {4, 9, 0, 20054},
+      {5, 3, 0, 20060},   {5, -1, 0, 20057}, {6, 1, 0, 20062},  {6, 2, 0, 20061},
+      {11, 2, 0, 20067},  {11, 3, 2, 20050}, {11, 3, 1, 20088}, {11, 0, 3, 20082},
+      {11, 2, -1, 20084}, {12, 4, 0, 20072}, {12, 5, 0, 20068}, {13, 3, 0, 20065},
+      {13, 0, 0, 20050},  {17, 1, 0, 20073}, {17, 7, 0, 20050}, {22, 1, 0, 20085},
+      {37, 2, 0, 20050},  {26, 1, 0, 20087}, {26, 5, 0, 20086},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(lists::ChannelCsvEnumText(kChannels, c.column, c.value, c.type),
+              model::LangText(c.text))
+        << c.column << " " << c.value << " " << c.type;
+  EXPECT_EQ(lists::ChannelCsvEnumText(kChannels, 18, 1, 0), QString()) << "no enumeration";
+}
+
+TEST_F(ChannelCsvTest, ToneCells) {
+  struct Case {
+    const char* cell;
+    int16_t type, ctcss, dcs, userTone;
+  } cases[] = {
+      {"67", 1, 1, 0, 777},       {"62.5", 1, 0, 0, 777},    {"254.1", 1, 50, 0, 777},
+      {"100.5", 1, 51, 0, 1005},  {" 1E2 ", 1, 13, 0, 777},  {"-5", 1, 51, 0, -50},
+      {"D023N", 2, 0, 19, 777},   {"D023I", 2, 0, 531, 777}, {"D754", 2, 0, 492, 777},
+      {"D0231I", 2, 0, 531, 777}, {"D02", 2, 0, 2, 777},     {"D8", 2, 0, 0, 777},
+      {"D", 2, 0, 0, 777},        {"DXYZ", 2, 0, 0, 777},    {"DI", 2, 0, 0, 777},
+      {"d023n", 0, 0, 0, 777},    {"Off", 0, 0, 0, 777},     {"", 0, 0, 0, 777},
+      {"67.0 Hz", 0, 0, 0, 777},
+  };
+  model::CHData& tpl = Template();
+  tpl.Define_CTCSS = 777;
+  tpl.Dec_Type = tpl.Enc_Type = 5;
+  tpl.Dec_CTCSS = tpl.Enc_CTCSS = tpl.Dec_DCS = tpl.Enc_DCS = 33;
+  for (const int16_t column : {7, 8}) {
+    for (const Case& c : cases) {
+      ASSERT_TRUE(ReadCell(column, c.cell)) << c.cell;
+      const model::CHData& ch = Staged(1);
+      const bool decode = column == 7;
+      EXPECT_EQ(decode ? ch.Dec_Type : ch.Enc_Type, c.type) << c.cell;
+      EXPECT_EQ(decode ? ch.Dec_CTCSS : ch.Enc_CTCSS, c.ctcss) << c.cell;
+      EXPECT_EQ(decode ? ch.Dec_DCS : ch.Enc_DCS, c.dcs) << c.cell;
+      EXPECT_EQ(ch.Define_CTCSS, c.userTone) << c.cell;
+    }
+  }
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(ChannelCsvTest, TransmitCellAgainstTheRowsReceiveFrequency) {
+  const model::CHData& tpl = model::ChannelTemplate();
+  struct Case {
+    const char* what;
+    std::vector<int16_t> columns;
+    std::vector<QByteArray> cells;
+    int16_t dup;
+    double offset;
+  } cases[] = {
+      {"equal", {2, 3}, {"438.50000", "438.50000"}, 0, 0},
+      {"below", {2, 3}, {"438.50000", "433.50000"}, 2, 5.0},
+      {"above", {2, 3}, {"145.00000", "145.60000"}, 1, 0.6},
+      {"TX before RX", {3, 2}, {"433.50000", "438.50000"}, 2, 5.0},
+      {"offset of whole 10 Hz steps", {2, 3}, {"438.51230", "433.01230"}, 2, 5.5},
+      {"a finer offset stays", {2, 3}, {"438.5", "433.012345"}, 2, 5.487655},
+      {"the last TX cell counts", {3, 2, 3}, {"400", "438.5", "440"}, 1, 1.5},
+      {"no RX: the template's", {3}, {"500"}, 1, 500 - tpl.RX_Fre},
+      {"TX not a number", {2, 3}, {"438.5", "x"}, tpl.Dup, tpl.Offset_Fre},
+  };
+  for (const Case& c : cases) {
+    std::vector<int16_t> columns = {0, 1};
+    columns.insert(columns.end(), c.columns.begin(), c.columns.end());
+    std::vector<QByteArray> row = {"1", "Ch"};
+    row.insert(row.end(), c.cells.begin(), c.cells.end());
+    ASSERT_TRUE(Read(kChannels, File(kChannels, columns, {row}))) << c.what;
+    EXPECT_EQ(Staged(1).Dup, c.dup) << c.what;
+    EXPECT_NEAR(Staged(1).Offset_Fre, c.offset, 1e-9) << c.what;
+  }
+  // Whole steps give exactly the offset a data file gives.
+  ASSERT_TRUE(
+      Read(kChannels, File(kChannels, {0, 1, 2, 3}, {{"1", "Ch", "438.51230", "433.01230"}})));
+  EXPECT_EQ(Staged(1).Offset_Fre, 550000 / 100000.0);
+  EXPECT_EQ(Staged(1).RX_Fre, 43851230 / 100000.0);
+}
+
+TEST_F(ChannelCsvTest, OtherCells) {
+  using Field = std::function<int64_t(const model::CHData&, const lists::ChannelRefNames&)>;
+  const auto f = [](int16_t model::CHData::*field) {
+    return Field(
+        [field](const model::CHData& ch, const lists::ChannelRefNames&) { return ch.*field; });
+  };
+  const auto b = [](uint8_t model::CHData::*field) {
+    return Field(
+        [field](const model::CHData& ch, const lists::ChannelRefNames&) { return ch.*field; });
+  };
+  const Field callType = [](const model::CHData&, const lists::ChannelRefNames& r) {
+    return r.ContactCallType;
+  };
+  const Field contactId = [](const model::CHData&, const lists::ChannelRefNames& r) {
+    return r.ContactId;
+  };
+  struct Case {
+    int16_t column;
+    QByteArray cell;
+    Field field;
+    int64_t expected;
+  } cases[] = {
+      {4, Text(20053), f(&model::CHData::Type), 0},
+      {4, Text(20056), f(&model::CHData::Type), 3},
+      {4, "analog", f(&model::CHData::Type), 1},
+      {5, Text(20059), f(&model::CHData::Power), 2},
+      {5, "x", f(&model::CHData::Power), 0},
+      {6, Text(20062), f(&model::CHData::WN), 1},
+      {11, Text(20066), f(&model::CHData::RepLock), 1},
+      {11, Text(20083), f(&model::CHData::RepLock), 1},
+      {11, Text(20084), f(&model::CHData::RepLock), 2},
+      {11, Text(20088), f(&model::CHData::RepLock), 3},
+      {11, Text(20050), f(&model::CHData::RepLock), 0},
+      {11, Text(20082), f(&model::CHData::RepLock), 0},
+      {12, Text(20071), f(&model::CHData::SQLCON), 3},
+      {13, Text(20064), f(&model::CHData::RPGA), 2},
+      {17, Text(20074), f(&model::CHData::Ptt_ID), 2},
+      {14, "0", f(&model::CHData::DTMFCode), -1},
+      {14, "16", f(&model::CHData::DTMFCode), 15},
+      {15, "2.5", f(&model::CHData::RPGRCODE_2T), 1},  // 2.5 rounds to 2
+      {16, "x", f(&model::CHData::RPGRCODE_5T), 0},
+      {18, "15", f(&model::CHData::CC), 15},
+      {18, "", f(&model::CHData::CC), 0},
+      {19, "2", f(&model::CHData::Slot), 1},
+      {19, "1", f(&model::CHData::Slot), 0},
+      {19, Text(20078), f(&model::CHData::Slot), 0},
+      {22, Text(20085), f(&model::CHData::OVIE), 1},
+      {23, Text(20085), f(&model::CHData::Invert), 1},
+      {24, Text(20085), f(&model::CHData::TDMA), 1},
+      {25, "1", f(&model::CHData::TRUNK), 0},
+      {28, Text(20085), f(&model::CHData::OacsuSet), 1},
+      {29, Text(20085), f(&model::CHData::TalkAround), 1},
+      {30, Text(20085), f(&model::CHData::Alone), 1},
+      {26, Text(20087), f(&model::CHData::EMG_Kind), 1},
+      {26, Text(20085), f(&model::CHData::EMG_Kind), 0},
+      {27, "7", f(&model::CHData::EMG_Key), 7},
+      {27, Text(20050), f(&model::CHData::EMG_Key), 0},
+      {31, "100.5", f(&model::CHData::Define_CTCSS), 1005},
+      {31, "x", f(&model::CHData::Define_CTCSS), 2511},
+      {33, "4", f(&model::CHData::R2ToneDecGroup), 4},
+      {33, "-1", f(&model::CHData::R2ToneDecGroup), -1},
+      {35, Text(20085), b(&model::CHData::link_measure), 1},
+      {36, Text(20085), b(&model::CHData::simplex), 1},
+      {37, Text(20050), b(&model::CHData::DigiAprsUpDate), 0},
+      {38, "8", b(&model::CHData::DigiAprsUpNum), 7},
+      {38, "1.4", b(&model::CHData::DigiAprsUpNum), 0},
+      {38, "9", b(&model::CHData::DigiAprsUpNum), 0},
+      {38, "x", b(&model::CHData::DigiAprsUpNum), 0},
+      {34, Text(20552), callType, 2},
+      {34, "x", callType, -1},
+      {32, "123456", contactId, 123456},
+      {32, "x", contactId, -1},
+  };
+  // Values of the empty staged channel that a cell replaces.
+  model::CHData& ch = Template();
+  for (int16_t* field : {&ch.Type,
+                         &ch.Power,
+                         &ch.WN,
+                         &ch.RepLock,
+                         &ch.SQLCON,
+                         &ch.RPGA,
+                         &ch.Ptt_ID,
+                         &ch.DTMFCode,
+                         &ch.RPGRCODE_2T,
+                         &ch.RPGRCODE_5T,
+                         &ch.CC,
+                         &ch.Slot,
+                         &ch.OVIE,
+                         &ch.Invert,
+                         &ch.TDMA,
+                         &ch.TRUNK,
+                         &ch.OacsuSet,
+                         &ch.TalkAround,
+                         &ch.Alone,
+                         &ch.EMG_Kind,
+                         &ch.EMG_Key,
+                         &ch.Define_CTCSS,
+                         &ch.R2ToneDecGroup})
+    *field = 77;
+  ch.link_measure = ch.simplex = ch.DigiAprsUpDate = ch.DigiAprsUpNum = 77;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ReadCell(c.column, c.cell)) << c.column << " " << c.cell.constData();
+    EXPECT_EQ(c.field(Staged(1), StagedRefs(1)), c.expected)
+        << "column " << c.column << " cell " << c.cell.constData();
+  }
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(ChannelCsvTest, NamesAndReferenceTexts) {
+  const QByteArray longName = platform::ToAnsi(QStringLiteral("ABCDEFGHIJKLMNO中"));
+  ASSERT_TRUE(Read(kChannels, File(kChannels, {0, 1, 9, 10, 20, 21},
+                                   {{"1", " Left ", " C ", "R", "S", "G"},
+                                    {"2", "", "C", "R", "S", "G"},
+                                    {"3", longName, "", "", "", ""}})));
+  EXPECT_EQ(Staged(1).Valid, 1);
+  EXPECT_EQ(QByteArray(Staged(1).Name, 16), "Left            ");
+  EXPECT_EQ(StagedRefs(1).ContactName, "C");
+  EXPECT_EQ(StagedRefs(1).RadioIdName, "R");
+  EXPECT_EQ(StagedRefs(1).ScanListName, "S");
+  EXPECT_EQ(StagedRefs(1).GroupListName, "G");
+  EXPECT_EQ(Staged(2).Valid, 0) << "a row without a name stays free";
+  // 15 single bytes and a double-byte character: the character is dropped whole.
+  EXPECT_EQ(QByteArray(Staged(3).Name, 16), "ABCDEFGHIJKLMNO ");
+}
+
+TEST_F(ChannelCsvTest, EmptyStagedChannels) {
+  Stage().Channels[10].Valid = 1;
+  Stage().Channels[10].PendingContact = 4;
+  StagedRefs(11).ContactName = "C";
+  StagedRefs(11).ContactCallType = 1;
+  StagedRefs(11).ContactId = 9;
+  lists::ClearStagingList(kChannels);
+  for (const int row : {1, 11, 4002}) {
+    const model::CHData& ch = Staged(row);
+    model::CHData expected = model::NewChannelFromTemplate(static_cast<int16_t>(row));
+    expected.PendingContact = expected.Spare2 = -1;
+    EXPECT_EQ(std::memcmp(&ch, &expected, sizeof ch), 0) << row;
+    EXPECT_TRUE(StagedRefs(row).ContactName.isEmpty());
+    EXPECT_EQ(StagedRefs(row).ContactCallType, -1);
+    EXPECT_EQ(StagedRefs(row).ContactId, -1);
+  }
+}
+
+TEST_F(ChannelCsvTest, RowsOfTheVfoChannels) {
+  ASSERT_TRUE(Read(kChannels, File(kChannels, {0, 1, 2},
+                                   {{"4001", "VFO A", "145.5"}, {"4002", "VFO B", "435.5"}})));
+  EXPECT_EQ(Staged(4001).RX_Fre, 145.5);
+  EXPECT_EQ(Staged(4002).RX_Fre, 435.5);
+  EXPECT_EQ(Staged(4002).Valid, 1);
+  EXPECT_EQ(Staged(4000).Valid, 0);
+}
+
+// A cell that cannot be stored fails the file: the rows before it stay staged,
+// the rows after it are not read.
+TEST_F(ChannelCsvTest, CellsThatFailTheFile) {
+  struct Case {
+    int16_t column;
+    const char* cell;
+  } cases[] = {
+      {18, "40000"},  {18, "-32769"}, {27, "32768"},  {14, "-32768"}, {15, "70000"},
+      {31, "3276.8"}, {7, "5000"},    {8, "-3276.9"}, {33, "x"},      {33, ""},
+      {33, "1e9"},    {32, "3e9"},    {0, "0"},
+  };
+  for (const Case& c : cases) {
+    ClearMessages();
+    const bool rowNumber = c.column == 0;
+    const QByteArray file =
+        rowNumber ? File(kChannels, {0, 1}, {{"1", "One"}, {c.cell, "Two"}, {"3", "Three"}})
+                  : File(kChannels, {0, 1, c.column},
+                         {{"1", "One", "1"}, {"2", "Two", c.cell}, {"3", "Three", "1"}});
+    EXPECT_TRUE(Read(kChannels, file)) << c.column << " " << c.cell;
+    EXPECT_EQ(Messages(), QStringList{ReadFailure(kChannels)}) << c.column << " " << c.cell;
+    EXPECT_EQ(Staged(1).Valid, 1) << c.column << " " << c.cell;
+    EXPECT_EQ(Staged(3).Valid, 0) << c.column << " " << c.cell;
+  }
+}
+
+TEST_F(ChannelCsvTest, HeadersReadInEitherModeAndOnlyInTheirLanguage) {
+  // "Scan List" names the scan-list column whatever the language.
+  model::SetLanguageIndex(2);
+  const QByteArray chineseName = Header(kChannels, 1);
+  ASSERT_TRUE(Read(kChannels,
+                   Csv({{Header(kChannels, 0), chineseName, "Scan List"}, {"1", "Ch", "List 9"}})));
+  EXPECT_EQ(StagedRefs(1).ScanListName, "List 9");
+  model::SetLanguageIndex(1);
+  // A header in another language's texts names no column: the file is refused.
+  EXPECT_TRUE(Read(kChannels, Csv({{"No.", chineseName}, {"1", "Ch"}})));
+  EXPECT_EQ(Messages(), QStringList{lists::ListFileMessage(lists::kImportFromFileError, kChannels,
+                                                           PathOf(kChannels))});
+
+  // A file written in the name-uniqueness mode, read without it: every column,
+  // the last one included.
+  SetSameName(true);
+  model::CHData& ch = UseChannel(0, "Ch");
+  ch.DigiAprsUpNum = 5;
+  UseContact(0, "K", 77, 0);
+  const QByteArray file = Export(kChannels);
+  SetSameName(false);
+  ClearMessages();
+  ASSERT_TRUE(Read(kChannels, file));
+  EXPECT_EQ(Staged(1).DigiAprsUpNum, 5);
+  EXPECT_EQ(StagedRefs(1).ContactId, 77);
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+// What the merge makes of code numbers and list names a file gives.
+TEST_F(ChannelCsvTest, ReferencesAfterTheMerge) {
+  Data().Header.DTMF.EncInfo[2].Length = 3;
+  UseScanList(0, "Scan", {});
+  UseContact(0, "Same", 10, 0);
+  UseContact(1, "Same", 20, 1);
+  UseContact(2, "Same", 30, 1);
+  const QByteArray file = File(kChannels, {0, 1, 14, 20, 9, 34, 32},
+                               {{"1", "A", "0", Text(20089), "Same", Text(20551), "30"},
+                                {"2", "B", "3", "Scan", "Same", Text(20551), "99"},
+                                {"3", "C", "3", "Nothing", "Same", Text(20550), ""}});
+  ImportFiles({{kChannels, file}});
+  const auto& ch = Data().Channels;
+  // A DTMF cell of 0 names no code: the first code in use replaces it.
+  EXPECT_EQ(ch[0].DTMFCode, 2);
+  EXPECT_EQ(ch[1].DTMFCode, 2);
+  // The text for no scan list names none, as does a name no list bears.
+  EXPECT_EQ(ch[0].ScanList, 255);
+  EXPECT_EQ(ch[1].ScanList, 0);
+  EXPECT_EQ(ch[2].ScanList, 255);
+  // Without the name-uniqueness mode the radio ID is not compared.
+  EXPECT_EQ(ch[0].Call_ID, 1);
+  EXPECT_EQ(ch[2].Call_ID, 0);
+
+  SetSameName(true);
+  ImportFiles({{kChannels, file}});
+  EXPECT_EQ(ch[0].Call_ID, 2);
+  EXPECT_EQ(ch[1].Call_ID, 0) << "no such contact: the first in use";
+  EXPECT_EQ(ch[2].Call_ID, 0);
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+}  // namespace
+}  // namespace liststest

@@ -1,0 +1,379 @@
+// The CSV columns of zones and scan lists: the lines written, the member
+// lists and single channel cells read, the scan settings, the files that fail,
+// and what the merge makes of them.
+#include <gtest/gtest.h>
+
+#include "channel_list_files.h"
+#include "lists/csv_scan_lists.h"
+#include "model/lang_text.h"
+
+namespace liststest {
+namespace {
+
+constexpr int kChannels = 0;
+constexpr int kZones = 2;
+constexpr int kScanLists = 3;
+
+class ZoneScanCsvTest : public ChannelListFileTest {
+ protected:
+  static model::ZoneData& StagedZone(int row) {
+    return Stage().Zones[static_cast<size_t>(row - 1)];
+  }
+  static lists::ZoneMemberRefs& ZoneRefs(int row) {
+    return Stage().ZoneRefs[static_cast<size_t>(row - 1)];
+  }
+  static model::ScanData& StagedScan(int row) {
+    return Stage().ScanLists[static_cast<size_t>(row - 1)];
+  }
+  static lists::ScanMemberRefs& ScanRefs(int row) {
+    return Stage().ScanRefs[static_cast<size_t>(row - 1)];
+  }
+  QList<QByteArray> ExportedLines(int kind) {
+    QList<QByteArray> lines = Export(kind).split('\n');
+    lines.removeAll(QByteArray());
+    for (QByteArray& line : lines) line.chop(1);
+    return lines;
+  }
+  // What the first `count` member references hold of one attribute, as text.
+  template <typename Refs>
+  static std::string RefTexts(const Refs& refs, int count, char attr) {
+    std::string out;
+    for (int m = 0; m < count; ++m) {
+      const lists::ChannelRef& r = refs.Members[static_cast<size_t>(m)];
+      if (m > 0) out += ' ';
+      switch (attr) {
+        case 'n':
+          out += r.Name.toStdString();
+          break;
+        case 'r':
+          out += QByteArray::number(r.RX).toStdString();
+          break;
+        case 't':
+          out += QByteArray::number(r.TX).toStdString();
+          break;
+        case 's':
+          out += std::to_string(r.Slot);
+          break;
+        default:
+          out += std::to_string(r.CC);
+      }
+    }
+    return out;
+  }
+  static QByteArray Repeated(const char* part, int count) {
+    QByteArrayList parts;
+    for (int i = 0; i < count; ++i) parts << QByteArray(part) + QByteArray::number(i);
+    return parts.join('|');
+  }
+};
+
+TEST_F(ZoneScanCsvTest, HeaderLinesOfBothModes) {
+  EXPECT_EQ(Export(kZones),
+            "\"No.\",\"Zone Name\",\"Channel Members\",\"Channel A\",\"Channel B\"\r\n");
+  EXPECT_EQ(Export(kScanLists),
+            "\"No.\",\"Scan List Name\",\"Channel Members\",\"Scan Mode\",\"Priority\","
+            "\"Priority Channel 1\",\"Priority Channel 2\",\"Revert Channel\","
+            "\"Look Back Time A (s)\",\"Look Back Time B (s)\",\"Dropout Delay (s)\","
+            "\"Dwell Time (s)\"\r\n");
+  SetSameName(true);
+  EXPECT_EQ(Export(kZones),
+            "\"No.\",\"Zone Name\",\"Channel Members\",\"Channel Members RX Frequency\","
+            "\"Channel Members TX Frequency\",\"Channel Members Time Slot\","
+            "\"Channel Members Color Code\",\"Channel A\",\"Channel A RX Frequency\","
+            "\"Channel A TX Frequency\",\"Channel A Time Slot\",\"Channel A Color Code\","
+            "\"Channel B\",\"Channel B RX Frequency\",\"Channel B TX Frequency\","
+            "\"Channel B Time Slot\",\"Channel B Color Code\"\r\n");
+  EXPECT_EQ(Export(kScanLists),
+            "\"No.\",\"Scan List Name\",\"Channel Members\",\"Channel Members RX Frequency\","
+            "\"Channel Members TX Frequency\",\"Channel Members Time Slot\","
+            "\"Channel Members Color Code\",\"Scan Mode\",\"Priority\",\"Priority Channel 1\","
+            "\"Priority Channel 1 RX Frequency\",\"Priority Channel 1 TX Frequency\","
+            "\"Priority Channel 1 Time Slot\",\"Priority Channel 1 Color Code\","
+            "\"Priority Channel 2\",\"Priority Channel 2 RX Frequency\","
+            "\"Priority Channel 2 TX Frequency\",\"Priority Channel 2 Time Slot\","
+            "\"Priority Channel 2 Color Code\",\"Revert Channel\",\"Look Back Time A (s)\","
+            "\"Look Back Time B (s)\",\"Dropout Delay (s)\",\"Dwell Time (s)\"\r\n");
+}
+
+TEST_F(ZoneScanCsvTest, RowsAsWritten) {
+  UseChannel(0, "a", 438.5, 433.5, 0, 1);
+  UseChannel(2, "c|\"", 145.0, 145.0, 1, 7);
+  UseChannel(3, "d", 0, -1, -1, -1);  // no frequency, slot or colour code to show
+  model::ZoneData& z = UseZone(4, "Zone, 5", {0, 1, 2, 3});
+  z.CurWorkCH = 2;
+  z.CurWorkCH_Sub = 1;  // not in use
+  model::ScanData& s = UseScanList(0, "Scan", {2, 0});
+  s.ScanSet = {1, 3, 0, 4, 6, 25, 0, 255, 1};
+
+  EXPECT_EQ(ExportedLines(kZones)[1], "\"5\",\"Zone, 5\",\"a||c|\"\"|d\",\"c|\"\"\",\"\"");
+  EXPECT_EQ(ExportedLines(kScanLists)[1],
+            "\"1\",\"Scan\",\"c|\"\"|a\",\"On\",\"Priority1 + Priority2\",\"None\",\"c|\"\"\","
+            "\"Priority1 + Talkback\",\"2.5\",\"0.0\",\"25.5\",\"0.1\"");
+  SetSameName(true);
+  EXPECT_EQ(ExportedLines(kZones)[1],
+            "\"5\",\"Zone, 5\",\"a||c|\"\"|d\",\"438.50000||145.00000|\","
+            "\"433.50000||145.00000|\",\"Slot 1||Slot 2|\",\"1||7|\",\"c|\"\"\",\"145.00000\","
+            "\"145.00000\",\"Slot 2\",\"7\",\"\",\"\",\"\",\"\",\"\"");
+  s.ScanSet.Scn_PriorityCH1 = 1;
+  EXPECT_EQ(ExportedLines(kScanLists)[1],
+            "\"1\",\"Scan\",\"c|\"\"|a\",\"145.00000|438.50000\",\"145.00000|433.50000\","
+            "\"Slot 2|Slot 1\",\"7|1\",\"On\",\"Priority1 + Priority2\",\"Current channel\",\"\","
+            "\"\",\"\",\"\",\"c|\"\"\",\"145.00000\",\"145.00000\",\"Slot 2\",\"7\","
+            "\"Priority1 + Talkback\",\"2.5\",\"0.0\",\"25.5\",\"0.1\"");
+}
+
+TEST_F(ZoneScanCsvTest, MemberListCells) {
+  struct Case {
+    int16_t column;  // of the zone file
+    const char* cell;
+    char attr;
+    std::string members;  // the first four entries
+  } cases[] = {
+      {2, "A||B", 'n', "A B  "},
+      {2, " A | B |", 'n', "A B  "},
+      {2, "", 'n', "   "},
+      {5, "1.5|x||2", 'r', "1.5 2 -1 -1"},
+      {6, "|3", 't', "3 -1 -1 -1"},
+      // Empty parts are dropped; a part that is not understood takes an entry.
+      {11, "Slot 1||junk|Slot 2", 's', "0 -1 1 -1"},
+      {12, "1||x|-3", 'c', "1 -1 -3 -1"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Read(kZones, File(kZones, {0, 1, c.column}, {{"1", "Z", c.cell}}))) << c.cell;
+    EXPECT_EQ(RefTexts(ZoneRefs(1), 4, c.attr), c.members) << c.cell;
+  }
+  // The names give the member count.
+  ASSERT_TRUE(Read(kZones, File(kZones, {0, 1, 2}, {{"1", "Z", "A||B"}})));
+  EXPECT_EQ(StagedZone(1).CHs, 2);
+  // A row read again replaces the whole list.
+  ASSERT_TRUE(Read(kScanLists,
+                   File(kScanLists, {0, 1, 2, 18},
+                        {{"1", "S", "A|B|C", "Slot 1|Slot 2|Slot 2"}, {"1", "S", "D", "Slot 1"}})));
+  EXPECT_EQ(RefTexts(ScanRefs(1), 3, 'n'), "D  ");
+  EXPECT_EQ(RefTexts(ScanRefs(1), 3, 's'), "0 -1 -1");
+  EXPECT_EQ(StagedScan(1).CHs, 1);
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(ZoneScanCsvTest, SingleChannelCells) {
+  ASSERT_TRUE(Read(kZones, File(kZones, {0, 1, 3, 7, 8, 13, 14, 4, 9, 10, 15, 16},
+                                {{"1", "Z", " A ", "438.5", "433.5", Text(20078), "12", "B", "x",
+                                  "", "Slot", "x"}})));
+  const lists::ZoneMemberRefs& z = ZoneRefs(1);
+  EXPECT_EQ(z.A.Name, "A");
+  EXPECT_EQ(z.A.RX, 438.5);
+  EXPECT_EQ(z.A.TX, 433.5);
+  EXPECT_EQ(z.A.Slot, 1);
+  EXPECT_EQ(z.A.CC, 12);
+  EXPECT_EQ(z.B.Name, "B");
+  EXPECT_EQ(z.B.RX, -1.0) << "not a number: as it was";
+  EXPECT_EQ(z.B.TX, -1.0);
+  EXPECT_EQ(z.B.Slot, -1);
+  EXPECT_EQ(z.B.CC, -1);
+  ASSERT_TRUE(Read(kScanLists, File(kScanLists, {0, 1, 5, 14, 15, 20, 21, 6, 16, 17, 22, 23},
+                                    {{"1", "S", Text(2430), "", "", "", "", "P2", "145", "145.6",
+                                      Text(20077), "0"}})));
+  const lists::ScanMemberRefs& s = ScanRefs(1);
+  EXPECT_EQ(s.Priority1.Name, Text(2430));
+  EXPECT_EQ(s.Priority1.RX, -1.0);
+  EXPECT_EQ(s.Priority1.CC, -1);
+  EXPECT_EQ(s.Priority2.Name, "P2");
+  EXPECT_EQ(s.Priority2.RX, 145.0);
+  EXPECT_EQ(s.Priority2.TX, 145.6);
+  EXPECT_EQ(s.Priority2.Slot, 0);
+  EXPECT_EQ(s.Priority2.CC, 0);
+}
+
+TEST_F(ZoneScanCsvTest, ScanSettingsCells) {
+  const QByteArray p = Text(2403);
+  const QByteArray r = Text(2433);
+  struct Case {
+    int16_t column;
+    QByteArray cell;
+    int value;
+  } cases[] = {
+      {3, Text(2431), 1},
+      {3, Text(2430), 0},
+      {3, "on", 0},
+      {4, p + "1", 1},
+      {4, p + "2", 2},
+      {4, p + "1 + " + p + "2", 3},
+      {4, p + "1+" + p + "2", 0},  // other spacing
+      {4, p + "1  + " + p + "2", 0},
+      {7, Text(2432), 0},
+      {7, Text(2432) + " + " + r, 1},
+      {7, p + "1", 2},
+      {7, p + "2", 3},
+      {7, Text(2434), 4},
+      {7, Text(2435), 5},
+      {7, p + "1 + " + r, 6},
+      {7, p + "2 + " + r, 7},
+      {7, "x", 0},
+      {8, "2.5", 25},
+      {9, "0", 0},
+      {10, "25.5", 255},
+      {11, "0.05", 0},  // 0.5 tenths: halves to even
+      {11, "0.25", 2},
+      {11, "x", 0},  // no number: as it was
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Read(kScanLists, File(kScanLists, {0, 1, c.column}, {{"1", "S", c.cell}})))
+        << c.column << " " << c.cell.constData();
+    const model::ScanSetData& set = StagedScan(1).ScanSet;
+    const int values[] = {set.Scn_Mode,
+                          set.Scn_PriorityCh,
+                          0,
+                          0,
+                          set.Scn_RevertCh,
+                          set.Scn_LookBackTimeA,
+                          set.Scn_LookBackTimeB,
+                          set.Scn_DropoutDelay,
+                          set.Scn_DwellTime};
+    EXPECT_EQ(values[c.column - 3], c.value) << c.column << " " << c.cell.constData();
+  }
+  // The writer's texts are these.
+  EXPECT_EQ(lists::ScanListCsvEnumText(kScanLists, 4, 3, 0),
+            QString::fromUtf8(p + "1 + " + p + "2"));
+  EXPECT_EQ(lists::ScanListCsvEnumText(kScanLists, 4, 9, 0), model::LangText(2430));
+  EXPECT_EQ(lists::ScanListCsvEnumText(kScanLists, 7, 0, 0), model::LangText(2432));
+  EXPECT_EQ(lists::ScanListCsvEnumText(kScanLists, 7, 8, 0), model::LangText(2432));
+  EXPECT_EQ(lists::ScanListCsvEnumText(kScanLists, 8, 1, 0), QString());
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+// A cell that cannot be stored fails the file; the rows before it stay staged.
+TEST_F(ZoneScanCsvTest, CellsThatFailTheFile) {
+  struct Case {
+    int kind;
+    int16_t column;
+    QByteArray cell;
+  } cases[] = {
+      {kZones, 2, Repeated("C", 251)},
+      {kZones, 5, Repeated("1", 251)},
+      {kZones, 11, Repeated("Slot ", 251)},
+      {kZones, 12, "1|40000"},
+      {kZones, 14, "-32769"},
+      {kScanLists, 2, Repeated("C", 51)},
+      {kScanLists, 13, Repeated("4", 51)},
+      {kScanLists, 19, Repeated("", 251)},
+      {kScanLists, 23, "99999"},
+      {kScanLists, 11, "30"},
+      {kScanLists, 8, "25.56"},
+      {kScanLists, 9, "-0.1"},
+  };
+  for (const Case& c : cases) {
+    ClearMessages();
+    EXPECT_TRUE(Read(c.kind, File(c.kind, {0, 1, c.column},
+                                  {{"1", "One", ""}, {"2", "Two", c.cell}, {"3", "Three", ""}})));
+    EXPECT_EQ(Messages(), QStringList{ReadFailure(c.kind)}) << c.kind << " " << c.column;
+    const int16_t valid[] = {c.kind == kZones ? StagedZone(1).Valid : StagedScan(1).Valid,
+                             c.kind == kZones ? StagedZone(3).Valid : StagedScan(3).Valid};
+    EXPECT_EQ(valid[0], 1) << c.kind << " " << c.column;
+    EXPECT_EQ(valid[1], 0) << c.kind << " " << c.column;
+  }
+  // The most entries a list holds read.
+  ClearMessages();
+  ASSERT_TRUE(Read(kZones, File(kZones, {0, 1, 2}, {{"1", "Z", Repeated("C", 250)}})));
+  EXPECT_EQ(StagedZone(1).CHs, 250);
+  ASSERT_TRUE(Read(kScanLists, File(kScanLists, {0, 1, 2, 18},
+                                    {{"1", "S", Repeated("C", 50), Repeated("Slot ", 250)}})));
+  EXPECT_EQ(StagedScan(1).CHs, 50);
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(ZoneScanCsvTest, RowsWithoutANameAreFree) {
+  for (const int kind : {kZones, kScanLists}) {
+    ASSERT_TRUE(Read(kind, File(kind, {0, 1, 2}, {{"1", "Named", "A"}, {"2", " ", "A"}})));
+    EXPECT_EQ(kind == kZones ? StagedZone(1).Valid : StagedScan(1).Valid, 1);
+    EXPECT_EQ(kind == kZones ? StagedZone(2).Valid : StagedScan(2).Valid, 0);
+    // A row read again without a name frees what it named.
+    ASSERT_TRUE(Read(kind, File(kind, {0, 1}, {{"1", "Named"}, {"1", ""}})));
+    EXPECT_EQ(kind == kZones ? StagedZone(1).Valid : StagedScan(1).Valid, 0);
+  }
+}
+
+TEST_F(ZoneScanCsvTest, EmptyStagedZonesAndScanLists) {
+  StagedZone(3) = {};
+  StagedZone(3).Valid = 1;
+  StagedScan(3).Valid = 1;
+  StagedScan(3).ScanSet = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  StagedScan(3).Zone_Index.fill(9);
+  lists::ClearStagingList(kZones);
+  lists::ClearStagingList(kScanLists);
+  const model::ZoneData& z = StagedZone(3);
+  EXPECT_EQ(z.ID, 3);
+  EXPECT_EQ(z.Valid, 0);
+  EXPECT_EQ(z.CHs, 0);
+  EXPECT_EQ(z.CH_Index[249], -1);
+  EXPECT_EQ(z.CurWorkCH, 0);
+  EXPECT_EQ(z.CurWorkCH_Sub, 1);
+  EXPECT_EQ(QByteArray(z.ZoneName, 16), QByteArray(16, ' '));
+  const model::ScanData& s = StagedScan(3);
+  EXPECT_EQ(s.ID, 3);
+  EXPECT_EQ(s.Valid, 0);
+  EXPECT_EQ(s.CH_Index[49], -1);
+  EXPECT_EQ(QByteArray(s.Name, 16), QByteArray(16, ' '));
+  const model::ScanSetData zero{};
+  EXPECT_EQ(std::memcmp(&s.ScanSet, &zero, sizeof zero), 0);
+  EXPECT_EQ(s.Zone_Index[0], 0);
+}
+
+// A scan-list file without the settings columns reads the same settings
+// whatever an earlier import of the same program run read.
+TEST_F(ZoneScanCsvTest, ScanSettingsDoNotCarryOverFromAnEarlierImport) {
+  UseChannel(0, "A");
+  UseZone(0, "Z", {0});
+  const QByteArray plain = File(kScanLists, {0, 1, 2}, {{"1", "S", "A"}});
+  const QByteArray withSettings =
+      File(kScanLists, {0, 1, 2, 3, 4, 7, 8, 11},
+           {{"1", "S", "A", Text(2431), Text(2403) + "2", Text(2434), "1.5", "3"}});
+  ImportFiles({{kScanLists, plain}});
+  const model::ScanSetData first = Data().ScanLists[0].ScanSet;
+  ImportFiles({{kScanLists, withSettings}});
+  EXPECT_EQ(Data().ScanLists[0].ScanSet.Scn_DwellTime, 30);
+  ImportFiles({{kScanLists, plain}});
+  EXPECT_EQ(std::memcmp(&Data().ScanLists[0].ScanSet, &first, sizeof first), 0);
+  EXPECT_EQ(Data().ScanLists[0].ScanSet.Scn_DwellTime, 0);
+}
+
+// A member whose channel is not in use is written as empty parts; the members
+// after it keep their own slots and colour codes.
+TEST_F(ZoneScanCsvTest, MembersAfterAChannelNotInUseKeepTheirOwnValues) {
+  SetSameName(true);
+  UseChannel(0, "Same", 438.5, 438.5, 0, 1);
+  UseChannel(2, "Same", 438.5, 438.5, 1, 2);
+  UseChannel(3, "Same", 438.5, 438.5, 1, 3);
+  Data().Channels[1].Valid = 0;
+  UseZone(0, "Z", {0, 1, 2, 3});
+  UseScanList(0, "S", {0, 1, 3});
+  const QByteArray zones = Export(kZones);
+  const QByteArray scans = Export(kScanLists);
+  ImportFiles({{kZones, zones}, {kScanLists, scans}});
+  EXPECT_EQ(Members(Data().Zones[0]), (std::vector<int16_t>{0, 2, 3}));
+  EXPECT_EQ(Members(Data().ScanLists[0]), (std::vector<int16_t>{0, 3}));
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+// A file written in the name-uniqueness mode and read without it: every named
+// column is read, channels A and B and the priority channels included.
+TEST_F(ZoneScanCsvTest, AFileOfTheOtherModeReadsEveryColumn) {
+  SetSameName(true);
+  UseChannel(0, "A", 438.5);
+  UseChannel(1, "B", 145.0);
+  model::ZoneData& z = UseZone(0, "Z", {0, 1});
+  z.CurWorkCH = 1;
+  z.CurWorkCH_Sub = 0;
+  UseScanList(0, "S", {1, 0}).ScanSet.Scn_PriorityCH2 = 3;
+  const QByteArray zones = Export(kZones);
+  const QByteArray scans = Export(kScanLists);
+  SetSameName(false);
+  ImportFiles({{kZones, zones}, {kScanLists, scans}});
+  EXPECT_EQ(Data().Zones[0].CurWorkCH, 1);
+  EXPECT_EQ(Data().Zones[0].CurWorkCH_Sub, 0);
+  EXPECT_EQ(Data().ScanLists[0].ScanSet.Scn_PriorityCH2, 3);
+  EXPECT_EQ(Members(Data().ScanLists[0]), (std::vector<int16_t>{1, 0}));
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+}  // namespace
+}  // namespace liststest
