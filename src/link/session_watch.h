@@ -15,4 +15,9 @@ namespace radiolink {
 // is claimed, released or ends, for as long as `owner` lives.
 void WatchSessions(QObject* owner, std::function<void(bool running)> changed);
 
+// For a command that is reached while a session runs (a key, a menu item not
+// yet redrawn): shows that a session runs and answers true, so that the
+// command starts nothing. False when the link is free.
+bool RefuseWhileSessionRuns();
+
 }  // namespace radiolink

@@ -2,6 +2,7 @@
 
 #include "image/comm_data.h"
 #include "link/link_state.h"
+#include "link/session_watch.h"
 #include "link/transfer.h"
 #include "model/lang_text.h"
 #include "model/member_tidy.h"
@@ -19,7 +20,7 @@ using platform::Icon;
 // Claims the link for a read or write; a refusal says that a session runs.
 bool Claim(int16_t kind) {
   if (radiolink::ClaimSession(kind)) return true;
-  RefuseWhileSessionRuns();
+  radiolink::RefuseWhileSessionRuns();
   return false;
 }
 
@@ -56,14 +57,8 @@ RadioCommandSeams& RadioSeams() {
   return seams;
 }
 
-bool RefuseWhileSessionRuns() {
-  if (!radiolink::IsSessionRunning()) return false;
-  platform::MsgBox(model::LangText(98000), Buttons::Ok, Icon::Information);
-  return true;
-}
-
 void ReadCommand() {
-  if (RefuseWhileSessionRuns()) return;
+  if (radiolink::RefuseWhileSessionRuns()) return;
   // The read replaces the data: unsaved changes are saved first or dropped
   // knowingly; Cancel, or a save that did not happen, ends the read.
   if (!AskToSaveChanges()) return;
@@ -73,7 +68,7 @@ void ReadCommand() {
 }
 
 void WriteCommand() {
-  if (RefuseWhileSessionRuns()) return;
+  if (radiolink::RefuseWhileSessionRuns()) return;
   if (!Claim(radiolink::kWriteSession)) return;
   if (!ConfirmAndChoose(99106)) return;
   if (image::IsOtherDataChosen() && !model::CheckListsBeforeWrite()) {
@@ -84,7 +79,7 @@ void WriteCommand() {
 }
 
 void ReadRMGDataFromRadio() {
-  if (RefuseWhileSessionRuns()) return;
+  if (radiolink::RefuseWhileSessionRuns()) return;
   // A port that fails has said so and given the link back.
   radiolink::StartIdentityRead();
 }

@@ -23,10 +23,6 @@ struct RadioCommandSeams {
 };
 RadioCommandSeams& RadioSeams();
 
-// While a session runs: the message that it does, and true (the caller
-// starts nothing). False when the link is free.
-bool RefuseWhileSessionRuns();
-
 // Read: the save question when the data changed (Yes saves, No goes on,
 // Cancel or a failed save ends the command), the confirmation OTHER 99105,
 // the transfer choice (none: OTHER 99022), the port, the progress window.

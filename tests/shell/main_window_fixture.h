@@ -7,6 +7,7 @@
 #include <QTreeWidgetItemIterator>
 #include <memory>
 
+#include "platform/codec.h"
 #include "shell/radio_commands.h"
 #include "shell/startup.h"
 #include "shell/ui/dialog_seams.h"
@@ -45,6 +46,24 @@ class MainWindowFixture : public ShellTest {
     QTreeWidgetItem* node = Node(key);
     ASSERT_NE(node, nullptr) << key.toStdString();
     emit Window().TreeView()->itemClicked(node, 0);
+  }
+
+  // A radio ID, a contact and a zone in use: what a write of "Other Data" needs.
+  static void GiveListsAnEntry() {
+    model::DataSet& w = model::Working();
+    w.RadioIds[0].Valid = 1;
+    w.RadioIds[0].Code = 2620001;
+    platform::SetFixedText(w.RadioIds[0].Name, u"Me");
+    w.Contacts[0].Valid = 1;
+    w.Contacts[0].Call_Type = 1;
+    w.Contacts[0].Code = 91;
+    platform::SetFixedText(w.Contacts[0].Name, u"World");
+    w.Zones[0].Valid = 1;
+    w.Zones[0].CHs = 1;
+    w.Zones[0].CH_Index[0] = 0;
+    w.Zones[0].CurWorkCH = 0;
+    w.Zones[0].CurWorkCH_Sub = 0;
+    platform::SetFixedText(w.Zones[0].ZoneName, u"Zone 1");
   }
 
   shell::ui::DialogSeams savedDialogs_ = shell::ui::Dialogs();

@@ -124,9 +124,9 @@ TEST_F(MenusTest, TheToolbarHoldsItsThirteenButtonsWithToolTipsTranslatedOnce) {
   }
   EXPECT_EQ(keys, (QStringList{"", "TNewFile", "TOpenFile", "TSaveFile", "", "TCommRead",
                                "TCommPort", "TCommWrite", "", "TAbout", "", "T_Up", "T_Down"}));
-  const QStringList english = {QString(), Text(1001), Text(1002), Text(1003), QString(),
-                               Text(1041), QString(),  Text(1042), QString(), Text(1052),
-                               QString(), "Up",       "Down"};
+  const QStringList english = {QString(),  Text(1001), Text(1002), Text(1003), QString(),
+                               Text(1041), QString(),  Text(1042), QString(),  Text(1052),
+                               QString(),  "Up",       "Down"};
   EXPECT_EQ(tips, english);
 
   // After a language change the tool tips keep the first language's texts.
@@ -163,7 +163,7 @@ TEST_F(MenusTest, TheFactoryItemShowsOnlyInFactoryTestMode) {
 TEST_F(MenusTest, ItemsOfLaterDialogsAreDisabledUntilTheirDialogIsRegistered) {
   struct Case {
     const char* item;
-    DialogSeam DialogSeams::* seam;
+    DialogSeam DialogSeams::*seam;
   };
   const Case cases[] = {{"MnuToolRec", &DialogSeams::recordings},
                         {"MnuToolIn", &DialogSeams::importLists},
@@ -176,8 +176,8 @@ TEST_F(MenusTest, ItemsOfLaterDialogsAreDisabledUntilTheirDialogIsRegistered) {
                         {"MnuSetCom", &DialogSeams::portDialog}};
   for (const Case& c : cases) shell::ui::Dialogs().*c.seam = nullptr;
   // The factory item is shown (a hidden item cannot be used).
-  ASSERT_TRUE(WriteFile(UserPath(QStringLiteral("TestData.ini")),
-                        shell::FactoryAccessText().toLatin1()));
+  ASSERT_TRUE(
+      WriteFile(UserPath(QStringLiteral("TestData.ini")), shell::FactoryAccessText().toLatin1()));
   Start();
   for (const Case& c : cases) EXPECT_FALSE(Action(c.item)->isEnabled()) << c.item;
 
@@ -230,7 +230,7 @@ TEST_F(MenusTest, TheBandDialogChangesTheBandOnlyAfterItsWarning) {
   struct Case {
     const char* name;
     int chosen;
-    bool ok;                // OK (else Cancel) in the dialog
+    bool ok;  // OK (else Cancel) in the dialog
     std::vector<Answer> warning;
     bool changed;
   };
@@ -317,7 +317,8 @@ TEST_F(MenusTest, ALanguageSwitchThereAndBackTranslatesTheWindowEachTimeAndIsNot
     bool ok;
     const char* file;  // the File menu's caption afterwards
   };
-  const Step steps[] = {{1, true, "文件"}, {2, false, "文件"}, {2, true, "檔案"}, {0, true, "File"}};
+  const Step steps[] = {
+      {1, true, "文件"}, {2, false, "文件"}, {2, true, "檔案"}, {0, true, "File"}};
   int16_t before = model::Globals().LanguageIndex;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.entry);
@@ -373,8 +374,9 @@ TEST_F(MenusTest, TheUpdateProgramIsStartedDirectlyOrItsAbsenceIsReported) {
     bool present, executable;
     int message;  // 0: none
   };
-  for (const Case& c : {Case{"missing", false, false, 98001}, Case{"not a program", true, false, 98002},
-                        Case{"present", true, true, 0}}) {
+  for (const Case& c :
+       {Case{"missing", false, false, 98001}, Case{"not a program", true, false, 98002},
+        Case{"present", true, true, 0}}) {
     SCOPED_TRACE(c.name);
     QFile::remove(program);
     if (c.present) writeScript(program, marker, c.executable);

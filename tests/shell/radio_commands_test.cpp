@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <cstring>
 
 #include "datafile/data_set_copies.h"
@@ -85,23 +86,6 @@ class RadioCommandTest : public shelltest::MainWindowFixture {
   }
   QStringList Shown() const { return notifier_.Texts(); }
   static QString Text(int id) { return model::LangText(id); }
-  // A radio ID, a contact and a zone in use: what a write of "Other Data" needs.
-  static void GiveListsAnEntry() {
-    model::DataSet& w = model::Working();
-    w.RadioIds[0].Valid = 1;
-    w.RadioIds[0].Code = 2620001;
-    platform::SetFixedText(w.RadioIds[0].Name, u"Me");
-    w.Contacts[0].Valid = 1;
-    w.Contacts[0].Call_Type = 1;
-    w.Contacts[0].Code = 91;
-    platform::SetFixedText(w.Contacts[0].Name, u"World");
-    w.Zones[0].Valid = 1;
-    w.Zones[0].CHs = 1;
-    w.Zones[0].CH_Index[0] = 0;
-    w.Zones[0].CurWorkCH = 0;
-    w.Zones[0].CurWorkCH_Sub = 0;
-    platform::SetFixedText(w.Zones[0].ZoneName, u"Zone 1");
-  }
   static void EmptyList(int nameId) {
     model::DataSet& w = model::Working();
     if (nameId == 12001)
@@ -333,6 +317,30 @@ TEST_F(RadioCommandTest, ARadioWithAPasswordAsksForItOnce) {
     EXPECT_EQ(radiolink::Link().SessionKind, kNoSession);
   }
   EXPECT_EQ(ChannelName(1), QStringLiteral("Home"));
+}
+
+TEST_F(RadioCommandTest, ARadioThatStopsAnsweringEndsTheReadInItsWindowWithItsMessage) {
+  StartWindow();
+  NameChannel(4, QStringLiteral("Kept"));
+  ASSERT_TRUE(datafile::GetCurAllData());
+  radiolink::SessionTimeouts().readMs = 40;
+  radio_.loseReplyTo = [](const QByteArray&) { return true; };
+  ChooseTransfer(0, 1);
+  bool windowUp = false;
+  const auto realWindow = shell::RadioSeams().RunTransferWindow;
+  shell::RadioSeams().RunTransferWindow = [&] {
+    QTimer::singleShot(50, [&] { windowUp = radiolink::ShownProgressWindow() != nullptr; });
+    realWindow();
+  };
+  notifier_.QueueAnswers({Answer::Ok, Answer::Cancel});  // 99105, then Cancel to 2003
+  ASSERT_TRUE(RunCommand(&shell::ReadCommand));
+  radiolink::SessionTimeouts() = radiolink::PortTimeouts();
+  EXPECT_TRUE(windowUp);
+  EXPECT_EQ(Shown(), (QStringList{Text(99105), Text(2003), Text(2006)}));
+  EXPECT_EQ(notifier_.Messages()[1].buttons, platform::Buttons::RetryCancel);
+  EXPECT_EQ(radiolink::ShownProgressWindow(), nullptr);
+  EXPECT_EQ(ChannelName(4), QStringLiteral("Kept"));
+  EXPECT_TRUE(Enabled("mnuProRead"));
 }
 
 TEST_F(RadioCommandTest, IdentityReadHoldsTheRadioCommandsBackAndShowsTheReportedBand) {

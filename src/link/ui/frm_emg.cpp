@@ -154,6 +154,7 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent) {
   model::LayOutDialog(this, content, {CommandHelp, CommandClose});
 
   connect(CommandClose, &QPushButton::clicked, this, &QDialog::accept);
+  CommandClose->setFocus();
 }
 
 void FrmEMG::ShowByData() {

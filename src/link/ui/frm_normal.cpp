@@ -61,6 +61,7 @@ Frm_Normal::Frm_Normal(QWidget* parent) : QDialog(parent) {
   model::LayOutDialog(this, fields, {CommandClose});
 
   connect(CommandClose, &QPushButton::clicked, this, &QDialog::accept);
+  CommandClose->setFocus();
 }
 
 void ShowNormalDialog(QWidget* parent) {

@@ -167,7 +167,7 @@ void frmMain::BuildMenus() {
     }
     menuRows_.emplace_back(action, &row);
     connect(action, &QAction::triggered, this, [this, &row] {
-      if ((row.flags & kTalksToRadio) && RefuseWhileSessionRuns()) return;
+      if ((row.flags & kTalksToRadio) && radiolink::RefuseWhileSessionRuns()) return;
       row.run(*this);
     });
   }
