@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Starts a program for real under a virtual display with a full-size data file
-# and takes a screenshot of its main window.
+# Starts a program for real under a virtual display with a full-size data file,
+# takes a screenshot of its main window, then opens the model information, the
+# about box and the language, band and port dialogs from the keyboard and takes
+# a screenshot of each.
 #   scripts/gui-smoke.sh [VendraE|Brenlow] [language]
 # language: en (default), zh_CN or zh_TW (or any locale name).
 # Builds in Release (build/smoke), writes the full data file, starts the
 # program with a fresh user folder whose "mysetup.ini" names that file as the
-# last file, waits for the main window, checks its size, saves the screenshot
-# to build/screens/smoke-<program>-<language>.png and stops the program.
-# VendraE also opens the record editors one after another from their grids,
-# as a user does with the keyboard (the list in the tree, Tab, Enter on row
-# 1), and saves a picture of each to
-# build/screens/smoke-VendraE-<language>-<dialog>.png before Esc closes it.
-# Exit code 1 when no window came, an editor did not open or the program died.
+# last file, waits for the main window, checks its size, saves the screenshots
+# to build/screens/smoke-<program>-<language>[-<dialog>].png and stops the program.
+# It opens the model information and the about, language, band and port
+# dialogs from the keyboard; VendraE also opens the record editors one after
+# another from their grids, as a user does with the keyboard (the list in the
+# tree, Tab, Enter on row 1).
+# Exit code 1 when no window came, a dialog did not open or close, or the
+# program died.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -56,7 +59,7 @@ build/smoke/bin/write_full_data_file "${writer_args[@]}" "$data"
 printf '[language]\nIsFirstRun=0\nSameName=0\nLastFile=%s\nCommHandle=0\n' "$data" \
   >"$config/$program/mysetup.ini"
 
-shot="$PWD/build/screens/smoke-$program-$locale.png"
+shot="$PWD/build/screens/smoke-$program-$locale"
 # The record editors and the place of their list in edition A's tree once every
 # node is open (Down presses from the root): radio IDs, preset messages,
 # encryption keys, FM channels, repeater offsets, address book.
@@ -69,8 +72,9 @@ export SMOKE_EDITORS="$editors"
 export XDG_CONFIG_HOME="$config" LANG="$locale.UTF-8" LANGUAGE="" LC_ALL=""
 unset LC_ALL
 
-# Inside the virtual display: start, wait for the window, measure, shoot, stop.
-inner='
+# Inside the virtual display: start, wait for the window, measure, shoot, open
+# each dialog with the keys a user would press, shoot it, close it with Esc, stop.
+inner=$(cat <<'INNER'
 set -u
 "$SMOKE_PROGRAM" & pid=$!
 wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^${SMOKE_NAME}\[" 2>/dev/null | head -1)
@@ -85,7 +89,38 @@ status=0
 if [ "$WIDTH" -lt 1024 ] || [ "$HEIGHT" -lt 700 ]; then
   echo "gui-smoke: the window is smaller than 1024 x 700" >&2; status=1
 fi
-import -window root "$SMOKE_SHOT"
+import -window root "$SMOKE_SHOT.png"
+
+# The program's visible windows other than the main window.
+others() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid" || true; }
+# dialog NAME KEY...: presses the keys in the main window, waits for a second
+# window, shoots the screen, closes the dialog with Esc and waits until it is gone.
+dialog() {
+  local name=$1; shift
+  xdotool windowfocus --sync "$wid"; sleep 0.3
+  for key in "$@"; do xdotool key "$key"; sleep 0.15; done
+  local tries=0
+  while [ -z "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+  if [ -z "$(others)" ]; then
+    echo "gui-smoke: the $name dialog did not open" >&2; status=1; return
+  fi
+  sleep 1
+  import -window root "$SMOKE_SHOT-$name.png"
+  echo "gui-smoke: $SMOKE_SHOT-$name.png"
+  xdotool windowfocus --sync "$(others | head -1)" 2>/dev/null; xdotool key Escape
+  tries=0
+  while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+  if [ -n "$(others)" ]; then echo "gui-smoke: the $name dialog did not close" >&2; status=1; fi
+}
+# The tree has the focus: its eighth node is the model information.
+dialog model-information Home Down Down Down Down Down Down Down Return
+# The menus: Alt, then to the menu (File, Model, Settings, Program, Tools,
+# View, Help) and down to the item.
+dialog about alt Right Right Right Right Right Right Down Return
+dialog language alt Right Right Down Down Return
+dialog band alt Right Down Return
+dialog port alt Right Right Down Return
+
 for entry in $SMOKE_EDITORS; do
   name=${entry%%:*}; downs=${entry##*:}
   # A click on the empty foot of the tree gives it the focus; Home, "*" opens
@@ -101,7 +136,7 @@ for entry in $SMOKE_EDITORS; do
   fi
   sleep 0.5
   echo "gui-smoke: $name: $(xdotool getwindowname "$dialog")"
-  import -window "$dialog" "${SMOKE_SHOT%.png}-$name.png"
+  import -window "$dialog" "$SMOKE_SHOT-$name.png"
   xdotool key Escape
   sleep 0.5
 done
@@ -109,6 +144,7 @@ if ! kill -0 "$pid" 2>/dev/null; then echo "gui-smoke: the program died" >&2; st
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 exit $status
-'
+INNER
+)
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$inner"
-echo "gui-smoke: $shot"
+echo "gui-smoke: $shot.png"

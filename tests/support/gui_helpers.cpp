@@ -230,12 +230,17 @@ void ForEachLanguage(const std::function<void(int16_t language)>& body) {
   model::ClearLanguageCache();
 }
 
-void AnswerNextModal(std::function<void(QWidget* dialog)> answer, int timeoutMs) {
+namespace {
+
+// Answers the first active modal dialog for which `wanted` holds.
+void AnswerModal(std::function<bool(QWidget* dialog)> wanted,
+                 std::function<void(QWidget* dialog)> answer, int timeoutMs) {
   auto* timer = new QTimer(qApp);
   auto* waited = new int(0);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, answer, timeoutMs] {
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, wanted, answer, timeoutMs] {
     *waited += timer->interval();
     QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog && !wanted(dialog)) dialog = nullptr;
     if (!dialog && *waited < timeoutMs) return;
     timer->stop();
     timer->deleteLater();
@@ -243,6 +248,18 @@ void AnswerNextModal(std::function<void(QWidget* dialog)> answer, int timeoutMs)
     if (dialog) answer(dialog);
   });
   timer->start(10);
+}
+
+}  // namespace
+
+void AnswerNextModal(std::function<void(QWidget* dialog)> answer, int timeoutMs) {
+  AnswerModal([](QWidget*) { return true; }, std::move(answer), timeoutMs);
+}
+
+void AnswerModalNamed(const QString& name, std::function<void(QWidget* dialog)> answer,
+                      int timeoutMs) {
+  AnswerModal([name](QWidget* dialog) { return dialog->objectName() == name; }, std::move(answer),
+              timeoutMs);
 }
 
 bool ClickButton(QWidget* dialog, const QString& button) {
