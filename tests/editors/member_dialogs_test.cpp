@@ -194,6 +194,11 @@ TEST_F(MemberDialogTest, AScanListIsEditedAndStoredWithOk) {
     auto* mode = Child<QComboBox>(dialog, "Combo1_1");
     auto* priority1 = Child<QComboBox>(dialog, "Combo1_2");
     EXPECT_TRUE(Child<QComboBox>(dialog, "Combo2")->isHidden());
+    // A step shows the neighbour's lists whole.
+    dialog->Command_Next->click();
+    EXPECT_EQ(members->topLevelItemCount(), 50);
+    ExpectListsAsTheRulesHoldThem(dialog);
+    dialog->Command_Prev->click();
     EXPECT_EQ(members->topLevelItemCount(), 3);
     EXPECT_EQ(available->topLevelItemCount(), 3997);
     EXPECT_FALSE(priority1->isEnabled());
