@@ -62,10 +62,12 @@ printf '[language]\nIsFirstRun=0\nSameName=0\nLastFile=%s\nCommHandle=0\n' "$dat
 shot="$PWD/build/screens/smoke-$program-$locale"
 # The record editors and the place of their list in edition A's tree once every
 # node is open (Down presses from the root): radio IDs, preset messages,
-# encryption keys, FM channels, repeater offsets, address book.
+# encryption keys, FM channels, repeater offsets, address book, zones and
+# scan lists (row 1 of each is full: 250 and 50 members).
 editors=""
 if [ "$program" = VendraE ]; then
   editors="Frm_X_Person:13 Frm_X_SMS:15 Frm_X_EMG_Code:17 Frm_X_FM:5 Frm_X_AutoRepFreq:6 Frm_X_CB:30"
+  editors="$editors Frm_X_Zone:3 Frm_X_Scan:4"
 fi
 export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE_SHOT="$shot"
 export SMOKE_EDITORS="$editors"

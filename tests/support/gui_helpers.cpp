@@ -181,6 +181,14 @@ void CheckTreeItems(QTreeView* tree, const QModelIndex& parent, QStringList& out
     const int needed = rect.left() + fm.horizontalAdvance(text) + 6;
     if (!text.isEmpty() && needed > tree->viewport()->width())
       out << Describe(tree, text, needed, tree->viewport()->width());
+    // The further columns of a list with columns: each shown text within its column.
+    for (int c = 1; c < model->columnCount(parent); ++c) {
+      if (tree->isColumnHidden(c)) continue;
+      const QString cell = model->index(r, c, parent).data().toString();
+      const int cellNeeded = fm.horizontalAdvance(cell) + 6;
+      if (!cell.isEmpty() && cellNeeded > tree->columnWidth(c))
+        out << Describe(tree, cell, cellNeeded, tree->columnWidth(c));
+    }
     if (tree->isExpanded(index)) CheckTreeItems(tree, index, out);
   }
 }

@@ -5,7 +5,9 @@
 #include "editors/ui/frm_x_emg_code.h"
 #include "editors/ui/frm_x_fm.h"
 #include "editors/ui/frm_x_person.h"
+#include "editors/ui/frm_x_scan.h"
 #include "editors/ui/frm_x_sms.h"
+#include "editors/ui/frm_x_zone.h"
 #include "model/list_kind.h"
 
 namespace editors::ui {
@@ -24,6 +26,8 @@ RecordEditorEntry Entry(int16_t kind) {
 const std::vector<RecordEditorEntry>& RecordEditors() {
   static const std::vector<RecordEditorEntry> table = {
       Entry<Frm_X_Person>(model::kListRadioIds),
+      Entry<Frm_X_Zone>(model::kListZones),
+      Entry<Frm_X_Scan>(model::kListScanLists),
       Entry<Frm_X_CB>(model::kListAddressBook),
       Entry<Frm_X_SMS>(model::kListPresetSms),
       Entry<Frm_X_FM>(model::kListFmChannels),
