@@ -90,7 +90,9 @@ void RecordEditor::LostFocus(int box) {
 
 void RecordEditor::ComboChosen(int combo, int index) {
   model::ComboBoxState& list = ComboAt(combo).list;
-  if (index >= 0 && index < static_cast<int>(list.entries.size())) list.selected = index;
+  if (index < 0 || index >= static_cast<int>(list.entries.size())) return;
+  list.selected = index;
+  OnComboChosen(combo);
 }
 
 SaveResult RecordEditor::Save(SaveMode mode) {

@@ -136,6 +136,8 @@ class RecordEditor {
   // Box rules beyond the shared ones (select on focus, default name).
   virtual void OnGotFocus(int box) { (void)box; }
   virtual void OnLostFocus(int box) { (void)box; }
+  // A choice the user made in a list, after the list's selection changed.
+  virtual void OnComboChosen(int combo) { (void)combo; }
 
   // Save steps (see the top of this file).
   virtual void RunSaveRules() {}

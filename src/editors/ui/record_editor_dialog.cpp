@@ -86,7 +86,8 @@ QWidget* RecordEditorDialog::MakeControl(const FormField& field) {
   return control;
 }
 
-void RecordEditorDialog::BuildForm(std::span<const FormField> fields, QSize windowTwips) {
+void RecordEditorDialog::BuildForm(std::span<const FormField> fields, QSize windowTwips,
+                                   QLayout* below) {
   boxes_.assign(rules_->Boxes().size(), nullptr);
   combos_.assign(rules_->Combos().size(), nullptr);
 
@@ -144,6 +145,7 @@ void RecordEditorDialog::BuildForm(std::span<const FormField> fields, QSize wind
 
   auto* outer = new QVBoxLayout(this);
   outer->addLayout(form_);
+  if (below) outer->addLayout(below, 1);
   outer->addStretch(1);
   outer->addLayout(buttons);
 
@@ -203,6 +205,7 @@ void RecordEditorDialog::ShowControls() {
   for (const Label& label : labels_) label.label->setVisible(!label.control->isHidden());
   Command_Prev->setEnabled(rules_->PreviousEnabled());
   Command_Next->setEnabled(rules_->NextEnabled());
+  ShowOwnControls();
 }
 
 void RecordEditorDialog::ShowBox(int box) {

@@ -80,10 +80,14 @@ class RecordEditorDialog : public QDialog {
   RecordEditorDialog(std::unique_ptr<editors::RecordEditor> rules, QWidget* parent);
 
   // Builds the form and the buttons, opens the rules on the current row and
-  // shows it. `windowTwips` is the designed size of the window.
-  void BuildForm(std::span<const FormField> fields, QSize windowTwips);
+  // shows it. `windowTwips` is the designed size of the window. Controls the
+  // field table cannot describe come in `below`, placed under the form.
+  void BuildForm(std::span<const FormField> fields, QSize windowTwips, QLayout* below = nullptr);
   // Captions beyond the title, the labels and OK and Cancel, set at every load.
   virtual void SetCaptions() {}
+  // Shows the state of the controls placed `below`, at every load and after
+  // every event of the form's controls.
+  virtual void ShowOwnControls() {}
   // The buttons' row, for a dialog that adds a button of its own.
   QLayout* ButtonRow() const { return buttonRow_; }
 

@@ -1,0 +1,151 @@
+#include "editors/ui/frm_x_gcall.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "editors/group_list_editor.h"
+#include "editors/ui/list_view_sync.h"
+#include "model/lang_text.h"
+#include "platform/twips.h"
+
+namespace editors::ui {
+
+namespace {
+
+using Control = FormField::Control;
+
+constexpr FormField kFields[] = {
+    {.control = Control::Text,
+     .index = GroupListEditor::kName,
+     .name = "Text1",
+     .labelName = "Label1",
+     .labelId = 21503,
+     .widthTwips = 4500,
+     .heightTwips = 360},
+};
+
+constexpr int kListWidthTwips = 3900;
+constexpr int kListHeightTwips = 4200;
+constexpr int kMoveButtonWidthTwips = 600;
+// A fill error closes the dialog this long after its message.
+constexpr int kCloseAfterFillErrorMs = 100;
+
+// The columns of both lists: the contact's name and its ID; the list items'
+// other two columns are not shown.
+constexpr int kNameColumn = 0;
+constexpr int kIdColumn = 1;
+
+}  // namespace
+
+Frm_X_GCall::Frm_X_GCall(QWidget* parent)
+    : RecordEditorDialog(std::make_unique<GroupListEditor>(), parent) {
+  setObjectName(QStringLiteral("Frm_X_GCall"));
+  closeTimer_ = new QTimer(this);
+  closeTimer_->setSingleShot(true);
+  closeTimer_->setInterval(kCloseAfterFillErrorMs);
+  connect(closeTimer_, &QTimer::timeout, this, &QDialog::reject);
+
+  ListView1 = MakeList("ListView1");
+  ListView2 = MakeList("ListView2");
+  connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    GroupRules().SelectAvailable(item ? ListView1->indexOfTopLevelItem(item) + 1 : 0);
+  });
+  connect(ListView2, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    GroupRules().SelectMember(item ? ListView2->indexOfTopLevelItem(item) + 1 : 0);
+  });
+  Label2 = new QLabel(this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label3 = new QLabel(this);
+  Label3->setObjectName(QStringLiteral("Label3"));
+  // The move buttons keep their designed texts in every language.
+  Command1 = new QPushButton(QStringLiteral(">>"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command2 = new QPushButton(QStringLiteral("<<"), this);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  for (QPushButton* button : {Command1, Command2}) {
+    button->setAutoDefault(false);
+    button->setMinimumWidth(platform::TwipsToPixels(kMoveButtonWidthTwips, logicalDpiX()));
+  }
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    GroupRules().AddMember();
+    ShowOwnControls();
+  });
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    GroupRules().RemoveMember();
+    ShowOwnControls();
+  });
+
+  auto* moves = new QVBoxLayout;
+  moves->addStretch(1);
+  moves->addWidget(Command1);
+  moves->addWidget(Command2);
+  moves->addStretch(1);
+  auto* lists = new QGridLayout;
+  lists->addWidget(Label2, 0, 0);
+  lists->addWidget(Label3, 0, 2);
+  lists->addWidget(ListView1, 1, 0);
+  lists->addLayout(moves, 1, 1);
+  lists->addWidget(ListView2, 1, 2);
+  lists->setRowStretch(1, 1);
+
+  BuildForm(kFields, QSize(9600, 6000), lists);
+  // Tab goes from the name through the lists and the move buttons to OK.
+  QWidget* order[] = {BoxWidget(GroupListEditor::kName),
+                      ListView1,
+                      Command1,
+                      Command2,
+                      ListView2,
+                      CommandOK,
+                      CommandCancel,
+                      Command_Prev,
+                      Command_Next};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+editors::GroupListEditor& Frm_X_GCall::GroupRules() {
+  return static_cast<editors::GroupListEditor&>(Rules());
+}
+
+QTreeWidget* Frm_X_GCall::MakeList(const char* name) {
+  auto* view = new QTreeWidget(this);
+  view->setObjectName(QLatin1String(name));
+  view->setColumnCount(4);
+  view->setColumnHidden(2, true);
+  view->setColumnHidden(3, true);
+  view->setRootIsDecorated(false);
+  view->setUniformRowHeights(true);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->header()->setSectionsMovable(false);
+  view->header()->setStretchLastSection(false);
+  view->header()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+  const double dpi = logicalDpiX();
+  view->setMinimumSize(platform::TwipsToPixels(kListWidthTwips, dpi),
+                       platform::TwipsToPixels(kListHeightTwips, dpi));
+  return view;
+}
+
+void Frm_X_GCall::SetCaptions() {
+  Label2->setText(model::LangText(21501));
+  Label3->setText(model::LangText(21502));
+  const QStringList headings{model::LangText(98122), model::LangText(98123)};
+  for (QTreeWidget* view : {ListView1, ListView2}) {
+    view->setHeaderLabels(headings);
+    FitColumn(view, kIdColumn, QStringLiteral("16777215"));
+  }
+}
+
+void Frm_X_GCall::ShowOwnControls() {
+  // Called from the form's build before the lists exist.
+  if (!ListView1) return;
+  const editors::GroupListEditor& rules = GroupRules();
+  ShowListView(ListView1, rules.Available(), shownAvailable_);
+  ShowListView(ListView2, rules.Members(), shownMembers_);
+  if (rules.FillError() && !closeTimer_->isActive()) closeTimer_->start();
+}
+
+}  // namespace editors::ui
