@@ -11,6 +11,7 @@ namespace {
 using editors::AddFriendResult;
 using editors::FriendListEditor;
 using editortest::EditorTest;
+using editortest::MarkedDmrIds;
 
 TEST(FriendMatches, ComparesAnIdThatIsANumberAndWholeTextsLetterCaseAside) {
   struct Case {
@@ -76,13 +77,6 @@ class FriendListTest : public EditorTest {
     Use(index, 5000 + index, QStringLiteral("Friend %1").arg(index));
     Entry(index).MyFriend = 1;
   }
-  static std::vector<int32_t> Marked() {
-    std::vector<int32_t> marked;
-    const auto& list = model::Working().RX_Contacts;
-    for (size_t i = 0; i < list.size(); ++i)
-      if (list[i].MyFriend != 0) marked.push_back(static_cast<int32_t>(i));
-    return marked;
-  }
   static QStringList Positions(const FriendListEditor& rules) {
     QStringList positions;
     for (const model::ListViewItem& row : rules.List().rows.items) positions << row.main.text;
@@ -120,13 +114,13 @@ TEST_F(FriendListTest, OkWithAnEmptyListClearsEveryMarkAndCancelNone) {
     rules.SelectRow(1);
     rules.Delete();
   }
-  EXPECT_EQ(Marked(), (std::vector<int32_t>{3, 4, 5}));
+  EXPECT_EQ(MarkedDmrIds(), (std::vector<int32_t>{3, 4, 5}));
   FriendListEditor rules;
   rules.Load();
   rules.SelectRow(1);
   rules.Delete();
   rules.Ok();
-  EXPECT_EQ(Marked(), std::vector<int32_t>());
+  EXPECT_EQ(MarkedDmrIds(), std::vector<int32_t>());
   EXPECT_EQ(grids_.grids, std::vector<int16_t>{model::kListDmrIds});
 }
 
@@ -192,7 +186,7 @@ TEST_F(FriendListTest, AddTakesTheLastEntryFoundEvenAfterAFailedSearch) {
   rules.Add();
   EXPECT_EQ(Positions(rules), QStringList{"21"});
   rules.Ok();
-  EXPECT_EQ(Marked(), std::vector<int32_t>{20});
+  EXPECT_EQ(MarkedDmrIds(), std::vector<int32_t>{20});
 }
 
 TEST_F(FriendListTest, DeleteNeedsASelectionAndSelectsTheNextRow) {
@@ -209,7 +203,7 @@ TEST_F(FriendListTest, DeleteNeedsASelectionAndSelectsTheNextRow) {
   EXPECT_EQ(Positions(rules), QStringList{"3"});
   EXPECT_EQ(rules.List().rows.selected, 1);
   rules.Ok();
-  EXPECT_EQ(Marked(), std::vector<int32_t>{2});
+  EXPECT_EQ(MarkedDmrIds(), std::vector<int32_t>{2});
 }
 
 TEST_F(FriendListTest, FriendsBeyondAThousandAreSaidOnceAndKeepTheirMarks) {
@@ -231,7 +225,7 @@ TEST_F(FriendListTest, FriendsBeyondAThousandAreSaidOnceAndKeepTheirMarks) {
   rules.Ok();
   std::vector<int32_t> expected{1};
   for (int32_t i = 1; i < 1001; ++i) expected.push_back(100 + 2 * i);
-  EXPECT_EQ(Marked(), expected);
+  EXPECT_EQ(MarkedDmrIds(), expected);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kBoxWidthTwips = 2400;
 constexpr int kResultWidthTwips = 3600;
-constexpr int kResultHeightTwips = 1300;
+constexpr int kResultHeightTwips = 1000;
 constexpr int kListWidthTwips = 6600;
 constexpr int kListHeightTwips = 3600;
 constexpr int kButtonWidthTwips = 1095;
@@ -72,7 +73,14 @@ Frm_Friend::Frm_Friend(QWidget* parent) : QDialog(parent) {
   Text4->setObjectName(QStringLiteral("Text4"));
   Text4->setReadOnly(true);
   Text4->setTabChangesFocus(true);
-  Text4->setMinimumSize(twips(kResultWidthTwips), twips(kResultHeightTwips));
+  // Room for the four lines of an entry found, and one more for a fallback
+  // font's taller lines (Chinese texts).
+  const QMargins frame = Text4->contentsMargins();
+  Text4->setMinimumWidth(twips(kResultWidthTwips));
+  Text4->setFixedHeight(std::max(twips(kResultHeightTwips),
+                                 5 * Text4->fontMetrics().lineSpacing() +
+                                     2 * static_cast<int>(Text4->document()->documentMargin()) +
+                                     frame.top() + frame.bottom()));
   CommandAdd = makeButton("CommandAdd", QStringLiteral("&Add"));
   auto* search = new QGridLayout(Frame1);
   const char* const labels[] = {"DMR ID", "Name", "Call Sign"};
@@ -151,10 +159,6 @@ Frm_Friend::Frm_Friend(QWidget* parent) : QDialog(parent) {
   layout()->activate();
   setFixedSize(sizeHint().expandedTo(
       QSize(fontMetrics().horizontalAdvance(windowTitle()) + twips(1800), 0)));
-}
-
-std::vector<int> Frm_Friend::CaptionIds() {
-  return {30900, 30910, 30911, 30920, 98121, 98122, 98123, 98124};
 }
 
 void Frm_Friend::SetCaptions() {

@@ -25,8 +25,6 @@ class Frm_Friend : public QDialog {
   explicit Frm_Friend(QWidget* parent = nullptr);
 
   editors::FriendListEditor& Rules() { return rules_; }
-  // The text ids of the captions, for the language test.
-  static std::vector<int> CaptionIds();
 
   QGroupBox* Frame1 = nullptr;
   QLineEdit* Text1 = nullptr;       // DMR ID
