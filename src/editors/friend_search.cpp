@@ -1,29 +1,71 @@
 #include "editors/friend_search.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "model/conversions.h"
 #include "model/data_set.h"
+#include "model/name_key.h"
 #include "platform/codec.h"
 
 namespace editors {
 
 namespace {
 
+// A typed name or call sign, compared with records' texts whole and letter
+// case aside. Most records hold plain ASCII texts: those are compared as the
+// stored bytes, so that a search over the whole DMR ID list decodes only the
+// texts that hold other characters.
+class TextCriterion {
+ public:
+  explicit TextCriterion(const QString& typed) : upper_(typed.toUpper()) {
+    ascii_ = std::all_of(upper_.begin(), upper_.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii_) bytes_ = upper_.toLatin1();
+  }
+  bool IsEmpty() const { return upper_.isEmpty(); }
+  bool Matches(const QString& text) const { return text.toUpper() == upper_; }
+  // The same for a record's field, cleaned as RTrimAtNull does.
+  template <size_t N>
+  bool MatchesField(const char (&field)[N]) const {
+    const std::string_view cleaned = model::CleanedField(field);
+    const bool ascii = std::all_of(cleaned.begin(), cleaned.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) return Matches(platform::FromAnsi(cleaned.data(), std::ssize(cleaned)));
+    // An ASCII text's upper case is ASCII, and of the same length.
+    if (!ascii_ || std::ssize(cleaned) != bytes_.size()) return false;
+    for (size_t i = 0; i < cleaned.size(); ++i) {
+      const auto c = static_cast<unsigned char>(cleaned[i]);
+      if ((c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c) != static_cast<unsigned char>(bytes_[i]))
+        return false;
+    }
+    return true;
+  }
+
+ private:
+  QString upper_;
+  bool ascii_ = false;
+  QByteArray bytes_;
+};
+
 // The typed criteria, prepared once for a whole search.
 struct Criteria {
   Criteria(const QString& typedId, const QString& typedName, const QString& typedCallSign)
-      : name(typedName.toUpper()), callSign(typedCallSign.toUpper()) {
+      : name(typedName), callSign(typedCallSign) {
     id = model::TextToInt32(typedId, &byId);
   }
   bool Matches(int32_t recordId, const QString& recordName, const QString& recordCallSign) const {
-    if (byId && recordId != id) return false;
-    if (!name.isEmpty() && recordName.toUpper() != name) return false;
-    return callSign.isEmpty() || recordCallSign.toUpper() == callSign;
+    return (!byId || recordId == id) && (name.IsEmpty() || name.Matches(recordName)) &&
+           (callSign.IsEmpty() || callSign.Matches(recordCallSign));
+  }
+  bool Matches(const model::ContactData& c) const {
+    return (!byId || c.Code == id) && (name.IsEmpty() || name.MatchesField(c.Name)) &&
+           (callSign.IsEmpty() || callSign.MatchesField(c.CallSign));
   }
 
   bool byId = false;
   int32_t id = 0;
-  QString name;
-  QString callSign;
+  TextCriterion name;
+  TextCriterion callSign;
 };
 
 }  // namespace
@@ -48,14 +90,10 @@ int FindFriendCandidate(const QString& typedId, const QString& typedName,
   const auto& entries = model::Working().RX_Contacts;
   for (size_t i = 0; i < entries.size(); ++i) {
     const model::ContactData& c = entries[i];
-    // The cheap tests first: the texts are decoded only for the entries left.
-    if (c.Valid <= 0 || c.Call_Type != 0 || (criteria.byId && c.Code != criteria.id)) continue;
+    if (c.Valid <= 0 || c.Call_Type != 0 || !criteria.Matches(c)) continue;
     const auto index = static_cast<int32_t>(i);
     if (IsListedFriend(index, list)) continue;
-    const QString name = platform::FixedText(c.Name);
-    const QString callSign = platform::FixedText(c.CallSign);
-    if (!criteria.Matches(c.Code, name, callSign)) continue;
-    found = {true, index, name, c.Code, callSign};
+    found = {true, index, platform::FixedText(c.Name), c.Code, platform::FixedText(c.CallSign)};
     return 1;
   }
   return 0;

@@ -174,6 +174,33 @@ TEST_F(FriendListTest, SearchesNeedACriterionAndFindTheNextPrivateCallNotListed)
   EXPECT_EQ(Positions(rules), QStringList{"21"});
 }
 
+TEST_F(FriendListTest, NamesBeyondAsciiAreFoundLetterCaseAsideToo) {
+  // Stored in the code page: letters with accents, Greek, Chinese.
+  Use(50, 1050, QStringLiteral("émile"), QStringLiteral("βx1"));
+  Use(60, 1060, QStringLiteral("张三"), QStringLiteral("AB1"));
+  Use(70, 1070, QStringLiteral("Emile"), QStringLiteral("BX1"));
+  struct Case {
+    QString name;
+    QString callSign;
+    QString result;  // the name found, "" none
+  };
+  const Case cases[] = {
+      {QStringLiteral("ÉMILE"), {}, QStringLiteral("émile")},
+      {{}, QStringLiteral("ΒX1"), QStringLiteral("émile")},
+      {QStringLiteral("张三"), QStringLiteral("ab1"), QStringLiteral("张三")},
+      {QStringLiteral("EMILE"), {}, QStringLiteral("Emile")},
+      {QStringLiteral("张"), {}, {}},
+  };
+  FriendListEditor rules;
+  rules.Load();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString() + "|" + c.callSign.toStdString());
+    Search(rules, {}, c.name, c.callSign);
+    const datafile::FriendEntry& found = editors::FoundFriend();
+    EXPECT_EQ(found.used ? found.name : QString(), c.result);
+  }
+}
+
 TEST_F(FriendListTest, AddTakesTheLastEntryFoundEvenAfterAFailedSearch) {
   Use(20, 1020, QStringLiteral("Alice"));
   FriendListEditor rules;
