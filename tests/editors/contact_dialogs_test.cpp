@@ -131,6 +131,11 @@ TEST_F(ContactDialogTest, AGroupListGivesUpAMemberAndCancelLeavesItAsItWas) {
   };
   OpenRow(model::kListGroupLists, 3, false, [&](RecordEditorDialog* dialog) {
     EXPECT_EQ(dialog->objectName(), QStringLiteral("Frm_X_GCall"));
+    // An item that only has the focus is not selected: nothing moves.
+    auto* available = Child<QTreeWidget>(dialog, "ListView1");
+    available->setCurrentItem(available->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+    Child<QPushButton>(dialog, "Command1")->click();
+    EXPECT_EQ(notifier_.Texts(), QStringList{model::LangText(99002)});
     removeFirst(dialog);
     dialog->CommandCancel->click();
   });

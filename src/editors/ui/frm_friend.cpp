@@ -142,8 +142,8 @@ Frm_Friend::Frm_Friend(QWidget* parent) : QDialog(parent) {
     rules_.Delete();
     ShowState();
   });
-  connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-    rules_.SelectRow(item ? ListView1->indexOfTopLevelItem(item) + 1 : 0);
+  OnUserSelection(ListView1, [this](int row) {
+    rules_.SelectRow(row);
     shownRows_.selected = rules_.List().rows.selected;
   });
   connect(CommandOK, &QPushButton::clicked, this, [this] {

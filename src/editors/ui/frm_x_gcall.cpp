@@ -52,11 +52,13 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent)
 
   ListView1 = MakeList("ListView1");
   ListView2 = MakeList("ListView2");
-  connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-    GroupRules().SelectAvailable(item ? ListView1->indexOfTopLevelItem(item) + 1 : 0);
+  OnUserSelection(ListView1, [this](int item) {
+    GroupRules().SelectAvailable(item);
+    shownAvailable_.selected = GroupRules().Available().selected;
   });
-  connect(ListView2, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-    GroupRules().SelectMember(item ? ListView2->indexOfTopLevelItem(item) + 1 : 0);
+  OnUserSelection(ListView2, [this](int item) {
+    GroupRules().SelectMember(item);
+    shownMembers_.selected = GroupRules().Members().selected;
   });
   Label2 = new QLabel(this);
   Label2->setObjectName(QStringLiteral("Label2"));

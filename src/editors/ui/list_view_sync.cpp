@@ -22,6 +22,13 @@ void ShowListView(QTreeWidget* view, const model::ListViewState& state,
   shown = state;
 }
 
+void OnUserSelection(QTreeWidget* view, std::function<void(int item)> select) {
+  QObject::connect(view, &QTreeWidget::itemSelectionChanged, view, [view, select] {
+    const QList<QTreeWidgetItem*> selected = view->selectedItems();
+    select(selected.isEmpty() ? 0 : view->indexOfTopLevelItem(selected.front()) + 1);
+  });
+}
+
 void FitColumn(QTreeWidget* view, int column, const QString& widestValue) {
   QHeaderView* header = view->header();
   const int heading = header->fontMetrics().horizontalAdvance(view->headerItem()->text(column));

@@ -4,6 +4,7 @@
 // the widths of the columns.
 
 #include <QString>
+#include <functional>
 
 #include "model/list_view_items.h"
 
@@ -17,6 +18,10 @@ namespace editors::ui {
 // shows; it becomes `state`. No signal of the widget fires.
 void ShowListView(QTreeWidget* view, const model::ListViewState& state,
                   model::ListViewState& shown);
+
+// Calls `select` with the 1-based number of the item the user selects, 0
+// when none is selected. An item that only has the focus is not selected.
+void OnUserSelection(QTreeWidget* view, std::function<void(int item)> select);
 
 // Makes a column as wide as its heading or the widest value it shows,
 // whichever needs more.
