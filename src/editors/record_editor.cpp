@@ -74,6 +74,7 @@ void RecordEditor::TextChanged(int box, const QString& text) {
     }
   }
   b.text = t;
+  OnTextChanged(box);
 }
 
 void RecordEditor::GotFocus(int box) {

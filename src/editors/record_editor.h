@@ -136,7 +136,9 @@ class RecordEditor {
   // Box rules beyond the shared ones (select on focus, default name).
   virtual void OnGotFocus(int box) { (void)box; }
   virtual void OnLostFocus(int box) { (void)box; }
-  // A choice the user made in a list, after the list's selection changed.
+  // After a box took its new text (filtered and cut) from the user.
+  virtual void OnTextChanged(int box) { (void)box; }
+  // After the user chose an entry of a choice list.
   virtual void OnComboChosen(int combo) { (void)combo; }
 
   // Save steps (see the top of this file).

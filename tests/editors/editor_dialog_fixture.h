@@ -1,9 +1,10 @@
 #pragma once
 
-// The record editor dialogs as the user meets them, on the offscreen
-// platform: the program started up to its main window over a full data set,
-// grids chosen, rows opened by Enter or a double click, and the editor that
-// comes up driven by the test.
+// Record editor dialogs as the user meets them: the program started up to its
+// main window over a full data set, a row opened in its editor from the grid
+// by Enter or a double click, and the controls found by their names.
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,7 +30,7 @@ using shell::ui::ListGridView;
 
 // Finds a control of a dialog by its object name.
 template <typename W>
-inline W* Child(QWidget* dialog, const char* name) {
+W* Child(QWidget* dialog, const char* name) {
   W* widget = dialog->findChild<W*>(QLatin1String(name));
   EXPECT_NE(widget, nullptr) << name;
   return widget;

@@ -36,7 +36,6 @@ using editors::ui::RecordEditorDialog;
 using editortest::Child;
 using editortest::EditorDialogTest;
 using editortest::TypeInto;
-using shell::ui::frmMain;
 
 // The record bytes of a row of a list kind.
 QByteArray RecordBytes(int16_t kind, int32_t row) {

@@ -82,6 +82,12 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent)
     ShowOwnControls();
   });
 
+  BuildForm(kFields, QSize(9600, 6000));
+}
+
+QLayout* Frm_X_GCall::ArrangeFields(const std::vector<BuiltField>& fields,
+                                    QList<QWidget*>& tabChain) {
+  // The name above; below it the two lists with the move buttons between them.
   auto* moves = new QVBoxLayout;
   moves->addStretch(1);
   moves->addWidget(Command1);
@@ -94,19 +100,11 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent)
   lists->addLayout(moves, 1, 1);
   lists->addWidget(ListView2, 1, 2);
   lists->setRowStretch(1, 1);
-
-  BuildForm(kFields, QSize(9600, 6000), lists);
-  // Tab goes from the name through the lists and the move buttons to OK.
-  QWidget* order[] = {BoxWidget(GroupListEditor::kName),
-                      ListView1,
-                      Command1,
-                      Command2,
-                      ListView2,
-                      CommandOK,
-                      CommandCancel,
-                      Command_Prev,
-                      Command_Next};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  auto* form = new QVBoxLayout;
+  form->addLayout(RecordEditorDialog::ArrangeFields(fields, tabChain));
+  form->addLayout(lists, 1);
+  tabChain << ListView1 << Command1 << Command2 << ListView2;
+  return form;
 }
 
 editors::GroupListEditor& Frm_X_GCall::GroupRules() {
@@ -141,13 +139,14 @@ void Frm_X_GCall::SetCaptions() {
   }
 }
 
+void Frm_X_GCall::LoadOwnControls() {
+  // A list that could not be filled closes the dialog without storing.
+  if (GroupRules().FillError()) closeTimer_->start();
+}
+
 void Frm_X_GCall::ShowOwnControls() {
-  // Called from the form's build before the lists exist.
-  if (!ListView1) return;
-  const editors::GroupListEditor& rules = GroupRules();
-  ShowListView(ListView1, rules.Available(), shownAvailable_);
-  ShowListView(ListView2, rules.Members(), shownMembers_);
-  if (rules.FillError() && !closeTimer_->isActive()) closeTimer_->start();
+  ShowListView(ListView1, GroupRules().Available(), shownAvailable_);
+  ShowListView(ListView2, GroupRules().Members(), shownMembers_);
 }
 
 }  // namespace editors::ui

@@ -30,7 +30,9 @@ class Frm_X_GCall : public RecordEditorDialog {
   QPushButton* Command2 = nullptr;   // "<<"
 
  protected:
+  QLayout* ArrangeFields(const std::vector<BuiltField>& fields, QList<QWidget*>& tabChain) override;
   void SetCaptions() override;
+  void LoadOwnControls() override;
   void ShowOwnControls() override;
 
  private:

@@ -86,24 +86,16 @@ QWidget* RecordEditorDialog::MakeControl(const FormField& field) {
   return control;
 }
 
-void RecordEditorDialog::BuildForm(std::span<const FormField> fields, QSize windowTwips,
-                                   QLayout* below) {
-  boxes_.assign(rules_->Boxes().size(), nullptr);
-  combos_.assign(rules_->Combos().size(), nullptr);
-
-  form_ = new QGridLayout;
-  form_->setColumnStretch(1, 1);
-  QList<QWidget*> chain;
+QLayout* RecordEditorDialog::ArrangeFields(const std::vector<BuiltField>& fields,
+                                           QList<QWidget*>& tabChain) {
+  (void)tabChain;
+  auto* form = new QGridLayout;
+  form->setColumnStretch(1, 1);
   int row = 0;
-  for (const FormField& field : fields) {
-    QWidget* control = MakeControl(field);
-    chain << control;
-    QLabel* label = nullptr;
-    if (field.labelName) {
-      label = new QLabel(this);
-      label->setObjectName(QLatin1String(field.labelName));
-      labels_.push_back({label, field.labelId, control});
-    }
+  for (const BuiltField& built : fields) {
+    const FormField& field = *built.field;
+    QWidget* control = built.control;
+    QLabel* label = built.label;
     const bool multiLine = qobject_cast<EditorTextArea*>(control) != nullptr;
     // A one-line control keeps its designed width; a multi-line box fills its cell.
     const Qt::Alignment controlPlace =
@@ -113,14 +105,35 @@ void RecordEditorDialog::BuildForm(std::span<const FormField> fields, QSize wind
       auto* column = new QVBoxLayout;
       if (label) column->addWidget(label, 0, Qt::AlignLeft);
       column->addWidget(control, 0, controlPlace);
-      form_->addLayout(column, row++, 0, 1, 2, Qt::AlignHCenter);
+      form->addLayout(column, row++, 0, 1, 2, Qt::AlignHCenter);
       continue;
     }
     if (label)
-      form_->addWidget(label, row, 0,
-                       Qt::AlignRight | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
-    form_->addWidget(control, row++, 1, controlPlace);
+      form->addWidget(label, row, 0,
+                      Qt::AlignRight | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
+    form->addWidget(control, row++, 1, controlPlace);
   }
+  return form;
+}
+
+void RecordEditorDialog::BuildForm(std::span<const FormField> fields, QSize windowTwips) {
+  boxes_.assign(rules_->Boxes().size(), nullptr);
+  combos_.assign(rules_->Combos().size(), nullptr);
+
+  std::vector<BuiltField> built;
+  QList<QWidget*> chain;
+  for (const FormField& field : fields) {
+    QWidget* control = MakeControl(field);
+    chain << control;
+    QLabel* label = nullptr;
+    if (field.labelName) {
+      label = new QLabel(this);
+      label->setObjectName(QLatin1String(field.labelName));
+      labels_.push_back({label, field.labelId, control});
+    }
+    built.push_back({&field, label, control});
+  }
+  QLayout* form = ArrangeFields(built, chain);
 
   auto makeButton = [this](const char* name, const QString& text) {
     auto* button = new QPushButton(text, this);
@@ -144,8 +157,7 @@ void RecordEditorDialog::BuildForm(std::span<const FormField> fields, QSize wind
   buttonRow_ = buttons;
 
   auto* outer = new QVBoxLayout(this);
-  outer->addLayout(form_);
-  if (below) outer->addLayout(below, 1);
+  outer->addLayout(form);
   outer->addStretch(1);
   outer->addLayout(buttons);
 
@@ -194,6 +206,7 @@ void RecordEditorDialog::ShowState() {
   for (const Label& label : labels_) label.label->setText(model::LangText(label.textId));
   model::SetOkCancelCaptions(this);
   SetCaptions();
+  LoadOwnControls();
   ShowControls();
 }
 

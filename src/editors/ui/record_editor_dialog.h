@@ -18,9 +18,13 @@
 // A new editor: its rules derive from editors::RecordEditor; its dialog
 // derives from this class, hands over its rules and calls BuildForm with its
 // field table in its constructor; RecordEditors() (record_editor_table.h)
-// gets one row for the list kind.
+// gets one row for the list kind. A form that is more than one column of
+// fields lays them out itself (ArrangeFields), and controls of its own
+// beyond the table are shown by LoadOwnControls and ShowOwnControls (the
+// zone and scan list dialogs' channel lists, MemberListDialog).
 
 #include <QDialog>
+#include <QList>
 #include <memory>
 #include <span>
 #include <vector>
@@ -80,16 +84,31 @@ class RecordEditorDialog : public QDialog {
   RecordEditorDialog(std::unique_ptr<editors::RecordEditor> rules, QWidget* parent);
 
   // Builds the form and the buttons, opens the rules on the current row and
-  // shows it. `windowTwips` is the designed size of the window. Controls the
-  // field table cannot describe come in `below`, placed under the form.
-  void BuildForm(std::span<const FormField> fields, QSize windowTwips, QLayout* below = nullptr);
+  // shows it. `windowTwips` is the designed size of the window.
+  void BuildForm(std::span<const FormField> fields, QSize windowTwips);
   // Captions beyond the title, the labels and OK and Cancel, set at every load.
   virtual void SetCaptions() {}
-  // Shows the state of the controls placed `below`, at every load and after
-  // every event of the form's controls.
-  virtual void ShowOwnControls() {}
   // The buttons' row, for a dialog that adds a button of its own.
   QLayout* ButtonRow() const { return buttonRow_; }
+
+  // A field of the table as built: its row, its label (nullptr: none) and its control.
+  struct BuiltField {
+    const FormField* field;
+    QLabel* label;
+    QWidget* control;
+  };
+  // Lays the fields out above the buttons and puts their controls in Tab
+  // order (`tabChain` comes in table order; the buttons follow it). By
+  // default one grid of rows, in table order, each label right-aligned beside
+  // its control or above it. A dialog with controls of its own beyond the
+  // table places them here too.
+  virtual QLayout* ArrangeFields(const std::vector<BuiltField>& fields, QList<QWidget*>& tabChain);
+  // Controls of a dialog's own beyond the table: shown whole at every load
+  // (LoadOwnControls) and brought up to date after every event (ShowOwnControls).
+  virtual void LoadOwnControls() {}
+  virtual void ShowOwnControls() {}
+  // Shows the rules' state in the controls after an event of the dialog's own.
+  void ShowControls();
 
   void showEvent(QShowEvent* event) override;
 
@@ -103,10 +122,9 @@ class RecordEditorDialog : public QDialog {
   QWidget* MakeControl(const FormField& field);
   void Twips(QWidget* widget, int widthTwips, int heightTwips) const;
   void FitSize(QSize windowTwips);
-  // The whole state at every load (title and captions too), and the
-  // controls alone after an event.
+  // The whole state at every load (title and captions too); ShowControls
+  // shows the controls alone after an event.
   void ShowState();
-  void ShowControls();
   void ShowBox(int box);
   void ShowCombo(int combo);
   void BoxChanged(int box, const QString& text);
@@ -118,7 +136,6 @@ class RecordEditorDialog : public QDialog {
   void Step(editors::SaveMode mode);
 
   std::unique_ptr<editors::RecordEditor> rules_;
-  QGridLayout* form_ = nullptr;
   QLayout* buttonRow_ = nullptr;
   std::vector<QWidget*> boxes_;
   std::vector<QComboBox*> combos_;
