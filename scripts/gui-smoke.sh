@@ -12,7 +12,7 @@
 # It opens the model information and the about, language, band and port
 # dialogs from the keyboard; VendraE also opens the record editors one after
 # another from their grids, as a user does with the keyboard (the list in the
-# tree, Tab, Enter on row 1).
+# tree, Tab, Enter on row 1) and the dialogs of tree nodes (Enter on the node).
 # Exit code 1 when no window came, a dialog did not open or close, or the
 # program died.
 set -euo pipefail
@@ -63,11 +63,14 @@ shot="$PWD/build/screens/smoke-$program-$locale"
 # The record editors and the place of their list in edition A's tree once every
 # node is open (Down presses from the root): radio IDs, preset messages,
 # encryption keys, FM channels, repeater offsets, address book, zones and
-# scan lists (row 1 of each is full: 250 and 50 members).
+# scan lists (row 1 of each is full: 250 and 50 members), contacts, the third
+# page of the DMR ID list, receive group lists. An entry ending in ":node" is a
+# dialog of the tree node itself (the friends list).
 editors=""
 if [ "$program" = VendraE ]; then
   editors="Frm_X_Person:13 Frm_X_SMS:15 Frm_X_EMG_Code:17 Frm_X_FM:5 Frm_X_AutoRepFreq:6 Frm_X_CB:30"
   editors="$editors Frm_X_Zone:3 Frm_X_Scan:4"
+  editors="$editors Frm_X_Contact:14 Frm_X_Contact-DMR-ID-page-3:21 Frm_X_GCall:16 Frm_Friend:27:node"
 fi
 export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE_SHOT="$shot"
 export SMOKE_EDITORS="$editors"
@@ -124,15 +127,26 @@ dialog band alt Right Down Return
 dialog port alt Right Right Down Return
 
 for entry in $SMOKE_EDITORS; do
-  name=${entry%%:*}; downs=${entry##*:}
+  IFS=: read -r name downs place <<<"$entry"
   # A click on the empty foot of the tree gives it the focus; Home, "*" opens
-  # every node; Down to the list; Tab to its grid; Enter opens row 1.
+  # every node; Down to the list; Tab to its grid; Enter opens row 1. The
+  # dialog of a node opens on Enter: the one window besides the main one.
   xdotool mousemove --window "$wid" 20 $((HEIGHT - 40)) click 1
   sleep 0.3
   xdotool key --delay 60 Home asterisk
   xdotool key --delay 30 $(printf "Down %.0s" $(seq "$downs"))
-  xdotool key --delay 200 Tab Return
-  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name -- "---[0-9]+\$" 2>/dev/null | head -1)
+  if [ "$place" = node ]; then
+    xdotool key --delay 200 Return
+    dialog=""
+    for _ in $(seq 50); do
+      dialog=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid" | head -1 || true)
+      [ -n "$dialog" ] && break
+      sleep 0.2
+    done
+  else
+    xdotool key --delay 200 Tab Return
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name -- "---[0-9]+\$" 2>/dev/null | head -1)
+  fi
   if [ -z "$dialog" ]; then
     echo "gui-smoke: the editor $name did not open" >&2; status=1; break
   fi

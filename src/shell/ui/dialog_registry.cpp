@@ -1,3 +1,4 @@
+#include "editors/ui/frm_friend.h"
 #include "editors/ui/record_editor_table.h"
 #include "link/ui/frm_com_set.h"
 #include "link/ui/frm_comm_obj.h"
@@ -49,6 +50,9 @@ void RegisterDialogs() {
   RadioSeams().ChooseTransfer = [] { radiolink::ShowCommObjDialog(MainWindow()); };
   RadioSeams().RunTransferWindow = [] { radiolink::RunProgressWindow(MainWindow()); };
   radiolink::InstallTransferWindows();
+
+  // The friends list of the DMR ID list.
+  Dialogs().treeNodes[29 - kFirstDialogNode] = &editors::ui::ShowFriendDialog;
 }
 
 }  // namespace shell::ui
