@@ -131,20 +131,21 @@ class DcfWriter {
   QByteArray& out_;
 };
 
-// Checks that the used rows among 0 to n - 1 name ascending slots within the
-// table, each at or above its own row: a row numbered m goes to slot m - 1,
-// one numbered 0 or below stays where it is. Only then does moving from the
-// last row down never overwrite a record that has not moved yet. Rows not in
-// use there (a packed stream that ended early) hold no record and stay.
+// Checks that the used rows among 0 to n - 1 that move name ascending slots
+// within the table, each at or above its own row: a row numbered m goes to
+// slot m - 1. Only then does moving from the last row down never overwrite a
+// record that has not moved yet. A row numbered 0 or below stays where it is
+// and takes no part in the test; so do rows not in use there (a packed stream
+// that ended early), which hold no record.
 template <typename Table>
 bool SlotsAscend(const Table& table, int32_t n) {
   const auto rows = static_cast<int64_t>(table.size());
   if (n < 0 || n > rows) return false;
   int64_t last = -1;
   for (int32_t i = 0; i < n; ++i) {
-    if (table[i].Valid <= 0) continue;
     const int64_t m = table[i].ID;
-    const int64_t slot = m > 0 ? m - 1 : i;
+    if (table[i].Valid <= 0 || m <= 0) continue;
+    const int64_t slot = m - 1;
     if (slot < i || slot <= last || slot >= rows) return false;
     last = slot;
   }

@@ -321,6 +321,49 @@ TEST_F(DcfFileTest, CountedRecordsMoveToTheSlotsTheirNumbersName) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(datafile::IsFriend(w.RX_Contacts[i]), i == 3 || i == 5);
 }
 
+TEST_F(DcfFileTest, RowsNumberedZeroOrBelowStayAndTakeNoPartInTheAscent) {
+  struct Case {
+    std::vector<int16_t> numbers;  // of the stored rows, in file order
+    std::vector<int> usedSlots;    // where the records end up
+  } cases[] = {
+      {{5, 0}, {1, 4}},
+      {{0, 3}, {0, 2}},
+      {{-2, 2, 0}, {0, 1, 2}},
+      {{4, -1, 6}, {1, 3, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.numbers));
+    model::DataSet& w = model::Working();
+    ClearAllLists(w);
+    for (size_t i = 0; i < c.numbers.size(); ++i) {
+      w.Channels[i] = w.Channels[10];
+      w.Channels[i].Valid = 1;
+      w.Channels[i].ID = c.numbers[i];
+      platform::SetFixedText(w.Channels[i].Name, QString::number(c.numbers[i]));
+    }
+    ASSERT_TRUE(datafile::GetCurAllData());
+    const QByteArray file = LegacyFile::Counted(model::FileImage());
+    ClearAllLists(w);
+    rec_.Clear();
+
+    ASSERT_NE(Open(file, -1), 0) << rec_.Texts().join(u'|').toStdString();
+
+    std::vector<int> used;
+    for (int i = 0; i < model::kChannelCount; ++i) {
+      EXPECT_EQ(w.Channels[i].ID, i + 1);
+      if (w.Channels[i].Valid > 0) used.push_back(i);
+    }
+    EXPECT_EQ(used, c.usedSlots);
+    // A record that moves keeps its fields; its number names its slot.
+    for (size_t i = 0; i < c.numbers.size(); ++i) {
+      if (c.numbers[i] > 0) {
+        EXPECT_EQ(platform::FixedText(w.Channels[c.numbers[i] - 1].Name),
+                  QString::number(c.numbers[i]));
+      }
+    }
+  }
+}
+
 TEST_F(DcfFileTest, RecordNumbersThatDoNotAscendAreRefused) {
   model::DataSet& w = model::Working();
   ClearAllLists(w);
@@ -328,7 +371,8 @@ TEST_F(DcfFileTest, RecordNumbersThatDoNotAscendAreRefused) {
   ASSERT_TRUE(datafile::GetCurAllData());
   const std::unique_ptr<model::DataSet> before = CopyOfWorking();
 
-  for (auto [first, second] : {std::pair{7, 3}, std::pair{3, 3}, std::pair{1, 5000}}) {
+  for (auto [first, second] :
+       {std::pair{7, 3}, std::pair{3, 3}, std::pair{1, 5000}, std::pair{2, 1}}) {
     SCOPED_TRACE(testing::Message() << first << "," << second);
     std::unique_ptr<model::DataSet> source = CopyOfWorking();
     source->Channels[0].ID = static_cast<int16_t>(first);
