@@ -83,6 +83,7 @@ void OnReadyRead();
 
 void StartRead() {
   Engine& e = E();
+  if (!e.port) return;
   const PortTimeouts& t = e.port->Timeouts();
   e.reading = true;
   e.readAsked = std::clamp<int>(Link().ExpectedReplyLength, 1, kReceiveBufferSize);
