@@ -9,7 +9,9 @@
 #include "datafile/file_data.h"
 #include "datafile/file_version.h"
 #include "datafile/friend_marks.h"
+#include "datafile/legacy_fit.h"
 #include "datafile/packed_contacts.h"
+#include "datafile/range_corrections.h"
 #include "datafile/rdt_container.h"
 #include "model/lang_text.h"
 #include "model/new_data.h"
@@ -349,6 +351,7 @@ bool ConvertOldGroupList(const OldGCallData& old, model::GCallData& group) {
 }
 
 bool ReadDcfFile(const QByteArray& file, model::DataSet& set) {
+  Corrections().Clear();
   DcfReader r(file);
   if (file.size() == kOldestFullFileSize) {
     if (const uint8_t* at = r.Take(kStoredOldestHeaderSize)) ConvertOldHeader(at, set.Header);
@@ -360,7 +363,10 @@ bool ReadDcfFile(const QByteArray& file, model::DataSet& set) {
   if (CheckModelVersionEditionA(platform::FromAnsi(header.Model, sizeof header.Model),
                                 platform::FromAnsi(header.Version, sizeof header.Version)) != 0)
     return false;
-  return header.Option.DcfCounted == 1 ? ReadCounted(r, set) : ReadFull(r, set);
+  if (!(header.Option.DcfCounted == 1 ? ReadCounted(r, set) : ReadFull(r, set))) return false;
+  // Records come as they were held: what the data file cannot hold is brought into range.
+  FitLegacyData(set);
+  return true;
 }
 
 int16_t LoadDcfFile(int16_t& quiet) { return Seams().LoadDcfFile(quiet); }

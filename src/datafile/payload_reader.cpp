@@ -6,6 +6,7 @@
 #include "datafile/file_version.h"
 #include "datafile/packed_contacts.h"
 #include "datafile/payload_tables.h"
+#include "datafile/range_corrections.h"
 #include "model/list_init.h"
 #include "model/model_globals.h"
 #include "model/record_text.h"
@@ -77,6 +78,25 @@ void GetOptional5Tone(FileData& p, model::Tone5Entry& e) {
 void GetOptionalDtmf(FileData& p, model::DTMFCodeEntry& e) {
   e.Length = p.FileGetByte();
   if (e.Length > 0) p.File_Get_Byte_Data_Str(e.Code, 0, 16);
+}
+
+// The counted form holds a byte for the call type and the ring and four for
+// the ID; the packed form every save writes holds 0 to 3 and 24 bits. A call
+// type or ring beyond takes its reset value 0; an ID beyond 24 bits is no DMR
+// ID at all, so the contact is not in use.
+void FitCountedContact(model::ContactData& c) {
+  if (c.Call_Type > kMaxContactCallType) {
+    c.Call_Type = 0;
+    Corrections().Note(kCorrectedContacts, "Call_Type");
+  }
+  if (c.Ring > kMaxContactRing) {
+    c.Ring = 0;
+    Corrections().Note(kCorrectedContacts, "Ring");
+  }
+  if (c.Code > kMaxDmrId) {
+    c.Valid = 0;
+    Corrections().Note(kCorrectedContacts, "Code");
+  }
 }
 
 void ResetContact(model::ContactData& c, int index) {
@@ -159,6 +179,7 @@ bool Get_FileData_Ver(FileData& payload, int16_t mode) {
 bool Get_FileData_VerEditionA(FileData& payload, const QString& tag, int16_t mode,
                               model::DataSet& set) {
   payload.Rewind();
+  Corrections().Clear();
   PayloadReadState state;
   if (!ParsePayloadVersion(tag, state.version))
     payload.Fail(QStringLiteral("version tag %1 is not a number").arg(tag));
@@ -209,8 +230,7 @@ void Read5ToneSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
   GetOptional5Tone(p, t.InfoStart);
   GetOptional5Tone(p, t.InfoEnd);
   ReadSparse(
-      p, Form::B, Form::B, 1, 100,
-      [&t] { model::ResetEachRecord(t.Info, model::Reset5ToneEntry); },
+      p, Form::B, Form::B, 1, 100, [&t] { model::ResetEachRecord(t.Info, model::Reset5ToneEntry); },
       [&](int index) {
         model::Tone5Entry& e = t.Info[index - 1];
         e.Valid = 1;
@@ -386,6 +406,7 @@ void ReadContactsSection(FileData& p, model::DataSet& set, PayloadReadState& s) 
     model::ContactData& c = set.Contacts[index];
     c.Valid = 1;
     GetPayloadFields(p, &c, payload_runs::CountedContactEntry(), s.version);
+    FitCountedContact(c);
   }
 }
 
@@ -470,7 +491,15 @@ void ReadEmgCodesSection(FileData& p, model::DataSet& set, PayloadReadState& s) 
 void ReadAutoRepFreqsSection(FileData& p, model::DataSet& set, PayloadReadState&) {
   ReadSparse(
       p, Form::B, Form::B, 0, model::kAutoRepOffsetCount - 1, [&set] { DefaultAutoRepFreqs(set); },
-      [&](int index) { set.AutoRepFreqs[index] = p.FileGetDecimal(5, 3); });
+      [&](int index) {
+        // An offset below 0.001 MHz is no offset: a save leaves it out.
+        double& f = set.AutoRepFreqs[index];
+        f = p.FileGetDecimal(5, 3);
+        if (f > 0 && !IsAutoRepFreqStored(f)) {
+          f = 0;
+          Corrections().Note(kCorrectedAutoRepOffsets, "AutoRepFreqs");
+        }
+      });
 }
 
 void ReadTone2DecodesSection(FileData& p, model::DataSet& set, PayloadReadState& s) {

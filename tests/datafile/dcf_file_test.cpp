@@ -490,6 +490,7 @@ TEST_F(DcfFileTest, FullLayoutsOfBothHeadersAreReadWholeByTheLengthRule) {
   w.Header.Option.ContactOutSetEn = 0;
   for (model::GCallData& g : w.GroupLists) g.G_Count = std::min<int16_t>(g.G_Count, 14);
   w.RX_Contacts[159999] = w.RX_Contacts[0];
+  w.RX_Contacts[159999].ID = 160000;
   for (model::RecordingAudio& a : w.RecordingAudios) a = {};
   ASSERT_TRUE(datafile::GetCurAllData());
 
