@@ -38,9 +38,14 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build=build/fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVENDRA_FUZZ=ON -DVENDRA_TESTS=OFF -DVENDRA_BENCH=OFF >/dev/null
-cmake --build "$build" --target fuzz_write_seeds $(printf 'fuzz_%s ' "${targets[@]}")
+mkdir -p "$build"
+# Several runs may start at once (one target each): one builds at a time.
+(
+  flock 9
+  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVENDRA_FUZZ=ON -DVENDRA_TESTS=OFF -DVENDRA_BENCH=OFF >/dev/null
+  cmake --build "$build" --target fuzz_write_seeds $(printf 'fuzz_%s ' "${targets[@]}")
+) 9>"$build/.build-lock"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"

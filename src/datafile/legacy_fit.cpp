@@ -102,8 +102,9 @@ void FitContacts(std::span<model::ContactData> table, CorrectedPart part, bool d
       c.Ring = 0;
       Notes().Note(part, "Ring");
     }
-    if (dmrIds && c.MyFriend > 1) {
-      c.MyFriend = 1;
+    // A friend mark holds 0 or 1, and only a private call is a friend.
+    if (dmrIds && (c.MyFriend > 1 || (c.MyFriend != 0 && c.Call_Type != 0))) {
+      c.MyFriend = c.Call_Type == 0 ? 1 : 0;
       Notes().Note(part, "MyFriend");
     }
     bool changed = false;

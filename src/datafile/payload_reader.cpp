@@ -99,6 +99,24 @@ void FitCountedContact(model::ContactData& c) {
   }
 }
 
+// What a whole payload can bring that a save would not keep: a friend mark
+// on a DMR ID entry in use that is no private call (only those are friends),
+// and a receive group list in use without members (a save leaves it out).
+void FitReadPayload(model::DataSet& set) {
+  for (model::ContactData& c : set.RX_Contacts) {
+    if (c.Valid <= 0 || c.Call_Type == 0 || c.MyFriend == 0) continue;
+    c.MyFriend = 0;
+    Corrections().Note(kCorrectedDmrIds, "MyFriend");
+  }
+  for (int i = 0; i < model::kGroupListCount; ++i) {
+    model::GCallData& g = set.GroupLists[i];
+    if (g.Valid <= 0 || g.G_Count > 0) continue;
+    // As the list reads when a file does not hold it.
+    model::ResetGroupListRecord(g, i);
+    Corrections().Note(kCorrectedGroupLists, "G_Count");
+  }
+}
+
 void ResetContact(model::ContactData& c, int index) {
   c.ID = index + 1;
   c.Valid = 0;
@@ -198,6 +216,7 @@ bool Get_FileData_VerEditionA(FileData& payload, const QString& tag, int16_t mod
     platform::MsgBox(QStringLiteral("Get_FileData_Ver_Error"));
     return false;
   }
+  FitReadPayload(set);
   return true;
 }
 

@@ -69,7 +69,7 @@ QByteArray OldGroupList(int number, const char* name, std::vector<int32_t> membe
 // byte that ends every stream.
 const QByteArray kPackedStream = QByteArray::fromHex(
                                      "87D612010000"
-                                     "61F118000000000000") +
+                                     "61F1180000000000") +
                                  QByteArray(1, '\0');
 
 class LegacyVectors : public datafiletest::DataFileTest {

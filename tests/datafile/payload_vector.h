@@ -14,6 +14,8 @@ struct PayloadLists {
   bool contactsPacked = true;  // the flag of V1242 and later
   QByteArray contacts;         // section 14
   QByteArray dmrIds;           // section 15
+  QByteArray friends;          // section 16 (from V1234)
+  QByteArray groupLists;       // section 19
   QByteArray autoRepOffsets;   // section 21
 };
 
@@ -64,11 +66,16 @@ inline QByteArray PayloadOfVersion(int v, bool tagV1230 = false, const PayloadLi
   // (length 1, one byte).
   t.Append(lists.contacts.isNull() ? QByteArray::fromHex("01000000") : lists.contacts);
   t.Append(lists.dmrIds.isNull() ? QByteArray::fromHex("01000000") : lists.dmrIds);
-  // 16 MyFriend, from V1234: entry 7.
-  if (v >= 1234) t.L(1, 2).L(7, 3);
-  // 17 to 22: no message, FM channel, group list or key; the auto-repeater
-  // offsets (by default none); no decode entry.
-  t.Fill(4);
+  // 16 MyFriend, from V1234: by default entry 7.
+  if (v >= 1234)
+    t.Append(lists.friends.isNull() ? QByteArray::fromHex("010007"
+                                                          "0000")
+                                    : lists.friends);
+  // 17 to 22: no message or FM channel; the receive group lists (by default
+  // none); no key; the auto-repeater offsets (by default none); no decode entry.
+  t.Fill(2);
+  t.Append(lists.groupLists.isNull() ? QByteArray(1, '\0') : lists.groupLists);
+  t.B(0);
   t.Append(lists.autoRepOffsets.isNull() ? QByteArray(1, '\0') : lists.autoRepOffsets);
   t.B(0);
   // 23 Opt_ToneTip: 15 pairs of frequency and time.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/change_test.h"
+#include "datafile/file_data.h"
 #include "file_fixture.h"
 #include "model/lang_text.h"
 #include "payload_vector.h"
@@ -85,7 +86,8 @@ TEST_F(RangeCorrections, AutoRepeaterOffsetsBelowOneKilohertzAreEmpty) {
   PayloadLists lists;
   lists.autoRepOffsets = offsets.bytes;
 
-  ASSERT_NE(OpenPayload(PayloadOfVersion(1243, false, lists), 1243), 0);
+  ASSERT_NE(OpenPayload(PayloadOfVersion(1243, false, lists), 1243), 0)
+      << datafile::SharedPayload().Error().toStdString();
 
   EXPECT_EQ(rec_.Texts(),
             QStringList{Message({model::LangText(98221) + QStringLiteral(": AutoRepFreqs (1)")})});
@@ -112,7 +114,8 @@ TEST_F(RangeCorrections, APackedTextCodeThePackerCannotWriteBecomesAQuestionMark
   PayloadLists lists;
   lists.dmrIds = dmrIds.bytes;
 
-  ASSERT_NE(OpenPayload(PayloadOfVersion(1243, false, lists), 1243), 0);
+  ASSERT_NE(OpenPayload(PayloadOfVersion(1243, false, lists), 1243), 0)
+      << datafile::SharedPayload().Error().toStdString();
 
   EXPECT_EQ(rec_.Texts(),
             QStringList{Message({model::LangText(98216) + QStringLiteral(": text (1)")})});
@@ -120,6 +123,41 @@ TEST_F(RangeCorrections, APackedTextCodeThePackerCannotWriteBecomesAQuestionMark
   EXPECT_EQ(platform::FixedText(ids[0].Name), QStringLiteral("A?B"));
   EXPECT_EQ(ids[1].Code, 1234568);
   EXPECT_EQ(platform::FixedText(ids[1].Name), QStringLiteral("ok"));
+  ExpectSavedAndOpenedAlike();
+}
+
+TEST_F(RangeCorrections, MarksAndListsASaveWouldDropAreDroppedOnOpening) {
+  // A friend mark on a group call in use (only private calls are friends) and
+  // a receive group list in use without members. The mark on an entry not in
+  // use stays, as the reader sets it whatever the entry.
+  ByteTable dmrIds;
+  dmrIds.L(15, 3)
+      .Append(QByteArray::fromHex("87D612010010"
+                                  "61F1180000000000"))
+      .B(0);
+  ByteTable friends;
+  friends.L(2, 2).L(0, 3).L(9, 3);
+  ByteTable groups;
+  groups.B(2).B(0).Z("Empty").B(0).B(1).Z("Kept").B(1).L(4, 2);
+  PayloadLists lists;
+  lists.dmrIds = dmrIds.bytes;
+  lists.friends = friends.bytes;
+  lists.groupLists = groups.bytes;
+
+  ASSERT_NE(OpenPayload(PayloadOfVersion(1243, false, lists), 1243), 0)
+      << datafile::SharedPayload().Error().toStdString();
+
+  EXPECT_EQ(rec_.Texts(),
+            QStringList{Message({model::LangText(98216) + QStringLiteral(": MyFriend (1)"),
+                                 model::LangText(98219) + QStringLiteral(": G_Count (1)")})});
+  const model::DataSet& w = model::Working();
+  EXPECT_EQ(w.RX_Contacts[0].Valid, 1);
+  EXPECT_EQ(w.RX_Contacts[0].Call_Type, 1);
+  EXPECT_EQ(w.RX_Contacts[0].MyFriend, 0);
+  EXPECT_EQ(w.RX_Contacts[9].MyFriend, 1);
+  EXPECT_EQ(w.GroupLists[0].Valid, 0);
+  EXPECT_EQ(w.GroupLists[1].Valid, 1);
+  EXPECT_EQ(w.GroupLists[1].ContactID[0], 4);
   ExpectSavedAndOpenedAlike();
 }
 

@@ -337,16 +337,12 @@ std::string SavesAndReopens(bool versioned) {
   if (!d.empty()) return "the save changed the data: " + d;
 
   QByteArray bytes2;
-  *opened = model::Working();
   if (std::string failure = Save(Path("saved2.rdt"), bytes2); !failure.empty()) return failure;
   if (bytes1 != bytes2) {
     // Where: the data of the second save, opened again, against those saved.
+    *opened = model::Working();
     int16_t again = -1;
     datafile::OpenDataFileAt(Path("saved2.rdt"), again);
-    if (getenv("FUZZ_KEEP")) {
-      QFile::copy(Path("saved1.rdt"), "/tmp/i17/s1.rdt");
-      QFile::copy(Path("saved2.rdt"), "/tmp/i17/s2.rdt");
-    }
     return "the second save differs from the first: " + Difference(*opened, model::Working());
   }
 
