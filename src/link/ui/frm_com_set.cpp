@@ -30,7 +30,9 @@ FrmComSet::FrmComSet(ComPortChoice::Lister lister, QWidget* parent, ComPortChoic
   // "/dev/serial/by-id/..." link, a Bluetooth or a virtual port.
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
-  Combo1->setMinimumWidth(260);
+  // Wide enough for a "/dev/serial/by-id/..." path.
+  Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  Combo1->setMinimumContentsLength(48);
   CommandOK = new QPushButton(model::LangText(90000), this);
   CommandOK->setObjectName(QStringLiteral("CommandOK"));
   CommandOK->setDefault(true);
