@@ -2,8 +2,6 @@
 
 #include "image/comm_data.h"
 #include "image/transfer_map.h"
-#include "model/conversions.h"
-#include "platform/notifier.h"
 
 namespace image {
 
