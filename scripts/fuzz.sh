@@ -72,12 +72,13 @@ for t in "${targets[@]}"; do
     echo "== $t: a finding; see $findings/ and $work/log.txt"
     status=1
   fi
-  # Keep only the inputs that add coverage: the smallest corpus that reaches
-  # as far as kept and new inputs together.
+  # Keep only the inputs that reach code no other kept input reaches: the
+  # smallest set of inputs that covers every edge that kept and new inputs
+  # cover together.
   rm -rf "$work/merged"
   mkdir -p "$work/merged"
-  "$build/bin/fuzz_$t" -merge=1 -rss_limit_mb=4096 -timeout=30 "$work/merged" "$corpus" "$work/new" \
-    >"$work/merge.txt" 2>&1 || true
+  "$build/bin/fuzz_$t" -set_cover_merge=1 -use_counters=0 -rss_limit_mb=4096 -timeout=30 \
+    "$work/merged" "$corpus" "$work/new" >"$work/merge.txt" 2>&1 || true
   if [ -n "$(ls -A "$work/merged")" ]; then
     rm -f "$corpus"/*
     cp "$work/merged"/* "$corpus"/

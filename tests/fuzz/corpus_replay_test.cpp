@@ -1,36 +1,58 @@
 // Every file of the fuzz corpora through the harnesses' entry points, under
-// the sanitizers of the test build: what fuzzing once found stays mended.
+// the sanitizers of the test build: what fuzzing once found stays mended. The
+// slower corpora are replayed in shards that run side by side.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <string>
 
 #include "fuzz/fuzz_targets.h"
 
 namespace {
 
-class CorpusReplay : public ::testing::TestWithParam<const char*> {};
+struct Shard {
+  const char* target;
+  int index;
+  int count;
+};
+
+class CorpusReplay : public ::testing::TestWithParam<Shard> {};
 
 TEST_P(CorpusReplay, EveryInputPassesItsChecks) {
-  const fuzz::Target* target = fuzz::FindTarget(GetParam());
+  const Shard& shard = GetParam();
+  const fuzz::Target* target = fuzz::FindTarget(shard.target);
   ASSERT_NE(target, nullptr);
   const QDir folder(QStringLiteral(VENDRA_SOURCE_DIR "/tests/fuzz/corpus/") +
                     QLatin1String(target->name));
   const QStringList files = folder.entryList(QDir::Files, QDir::Name);
   EXPECT_FALSE(files.isEmpty()) << "no corpus in " << folder.path().toStdString();
-  for (const QString& name : files) {
-    QFile file(folder.filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+  for (qsizetype i = shard.index; i < files.size(); i += shard.count) {
+    QFile file(folder.filePath(files[i]));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << files[i].toStdString();
     const QByteArray bytes = file.readAll();
     EXPECT_EQ(target->run(reinterpret_cast<const uint8_t*>(bytes.constData()),
                           static_cast<size_t>(bytes.size())),
               "")
-        << name.toStdString();
+        << files[i].toStdString();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzz, CorpusReplay,
-                         ::testing::Values("open_data_file", "dcf_file", "radio_read",
-                                           "link_replies"));
+std::vector<Shard> Shards() {
+  // Opening a file runs the whole round trip over full-size data sets.
+  const std::pair<const char*, int> targets[] = {
+      {"open_data_file", 8}, {"dcf_file", 1}, {"radio_read", 2}, {"link_replies", 1}};
+  std::vector<Shard> shards;
+  for (const auto& [name, count] : targets)
+    for (int i = 0; i < count; ++i) shards.push_back({name, i, count});
+  return shards;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuzz, CorpusReplay, ::testing::ValuesIn(Shards()),
+                         [](const ::testing::TestParamInfo<Shard>& info) {
+                           const Shard& s = info.param;
+                           return std::string(s.target) + "_" + std::to_string(s.index + 1) + "of" +
+                                  std::to_string(s.count);
+                         });
 
 }  // namespace

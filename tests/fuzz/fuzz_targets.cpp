@@ -29,6 +29,7 @@
 #include "link/transfer.h"
 #include "link/transfer_hooks.h"
 #include "model/band.h"
+#include "model/data_file_hooks.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/member_tidy.h"
@@ -198,12 +199,17 @@ std::string Difference(const model::DataSet& a, const model::DataSet& b) {
 // taken through them, so any other change a save makes still shows.
 using Form = datafile::PayloadField::Form;
 
-template <typename T>
-void ThroughForms(T& record, std::span<const datafile::PayloadField> run,
-                  std::initializer_list<Form> forms) {
+// The run's members of the given forms, once per table.
+std::vector<datafile::PayloadField> FieldsOfForms(std::span<const datafile::PayloadField> run,
+                                                  std::initializer_list<Form> forms) {
   std::vector<datafile::PayloadField> fields;
   for (const datafile::PayloadField& f : run)
     if (std::find(forms.begin(), forms.end(), f.form) != forms.end()) fields.push_back(f);
+  return fields;
+}
+
+template <typename T>
+void ThroughFields(T& record, const std::vector<datafile::PayloadField>& fields) {
   if (fields.empty()) return;
   datafile::FileData p;
   const datafile::PayloadVersion current;
@@ -213,6 +219,21 @@ void ThroughForms(T& record, std::span<const datafile::PayloadField> run,
   p.EndWrite();
   datafile::FileData read(p.Bytes());
   datafile::GetPayloadFields(read, &record, fields, current);
+}
+
+// One record, or each record in use of a table.
+template <typename T>
+void ThroughForms(T& record, std::span<const datafile::PayloadField> run,
+                  std::initializer_list<Form> forms) {
+  ThroughFields(record, FieldsOfForms(run, forms));
+}
+
+template <typename T, size_t N>
+void ThroughForms(std::array<T, N>& table, std::span<const datafile::PayloadField> run,
+                  std::initializer_list<Form> forms) {
+  const std::vector<datafile::PayloadField> fields = FieldsOfForms(run, forms);
+  for (T& record : table)
+    if (record.Valid > 0) ThroughFields(record, fields);
 }
 
 // An auto-repeater value in n bytes at 5 decimals.
@@ -232,11 +253,10 @@ int16_t ThroughI2(int16_t v) { return v >= -255 && v < 0 ? static_cast<int16_t>(
 // brought: only the decimals can differ.
 void ThroughDecimalFields(model::DataSet& s) {
   namespace runs = datafile::payload_runs;
-  for (model::CHData& ch : s.Channels) ThroughForms(ch, runs::ChannelEntry(), {Form::D});
-  for (model::FMData& fm : s.FmChannels) ThroughForms(fm, runs::FmEntry(), {Form::D});
-  for (model::Tone2Entry& e : s.Header.Tone2.Inf) ThroughForms(e, runs::Tone2Entry(), {Form::D});
-  for (model::Tone2DecodeData& e : s.Tone2Decode)
-    ThroughForms(e, runs::Tone2DecodeEntry(), {Form::D});
+  ThroughForms(s.Channels, runs::ChannelEntry(), {Form::D});
+  ThroughForms(s.FmChannels, runs::FmEntry(), {Form::D});
+  ThroughForms(s.Header.Tone2.Inf, runs::Tone2Entry(), {Form::D});
+  ThroughForms(s.Tone2Decode, runs::Tone2DecodeEntry(), {Form::D});
   ThroughForms(s.Header.Option, runs::OptionFirstBlock(), {Form::D});
   for (double& f : s.AutoRepFreqs) ThroughDecimal(f, 3);
   for (double& f : s.AutoRepFreq) ThroughDecimal(f, 4);
@@ -246,28 +266,28 @@ void ThroughDecimalFields(model::DataSet& s) {
 // byte and I2 forms convert; a save also trims receive group lists.
 void ThroughListForms(model::DataSet& s) {
   namespace runs = datafile::payload_runs;
-  const auto all = {Form::B, Form::I2, Form::D};
-  for (model::CHData& ch : s.Channels) ThroughForms(ch, runs::ChannelEntry(), all);
-  for (model::PCData& r : s.RadioIds) ThroughForms(r, runs::RadioIdEntry(), all);
+  const std::initializer_list<Form> all = {Form::B, Form::I2, Form::D};
+  ThroughForms(s.Channels, runs::ChannelEntry(), all);
+  ThroughForms(s.RadioIds, runs::RadioIdEntry(), all);
   for (model::ZoneData& z : s.Zones) {
     for (int i = 0; i < z.CHs && i < model::kZoneMemberCount; ++i)
       z.CH_Index[i] = ThroughI2(z.CH_Index[i]);
     z.CurWorkCH = ThroughI2(z.CurWorkCH);
     z.CurWorkCH_Sub = ThroughI2(z.CurWorkCH_Sub);
   }
+  ThroughForms(s.ScanLists, runs::ScanListHead(), all);
   for (model::ScanData& l : s.ScanLists) {
-    ThroughForms(l, runs::ScanListHead(), all);
     for (int i = 0; i < l.CHs && i < model::kScanMemberCount; ++i) {
       l.Zone_Index[i] = datafile::ToFileByte(l.Zone_Index[i]);
       l.CH_Index[i] = ThroughI2(l.CH_Index[i]);
     }
   }
   for (model::CBData& e : s.AddressBook) e.Num = datafile::ToFileByte(e.Num);
-  for (model::ContactData& c : s.Contacts) ThroughForms(c, runs::CountedContactEntry(), all);
-  for (model::ContactData& c : s.RX_Contacts) ThroughForms(c, runs::CountedContactEntry(), all);
-  for (model::FMData& fm : s.FmChannels) ThroughForms(fm, runs::FmEntry(), all);
+  ThroughForms(s.Contacts, runs::CountedContactEntry(), all);
+  ThroughForms(s.RX_Contacts, runs::CountedContactEntry(), all);
+  ThroughForms(s.FmChannels, runs::FmEntry(), all);
   for (model::GCallData& g : s.GroupLists) model::TrimGroupListMembers(g);
-  for (model::Tone2DecodeData& e : s.Tone2Decode) ThroughForms(e, runs::Tone2DecodeEntry(), all);
+  ThroughForms(s.Tone2Decode, runs::Tone2DecodeEntry(), all);
   for (double& f : s.AutoRepFreqs) ThroughDecimal(f, 3);
 }
 
@@ -577,7 +597,16 @@ void CheckEveryForm(std::span<const uint8_t> reply, int32_t requested) {
 std::string LinkRepliesInput(const uint8_t* data, size_t size) {
   if (size < 8) return {};
   StartFromNewData();
-  SetsChanged() = true;
+  // The end of a session touches neither data set here: no conversion, and
+  // the copy into the file-image set does nothing, so no input needs new data
+  // copied back.
+  struct NoDataFileHooks {
+    model::DataFileHooks kept = model::DataFileHooksTable();
+    NoDataFileHooks() {
+      model::DataFileHooksTable() = {&model::NoGetCurAllData, &model::NoLoadDefaultFile};
+    }
+    ~NoDataFileHooks() { model::DataFileHooksTable() = kept; }
+  } noDataFileHooks;
   radiolink::Hooks() = radiolink::NoTransferHooks();
   radiolink::SetPortFactory([] { return std::make_unique<SilentPort>(); });
   radiolink::LinkState& s = radiolink::Link();
