@@ -8,6 +8,8 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVENDRA_WERROR=ON -D
   -DVENDRA_TESTS=ON -DVENDRA_BENCH=ON >/dev/null
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0
+# Leaks fail a test; tests/lsan.supp names the few of system libraries.
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 cd build/test
 ctest --output-on-failure -j "$(nproc)"

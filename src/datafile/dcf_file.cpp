@@ -9,7 +9,9 @@
 #include "datafile/file_data.h"
 #include "datafile/file_version.h"
 #include "datafile/friend_marks.h"
+#include "datafile/legacy_fit.h"
 #include "datafile/packed_contacts.h"
+#include "datafile/range_corrections.h"
 #include "datafile/rdt_container.h"
 #include "model/lang_text.h"
 #include "model/new_data.h"
@@ -159,20 +161,21 @@ class DcfWriter {
   QByteArray& out_;
 };
 
-// Checks that the used rows among 0 to n - 1 name ascending slots within the
-// table, each at or above its own row: a row numbered m goes to slot m - 1,
-// one numbered 0 or below stays where it is. Only then does moving from the
-// last row down never overwrite a record that has not moved yet. Rows not in
-// use there (a packed stream that ended early) hold no record and stay.
+// Checks that the used rows among 0 to n - 1 that move name ascending slots
+// within the table, each at or above its own row: a row numbered m goes to
+// slot m - 1. Only then does moving from the last row down never overwrite a
+// record that has not moved yet. A row numbered 0 or below stays where it is
+// and takes no part in the test; so do rows not in use there (a packed stream
+// that ended early), which hold no record.
 template <typename Table>
 bool SlotsAscend(const Table& table, int32_t n) {
   const auto rows = static_cast<int64_t>(table.size());
   if (n < 0 || n > rows) return false;
   int64_t last = -1;
   for (int32_t i = 0; i < n; ++i) {
-    if (table[i].Valid <= 0) continue;
     const int64_t m = table[i].ID;
-    const int64_t slot = m > 0 ? m - 1 : i;
+    if (table[i].Valid <= 0 || m <= 0) continue;
+    const int64_t slot = m - 1;
     if (slot < i || slot <= last || slot >= rows) return false;
     last = slot;
   }
@@ -423,6 +426,7 @@ bool ConvertOldGroupList(const OldGCallData& old, model::GCallData& group) {
 }
 
 bool ReadDcfFile(const DcfDescription& forms, const QByteArray& file, model::DataSet& set) {
+  Corrections().Clear();
   DcfReader r(forms, file);
   if (file.size() == kOldestFullFileSize) {
     if (const uint8_t* at = r.Take(forms.oldestHeader->size))
@@ -435,7 +439,11 @@ bool ReadDcfFile(const DcfDescription& forms, const QByteArray& file, model::Dat
   if (forms.checkModel(platform::FromAnsi(header.Model, sizeof header.Model),
                        platform::FromAnsi(header.Version, sizeof header.Version)) != 0)
     return false;
-  return header.Option.DcfCounted == 1 ? ReadCounted(forms, r, set) : ReadFull(r, set);
+  if (!(header.Option.DcfCounted == 1 ? ReadCounted(forms, r, set) : ReadFull(r, set)))
+    return false;
+  // Records come as they were held: what the data file cannot hold is brought into range.
+  FitLegacyData(set);
+  return true;
 }
 
 bool ReadDcfFile(const QByteArray& file, model::DataSet& set) {

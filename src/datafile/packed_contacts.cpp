@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "datafile/file_data.h"
+#include "datafile/range_corrections.h"
 #include "model/data_set.h"
 #include "model/progress.h"
 #include "platform/notifier.h"
@@ -46,6 +47,30 @@ inline bool GetCode(const uint8_t* bytes, int64_t size, int32_t& p, int& b, unsi
   p += (b + 7) / 8;
   b = (b + 7) % 8;
   return true;
+}
+
+// A decoded text can hold code 127, which the packer cannot write (it writes
+// "?" for it): the reader makes it the "?" it would become on the next save,
+// and says so once for the file.
+void FitUnpackedTexts(model::ContactData& record, size_t tableSize) {
+  bool replaced = false;
+  auto fit = [&replaced](char* text, size_t width) {
+    for (size_t i = 0; i < width && text[i] != 0; ++i) {
+      if (text[i] == 0x7F) {
+        text[i] = '?';
+        replaced = true;
+      }
+    }
+  };
+  fit(record.Name, sizeof record.Name);
+  fit(record.City, sizeof record.City);
+  fit(record.CallSign, sizeof record.CallSign);
+  fit(record.Prov, sizeof record.Prov);
+  fit(record.Country, sizeof record.Country);
+  fit(record.Remarks, sizeof record.Remarks);
+  if (replaced)
+    Corrections().Note(tableSize == model::kContactCount ? kCorrectedContacts : kCorrectedDmrIds,
+                       "text");
 }
 
 int32_t PackWithBox(std::span<const model::ContactData> table) {
@@ -210,6 +235,7 @@ int32_t UnpackContactTable(const PackedContactStream& stream, int32_t n,
   bool endedEarly = false;
   while (i < n) {
     table[i] = UnpackContactRecord(stream, position);
+    if (table[i].Valid > 0) FitUnpackedTexts(table[i], table.size());
     model::Progress().NextProgressStep();
     if (position >= stream.Length()) {
       endedEarly = true;
@@ -256,6 +282,7 @@ bool ReadPayloadContactStream(FileData& payload, int32_t length,
           QStringLiteral("contact stream: record ID %1 outside 1 to %2").arg(record.ID).arg(rows));
       return false;
     }
+    FitUnpackedTexts(record, table.size());
     table[record.ID - 1] = record;
     if (position == streamEnd - 1) break;
   }

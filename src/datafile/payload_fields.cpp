@@ -1,10 +1,13 @@
 #include "datafile/payload_fields.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "datafile/file_data.h"
 #include "model/list_records.h"
 #include "model/settings_records.h"
+#include "platform/numbers.h"
 
 namespace datafile {
 
@@ -94,6 +97,45 @@ void SetReal(char* at, Member member, double value) {
 }
 
 }  // namespace
+
+bool PayloadFieldFits(const void* record, const PayloadField& f) {
+  const char* at = static_cast<const char*>(record) + f.offset;
+  // The largest value of n bytes, capped at the 32-bit maximum, as the put
+  // primitives take it.
+  const int64_t widest = f.width >= 4 ? int64_t{INT32_MAX} : (int64_t{1} << (8 * f.width)) - 1;
+  switch (f.form) {
+    case Form::I2: {
+      const int64_t v = IntegerOf(at, f.member);
+      return v >= -255 && v <= INT16_MAX;
+    }
+    case Form::L: {
+      if (f.member == Member::F32 || f.member == Member::F64) {
+        const double r = RealOf(at, f.member);
+        if (!std::isfinite(r) || r < 0 || r > static_cast<double>(widest)) return false;
+      }
+      const int64_t v = IntegerOf(at, f.member);
+      return v >= 0 && v <= widest;
+    }
+    case Form::D: {
+      const double scaled = RealOf(at, f.member) * GetValid_Ddl(f.scale);
+      // Checked before rounding: a value far out of range must not reach it.
+      if (!std::isfinite(scaled) || scaled < -0.5 || scaled > static_cast<double>(widest) + 0.5)
+        return false;
+      const int64_t v = platform::RoundHalfEven(scaled);
+      return v >= 0 && v <= widest;
+    }
+    case Form::B:
+    case Form::T:
+    case Form::Z:
+      return true;
+  }
+  return true;
+}
+
+void CopyPayloadMember(void* record, const void* from, const PayloadField& f) {
+  std::memcpy(static_cast<char*>(record) + f.offset, static_cast<const char*>(from) + f.offset,
+              f.memberSize);
+}
 
 void PutPayloadFields(FileData& payload, const void* record, std::span<const PayloadField> fields,
                       const PayloadVersion& version) {

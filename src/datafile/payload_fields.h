@@ -108,6 +108,14 @@ void PutPayloadFields(FileData& payload, const void* record, std::span<const Pay
 void GetPayloadFields(FileData& payload, void* record, std::span<const PayloadField> fields,
                       const PayloadVersion& version);
 
+// Whether the record's member holds a value the field's form can write as it
+// is: I2 from -255 to 32767, Ln from 0 to the largest n-byte value, D(n,k) a
+// finite value whose 10^k multiple, rounded, is such an Ln value. B (any
+// integer becomes a byte) and the text forms hold every value.
+bool PayloadFieldFits(const void* record, const PayloadField& field);
+// Copies the field's member from another record of the same type.
+void CopyPayloadMember(void* record, const void* from, const PayloadField& field);
+
 // The runs of the current layout, in payload order.
 namespace payload_runs {
 std::span<const PayloadField> Header();

@@ -7,6 +7,7 @@
 #include "datafile/packed_contacts.h"
 #include "datafile/payload_read_helpers.h"
 #include "datafile/payload_tables.h"
+#include "datafile/range_corrections.h"
 #include "model/list_init.h"
 #include "model/model_globals.h"
 #include "model/record_text.h"
@@ -19,6 +20,44 @@ namespace datafile {
 namespace {
 
 using Form = CountForm;
+
+// The counted form holds a byte for the call type and the ring and four for
+// the ID; the packed form every save writes holds 0 to 3 and 24 bits. A call
+// type or ring beyond takes its reset value 0; an ID beyond 24 bits is no DMR
+// ID at all, so the contact is not in use.
+void FitCountedContact(model::ContactData& c) {
+  if (c.Call_Type > kMaxContactCallType) {
+    c.Call_Type = 0;
+    Corrections().Note(kCorrectedContacts, "Call_Type");
+  }
+  if (c.Ring > kMaxContactRing) {
+    c.Ring = 0;
+    Corrections().Note(kCorrectedContacts, "Ring");
+  }
+  if (c.Code > kMaxDmrId) {
+    c.Valid = 0;
+    Corrections().Note(kCorrectedContacts, "Code");
+  }
+}
+
+// What a whole payload can bring that a save would not keep: a friend mark
+// on a DMR ID entry in use that is no private call (only those are friends),
+// and a receive group list in use without members (a save leaves it out).
+void FitReadPayload(model::DataSet& set) {
+  for (model::ContactData& c : set.RX_Contacts) {
+    if (c.Valid <= 0 || c.Call_Type == 0 || c.MyFriend == 0) continue;
+    c.MyFriend = 0;
+    Corrections().Note(kCorrectedDmrIds, "MyFriend");
+  }
+  for (int i = 0; i < model::kGroupListCount; ++i) {
+    model::GCallData& g = set.GroupLists[i];
+    if (g.Valid <= 0 || g.G_Count > 0) continue;
+    // As the list reads when a file does not hold it.
+    model::ResetGroupListRecord(g, i);
+    Corrections().Note(kCorrectedGroupLists, "G_Count");
+  }
+}
+
 
 constexpr ReaderSection kSections[] = {
     {"Header", &ReadHeaderSection},
@@ -74,6 +113,7 @@ bool Get_FileData_Ver(FileData& payload, int16_t mode) {
 bool Get_FileData_VerEditionA(FileData& payload, const QString& tag, int16_t mode,
                               model::DataSet& set) {
   payload.Rewind();
+  Corrections().Clear();
   PayloadReadState state;
   if (!ParsePayloadVersion(tag, state.version))
     payload.Fail(QStringLiteral("version tag %1 is not a number").arg(tag));
@@ -98,6 +138,8 @@ bool ReadPayloadSections(FileData& payload, std::span<const ReaderSection> secti
     platform::MsgBox(QStringLiteral("Get_FileData_Ver_Error"));
     return false;
   }
+  // A settings-only read leaves the lists as they were; they are not its to fit.
+  if (toTheEnd) FitReadPayload(set);
   return true;
 }
 
@@ -316,6 +358,7 @@ void ReadContactsSection(FileData& p, model::DataSet& set, PayloadReadState& s) 
     model::ContactData& c = set.Contacts[index];
     c.Valid = 1;
     GetPayloadFields(p, &c, payload_runs::CountedContactEntry(), s.version);
+    FitCountedContact(c);
   }
 }
 
@@ -400,7 +443,15 @@ void ReadEmgCodesSection(FileData& p, model::DataSet& set, PayloadReadState& s) 
 void ReadAutoRepFreqsSection(FileData& p, model::DataSet& set, PayloadReadState&) {
   ReadSparse(
       p, Form::B, Form::B, 0, model::kAutoRepOffsetCount - 1, [&set] { DefaultAutoRepFreqs(set); },
-      [&](int index) { set.AutoRepFreqs[index] = p.FileGetDecimal(5, 3); });
+      [&](int index) {
+        // An offset below 0.001 MHz is no offset: a save leaves it out.
+        double& f = set.AutoRepFreqs[index];
+        f = p.FileGetDecimal(5, 3);
+        if (f > 0 && !IsAutoRepFreqStored(f)) {
+          f = 0;
+          Corrections().Note(kCorrectedAutoRepOffsets, "AutoRepFreqs");
+        }
+      });
 }
 
 void ReadTone2DecodesSection(FileData& p, model::DataSet& set, PayloadReadState& s) {

@@ -43,6 +43,11 @@ bool Get_FileData_Ver(FileData& payload, int16_t mode);
 // a payload longer than its sections) shows the box "Get_FileData_Ver_Error"
 // and returns false; the set is then partly overwritten and the caller
 // restores it. The working set is never touched unless it is the set passed.
+// Values the payload holds but a save could not keep (a counted contact's call
+// type, ring or ID beyond the packed form, an auto-repeater offset below
+// 0.001 MHz, a text code 127, a friend mark on an entry that is no private
+// call, a receive group list without members) are brought into range and
+// noted in Corrections().
 bool Get_FileData_VerEditionA(FileData& payload, const QString& tag, int16_t mode,
                               model::DataSet& set);
 

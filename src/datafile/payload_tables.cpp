@@ -43,9 +43,14 @@ model::OneKeyEntry DefaultOneKey(int index) {
 }
 
 bool IsOneKeyStored(const model::OneKeyEntry& e, int index) {
+  // Compared as the payload holds them: a 16-bit value whose byte is the
+  // default's byte reads back as the default, so storing it would make a
+  // second save differ from the first.
   const model::OneKeyEntry d = DefaultOneKey(index);
-  return e.Kind != d.Kind || e.MenuType != d.MenuType || e.CallAttr != d.CallAttr ||
-         e.CallList != d.CallList || e.CallKind != d.CallKind || e.Content_ID != d.Content_ID;
+  auto byte = [](int16_t v) { return ToFileByte(v); };
+  return byte(e.Kind) != byte(d.Kind) || byte(e.MenuType) != byte(d.MenuType) ||
+         byte(e.CallAttr) != byte(d.CallAttr) || e.CallList != d.CallList ||
+         byte(e.CallKind) != byte(d.CallKind) || byte(e.Content_ID) != byte(d.Content_ID);
 }
 
 bool IsEmgCodeStored(const model::EMGCodeData& e) {
@@ -97,7 +102,7 @@ int32_t Count5ToneCodes(const model::DataSet& set) {
 }
 
 int32_t CountDtmfCodes(const model::DataSet& set) {
-  return CountIf(set.Header.DTMF.EncInfo, [](const auto& e) { return e.Length > 0; });
+  return CountIf(set.Header.DTMF.EncInfo, [](const auto& e) { return ToFileByte(e.Length) > 0; });
 }
 
 int32_t Count2ToneCodes(const model::DataSet& set) {

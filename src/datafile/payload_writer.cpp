@@ -200,9 +200,11 @@ void Write5ToneAfterOwnCode(const model::DataSet& set, FileData& p, const Payloa
 
 void WriteDtmfSection(const model::DataSet& set, FileData& p, const PayloadVersion& v) {
   const model::DTMFData& d = set.Header.DTMF;
+  // An entry is stored when its length byte is not 0: the reader sees only
+  // the byte, so a 16-bit length whose byte is 0 is an entry not in use.
   WriteSparse(
       p, d.EncInfo, Form::B, Form::B, 0,
-      [](const model::DTMFCodeEntry& e, int) { return e.Length > 0; },
+      [](const model::DTMFCodeEntry& e, int) { return ToFileByte(e.Length) > 0; },
       Fields(p, payload_runs::DtmfCodeEntry(), v));
   PutOptionalDtmf(p, d.EncStart);
   PutOptionalDtmf(p, d.EncEnd);

@@ -8,6 +8,7 @@
 #include "datafile/dcf_file.h"
 #include "datafile/file_data.h"
 #include "datafile/file_version.h"
+#include "datafile/range_corrections.h"
 #include "model/edition.h"
 #include "model/lang_text.h"
 #include "model/member_tidy.h"
@@ -100,6 +101,7 @@ SisterModelImport& SisterImport() {
 void ShowFileError() { platform::MsgBox(model::LangText(99113)); }
 
 int16_t UndoFailedLoad(bool showBox) {
+  Corrections().Clear();
   GetCurAllData();
   if (showBox) ShowFileError();
   return 0;
@@ -111,6 +113,8 @@ int16_t MakeFileImageCurrent(int16_t quiet) {
   Shell().ShowListByData();
   model::DataState().IsUnsavedData = false;
   if (!quiet) ShowLoadOk();
+  // What the reader had to correct is said even when the open is quiet.
+  ShowCorrections();
   return -1;
 }
 

@@ -3,6 +3,7 @@
 #include "datafile/file_data.h"
 #include "datafile/payload_read_helpers.h"
 #include "datafile/payload_reader.h"
+#include "datafile/range_corrections.h"
 #include "editionb/payload_runs_b.h"
 
 namespace editionb {
@@ -63,6 +64,7 @@ void GetOwnIds(FileData& p, Table& table, const PayloadReadState& s, ReadEntry r
 
 bool Get_FileData_Ver(FileData& payload, const QString& tag, int16_t, model::DataSet& set) {
   payload.Rewind();
+  datafile::Corrections().Clear();
   PayloadReadState state;
   if (datafile::ParsePayloadVersion(tag, state.version))
     state.version = PayloadVersionB(state.version.number, state.version.isV1230);

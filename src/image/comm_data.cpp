@@ -4,16 +4,13 @@
 #include <cstring>
 #include <new>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace image {
 
 namespace {
-
-// Zeroed memory straight from the allocator: the pages are only touched when used.
-ByteBuffer AllocateZeroed(size_t size) {
-  auto* p = static_cast<uint8_t*>(std::calloc(size, 1));
-  if (!p) throw std::bad_alloc();
-  return ByteBuffer(p);
-}
 
 uint8_t* MarkingMap() {
   ImageState& s = State();
@@ -24,10 +21,39 @@ constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 }  // namespace
 
+PageBuffer::PageBuffer(size_t size) : size_(size) {
+#ifdef __linux__
+  void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p != MAP_FAILED) {
+    data_ = static_cast<uint8_t*>(p);
+    mapped_ = true;
+    return;
+  }
+#endif
+  data_ = static_cast<uint8_t*>(std::calloc(size, 1));
+  if (!data_) throw std::bad_alloc();
+}
+
+PageBuffer::~PageBuffer() {
+#ifdef __linux__
+  if (mapped_) {
+    munmap(data_, size_);
+    return;
+  }
+#endif
+  std::free(data_);
+}
+
+void PageBuffer::Clear() {
+#ifdef __linux__
+  // Private anonymous pages read as zeros again once dropped.
+  if (mapped_ && madvise(data_, size_, MADV_DONTNEED) == 0) return;
+#endif
+  std::memset(data_, 0, size_);
+}
+
 ImageState::ImageState()
-    : CommData(AllocateZeroed(kCommDataSize)),
-      TransferBlockMap(AllocateZeroed(kBlockCount)),
-      FactoryBlockMap(AllocateZeroed(kBlockCount)) {}
+    : CommData(kCommDataSize), TransferBlockMap(kBlockCount), FactoryBlockMap(kBlockCount) {}
 
 uint16_t ReadLE16(int32_t address) {
   const uint8_t* p = CommData() + address;
@@ -52,9 +78,9 @@ void WriteLE32(int32_t address, uint32_t value) {
 
 void ClearCommData() {
   ImageState& s = State();
-  std::memset(s.CommData.get(), 0, kCommDataSize);
+  s.CommData.Clear();
   if (s.FactoryExportMode) {
-    std::memset(s.FactoryBlockMap.get(), 0, kBlockCount);
+    s.FactoryBlockMap.Clear();
     s.EpmChannelCount = 0;
   }
 }

@@ -45,25 +45,44 @@ inline constexpr int16_t kSessionRead = 1;
 inline constexpr int16_t kSessionWrite = 2;
 inline constexpr int16_t kSessionIdentity = 3;
 
-struct FreeDeleter {
-  void operator()(uint8_t* p) const { std::free(p); }
+// A zero-filled buffer of whole pages straight from the system. A page takes
+// memory only once it is written, and Clear() gives the written pages back,
+// so allocating and clearing cost in proportion to what was used, not to the
+// buffer's size.
+class PageBuffer {
+ public:
+  explicit PageBuffer(size_t size);
+  ~PageBuffer();
+  PageBuffer(const PageBuffer&) = delete;
+  PageBuffer& operator=(const PageBuffer&) = delete;
+
+  uint8_t* get() const { return data_; }
+  uint8_t& operator[](size_t i) const { return data_[i]; }
+  size_t size() const { return size_; }
+  // Every byte 0 again.
+  void Clear();
+
+ private:
+  uint8_t* data_ = nullptr;
+  size_t size_ = 0;
+  bool mapped_ = false;
 };
-using ByteBuffer = std::unique_ptr<uint8_t[], FreeDeleter>;
 
 // State of the memory image for the whole run. The image and the two block
-// maps are allocated once (zeroed) and cleared per session.
+// maps are allocated once, zero-filled page by page as they are used, and
+// cleared per session.
 struct ImageState {
   ImageState();
   ImageState(const ImageState&) = delete;
   ImageState& operator=(const ImageState&) = delete;
 
   // The radio's memory, indexed by radio address (kCommDataSize bytes).
-  ByteBuffer CommData;
+  PageBuffer CommData;
   // One entry per 16-byte block of CommData: the pass (3, 2, 1) in which a
   // transfer moves the block, 0 for none.
-  ByteBuffer TransferBlockMap;
+  PageBuffer TransferBlockMap;
   // One entry per block: 1 = written for a category the factory export chose.
-  ByteBuffer FactoryBlockMap;
+  PageBuffer FactoryBlockMap;
 
   // Marks go into TransferBlockMap while True, into FactoryBlockMap otherwise
   // (False only while the factory export window is open).

@@ -442,8 +442,14 @@ void GetContactFromCommData() {
     ReportReaderFailure(text);
     return;
   }
-  // A header that the transfer found corrupt brought no list to read.
-  if (IsDigitalContactListChosen() && !State().dmrIdHeaderCorrupt) ReadDmrIdList();
+  if (!IsDigitalContactListChosen()) return;
+  if (State().dmrIdHeaderCorrupt) {
+    // The transfer found the header corrupt and read no list: what the radio
+    // holds is unknown, so the list is empty rather than the PC's old one.
+    for (ContactData& c : model::Working().RX_Contacts) c.Valid = 0;
+    return;
+  }
+  ReadDmrIdList();
 }
 
 }  // namespace image

@@ -27,6 +27,7 @@ constexpr int32_t kEnhancedValueOffset = 16;
 
 // Offsets kept on reading: 0.001 MHz to 260 MHz, in 10 Hz units.
 constexpr uint32_t kOffsetUnitsPerMHz = 100000;
+constexpr double kMHzPerOffsetUnit = 0.00001;
 constexpr uint32_t kOffsetMinUnits = 100;
 constexpr uint32_t kOffsetMaxUnits = 260 * kOffsetUnitsPerMHz;
 
@@ -134,8 +135,10 @@ void GetAutoRepFreqsFromCommData() {
   auto& offsets = model::Working().AutoRepFreqs;
   for (int32_t n = 0; n < kAutoRepOffsetCount; ++n) {
     const uint32_t units = ReadLE32(kAutoRepOffsets + kAutoRepOffsetSize * n) & 0x7FFFFFFFu;
+    // 10 Hz units times 0.00001, as files written elsewhere hold the value:
+    // a division gives another last bit for about half of the values.
     offsets[n] = units >= kOffsetMinUnits && units <= kOffsetMaxUnits
-                     ? static_cast<double>(units) / kOffsetUnitsPerMHz
+                     ? static_cast<double>(units) * kMHzPerOffsetUnit
                      : 0.0;
   }
 }

@@ -280,13 +280,11 @@ bool GetCBFromCommData() {
     entry.Valid = ImageByte(kAddressBookSlotFree + i) == 0 ? 1 : 0;
     if (entry.Valid == 0) continue;
     const int32_t r = BookRecordAddress(slot);
-    const uint8_t num = ImageByte(r + kBookNumOffset);
-    // The field holds 14 digits; a larger count names digits that are not there.
-    if (num > kBookMaxDigits) {
-      ReportReaderFailure(ReadFailure("GetCBFromCommData", Number(i), r, kAddressBookSize));
-      return false;
-    }
-    entry.Num = num;
+    // The number is the first Num of the 14 digits the record holds, so a
+    // larger count gives all 14; Num then counts the digits taken, which keeps
+    // the entry one that the next write can store.
+    const int32_t num = std::min<int32_t>(ImageByte(r + kBookNumOffset), kBookMaxDigits);
+    entry.Num = static_cast<int16_t>(num);
     QString digits;
     for (int32_t k = 0; k < kBookNumberBytes; ++k)
       digits += QStringLiteral("%1").arg(ImageByte(r + k), 2, 16, QLatin1Char('0')).toUpper();

@@ -2,8 +2,6 @@
 
 #include "image/comm_data.h"
 #include "image/transfer_map.h"
-#include "model/conversions.h"
-#include "platform/notifier.h"
 
 namespace image {
 
@@ -129,14 +127,11 @@ void MarkUsedPresetMessages() {
 bool MarkDmrIdListBlocks() {
   // The end address is the last byte of the list as the header gives it; a
   // negative value means no list.
-  const uint32_t raw = ReadLE32(kDmrIdEndAddress);
-  const int32_t end = ImageByte(kDmrIdEndAddress + 3) > 0x7F ? 0 : static_cast<int32_t>(raw);
+  const int32_t end =
+      ImageByte(kDmrIdEndAddress + 3) > 0x7F ? 0 : static_cast<int32_t>(ReadLE32(kDmrIdEndAddress));
   if (end > kDmrIdEndAddressMax) {
+    // Nothing of the list is read; the end of the read says so.
     State().dmrIdHeaderCorrupt = true;
-    platform::MsgBox(QStringLiteral("MarkUsedRecordBlocks_Error:\r\n"
-                                    "The radio's DMR ID list header is corrupt (end address %1); "
-                                    "the DMR ID list is not read.")
-                         .arg(model::HexPadLong(static_cast<int32_t>(raw), 8)));
     return false;
   }
   for (int32_t bank = kDmrIdStream; bank <= end; bank += kBankSize) {

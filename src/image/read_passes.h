@@ -52,7 +52,7 @@ void MarkUsedContactRecords();
 void MarkUsedPresetMessages();
 // Pass 1: the DMR ID list stream up to and including the end address in its
 // header. An end address beyond the list's area is a corrupt header: nothing is
-// marked, the user is told, and the result is false.
+// marked, the state notes it for the end of the read, and the result is false.
 bool MarkDmrIdListBlocks();
 
 // Edition A's procedures behind MarkFixedBlocks and MarkUsedRecordBlocks.

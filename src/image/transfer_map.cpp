@@ -45,7 +45,7 @@ void MarkTransferBlocks(int32_t address, int32_t length, uint8_t value) {
 
 void StartTransferMap(int16_t kind) {
   ImageState& s = State();
-  std::memset(s.TransferBlockMap.get(), 0, kBlockCount);
+  s.TransferBlockMap.Clear();
   s.dmrIdHeaderCorrupt = false;
   MarkTransferBlocks(kPasswordBlock, kBlockSize, kPass3);
   if (kind == kSessionRead) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "link/link_state.h"
+#include "link/serial_radio_port.h"
 #include "platform/ini_file.h"
 #include "platform/program_paths.h"
 
@@ -56,7 +57,8 @@ void WriteCommHandleSetting(int64_t handle) {
 void InitComPortAtStartup(const QStringList& present) {
   if (ReadCommHandleSetting() != 0) WriteCommHandleSetting(0);
   QString port = ReadComPortSetting();
-  if (!present.contains(port)) port = present.isEmpty() ? QString() : present.first();
+  if (!present.contains(port) && !PortDeviceExists(port))
+    port = present.isEmpty() ? QString() : present.first();
   Link().comPort = port;
   WriteComPortSetting(port);
 }

@@ -25,8 +25,9 @@ void WriteCommHandleSetting(int64_t handle);
 // Start-up: a handle left by an earlier run is dropped (the key reads "0"
 // again; the number names nothing in this process, so nothing is closed);
 // the stored port, or the first port present when it is gone, becomes the
-// port of the sessions and is written back under "comPort". The lister gives
-// the ports present.
+// port of the sessions and is written back under "comPort". A stored port
+// counts as there when the system lists it or when its device still exists
+// (a path the user typed). `present` gives the ports the system lists.
 void InitComPortAtStartup(const QStringList& present = ListComPorts());
 
 }  // namespace radiolink

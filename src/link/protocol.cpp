@@ -79,6 +79,7 @@ bool CheckByteSum8(std::span<const uint8_t> frame, int first, int last, int chec
 }
 
 int32_t BigEndian32(std::span<const uint8_t> bytes, int offset) {
+  if (offset < 0 || static_cast<size_t>(offset) + 4 > bytes.size()) return 0;
   return static_cast<int32_t>(uint32_t{bytes[offset]} << 24 | uint32_t{bytes[offset + 1]} << 16 |
                               uint32_t{bytes[offset + 2]} << 8 | uint32_t{bytes[offset + 3]});
 }

@@ -55,7 +55,8 @@ uint8_t ByteSum8(std::span<const uint8_t> frame, int first, int last);
 // for the frame length minus 2. False when an index is outside the frame.
 bool CheckByteSum8(std::span<const uint8_t> frame, int first, int last, int checksumIndex);
 
-// The 32-bit big-endian number at bytes offset..offset+3.
+// The 32-bit big-endian number at bytes offset..offset+3; 0 when they are
+// not all inside the bytes.
 int32_t BigEndian32(std::span<const uint8_t> bytes, int offset);
 
 // Exactly 3 bytes: the two maker bytes followed by 0x06.

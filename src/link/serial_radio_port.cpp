@@ -1,11 +1,17 @@
 #include "link/serial_radio_port.h"
 
+#include <grp.h>
 #include <linux/serial.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+
+#include "model/lang_text.h"
 
 namespace radiolink {
 
@@ -16,11 +22,41 @@ SerialRadioPort::SerialRadioPort() {
 bool SerialRadioPort::Open(const QString& name, QString* reason) {
   port_.setPortName(name);
   if (!port_.open(QIODevice::ReadWrite)) {
-    if (reason) *reason = port_.errorString();
+    if (reason) *reason = OpenFailureReason(name, port_.error(), port_.errorString());
     return false;
   }
   SetLowLatency(static_cast<int>(port_.handle()));
   return true;
+}
+
+QString PortDevicePath(const QString& name) {
+  return name.contains(u'/') ? name : QStringLiteral("/dev/") + name;
+}
+
+bool PortDeviceExists(const QString& name) {
+  return !name.isEmpty() && QFileInfo::exists(PortDevicePath(name));
+}
+
+QString OpenFailureReason(const QString& name, QSerialPort::SerialPortError error,
+                          const QString& systemText) {
+  const QString path = PortDevicePath(name);
+  if (error == QSerialPort::DeviceNotFoundError || !QFileInfo::exists(path))
+    return model::LangText(98201).arg(path);
+  // The driver reports a port in use the same way as a port the user may not
+  // open; only the second is a matter of the device's group.
+  if (error == QSerialPort::PermissionError) {
+    const QByteArray file = QFile::encodeName(path);
+    if (::access(file.constData(), R_OK | W_OK) != 0 && errno == EACCES) {
+      QString group = QStringLiteral("?");
+      struct stat info {};
+      if (::stat(file.constData(), &info) == 0) {
+        if (const struct group* g = ::getgrgid(info.st_gid))
+          group = QString::fromLocal8Bit(g->gr_name);
+      }
+      return model::LangText(98202).arg(path, group);
+    }
+  }
+  return systemText;
 }
 
 bool SerialRadioPort::Configure(int32_t baudRate, QString* reason) {

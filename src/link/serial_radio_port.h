@@ -29,6 +29,17 @@ class SerialRadioPort : public RadioPort {
   QSerialPort port_;
 };
 
+// The device file of a port: a system name ("ttyUSB0") lives in /dev, a path
+// typed by the user ("/dev/serial/by-id/...", a pseudo-terminal) is itself.
+QString PortDevicePath(const QString& name);
+// Whether the port's device file exists, listed by the system or not.
+bool PortDeviceExists(const QString& name);
+// Why a port did not open, in the user's words: a device that does not exist
+// (text 98201), a device the user may not open with the group that owns it
+// (98202), else the system's own text.
+QString OpenFailureReason(const QString& name, QSerialPort::SerialPortError error,
+                          const QString& systemText);
+
 // Asks the driver of the open device for low-latency mode. False when the
 // device has no such mode (a pseudo-terminal, for instance); that is no error.
 bool SetLowLatency(int fd);

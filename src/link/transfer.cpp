@@ -50,6 +50,9 @@ Engine& E() {
   static Engine* engine = [] {
     auto* e = new Engine;
     e->readTimer.setSingleShot(true);
+    // A coarse timer may end a wait up to 5% early or late; a reply wait must
+    // last exactly its time-out.
+    e->readTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&e->readTimer, &QTimer::timeout, &e->context, &EndRead);
     return e;
   }();
@@ -80,6 +83,7 @@ void OnReadyRead();
 
 void StartRead() {
   Engine& e = E();
+  if (!e.port) return;
   const PortTimeouts& t = e.port->Timeouts();
   e.reading = true;
   e.readAsked = std::clamp<int>(Link().ExpectedReplyLength, 1, kReceiveBufferSize);
@@ -185,7 +189,9 @@ void SetProgressZero() {
     window->SetProgress(0, QString());
 }
 
-void TakeOverRead() {
+// Makes a finished read the current data. False when a conversion failed:
+// the working data is then the one from before the read.
+bool TakeOverRead() {
   image::ImageState& img = image::State();
   const LinkState& s = Link();
   img.readOk = true;
@@ -193,26 +199,31 @@ void TakeOverRead() {
   if (img.readOk) Hooks().ParseCommData();
   if (LogEnabled()) SaveCommLog();
   if (!img.readOk) {
-    // A conversion failed and said so; the working data is the one from
-    // before the read, and the program goes on.
+    // The converter has said what failed; the program goes on.
     Say(model::LangText(2006));
-    return;
+    return false;
   }
   model::DataState().CurFileName = QStringLiteral("new.rdt");
   model::DataState().IsUnsavedData = true;
   model::DataFileHooksTable().GetCurAllData();
   Hooks().ShowListByData();
-  Say(model::LangText(2004));
+  // A DMR ID list whose header was corrupt was not read and is now empty.
+  if (img.dmrIdHeaderCorrupt && image::IsDigitalContactListChosen())
+    Say(model::LangText(2004), model::LangText(98200));
+  else
+    Say(model::LangText(2004));
+  return true;
 }
 
 void EndSession(bool ok, const QString& trailingText) {
   const int16_t kind = Kind();
+  const bool sent = ok;
   Hooks().CloseProgressWindow();
   CloseRadioPort();
-  if (ok) {
+  if (sent) {
     switch (kind) {
       case kReadSession:
-        TakeOverRead();
+        ok = TakeOverRead();
         break;
       case kWriteSession:
         if (LogEnabled()) SaveCommLog();

@@ -1,20 +1,34 @@
 #include "model/data_set.h"
 
-#include <memory>
+#include <cstdlib>
+#include <new>
 
 namespace model {
 
-// Each set is some 35 MB, so both live on the heap for the whole run. The
-// value-initialising allocation starts every field at 0, as the program's
-// tables start before the new data is made.
+namespace {
+
+// Each set is some 35 MB and lives for the whole run. A zeroing allocation of
+// that size takes fresh pages from the system, which are zero already, so a
+// page takes memory and time only once it is used: a process that reads a
+// few tables pays for those alone. Every field starts at 0, as the program's
+// tables start before new data is made (the records are plain values; only
+// the recording audio needs its constructor). The memory stays on the heap,
+// where the leak checker sees the audio the recordings hold.
+DataSet* NewZeroFilledSet() {
+  void* memory = std::calloc(1, sizeof(DataSet));
+  if (!memory) throw std::bad_alloc();
+  return new (memory) DataSet;
+}
+
+}  // namespace
 
 DataSet& Working() {
-  static const std::unique_ptr<DataSet> set = std::make_unique<DataSet>();
+  static DataSet* const set = NewZeroFilledSet();
   return *set;
 }
 
 DataSet& FileImage() {
-  static const std::unique_ptr<DataSet> set = std::make_unique<DataSet>();
+  static DataSet* const set = NewZeroFilledSet();
   return *set;
 }
 

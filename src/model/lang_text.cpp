@@ -27,11 +27,15 @@ const QHash<QString, QString>& LoadFile(const QString& path) {
   if (it != c.files.end()) return it.value();
   QHash<QString, QString> texts;
   platform::IniFile ini(path);
-  for (const QString& section : {QStringLiteral("OTHER"), QStringLiteral("OPTION"),
-                                 QStringLiteral("MSG")}) {
+  for (const QString& section :
+       {QStringLiteral("OTHER"), QStringLiteral("OPTION"), QStringLiteral("MSG")}) {
     for (const QString& key : ini.Keys(section)) {
-      // The original's reader holds at most 254 characters of a value.
-      texts.insert(section + u'/' + key, ini.Value(section, key).left(254));
+      // At most 254 characters of a value are held, and its leading blanks
+      // are dropped even where quotes kept them; trailing blanks in quotes stay.
+      QString text = ini.Value(section, key).left(254);
+      qsizetype lead = 0;
+      while (lead < text.size() && text[lead] == u' ') ++lead;
+      texts.insert(section + u'/' + key, text.mid(lead));
     }
   }
   return c.files.insert(path, texts).value();
@@ -52,8 +56,8 @@ QString LangText(int id, const QString& section) {
   const QString& overlay = Edition().languageOverlayFolder;
   if (!overlay.isEmpty()) {
     const QString fileName = path.mid(path.lastIndexOf(u'/') + 1);
-    QString text = Lookup(QStringLiteral("language/") + overlay + u'/' + fileName, id, section,
-                          &found);
+    QString text =
+        Lookup(QStringLiteral("language/") + overlay + u'/' + fileName, id, section, &found);
     if (found) return text;
   }
   return Lookup(path, id, section, &found);

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QtEndian>
+#include <functional>
+#include <limits>
+#include <tuple>
 
 #include "datafile/change_test.h"
 #include "datafile/friend_marks.h"
 #include "datafile/packed_contacts.h"
 #include "datafile/stored_records.h"
 #include "file_fixture.h"
+#include "model/lang_text.h"
+#include "model/list_init.h"
 #include "model/member_tidy.h"
+#include "model/model_globals.h"
 #include "platform/codec.h"
 
 namespace {
@@ -321,6 +327,49 @@ TEST_F(DcfFileTest, CountedRecordsMoveToTheSlotsTheirNumbersName) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(datafile::IsFriend(w.RX_Contacts[i]), i == 3 || i == 5);
 }
 
+TEST_F(DcfFileTest, RowsNumberedZeroOrBelowStayAndTakeNoPartInTheAscent) {
+  struct Case {
+    std::vector<int16_t> numbers;  // of the stored rows, in file order
+    std::vector<int> usedSlots;    // where the records end up
+  } cases[] = {
+      {{5, 0}, {1, 4}},
+      {{0, 3}, {0, 2}},
+      {{-2, 2, 0}, {0, 1, 2}},
+      {{4, -1, 6}, {1, 3, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.numbers));
+    model::DataSet& w = model::Working();
+    ClearAllLists(w);
+    for (size_t i = 0; i < c.numbers.size(); ++i) {
+      w.Channels[i] = w.Channels[10];
+      w.Channels[i].Valid = 1;
+      w.Channels[i].ID = c.numbers[i];
+      platform::SetFixedText(w.Channels[i].Name, QString::number(c.numbers[i]));
+    }
+    ASSERT_TRUE(datafile::GetCurAllData());
+    const QByteArray file = LegacyFile::Counted(model::FileImage());
+    ClearAllLists(w);
+    rec_.Clear();
+
+    ASSERT_NE(Open(file, -1), 0) << rec_.Texts().join(u'|').toStdString();
+
+    std::vector<int> used;
+    for (int i = 0; i < model::kChannelCount; ++i) {
+      EXPECT_EQ(w.Channels[i].ID, i + 1);
+      if (w.Channels[i].Valid > 0) used.push_back(i);
+    }
+    EXPECT_EQ(used, c.usedSlots);
+    // A record that moves keeps its fields; its number names its slot.
+    for (size_t i = 0; i < c.numbers.size(); ++i) {
+      if (c.numbers[i] > 0) {
+        EXPECT_EQ(platform::FixedText(w.Channels[c.numbers[i] - 1].Name),
+                  QString::number(c.numbers[i]));
+      }
+    }
+  }
+}
+
 TEST_F(DcfFileTest, RecordNumbersThatDoNotAscendAreRefused) {
   model::DataSet& w = model::Working();
   ClearAllLists(w);
@@ -328,7 +377,8 @@ TEST_F(DcfFileTest, RecordNumbersThatDoNotAscendAreRefused) {
   ASSERT_TRUE(datafile::GetCurAllData());
   const std::unique_ptr<model::DataSet> before = CopyOfWorking();
 
-  for (auto [first, second] : {std::pair{7, 3}, std::pair{3, 3}, std::pair{1, 5000}}) {
+  for (auto [first, second] :
+       {std::pair{7, 3}, std::pair{3, 3}, std::pair{1, 5000}, std::pair{2, 1}}) {
     SCOPED_TRACE(testing::Message() << first << "," << second);
     std::unique_ptr<model::DataSet> source = CopyOfWorking();
     source->Channels[0].ID = static_cast<int16_t>(first);
@@ -339,6 +389,196 @@ TEST_F(DcfFileTest, RecordNumbersThatDoNotAscendAreRefused) {
     EXPECT_TRUE(testsupport::SameData(model::Working(), *before));
     EXPECT_FALSE(datafile::IsDataChanged());
   }
+}
+
+// A legacy file holds records as they were in memory. Values the data file
+// cannot hold are brought into range on opening, with one message naming what
+// was corrected; values in range stay; the data then save and open again
+// unchanged, and export.
+struct CorrectionCase {
+  const char* what;
+  bool full;  // the full layout, else the counted one
+  std::function<void(model::DataSet&)> make;
+  std::vector<std::tuple<int, const char*, int>> corrected;  // list name id, field, values
+  std::function<void(const model::DataSet&)> check;
+};
+
+class DcfCorrections : public DcfFileTest {
+ protected:
+  // New data with every list empty, in both sets.
+  void SetUp() override {
+    DcfFileTest::SetUp();
+    // Receive group lists not in use are compared too, and a data file resets them.
+    ClearAllLists(model::Working());
+    model::ResetEachRecord(model::Working().GroupLists, model::ResetGroupListRecord);
+    ASSERT_TRUE(datafile::GetCurAllData());
+    empty_ = CopyOfWorking();
+  }
+
+  void ExpectCorrected(const CorrectionCase& c) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<model::DataSet> source = std::make_unique<model::DataSet>(*empty_);
+    source->Header.Option.DcfGroupList332 = 1;
+    c.make(*source);
+    const QByteArray file =
+        c.full ? LegacyFile::Full(*source, false) : LegacyFile::Counted(*source);
+    rec_.Clear();
+
+    ASSERT_NE(Open(file, -1), 0) << rec_.Texts().join(u'|').toStdString();
+
+    QString message = model::LangText(98203);
+    for (const auto& [part, field, count] : c.corrected)
+      message += QStringLiteral("\r\n%1: %2 (%3)")
+                     .arg(model::LangText(part), QLatin1String(field))
+                     .arg(count);
+    EXPECT_EQ(rec_.Texts(), QStringList{message});
+    c.check(model::Working());
+
+    // What opened saves and opens again as it was (a save trims receive group
+    // lists at their first empty member), and exports.
+    const std::unique_ptr<model::DataSet> opened = SaveAndOpenAgain();
+    model::TrimGroupListMembers(opened->GroupLists[0]);
+    EXPECT_TRUE(datafile::RecordsEqualEditionA(*opened, model::Working()));
+    ExpectLegacyExport();
+    // The next case starts from empty lists again.
+    model::Working() = *empty_;
+    model::FileImage() = *empty_;
+  }
+
+  std::unique_ptr<model::DataSet> empty_;
+};
+
+TEST_F(DcfCorrections, NumbersTheirFieldsCannotHold) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const CorrectionCase cases[] = {
+      {"frequencies, offsets and references",
+       false,
+       [nan](model::DataSet& s) {
+         s.Channels[0].Valid = s.Channels[1].Valid = s.Channels[2].Valid = 1;
+         s.Channels[0].RX_Fre = nan;  // the key: no such channel
+         s.Channels[1].Offset_Fre = 1e30;
+         s.Channels[1].Call_ID = -3;
+         s.Channels[2].RX_Fre = 145.5;
+       },
+       {{98210, "RX_Fre", 1}, {98210, "Offset_Fre", 1}, {98210, "Call_ID", 1}},
+       [](const model::DataSet& w) {
+         EXPECT_EQ(w.Channels[0].Valid, 0);
+         EXPECT_EQ(w.Channels[1].Valid, 1);
+         EXPECT_EQ(w.Channels[1].Offset_Fre, 0.0);
+         EXPECT_EQ(w.Channels[1].Call_ID, 0);
+         EXPECT_DOUBLE_EQ(w.Channels[2].RX_Fre, 145.5);
+       }},
+      {"tones",
+       false,
+       [nan](model::DataSet& s) {
+         s.Tone2Decode[0].Valid = 1;
+         s.Tone2Decode[0].FirstTone = nan;
+         s.Tone2Decode[0].SecondTone = 1000.5;
+         s.Header.Tone2.Inf[0].Valid = 1;
+         s.Header.Tone2.Inf[0].SecondTone = 1e9;
+       },
+       {{98222, "FirstTone", 1}, {98226, "SecondTone", 1}},
+       [](const model::DataSet& w) {
+         EXPECT_EQ(w.Tone2Decode[0].FirstTone, 0.0);
+         EXPECT_DOUBLE_EQ(w.Tone2Decode[0].SecondTone, 1000.5);
+         EXPECT_EQ(w.Header.Tone2.Inf[0].SecondTone, 0.0);
+       }},
+      {"negative codes",
+       false,
+       [](model::DataSet& s) {
+         s.RadioIds[0].Valid = s.RadioIds[1].Valid = 1;
+         s.RadioIds[0].Code = -5;  // the key
+         s.RadioIds[1].Code = 16776415;
+         s.EncryptionKeys[3].Code_N = -1;
+       },
+       {{98211, "Code", 1}, {98220, "Code_N", 1}},
+       [](const model::DataSet& w) {
+         EXPECT_EQ(w.RadioIds[0].Valid, 0);
+         EXPECT_EQ(w.RadioIds[1].Code, 16776415);
+         EXPECT_EQ(w.EncryptionKeys[3].Code_N, 0xFFFF);
+       }},
+      {"auto-repeater values",
+       false,
+       [nan](model::DataSet& s) {
+         s.AutoRepFreqs = {};
+         s.AutoRepFreqs[0] = nan;
+         s.AutoRepFreqs[1] = 0.0005;
+         s.AutoRepFreqs[2] = -3.0;
+         s.AutoRepFreqs[3] = 0.6;
+         s.AutoRepFreq[0] = std::numeric_limits<double>::infinity();
+       },
+       {{98221, "AutoRepFreqs", 3}, {98229, "AutoRepFreq", 1}},
+       [](const model::DataSet& w) {
+         for (int i = 0; i < 3; ++i) EXPECT_EQ(w.AutoRepFreqs[i], 0.0) << i;
+         EXPECT_DOUBLE_EQ(w.AutoRepFreqs[3], 0.6);
+         EXPECT_DOUBLE_EQ(w.AutoRepFreq[0], model::Globals().Limits.rxLow[1]);
+       }},
+  };
+  for (const CorrectionCase& c : cases) ExpectCorrected(c);
+}
+
+TEST_F(DcfCorrections, ContactsAndMembersTheDataFileCannotHold) {
+  const CorrectionCase cases[] = {
+      {"contacts",
+       false,
+       [](model::DataSet& s) {
+         s.Header.Option.DcfContactsPacked = 0;
+         s.Header.Option.DcfIdListPacked = 0;
+         s.Contacts[0].Valid = s.Contacts[1].Valid = 1;
+         s.Contacts[0].Call_Type = 7;
+         s.Contacts[0].Ring = 9;
+         s.Contacts[1].Code = 16777216;  // the key: no DMR ID
+         s.RX_Contacts[0].Valid = 1;
+         s.RX_Contacts[0].Code = 2620001;
+         // Two double-byte characters, which the packed form writes as "?" each.
+         platform::SetFixedText(s.RX_Contacts[0].Name, QString::fromUtf8("张三 A"));
+       },
+       {{98215, "Call_Type", 1}, {98215, "Ring", 1}, {98215, "Code", 1}, {98216, "text", 1}},
+       [](const model::DataSet& w) {
+         EXPECT_EQ(w.Contacts[0].Call_Type, 0);
+         EXPECT_EQ(w.Contacts[0].Ring, 0);
+         EXPECT_EQ(w.Contacts[1].Valid, 0);
+         EXPECT_EQ(platform::FixedText(w.RX_Contacts[0].Name), QStringLiteral("?? A"));
+       }},
+      {"member counts and members",
+       false,
+       [](model::DataSet& s) {
+         s.Zones[0].Valid = 1;
+         s.Zones[0].CHs = 300;
+         for (int i = 0; i < model::kZoneMemberCount; ++i)
+           s.Zones[0].CH_Index[i] = static_cast<int16_t>(i);
+         s.GroupLists[0].Valid = 1;
+         s.GroupLists[0].G_Count = 2;
+         s.GroupLists[0].ContactID[0] = 7;
+         s.GroupLists[0].ContactID[1] = 70000;
+       },
+       {{98212, "CHs", 1}, {98219, "ContactID", 1}},
+       [](const model::DataSet& w) {
+         EXPECT_EQ(w.Zones[0].CHs, 250);
+         // The save trims the list at the member that names no contact.
+         EXPECT_EQ(w.GroupLists[0].ContactID[0], 7);
+         EXPECT_EQ(w.GroupLists[0].ContactID[1], -1);
+       }},
+  };
+  for (const CorrectionCase& c : cases) ExpectCorrected(c);
+}
+
+TEST_F(DcfCorrections, FullFileWithInUseWordsAndAFriendMarkBeyondTheirRange) {
+  ExpectCorrected({"in-use words and friend marks of the full layout",
+                   true,
+                   [](model::DataSet& s) {
+                     s.Zones[3].Valid = -4;
+                     s.ScanLists[2].Valid = 9;
+                     s.RX_Contacts[5].Valid = 1;
+                     s.RX_Contacts[5].Call_Type = 0;
+                     s.RX_Contacts[5].MyFriend = 76;
+                   },
+                   {{98212, "Valid", 1}, {98213, "Valid", 1}, {98216, "MyFriend", 1}},
+                   [](const model::DataSet& w) {
+                     EXPECT_EQ(w.Zones[3].Valid, 0);
+                     EXPECT_EQ(w.ScanLists[2].Valid, 1);
+                     EXPECT_EQ(w.RX_Contacts[5].MyFriend, 1);
+                   }});
 }
 
 TEST_F(DcfFileTest, BrokenFilesAreRefusedAndChangeNothing) {
@@ -446,6 +686,7 @@ TEST_F(DcfFileTest, FullLayoutsOfBothHeadersAreReadWholeByTheLengthRule) {
   w.Header.Option.ContactOutSetEn = 0;
   for (model::GCallData& g : w.GroupLists) g.G_Count = std::min<int16_t>(g.G_Count, 14);
   w.RX_Contacts[159999] = w.RX_Contacts[0];
+  w.RX_Contacts[159999].ID = 160000;
   for (model::RecordingAudio& a : w.RecordingAudios) a = {};
   ASSERT_TRUE(datafile::GetCurAllData());
 

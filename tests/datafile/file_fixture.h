@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data_fixture.h"
+#include "datafile/dcf_file.h"
 #include "datafile/file_version.h"
 #include "datafile/rdt_container.h"
 #include "model/lang_text.h"
@@ -63,6 +64,28 @@ class DataFileTest : public DataSetTest {
   }
 
   static QString FileError() { return model::LangText(99113); }
+
+  // Saves the working data as File/Save does and opens the saved file again,
+  // expecting both to succeed without any other message; returns the data as
+  // they were before the save.
+  std::unique_ptr<model::DataSet> SaveAndOpenAgain() {
+    auto before = CopyOfWorking();
+    rec_.Clear();
+    model::DataState().CurFileName = Path(QStringLiteral("saved.rdt"));
+    datafile::SaveData();
+    EXPECT_EQ(rec_.Texts(), QStringList{QStringLiteral("Save File OK")});
+    rec_.Clear();
+    int16_t quiet = -1;
+    EXPECT_NE(datafile::OpenDataFileAt(Path(QStringLiteral("saved.rdt")), quiet), 0);
+    EXPECT_TRUE(rec_.Texts().isEmpty()) << rec_.Texts().join(u'|').toStdString();
+    return before;
+  }
+  // The legacy export takes the working data.
+  void ExpectLegacyExport() {
+    rec_.Clear();
+    datafile::ExportDcfFile(Path(QStringLiteral("export.dcf")));
+    EXPECT_EQ(rec_.Texts(), QStringList{QStringLiteral("Export File OK")});
+  }
 
   QTemporaryDir dir_;
   platform::RecordingNotifier rec_;

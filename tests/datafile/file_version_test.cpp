@@ -22,8 +22,9 @@ TEST(FileVersion, EditionAAcceptsItsVersionsOnly) {
   }
   datafile::FileVersion() = QStringLiteral("V1244");
   datafile::IsFileData_Ver();
-  EXPECT_EQ(rec.Texts().last(),
-            QStringLiteral("IsFileData_Ver_Error!\r\nSoft FileVersion:V1243\r\nOpen FileVersion:V1244"));
+  EXPECT_EQ(
+      rec.Texts().last(),
+      QStringLiteral("IsFileData_Ver_Error!\r\nSoft FileVersion:V1243\r\nOpen FileVersion:V1244"));
 }
 
 }  // namespace

@@ -279,6 +279,22 @@ TEST_F(PayloadWriterTest, ListSectionEdgeCases) {
   EXPECT_EQ(Hex(SectionBytes(set, datafile::WriteRxContactsSection)), Hex(Bytes({1, 0, 0, 0})));
 }
 
+TEST_F(PayloadWriterTest, EntriesThatReadBackAsNotStoredAreNotStored) {
+  // A 16-bit field is stored as its byte: a one-touch key whose bytes are its
+  // default's, or a DTMF code whose length byte is 0, reads back as an entry
+  // not stored, so storing it would make the second save differ from the first.
+  model::DataSet& set = model::FileImage();
+  set.Header.OneKey.OneKeys[0].Kind = 257;  // byte 1, the default
+  set.Header.OneKey.OneKeys[1].CallKind = 256;
+  set.Header.DTMF.EncInfo[0].Length = 256;  // byte 0
+  platform::SetFixedText(set.Header.DTMF.EncInfo[0].Code, u"123");
+  const QByteArray first = PayloadOf(set);
+  FileData p(first);
+  ASSERT_TRUE(datafile::Get_FileData_VerEditionA(p, Tag(1243), 2, set)) << p.Error().toStdString();
+  EXPECT_EQ(PayloadOf(set), first);
+  EXPECT_EQ(first, PayloadOf(model::Working()));  // as if the three entries were their defaults
+}
+
 TEST_F(PayloadWriterTest, AddressBookNumbersAreWrittenAsTheReaderReadsThem) {
   model::DataSet& set = model::FileImage();
   const struct {

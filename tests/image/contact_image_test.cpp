@@ -444,19 +444,21 @@ TEST_F(ContactImageTest, DmrIdListReadStopsWhereTheListEnds) {
   EXPECT_TRUE(notifier_.Texts().isEmpty());
 }
 
-TEST_F(ContactImageTest, CorruptDmrIdHeaderLeavesTheListAsItWas) {
+TEST_F(ContactImageTest, CorruptDmrIdHeaderEmptiesTheList) {
+  // The PC's old list must not pass for the radio's, nor go back to it.
   model::DataSet& d = Set();
-  Choose(true, false);
-  d.RX_Contacts[0] = MakeContact(10, 0, u"kept");
+  Choose(true, true);
+  d.Contacts[0] = MakeContact(5, 1, u"contact");
+  d.RX_Contacts[0] = MakeContact(10, 0, u"radio");
   Write();
-  d.RX_Contacts[0].Code = 99;
-  d.RX_Contacts[1].Valid = 1;
+  d.RX_Contacts[1] = MakeContact(11, 0, u"pc only");
   State().dmrIdHeaderCorrupt = true;
   StartRead();
   GetContactFromCommData();
   EXPECT_TRUE(State().readOk);
-  EXPECT_EQ(d.RX_Contacts[0].Code, 99);
-  EXPECT_EQ(d.RX_Contacts[1].Valid, 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(d.RX_Contacts[i].Valid, 0) << i;
+  EXPECT_EQ(d.Contacts[0].Valid, 1);
+  EXPECT_EQ(d.Contacts[0].Code, 5);
 }
 
 TEST_F(ContactImageTest, TextsEndAtZeroOrFFByte) {

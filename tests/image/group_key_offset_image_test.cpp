@@ -155,6 +155,21 @@ TEST_F(GroupKeyOffsetImageTest, AutoRepeaterOffsets) {
   EXPECT_DOUBLE_EQ(offsets[249], 260.0);
 }
 
+TEST_F(GroupKeyOffsetImageTest, AutoRepeaterOffsetsAreTheirUnitsTimesOneHundredThousandth) {
+  // Bit for bit what a file written elsewhere holds for the same units, so a
+  // read followed by opening that file shows no change. For each of these
+  // the quotient units / 100000 differs in its last bit.
+  const uint32_t units[] = {104, 60000, 123457, 145000, 600000};
+  for (size_t i = 0; i < std::size(units); ++i)
+    PutBytes(kAutoRepOffsets + 4 * static_cast<int32_t>(i),
+             {static_cast<uint8_t>(units[i]), static_cast<uint8_t>(units[i] >> 8),
+              static_cast<uint8_t>(units[i] >> 16), 0});
+  StartRead();
+  GetAutoRepFreqsFromCommData();
+  for (size_t i = 0; i < std::size(units); ++i)
+    EXPECT_EQ(Set().AutoRepFreqs[i], units[i] * 0.00001) << units[i];
+}
+
 TEST_F(GroupKeyOffsetImageTest, OffsetThatDoesNotFitFailsTheWrite) {
   for (double bad : {-0.5, 50000.0}) {
     Set().AutoRepFreqs[7] = bad;

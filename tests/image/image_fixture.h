@@ -19,8 +19,8 @@ inline void ResetImageState() {
   image::ImageState& s = image::State();
   s.FactoryExportMode = false;
   image::ClearCommData();
-  std::memset(s.TransferBlockMap.get(), 0, image::kBlockCount);
-  std::memset(s.FactoryBlockMap.get(), 0, image::kBlockCount);
+  s.TransferBlockMap.Clear();
+  s.FactoryBlockMap.Clear();
   s.WriteMarking = true;
   image::InitEpmExportFlags();
   s.buildOk = false;

@@ -395,20 +395,36 @@ TEST_F(PersonZoneImageTest, AddressBookReaderFollowsTheSlotTable) {
   EXPECT_EQ(Entry(1).Num, 9);
 }
 
-TEST_F(PersonZoneImageTest, AddressBookDigitCountBeyondTheFieldFailsTheRead) {
-  PutBytes(kAddressBookSlotFree, {0, 0});
-  PutBytes(kAddressBookSlots, {0, 1});
-  PutBytes(BookRecord(1), {0x12, 0, 0, 0, 0, 0, 0, 15});
-  std::memset(CommData() + kAddressBookSlotFree + 2, 0xFF, 126);
+TEST_F(PersonZoneImageTest, AddressBookDigitCountBeyondTheFieldReadsAllFourteenDigits) {
+  // One stray count byte must neither fail the read nor lose the other lists.
+  PutBytes(kAddressBookSlotFree, {0, 0, 0});
+  PutBytes(kAddressBookSlots, {0, 1, 2});
+  PutBytes(BookRecord(0), {0x55, 0x50, 0, 0, 0, 0, 0, 3, 'A', 0});
+  PutBytes(BookRecord(1), {0x12, 0x34, 0x56, 0x78, 0x90, 0x12, 0x34, 15, 'B', 0});
+  PutBytes(BookRecord(2), {0x98, 0x76, 0x54, 0x32, 0x10, 0x98, 0x76, 0xFF, 'C', 0});
+  std::memset(CommData() + kAddressBookSlotFree + 3, 0xFF, 125);
+  PutBytes(kRadioIdBitmap, {1});
+  PutBytes(kRadioIdBase, {0x00, 0x12, 0x34, 0x56, 1, 'R', 0});
   StartRead();
 
-  EXPECT_FALSE(GetCBFromCommData());
+  EXPECT_TRUE(GetCBFromCommData());
+  EXPECT_TRUE(GetPersonFromCommData());
 
-  EXPECT_FALSE(State().readOk);
-  EXPECT_EQ(notifier_.Texts(),
-            QStringList{QStringLiteral("GetCBFromCommData_Error:1---2940018\r\n") +
-                        DumpCommDataHex(0x2940018, 24)});
-  EXPECT_EQ(Entry(1).Num, 0);
+  EXPECT_TRUE(State().readOk);
+  EXPECT_TRUE(notifier_.Texts().isEmpty());
+  EXPECT_EQ(Text(Entry(0).CallID), QStringLiteral("555"));
+  EXPECT_EQ(Text(Entry(1).CallID), QStringLiteral("12345678901234"));
+  EXPECT_EQ(Entry(1).Num, 14);
+  EXPECT_EQ(Text(Entry(2).CallID), QStringLiteral("98765432109876"));
+  EXPECT_EQ(Entry(2).Num, 14);
+  EXPECT_EQ(RadioId(0).Code, 123456);
+
+  // What was read can be written back.
+  notifier_.Clear();
+  StartBuild();
+  EXPECT_TRUE(SetCommDataByCB());
+  EXPECT_EQ(Bytes(BookRecord(1), 8), V({0x12, 0x34, 0x56, 0x78, 0x90, 0x12, 0x34, 14}));
+  EXPECT_TRUE(notifier_.Texts().isEmpty());
 }
 
 TEST_F(PersonZoneImageTest, ReadersDoNothingAfterAnEarlierFailure) {

@@ -31,8 +31,8 @@ class SettingsTest : public ImageTest {
   void Restart() {
     image::ImageState& s = image::State();
     std::memset(image::CommData() + kSettingsAreas, 0, kSettingsAreasSize);
-    std::memset(s.TransferBlockMap.get(), 0, image::kBlockCount);
-    std::memset(s.FactoryBlockMap.get(), 0, image::kBlockCount);
+    s.TransferBlockMap.Clear();
+    s.FactoryBlockMap.Clear();
     s.WriteMarking = true;
     s.FactoryExportMode = false;
     image::InitEpmExportFlags();

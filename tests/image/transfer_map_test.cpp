@@ -18,7 +18,6 @@ namespace {
 
 using imagetest::MarkedBlocks;
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
 // (pass, block number) in the order a transfer moves them.
 using Step = std::pair<int, int32_t>;
@@ -330,20 +329,17 @@ TEST_F(DmrIdListMarks, AcceptTheLargestPossibleList) {
 }
 
 TEST_F(DmrIdListMarks, RefuseAnEndAddressBeyondTheListsArea) {
+  // The transfer goes on without a box; the end of the read reports it.
   platform::RecordingNotifier notifier;
   platform::ScopedNotifier scope(&notifier);
   for (uint32_t end : {static_cast<uint32_t>(kDmrIdEndAddressMax) + 1, 0x7FFFFFFFu, 0x8000000u}) {
     imagetest::ResetImageState();
     Choose(true, false);
-    notifier.Clear();
     EXPECT_TRUE(MarkWithEnd(end).empty()) << std::hex << end;
     EXPECT_FALSE(ok_);
     EXPECT_TRUE(State().dmrIdHeaderCorrupt);
-    ASSERT_EQ(notifier.Texts().size(), 1);
-    EXPECT_THAT(notifier.Texts()[0].toStdString(), HasSubstr("MarkUsedRecordBlocks_Error:"));
-    const QString hex = QString::number(end, 16).toUpper().rightJustified(8, QLatin1Char('0'));
-    EXPECT_THAT(notifier.Texts()[0].toStdString(), HasSubstr(hex.toStdString()));
   }
+  EXPECT_TRUE(notifier.Texts().isEmpty());
 }
 
 TEST_F(DmrIdListMarks, ACorruptHeaderStillLetsTheOtherDataBeRead) {

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -49,7 +50,10 @@ TEST_F(WholeImageTest, ARichDataSetComesBackFromTheImage) {
   ExpectSameUsedLists(*read, *written);
   for (int k = 0; k < model::kEncryptionKeyCount; ++k)
     ExpectSameRecord(read->EncryptionKeys[k], written->EncryptionKeys[k], "key", k);
-  EXPECT_EQ(read->AutoRepFreqs, written->AutoRepFreqs);
+  // Offsets come back as their 10 Hz units times 0.00001.
+  for (int n = 0; n < model::kAutoRepOffsetCount; ++n)
+    EXPECT_EQ(read->AutoRepFreqs[n], std::llround(written->AutoRepFreqs[n] * 100000) * 0.00001)
+        << n;
   ExpectSameRecord(read->Header.Option, written->Header.Option, "options", 0);
   ExpectSameRecord(read->Header.Tone5, written->Header.Tone5, "5-tone", 0);
   ExpectSameRecord(read->Header.Tone2, written->Header.Tone2, "2-tone", 0);

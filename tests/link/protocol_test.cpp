@@ -48,6 +48,14 @@ TEST(ProtocolChecksum, DefaultIndexesCountFromTheEnd) {
   EXPECT_FALSE(CheckByteSum8(Bytes(frame), 1, 21, 30));  // outside the frame
 }
 
+TEST(ProtocolChecksum, BigEndianNumberOnlyFromBytesThatAreThere) {
+  const QByteArray bytes = Hex("0012345678");
+  EXPECT_EQ(BigEndian32(Bytes(bytes), 1), 0x12345678);
+  // A reply too short for the number gives 0 and reads nothing outside it.
+  for (int offset : {-1, 2, 5}) EXPECT_EQ(BigEndian32(Bytes(bytes), offset), 0) << offset;
+  EXPECT_EQ(BigEndian32({}, 0), 0);
+}
+
 TEST(ProtocolReplies, HandshakeAndAcknowledge) {
   const QByteArray maker(reinterpret_cast<const char*>(kHandshakeMakerBytes.data()), 2);
   EXPECT_TRUE(IsHandshakeReply(Bytes(maker + '\x06')));

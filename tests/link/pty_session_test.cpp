@@ -1,10 +1,13 @@
 // Sessions over a pseudo-terminal, through the real serial port.
+#include <QComboBox>
+#include <QPushButton>
 #include <QSerialPort>
 #include <cstring>
 
 #include "image/memory_map.h"
 #include "link/port_settings.h"
 #include "link/protocol.h"
+#include "link/ui/frm_com_set.h"
 #include "model/lang_text.h"
 #include "session_fixture.h"
 
@@ -61,6 +64,26 @@ TEST_F(PtySessionTest, ReadOfTheDmrIdList) {
                         m + image::kDmrIdStream + image::kBankSize, 112),
             0);
   EXPECT_EQ(image::CommData()[image::kDmrIdStream + 100000], 0);  // the bank's tail is not read
+}
+
+TEST_F(PtySessionTest, ReadThroughAPortPathTypedInThePortDialog) {
+  // The system lists no port; the user types the device path of the radio.
+  Link().comPort.clear();
+  FrmComSet dialog([] { return QStringList(); });
+  dialog.findChild<QComboBox*>("Combo1")->setEditText(radio.PtyName());
+  dialog.findChild<QPushButton*>("CommandOK")->click();
+  ASSERT_EQ(dialog.result(), QDialog::Accepted) << Shown().join(u'|').toStdString();
+  EXPECT_EQ(Link().comPort, radio.PtyName());
+  EXPECT_EQ(ReadComPortSetting(), radio.PtyName());
+
+  // A read through the real serial port on that path.
+  std::memset(radio.Memory() + image::kPasswordBlock + 8, 0, 4);
+  image::State().TransferSelection[image::kSelDigitalContactList] = 1;
+  image::State().TransferSelection[image::kSelOtherData] = 0;
+  ASSERT_TRUE(RunDataSession(kReadSession));
+  EXPECT_EQ(Shown(), QStringList{model::LangText(2004)});
+  EXPECT_EQ(radio.blockReads, 2);  // the password block and the DMR ID list header
+  EXPECT_EQ(Calls().parseCommData, 1);
 }
 
 TEST_F(PtySessionTest, PortInUseOrAbsentGivesText2002WithTheReason) {

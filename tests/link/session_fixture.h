@@ -58,7 +58,7 @@ class SessionTest : public ::testing::Test {
   bool RunDataSession(int16_t kind);
   bool RunIdentityRead();
   // Shortens the read time-outs (for replies that never come).
-  void ShortTimeouts(int readMs = 40) { SessionTimeouts().readMs = readMs; }
+  void ShortTimeouts(int readMs = 10) { SessionTimeouts().readMs = readMs; }
   // Message texts shown, by language id where one matches.
   QStringList Shown() const { return notifier.Texts(); }
   static QString Text(int id);

@@ -1,9 +1,13 @@
 // Whole radio sessions against the simulated radio over the in-process port.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "image/memory_map.h"
 #include "image/transfer_map.h"
@@ -132,18 +136,52 @@ TEST_F(SessionTest, ReadTakesEveryMarkedBlockOncePassByPass) {
   EXPECT_EQ(ReadCommHandleSetting(), 0);
 }
 
+// The results that sessions report to the windows that wait for them.
+std::vector<std::pair<int, bool>> EndedSessions(const std::function<void()>& run) {
+  std::vector<std::pair<int, bool>> ended;
+  const auto connection =
+      QObject::connect(&Events(), &SessionEvents::SessionEnded,
+                       [&ended](int kind, bool ok) { ended.emplace_back(kind, ok); });
+  run();
+  QObject::disconnect(connection);
+  return ended;
+}
+
 TEST_F(SessionTest, ReadWhoseConversionFailsKeepsTheDataAndSaysSo) {
   FillSmallCodeplug(radio);
   Calls().failConversion = true;
   model::DataState().CurFileName = QStringLiteral("mine.rdt");
 
-  ASSERT_TRUE(RunDataSession(kReadSession));
+  const auto ended = EndedSessions([this] { ASSERT_TRUE(RunDataSession(kReadSession)); });
 
+  // The read failed as a whole, and says so to whoever waits for it.
+  EXPECT_EQ(ended, (std::vector<std::pair<int, bool>>{{kReadSession, false}}));
   EXPECT_EQ(Shown(), QStringList{Text(2006)});
   EXPECT_EQ(model::DataState().CurFileName, "mine.rdt");
   EXPECT_FALSE(model::DataState().IsUnsavedData);
   EXPECT_EQ(Calls().showList, 0);
   EXPECT_EQ(Link().SessionKind, kNoSession);
+}
+
+TEST_F(SessionTest, ReadWithACorruptDmrIdListHeaderSaysTheListWasNotRead) {
+  FillSmallCodeplug(radio);
+  PutLE32(radio.Memory() + image::kDmrIdEndAddress, 0x7FFFFFF0);
+  image::State().TransferSelection[image::kSelDigitalContactList] = 1;
+
+  const auto ended = EndedSessions([this] { ASSERT_TRUE(RunDataSession(kReadSession)); });
+
+  // The other data were read; the closing message names what was not.
+  EXPECT_EQ(ended, (std::vector<std::pair<int, bool>>{{kReadSession, true}}));
+  EXPECT_EQ(Shown(), QStringList{Text(2004) + u'\n' + Text(98200)});
+  EXPECT_EQ(Calls().parseCommData, 1);
+  for (int32_t a : ReadAddresses(radio.frames)) EXPECT_LT(a, image::kDmrIdStream) << std::hex << a;
+
+  // A sound header again: no such line.
+  notifier.Clear();
+  radio.frames.clear();
+  PutLE32(radio.Memory() + image::kDmrIdEndAddress, image::kDmrIdStream + 63);
+  ASSERT_TRUE(RunDataSession(kReadSession));
+  EXPECT_EQ(Shown(), QStringList{Text(2004)});
 }
 
 // Stands in for the image build: writes a few areas and marks their blocks.
@@ -264,7 +302,7 @@ TEST_F(SessionTest, LostReplyAfterTwoResendsAndCancelEndsWithFailure) {
     int16_t kind;
     int failureText;
   } cases[] = {{kReadSession, 2006}, {kWriteSession, 2007}, {kIdentitySession, 2008}};
-  ShortTimeouts();
+  ShortTimeouts(5);  // nine waits of 16 bytes each
   image::Seams().BuildCommData = &BuildTestImage;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -281,6 +319,27 @@ TEST_F(SessionTest, LostReplyAfterTwoResendsAndCancelEndsWithFailure) {
     EXPECT_EQ(Link().SessionKind, kNoSession);
     EXPECT_FALSE(IsRadioPortOpen());
   }
+}
+
+TEST_F(SessionTest, AReplyWaitLastsItsWholeTimeOut) {
+  // A coarse timer ends some waits up to 5% early; every resend must come
+  // no earlier than the read time-out for the reply asked for.
+  constexpr int kReadMs = 40;
+  ShortTimeouts(kReadMs);
+  QElapsedTimer clock;
+  clock.start();
+  std::vector<qint64> sent;
+  radio.loseReplyTo = [&](const QByteArray& f) {
+    sent.push_back(clock.elapsed());
+    return f == HandshakeFrame();
+  };
+  notifier.QueueAnswers({platform::Answer::Retry, platform::Answer::Cancel});
+
+  ASSERT_TRUE(RunIdentityRead());
+
+  ASSERT_EQ(sent.size(), 6u);
+  for (size_t i = 1; i < sent.size(); ++i)
+    EXPECT_GE(sent[i] - sent[i - 1], kReadMs * (1 + kHandshakeReplyLength)) << i;
 }
 
 TEST_F(SessionTest, HandshakeOfAnotherMakerIsNotAccepted) {

@@ -45,7 +45,8 @@ TEST_F(LangTextTest, ReadsSectionsTrimsAndCaches) {
             "[MSG]\n9001=Save?\n[OTHER]\n");
   model::SetLanguageIndex(1);
   EXPECT_EQ(model::LangText(2001), QStringLiteral("Out of band"));
-  EXPECT_EQ(model::LangText(2002), QStringLiteral("  quoted  "));
+  // Quotes keep the trailing blanks; the leading ones go, as from any value.
+  EXPECT_EQ(model::LangText(2002), QStringLiteral("quoted  "));
   EXPECT_EQ(model::LangText(2001, QStringLiteral("OPTION")), QStringLiteral("Option text"));
   EXPECT_EQ(model::LangText(9001, QStringLiteral("msg")), QStringLiteral("Save?"));
   EXPECT_EQ(model::LangText(12345), QString());

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses with clang and runs them.
+#
+#   scripts/fuzz.sh [target] [seconds]
+#
+# target: open_data_file, dcf_file, radio_read or link_replies; "all" or none
+# runs each in turn. seconds: how long each runs (60 by default).
+# Every run starts from tests/fuzz/corpus/<target>/ (seeded by the program's
+# own writers when empty) and merges what it found back into it in minimised
+# form, so the corpus stays small; ./test.sh replays it. A crash or a failed
+# check leaves its input as tests/fuzz/findings/<target>/crash-*.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+targets=(open_data_file dcf_file radio_read link_replies)
+target="${1:-all}"
+seconds="${2:-60}"
+if [ "$target" != "all" ] && [[ ! " ${targets[*]} " =~ " ${target} " ]]; then
+  echo "unknown target: $target (one of: ${targets[*]}, all)" >&2
+  exit 2
+fi
+if [ "$target" != "all" ]; then targets=("$target"); fi
+
+scripts/install-deps.sh
+# clang and its runtime libraries (libFuzzer, the sanitizers), when missing.
+missing=()
+for p in clang libclang-rt-14-dev; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+build=build/fuzz
+mkdir -p "$build"
+# Several runs may start at once (one target each): one builds at a time.
+(
+  flock 9
+  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVENDRA_FUZZ=ON -DVENDRA_TESTS=OFF -DVENDRA_BENCH=OFF >/dev/null
+  cmake --build "$build" --target fuzz_write_seeds $(printf 'fuzz_%s ' "${targets[@]}")
+) 9>"$build/.build-lock"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export TMPDIR="${FUZZ_TMPDIR:-${TMPDIR:-/tmp}}"
+
+status=0
+for t in "${targets[@]}"; do
+  corpus="tests/fuzz/corpus/$t"
+  findings="tests/fuzz/findings/$t"
+  work="$build/work/$t"
+  mkdir -p "$corpus" "$findings" "$work"
+  if [ -z "$(ls -A "$corpus")" ]; then "$build/bin/fuzz_write_seeds" tests/fuzz/corpus; fi
+  # The run adds what it finds to a scratch corpus seeded with the kept one.
+  rm -rf "$work/new"
+  mkdir -p "$work/new"
+  echo "== $t: fuzzing for $seconds s"
+  if ! "$build/bin/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 \
+      -artifact_prefix="$findings/" -print_final_stats=1 "$work/new" "$corpus" \
+      2>&1 | tee "$work/log.txt" | grep -E "^#[0-9]+ +(INITED|DONE)|stat::|ERROR|check failed"; then
+    :
+  fi
+  if grep -qE "ERROR: |check failed|deadly signal" "$work/log.txt"; then
+    echo "== $t: a finding; see $findings/ and $work/log.txt"
+    status=1
+  fi
+  # Keep only the inputs that reach code no other kept input reaches: the
+  # smallest set of inputs that covers every edge that kept and new inputs
+  # cover together.
+  rm -rf "$work/merged"
+  mkdir -p "$work/merged"
+  "$build/bin/fuzz_$t" -set_cover_merge=1 -use_counters=0 -rss_limit_mb=4096 -timeout=30 \
+    "$work/merged" "$corpus" "$work/new" >"$work/merge.txt" 2>&1 || true
+  if [ -n "$(ls -A "$work/merged")" ]; then
+    rm -f "$corpus"/*
+    cp "$work/merged"/* "$corpus"/
+  fi
+  echo "== $t: corpus $(ls "$corpus" | wc -l) files, $(du -sh "$corpus" | cut -f1)"
+done
+exit $status

@@ -1,0 +1,665 @@
+#include "fuzz/fuzz_targets.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "datafile/change_test.h"
+#include "datafile/data_set_copies.h"
+#include "datafile/dcf_file.h"
+#include "datafile/file_data.h"
+#include "datafile/file_version.h"
+#include "datafile/model_hooks.h"
+#include "datafile/payload_fields.h"
+#include "datafile/payload_writer.h"
+#include "datafile/rdt_container.h"
+#include "datafile/stored_records.h"
+#include "image/comm_data.h"
+#include "image/memory_map.h"
+#include "image/read_passes.h"
+#include "image/transfer_map.h"
+#include "image/whole_image.h"
+#include "link/link_state.h"
+#include "link/protocol.h"
+#include "link/transfer.h"
+#include "link/transfer_hooks.h"
+#include "model/band.h"
+#include "model/data_file_hooks.h"
+#include "model/data_set.h"
+#include "model/lang_text.h"
+#include "model/member_tidy.h"
+#include "model/model_globals.h"
+#include "model/new_data.h"
+#include "platform/notifier.h"
+#include "platform/program_paths.h"
+
+namespace fuzz {
+
+namespace {
+
+// What every harness shares: a folder for files, the recorder of message
+// boxes, and the data and globals of new data, which each input starts from.
+struct Env {
+  QTemporaryDir dir;
+  platform::RecordingNotifier notifier;
+  std::unique_ptr<model::DataSet> newData;
+  model::ModelGlobals globals;
+};
+
+Env* environment = nullptr;
+
+Env& E() {
+  SetUpOnce();
+  return *environment;
+}
+
+QString Path(const char* name) { return E().dir.filePath(QLatin1String(name)); }
+
+std::string Texts() {
+  return E()
+      .notifier.Texts()
+      .join(QStringLiteral(" | "))
+      .replace(u'\r', u' ')
+      .replace(u'\n', u' ')
+      .toStdString();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Both data sets, the globals and the data file's state as new data leaves
+// them. The sets are copied only when the last input may have changed them.
+bool& SetsChanged() {
+  static bool changed = true;
+  return changed;
+}
+
+void StartFromNewData() {
+  Env& e = E();
+  if (SetsChanged()) {
+    model::Working() = *e.newData;
+    model::FileImage() = *e.newData;
+    SetsChanged() = false;
+  }
+  model::Globals() = e.globals;
+  model::DataState() = model::DataSetState();
+  e.notifier.Clear();
+}
+
+// --- Comparing two data sets ---------------------------------------------
+
+// The first field of a record pair that the change test sees as different,
+// down to the field of a nested record; "?" when there is none.
+std::string FieldDifference(const char* a, const char* b,
+                            std::span<const model::StoredField> fields, uint8_t context) {
+  for (const model::StoredField& f : fields) {
+    if (model::StoredFieldsEqual(a, b, std::span<const model::StoredField>(&f, 1), context))
+      continue;
+    if (f.kind != model::StoredField::Kind::Record) return f.name;
+    for (int i = 0; i < f.count; ++i) {
+      const size_t at = f.memberOffset + static_cast<size_t>(i) * f.memberStride;
+      const std::string inner =
+          FieldDifference(a + at, b + at, f.layout->fields, f.compareAs ? f.compareAs : context);
+      if (inner != "?") return std::string(f.name) + "[" + std::to_string(i) + "]." + inner;
+    }
+    return f.name;
+  }
+  return "?";
+}
+
+template <typename T>
+std::string FieldDifference(const T& a, const T& b, uint8_t context) {
+  return FieldDifference(reinterpret_cast<const char*>(&a), reinterpret_cast<const char*>(&b),
+                         datafile::StoredForm<T>::Layout().fields, context);
+}
+
+template <typename Table>
+std::string TableDifference(const char* name, const Table& a, const Table& b,
+                            uint8_t context = datafile::kCompareRecord) {
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::memcmp(&a[i], &b[i], sizeof a[i]) == 0) continue;
+    if (a[i].Valid != b[i].Valid)
+      return std::string(name) + "[" + std::to_string(i) + "].Valid " + std::to_string(a[i].Valid) +
+             " -> " + std::to_string(b[i].Valid);
+    if (a[i].Valid < 1) continue;
+    const std::string field = FieldDifference(a[i], b[i], context);
+    if (field != "?") return std::string(name) + "[" + std::to_string(i) + "]." + field;
+  }
+  return {};
+}
+
+template <typename T>
+std::string RecordDifference(const char* name, const T& a, const T& b) {
+  const std::string field = FieldDifference(a, b, datafile::kCompareRecord);
+  return field == "?" ? std::string() : std::string(name) + "." + field;
+}
+
+// Where two sets' lists differ for the change test: the records in use, the
+// in-use words, the encryption keys and the auto-repeater offsets.
+std::string ListsDifference(const model::DataSet& a, const model::DataSet& b) {
+  for (const std::string& d :
+       {TableDifference("Channels", a.Channels, b.Channels),
+        TableDifference("RadioIds", a.RadioIds, b.RadioIds),
+        TableDifference("Zones", a.Zones, b.Zones),
+        TableDifference("ScanLists", a.ScanLists, b.ScanLists),
+        TableDifference("AddressBook", a.AddressBook, b.AddressBook),
+        TableDifference("Contacts", a.Contacts, b.Contacts),
+        TableDifference("RX_Contacts", a.RX_Contacts, b.RX_Contacts, datafile::kCompareDmrIdList),
+        TableDifference("PresetSms", a.PresetSms(), b.PresetSms()),
+        TableDifference("FmChannels", a.FmChannels, b.FmChannels),
+        TableDifference("GroupLists", a.GroupLists, b.GroupLists),
+        TableDifference("Tone2Decode", a.Tone2Decode, b.Tone2Decode)}) {
+    if (!d.empty()) return d;
+  }
+  for (size_t i = 0; i < a.EncryptionKeys.size(); ++i) {
+    const std::string d =
+        RecordDifference("EncryptionKeys", a.EncryptionKeys[i], b.EncryptionKeys[i]);
+    if (!d.empty()) return d + " of key " + std::to_string(i);
+  }
+  for (size_t i = 0; i < a.AutoRepFreqs.size(); ++i)
+    if (!(a.AutoRepFreqs[i] == b.AutoRepFreqs[i]))
+      return "AutoRepFreqs[" + std::to_string(i) + "] " + std::to_string(a.AutoRepFreqs[i]) +
+             " -> " + std::to_string(b.AutoRepFreqs[i]);
+  return {};
+}
+
+// Where the change test sees two sets differ; empty when it sees none.
+std::string Difference(const model::DataSet& a, const model::DataSet& b) {
+  if (datafile::RecordsEqualEditionA(a, b) && datafile::SettingsEqualEditionA(a, b)) return {};
+  if (std::string d = ListsDifference(a, b); !d.empty()) return d;
+  for (const std::string& d :
+       {RecordDifference("Option", a.Header.Option, b.Header.Option),
+        RecordDifference("Tone5", a.Header.Tone5, b.Header.Tone5),
+        RecordDifference("DTMF", a.Header.DTMF, b.Header.DTMF),
+        RecordDifference("Tone2", a.Header.Tone2, b.Header.Tone2),
+        RecordDifference("Alert", a.Header.Alert, b.Header.Alert),
+        RecordDifference("OneKey", a.Header.OneKey, b.Header.OneKey),
+        RecordDifference("ToneTip", a.ToneTip, b.ToneTip), RecordDifference("APRS", a.APRS, b.APRS),
+        RecordDifference("PowerOn", a.PowerOn, b.PowerOn)}) {
+    if (!d.empty()) return d;
+  }
+  return "another part of the lists or settings";
+}
+
+// Values after they went through the data file's own conversions, which a
+// save applies to any data: D(n,k) keeps k decimals, B a byte (a negative value
+// 0, any other modulo 256), I2 -255 to -1 as 1 to 255. Only these members are
+// taken through them, so any other change a save makes still shows.
+using Form = datafile::PayloadField::Form;
+
+// The run's members of the given forms, once per table.
+std::vector<datafile::PayloadField> FieldsOfForms(std::span<const datafile::PayloadField> run,
+                                                  std::initializer_list<Form> forms) {
+  std::vector<datafile::PayloadField> fields;
+  for (const datafile::PayloadField& f : run)
+    if (std::find(forms.begin(), forms.end(), f.form) != forms.end()) fields.push_back(f);
+  return fields;
+}
+
+template <typename T>
+void ThroughFields(T& record, const std::vector<datafile::PayloadField>& fields) {
+  if (fields.empty()) return;
+  datafile::FileData p;
+  const datafile::PayloadVersion current;
+  p.BeginWrite(64);
+  datafile::PutPayloadFields(p, &record, fields, current);
+  if (p.Failed()) return;
+  p.EndWrite();
+  datafile::FileData read(p.Bytes());
+  datafile::GetPayloadFields(read, &record, fields, current);
+}
+
+// One record, or each record in use of a table.
+template <typename T>
+void ThroughForms(T& record, std::span<const datafile::PayloadField> run,
+                  std::initializer_list<Form> forms) {
+  ThroughFields(record, FieldsOfForms(run, forms));
+}
+
+template <typename T, size_t N>
+void ThroughForms(std::array<T, N>& table, std::span<const datafile::PayloadField> run,
+                  std::initializer_list<Form> forms) {
+  const std::vector<datafile::PayloadField> fields = FieldsOfForms(run, forms);
+  for (T& record : table)
+    if (record.Valid > 0) ThroughFields(record, fields);
+}
+
+// An auto-repeater value in n bytes at 5 decimals.
+void ThroughDecimal(double& f, int n) {
+  datafile::FileData p;
+  p.BeginWrite(8);
+  p.FilePutDecimal(f, 5, n);
+  if (p.Failed()) return;
+  p.EndWrite();
+  datafile::FileData read(p.Bytes());
+  f = read.FileGetDecimal(5, n);
+}
+
+int16_t ThroughI2(int16_t v) { return v >= -255 && v < 0 ? static_cast<int16_t>(v + 256) : v; }
+
+// The data as a save and an open give them back for data a versioned file
+// brought: only the decimals can differ.
+void ThroughDecimalFields(model::DataSet& s) {
+  namespace runs = datafile::payload_runs;
+  ThroughForms(s.Channels, runs::ChannelEntry(), {Form::D});
+  ThroughForms(s.FmChannels, runs::FmEntry(), {Form::D});
+  ThroughForms(s.Header.Tone2.Inf, runs::Tone2Entry(), {Form::D});
+  ThroughForms(s.Tone2Decode, runs::Tone2DecodeEntry(), {Form::D});
+  ThroughForms(s.Header.Option, runs::OptionFirstBlock(), {Form::D});
+  for (double& f : s.AutoRepFreqs) ThroughDecimal(f, 3);
+  for (double& f : s.AutoRepFreq) ThroughDecimal(f, 4);
+}
+
+// The same for the lists of data a legacy file brought, whose numbers the
+// byte and I2 forms convert; a save also trims receive group lists.
+void ThroughListForms(model::DataSet& s) {
+  namespace runs = datafile::payload_runs;
+  const std::initializer_list<Form> all = {Form::B, Form::I2, Form::D};
+  ThroughForms(s.Channels, runs::ChannelEntry(), all);
+  ThroughForms(s.RadioIds, runs::RadioIdEntry(), all);
+  for (model::ZoneData& z : s.Zones) {
+    for (int i = 0; i < z.CHs && i < model::kZoneMemberCount; ++i)
+      z.CH_Index[i] = ThroughI2(z.CH_Index[i]);
+    z.CurWorkCH = ThroughI2(z.CurWorkCH);
+    z.CurWorkCH_Sub = ThroughI2(z.CurWorkCH_Sub);
+  }
+  ThroughForms(s.ScanLists, runs::ScanListHead(), all);
+  for (model::ScanData& l : s.ScanLists) {
+    for (int i = 0; i < l.CHs && i < model::kScanMemberCount; ++i) {
+      l.Zone_Index[i] = datafile::ToFileByte(l.Zone_Index[i]);
+      l.CH_Index[i] = ThroughI2(l.CH_Index[i]);
+    }
+  }
+  for (model::CBData& e : s.AddressBook) e.Num = datafile::ToFileByte(e.Num);
+  ThroughForms(s.Contacts, runs::CountedContactEntry(), all);
+  ThroughForms(s.RX_Contacts, runs::CountedContactEntry(), all);
+  ThroughForms(s.FmChannels, runs::FmEntry(), all);
+  for (model::GCallData& g : s.GroupLists) model::TrimGroupListMembers(g);
+  ThroughForms(s.Tone2Decode, runs::Tone2DecodeEntry(), all);
+  for (double& f : s.AutoRepFreqs) ThroughDecimal(f, 3);
+}
+
+}  // namespace
+
+// --- Set-up -----------------------------------------------------------------
+
+void SetUpOnce() {
+  if (environment) return;
+  environment = new Env;  // lives for the process
+  Env& e = *environment;
+  platform::ProgramPaths::SetProgramFolder(QStringLiteral(VENDRA_SOURCE_DIR "/resources"));
+  platform::ProgramPaths::SetUserFolder(e.dir.path());
+  model::ClearLanguageCache();
+  platform::SetNotifier(&e.notifier);
+  model::InitModelGlobals();
+  model::SetLanguageIndex(1);
+  datafile::InstallModelHooks();
+  model::InitAllData();
+  e.newData = std::make_unique<model::DataSet>(model::Working());
+  e.globals = model::Globals();
+}
+
+// --- The data file ----------------------------------------------------------
+
+namespace {
+
+// Saves the working data as File/Save does; the file's bytes, or what failed.
+std::string Save(const QString& path, QByteArray& bytes) {
+  Env& e = E();
+  e.notifier.Clear();
+  QFile::remove(path);
+  model::DataState().CurFileName = path;
+  datafile::SaveData();
+  if (e.notifier.Texts() != QStringList{QStringLiteral("Save File OK")})
+    return "the save refuses the data: " + Texts();
+  bytes = ReadAll(path);
+  return {};
+}
+
+// The checks on data that a file opened into: it saves, the saved file opens
+// with the same data and saves the same bytes again, and the legacy export
+// takes it too. A versioned file is read into every field the data file
+// defines, so all of them must come back; a legacy file holds records raw,
+// and the data file keeps of them the lists' records in use (entries not in
+// use and 16-bit settings take the data file's own forms).
+std::string SavesAndReopens(bool versioned) {
+  Env& e = E();
+  // One copy for the process: a fresh 35 MB set per input costs more than the rest.
+  static const auto opened = std::make_unique<model::DataSet>();
+  *opened = model::Working();
+  const QString first = Path("saved1.rdt");
+  QByteArray bytes1;
+  if (std::string failure = Save(first, bytes1); !failure.empty()) return failure;
+
+  e.notifier.Clear();
+  int16_t quiet = -1;
+  if (datafile::OpenDataFileAt(first, quiet) == 0)
+    return "the saved file does not open: " + Texts();
+  if (!e.notifier.Texts().isEmpty()) return "the saved file opens with a message: " + Texts();
+  if (versioned)
+    ThroughDecimalFields(*opened);
+  else
+    ThroughListForms(*opened);
+  const std::string d = versioned ? Difference(*opened, model::Working())
+                                  : ListsDifference(*opened, model::Working());
+  if (!d.empty()) return "the save changed the data: " + d;
+
+  QByteArray bytes2;
+  if (std::string failure = Save(Path("saved2.rdt"), bytes2); !failure.empty()) return failure;
+  if (bytes1 != bytes2) {
+    // Where: the data of the second save, opened again, against those saved.
+    *opened = model::Working();
+    int16_t again = -1;
+    datafile::OpenDataFileAt(Path("saved2.rdt"), again);
+    return "the second save differs from the first: " + Difference(*opened, model::Working());
+  }
+
+  e.notifier.Clear();
+  QByteArray legacy;
+  if (!datafile::GetCurAllData() || !datafile::BuildDcfFile(legacy))
+    return "the legacy export refuses the data: " + Texts();
+  return {};
+}
+
+}  // namespace
+
+std::string OpenDataFileInput(const uint8_t* data, size_t size) {
+  StartFromNewData();
+  const QString input = Path("input.rdt");
+  if (!WriteAll(input,
+                QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))))
+    return "the input could not be written";
+  int16_t quiet = -1;
+  if (datafile::OpenDataFileAt(input, quiet) == 0) {
+    // A refused file changes nothing.
+    if (std::memcmp(&model::Working(), E().newData.get(), sizeof(model::DataSet)) != 0)
+      return "a refused file changed the working data";
+    if (model::DataState().CurFileName != QString()) return "a refused file changed the file name";
+    return {};
+  }
+  SetsChanged() = true;
+  return SavesAndReopens(datafile::IsVersionTag(QString::fromLatin1(
+      reinterpret_cast<const char*>(data), static_cast<qsizetype>(std::min<size_t>(size, 5)))));
+}
+
+std::string DcfFileInput(const uint8_t* data, size_t size) {
+  StartFromNewData();
+  SetsChanged() = true;
+  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  datafile::ReadDcfFile(bytes, model::FileImage());
+  return {};
+}
+
+// --- The radio read ---------------------------------------------------------
+
+namespace {
+
+// Where the read passes and the converters look. A flat area is `size` bytes
+// from `address`; a list is `count` records of `size` bytes, `stride` apart or
+// banked `perBank` to a 256 KiB bank; the DMR ID stream is addressed by its
+// stream offset.
+struct ImageArea {
+  int32_t address;
+  int32_t size;
+  int32_t count = 1;
+  int32_t stride = 0;
+  int32_t perBank = 0;
+};
+
+std::vector<ImageArea> ImageAreas() {
+  using namespace image;
+  std::vector<ImageArea> areas;
+  for (const MarkArea& a : ReadFixedAreas()) areas.push_back({a.address, a.length});
+  for (const RecordWalk& w : UsedRecordWalks())
+    areas.push_back({w.base, w.length, w.count, w.stride, w.perBank});
+  areas.push_back({kContactBitmap, kContactBitmapSize + 1});
+  areas.push_back({kContactDirectory, kContactCount * kContactDirectoryEntrySize});
+  areas.push_back({kContactBase, kContactSize, kContactCount, kContactSize, kContactsPerBank});
+  areas.push_back({kAddressBookBase, kAddressBookSize, 256, kAddressBookSize});
+  areas.push_back({kPresetTextBase, kPresetTextSize, 256, kPresetTextSize, kPresetTextsPerBank});
+  areas.push_back({kDmrIdHeader, kDmrIdHeaderSize});
+  areas.push_back({kIdentityBlock, kIdentityBlockSize});
+  areas.push_back({kTone5Settings, 64});
+  areas.push_back({kDmrIdStream, kDmrIdCount * kDmrIdRecordMaxSize, -1});  // stream offsets
+  return areas;
+}
+
+// The ranges the last input wrote; the next input clears them first.
+std::vector<std::pair<int32_t, int32_t>>& Written() {
+  static std::vector<std::pair<int32_t, int32_t>> ranges;
+  return ranges;
+}
+
+void PutImageBytes(int32_t address, const uint8_t* bytes, int32_t n) {
+  n = std::min(n, image::kCommDataSize - address);
+  if (address < 0 || n <= 0) return;
+  std::memcpy(image::CommData() + address, bytes, static_cast<size_t>(n));
+  Written().emplace_back(address, n);
+}
+
+}  // namespace
+
+std::string RadioReadInput(const uint8_t* data, size_t size) {
+  StartFromNewData();
+  SetsChanged() = true;
+  for (const auto& [address, n] : Written()) std::memset(image::CommData() + address, 0, n);
+  Written().clear();
+  if (size < 2) return {};
+  static const std::vector<ImageArea> areas = ImageAreas();
+
+  // Byte 0: the transfer choice; byte 1: the radio's band code. Then chunks:
+  // area, record (2 bytes), offset (2 bytes), length, bytes; a flat area or
+  // the stream takes record and offset together as one offset.
+  image::ImageState& img = image::State();
+  img.TransferSelection[image::kSelDigitalContactList] = data[0] & 1;
+  img.TransferSelection[image::kSelOtherData] = (data[0] & 2) || !(data[0] & 1) ? 1 : 0;
+  const int16_t band = static_cast<int16_t>(data[1] % 16);
+  size_t at = 2;
+  while (at + 6 <= size) {
+    const ImageArea& area = areas[data[at] % areas.size()];
+    const int32_t index = data[at + 1] | data[at + 2] << 8;
+    const int32_t offset = data[at + 3] | data[at + 4] << 8;
+    const int32_t length = std::min<int32_t>(data[at + 5], static_cast<int32_t>(size - at - 6));
+    const uint8_t* bytes = data + at + 6;
+    at += 6 + static_cast<size_t>(length);
+    const int32_t flat = static_cast<int32_t>((int64_t{index} << 16 | offset) % area.size);
+    if (area.count < 0) {
+      // The DMR ID stream: byte by byte through the bank rule.
+      for (int32_t k = 0; k < length && flat + k < area.size; ++k)
+        PutImageBytes(image::DmrIdStreamAddress(flat + k), bytes + k, 1);
+    } else if (area.count == 1) {
+      PutImageBytes(area.address + flat, bytes, std::min(length, area.size - flat));
+    } else {
+      const int32_t n = index % area.count;
+      const int32_t record =
+          area.perBank > 0 ? image::BankedRecordAddress(area.address, n, area.perBank, area.stride)
+                           : area.address + n * area.stride;
+      const int32_t start = offset % area.size;
+      PutImageBytes(record + start, bytes, std::min(length, area.size - start));
+    }
+  }
+
+  // The read passes as the transfer walks them, then the end of the read.
+  image::StartTransferMap(image::kSessionRead);
+  while (image::NextTransferPass(image::kSessionRead)) {
+  }
+  img.readOk = true;
+  image::GetModel(band, model::GetBandText(band));
+  if (img.readOk) image::ParseCommData();
+  return {};
+}
+
+std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band) {
+  static const std::vector<ImageArea> areas = ImageAreas();
+  std::string out{static_cast<char>(choice), static_cast<char>(band)};
+  const uint8_t* image = image::CommData();
+  auto chunk = [&out](size_t area, int32_t index, int32_t offset, const uint8_t* bytes, int32_t n) {
+    out += static_cast<char>(area);
+    out += static_cast<char>(index & 0xFF);
+    out += static_cast<char>(index >> 8);
+    out += static_cast<char>(offset & 0xFF);
+    out += static_cast<char>(offset >> 8);
+    out += static_cast<char>(n);
+    out.append(reinterpret_cast<const char*>(bytes), static_cast<size_t>(n));
+  };
+  auto zero = [](const uint8_t* p, int32_t n) {
+    return std::all_of(p, p + n, [](uint8_t b) { return b == 0; });
+  };
+  for (size_t k = 0; k < areas.size(); ++k) {
+    const ImageArea& a = areas[k];
+    if (a.count < 0) {
+      // The DMR ID stream, in pieces of 255 bytes while they are not all zero.
+      for (int32_t offset = 0; offset < a.size; offset += 255) {
+        uint8_t piece[255];
+        const int32_t n = std::min(255, a.size - offset);
+        for (int32_t i = 0; i < n; ++i) piece[i] = image[image::DmrIdStreamAddress(offset + i)];
+        if (zero(piece, n)) break;
+        chunk(k, offset >> 16, offset & 0xFFFF, piece, n);
+      }
+    } else if (a.count == 1) {
+      for (int32_t start = 0; start < a.size; start += 255) {
+        const int32_t n = std::min(255, a.size - start);
+        if (!zero(image + a.address + start, n)) chunk(k, 0, start, image + a.address + start, n);
+      }
+    } else {
+      for (int32_t r = 0; r < a.count; ++r) {
+        const int32_t address = a.perBank > 0
+                                    ? image::BankedRecordAddress(a.address, r, a.perBank, a.stride)
+                                    : a.address + r * a.stride;
+        for (int32_t start = 0; start < a.size; start += 255) {
+          const int32_t n = std::min(255, a.size - start);
+          if (!zero(image + address + start, n)) chunk(k, r, start, image + address + start, n);
+        }
+      }
+    }
+  }
+  return out;
+}
+
+// --- The link's replies -----------------------------------------------------
+
+namespace {
+
+constexpr int16_t kSteps[] = {radiolink::kStepIdle,
+                              radiolink::kStepHandshake,
+                              radiolink::kStepIdentity,
+                              radiolink::kStepReading,
+                              radiolink::kStepWriting,
+                              radiolink::kStepRecordingList,
+                              radiolink::kStepEndAfterFailure,
+                              radiolink::kStepEndAfterSuccess};
+constexpr int16_t kReplyLengths[] = {radiolink::kAckLength, radiolink::kHandshakeReplyLength,
+                                     radiolink::kIdentityReplyLength, radiolink::kBlockFrameLength};
+
+// A port that takes every frame and never answers: the replies come from the input.
+class SilentPort : public radiolink::RadioPort {
+ public:
+  bool Open(const QString&, QString*) override { return open_ = true; }
+  bool Configure(int32_t, QString*) override { return true; }
+  void Purge() override {}
+  qint64 Write(const QByteArray& bytes) override { return bytes.size(); }
+  qint64 BytesAvailable() const override { return 0; }
+  QByteArray Read(qint64) override { return {}; }
+  void Close() override { open_ = false; }
+  bool IsOpen() const override { return open_; }
+  qint64 Handle() const override { return open_ ? 1 : 0; }
+
+ private:
+  bool open_ = false;
+};
+
+void CheckEveryForm(std::span<const uint8_t> reply, int32_t requested) {
+  radiolink::IsHandshakeReply(reply);
+  radiolink::IsAckReply(reply);
+  radiolink::IdentityReply identity;
+  radiolink::ParseIdentityReply(reply, identity);
+  radiolink::IsBlockReply(reply, requested);
+  radiolink::PasswordOfBlockReply(reply);
+  radiolink::IsReadFrameOf(reply, requested);
+  radiolink::BigEndian32(reply, 1);
+  radiolink::CheckByteSum8(reply, 1, 0, 0);
+}
+
+}  // namespace
+
+std::string LinkRepliesInput(const uint8_t* data, size_t size) {
+  if (size < 8) return {};
+  StartFromNewData();
+  // The end of a session touches neither data set here: no conversion, and
+  // the copy into the file-image set does nothing, so no input needs new data
+  // copied back.
+  struct NoDataFileHooks {
+    model::DataFileHooks kept = model::DataFileHooksTable();
+    NoDataFileHooks() {
+      model::DataFileHooksTable() = {&model::NoGetCurAllData, &model::NoLoadDefaultFile};
+    }
+    ~NoDataFileHooks() { model::DataFileHooksTable() = kept; }
+  } noDataFileHooks;
+  radiolink::Hooks() = radiolink::NoTransferHooks();
+  radiolink::SetPortFactory([] { return std::make_unique<SilentPort>(); });
+  radiolink::LinkState& s = radiolink::Link();
+  s = radiolink::LinkState();
+  s.comPort = QStringLiteral("fuzz");
+  // The session the replies arrive in: kind, step, what the kept frame asked
+  // for, the block requested.
+  if (!radiolink::ClaimSession(static_cast<int16_t>(1 + data[0] % 8)) ||
+      !radiolink::OpenRadioPort())
+    return "the session could not start";
+  s.CommStep = kSteps[data[1] % std::size(kSteps)];
+  s.ExpectedReplyLength = kReplyLengths[data[2] % std::size(kReplyLengths)];
+  s.ResendCount = static_cast<int16_t>(data[3] % 3);
+  const int32_t requested = (data[4] << 8 | data[5]) * 16 % image::kCommDataSize;
+  image::State().CurrentBlockAddress = requested;
+  s.KeptPacket = radiolink::ReadFrame(requested);
+  image::StartTransferMap(s.SessionKind);
+  // The rest: replies, each a length byte and its bytes.
+  size_t at = 6;
+  // Replies come only while the session holds the port.
+  while (at < size && radiolink::IsRadioPortOpen()) {
+    const size_t n = std::min<size_t>(data[at], size - at - 1);
+    const std::span<const uint8_t> reply(data + at + 1, n);
+    at += 1 + n;
+    CheckEveryForm(reply, requested);
+    radiolink::DispatchReply(QByteArray(reinterpret_cast<const char*>(reply.data()),
+                                        static_cast<qsizetype>(reply.size())));
+    if (s.ReceivedCount < 0 || s.ReceivedCount > radiolink::kReceiveBufferSize)
+      return "the receive count left the buffer: " + std::to_string(s.ReceivedCount);
+  }
+  radiolink::CloseRadioPort();
+  s = radiolink::LinkState();
+  // The closed ports are deleted later, on the event loop the harness has not.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return {};
+}
+
+// --- The list ---------------------------------------------------------------
+
+std::span<const Target> Targets() {
+  static constexpr Target kTargets[] = {
+      {"open_data_file", &OpenDataFileInput},
+      {"dcf_file", &DcfFileInput},
+      {"radio_read", &RadioReadInput},
+      {"link_replies", &LinkRepliesInput},
+  };
+  return kTargets;
+}
+
+const Target* FindTarget(const char* name) {
+  for (const Target& t : Targets())
+    if (std::strcmp(t.name, name) == 0) return &t;
+  return nullptr;
+}
+
+}  // namespace fuzz

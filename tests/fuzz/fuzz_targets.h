@@ -1,0 +1,49 @@
+#pragma once
+
+// The entry points of the fuzz harnesses. Each takes one input, runs it through
+// the program's own readers of outside bytes and checks what must hold for any
+// input; the result is empty when everything held, else what failed. The
+// libFuzzer programs (fuzz_entry.cpp) stop on a failure, and the corpus replay
+// of the test suite reports it.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace fuzz {
+
+using Entry = std::string (*)(const uint8_t* data, size_t size);
+
+struct Target {
+  const char* name;  // also the folder of its corpus: tests/fuzz/corpus/<name>
+  Entry run;
+};
+
+// Every harness, in a fixed order.
+std::span<const Target> Targets();
+// The harness of that name; nullptr when there is none.
+const Target* FindTarget(const char* name);
+
+// Puts the process into the state the harnesses need (program folders, a
+// recording notifier, the start-up globals, new data); the first call does it.
+void SetUpOnce();
+
+// Whole files through the function File/Open uses. A file that opens must save
+// (in the current format and as a legacy export), open again with the same
+// data, and save the same bytes again.
+std::string OpenDataFileInput(const uint8_t* data, size_t size);
+// The legacy reader on a file's bytes.
+std::string DcfFileInput(const uint8_t* data, size_t size);
+// Bytes placed where the read passes and the converters look, in one reused
+// memory image; then the read passes' marking and the conversion into the
+// working data.
+std::string RadioReadInput(const uint8_t* data, size_t size);
+// Replies of every form through the reply checks and the receive dispatcher.
+std::string LinkRepliesInput(const uint8_t* data, size_t size);
+
+// A radio-read input that places what the memory image holds now (every area
+// the harness knows, where it is not all zero), for seeding the corpus.
+std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band);
+
+}  // namespace fuzz

@@ -1,0 +1,164 @@
+// Writes the first inputs of each fuzz corpus from the program's own writers:
+// small data files of several versions and both legacy layouts' counted form,
+// the memory image of a small codeplug, and replies of every form.
+// scripts/fuzz.sh runs it for a corpus folder that is still empty.
+//
+//   write_seeds <corpus folder>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <string>
+
+#include "datafile/data_set_copies.h"
+#include "datafile/dcf_file.h"
+#include "datafile/file_data.h"
+#include "datafile/payload_fields.h"
+#include "datafile/payload_writer.h"
+#include "datafile/rdt_container.h"
+#include "fuzz/fuzz_targets.h"
+#include "image/comm_data.h"
+#include "image/whole_image.h"
+#include "link/protocol.h"
+#include "model/data_set.h"
+#include "platform/codec.h"
+
+namespace {
+
+bool Write(const QDir& folder, const QString& name, const QByteArray& bytes) {
+  QFile file(folder.filePath(name));
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A few records of most lists on top of new data.
+void FillSmallCodeplug(model::DataSet& w) {
+  using platform::SetFixedText;
+  for (int i = 0; i < 3; ++i) {
+    w.Channels[i].Valid = 1;
+    SetFixedText(w.Channels[i].Name, QStringLiteral("CH%1").arg(i + 1));
+  }
+  w.RadioIds[0].Valid = 1;
+  w.RadioIds[0].Code = 1234567;
+  SetFixedText(w.RadioIds[0].Name, u"Radio");
+  w.Zones[0].Valid = 1;
+  w.Zones[0].CHs = 2;
+  w.Zones[0].CH_Index[0] = 0;
+  w.Zones[0].CH_Index[1] = 1;
+  SetFixedText(w.Zones[0].ZoneName, u"Zone");
+  w.ScanLists[0].Valid = 1;
+  w.ScanLists[0].CHs = 1;
+  w.ScanLists[0].CH_Index[0] = 0;
+  w.ScanLists[0].Zone_Index[0] = 0;
+  w.AddressBook[0].Valid = 1;
+  w.AddressBook[0].Num = 3;
+  SetFixedText(w.AddressBook[0].CallID, u"123");
+  SetFixedText(w.AddressBook[0].CBName, u"Book");
+  for (int i = 0; i < 2; ++i) {
+    model::ContactData& c = w.Contacts[i];
+    c.Valid = 1;
+    c.Call_Type = static_cast<int16_t>(i);
+    c.Code = 100 + i;
+    SetFixedText(c.Name, u"Contact");
+    model::ContactData& d = w.RX_Contacts[i];
+    d = c;
+    d.Code = 2620001 + i;
+    d.MyFriend = static_cast<int16_t>(i == 0);
+    d.Call_Type = 0;
+    SetFixedText(d.CallSign, u"AB1CD");
+  }
+  w.PresetSms()[0].Valid = 1;
+  SetFixedText(w.PresetSms()[0].Context, u"Hello");
+  w.FmChannels[0].Valid = 1;
+  w.FmChannels[0].RxFre = 98.5;
+  w.GroupLists[0].Valid = 1;
+  w.GroupLists[0].G_Count = 1;
+  w.GroupLists[0].ContactID[0] = 1;
+  SetFixedText(w.GroupLists[0].G_Name, u"Group");
+  w.AutoRepFreqs[0] = 0.6;
+  w.Tone2Decode[0].Valid = 1;
+}
+
+void WriteDataFileSeeds(const QDir& open, const QDir& dcf) {
+  model::DataSet& w = model::Working();
+  FillSmallCodeplug(w);
+  datafile::GetCurAllData();
+  for (int version : {1231, 1233, 1234, 1235, 1237, 1238, 1240, 1241, 1242, 1243}) {
+    datafile::FileData payload;
+    const datafile::PayloadVersion v{version, false};
+    if (!datafile::BuildPayloadOfVersion(model::FileImage(), payload, v)) continue;
+    const QByteArray tag = QStringLiteral("V%1").arg(version).toLatin1();
+    Write(open, QStringLiteral("v%1.rdt").arg(version),
+          datafile::RdtContainer::Frame(tag, payload.Bytes()));
+  }
+  datafile::GetCurAllData();
+  QByteArray legacy;
+  if (datafile::BuildDcfFile(legacy)) {
+    Write(open, QStringLiteral("counted.dcf"), legacy);
+    Write(dcf, QStringLiteral("counted.dcf"), legacy);
+  }
+}
+
+void WriteRadioSeeds(const QDir& radio) {
+  image::ClearCommData();
+  image::State().TransferSelection[image::kSelDigitalContactList] = 1;
+  image::State().TransferSelection[image::kSelOtherData] = 1;
+  image::BuildCommData();
+  const std::string both = fuzz::EncodeImageAsRadioRead(3, 0);
+  Write(radio, QStringLiteral("small_codeplug"), QByteArray(both.data(), both.size()));
+  const std::string other = fuzz::EncodeImageAsRadioRead(2, 1);
+  Write(radio, QStringLiteral("other_data_band1"), QByteArray(other.data(), other.size()));
+}
+
+void WriteReplySeeds(const QDir& replies) {
+  // Session header: kind, step, reply length index, resends, block (2 bytes);
+  // then replies as a length byte and the bytes.
+  auto input = [](std::initializer_list<uint8_t> head, std::initializer_list<QByteArray> list) {
+    QByteArray out;
+    for (uint8_t b : head) out += static_cast<char>(b);
+    for (const QByteArray& r : list) out += static_cast<char>(r.size()) + r;
+    return out;
+  };
+  QByteArray handshake(2, '\0');
+  handshake += static_cast<char>(radiolink::kAck);
+  QByteArray identity(16, '\0');
+  identity[0] = 'I';
+  identity.replace(1, 7, "VendraE");
+  identity.replace(9, 4, "V102");
+  identity[15] = static_cast<char>(radiolink::kAck);
+  const QByteArray block = [] {
+    QByteArray r = radiolink::ReadFrame(0x2FA0020);
+    r[0] = static_cast<char>(radiolink::kWriteCommand);
+    r.append(QByteArray(16, '\xFF'));
+    const auto bytes = radiolink::Bytes(r);
+    r.append(static_cast<char>(radiolink::ByteSum8(bytes, 1, static_cast<int>(r.size()) - 1)));
+    r.append(static_cast<char>(radiolink::kAck));
+    return r;
+  }();
+  const QByteArray ack(1, static_cast<char>(radiolink::kAck));
+  Write(replies, QStringLiteral("handshake"), input({1, 1, 1, 0, 0, 0}, {handshake}));
+  Write(replies, QStringLiteral("identity"), input({1, 2, 2, 0, 0, 0}, {identity}));
+  Write(replies, QStringLiteral("password_block"), input({1, 3, 3, 0, 0x2F, 0xA2}, {block}));
+  Write(replies, QStringLiteral("block_in_pieces"),
+        input({3, 3, 3, 0, 0x2F, 0xA2}, {block.left(10), block.mid(10)}));
+  Write(replies, QStringLiteral("ack_write"), input({2, 4, 0, 0, 0, 0}, {ack, ack}));
+  Write(replies, QStringLiteral("nothing"), input({1, 1, 1, 2, 0, 0}, {QByteArray()}));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: write_seeds <corpus folder>\n");
+    return 2;
+  }
+  fuzz::SetUpOnce();
+  const QDir root(QString::fromLocal8Bit(argv[1]));
+  for (const fuzz::Target& t : fuzz::Targets()) root.mkpath(QLatin1String(t.name));
+  auto folder = [&root](const char* name) { return QDir(root.filePath(QLatin1String(name))); };
+  WriteDataFileSeeds(folder("open_data_file"), folder("dcf_file"));
+  WriteRadioSeeds(folder("radio_read"));
+  WriteReplySeeds(folder("link_replies"));
+  return 0;
+}
