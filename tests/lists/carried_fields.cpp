@@ -146,6 +146,18 @@ void TakeUncarriedChannelListFields(model::DataSet& set) {
   }
 }
 
+void CopyChannelLists(const model::DataSet& from, model::DataSet& to) {
+  const model::FileHeader& h = to.Header;
+  for (size_t i = 0; i < to.Channels.size(); ++i)
+    if (static_cast<int16_t>(i) != h.Alert.AnaChan && static_cast<int16_t>(i) != h.Alert.DigiChan)
+      to.Channels[i] = from.Channels[i];
+  for (size_t i = 0; i < to.Zones.size(); ++i)
+    if (static_cast<int16_t>(i) != h.Option.Work_Zone1 &&
+        static_cast<int16_t>(i) != h.Option.Work_Zone2)
+      to.Zones[i] = from.Zones[i];
+  to.ScanLists = from.ScanLists;
+}
+
 // Values a file carries as they stand: enumerations within their lists, a
 // tone period and tones within their limits, a code count that is the code's
 // length, an entry in use with a text that makes it one.

@@ -19,6 +19,9 @@ void MakeChannelListsCarriable(model::DataSet& set);
 // carries: the channels' from the template, the zones' and scan lists' spare
 // bytes zero, and records no row names empty.
 void TakeUncarriedChannelListFields(model::DataSet& set);
+// The channels, zones and scan lists of another set, but the alarm channels
+// and the work zones, which an import finds again by their names.
+void CopyChannelLists(const model::DataSet& from, model::DataSet& to);
 
 // The other thirteen kinds: values a file carries as they stand.
 void MakeListsCarriable(model::DataSet& set);

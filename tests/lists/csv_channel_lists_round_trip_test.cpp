@@ -47,18 +47,9 @@ TEST_P(ChannelListsRoundTripTest, ListsComeBackAsTheirFilesSay) {
   const QByteArray zones = Export(kZones);
   const QByteArray scans = Export(kScanLists);
 
-  // Other lists in their place; the alarm channels and the work zones stay,
-  // since they are found again by their names.
+  // Other lists in their place.
   const std::unique_ptr<model::DataSet> other = testsupport::RichDataSet(Data(), kSeed + 1, 0);
-  const model::FileHeader& h = Data().Header;
-  for (size_t i = 0; i < Data().Channels.size(); ++i)
-    if (static_cast<int16_t>(i) != h.Alert.AnaChan && static_cast<int16_t>(i) != h.Alert.DigiChan)
-      Data().Channels[i] = other->Channels[i];
-  for (size_t i = 0; i < Data().Zones.size(); ++i)
-    if (static_cast<int16_t>(i) != h.Option.Work_Zone1 &&
-        static_cast<int16_t>(i) != h.Option.Work_Zone2)
-      Data().Zones[i] = other->Zones[i];
-  Data().ScanLists = other->ScanLists;
+  CopyChannelLists(*other, Data());
 
   ImportFiles({{kChannels, channels}, {kZones, zones}, {kScanLists, scans}});
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'\n').toStdString();
