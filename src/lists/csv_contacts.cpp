@@ -18,7 +18,7 @@ using model::ContactData;
 // Column ids: 1 radio ID, 2 call sign, 3 name, 4 city, 5 state, 6 country,
 // 7 remarks (the text columns 2 to 7), 8 call type, 9 ring.
 constexpr int16_t kRadioId = 1;
-constexpr int16_t kCallType = 8;
+constexpr int16_t kCallType = kContactCallTypeColumn;
 constexpr int16_t kRing = 9;
 
 struct Column {
@@ -177,7 +177,7 @@ bool ImportContactCell(int kind, int32_t row, int16_t columnId, QByteArrayView r
     case kRadioId:
       return StoreRadioIdCell(cell, contact->Code, contact->Valid);
     case kCallType:
-      contact->Call_Type = Texts().callTypeCells.Find(cell, 0);
+      contact->Call_Type = ContactCallTypeOfCell(cell);
       return true;
     case kRing:
       contact->Ring = Texts().ringCells.Find(cell, 0);
@@ -192,6 +192,10 @@ bool ImportContactCell(int kind, int32_t row, int16_t columnId, QByteArrayView r
 }
 
 }  // namespace
+
+int16_t ContactCallTypeOfCell(QByteArrayView cell) {
+  return Texts().callTypeCells.Find(TrimCell(cell), 0);
+}
 
 CsvKindOps ContactCsvOps() {
   return {.PrepareTexts = &PrepareContactTexts,

@@ -14,4 +14,11 @@ namespace lists {
 // The operations of both kinds; the kind row's dmrIdList tells the lists apart.
 CsvKindOps ContactCsvOps();
 
+// The column id of the call type, which the duplicate check of a contact's
+// radio ID reads from the row.
+inline constexpr int16_t kContactCallTypeColumn = 8;
+// The call type a call-type cell stores (0 when no text names one), by the
+// texts of the file being read.
+int16_t ContactCallTypeOfCell(QByteArrayView cell);
+
 }  // namespace lists

@@ -13,6 +13,7 @@
 #include "lists/import_merge.h"
 #include "lists/import_staging.h"
 #include "model/lang_text.h"
+#include "model/list_kind.h"
 
 namespace lists {
 
@@ -21,6 +22,24 @@ namespace {
 CsvListKindTable& TableInForce() {
   static CsvListKindTable table = EditionACsvKinds();
   return table;
+}
+
+// The grid of an edition-A kind: kinds 0 to 5 are list kinds 0 to 5; preset
+// messages, FM channels, RX group lists and the DMR ID list have grids of
+// their own; the signalling and one-key lists have none.
+int16_t EditionAGridKind(int kind) {
+  switch (kind) {
+    case 6:
+      return model::kListPresetSms;
+    case 7:
+      return model::kListFmChannels;
+    case 8:
+      return model::kListGroupLists;
+    case 15:
+      return model::kListDmrIds;
+    default:
+      return kind <= model::kListContacts ? static_cast<int16_t>(kind) : int16_t{-1};
+  }
 }
 
 }  // namespace
@@ -73,6 +92,7 @@ CsvListKindTable EditionACsvKinds() {
                     .newerLayoutEntriesSameName = f.newerSameName,
                     .nameWidth = f.nameWidth,
                     .nameTextId = 29110 + k,
+                    .gridKind = EditionAGridKind(k),
                     // One-key operations are named by key; kind 15 is the DMR ID list.
                     .rowNumbering = k == 14 ? RowNumbering::KeyName : RowNumbering::Number,
                     .dmrIdList = k == 15,

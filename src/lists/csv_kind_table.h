@@ -80,6 +80,9 @@ struct CsvKindRow {
   int16_t nameWidth = 0;
   // Language text (section OTHER) that names the kind on buttons and in conflict lines.
   int nameTextId = 0;
+  // The main window's grid that shows the kind's live list (a model::ListKind),
+  // -1 for a list without a grid; an import announces it for redrawing.
+  int16_t gridKind = -1;
   RowNumbering rowNumbering = RowNumbering::Number;
   // The DMR ID list: files without a header line are recognised and read with
   // fixed columns, and its rows take no part in the duplicate checks.

@@ -105,6 +105,8 @@ class ListFileImport {
   // Handles a row's result; false when the file's reading ends here.
   bool RowDone(RowResult result);
   void ReadFailure();
+  // Rows left unread (a line of 100 cells, rows beyond the capacity).
+  void NotReadToEnd();
   // A refused header, or a downloaded record of too many cells: the reading ends.
   Mode Refused();
 
@@ -141,11 +143,18 @@ bool ListFileImport::Run() {
 
 void ListFileImport::ReadFailure() {
   ShowListFileMessage(kImportFromFileErrorr, kind_, path_);
+  st_.failed = true;
   ended_ = true;
+}
+
+void ListFileImport::NotReadToEnd() {
+  ShowNotReadToEnd(path_);
+  st_.failed = true;
 }
 
 ListFileImport::Mode ListFileImport::Refused() {
   ShowListFileMessage(kImportFromFileError, kind_, path_);
+  st_.failed = true;
   ended_ = true;
   return Mode::Done;
 }
@@ -215,7 +224,7 @@ ListFileImport::Mode ListFileImport::ReadLines() {
     ++rowCounter_;
   }
   if (st_.headerlessId) return Mode::FixedField;
-  if (lines.DataLeft()) ShowNotReadToEnd(path_);
+  if (lines.DataLeft()) NotReadToEnd();
   return Mode::Done;
 }
 
@@ -257,8 +266,7 @@ ListFileImport::Mode ListFileImport::ReadDownload() {
     fixedStart_ = 0;
     return Mode::FixedField;
   }
-  if (!items.AtEnd() || (rowCounter_ > capacity && st_.cells.AnyNonEmpty()))
-    ShowNotReadToEnd(path_);
+  if (!items.AtEnd() || (rowCounter_ > capacity && st_.cells.AnyNonEmpty())) NotReadToEnd();
   return Mode::Done;
 }
 
@@ -438,14 +446,14 @@ RowResult ImportRowCells(int kind, int32_t runningRow) {
     }
   }
 
-  for (int i = 0; i < count; ++i) {
+  RowResult result = RowResult::Ok;
+  for (int i = 0; i < count && result == RowResult::Ok; ++i) {
     const int16_t id = st.columnMap[static_cast<size_t>(i)].columnId;
-    if (id < 1) continue;
-    if (StoreCell(*row, kind, target, id, st.cells.Cell(i)) != RowResult::Ok)
-      return RowResult::ReadFailed;
+    if (id >= 1) result = StoreCell(*row, kind, target, id, st.cells.Cell(i));
   }
-  if (row->ops.FinishRow) row->ops.FinishRow(kind, target);
-  return RowResult::Ok;
+  if (result == RowResult::Ok && row->ops.FinishRow) row->ops.FinishRow(kind, target);
+  if (const auto stored = ImportHooks().RowStored) stored(kind, target);
+  return result;
 }
 
 RowResult ImportCsvLine(int kind, int32_t runningRow, QByteArrayView line) {
@@ -460,13 +468,13 @@ RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArray
   if (std::all_of(fields.begin(), fields.end(), [](QByteArrayView f) { return f.isEmpty(); }))
     return RowResult::Ok;
   const std::vector<CsvColumnEntry>& map = File().columnMap;
-  for (size_t i = 0; i < fields.size() && i < map.size(); ++i) {
-    if (map[i].columnId < 1) continue;
-    if (StoreCell(*kindRow, kind, row, map[i].columnId, fields[i]) != RowResult::Ok)
-      return RowResult::ReadFailed;
+  RowResult result = RowResult::Ok;
+  for (size_t i = 0; i < fields.size() && i < map.size() && result == RowResult::Ok; ++i) {
+    if (map[i].columnId >= 1) result = StoreCell(*kindRow, kind, row, map[i].columnId, fields[i]);
   }
-  if (kindRow->ops.FinishRow) kindRow->ops.FinishRow(kind, row);
-  return RowResult::Ok;
+  if (result == RowResult::Ok && kindRow->ops.FinishRow) kindRow->ops.FinishRow(kind, row);
+  if (const auto stored = ImportHooks().RowStored) stored(kind, row);
+  return result;
 }
 
 bool IsNewGroupListHeader(QByteArrayView line) {
@@ -478,9 +486,11 @@ bool ImportListFile(int kind, const QString& path) {
   CsvReadState& st = File();
   st.headerlessId = false;
   st.newGroupListLayout = false;
+  st.failed = false;
   const CsvKindRow* row = CsvKinds().Row(kind);
   if (!row || row->capacity < 0) {
     ShowListFileMessage(kImportFromFileError, kind, path);
+    st.failed = true;
     return true;
   }
   InitColumnMap(kind);

@@ -30,6 +30,9 @@ struct CsvReadState {
   CsvCellBuffer cells;                    // CsvCellBuffer
   bool headerlessId = false;              // HeaderlessIdFlag
   bool newGroupListLayout = false;        // NewGroupListLayout
+  // The file was not read in full: it could not be read, its header was
+  // refused, its kind is outside the table, or its reading stopped early.
+  bool failed = false;
   // The key names a row-number cell is matched with, encoded once per file.
   std::vector<QByteArray> keyNames;
 };
@@ -51,6 +54,9 @@ using ImportCellCheck = CellCheck (*)(int kind, int32_t row, int16_t columnId, Q
 struct CsvImportHooks {
   // Unset: no cell is a duplicate.
   ImportCellCheck CheckCell = nullptr;
+  // Called once a row's cells were stored (also when a cell failed), so that
+  // what the checks know of the staging list follows it. Unset: nothing.
+  void (*RowStored)(int kind, int32_t row) = nullptr;
 };
 CsvImportHooks& ImportHooks();
 

@@ -72,10 +72,17 @@ ImportStaging& Staging() {
   return *staging;
 }
 
+namespace {
+uint64_t stagingClears = 0;
+}  // namespace
+
 void ClearStagingList(int kind) {
+  ++stagingClears;
   const CsvKindRow* row = CsvKinds().Row(kind);
   if (row && row->ops.ClearStagingList) row->ops.ClearStagingList(kind);
 }
+
+uint64_t StagingClearCount() { return stagingClears; }
 
 void ClearImportStaging() {
   ImportRun().ClearImportedKindFlags();

@@ -98,6 +98,9 @@ ImportStaging& Staging();
 // outside the table does nothing. The reader calls it when a file's header is
 // accepted, the import run for every kind at its start.
 void ClearStagingList(int kind);
+// How many times ClearStagingList has run: what is built from the staging
+// lists is stale once it changes.
+uint64_t StagingClearCount();
 // The start of an import run: every kind of the table in force counts as not
 // imported, and its staging list is emptied.
 void ClearImportStaging();

@@ -80,7 +80,10 @@ const std::map<int, std::vector<TextId>>& MatchedTexts() {
 }
 
 TEST(ListTexts, EveryIdOfTheKindsAndDialogsHasAText) {
-  std::vector<int> ids = {11515, 29300, 12005, 90000, 90001, 98900, 98901};
+  std::vector<int> ids = {11515, 29300, 12005, 90000, 90001, 98900,
+                          98901, 98902, 98903, 29210, 29211, 30603};
+  // The conflict texts, some of them named as 99006 + the conflict kind.
+  for (int id = 99006; id <= 99012; ++id) ids.push_back(id);
   const lists::CsvListKindTable kinds = lists::EditionACsvKinds();
   for (int k = 0; k < kinds.Count(); ++k) ids.push_back(kinds.Row(k)->nameTextId);
   for (const int id : lists::ExtendedColumnsRules::kCaptionIds) ids.push_back(id);

@@ -1,0 +1,156 @@
+// Import and export runs at full size, with the duplicate checks.
+//
+// ReadContactsWithChecks: a file of 10000 contacts, every one in use with its
+// own name and radio ID, read into the staging list with the duplicate checks
+// of every cell. Target: under 100 ms.
+// ReadContactsOneName: the same file with one name for all 10000 contacts,
+// the duplicates kept: every row finds its earlier record and adds a report
+// line. For comparison.
+// ImportContactsRun: the whole import run of that file from the import
+// dialog's paths: staging reset, reading with the checks, the merge.
+// ExportListSet: a list-set export of a full data set: all sixteen lists,
+// 4002 channels, 10000 contacts, 160000 DMR IDs. Target: under 600 ms.
+// ImportListSet: that list set imported back, with the checks, the commit
+// and the resolution of every reference. Target: under 1 s. Each iteration
+// starts from the same working set; restoring it is not timed.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "lists/csv_kind_table.h"
+#include "lists/csv_reader.h"
+#include "lists/csv_writer.h"
+#include "lists/import_conflicts.h"
+#include "lists/import_staging.h"
+#include "lists/list_runs.h"
+#include "model/data_set.h"
+#include "model/list_options.h"
+#include "model/progress.h"
+#include "platform/codec.h"
+#include "support/resolvable_data_set.h"
+#include "support/test_env.h"
+
+namespace {
+
+constexpr int kContacts = 5;
+
+// The language files of the source tree, a full working set whose
+// references an import finds again, and a folder for the files.
+struct Setup {
+  testsupport::ScopedProgramFolders folders;
+  QTemporaryDir dir;
+  std::unique_ptr<model::DataSet> full;
+
+  Setup() {
+    lists::SetCsvKinds(lists::EditionACsvKinds());
+    model::ListOpts() = {};
+    for (size_t i = 0; i < 5; ++i) model::ListOpts().ExtendedColumnFlags[i] = 1;
+    full = testsupport::FullResolvableDataSet(11, false);
+    model::Working() = *full;
+  }
+  QString Path(const QString& name) const { return dir.filePath(name); }
+};
+
+Setup& TheSetup() {
+  static const std::unique_ptr<Setup> setup = std::make_unique<Setup>();
+  return *setup;
+}
+
+double MegaBytes(const QString& path) { return static_cast<double>(QFile(path).size()) / 1e6; }
+
+// The contact file of the working set; with `oneName` every contact named alike.
+QString ContactFile(bool oneName) {
+  Setup& s = TheSetup();
+  model::Working() = *s.full;
+  if (oneName)
+    for (model::ContactData& c : model::Working().Contacts) platform::SetFixedText(c.Name, u"Same");
+  const QString path = s.Path(oneName ? QStringLiteral("one.csv") : QStringLiteral("contacts.csv"));
+  if (!lists::ExportListFile(kContacts, path)) return {};
+  return path;
+}
+
+void ReadWithChecks(benchmark::State& state, bool oneName) {
+  const QString path = ContactFile(oneName);
+  if (path.isEmpty()) state.SkipWithError("the file was not written");
+  const lists::ScopedConflictChecks checks;
+  int lines = 0;
+  for (auto _ : state) {
+    lists::ResetImportConflictState();
+    // Duplicate names are kept without a question.
+    lists::ConflictState().DuplicateNameAsked = true;
+    lists::ConflictState().ImportConflictMode = 2;
+    model::Progress().ResetProgress();
+    model::Progress().AddProgressStage(lists::GetCsvListCapacity(kContacts));
+    lists::ImportRun().ClearImportedKindFlags();
+    if (!lists::ImportListFile(kContacts, path)) state.SkipWithError("a row was refused");
+    lines = static_cast<int>(lists::ConflictReportLines().size());
+  }
+  if (lists::ImportRun().file.failed) state.SkipWithError("the file was not read in full");
+  state.counters["MB"] = MegaBytes(path);
+  state.counters["reportLines"] = lines;
+}
+
+void ReadContactsWithChecks(benchmark::State& state) { ReadWithChecks(state, false); }
+void ReadContactsOneName(benchmark::State& state) { ReadWithChecks(state, true); }
+
+void ImportContactsRun(benchmark::State& state) {
+  const QString path = ContactFile(false);
+  if (path.isEmpty()) state.SkipWithError("the file was not written");
+  QStringList paths(16);
+  paths[kContacts] = path;
+  for (auto _ : state) {
+    state.PauseTiming();
+    model::Working() = *TheSetup().full;
+    state.ResumeTiming();
+    const lists::ListRunResult result = lists::RunListImport(paths);
+    if (result.end != lists::ListRunEnd::Completed || !result.failedFiles.isEmpty())
+      state.SkipWithError("the run did not complete");
+  }
+}
+
+QString ListSetPath() { return TheSetup().Path(QStringLiteral("all.LST")); }
+
+void ExportListSet(benchmark::State& state) {
+  model::Working() = *TheSetup().full;
+  for (auto _ : state) {
+    if (!lists::RunListSetExport(ListSetPath()).failedFiles.isEmpty())
+      state.SkipWithError("a file was not written");
+  }
+  double bytes = 0;
+  for (const lists::ListSetEntry& e : lists::BuildExportFileList())
+    bytes += MegaBytes(TheSetup().Path(e.fileName));
+  state.counters["MB"] = bytes;
+}
+
+void ImportListSet(benchmark::State& state) {
+  model::Working() = *TheSetup().full;
+  if (!lists::RunListSetExport(ListSetPath()).failedFiles.isEmpty())
+    state.SkipWithError("a file was not written");
+  for (auto _ : state) {
+    state.PauseTiming();
+    model::Working() = *TheSetup().full;
+    state.ResumeTiming();
+    const lists::ListRunResult result = lists::RunListSetImport(ListSetPath());
+    if (result.end != lists::ListRunEnd::Completed || !result.failedFiles.isEmpty())
+      state.SkipWithError("the run did not complete");
+  }
+  int64_t members = 0;
+  for (const model::ZoneData& z : model::Working().Zones) members += z.Valid > 0 ? z.CHs : 0;
+  for (const model::GCallData& g : model::Working().GroupLists)
+    members += g.Valid > 0 ? g.G_Count : 0;
+  state.counters["members"] = static_cast<double>(members);
+  state.counters["reportLines"] = static_cast<double>(lists::ConflictReportLines().size());
+}
+
+BENCHMARK(ReadContactsWithChecks)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadContactsOneName)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportContactsRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportListSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportListSet)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,325 @@
+// The duplicate checks of an import run: the questions, the unique variants
+// of names, the radio IDs that stop a run, the report lines and their offer.
+#include "lists/import_conflicts.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "list_run_fixture.h"
+#include "lists/import_staging.h"
+#include "lists/list_runs.h"
+#include "model/lang_text.h"
+#include "platform/codec.h"
+
+namespace liststest {
+namespace {
+
+using lists::ListRunEnd;
+using platform::Answer;
+
+constexpr int kChannels = 0;
+constexpr int kRadioIds = 1;
+constexpr int kZones = 2;
+constexpr int kContacts = 5;
+constexpr int kDmrIds = 15;
+
+// A row of a channel file: number, name, RX.
+std::vector<QByteArray> Channel(const char* row, const char* name) {
+  return {row, name, "430.00000"};
+}
+
+// A stored name: the kind, the record index and the name ("" not in use).
+struct Stored {
+  int kind;
+  int index;
+  const char* name;
+};
+
+struct ConflictCase {
+  const char* what;
+  bool sameName;
+  std::vector<RunFile> files;
+  std::vector<Answer> answers;  // a duplicate's last one declines the report
+  ListRunEnd end;
+  std::vector<int16_t> prompts;  // ConflictPrompt of each question, in order
+  std::vector<Stored> stored;    // after a completed run
+  int reportLines;
+};
+
+const std::vector<int16_t> kChannelColumns = {0, 1, 2};
+// Row number, radio ID, name, call type ("@20550" private, "@20551" group).
+const std::vector<int16_t> kContactColumns = {0, 1, 3, 8};
+
+const std::vector<ConflictCase>& Cases() {
+  static const std::vector<ConflictCase> cases = {
+      {"YesThenYesRenamesEveryLaterDuplicateInEveryFile",
+       false,
+       {{kChannels,
+         kChannelColumns,
+         {Channel("1", "CH"), Channel("2", "CH"), Channel("3", "CH"), Channel("4", "ABC1"),
+          Channel("5", "ABC1")}},
+        {kZones, {0, 1, 2}, {{"1", "Z", "CH"}, {"2", "Z", "CH"}}}},
+       {Answer::Yes, Answer::Yes, Answer::Ok, Answer::No},
+       ListRunEnd::Completed,
+       {lists::kDuplicateName, lists::kRenameOrKeep},
+       {{kChannels, 0, "CH"},
+        {kChannels, 1, "CH1"},
+        {kChannels, 2, "CH2"},
+        {kChannels, 3, "ABC1"},
+        {kChannels, 4, "ABC2"},
+        {kZones, 0, "Z"},
+        {kZones, 1, "Z1"}},
+       4},
+      {"YesThenNoKeepsTheNames",
+       false,
+       {{kChannels, kChannelColumns, {Channel("1", "CH"), Channel("2", "CH"), Channel("3", "CH")}}},
+       {Answer::Yes, Answer::No, Answer::Ok, Answer::No},
+       ListRunEnd::Completed,
+       {lists::kDuplicateName, lists::kRenameOrKeep},
+       {{kChannels, 0, "CH"}, {kChannels, 1, "CH"}, {kChannels, 2, "CH"}},
+       2},
+      {"NoEndsTheRun",
+       false,
+       {{kChannels, kChannelColumns, {Channel("1", "CH"), Channel("2", "CH")}}},
+       {Answer::No, Answer::No},
+       ListRunEnd::Refused,
+       {lists::kDuplicateName},
+       {},
+       1},
+      {"NameUniquenessModeAsksNothingOfChannelOrContactNames",
+       true,
+       {{kChannels, kChannelColumns, {Channel("1", "CH"), Channel("2", "CH")}},
+        {kContacts, kContactColumns, {{"1", "100", "A", "@20550"}, {"2", "200", "A", "@20550"}}}},
+       {},
+       ListRunEnd::Completed,
+       {},
+       {{kChannels, 0, "CH"}, {kChannels, 1, "CH"}, {kContacts, 0, "A"}, {kContacts, 1, "A"}},
+       0},
+      {"NameUniquenessModeStillStopsAtAContactIdOfOneCallType",
+       true,
+       {{kContacts,
+         kContactColumns,
+         {{"1", "100", "A", "@20551"}, {"2", "200", "A", "@20551"}, {"3", "100", "B", "@20551"}}}},
+       {Answer::Ok, Answer::No},
+       ListRunEnd::Refused,
+       {lists::kDuplicateRadioId},
+       {},
+       1},
+      {"APrivateAndAGroupContactOfOneIdImport",
+       false,
+       {{kContacts, kContactColumns, {{"1", "100", "A", "@20550"}, {"2", "100", "B", "@20551"}}}},
+       {},
+       ListRunEnd::Completed,
+       {},
+       {{kContacts, 0, "A"}, {kContacts, 1, "B"}},
+       0},
+      {"ContactsWithoutCallTypesAreOfOneType",
+       false,
+       {{kContacts, {0, 1, 3}, {{"1", "100", "A"}, {"2", "100", "B"}}}},
+       {Answer::Ok, Answer::No},
+       ListRunEnd::Refused,
+       {lists::kDuplicateRadioId},
+       {},
+       1},
+      {"AZoneAndAChannelOfOneNameDoNotConflict",
+       false,
+       {{kChannels, kChannelColumns, {Channel("1", "X")}}, {kZones, {0, 1, 2}, {{"1", "X", "X"}}}},
+       {},
+       ListRunEnd::Completed,
+       {},
+       {{kChannels, 0, "X"}, {kZones, 0, "X"}},
+       0},
+      {"ADmrIdListNeverAsks",
+       false,
+       {{kDmrIds, {0, 1, 3}, {{"1", "100", "A"}, {"2", "100", "A"}}}},
+       {},
+       ListRunEnd::Completed,
+       {},
+       {{kDmrIds, 0, "A"}, {kDmrIds, 1, "A"}},
+       0},
+      {"ARadioIdTwiceStopsTheRun",
+       false,
+       {{kRadioIds, {0, 1, 2}, {{"1", "5", "R1"}, {"2", "5", "R2"}}}},
+       {Answer::Ok, Answer::No},
+       ListRunEnd::Refused,
+       {lists::kDuplicateRadioId},
+       {},
+       1},
+  };
+  return cases;
+}
+
+class ConflictRunTest : public ListRunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConflictRunTest, QuestionsAndWhatTheyLeave) {
+  const ConflictCase c = Cases()[static_cast<size_t>(GetParam())];
+  SetSameName(c.sameName);
+  const QStringList paths = WriteFiles(c.files);
+  const QByteArray before = WorkingBytes();
+  QueueAnswers(c.answers);
+
+  const lists::ListRunResult result = lists::RunListImport(paths);
+
+  EXPECT_EQ(result.end, c.end);
+  EXPECT_TRUE(result.failedFiles.isEmpty());
+  QStringList expected;
+  for (const int16_t prompt : c.prompts) expected << lists::ConflictPrompt(prompt);
+  if (c.end == ListRunEnd::Completed) expected << QStringLiteral("Import Complete!");
+  // The report is offered when a duplicate was met; the last answer declines it.
+  if (!c.prompts.empty()) expected << model::LangText(99011);
+  EXPECT_EQ(Messages(), expected);
+  EXPECT_EQ(reports_, 0);
+  EXPECT_EQ(lists::ConflictReportLines().size(), c.reportLines);
+  if (c.end == ListRunEnd::Refused) {
+    EXPECT_TRUE(WorkingBytes() == before) << "the working set changed";
+    EXPECT_TRUE(grids_.grids.empty());
+  }
+  for (const Stored& s : c.stored)
+    EXPECT_EQ(LiveName(s.kind, s.index), QString::fromUtf8(s.name)) << s.kind << " " << s.index;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConflictRunTest, ::testing::Range(0, 10), [](const auto& info) {
+  return std::string(Cases()[static_cast<size_t>(info.param)].what);
+});
+
+// A row number that writes over an earlier row takes the earlier row's name
+// away; a row compared with its own earlier contents finds itself.
+TEST_F(ListRunTest, TheEarlierRecordIsTheFirstThatHoldsTheNameNow) {
+  const QStringList paths =
+      WriteFiles({{kChannels,
+                   kChannelColumns,
+                   {Channel("1", "A"), Channel("2", "A"), Channel("1", "Z"), Channel("3", "A"),
+                    Channel("2", "Q"), Channel("4", "A"), Channel("5", "Z"), Channel("3", "A")}}});
+  QueueAnswers({Answer::Yes, Answer::No, Answer::Ok, Answer::No});
+  EXPECT_EQ(lists::RunListImport(paths).end, ListRunEnd::Completed);
+  EXPECT_EQ(lists::ConflictReportLines(),
+            QStringList(
+                {"Duplicate name,Channels:A(Row:2,Row:1)", "Duplicate name,Channels:A(Row:3,Row:2)",
+                 "Duplicate name,Channels:A(Row:4,Row:3)", "Duplicate name,Channels:Z(Row:5,Row:1)",
+                 "Duplicate name,Channels:A(Row:3,Row:3)"}));
+}
+
+TEST_F(ListRunTest, TheRunResetsWhatTheLastRunMet) {
+  const QStringList paths =
+      WriteFiles({{kChannels, kChannelColumns, {Channel("1", "A"), Channel("2", "A")}}});
+  QueueAnswers({Answer::Yes, Answer::Yes, Answer::Ok, Answer::Yes});
+  lists::RunListImport(paths);
+  EXPECT_EQ(reports_, 1);
+  ClearMessages();
+  // The same file again: the question comes again, and the report holds this run's line.
+  QueueAnswers({Answer::Yes, Answer::No, Answer::Ok, Answer::No});
+  lists::RunListImport(paths);
+  EXPECT_EQ(Messages().size(), 4);
+  EXPECT_EQ(lists::ConflictState().ImportConflictMode, 2);
+  EXPECT_EQ(lists::ConflictReportLines().size(), 1);
+  EXPECT_EQ(LiveName(kChannels, 1), QStringLiteral("A"));
+}
+
+class ConflictStateTest : public ListRunTest {
+ protected:
+  void SetUp() override {
+    ListRunTest::SetUp();
+    lists::ResetImportConflictState();
+  }
+  void TearDown() override {
+    lists::ResetImportConflictState();
+    ListRunTest::TearDown();
+  }
+  // Staged channels in use with the names; the checks then see them.
+  static void StageNames(const std::vector<QByteArray>& names) {
+    lists::ClearStagingList(kChannels);
+    for (size_t i = 0; i < names.size(); ++i) {
+      model::CHData& ch = Stage().Channels[i];
+      ch.Valid = 1;
+      platform::SetFixedText(ch.Name, platform::FromAnsi(names[i]));
+    }
+  }
+};
+
+TEST_F(ConflictStateTest, UniqueNames) {
+  struct Case {
+    std::vector<QByteArray> taken;
+    QByteArray name;
+    QByteArray unique;
+  };
+  std::vector<QByteArray> abc = {"ABC"};
+  for (int n = 1; n <= 9; ++n) abc.push_back("ABC" + QByteArray::number(n));
+  const QByteArray wide = platform::ToAnsi(u"中ABCDEFGHIJKLMN");
+  const Case cases[] = {
+      {{"ABC"}, "ABC", "ABC1"},
+      {{"ABC", "ABC1", "ABC2"}, "ABC", "ABC3"},
+      {abc, "ABC", "ABC10"},
+      {{"CH1"}, "CH1", "CH2"},
+      {{"CH9"}, "CH9", "CH1"},
+      {{"ABCDEFGHIJKLMNOP"}, "ABCDEFGHIJKLMNOP", "BCDEFGHIJKLMNOP1"},
+      // The double-byte first character goes whole: 15 bytes are left.
+      {{wide}, wide, "ABCDEFGHIJKLMN1"},
+      {{"AB  "}, "AB  ", "AB1"},
+  };
+  for (const Case& c : cases) {
+    StageNames(c.taken);
+    const lists::ScopedConflictChecks checks;
+    EXPECT_EQ(lists::MakeUniqueImportName(kChannels, c.name), c.unique) << c.name.toStdString();
+    EXPECT_TRUE(lists::ImportNameExists(kChannels, c.name));
+    EXPECT_FALSE(lists::ImportNameExists(kChannels, c.unique));
+  }
+}
+
+TEST_F(ConflictStateTest, NameWidthsAndKindsWithoutNames) {
+  for (const int kind : {0, 1, 2, 3, 5, 15}) EXPECT_EQ(lists::ImportNameWidth(kind), 16) << kind;
+  for (const int kind : {4, 6, 7, 8, 9, 14, 16, -1})
+    EXPECT_EQ(lists::ImportNameWidth(kind), 0) << kind;
+  StageNames({"A"});
+  const lists::ScopedConflictChecks checks;
+  EXPECT_FALSE(lists::ImportNameExists(4, "A"));
+  EXPECT_EQ(lists::CheckImportConflict(4, 1, 1, "A"), lists::kNoConflict);
+}
+
+TEST_F(ConflictStateTest, LineTextAndLimit) {
+  EXPECT_EQ(lists::ConflictLine(lists::kDuplicateRadioId, kContacts, 12, 2, QStringLiteral("1234")),
+            QStringLiteral("Duplicate radio ID,Digital Contacts:1234(Row:12,Row:3)"));
+  for (int i = 0; i <= lists::kMaxConflictLines; ++i) lists::AddConflictLine(QString::number(i));
+  const QStringList& lines = lists::ConflictReportLines();
+  ASSERT_EQ(lines.size(), lists::kMaxConflictLines);
+  EXPECT_EQ(lines.back(), QString::number(lists::kMaxConflictLines - 1));
+}
+
+TEST_F(ConflictStateTest, TheReportIsOfferedAfterADuplicateAndShownOnYes) {
+  struct Case {
+    bool stopped, asked;
+    Answer answer;
+    int questions, reports;
+  };
+  const Case cases[] = {{false, false, Answer::Yes, 0, 0},
+                        {true, false, Answer::No, 1, 0},
+                        {true, false, Answer::Yes, 1, 1},
+                        {false, true, Answer::Yes, 1, 1}};
+  for (const Case& c : cases) {
+    ClearMessages();
+    reports_ = 0;
+    lists::ConflictState().ConflictStopFlag = c.stopped;
+    lists::ConflictState().DuplicateNameAsked = c.asked;
+    QueueAnswers({c.answer});
+    lists::OfferConflictReport();
+    EXPECT_EQ(Messages().size(), c.questions);
+    if (c.questions > 0) {
+      EXPECT_EQ(Messages().front(), model::LangText(99011));
+    }
+    EXPECT_EQ(reports_, c.reports);
+  }
+  // Without a report window nothing is shown after Yes.
+  lists::SetConflictReportHook(nullptr);
+  QueueAnswers({Answer::Yes});
+  lists::OfferConflictReport();
+}
+
+TEST_F(ConflictStateTest, TheReportWindowsTexts) {
+  EXPECT_EQ(lists::ConflictReportCaption(), model::LangText(29210));
+  EXPECT_EQ(lists::ConflictReportTitle(), model::LangText(29211));
+  EXPECT_FALSE(lists::ConflictReportCaption().isEmpty());
+  EXPECT_FALSE(lists::ConflictReportTitle().isEmpty());
+}
+
+}  // namespace
+}  // namespace liststest

@@ -1,0 +1,81 @@
+#include "list_run_fixture.h"
+
+#include "lists/import_conflicts.h"
+#include "model/data_set.h"
+#include "support/test_env.h"
+
+namespace liststest {
+
+void ListRunTest::SetUp() {
+  ChannelListFileTest::SetUp();
+  savedView_ = model::Progress().View();
+  model::Progress().SetView(&progress_);
+  savedObserver_ = model::CurrentGridObserver();
+  model::SetGridObserver(&grids_);
+  lists::SetConflictReportHook([this] { ++reports_; });
+}
+
+void ListRunTest::TearDown() {
+  lists::SetConflictReportHook(nullptr);
+  model::SetGridObserver(savedObserver_);
+  model::Progress().SetView(savedView_);
+  model::Progress().EndShow_Progress();
+  ChannelListFileTest::TearDown();
+}
+
+QString ListRunTest::Write(const QString& name, const QByteArray& bytes) {
+  const QString path = dir_.filePath(name);
+  EXPECT_TRUE(testsupport::WriteFileBytes(path, bytes)) << name.toStdString();
+  return path;
+}
+
+QStringList ListRunTest::WriteFiles(const std::vector<RunFile>& files) {
+  QStringList paths;
+  for (const RunFile& file : files) {
+    std::vector<QByteArray> header;
+    for (const int16_t id : file.columns) header.push_back(Header(file.kind, id));
+    QByteArray bytes = Csv({header});
+    for (std::vector<QByteArray> line : file.rows) {
+      for (QByteArray& cell : line)
+        if (cell.startsWith('@')) cell = Text(cell.mid(1).toInt());
+      bytes += Csv({line});
+    }
+    const QString path = Write(QStringLiteral("kind%1.csv").arg(file.kind), bytes);
+    while (paths.size() <= file.kind) paths << QString();
+    paths[file.kind] = path;
+  }
+  return paths;
+}
+
+QStringList ListRunTest::Paths(std::initializer_list<std::pair<int, QString>> files) {
+  QStringList paths(16);
+  for (const auto& [kind, path] : files) paths[kind] = path;
+  return paths;
+}
+
+QByteArray ListRunTest::WorkingBytes() {
+  const model::DataSet& set = model::Working();
+  return QByteArray(reinterpret_cast<const char*>(&set), sizeof set);
+}
+
+QString ListRunTest::LiveName(int kind, int index) {
+  const model::DataSet& d = model::Working();
+  const auto i = static_cast<size_t>(index);
+  switch (kind) {
+    case 0:
+      return d.Channels[i].Valid > 0 ? Name(d.Channels[i].Name) : QString();
+    case 1:
+      return d.RadioIds[i].Valid > 0 ? Name(d.RadioIds[i].Name) : QString();
+    case 2:
+      return d.Zones[i].Valid > 0 ? Name(d.Zones[i].ZoneName) : QString();
+    case 5:
+      return d.Contacts[i].Valid > 0 ? Name(d.Contacts[i].Name) : QString();
+    case 15:
+      return d.RX_Contacts[i].Valid > 0 ? Name(d.RX_Contacts[i].Name) : QString();
+    default:
+      ADD_FAILURE() << "no names in kind " << kind;
+      return {};
+  }
+}
+
+}  // namespace liststest

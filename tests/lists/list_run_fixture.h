@@ -1,0 +1,93 @@
+#pragma once
+
+// Whole import and export runs over edition A's kinds: files written into a
+// temporary folder, the drivers run as the dialogs would call them, and what
+// the user would have seen recorded: messages and answers, the progress
+// window and the grids announced for redrawing.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "channel_list_files.h"
+#include "model/grid_observer.h"
+#include "model/progress.h"
+#include "platform/notifier.h"
+
+namespace liststest {
+
+// What the progress counter asked of its window; window events run `onEvents`.
+class ProgressLog : public model::ProgressView {
+ public:
+  void ShowWindow(const QString& text) override {
+    open = true;
+    captions << text;
+  }
+  void CloseWindow() override {
+    open = false;
+    ++closes;
+  }
+  void SetBarValue(int which, int value) override {
+    (which == 0 ? stageBar : stepBar).push_back(value);
+  }
+  void ProcessEvents() override {
+    if (onEvents) onEvents();
+  }
+
+  bool open = false;
+  QStringList captions;
+  int closes = 0;
+  std::vector<int> stageBar, stepBar;
+  std::function<void()> onEvents;
+};
+
+class GridLog : public model::GridObserver {
+ public:
+  void ReShowGrid(int16_t kind) override { grids.push_back(kind); }
+  std::vector<int16_t> grids;
+};
+
+// One file of a run: its kind, the column ids its header names and its data
+// lines. A cell "@n" is language text n.
+struct RunFile {
+  int kind;
+  std::vector<int16_t> columns;
+  std::vector<std::vector<QByteArray>> rows;
+};
+
+class ListRunTest : public ChannelListFileTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A file of the temporary folder holding the bytes; its path.
+  QString Write(const QString& name, const QByteArray& bytes);
+  // Files of kinds: each kind's file is written as "kind<k>.csv".
+  QStringList WriteFiles(const std::vector<RunFile>& files);
+  // The paths of a dialog: the given kinds' paths, the others empty.
+  static QStringList Paths(std::initializer_list<std::pair<int, QString>> files);
+
+  // The working set's bytes, to tell that a run changed nothing.
+  static QByteArray WorkingBytes();
+  // The name of a record of a kind's live list (channels, radio IDs, zones,
+  // contacts, the DMR ID list).
+  static QString LiveName(int kind, int index);
+
+  void QueueAnswers(std::vector<platform::Answer> answers) {
+    notifier_.QueueAnswers(std::move(answers));
+  }
+
+  ProgressLog progress_;
+  GridLog grids_;
+  int reports_ = 0;  // the conflict report window shown
+
+ private:
+  model::ProgressView* savedView_ = nullptr;
+  model::GridObserver* savedObserver_ = nullptr;
+};
+
+}  // namespace liststest

@@ -1,0 +1,90 @@
+// The whole program's round trip through a list set: a rich working set
+// exported as a list set, its lists changed, and the list set imported back
+// with the duplicate checks, gives back every field the files carry and every
+// reference, in both name modes.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <cstring>
+#include <memory>
+
+#include "carried_fields.h"
+#include "datafile/change_test.h"
+#include "list_run_fixture.h"
+#include "lists/list_runs.h"
+#include "model/list_options.h"
+#include "support/resolvable_data_set.h"
+#include "support/rich_data_set.h"
+#include "support/test_env.h"
+
+namespace liststest {
+namespace {
+
+constexpr uint32_t kSeed = 30;
+constexpr int kDmrIdRows = 3000;
+
+// A cell carries no leading blanks, and the import finds its friends again by
+// name, ID and call sign exactly: the DMR ID list's texts start without one.
+template <size_t N>
+void NoLeadingBlanks(char (&field)[N]) {
+  size_t blanks = 0;
+  while (blanks < N && field[blanks] == ' ') ++blanks;
+  std::memmove(field, field + blanks, N - blanks);
+  std::memset(field + N - blanks, ' ', blanks);
+}
+
+class ListSetRoundTripTest : public ListRunTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ListSetRoundTripTest, EveryListComesBackWithEveryReference) {
+  const bool sameName = GetParam();
+  SetSameName(sameName);
+  for (size_t i = 0; i < 5; ++i) model::ListOpts().ExtendedColumnFlags[i] = 1;
+  testsupport::FillRichDataSet(Data(), kSeed, kDmrIdRows);
+  testsupport::MakeReferencesResolvable(Data(), kSeed, sameName);
+  MakeChannelListsCarriable(Data());
+  MakeListsCarriable(Data());
+  for (model::ContactData& c : Data().RX_Contacts) {
+    NoLeadingBlanks(c.Name);
+    NoLeadingBlanks(c.CallSign);
+  }
+  const auto expected = std::make_unique<model::DataSet>(Data());
+  TakeUncarriedChannelListFields(*expected);
+
+  ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("first")));
+  const QString first = dir_.filePath(QStringLiteral("first/all.LST"));
+  const lists::ListRunResult exported = lists::RunListSetExport(first);
+  ASSERT_EQ(exported.end, lists::ListRunEnd::Completed);
+  ASSERT_TRUE(exported.failedFiles.isEmpty());
+
+  // Other lists in their place.
+  const std::unique_ptr<model::DataSet> other =
+      testsupport::RichDataSet(Data(), kSeed + 1, kDmrIdRows);
+  CopyChannelLists(*other, Data());
+  CopyCarriedLists(*other, Data());
+  // Friend marks are the working DMR ID list's, kept across an import by each
+  // friend's name, ID and call sign: the list keeps its friends.
+  Data().RX_Contacts = expected->RX_Contacts;
+  ClearMessages();
+
+  const lists::ListRunResult imported = lists::RunListSetImport(first);
+  EXPECT_EQ(imported.end, lists::ListRunEnd::Completed);
+  EXPECT_TRUE(imported.failedFiles.isEmpty());
+  EXPECT_EQ(Messages(), QStringList({"Import Complete!"}));
+
+  QStringList diffs = testsupport::ReferenceDiffs(*expected, Data());
+  EXPECT_TRUE(diffs.isEmpty()) << diffs.join(u'\n').toStdString();
+  diffs = CarriedListDiffs(*expected, Data(), true);
+  EXPECT_TRUE(diffs.isEmpty()) << diffs.join(u'\n').toStdString();
+  const auto channelLists = std::make_unique<model::DataSet>(*expected);
+  channelLists->Channels = Data().Channels;
+  channelLists->Zones = Data().Zones;
+  channelLists->ScanLists = Data().ScanLists;
+  EXPECT_TRUE(datafile::RecordsEqualEditionA(*expected, *channelLists));
+}
+
+INSTANTIATE_TEST_SUITE_P(NameModes, ListSetRoundTripTest, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "SameName" : "UniqueNames");
+});
+
+}  // namespace
+}  // namespace liststest
