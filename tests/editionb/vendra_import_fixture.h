@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <cstring>
 #include <memory>
 
 #include "datafile/file_data.h"
@@ -18,6 +17,7 @@
 #include "model/data_set.h"
 #include "open_b_fixture.h"
 #include "platform/codec.h"
+#include "support/data_set_bytes.h"
 #include "support/rich_data_set.h"
 
 namespace editionbtest {
@@ -62,18 +62,6 @@ class VendraImportTest : public OpenBTest {
   }
   static std::unique_ptr<model::DataSet> CopyOf(const model::DataSet& set) {
     return std::make_unique<model::DataSet>(set);
-  }
-
-  // Whether two sets hold the same bytes, the recordings' audio arrays aside
-  // (each read makes arrays of its own; nothing converts them).
-  static bool SameBytesButAudio(const model::DataSet& a, const model::DataSet& b) {
-    const auto* pa = reinterpret_cast<const char*>(&a);
-    const auto* pb = reinterpret_cast<const char*>(&b);
-    const size_t audio =
-        static_cast<size_t>(reinterpret_cast<const char*>(&a.RecordingAudios) - pa);
-    const size_t after = audio + sizeof a.RecordingAudios;
-    return std::memcmp(pa, pb, audio) == 0 &&
-           std::memcmp(pa + after, pb + after, sizeof a - after) == 0;
   }
 
   // Neither the working set nor the file-image set changed since SetUp.

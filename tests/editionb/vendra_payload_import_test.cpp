@@ -378,7 +378,7 @@ TEST_F(VendraPayloadTest, EachImportGivesWhatAFirstImportGives) {
   const std::unique_ptr<DataSet> afterLegacy = CopyOf(Import());
   editionb::ResetVendraImportSet();
   ASSERT_TRUE(ReadPayload(payload, Tag(1243)));
-  EXPECT_TRUE(SameBytesButAudio(Import(), *afterLegacy));
+  EXPECT_TRUE(testsupport::SameBytesButAudio(Import(), *afterLegacy));
   EXPECT_EQ(afterLegacy->Header.Tone5.DefineTS[3], 0);
   EXPECT_EQ(afterLegacy->RadioIds[0].CC, 0);
 
@@ -387,7 +387,7 @@ TEST_F(VendraPayloadTest, EachImportGivesWhatAFirstImportGives) {
   const std::unique_ptr<DataSet> afterPayload = CopyOf(Import());
   editionb::ResetVendraImportSet();
   ASSERT_TRUE(ReadLegacy(full));
-  EXPECT_TRUE(SameBytesButAudio(Import(), *afterPayload));
+  EXPECT_TRUE(testsupport::SameBytesButAudio(Import(), *afterPayload));
   EXPECT_EQ(FixedText(afterPayload->GpsExampleText), QString());
   EXPECT_EQ(afterPayload->APRS.DigiUpId, 0);
   EXPECT_EQ(afterPayload->AutoRepFreq, (std::array<double, 4>{}));
