@@ -40,7 +40,7 @@ QString RecordEditor::WidestTitle() const {
 
 bool RecordEditor::Open() {
   const int32_t row = model::Positions().CurListRow[kind_];
-  if (row < 1 || row > LastRow()) return false;
+  if (!OpensOn(row)) return false;
   Load();
   return true;
 }
@@ -74,6 +74,7 @@ void RecordEditor::TextChanged(int box, const QString& text) {
     }
   }
   b.text = t;
+  OnTextChanged(box);
 }
 
 void RecordEditor::GotFocus(int box) {
@@ -90,7 +91,9 @@ void RecordEditor::LostFocus(int box) {
 
 void RecordEditor::ComboChosen(int combo, int index) {
   model::ComboBoxState& list = ComboAt(combo).list;
-  if (index >= 0 && index < static_cast<int>(list.entries.size())) list.selected = index;
+  if (index < 0 || index >= static_cast<int>(list.entries.size())) return;
+  list.selected = index;
+  OnComboChosen(combo);
 }
 
 SaveResult RecordEditor::Save(SaveMode mode) {

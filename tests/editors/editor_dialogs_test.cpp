@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "editor_dialog_fixture.h"
 #include "editors/ui/record_editor_dialog.h"
 #include "editors/ui/record_editor_table.h"
 #include "model/grid_layout.h"
@@ -32,93 +33,9 @@
 namespace {
 
 using editors::ui::RecordEditorDialog;
-using shell::ui::frmMain;
-using shell::ui::ListGridView;
-
-// Finds a control of a dialog by its object name.
-template <typename W>
-W* Child(QWidget* dialog, const char* name) {
-  W* widget = dialog->findChild<W*>(QLatin1String(name));
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
-
-// The user gives a box the focus and types into it.
-void TypeInto(QWidget* box, const QString& text) {
-  box->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-  QTest::keyClicks(box, text);
-}
-
-class EditorDialogTest : public shelltest::ShellTest {
- protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    shell::ui::RegisterDialogs();
-    shell::Startup().ShowFirstRunDialog = {};
-  }
-  void TearDown() override {
-    window_.reset();
-    shell::ui::Dialogs() = savedDialogs_;
-    ShellTest::TearDown();
-  }
-
-  // The program started up to its main window, over a full data set.
-  frmMain& StartWithFullData() {
-    shell::Startup().ShowMainWindow = [this] {
-      window_ = std::make_unique<frmMain>();
-      window_->show();
-    };
-    shell::Main({QStringLiteral("en_US"), QStringList{}});
-    testsupport::FillFullDataSet();
-    shell::ShowListByData();
-    return *window_;
-  }
-  frmMain& Window() { return *window_; }
-  ListGridView* Grid(int16_t kind) {
-    Window().ShowGrid(kind);
-    return Window().GridView(kind);
-  }
-  QString Cell(int16_t kind, int32_t row, int column) {
-    return shell::Grid(kind).CellText(row, column);
-  }
-
-  // Opens a row of a grid by Enter (or a double click) and lets `drive` work
-  // the editor; an editor `drive` leaves open is cancelled.
-  void OpenRow(int16_t kind, int32_t row, bool doubleClick,
-               const std::function<void(RecordEditorDialog*)>& drive) {
-    ListGridView* view = Grid(kind);
-    QApplication::processEvents();
-    int column = 1;
-    while (view->isColumnHidden(column)) ++column;
-    const QModelIndex cell = view->model()->index(row - 1, column);
-    view->scrollTo(cell);
-    view->SetCurrentRow(row);
-    QApplication::processEvents();
-    bool opened = false;
-    testsupport::AnswerNextModal([&](QWidget* modal) {
-      auto* dialog = qobject_cast<RecordEditorDialog*>(modal);
-      ASSERT_NE(dialog, nullptr);
-      opened = true;
-      QApplication::processEvents();
-      drive(dialog);
-      if (dialog->isVisible()) dialog->reject();
-    });
-    if (doubleClick) {
-      const QPoint at = view->visualRect(cell).center();
-      QMouseEvent click(QEvent::MouseButtonDblClick, at, view->viewport()->mapToGlobal(at),
-                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(view->viewport(), &click);
-    } else {
-      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-      QApplication::sendEvent(view, &enter);
-    }
-    EXPECT_TRUE(opened) << "kind " << kind << " row " << row;
-  }
-
-  shell::ui::DialogSeams savedDialogs_ = shell::ui::Dialogs();
-  std::unique_ptr<frmMain> window_;
-};
+using editortest::Child;
+using editortest::EditorDialogTest;
+using editortest::TypeInto;
 
 // The record bytes of a row of a list kind.
 QByteArray RecordBytes(int16_t kind, int32_t row) {

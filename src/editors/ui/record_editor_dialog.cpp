@@ -25,10 +25,6 @@ constexpr int kButtonHeightTwips = 375;
 constexpr int kButtonGapTwips = 300;
 // Room for the title bar's icon and buttons beside the title text.
 constexpr int kTitleBarTwips = 1800;
-// The window frame within a designed window size: the borders, and the title
-// bar with the borders. What remains is the least size of the dialog's inside.
-constexpr int kFrameWidthTwips = 120;
-constexpr int kFrameHeightTwips = 465;
 
 }  // namespace
 
@@ -86,23 +82,16 @@ QWidget* RecordEditorDialog::MakeControl(const FormField& field) {
   return control;
 }
 
-void RecordEditorDialog::BuildForm(std::span<const FormField> fields, QSize windowTwips) {
-  boxes_.assign(rules_->Boxes().size(), nullptr);
-  combos_.assign(rules_->Combos().size(), nullptr);
-
-  form_ = new QGridLayout;
-  form_->setColumnStretch(1, 1);
-  QList<QWidget*> chain;
+QLayout* RecordEditorDialog::ArrangeFields(const std::vector<BuiltField>& fields,
+                                           QList<QWidget*>& tabChain) {
+  (void)tabChain;
+  auto* form = new QGridLayout;
+  form->setColumnStretch(1, 1);
   int row = 0;
-  for (const FormField& field : fields) {
-    QWidget* control = MakeControl(field);
-    chain << control;
-    QLabel* label = nullptr;
-    if (field.labelName) {
-      label = new QLabel(this);
-      label->setObjectName(QLatin1String(field.labelName));
-      labels_.push_back({label, field.labelId, control});
-    }
+  for (const BuiltField& built : fields) {
+    const FormField& field = *built.field;
+    QWidget* control = built.control;
+    QLabel* label = built.label;
     const bool multiLine = qobject_cast<EditorTextArea*>(control) != nullptr;
     // A one-line control keeps its designed width; a multi-line box fills its cell.
     const Qt::Alignment controlPlace =
@@ -112,14 +101,35 @@ void RecordEditorDialog::BuildForm(std::span<const FormField> fields, QSize wind
       auto* column = new QVBoxLayout;
       if (label) column->addWidget(label, 0, Qt::AlignLeft);
       column->addWidget(control, 0, controlPlace);
-      form_->addLayout(column, row++, 0, 1, 2, Qt::AlignHCenter);
+      form->addLayout(column, row++, 0, 1, 2, Qt::AlignHCenter);
       continue;
     }
     if (label)
-      form_->addWidget(label, row, 0,
-                       Qt::AlignRight | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
-    form_->addWidget(control, row++, 1, controlPlace);
+      form->addWidget(label, row, 0,
+                      Qt::AlignRight | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
+    form->addWidget(control, row++, 1, controlPlace);
   }
+  return form;
+}
+
+void RecordEditorDialog::BuildForm(std::span<const FormField> fields, QSize windowTwips) {
+  boxes_.assign(rules_->Boxes().size(), nullptr);
+  combos_.assign(rules_->Combos().size(), nullptr);
+
+  std::vector<BuiltField> built;
+  QList<QWidget*> chain;
+  for (const FormField& field : fields) {
+    QWidget* control = MakeControl(field);
+    chain << control;
+    QLabel* label = nullptr;
+    if (field.labelName) {
+      label = new QLabel(this);
+      label->setObjectName(QLatin1String(field.labelName));
+      labels_.push_back({label, field.labelId, control});
+    }
+    built.push_back({&field, label, control});
+  }
+  QLayout* form = ArrangeFields(built, chain);
 
   auto makeButton = [this](const char* name, const QString& text) {
     auto* button = new QPushButton(text, this);
@@ -143,7 +153,7 @@ void RecordEditorDialog::BuildForm(std::span<const FormField> fields, QSize wind
   buttonRow_ = buttons;
 
   auto* outer = new QVBoxLayout(this);
-  outer->addLayout(form_);
+  outer->addLayout(form);
   outer->addStretch(1);
   outer->addLayout(buttons);
 
@@ -171,9 +181,7 @@ void RecordEditorDialog::BuildForm(std::span<const FormField> fields, QSize wind
 void RecordEditorDialog::FitSize(QSize windowTwips) {
   const double dpi = logicalDpiX();
   layout()->activate();
-  QSize size = sizeHint().expandedTo(
-      QSize(platform::TwipsToPixels(windowTwips.width() - kFrameWidthTwips, dpi),
-            platform::TwipsToPixels(windowTwips.height() - kFrameHeightTwips, dpi)));
+  QSize size = sizeHint().expandedTo(platform::WindowInsideSize(windowTwips, dpi));
   // The title of the widest row label stays whole beside the title bar's buttons.
   const int title = fontMetrics().horizontalAdvance(rules_->WidestTitle()) +
                     platform::TwipsToPixels(kTitleBarTwips, dpi);
@@ -192,6 +200,7 @@ void RecordEditorDialog::ShowState() {
   for (const Label& label : labels_) label.label->setText(model::LangText(label.textId));
   model::SetOkCancelCaptions(this);
   SetCaptions();
+  LoadOwnControls();
   ShowControls();
 }
 
@@ -203,6 +212,7 @@ void RecordEditorDialog::ShowControls() {
   for (const Label& label : labels_) label.label->setVisible(!label.control->isHidden());
   Command_Prev->setEnabled(rules_->PreviousEnabled());
   Command_Next->setEnabled(rules_->NextEnabled());
+  ShowOwnControls();
 }
 
 void RecordEditorDialog::ShowBox(int box) {
@@ -281,8 +291,10 @@ void RecordEditorDialog::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, [this] { EnterFocusedBox(false); });
 }
 
-void RecordEditorDialog::Step(editors::SaveMode mode) {
-  switch (rules_->Save(mode)) {
+void RecordEditorDialog::Step(editors::SaveMode mode) { ShowSaveResult(rules_->Save(mode)); }
+
+void RecordEditorDialog::ShowSaveResult(editors::SaveResult result) {
+  switch (result) {
     case editors::SaveResult::Closed:
       accept();
       return;

@@ -21,6 +21,7 @@
 // gets one row for the list kind.
 
 #include <QDialog>
+#include <QList>
 #include <memory>
 #include <span>
 #include <vector>
@@ -63,7 +64,7 @@ class RecordEditorDialog : public QDialog {
   bool IsOpen() const { return open_; }
   editors::RecordEditor& Rules() { return *rules_; }
   // The title id and the label ids of the form, for the language test.
-  std::vector<int> CaptionIds() const;
+  virtual std::vector<int> CaptionIds() const;
 
   // The widget of a box or a choice list of the rules.
   QWidget* BoxWidget(int box) const { return boxes_.at(static_cast<size_t>(box)); }
@@ -87,6 +88,29 @@ class RecordEditorDialog : public QDialog {
   // The buttons' row, for a dialog that adds a button of its own.
   QLayout* ButtonRow() const { return buttonRow_; }
 
+  // A field of the table as built: its row, its label (nullptr: none) and its control.
+  struct BuiltField {
+    const FormField* field;
+    QLabel* label;
+    QWidget* control;
+  };
+  // Lays the fields out above the buttons and puts their controls in Tab
+  // order (`tabChain` comes in table order; the buttons follow it). By
+  // default one grid of rows, in table order, each label right-aligned beside
+  // its control or above it. A dialog with controls of its own beyond the
+  // table places them here too.
+  virtual QLayout* ArrangeFields(const std::vector<BuiltField>& fields, QList<QWidget*>& tabChain);
+  // Controls of a dialog's own beyond the table: shown whole at every load
+  // (LoadOwnControls) and brought up to date after every event (ShowOwnControls).
+  virtual void LoadOwnControls() {}
+  virtual void ShowOwnControls() {}
+  // Shows the rules' state in the controls after an event of the dialog's own.
+  void ShowControls();
+  // OK, Previous or Next: by default the rules save at once. A dialog that
+  // saves later calls ShowSaveResult with the outcome when it has saved.
+  virtual void Step(editors::SaveMode mode);
+  void ShowSaveResult(editors::SaveResult result);
+
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -99,10 +123,9 @@ class RecordEditorDialog : public QDialog {
   QWidget* MakeControl(const FormField& field);
   void Twips(QWidget* widget, int widthTwips, int heightTwips) const;
   void FitSize(QSize windowTwips);
-  // The whole state at every load (title and captions too), and the
-  // controls alone after an event.
+  // The whole state at every load (title and captions too); ShowControls
+  // shows the controls alone after an event.
   void ShowState();
-  void ShowControls();
   void ShowBox(int box);
   void ShowCombo(int combo);
   void BoxChanged(int box, const QString& text);
@@ -111,10 +134,8 @@ class RecordEditorDialog : public QDialog {
   // Runs the gain-focus rule of the box that holds the focus, when the rules
   // do not know it yet or `again` is set (a step loaded another record).
   void EnterFocusedBox(bool again);
-  void Step(editors::SaveMode mode);
 
   std::unique_ptr<editors::RecordEditor> rules_;
-  QGridLayout* form_ = nullptr;
   QLayout* buttonRow_ = nullptr;
   std::vector<QWidget*> boxes_;
   std::vector<QComboBox*> combos_;
