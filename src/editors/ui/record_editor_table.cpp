@@ -2,6 +2,7 @@
 
 #include "editors/ui/frm_x_auto_rep_freq.h"
 #include "editors/ui/frm_x_cb.h"
+#include "editors/ui/frm_x_ch.h"
 #include "editors/ui/frm_x_emg_code.h"
 #include "editors/ui/frm_x_fm.h"
 #include "editors/ui/frm_x_person.h"
@@ -23,6 +24,7 @@ RecordEditorEntry Entry(int16_t kind) {
 
 const std::vector<RecordEditorEntry>& RecordEditors() {
   static const std::vector<RecordEditorEntry> table = {
+      Entry<Frm_X_CH>(model::kListChannels),
       Entry<Frm_X_Person>(model::kListRadioIds),
       Entry<Frm_X_CB>(model::kListAddressBook),
       Entry<Frm_X_SMS>(model::kListPresetSms),

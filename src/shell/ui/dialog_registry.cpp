@@ -1,3 +1,4 @@
+#include "editors/ui/frm_x_ch.h"
 #include "editors/ui/record_editor_table.h"
 #include "lists/list_settings.h"
 #include "lists/ui/frm_extended.h"
@@ -22,6 +23,8 @@ void RegisterDialogs() {
     Dialogs().rowEditors[entry.kind] = [kind = entry.kind](QWidget* parent) {
       editors::ui::ShowRecordEditor(kind, parent);
     };
+  // The Tools menu's default channel.
+  Dialogs().defaultChannel = &editors::ui::ShowDefaultChannelDialog;
 }
 
 }  // namespace shell::ui

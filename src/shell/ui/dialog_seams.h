@@ -34,6 +34,7 @@ struct DialogSeams {
   // Tools menu: the name-uniqueness mode and the optional contact columns.
   DialogSeam nameMode;
   DialogSeam optionalColumns;
+  DialogSeam defaultChannel;
 };
 
 DialogSeams& Dialogs();
