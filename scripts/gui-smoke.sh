@@ -11,6 +11,9 @@
 # as a user does with the keyboard (the list in the tree, Tab, Enter on row
 # 1), and saves a picture of each to
 # build/screens/smoke-VendraE-<language>-<dialog>.png before Esc closes it.
+# Last it opens the channel editor on channel 2 (a digital channel in use)
+# and, from its contact button, the contact picker, with a picture of each
+# (...-Frm_X_CH.png, ...-Frm_Contact_Sel.png).
 # Exit code 1 when no window came, an editor did not open or the program died.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -66,6 +69,9 @@ if [ "$program" = VendraE ]; then
 fi
 export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE_SHOT="$shot"
 export SMOKE_EDITORS="$editors"
+channel=""
+if [ "$program" = VendraE ]; then channel=1; fi
+export SMOKE_CHANNEL="$channel"
 export XDG_CONFIG_HOME="$config" LANG="$locale.UTF-8" LANGUAGE="" LC_ALL=""
 unset LC_ALL
 
@@ -105,6 +111,41 @@ for entry in $SMOKE_EDITORS; do
   xdotool key Escape
   sleep 0.5
 done
+if [ -n "$SMOKE_CHANNEL" ] && [ $status -eq 0 ]; then
+  # The channel list is two Down presses from the root; Down in its grid
+  # goes to row 2, Enter opens it.
+  xdotool mousemove --window "$wid" 20 $((HEIGHT - 40)) click 1
+  sleep 0.3
+  xdotool key --delay 60 Home asterisk
+  xdotool key --delay 30 Down Down
+  xdotool key --delay 200 Tab Down Return
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name -- "---2\$" 2>/dev/null | head -1)
+  if [ -z "$dialog" ]; then
+    echo "gui-smoke: the channel editor did not open" >&2; status=1
+  else
+    sleep 0.5
+    echo "gui-smoke: Frm_X_CH: $(xdotool getwindowname "$dialog")"
+    import -window "$dialog" "${SMOKE_SHOT%.png}-Frm_X_CH.png"
+    # Fourteen Tabs from the name box reach the contact button; Space opens the picker.
+    xdotool key --delay 40 $(printf "Tab %.0s" $(seq 14)) space
+    sleep 1
+    # The picker is the one window shown besides the main window and the editor.
+    picker=""
+    for w in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
+      if [ "$w" != "$wid" ] && [ "$w" != "$dialog" ]; then picker=$w; fi
+    done
+    if [ -z "$picker" ]; then
+      echo "gui-smoke: the contact picker did not open" >&2; status=1
+    else
+      echo "gui-smoke: Frm_Contact_Sel: $(xdotool getwindowname "$picker")"
+      import -window "$picker" "${SMOKE_SHOT%.png}-Frm_Contact_Sel.png"
+      xdotool key Escape
+      sleep 0.5
+    fi
+    xdotool key Escape
+    sleep 0.5
+  fi
+fi
 if ! kill -0 "$pid" 2>/dev/null; then echo "gui-smoke: the program died" >&2; status=1; fi
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null

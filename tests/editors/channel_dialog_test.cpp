@@ -98,6 +98,22 @@ TEST_F(ChannelDialogTest, PreviousThreeTimesThenOkLeavesEveryRowAsStored) {
   }
 }
 
+TEST_F(ChannelDialogTest, NextFromTheLastMemoryShowsVfoAWithItsNameBoxDisabled) {
+  StartWithFullData();
+  OpenChannel(4000, [&](Frm_X_CH* dialog) {
+    auto* name = Child<QLineEdit>(dialog, "Text3");
+    EXPECT_TRUE(name->isEnabled());
+    PressAndWait(dialog, dialog->Command_Next);
+    EXPECT_TRUE(dialog->windowTitle().endsWith(QStringLiteral("---VFO A")));
+    EXPECT_FALSE(name->isEnabled());
+    EXPECT_EQ(name->text(), platform::FixedText(model::Working().Channels[4000].Name));
+    EXPECT_TRUE(dialog->FrameFields->isEnabled());
+    PressAndWait(dialog, dialog->Command_Next);
+    EXPECT_TRUE(dialog->windowTitle().endsWith(QStringLiteral("---VFO B")));
+    EXPECT_FALSE(dialog->Command_Next->isEnabled());
+  });
+}
+
 TEST_F(ChannelDialogTest, CancelBeforeTheSaveStoresNothing) {
   StartWithFullData();
   const QByteArray before = ChannelBytes(5);

@@ -5,8 +5,7 @@
 // deletion, stepping, the contact and the default-channel mode.
 #include "editors/channel_editor.h"
 
-#include <QDir>
-#include <QFile>
+#include <QSet>
 #include <set>
 
 #include "editor_fixture.h"
@@ -17,6 +16,7 @@
 #include "model/list_options.h"
 #include "model/unique_names.h"
 #include "model/value_format.h"
+#include "platform/numbers.h"
 
 namespace {
 
@@ -99,6 +99,28 @@ TEST(ChannelLists, TheUserToneIsANumberFrom50To260WithOneDecimal) {
       {".", "251.1"}, {"50", "50.0"},   {"260", "260.0"},  {"1e2", "100.0"}};
   for (const auto& [in, out] : cases)
     EXPECT_EQ(editors::Check_DefindCTCSS(QLatin1String(in)), QLatin1String(out)) << in;
+}
+
+TEST(ChannelTexts, TextsMatchedByTheirWordingAreDistinctInEveryLanguage) {
+  testsupport::ScopedProgramFolders folders;
+  for (int16_t language : {1, 2, 3}) {
+    SCOPED_TRACE(language);
+    model::SetLanguageIndex(language);
+    model::ClearLanguageCache();
+    // The "none" texts the list files tell from numbers and DCS codes.
+    for (int id : {20050, 30350}) {
+      EXPECT_FALSE(model::LangText(id).isEmpty()) << id;
+      EXPECT_FALSE(platform::IsNumeric(model::LangText(id))) << id;
+    }
+    EXPECT_FALSE(model::LangText(20050).startsWith(u'D'));
+    // The squelch modes offered are found again among all five by their text.
+    QSet<QString> modes;
+    for (int id = 20068; id <= 20072; ++id) modes.insert(model::LangText(id));
+    EXPECT_EQ(modes.size(), 5);
+    EXPECT_FALSE(modes.contains(QString()));
+  }
+  model::SetLanguageIndex(1);
+  model::ClearLanguageCache();
 }
 
 TEST_F(ChannelEditorTest, TheListsHoldEveryValueOfTheirField) {
