@@ -6,12 +6,11 @@
 // sorted by name. Target: under 20 ms.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include "editors/channel_editor.h"
 #include "editors/contact_picker.h"
 #include "full_data_set.h"
 #include "model/list_positions.h"
+#include "qt_core_main.h"
 
 namespace {
 
@@ -55,12 +54,4 @@ BENCHMARK(BM_OpenContactPicker)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // The language files are found next to the program, as the program finds them.
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+QT_CORE_BENCHMARK_MAIN()
