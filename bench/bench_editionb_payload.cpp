@@ -20,14 +20,7 @@ namespace {
 struct FullSetB {
   FullSetB() {
     datafile::InstallModelHooks();
-    benchdata::FillFullDataSetB();
-    // A data file holds rings 0 to 3; the private calls of the DMR ID list are friends.
-    model::DataSet& d = model::Working();
-    for (model::ContactData& c : d.Contacts) c.Ring %= 4;
-    for (model::ContactData& c : d.RX_Contacts) {
-      c.Ring %= 4;
-      c.MyFriend = c.Call_Type == 0;
-    }
+    benchdata::FillFullDataSetBForFiles();
     datafile::GetCurAllData();
     built = datafile::BuildFileData(payload);
   }

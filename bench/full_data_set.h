@@ -165,6 +165,18 @@ inline void FillFullDataSetB() {
   }
 }
 
+// Edition B's full data set as a data file holds it: rings 0 to 3, and the
+// private calls of the DMR ID list are friends.
+inline void FillFullDataSetBForFiles() {
+  FillFullDataSetB();
+  model::DataSet& d = model::Working();
+  for (model::ContactData& c : d.Contacts) c.Ring %= 4;
+  for (model::ContactData& c : d.RX_Contacts) {
+    c.Ring %= 4;
+    c.MyFriend = c.Call_Type == 0;
+  }
+}
+
 // BuildCommData of the data set that `fill` makes, over and over.
 inline void BenchBuildCommData(benchmark::State& bench, void (*fill)()) {
   fill();

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# Starts a program for real under a virtual display with a full-size data file
-# and takes a screenshot of its main window.
+# Starts a program for real under a virtual display with a full-size data file,
+# takes a screenshot of its main window, then opens the model information, the
+# about box and the language, band and port dialogs from the keyboard and takes
+# a screenshot of each.
 #   scripts/gui-smoke.sh [VendraE|Brenlow] [language]
 # language: en (default), zh_CN or zh_TW (or any locale name).
 # Builds in Release (build/smoke), writes the full data file, starts the
 # program with a fresh user folder whose "mysetup.ini" names that file as the
-# last file, waits for the main window, checks its size, saves the screenshot
-# to build/screens/smoke-<program>-<language>.png and stops the program.
-# VendraE also opens the record editors one after another from their grids,
-# as a user does with the keyboard (the list in the tree, Tab, Enter on row
-# 1), and saves a picture of each to
-# build/screens/smoke-VendraE-<language>-<dialog>.png before Esc closes it.
-# Last it opens the channel editor on channel 2 (a digital channel in use)
-# and, from its contact button, the contact picker, with a picture of each
-# (...-Frm_X_CH.png, ...-Frm_Contact_Sel.png).
-# Exit code 1 when no window came, an editor did not open or the program died.
+# last file, waits for the main window, checks its size, saves the screenshots
+# to build/screens/smoke-<program>-<language>[-<dialog>].png and stops the program.
+# It opens the model information and the about, language, band and port
+# dialogs from the keyboard; VendraE also opens the record editors one after
+# another from their grids, as a user does with the keyboard (the list in the
+# tree, Tab, Enter on row 1) and the dialogs of tree nodes (Enter on the node),
+# and last the channel editor on channel 2 (a digital channel in use) and,
+# from its contact button, the contact picker (-Frm_X_CH, -Frm_Contact_Sel).
+# Exit code 1 when no window came, a dialog did not open or close, or the
+# program died.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -59,13 +61,18 @@ build/smoke/bin/write_full_data_file "${writer_args[@]}" "$data"
 printf '[language]\nIsFirstRun=0\nSameName=0\nLastFile=%s\nCommHandle=0\n' "$data" \
   >"$config/$program/mysetup.ini"
 
-shot="$PWD/build/screens/smoke-$program-$locale.png"
+shot="$PWD/build/screens/smoke-$program-$locale"
 # The record editors and the place of their list in edition A's tree once every
 # node is open (Down presses from the root): radio IDs, preset messages,
-# encryption keys, FM channels, repeater offsets, address book.
+# encryption keys, FM channels, repeater offsets, address book, zones and
+# scan lists (row 1 of each is full: 250 and 50 members), contacts, the third
+# page of the DMR ID list, receive group lists. An entry ending in ":node" is a
+# dialog of the tree node itself (the friends list).
 editors=""
 if [ "$program" = VendraE ]; then
   editors="Frm_X_Person:13 Frm_X_SMS:15 Frm_X_EMG_Code:17 Frm_X_FM:5 Frm_X_AutoRepFreq:6 Frm_X_CB:30"
+  editors="$editors Frm_X_Zone:3 Frm_X_Scan:4"
+  editors="$editors Frm_X_Contact:14 Frm_X_Contact-DMR-ID-page-3:21 Frm_X_GCall:16 Frm_Friend:27:node"
 fi
 export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE_SHOT="$shot"
 export SMOKE_EDITORS="$editors"
@@ -75,8 +82,9 @@ export SMOKE_CHANNEL="$channel"
 export XDG_CONFIG_HOME="$config" LANG="$locale.UTF-8" LANGUAGE="" LC_ALL=""
 unset LC_ALL
 
-# Inside the virtual display: start, wait for the window, measure, shoot, stop.
-inner='
+# Inside the virtual display: start, wait for the window, measure, shoot, open
+# each dialog with the keys a user would press, shoot it, close it with Esc, stop.
+inner=$(cat <<'INNER'
 set -u
 "$SMOKE_PROGRAM" & pid=$!
 wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^${SMOKE_NAME}\[" 2>/dev/null | head -1)
@@ -91,23 +99,65 @@ status=0
 if [ "$WIDTH" -lt 1024 ] || [ "$HEIGHT" -lt 700 ]; then
   echo "gui-smoke: the window is smaller than 1024 x 700" >&2; status=1
 fi
-import -window root "$SMOKE_SHOT"
+import -window root "$SMOKE_SHOT.png"
+
+# The program's visible windows other than the main window.
+others() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid" || true; }
+# dialog NAME KEY...: presses the keys in the main window, waits for a second
+# window, shoots the screen, closes the dialog with Esc and waits until it is gone.
+dialog() {
+  local name=$1; shift
+  xdotool windowfocus --sync "$wid"; sleep 0.3
+  for key in "$@"; do xdotool key "$key"; sleep 0.15; done
+  local tries=0
+  while [ -z "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+  if [ -z "$(others)" ]; then
+    echo "gui-smoke: the $name dialog did not open" >&2; status=1; return
+  fi
+  sleep 1
+  import -window root "$SMOKE_SHOT-$name.png"
+  echo "gui-smoke: $SMOKE_SHOT-$name.png"
+  xdotool windowfocus --sync "$(others | head -1)" 2>/dev/null; xdotool key Escape
+  tries=0
+  while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+  if [ -n "$(others)" ]; then echo "gui-smoke: the $name dialog did not close" >&2; status=1; fi
+}
+# The tree has the focus: its eighth node is the model information.
+dialog model-information Home Down Down Down Down Down Down Down Return
+# The menus: Alt, then to the menu (File, Model, Settings, Program, Tools,
+# View, Help) and down to the item.
+dialog about alt Right Right Right Right Right Right Down Return
+dialog language alt Right Right Down Down Return
+dialog band alt Right Down Return
+dialog port alt Right Right Down Return
+
 for entry in $SMOKE_EDITORS; do
-  name=${entry%%:*}; downs=${entry##*:}
+  IFS=: read -r name downs place <<<"$entry"
   # A click on the empty foot of the tree gives it the focus; Home, "*" opens
-  # every node; Down to the list; Tab to its grid; Enter opens row 1.
+  # every node; Down to the list; Tab to its grid; Enter opens row 1. The
+  # dialog of a node opens on Enter: the one window besides the main one.
   xdotool mousemove --window "$wid" 20 $((HEIGHT - 40)) click 1
   sleep 0.3
   xdotool key --delay 60 Home asterisk
   xdotool key --delay 30 $(printf "Down %.0s" $(seq "$downs"))
-  xdotool key --delay 200 Tab Return
-  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name -- "---[0-9]+\$" 2>/dev/null | head -1)
+  if [ "$place" = node ]; then
+    xdotool key --delay 200 Return
+    dialog=""
+    for _ in $(seq 50); do
+      dialog=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid" | head -1 || true)
+      [ -n "$dialog" ] && break
+      sleep 0.2
+    done
+  else
+    xdotool key --delay 200 Tab Return
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name -- "---[0-9]+\$" 2>/dev/null | head -1)
+  fi
   if [ -z "$dialog" ]; then
     echo "gui-smoke: the editor $name did not open" >&2; status=1; break
   fi
   sleep 0.5
   echo "gui-smoke: $name: $(xdotool getwindowname "$dialog")"
-  import -window "$dialog" "${SMOKE_SHOT%.png}-$name.png"
+  import -window "$dialog" "$SMOKE_SHOT-$name.png"
   xdotool key Escape
   sleep 0.5
 done
@@ -119,26 +169,27 @@ if [ -n "$SMOKE_CHANNEL" ] && [ $status -eq 0 ]; then
   xdotool key --delay 60 Home asterisk
   xdotool key --delay 30 Down Down
   xdotool key --delay 200 Tab Down Return
-  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name -- "---2\$" 2>/dev/null | head -1)
-  if [ -z "$dialog" ]; then
+  channel=$(timeout 10 xdotool search --sync --onlyvisible --name -- "---2\$" 2>/dev/null | head -1)
+  if [ -z "$channel" ]; then
     echo "gui-smoke: the channel editor did not open" >&2; status=1
   else
     sleep 0.5
-    echo "gui-smoke: Frm_X_CH: $(xdotool getwindowname "$dialog")"
-    import -window "$dialog" "${SMOKE_SHOT%.png}-Frm_X_CH.png"
+    echo "gui-smoke: Frm_X_CH: $(xdotool getwindowname "$channel")"
+    import -window "$channel" "$SMOKE_SHOT-Frm_X_CH.png"
     # Fourteen Tabs from the name box reach the contact button; Space opens the picker.
     xdotool key --delay 40 $(printf "Tab %.0s" $(seq 14)) space
-    sleep 1
-    # The picker is the one window shown besides the main window and the editor.
     picker=""
-    for w in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
-      if [ "$w" != "$wid" ] && [ "$w" != "$dialog" ]; then picker=$w; fi
+    for _ in $(seq 50); do
+      picker=$(others | grep -vx "$channel" | head -1 || true)
+      [ -n "$picker" ] && break
+      sleep 0.2
     done
     if [ -z "$picker" ]; then
       echo "gui-smoke: the contact picker did not open" >&2; status=1
     else
+      sleep 0.5
       echo "gui-smoke: Frm_Contact_Sel: $(xdotool getwindowname "$picker")"
-      import -window "$picker" "${SMOKE_SHOT%.png}-Frm_Contact_Sel.png"
+      import -window "$picker" "$SMOKE_SHOT-Frm_Contact_Sel.png"
       xdotool key Escape
       sleep 0.5
     fi
@@ -150,6 +201,7 @@ if ! kill -0 "$pid" 2>/dev/null; then echo "gui-smoke: the program died" >&2; st
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 exit $status
-'
+INNER
+)
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$inner"
-echo "gui-smoke: $shot"
+echo "gui-smoke: $shot.png"

@@ -39,12 +39,36 @@ void ForEachList(Set& set, F&& f) {
   f(kDcfGroupLists, set.GroupLists);
 }
 
+// The form of a record in an edition's file: the description's where the
+// editions differ, edition A's for every other record.
+template <typename T>
+const model::StoredLayout& FormOf(const DcfDescription&, const T*) {
+  return StoredForm<T>::Layout();
+}
+const model::StoredLayout& FormOf(const DcfDescription& forms, const model::FileHeader*) {
+  return *forms.header;
+}
+const model::StoredLayout& FormOf(const DcfDescription& forms, const model::CHData*) {
+  return *forms.channel;
+}
+const model::StoredLayout& FormOf(const DcfDescription& forms, const model::PowerOnChannel*) {
+  return *forms.powerOn;
+}
+const model::StoredLayout& FormOf(const DcfDescription& forms, const model::Tone5OwnIdEntry*) {
+  return *forms.tone5OwnId;
+}
+const model::StoredLayout& FormOf(const DcfDescription& forms, const model::DTMFOwnIdEntry*) {
+  return *forms.dtmfOwnId;
+}
+
 // Reads stored records from the file's bytes. The first read past the end
 // marks the reader failed; later reads do nothing.
 class DcfReader {
  public:
-  explicit DcfReader(const QByteArray& bytes)
-      : data_(reinterpret_cast<const uint8_t*>(bytes.constData())), size_(bytes.size()) {}
+  DcfReader(const DcfDescription& forms, const QByteArray& bytes)
+      : forms_(forms),
+        data_(reinterpret_cast<const uint8_t*>(bytes.constData())),
+        size_(bytes.size()) {}
 
   bool Failed() const { return failed_; }
   void Fail() { failed_ = true; }
@@ -65,7 +89,8 @@ class DcfReader {
   }
   template <typename T>
   void Record(T& record) {
-    if (const uint8_t* at = Take(StoredForm<T>::kSize)) Load(at, record);
+    const model::StoredLayout& form = FormOf(forms_, &record);
+    if (const uint8_t* at = Take(form.size)) model::LoadFields(at, form.fields, &record);
   }
   // Rows 0 to n - 1, stepping the progress display once per record when asked.
   template <typename Table>
@@ -90,6 +115,7 @@ class DcfReader {
   }
 
  private:
+  const DcfDescription& forms_;
   const uint8_t* data_;
   qint64 size_;
   qint64 position_ = 0;
@@ -99,7 +125,7 @@ class DcfReader {
 // Appends stored records to a file's bytes.
 class DcfWriter {
  public:
-  explicit DcfWriter(QByteArray& out) : out_(out) {}
+  DcfWriter(const DcfDescription& forms, QByteArray& out) : forms_(forms), out_(out) {}
 
   uint8_t* Room(qsizetype n) {
     const qsizetype at = out_.size();
@@ -109,7 +135,8 @@ class DcfWriter {
   void Int32(int32_t value) { qToLittleEndian(value, Room(4)); }
   template <typename T>
   void Record(const T& record) {
-    Store(record, Room(StoredForm<T>::kSize));
+    const model::StoredLayout& form = FormOf(forms_, &record);
+    model::StoreFields(&record, form.fields, Room(form.size));
   }
   // The used records of a list in ascending index, each numbered by its row
   // so that the reader puts it back into the same row.
@@ -128,6 +155,7 @@ class DcfWriter {
   void Bytes(const void* data, qsizetype n) { std::memcpy(Room(n), data, static_cast<size_t>(n)); }
 
  private:
+  const DcfDescription& forms_;
   QByteArray& out_;
 };
 
@@ -200,7 +228,19 @@ void TakeOldOwnCode(model::Tone5Data& tone5) {
                   FieldTextLength(tone5.UncodeTones, sizeof tone5.UncodeTones));
 }
 
-bool ReadCounted(DcfReader& r, model::DataSet& set) {
+// The friends part: a count, then each friend's index in the DMR ID list.
+bool ReadFriends(DcfReader& r, std::vector<int32_t>& friends) {
+  const int32_t friendCount = r.Int32();
+  if (friendCount < 0 || friendCount > model::kDmrIdCount) return false;
+  friends.resize(static_cast<size_t>(friendCount));
+  for (int32_t& index : friends) {
+    index = r.Int32();
+    if (index < 0 || index >= model::kDmrIdCount) return false;
+  }
+  return true;
+}
+
+bool ReadCounted(const DcfDescription& forms, DcfReader& r, model::DataSet& set) {
   DcfCountTable& counts = CountTable();
   model::ProgressCounter& progress = model::Progress();
   progress.ResetProgress();
@@ -255,17 +295,30 @@ bool ReadCounted(DcfReader& r, model::DataSet& set) {
   }
   ReadKeysToText(r, set);
 
-  const int32_t friendCount = r.Int32();
-  if (friendCount < 0 || friendCount > model::kDmrIdCount) return false;
-  std::vector<int32_t> friends(static_cast<size_t>(friendCount));
-  for (int32_t& index : friends) {
-    index = r.Int32();
-    if (index < 0 || index >= model::kDmrIdCount) return false;
+  std::vector<int32_t> friends;
+  for (DcfPart part : forms.tail) {
+    switch (part) {
+      case DcfPart::kTone5OwnIds:
+        r.Rows(set.Tone5OwnIds, model::kOwnIdCount, false);
+        break;
+      case DcfPart::kDtmfOwnIds:
+        r.Rows(set.DTMFOwnIds, model::kOwnIdCount, false);
+        break;
+      case DcfPart::kFriends:
+        if (!ReadFriends(r, friends)) return false;
+        break;
+      case DcfPart::kAutoRepFreq:
+        r.MHz(set.AutoRepFreq);
+        break;
+      case DcfPart::kAPRS:
+        r.Record(set.APRS);
+        break;
+      case DcfPart::kPowerOn:
+        r.Record(set.PowerOn);
+        break;
+    }
   }
-  TakeOldOwnCode(set.Header.Tone5);
-  r.MHz(set.AutoRepFreq);
-  r.Record(set.APRS);
-  r.Record(set.PowerOn);
+  if (forms.takeOldOwnCode) TakeOldOwnCode(set.Header.Tone5);
   if (r.Failed() || !MoveRecordsToSlots(set, counts)) return false;
   // The packed stream does not carry the friend marks; this section does.
   for (int32_t index : friends) set.RX_Contacts[index].MyFriend = 1;
@@ -305,6 +358,23 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
+const DcfDescription& DcfDescriptionEditionA() {
+  static constexpr DcfPart kTail[] = {DcfPart::kFriends, DcfPart::kAutoRepFreq, DcfPart::kAPRS,
+                                      DcfPart::kPowerOn};
+  static const DcfDescription forms{
+      .header = &StoredForm<model::FileHeader>::Layout(),
+      .oldestHeader = &OldestHeaderLayout(),
+      .channel = &StoredForm<model::CHData>::Layout(),
+      .powerOn = &StoredForm<model::PowerOnChannel>::Layout(),
+      .tone5OwnId = nullptr,
+      .dtmfOwnId = nullptr,
+      .tail = kTail,
+      .checkModel = &CheckModelVersionEditionA,
+      .takeOldOwnCode = true,
+  };
+  return forms;
+}
+
 DcfCountTable& CountTable() {
   static DcfCountTable counts{};
   return counts;
@@ -332,7 +402,12 @@ bool MoveRecordsToSlots(model::DataSet& set, const DcfCountTable& counts) {
 }
 
 void ConvertOldHeader(const uint8_t* oldHeader, model::FileHeader& header) {
-  LoadOldestHeader(oldHeader, header);
+  ConvertOldHeader(DcfDescriptionEditionA(), oldHeader, header);
+}
+
+void ConvertOldHeader(const DcfDescription& forms, const uint8_t* oldHeader,
+                      model::FileHeader& header) {
+  model::LoadFields(oldHeader, forms.oldestHeader->fields, &header);
 }
 
 bool ConvertOldGroupList(const OldGCallData& old, model::GCallData& group) {
@@ -347,37 +422,46 @@ bool ConvertOldGroupList(const OldGCallData& old, model::GCallData& group) {
   return true;
 }
 
-bool ReadDcfFile(const QByteArray& file, model::DataSet& set) {
-  DcfReader r(file);
+bool ReadDcfFile(const DcfDescription& forms, const QByteArray& file, model::DataSet& set) {
+  DcfReader r(forms, file);
   if (file.size() == kOldestFullFileSize) {
-    if (const uint8_t* at = r.Take(kStoredOldestHeaderSize)) ConvertOldHeader(at, set.Header);
+    if (const uint8_t* at = r.Take(forms.oldestHeader->size))
+      ConvertOldHeader(forms, at, set.Header);
   } else {
     r.Record(set.Header);
   }
   if (r.Failed()) return false;
   const model::FileHeader& header = set.Header;
-  if (CheckModelVersionEditionA(platform::FromAnsi(header.Model, sizeof header.Model),
-                                platform::FromAnsi(header.Version, sizeof header.Version)) != 0)
+  if (forms.checkModel(platform::FromAnsi(header.Model, sizeof header.Model),
+                       platform::FromAnsi(header.Version, sizeof header.Version)) != 0)
     return false;
-  return header.Option.DcfCounted == 1 ? ReadCounted(r, set) : ReadFull(r, set);
+  return header.Option.DcfCounted == 1 ? ReadCounted(forms, r, set) : ReadFull(r, set);
+}
+
+bool ReadDcfFile(const QByteArray& file, model::DataSet& set) {
+  return ReadDcfFile(DcfDescriptionEditionA(), file, set);
 }
 
 int16_t LoadDcfFile(int16_t& quiet) { return Seams().LoadDcfFile(quiet); }
 
-int16_t LoadDcfFileEditionA(int16_t& quiet) {
+int16_t LoadDcfFileEditionA(int16_t& quiet) { return LoadDcfFile(DcfDescriptionEditionA(), quiet); }
+
+int16_t LoadDcfFile(const DcfDescription& forms, int16_t quiet) {
   QFile file(model::DataState().CurFileName);
   if (!file.open(QIODevice::ReadOnly)) return UndoFailedLoad(true);
   const QByteArray bytes = file.readAll();
   const bool complete = bytes.size() == file.size();
   file.close();
-  const bool read = complete && ReadDcfFile(bytes, model::FileImage());
+  const bool read = complete && ReadDcfFile(forms, bytes, model::FileImage());
   // A counted read whose steps did not all come leaves the window open.
   model::Progress().EndShow_Progress();
   if (!read) return UndoFailedLoad(true);
   return MakeFileImageCurrent(quiet);
 }
 
-bool BuildDcfFile(QByteArray& out) {
+bool BuildDcfFile(QByteArray& out) { return BuildDcfFile(DcfDescriptionEditionA(), out); }
+
+bool BuildDcfFile(const DcfDescription& forms, QByteArray& out) {
   model::DataSet& set = model::FileImage();
   model::OptionData& option = set.Header.Option;
   option.DcfScanNumbering = option.DcfGroupList332 = option.DcfContactsPacked = 1;
@@ -385,7 +469,7 @@ bool BuildDcfFile(QByteArray& out) {
   CountUsedRecords();
 
   out.clear();
-  DcfWriter w(out);
+  DcfWriter w(forms, out);
   w.Record(set.Header);
   for (int32_t count : CountTable()) w.Int32(count);
   bool packed = true;
@@ -414,21 +498,41 @@ bool BuildDcfFile(QByteArray& out) {
   for (const model::Tone2DecodeData& entry : set.Tone2Decode) w.Record(entry);
   w.Record(set.ToneTip);
   w.Bytes(set.GpsExampleText, kStoredGpsTextSize);
-  w.Int32(CountFileFriends());
-  for (int32_t i = 0; i < model::kDmrIdCount; ++i)
-    if (IsFriend(set.RX_Contacts[i])) w.Int32(i);
-  w.MHz(set.AutoRepFreq);
-  w.Record(set.APRS);
-  w.Record(set.PowerOn);
+  for (DcfPart part : forms.tail) {
+    switch (part) {
+      case DcfPart::kTone5OwnIds:
+        for (const model::Tone5OwnIdEntry& entry : set.Tone5OwnIds) w.Record(entry);
+        break;
+      case DcfPart::kDtmfOwnIds:
+        for (const model::DTMFOwnIdEntry& entry : set.DTMFOwnIds) w.Record(entry);
+        break;
+      case DcfPart::kFriends:
+        w.Int32(CountFileFriends());
+        for (int32_t i = 0; i < model::kDmrIdCount; ++i)
+          if (IsFriend(set.RX_Contacts[i])) w.Int32(i);
+        break;
+      case DcfPart::kAutoRepFreq:
+        w.MHz(set.AutoRepFreq);
+        break;
+      case DcfPart::kAPRS:
+        w.Record(set.APRS);
+        break;
+      case DcfPart::kPowerOn:
+        w.Record(set.PowerOn);
+        break;
+    }
+  }
   return true;
 }
 
 void ExportDcfFile(const QString& path) { Seams().ExportDcfFile(path); }
 
-void ExportDcfFileEditionA(const QString& path) {
+void ExportDcfFileEditionA(const QString& path) { ExportDcfFile(DcfDescriptionEditionA(), path); }
+
+void ExportDcfFile(const DcfDescription& forms, const QString& path) {
   if (!GetCurAllData()) return;
   QByteArray bytes;
-  if (!BuildDcfFile(bytes)) return;
+  if (!BuildDcfFile(forms, bytes)) return;
   if (!WriteWholeFile(path, bytes)) {
     ShowFileError();
     return;

@@ -11,11 +11,14 @@
 // A file of exactly kOldestFullFileSize bytes opens with the oldest, 13042-byte
 // header. Four more flags of OptionData say how a counted file stores the scan
 // lists' priority channels, the receive group lists and the two contact lists.
+// One reader and one writer serve both editions; a DcfDescription names the
+// forms and parts in which an edition's file differs.
 
 #include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "datafile/stored_records.h"
 #include "model/data_set.h"
@@ -25,6 +28,41 @@ namespace datafile {
 // The length of a complete full-layout file of the earliest form (oldest
 // header, ending after the receive group lists).
 inline constexpr qint64 kOldestFullFileSize = 33032348;
+
+// The parts of a counted file that follow the position-report text, in the
+// order an edition's description lists them.
+enum class DcfPart : uint8_t {
+  kTone5OwnIds,  // every 5-tone own-ID entry, used or not
+  kDtmfOwnIds,   // every DTMF own-ID entry, used or not
+  kFriends,      // a count, then each friend's index in the DMR ID list
+  kAutoRepFreq,  // the four auto-repeater frequencies
+  kAPRS,
+  kPowerOn,
+};
+
+// How one edition stores its legacy file. The reader and the writer are the
+// same for both editions; this says where the editions differ: the forms of
+// the header (current and oldest), the channel and the power-on record, the
+// own-ID entries an edition stores, the parts after the position-report text
+// and their order, the model check of the header, and whether a counted
+// file's 7-character 5-tone own code falls back on the 6-character one. Every
+// other record has edition A's form (stored_records.h).
+struct DcfDescription {
+  const model::StoredLayout* header;
+  const model::StoredLayout* oldestHeader;  // of a file of exactly kOldestFullFileSize bytes
+  const model::StoredLayout* channel;
+  const model::StoredLayout* powerOn;
+  // Forms of the own-ID entries; null for an edition whose tail lists neither.
+  const model::StoredLayout* tone5OwnId;
+  const model::StoredLayout* dtmfOwnId;
+  std::span<const DcfPart> tail;
+  // 0 when the header's model word and radio version are this edition's.
+  int16_t (*checkModel)(const QString& model, const QString& version);
+  bool takeOldOwnCode;
+};
+
+// Edition A's file.
+const DcfDescription& DcfDescriptionEditionA();
 
 // The count table of a counted file: entries 0 to 16 count the used records of
 // the 17 lists below (the recording list counts its info records); the rest are 0.
@@ -64,38 +102,48 @@ bool MoveRecordsToSlots(model::DataSet& set, const DcfCountTable& counts);
 
 // An oldest header (kStoredOldestHeaderSize bytes) into a header: model word,
 // band code, radio version and the six settings records; its 400-byte block is
-// dropped.
+// dropped. The first form is edition A's, the second an edition's.
 void ConvertOldHeader(const uint8_t* oldHeader, model::FileHeader& header);
+void ConvertOldHeader(const DcfDescription& forms, const uint8_t* oldHeader,
+                      model::FileHeader& header);
 // One old receive group list record; false when it names more members than
 // the 14 it holds.
 bool ConvertOldGroupList(const OldGCallData& old, model::GCallData& group);
 
-// Reads a legacy file's bytes into the data set (edition A's reader, callable
-// by name). False when the header is not this model's (edition A's model word,
+// Reads a legacy file's bytes into the data set, in the forms of an edition's
+// description. False when the header is not that edition's (its model word,
 // radio version "V100" to "V102") or the file cannot be read as its layout
 // says; the set is then partly overwritten and the caller restores it. A
 // packed stream that ends early is not a failure: the unpacker marks the
 // missing rows not in use and shows its own box. Counted files step the
 // progress display.
+bool ReadDcfFile(const DcfDescription& forms, const QByteArray& file, model::DataSet& set);
+// Edition A's reader, callable by name.
 bool ReadDcfFile(const QByteArray& file, model::DataSet& set);
 
 // Opens CurFileName as a legacy file into the file-image set and, on success,
 // makes it the current data set ("Load File OK" unless quiet). On failure the
 // working set is unchanged, the file-image set equals it again and OTHER
-// 99113 is shown. True (-1) or 0. Forwards through the data-file seams.
+// 99113 is shown. True (-1) or 0. The first forwards through the data-file
+// seams; the last reads an edition's forms.
 int16_t LoadDcfFile(int16_t& quiet);
 int16_t LoadDcfFileEditionA(int16_t& quiet);
+int16_t LoadDcfFile(const DcfDescription& forms, int16_t quiet);
 
-// The counted-layout file of the file-image set, with the five flags set to 1
-// in its OptionData. False when a contact cannot be packed (the packer has
-// shown why): the file would lose it.
+// The counted-layout file of the file-image set in an edition's forms (the
+// first form: edition A's), with the five flags set to 1 in its OptionData.
+// False when a contact cannot be packed (the packer has shown why): the file
+// would lose it.
+bool BuildDcfFile(const DcfDescription& forms, QByteArray& out);
 bool BuildDcfFile(QByteArray& out);
 
 // Writes the working data as a counted legacy file to path (through a
 // temporary file renamed over it) and shows "Export File OK"; any failure
 // shows OTHER 99113 (or the packer's box) and leaves an existing file as it
-// was. Forwards through the data-file seams.
+// was. The first forwards through the data-file seams; the last writes an
+// edition's forms.
 void ExportDcfFile(const QString& path);
 void ExportDcfFileEditionA(const QString& path);
+void ExportDcfFile(const DcfDescription& forms, const QString& path);
 
 }  // namespace datafile

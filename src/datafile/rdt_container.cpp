@@ -156,7 +156,9 @@ int16_t OpenDataFile(int16_t& quiet) {
   return result;
 }
 
-int16_t OpenDataFileEditionA(int16_t& quiet) {
+int16_t OpenDataFileEditionA(int16_t& quiet) { return OpenProbedFile(&OpenSisterModelFile, quiet); }
+
+int16_t OpenProbedFile(int16_t (*openOtherModel)(), int16_t& quiet) {
   int16_t result = 0;
   switch (ProbeDataFile()) {
     case 0:
@@ -166,7 +168,7 @@ int16_t OpenDataFileEditionA(int16_t& quiet) {
       result = LoadDcfFile(quiet);
       break;
     case 2:
-      result = OpenSisterModelFile();
+      result = openOtherModel();
       break;
     default:
       break;

@@ -62,6 +62,12 @@ int16_t ProbeDataFile();
 // sister-model import.
 int16_t OpenDataFile(int16_t& quiet);
 int16_t OpenDataFileEditionA(int16_t& quiet);
+// The routing both editions share: the probe, then this model's reader
+// (class 0), the legacy reader (class 1) or openOtherModel (class 2, a file of
+// another model, which the probe kept in Probed()); class 3 opens nothing. On
+// success the two ring options are cut as above. Edition A's other model is
+// the sister-model import.
+int16_t OpenProbedFile(int16_t (*openOtherModel)(), int16_t& quiet);
 // Sets CurFileName to path and opens it; when the open fails the name is put
 // back as it was, so that a failed open changes neither the data nor the name.
 int16_t OpenDataFileAt(const QString& path, int16_t& quiet);

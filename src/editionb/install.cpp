@@ -3,6 +3,7 @@
 #include "datafile/file_version.h"
 #include "editionb/change_test_b.h"
 #include "editionb/channel_form_b.h"
+#include "editionb/dcf_file_b.h"
 #include "editionb/list_kinds_b.h"
 #include "editionb/new_data_b.h"
 #include "editionb/payload_reader_b.h"
@@ -57,14 +58,17 @@ void Install() {
   imageSeams.GetOptionFromCommData = &editionb::GetOptionFromCommData;
   imageSeams.MarkFixedBlocks = &editionb::MarkFixedBlocks;
   imageSeams.MarkUsedRecordBlocks = &editionb::MarkUsedRecordBlocks;
-  // The data file: the version check, the change test and the payload writer
-  // and reader. The copies between the two sets stay edition A's, with
-  // edition B's pad of the model word.
+  // The data file: the version check, the change test, the payload writer
+  // and reader, the open routing and the legacy file. The copies between the
+  // two sets stay edition A's, with edition B's pad of the model word.
   datafile::DataFileSeams& fileSeams = datafile::Seams();
   fileSeams.IsFileData_Ver = &editionb::IsFileData_Ver;
   fileSeams.IsDataChanged = &editionb::IsDataChanged;
   fileSeams.BuildFileData = &editionb::BuildFileData;
   fileSeams.Get_FileData_Ver = &editionb::Get_FileData_Ver;
+  fileSeams.OpenDataFile = &editionb::OpenDataFile;
+  fileSeams.LoadDcfFile = &editionb::LoadDcfFile;
+  fileSeams.ExportDcfFile = &editionb::ExportDcfFile;
   InstallImageConverters();
   // The list import and export: nineteen kinds.
   InstallListImport();

@@ -131,6 +131,7 @@ void AbandonSession(const QString& text) {
   Say(text);
   Link().CommStep = kStepIdle;
   Link().SessionKind = kNoSession;
+  emit Events().RunningChanged(false);
   emit Events().SessionEnded(kind, false);
 }
 
@@ -257,6 +258,7 @@ void EndSession(bool ok, const QString& trailingText) {
   // Only now, with every message closed, may the next session start.
   Link().CommStep = kStepIdle;
   Link().SessionKind = kNoSession;
+  emit Events().RunningChanged(false);
   emit Events().SessionEnded(kind, ok);
 }
 
@@ -278,13 +280,16 @@ bool ClaimSession(int16_t kind) {
   if (Link().SessionKind != kNoSession || kind < kReadSession || kind > kPictureWriteSession)
     return false;
   Link().SessionKind = kind;
+  emit Events().RunningChanged(true);
   return true;
 }
 
 void ReleaseSession() {
   if (E().port) return;
+  const bool claimed = Link().SessionKind != kNoSession;
   Link().SessionKind = kNoSession;
   Link().CommStep = kStepIdle;
+  if (claimed) emit Events().RunningChanged(false);
 }
 
 bool IsSessionRunning() { return Link().SessionKind != kNoSession; }

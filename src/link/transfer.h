@@ -51,12 +51,14 @@ bool StartIdentityRead();
 // Read time-outs used by the sessions (300 ms by default; tests shorten them).
 PortTimeouts& SessionTimeouts();
 
-// Tells windows and tests that a session has ended.
+// Tells windows and tests that a session has ended, and when the link turns
+// busy or free (a session claimed; a session ended or released).
 class SessionEvents : public QObject {
   Q_OBJECT
 
  signals:
   void SessionEnded(int kind, bool ok);
+  void RunningChanged(bool running);
 };
 SessionEvents& Events();
 

@@ -72,6 +72,9 @@ void FillZoneChannelList(ListViewState& available, ListViewState& members) {
   QSet<QString> shown;
   for (const ListViewItem& item : members.items)
     shown.insert(ItemIdentity(item.main.text, item.sub[0].text));
+  // A channel met again in a later zone has the identity it had when first
+  // met, which is in the set by then: its item need not be made again.
+  std::bitset<kChannelCount> met;
   const auto& zones = Working().Zones;
   for (int16_t z = 0; z < kZoneCount; ++z) {
     const ZoneData& zone = zones[z];
@@ -79,7 +82,8 @@ void FillZoneChannelList(ListViewState& available, ListViewState& members) {
     const int count = std::clamp<int>(zone.CHs, 0, kZoneMemberCount);
     for (int m = 0; m < count; ++m) {
       const int16_t c = zone.CH_Index[m];
-      if (!ChannelInUse(c)) continue;
+      if (!ChannelInUse(c) || met.test(c)) continue;
+      met.set(c);
       ListViewItem item = ChannelListItem(c, z);
       const QString identity = ItemIdentity(item.main.text, item.sub[0].text);
       if (shown.contains(identity)) continue;

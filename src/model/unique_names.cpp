@@ -181,7 +181,10 @@ QString DefaultGroupListName(int32_t skip) {
   return DefaultName("Group List 1", kListGroupLists, skip, 35);
 }
 QString DefaultContactName(int32_t skip) {
-  return DefaultName("Contact 1", Positions().CurListKind, skip, 16);
+  return DefaultContactNameIn(Positions().CurListKind, skip);
+}
+QString DefaultContactNameIn(int16_t kind, int32_t skip) {
+  return DefaultName("Contact 1", kind, skip, 16);
 }
 
 CHData NewChannelFromTemplate(int16_t n) {

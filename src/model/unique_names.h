@@ -29,6 +29,8 @@ QString DefaultZoneName(int32_t skip);
 QString DefaultScanListName(int32_t skip);
 QString DefaultGroupListName(int32_t skip);
 QString DefaultContactName(int32_t skip);
+// "Contact 1" made unique in the contacts (kind 5) or the DMR ID list (17).
+QString DefaultContactNameIn(int16_t kind, int32_t skip);
 
 // While a batch is open for a list kind, UniqueNameCore in that kind keeps
 // the taken names and where each counter stopped between calls, so that a

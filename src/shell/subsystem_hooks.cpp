@@ -7,6 +7,7 @@
 #include "image/identity_block.h"
 #include "image/whole_image.h"
 #include "link/comm_log.h"
+#include "link/link_state.h"
 #include "link/transfer_hooks.h"
 #include "lists/list_settings.h"
 #include "model/grid_observer.h"
@@ -50,7 +51,12 @@ void InstallSubsystemHooks() {
     image::ParseCommDataIntoWorking(band, bandText);
   };
   link.ParseCommData = [] {};
-  link.ParseIdentityBlock = &image::ParseIdentityBlock;
+  link.ShowListByData = &ShowListByData;
+  // The identity window shows the band the radio reported in its reply.
+  link.ParseIdentityBlock = [] {
+    image::ParseIdentityBlock();
+    image::Identity().Band_Index = radiolink::Link().RadioBandCode;
+  };
 }
 
 void InitCoreData() {

@@ -140,7 +140,9 @@ std::vector<int> GridColumnWidthsEditionA(int16_t kind) {
   return widths;
 }
 
-ShellSeams EditionAShellSeams() { return {&BuildTreeEditionA, &GridColumnWidthsEditionA}; }
+ShellSeams EditionAShellSeams() {
+  return {&BuildTreeEditionA, &GridColumnWidthsEditionA, "Update/Zelvopro_Update_dpinst.exe"};
+}
 
 ShellSeams& Seams() {
   static ShellSeams seams = EditionAShellSeams();

@@ -41,6 +41,9 @@ inline constexpr int kGridHeaderRowTwips = 500;
 struct ShellSeams {
   std::vector<TreeNode> (*BuildTree)();
   std::vector<int> (*GridColumnWidths)(int16_t kind);
+  // The update program of the Tools menu, relative to the program folder:
+  // edition A's driver installer by default.
+  const char* UpdateProgram;
 };
 ShellSeams& Seams();
 ShellSeams EditionAShellSeams();

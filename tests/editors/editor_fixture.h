@@ -21,6 +21,15 @@
 
 namespace editortest {
 
+// The indexes of the DMR ID list entries that carry a friend mark.
+inline std::vector<int32_t> MarkedDmrIds() {
+  std::vector<int32_t> marked;
+  const auto& list = model::Working().RX_Contacts;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].MyFriend != 0) marked.push_back(static_cast<int32_t>(i));
+  return marked;
+}
+
 class GridLog : public model::GridObserver {
  public:
   void ReShowGrid(int16_t kind) override { grids.push_back(kind); }

@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "main_window_fixture.h"
 #include "model/grid_layout.h"
 #include "platform/twips.h"
 #include "platform/ui/message_box_notifier.h"
@@ -26,7 +27,6 @@
 #include "shell/program_settings.h"
 #include "shell/ui/dialog_seams.h"
 #include "shell/ui/grid_view.h"
-#include "shell_fixture.h"
 #include "support/full_data_set.h"
 #include "support/gui_helpers.h"
 
@@ -38,42 +38,14 @@ using shell::ui::ListGridView;
 using shelltest::ScopedFailingWrites;
 using shelltest::ShellTest;
 
-class MainWindowTest : public ShellTest {
+class MainWindowTest : public shelltest::MainWindowFixture {
  protected:
-  void TearDown() override {
-    window_.reset();
-    shell::ui::Dialogs() = savedDialogs_;
-    ShellTest::TearDown();
-  }
-
-  // Starts the program as it starts for the user, up to its main window.
-  frmMain& Start(const QString& locale = QStringLiteral("en_US")) {
-    window_.reset();
-    shell::Startup().ShowMainWindow = [this] {
-      window_ = std::make_unique<frmMain>();
-      window_->show();
-    };
-    shell::Main({locale, QStringList{}});
-    return *window_;
-  }
-  frmMain& Window() { return *window_; }
-
-  QTreeWidgetItem* Node(const QString& key) {
-    for (QTreeWidgetItemIterator it(Window().TreeView()); *it; ++it)
-      if ((*it)->data(0, Qt::UserRole).toString() == key) return *it;
-    return nullptr;
-  }
   QStringList ChildKeys(const QString& key) {
     QStringList keys;
     QTreeWidgetItem* node = Node(key);
     for (int i = 0; node && i < node->childCount(); ++i)
       keys << node->child(i)->data(0, Qt::UserRole).toString();
     return keys;
-  }
-  void Click(const QString& key) {
-    QTreeWidgetItem* node = Node(key);
-    ASSERT_NE(node, nullptr) << key.toStdString();
-    emit Window().TreeView()->itemClicked(node, 0);
   }
   static void Key(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
@@ -87,9 +59,6 @@ class MainWindowTest : public ShellTest {
     return QSettings(platform::ProgramPaths::UserFolder() + QStringLiteral("/VendraE.ini"),
                      QSettings::IniFormat);
   }
-
-  shell::ui::DialogSeams savedDialogs_ = shell::ui::Dialogs();
-  std::unique_ptr<frmMain> window_;
 };
 
 TEST_F(MainWindowTest, TheTreeOffersTheListsAndTheSettingsPagesInEitherLanguage) {

@@ -13,6 +13,7 @@ using namespace model;
 
 // Contacts 0 to 4999 are talk groups (group calls), the rest private calls.
 constexpr int kGroupContacts = 5000;
+constexpr int kDmrIdsPerFriend = 160;
 
 void FillContact(ContactData& c, int32_t code, int16_t callType, int i) {
   c.Valid = 1;
@@ -87,7 +88,14 @@ void FillFullDataSet() {
 
   for (int i = 0; i < kContactCount; ++i)
     FillContact(w.Contacts[i], 100 + i, i < kGroupContacts ? 1 : 0, i);
-  for (int i = 0; i < kDmrIdCount; ++i) FillContact(w.RX_Contacts[i], 3000000 + i, 0, i);
+  for (int i = 0; i < kDmrIdCount; ++i) {
+    FillContact(w.RX_Contacts[i], 3000000 + i, 0, i);
+    // Every 160th entry is a friend with the friend alert: 1000 friends.
+    if (i % kDmrIdsPerFriend == 0) {
+      w.RX_Contacts[i].MyFriend = 1;
+      w.RX_Contacts[i].Ring = 2;
+    }
+  }
 
   for (int g = 0; g < kGroupListCount; ++g) {
     GCallData& group = w.GroupLists[g];

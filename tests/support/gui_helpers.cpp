@@ -181,6 +181,14 @@ void CheckTreeItems(QTreeView* tree, const QModelIndex& parent, QStringList& out
     const int needed = rect.left() + fm.horizontalAdvance(text) + 6;
     if (!text.isEmpty() && needed > tree->viewport()->width())
       out << Describe(tree, text, needed, tree->viewport()->width());
+    // The further columns of a list with columns: each shown text within its column.
+    for (int c = 1; c < model->columnCount(parent); ++c) {
+      if (tree->isColumnHidden(c)) continue;
+      const QString cell = model->index(r, c, parent).data().toString();
+      const int cellNeeded = fm.horizontalAdvance(cell) + 6;
+      if (!cell.isEmpty() && cellNeeded > tree->columnWidth(c))
+        out << Describe(tree, cell, cellNeeded, tree->columnWidth(c));
+    }
     if (tree->isExpanded(index)) CheckTreeItems(tree, index, out);
   }
 }
@@ -230,12 +238,17 @@ void ForEachLanguage(const std::function<void(int16_t language)>& body) {
   model::ClearLanguageCache();
 }
 
-void AnswerNextModal(std::function<void(QWidget* dialog)> answer, int timeoutMs) {
+namespace {
+
+// Answers the first active modal dialog for which `wanted` holds.
+void AnswerModal(std::function<bool(QWidget* dialog)> wanted,
+                 std::function<void(QWidget* dialog)> answer, int timeoutMs) {
   auto* timer = new QTimer(qApp);
   auto* waited = new int(0);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, answer, timeoutMs] {
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, wanted, answer, timeoutMs] {
     *waited += timer->interval();
     QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog && !wanted(dialog)) dialog = nullptr;
     if (!dialog && *waited < timeoutMs) return;
     timer->stop();
     timer->deleteLater();
@@ -243,6 +256,18 @@ void AnswerNextModal(std::function<void(QWidget* dialog)> answer, int timeoutMs)
     if (dialog) answer(dialog);
   });
   timer->start(10);
+}
+
+}  // namespace
+
+void AnswerNextModal(std::function<void(QWidget* dialog)> answer, int timeoutMs) {
+  AnswerModal([](QWidget*) { return true; }, std::move(answer), timeoutMs);
+}
+
+void AnswerModalNamed(const QString& name, std::function<void(QWidget* dialog)> answer,
+                      int timeoutMs) {
+  AnswerModal([name](QWidget* dialog) { return dialog->objectName() == name; }, std::move(answer),
+              timeoutMs);
 }
 
 bool ClickButton(QWidget* dialog, const QString& button) {

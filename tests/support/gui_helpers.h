@@ -28,6 +28,10 @@ void ForEachLanguage(const std::function<void(int16_t language)>& body);
 // called with it (it clicks a button, fills a field, closes it). Call before
 // the code that shows the dialog; the answer waits for it up to timeoutMs.
 void AnswerNextModal(std::function<void(QWidget* dialog)> answer, int timeoutMs = 10000);
+// The same for the modal dialog whose object name is `name`, which may open
+// over another modal window (the password dialog over the progress window).
+void AnswerModalNamed(const QString& name, std::function<void(QWidget* dialog)> answer,
+                      int timeoutMs = 10000);
 // Clicks the dialog's button whose text (without "&") or object name is `button`.
 // Message boxes name their buttons by their standard texts ("&Yes", "Cancel").
 bool ClickButton(QWidget* dialog, const QString& button);

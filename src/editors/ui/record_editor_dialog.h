@@ -18,7 +18,10 @@
 // A new editor: its rules derive from editors::RecordEditor; its dialog
 // derives from this class, hands over its rules and calls BuildForm with its
 // field table in its constructor; RecordEditors() (record_editor_table.h)
-// gets one row for the list kind.
+// gets one row for the list kind. A form that is more than one column of
+// fields lays them out itself (ArrangeFields), and controls of its own
+// beyond the table are shown by LoadOwnControls and ShowOwnControls (the
+// zone and scan list dialogs' channel lists, MemberListDialog).
 
 #include <QDialog>
 #include <QList>

@@ -44,4 +44,11 @@ void SetGridHeaders(int16_t kind, QAbstractItemModel* grid) {
   for (int c = 0; c < texts.size(); ++c) grid->setHeaderData(c, Qt::Horizontal, texts[c]);
 }
 
+int CaptionWidth(const QWidget* form) {
+  if (!form) return 0;
+  // Room for the title bar's icon and buttons.
+  constexpr int kTitleBarButtons = 96;
+  return form->fontMetrics().horizontalAdvance(form->windowTitle()) + kTitleBarButtons;
+}
+
 }  // namespace model

@@ -21,6 +21,8 @@ using DialogSeam = std::function<void(QWidget* parent)>;
 // The first and last tree node that opens a dialog ("N20" to "N30").
 inline constexpr int kFirstDialogNode = 20;
 inline constexpr int kLastDialogNode = 30;
+// The tree node that reads the radio's identity: disabled while a session runs.
+inline constexpr int kIdentityNode = 27;
 
 struct DialogSeams {
   // Tree nodes 20 to 30 (index node - 20): 20 the model information, 21 the
@@ -34,7 +36,18 @@ struct DialogSeams {
   // Tools menu: the name-uniqueness mode and the optional contact columns.
   DialogSeam nameMode;
   DialogSeam optionalColumns;
+  // Tools menu: the voice recordings and the boot picture (both talk to the
+  // radio), the list import (it shows its dialog without making it modal and
+  // returns), the list export and the default channel; the Help menu's
+  // factory export (it uses the memory image the sessions use).
+  DialogSeam recordings;
+  DialogSeam bootPicture;
+  DialogSeam importLists;
+  DialogSeam exportLists;
   DialogSeam defaultChannel;
+  DialogSeam factoryExport;
+  // The port dialog of the Settings menu and the toolbar.
+  DialogSeam portDialog;
 };
 
 DialogSeams& Dialogs();

@@ -15,11 +15,14 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <map>
 
 #include "image/comm_data.h"
 #include "link/link_state.h"
+#include "link/session_watch.h"
+#include "link/transfer.h"
 #include "model/edition.h"
 #include "model/grid_layout.h"
 #include "model/list_positions.h"
@@ -31,6 +34,7 @@
 #include "shell/file_commands.h"
 #include "shell/grid_commands.h"
 #include "shell/grid_model.h"
+#include "shell/radio_commands.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "shell/ui/apply_language.h"
@@ -47,6 +51,7 @@ namespace {
 constexpr int kMinimumWindowTwips = 3000;
 constexpr int kMinimumTreeTwips = 30;
 constexpr char kRowMoveProperty[] = "rowMove";
+constexpr char kTalksToRadioProperty[] = "talksToRadio";
 
 QSettings WindowSettings() {
   return QSettings(platform::ProgramPaths::UserFolder() + u'/' +
@@ -122,6 +127,7 @@ frmMain::frmMain() {
   LoadShowTree();
   ShowListByData();
   ShowGrid(model::Positions().CurListKind);
+  radiolink::WatchSessions(this, [this](bool) { ApplySessionState(); });
 }
 
 frmMain::~frmMain() {
@@ -137,7 +143,7 @@ void frmMain::BuildMenus() {
     if (!row.parent) {
       auto* menu = new QMenu(QString::number(row.captionId), this);
       menu->setObjectName(QLatin1String(row.name));
-      if (!row.offBar) menuBar()->addMenu(menu);
+      if (!(row.flags & kOffBar)) menuBar()->addMenu(menu);
       menus[menu->objectName()] = menu;
       if (menu->objectName() == QLatin1String("MnuListEdit")) mnuListEdit_ = menu;
       continue;
@@ -149,6 +155,10 @@ void frmMain::BuildMenus() {
     }
     QAction* action = menu->addAction(QString::number(row.captionId));
     action->setObjectName(QLatin1String(row.name));
+    if (row.flags & kCheckable) {
+      action->setCheckable(true);
+      action->setChecked(true);
+    }
     if (row.shortcut) {
       action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
       // The grids handle the list-edit keys themselves: the menu only shows them.
@@ -156,7 +166,10 @@ void frmMain::BuildMenus() {
         action->setShortcutContext(Qt::WidgetShortcut);
     }
     menuRows_.emplace_back(action, &row);
-    connect(action, &QAction::triggered, this, [this, &row] { row.run(*this); });
+    connect(action, &QAction::triggered, this, [this, &row] {
+      if ((row.flags & kTalksToRadio) && radiolink::RefuseWhileSessionRuns()) return;
+      row.run(*this);
+    });
   }
 }
 
@@ -168,18 +181,47 @@ void frmMain::BuildToolBar() {
     } else {
       action = tbToolBar_->addAction(style()->standardIcon(row.icon), QString());
       action->setObjectName(QLatin1String(row.key));
-      action->setToolTip(QString::fromUtf8(row.toolTip));
+      if (row.toolTip) action->setToolTip(QString::fromUtf8(row.toolTip));
       connect(action, &QAction::triggered, this, [this, &row] { row.run(*this); });
     }
     action->setProperty(kRowMoveProperty, row.rowMove);
+    action->setProperty(kTalksToRadioProperty, row.talksToRadio);
   }
 }
 
 void frmMain::ApplyMenuState() {
+  const bool running = radiolink::IsSessionRunning();
   for (const auto& [action, row] : menuRows_) {
-    action->setEnabled(!row->available || row->available());
+    const bool blocked = running && (row->flags & kTalksToRadio);
+    action->setEnabled(!blocked && (!row->available || row->available()));
     action->setVisible(!row->visible || row->visible());
   }
+}
+
+void frmMain::ApplySessionState() {
+  const bool running = radiolink::IsSessionRunning();
+  for (const auto& [action, row] : menuRows_)
+    if (row->flags & kTalksToRadio)
+      action->setEnabled(!running && (!row->available || row->available()));
+  for (QAction* action : tbToolBar_->actions())
+    if (action->property(kTalksToRadioProperty).toBool()) action->setEnabled(!running);
+  const QString identityKey = QStringLiteral("N%1").arg(kIdentityNode);
+  for (QTreeWidgetItemIterator it(tvTreeView_); *it; ++it) {
+    if ((*it)->data(0, Qt::UserRole).toString() != identityKey) continue;
+    Qt::ItemFlags flags = (*it)->flags();
+    flags.setFlag(Qt::ItemIsEnabled, !running);
+    (*it)->setFlags(flags);
+  }
+}
+
+void frmMain::MnuViewToolBar_Click() {
+  if (QAction* item = ActionNamed(QStringLiteral("MnuViewToolBar")))
+    tbToolBar_->setVisible(item->isChecked());
+}
+
+void frmMain::MnuViewStatusBar_Click() {
+  if (QAction* item = ActionNamed(QStringLiteral("MnuViewStatusBar")))
+    statusBar()->setVisible(item->isChecked());
 }
 
 QMenu* frmMain::MenuNamed(const QString& name) const { return findChild<QMenu*>(name); }
@@ -233,6 +275,7 @@ void frmMain::LoadShowTree() {
     if (node.expanded) expanded.push_back(item);
   }
   for (QTreeWidgetItem* item : expanded) item->setExpanded(true);
+  ApplySessionState();
   if (isVisible()) FitTreeWidth();
 }
 

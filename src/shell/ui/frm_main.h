@@ -59,6 +59,10 @@ class frmMain : public QMainWindow, public MainView {
   void MoveRowDown();
   void TreeNodeClicked(QTreeWidgetItem* item);
   void RunDialog(const std::function<void(QWidget*)>& dialog);
+  // The view toggles: the toolbar or the status bar shown exactly while its
+  // item carries the check mark.
+  void MnuViewToolBar_Click();
+  void MnuViewStatusBar_Click();
 
   // The widgets, for the commands and for tests.
   QTreeWidget* TreeView() const { return tvTreeView_; }
@@ -81,6 +85,9 @@ class frmMain : public QMainWindow, public MainView {
   void BuildMenus();
   void BuildToolBar();
   void ApplyMenuState();
+  // The radio commands (menu items, toolbar buttons, the identity node)
+  // disabled while a session runs.
+  void ApplySessionState();
   void LoadGeometry();
   void SaveGeometry();
   void CloseOtherWindows();

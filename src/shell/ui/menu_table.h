@@ -11,6 +11,19 @@ namespace shell::ui {
 
 class frmMain;
 
+// What sets a menu row apart.
+enum MenuFlag : unsigned {
+  // A menu of the bar that the bar never shows (the grids' context menu, the
+  // Edit menu); the grid handles the list-edit keys itself, so their
+  // shortcuts are only shown.
+  kOffBar = 1,
+  // The item starts a radio session or uses the memory image the sessions
+  // use: disabled while a session runs, and refused if reached anyway.
+  kTalksToRadio = 2,
+  // The item carries a check mark, set when the window loads.
+  kCheckable = 4,
+};
+
 // One row: a menu of the bar (no parent), an item of a menu, or a separator
 // (no name). A menu's caption is its language id, moved into the item's
 // "textId" when the window is translated.
@@ -22,10 +35,7 @@ struct MenuRow {
   void (*run)(frmMain& window);  // nullptr for menus and separators
   bool (*available)();           // nullptr: always; false disables the item
   bool (*visible)();             // nullptr: always; decided when the window loads
-  // A menu of the bar that the bar never shows (the grids' context menu, the
-  // Edit menu); the grid handles the list-edit keys itself, so their
-  // shortcuts are only shown.
-  bool offBar = false;
+  unsigned flags = 0;            // MenuFlag values
 };
 const std::vector<MenuRow>& MenuTable();
 
@@ -38,6 +48,8 @@ struct ToolbarRow {
   // Shown only while a grid whose rows move is shown (the separator before
   // the row-move buttons and the two buttons).
   bool rowMove = false;
+  // Starts a radio session: disabled while a session runs.
+  bool talksToRadio = false;
 };
 const std::vector<ToolbarRow>& ToolbarTable();
 

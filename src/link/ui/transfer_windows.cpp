@@ -1,0 +1,25 @@
+#include "link/ui/transfer_windows.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "link/transfer_hooks.h"
+#include "link/ui/frm_emg.h"
+#include "link/ui/frm_pass_word.h"
+#include "link/ui/frm_progress.h"
+
+namespace radiolink {
+
+QWidget* SessionDialogParent() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
+}
+
+void InstallTransferWindows() {
+  TransferHooks& hooks = Hooks();
+  hooks.ShowIdentityWindow = [] { ShowIdentityWindow(SessionDialogParent()); };
+  hooks.ShowPasswordDialog = [] { ShowPasswordDialog(SessionDialogParent()); };
+  hooks.CloseProgressWindow = &CloseProgressWindow;
+}
+
+}  // namespace radiolink
