@@ -1,8 +1,9 @@
 // The channel dialog and the contact picker as the user meets them, on a
 // full data set: opened from the channel grid, stepped and stored through the
 // 200 ms save, left before the save, opened on the channel template from the
-// Tools seam; the contact chosen in the picker; the name box, the frame and
+// Tools menu; the contact chosen in the picker; the name box, the frame and
 // the check boxes; every caption whole in the three languages, with pictures.
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -226,9 +227,11 @@ TEST_F(ChannelDialogTest, TheContactButtonTakesTheContactChosenInThePicker) {
   EXPECT_EQ(model::ContactNameByIndex(model::Working().Channels[1].Call_ID), chosen);
 }
 
-TEST_F(ChannelDialogTest, TheToolsSeamOpensTheTemplateWithoutSteps) {
+TEST_F(ChannelDialogTest, TheToolsMenuOpensTheTemplateWithoutSteps) {
   StartWithFullData();
-  ASSERT_TRUE(shell::ui::Dialogs().defaultChannel);
+  QAction* item = Window().ActionNamed(QStringLiteral("MnuToolDefaultCH"));
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(item->isEnabled());
   bool shown = false;
   testsupport::AnswerNextModal([&](QWidget* modal) {
     auto* dialog = qobject_cast<Frm_X_CH*>(modal);
@@ -245,7 +248,7 @@ TEST_F(ChannelDialogTest, TheToolsSeamOpensTheTemplateWithoutSteps) {
     PressAndWait(dialog, dialog->CommandOK);
     EXPECT_FALSE(dialog->isVisible());
   });
-  shell::ui::Dialogs().defaultChannel(&Window());
+  item->trigger();
   EXPECT_TRUE(shown);
   EXPECT_FALSE(editors::DefaultChannelMode());
   EXPECT_EQ(platform::FixedText(model::ChannelTemplate().Name), QStringLiteral("Template"));

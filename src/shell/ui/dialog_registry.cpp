@@ -1,5 +1,5 @@
-#include "editors/ui/frm_x_ch.h"
 #include "editors/ui/frm_friend.h"
+#include "editors/ui/frm_x_ch.h"
 #include "editors/ui/record_editor_table.h"
 #include "link/ui/frm_com_set.h"
 #include "link/ui/frm_comm_obj.h"
