@@ -1,4 +1,5 @@
 #include "editors/ui/frm_friend.h"
+#include "editors/ui/frm_x_ch.h"
 #include "editors/ui/record_editor_table.h"
 #include "link/ui/frm_com_set.h"
 #include "link/ui/frm_comm_obj.h"
@@ -53,6 +54,9 @@ void RegisterDialogs() {
 
   // The friends list of the DMR ID list.
   Dialogs().treeNodes[29 - kFirstDialogNode] = &editors::ui::ShowFriendDialog;
+
+  // The Tools menu's default channel.
+  Dialogs().defaultChannel = &editors::ui::ShowDefaultChannelDialog;
 }
 
 }  // namespace shell::ui
