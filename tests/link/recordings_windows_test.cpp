@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "link/ui/frm_opt_record.h"
 #include "link/ui/frm_x_record.h"
@@ -165,6 +166,15 @@ TEST_F(RecordingWindowTest, DoubleClickOpensTheRecordingAndDrawsItsRowAgain) {
   window.MSFlexGrid1_DblClick(2);
   EXPECT_TRUE(opened);
   EXPECT_EQ(Cell(window, 2, 6), Text(91000));
+  // Enter on the current row opens it as well.
+  window.MSFlexGrid1->setCurrentIndex(window.Grid().index(1, 1));
+  bool openedByKey = false;
+  testsupport::AnswerModalNamed(QStringLiteral("Frm_X_Record"), [&](QWidget* w) {
+    openedByKey = true;
+    testsupport::ClickButton(w, QStringLiteral("CommandCancel"));
+  });
+  QTest::keyClick(window.MSFlexGrid1, Qt::Key_Return);
+  EXPECT_TRUE(openedByKey);
   // A row without a recording opens nothing.
   window.MSFlexGrid1_DblClick(1);
   QApplication::processEvents();

@@ -90,9 +90,9 @@ void RecordingGridModel::RenderAll() {
 }
 
 void RecordingGridView::keyPressEvent(QKeyEvent* event) {
-  const QModelIndex current = currentIndex();
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && current.isValid()) {
-    emit RowActivated(current.row() + 1);
+  // Enter opens (or plays) the current row; it never reaches a button of the window.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (currentIndex().isValid()) emit RowActivated(currentIndex().row() + 1);
     event->accept();
     return;
   }
@@ -149,9 +149,7 @@ Frm_Opt_Record::Frm_Opt_Record(QWidget* parent) : SessionBoundDialog(parent) {
   Command_PlayMode->setObjectName(QStringLiteral("Command_PlayMode"));
   CommandClose = new QPushButton(this);
   CommandClose->setObjectName(QStringLiteral("CommandClose"));
-  CommandClose->setAutoDefault(false);
   model::SetCloseCaption(this);
-  for (QPushButton* button : {CommandRead, Command_PlayMode}) button->setAutoDefault(false);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(CommandRead);

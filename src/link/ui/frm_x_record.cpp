@@ -91,7 +91,6 @@ Frm_X_Record::Frm_X_Record(QWidget* parent) : SessionBoundDialog(parent) {
   for (size_t i = 0; i < Command.size(); ++i) {
     auto* button = new QPushButton(model::LangText(21401 + static_cast<int>(i)), this);
     button->setObjectName(QStringLiteral("Command%1").arg(i + 1));
-    button->setAutoDefault(false);
     Command[i] = button;
   }
   Command[0]->hide();
