@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # Starts a program for real under a virtual display with a full-size data file,
 # takes a screenshot of its main window, then opens the model information, the
-# about box and the language, band and port dialogs from the keyboard and takes
-# a screenshot of each.
+# about box, the language, band and port dialogs and the recordings window from
+# the keyboard and takes a screenshot of each.
 #   scripts/gui-smoke.sh [VendraE|Brenlow] [language]
 # language: en (default), zh_CN or zh_TW (or any locale name).
 # Builds in Release (build/smoke), writes the full data file, starts the
 # program with a fresh user folder whose "mysetup.ini" names that file as the
 # last file, waits for the main window, checks its size, saves the screenshots
 # to build/screens/smoke-<program>-<language>[-<dialog>].png and stops the program.
-# It opens the model information and the about, language, band and port
-# dialogs from the keyboard; VendraE also opens the record editors one after
-# another from their grids, as a user does with the keyboard (the list in the
-# tree, Tab, Enter on row 1) and the dialogs of tree nodes (Enter on the node),
-# and last the channel editor on channel 2 (a digital channel in use) and,
-# from its contact button, the contact picker (-Frm_X_CH, -Frm_Contact_Sel).
+# It opens the model information, the about, language, band and port dialogs
+# and the recordings window from the keyboard; VendraE also opens the record
+# editors one after another from their grids, as a user does with the keyboard
+# (the list in the tree, Tab, Enter on row 1) and the dialogs of tree nodes
+# (Enter on the node), and last the channel editor on channel 2 (a digital
+# channel in use) and, from its contact button, the contact picker
+# (-Frm_X_CH, -Frm_Contact_Sel).
 # Exit code 1 when no window came, a dialog did not open or close, or the
 # program died.
 set -euo pipefail
@@ -130,6 +131,8 @@ dialog about alt Right Right Right Right Right Right Down Return
 dialog language alt Right Right Down Down Return
 dialog band alt Right Down Return
 dialog port alt Right Right Down Return
+# The Tools menu's first item: the voice recordings window.
+dialog recordings alt Right Right Right Right Down Return
 
 for entry in $SMOKE_EDITORS; do
   IFS=: read -r name downs place <<<"$entry"

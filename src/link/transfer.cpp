@@ -12,8 +12,10 @@
 #include "image/transfer_map.h"
 #include "link/comm_log.h"
 #include "link/link_state.h"
+#include "link/playback.h"
 #include "link/port_settings.h"
 #include "link/protocol.h"
+#include "link/recordings.h"
 #include "link/transfer_hooks.h"
 #include "model/band.h"
 #include "model/data_file_hooks.h"
@@ -166,7 +168,9 @@ void NoReply() {
       return;
     default:
       // The link is lost at a step that cannot be retried. The session ends
-      // here too, so that the next one is not refused.
+      // here too, so that the next one is not refused. An unanswered playback
+      // mode switch (kind 6) puts the recordings window back first.
+      if (Kind() == kPlayModeSession) PlayModeSwitchLost();
       AbandonSession(model::LangText(99017));
       return;
   }
@@ -577,6 +581,13 @@ void DispatchReply(const QByteArray& bytes) {
     return;
   }
 
+  // --- Playback exchanges (kind 6): only the answer to the frame sent counts;
+  // their "END" is never taken for the end frame of another session.
+  if (s.SessionKind == kPlayModeSession) {
+    if (!DispatchPlaybackReply(Received())) NoReply();
+    return;
+  }
+
   if (CheckHandshakeReply()) {
     NextCommStep();
     return;
@@ -588,6 +599,7 @@ void DispatchReply(const QByteArray& bytes) {
   const std::span<const uint8_t> reply(copy.data(), size);
   s.ReceivedCount = 0;
 
+  const int16_t kind = s.SessionKind;
   if (IsAckReply(reply)) {
     NextCommStep();
   } else if (CheckIdentityReply(reply)) {
@@ -595,6 +607,13 @@ void DispatchReply(const QByteArray& bytes) {
       NextCommStep();
     else
       CommEnd(false);
+  } else if (kind == kRecordingListSession &&
+             (CheckRecordCountReply(reply) || CheckRecordInfoReply(reply))) {
+    // --- Recording list read (kind 4): the count, then each recording's info.
+    NextCommStep();
+  } else if (kind == kRecordingAudioSession && CheckAudioReply(reply)) {
+    // --- Recording audio read (kind 5): one audio block.
+    NextCommStep();
   } else if (CheckReadReply(reply)) {
     StoreReadBlock(reply);
     if (BigEndian32(reply, 1) == image::kPasswordBlock)
@@ -617,12 +636,30 @@ void NextCommStep() {
       SendIdentityQuery();
       return;
     case kStepIdentity:
+      // --- Recording sessions: the list read asks for the count, the audio
+      // read for its first block (after a Retry: the block that failed).
+      if (kind == kRecordingListSession) {
+        s.CommStep = kStepRecordingList;
+        SendRecordCountQuery();
+        return;
+      }
+      if (kind == kRecordingAudioSession) {
+        s.CommStep = kStepReading;
+        ResumeAudioRead();
+        return;
+      }
       if (!IsDataSession(kind)) return;
       s.CommStep = kStepReading;
       ReadNextBlock();
       return;
     case kStepReading:
-      if (IsDataSession(kind)) ReadNextBlock();
+      if (kind == kRecordingAudioSession)
+        SendNextAudioQuery();
+      else if (IsDataSession(kind))
+        ReadNextBlock();
+      return;
+    case kStepRecordingList:
+      if (kind == kRecordingListSession) SendNextRecordInfoQuery();
       return;
     case kStepWriting:
       if (kind == kWriteSession) WriteNextBlock();

@@ -25,7 +25,9 @@
 #include "image/transfer_map.h"
 #include "image/whole_image.h"
 #include "link/link_state.h"
+#include "link/playback.h"
 #include "link/protocol.h"
+#include "link/recordings.h"
 #include "link/transfer.h"
 #include "link/transfer_hooks.h"
 #include "model/band.h"
@@ -590,6 +592,78 @@ void CheckEveryForm(std::span<const uint8_t> reply, int32_t requested) {
   radiolink::IsReadFrameOf(reply, requested);
   radiolink::BigEndian32(reply, 1);
   radiolink::CheckByteSum8(reply, 1, 0, 0);
+  int32_t count = 0;
+  radiolink::ParseRecordCountReply(reply, count);
+  model::RecordingInfo info{};
+  radiolink::ParseRecordInfoReply(reply, info);
+  radiolink::IsRecordAudioReply(reply);
+  radiolink::PackedDecimal32(reply);
+}
+
+// The recording and playback sessions (kinds 4 to 6) wait for the reply to a
+// frame of their own: the kept frame, its reply length and the state it was
+// sent in come from the block bytes `pick` (the block number) and `extra`.
+void SetUpToolSession(int16_t kind, int32_t pick, uint8_t extra) {
+  radiolink::LinkState& s = radiolink::Link();
+  radiolink::RecordingSessionState& r = radiolink::RecordingState();
+  r = radiolink::RecordingSessionState();
+  radiolink::ResetPlayback();
+  if (kind == radiolink::kRecordingListSession) {
+    r.RecordingCount = pick % (radiolink::kMaxRecordingCount + 1);
+    r.RecordingIndex = pick % 2 ? (extra % std::max(r.RecordingCount, 1)) : -1;
+    const bool info = r.RecordingIndex >= 0;
+    s.KeptPacket = info ? radiolink::RecordInfoQueryFrame(r.RecordingIndex)
+                        : radiolink::RecordCountQueryFrame();
+    s.ExpectedReplyLength =
+        info ? radiolink::kRecordInfoReplyLength : radiolink::kRecordCountReplyLength;
+  } else if (kind == radiolink::kRecordingAudioSession) {
+    r.CurrentRecordingRow = 1 + pick % radiolink::kMaxRecordingCount;
+    r.DialogInfo.Rec_Bytes = extra;
+    radiolink::PrepareAudioRead();
+    r.AudioOffset = (pick % 20) * radiolink::kAudioBlockSize;
+    s.KeptPacket = radiolink::RecordAudioQueryFrame(r.RecordingIndex, r.AudioOffset);
+    s.ExpectedReplyLength = radiolink::kRecordAudioReplyLength;
+  } else {
+    radiolink::PlaybackData& p = radiolink::Playback();
+    p.PlaybackState = radiolink::kPlaybackOn;
+    p.PlayingIndex = pick % (radiolink::kMaxRecordingCount + 1) - 1;
+    p.PendingRow = extra;
+    p.PlayEnd = QDateTime::currentDateTime().addSecs(extra % 2 ? 3600 : -3600);
+    switch (pick % 3) {
+      case 0:
+        s.KeptPacket = radiolink::RecordingModeFrame();
+        s.ExpectedReplyLength = radiolink::kHandshakeReplyLength;
+        break;
+      case 1:
+        s.KeptPacket = radiolink::EndFrame();
+        s.ExpectedReplyLength = radiolink::kHandshakeReplyLength;
+        break;
+      default:
+        s.KeptPacket = radiolink::PlayFrame(p.PlayingIndex, static_cast<uint8_t>(extra % 3));
+        s.ExpectedReplyLength = radiolink::kAckLength;
+        break;
+    }
+  }
+}
+
+bool IsToolSession(int16_t kind) {
+  return kind == radiolink::kRecordingListSession || kind == radiolink::kRecordingAudioSession ||
+         kind == radiolink::kPlayModeSession;
+}
+
+// What must hold in a recording session after any reply.
+std::string CheckRecordingState() {
+  const radiolink::RecordingSessionState& r = radiolink::RecordingState();
+  if (r.RecordingIndex < -1 || r.RecordingIndex > radiolink::kMaxRecordingCount)
+    return "the recording index left the list: " + std::to_string(r.RecordingIndex);
+  if (radiolink::Link().SessionKind == radiolink::kRecordingAudioSession && r.RecordingIndex >= 0 &&
+      r.RecordingIndex < radiolink::kMaxRecordingCount) {
+    const QByteArray& audio =
+        radiolink::RecordingSessionList().audio[static_cast<size_t>(r.RecordingIndex)].Audio;
+    if (audio.size() != std::max(r.AudioSize, 0))
+      return "the audio being read changed its size: " + std::to_string(audio.size());
+  }
+  return {};
 }
 
 }  // namespace
@@ -608,6 +682,7 @@ std::string LinkRepliesInput(const uint8_t* data, size_t size) {
     ~NoDataFileHooks() { model::DataFileHooksTable() = kept; }
   } noDataFileHooks;
   radiolink::Hooks() = radiolink::NoTransferHooks();
+  radiolink::Hooks().TakeOverToolSession = &radiolink::TakeOverRecordingSession;
   radiolink::SetPortFactory([] { return std::make_unique<SilentPort>(); });
   radiolink::LinkState& s = radiolink::Link();
   s = radiolink::LinkState();
@@ -624,6 +699,8 @@ std::string LinkRepliesInput(const uint8_t* data, size_t size) {
   image::State().CurrentBlockAddress = requested;
   s.KeptPacket = radiolink::ReadFrame(requested);
   image::StartTransferMap(s.SessionKind);
+  const int16_t kind = s.SessionKind;
+  if (IsToolSession(kind)) SetUpToolSession(kind, requested / 16, data[5]);
   // The rest: replies, each a length byte and its bytes.
   size_t at = 6;
   // Replies come only while the session holds the port.
@@ -636,9 +713,19 @@ std::string LinkRepliesInput(const uint8_t* data, size_t size) {
                                         static_cast<qsizetype>(reply.size())));
     if (s.ReceivedCount < 0 || s.ReceivedCount > radiolink::kReceiveBufferSize)
       return "the receive count left the buffer: " + std::to_string(s.ReceivedCount);
+    if (IsToolSession(kind)) {
+      if (std::string failed = CheckRecordingState(); !failed.empty()) return failed;
+      // A session whose port was closed has ended: it holds the link no longer.
+      if (!radiolink::IsRadioPortOpen() && s.SessionKind != radiolink::kNoSession)
+        return "a session holds the link with its port closed";
+    }
   }
   radiolink::CloseRadioPort();
   s = radiolink::LinkState();
+  if (kind == radiolink::kRecordingListSession) {
+    model::Working().Recordings = E().newData->Recordings;
+    model::Working().RecordingAudios = E().newData->RecordingAudios;
+  }
   // The closed ports are deleted later, on the event loop the harness has not.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return {};

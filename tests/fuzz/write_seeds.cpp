@@ -21,6 +21,7 @@
 #include "image/comm_data.h"
 #include "image/whole_image.h"
 #include "link/protocol.h"
+#include "link/recordings.h"
 #include "model/data_set.h"
 #include "platform/codec.h"
 
@@ -143,6 +144,30 @@ void WriteReplySeeds(const QDir& replies) {
         input({3, 3, 3, 0, 0x2F, 0xA2}, {block.left(10), block.mid(10)}));
   Write(replies, QStringLiteral("ack_write"), input({2, 4, 0, 0, 0, 0}, {ack, ack}));
   Write(replies, QStringLiteral("nothing"), input({1, 1, 1, 2, 0, 0}, {QByteArray()}));
+
+  // The recording sessions: the count and info replies of a list read, audio
+  // blocks of an audio read, and the answers of the playback exchanges.
+  const QByteArray count = QByteArray::fromHex("580000000206");
+  QByteArray info(34, '\0');
+  info[0] = 'V';
+  info[12] = 0x01;  // 256 bytes
+  info.replace(25, 4, QByteArray::fromHex("00123456"));
+  info[33] = static_cast<char>(radiolink::kAck);
+  const auto audio = [](int32_t offset) {
+    QByteArray r = radiolink::RecordAudioQueryFrame(0, offset) + QByteArray(16, '\x5A');
+    r.append(static_cast<char>(radiolink::ByteSum8(radiolink::Bytes(r), 1, 25)));
+    r.append(static_cast<char>(radiolink::kAck));
+    return r;
+  };
+  Write(replies, QStringLiteral("recording_count"), input({4, 5, 0, 0, 0, 0}, {count, ack}));
+  Write(replies, QStringLiteral("recording_info"), input({4, 5, 0, 0, 0, 0x11}, {info, info}));
+  Write(replies, QStringLiteral("recording_list_from_identity"),
+        input({4, 2, 0, 0, 0, 0}, {identity, count, info, info, ack}));
+  Write(replies, QStringLiteral("recording_audio"),
+        input({5, 3, 0, 0, 0, 40}, {audio(0), audio(16), audio(32), ack}));
+  Write(replies, QStringLiteral("playback_mode"), input({6, 0, 0, 0, 0, 0}, {handshake}));
+  Write(replies, QStringLiteral("playback_end"), input({6, 0, 0, 0, 0, 0x10}, {handshake}));
+  Write(replies, QStringLiteral("play_stop_then_play"), input({6, 0, 0, 0, 2, 0x09}, {ack, ack}));
 }
 
 }  // namespace

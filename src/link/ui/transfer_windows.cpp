@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "link/recordings.h"
 #include "link/transfer_hooks.h"
 #include "link/ui/frm_emg.h"
 #include "link/ui/frm_pass_word.h"
@@ -20,6 +21,9 @@ void InstallTransferWindows() {
   hooks.ShowIdentityWindow = [] { ShowIdentityWindow(SessionDialogParent()); };
   hooks.ShowPasswordDialog = [] { ShowPasswordDialog(SessionDialogParent()); };
   hooks.CloseProgressWindow = &CloseProgressWindow;
+  // The radio tools' windows take over what their sessions read; each
+  // take-over passes over the kinds of the others.
+  hooks.TakeOverToolSession = [](int16_t kind) { TakeOverRecordingSession(kind); };
 }
 
 }  // namespace radiolink

@@ -4,6 +4,7 @@
 #include "link/ui/frm_com_set.h"
 #include "link/ui/frm_comm_obj.h"
 #include "link/ui/frm_normal.h"
+#include "link/ui/frm_opt_record.h"
 #include "link/ui/frm_progress.h"
 #include "link/ui/transfer_windows.h"
 #include "lists/list_settings.h"
@@ -51,6 +52,8 @@ void RegisterDialogs() {
   RadioSeams().ChooseTransfer = [] { radiolink::ShowCommObjDialog(MainWindow()); };
   RadioSeams().RunTransferWindow = [] { radiolink::RunProgressWindow(MainWindow()); };
   radiolink::InstallTransferWindows();
+  // The voice recordings window of the Tools menu.
+  Dialogs().recordings = &radiolink::ShowRecordingsWindow;
 
   // The friends list of the DMR ID list.
   Dialogs().treeNodes[29 - kFirstDialogNode] = &editors::ui::ShowFriendDialog;
