@@ -10,6 +10,7 @@
 
 #include "image/comm_data.h"
 #include "image/transfer_map.h"
+#include "link/boot_picture.h"
 #include "link/comm_log.h"
 #include "link/link_state.h"
 #include "link/port_settings.h"
@@ -496,6 +497,8 @@ void SendEndCommand() {
 
 void RestartComm() {
   image::StartTransferMap(Kind());
+  // Boot picture: resume at the block whose reply went missing.
+  if (IsPictureSession(Kind())) RewindPictureOffsetForRetry();
   SendProgramCommand();
 }
 
@@ -595,6 +598,10 @@ void DispatchReply(const QByteArray& bytes) {
       NextCommStep();
     else
       CommEnd(false);
+  } else if (Kind() == kPictureReadSession && CheckPictureReply(reply)) {
+    // Boot picture: the block just requested.
+    StoreReadBlock(reply);
+    NextCommStep();
   } else if (CheckReadReply(reply)) {
     StoreReadBlock(reply);
     if (BigEndian32(reply, 1) == image::kPasswordBlock)
@@ -609,6 +616,12 @@ void DispatchReply(const QByteArray& bytes) {
 void NextCommStep() {
   LinkState& s = Link();
   const int16_t kind = s.SessionKind;
+  // Boot picture: after the identity reply and after every block, the next block.
+  if (IsPictureSession(kind) && (s.CommStep == kStepIdentity || s.CommStep == kStepReading)) {
+    s.CommStep = kStepReading;
+    SendNextPictureFrame();
+    return;
+  }
   switch (s.CommStep) {
     case kStepHandshake:
       if (kind == kReadSession || kind == kWriteSession) SetProgressZero();
