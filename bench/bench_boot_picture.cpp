@@ -3,9 +3,7 @@
 // radio over the in-process port (the 100 ms pause before "PROGRAM" included).
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <vector>
 
 #include "image/memory_map.h"
@@ -13,9 +11,8 @@
 #include "link/link_state.h"
 #include "link/radio_port.h"
 #include "link/transfer.h"
-#include "platform/program_paths.h"
+#include "program_folders_main.h"
 #include "support/simulated_radio.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -65,13 +62,4 @@ BENCHMARK(BM_PictureWrite)->Iterations(3)->UseManualTime()->Unit(benchmark::kMil
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  QTemporaryDir userFolder;
-  platform::ProgramPaths::SetProgramFolder(testsupport::SourceResourcesFolder());
-  platform::ProgramPaths::SetUserFolder(userFolder.path());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchdata::RunWithProgramFolders(argc, argv); }

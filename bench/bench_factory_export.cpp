@@ -3,16 +3,12 @@
 // so that the figure is the program's formatting and buffering alone.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
 #include "full_data_set.h"
 #include "image/comm_data.h"
 #include "image/converter_hooks.h"
 #include "image/whole_image.h"
 #include "link/factory_export.h"
-#include "platform/program_paths.h"
-#include "support/test_env.h"
+#include "program_folders_main.h"
 
 namespace {
 
@@ -40,13 +36,4 @@ BENCHMARK(BM_WriteEpmFileOfAFullImage)->Unit(benchmark::kMillisecond)->Iteration
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  QTemporaryDir userFolder;
-  platform::ProgramPaths::SetProgramFolder(testsupport::SourceResourcesFolder());
-  platform::ProgramPaths::SetUserFolder(userFolder.path());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchdata::RunWithProgramFolders(argc, argv); }
