@@ -216,11 +216,11 @@ QObject& StartContext() {
   return *context;
 }
 
-bool StartPictureSession(int16_t kind, int questionId) {
+bool StartPictureSession(int16_t kind, const QString& question) {
   if (RefuseWhileSessionRuns() || !ClaimSession(kind)) return false;
   ProgressToZero();
-  if (platform::MsgBox(model::LangText(questionId), platform::Buttons::OkCancel,
-                       platform::Icon::Question) != platform::Answer::Ok ||
+  if (platform::MsgBox(question, platform::Buttons::OkCancel, platform::Icon::Question) !=
+          platform::Answer::Ok ||
       !OpenRadioPort()) {
     ReleaseSession();
     return false;
@@ -235,14 +235,16 @@ bool StartPictureSession(int16_t kind, int questionId) {
 
 }  // namespace
 
-bool PictureReadCommand() { return StartPictureSession(kPictureReadSession, 30513); }
+bool PictureReadCommand() {
+  return StartPictureSession(kPictureReadSession, model::LangText(30513));
+}
 
 bool PictureWriteCommand() {
   if (!Picture().PictureLoaded) {
     platform::MsgBox(model::LangText(30515));
     return false;
   }
-  return StartPictureSession(kPictureWriteSession, 30514);
+  return StartPictureSession(kPictureWriteSession, model::LangText(30514));
 }
 
 // --- The sessions -----------------------------------------------------------
