@@ -11,7 +11,7 @@
 #include "link/link_state.h"
 #include "link/radio_port.h"
 #include "link/transfer.h"
-#include "program_folders_main.h"
+#include "qt_core_main.h"
 #include "support/simulated_radio.h"
 
 namespace {
@@ -62,4 +62,4 @@ BENCHMARK(BM_PictureWrite)->Iterations(3)->UseManualTime()->Unit(benchmark::kMil
 
 }  // namespace
 
-int main(int argc, char** argv) { return benchdata::RunWithProgramFolders(argc, argv); }
+QT_CORE_BENCHMARK_MAIN_WITH_TEMPORARY_USER_FOLDER()

@@ -8,7 +8,7 @@
 #include "image/converter_hooks.h"
 #include "image/whole_image.h"
 #include "link/factory_export.h"
-#include "program_folders_main.h"
+#include "qt_core_main.h"
 
 namespace {
 
@@ -36,4 +36,4 @@ BENCHMARK(BM_WriteEpmFileOfAFullImage)->Unit(benchmark::kMillisecond)->Iteration
 
 }  // namespace
 
-int main(int argc, char** argv) { return benchdata::RunWithProgramFolders(argc, argv); }
+QT_CORE_BENCHMARK_MAIN_WITH_TEMPORARY_USER_FOLDER()

@@ -21,7 +21,7 @@
 #include "link/link_state.h"
 #include "link/radio_port.h"
 #include "link/transfer.h"
-#include "program_folders_main.h"
+#include "qt_core_main.h"
 #include "support/simulated_radio.h"
 
 namespace {
@@ -121,7 +121,7 @@ BENCHMARK(BM_FullReadInProcess)->Iterations(1)->UseManualTime()->Unit(benchmark:
 
 }  // namespace
 
-int main(int argc, char** argv) { return benchdata::RunWithProgramFolders(argc, argv); }
+QT_CORE_BENCHMARK_MAIN_WITH_TEMPORARY_USER_FOLDER()
 
 #else
 

@@ -13,7 +13,9 @@
 # It opens the model information and the about, language, band and port
 # dialogs from the keyboard; VendraE also opens the record editors one after
 # another from their grids, as a user does with the keyboard (the list in the
-# tree, Tab, Enter on row 1) and the dialogs of tree nodes (Enter on the node).
+# tree, Tab, Enter on row 1) and the dialogs of tree nodes (Enter on the node),
+# and last the channel editor on channel 2 (a digital channel in use) and,
+# from its contact button, the contact picker (-Frm_X_CH, -Frm_Contact_Sel).
 # Exit code 1 when no window came, a dialog did not open or close, or the
 # program died.
 set -euo pipefail
@@ -80,6 +82,9 @@ if [ "$program" = VendraE ]; then
 fi
 export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE_SHOT="$shot"
 export SMOKE_EDITORS="$editors" SMOKE_PICTURE="$picture"
+channel=""
+if [ "$program" = VendraE ]; then channel=1; fi
+export SMOKE_CHANNEL="$channel"
 export XDG_CONFIG_HOME="$config" LANG="$locale.UTF-8" LANGUAGE="" LC_ALL=""
 unset LC_ALL
 
@@ -208,6 +213,42 @@ for entry in $SMOKE_EDITORS; do
   xdotool key Escape
   sleep 0.5
 done
+if [ -n "$SMOKE_CHANNEL" ] && [ $status -eq 0 ]; then
+  # The channel list is two Down presses from the root; Down in its grid
+  # goes to row 2, Enter opens it.
+  xdotool mousemove --window "$wid" 20 $((HEIGHT - 40)) click 1
+  sleep 0.3
+  xdotool key --delay 60 Home asterisk
+  xdotool key --delay 30 Down Down
+  xdotool key --delay 200 Tab Down Return
+  channel=$(timeout 10 xdotool search --sync --onlyvisible --name -- "---2\$" 2>/dev/null | head -1)
+  if [ -z "$channel" ]; then
+    echo "gui-smoke: the channel editor did not open" >&2; status=1
+  else
+    sleep 0.5
+    echo "gui-smoke: Frm_X_CH: $(xdotool getwindowname "$channel")"
+    import -window "$channel" "$SMOKE_SHOT-Frm_X_CH.png"
+    # Fourteen Tabs from the name box reach the contact button; Space opens the picker.
+    xdotool key --delay 40 $(printf "Tab %.0s" $(seq 14)) space
+    picker=""
+    for _ in $(seq 50); do
+      picker=$(others | grep -vx "$channel" | head -1 || true)
+      [ -n "$picker" ] && break
+      sleep 0.2
+    done
+    if [ -z "$picker" ]; then
+      echo "gui-smoke: the contact picker did not open" >&2; status=1
+    else
+      sleep 0.5
+      echo "gui-smoke: Frm_Contact_Sel: $(xdotool getwindowname "$picker")"
+      import -window "$picker" "$SMOKE_SHOT-Frm_Contact_Sel.png"
+      xdotool key Escape
+      sleep 0.5
+    fi
+    xdotool key Escape
+    sleep 0.5
+  fi
+fi
 if ! kill -0 "$pid" 2>/dev/null; then echo "gui-smoke: the program died" >&2; status=1; fi
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null

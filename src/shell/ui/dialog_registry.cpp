@@ -1,4 +1,5 @@
 #include "editors/ui/frm_friend.h"
+#include "editors/ui/frm_x_ch.h"
 #include "editors/ui/record_editor_table.h"
 #include "link/ui/frm_auto_test.h"
 #include "link/ui/frm_com_set.h"
@@ -58,6 +59,9 @@ void RegisterDialogs() {
 
   // The friends list of the DMR ID list.
   Dialogs().treeNodes[29 - kFirstDialogNode] = &editors::ui::ShowFriendDialog;
+
+  // The Tools menu's default channel.
+  Dialogs().defaultChannel = &editors::ui::ShowDefaultChannelDialog;
 }
 
 }  // namespace shell::ui
