@@ -10,6 +10,7 @@
 
 #include "image/comm_data.h"
 #include "image/transfer_map.h"
+#include "link/boot_picture.h"
 #include "link/comm_log.h"
 #include "link/link_state.h"
 #include "link/playback.h"
@@ -500,6 +501,8 @@ void SendEndCommand() {
 
 void RestartComm() {
   image::StartTransferMap(Kind());
+  // Boot picture: resume at the block whose reply went missing.
+  if (IsPictureSession(Kind())) RewindPictureOffsetForRetry();
   SendProgramCommand();
 }
 
@@ -614,6 +617,10 @@ void DispatchReply(const QByteArray& bytes) {
   } else if (kind == kRecordingAudioSession && CheckAudioReply(reply)) {
     // --- Recording audio read (kind 5): one audio block.
     NextCommStep();
+  } else if (kind == kPictureReadSession && CheckPictureReply(reply)) {
+    // --- Boot picture read (kind 7): the block just requested.
+    StoreReadBlock(reply);
+    NextCommStep();
   } else if (CheckReadReply(reply)) {
     StoreReadBlock(reply);
     if (BigEndian32(reply, 1) == image::kPasswordBlock)
@@ -628,6 +635,12 @@ void DispatchReply(const QByteArray& bytes) {
 void NextCommStep() {
   LinkState& s = Link();
   const int16_t kind = s.SessionKind;
+  // Boot picture: after the identity reply and after every block, the next block.
+  if (IsPictureSession(kind) && (s.CommStep == kStepIdentity || s.CommStep == kStepReading)) {
+    s.CommStep = kStepReading;
+    SendNextPictureFrame();
+    return;
+  }
   switch (s.CommStep) {
     case kStepHandshake:
       if (kind == kReadSession || kind == kWriteSession) SetProgressZero();

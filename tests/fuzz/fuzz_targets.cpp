@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
@@ -24,12 +25,14 @@
 #include "image/read_passes.h"
 #include "image/transfer_map.h"
 #include "image/whole_image.h"
+#include "link/boot_picture.h"
 #include "link/link_state.h"
 #include "link/playback.h"
 #include "link/protocol.h"
 #include "link/recordings.h"
 #include "link/transfer.h"
 #include "link/transfer_hooks.h"
+#include "link/ui/picture_decode.h"
 #include "model/band.h"
 #include "model/data_file_hooks.h"
 #include "model/data_set.h"
@@ -590,6 +593,7 @@ void CheckEveryForm(std::span<const uint8_t> reply, int32_t requested) {
   radiolink::IsBlockReply(reply, requested);
   radiolink::PasswordOfBlockReply(reply);
   radiolink::IsReadFrameOf(reply, requested);
+  radiolink::CheckPictureReply(reply);
   radiolink::BigEndian32(reply, 1);
   radiolink::CheckByteSum8(reply, 1, 0, 0);
   int32_t count = 0;
@@ -701,6 +705,11 @@ std::string LinkRepliesInput(const uint8_t* data, size_t size) {
   image::StartTransferMap(s.SessionKind);
   const int16_t kind = s.SessionKind;
   if (IsToolSession(kind)) SetUpToolSession(kind, requested / 16, data[5]);
+  // A picture session asked for one of its blocks (-16: none yet).
+  radiolink::PictureState& picture = radiolink::Picture();
+  picture.PictureOffset = (data[4] << 8 | data[5]) % (radiolink::kPictureBytes / 16 + 1) * 16 - 16;
+  if (radiolink::IsPictureSession(s.SessionKind) && picture.PictureOffset >= 0)
+    s.KeptPacket = radiolink::ReadFrame(image::kBootPicture + picture.PictureOffset);
   // The rest: replies, each a length byte and its bytes.
   size_t at = 6;
   // Replies come only while the session holds the port.
@@ -719,6 +728,8 @@ std::string LinkRepliesInput(const uint8_t* data, size_t size) {
       if (!radiolink::IsRadioPortOpen() && s.SessionKind != radiolink::kNoSession)
         return "a session holds the link with its port closed";
     }
+    if (picture.PictureOffset < -16 || picture.PictureOffset > radiolink::kPictureBytes)
+      return "the picture offset left the picture: " + std::to_string(picture.PictureOffset);
   }
   radiolink::CloseRadioPort();
   s = radiolink::LinkState();
@@ -731,14 +742,68 @@ std::string LinkRepliesInput(const uint8_t* data, size_t size) {
   return {};
 }
 
+// --- Boot picture files ---------------------------------------------------
+
+std::string PictureFileInput(const uint8_t* data, size_t size) {
+  Env& e = E();
+  // Pictures the size of a screen at most, so that every input decodes fast.
+  static const bool limited = [] {
+    QImageReader::setAllocationLimit(32);
+    return true;
+  }();
+  (void)limited;
+  e.notifier.Clear();
+  radiolink::PictureState& picture = radiolink::Picture();
+  picture = radiolink::PictureState();
+  picture.BootPicture.fill(0xA5);
+  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+
+  // As a ".bin" file: taken when it holds a whole picture, else refused with
+  // the picture as it was.
+  const QString in = Path("picture.bin");
+  if (!WriteAll(in, bytes)) return "the input could not be written";
+  const bool taken = radiolink::LoadPictureBin(in);
+  if (taken != (size >= static_cast<size_t>(radiolink::kPictureBytes)))
+    return "a file of " + std::to_string(size) + " bytes was " + (taken ? "taken" : "refused");
+  if (taken) {
+    if (std::memcmp(picture.BootPicture.data(), data, radiolink::kPictureBytes) != 0)
+      return "the picture is not the file's first bytes";
+    // Saved over a copy of itself, the file stays as it was.
+    const QString out = Path("saved.bin");
+    if (!WriteAll(out, bytes) || !radiolink::SavePictureBin(out) || ReadAll(out) != bytes)
+      return "saving the picture over its own file changed the file: " + Texts();
+  } else {
+    if (std::any_of(picture.BootPicture.begin(), picture.BootPicture.end(),
+                    [](uint8_t b) { return b != 0xA5; }))
+      return "a refused file changed the picture";
+    if (e.notifier.Texts() != QStringList{model::LangText(99113)})
+      return "a refused file said: " + Texts();
+  }
+
+  // As a picture file: what decodes scales, and survives drawing and scaling again.
+  std::vector<uint8_t> storage;
+  radiolink::PixelRows rows;
+  if (!radiolink::DecodePictureBytes(bytes, storage, rows)) return {};
+  if (!radiolink::ScalePicture(rows, picture.Preview)) return "a decoded picture did not scale";
+  const auto scaled = picture.BootPicture;
+  radiolink::RenderPicture(picture.Preview);
+  const std::vector<uint8_t> rendered = picture.Preview.pixels;
+  const int32_t bpp = picture.Preview.bytesPerPixel;
+  if (!radiolink::ScalePicture({radiolink::kPictureWidth, radiolink::kPictureHeight, bpp,
+                                radiolink::kPictureWidth * bpp, rendered},
+                               picture.Preview) ||
+      picture.BootPicture != scaled)
+    return "the picture changed when drawn and scaled again";
+  return {};
+}
+
 // --- The list ---------------------------------------------------------------
 
 std::span<const Target> Targets() {
   static constexpr Target kTargets[] = {
-      {"open_data_file", &OpenDataFileInput},
-      {"dcf_file", &DcfFileInput},
-      {"radio_read", &RadioReadInput},
-      {"link_replies", &LinkRepliesInput},
+      {"open_data_file", &OpenDataFileInput}, {"dcf_file", &DcfFileInput},
+      {"radio_read", &RadioReadInput},        {"link_replies", &LinkRepliesInput},
+      {"picture_file", &PictureFileInput},
   };
   return kTargets;
 }

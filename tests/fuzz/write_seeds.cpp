@@ -5,9 +5,11 @@
 //
 //   write_seeds <corpus folder>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <cstdio>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "fuzz/fuzz_targets.h"
 #include "image/comm_data.h"
 #include "image/whole_image.h"
+#include "link/boot_picture.h"
 #include "link/protocol.h"
 #include "link/recordings.h"
 #include "model/data_set.h"
@@ -127,15 +130,16 @@ void WriteReplySeeds(const QDir& replies) {
   identity.replace(1, 7, "VendraE");
   identity.replace(9, 4, "V102");
   identity[15] = static_cast<char>(radiolink::kAck);
-  const QByteArray block = [] {
-    QByteArray r = radiolink::ReadFrame(0x2FA0020);
+  const auto blockReply = [](int32_t address) {
+    QByteArray r = radiolink::ReadFrame(address);
     r[0] = static_cast<char>(radiolink::kWriteCommand);
     r.append(QByteArray(16, '\xFF'));
     const auto bytes = radiolink::Bytes(r);
     r.append(static_cast<char>(radiolink::ByteSum8(bytes, 1, static_cast<int>(r.size()) - 1)));
     r.append(static_cast<char>(radiolink::kAck));
     return r;
-  }();
+  };
+  const QByteArray block = blockReply(0x2FA0020);
   const QByteArray ack(1, static_cast<char>(radiolink::kAck));
   Write(replies, QStringLiteral("handshake"), input({1, 1, 1, 0, 0, 0}, {handshake}));
   Write(replies, QStringLiteral("identity"), input({1, 2, 2, 0, 0, 0}, {identity}));
@@ -168,6 +172,29 @@ void WriteReplySeeds(const QDir& replies) {
   Write(replies, QStringLiteral("playback_mode"), input({6, 0, 0, 0, 0, 0}, {handshake}));
   Write(replies, QStringLiteral("playback_end"), input({6, 0, 0, 0, 0, 0x10}, {handshake}));
   Write(replies, QStringLiteral("play_stop_then_play"), input({6, 0, 0, 0, 2, 0x09}, {ack, ack}));
+  // Picture sessions: the block at offset 16 read (block number 2 gives it),
+  // and the blocks of a write acknowledged.
+  Write(replies, QStringLiteral("picture_block"),
+        input({7, 3, 3, 0, 0, 2}, {blockReply(image::kBootPicture + 16)}));
+  Write(replies, QStringLiteral("picture_write_ack"), input({8, 3, 0, 0, 0, 2}, {ack, ack, ack}));
+}
+
+void WritePictureSeeds(const QDir& pictures) {
+  QByteArray bin(radiolink::kPictureBytes, '\0');
+  for (int i = 0; i < bin.size(); ++i) bin[i] = static_cast<char>(i * 7 + i / 256);
+  Write(pictures, QStringLiteral("picture.bin"), bin);
+  Write(pictures, QStringLiteral("longer.bin"), bin + "tail");
+  Write(pictures, QStringLiteral("short.bin"), bin.left(100));
+  QImage image(24, 16, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 10, y * 15, 128));
+  for (const char* format : {"BMP", "JPG"}) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (image.save(&buffer, format))
+      Write(pictures, QStringLiteral("picture.") + QString::fromLatin1(format).toLower(),
+            buffer.data());
+  }
 }
 
 }  // namespace
@@ -185,5 +212,6 @@ int main(int argc, char** argv) {
   WriteDataFileSeeds(folder("open_data_file"), folder("dcf_file"));
   WriteRadioSeeds(folder("radio_read"));
   WriteReplySeeds(folder("link_replies"));
+  WritePictureSeeds(folder("picture_file"));
   return 0;
 }

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "link/recordings.h"
+#include "link/boot_picture.h"
 #include "link/transfer_hooks.h"
 #include "link/ui/frm_emg.h"
 #include "link/ui/frm_pass_word.h"
@@ -21,9 +21,8 @@ void InstallTransferWindows() {
   hooks.ShowIdentityWindow = [] { ShowIdentityWindow(SessionDialogParent()); };
   hooks.ShowPasswordDialog = [] { ShowPasswordDialog(SessionDialogParent()); };
   hooks.CloseProgressWindow = &CloseProgressWindow;
-  // The radio tools' windows take over what their sessions read; each
-  // take-over passes over the kinds of the others.
-  hooks.TakeOverToolSession = [](int16_t kind) { TakeOverRecordingSession(kind); };
+  // The radio tools' windows take over what their sessions read.
+  InstallPictureSessionEnd();
 }
 
 }  // namespace radiolink
