@@ -12,22 +12,17 @@
 // 50 ms each.
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
 #include <memory>
 
+#include "list_file_runs.h"
 #include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
-#include "lists/csv_writer.h"
 #include "lists/import_staging.h"
 #include "model/channel_template.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
-#include "model/progress.h"
 #include "platform/codec.h"
-#include "platform/notifier.h"
 #include "support/resolvable_data_set.h"
 #include "support/rich_data_set.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -52,40 +47,24 @@ std::unique_ptr<model::DataSet> FullDataSet() {
   return set;
 }
 
-// The program's folders, the edition's kinds, the mode on and the full data
-// set, for one benchmark.
-class ListFiles {
+// The edition's kinds, the mode on and the full data set.
+class ListFiles : public benchdata::ListFileFolders {
  public:
   ListFiles() {
     lists::SetCsvKinds(lists::EditionACsvKinds());
     model::ListOpts().SameName = 1;
     model::Working() = *FullDataSet();
   }
-  QString Path(int kind) const { return dir_.filePath(QStringLiteral("kind%1.csv").arg(kind)); }
-
- private:
-  testsupport::ScopedProgramFolders folders_;
-  platform::RecordingNotifier notifier_;
-  platform::ScopedNotifier scoped_{&notifier_};
-  QTemporaryDir dir_;
 };
 
 void Write(benchmark::State& state, int kind) {
   const ListFiles files;
-  for (auto _ : state) benchmark::DoNotOptimize(lists::ExportListFile(kind, files.Path(kind)));
+  benchdata::TimeListExport(state, kind, files.Path(kind));
 }
 
 void Read(benchmark::State& state, int kind, void (*prepare)() = nullptr) {
   const ListFiles files;
-  if (!lists::ExportListFile(kind, files.Path(kind))) state.SkipWithError("the export failed");
-  if (prepare) prepare();
-  for (auto _ : state) {
-    model::Progress().ResetProgress();
-    model::Progress().AddProgressStage(lists::GetCsvListCapacity(kind));
-    lists::ImportRun().ClearImportedKindFlags();
-    benchmark::DoNotOptimize(lists::ImportListFile(kind, files.Path(kind)));
-  }
-  if (!lists::ImportRun().KindImported(kind)) state.SkipWithError("the file was not read");
+  benchdata::TimeListImport(state, kind, files.Path(kind), prepare);
 }
 
 // The working channels named as the template's name counts.

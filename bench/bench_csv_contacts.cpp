@@ -11,12 +11,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "list_file_runs.h"
 #include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
-#include "lists/csv_writer.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
-#include "model/progress.h"
 #include "support/rich_data_set.h"
 #include "support/test_env.h"
 
@@ -48,20 +46,13 @@ Setup& TheSetup() {
 
 void Write(benchmark::State& state, int kind) {
   const QString path = TheSetup().Path(kind);
-  for (auto _ : state) benchmark::DoNotOptimize(lists::ExportListFile(kind, path));
+  benchdata::TimeListExport(state, kind, path);
   state.counters["MB"] = static_cast<double>(QFile(path).size()) / 1e6;
 }
 
 void Read(benchmark::State& state, int kind) {
   const QString path = TheSetup().Path(kind);
-  if (!lists::ExportListFile(kind, path)) state.SkipWithError("the file was not written");
-  for (auto _ : state) {
-    model::Progress().ResetProgress();
-    model::Progress().AddProgressStage(lists::GetCsvListCapacity(kind));
-    lists::ImportRun().ClearImportedKindFlags();
-    benchmark::DoNotOptimize(lists::ImportListFile(kind, path));
-  }
-  if (!lists::ImportRun().KindImported(kind)) state.SkipWithError("the file was not read");
+  benchdata::TimeListImport(state, kind, path);
   state.counters["MB"] = static_cast<double>(QFile(path).size()) / 1e6;
 }
 

@@ -13,9 +13,7 @@
 
 #ifdef VENDRA_HAS_SIMULATED_RADIO
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstring>
 
 #include "image/comm_data.h"
@@ -23,9 +21,8 @@
 #include "link/link_state.h"
 #include "link/radio_port.h"
 #include "link/transfer.h"
-#include "platform/program_paths.h"
+#include "qt_core_main.h"
 #include "support/simulated_radio.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -124,16 +121,7 @@ BENCHMARK(BM_FullReadInProcess)->Iterations(1)->UseManualTime()->Unit(benchmark:
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  QTemporaryDir userFolder;
-  platform::ProgramPaths::SetProgramFolder(testsupport::SourceResourcesFolder());
-  platform::ProgramPaths::SetUserFolder(userFolder.path());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+QT_CORE_BENCHMARK_MAIN_WITH_TEMPORARY_USER_FOLDER()
 
 #else
 

@@ -4,13 +4,12 @@
 // window.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include "model/data_set.h"
 #include "model/grid_layout.h"
 #include "model/list_positions.h"
 #include "model/row_render.h"
 #include "platform/codec.h"
+#include "qt_core_main.h"
 
 namespace {
 
@@ -59,12 +58,4 @@ BENCHMARK(BM_RenderDmrIdPageDoubleByteTexts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // The language files are found next to the program, as the program finds them.
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+QT_CORE_BENCHMARK_MAIN()

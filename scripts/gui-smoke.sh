@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Starts a program for real under a virtual display with a full-size data file,
 # takes a screenshot of its main window, then opens the model information, the
-# about box and the language, band and port dialogs from the keyboard and takes
-# a screenshot of each.
+# about box, the language, band and port dialogs, the recordings window, the
+# factory export dialog (the factory marker is present) and the boot picture
+# window with a picture opened in it, and takes a screenshot of each.
 #   scripts/gui-smoke.sh [VendraE|Brenlow] [language]
 # language: en (default), zh_CN or zh_TW (or any locale name).
 # Builds in Release (build/smoke), writes the full data file, starts the
 # program with a fresh user folder whose "mysetup.ini" names that file as the
 # last file, waits for the main window, checks its size, saves the screenshots
 # to build/screens/smoke-<program>-<language>[-<dialog>].png and stops the program.
-# It opens the model information and the about, language, band and port
-# dialogs from the keyboard; VendraE also opens the record editors one after
-# another from their grids, as a user does with the keyboard (the list in the
-# tree, Tab, Enter on row 1) and the dialogs of tree nodes (Enter on the node).
+# It opens the model information, the about, language, band and port dialogs
+# and the recordings window from the keyboard; VendraE also opens the record
+# editors one after another from their grids, as a user does with the keyboard
+# (the list in the tree, Tab, Enter on row 1) and the dialogs of tree nodes
+# (Enter on the node), and last the channel editor on channel 2 (a digital
+# channel in use) and, from its contact button, the contact picker
+# (-Frm_X_CH, -Frm_Contact_Sel).
 # Exit code 1 when no window came, a dialog did not open or close, or the
 # program died.
 set -euo pipefail
@@ -56,8 +60,13 @@ config="$work/config"
 mkdir -p "$config/$program" build/screens
 data="$work/full.rdt"
 build/smoke/bin/write_full_data_file "${writer_args[@]}" "$data"
-printf '[language]\nIsFirstRun=0\nSameName=0\nLastFile=%s\nCommHandle=0\n' "$data" \
-  >"$config/$program/mysetup.ini"
+# The factory marker is present, so that the Help menu offers the factory export.
+printf '[language]\nIsFirstRun=0\nSameName=0\nLastFile=%s\nCommHandle=0\nFactoryAccessText=smoke-factory\n' \
+  "$data" >"$config/$program/mysetup.ini"
+printf 'smoke-factory' >"$config/$program/TestData.ini"
+# A picture for the boot picture window.
+picture="$work/picture.jpg"
+convert logo: -resize '320x256!' "$picture"
 
 shot="$PWD/build/screens/smoke-$program-$locale"
 # The record editors and the place of their list in edition A's tree once every
@@ -73,7 +82,10 @@ if [ "$program" = VendraE ]; then
   editors="$editors Frm_X_Contact:14 Frm_X_Contact-DMR-ID-page-3:21 Frm_X_GCall:16 Frm_Friend:27:node"
 fi
 export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE_SHOT="$shot"
-export SMOKE_EDITORS="$editors"
+export SMOKE_EDITORS="$editors" SMOKE_PICTURE="$picture"
+channel=""
+if [ "$program" = VendraE ]; then channel=1; fi
+export SMOKE_CHANNEL="$channel"
 export XDG_CONFIG_HOME="$config" LANG="$locale.UTF-8" LANGUAGE="" LC_ALL=""
 unset LC_ALL
 
@@ -125,6 +137,54 @@ dialog about alt Right Right Right Right Right Right Down Return
 dialog language alt Right Right Down Down Return
 dialog band alt Right Down Return
 dialog port alt Right Right Down Return
+# The Tools menu's first item: the voice recordings window.
+dialog recordings alt Right Right Right Right Down Return
+# The factory export, the Help menu's second item in factory test mode.
+dialog factory-export alt Right Right Right Right Right Right Down Down Return
+
+# The boot picture window: the seventh of the Tools menu's nine items, clicked
+# where it lies (items before it are enabled or not as their dialogs exist),
+# then Open Picture (Enter: it has the focus), the picture's path typed into
+# the file dialog, and the box that says it was opened.
+wait_windows() {  # wait_windows N: until N windows besides the main one are shown
+  local tries=0
+  while [ "$(others | wc -l)" -lt "$1" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+  [ "$(others | wc -l)" -ge "$1" ]
+}
+xdotool windowfocus --sync "$wid"; sleep 0.3
+for key in alt Right Right Right Right Down; do xdotool key "$key"; sleep 0.15; done
+if wait_windows 1; then
+  menu=$(others | head -1)
+  read -r mx my mw mh < <(xdotool getwindowgeometry --shell "$menu" |
+    awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print x, y, w, h}')
+  xdotool mousemove $((mx + mw / 2)) $((my + mh * 13 / 18)) click 1
+  sleep 1
+fi
+if ! wait_windows 1; then
+  echo "gui-smoke: the boot picture window did not open" >&2; status=1
+else
+  picwin=$(others | head -1)
+  echo "gui-smoke: boot picture window: $(xdotool getwindowname "$picwin")"
+  xdotool windowfocus --sync "$picwin"; sleep 0.3
+  xdotool key Return
+  if wait_windows 2; then
+    sleep 1
+    xdotool type --delay 20 "$SMOKE_PICTURE"
+    xdotool key Return
+    sleep 1
+    # "Open Pictrue OK"
+    wait_windows 2 && xdotool key Return
+    sleep 1
+    import -window root "$SMOKE_SHOT-boot-picture.png"
+    echo "gui-smoke: $SMOKE_SHOT-boot-picture.png"
+  else
+    echo "gui-smoke: the picture's file dialog did not open" >&2; status=1
+  fi
+  xdotool windowfocus --sync "$picwin" 2>/dev/null; xdotool key Escape
+  tries=0
+  while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+  if [ -n "$(others)" ]; then echo "gui-smoke: the boot picture window did not close" >&2; status=1; fi
+fi
 
 for entry in $SMOKE_EDITORS; do
   IFS=: read -r name downs place <<<"$entry"
@@ -156,6 +216,42 @@ for entry in $SMOKE_EDITORS; do
   xdotool key Escape
   sleep 0.5
 done
+if [ -n "$SMOKE_CHANNEL" ] && [ $status -eq 0 ]; then
+  # The channel list is two Down presses from the root; Down in its grid
+  # goes to row 2, Enter opens it.
+  xdotool mousemove --window "$wid" 20 $((HEIGHT - 40)) click 1
+  sleep 0.3
+  xdotool key --delay 60 Home asterisk
+  xdotool key --delay 30 Down Down
+  xdotool key --delay 200 Tab Down Return
+  channel=$(timeout 10 xdotool search --sync --onlyvisible --name -- "---2\$" 2>/dev/null | head -1)
+  if [ -z "$channel" ]; then
+    echo "gui-smoke: the channel editor did not open" >&2; status=1
+  else
+    sleep 0.5
+    echo "gui-smoke: Frm_X_CH: $(xdotool getwindowname "$channel")"
+    import -window "$channel" "$SMOKE_SHOT-Frm_X_CH.png"
+    # Fourteen Tabs from the name box reach the contact button; Space opens the picker.
+    xdotool key --delay 40 $(printf "Tab %.0s" $(seq 14)) space
+    picker=""
+    for _ in $(seq 50); do
+      picker=$(others | grep -vx "$channel" | head -1 || true)
+      [ -n "$picker" ] && break
+      sleep 0.2
+    done
+    if [ -z "$picker" ]; then
+      echo "gui-smoke: the contact picker did not open" >&2; status=1
+    else
+      sleep 0.5
+      echo "gui-smoke: Frm_Contact_Sel: $(xdotool getwindowname "$picker")"
+      import -window "$picker" "$SMOKE_SHOT-Frm_Contact_Sel.png"
+      xdotool key Escape
+      sleep 0.5
+    fi
+    xdotool key Escape
+    sleep 0.5
+  fi
+fi
 if ! kill -0 "$pid" 2>/dev/null; then echo "gui-smoke: the program died" >&2; status=1; fi
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null

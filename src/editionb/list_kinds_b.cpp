@@ -2,8 +2,11 @@
 
 #include <iterator>
 
+#include "editionb/csv_channels_b.h"
 #include "editionb/import_resolve_b.h"
 #include "editionb/import_staging_b.h"
+#include "lists/csv_scan_lists.h"
+#include "lists/csv_zones.h"
 #include "lists/import_merge.h"
 
 namespace editionb {
@@ -28,13 +31,15 @@ lists::CsvListKindTable EditionBCsvKinds() {
                     .ops = {},
                     .merge = {}});
   }
-  // Channels carry eight scan-list columns and no slot or colour code of
-  // their members; zones and scan lists name channels by name, RX and TX.
+  // Channels carry eight scan-list columns; zones and scan lists name
+  // channels by name, RX and TX, without their slot and colour code.
   rows[0].mapEntries = 48;
   rows[0].mapEntriesSameName = 49;
   rows[2].mapEntriesSameName = 11;
   rows[3].mapEntriesSameName = 18;
-  for (const int k : {0, 2, 3}) rows[static_cast<size_t>(k)].ops = {};
+  rows[0].ops = ChannelCsvOpsB();
+  rows[2].ops = lists::ZoneCsvOps(lists::SameNameCells::RxTx);
+  rows[3].ops = lists::ScanListCsvOps(lists::SameNameCells::RxTx);
   rows[1].shownOnImport = false;
   rows[1].readFromListSet = false;
   for (int k = 0; k < static_cast<int>(rows.size()); ++k) {

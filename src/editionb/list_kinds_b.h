@@ -12,8 +12,10 @@ namespace editionb {
 // and merge steps, then the 5-tone own IDs (16), the 2-tone decode entries
 // (17) and the DTMF own IDs (18). The radio IDs (1) are exported but neither
 // shown on the import dialog nor read from a list set: edition B keeps a
-// single radio ID. The cell operations of the channels, zones and scan lists
-// and of kinds 16 to 18 are edition B's own and are not edition A's.
+// single radio ID. Channels have columns of their own (ChannelCsvOpsB());
+// zones and scan lists are edition A's files without the slot and colour-code
+// cells; RX group lists are edition A's. The cell operations of kinds 16 to 18
+// are edition B's own.
 lists::CsvListKindTable EditionBCsvKinds();
 
 // Puts edition B's kind table in force and sets the merge to tell channels

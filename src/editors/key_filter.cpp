@@ -6,6 +6,9 @@ namespace editors {
 
 namespace {
 
+// The character the list files put between the names of a list's members.
+constexpr char16_t kNameJoiner = u'|';
+
 // The printable ASCII character as the class takes it, or 0 when it refuses it.
 char16_t Accepted(KeyClass keys, char16_t c) {
   if (keys == KeyClass::Free || (c >= u'0' && c <= u'9')) return c;
@@ -28,7 +31,8 @@ QString TrimBlanks(const QString& text) {
 
 KeyOutcome FilterKey(KeyClass keys, char16_t code) {
   using Action = KeyOutcome::Action;
-  if (keys == KeyClass::Free) return {Action::Insert, code};
+  if (keys == KeyClass::Name && code == kNameJoiner) return {Action::Discard, 0};
+  if (keys == KeyClass::Free || keys == KeyClass::Name) return {Action::Insert, code};
   switch (code) {
     case 3:   // Ctrl+C
     case 22:  // Ctrl+V
@@ -48,6 +52,7 @@ KeyOutcome FilterKey(KeyClass keys, char16_t code) {
 
 QString FilterText(KeyClass keys, QStringView text) {
   if (keys == KeyClass::Free) return text.toString();
+  if (keys == KeyClass::Name) return text.toString().remove(QChar(kNameJoiner));
   QString kept;
   kept.reserve(text.size());
   for (const QChar c : text) {

@@ -14,6 +14,7 @@ namespace editors {
 // The characters a box accepts.
 enum class KeyClass {
   Free,       // name and free-text boxes: no filter
+  Name,       // a name the list files join with others by "|": everything but "|"
   Digits,     // "0" to "9": ID and number boxes
   Frequency,  // "0" to "9" and ".": frequency and tone boxes
   Hex,        // "0" to "9", "A" to "F"; "a" to "f" taken as upper case: key boxes
@@ -35,12 +36,13 @@ struct KeyOutcome {
 // and Ctrl+C (codes 24, 22, 3) are discarded; Enter (13) moves the focus on;
 // codes above 127 are discarded; other control characters and 127 pass; a
 // printable character passes when its class allows it (hex letters in upper
-// case). A free box takes every character.
+// case). A free box takes every character; a name box every character but
+// "|", with no other rule.
 KeyOutcome FilterKey(KeyClass keys, char16_t code);
 
 // Text that comes in as a whole (a paste, a drop, an input method's result):
 // the characters the class allows, in order, hex letters in upper case. A
-// free box takes the text as it is.
+// free box takes the text as it is, a name box drops every "|".
 QString FilterText(KeyClass keys, QStringView text);
 
 // The byte-length cut, run on every change of a box whose field holds

@@ -40,7 +40,7 @@ QString RecordEditor::WidestTitle() const {
 
 bool RecordEditor::Open() {
   const int32_t row = model::Positions().CurListRow[kind_];
-  if (row < 1 || row > LastRow()) return false;
+  if (!OpensOn(row)) return false;
   Load();
   return true;
 }

@@ -85,7 +85,7 @@ class RecordEditor {
 
   // Opens the editor on the kind's current row and loads it: the choice
   // lists, the record, Previous and Next. False, with nothing loaded, when
-  // that row is not one of the kind's rows.
+  // the editor does not open on that row (OpensOn).
   bool Open();
 
   // The row (1-based) on show, the last row of the kind, the record index.
@@ -93,7 +93,7 @@ class RecordEditor {
   int32_t LastRow() const;
   int32_t RecordIndex() const;
   // The title: the title text, "---", the row label.
-  QString Title() const;
+  virtual QString Title() const;
   // The title of the kind's last row, for a dialog that sizes itself once.
   QString WidestTitle() const;
   bool PreviousEnabled() const { return previousEnabled_; }
@@ -128,6 +128,9 @@ class RecordEditor {
   ComboBox& ComboAt(int combo) { return combos_.at(static_cast<size_t>(combo)); }
   QString& Text(int box) { return BoxAt(box).text; }
   const QString& Text(int box) const { return Box(box).text; }
+
+  // Whether the editor opens on a row: by default one of the kind's rows.
+  virtual bool OpensOn(int32_t row) const { return row >= 1 && row <= LastRow(); }
 
   // Load steps: the choice lists (rebuilt at every load), then the record.
   virtual void FillLists() {}

@@ -310,11 +310,4 @@ bool GetFreFromCommDataEditionA() {
   return true;
 }
 
-QString OctPadLong(int32_t value, int16_t n) {
-  const QString digits = QString::number(static_cast<uint32_t>(value), 8);
-  if (n <= 0) return {};
-  if (digits.size() > n) return digits.right(n);
-  return digits.rightJustified(n, QLatin1Char('0'));
-}
-
 }  // namespace image

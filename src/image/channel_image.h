@@ -45,8 +45,4 @@ ChannelDecode DecodeChannel(model::CHData& record, int32_t address, const TraceL
 bool EncodeChannelEditionA(const model::CHData& record, int32_t address);
 ChannelDecode DecodeChannelEditionA(model::CHData& record, int32_t address, const TraceLog& trace);
 
-// The octal digits of value, padded on the left with "0" to n characters, or
-// only the last n when longer: (19, 3) gives "023", (4095, 3) gives "777".
-QString OctPadLong(int32_t value, int16_t n);
-
 }  // namespace image

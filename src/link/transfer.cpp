@@ -10,10 +10,13 @@
 
 #include "image/comm_data.h"
 #include "image/transfer_map.h"
+#include "link/boot_picture.h"
 #include "link/comm_log.h"
 #include "link/link_state.h"
+#include "link/playback.h"
 #include "link/port_settings.h"
 #include "link/protocol.h"
+#include "link/recordings.h"
 #include "link/transfer_hooks.h"
 #include "model/band.h"
 #include "model/data_file_hooks.h"
@@ -166,7 +169,9 @@ void NoReply() {
       return;
     default:
       // The link is lost at a step that cannot be retried. The session ends
-      // here too, so that the next one is not refused.
+      // here too, so that the next one is not refused. An unanswered playback
+      // mode switch (kind 6) puts the recordings window back first.
+      if (Kind() == kPlayModeSession) PlayModeSwitchLost();
       AbandonSession(model::LangText(99017));
       return;
   }
@@ -496,6 +501,8 @@ void SendEndCommand() {
 
 void RestartComm() {
   image::StartTransferMap(Kind());
+  // Boot picture: resume at the block whose reply went missing.
+  if (IsPictureSession(Kind())) RewindPictureOffsetForRetry();
   SendProgramCommand();
 }
 
@@ -577,6 +584,13 @@ void DispatchReply(const QByteArray& bytes) {
     return;
   }
 
+  // --- Playback exchanges (kind 6): only the answer to the frame sent counts;
+  // their "END" is never taken for the end frame of another session.
+  if (s.SessionKind == kPlayModeSession) {
+    if (!DispatchPlaybackReply(Received())) NoReply();
+    return;
+  }
+
   if (CheckHandshakeReply()) {
     NextCommStep();
     return;
@@ -588,6 +602,7 @@ void DispatchReply(const QByteArray& bytes) {
   const std::span<const uint8_t> reply(copy.data(), size);
   s.ReceivedCount = 0;
 
+  const int16_t kind = s.SessionKind;
   if (IsAckReply(reply)) {
     NextCommStep();
   } else if (CheckIdentityReply(reply)) {
@@ -595,6 +610,17 @@ void DispatchReply(const QByteArray& bytes) {
       NextCommStep();
     else
       CommEnd(false);
+  } else if (kind == kRecordingListSession &&
+             (CheckRecordCountReply(reply) || CheckRecordInfoReply(reply))) {
+    // --- Recording list read (kind 4): the count, then each recording's info.
+    NextCommStep();
+  } else if (kind == kRecordingAudioSession && CheckAudioReply(reply)) {
+    // --- Recording audio read (kind 5): one audio block.
+    NextCommStep();
+  } else if (kind == kPictureReadSession && CheckPictureReply(reply)) {
+    // --- Boot picture read (kind 7): the block just requested.
+    StoreReadBlock(reply);
+    NextCommStep();
   } else if (CheckReadReply(reply)) {
     StoreReadBlock(reply);
     if (BigEndian32(reply, 1) == image::kPasswordBlock)
@@ -609,6 +635,12 @@ void DispatchReply(const QByteArray& bytes) {
 void NextCommStep() {
   LinkState& s = Link();
   const int16_t kind = s.SessionKind;
+  // Boot picture: after the identity reply and after every block, the next block.
+  if (IsPictureSession(kind) && (s.CommStep == kStepIdentity || s.CommStep == kStepReading)) {
+    s.CommStep = kStepReading;
+    SendNextPictureFrame();
+    return;
+  }
   switch (s.CommStep) {
     case kStepHandshake:
       if (kind == kReadSession || kind == kWriteSession) SetProgressZero();
@@ -617,12 +649,30 @@ void NextCommStep() {
       SendIdentityQuery();
       return;
     case kStepIdentity:
+      // --- Recording sessions: the list read asks for the count, the audio
+      // read for its first block (after a Retry: the block that failed).
+      if (kind == kRecordingListSession) {
+        s.CommStep = kStepRecordingList;
+        SendRecordCountQuery();
+        return;
+      }
+      if (kind == kRecordingAudioSession) {
+        s.CommStep = kStepReading;
+        ResumeAudioRead();
+        return;
+      }
       if (!IsDataSession(kind)) return;
       s.CommStep = kStepReading;
       ReadNextBlock();
       return;
     case kStepReading:
-      if (IsDataSession(kind)) ReadNextBlock();
+      if (kind == kRecordingAudioSession)
+        SendNextAudioQuery();
+      else if (IsDataSession(kind))
+        ReadNextBlock();
+      return;
+    case kStepRecordingList:
+      if (kind == kRecordingListSession) SendNextRecordInfoQuery();
       return;
     case kStepWriting:
       if (kind == kWriteSession) WriteNextBlock();

@@ -156,6 +156,14 @@ bool NumberText::Positive() const {
   return std::any_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
+std::vector<CsvColumn> ColumnsWith(std::span<const CsvColumn> columns, SameNameCells cells) {
+  std::vector<CsvColumn> kept;
+  for (const CsvColumn& c : columns)
+    if (cells == SameNameCells::RxTxSlotCc || (c.joined != 99027 && c.joined != 99028))
+      kept.push_back(c);
+  return kept;
+}
+
 void CsvColumnTexts::Load() {
   int16_t most = 0;
   for (const CsvColumn& c : columns_) most = std::max(most, c.id);
@@ -262,6 +270,13 @@ void ChannelCellCache::AddList(CsvLine& line, std::span<const int16_t> channels,
     joined_.append(Cell(channels[m], attr));
   }
   line.AddBytes(joined_);
+}
+
+void ChannelListFileTexts::Load() {
+  columns.Load();
+  slotTexts.Load();
+  channels.Reset();
+  loaded = true;
 }
 
 void SlotTexts::Load() {

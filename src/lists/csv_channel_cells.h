@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "lists/csv_kind_table.h"
 #include "lists/import_staging.h"
 
 namespace lists {
@@ -59,6 +60,15 @@ struct CsvColumn {
   char joiner = ' ';
   bool sameNameOnly = false;
 };
+
+// The cells beside each channel reference of a zone or scan-list file in the
+// name-uniqueness mode: RX, TX, time slot and colour code, or RX and TX alone.
+enum class SameNameCells : uint8_t { RxTxSlotCc, RxTx };
+
+// The columns of a zone or scan-list table that a file of those cells has:
+// for RxTx, without the slot and colour-code columns (headers joined to texts
+// 99027 and 99028).
+std::vector<CsvColumn> ColumnsWith(std::span<const CsvColumn> columns, SameNameCells cells);
 
 // The header texts of a kind's columns, given in the writer's order, in the
 // language of the file being read or written.
@@ -155,6 +165,47 @@ class ChannelCellCache {
   std::vector<uint8_t> built_;
   SlotTexts slots_;
   QByteArray joined_;
+};
+
+// What every zone or scan-list file being read or written needs: its columns
+// (those of `all` that a file of `cells` has) with their header texts, the
+// slot texts and the channels' cells.
+struct ChannelListFileTexts {
+  ChannelListFileTexts(std::span<const CsvColumn> all, SameNameCells cells)
+      : list(ColumnsWith(all, cells)) {}
+
+  std::vector<CsvColumn> list;
+  CsvColumnTexts columns{list};
+  SlotTexts slotTexts;
+  ChannelCellCache channels;
+  bool loaded = false;
+
+  void Load();
+};
+
+// The header operations of a zone or scan-list file whose state type `S` (a
+// ChannelListFileTexts constructed from its SameNameCells) is kept once per
+// set of columns; the texts are loaded at the start of every file. Ops()
+// gives the kind operations with the file's cell reader and row writer.
+template <typename S, SameNameCells Cells>
+struct FileStateOps {
+  static S& State() {
+    static S state(Cells);
+    if (!state.loaded) state.Load();
+    return state;
+  }
+  static void PrepareTexts(int) { State().Load(); }
+  static int16_t HeaderColumnId(int, QByteArrayView cell) { return State().columns.ColumnId(cell); }
+  static void HeaderLine(int, CsvLine& line) { State().columns.AddHeader(line); }
+  static CsvKindOps Ops(decltype(CsvKindOps::ImportCell) importCell,
+                        decltype(CsvKindOps::CsvRowLine) rowLine) {
+    return {.PrepareTexts = &PrepareTexts,
+            .GetHeaderColumnId = &HeaderColumnId,
+            .ImportCell = importCell,
+            .CsvHeaderLine = &HeaderLine,
+            .CsvRowLine = rowLine,
+            .ClearStagingList = &ClearEditionAStaging};
+  }
 };
 
 // Stores a cell that names one channel into its reference: the name as it

@@ -211,144 +211,148 @@ void AddOnOff(CsvLine& line, const ChannelTexts& t, int value) {
   line.AddBytes(t.onOff.Text(value == 1 ? 1 : 0));
 }
 
+// The cell of a column of a channel in use.
+void AddCell(CsvLine& line, const ChannelTexts& t, const model::CHData& ch, int16_t id) {
+  const model::DataSet& w = model::Working();
+  const model::ContactData* contact = Used(w.Contacts, ch.Call_ID);
+  switch (id) {
+    case 1:
+      line.AddBytes(FieldText(ch.Name));
+      break;
+    case 2:
+      line.AddBytes(NumberText::Fre5(ch.RX_Fre).View());
+      break;
+    case 3:
+      line.AddBytes(NumberText::Fre5(ChannelTxMhz(ch)).View());
+      break;
+    case 4:
+      line.AddBytes(t.type.Text(ch.Type));
+      break;
+    case 5:
+      line.AddBytes(t.power.Text(ch.Power));
+      break;
+    case 6:
+      line.AddBytes(t.width.Text(ch.WN));
+      break;
+    case 7:
+      AddTone(line, t, ch.Dec_Type, ch.Dec_CTCSS, ch.Dec_DCS, ch.Define_CTCSS);
+      break;
+    case 8:
+      AddTone(line, t, ch.Enc_Type, ch.Enc_CTCSS, ch.Enc_DCS, ch.Define_CTCSS);
+      break;
+    case 9:
+      line.AddBytes(contact ? FieldText(contact->Name) : QByteArrayView());
+      break;
+    case 34:
+      line.AddBytes(contact && contact->Call_Type >= 0 && contact->Call_Type <= 2
+                        ? QByteArrayView(t.callTypes[static_cast<size_t>(contact->Call_Type)])
+                        : QByteArrayView());
+      break;
+    case 32:
+      AddWhole(line, contact ? contact->Code : -1);
+      break;
+    case 10: {
+      const model::PCData* radioId = Used(w.RadioIds, ch.Own_ID);
+      line.AddBytes(radioId ? FieldText(radioId->Name) : QByteArrayView());
+      break;
+    }
+    case 11:
+      line.AddBytes((ch.Type & 1) ? t.lockOdd.Text(ch.RepLock) : t.lockEven.Text(ch.RepLock));
+      break;
+    case 12:
+      line.AddBytes(t.squelch.Text(ch.SQLCON));
+      break;
+    case 13:
+      line.AddBytes(t.signal.Text(ch.RPGA));
+      break;
+    case 14:
+      AddWhole(line, ch.DTMFCode + 1);
+      break;
+    case 15:
+      AddWhole(line, ch.RPGRCODE_2T + 1);
+      break;
+    case 16:
+      AddWhole(line, ch.RPGRCODE_5T + 1);
+      break;
+    case 17:
+      line.AddBytes(t.pttId.Text(ch.Ptt_ID));
+      break;
+    case 18:
+      AddWhole(line, ch.CC);
+      break;
+    case 19:
+      line.AddBytes(ch.Slot == 1 ? "2" : "1");
+      break;
+    case 20: {
+      const model::ScanData* scan = Used(w.ScanLists, ch.ScanList);
+      line.AddBytes(scan ? FieldText(scan->Name) : QByteArrayView(t.noList));
+      break;
+    }
+    case 21: {
+      const model::GCallData* group = Used(w.GroupLists, ch.GroupID - 1);
+      line.AddBytes(group ? FieldText(group->G_Name) : QByteArrayView(t.noList));
+      break;
+    }
+    case 22:
+      AddOnOff(line, t, ch.OVIE);
+      break;
+    case 23:
+      AddOnOff(line, t, ch.Invert);
+      break;
+    case 24:
+      AddOnOff(line, t, ch.TDMA);
+      break;
+    case 25:
+      AddOnOff(line, t, ch.TRUNK);
+      break;
+    case 26:
+      line.AddBytes(t.encryption.Text(ch.EMG_Kind == 1 ? 1 : 0));
+      break;
+    case 27:
+      if (ch.EMG_Key != 0)
+        AddWhole(line, ch.EMG_Key);
+      else
+        line.AddBytes(t.onOff.Text(0));
+      break;
+    case 28:
+      AddOnOff(line, t, ch.OacsuSet);
+      break;
+    case 29:
+      AddOnOff(line, t, ch.TalkAround);
+      break;
+    case 30:
+      AddOnOff(line, t, ch.Alone);
+      break;
+    case 31:
+      line.AddBytes(NumberText::Tenths(ch.Define_CTCSS).View());
+      break;
+    case 33:
+      AddWhole(line, ch.R2ToneDecGroup);
+      break;
+    case 35:
+      AddOnOff(line, t, ch.link_measure);
+      break;
+    case 36:
+      AddOnOff(line, t, ch.simplex);
+      break;
+    case 37:
+      AddOnOff(line, t, ch.DigiAprsUpDate);
+      break;
+    case 38:
+      AddWhole(line, ch.DigiAprsUpNum + 1);
+      break;
+    default:
+      break;  // 0: the writer puts the row number
+  }
+}
+
 bool RowLine(int, int32_t row, CsvLine& line) {
   const model::DataSet& w = model::Working();
   if (row < 1 || row > static_cast<int32_t>(w.Channels.size())) return false;
   const model::CHData& ch = w.Channels[static_cast<size_t>(row - 1)];
   if (ch.Valid < 1) return false;
   const ChannelTexts& t = Texts();
-  const model::ContactData* contact = Used(w.Contacts, ch.Call_ID);
-  for (const int16_t id : t.columns.Written()) {
-    switch (id) {
-      case 1:
-        line.AddBytes(FieldText(ch.Name));
-        break;
-      case 2:
-        line.AddBytes(NumberText::Fre5(ch.RX_Fre).View());
-        break;
-      case 3:
-        line.AddBytes(NumberText::Fre5(ChannelTxMhz(ch)).View());
-        break;
-      case 4:
-        line.AddBytes(t.type.Text(ch.Type));
-        break;
-      case 5:
-        line.AddBytes(t.power.Text(ch.Power));
-        break;
-      case 6:
-        line.AddBytes(t.width.Text(ch.WN));
-        break;
-      case 7:
-        AddTone(line, t, ch.Dec_Type, ch.Dec_CTCSS, ch.Dec_DCS, ch.Define_CTCSS);
-        break;
-      case 8:
-        AddTone(line, t, ch.Enc_Type, ch.Enc_CTCSS, ch.Enc_DCS, ch.Define_CTCSS);
-        break;
-      case 9:
-        line.AddBytes(contact ? FieldText(contact->Name) : QByteArrayView());
-        break;
-      case 34:
-        line.AddBytes(contact && contact->Call_Type >= 0 && contact->Call_Type <= 2
-                          ? QByteArrayView(t.callTypes[static_cast<size_t>(contact->Call_Type)])
-                          : QByteArrayView());
-        break;
-      case 32:
-        AddWhole(line, contact ? contact->Code : -1);
-        break;
-      case 10: {
-        const model::PCData* radioId = Used(w.RadioIds, ch.Own_ID);
-        line.AddBytes(radioId ? FieldText(radioId->Name) : QByteArrayView());
-        break;
-      }
-      case 11:
-        line.AddBytes((ch.Type & 1) ? t.lockOdd.Text(ch.RepLock) : t.lockEven.Text(ch.RepLock));
-        break;
-      case 12:
-        line.AddBytes(t.squelch.Text(ch.SQLCON));
-        break;
-      case 13:
-        line.AddBytes(t.signal.Text(ch.RPGA));
-        break;
-      case 14:
-        AddWhole(line, ch.DTMFCode + 1);
-        break;
-      case 15:
-        AddWhole(line, ch.RPGRCODE_2T + 1);
-        break;
-      case 16:
-        AddWhole(line, ch.RPGRCODE_5T + 1);
-        break;
-      case 17:
-        line.AddBytes(t.pttId.Text(ch.Ptt_ID));
-        break;
-      case 18:
-        AddWhole(line, ch.CC);
-        break;
-      case 19:
-        line.AddBytes(ch.Slot == 1 ? "2" : "1");
-        break;
-      case 20: {
-        const model::ScanData* scan = Used(w.ScanLists, ch.ScanList);
-        line.AddBytes(scan ? FieldText(scan->Name) : QByteArrayView(t.noList));
-        break;
-      }
-      case 21: {
-        const model::GCallData* group = Used(w.GroupLists, ch.GroupID - 1);
-        line.AddBytes(group ? FieldText(group->G_Name) : QByteArrayView(t.noList));
-        break;
-      }
-      case 22:
-        AddOnOff(line, t, ch.OVIE);
-        break;
-      case 23:
-        AddOnOff(line, t, ch.Invert);
-        break;
-      case 24:
-        AddOnOff(line, t, ch.TDMA);
-        break;
-      case 25:
-        AddOnOff(line, t, ch.TRUNK);
-        break;
-      case 26:
-        line.AddBytes(t.encryption.Text(ch.EMG_Kind == 1 ? 1 : 0));
-        break;
-      case 27:
-        if (ch.EMG_Key != 0)
-          AddWhole(line, ch.EMG_Key);
-        else
-          line.AddBytes(t.onOff.Text(0));
-        break;
-      case 28:
-        AddOnOff(line, t, ch.OacsuSet);
-        break;
-      case 29:
-        AddOnOff(line, t, ch.TalkAround);
-        break;
-      case 30:
-        AddOnOff(line, t, ch.Alone);
-        break;
-      case 31:
-        line.AddBytes(NumberText::Tenths(ch.Define_CTCSS).View());
-        break;
-      case 33:
-        AddWhole(line, ch.R2ToneDecGroup);
-        break;
-      case 35:
-        AddOnOff(line, t, ch.link_measure);
-        break;
-      case 36:
-        AddOnOff(line, t, ch.simplex);
-        break;
-      case 37:
-        AddOnOff(line, t, ch.DigiAprsUpDate);
-        break;
-      case 38:
-        AddWhole(line, ch.DigiAprsUpNum + 1);
-        break;
-      default:
-        break;  // 0: the writer puts the row number
-    }
-  }
+  for (const int16_t id : t.columns.Written()) AddCell(line, t, ch, id);
   return true;
 }
 
@@ -599,6 +603,20 @@ QString ChannelCsvEnumText(int, int16_t columnId, int32_t value, int32_t type) {
   const bool inRange = value >= 0 && static_cast<size_t>(value) < spec.ids.size();
   return model::LangText(spec.ids[static_cast<size_t>(inRange ? value : spec.other)]);
 }
+
+std::span<const CsvColumn> ChannelCsvColumns() { return kColumns; }
+
+void PrepareChannelCells() { PrepareTexts(0); }
+
+void AddChannelCell(CsvLine& line, const model::CHData& ch, int16_t columnId) {
+  AddCell(line, Texts(), ch, columnId);
+}
+
+bool ImportChannelCell(int32_t row, int16_t columnId, QByteArrayView cell) {
+  return ImportCell(0, row, columnId, cell);
+}
+
+void FinishChannelRow(int32_t row) { FinishRow(0, row); }
 
 CsvKindOps ChannelCsvOps() {
   return {.PrepareTexts = &PrepareTexts,

@@ -90,40 +90,26 @@ std::vector<QString> EnumTextsOf(int16_t column) {
 }
 
 // The texts and channel cells of the file being read or written.
-struct ScanFileState {
-  CsvColumnTexts columns{kColumns};
-  SlotTexts slotTexts;
-  ChannelCellCache channels;
+struct ScanFileState : ChannelListFileTexts {
+  explicit ScanFileState(SameNameCells cells) : ChannelListFileTexts(kColumns, cells) {}
+
   EnumTexts mode, priority, revert;
   // What a priority channel of 0 and of 1 is written as.
   QByteArray noPriority;
   QByteArray fixedPriority;
-  bool loaded = false;
 
   void Load() {
-    columns.Load();
-    slotTexts.Load();
-    channels.Reset();
+    ChannelListFileTexts::Load();
     mode = EnumTexts(EnumTextsOf(kModeColumn), 0);
     priority = EnumTexts(EnumTextsOf(kPriorityColumn), 0);
     revert = EnumTexts(EnumTextsOf(kRevertColumn), 0);
     noPriority = LangBytes(2430);
     fixedPriority = LangBytes(10320);
-    loaded = true;
   }
 };
 
-ScanFileState& State() {
-  static ScanFileState state;
-  if (!state.loaded) state.Load();
-  return state;
-}
-
-void PrepareTexts(int) { State().Load(); }
-
-int16_t HeaderColumnId(int, QByteArrayView cell) { return State().columns.ColumnId(cell); }
-
-void HeaderLine(int, CsvLine& line) { State().columns.AddHeader(line); }
+template <SameNameCells Cells>
+using File = FileStateOps<ScanFileState, Cells>;
 
 template <typename Set>
 auto& TimeField(Set& set, int16_t column) {
@@ -150,12 +136,13 @@ QByteArrayView PriorityCell(ScanFileState& st, int16_t value, ChannelAttr attr) 
   return st.channels.Cell(value - 2, attr);
 }
 
+template <SameNameCells Cells>
 bool RowLine(int, int32_t row, CsvLine& line) {
   const auto& lists = model::Working().ScanLists;
   if (row < 1 || row > static_cast<int32_t>(lists.size())) return false;
   const model::ScanData& scan = lists[static_cast<size_t>(row - 1)];
   if (scan.Valid <= 0) return false;
-  ScanFileState& st = State();
+  ScanFileState& st = File<Cells>::State();
   const model::ScanSetData& set = scan.ScanSet;
   const std::span<const int16_t> members(
       scan.CH_Index.data(),
@@ -193,12 +180,13 @@ bool RowLine(int, int32_t row, CsvLine& line) {
   return true;
 }
 
+template <SameNameCells Cells>
 bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
   ImportStaging& s = Staging();
   if (row < 1 || row > static_cast<int32_t>(s.ScanLists.size())) return false;
   model::ScanData& scan = s.ScanLists[static_cast<size_t>(row - 1)];
   ScanMemberRefs& refs = s.ScanRefs[static_cast<size_t>(row - 1)];
-  ScanFileState& st = State();
+  ScanFileState& st = File<Cells>::State();
   if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, columnId))
     return ReadRefColumn(*c, cell, st.slotTexts, kLimits, refs.Members, refs.Priority1,
                          refs.Priority2, scan.CHs);
@@ -230,6 +218,13 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
   return tenths.has_value();
 }
 
+template <SameNameCells Cells>
+CsvKindOps OpsOf() {
+  CsvKindOps ops = File<Cells>::Ops(&ImportCell<Cells>, &RowLine<Cells>);
+  ops.CsvEnumText = &ScanListCsvEnumText;
+  return ops;
+}
+
 }  // namespace
 
 QString ScanListCsvEnumText(int, int16_t columnId, int32_t value, int32_t) {
@@ -239,14 +234,9 @@ QString ScanListCsvEnumText(int, int16_t columnId, int32_t value, int32_t) {
   return texts[inRange ? static_cast<size_t>(value) : 0];
 }
 
-CsvKindOps ScanListCsvOps() {
-  return {.PrepareTexts = &PrepareTexts,
-          .GetHeaderColumnId = &HeaderColumnId,
-          .ImportCell = &ImportCell,
-          .CsvHeaderLine = &HeaderLine,
-          .CsvRowLine = &RowLine,
-          .CsvEnumText = &ScanListCsvEnumText,
-          .ClearStagingList = &ClearEditionAStaging};
+CsvKindOps ScanListCsvOps(SameNameCells cells) {
+  return cells == SameNameCells::RxTx ? OpsOf<SameNameCells::RxTx>()
+                                      : OpsOf<SameNameCells::RxTxSlotCc>();
 }
 
 }  // namespace lists

@@ -2,18 +2,20 @@
 
 // The scan lists' CSV columns (kind 3): 12 columns, 24 in the
 // name-uniqueness mode. Members and the two priority channels travel by
-// channel name, and in that mode also with RX, TX, time slot and colour code;
-// the members' zones do not travel.
+// channel name, and in that mode also with RX, TX, time slot and colour code
+// (18 columns when a file carries RX and TX alone); the members' zones do not
+// travel.
 
 #include <QString>
 #include <cstdint>
 
+#include "lists/csv_channel_cells.h"
 #include "lists/csv_kind_table.h"
 
 namespace lists {
 
 // The kind's operations for the kind table.
-CsvKindOps ScanListCsvOps();
+CsvKindOps ScanListCsvOps(SameNameCells cells = SameNameCells::RxTxSlotCc);
 
 // The cell text of an enumerated scan-list column: the scan mode (3), the
 // priority-channel selection (4) and the revert channel (7); "" for any

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "lists/csv_cells.h"
 #include "lists/csv_channel_cells.h"
@@ -48,38 +49,20 @@ constexpr ChannelRefColumn kRefColumns[] = {
 constexpr MemberLimits kLimits = {model::kZoneMemberCount, model::kZoneMemberCount};
 
 // The texts and channel cells of the file being read or written.
-struct ZoneFileState {
-  CsvColumnTexts columns{kColumns};
-  SlotTexts slotTexts;
-  ChannelCellCache channels;
-  bool loaded = false;
-
-  void Load() {
-    columns.Load();
-    slotTexts.Load();
-    channels.Reset();
-    loaded = true;
-  }
+struct ZoneFileState : ChannelListFileTexts {
+  explicit ZoneFileState(SameNameCells cells) : ChannelListFileTexts(kColumns, cells) {}
 };
 
-ZoneFileState& State() {
-  static ZoneFileState state;
-  if (!state.loaded) state.Load();
-  return state;
-}
+template <SameNameCells Cells>
+using File = FileStateOps<ZoneFileState, Cells>;
 
-void PrepareTexts(int) { State().Load(); }
-
-int16_t HeaderColumnId(int, QByteArrayView cell) { return State().columns.ColumnId(cell); }
-
-void HeaderLine(int, CsvLine& line) { State().columns.AddHeader(line); }
-
+template <SameNameCells Cells>
 bool RowLine(int, int32_t row, CsvLine& line) {
   const auto& zones = model::Working().Zones;
   if (row < 1 || row > static_cast<int32_t>(zones.size())) return false;
   const model::ZoneData& zone = zones[static_cast<size_t>(row - 1)];
   if (zone.Valid <= 0) return false;
-  ZoneFileState& st = State();
+  ZoneFileState& st = File<Cells>::State();
   const std::span<const int16_t> members(
       zone.CH_Index.data(),
       static_cast<size_t>(std::clamp<int>(zone.CHs, 0, zone.CH_Index.size())));
@@ -97,6 +80,7 @@ bool RowLine(int, int32_t row, CsvLine& line) {
   return true;
 }
 
+template <SameNameCells Cells>
 bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
   ImportStaging& s = Staging();
   if (row < 1 || row > static_cast<int32_t>(s.Zones.size())) return false;
@@ -109,19 +93,20 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
     return true;
   }
   const ChannelRefColumn* c = FindRefColumn(kRefColumns, columnId);
-  return !c || ReadRefColumn(*c, cell, State().slotTexts, kLimits, refs.Members, refs.A, refs.B,
-                             zone.CHs);
+  return !c || ReadRefColumn(*c, cell, File<Cells>::State().slotTexts, kLimits, refs.Members,
+                             refs.A, refs.B, zone.CHs);
+}
+
+template <SameNameCells Cells>
+CsvKindOps OpsOf() {
+  return File<Cells>::Ops(&ImportCell<Cells>, &RowLine<Cells>);
 }
 
 }  // namespace
 
-CsvKindOps ZoneCsvOps() {
-  return {.PrepareTexts = &PrepareTexts,
-          .GetHeaderColumnId = &HeaderColumnId,
-          .ImportCell = &ImportCell,
-          .CsvHeaderLine = &HeaderLine,
-          .CsvRowLine = &RowLine,
-          .ClearStagingList = &ClearEditionAStaging};
+CsvKindOps ZoneCsvOps(SameNameCells cells) {
+  return cells == SameNameCells::RxTx ? OpsOf<SameNameCells::RxTx>()
+                                      : OpsOf<SameNameCells::RxTxSlotCc>();
 }
 
 }  // namespace lists

@@ -28,12 +28,22 @@ int32_t ClampToCount(int16_t count, int32_t value) {
 
 QString LongToTextOrEmpty(int32_t value) { return value < 0 ? QString() : QString::number(value); }
 
-QString HexPadLong(int32_t value, int n) {
+namespace {
+
+// The digits of a value (a negative one as its 32-bit two's complement) in a
+// base, left-padded with "0" to n digits or cut to their last n.
+QString PadDigits(int32_t value, int base, int n) {
   if (n <= 0) return {};
-  const QString digits = QString::number(static_cast<uint32_t>(value), 16).toUpper();
+  const QString digits = QString::number(static_cast<uint32_t>(value), base).toUpper();
   if (digits.size() >= n) return digits.right(n);
   return QString(n - digits.size(), u'0') + digits;
 }
+
+}  // namespace
+
+QString HexPadLong(int32_t value, int n) { return PadDigits(value, 16, n); }
+
+QString OctPadLong(int32_t value, int n) { return PadDigits(value, 8, n); }
 
 QString HexPadDouble(double value, int n) {
   constexpr double kLow = std::numeric_limits<int32_t>::min();

@@ -28,6 +28,10 @@ QString LongToTextOrEmpty(int32_t value);
 // Upper-case hex digits of the value (a negative value as its 8-digit two's
 // complement), left-padded with "0" to n digits, or its last n digits.
 QString HexPadLong(int32_t value, int n);
+// The octal digits of the value (a negative value as its 32-bit two's
+// complement), left-padded with "0" to n digits, or its last n digits: (19, 3)
+// gives "023", (4095, 3) gives "777".
+QString OctPadLong(int32_t value, int n);
 // HexPadLong of the value rounded to an integer (halves to even); values
 // outside the 32-bit range are taken at the nearest end of the range.
 QString HexPadDouble(double value, int n);

@@ -200,4 +200,10 @@ void Fill5ToneCodeCombo(ComboBoxState& box) {
   Add5ToneCodeItems(box);
 }
 
+void Fill2ToneDecodeCombo(ComboBoxState& box) {
+  box.Clear();
+  const auto& entries = Working().Tone2Decode;
+  AddNumbers(box, entries, entries.size(), [](const Tone2DecodeData& e) { return e.Valid > 0; });
+}
+
 }  // namespace model

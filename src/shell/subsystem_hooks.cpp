@@ -6,7 +6,9 @@
 #include "image/converter_hooks.h"
 #include "image/identity_block.h"
 #include "image/whole_image.h"
+#include "link/boot_picture.h"
 #include "link/comm_log.h"
+#include "link/factory_export.h"
 #include "link/link_state.h"
 #include "link/transfer_hooks.h"
 #include "lists/list_settings.h"
@@ -43,6 +45,8 @@ void InstallSubsystemHooks() {
   image::ConverterHooks& converters = image::ConverterHooksTable();
   converters.LogEnabled = &radiolink::LogEnabled;
   converters.AddLogText = &radiolink::AddLogText;
+  // The factory export collects the texts of the channels the converter marks.
+  converters.AddEpmChannelTexts = &radiolink::AddEpmChannelTexts;
 
   radiolink::TransferHooks& link = radiolink::Hooks();
   // The band and the lists are taken together into a scratch copy, so that a
@@ -57,6 +61,8 @@ void InstallSubsystemHooks() {
     image::ParseIdentityBlock();
     image::Identity().Band_Index = radiolink::Link().RadioBandCode;
   };
+  // A picture read becomes the boot picture.
+  radiolink::InstallPictureSessionEnd();
 }
 
 void InitCoreData() {

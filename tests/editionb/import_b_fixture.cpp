@@ -2,6 +2,7 @@
 
 #include "editionb/list_kinds_b.h"
 #include "lists/csv_reader.h"
+#include "model/data_set.h"
 #include "support/empty_data_set.h"
 
 namespace editionbtest {
@@ -18,27 +19,34 @@ void ImportMergeBTest::TearDown() {
   editionb::InstallListImport();
 }
 
-void ImportMergeBTest::ResetAll() {
-  ResetWorking();
-  testsupport::ZeroFill(Data().DTMFOwnIds);
-  testsupport::ZeroFill(Data().Tone5OwnIds);
-  ResetStaging();
-  editionb::ImportStagingB& b = StageB();
+void ClearListsB() {
+  testsupport::ZeroFill(model::Working().DTMFOwnIds);
+  testsupport::ZeroFill(model::Working().Tone5OwnIds);
+  editionb::ImportStagingB& b = editionb::StagingB();
   for (auto& names : b.ChannelScanListNames)
     for (QByteArray& name : names) name.clear();
   testsupport::ZeroFill(b.Tone5OwnIds);
   testsupport::ZeroFill(b.Tone2Decode);
   testsupport::ZeroFill(b.DTMFOwnIds);
+}
+
+model::CHData& MakeChannelB(model::CHData& ch) {
+  ch.ChannelScanListSet.fill(255);
+  ch.DtmfOwnId = 0;
+  ch.R5toneOwnId = 0;
+  return ch;
+}
+
+void ImportMergeBTest::ResetAll() {
+  ResetWorking();
+  ResetStaging();
+  ClearListsB();
   lists::ImportRun().ClearImportedKindFlags();
 }
 
 model::CHData& ImportMergeBTest::UseChannelB(int index, const QString& name, double rx, double tx,
                                              int16_t type) {
-  model::CHData& ch = UseChannel(index, name, rx, tx, 0, 0, type);
-  ch.ChannelScanListSet.fill(255);
-  ch.DtmfOwnId = 0;
-  ch.R5toneOwnId = 0;
-  return ch;
+  return MakeChannelB(UseChannel(index, name, rx, tx, 0, 0, type));
 }
 
 void ImportMergeBTest::SetScanSet(model::CHData& ch, std::initializer_list<int> lists) {

@@ -14,6 +14,12 @@
 
 namespace editionbtest {
 
+// Edition B's own-ID lists of the working set and its staging lists empty
+// (beside edition A's, which the merge fixture empties).
+void ClearListsB();
+// A channel in use as edition B starts one: in no scan list, on own IDs 0.
+model::CHData& MakeChannelB(model::CHData& ch);
+
 class ImportMergeBTest : public liststest::ImportMergeTest {
  protected:
   void SetUp() override;

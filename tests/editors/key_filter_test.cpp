@@ -47,6 +47,11 @@ TEST(KeyFilter, TypedKeysPassByTheirClass) {
       {KeyClass::Free, u'|', {Action::Insert, u'|'}},
       {KeyClass::Free, 13, {Action::Insert, 13}},
       {KeyClass::Free, 22, {Action::Insert, 22}},
+      // A name box refuses only the bar the list files join names with.
+      {KeyClass::Name, u'|', {Action::Discard, 0}},
+      {KeyClass::Name, u'中', {Action::Insert, u'中'}},
+      {KeyClass::Name, 13, {Action::Insert, 13}},
+      {KeyClass::Name, 22, {Action::Insert, 22}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.keys) << " code " << int(c.code));
@@ -70,6 +75,7 @@ TEST(KeyFilter, TextThatComesInWholeKeepsOnlyItsClass) {
       {KeyClass::Hex, u"0x1fG", u"01F"},
       {KeyClass::Digits, u"", u""},
       {KeyClass::Free, u"Name |\t1.5", u"Name |\t1.5"},
+      {KeyClass::Name, u"|A|中 b|", u"A中 b"},
   };
   for (const Case& c : cases) {
     const QString in = QString::fromUtf16(c.in);

@@ -47,6 +47,9 @@ std::string VendraImportInput(const uint8_t* data, size_t size);
 std::string RadioReadInput(const uint8_t* data, size_t size);
 // Replies of every form through the reply checks and the receive dispatcher.
 std::string LinkRepliesInput(const uint8_t* data, size_t size);
+// A file given to the boot picture window: as a ".bin" file (taken whole or
+// refused, and saved back unchanged) and as a picture to decode and scale.
+std::string PictureFileInput(const uint8_t* data, size_t size);
 
 // A radio-read input that places what the memory image holds now (every area
 // the harness knows, where it is not all zero), for seeding the corpus.

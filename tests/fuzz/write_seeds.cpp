@@ -5,9 +5,11 @@
 //
 //   write_seeds <corpus folder>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <cstdio>
 #include <string>
 
@@ -20,7 +22,9 @@
 #include "fuzz/fuzz_targets.h"
 #include "image/comm_data.h"
 #include "image/whole_image.h"
+#include "link/boot_picture.h"
 #include "link/protocol.h"
+#include "link/recordings.h"
 #include "model/data_set.h"
 #include "platform/codec.h"
 
@@ -130,15 +134,16 @@ void WriteReplySeeds(const QDir& replies) {
   identity.replace(1, 7, "VendraE");
   identity.replace(9, 4, "V102");
   identity[15] = static_cast<char>(radiolink::kAck);
-  const QByteArray block = [] {
-    QByteArray r = radiolink::ReadFrame(0x2FA0020);
+  const auto blockReply = [](int32_t address) {
+    QByteArray r = radiolink::ReadFrame(address);
     r[0] = static_cast<char>(radiolink::kWriteCommand);
     r.append(QByteArray(16, '\xFF'));
     const auto bytes = radiolink::Bytes(r);
     r.append(static_cast<char>(radiolink::ByteSum8(bytes, 1, static_cast<int>(r.size()) - 1)));
     r.append(static_cast<char>(radiolink::kAck));
     return r;
-  }();
+  };
+  const QByteArray block = blockReply(0x2FA0020);
   const QByteArray ack(1, static_cast<char>(radiolink::kAck));
   Write(replies, QStringLiteral("handshake"), input({1, 1, 1, 0, 0, 0}, {handshake}));
   Write(replies, QStringLiteral("identity"), input({1, 2, 2, 0, 0, 0}, {identity}));
@@ -147,6 +152,53 @@ void WriteReplySeeds(const QDir& replies) {
         input({3, 3, 3, 0, 0x2F, 0xA2}, {block.left(10), block.mid(10)}));
   Write(replies, QStringLiteral("ack_write"), input({2, 4, 0, 0, 0, 0}, {ack, ack}));
   Write(replies, QStringLiteral("nothing"), input({1, 1, 1, 2, 0, 0}, {QByteArray()}));
+
+  // The recording sessions: the count and info replies of a list read, audio
+  // blocks of an audio read, and the answers of the playback exchanges.
+  const QByteArray count = QByteArray::fromHex("580000000206");
+  QByteArray info(34, '\0');
+  info[0] = 'V';
+  info[12] = 0x01;  // 256 bytes
+  info.replace(25, 4, QByteArray::fromHex("00123456"));
+  info[33] = static_cast<char>(radiolink::kAck);
+  const auto audio = [](int32_t offset) {
+    QByteArray r = radiolink::RecordAudioQueryFrame(0, offset) + QByteArray(16, '\x5A');
+    r.append(static_cast<char>(radiolink::ByteSum8(radiolink::Bytes(r), 1, 25)));
+    r.append(static_cast<char>(radiolink::kAck));
+    return r;
+  };
+  Write(replies, QStringLiteral("recording_count"), input({4, 5, 0, 0, 0, 0}, {count, ack}));
+  Write(replies, QStringLiteral("recording_info"), input({4, 5, 0, 0, 0, 0x11}, {info, info}));
+  Write(replies, QStringLiteral("recording_list_from_identity"),
+        input({4, 2, 0, 0, 0, 0}, {identity, count, info, info, ack}));
+  Write(replies, QStringLiteral("recording_audio"),
+        input({5, 3, 0, 0, 0, 40}, {audio(0), audio(16), audio(32), ack}));
+  Write(replies, QStringLiteral("playback_mode"), input({6, 0, 0, 0, 0, 0}, {handshake}));
+  Write(replies, QStringLiteral("playback_end"), input({6, 0, 0, 0, 0, 0x10}, {handshake}));
+  Write(replies, QStringLiteral("play_stop_then_play"), input({6, 0, 0, 0, 2, 0x09}, {ack, ack}));
+  // Picture sessions: the block at offset 16 read (block number 2 gives it),
+  // and the blocks of a write acknowledged.
+  Write(replies, QStringLiteral("picture_block"),
+        input({7, 3, 3, 0, 0, 2}, {blockReply(image::kBootPicture + 16)}));
+  Write(replies, QStringLiteral("picture_write_ack"), input({8, 3, 0, 0, 0, 2}, {ack, ack, ack}));
+}
+
+void WritePictureSeeds(const QDir& pictures) {
+  QByteArray bin(radiolink::kPictureBytes, '\0');
+  for (int i = 0; i < bin.size(); ++i) bin[i] = static_cast<char>(i * 7 + i / 256);
+  Write(pictures, QStringLiteral("picture.bin"), bin);
+  Write(pictures, QStringLiteral("longer.bin"), bin + "tail");
+  Write(pictures, QStringLiteral("short.bin"), bin.left(100));
+  QImage image(24, 16, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 10, y * 15, 128));
+  for (const char* format : {"BMP", "JPG"}) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (image.save(&buffer, format))
+      Write(pictures, QStringLiteral("picture.") + QString::fromLatin1(format).toLower(),
+            buffer.data());
+  }
 }
 
 }  // namespace
@@ -164,5 +216,6 @@ int main(int argc, char** argv) {
   WriteDataFileSeeds(folder("open_data_file"), folder("dcf_file"), folder("vendra_import"));
   WriteRadioSeeds(folder("radio_read"));
   WriteReplySeeds(folder("link_replies"));
+  WritePictureSeeds(folder("picture_file"));
   return 0;
 }

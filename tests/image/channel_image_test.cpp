@@ -262,14 +262,6 @@ TEST_F(ChannelImageTest, DecodeChannelRefusesWhatTheRecordCannotHold) {
   }
 }
 
-TEST_F(ChannelImageTest, OctPadLong) {
-  EXPECT_EQ(OctPadLong(19, 3), QStringLiteral("023"));
-  EXPECT_EQ(OctPadLong(4095, 3), QStringLiteral("777"));
-  EXPECT_EQ(OctPadLong(0, 3), QStringLiteral("000"));
-  EXPECT_EQ(OctPadLong(531 & 511, 3), QStringLiteral("023"));
-  EXPECT_EQ(OctPadLong(8, 1), QStringLiteral("0"));
-}
-
 TEST_F(ChannelImageTest, WritesOnlyChannelsInUseAtTheirBankedAddresses) {
   for (int n : {0, 127, 128, 3999, 4000, 4001}) Channel(n) = RichChannel(n);
   Channel(5) = RichChannel(5);

@@ -490,6 +490,7 @@ TEST_F(SessionTest, SecondSessionIsRefusedWhileOneRuns) {
 TEST_F(SessionTest, UnansweredFrameOutsideTheRetryStepsEndsTheSession) {
   // The playback-mode frame and a play frame: the radio never answers them.
   const QByteArray frames[] = {QByteArrayLiteral("recording"), PlayFrame(4, 1)};
+  radio.loseReplyTo = [](const QByteArray&) { return true; };
   ShortTimeouts();
   for (const QByteArray& frame : frames) {
     SCOPED_TRACE(frame.toHex().toStdString());

@@ -1,18 +1,31 @@
 #include "channel_list_files.h"
 
+#include <algorithm>
+
 #include "lists/csv_cells.h"
 #include "lists/csv_kind_table.h"
 #include "lists/csv_reader.h"
 #include "lists/csv_writer.h"
 #include "lists/list_messages.h"
+#include "model/channel_template.h"
 #include "model/lang_text.h"
 #include "model/progress.h"
+#include "model/value_format.h"
 #include "platform/codec.h"
+#include "platform/numbers.h"
 #include "support/test_env.h"
 
 namespace liststest {
 
 namespace {
+
+// A tone the file carries: a type of 0 to 2, a list entry or the user tone for
+// CTCSS, a code of ten bits for DCS.
+void CarriableTone(int16_t& type, int16_t& ctcss, int16_t& dcs) {
+  type = static_cast<int16_t>(type % 3);
+  ctcss = type == 1 ? static_cast<int16_t>(ctcss % (model::kCtcssToneCount + 1)) : int16_t{0};
+  dcs = type == 2 ? static_cast<int16_t>(dcs & 1023) : int16_t{0};
+}
 
 // The progress counts one stage per file, as an import run announces it.
 void StartProgress(std::initializer_list<int> kinds) {
@@ -101,6 +114,181 @@ void ChannelListFileTest::ImportFiles(std::initializer_list<std::pair<int, QByte
     EXPECT_TRUE(lists::ImportListFile(kind, PathOf(kind)));
   }
   lists::ResolveImportReferences();
+}
+
+QList<QByteArray> ChannelListFileTest::ExportedRows(int kind) {
+  QList<QByteArray> lines = Export(kind).split('\n');
+  lines.removeFirst();
+  lines.removeAll(QByteArray());
+  for (QByteArray& line : lines) line.chop(1);  // the CR
+  return lines;
+}
+
+bool ChannelListFileTest::ReadChannelCell(int16_t column, const QByteArray& cell) {
+  return Read(0, File(0, {0, 1, column}, {{"1", "Ch", cell}}));
+}
+
+void ChannelListFileTest::ExpectCellEndsTheFile(int kind, int16_t column, const QByteArray& cell,
+                                                const QByteArray& other) {
+  SCOPED_TRACE(testing::Message() << "kind " << kind << " column " << column << " cell "
+                                  << cell.left(40).constData());
+  ClearMessages();
+  EXPECT_TRUE(Read(kind, File(kind, {0, 1, column},
+                              {{"1", "One", other}, {"2", "Two", cell}, {"3", "Three", other}})));
+  EXPECT_EQ(Messages(), QStringList{ReadFailure(kind)});
+  EXPECT_EQ(StagedValid(kind, 1), 1);
+  EXPECT_EQ(StagedValid(kind, 3), 0);
+}
+
+int16_t ChannelListFileTest::StagedValid(int kind, int row) {
+  switch (kind) {
+    case 0:
+      return StagedChannel(row).Valid;
+    case 2:
+      return StagedZone(row).Valid;
+    case 3:
+      return StagedScan(row).Valid;
+    default:
+      return StagedGroup(row).Valid;
+  }
+}
+
+QByteArray ChannelListFileTest::Repeated(const char* part, int count) {
+  QByteArrayList parts;
+  for (int i = 0; i < count; ++i) parts << QByteArray(part) + QByteArray::number(i);
+  return parts.join('|');
+}
+
+ChannelListFileTest::ChannelField ChannelListFileTest::FieldOf(int16_t model::CHData::*field) {
+  return [field](const model::CHData& ch, const lists::ChannelRefNames&) { return ch.*field; };
+}
+
+ChannelListFileTest::ChannelField ChannelListFileTest::FieldOf(uint8_t model::CHData::*field) {
+  return [field](const model::CHData& ch, const lists::ChannelRefNames&) { return ch.*field; };
+}
+
+void ChannelListFileTest::ExpectChannelCells(std::span<const ChannelCellCase> cases) {
+  for (const ChannelCellCase& c : cases) {
+    ASSERT_TRUE(ReadChannelCell(c.column, c.cell)) << c.column << " " << c.cell.constData();
+    EXPECT_EQ(c.field(StagedChannel(1), StagedRefs(1)), c.expected)
+        << "column " << c.column << " cell " << c.cell.constData();
+  }
+}
+
+void ChannelListFileTest::ExpectToneCells(std::span<const ToneCellCase> cases) {
+  for (const int16_t column : {7, 8}) {
+    for (const ToneCellCase& c : cases) {
+      ASSERT_TRUE(ReadChannelCell(column, c.cell)) << c.cell;
+      const model::CHData& ch = StagedChannel(1);
+      const bool decode = column == 7;
+      EXPECT_EQ(decode ? ch.Dec_Type : ch.Enc_Type, c.type) << c.cell;
+      EXPECT_EQ(decode ? ch.Dec_CTCSS : ch.Enc_CTCSS, c.ctcss) << c.cell;
+      EXPECT_EQ(decode ? ch.Dec_DCS : ch.Enc_DCS, c.dcs) << c.cell;
+      EXPECT_EQ(ch.Define_CTCSS, c.userTone) << c.cell;
+    }
+  }
+}
+
+void ChannelListFileTest::ExpectTxCells(std::span<const TxCellCase> cases) {
+  for (const TxCellCase& c : cases) {
+    std::vector<int16_t> columns = {0, 1};
+    columns.insert(columns.end(), c.columns.begin(), c.columns.end());
+    std::vector<QByteArray> row = {"1", "Ch"};
+    row.insert(row.end(), c.cells.begin(), c.cells.end());
+    ASSERT_TRUE(Read(0, File(0, columns, {row}))) << c.what;
+    EXPECT_EQ(StagedChannel(1).Dup, c.dup) << c.what;
+    EXPECT_NEAR(StagedChannel(1).Offset_Fre, c.offset, 1e-9) << c.what;
+  }
+}
+
+void ReplaceChannelLists(model::DataSet& set, const model::DataSet& other) {
+  const model::FileHeader& h = set.Header;
+  for (size_t i = 0; i < set.Channels.size(); ++i)
+    if (static_cast<int16_t>(i) != h.Alert.AnaChan && static_cast<int16_t>(i) != h.Alert.DigiChan)
+      set.Channels[i] = other.Channels[i];
+  for (size_t i = 0; i < set.Zones.size(); ++i)
+    if (static_cast<int16_t>(i) != h.Option.Work_Zone1 &&
+        static_cast<int16_t>(i) != h.Option.Work_Zone2)
+      set.Zones[i] = other.Zones[i];
+  set.ScanLists = other.ScanLists;
+}
+
+void MakeChannelListsCarriable(model::DataSet& set) {
+  for (model::CHData& ch : set.Channels) {
+    if (ch.Valid <= 0) continue;
+    if ((ch.Dup != 1 && ch.Dup != 2) || ch.Offset_Fre <= 0) {
+      ch.Dup = 0;
+      ch.Offset_Fre = 0;
+    }
+    ch.Type &= 3;
+    ch.Power &= 3;
+    ch.WN &= 1;
+    ch.RepLock = static_cast<int16_t>((ch.Type & 1) ? ch.RepLock & 3 : ch.RepLock % 3);
+    ch.SQLCON %= 5;
+    ch.RPGA &= 3;
+    ch.Ptt_ID &= 3;
+    ch.Slot &= 1;
+    for (int16_t* on : {&ch.OVIE, &ch.Invert, &ch.TDMA, &ch.TRUNK, &ch.OacsuSet, &ch.TalkAround,
+                        &ch.Alone, &ch.EMG_Kind})
+      *on &= 1;
+    for (uint8_t* on : {&ch.link_measure, &ch.simplex, &ch.DigiAprsUpDate}) *on &= 1;
+    ch.DigiAprsUpNum &= 7;
+    CarriableTone(ch.Dec_Type, ch.Dec_CTCSS, ch.Dec_DCS);
+    CarriableTone(ch.Enc_Type, ch.Enc_CTCSS, ch.Enc_DCS);
+    while (
+        model::CtcssToneTexts().contains(platform::FormatNumber(ch.Define_CTCSS / 10.0, u"#0.0")))
+      ++ch.Define_CTCSS;
+  }
+  for (model::ScanData& scan : set.ScanLists) {
+    model::ScanSetData& s = scan.ScanSet;
+    s.Scn_Mode &= 1;
+    s.Scn_PriorityCh &= 3;
+    s.Scn_RevertCh &= 7;
+  }
+}
+
+void TakeUncarriedFields(model::DataSet& set, ChannelScanLists scanLists) {
+  const model::CHData& tpl = model::ChannelTemplate();
+  for (size_t i = 0; i < set.Channels.size(); ++i) {
+    model::CHData& ch = set.Channels[i];
+    if (ch.Valid <= 0) {
+      ch = tpl;
+      ch.ID = static_cast<int16_t>(i + 1);
+      ch.Valid = 0;
+    }
+    ch.BS_Mode = tpl.BS_Mode;
+    ch.Spare1 = tpl.Spare1;
+    ch.PendingContact = -1;
+    ch.Spare2 = -1;
+    if (scanLists == ChannelScanLists::Single) {
+      ch.DtmfOwnId = tpl.DtmfOwnId;
+      ch.R5toneOwnId = tpl.R5toneOwnId;
+      ch.ChannelScanListSet = tpl.ChannelScanListSet;
+    } else {
+      ch.ScanList = tpl.ScanList;
+    }
+    std::copy(std::begin(tpl.Reserve), std::end(tpl.Reserve), std::begin(ch.Reserve));
+  }
+  for (size_t i = 0; i < set.Zones.size(); ++i) {
+    model::ZoneData& zone = set.Zones[i];
+    if (zone.Valid <= 0) {
+      zone = {};
+      zone.ID = static_cast<int16_t>(i + 1);
+      zone.CurWorkCH_Sub = 1;
+    }
+    std::fill(std::begin(zone.Spare), std::end(zone.Spare), 0);
+    std::fill(std::begin(zone.Reserve1), std::end(zone.Reserve1), 0);
+    std::fill(std::begin(zone.Reserve2), std::end(zone.Reserve2), 0);
+  }
+  for (size_t i = 0; i < set.ScanLists.size(); ++i) {
+    model::ScanData& scan = set.ScanLists[i];
+    if (scan.Valid <= 0) {
+      scan = {};
+      scan.ID = static_cast<int16_t>(i + 1);
+    }
+    scan.NameEnd[0] = 0;
+    std::fill(std::begin(scan.Reserve), std::end(scan.Reserve), 0);
+  }
 }
 
 }  // namespace liststest

@@ -8,11 +8,14 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "import_fixture.h"
+#include "model/data_set.h"
 #include "platform/notifier.h"
 
 namespace liststest {
@@ -45,11 +48,124 @@ class ChannelListFileTest : public ImportMergeTest {
   // The read-failure message of a kind's file.
   QString ReadFailure(int kind) const;
 
+  // The data lines of a kind's exported file, without the header and line ends.
+  QList<QByteArray> ExportedRows(int kind);
+  // Reads row 1 of a channel file with a name column and one more column holding `cell`.
+  bool ReadChannelCell(int16_t column, const QByteArray& cell);
+  // Row 2 of a three-row file holds `cell` in `column`, rows 1 and 3 a name and
+  // `other`: the file ends at row 2 with the read failure, row 1 staged and
+  // row 3 not read.
+  void ExpectCellEndsTheFile(int kind, int16_t column, const QByteArray& cell,
+                             const QByteArray& other);
+
+  // Staged records and their references by row (1-based).
+  static model::CHData& StagedChannel(int row) {
+    return Stage().Channels[static_cast<size_t>(row - 1)];
+  }
+  static lists::ChannelRefNames& StagedRefs(int row) {
+    return Stage().ChannelRefs[static_cast<size_t>(row - 1)];
+  }
+  static model::ZoneData& StagedZone(int row) {
+    return Stage().Zones[static_cast<size_t>(row - 1)];
+  }
+  static lists::ZoneMemberRefs& ZoneRefs(int row) {
+    return Stage().ZoneRefs[static_cast<size_t>(row - 1)];
+  }
+  static model::ScanData& StagedScan(int row) {
+    return Stage().ScanLists[static_cast<size_t>(row - 1)];
+  }
+  static lists::ScanMemberRefs& ScanRefs(int row) {
+    return Stage().ScanRefs[static_cast<size_t>(row - 1)];
+  }
+  static model::GCallData& StagedGroup(int row) {
+    return Stage().GroupLists[static_cast<size_t>(row - 1)];
+  }
+  // What the first `count` member references of a zone or scan list hold of
+  // one attribute ('n' name, 'r' RX, 't' TX, 's' slot, 'c' colour code), blank-separated.
+  template <typename Refs>
+  static std::string RefTexts(const Refs& refs, int count, char attr) {
+    std::string out;
+    for (int m = 0; m < count; ++m) {
+      const lists::ChannelRef& r = refs.Members[static_cast<size_t>(m)];
+      if (m > 0) out += ' ';
+      switch (attr) {
+        case 'n':
+          out += r.Name.toStdString();
+          break;
+        case 'r':
+          out += QByteArray::number(r.RX).toStdString();
+          break;
+        case 't':
+          out += QByteArray::number(r.TX).toStdString();
+          break;
+        case 's':
+          out += std::to_string(r.Slot);
+          break;
+        default:
+          out += std::to_string(r.CC);
+      }
+    }
+    return out;
+  }
+  // The Valid word of a staged channel (kind 0), zone, scan list or RX group list.
+  static int16_t StagedValid(int kind, int row);
+  // Parts "<part>0" to "<part>count-1" joined by "|".
+  static QByteArray Repeated(const char* part, int count);
+
+  // A channel cell and what it leaves in a field of the staged channel or its references.
+  using ChannelField = std::function<int64_t(const model::CHData&, const lists::ChannelRefNames&)>;
+  static ChannelField FieldOf(int16_t model::CHData::*field);
+  static ChannelField FieldOf(uint8_t model::CHData::*field);
+  struct ChannelCellCase {
+    int16_t column;
+    QByteArray cell;
+    ChannelField field;
+    int64_t expected;
+  };
+  void ExpectChannelCells(std::span<const ChannelCellCase> cases);
+
+  // A tone cell read in the decode and in the encode column (7 and 8), and the
+  // tone type, CTCSS index, DCS code and user tone it leaves.
+  struct ToneCellCase {
+    const char* cell;
+    int16_t type, ctcss, dcs, userTone;
+  };
+  void ExpectToneCells(std::span<const ToneCellCase> cases);
+
+  // Cells of a channel row after its name, and the offset direction and offset they give.
+  struct TxCellCase {
+    const char* what;
+    std::vector<int16_t> columns;
+    std::vector<QByteArray> cells;
+    int16_t dup;
+    double offset;
+  };
+  void ExpectTxCells(std::span<const TxCellCase> cases);
+
   platform::RecordingNotifier notifier_;
   QTemporaryDir dir_;
 
  private:
   platform::ScopedNotifier scoped_{&notifier_};
 };
+
+// Other channels, zones and scan lists in the places of a set's, from `other`;
+// the alarm channels and the work zones stay, since an import finds them again
+// by their names.
+void ReplaceChannelLists(model::DataSet& set, const model::DataSet& other);
+
+// Keeps a data set to the values the channel, zone and scan-list columns
+// carry: every enumeration within its texts, switches 0 or 1, tones the cells
+// can name, a user tone that is not a list entry, no offset without a direction.
+void MakeChannelListsCarriable(model::DataSet& set);
+
+// How a channel file names a channel's scan lists: edition A's single scan
+// list, or edition B's set of eight with the two own IDs.
+enum class ChannelScanLists { Single, Set };
+
+// What an import gives for what no column carries: the channels' from the
+// template (what the other edition's file carries included), the zones' and
+// scan lists' spare bytes zero, and records no row names empty.
+void TakeUncarriedFields(model::DataSet& set, ChannelScanLists scanLists);
 
 }  // namespace liststest

@@ -42,14 +42,12 @@ class ChannelListsRoundTripTest : public ChannelListFileTest,
 
 TEST_P(ChannelListsRoundTripTest, ListsComeBackAsTheirFilesSay) {
   auto expected = std::make_unique<model::DataSet>(Data());
-  TakeUncarriedChannelListFields(*expected);
+  TakeUncarriedFields(*expected, ChannelScanLists::Single);
   const QByteArray channels = Export(kChannels);
   const QByteArray zones = Export(kZones);
   const QByteArray scans = Export(kScanLists);
 
-  // Other lists in their place.
-  const std::unique_ptr<model::DataSet> other = testsupport::RichDataSet(Data(), kSeed + 1, 0);
-  CopyChannelLists(*other, Data());
+  ReplaceChannelLists(Data(), *testsupport::RichDataSet(Data(), kSeed + 1, 0));
 
   ImportFiles({{kChannels, channels}, {kZones, zones}, {kScanLists, scans}});
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'\n').toStdString();

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "channel_list_files.h"
 #include "lists/csv_kind_table.h"
 #include "lists/list_messages.h"
@@ -32,22 +30,6 @@ class ChannelCsvTest : public ChannelListFileTest {
   }
   // The staged channels start as copies of the channel template.
   static model::CHData& Template() { return model::ChannelTemplate(); }
-  static model::CHData& Staged(int row) { return Stage().Channels[static_cast<size_t>(row - 1)]; }
-  static lists::ChannelRefNames& StagedRefs(int row) {
-    return Stage().ChannelRefs[static_cast<size_t>(row - 1)];
-  }
-  // The data lines of an exported channel file, without the header.
-  QList<QByteArray> ExportedRows() {
-    QList<QByteArray> lines = Export(kChannels).split('\n');
-    lines.removeFirst();
-    lines.removeAll(QByteArray());
-    for (QByteArray& line : lines) line.chop(1);  // the CR
-    return lines;
-  }
-  // Row 1 of a file with a name column and one more column holding `cell`.
-  bool ReadCell(int16_t column, const QByteArray& cell) {
-    return Read(kChannels, File(kChannels, {0, 1, column}, {{"1", "Ch", cell}}));
-  }
 
  private:
   model::CHData savedTemplate_{};
@@ -132,7 +114,7 @@ TEST_F(ChannelCsvTest, RowsAsWritten) {
   b.EMG_Kind = 2;
   b.EMG_Key = 0;
   b.DigiAprsUpNum = 0;
-  const QList<QByteArray> rows = ExportedRows();
+  const QList<QByteArray> rows = ExportedRows(kChannels);
   ASSERT_EQ(rows.size(), 2);
   EXPECT_EQ(rows[0],
             "\"1\",\"Alpha\",\"438.50000\",\"433.50000\",\"Digital\",\"High\",\"Wide\",\"67.0\","
@@ -147,10 +129,10 @@ TEST_F(ChannelCsvTest, RowsAsWritten) {
       "\"1\",\"Off\",\"0\",\"1\",\"None\",\"None\",\"Off\",\"Off\",\"Off\",\"Off\",\"Normal\","
       "\"Off\",\"Off\",\"Off\",\"Off\",\"100.5\",\"0\",\"Off\",\"Off\",\"Off\",\"1\"");
   SetSameName(true);
-  EXPECT_TRUE(ExportedRows()[0].startsWith(
+  EXPECT_TRUE(ExportedRows(kChannels)[0].startsWith(
       "\"1\",\"Alpha\",\"438.50000\",\"433.50000\",\"Digital\",\"High\",\"Wide\",\"67.0\","
       "\"D023I\",\"Base \"\"HQ\"\"\",\"Group Call\",\"1234\",\"My ID\","));
-  EXPECT_TRUE(ExportedRows()[1].contains("\"Off\",\"\",\"\",\"-1\",\"\",\"Off\""));
+  EXPECT_TRUE(ExportedRows(kChannels)[1].contains("\"Off\",\"\",\"\",\"-1\",\"\",\"Off\""));
 }
 
 TEST_F(ChannelCsvTest, EnumerationTextsByColumn) {
@@ -175,10 +157,7 @@ TEST_F(ChannelCsvTest, EnumerationTextsByColumn) {
 }
 
 TEST_F(ChannelCsvTest, ToneCells) {
-  struct Case {
-    const char* cell;
-    int16_t type, ctcss, dcs, userTone;
-  } cases[] = {
+  const ToneCellCase cases[] = {
       {"67", 1, 1, 0, 777},       {"62.5", 1, 0, 0, 777},    {"254.1", 1, 50, 0, 777},
       {"100.5", 1, 51, 0, 1005},  {" 1E2 ", 1, 13, 0, 777},  {"-5", 1, 51, 0, -50},
       {"D023N", 2, 0, 19, 777},   {"D023I", 2, 0, 531, 777}, {"D754", 2, 0, 492, 777},
@@ -191,29 +170,13 @@ TEST_F(ChannelCsvTest, ToneCells) {
   tpl.Define_CTCSS = 777;
   tpl.Dec_Type = tpl.Enc_Type = 5;
   tpl.Dec_CTCSS = tpl.Enc_CTCSS = tpl.Dec_DCS = tpl.Enc_DCS = 33;
-  for (const int16_t column : {7, 8}) {
-    for (const Case& c : cases) {
-      ASSERT_TRUE(ReadCell(column, c.cell)) << c.cell;
-      const model::CHData& ch = Staged(1);
-      const bool decode = column == 7;
-      EXPECT_EQ(decode ? ch.Dec_Type : ch.Enc_Type, c.type) << c.cell;
-      EXPECT_EQ(decode ? ch.Dec_CTCSS : ch.Enc_CTCSS, c.ctcss) << c.cell;
-      EXPECT_EQ(decode ? ch.Dec_DCS : ch.Enc_DCS, c.dcs) << c.cell;
-      EXPECT_EQ(ch.Define_CTCSS, c.userTone) << c.cell;
-    }
-  }
+  ExpectToneCells(cases);
   EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(ChannelCsvTest, TransmitCellAgainstTheRowsReceiveFrequency) {
   const model::CHData& tpl = model::ChannelTemplate();
-  struct Case {
-    const char* what;
-    std::vector<int16_t> columns;
-    std::vector<QByteArray> cells;
-    int16_t dup;
-    double offset;
-  } cases[] = {
+  const TxCellCase cases[] = {
       {"equal", {2, 3}, {"438.50000", "438.50000"}, 0, 0},
       {"below", {2, 3}, {"438.50000", "433.50000"}, 2, 5.0},
       {"above", {2, 3}, {"145.00000", "145.60000"}, 1, 0.6},
@@ -224,44 +187,24 @@ TEST_F(ChannelCsvTest, TransmitCellAgainstTheRowsReceiveFrequency) {
       {"no RX: the template's", {3}, {"500"}, 1, 500 - tpl.RX_Fre},
       {"TX not a number", {2, 3}, {"438.5", "x"}, tpl.Dup, tpl.Offset_Fre},
   };
-  for (const Case& c : cases) {
-    std::vector<int16_t> columns = {0, 1};
-    columns.insert(columns.end(), c.columns.begin(), c.columns.end());
-    std::vector<QByteArray> row = {"1", "Ch"};
-    row.insert(row.end(), c.cells.begin(), c.cells.end());
-    ASSERT_TRUE(Read(kChannels, File(kChannels, columns, {row}))) << c.what;
-    EXPECT_EQ(Staged(1).Dup, c.dup) << c.what;
-    EXPECT_NEAR(Staged(1).Offset_Fre, c.offset, 1e-9) << c.what;
-  }
+  ExpectTxCells(cases);
   // Whole steps give exactly the offset a data file gives.
   ASSERT_TRUE(
       Read(kChannels, File(kChannels, {0, 1, 2, 3}, {{"1", "Ch", "438.51230", "433.01230"}})));
-  EXPECT_EQ(Staged(1).Offset_Fre, 550000 / 100000.0);
-  EXPECT_EQ(Staged(1).RX_Fre, 43851230 / 100000.0);
+  EXPECT_EQ(StagedChannel(1).Offset_Fre, 550000 / 100000.0);
+  EXPECT_EQ(StagedChannel(1).RX_Fre, 43851230 / 100000.0);
 }
 
 TEST_F(ChannelCsvTest, OtherCells) {
-  using Field = std::function<int64_t(const model::CHData&, const lists::ChannelRefNames&)>;
-  const auto f = [](int16_t model::CHData::*field) {
-    return Field(
-        [field](const model::CHData& ch, const lists::ChannelRefNames&) { return ch.*field; });
-  };
-  const auto b = [](uint8_t model::CHData::*field) {
-    return Field(
-        [field](const model::CHData& ch, const lists::ChannelRefNames&) { return ch.*field; });
-  };
-  const Field callType = [](const model::CHData&, const lists::ChannelRefNames& r) {
+  const auto f = [](int16_t model::CHData::*field) { return FieldOf(field); };
+  const auto b = [](uint8_t model::CHData::*field) { return FieldOf(field); };
+  const ChannelField callType = [](const model::CHData&, const lists::ChannelRefNames& r) {
     return r.ContactCallType;
   };
-  const Field contactId = [](const model::CHData&, const lists::ChannelRefNames& r) {
+  const ChannelField contactId = [](const model::CHData&, const lists::ChannelRefNames& r) {
     return r.ContactId;
   };
-  struct Case {
-    int16_t column;
-    QByteArray cell;
-    Field field;
-    int64_t expected;
-  } cases[] = {
+  const ChannelCellCase cases[] = {
       {4, Text(20053), f(&model::CHData::Type), 0},
       {4, Text(20056), f(&model::CHData::Type), 3},
       {4, "analog", f(&model::CHData::Type), 1},
@@ -340,11 +283,7 @@ TEST_F(ChannelCsvTest, OtherCells) {
                          &ch.R2ToneDecGroup})
     *field = 77;
   ch.link_measure = ch.simplex = ch.DigiAprsUpDate = ch.DigiAprsUpNum = 77;
-  for (const Case& c : cases) {
-    ASSERT_TRUE(ReadCell(c.column, c.cell)) << c.column << " " << c.cell.constData();
-    EXPECT_EQ(c.field(Staged(1), StagedRefs(1)), c.expected)
-        << "column " << c.column << " cell " << c.cell.constData();
-  }
+  ExpectChannelCells(cases);
   EXPECT_TRUE(Messages().isEmpty());
 }
 
@@ -354,15 +293,15 @@ TEST_F(ChannelCsvTest, NamesAndReferenceTexts) {
                                    {{"1", " Left ", " C ", "R", "S", "G"},
                                     {"2", "", "C", "R", "S", "G"},
                                     {"3", longName, "", "", "", ""}})));
-  EXPECT_EQ(Staged(1).Valid, 1);
-  EXPECT_EQ(QByteArray(Staged(1).Name, 16), "Left            ");
+  EXPECT_EQ(StagedChannel(1).Valid, 1);
+  EXPECT_EQ(QByteArray(StagedChannel(1).Name, 16), "Left            ");
   EXPECT_EQ(StagedRefs(1).ContactName, "C");
   EXPECT_EQ(StagedRefs(1).RadioIdName, "R");
   EXPECT_EQ(StagedRefs(1).ScanListName, "S");
   EXPECT_EQ(StagedRefs(1).GroupListName, "G");
-  EXPECT_EQ(Staged(2).Valid, 0) << "a row without a name stays free";
+  EXPECT_EQ(StagedChannel(2).Valid, 0) << "a row without a name stays free";
   // 15 single bytes and a double-byte character: the character is dropped whole.
-  EXPECT_EQ(QByteArray(Staged(3).Name, 16), "ABCDEFGHIJKLMNO ");
+  EXPECT_EQ(QByteArray(StagedChannel(3).Name, 16), "ABCDEFGHIJKLMNO ");
 }
 
 TEST_F(ChannelCsvTest, EmptyStagedChannels) {
@@ -373,7 +312,7 @@ TEST_F(ChannelCsvTest, EmptyStagedChannels) {
   StagedRefs(11).ContactId = 9;
   lists::ClearStagingList(kChannels);
   for (const int row : {1, 11, 4002}) {
-    const model::CHData& ch = Staged(row);
+    const model::CHData& ch = StagedChannel(row);
     model::CHData expected = model::NewChannelFromTemplate(static_cast<int16_t>(row));
     expected.PendingContact = expected.Spare2 = -1;
     EXPECT_EQ(std::memcmp(&ch, &expected, sizeof ch), 0) << row;
@@ -386,10 +325,10 @@ TEST_F(ChannelCsvTest, EmptyStagedChannels) {
 TEST_F(ChannelCsvTest, RowsOfTheVfoChannels) {
   ASSERT_TRUE(Read(kChannels, File(kChannels, {0, 1, 2},
                                    {{"4001", "VFO A", "145.5"}, {"4002", "VFO B", "435.5"}})));
-  EXPECT_EQ(Staged(4001).RX_Fre, 145.5);
-  EXPECT_EQ(Staged(4002).RX_Fre, 435.5);
-  EXPECT_EQ(Staged(4002).Valid, 1);
-  EXPECT_EQ(Staged(4000).Valid, 0);
+  EXPECT_EQ(StagedChannel(4001).RX_Fre, 145.5);
+  EXPECT_EQ(StagedChannel(4002).RX_Fre, 435.5);
+  EXPECT_EQ(StagedChannel(4002).Valid, 1);
+  EXPECT_EQ(StagedChannel(4000).Valid, 0);
 }
 
 // A cell that cannot be stored fails the file: the rows before it stay staged,
@@ -399,22 +338,17 @@ TEST_F(ChannelCsvTest, CellsThatFailTheFile) {
     int16_t column;
     const char* cell;
   } cases[] = {
-      {18, "40000"},  {18, "-32769"}, {27, "32768"},  {14, "-32768"}, {15, "70000"},
-      {31, "3276.8"}, {7, "5000"},    {8, "-3276.9"}, {33, "x"},      {33, ""},
-      {33, "1e9"},    {32, "3e9"},    {0, "0"},
+      {18, "40000"}, {18, "-32769"}, {27, "32768"}, {14, "-32768"}, {15, "70000"}, {31, "3276.8"},
+      {7, "5000"},   {8, "-3276.9"}, {33, "x"},     {33, ""},       {33, "1e9"},   {32, "3e9"},
   };
-  for (const Case& c : cases) {
-    ClearMessages();
-    const bool rowNumber = c.column == 0;
-    const QByteArray file =
-        rowNumber ? File(kChannels, {0, 1}, {{"1", "One"}, {c.cell, "Two"}, {"3", "Three"}})
-                  : File(kChannels, {0, 1, c.column},
-                         {{"1", "One", "1"}, {"2", "Two", c.cell}, {"3", "Three", "1"}});
-    EXPECT_TRUE(Read(kChannels, file)) << c.column << " " << c.cell;
-    EXPECT_EQ(Messages(), QStringList{ReadFailure(kChannels)}) << c.column << " " << c.cell;
-    EXPECT_EQ(Staged(1).Valid, 1) << c.column << " " << c.cell;
-    EXPECT_EQ(Staged(3).Valid, 0) << c.column << " " << c.cell;
-  }
+  for (const Case& c : cases) ExpectCellEndsTheFile(kChannels, c.column, c.cell, "1");
+  // A row number outside the list.
+  ClearMessages();
+  EXPECT_TRUE(
+      Read(kChannels, File(kChannels, {0, 1}, {{"1", "One"}, {"0", "Two"}, {"3", "Three"}})));
+  EXPECT_EQ(Messages(), QStringList{ReadFailure(kChannels)});
+  EXPECT_EQ(StagedChannel(1).Valid, 1);
+  EXPECT_EQ(StagedChannel(3).Valid, 0);
 }
 
 TEST_F(ChannelCsvTest, HeadersReadInEitherModeAndOnlyInTheirLanguage) {
@@ -440,7 +374,7 @@ TEST_F(ChannelCsvTest, HeadersReadInEitherModeAndOnlyInTheirLanguage) {
   SetSameName(false);
   ClearMessages();
   ASSERT_TRUE(Read(kChannels, file));
-  EXPECT_EQ(Staged(1).DigiAprsUpNum, 5);
+  EXPECT_EQ(StagedChannel(1).DigiAprsUpNum, 5);
   EXPECT_EQ(StagedRefs(1).ContactId, 77);
   EXPECT_TRUE(Messages().isEmpty());
 }

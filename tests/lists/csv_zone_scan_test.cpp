@@ -14,58 +14,7 @@ constexpr int kChannels = 0;
 constexpr int kZones = 2;
 constexpr int kScanLists = 3;
 
-class ZoneScanCsvTest : public ChannelListFileTest {
- protected:
-  static model::ZoneData& StagedZone(int row) {
-    return Stage().Zones[static_cast<size_t>(row - 1)];
-  }
-  static lists::ZoneMemberRefs& ZoneRefs(int row) {
-    return Stage().ZoneRefs[static_cast<size_t>(row - 1)];
-  }
-  static model::ScanData& StagedScan(int row) {
-    return Stage().ScanLists[static_cast<size_t>(row - 1)];
-  }
-  static lists::ScanMemberRefs& ScanRefs(int row) {
-    return Stage().ScanRefs[static_cast<size_t>(row - 1)];
-  }
-  QList<QByteArray> ExportedLines(int kind) {
-    QList<QByteArray> lines = Export(kind).split('\n');
-    lines.removeAll(QByteArray());
-    for (QByteArray& line : lines) line.chop(1);
-    return lines;
-  }
-  // What the first `count` member references hold of one attribute, as text.
-  template <typename Refs>
-  static std::string RefTexts(const Refs& refs, int count, char attr) {
-    std::string out;
-    for (int m = 0; m < count; ++m) {
-      const lists::ChannelRef& r = refs.Members[static_cast<size_t>(m)];
-      if (m > 0) out += ' ';
-      switch (attr) {
-        case 'n':
-          out += r.Name.toStdString();
-          break;
-        case 'r':
-          out += QByteArray::number(r.RX).toStdString();
-          break;
-        case 't':
-          out += QByteArray::number(r.TX).toStdString();
-          break;
-        case 's':
-          out += std::to_string(r.Slot);
-          break;
-        default:
-          out += std::to_string(r.CC);
-      }
-    }
-    return out;
-  }
-  static QByteArray Repeated(const char* part, int count) {
-    QByteArrayList parts;
-    for (int i = 0; i < count; ++i) parts << QByteArray(part) + QByteArray::number(i);
-    return parts.join('|');
-  }
-};
+using ZoneScanCsvTest = ChannelListFileTest;
 
 TEST_F(ZoneScanCsvTest, HeaderLinesOfBothModes) {
   EXPECT_EQ(Export(kZones),
@@ -105,17 +54,17 @@ TEST_F(ZoneScanCsvTest, RowsAsWritten) {
   model::ScanData& s = UseScanList(0, "Scan", {2, 0});
   s.ScanSet = {1, 3, 0, 4, 6, 25, 0, 255, 1};
 
-  EXPECT_EQ(ExportedLines(kZones)[1], "\"5\",\"Zone, 5\",\"a||c|\"\"|d\",\"c|\"\"\",\"\"");
-  EXPECT_EQ(ExportedLines(kScanLists)[1],
+  EXPECT_EQ(ExportedRows(kZones)[0], "\"5\",\"Zone, 5\",\"a||c|\"\"|d\",\"c|\"\"\",\"\"");
+  EXPECT_EQ(ExportedRows(kScanLists)[0],
             "\"1\",\"Scan\",\"c|\"\"|a\",\"On\",\"Priority1 + Priority2\",\"None\",\"c|\"\"\","
             "\"Priority1 + Talkback\",\"2.5\",\"0.0\",\"25.5\",\"0.1\"");
   SetSameName(true);
-  EXPECT_EQ(ExportedLines(kZones)[1],
+  EXPECT_EQ(ExportedRows(kZones)[0],
             "\"5\",\"Zone, 5\",\"a||c|\"\"|d\",\"438.50000||145.00000|\","
             "\"433.50000||145.00000|\",\"Slot 1||Slot 2|\",\"1||7|\",\"c|\"\"\",\"145.00000\","
             "\"145.00000\",\"Slot 2\",\"7\",\"\",\"\",\"\",\"\",\"\"");
   s.ScanSet.Scn_PriorityCH1 = 1;
-  EXPECT_EQ(ExportedLines(kScanLists)[1],
+  EXPECT_EQ(ExportedRows(kScanLists)[0],
             "\"1\",\"Scan\",\"c|\"\"|a\",\"145.00000|438.50000\",\"145.00000|433.50000\","
             "\"Slot 2|Slot 1\",\"7|1\",\"On\",\"Priority1 + Priority2\",\"Current channel\",\"\","
             "\"\",\"\",\"\",\"c|\"\"\",\"145.00000\",\"145.00000\",\"Slot 2\",\"7\","
@@ -261,16 +210,7 @@ TEST_F(ZoneScanCsvTest, CellsThatFailTheFile) {
       {kScanLists, 8, "25.56"},
       {kScanLists, 9, "-0.1"},
   };
-  for (const Case& c : cases) {
-    ClearMessages();
-    EXPECT_TRUE(Read(c.kind, File(c.kind, {0, 1, c.column},
-                                  {{"1", "One", ""}, {"2", "Two", c.cell}, {"3", "Three", ""}})));
-    EXPECT_EQ(Messages(), QStringList{ReadFailure(c.kind)}) << c.kind << " " << c.column;
-    const int16_t valid[] = {c.kind == kZones ? StagedZone(1).Valid : StagedScan(1).Valid,
-                             c.kind == kZones ? StagedZone(3).Valid : StagedScan(3).Valid};
-    EXPECT_EQ(valid[0], 1) << c.kind << " " << c.column;
-    EXPECT_EQ(valid[1], 0) << c.kind << " " << c.column;
-  }
+  for (const Case& c : cases) ExpectCellEndsTheFile(c.kind, c.column, c.cell, "");
   // The most entries a list holds read.
   ClearMessages();
   ASSERT_TRUE(Read(kZones, File(kZones, {0, 1, 2}, {{"1", "Z", Repeated("C", 250)}})));

@@ -48,7 +48,7 @@ TEST_P(ListSetRoundTripTest, EveryListComesBackWithEveryReference) {
     NoLeadingBlanks(c.CallSign);
   }
   const auto expected = std::make_unique<model::DataSet>(Data());
-  TakeUncarriedChannelListFields(*expected);
+  TakeUncarriedFields(*expected, ChannelScanLists::Single);
 
   ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("first")));
   const QString first = dir_.filePath(QStringLiteral("first/all.LST"));
@@ -59,7 +59,7 @@ TEST_P(ListSetRoundTripTest, EveryListComesBackWithEveryReference) {
   // Other lists in their place.
   const std::unique_ptr<model::DataSet> other =
       testsupport::RichDataSet(Data(), kSeed + 1, kDmrIdRows);
-  CopyChannelLists(*other, Data());
+  ReplaceChannelLists(Data(), *other);
   CopyCarriedLists(*other, Data());
   // Friend marks are the working DMR ID list's, kept across an import by each
   // friend's name, ID and call sign: the list keeps its friends.

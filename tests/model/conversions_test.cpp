@@ -52,6 +52,17 @@ TEST(HexTexts, PaddingCuttingAndNegatives) {
   EXPECT_EQ(ByteToHex2(255), "FF");
 }
 
+TEST(OctTexts, PaddingAndCutting) {
+  struct Case {
+    int32_t value;
+    int width;
+    const char* text;
+  };
+  const Case cases[] = {{19, 3, "023"}, {4095, 3, "777"}, {0, 3, "000"}, {531 & 511, 3, "023"},
+                        {8, 1, "0"},    {-1, 3, "777"},   {7, 0, ""}};
+  for (const Case& c : cases) EXPECT_EQ(OctPadLong(c.value, c.width), c.text) << c.value;
+}
+
 TEST(DtmfDisplay, StarAndHashAreStoredAsEAndF) {
   EXPECT_EQ(DtmfCodeToDisplay("12E4F"), "12*4#");
   EXPECT_EQ(DtmfDisplayToCode("*#0A"), "EF0A");

@@ -3,10 +3,13 @@
 // cannot be converted leaves the user's data alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "image/comm_data.h"
 #include "image/memory_map.h"
+#include "link/factory_export.h"
 #include "link/link_state.h"
 #include "link/radio_port.h"
 #include "link/transfer.h"
@@ -17,6 +20,7 @@
 #include "model/model_globals.h"
 #include "model/new_data.h"
 #include "platform/codec.h"
+#include "platform/file_chooser.h"
 #include "platform/notifier.h"
 #include "shell/subsystem_hooks.h"
 #include "support/simulated_radio.h"
@@ -93,7 +97,47 @@ TEST_F(RadioRoundTrip, UnknownRadioBandKeepsTheDataAndTheProgramRunning) {
   EXPECT_EQ(radiolink::Link().SessionKind, radiolink::kNoSession);
   // The converter says what failed, then the read-failure text follows.
   ASSERT_GE(notifier.Texts().size(), 2);
-  EXPECT_TRUE(notifier.Texts().contains(model::LangText(2006))) << notifier.Texts().join(u'|').toStdString();
+  EXPECT_TRUE(notifier.Texts().contains(model::LangText(2006)))
+      << notifier.Texts().join(u'|').toStdString();
+}
+
+TEST_F(RadioRoundTrip, AfterAFactoryExportARadioWriteIsAnOrdinaryWrite) {
+  NameChannel(0, 438.5, "One");
+  NameChannel(1, 145.6125, "Two");
+  NameChannel(2, 439.0, "Three");
+  // The dialog's life: open, export, close.
+  platform::ScriptedFileChooser chooser;
+  platform::ScopedFileChooser scopedChooser(&chooser);
+  chooser.QueueAnswers({QStringLiteral("factory.EPM")});
+  radiolink::BeginFactoryExportMode();
+  std::array<int16_t, radiolink::kEpmBoxCount> boxes{};
+  boxes[0] = 1;
+  ASSERT_EQ(radiolink::RunFactoryExport(boxes, [](const QString&) { return true; }),
+            radiolink::EpmExportResult::kWritten);
+  // The installed hook collected the texts of every channel in use (the VFOs too).
+  const auto inUse =
+      std::count_if(model::Working().Channels.begin(), model::Working().Channels.end(),
+                    [](const model::CHData& c) { return c.Valid > 0; });
+  ASSERT_GE(inUse, 3);
+  ASSERT_EQ(image::State().EpmChannelCount, inUse);
+  radiolink::EndFactoryExportMode();
+  EXPECT_TRUE(image::State().WriteMarking);
+  EXPECT_FALSE(image::State().FactoryExportMode);
+  notifier.Clear();
+
+  ASSERT_TRUE(Run(radiolink::kWriteSession));
+
+  EXPECT_TRUE(notifier.Texts().contains(model::LangText(2005)))
+      << notifier.Texts().join(u'|').toStdString();
+  EXPECT_FALSE(notifier.Texts().contains(QStringLiteral("SetCommDataByChannelError")));
+  // No texts were collected, and the channels went to the radio.
+  EXPECT_EQ(image::State().EpmChannelCount, inUse);
+  EXPECT_EQ(std::memcmp(radio.Memory() + image::ChannelAddress(2),
+                        image::CommData() + image::ChannelAddress(2), image::kChannelSize),
+            0);
+  EXPECT_NE(
+      std::find(radio.writtenBlocks.begin(), radio.writtenBlocks.end(), image::ChannelAddress(2)),
+      radio.writtenBlocks.end());
 }
 
 }  // namespace

@@ -34,6 +34,15 @@ int FrameLength(uint8_t first) {
       return radiolink::kBlockFrameLength;
     case 'E':
       return 3;  // END
+    case 'r':
+      return 9;  // recording
+    case 'X':    // recording count query
+    case 'V':    // recording info query
+      return 6;
+    case 'M':  // recording audio query
+      return 10;
+    case radiolink::kPlayCommand:
+      return radiolink::kPlayFrameLength;
     default:
       return 0;
   }
@@ -45,10 +54,29 @@ uint8_t Sum(const QByteArray& bytes, int first, int last) {
   return static_cast<uint8_t>(sum);
 }
 
-int32_t AddressOf(const QByteArray& frame) {
-  const auto* p = reinterpret_cast<const uint8_t*>(frame.constData()) + 1;
+int32_t BigEndianAt(const QByteArray& frame, int at) {
+  const auto* p = reinterpret_cast<const uint8_t*>(frame.constData()) + at;
   return static_cast<int32_t>(uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 |
                               uint32_t{p[3]});
+}
+
+int32_t AddressOf(const QByteArray& frame) { return BigEndianAt(frame, 1); }
+
+void PutBigEndian32(QByteArray& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.append(static_cast<char>(v >> shift));
+}
+
+void PutLittleEndian(QByteArray& out, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.append(static_cast<char>(v >> (8 * i)));
+}
+
+// Frames spelled out in letters, whose first letter alone does not make them.
+bool IsWordFrameStart(const QByteArray& inbox) {
+  for (const char* word : {"PROGRAM", "END", "recording"}) {
+    const QByteArray w(word);
+    if (inbox[0] == w[0]) return w.startsWith(inbox.left(w.size()));
+  }
+  return true;
 }
 
 }  // namespace
@@ -111,6 +139,21 @@ class SimulatedRadio::Port : public radiolink::RadioPort {
   uint32_t generation_ = 0;
 };
 
+QByteArray RecordingInfoBytes(const RecordingFields& f) {
+  QByteArray out;
+  PutLittleEndian(out, f.no, 4);
+  out.append(4, '\0');  // bytes 5-8
+  PutLittleEndian(out, f.bytes, 4);
+  PutLittleEndian(out, f.seconds, 2);
+  PutLittleEndian(out, f.year, 2);
+  for (const uint8_t b : {f.month, f.day, f.hour, f.minute, f.dir, f.callType})
+    out.append(static_cast<char>(b));
+  PutLittleEndian(out, f.word36, 2);
+  out.append(reinterpret_cast<const char*>(f.callId.data()), 4);
+  out.append(4, '\0');  // bytes 29-32
+  return out;
+}
+
 void SimulatedRadio::MemoryDeleter::operator()(uint8_t* p) const { std::free(p); }
 
 SimulatedRadio::SimulatedRadio()
@@ -136,9 +179,26 @@ void SimulatedRadio::SetPassword(const QByteArray& password) {
 
 QByteArray SimulatedRadio::Answer(const QByteArray& frame) {
   const auto first = static_cast<uint8_t>(frame[0]);
+  const QByteArray handshakeForm = makerBytes + char(radiolink::kAck);
   if (frame == "PROGRAM") {
     connected_ = true;
-    return makerBytes + char(radiolink::kAck);
+    return handshakeForm;
+  }
+  // The playback mode needs no handshake; its "END" is answered in the
+  // handshake reply's form.
+  if (frame == "recording") {
+    playbackMode = true;
+    return handshakeForm;
+  }
+  if (playbackMode && frame == "END") {
+    playbackMode = false;
+    return handshakeForm;
+  }
+  if (first == radiolink::kPlayCommand) {
+    if (!playbackMode || static_cast<uint8_t>(frame[6]) != Sum(frame, 0, 5) ||
+        static_cast<uint8_t>(frame[7]) != radiolink::kAck)
+      return {};
+    return QByteArray(1, char(radiolink::kAck));
   }
   // Until the handshake the radio listens for nothing else.
   if (!connected_) return {};
@@ -176,6 +236,31 @@ QByteArray SimulatedRadio::Answer(const QByteArray& frame) {
     connected_ = false;
     return QByteArray(1, char(radiolink::kAck));
   }
+  if (first == 'X' && frame == QByteArray("X\0\0\0\0\x06", 6)) {
+    QByteArray reply(1, 'X');
+    PutBigEndian32(reply, static_cast<uint32_t>(
+                              reportedCount.value_or(static_cast<int32_t>(recordings.size()))));
+    reply.append(char(radiolink::kAck));
+    return reply;
+  }
+  const int32_t index = frame.size() >= 5 ? BigEndianAt(frame, 1) : -1;
+  const bool known = index >= 0 && static_cast<size_t>(index) < recordings.size();
+  if (first == 'V' && known && static_cast<uint8_t>(frame[5]) == radiolink::kAck) {
+    QByteArray reply =
+        'V' + recordings[static_cast<size_t>(index)].info.leftJustified(32, '\0', true);
+    reply.append(char(radiolink::kAck));
+    return reply;
+  }
+  if (first == 'M' && known && static_cast<uint8_t>(frame[9]) == 0x10) {
+    const QByteArray& audio = recordings[static_cast<size_t>(index)].audio;
+    const int32_t offset = BigEndianAt(frame, 5);
+    QByteArray reply = frame.left(10);
+    reply.append(offset >= 0 ? audio.mid(offset, 16).leftJustified(16, '\0')
+                             : QByteArray(16, '\0'));
+    reply.append(static_cast<char>(Sum(reply, 1, 25)));
+    reply.append(char(radiolink::kAck));
+    return reply;
+  }
   return {};
 }
 
@@ -184,8 +269,7 @@ void SimulatedRadio::Feed(const QByteArray& bytes,
   inbox_ += bytes;
   while (!inbox_.isEmpty()) {
     const int length = FrameLength(static_cast<uint8_t>(inbox_[0]));
-    if (length == 0 || (length == 7 && !QByteArray("PROGRAM").startsWith(inbox_.left(7))) ||
-        (length == 3 && !QByteArray("END").startsWith(inbox_.left(3)))) {
+    if (length == 0 || !IsWordFrameStart(inbox_)) {
       inbox_.remove(0, 1);  // not the start of a frame
       continue;
     }
@@ -193,8 +277,9 @@ void SimulatedRadio::Feed(const QByteArray& bytes,
     const QByteArray frame = inbox_.left(length);
     inbox_.remove(0, length);
     if (recordFrames) frames << frame;
-    const QByteArray reply = Answer(frame);
+    QByteArray reply = Answer(frame);
     if (reply.isEmpty() || (loseReplyTo && loseReplyTo(frame))) continue;
+    if (changeReply) changeReply(frame, reply);
     Deliver(reply, deliver);
   }
 }

@@ -3,17 +3,22 @@
 // A radio that speaks the programming protocol, for tests and benchmarks. It
 // holds the radio's 128 MiB memory and answers "PROGRAM", the identity query,
 // block reads, block writes and "END", over an in-process port or over a
-// pseudo-terminal (so that the serial-port code is exercised too). Switches
-// make it split its replies, lose some, or report another model, version,
-// band or maker, and give it a programming password.
+// pseudo-terminal (so that the serial-port code is exercised too). It holds a
+// table of voice recordings, answers the recording count, info and audio
+// queries, and has a playback mode ("recording" switches it on, "END" off)
+// in which it acknowledges play frames. Switches make it split its replies,
+// lose some, or report another model, version, band or maker, and give it a
+// programming password.
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "link/radio_port.h"
@@ -21,6 +26,24 @@
 class QSocketNotifier;
 
 namespace testsupport {
+
+// The fields of a recording as the radio sends them in its info reply.
+struct RecordingFields {
+  uint32_t no = 1;
+  uint32_t bytes = 0;
+  uint16_t seconds = 0;
+  uint16_t year = 2024;
+  uint8_t month = 1;
+  uint8_t day = 1;
+  uint8_t hour = 0;
+  uint8_t minute = 0;
+  uint8_t dir = 0;
+  uint8_t callType = 0;
+  uint16_t word36 = 0;
+  std::array<uint8_t, 4> callId{};  // packed decimal, most significant first
+};
+// Bytes 1 to 32 of the info reply of a recording with these fields.
+QByteArray RecordingInfoBytes(const RecordingFields& fields);
 
 class SimulatedRadio {
  public:
@@ -40,12 +63,25 @@ class SimulatedRadio {
   int splitDelayMs = 0;
   // A frame for which this answers true goes unanswered (the radio does act on it).
   std::function<bool(const QByteArray& frame)> loseReplyTo;
+  // Changes the reply to a frame before it is sent (a corrupted reply).
+  std::function<void(const QByteArray& frame, QByteArray& reply)> changeReply;
   // The in-process port cannot be opened.
   bool portAbsent = false;
   // The in-process port's writes fail, as when the cable is pulled.
   bool unplugged = false;
   // Keep every frame received in `frames` (off for long benchmarks).
   bool recordFrames = true;
+
+  // The voice recordings: bytes 1 to 32 of each one's info reply and its audio.
+  struct Recording {
+    QByteArray info;
+    QByteArray audio;
+  };
+  std::vector<Recording> recordings;
+  // The count the radio reports, when not the table's size.
+  std::optional<int32_t> reportedCount;
+  // In playback mode the radio acknowledges play frames.
+  bool playbackMode = false;
 
   // The radio's memory, allocated (zeroed) on first use.
   uint8_t* Memory();

@@ -25,7 +25,8 @@ EditorTextBox::EditorTextBox(KeyClass keys, QWidget* parent) : QLineEdit(parent)
 }
 
 void EditorTextBox::keyPressEvent(QKeyEvent* event) {
-  if (keys_ == KeyClass::Free) {
+  // A name box's validator drops what it refuses, whichever way it came.
+  if (keys_ == KeyClass::Free || keys_ == KeyClass::Name) {
     QLineEdit::keyPressEvent(event);
     return;
   }

@@ -25,10 +25,6 @@ constexpr int kButtonHeightTwips = 375;
 constexpr int kButtonGapTwips = 300;
 // Room for the title bar's icon and buttons beside the title text.
 constexpr int kTitleBarTwips = 1800;
-// The window frame within a designed window size: the borders, and the title
-// bar with the borders. What remains is the least size of the dialog's inside.
-constexpr int kFrameWidthTwips = 120;
-constexpr int kFrameHeightTwips = 465;
 
 }  // namespace
 
@@ -185,9 +181,7 @@ void RecordEditorDialog::BuildForm(std::span<const FormField> fields, QSize wind
 void RecordEditorDialog::FitSize(QSize windowTwips) {
   const double dpi = logicalDpiX();
   layout()->activate();
-  QSize size = sizeHint().expandedTo(
-      QSize(platform::TwipsToPixels(windowTwips.width() - kFrameWidthTwips, dpi),
-            platform::TwipsToPixels(windowTwips.height() - kFrameHeightTwips, dpi)));
+  QSize size = sizeHint().expandedTo(platform::WindowInsideSize(windowTwips, dpi));
   // The title of the widest row label stays whole beside the title bar's buttons.
   const int title = fontMetrics().horizontalAdvance(rules_->WidestTitle()) +
                     platform::TwipsToPixels(kTitleBarTwips, dpi);
@@ -297,8 +291,10 @@ void RecordEditorDialog::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, [this] { EnterFocusedBox(false); });
 }
 
-void RecordEditorDialog::Step(editors::SaveMode mode) {
-  switch (rules_->Save(mode)) {
+void RecordEditorDialog::Step(editors::SaveMode mode) { ShowSaveResult(rules_->Save(mode)); }
+
+void RecordEditorDialog::ShowSaveResult(editors::SaveResult result) {
+  switch (result) {
     case editors::SaveResult::Closed:
       accept();
       return;

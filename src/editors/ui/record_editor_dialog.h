@@ -67,7 +67,7 @@ class RecordEditorDialog : public QDialog {
   bool IsOpen() const { return open_; }
   editors::RecordEditor& Rules() { return *rules_; }
   // The title id and the label ids of the form, for the language test.
-  std::vector<int> CaptionIds() const;
+  virtual std::vector<int> CaptionIds() const;
 
   // The widget of a box or a choice list of the rules.
   QWidget* BoxWidget(int box) const { return boxes_.at(static_cast<size_t>(box)); }
@@ -109,6 +109,10 @@ class RecordEditorDialog : public QDialog {
   virtual void ShowOwnControls() {}
   // Shows the rules' state in the controls after an event of the dialog's own.
   void ShowControls();
+  // OK, Previous or Next: by default the rules save at once. A dialog that
+  // saves later calls ShowSaveResult with the outcome when it has saved.
+  virtual void Step(editors::SaveMode mode);
+  void ShowSaveResult(editors::SaveResult result);
 
   void showEvent(QShowEvent* event) override;
 
@@ -133,7 +137,6 @@ class RecordEditorDialog : public QDialog {
   // Runs the gain-focus rule of the box that holds the focus, when the rules
   // do not know it yet or `again` is set (a step loaded another record).
   void EnterFocusedBox(bool again);
-  void Step(editors::SaveMode mode);
 
   std::unique_ptr<editors::RecordEditor> rules_;
   QLayout* buttonRow_ = nullptr;

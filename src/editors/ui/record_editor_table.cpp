@@ -2,6 +2,7 @@
 
 #include "editors/ui/frm_x_auto_rep_freq.h"
 #include "editors/ui/frm_x_cb.h"
+#include "editors/ui/frm_x_ch.h"
 #include "editors/ui/frm_x_contact.h"
 #include "editors/ui/frm_x_emg_code.h"
 #include "editors/ui/frm_x_fm.h"
@@ -34,6 +35,7 @@ RecordEditorEntry ContactEntry(int16_t kind) {
 
 const std::vector<RecordEditorEntry>& RecordEditors() {
   static const std::vector<RecordEditorEntry> table = {
+      Entry<Frm_X_CH>(model::kListChannels),
       Entry<Frm_X_Person>(model::kListRadioIds),
       Entry<Frm_X_Zone>(model::kListZones),
       Entry<Frm_X_Scan>(model::kListScanLists),

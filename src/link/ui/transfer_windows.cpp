@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "link/boot_picture.h"
 #include "link/transfer_hooks.h"
 #include "link/ui/frm_emg.h"
 #include "link/ui/frm_pass_word.h"
@@ -20,6 +21,8 @@ void InstallTransferWindows() {
   hooks.ShowIdentityWindow = [] { ShowIdentityWindow(SessionDialogParent()); };
   hooks.ShowPasswordDialog = [] { ShowPasswordDialog(SessionDialogParent()); };
   hooks.CloseProgressWindow = &CloseProgressWindow;
+  // The radio tools' windows take over what their sessions read.
+  InstallPictureSessionEnd();
 }
 
 }  // namespace radiolink

@@ -1,8 +1,12 @@
 #include "editors/ui/frm_friend.h"
+#include "editors/ui/frm_x_ch.h"
 #include "editors/ui/record_editor_table.h"
+#include "link/ui/frm_auto_test.h"
 #include "link/ui/frm_com_set.h"
 #include "link/ui/frm_comm_obj.h"
 #include "link/ui/frm_normal.h"
+#include "link/ui/frm_opt_record.h"
+#include "link/ui/frm_pic.h"
 #include "link/ui/frm_progress.h"
 #include "link/ui/transfer_windows.h"
 #include "lists/list_settings.h"
@@ -50,9 +54,17 @@ void RegisterDialogs() {
   RadioSeams().ChooseTransfer = [] { radiolink::ShowCommObjDialog(MainWindow()); };
   RadioSeams().RunTransferWindow = [] { radiolink::RunProgressWindow(MainWindow()); };
   radiolink::InstallTransferWindows();
+  // The voice recordings window of the Tools menu.
+  Dialogs().recordings = &radiolink::ShowRecordingsWindow;
+  // The boot picture (Tools menu) and the factory export (Help menu).
+  Dialogs().bootPicture = &radiolink::ShowPictureWindow;
+  Dialogs().factoryExport = &radiolink::ShowAutoTestDialog;
 
   // The friends list of the DMR ID list.
   Dialogs().treeNodes[29 - kFirstDialogNode] = &editors::ui::ShowFriendDialog;
+
+  // The Tools menu's default channel.
+  Dialogs().defaultChannel = &editors::ui::ShowDefaultChannelDialog;
 }
 
 }  // namespace shell::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+// Brenlow's channel CSV columns (kind 0): 47 columns, 48 in the
+// name-uniqueness mode. Edition A's columns as far as the custom tone, less
+// its single scan-list column, then the 2-tone decode entry, the DTMF and
+// 5-tone own IDs, the eight positions of the channel's scan-list set by name,
+// and edition A's last four columns under ids of their own (45 to 48).
+
+#include <QString>
+#include <cstdint>
+
+#include "lists/csv_kind_table.h"
+
+namespace editionb {
+
+// The kind's operations for edition B's kind table.
+lists::CsvKindOps ChannelCsvOpsB();
+
+// The cell text of an enumerated channel column, by edition B's column ids;
+// "" for a column without enumeration.
+QString ChannelCsvEnumTextB(int kind, int16_t columnId, int32_t value, int32_t type);
+
+}  // namespace editionb

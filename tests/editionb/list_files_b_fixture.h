@@ -1,0 +1,60 @@
+#pragma once
+
+// List files of the channels, zones, scan lists and RX group lists written
+// and read through edition B's kind table, and language files whose every
+// text is its own.
+
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <array>
+
+#include "channel_list_files.h"
+#include "editionb/import_staging_b.h"
+#include "import_b_fixture.h"
+#include "lists/import_staging.h"
+#include "model/list_records.h"
+
+namespace editionbtest {
+
+// The file fixture of the list tests with edition B's kind table and merge
+// in force, its lists empty and the channel template as it was before the test.
+class ListFileBTest : public liststest::ChannelListFileTest {
+ protected:
+  static constexpr int kChannels = 0;
+  static constexpr int kZones = 2;
+  static constexpr int kScanLists = 3;
+  static constexpr int kGroupLists = 8;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  static const std::array<QByteArray, editionb::kScanSetPositions>& StagedScanNames(int row) {
+    return editionb::StagingB().ChannelScanListNames[static_cast<size_t>(row - 1)];
+  }
+  // The column id a header cell names in a kind's file of the current language.
+  static int16_t ColumnId(int kind, const QByteArray& cell);
+
+ private:
+  model::CHData savedTemplate_{};
+};
+
+// Language files in which every text is its own: "文", the id and "语" for
+// the ids of the base files, "乙", the id and "语" for the overlay's, in all
+// three languages. The program folder points at them while the object lives;
+// afterwards at the source tree's resources again.
+class SyntheticLanguage {
+ public:
+  SyntheticLanguage();
+  ~SyntheticLanguage();
+  SyntheticLanguage(const SyntheticLanguage&) = delete;
+  SyntheticLanguage& operator=(const SyntheticLanguage&) = delete;
+
+  // The text of an id of the base files, or of the overlay, in the files' bytes.
+  static QByteArray Base(int id);
+  static QByteArray Overlay(int id);
+
+ private:
+  QTemporaryDir dir_;
+};
+
+}  // namespace editionbtest
