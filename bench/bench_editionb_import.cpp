@@ -5,7 +5,6 @@
 // 300 ms and 250 ms. The counters report the tree's memory.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,6 +22,7 @@
 #include "editionb_main.h"
 #include "full_data_set.h"
 #include "sistermodels/std_tree.h"
+#include "std_tree_counters.h"
 
 namespace {
 
@@ -93,12 +93,7 @@ void BM_VendraDataToStandard(benchmark::State& state) {
   sistermodels::StdTree& tree = sistermodels::TheStdTree();
   for (auto _ : state)
     if (!editionb::VendraDataToStandard().ok) state.SkipWithError("the conversion failed");
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["nodes"] = tree.Count();
-  state.counters["tree_MiB"] = static_cast<double>(tree.MemoryBytes()) / (1 << 20);
-  state.counters["used_MiB"] = static_cast<double>(tree.UsedBytes()) / (1 << 20);
-  state.counters["process_peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+  benchdata::TreeCounters(state, tree);
 }
 BENCHMARK(BM_VendraDataToStandard)->Unit(benchmark::kMillisecond);
 
