@@ -4,7 +4,6 @@
 // the DMR ID list. Targets: building it with StdAdd under 250 ms, applying it
 // with DataFromStandard under 250 ms. The counters report the tree's memory.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "sistermodels/std_apply.h"
 #include "sistermodels/std_tree.h"
 #include "sistermodels/std_tree_writer.h"
+#include "std_tree_counters.h"
 
 namespace {
 
@@ -34,15 +34,6 @@ const model::DataSet& FullSet() {
   return *set;
 }
 
-void TreeCounters(benchmark::State& state, const StdTree& tree) {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["nodes"] = tree.Count();
-  state.counters["tree_MiB"] = static_cast<double>(tree.MemoryBytes()) / (1 << 20);
-  state.counters["used_MiB"] = static_cast<double>(tree.UsedBytes()) / (1 << 20);
-  state.counters["process_peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
 // The whole data set written into the process tree: each field formatted and
 // added with StdAdd.
 void BM_BuildStdTreeFromDataSet(benchmark::State& state) {
@@ -52,7 +43,7 @@ void BM_BuildStdTreeFromDataSet(benchmark::State& state) {
     sistermodels::StdTreeFromDataSet(tree, set);
     benchmark::DoNotOptimize(tree.Count());
   }
-  TreeCounters(state, tree);
+  benchdata::TreeCounters(state, tree);
 }
 BENCHMARK(BM_BuildStdTreeFromDataSet)->Unit(benchmark::kMillisecond);
 
@@ -80,7 +71,7 @@ void BM_StdAddOnly(benchmark::State& state) {
                   a.parent);
     benchmark::DoNotOptimize(tree.Count());
   }
-  TreeCounters(state, tree);
+  benchdata::TreeCounters(state, tree);
 }
 BENCHMARK(BM_StdAddOnly)->Unit(benchmark::kMillisecond);
 
@@ -94,7 +85,7 @@ void BM_DataFromStandard(benchmark::State& state) {
         sistermodels::DataFromStandard(model::Edition().productWord);
     if (!r.ok()) state.SkipWithError("the tree did not apply");
   }
-  TreeCounters(state, tree);
+  benchdata::TreeCounters(state, tree);
 }
 BENCHMARK(BM_DataFromStandard)->Unit(benchmark::kMillisecond);
 

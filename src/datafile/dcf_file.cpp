@@ -67,12 +67,18 @@ const model::StoredLayout& FormOf(const DcfDescription& forms, const model::DTMF
 // marks the reader failed; later reads do nothing.
 class DcfReader {
  public:
-  DcfReader(const DcfDescription& forms, const QByteArray& bytes)
+  DcfReader(const DcfDescription& forms, const QByteArray& bytes, model::ProgressCounter* progress)
       : forms_(forms),
         data_(reinterpret_cast<const uint8_t*>(bytes.constData())),
-        size_(bytes.size()) {}
+        size_(bytes.size()),
+        progress_(progress) {}
 
   bool Failed() const { return failed_; }
+  // The display a counted read steps; nullptr when it shows none.
+  model::ProgressCounter* Progress() const { return progress_; }
+  void Step() {
+    if (progress_) progress_->NextProgressStep();
+  }
   void Fail() { failed_ = true; }
   qint64 Remaining() const { return size_ - position_; }
 
@@ -99,7 +105,7 @@ class DcfReader {
   void Rows(Table& table, int32_t n, bool step) {
     for (int32_t i = 0; i < n && !failed_; ++i) {
       Record(table[i]);
-      if (step) model::Progress().NextProgressStep();
+      if (step) Step();
     }
   }
   void MHz(std::span<double> values) {
@@ -121,6 +127,7 @@ class DcfReader {
   const uint8_t* data_;
   qint64 size_;
   qint64 position_ = 0;
+  model::ProgressCounter* progress_;
   bool failed_ = false;
 };
 
@@ -209,7 +216,7 @@ void ReadContactList(DcfReader& r, bool packed, int32_t n, std::span<model::Cont
   PackedContactStream& stream = ContactStream();
   std::memcpy(stream.Data(), bytes, static_cast<size_t>(length));
   stream.SetLength(length);
-  UnpackContactTable(stream, n, table);
+  UnpackContactTable(stream, n, table, r.Progress());
 }
 
 // Sections 21 to 25: encryption keys, auto-repeater offsets, 2-tone decode
@@ -245,11 +252,11 @@ bool ReadFriends(DcfReader& r, std::vector<int32_t>& friends) {
 
 bool ReadCounted(const DcfDescription& forms, DcfReader& r, model::DataSet& set) {
   DcfCountTable& counts = CountTable();
-  model::ProgressCounter& progress = model::Progress();
-  progress.ResetProgress();
+  model::ProgressCounter* progress = r.Progress();
+  if (progress) progress->ResetProgress();
   for (int32_t& count : counts) {
     count = r.Int32();
-    progress.AddProgressStage(count);
+    if (progress) progress->AddProgressStage(count);
   }
   if (r.Failed()) return false;
   bool countsFit = true;
@@ -257,7 +264,7 @@ bool ReadCounted(const DcfDescription& forms, DcfReader& r, model::DataSet& set)
     if (counts[k] < 0 || counts[k] > static_cast<int32_t>(table.size())) countsFit = false;
   });
   if (!countsFit) return false;
-  progress.ShowProgress(model::LangText(30600));
+  if (progress) progress->ShowProgress(model::LangText(30600));
 
   const model::OptionData& option = set.Header.Option;
   r.Rows(set.Channels, counts[kDcfChannels], true);
@@ -271,7 +278,7 @@ bool ReadCounted(const DcfDescription& forms, DcfReader& r, model::DataSet& set)
       if (scan.Scn_PriorityCH1 > 0) ++scan.Scn_PriorityCH1;
       if (scan.Scn_PriorityCH2 > 0) ++scan.Scn_PriorityCH2;
     }
-    progress.NextProgressStep();
+    r.Step();
   }
   r.Rows(set.AddressBook, counts[kDcfAddressBook], true);
   ReadContactList(r, option.DcfContactsPacked == 1, counts[kDcfContacts], set.Contacts);
@@ -284,7 +291,7 @@ bool ReadCounted(const DcfDescription& forms, DcfReader& r, model::DataSet& set)
   r.Rows(set.Recordings, counts[kDcfRecordings], true);
   for (int32_t i = 0; i < counts[kDcfRecordings] && !r.Failed(); ++i) {
     r.Audio(set.RecordingAudios[i]);
-    progress.NextProgressStep();
+    r.Step();
   }
   for (int32_t i = 0; i < counts[kDcfGroupLists] && !r.Failed(); ++i) {
     if (option.DcfGroupList332 == 1) {
@@ -294,7 +301,7 @@ bool ReadCounted(const DcfDescription& forms, DcfReader& r, model::DataSet& set)
       r.Record(old);
       if (!r.Failed() && !ConvertOldGroupList(old, set.GroupLists[i])) r.Fail();
     }
-    progress.NextProgressStep();
+    r.Step();
   }
   ReadKeysToText(r, set);
 
@@ -425,9 +432,10 @@ bool ConvertOldGroupList(const OldGCallData& old, model::GCallData& group) {
   return true;
 }
 
-bool ReadDcfFile(const DcfDescription& forms, const QByteArray& file, model::DataSet& set) {
+bool ReadDcfFile(const DcfDescription& forms, const QByteArray& file, model::DataSet& set,
+                 DcfProgress progress) {
   Corrections().Clear();
-  DcfReader r(forms, file);
+  DcfReader r(forms, file, progress == DcfProgress::kShown ? &model::Progress() : nullptr);
   if (file.size() == kOldestFullFileSize) {
     if (const uint8_t* at = r.Take(forms.oldestHeader->size))
       ConvertOldHeader(forms, at, set.Header);

@@ -110,14 +110,18 @@ void ConvertOldHeader(const DcfDescription& forms, const uint8_t* oldHeader,
 // the 14 it holds.
 bool ConvertOldGroupList(const OldGCallData& old, model::GCallData& group);
 
+// Whether a counted read announces its lists to the progress display and
+// steps it once per record, or shows no progress at all.
+enum class DcfProgress : uint8_t { kShown, kNone };
+
 // Reads a legacy file's bytes into the data set, in the forms of an edition's
 // description. False when the header is not that edition's (its model word,
 // radio version "V100" to "V102") or the file cannot be read as its layout
 // says; the set is then partly overwritten and the caller restores it. A
 // packed stream that ends early is not a failure: the unpacker marks the
-// missing rows not in use and shows its own box. Counted files step the
-// progress display.
-bool ReadDcfFile(const DcfDescription& forms, const QByteArray& file, model::DataSet& set);
+// missing rows not in use and shows its own box.
+bool ReadDcfFile(const DcfDescription& forms, const QByteArray& file, model::DataSet& set,
+                 DcfProgress progress = DcfProgress::kShown);
 // Edition A's reader, callable by name.
 bool ReadDcfFile(const QByteArray& file, model::DataSet& set);
 

@@ -228,7 +228,7 @@ bool FileGetText7(const FileData& payload, int32_t& position, int& bit, char* fi
 }
 
 int32_t UnpackContactTable(const PackedContactStream& stream, int32_t n,
-                           std::span<model::ContactData> table) {
+                           std::span<model::ContactData> table, model::ProgressCounter* progress) {
   if (n > static_cast<int32_t>(table.size())) n = static_cast<int32_t>(table.size());
   int32_t position = 0;
   int32_t i = 0;
@@ -236,7 +236,7 @@ int32_t UnpackContactTable(const PackedContactStream& stream, int32_t n,
   while (i < n) {
     table[i] = UnpackContactRecord(stream, position);
     if (table[i].Valid > 0) FitUnpackedTexts(table[i], table.size());
-    model::Progress().NextProgressStep();
+    if (progress) progress->NextProgressStep();
     if (position >= stream.Length()) {
       endedEarly = true;
       break;
@@ -250,11 +250,11 @@ int32_t UnpackContactTable(const PackedContactStream& stream, int32_t n,
 }
 
 int32_t UnpackContacts(int32_t n) {
-  return UnpackContactTable(ContactStream(), n, model::FileImage().Contacts);
+  return UnpackContactTable(ContactStream(), n, model::FileImage().Contacts, &model::Progress());
 }
 
 int32_t UnpackRxContacts(int32_t n) {
-  return UnpackContactTable(ContactStream(), n, model::FileImage().RX_Contacts);
+  return UnpackContactTable(ContactStream(), n, model::FileImage().RX_Contacts, &model::Progress());
 }
 
 bool ReadPayloadContactStream(FileData& payload, int32_t length,

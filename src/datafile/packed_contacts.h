@@ -19,6 +19,7 @@
 #include <span>
 
 #include "model/list_records.h"
+#include "model/progress.h"
 
 namespace datafile {
 
@@ -93,12 +94,13 @@ bool FileGetText7(const FileData& payload, int32_t& position, int& bit, char* fi
 
 // A stream loaded from a legacy data file: decodes at most n records from the
 // start of the stream into rows 0 to n - 1 of the table, in stream order,
-// stepping the progress window once per record. When the stream ends before n
-// records, the rows from the one whose decoding reached the end up to n - 1
-// are marked not in use and the box "Open file RX_Contact Error!" is shown.
-// Returns the number of rows that hold a record.
+// stepping the progress display once per record when one is given. When the
+// stream ends before n records, the rows from the one whose decoding reached
+// the end up to n - 1 are marked not in use and the box "Open file RX_Contact
+// Error!" is shown. Returns the number of rows that hold a record.
 int32_t UnpackContactTable(const PackedContactStream& stream, int32_t n,
-                           std::span<model::ContactData> table);
+                           std::span<model::ContactData> table,
+                           model::ProgressCounter* progress = nullptr);
 // The same into the file-image set's Contacts (n at most 10000) or RX_Contacts
 // (n at most 160000), from ContactStream().
 int32_t UnpackContacts(int32_t n);

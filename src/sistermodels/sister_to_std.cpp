@@ -2,24 +2,15 @@
 
 #include <string>
 
-#include "platform/codec.h"
+#include "sistermodels/std_shared_parts.h"
 
 namespace sistermodels {
 
 namespace {
 
-using model::ContactData;
-using model::DTMFCodeEntry;
-using model::DTMFData;
-using model::OneKeyData;
-using model::Tone2Data;
-using model::Tone2Entry;
 using model::Tone5Data;
-using model::Tone5Entry;
-using model::Tone5InfoCode;
-using model::ToneTipData;
-using model::ToneTipEntry;
 using namespace stdpart;
+using namespace sharedparts;
 
 // --- tables of the records this model has no type for ---
 
@@ -270,14 +261,6 @@ struct RadioIdTable {
   static const StdVocabulary& Get() { return kVocabulary; }
 };
 
-// The alarm's called party: the code before the call type.
-constexpr StdField kAlarmCall[] = {
-    STD_FIELD_AS("CallCode", model::AlertData, AlarmCall.Code, Int32),
-    STD_FIELD_AS("CallType", model::AlertData, AlarmCall.Call_Type, Int16),
-};
-// The alarm settings of the vocabulary before its called party.
-constexpr uint16_t kAlertSettingsBeforeCall = 20;
-
 // The Pallax own code: six digits under "UncodeTones".
 constexpr StdField kPallaxOwnCode[] = {STD_TEXT(Tone5Data, UncodeTones, 6)};
 // The 5-tone settings of the vocabulary before its own code.
@@ -368,7 +351,6 @@ constinit StdVocabulary kCorvelOptionRestVocabulary{kCorvelOptionRest};
 constinit StdVocabulary kPallaxOptionRestVocabulary{kPallaxOptionRest};
 constinit StdVocabulary kSisterChannelVocabulary{kSisterChannel};
 constinit StdVocabulary kCorvelChannelExtrasVocabulary{kCorvelChannelExtras};
-constinit StdVocabulary kAlarmCallVocabulary{kAlarmCall};
 constinit StdVocabulary kPallaxOwnCodeVocabulary{kPallaxOwnCode};
 constinit StdVocabulary kSisterAprsVocabulary{kSisterAprs};
 constinit StdVocabulary kCorvelAprsDigitalVocabulary{kCorvelAprsDigital};
@@ -380,140 +362,27 @@ const StdVocabulary& CorvelOptionRestFields() { return kCorvelOptionRestVocabula
 const StdVocabulary& PallaxOptionRestFields() { return kPallaxOptionRestVocabulary; }
 const StdVocabulary& SisterChannelFields() { return kSisterChannelVocabulary; }
 const StdVocabulary& CorvelChannelExtraFields() { return kCorvelChannelExtrasVocabulary; }
-const StdVocabulary& AlarmCallFields() { return kAlarmCallVocabulary; }
 const StdVocabulary& PallaxOwnCode() { return kPallaxOwnCodeVocabulary; }
 const StdVocabulary& SisterAprsFields() { return kSisterAprsVocabulary; }
 const StdVocabulary& CorvelAprsDigitalFields() { return kCorvelAprsDigitalVocabulary; }
 const StdVocabulary& WanderChannelFields() { return kWanderChannelVocabulary; }
 const StdVocabulary& RomaZoneFields() { return kRomaZoneVocabulary; }
 
-// --- the parts both models share, relative to the member they describe ---
+// --- the parts only the sister models have ---
 
-constexpr StdPart kTone5DecodeRecord[] = {Fields(&vocab::Tone5Decode)};
-constexpr StdPart kTone5CodeRecord[] = {Fields(&vocab::Tone5Code)};
-constexpr StdPart kDefineTs[] = {
-    Elements<int16_t>("Code", offsetof(Tone5Data, DefineTS), 16, StdForm::Int16)};
-// Everything of "5Tone" after the own code.
-constexpr StdPart kTone5Codes[] = {
-    Records<Tone5InfoCode>("InfoCode", offsetof(Tone5Data, InfoCode), 16, 1, kTone5DecodeRecord),
-    Block("InfoStart", offsetof(Tone5Data, InfoStart), kTone5CodeRecord),
-    Block("InfoEnd", offsetof(Tone5Data, InfoEnd), kTone5CodeRecord),
-    Records<Tone5Entry>("Info", offsetof(Tone5Data, Info), 100, 1, kTone5CodeRecord),
-    Block("DefineTS", 0, kDefineTs),
-};
-// Corvel: the vocabulary's settings with the seven-digit own code "UncodeTones2".
-constexpr StdPart kCorvelTone5[] = {Fields(&vocab::Tone5), Inline(kTone5Codes)};
+// Pallax: the six-digit own code "UncodeTones" in place of the seven-digit one.
 constexpr StdPart kPallaxTone5[] = {
     Fields(&vocab::Tone5, kTone5SettingsBeforeOwnCode),
     Fields(&PallaxOwnCode),
     Inline(kTone5Codes),
 };
 
-constexpr StdPart kDtmfCodeRecord[] = {Fields(&vocab::DtmfCode)};
-constexpr StdPart kDtmf[] = {
-    Records<DTMFCodeEntry>("EncInfo", offsetof(DTMFData, EncInfo), 16, 0, kDtmfCodeRecord),
-    Block("EncStart", offsetof(DTMFData, EncStart), kDtmfCodeRecord),
-    Block("EncEnd", offsetof(DTMFData, EncEnd), kDtmfCodeRecord),
-    Block("Kill", offsetof(DTMFData, Kill), kDtmfCodeRecord),
-    Block("Stun", offsetof(DTMFData, Stun), kDtmfCodeRecord),
-    Fields(&vocab::Dtmf),
-};
-
-constexpr StdPart kTone2CodeRecord[] = {Fields(&vocab::Tone2Code)};
-constexpr StdPart kTone2[] = {
-    Fields(&vocab::Tone2),
-    Records<Tone2Entry>("Inf", offsetof(Tone2Data, Inf), 24, 1, kTone2CodeRecord),
-};
-
-constexpr StdPart kAlert[] = {
-    Fields(&vocab::Alert, kAlertSettingsBeforeCall),
-    Fields(&AlarmCallFields),
-};
-
-constexpr StdPart kQuickCallRecord[] = {Fields(&vocab::QuickCall)};
-constexpr StdPart kStatusMessageRecord[] = {Fields(&vocab::StatusMessage)};
-constexpr StdPart kOneKeyRecord[] = {Fields(&vocab::OneKeyEntry)};
-constexpr StdPart kOneKey[] = {
-    Records<model::QuickCallEntry>("Q_Call", offsetof(OneKeyData, Q_Call), 4, 0, kQuickCallRecord),
-    Records<model::StatusMessageEntry>("S_Content", offsetof(OneKeyData, S_Content), 32, 0,
-                                       kStatusMessageRecord),
-    Records<model::OneKeyEntry>("OneKeys", offsetof(OneKeyData, OneKeys), 18, 0, kOneKeyRecord),
-};
-
-// A list group whose records are this model's type: the records in use.
-template <typename Record, const StdVocabulary& (*F)()>
-struct UsedList {
-  static constexpr StdPart kRecord[] = {Fields(F)};
-  static constexpr StdPart Parts(const char* key, int32_t count) {
-    return UsedRecords<Record>(key, count, offsetof(Record, Valid), kRecord);
-  }
-};
-
-constexpr StdPart kZones[] = {
-    UsedList<model::ZoneData, &vocab::Zone>::Parts("Zone", model::kZoneCount)};
-constexpr StdPart kScans[] = {
-    UsedList<model::ScanData, &vocab::Scan>::Parts("Scan", model::kScanListCount)};
-constexpr StdPart kCBs[] = {
-    UsedList<model::CBData, &vocab::AddressBook>::Parts("CB", model::kAddressBookCount)};
-constexpr StdPart kContacts[] = {
-    UsedList<ContactData, &vocab::Contact>::Parts("Contact", model::kContactCount)};
-constexpr StdPart kRxContacts[] = {
-    UsedList<ContactData, &vocab::Contact>::Parts("RX_Contact", model::kDmrIdCount)};
-constexpr StdPart kPreSMSs[] = {
-    UsedList<model::PreSMSData, &vocab::PresetSms>::Parts("PreSMS", model::kSmsListSize)};
-constexpr StdPart kFMs[] = {UsedList<model::FMData, &vocab::Fm>::Parts("FM", model::kFmCount)};
-constexpr StdPart kGCalls[] = {
-    UsedList<model::GCallData, &vocab::GroupList>::Parts("GCall", model::kGroupListCount)};
-constexpr StdPart kTone2Decodes[] = {UsedList<model::Tone2DecodeData, &vocab::Tone2Decode>::Parts(
-    "Tone2_Decode", model::kTone2DecodeCount)};
 constexpr StdPart kWanderChannels[] = {
     UsedList<WanderChannelData, &WanderChannelFields>::Parts("Wander_CH", kWanderChannelCount)};
 constexpr StdPart kRomaZones[] = {
     UsedList<RomaZoneData, &RomaZoneFields>::Parts("RomaZone", kRomaZoneCount)};
 
-constexpr StdPart kEmgCodeRecord[] = {Fields(&vocab::EncryptionKey)};
-constexpr StdPart kEmgCodes[] = {
-    Records<model::EMGCodeData>("EMG_Code", 0, model::kEncryptionKeyCount, 0, kEmgCodeRecord)};
-constexpr StdPart kAutoRepFreqs[] = {
-    Elements<double>(nullptr, 0, model::kAutoRepOffsetCount, StdForm::Double)};
-
-constexpr StdPart kToneTipRecord[] = {Fields(&vocab::ToneTip)};
-constexpr StdPart kToneTips[] = {
-    Records<ToneTipEntry>("S", offsetof(ToneTipData, S), 5, 0, kToneTipRecord),
-    Records<ToneTipEntry>("E", offsetof(ToneTipData, E), 5, 0, kToneTipRecord),
-    Records<ToneTipEntry>("O", offsetof(ToneTipData, O), 5, 0, kToneTipRecord),
-};
-
 // --- each model's own parts ---
-
-std::string Cleaned(const char* field, size_t width) {
-  return std::string(RTrimAtNullBytes(std::string_view(field, width)));
-}
-
-template <typename Image>
-const Image& ImageOf(const void* source) {
-  return *static_cast<const Image*>(source);
-}
-
-template <typename Image>
-std::string ModelText(const void* source) {
-  const auto& h = ImageOf<Image>(source).Header;
-  return Cleaned(h.Model, sizeof h.Model);
-}
-template <typename Image>
-std::string VersionText(const void* source) {
-  const auto& h = ImageOf<Image>(source).Header;
-  return Cleaned(h.Version, sizeof h.Version);
-}
-template <typename Image>
-std::string GpsText(const void* source) {
-  const auto& im = ImageOf<Image>(source);
-  return Cleaned(im.GpsExampleText, sizeof im.GpsExampleText);
-}
-template <typename Image, QString (*BandText)(int16_t)>
-std::string BandOf(const void* source) {
-  return platform::ToAnsi(BandText(ImageOf<Image>(source).Header.Band)).toStdString();
-}
 
 template <typename Image>
 struct Sister;
@@ -522,7 +391,8 @@ template <>
 struct Sister<CorvelImage> {
   using Image = CorvelImage;
   static constexpr auto kBand = &BandOf<Image, &CorvelBandText>;
-  static constexpr const auto& kTone5 = kCorvelTone5;
+  // The vocabulary's settings with the seven-digit own code "UncodeTones2".
+  static constexpr const auto& kTone5 = sharedparts::kTone5;
   static constexpr StdPart kOption[] = {
       FieldsAt(&BaseOf<CorvelOption, SisterOptionFirst>, &OptionFirst),
       FieldsAt(&BaseOf<CorvelOption, CorvelOptionRest>, &CorvelOptionRestFields),

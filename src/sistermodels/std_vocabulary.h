@@ -195,9 +195,12 @@ constexpr bool Holds(StdForm form, StdStore store) {
 // form does not fit the member, or a text's width is not the member's.
 void FormDoesNotFitMember();
 
+// The entry of a member; only ever evaluated at compile time, through the
+// consteval makers below (which call it rather than one another, as some
+// compilers refuse one consteval function calling another with its arguments).
 template <typename T>
-consteval StdField Field(const char* key, StdForm form, size_t offset, size_t textWidth = 0,
-                         bool alias = false) {
+constexpr StdField CheckedField(const char* key, StdForm form, size_t offset, size_t textWidth,
+                                bool alias) {
   constexpr StdStore store = StoreOf<T>();
   if (!Holds(form, store) || (form == StdForm::Text) != (textWidth != 0) ||
       (textWidth != 0 && textWidth != sizeof(T)))
@@ -213,10 +216,16 @@ consteval StdField Field(const char* key, StdForm form, size_t offset, size_t te
 }
 
 template <typename T>
+consteval StdField Field(const char* key, StdForm form, size_t offset, size_t textWidth = 0,
+                         bool alias = false) {
+  return CheckedField<T>(key, form, offset, textWidth, alias);
+}
+
+template <typename T>
 consteval StdField BitField(const char* key, size_t offset, int shift, int count) {
   if (!std::is_same_v<T, uint8_t> || shift < 0 || count < 1 || shift + count > 8)
     FormDoesNotFitMember();
-  StdField f = Field<T>(key, StdForm::Byte, offset);
+  StdField f = CheckedField<T>(key, StdForm::Byte, offset, 0, false);
   f.bitShift = static_cast<uint8_t>(shift);
   f.bitCount = static_cast<uint8_t>(count);
   return f;
@@ -224,7 +233,7 @@ consteval StdField BitField(const char* key, size_t offset, int shift, int count
 
 template <typename T>
 consteval StdField RawText(const char* key, size_t offset, size_t width) {
-  StdField f = Field<T>(key, StdForm::Text, offset, width);
+  StdField f = CheckedField<T>(key, StdForm::Text, offset, width, false);
   f.raw = true;
   return f;
 }

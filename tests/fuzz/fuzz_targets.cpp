@@ -20,6 +20,9 @@
 #include "datafile/payload_writer.h"
 #include "datafile/rdt_container.h"
 #include "datafile/stored_records.h"
+#include "editionb/vendra_import_set.h"
+#include "editionb/vendra_readers.h"
+#include "editionb/vendra_to_std.h"
 #include "image/comm_data.h"
 #include "image/memory_map.h"
 #include "image/read_passes.h"
@@ -42,6 +45,8 @@
 #include "model/new_data.h"
 #include "platform/notifier.h"
 #include "platform/program_paths.h"
+#include "sistermodels/std_tree.h"
+#include "support/data_set_bytes.h"
 
 namespace fuzz {
 
@@ -404,6 +409,58 @@ std::string DcfFileInput(const uint8_t* data, size_t size) {
   SetsChanged() = true;
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   datafile::ReadDcfFile(bytes, model::FileImage());
+  return {};
+}
+
+// --- Edition A's files in Brenlow --------------------------------------------
+
+namespace {
+
+// Reads the input file as Brenlow routes it: a container to the payload
+// reader once its tag passes edition A's check, anything else to the legacy
+// reader. True when the import set was filled.
+bool ReadVendraInput(const QString& path) {
+  if (datafile::ReadDataFileContainer(path))
+    return datafile::IsFileData_VerEditionA() == 0 && editionb::GetVendraFileData();
+  return editionb::ReadVendraImageFile(path);
+}
+
+}  // namespace
+
+std::string VendraImportInput(const uint8_t* data, size_t size) {
+  StartFromNewData();
+  const QString input = Path("vendra_input");
+  if (!WriteAll(input,
+                QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))))
+    return "the input could not be written";
+  const bool read = ReadVendraInput(input);
+  const model::DataSet& newData = *E().newData;
+  if (std::memcmp(&model::Working(), &newData, sizeof newData) != 0 ||
+      std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
+    return "the import touched the program's data";
+  if (!read) return {};
+
+  // One copy for the process, as for the data file's round trip.
+  static const auto kept = std::make_unique<model::DataSet>();
+  model::DataSet& import = editionb::VendraImportSet();
+  *kept = import;
+  const sistermodels::StdConvertResult converted = editionb::VendraDataToStandard();
+  if (std::memcmp(&import, kept.get(), sizeof import) != 0)
+    return "the tree changed the import set";
+  const sistermodels::StdTree& tree = sistermodels::TheStdTree();
+  if (converted.ok) {
+    int32_t top = 0;
+    for (int32_t n = 0; n >= 0; n = tree.Node(n).Next) ++top;
+    if (tree.Key(0) != "Model" || top != 26)
+      return "the tree has " + std::to_string(top) + " top-level nodes";
+  } else if (converted.where.empty()) {
+    return "a failed conversion does not say where";
+  }
+
+  E().notifier.Clear();
+  if (!ReadVendraInput(input)) return "the input read once but not twice: " + Texts();
+  if (!testsupport::SameBytesButAudio(import, *kept))
+    return "a second read gives another import set";
   return {};
 }
 
@@ -802,8 +859,8 @@ std::string PictureFileInput(const uint8_t* data, size_t size) {
 std::span<const Target> Targets() {
   static constexpr Target kTargets[] = {
       {"open_data_file", &OpenDataFileInput}, {"dcf_file", &DcfFileInput},
-      {"radio_read", &RadioReadInput},        {"link_replies", &LinkRepliesInput},
-      {"picture_file", &PictureFileInput},
+      {"vendra_import", &VendraImportInput},  {"radio_read", &RadioReadInput},
+      {"link_replies", &LinkRepliesInput},    {"picture_file", &PictureFileInput},
   };
   return kTargets;
 }

@@ -35,6 +35,12 @@ void SetUpOnce();
 std::string OpenDataFileInput(const uint8_t* data, size_t size);
 // The legacy reader on a file's bytes.
 std::string DcfFileInput(const uint8_t* data, size_t size);
+// Brenlow's import of edition A's files: a container through edition A's
+// version check and payload reader, anything else through the legacy reader,
+// into the import set, which then becomes a standard tree. The program's data
+// sets are never touched, the tree leaves the import set as it was, and the
+// same input read again gives the same set.
+std::string VendraImportInput(const uint8_t* data, size_t size);
 // Bytes placed where the read passes and the converters look, in one reused
 // memory image; then the read passes' marking and the conversion into the
 // working data.

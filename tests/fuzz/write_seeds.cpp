@@ -83,7 +83,9 @@ void FillSmallCodeplug(model::DataSet& w) {
   w.Tone2Decode[0].Valid = 1;
 }
 
-void WriteDataFileSeeds(const QDir& open, const QDir& dcf) {
+// Edition A's data files of several versions and its counted legacy file:
+// File/Open's seeds, and those of Brenlow's import of edition A's files.
+void WriteDataFileSeeds(const QDir& open, const QDir& dcf, const QDir& vendra) {
   model::DataSet& w = model::Working();
   FillSmallCodeplug(w);
   datafile::GetCurAllData();
@@ -92,14 +94,16 @@ void WriteDataFileSeeds(const QDir& open, const QDir& dcf) {
     const datafile::PayloadVersion v{version, false};
     if (!datafile::BuildPayloadOfVersion(model::FileImage(), payload, v)) continue;
     const QByteArray tag = QStringLiteral("V%1").arg(version).toLatin1();
-    Write(open, QStringLiteral("v%1.rdt").arg(version),
-          datafile::RdtContainer::Frame(tag, payload.Bytes()));
+    const QByteArray file = datafile::RdtContainer::Frame(tag, payload.Bytes());
+    Write(open, QStringLiteral("v%1.rdt").arg(version), file);
+    Write(vendra, QStringLiteral("v%1.rdt").arg(version), file);
   }
   datafile::GetCurAllData();
   QByteArray legacy;
   if (datafile::BuildDcfFile(legacy)) {
     Write(open, QStringLiteral("counted.dcf"), legacy);
     Write(dcf, QStringLiteral("counted.dcf"), legacy);
+    Write(vendra, QStringLiteral("counted.dcf"), legacy);
   }
 }
 
@@ -209,7 +213,7 @@ int main(int argc, char** argv) {
   const QDir root(QString::fromLocal8Bit(argv[1]));
   for (const fuzz::Target& t : fuzz::Targets()) root.mkpath(QLatin1String(t.name));
   auto folder = [&root](const char* name) { return QDir(root.filePath(QLatin1String(name))); };
-  WriteDataFileSeeds(folder("open_data_file"), folder("dcf_file"));
+  WriteDataFileSeeds(folder("open_data_file"), folder("dcf_file"), folder("vendra_import"));
   WriteRadioSeeds(folder("radio_read"));
   WriteReplySeeds(folder("link_replies"));
   WritePictureSeeds(folder("picture_file"));

@@ -1,0 +1,77 @@
+#pragma once
+
+// Edition A's files read into Brenlow's import set in tests: new Brenlow data
+// in both sets (the open fixture), the import set back at its start, and
+// the two readers fed from bytes the test made.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <memory>
+
+#include "datafile/file_data.h"
+#include "datafile/file_version.h"
+#include "datafile/rdt_container.h"
+#include "editionb/vendra_import_set.h"
+#include "editionb/vendra_readers.h"
+#include "model/data_set.h"
+#include "open_b_fixture.h"
+#include "platform/codec.h"
+#include "support/data_set_bytes.h"
+#include "support/rich_data_set.h"
+
+namespace editionbtest {
+
+class VendraImportTest : public OpenBTest {
+ protected:
+  void SetUp() override {
+    OpenBTest::SetUp();
+    editionb::ResetVendraImportSet();
+    working_ = CopyOfWorking();
+    fileImage_ = std::make_unique<model::DataSet>(model::FileImage());
+  }
+  void TearDown() override {
+    editionb::ResetVendraImportSet();
+    OpenBTest::TearDown();
+  }
+
+  // A payload under a tag, where File/Open's container read leaves them, read
+  // by the edition-A payload reader.
+  static bool ReadPayload(const QByteArray& payload, const QString& tag) {
+    datafile::SharedPayload() = datafile::FileData(payload);
+    datafile::FileVersion() = tag;
+    return editionb::GetVendraFileData();
+  }
+  // A legacy file's bytes, written to a file and read by the legacy reader.
+  bool ReadLegacy(const QByteArray& bytes) {
+    const QString path = Path(QStringLiteral("vendra.dcf"));
+    QFile::remove(path);
+    EXPECT_TRUE(WriteFile(path, bytes));
+    return editionb::ReadVendraImageFile(path);
+  }
+
+  static model::DataSet& Import() { return editionb::VendraImportSet(); }
+  // Edition A's rich data set (support/rich_data_set.h) under edition A's
+  // model word and radio version.
+  static std::unique_ptr<model::DataSet> RichEditionASet(uint32_t seed, int dmrIdRows) {
+    std::unique_ptr<model::DataSet> set =
+        testsupport::RichDataSet(model::Working(), seed, dmrIdRows);
+    platform::SetFixedText(set->Header.Model, u"VendraE", '\0');
+    platform::SetFixedText(set->Header.Version, u"V102", '\0');
+    return set;
+  }
+  static std::unique_ptr<model::DataSet> CopyOf(const model::DataSet& set) {
+    return std::make_unique<model::DataSet>(set);
+  }
+
+  // Neither the working set nor the file-image set changed since SetUp.
+  void ExpectProgramDataUntouched() const {
+    EXPECT_TRUE(SameBytes(model::Working(), *working_));
+    EXPECT_TRUE(SameBytes(model::FileImage(), *fileImage_));
+  }
+
+  std::unique_ptr<model::DataSet> working_;
+  std::unique_ptr<model::DataSet> fileImage_;
+};
+
+}  // namespace editionbtest
