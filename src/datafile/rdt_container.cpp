@@ -155,6 +155,8 @@ int16_t OpenDataFile(int16_t& quiet) {
   // set over it, which would make unsaved edits look saved. Keep the set the
   // last save or open left and put it back when this open fails.
   const auto kept = std::make_unique<model::DataSet>(model::FileImage());
+  // What the readers correct is told for this file alone.
+  Corrections().Clear();
   const int16_t result = Seams().OpenDataFile(quiet);
   if (result == 0) model::FileImage() = *kept;
   return result;
@@ -233,6 +235,9 @@ bool LoadDefaultFile(const QString& path) {
     }
   }
   if (LoadDataFile(path, 1, 0) == 0) return false;
+  // The program's own default data: what its reader brought into range is
+  // simply the default, nothing to tell the user or to carry into a later open.
+  Corrections().Clear();
   if (!SetCurAllData()) {
     UndoFailedLoad(true);
     return false;

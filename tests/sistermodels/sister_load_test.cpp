@@ -10,6 +10,7 @@
 
 #include "datafile/change_test.h"
 #include "datafile/data_set_copies.h"
+#include "datafile/range_corrections.h"
 #include "sister_fixture.h"
 #include "sister_load_fixture.h"
 #include "sister_tree_fixture.h"
@@ -195,6 +196,9 @@ TYPED_TEST(SisterOpenTest, NewestAndOldestFilesBecomeTheCurrentData) {
     const auto messages = model::Working().SmsLists[0];
     this->rec_.Clear();
     this->redraws_ = 0;
+    // A read never shown (the default data of new data) leaves nothing for
+    // this open to tell.
+    datafile::Corrections().Note(datafile::kCorrectedChannels, "RX_Fre");
     const QString path =
         this->WriteDataFile(QStringLiteral("sister.rdt"), QStringLiteral("V%1").arg(open.version),
                             TypeParam::Payload(*rich, open.version));
