@@ -4,12 +4,15 @@
 // decode entries and DTMF own IDs, and the cells that end a file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
 
 #include "list_files_b_fixture.h"
+#include "lists/csv_cells.h"
 #include "lists/csv_fields.h"
+#include "lists/csv_kind_table.h"
 #include "lists/csv_reader.h"
 #include "model/list_options.h"
 #include "platform/codec.h"
@@ -590,6 +593,69 @@ TEST_F(CsvListsBTest, RadioIdsKeepEditionAsColumns) {
   EXPECT_EQ(HeaderLine(kRadioIds),
             '"' + Text(10100) + "\",\"" + Text(10101) + "\",\"" + Text(10103) + '"');
   EXPECT_EQ(ExportedRows(kRadioIds), QList<QByteArray>{R"("1","1234567","Mine")"});
+}
+
+}  // namespace
+}  // namespace editionbtest
+
+namespace editionbtest {
+namespace {
+
+TEST_F(CsvListsBTest, ArbitraryCellsLeaveOnlyCodesAndTonesTheRadioTakes) {
+  // Files of the own-ID and decode lists whose headers name some of their
+  // columns in any order and whose lines hold random cells: they never read
+  // outside a buffer (the sanitizers watch), and whatever they stage is what
+  // the data file and the radio hold: own-ID codes of digits alone, tones in
+  // tenths of a hertz in 16 bits.
+  const QByteArrayList cells = {"1",     "7",    "-5",         "1.5",         "1e9",
+                                "1e400", "-0.4", "6553.5",     "6553.6",      "abc",
+                                "\"",    ",",    "4294967296", "-2147483649", "2147483647",
+                                " 12 ",  "",     "\xB0\xA1",   "\r",          "1234567890"};
+  uint32_t seed = 44;
+  const auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  int used = 0;  // entries staged in use: the cells reached the lists
+  for (int file = 0; file < 100; ++file) {
+    for (const int kind : {kFiveToneOwnIds, kTwoToneDecode, kDtmfOwnIds}) {
+      const lists::CsvKindRow* row = lists::CsvKinds().Row(kind);
+      row->ops.PrepareTexts(kind);
+      QByteArray header;
+      lists::CsvLine headerLine(header);
+      row->ops.CsvHeaderLine(kind, headerLine);
+      QByteArrayList names = header.split(',');
+      for (qsizetype i = names.size() - 1; i > 0; --i) names.swapItemsAt(i, next(i + 1));
+      QByteArray bytes = names.mid(0, 1 + next(names.size())).join(',') + "\r\n";
+      for (uint32_t line = next(12); line > 0; --line) {
+        QByteArrayList parts;
+        for (uint32_t c = next(8); c > 0; --c) parts << cells[next(cells.size())];
+        bytes += parts.join(',') + (next(2) ? "\r\n" : "\n");
+      }
+      Read(kind, bytes);
+      for (const model::Tone5OwnIdEntry& e : editionb::StagingB().Tone5OwnIds)
+        if (e.Valid > 0) {
+          ++used;
+          EXPECT_TRUE(Shown(e.Code).size() >= 3 &&
+                      std::all_of(std::begin(e.Code), std::end(e.Code),
+                                  [](char c) { return c == ' ' || (c >= '0' && c <= '9'); }))
+              << Bytes(e.Code).constData();
+        }
+      for (const model::DTMFOwnIdEntry& e : editionb::StagingB().DTMFOwnIds)
+        if (e.Valid > 0) {
+          ++used;
+          EXPECT_TRUE(std::all_of(std::begin(e.Code), std::end(e.Code), [](char c) {
+            return c >= '0' && c <= '9';
+          })) << Bytes(e.Code).constData();
+        }
+      for (const model::Tone2DecodeData& e : editionb::StagingB().Tone2Decode) {
+        EXPECT_TRUE(e.FirstTone >= 0 && e.FirstTone <= 6553.5) << e.FirstTone;
+        EXPECT_TRUE(e.SecondTone >= 0 && e.SecondTone <= 6553.5) << e.SecondTone;
+        used += e.Valid > 0 ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GT(used, 50);
 }
 
 }  // namespace
