@@ -586,6 +586,17 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldEndTheFileAndKeepTheRowsBefore) {
   EXPECT_EQ(StagedFiveToneId(1).ToneLong, -32768);
 }
 
+TEST_F(CsvListsBTest, TheNewerGroupListHeaderSizesTheColumnMap) {
+  // 16 cells of the per-contact layout (30 with the radio IDs of the mode),
+  // 4 of the older one: the map holds the larger count of both modes.
+  constexpr int kGroupLists = 8;
+  const QByteArray no = Text(11500), name = Text(11501);
+  ASSERT_TRUE(Read(kGroupLists, Csv({{no, name, Text(11515)}, {"1", "Crew", "First"}})));
+  EXPECT_EQ(lists::ImportRun().file.columnMap.size(), 30u);
+  ASSERT_TRUE(Read(kGroupLists, Csv({{no, name, Text(11503)}, {"1", "Crew", "First"}})));
+  EXPECT_EQ(lists::ImportRun().file.columnMap.size(), 4u);
+}
+
 TEST_F(CsvListsBTest, RadioIdsKeepEditionAsColumns) {
   Data().RadioIds[0].Valid = 1;
   Data().RadioIds[0].Code = 1234567;

@@ -181,6 +181,21 @@ TEST_F(ListRunsBTest, AListSetNamesNineteenFilesAndTheImportReadsAllButTheRadioI
   EXPECT_EQ(progress_.stageBar.size(), 17u);
 }
 
+TEST_F(ListRunsBTest, ListSetEntriesAreReadInFileOrderButTheRadioIds) {
+  UseRadioId(0, QStringLiteral("Mine"));
+  Write(QStringLiteral("a.csv"), DtmfFile({"1", "2"}, "\r\n"));
+  Write(QStringLiteral("b.csv"), DtmfFile({"3"}, "\r\n"));
+  // The radio-ID entry names a file that does not exist: read, it would fail.
+  const QString listSet =
+      Write(QStringLiteral("set.LST"), "3\r\n18,\"a.csv\"\r\n1,\"ids.csv\"\r\n18,\"b.csv\"\r\n");
+  const lists::ListRunResult result = lists::RunListSetImport(listSet);
+  EXPECT_EQ(result.end, ListRunEnd::Completed);
+  EXPECT_EQ(Messages(), QStringList({"Import Complete!"}));
+  // A kind listed twice keeps the rows of its later file alone.
+  EXPECT_EQ(DtmfCodes(), QStringList({"003"}));
+  EXPECT_EQ(LiveName(kRadioIds, 0), QStringLiteral("Mine"));
+}
+
 TEST_F(ListRunsBTest, AListSetOfNoEntriesShowsItsFailure) {
   Data().DTMFOwnIds[0].Valid = 1;
   const QByteArray before = WorkingBytes();
