@@ -7,16 +7,26 @@
 // WriteZones / ReadZones: 250 zones of 250 members. Target: under 50 ms each.
 // WriteScanLists / ReadScanLists: 250 scan lists of 50 members. Target: under
 // 50 ms each.
+// WriteDmrIdList / ReadDmrIdList: the DMR ID list of 160000 entries, every one
+// in use, all ten columns. Target: under 300 ms each.
+// ExportListSet: a list-set export of a full data set (all nineteen lists,
+// both own-ID lists full). Target: under 600 ms.
+// ImportListSet: that list set imported back, with the duplicate checks, the
+// commit and the resolution of every reference. Target: under 1 s. Each
+// iteration starts from the same working set; restoring it is not timed.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <memory>
 
 #include "editionb/import_b_data.h"
 #include "editionb_main.h"
 #include "list_file_runs.h"
 #include "lists/csv_kind_table.h"
+#include "lists/list_runs.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
+#include "platform/codec.h"
 #include "support/resolvable_data_set.h"
 
 namespace {
@@ -24,6 +34,7 @@ namespace {
 constexpr int kChannels = 0;
 constexpr int kZones = 2;
 constexpr int kScanLists = 3;
+constexpr int kDmrIds = 15;
 
 // The mode on and the full data set.
 class ListFiles : public benchdata::ListFileFolders {
@@ -32,6 +43,7 @@ class ListFiles : public benchdata::ListFileFolders {
     model::ListOpts().SameName = 1;
     std::unique_ptr<model::DataSet> set = testsupport::FullResolvableDataSet(9, true);
     testsupport::MakeEditionBReferencesResolvable(*set, 9, true);
+    for (model::ContactData& c : set->RX_Contacts) c.Valid = 1;
     model::Working() = *set;
   }
 };
@@ -63,6 +75,72 @@ BENCHMARK(BM_WriteScanLists)->Unit(benchmark::kMillisecond);
 
 void BM_ReadScanLists(benchmark::State& state) { Read(state, kScanLists); }
 BENCHMARK(BM_ReadScanLists)->Unit(benchmark::kMillisecond);
+
+void BM_WriteDmrIdList(benchmark::State& state) { Write(state, kDmrIds); }
+BENCHMARK(BM_WriteDmrIdList)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDmrIdList(benchmark::State& state) { Read(state, kDmrIds); }
+BENCHMARK(BM_ReadDmrIdList)->Unit(benchmark::kMillisecond);
+
+// A full data set of unique names whose references an import finds again:
+// every channel, zone, scan list, contact, RX group list and DMR ID in use,
+// both own-ID lists full; and the list-set file's folder.
+class ListSet : public benchdata::ListFileFolders {
+ public:
+  ListSet() : full_(testsupport::FullResolvableDataSet(11, false)) {
+    model::ListOpts() = {};
+    for (size_t i = 0; i < 5; ++i) model::ListOpts().ExtendedColumnFlags[i] = 1;
+    testsupport::MakeEditionBReferencesResolvable(*full_, 11, false);
+    for (size_t i = 0; i < full_->DTMFOwnIds.size(); ++i) {
+      model::DTMFOwnIdEntry& d = full_->DTMFOwnIds[i];
+      d.Valid = 1;
+      platform::SetFixedText(d.Code, QString::number(i % 1000).rightJustified(3, u'0'));
+      platform::SetFixedText(d.Name, QStringLiteral("DTMF ID %1").arg(i));
+      model::Tone5OwnIdEntry& f = full_->Tone5OwnIds[i];
+      f.Valid = 1;
+      f.ToneLong = 70;
+      platform::SetFixedText(f.Code, QString::number(1000000 + i));
+      platform::SetFixedText(f.Name, QStringLiteral("5-tone ID %1").arg(i));
+    }
+    for (model::ContactData& c : full_->RX_Contacts) c.Valid = 1;
+    Restore();
+  }
+  void Restore() const { model::Working() = *full_; }
+  QString File() const { return FilePath(QStringLiteral("all.LST")); }
+  double MegaBytes() const {
+    double bytes = 0;
+    for (const lists::ListSetEntry& e : lists::BuildExportFileList())
+      bytes += static_cast<double>(QFile(FilePath(e.fileName)).size());
+    return bytes / 1e6;
+  }
+
+ private:
+  std::unique_ptr<model::DataSet> full_;
+};
+
+void BM_ExportListSet(benchmark::State& state) {
+  const ListSet set;
+  for (auto _ : state)
+    if (!lists::RunListSetExport(set.File()).failedFiles.isEmpty())
+      state.SkipWithError("a file was not written");
+  state.counters["MB"] = set.MegaBytes();
+}
+BENCHMARK(BM_ExportListSet)->Unit(benchmark::kMillisecond);
+
+void BM_ImportListSet(benchmark::State& state) {
+  const ListSet set;
+  if (!lists::RunListSetExport(set.File()).failedFiles.isEmpty())
+    state.SkipWithError("a file was not written");
+  for (auto _ : state) {
+    state.PauseTiming();
+    set.Restore();
+    state.ResumeTiming();
+    const lists::ListRunResult result = lists::RunListSetImport(set.File());
+    if (result.end != lists::ListRunEnd::Completed || !result.failedFiles.isEmpty())
+      state.SkipWithError("the run did not complete");
+  }
+}
+BENCHMARK(BM_ImportListSet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -22,7 +22,8 @@ namespace benchdata {
 // would see, and a temporary folder for the files, for one benchmark.
 class ListFileFolders {
  public:
-  QString Path(int kind) const { return dir_.filePath(QStringLiteral("kind%1.csv").arg(kind)); }
+  QString Path(int kind) const { return FilePath(QStringLiteral("kind%1.csv").arg(kind)); }
+  QString FilePath(const QString& name) const { return dir_.filePath(name); }
 
  private:
   testsupport::ScopedProgramFolders folders_;

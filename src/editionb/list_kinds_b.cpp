@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "editionb/csv_channels_b.h"
+#include "editionb/csv_lists_b.h"
 #include "editionb/import_resolve_b.h"
 #include "editionb/import_staging_b.h"
 #include "lists/csv_scan_lists.h"
@@ -40,6 +41,12 @@ lists::CsvListKindTable EditionBCsvKinds() {
   rows[0].ops = ChannelCsvOpsB();
   rows[2].ops = lists::ZoneCsvOps(lists::SameNameCells::RxTx);
   rows[3].ops = lists::ScanListCsvOps(lists::SameNameCells::RxTx);
+  // Contacts and DMR IDs under edition B's header texts; the three lists it adds.
+  rows[5].ops = ContactCsvOpsB();
+  rows[15].ops = ContactCsvOpsB();
+  rows[16].ops = Tone5OwnIdCsvOps();
+  rows[17].ops = Tone2DecodeCsvOps();
+  rows[18].ops = DtmfOwnIdCsvOps();
   rows[1].shownOnImport = false;
   rows[1].readFromListSet = false;
   for (int k = 0; k < static_cast<int>(rows.size()); ++k) {

@@ -14,8 +14,9 @@ namespace editionb {
 // shown on the import dialog nor read from a list set: edition B keeps a
 // single radio ID. Channels have columns of their own (ChannelCsvOpsB());
 // zones and scan lists are edition A's files without the slot and colour-code
-// cells; RX group lists are edition A's. The cell operations of kinds 16 to 18
-// are edition B's own.
+// cells; contacts and DMR IDs are edition A's columns under edition B's header
+// texts; the other kinds up to 15 are edition A's. Kinds 16 to 18 have columns
+// of their own (csv_lists_b.h).
 lists::CsvListKindTable EditionBCsvKinds();
 
 // Puts edition B's kind table in force and sets the merge to tell channels

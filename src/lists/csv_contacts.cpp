@@ -23,15 +23,17 @@ constexpr int16_t kRing = 9;
 
 struct Column {
   int16_t id;
-  int headerText;       // the language text of its header
   const char* english;  // its fixed English header; nullptr for none
   int flagByte;         // the ExtendedColumnFlags byte that shows it in kind 5; -1 always shown
 };
 // In the order they are written, which is also the order their headers are tested.
-constexpr Column kColumns[] = {
-    {1, 10501, "Radio ID", -1}, {2, 10506, "Callsign", 1}, {3, 10503, "Name", -1},
-    {4, 10504, "City", 0},      {5, 10507, "State", 2},    {6, 10508, "Country", 3},
-    {7, 10509, "Remarks", 4},   {8, 10505, nullptr, -1},   {9, 10502, nullptr, -1}};
+constexpr Column kColumns[] = {{1, "Radio ID", -1}, {2, "Callsign", 1}, {3, "Name", -1},
+                               {4, "City", 0},      {5, "State", 2},    {6, "Country", 3},
+                               {7, "Remarks", 4},   {8, nullptr, -1},   {9, nullptr, -1}};
+
+// Edition A's language texts of the headers of ids 1 to 9.
+constexpr ContactHeaderTexts kHeaderTexts = {10501, 10506, 10503, 10504, 10507,
+                                             10508, 10509, 10505, 10502};
 
 // The text columns 2 to 7 in the record.
 struct TextField {
@@ -78,13 +80,15 @@ std::span<const ContactData> LiveList(int kind) {
                            : std::span<const ContactData>(w.Contacts);
 }
 
-void PrepareContactTexts(int) {
+}  // namespace
+
+void PrepareContactTexts(const ContactHeaderTexts& headerTexts) {
   ContactTexts& t = Texts();
   t.headers.Clear();
   t.rowHeader = AnsiLangText(10500);
   t.headers.Add(t.rowHeader, 0);
   for (const Column& c : kColumns) {
-    const QByteArray text = AnsiLangText(c.headerText);
+    const QByteArray text = AnsiLangText(headerTexts[static_cast<size_t>(c.id - 1)]);
     t.headers.Add(text, c.id);
     t.headerCells[static_cast<size_t>(c.id)] = c.english ? QByteArray(c.english) : text;
   }
@@ -107,6 +111,10 @@ void PrepareContactTexts(int) {
   // The online alert also reads by its fixed English name, in every language.
   t.ringCells.Add("Online Tips", 2);
 }
+
+namespace {
+
+void PrepareEditionAContactTexts(int) { PrepareContactTexts(kHeaderTexts); }
 
 QByteArrayView EnumCell(int16_t columnId, int32_t value, int32_t extra) {
   const ContactTexts& t = Texts();
@@ -197,8 +205,10 @@ int16_t ContactCallTypeOfCell(QByteArrayView cell) {
   return Texts().callTypeCells.Find(TrimCell(cell), 0);
 }
 
-CsvKindOps ContactCsvOps() {
-  return {.PrepareTexts = &PrepareContactTexts,
+CsvKindOps ContactCsvOps() { return ContactCsvOps(&PrepareEditionAContactTexts); }
+
+CsvKindOps ContactCsvOps(void (*prepareTexts)(int kind)) {
+  return {.PrepareTexts = prepareTexts,
           .GetHeaderColumnId = &ContactHeaderId,
           .ImportCell = &ImportContactCell,
           .CsvHeaderLine = &ContactHeader,

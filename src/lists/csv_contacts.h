@@ -7,12 +7,22 @@
 // the reader takes every column whatever the flags, by its language header or
 // its fixed English one.
 
+#include <array>
+
 #include "lists/csv_kind_table.h"
 
 namespace lists {
 
 // The operations of both kinds; the kind row's dmrIdList tells the lists apart.
 CsvKindOps ContactCsvOps();
+
+// The language texts (section OTHER) of the header cells of column ids 1 to 9.
+// A column with a fixed English header is written with that, and read by both.
+using ContactHeaderTexts = std::array<int, 9>;
+// The same columns under other header texts: `prepareTexts` prepares a file's
+// texts by calling PrepareContactTexts with the kind's header texts.
+CsvKindOps ContactCsvOps(void (*prepareTexts)(int kind));
+void PrepareContactTexts(const ContactHeaderTexts& headerTexts);
 
 // The column id of the call type, which the duplicate check of a contact's
 // radio ID reads from the row.

@@ -4,14 +4,13 @@
 // were, in both name modes, under language files whose every text is its own.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
+#include "carried_lists_b.h"
 #include "editionb/change_test_b.h"
 #include "import_b_data.h"
 #include "list_files_b_fixture.h"
-#include "model/list_init.h"
 #include "support/resolvable_data_set.h"
 #include "support/rich_data_set.h"
 
@@ -19,20 +18,6 @@ namespace editionbtest {
 namespace {
 
 constexpr uint32_t kSeed = 43;
-
-// What an import gives for what the RX group list file does not carry: lists
-// no row names empty, member slots beyond the count empty.
-void TakeUncarriedGroupListFields(model::DataSet& set) {
-  for (size_t i = 0; i < set.GroupLists.size(); ++i) {
-    model::GCallData& g = set.GroupLists[i];
-    if (g.Valid <= 0) {
-      model::ResetGroupListRecord(g, static_cast<int>(i));
-      continue;
-    }
-    std::fill(g.ContactID.begin() + std::clamp<int>(g.G_Count, 0, model::kGroupMemberCount),
-              g.ContactID.end(), -1);
-  }
-}
 
 class ListsRoundTripBTest : public ListFileBTest, public ::testing::WithParamInterface<bool> {
  protected:

@@ -1,12 +1,13 @@
-// The texts Brenlow's readers of channel, zone, scan-list and RX group list
-// files match by wording: in every language, with the overlay's texts over the
-// base files', each is non-empty and differs from every other of its kind.
+// The texts Brenlow's readers of its list files match by wording: in every
+// language, with the overlay's texts over the base files', each is non-empty
+// and differs from every other of its kind.
 #include <gtest/gtest.h>
 
 #include <QSet>
 #include <functional>
 #include <map>
 
+#include "model/tone_standards.h"
 #include "platform/ini_file.h"
 #include "platform/numbers.h"
 #include "support/test_env.h"
@@ -23,10 +24,10 @@ class LayeredTexts {
     base_.Load(folder + QLatin1String(name));
     overlay_.Load(folder + QStringLiteral("brenlow/") + QLatin1String(name));
   }
-  QString operator()(int id) const {
+  QString operator()(int id, const char* section = "OTHER") const {
     const QString key = QString::number(id);
-    const QString text = overlay_.Value(QStringLiteral("OTHER"), key);
-    return text.isEmpty() ? base_.Value(QStringLiteral("OTHER"), key) : text;
+    const QString text = overlay_.Value(QLatin1String(section), key);
+    return text.isEmpty() ? base_.Value(QLatin1String(section), key) : text;
   }
 
  private:
@@ -35,6 +36,15 @@ class LayeredTexts {
 };
 
 using KindTexts = std::function<QStringList(const LayeredTexts&)>;
+
+// Contacts and the DMR ID list: the headers of ids 0 to 9, the call types and
+// the rings.
+QStringList ContactTexts(const LayeredTexts& t) {
+  QStringList texts;
+  for (int id = 10500; id <= 10509; ++id) texts << t(id);
+  for (const int id : {20550, 20551, 20552, 20553, 20554, 20557, 20558}) texts << t(id);
+  return texts;
+}
 
 // The texts each kind's reader compares cells with: single texts by id, then
 // the headers and enumeration texts joined from several.
@@ -84,6 +94,30 @@ const std::map<int, KindTexts>& MatchedTexts() {
        [](const LayeredTexts& t) {
          return QStringList{t(11500), t(11501), t(11503), t(11503) + u' ' + t(20510), t(11515)};
        }},
+      {5, &ContactTexts},
+      {15, &ContactTexts},
+      {16,
+       [](const LayeredTexts& t) {
+         QStringList texts;
+         for (const int id : {30820, 30821, 30822, 30823, 30824, 30825}) texts << t(id);
+         for (const int id : {60057, 60058, 60059}) texts << t(id, "OPTION");
+         for (const std::string_view name : model::kFiveToneStandardNames)
+           texts << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+         return texts;
+       }},
+      {17,
+       [](const LayeredTexts& t) {
+         QStringList texts;
+         for (const int id : {60053, 60054, 60055, 60050, 60304, 60057, 60058, 60059})
+           texts << t(id, "OPTION");
+         return texts;
+       }},
+      {18,
+       [](const LayeredTexts& t) {
+         QStringList texts;
+         for (const int id : {30710, 30711, 30712, 30713, 1650, 1651, 1653}) texts << t(id);
+         return texts;
+       }},
   };
   return kinds;
 }
@@ -99,6 +133,23 @@ TEST(CsvTextsB, MatchedTextsAreDistinctWithinTheirKind) {
         seen.insert(text);
       }
     }
+  }
+}
+
+TEST(CsvTextsB, EnglishContactWordsNameOnlyTheirOwnColumn) {
+  // The fixed English headers of ids 1 to 7 and the online alert's word are
+  // read in every language: no other column's text may equal them.
+  const char* const english[] = {"Radio ID", "Callsign", "Name",   "City",
+                                 "State",    "Country",  "Remarks"};
+  for (const char* name : kLanguageFiles) {
+    const LayeredTexts texts(name);
+    const QStringList all = ContactTexts(texts);
+    for (int id = 1; id <= 7; ++id)
+      for (qsizetype i = 0; i < all.size(); ++i)
+        if (i != id) {
+          EXPECT_NE(all[i], QLatin1String(english[id - 1])) << name << " " << i;
+        }
+    for (const int id : {20553, 20554, 10509}) EXPECT_NE(texts(id), u"Online Tips") << name;
   }
 }
 

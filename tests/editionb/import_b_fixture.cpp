@@ -2,6 +2,7 @@
 
 #include "editionb/list_kinds_b.h"
 #include "lists/csv_reader.h"
+#include "model/channel_template.h"
 #include "model/data_set.h"
 #include "support/empty_data_set.h"
 
@@ -9,11 +10,16 @@ namespace editionbtest {
 
 void ImportMergeBTest::SetUp() {
   ImportMergeTest::SetUp();
+  // The staged channels are copies of the template: every test starts from
+  // the empty one of program start, whatever tests ran before.
+  savedTemplate_ = model::ChannelTemplate();
+  model::ChannelTemplate() = {};
   editionb::InstallListImport();
   ResetAll();
 }
 
 void ImportMergeBTest::TearDown() {
+  model::ChannelTemplate() = savedTemplate_;
   ImportMergeTest::TearDown();
   // Every test of this program runs with edition B installed.
   editionb::InstallListImport();

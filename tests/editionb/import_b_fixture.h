@@ -42,6 +42,9 @@ class ImportMergeBTest : public liststest::ImportMergeTest {
   // A staged scan list in use whose members are named by name only.
   static lists::ScanMemberRefs& StageScanList(int index, const QString& name,
                                               std::initializer_list<const char*> members);
+
+ private:
+  model::CHData savedTemplate_{};
 };
 
 }  // namespace editionbtest

@@ -38,18 +38,42 @@ bool WriteLanguageFile(const QString& path, const platform::IniFile& ids, const 
 
 }  // namespace
 
-void ListFileBTest::SetUp() {
-  liststest::ChannelListFileTest::SetUp();
-  savedTemplate_ = model::ChannelTemplate();
+void SetUpEditionBLists(model::CHData& savedTemplate) {
+  savedTemplate = model::ChannelTemplate();
   editionb::InstallListImport();
   ClearListsB();
 }
 
-void ListFileBTest::TearDown() {
-  model::ChannelTemplate() = savedTemplate_;
-  liststest::ChannelListFileTest::TearDown();
+void TearDownEditionBLists(const model::CHData& savedTemplate) {
+  model::ChannelTemplate() = savedTemplate;
   // Every test of this program runs with edition B installed.
   editionb::InstallListImport();
+}
+
+void ListFileBTest::SetUp() {
+  liststest::ChannelListFileTest::SetUp();
+  SetUpEditionBLists(savedTemplate_);
+}
+
+void ListFileBTest::TearDown() {
+  liststest::ChannelListFileTest::TearDown();
+  TearDownEditionBLists(savedTemplate_);
+}
+
+void ListRunBTest::SetUp() {
+  liststest::ListRunTest::SetUp();
+  SetUpEditionBLists(savedTemplate_);
+}
+
+void ListRunBTest::TearDown() {
+  liststest::ListRunTest::TearDown();
+  TearDownEditionBLists(savedTemplate_);
+}
+
+QStringList ListRunBTest::PathsB(std::initializer_list<std::pair<int, QString>> files) {
+  QStringList paths(lists::CsvKinds().Count());
+  for (const auto& [kind, path] : files) paths[kind] = path;
+  return paths;
 }
 
 int16_t ListFileBTest::ColumnId(int kind, const QByteArray& cell) {

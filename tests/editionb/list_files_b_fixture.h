@@ -1,8 +1,7 @@
 #pragma once
 
-// List files of the channels, zones, scan lists and RX group lists written
-// and read through edition B's kind table, and language files whose every
-// text is its own.
+// List files written and read through edition B's kind table, single files
+// and whole runs, and language files whose every text is its own.
 
 #include <QByteArray>
 #include <QTemporaryDir>
@@ -11,6 +10,7 @@
 #include "channel_list_files.h"
 #include "editionb/import_staging_b.h"
 #include "import_b_fixture.h"
+#include "list_run_fixture.h"
 #include "lists/import_staging.h"
 #include "model/list_records.h"
 
@@ -33,6 +33,26 @@ class ListFileBTest : public liststest::ChannelListFileTest {
   }
   // The column id a header cell names in a kind's file of the current language.
   static int16_t ColumnId(int kind, const QByteArray& cell);
+
+ private:
+  model::CHData savedTemplate_{};
+};
+
+// Edition B's kind table and merge in force for a list test, its lists empty;
+// afterwards the channel template as it was and edition B's table again.
+void SetUpEditionBLists(model::CHData& savedTemplate);
+void TearDownEditionBLists(const model::CHData& savedTemplate);
+
+// The run fixture of the list tests (whole import and export runs, what the
+// user would have seen recorded) with edition B's nineteen kinds in force.
+class ListRunBTest : public liststest::ListRunTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The paths of the import or export dialog: the given kinds' paths, the
+  // other kinds' empty.
+  static QStringList PathsB(std::initializer_list<std::pair<int, QString>> files);
 
  private:
   model::CHData savedTemplate_{};

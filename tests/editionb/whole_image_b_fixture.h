@@ -17,6 +17,7 @@
 #include "editionb/install.h"
 #include "editionb/memory_map_b.h"
 #include "image/whole_image_fixture.h"
+#include "model/channel_template.h"
 
 namespace editionbtest {
 
@@ -35,6 +36,12 @@ class WholeImageBTest : public image::wholeimage::WholeImageTest {
   void SetUp() override {
     WholeImageTest::SetUp();
     editionb::Install();
+    savedTemplate_ = model::ChannelTemplate();
+  }
+  // New data and the image's reads fill the channel template: it is put back.
+  void TearDown() override {
+    model::ChannelTemplate() = savedTemplate_;
+    WholeImageTest::TearDown();
   }
 
   static void MakeRichDataSetB() {
@@ -87,6 +94,9 @@ class WholeImageBTest : public image::wholeimage::WholeImageTest {
     // Edition B has no 7-digit own code.
     SetFixedText(t5.UncodeTones2, u"");
   }
+
+ private:
+  model::CHData savedTemplate_{};
 };
 
 // Texts that do not come back as they were, and fields edition B's image

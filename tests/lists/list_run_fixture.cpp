@@ -1,10 +1,23 @@
 #include "list_run_fixture.h"
 
+#include <QDir>
+
 #include "lists/import_conflicts.h"
 #include "model/data_set.h"
+#include "model/lang_text.h"
 #include "support/test_env.h"
 
 namespace liststest {
+
+QString FailedImport(const QStringList& files) {
+  return model::LangText(98902) + QStringLiteral("\r\n") + files.join(QStringLiteral("\r\n"));
+}
+
+ScopedCurrentDir::ScopedCurrentDir(const QString& dir) : saved_(QDir::currentPath()) {
+  EXPECT_TRUE(QDir::setCurrent(dir));
+}
+
+ScopedCurrentDir::~ScopedCurrentDir() { QDir::setCurrent(saved_); }
 
 void ListRunTest::SetUp() {
   ChannelListFileTest::SetUp();

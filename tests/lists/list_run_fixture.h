@@ -59,6 +59,21 @@ struct RunFile {
   std::vector<std::vector<QByteArray>> rows;
 };
 
+// The message that ends an import run in which these files failed.
+QString FailedImport(const QStringList& files);
+
+// Changes the current directory for the lifetime of the object.
+class ScopedCurrentDir {
+ public:
+  explicit ScopedCurrentDir(const QString& dir);
+  ~ScopedCurrentDir();
+  ScopedCurrentDir(const ScopedCurrentDir&) = delete;
+  ScopedCurrentDir& operator=(const ScopedCurrentDir&) = delete;
+
+ private:
+  QString saved_;
+};
+
 class ListRunTest : public ChannelListFileTest {
  protected:
   void SetUp() override;

@@ -46,9 +46,6 @@ QString ReadFailureOf(int kind, const QString& path) {
 QString ExportFailure(int kind, const QString& path) {
   return lists::ListFileMessage(lists::kExportToFileError, kind, path);
 }
-QString FailedImport(const QStringList& files) {
-  return model::LangText(98902) + QStringLiteral("\r\n") + files.join(QStringLiteral("\r\n"));
-}
 QString FailedExport(const QStringList& files) {
   return model::LangText(98903) + QStringLiteral("\r\n") + files.join(QStringLiteral("\r\n"));
 }
@@ -65,18 +62,6 @@ const std::vector<int16_t> kEveryListGrid = {
     model::kListChannels,    model::kListRadioIds, model::kListZones,     model::kListScanLists,
     model::kListAddressBook, model::kListContacts, model::kListPresetSms, model::kListFmChannels,
     model::kListGroupLists,  model::kListDmrIds};
-
-// Changes the current directory for the lifetime of the object.
-class ScopedCurrentDir {
- public:
-  explicit ScopedCurrentDir(const QString& dir) : saved_(QDir::currentPath()) {
-    EXPECT_TRUE(QDir::setCurrent(dir));
-  }
-  ~ScopedCurrentDir() { QDir::setCurrent(saved_); }
-
- private:
-  QString saved_;
-};
 
 TEST_F(ListRunTest, NoPathChosenCompletesAndChangesNothing) {
   const QByteArray before = WorkingBytes();

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "model/channel_template.h"
 #include "model/data_file_hooks.h"
 #include "model/model_globals.h"
 #include "model/seams.h"
@@ -30,13 +31,15 @@ bool IsBlanks(const char (&f)[N]) {
 
 // Runs a test with fresh user and program folders, edition A's model seams,
 // do-nothing data-file hooks and the start-up model globals, and puts the
-// globals, seams and hooks back afterwards.
+// globals, seams, hooks and the channel template (which new data and every
+// open fill) back afterwards.
 class NewDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     savedGlobals_ = model::Globals();
     savedSeams_ = model::Seams();
     savedHooks_ = model::DataFileHooksTable();
+    savedTemplate_ = model::ChannelTemplate();
     model::Globals() = model::ModelGlobals{};
     model::Seams() = model::EditionAModelSeams();
     model::DataFileHooksTable() = {&model::NoGetCurAllData, &model::NoLoadDefaultFile};
@@ -45,6 +48,7 @@ class NewDataTest : public ::testing::Test {
     model::Globals() = savedGlobals_;
     model::Seams() = savedSeams_;
     model::DataFileHooksTable() = savedHooks_;
+    model::ChannelTemplate() = savedTemplate_;
   }
 
  private:
@@ -65,6 +69,7 @@ class NewDataTest : public ::testing::Test {
   model::ModelGlobals savedGlobals_;
   model::ModelSeams savedSeams_{};
   model::DataFileHooks savedHooks_{};
+  model::CHData savedTemplate_{};
 };
 
 }  // namespace modeltest

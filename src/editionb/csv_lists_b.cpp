@@ -1,0 +1,270 @@
+#include "editionb/csv_lists_b.h"
+
+#include <array>
+#include <cmath>
+
+#include "editionb/import_staging_b.h"
+#include "lists/csv_contacts.h"
+#include "lists/csv_fields.h"
+#include "model/data_set.h"
+#include "model/tone_standards.h"
+#include "platform/numbers.h"
+
+namespace editionb {
+
+namespace {
+
+using lists::CsvLine;
+using lists::RowRecord;
+using lists::StoreCellText;
+using lists::TrimCell;
+
+constexpr int kTone5OwnIds = 16;
+constexpr int kTone2Decode = 17;
+constexpr int kDtmfOwnIds = 18;
+
+// Kinds 5 and 15: column ids 1 to 9 under texts 10501 to 10509.
+constexpr lists::ContactHeaderTexts kContactHeaderTexts = {10501, 10502, 10503, 10504, 10505,
+                                                           10506, 10507, 10508, 10509};
+
+void PrepareContactTextsB(int) { lists::PrepareContactTexts(kContactHeaderTexts); }
+
+// The three decode responses of a kind (0, 1, 2) as language texts, encoded per file.
+class ResponseTexts {
+ public:
+  void Prepare(const std::array<int, 3>& ids, const char* section) {
+    read_.Clear();
+    for (size_t v = 0; v < texts_.size(); ++v) {
+      texts_[v] = lists::AnsiLangText(ids[v], section);
+      if (v > 0) read_.Add(texts_[v], static_cast<int16_t>(v));
+    }
+  }
+  // 1 and 2 their own texts; any other value the text of 0.
+  QByteArrayView Cell(int32_t value) const {
+    return texts_[value == 1 || value == 2 ? static_cast<size_t>(value) : 0];
+  }
+  // The texts of 1 and 2 give 1 and 2; any other text 0.
+  int16_t Value(QByteArrayView cell) const { return read_.Find(cell, 0); }
+
+ private:
+  std::array<QByteArray, 3> texts_;
+  lists::CellTexts read_;
+};
+
+// The responses of kinds 16 to 18, by kind - 16.
+ResponseTexts& Responses(int kind) {
+  static std::array<ResponseTexts, 3> responses;
+  return responses[static_cast<size_t>(kind - kTone5OwnIds)];
+}
+
+// The response column of each kind.
+constexpr int16_t kTone5Response = 3;
+constexpr int16_t kTone2Response = 3;
+constexpr int16_t kDtmfResponse = 2;
+// The standard column of kind 16.
+constexpr int16_t kTone5Standard = 2;
+
+// An own-ID code cell. A number is rounded to a whole number and written with
+// at least three digits, cut to the field; the entry is then in use. Any other
+// cell, and a number whose rounded value is negative (a "-" in a code stops
+// every later radio write), leaves the code as it was and the entry out of
+// use. False for a number beyond 32 bits.
+template <size_t N>
+bool StoreOwnIdCode(QByteArrayView cell, char (&code)[N], int16_t& valid) {
+  const lists::WholeCell number = lists::ReadInt32Cell(cell);
+  if (number.numeric && !number.fits) return false;
+  if (!number.numeric || number.value < 0) {
+    valid = 0;
+    return true;
+  }
+  StoreCellText(code, QByteArray::number(number.value).rightJustified(3, '0'), false);
+  valid = 1;
+  return true;
+}
+
+// Kind 16: 1 code, 2 standard, 3 decode response, 4 tone length, 5 name.
+constexpr int16_t kToneLongDefault = 70;
+
+// The standard's cell: 1 to 14 their names, any other value that of 0.
+QByteArrayView StandardCell(int32_t standard) {
+  const size_t i = standard >= 1 && standard <= 14 ? static_cast<size_t>(standard) : 0;
+  const std::string_view name = model::kFiveToneStandardNames[i];
+  return QByteArrayView(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The names of 1 to 14 give 1 to 14; any other text, the name of 0 included, 0.
+int16_t StandardOfCell(QByteArrayView cell) {
+  for (int16_t standard = 1; standard <= 14; ++standard)
+    if (cell == StandardCell(standard)) return standard;
+  return 0;
+}
+
+void PrepareTone5OwnIds(int kind) {
+  lists::KindHeader(kind).Prepare({30820, 30821, 30822, 30823, 30824, 30825});
+  Responses(kind).Prepare({60057, 60058, 60059}, "OPTION");
+}
+
+bool Tone5OwnIdRow(int kind, int32_t row, CsvLine& line) {
+  const model::Tone5OwnIdEntry* entry = RowRecord(model::Working().Tone5OwnIds, row);
+  if (!entry || entry->Valid <= 0) return false;
+  line.AddBytes(lists::FieldCell(entry->Code));
+  line.AddBytes(StandardCell(entry->ToneSet));
+  line.AddBytes(Responses(kind).Cell(entry->UncodeAck));
+  line.AddNumber(entry->ToneLong);
+  line.AddBytes(lists::FieldCell(entry->Name));
+  return true;
+}
+
+bool ImportTone5OwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayView raw) {
+  model::Tone5OwnIdEntry* entry = RowRecord(StagingB().Tone5OwnIds, row);
+  if (!entry) return false;
+  const QByteArrayView cell = TrimCell(raw);
+  switch (columnId) {
+    case 1:
+      return StoreOwnIdCode(cell, entry->Code, entry->Valid);
+    case kTone5Standard:
+      entry->ToneSet = StandardOfCell(cell);
+      break;
+    case kTone5Response:
+      entry->UncodeAck = Responses(kind).Value(cell);
+      break;
+    case 4: {
+      // Any length of 16 bits, as read.
+      const lists::WholeCell ms = lists::ReadInt16Cell(cell);
+      if (ms.numeric && !ms.fits) return false;
+      entry->ToneLong = ms.numeric ? static_cast<int16_t>(ms.value) : kToneLongDefault;
+      break;
+    }
+    case 5:
+      StoreCellText(entry->Name, cell, false);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+// Kind 17: 1 first tone, 2 second tone, 3 decode response, 4 name; rows 1 to
+// 16 are entries 0 to 15.
+void PrepareTone2Decode(int kind) {
+  lists::KindHeader(kind).Prepare({60053, 60054, 60055, 60050, 60304}, "OPTION");
+  Responses(kind).Prepare({60057, 60058, 60059}, "OPTION");
+}
+
+bool Tone2DecodeRow(int kind, int32_t row, CsvLine& line) {
+  const model::Tone2DecodeData* entry = RowRecord(model::Working().Tone2Decode, row);
+  if (!entry || entry->Valid <= 0) return false;
+  line.AddText(platform::FormatNumber(entry->FirstTone, u"#0.0"));
+  line.AddText(platform::FormatNumber(entry->SecondTone, u"#0.0"));
+  line.AddBytes(Responses(kind).Cell(entry->Decode_ACK));
+  line.AddBytes(lists::FieldCell(entry->ToneShow));
+  return true;
+}
+
+// A tone the data file and the radio can hold: tenths of a hertz in 16 bits.
+// The tones are taken without limits otherwise, but one beyond that would
+// make every later save and radio write of the data fail.
+bool ToneFits(double hz) {
+  if (!std::isfinite(hz)) return false;
+  const int64_t tenths = platform::RoundHalfEven(hz * 10.0);
+  return tenths >= 0 && tenths <= UINT16_MAX;
+}
+
+bool ImportTone2DecodeCell(int kind, int32_t row, int16_t columnId, QByteArrayView raw) {
+  model::Tone2DecodeData* entry = RowRecord(StagingB().Tone2Decode, row);
+  if (!entry) return false;
+  const QByteArrayView cell = TrimCell(raw);
+  switch (columnId) {
+    case 1:
+    case 2: {
+      const std::optional<double> hz = lists::CellNumber(cell);
+      if (hz && !ToneFits(*hz)) return false;
+      if (columnId == 2) {
+        entry->SecondTone = hz.value_or(0.0);
+        break;
+      }
+      // The first tone makes the entry; without a number it stays out of use.
+      if (hz) entry->FirstTone = *hz;
+      entry->Valid = hz ? 1 : 0;
+      break;
+    }
+    case kTone2Response:
+      entry->Decode_ACK = static_cast<uint8_t>(Responses(kind).Value(cell));
+      break;
+    case 4:
+      StoreCellText(entry->ToneShow, cell, false);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+// Kind 18: 1 code, 2 decode response, 3 name.
+void PrepareDtmfOwnIds(int kind) {
+  lists::KindHeader(kind).Prepare({30710, 30711, 30712, 30713});
+  Responses(kind).Prepare({1650, 1651, 1653}, "OTHER");
+}
+
+bool DtmfOwnIdRow(int kind, int32_t row, CsvLine& line) {
+  const model::DTMFOwnIdEntry* entry = RowRecord(model::Working().DTMFOwnIds, row);
+  if (!entry || entry->Valid <= 0) return false;
+  line.AddBytes(lists::FieldCell(entry->Code));
+  line.AddBytes(Responses(kind).Cell(entry->UncodeAck));
+  line.AddBytes(lists::FieldCell(entry->Name));
+  return true;
+}
+
+bool ImportDtmfOwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayView raw) {
+  model::DTMFOwnIdEntry* entry = RowRecord(StagingB().DTMFOwnIds, row);
+  if (!entry) return false;
+  const QByteArrayView cell = TrimCell(raw);
+  switch (columnId) {
+    case 1:
+      return StoreOwnIdCode(cell, entry->Code, entry->Valid);
+    case kDtmfResponse:
+      entry->UncodeAck = Responses(kind).Value(cell);
+      break;
+    case 3:
+      StoreCellText(entry->Name, cell, false);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+// The enumerated cells of kinds 16 to 18: the standard and the responses.
+QString EnumTextB(int kind, int16_t columnId, int32_t value, int32_t) {
+  if (kind == kTone5OwnIds && columnId == kTone5Standard)
+    return lists::CellText(StandardCell(value));
+  const int16_t response = kind == kDtmfOwnIds ? kDtmfResponse : kTone5Response;
+  if (kind < kTone5OwnIds || kind > kDtmfOwnIds || columnId != response) return {};
+  return lists::CellText(Responses(kind).Cell(value));
+}
+
+lists::CsvKindOps WithEnumTexts(lists::CsvKindOps ops) {
+  ops.CsvEnumText = &EnumTextB;
+  return ops;
+}
+
+}  // namespace
+
+lists::CsvKindOps ContactCsvOpsB() { return lists::ContactCsvOps(&PrepareContactTextsB); }
+
+lists::CsvKindOps Tone5OwnIdCsvOps() {
+  return WithEnumTexts(
+      lists::FixedHeaderOps(&PrepareTone5OwnIds, &ImportTone5OwnIdCell, &Tone5OwnIdRow));
+}
+
+lists::CsvKindOps Tone2DecodeCsvOps() {
+  return WithEnumTexts(
+      lists::FixedHeaderOps(&PrepareTone2Decode, &ImportTone2DecodeCell, &Tone2DecodeRow));
+}
+
+lists::CsvKindOps DtmfOwnIdCsvOps() {
+  return WithEnumTexts(
+      lists::FixedHeaderOps(&PrepareDtmfOwnIds, &ImportDtmfOwnIdCell, &DtmfOwnIdRow));
+}
+
+}  // namespace editionb

@@ -1,0 +1,30 @@
+#pragma once
+
+// Brenlow's columns of the list kinds beside its channel lists where they
+// differ from edition A's: the digital contacts and the DMR ID list (kinds 5
+// and 15) under edition B's header texts, and the three lists edition B adds:
+// the 5-tone own IDs (16), the 2-tone decode entries (17) and the DTMF own
+// IDs (18). The other kinds keep edition A's columns.
+
+#include "lists/csv_kind_table.h"
+
+namespace editionb {
+
+// Kinds 5 and 15: edition A's columns, headed by texts 10501 to 10509 for
+// column ids 1 to 9 (the fixed English headers of ids 1 to 7 still written
+// and read).
+lists::CsvKindOps ContactCsvOpsB();
+
+// Kind 16: row number, code, standard, decode response, tone length, name.
+// The code cell is a number written with at least three digits ("5" gives
+// "005"), cut to 7; the standards are named by the fixed names "ZVEI1" to
+// "EIA", any other value written "ZVEI1".
+lists::CsvKindOps Tone5OwnIdCsvOps();
+// Kind 17: row number, first tone, second tone, decode response, name; the
+// tones as read, one decimal written.
+lists::CsvKindOps Tone2DecodeCsvOps();
+// Kind 18: row number, code, decode response, name; the code written with at
+// least three digits and cut to 3.
+lists::CsvKindOps DtmfOwnIdCsvOps();
+
+}  // namespace editionb
