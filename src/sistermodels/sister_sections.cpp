@@ -25,15 +25,6 @@ namespace {
 template <typename Image>
 constexpr bool kIsCorvel = std::is_same_v<Image, CorvelImage>;
 
-// A table's rows to ID := index + 1 and Valid := 0; nothing else.
-template <typename Table>
-void ResetIdAndValid(Table& table) {
-  for (int i = 0; i < static_cast<int>(table.size()); ++i) {
-    table[i].ID = static_cast<int16_t>(i + 1);
-    table[i].Valid = 0;
-  }
-}
-
 // A packed contact stream: its length, the table's reset, the records.
 void ReadContactStream(FileData& p, std::span<model::ContactData> table) {
   const int32_t length = p.FileGetLong(3);
