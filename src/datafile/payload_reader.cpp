@@ -58,7 +58,6 @@ void FitReadPayload(model::DataSet& set) {
   }
 }
 
-
 constexpr ReaderSection kSections[] = {
     {"Header", &ReadHeaderSection},
     {"ContactsPacked", &ReadContactsPackedSection},
@@ -167,13 +166,20 @@ void Read5ToneSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
 }
 
 void Read5ToneAfterOwnCode(FileData& p, model::DataSet& set, PayloadReadState& s) {
-  model::Tone5Data& t = set.Header.Tone5;
-  GetPayloadFields(p, &t, payload_runs::Tone5Tail(), s.version);
+  Read5ToneDecodeCodes(p, set.Header.Tone5, s.version);
+  Read5ToneEncodeCodes(p, set.Header.Tone5, s.version);
+}
+
+void Read5ToneDecodeCodes(FileData& p, model::Tone5Data& t, const PayloadVersion& v) {
+  GetPayloadFields(p, &t, payload_runs::Tone5Tail(), v);
   ReadSparse(
-      p, Form::B, Form::B, 1, 16, [&set] { Default5ToneDecodes(set); },
+      p, Form::B, Form::B, 1, 16, [&t] { Default5ToneDecodes(t.InfoCode); },
       [&](int index) {
-        GetPayloadFields(p, &t.InfoCode[index - 1], payload_runs::Tone5InfoCodeEntry(), s.version);
+        GetPayloadFields(p, &t.InfoCode[index - 1], payload_runs::Tone5InfoCodeEntry(), v);
       });
+}
+
+void Read5ToneEncodeCodes(FileData& p, model::Tone5Data& t, const PayloadVersion& v) {
   GetOptional5Tone(p, t.InfoStart);
   GetOptional5Tone(p, t.InfoEnd);
   ReadSparse(
@@ -181,30 +187,34 @@ void Read5ToneAfterOwnCode(FileData& p, model::DataSet& set, PayloadReadState& s
       [&](int index) {
         model::Tone5Entry& e = t.Info[index - 1];
         e.Valid = 1;
-        GetPayloadFields(p, &e, payload_runs::Tone5InfoEntry(), s.version);
+        GetPayloadFields(p, &e, payload_runs::Tone5InfoEntry(), v);
       });
 }
 
 void ReadDtmfSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
-  model::DTMFData& d = set.Header.DTMF;
+  ReadDtmfCodes(p, set.Header.DTMF, s.version);
+}
+
+void ReadDtmfCodes(FileData& p, model::DTMFData& d, const PayloadVersion& v) {
   ReadSparse(
       p, Form::B, Form::B, 0, 15,
       [&d] {
         for (model::DTMFCodeEntry& e : d.EncInfo) e.Length = 0;  // Code keeps its digits
       },
-      [&](int index) {
-        GetPayloadFields(p, &d.EncInfo[index], payload_runs::DtmfCodeEntry(), s.version);
-      });
+      [&](int index) { GetPayloadFields(p, &d.EncInfo[index], payload_runs::DtmfCodeEntry(), v); });
   GetOptionalDtmf(p, d.EncStart);
   GetOptionalDtmf(p, d.EncEnd);
   GetOptionalDtmf(p, d.Kill);
   GetOptionalDtmf(p, d.Stun);
-  GetPayloadFields(p, &d, payload_runs::DtmfTail(), s.version);
+  GetPayloadFields(p, &d, payload_runs::DtmfTail(), v);
 }
 
 void Read2ToneSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
-  model::Tone2Data& t = set.Header.Tone2;
-  GetPayloadFields(p, &t, payload_runs::Tone2Head(), s.version);
+  Read2ToneCodes(p, set.Header.Tone2, s.version);
+}
+
+void Read2ToneCodes(FileData& p, model::Tone2Data& t, const PayloadVersion& v) {
+  GetPayloadFields(p, &t, payload_runs::Tone2Head(), v);
   ReadSparse(
       p, Form::B, Form::B, 1, 24,
       [&t] {
@@ -220,7 +230,7 @@ void Read2ToneSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
       [&](int index) {
         model::Tone2Entry& e = t.Inf[index - 1];
         e.Valid = 1;
-        GetPayloadFields(p, &e, payload_runs::Tone2Entry(), s.version);
+        GetPayloadFields(p, &e, payload_runs::Tone2Entry(), v);
       });
 }
 
@@ -233,7 +243,10 @@ void ReadAlertSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
 }
 
 void ReadOneKeySection(FileData& p, model::DataSet& set, PayloadReadState& s) {
-  model::OneKeyData& k = set.Header.OneKey;
+  ReadOneKeys(p, set.Header.OneKey, s.version);
+}
+
+void ReadOneKeys(FileData& p, model::OneKeyData& k, const PayloadVersion& v) {
   for (model::QuickCallEntry& q : k.Q_Call) {
     q.Kind = p.FileGetByte();
     if (q.Kind > 0) q.Call_ID = p.FileGetInteger(2);  // else Call_ID keeps its value
@@ -251,13 +264,11 @@ void ReadOneKeySection(FileData& p, model::DataSet& set, PayloadReadState& s) {
       [&](int index) {
         model::StatusMessageEntry& e = k.S_Content[index];
         e.Valid = 1;
-        GetPayloadFields(p, &e, payload_runs::StatusMessageEntry(), s.version);
+        GetPayloadFields(p, &e, payload_runs::StatusMessageEntry(), v);
       });
   ReadSparse(
-      p, Form::B, Form::B, 0, 17, [&set] { DefaultOneKeys(set); },
-      [&](int index) {
-        GetPayloadFields(p, &k.OneKeys[index], payload_runs::OneKeyEntry(), s.version);
-      });
+      p, Form::B, Form::B, 0, 17, [&k] { DefaultOneKeys(k.OneKeys); },
+      [&](int index) { GetPayloadFields(p, &k.OneKeys[index], payload_runs::OneKeyEntry(), v); });
 }
 
 void ReadChannelSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
@@ -293,11 +304,15 @@ void ReadPersonSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
 }
 
 void ReadZonesSection(FileData& p, model::DataSet& set, PayloadReadState&) {
+  ReadZones(p, set.Zones);
+}
+
+void ReadZones(FileData& p, std::span<model::ZoneData, model::kZoneCount> zones) {
   ReadSparse(
       p, Form::B, Form::B, 0, model::kZoneCount - 1,
-      [&set] { model::ResetEachRecord(set.Zones, model::ResetZoneRecord); },
+      [&zones] { model::ResetEachRecord(zones, model::ResetZoneRecord); },
       [&](int index) {
-        model::ZoneData& z = set.Zones[index];
+        model::ZoneData& z = zones[index];
         z.Valid = 1;
         z.CHs = static_cast<int16_t>(GetMemberCount(p, model::kZoneMemberCount));
         for (int i = 0; i < z.CHs; ++i) z.CH_Index[i] = p.FileGetInteger(2);
@@ -308,13 +323,18 @@ void ReadZonesSection(FileData& p, model::DataSet& set, PayloadReadState&) {
 }
 
 void ReadScansSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  ReadScanLists(p, set.ScanLists, s.version);
+}
+
+void ReadScanLists(FileData& p, std::span<model::ScanData, model::kScanListCount> lists,
+                   const PayloadVersion& v) {
   ReadSparse(
       p, Form::B, Form::B, 0, model::kScanListCount - 1,
-      [&set] { model::ResetEachRecord(set.ScanLists, model::ResetScanRecord); },
+      [&lists] { model::ResetEachRecord(lists, model::ResetScanRecord); },
       [&](int index) {
-        model::ScanData& l = set.ScanLists[index];
+        model::ScanData& l = lists[index];
         l.Valid = 1;
-        GetPayloadFields(p, &l, payload_runs::ScanListHead(), s.version);
+        GetPayloadFields(p, &l, payload_runs::ScanListHead(), v);
         l.CHs = static_cast<int16_t>(GetMemberCount(p, model::kScanMemberCount));
         for (int i = 0; i < l.CHs; ++i) {
           l.Zone_Index[i] = p.FileGetByte();
@@ -372,6 +392,10 @@ void ReadRxContactsSection(FileData& p, model::DataSet& set, PayloadReadState&) 
 
 void ReadMyFriendSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
   if (!s.version.Has(kAddedMyFriend)) return;
+  ReadFriendMarks(p, set.RX_Contacts);
+}
+
+void ReadFriendMarks(FileData& p, std::span<model::ContactData, model::kDmrIdCount> dmrIds) {
   const int32_t count = p.FileGetLong(2);
   for (int32_t k = 0; k < count && !p.Failed(); ++k) {
     const int32_t index = p.FileGetLong(3);
@@ -381,7 +405,7 @@ void ReadMyFriendSection(FileData& p, model::DataSet& set, PayloadReadState& s) 
           QStringLiteral("friend index %1 outside 0 to %2").arg(index).arg(model::kDmrIdCount - 1));
       return;
     }
-    set.RX_Contacts[index].MyFriend = 1;  // whatever the entry's use and call type
+    dmrIds[index].MyFriend = 1;  // whatever the entry's use and call type
   }
 }
 
@@ -403,27 +427,36 @@ void ReadPreSMSsSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
 }
 
 void ReadFMDadasSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  ReadFmChannels(p, set.FmChannels, s.version);
+}
+
+void ReadFmChannels(FileData& p, std::span<model::FMData, model::kFmCount> channels,
+                    const PayloadVersion& v) {
   ReadSparse(
       p, Form::B, Form::B, 0, model::kFmCount - 1,
-      [&set] {
+      [&channels] {
         for (int i = 0; i < model::kFmCount; ++i) {
-          set.FmChannels[i].ID = static_cast<int16_t>(i + 1);
-          set.FmChannels[i].Valid = 0;
-          set.FmChannels[i].Scan = 0;
+          channels[i].ID = static_cast<int16_t>(i + 1);
+          channels[i].Valid = 0;
+          channels[i].Scan = 0;
         }
       },
       [&](int index) {
-        set.FmChannels[index].Valid = 1;
-        GetPayloadFields(p, &set.FmChannels[index], payload_runs::FmEntry(), s.version);
+        channels[index].Valid = 1;
+        GetPayloadFields(p, &channels[index], payload_runs::FmEntry(), v);
       });
 }
 
 void ReadGCallListSection(FileData& p, model::DataSet& set, PayloadReadState&) {
+  ReadGroupLists(p, set.GroupLists);
+}
+
+void ReadGroupLists(FileData& p, std::span<model::GCallData, model::kGroupListCount> lists) {
   ReadSparse(
       p, Form::B, Form::B, 0, model::kGroupListCount - 1,
-      [&set] { model::ResetEachRecord(set.GroupLists, model::ResetGroupListRecord); },
+      [&lists] { model::ResetEachRecord(lists, model::ResetGroupListRecord); },
       [&](int index) {
-        model::GCallData& g = set.GroupLists[index];
+        model::GCallData& g = lists[index];
         g.Valid = 1;
         p.File_Get_Byte_Data_Str(g.G_Name, 0, 35);
         g.G_Count = static_cast<int16_t>(GetMemberCount(p, model::kGroupMemberCount));
@@ -432,12 +465,14 @@ void ReadGCallListSection(FileData& p, model::DataSet& set, PayloadReadState&) {
 }
 
 void ReadEmgCodesSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  ReadEncryptionKeys(p, set.EncryptionKeys, s.version);
+}
+
+void ReadEncryptionKeys(FileData& p, std::span<model::EMGCodeData, model::kEncryptionKeyCount> keys,
+                        const PayloadVersion& v) {
   ReadSparse(
-      p, Form::B, Form::B, 0, model::kEncryptionKeyCount - 1, [&set] { DefaultEmgCodes(set); },
-      [&](int index) {
-        GetPayloadFields(p, &set.EncryptionKeys[index], payload_runs::EncryptionKeyEntry(),
-                         s.version);
-      });
+      p, Form::B, Form::B, 0, model::kEncryptionKeyCount - 1, [&keys] { DefaultEmgCodes(keys); },
+      [&](int index) { GetPayloadFields(p, &keys[index], payload_runs::EncryptionKeyEntry(), v); });
 }
 
 void ReadAutoRepFreqsSection(FileData& p, model::DataSet& set, PayloadReadState&) {
@@ -455,19 +490,28 @@ void ReadAutoRepFreqsSection(FileData& p, model::DataSet& set, PayloadReadState&
 }
 
 void ReadTone2DecodesSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
+  ReadTone2Decodes(p, set.Tone2Decode, s.version);
+}
+
+void ReadTone2Decodes(FileData& p,
+                      std::span<model::Tone2DecodeData, model::kTone2DecodeCount> decodes,
+                      const PayloadVersion& v) {
   ReadSparse(
       p, Form::B, Form::B, 0, model::kTone2DecodeCount - 1,
-      [&set] { model::ResetEachRecord(set.Tone2Decode, model::ResetTone2Decode); },
+      [&decodes] { model::ResetEachRecord(decodes, model::ResetTone2Decode); },
       [&](int index) {
-        set.Tone2Decode[index].Valid = 1;
-        GetPayloadFields(p, &set.Tone2Decode[index], payload_runs::Tone2DecodeEntry(), s.version);
+        decodes[index].Valid = 1;
+        GetPayloadFields(p, &decodes[index], payload_runs::Tone2DecodeEntry(), v);
       });
 }
 
 void ReadToneTipSection(FileData& p, model::DataSet& set, PayloadReadState& s) {
-  for (auto* group : {&set.ToneTip.S, &set.ToneTip.E, &set.ToneTip.O})
-    for (model::ToneTipEntry& e : *group)
-      GetPayloadFields(p, &e, payload_runs::ToneTipEntry(), s.version);
+  ReadToneTips(p, set.ToneTip, s.version);
+}
+
+void ReadToneTips(FileData& p, model::ToneTipData& tips, const PayloadVersion& v) {
+  for (auto* group : {&tips.S, &tips.E, &tips.O})
+    for (model::ToneTipEntry& e : *group) GetPayloadFields(p, &e, payload_runs::ToneTipEntry(), v);
 }
 
 void ReadGpsExampleTextSection(FileData& p, model::DataSet& set, PayloadReadState&) {

@@ -104,4 +104,31 @@ void ReadOptionSecondSection(FileData& p, model::DataSet& set, PayloadReadState&
 void ReadAprsSection(FileData& p, model::DataSet& set, PayloadReadState& s);
 void ReadPowerOnChannelSection(FileData& p, model::DataSet& set, PayloadReadState& s);
 
+// The tables and settings groups of the sections above, read into any target:
+// the sections read into the data set through them, and the sister-model
+// readers into their own images. Each reads at the payload's cursor, resets
+// its table as its section does and records a failure in the payload.
+// 5-tone: the settings after the own code and the decode codes (1 to 16).
+void Read5ToneDecodeCodes(FileData& p, model::Tone5Data& t, const PayloadVersion& v);
+// 5-tone: the start and end codes and the encode codes (1 to 100).
+void Read5ToneEncodeCodes(FileData& p, model::Tone5Data& t, const PayloadVersion& v);
+void ReadDtmfCodes(FileData& p, model::DTMFData& d, const PayloadVersion& v);
+void Read2ToneCodes(FileData& p, model::Tone2Data& t, const PayloadVersion& v);
+// The quick calls, status messages and one-touch keys.
+void ReadOneKeys(FileData& p, model::OneKeyData& k, const PayloadVersion& v);
+void ReadZones(FileData& p, std::span<model::ZoneData, model::kZoneCount> zones);
+void ReadScanLists(FileData& p, std::span<model::ScanData, model::kScanListCount> lists,
+                   const PayloadVersion& v);
+// The friend list: its count, then each marked DMR ID entry's index.
+void ReadFriendMarks(FileData& p, std::span<model::ContactData, model::kDmrIdCount> dmrIds);
+void ReadFmChannels(FileData& p, std::span<model::FMData, model::kFmCount> channels,
+                    const PayloadVersion& v);
+void ReadGroupLists(FileData& p, std::span<model::GCallData, model::kGroupListCount> lists);
+void ReadEncryptionKeys(FileData& p, std::span<model::EMGCodeData, model::kEncryptionKeyCount> keys,
+                        const PayloadVersion& v);
+void ReadTone2Decodes(FileData& p,
+                      std::span<model::Tone2DecodeData, model::kTone2DecodeCount> decodes,
+                      const PayloadVersion& v);
+void ReadToneTips(FileData& p, model::ToneTipData& tips, const PayloadVersion& v);
+
 }  // namespace datafile

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "model/model_globals.h"
+#include "model/band.h"
 
 namespace sistermodels {
 
@@ -12,24 +12,19 @@ CorvelImage& SharedCorvelImage() {
 }
 
 QString CorvelBandText(int16_t code) {
-  static constexpr const char* kTexts[] = {
-      model::kDefaultBandText,
-      "UHF{400 - 480 MHz} VHF{144 - 146 MHz}",
-      "UHF{430 - 440 MHz} VHF{136 - 174 MHz}",
-      "UHF{430 - 440 MHz} VHF{144 - 146 MHz}",
-      "UHF{440 - 480 MHz} VHF{136 - 174 MHz}",
-      "UHF{440 - 480 MHz} VHF{144 - 146 MHz}",
-      "UHF{446 - 447 MHz} VHF{136 - 174 MHz}",
-      "UHF{446 - 447 MHz} VHF{144 - 146 MHz}",
-      "UHF{400 - 470 MHz} VHF{136 - 174 MHz}",
-      "UHF{430 - 432 MHz} VHF{144 - 146 MHz}",
-      "UHF{Rx(400 - 480 MHz) Tx(430 - 450 MHz)} VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}",
+  // Codes 0 to 10 are this model's band texts (code 0, for which Corvel has no
+  // text of its own, gives this model's default band); 11 to 13 are Corvel's.
+  constexpr int kFirstOwnCode = 11;
+  static constexpr const char* kOwnTexts[] = {
       "UHF{400 - 520 MHz} VHF{136 - 174 MHz}",
       "UHF{400 - 490 MHz} VHF{136 - 174 MHz}",
       "UHF{403 - 470 MHz} VHF{136 - 174 MHz}",
   };
-  if (code < 0 || code >= static_cast<int>(std::size(kTexts))) return {};
-  return QLatin1String(kTexts[code]);
+  if (code < 0) return {};
+  if (code < kFirstOwnCode) return model::GetBandText(code);
+  const int own = code - kFirstOwnCode;
+  if (own >= static_cast<int>(std::size(kOwnTexts))) return {};
+  return QLatin1String(kOwnTexts[own]);
 }
 
 }  // namespace sistermodels

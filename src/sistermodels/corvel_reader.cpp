@@ -18,36 +18,12 @@ namespace {
 
 using Image = CorvelImage;
 
-constexpr SisterSection<Image> kSections[] = {
-    {"Header", &ReadHeaderSection<Image>},
-    {"ContactsPacked", &ReadContactsPackedSection},
-    {"5Tone", &Read5ToneSection<Image>},
-    {"5Tone codes", &Read5ToneCodesSection<Image>},
-    {"DTMF and 2Tone", &ReadDtmf2ToneSection<Image>},
-    {"Option", &ReadOptionSection},
-    {"Alert", &ReadAlertSection<Image>},
-    {"OneKey", &ReadOneKeySection<Image>},
-    {"Channel", &ReadChannelSection},
-    {"Person", &ReadPersonSection<Image>},
-    {"Zones", &ReadZonesSection<Image>},
-    {"Scans", &ReadScansSection<Image>},
-    {"CBs", &ReadCBsSection<Image>},
-    {"Contacts", &ReadContactsSection<Image>},
-    {"RX_Contacts", &ReadRxContactsSection<Image>},
-    {"PreSMSs", &ReadPreSMSsSection<Image>},
-    {"FMDadas", &ReadFMDadasSection<Image>},
-    {"GCall_List", &ReadGCallListSection<Image>},
-    {"EMG_Codes", &ReadEmgCodesSection<Image>},
-    {"AutoRepFreqs", &ReadAutoRepFreqsSection<Image>},
-    {"Tone2_Decodes", &ReadTone2DecodesSection<Image>},
-    {"Opt_ToneTip", &ReadToneTipSection<Image>},
-    {"GpsExampleText", &ReadGpsExampleTextSection<Image>},
-    {"APRS", &ReadAprsSection<Image>},
-    {"Wander_CHs", &ReadWanderSection<Image>},
-    {"RomaZones", &ReadRomaZonesSection},
-    {"APRS digital", &ReadDigitalAprsSection},
-    {"Option second", &ReadOptionSecondSection},
-};
+constexpr auto kSections = SisterSections<Image>(
+    {{"Header", &ReadHeaderSection<Image>}, {"ContactsPacked", &ReadContactsPackedSection}},
+    &ReadOptionSection, &ReadChannelSection,
+    {{"RomaZones", &ReadRomaZonesSection},
+     {"APRS digital", &ReadDigitalAprsSection},
+     {"Option second", &ReadOptionSecondSection}});
 
 }  // namespace
 
@@ -75,12 +51,7 @@ void ReadOptionSection(FileData& p, CorvelImage& im, SisterReadState& s) {
 void ReadChannelSection(FileData& p, CorvelImage& im, SisterReadState& s) {
   datafile::ReadSparse(
       p, CountForm::L2, CountForm::I2, 0, model::kChannelCount - 1,
-      [&im] {
-        for (int i = 0; i < model::kChannelCount; ++i) {
-          im.CH[i].ID = static_cast<int16_t>(i + 1);
-          im.CH[i].Valid = 0;
-        }
-      },
+      [&im] { ResetIdAndValid(im.CH); },
       [&](int index) {
         CorvelChannel& ch = im.CH[index];
         ch.Valid = 1;

@@ -19,33 +19,9 @@ using Image = PallaxImage;
 
 // The Corvel sections without the contacts-packed flag, the roaming zones and
 // the digital APRS part; the contact list is always a packed stream.
-constexpr SisterSection<Image> kSections[] = {
-    {"Header", &ReadHeaderSection<Image>},
-    {"5Tone", &Read5ToneSection<Image>},
-    {"5Tone codes", &Read5ToneCodesSection<Image>},
-    {"DTMF and 2Tone", &ReadDtmf2ToneSection<Image>},
-    {"Option", &ReadOptionSection},
-    {"Alert", &ReadAlertSection<Image>},
-    {"OneKey", &ReadOneKeySection<Image>},
-    {"Channel", &ReadChannelSection},
-    {"Person", &ReadPersonSection<Image>},
-    {"Zones", &ReadZonesSection<Image>},
-    {"Scans", &ReadScansSection<Image>},
-    {"CBs", &ReadCBsSection<Image>},
-    {"Contacts", &ReadContactsSection<Image>},
-    {"RX_Contacts", &ReadRxContactsSection<Image>},
-    {"PreSMSs", &ReadPreSMSsSection<Image>},
-    {"FMDadas", &ReadFMDadasSection<Image>},
-    {"GCall_List", &ReadGCallListSection<Image>},
-    {"EMG_Codes", &ReadEmgCodesSection<Image>},
-    {"AutoRepFreqs", &ReadAutoRepFreqsSection<Image>},
-    {"Tone2_Decodes", &ReadTone2DecodesSection<Image>},
-    {"Opt_ToneTip", &ReadToneTipSection<Image>},
-    {"GpsExampleText", &ReadGpsExampleTextSection<Image>},
-    {"APRS", &ReadAprsSection<Image>},
-    {"Wander_CHs", &ReadWanderSection<Image>},
-    {"Option second", &ReadOptionSecondSection},
-};
+constexpr auto kSections =
+    SisterSections<Image>({{"Header", &ReadHeaderSection<Image>}}, &ReadOptionSection,
+                          &ReadChannelSection, {{"Option second", &ReadOptionSecondSection}});
 
 }  // namespace
 
@@ -68,12 +44,7 @@ void ReadOptionSection(FileData& p, PallaxImage& im, SisterReadState& s) {
 void ReadChannelSection(FileData& p, PallaxImage& im, SisterReadState& s) {
   datafile::ReadSparse(
       p, CountForm::L2, CountForm::I2, 0, model::kChannelCount - 1,
-      [&im] {
-        for (int i = 0; i < model::kChannelCount; ++i) {
-          im.CH[i].ID = static_cast<int16_t>(i + 1);
-          im.CH[i].Valid = 0;
-        }
-      },
+      [&im] { ResetIdAndValid(im.CH); },
       [&](int index) {
         PallaxChannel& ch = im.CH[index];
         ch.Valid = 1;

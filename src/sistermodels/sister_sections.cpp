@@ -9,7 +9,6 @@
 #include "datafile/payload_tables.h"
 #include "model/list_init.h"
 #include "model/record_text.h"
-#include "model/settings_init.h"
 #include "platform/notifier.h"
 #include "sistermodels/sister_fields.h"
 
@@ -25,15 +24,6 @@ namespace {
 
 template <typename Image>
 constexpr bool kIsCorvel = std::is_same_v<Image, CorvelImage>;
-
-// A table's rows to ID := index + 1 and Valid := 0; nothing else.
-template <typename Table>
-void ResetIdAndValid(Table& table) {
-  for (int i = 0; i < static_cast<int>(table.size()); ++i) {
-    table[i].ID = static_cast<int16_t>(i + 1);
-    table[i].Valid = 0;
-  }
-}
 
 // A packed contact stream: its length, the table's reset, the records.
 void ReadContactStream(FileData& p, std::span<model::ContactData> table) {
@@ -88,62 +78,18 @@ void Read5ToneSection(FileData& p, Image& im, SisterReadState& s) {
       datafile::AssignFieldText(t.UncodeTones2, sizeof t.UncodeTones2, t.UncodeTones,
                                 datafile::FieldTextLength(t.UncodeTones, sizeof t.UncodeTones));
   }
-  GetPayloadFields(p, &t, payload_runs::Tone5Tail(), s.version);
-  ReadSparse(
-      p, CountForm::B, CountForm::B, 1, 16, [&t] { datafile::Default5ToneDecodes(t.InfoCode); },
-      [&](int index) {
-        GetPayloadFields(p, &t.InfoCode[index - 1], payload_runs::Tone5InfoCodeEntry(), s.version);
-      });
+  datafile::Read5ToneDecodeCodes(p, t, s.version);
 }
 
 template <typename Image>
 void Read5ToneCodesSection(FileData& p, Image& im, SisterReadState& s) {
-  model::Tone5Data& t = im.Tone5;
-  datafile::GetOptional5Tone(p, t.InfoStart);
-  datafile::GetOptional5Tone(p, t.InfoEnd);
-  ReadSparse(
-      p, CountForm::B, CountForm::B, 1, 100,
-      [&t] { model::ResetEachRecord(t.Info, model::Reset5ToneEntry); },
-      [&](int index) {
-        model::Tone5Entry& e = t.Info[index - 1];
-        e.Valid = 1;
-        GetPayloadFields(p, &e, payload_runs::Tone5InfoEntry(), s.version);
-      });
+  datafile::Read5ToneEncodeCodes(p, im.Tone5, s.version);
 }
 
 template <typename Image>
 void ReadDtmf2ToneSection(FileData& p, Image& im, SisterReadState& s) {
-  model::DTMFData& d = im.DTMF;
-  ReadSparse(
-      p, CountForm::B, CountForm::B, 0, 15,
-      [&d] {
-        for (model::DTMFCodeEntry& e : d.EncInfo) e.Length = 0;  // Code keeps its digits
-      },
-      [&](int index) {
-        GetPayloadFields(p, &d.EncInfo[index], payload_runs::DtmfCodeEntry(), s.version);
-      });
-  for (model::DTMFCodeEntry* e : {&d.EncStart, &d.EncEnd, &d.Kill, &d.Stun})
-    datafile::GetOptionalDtmf(p, *e);
-  GetPayloadFields(p, &d, payload_runs::DtmfTail(), s.version);
-
-  model::Tone2Data& t = im.Tone2;
-  GetPayloadFields(p, &t, payload_runs::Tone2Head(), s.version);
-  ReadSparse(
-      p, CountForm::B, CountForm::B, 1, 24,
-      [&t] {
-        for (int i = 0; i < static_cast<int>(t.Inf.size()); ++i) {
-          model::Tone2Entry& e = t.Inf[i];
-          e.ID = static_cast<int16_t>(i + 1);
-          e.Valid = 0;
-          e.FirstTone = e.SecondTone = 0;
-          model::SetBlankText(e.ToneShow);
-        }
-      },
-      [&](int index) {
-        model::Tone2Entry& e = t.Inf[index - 1];
-        e.Valid = 1;
-        GetPayloadFields(p, &e, payload_runs::Tone2Entry(), s.version);
-      });
+  datafile::ReadDtmfCodes(p, im.DTMF, s.version);
+  datafile::Read2ToneCodes(p, im.Tone2, s.version);
 }
 
 template <typename Image>
@@ -153,31 +99,7 @@ void ReadAlertSection(FileData& p, Image& im, SisterReadState& s) {
 
 template <typename Image>
 void ReadOneKeySection(FileData& p, Image& im, SisterReadState& s) {
-  model::OneKeyData& k = im.OneKey;
-  for (model::QuickCallEntry& q : k.Q_Call) {
-    q.Kind = p.FileGetByte();
-    if (q.Kind != 0) q.Call_ID = p.FileGetInteger(2);  // else Call_ID keeps its value
-  }
-  ReadSparse(
-      p, CountForm::B, CountForm::B, 0, 31,
-      [&k] {
-        for (int i = 0; i < static_cast<int>(k.S_Content.size()); ++i) {
-          model::StatusMessageEntry& e = k.S_Content[i];
-          e.Valid = 0;
-          e.ID = static_cast<int16_t>(i + 1);
-          model::SetBlankText(e.Content);
-        }
-      },
-      [&](int index) {
-        model::StatusMessageEntry& e = k.S_Content[index];
-        e.Valid = 1;
-        GetPayloadFields(p, &e, payload_runs::StatusMessageEntry(), s.version);
-      });
-  ReadSparse(
-      p, CountForm::B, CountForm::B, 0, 17, [&k] { datafile::DefaultOneKeys(k.OneKeys); },
-      [&](int index) {
-        GetPayloadFields(p, &k.OneKeys[index], payload_runs::OneKeyEntry(), s.version);
-      });
+  datafile::ReadOneKeys(p, im.OneKey, s.version);
 }
 
 template <typename Image>
@@ -195,35 +117,12 @@ void ReadPersonSection(FileData& p, Image& im, SisterReadState& s) {
 
 template <typename Image>
 void ReadZonesSection(FileData& p, Image& im, SisterReadState&) {
-  ReadSparse(
-      p, CountForm::B, CountForm::B, 0, model::kZoneCount - 1,
-      [&im] { model::ResetEachRecord(im.Zone, model::ResetZoneRecord); },
-      [&](int index) {
-        model::ZoneData& z = im.Zone[index];
-        z.Valid = 1;
-        z.CHs = static_cast<int16_t>(datafile::GetMemberCount(p, model::kZoneMemberCount));
-        for (int i = 0; i < z.CHs; ++i) z.CH_Index[i] = p.FileGetInteger(2);
-        z.CurWorkCH = p.FileGetInteger(2);
-        z.CurWorkCH_Sub = p.FileGetInteger(2);
-        p.File_Get_Byte_Data_Str(z.ZoneName, 0, 16);
-      });
+  datafile::ReadZones(p, im.Zone);
 }
 
 template <typename Image>
 void ReadScansSection(FileData& p, Image& im, SisterReadState& s) {
-  ReadSparse(
-      p, CountForm::B, CountForm::B, 0, model::kScanListCount - 1,
-      [&im] { model::ResetEachRecord(im.Scan, model::ResetScanRecord); },
-      [&](int index) {
-        model::ScanData& l = im.Scan[index];
-        l.Valid = 1;
-        GetPayloadFields(p, &l, payload_runs::ScanListHead(), s.version);
-        l.CHs = static_cast<int16_t>(datafile::GetMemberCount(p, model::kScanMemberCount));
-        for (int i = 0; i < l.CHs; ++i) {
-          l.Zone_Index[i] = p.FileGetByte();
-          l.CH_Index[i] = p.FileGetInteger(2);
-        }
-      });
+  datafile::ReadScanLists(p, im.Scan, s.version);
 }
 
 template <typename Image>
@@ -264,17 +163,7 @@ void ReadRxContactsSection(FileData& p, Image& im, SisterReadState& s) {
   if (p.Failed()) return;
   for (model::ContactData& c : im.RX_Contact) c.MyFriend = 0;
   if (!s.Above(1235)) return;
-  const int32_t count = p.FileGetLong(2);
-  for (int32_t k = 0; k < count && !p.Failed(); ++k) {
-    const int32_t index = p.FileGetLong(3);
-    if (p.Failed()) return;
-    if (index < 0 || index >= model::kDmrIdCount) {
-      p.Fail(
-          QStringLiteral("friend index %1 outside 0 to %2").arg(index).arg(model::kDmrIdCount - 1));
-      return;
-    }
-    im.RX_Contact[index].MyFriend = 1;
-  }
+  datafile::ReadFriendMarks(p, im.RX_Contact);
 }
 
 template <typename Image>
@@ -290,40 +179,17 @@ void ReadPreSMSsSection(FileData& p, Image& im, SisterReadState& s) {
 
 template <typename Image>
 void ReadFMDadasSection(FileData& p, Image& im, SisterReadState& s) {
-  ReadSparse(
-      p, CountForm::B, CountForm::B, 0, model::kFmCount - 1,
-      [&im] {
-        ResetIdAndValid(im.FM);
-        for (model::FMData& f : im.FM) f.Scan = 0;
-      },
-      [&](int index) {
-        im.FM[index].Valid = 1;
-        GetPayloadFields(p, &im.FM[index], payload_runs::FmEntry(), s.version);
-      });
+  datafile::ReadFmChannels(p, im.FM, s.version);
 }
 
 template <typename Image>
 void ReadGCallListSection(FileData& p, Image& im, SisterReadState&) {
-  ReadSparse(
-      p, CountForm::B, CountForm::B, 0, model::kGroupListCount - 1,
-      [&im] { model::ResetEachRecord(im.GCall, model::ResetGroupListRecord); },
-      [&](int index) {
-        model::GCallData& g = im.GCall[index];
-        g.Valid = 1;
-        p.File_Get_Byte_Data_Str(g.G_Name, 0, 35);
-        g.G_Count = static_cast<int16_t>(datafile::GetMemberCount(p, model::kGroupMemberCount));
-        for (int i = 0; i < g.G_Count; ++i) g.ContactID[i] = p.FileGetLong(2);
-      });
+  datafile::ReadGroupLists(p, im.GCall);
 }
 
 template <typename Image>
 void ReadEmgCodesSection(FileData& p, Image& im, SisterReadState& s) {
-  ReadSparse(
-      p, CountForm::B, CountForm::B, 0, model::kEncryptionKeyCount - 1,
-      [&im] { datafile::DefaultEmgCodes(im.EMG_Code); },
-      [&](int index) {
-        GetPayloadFields(p, &im.EMG_Code[index], payload_runs::EncryptionKeyEntry(), s.version);
-      });
+  datafile::ReadEncryptionKeys(p, im.EMG_Code, s.version);
 }
 
 template <typename Image>
@@ -336,20 +202,12 @@ void ReadAutoRepFreqsSection(FileData& p, Image& im, SisterReadState&) {
 
 template <typename Image>
 void ReadTone2DecodesSection(FileData& p, Image& im, SisterReadState& s) {
-  ReadSparse(
-      p, CountForm::B, CountForm::B, 0, model::kTone2DecodeCount - 1,
-      [&im] { model::ResetEachRecord(im.Tone2_Decode, model::ResetTone2Decode); },
-      [&](int index) {
-        im.Tone2_Decode[index].Valid = 1;
-        GetPayloadFields(p, &im.Tone2_Decode[index], payload_runs::Tone2DecodeEntry(), s.version);
-      });
+  datafile::ReadTone2Decodes(p, im.Tone2_Decode, s.version);
 }
 
 template <typename Image>
 void ReadToneTipSection(FileData& p, Image& im, SisterReadState& s) {
-  for (auto* group : {&im.ToneTip.S, &im.ToneTip.E, &im.ToneTip.O})
-    for (model::ToneTipEntry& e : *group)
-      GetPayloadFields(p, &e, payload_runs::ToneTipEntry(), s.version);
+  datafile::ReadToneTips(p, im.ToneTip, s.version);
 }
 
 template <typename Image>

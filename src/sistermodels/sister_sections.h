@@ -3,10 +3,15 @@
 // The section readers of the two sister payloads and the decode that runs
 // them. Each section reads at the payload's cursor into the image and records
 // a failure in the payload; the sections both payloads share are written once
-// for both images.
+// for both images, and the tables they share with this model's own payload are
+// read by the data file's table readers (datafile/payload_reader.h).
 
 #include <QString>
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
+#include <type_traits>
 
 #include "datafile/file_data.h"
 #include "datafile/payload_fields.h"
@@ -27,10 +32,22 @@ struct SisterReadState {
 };
 
 template <typename Image>
+using SisterSectionRead = void (*)(datafile::FileData&, Image&, SisterReadState&);
+
+template <typename Image>
 struct SisterSection {
   const char* name;
-  void (*read)(datafile::FileData&, Image&, SisterReadState&);
+  SisterSectionRead<Image> read;
 };
+
+// A table's rows to ID := index + 1 and Valid := 0; nothing else.
+template <typename Table>
+void ResetIdAndValid(Table& table) {
+  for (int i = 0; i < static_cast<int>(table.size()); ++i) {
+    table[i].ID = static_cast<int16_t>(i + 1);
+    table[i].Valid = 0;
+  }
+}
 
 // Decodes the payload of the version the tag names into the image: the
 // cursor to 0, the image cleared (so that nothing of an earlier import
@@ -95,5 +112,44 @@ void ReadAprsSection(datafile::FileData& p, Image& im, SisterReadState& s);
 // Transmit power, preamble and roaming channels (v > 1232).
 template <typename Image>
 void ReadWanderSection(datafile::FileData& p, Image& im, SisterReadState& s);
+
+// The sections of a payload in order: the model's head, then those from
+// "5Tone" to "Wander_CHs" that both payloads hold in the same order (with the
+// model's own option and channel readers), then the model's tail.
+template <typename Image, std::size_t Head, std::size_t Tail>
+constexpr auto SisterSections(const SisterSection<Image> (&head)[Head],
+                              SisterSectionRead<Image> option, SisterSectionRead<Image> channel,
+                              const SisterSection<Image> (&tail)[Tail]) {
+  const SisterSection<Image> shared[] = {
+      {"5Tone", &Read5ToneSection<Image>},
+      {"5Tone codes", &Read5ToneCodesSection<Image>},
+      {"DTMF and 2Tone", &ReadDtmf2ToneSection<Image>},
+      {"Option", option},
+      {"Alert", &ReadAlertSection<Image>},
+      {"OneKey", &ReadOneKeySection<Image>},
+      {"Channel", channel},
+      {"Person", &ReadPersonSection<Image>},
+      {"Zones", &ReadZonesSection<Image>},
+      {"Scans", &ReadScansSection<Image>},
+      {"CBs", &ReadCBsSection<Image>},
+      {"Contacts", &ReadContactsSection<Image>},
+      {"RX_Contacts", &ReadRxContactsSection<Image>},
+      {"PreSMSs", &ReadPreSMSsSection<Image>},
+      {"FMDadas", &ReadFMDadasSection<Image>},
+      {"GCall_List", &ReadGCallListSection<Image>},
+      {"EMG_Codes", &ReadEmgCodesSection<Image>},
+      {"AutoRepFreqs", &ReadAutoRepFreqsSection<Image>},
+      {"Tone2_Decodes", &ReadTone2DecodesSection<Image>},
+      {"Opt_ToneTip", &ReadToneTipSection<Image>},
+      {"GpsExampleText", &ReadGpsExampleTextSection<Image>},
+      {"APRS", &ReadAprsSection<Image>},
+      {"Wander_CHs", &ReadWanderSection<Image>},
+  };
+  std::array<SisterSection<Image>, Head + std::extent_v<decltype(shared)> + Tail> all{};
+  auto next = std::ranges::copy(head, all.begin()).out;
+  next = std::ranges::copy(shared, next).out;
+  std::ranges::copy(tail, next);
+  return all;
+}
 
 }  // namespace sistermodels

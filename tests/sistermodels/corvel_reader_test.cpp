@@ -465,6 +465,7 @@ TEST(SisterBandTextTest, CodesGiveTheirTexts) {
       {9, "UHF{430 - 432 MHz} VHF{144 - 146 MHz}", "UHF{430 - 432 MHz} VHF{144 - 146 MHz}"},
       {10, "UHF{Rx(400 - 480 MHz) Tx(430 - 450 MHz)} VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}",
        "UHF{Rx(400 - 480 MHz) Tx(430 - 450 MHz)} VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}"},
+      {11, "UHF{400 - 520 MHz} VHF{136 - 174 MHz}", "UHF{400 - 520 MHz} VHF{136 - 174 MHz}"},
       {12, "UHF{400 - 490 MHz} VHF{136 - 174 MHz}", "UHF{400 - 490 MHz} VHF{136 - 174 MHz}"},
       {13, "UHF{403 - 470 MHz} VHF{136 - 174 MHz}", "UHF{430 - 440 MHz} VHF{144 - 148 MHz}"},
       {14, "", ""},
