@@ -3,6 +3,11 @@
 // import set, a counted legacy file read into it, and the import set turned
 // into the standard tree (some 2.5 million nodes). Targets: under 200 ms,
 // 300 ms and 250 ms. The counters report the tree's memory.
+// Then both files opened end to end through File/Open's OpenDataFileAt:
+// container or legacy read, the import set, the tree, Brenlow's readers, the
+// own-ID mend, the data-set copies and the tidy. Target: under 800 ms for
+// the V1243 file; the process's peak memory is reported (run one benchmark
+// alone, with --benchmark_filter, to see the peak of that one).
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +26,8 @@
 #include "editionb/vendra_to_std.h"
 #include "editionb_main.h"
 #include "full_data_set.h"
+#include "model/new_data.h"
+#include "platform/notifier.h"
 #include "sistermodels/std_tree.h"
 #include "std_tree_counters.h"
 
@@ -41,8 +48,12 @@ struct FullEditionAFiles {
     built = built && datafile::BuildDcfFile(datafile::DcfDescriptionEditionA(), legacy);
     QFile file(Dcf());
     built = built && file.open(QIODevice::WriteOnly) && file.write(legacy) == legacy.size();
+    const QByteArray rdt = datafile::RdtContainer::Frame("V1243", payload.Bytes());
+    QFile versioned(Rdt());
+    built = built && versioned.open(QIODevice::WriteOnly) && versioned.write(rdt) == rdt.size();
   }
   QString Dcf() const { return dir.filePath(QStringLiteral("full.dcf")); }
+  QString Rdt() const { return dir.filePath(QStringLiteral("full.rdt")); }
   QTemporaryDir dir;
   datafile::FileData payload;
   bool built = false;
@@ -96,6 +107,31 @@ void BM_VendraDataToStandard(benchmark::State& state) {
   benchdata::TreeCounters(state, tree);
 }
 BENCHMARK(BM_VendraDataToStandard)->Unit(benchmark::kMillisecond);
+
+// One file opened through File/Open, again and again over the data it opened.
+void OpenFull(benchmark::State& state, const QString& path) {
+  if (!Files().built) state.SkipWithError("the files could not be made");
+  model::InitAllData();
+  platform::RecordingNotifier boxes;
+  platform::ScopedNotifier scope(&boxes);
+  for (auto _ : state) {
+    int16_t quiet = -1;
+    if (datafile::OpenDataFileAt(path, quiet) == 0) {
+      const std::string why = ("the open failed: " + boxes.Texts().join(u'|')).toStdString();
+      state.SkipWithError(why.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(model::Working().RX_Contacts[159999].Code);
+  }
+  state.counters["file_MiB"] = static_cast<double>(QFile(path).size()) / (1 << 20);
+  benchdata::TreeCounters(state, sistermodels::TheStdTree());
+}
+
+void BM_OpenFullVendraFile(benchmark::State& state) { OpenFull(state, Files().Rdt()); }
+BENCHMARK(BM_OpenFullVendraFile)->Unit(benchmark::kMillisecond);
+
+void BM_OpenFullVendraDcfFile(benchmark::State& state) { OpenFull(state, Files().Dcf()); }
+BENCHMARK(BM_OpenFullVendraDcfFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "editionb/read_passes_b.h"
 #include "editionb/reference_upkeep.h"
 #include "editionb/settings_image_b.h"
+#include "editionb/std_to_b.h"
 #include "image/seams.h"
 #include "model/seams.h"
 
@@ -70,6 +71,8 @@ void Install() {
   fileSeams.LoadDcfFile = &editionb::LoadDcfFile;
   fileSeams.ExportDcfFile = &editionb::ExportDcfFile;
   InstallImageConverters();
+  // The standard tree: Brenlow's readers of the sections it keeps otherwise.
+  InstallStdDispatchB();
   // The list import and export: nineteen kinds.
   InstallListImport();
 }

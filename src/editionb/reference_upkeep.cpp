@@ -19,11 +19,8 @@ int16_t ValidOwnIdIndex(const Table& table, int16_t index) {
   return first != table.end() ? static_cast<int16_t>(first - table.begin()) : int16_t{0};
 }
 
-// The two own-ID references of one channel in use.
-void CheckOwnIdRefs(model::CHData& ch) {
-  ch.DtmfOwnId = static_cast<uint8_t>(ValidDTMFOwnIdIndex(ch.DtmfOwnId));
-  ch.R5toneOwnId = static_cast<uint8_t>(Valid5ToneOwnIdIndex(ch.R5toneOwnId));
-}
+// The two own-ID references of one channel of the working set.
+void CheckOwnIdRefs(model::CHData& ch) { CheckChannelOwnIds(ch); }
 
 }  // namespace
 
@@ -47,6 +44,11 @@ int16_t ValidDTMFOwnIdIndex(int16_t index, const model::DataSet& set) {
 
 int16_t Valid5ToneOwnIdIndex(int16_t index, const model::DataSet& set) {
   return ValidOwnIdIndex(set.Tone5OwnIds, index);
+}
+
+void CheckChannelOwnIds(model::CHData& ch, const model::DataSet& set) {
+  ch.DtmfOwnId = static_cast<uint8_t>(ValidDTMFOwnIdIndex(ch.DtmfOwnId, set));
+  ch.R5toneOwnId = static_cast<uint8_t>(Valid5ToneOwnIdIndex(ch.R5toneOwnId, set));
 }
 
 void UpdateChannelScanRefs() {

@@ -28,6 +28,8 @@ QString ScanListNameByIndex(int16_t index);
 // else 0. An index outside 0 to 249 names no entry in use.
 int16_t ValidDTMFOwnIdIndex(int16_t index, const model::DataSet& set = model::Working());
 int16_t Valid5ToneOwnIdIndex(int16_t index, const model::DataSet& set = model::Working());
+// A channel's DtmfOwnId and R5toneOwnId through the two above.
+void CheckChannelOwnIds(model::CHData& ch, const model::DataSet& set = model::Working());
 
 // After scan lists were deleted, cut or pasted: in every channel in use the
 // eight positions keep, in order, those naming a scan list in use, followed

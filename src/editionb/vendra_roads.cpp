@@ -1,19 +1,11 @@
 #include "editionb/vendra_roads.h"
 
-#include "datafile/rdt_container.h"
+#include "editionb/vendra_open.h"
 
 namespace editionb {
 
-namespace {
-
-int16_t RefuseVendraFile(const QString&) { return datafile::UndoFailedLoad(true); }
-
-int16_t RefuseVendraDcfFile(int16_t) { return datafile::UndoFailedLoad(true); }
-
-}  // namespace
-
 VendraRoads& Vendra() {
-  static VendraRoads roads{&RefuseVendraFile, &RefuseVendraDcfFile};
+  static VendraRoads roads{&LoadVendraFile, &LoadVendraDcfFile};
   return roads;
 }
 

@@ -5,10 +5,8 @@
 // edition A's checks, and the legacy file whose header names edition A's
 // model. Each returns nonzero when the file's data has become the working
 // data, and 0, after one message, with the working data unchanged and the
-// file-image set equal to it again.
-//
-// Until the edition-A import is built both roads are stand-ins that refuse
-// the file with OTHER 99113.
+// file-image set equal to it again. By default the roads of vendra_open.h;
+// tests put recorders in front of them.
 
 #include <QString>
 #include <cstdint>

@@ -18,6 +18,7 @@
 #include "open_b_fixture.h"
 #include "platform/codec.h"
 #include "support/data_set_bytes.h"
+#include "support/empty_data_set.h"
 #include "support/rich_data_set.h"
 
 namespace editionbtest {
@@ -59,6 +60,17 @@ class VendraImportTest : public OpenBTest {
     platform::SetFixedText(set->Header.Model, u"VendraE", '\0');
     platform::SetFixedText(set->Header.Version, u"V102", '\0');
     return set;
+  }
+  // Edition A's header and no list record in use; the counted layout's flags
+  // as edition A's exporter sets them.
+  static std::unique_ptr<model::DataSet> EmptyEditionASet() {
+    auto s = std::make_unique<model::DataSet>();
+    testsupport::EmptyDataSet(*s);
+    platform::SetFixedText(s->Header.Model, u"VendraE", '\0');
+    platform::SetFixedText(s->Header.Version, u"V102", '\0');
+    model::OptionData& o = s->Header.Option;
+    o.DcfScanNumbering = o.DcfGroupList332 = o.DcfContactsPacked = o.DcfIdListPacked = 1;
+    return s;
   }
   static std::unique_ptr<model::DataSet> CopyOf(const model::DataSet& set) {
     return std::make_unique<model::DataSet>(set);

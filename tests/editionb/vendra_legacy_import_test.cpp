@@ -28,17 +28,6 @@ constexpr int kCountTable = 4 * datafile::kCountTableSize;
 
 class VendraLegacyTest : public editionbtest::VendraImportTest {
  protected:
-  // Edition A's header and no list record in use; the counted layout's flags
-  // as edition A's exporter sets them.
-  static std::unique_ptr<DataSet> EmptyEditionASet() {
-    auto s = std::make_unique<DataSet>();
-    testsupport::EmptyDataSet(*s);
-    platform::SetFixedText(s->Header.Model, u"VendraE", '\0');
-    platform::SetFixedText(s->Header.Version, u"V102", '\0');
-    model::OptionData& o = s->Header.Option;
-    o.DcfScanNumbering = o.DcfGroupList332 = o.DcfContactsPacked = o.DcfIdListPacked = 1;
-    return s;
-  }
   static int UsedRows(const auto& table) {
     int n = 0;
     for (const auto& r : table) n += r.Valid > 0;

@@ -20,12 +20,14 @@
 #include "datafile/payload_writer.h"
 #include "datafile/rdt_container.h"
 #include "datafile/stored_records.h"
+#include "editionb/install.h"
 #include "editionb/vendra_import_set.h"
 #include "editionb/vendra_readers.h"
 #include "editionb/vendra_to_std.h"
 #include "image/comm_data.h"
 #include "image/memory_map.h"
 #include "image/read_passes.h"
+#include "image/seams.h"
 #include "image/transfer_map.h"
 #include "image/whole_image.h"
 #include "link/boot_picture.h"
@@ -36,6 +38,8 @@
 #include "link/transfer.h"
 #include "link/transfer_hooks.h"
 #include "link/ui/picture_decode.h"
+#include "lists/csv_kind_table.h"
+#include "lists/import_merge.h"
 #include "model/band.h"
 #include "model/data_file_hooks.h"
 #include "model/data_set.h"
@@ -43,8 +47,10 @@
 #include "model/member_tidy.h"
 #include "model/model_globals.h"
 #include "model/new_data.h"
+#include "model/seams.h"
 #include "platform/notifier.h"
 #include "platform/program_paths.h"
+#include "sistermodels/std_apply.h"
 #include "sistermodels/std_tree.h"
 #include "support/data_set_bytes.h"
 
@@ -425,6 +431,123 @@ bool ReadVendraInput(const QString& path) {
   return editionb::ReadVendraImageFile(path);
 }
 
+// Brenlow for the length of a scope: Install() on entry; edition A's
+// parameters, seams and tables back on exit, since the corpus replay runs
+// every harness in one process.
+class BrenlowScope {
+ public:
+  BrenlowScope()
+      : edition_(model::Edition()),
+        modelSeams_(model::Seams()),
+        imageSeams_(image::Seams()),
+        fileSeams_(datafile::Seams()),
+        csvKinds_(lists::CsvKinds()),
+        merge_(lists::MergeParams()) {
+    editionb::Install();
+  }
+  ~BrenlowScope() {
+    model::SetEdition(edition_);
+    model::Seams() = modelSeams_;
+    image::Seams() = imageSeams_;
+    datafile::Seams() = fileSeams_;
+    lists::SetCsvKinds(csvKinds_);
+    lists::MergeParams() = merge_;
+    sistermodels::RestoreStdDispatchTable();
+  }
+  BrenlowScope(const BrenlowScope&) = delete;
+  BrenlowScope& operator=(const BrenlowScope&) = delete;
+
+ private:
+  model::EditionParams edition_;
+  model::ModelSeams modelSeams_;
+  image::ImageSeams imageSeams_;
+  datafile::DataFileSeams fileSeams_;
+  lists::CsvListKindTable csvKinds_;
+  lists::ImportMergeParams merge_;
+};
+
+// Brenlow's new data and globals, made once under Brenlow's procedures.
+struct BrenlowNewData {
+  BrenlowNewData() : data(std::make_unique<model::DataSet>()) {
+    model::InitAllData();
+    *data = model::Working();
+    globals = model::Globals();
+  }
+  std::unique_ptr<model::DataSet> data;
+  model::ModelGlobals globals;
+};
+
+// The whole open road in Brenlow: File/Open of the input over new data under
+// another file's name. A refused file shows one message and changes nothing:
+// neither set nor the name. An opened one is the current file with nothing
+// unsaved and at most the note of what its reader corrected; every used
+// channel names own-ID entries in use (or 0 when none is) and has at most its
+// first scan list; and the data saves in Brenlow's format and opens again
+// without a message. The messages do not count the legacy reader's note of a
+// packed stream that ends early.
+std::string OpenInBrenlow(const QString& input) {
+  Env& e = E();
+  BrenlowScope brenlow;
+  static const BrenlowNewData brenlowNew;
+  const model::DataSet& newData = *brenlowNew.data;
+  model::Working() = newData;
+  model::FileImage() = newData;
+  SetsChanged() = true;
+  model::Globals() = brenlowNew.globals;
+  model::DataState() = model::DataSetState();
+  const QString previous = Path("previous.rdt");
+  model::DataState().CurFileName = previous;
+  e.notifier.Clear();
+
+  int16_t quiet = -1;
+  // The legacy reader says at once when a packed contact stream ends early
+  // (which is no failure); any other message is the one of the open.
+  const auto messages = [&e] {
+    QStringList texts = e.notifier.Texts();
+    texts.removeAll(QStringLiteral("Open file RX_Contact Error!"));
+    return texts.size();
+  };
+  if (datafile::OpenDataFileAt(input, quiet) == 0) {
+    if (messages() != 1) return "a refused open shows: " + Texts();
+    if (std::memcmp(&model::Working(), &newData, sizeof newData) != 0 ||
+        std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
+      return "a refused open changed the data";
+    if (model::DataState().CurFileName != previous) return "a refused open changed the file name";
+    return {};
+  }
+  if (model::DataState().CurFileName != input) return "the opened file is not the current file";
+  if (model::DataState().IsUnsavedData) return "the opened data count as unsaved";
+  if (messages() > 1) return "the open shows: " + Texts();
+  const model::DataSet& w = model::Working();
+  const auto firstUsed = [](const auto& list) {
+    const auto used =
+        std::find_if(list.begin(), list.end(), [](const auto& x) { return x.Valid > 0; });
+    return used == list.end() ? -1 : static_cast<int>(used - list.begin());
+  };
+  const int dtmf = firstUsed(w.DTMFOwnIds);
+  const int fiveTone = firstUsed(w.Tone5OwnIds);
+  for (const model::CHData& ch : w.Channels) {
+    if (ch.Valid <= 0) continue;
+    if (ch.DtmfOwnId != std::max(dtmf, 0) || ch.R5toneOwnId != std::max(fiveTone, 0))
+      return "a channel names an own ID not in use";
+    if (std::any_of(ch.ChannelScanListSet.begin() + 1, ch.ChannelScanListSet.end(),
+                    [](uint8_t p) { return p != 255; }))
+      return "a channel has more than one scan list";
+  }
+
+  const QString saved = Path("brenlow.rdt");
+  QFile::remove(saved);
+  e.notifier.Clear();
+  model::DataState().CurFileName = saved;
+  if (!datafile::SaveData() || e.notifier.Texts() != QStringList{QStringLiteral("Save File OK")})
+    return "the opened data do not save: " + Texts();
+  if (!ReadAll(saved).startsWith("V1244")) return "the save did not write Brenlow's version";
+  e.notifier.Clear();
+  if (datafile::OpenDataFileAt(saved, quiet) == 0 || !e.notifier.Texts().isEmpty())
+    return "the saved file does not open quietly: " + Texts();
+  return {};
+}
+
 }  // namespace
 
 std::string VendraImportInput(const uint8_t* data, size_t size) {
@@ -438,7 +561,7 @@ std::string VendraImportInput(const uint8_t* data, size_t size) {
   if (std::memcmp(&model::Working(), &newData, sizeof newData) != 0 ||
       std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
     return "the import touched the program's data";
-  if (!read) return {};
+  if (!read) return OpenInBrenlow(input);
 
   // One copy for the process, as for the data file's round trip.
   static const auto kept = std::make_unique<model::DataSet>();
@@ -461,7 +584,7 @@ std::string VendraImportInput(const uint8_t* data, size_t size) {
   if (!ReadVendraInput(input)) return "the input read once but not twice: " + Texts();
   if (!testsupport::SameBytesButAudio(import, *kept))
     return "a second read gives another import set";
-  return {};
+  return OpenInBrenlow(input);
 }
 
 // --- The radio read ---------------------------------------------------------

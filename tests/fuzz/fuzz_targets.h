@@ -39,7 +39,9 @@ std::string DcfFileInput(const uint8_t* data, size_t size);
 // version check and payload reader, anything else through the legacy reader,
 // into the import set, which then becomes a standard tree. The program's data
 // sets are never touched, the tree leaves the import set as it was, and the
-// same input read again gives the same set.
+// same input read again gives the same set. Then the whole open road in
+// Brenlow: File/Open of the input, which either refuses it changing nothing
+// or makes it the current data, which save in Brenlow's format and open again.
 std::string VendraImportInput(const uint8_t* data, size_t size);
 // Bytes placed where the read passes and the converters look, in one reused
 // memory image; then the read passes' marking and the conversion into the
