@@ -20,7 +20,6 @@ using lists::StoreCellText;
 using lists::TrimCell;
 
 constexpr int kTone5OwnIds = 16;
-constexpr int kTone2Decode = 17;
 constexpr int kDtmfOwnIds = 18;
 
 // Kinds 5 and 15: column ids 1 to 9 under texts 10501 to 10509.
