@@ -22,12 +22,6 @@ model::ZoneData& RecordOf(int32_t index) {
   return model::Working().Zones[static_cast<size_t>(index)];
 }
 
-int UsedScanLists() {
-  const auto& lists = model::Working().ScanLists;
-  return static_cast<int>(std::count_if(lists.begin(), lists.end(),
-                                        [](const model::ScanData& s) { return s.Valid > 0; }));
-}
-
 }  // namespace
 
 ZoneEditor::ZoneEditor() : MemberListEditor(model::kListZones, 20200, model::kZoneMemberCount) {
@@ -106,11 +100,8 @@ void ZoneEditor::StoreEntries() {
 
 void ZoneEditor::FixReferences(int16_t oldUseFlag) {
   (void)oldUseFlag;
-  const int usedBefore = UsedScanLists();
+  // Also drops the channels' references to scan lists left without members.
   model::UpdateZoneRefs();
-  // A scan list left without members is no longer in use; channels must not
-  // keep naming it, or a new scan list made in its place would take them over.
-  if (UsedScanLists() != usedBefore) model::UpdateChannelScanRefs();
 }
 
 }  // namespace editors

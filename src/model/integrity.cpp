@@ -101,6 +101,22 @@ bool TwoToneDecodeUsed(int16_t number) {
   return number >= 1 && number <= static_cast<int>(decode.size()) && IsUsed(decode[number - 1]);
 }
 
+int UsedScanListCount() {
+  const auto& lists = Working().ScanLists;
+  return static_cast<int>(
+      std::count_if(lists.begin(), lists.end(), [](const ScanData& s) { return IsUsed(s); }));
+}
+
+// Runs a change that may remove scan-list members. A scan list left without
+// members is no longer in use; channels must not keep naming it, or a scan
+// list made later in its place would take them over.
+template <class Change>
+void KeepingChannelScanRefs(Change&& change) {
+  const int usedBefore = UsedScanListCount();
+  change();
+  if (UsedScanListCount() != usedBefore) UpdateChannelScanRefs();
+}
+
 }  // namespace
 
 void RemoveZoneMember(ZoneData& zone, int position) {
@@ -254,8 +270,10 @@ void UpdateChannelRefs(int32_t row, int16_t oldValid) {
         zone.CurWorkCH_Sub = other != left ? *other : zone.CurWorkCH;
       }
     }
-    for (ScanData& scan : data.ScanLists)
-      if (IsUsed(scan)) RemoveScanMember(scan, FindMember(scan.CH_Index, scan.CHs, c));
+    KeepingChannelScanRefs([&] {
+      for (ScanData& scan : data.ScanLists)
+        if (IsUsed(scan)) RemoveScanMember(scan, FindMember(scan.CH_Index, scan.CHs, c));
+    });
   }
   PruneScanPriority();
   ReShowGrid(kListZones);
@@ -326,12 +344,14 @@ void UpdateZoneRefs() {
   }
   // Each channel's zone is found once, not once per scan-list member.
   const std::array<int16_t, kChannelCount> zoneOf = ChannelZones(data);
-  for (ScanData& scan : data.ScanLists) {
-    const int count = MemberCount(scan.CHs, kScanMemberCount);
-    for (int m = 0; m < count; ++m) scan.Zone_Index[m] = ZoneOf(zoneOf, scan.CH_Index[m]);
-    for (int m = count - 1; m >= 0; --m)
-      if (scan.Zone_Index[m] < 0) RemoveScanMember(scan, m);
-  }
+  KeepingChannelScanRefs([&] {
+    for (ScanData& scan : data.ScanLists) {
+      const int count = MemberCount(scan.CHs, kScanMemberCount);
+      for (int m = 0; m < count; ++m) scan.Zone_Index[m] = ZoneOf(zoneOf, scan.CH_Index[m]);
+      for (int m = count - 1; m >= 0; --m)
+        if (scan.Zone_Index[m] < 0) RemoveScanMember(scan, m);
+    }
+  });
 }
 
 void UpdateChannelScanRefs() { Seams().UpdateChannelScanRefs(); }

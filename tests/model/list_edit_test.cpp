@@ -340,6 +340,47 @@ TEST_F(ListEditTest, InsertDeletesChannel4000First) {
   EXPECT_EQ(Data().APRS.DigiUpChan2, 12);
 }
 
+// A scan list whose last member goes with a deleted zone or channel is no
+// longer in use; channels naming it must not keep the number, or a scan list
+// made later in that slot would take them over. Lists that keep members stay
+// named.
+TEST_F(ListEditTest, ScanListsLeftWithoutMembersAreNoLongerNamed) {
+  const struct {
+    const char* name;
+    std::function<void()> remove;
+  } cases[] = {
+      {"a zone deleted from its grid", [] { ListDelete(kListZones, 1); }},
+      {"a zone cut from its grid", [] { EXPECT_TRUE(ListCut(kListZones, 1)); }},
+      {"a zone pasted over",
+       [] {
+         ListCopy(kListZones, 3);  // a zone not in use
+         EXPECT_TRUE(ListPaste(kListZones, 1));
+       }},
+      {"the channel deleted from its grid", [] { ListDelete(kListChannels, 5); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetWorking();
+    UseChannel(4, "Five");
+    UseChannel(5, "Six");
+    UseChannel(6, "Seven").ScanList = 1;  // names the list that loses its members
+    UseChannel(7, "Eight").ScanList = 0;  // names a list that keeps one
+    UseZone(0, "Z", {4});
+    UseZone(1, "Y", {5});
+    UseScanList(0, "Keeps", {4, 5}).Zone_Index[1] = 1;
+    UseScanList(1, "Loses", {4});
+    Data().ScanLists[0].Zone_Index[0] = 0;
+    Data().ScanLists[1].Zone_Index[0] = 0;
+
+    c.remove();
+
+    EXPECT_EQ(Data().ScanLists[1].Valid, 0);
+    EXPECT_EQ(Data().Channels[6].ScanList, 255);
+    EXPECT_EQ(Members(Data().ScanLists[0]), (std::vector<int16_t>{5}));
+    EXPECT_EQ(Data().Channels[7].ScanList, 0);
+  }
+}
+
 TEST_F(ListEditTest, OnlyGroupCallContact) {
   UseContact(0, "Private", 1, 0);
   UseContact(1, "Group", 2, 1);
