@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "datafile/file_data.h"
@@ -546,9 +547,14 @@ void ExportDcfFile(const QString& path) { Seams().ExportDcfFile(path); }
 void ExportDcfFileEditionA(const QString& path) { ExportDcfFile(DcfDescriptionEditionA(), path); }
 
 void ExportDcfFile(const DcfDescription& forms, const QString& path) {
-  if (!GetCurAllData()) return;
+  // The file is built from the file-image set, filled from the working data.
+  // An export saves nothing to the current data file, so the set the last
+  // save or open left is put back: edits not saved still count as changes.
+  const auto kept = std::make_unique<model::DataSet>(model::FileImage());
   QByteArray bytes;
-  if (!BuildDcfFile(forms, bytes)) return;
+  const bool built = GetCurAllData() && BuildDcfFile(forms, bytes);
+  model::FileImage() = *kept;
+  if (!built) return;
   if (!WriteWholeFile(path, bytes)) {
     ShowFileError();
     return;

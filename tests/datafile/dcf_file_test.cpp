@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "datafile/change_test.h"
+#include "datafile/data_set_copies.h"
 #include "datafile/friend_marks.h"
 #include "datafile/packed_contacts.h"
 #include "datafile/stored_records.h"
@@ -37,10 +38,15 @@ class DcfFileTest : public datafiletest::DataFileTest {
   }
   // Exports the working set and returns the file.
   QByteArray Export() {
+    const bool changed = datafile::IsDataChanged();
     const QString path = Path(QStringLiteral("export.dcf"));
     datafile::ExportDcfFile(path);
     EXPECT_EQ(rec_.Texts(), QStringList{QStringLiteral("Export File OK")});
     rec_.Clear();
+    // An export saves nothing to the current file: a change stays a change.
+    EXPECT_EQ(datafile::IsDataChanged(), changed);
+    // The tests read what the file holds from the file-image set.
+    datafile::GetCurAllData();
     return ReadFile(path);
   }
   // What the working set holds after a successful open of data whose file-image
@@ -96,8 +102,6 @@ TEST_F(DcfFileTest, ExportOfDataWithoutRecordsHoldsCountsStreamsAndSettingsOnly)
 TEST_F(DcfFileTest, ExportThenOpenIsLosslessOnRichData) {
   model::Working() = *testsupport::RichDataSet(model::Working(), 11, 5000);
   const QByteArray file = Export();
-  // The export leaves the working set as it was.
-  EXPECT_FALSE(datafile::IsDataChanged());
   // An open tidies the zone and scan-list members.
   model::Working() = model::FileImage();
   model::TidyZoneScanMembers();

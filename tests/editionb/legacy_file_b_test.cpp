@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QtEndian>
 
+#include "datafile/change_test.h"
+#include "datafile/data_set_copies.h"
 #include "datafile/stored_records.h"
 #include "editionb/dcf_file_b.h"
 #include "editionb/stored_forms_b.h"
@@ -104,10 +106,19 @@ class LegacyFileBTest : public editionbtest::OpenBTest {
  protected:
   // Exports the working set; the file's bytes.
   QByteArray Export() {
+    const bool changed = datafile::IsDataChanged();
     const QString path = Path(QStringLiteral("export.dcf"));
     datafile::ExportDcfFile(path);
     EXPECT_EQ(rec_.Texts(), QStringList{QStringLiteral("Export File OK")});
     rec_.Clear();
+    // An export saves nothing to the current file: a change stays a change.
+    EXPECT_EQ(datafile::IsDataChanged(), changed);
+    // The tests read what the file holds from the file-image set, with the
+    // layout flags the export stores.
+    datafile::GetCurAllData();
+    model::OptionData& o = model::FileImage().Header.Option;
+    o.DcfScanNumbering = o.DcfGroupList332 = o.DcfContactsPacked = 1;
+    o.DcfIdListPacked = o.DcfCounted = 1;
     return ReadFile(path);
   }
   // Opens bytes through File/Open's path; the result of the open.

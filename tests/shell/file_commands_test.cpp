@@ -371,4 +371,28 @@ TEST_F(FileCommandsTest, TheLegacyExportKeepsNameStateAndLastFile) {
   EXPECT_EQ(LastFile(), QStringLiteral("/kept/last.rdt"));
 }
 
+// The export writes another file, not the current one: edits not saved stay
+// changes, the close still asks, and the exported file holds the edits.
+TEST_F(FileCommandsTest, EditsExportedToALegacyFileStillCountAsNotSaved) {
+  model::InitAllData();
+  NameChannel(5, QStringLiteral("Changed"));
+  ASSERT_TRUE(datafile::IsDataChanged());
+  const QString target = UserPath(QStringLiteral("edits.dcf"));
+  chooser_.QueueAnswers({target});
+  shell::ExportLegacyCommand();
+  EXPECT_EQ(notifier_.Texts(), QStringList{QStringLiteral("Export File OK")});
+  EXPECT_TRUE(datafile::IsDataChanged());
+
+  notifier_.Clear();
+  notifier_.QueueAnswers({Answer::Cancel});
+  EXPECT_FALSE(shell::AskToSaveChanges());
+  EXPECT_EQ(notifier_.Texts().size(), 1);
+
+  model::InitAllData();
+  model::DataState().CurFileName = target;
+  int16_t quiet = -1;
+  ASSERT_NE(datafile::OpenDataFile(quiet), 0);
+  EXPECT_EQ(ChannelName(5), QStringLiteral("Changed"));
+}
+
 }  // namespace
