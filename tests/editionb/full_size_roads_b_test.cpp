@@ -39,7 +39,7 @@ void FillFullDataSetB() {
     d.Valid = 1;
     d.UncodeAck = static_cast<int16_t>(i % 3);
     platform::SetFixedText(d.Code, QStringLiteral("%1").arg(i, 3, 10, QChar(u'0')));
-    platform::SetFixedText(d.Name, QStringLiteral("DTMF ID %1 \u4E2D").arg(i, 3, 10, QChar(u'0')));
+    platform::SetFixedText(d.Name, QStringLiteral("DTMF ID %1 \u4E2D\u6587").arg(i, 3, 10, QChar(u'0')));
     model::Tone5OwnIdEntry& t = w.Tone5OwnIds[i];
     t.Valid = 1;
     t.ToneSet = static_cast<int16_t>(i % 12);
@@ -47,10 +47,15 @@ void FillFullDataSetB() {
     t.UncodeAck = static_cast<int16_t>(i % 2);
     platform::SetFixedText(t.Code, QString::number(1000000 + i * 37));
     platform::SetFixedText(t.Name,
-                           QStringLiteral("5T ID %1 \u4E2D\u6587").arg(i, 3, 10, QChar(u'0')));
+                           QStringLiteral("5-tone ID %1 \u4E2D").arg(i, 3, 10, QChar(u'0')));
   }
+  // Frequencies at the band's edges, and names of the whole width.
+  const double edges[] = {136.0, 174.0, 400.0, 480.0, 136.00625, 479.99375};
   for (int n = 0; n < model::kChannelCount; ++n) {
     model::CHData& ch = w.Channels[n];
+    if (n < 6) ch.RX_Fre = edges[n];
+    if (n % 3 == 0 && n < model::kVfoAIndex)
+      platform::SetFixedText(ch.Name, QStringLiteral("C%1\u4E2D\u6587\u4E2D\u6587\u4E2D").arg(n, 5, 10, QChar(u'0')));
     ch.DtmfOwnId = static_cast<uint8_t>(n % model::kOwnIdCount);
     ch.R5toneOwnId = static_cast<uint8_t>((n + 7) % model::kOwnIdCount);
     for (size_t k = 0; k < ch.ChannelScanListSet.size(); ++k)

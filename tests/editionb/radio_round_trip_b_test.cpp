@@ -157,7 +157,8 @@ TEST_F(RadioRoundTripB, ASettingThatDoesNotFitItsByteSendsNothing) {
 
 // A radio that stops answering half-way through a read or a write: the user
 // gives up at the retry question, and the data, the file name and the change
-// state stay as they were.
+// state stay as they were. (A write compacts the contact lists whatever its
+// outcome; the rich set's are compact already.)
 TEST_F(RadioRoundTripB, ATransferThatStopsHalfWayLeavesTheDataAsItWas) {
   MakeRichDataSetB();
   ASSERT_TRUE(Run(radiolink::kWriteSession));
