@@ -41,20 +41,6 @@ class KindsRoundTripBTest : public ListFileBTest,
     ListFileBTest::TearDown();
   }
 
-  // Reads every file in one run and merges, as an import run does.
-  void ImportAll(const std::map<int, QByteArray>& files) {
-    lists::ImportRun().ClearImportedKindFlags();
-    for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) lists::ClearStagingList(kind);
-    model::Progress().ResetProgress();
-    for (const auto& [kind, bytes] : files)
-      model::Progress().AddProgressStage(lists::GetCsvListCapacity(kind));
-    for (const auto& [kind, bytes] : files) {
-      ASSERT_TRUE(testsupport::WriteFileBytes(PathOf(kind), bytes));
-      EXPECT_TRUE(lists::ImportListFile(kind, PathOf(kind))) << kind;
-    }
-    lists::ResolveImportReferences();
-  }
-
   std::optional<SyntheticLanguage> language_;
 };
 

@@ -6,8 +6,12 @@
 
 #include "editionb/list_kinds_b.h"
 #include "lists/csv_kind_table.h"
+#include "lists/csv_reader.h"
+#include "lists/import_merge.h"
+#include "lists/import_staging.h"
 #include "model/channel_template.h"
 #include "model/lang_text.h"
+#include "model/progress.h"
 #include "platform/codec.h"
 #include "platform/ini_file.h"
 #include "platform/program_paths.h"
@@ -74,6 +78,19 @@ QStringList ListRunBTest::PathsB(std::initializer_list<std::pair<int, QString>> 
   QStringList paths(lists::CsvKinds().Count());
   for (const auto& [kind, path] : files) paths[kind] = path;
   return paths;
+}
+
+void ListFileBTest::ImportAll(const std::map<int, QByteArray>& files) {
+  lists::ImportRun().ClearImportedKindFlags();
+  for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) lists::ClearStagingList(kind);
+  model::Progress().ResetProgress();
+  for (const auto& [kind, bytes] : files)
+    model::Progress().AddProgressStage(lists::GetCsvListCapacity(kind));
+  for (const auto& [kind, bytes] : files) {
+    ASSERT_TRUE(testsupport::WriteFileBytes(PathOf(kind), bytes));
+    EXPECT_TRUE(lists::ImportListFile(kind, PathOf(kind))) << kind;
+  }
+  lists::ResolveImportReferences();
 }
 
 int16_t ListFileBTest::ColumnId(int kind, const QByteArray& cell) {

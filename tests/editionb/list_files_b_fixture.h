@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <array>
+#include <map>
 
 #include "channel_list_files.h"
 #include "editionb/import_staging_b.h"
@@ -33,6 +34,8 @@ class ListFileBTest : public liststest::ChannelListFileTest {
   }
   // The column id a header cell names in a kind's file of the current language.
   static int16_t ColumnId(int kind, const QByteArray& cell);
+  // Reads every file (kind, bytes) in one run and merges, as an import run does.
+  void ImportAll(const std::map<int, QByteArray>& files);
 
  private:
   model::CHData savedTemplate_{};

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "editionb/whole_image_b_fixture.h"
 #include "image/comm_data.h"
@@ -153,5 +154,128 @@ TEST_F(RadioRoundTripB, ASettingThatDoesNotFitItsByteSendsNothing) {
   EXPECT_TRUE(radio_.writtenBlocks.empty());
   EXPECT_EQ(radiolink::Link().SessionKind, radiolink::kNoSession);
 }
+
+// A radio that stops answering half-way through a read or a write: the user
+// gives up at the retry question, and the data, the file name and the change
+// state stay as they were. (A write compacts the contact lists whatever its
+// outcome; the rich set's are compact already.)
+TEST_F(RadioRoundTripB, ATransferThatStopsHalfWayLeavesTheDataAsItWas) {
+  MakeRichDataSetB();
+  ASSERT_TRUE(Run(radiolink::kWriteSession));
+  ASSERT_TRUE(State().buildOk);
+  const radiolink::PortTimeouts timeouts = radiolink::SessionTimeouts();
+  radiolink::SessionTimeouts().readMs = 10;
+  for (const int16_t kind : {radiolink::kReadSession, radiolink::kWriteSession}) {
+    SCOPED_TRACE(kind);
+    MakeRichDataSetB();
+    platform::SetFixedText(Set().Channels[0].Name, u"Unsaved");
+    Set().Header.Option.LockBits = 0x06;
+    model::DataState().CurFileName = QStringLiteral("mine.rdt");
+    model::DataState().IsUnsavedData = true;
+    const auto before = std::make_unique<DataSet>(Set());
+    int answered = 0;
+    radio_.loseReplyTo = [&answered](const QByteArray& frame) {
+      const auto command = static_cast<uint8_t>(frame[0]);
+      return (command == radiolink::kReadCommand || command == radiolink::kWriteCommand) &&
+             ++answered > 40;
+    };
+    notifier_.Clear();
+    notifier_.QueueAnswers({platform::Answer::Cancel});
+    Run(kind);
+    EXPECT_GT(answered, 40);
+    EXPECT_EQ(radiolink::Link().SessionKind, radiolink::kNoSession);
+    EXPECT_TRUE(notifier_.Texts().contains(model::LangText(2003)))
+        << notifier_.Texts().join(u'|').toStdString();
+    EXPECT_EQ(std::memcmp(before.get(), &Set(), sizeof(DataSet)), 0);
+    EXPECT_EQ(model::DataState().CurFileName, QStringLiteral("mine.rdt"));
+    EXPECT_TRUE(model::DataState().IsUnsavedData);
+    radio_.loseReplyTo = {};
+  }
+  radiolink::SessionTimeouts() = timeouts;
+}
+
+// Each transfer choice writes and reads its own part of the data alone: over
+// a radio that holds one data set, a write of another with the choice leaves
+// the part not chosen as the radio held it, and a read with the choice over
+// other working data leaves their part not chosen as it was.
+struct Choice {
+  const char* name;
+  int16_t digitalContactList;
+  int16_t otherData;
+};
+
+class RadioChoicesB : public RadioRoundTripB, public ::testing::WithParamInterface<Choice> {
+ protected:
+  void Choose() {
+    State().TransferSelection[image::kSelDigitalContactList] = GetParam().digitalContactList;
+    State().TransferSelection[image::kSelOtherData] = GetParam().otherData;
+  }
+  // The rich set with other values in both parts: texts, references and
+  // settings of its own, and a shorter DMR ID list with other IDs.
+  static void MakeOtherDataSetB(const DataSet& rich) {
+    DataSet& d = Set();
+    d = rich;
+    for (int n = 0; n < image::wholeimage::kChannelsUsed; ++n) {
+      model::CHData& c = d.Channels[n];
+      platform::SetFixedText(c.Name, QStringLiteral("Other %1").arg(n));
+      c.DtmfOwnId = static_cast<uint8_t>(editionbtest::kDtmfOwnIdsUsed[(n + 2) % 4]);
+      c.ChannelScanListSet = {2, 1, static_cast<uint8_t>(n % 3), 255, 255, 255, 255, 255};
+    }
+    platform::SetFixedText(d.DTMFOwnIds[3].Code, u"123");
+    d.Header.Option.LockBits = 0x05;
+    d.RadioIds[0].Code = 7654321;
+    for (int n = 0; n < image::wholeimage::kContactsUsed; ++n) d.Contacts[n].Code += 1;
+    for (int n = 0; n < image::wholeimage::kDmrIdsUsed; ++n) {
+      d.RX_Contacts[n].Code += 1;
+      if (n >= image::wholeimage::kDmrIdsUsed - 11) d.RX_Contacts[n].Valid = 0;
+    }
+  }
+};
+
+TEST_P(RadioChoicesB, AChoiceWritesAndReadsItsPartAlone) {
+  MakeRichDataSetB();
+  ASSERT_TRUE(Run(radiolink::kWriteSession));
+  ASSERT_TRUE(State().buildOk);
+  const auto first = std::make_unique<DataSet>(Set());
+
+  MakeOtherDataSetB(*first);
+  Choose();
+  ASSERT_TRUE(Run(radiolink::kWriteSession));
+  ASSERT_TRUE(State().buildOk);
+  // What the radio holds now: the chosen part of the other set, the rest of
+  // the first.
+  auto expected = std::make_unique<DataSet>(Set());
+  if (!GetParam().digitalContactList) expected->RX_Contacts = first->RX_Contacts;
+  if (!GetParam().otherData) {
+    const auto second = std::move(expected);
+    expected = std::make_unique<DataSet>(*first);
+    expected->RX_Contacts = second->RX_Contacts;
+  }
+
+  model::InitAllData();
+  ChooseBoth();
+  ASSERT_TRUE(Run(radiolink::kReadSession));
+  ASSERT_TRUE(State().readOk) << notifier_.Texts().join(u'\n').toStdString();
+  {
+    SCOPED_TRACE("everything read back");
+    editionbtest::ExpectSameDataB(Set(), *expected);
+  }
+
+  // The choice alone over the first set: it takes the chosen part, which is
+  // the other set's, and keeps its own; the two make the radio's data again.
+  Set() = *first;
+  Choose();
+  ASSERT_TRUE(Run(radiolink::kReadSession));
+  ASSERT_TRUE(State().readOk) << notifier_.Texts().join(u'\n').toStdString();
+  {
+    SCOPED_TRACE("the chosen part read");
+    editionbtest::ExpectSameDataB(Set(), *expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, RadioChoicesB,
+                         ::testing::Values(Choice{"DigitalContactList", 1, 0},
+                                           Choice{"OtherData", 0, 1}, Choice{"Both", 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
