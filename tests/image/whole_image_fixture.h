@@ -84,7 +84,19 @@ class WholeImageTest : public imagetest::DigitalListsTest {
       model::ScanData& s = d.ScanLists[k];
       s.Valid = 1;
       SetFixedText(s.Name, QStringLiteral("Scan %1").arg(k));
-      s.ScanSet = {1, 2, static_cast<int16_t>(5 + k), 0, 1, 5, 6, 7, 8};
+      // Member by member over a zeroed record: the comparisons read the
+      // record's padding too, which an assigned temporary leaves undefined.
+      model::ScanSetData& set = s.ScanSet;
+      std::memset(&set, 0, sizeof set);
+      set.Scn_Mode = 1;
+      set.Scn_PriorityCh = 2;
+      set.Scn_PriorityCH1 = static_cast<int16_t>(5 + k);
+      set.Scn_PriorityCH2 = 0;
+      set.Scn_RevertCh = 1;
+      set.Scn_LookBackTimeA = 5;
+      set.Scn_LookBackTimeB = 6;
+      set.Scn_DropoutDelay = 7;
+      set.Scn_DwellTime = 8;
       s.CHs = kScanSize;
       std::fill(s.CH_Index.begin(), s.CH_Index.end(), int16_t{-1});
       std::fill(s.Zone_Index.begin(), s.Zone_Index.end(), int16_t{-1});
