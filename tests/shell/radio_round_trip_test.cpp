@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
+#include "datafile/change_test.h"
+#include "datafile/rdt_container.h"
 #include "datafile/record_compare.h"
 #include "image/comm_data.h"
 #include "image/memory_map.h"
+#include "image/whole_image_fixture.h"
 #include "link/factory_export.h"
 #include "link/link_state.h"
 #include "link/protocol.h"
@@ -269,6 +273,61 @@ TEST_F(RadioRoundTrip, ARadioThatStopsAnsweringHalfWayLeavesTheDataAsTheyWere) {
     EXPECT_EQ(radiolink::Link().SessionKind, radiolink::kNoSession);
     radio.loseReplyTo = {};
   }
+}
+
+// Reaches the whole-image fixture's rich data set.
+struct RichImageData : image::wholeimage::WholeImageTest {
+  using WholeImageTest::MakeRichDataSet;
+  void TestBody() override {}
+};
+
+// Data read from a radio are saved as File/Save does, and the saved file opens
+// to the same data.
+TEST_F(RadioRoundTrip, DataReadFromARadioAreSavedAndOpenedUnchanged) {
+  RichImageData::MakeRichDataSet();
+  // Rings and friend marks as the program keeps them: rings 0 to 2, friends
+  // only among private calls.
+  model::DataSet& d = model::Working();
+  const auto keep = [](model::ContactData& c) {
+    c.Ring = static_cast<int16_t>(c.Ring % 3);
+    if (c.Call_Type != 0) c.MyFriend = 0;
+  };
+  std::for_each(d.Contacts.begin(), d.Contacts.end(), keep);
+  std::for_each(d.RX_Contacts.begin(), d.RX_Contacts.end(), keep);
+  ASSERT_TRUE(Run(radiolink::kWriteSession));
+  model::InitAllData();
+  ASSERT_TRUE(Run(radiolink::kReadSession));
+  const auto read = std::make_unique<model::DataSet>(model::Working());
+  const QString path = folders.UserPath(QStringLiteral("read.rdt"));
+  model::DataState().CurFileName = path;
+  notifier.Clear();
+  ASSERT_TRUE(datafile::SaveData()) << notifier.Texts().join(u'|').toStdString();
+  model::InitAllData();
+  notifier.Clear();
+  int16_t quiet = -1;
+  ASSERT_NE(datafile::OpenDataFileAt(path, quiet), 0) << notifier.Texts().join(u'|').toStdString();
+  EXPECT_TRUE(notifier.Texts().isEmpty()) << notifier.Texts().join(u'|').toStdString();
+
+  // Offsets: the radio's 10 Hz units times 0.00001, the file's decimal text.
+  for (int n = 0; n < model::kAutoRepOffsetCount; ++n) {
+    EXPECT_EQ(std::llround(model::Working().AutoRepFreqs[n] * 100000),
+              std::llround(read->AutoRepFreqs[n] * 100000))
+        << n;
+    read->AutoRepFreqs[n] = model::Working().AutoRepFreqs[n];
+  }
+  // What a data file does not carry: the 2-tone own decode tones (new data's
+  // after an open; the radio has no place for them either) and the alarm
+  // call's texts and ring (a file holds its call type and ID).
+  model::Tone2Data& tone2 = read->Header.Tone2;
+  tone2.Decode_FirstTone = model::Working().Header.Tone2.Decode_FirstTone;
+  tone2.Decode_SecondTone = model::Working().Header.Tone2.Decode_SecondTone;
+  model::ContactData& alarm = read->Header.Alert.AlarmCall;
+  const model::ContactData& opened = model::Working().Header.Alert.AlarmCall;
+  EXPECT_EQ(opened.Call_Type, alarm.Call_Type);
+  EXPECT_EQ(opened.Code, alarm.Code);
+  alarm = opened;
+  EXPECT_TRUE(testsupport::SameData(model::Working(), *read));
+  EXPECT_FALSE(datafile::IsDataChanged());
 }
 
 }  // namespace
