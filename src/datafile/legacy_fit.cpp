@@ -94,14 +94,7 @@ void FitContacts(std::span<model::ContactData> table, CorrectedPart part, bool d
       c.Valid = 0;
       continue;
     }
-    if (c.Call_Type < 0 || c.Call_Type > kMaxContactCallType) {
-      c.Call_Type = 0;
-      Notes().Note(part, "Call_Type");
-    }
-    if (c.Ring < 0 || c.Ring > kMaxContactRing) {
-      c.Ring = 0;
-      Notes().Note(part, "Ring");
-    }
+    FitContactCallTypeAndRing(c, part);
     // A friend mark holds 0 or 1, and only a private call is a friend.
     if (dmrIds && (c.MyFriend > 1 || (c.MyFriend != 0 && c.Call_Type != 0))) {
       c.MyFriend = c.Call_Type == 0 ? 1 : 0;

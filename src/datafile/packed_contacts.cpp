@@ -14,8 +14,7 @@ namespace {
 
 // Text bytes cleared after each head: the widest six texts take 82 bytes.
 constexpr int32_t kClearedTextBytes = kPackedRecordSpan - 6;
-constexpr uint32_t kCodeModulo = 16777216;  // 24 bits
-constexpr uint32_t kIdModulo = 1048576;     // 20 bits
+constexpr uint32_t kIdModulo = 1048576;  // 20 bits
 
 // A GBK double-byte character: a lead byte 0x81-0xFE and a trail byte
 // 0x40-0xFE other than 0x7F.
@@ -113,10 +112,12 @@ bool PackRecord(PackedContactStream& stream, int32_t& position, const model::Con
                 int32_t id) {
   if (record.Call_Type < 0 || record.Call_Type > 3 || record.Ring < 0 || record.Ring > 3)
     return false;
+  // An ID that 24 bits cannot hold would come back as another ID: the record
+  // is left out, so that the save or export fails instead.
+  if (record.Code < 0 || record.Code > kMaxDmrId) return false;
   if (position < 0 || position > kContactStreamCapacity - kPackedRecordSpan) return false;
   uint8_t* buffer = stream.Data();
-  uint32_t code = static_cast<uint32_t>(record.Code);
-  if (code > kCodeModulo - 1) code %= kCodeModulo;
+  const auto code = static_cast<uint32_t>(record.Code);
   uint32_t id20 = static_cast<uint32_t>(id);
   if (id20 > kIdModulo - 1) id20 %= kIdModulo;
   buffer[position] = static_cast<uint8_t>(code & 0xFF);

@@ -57,7 +57,8 @@ PackedContactStream& ContactStream();
 
 // Appends one packed record at position (moved past it). False, with position
 // unchanged and nothing appended, when the record cannot be packed: Call_Type
-// or Ring outside 0..3 (they have two bits each) or no room left in the buffer.
+// or Ring outside 0..3 (they have two bits each), a Code outside 0..16777215
+// (24 bits) or no room left in the buffer.
 bool SetContacts_Compression(PackedContactStream& stream, int32_t& position,
                              const model::ContactData& record);
 // Appends one text of a fixed-width field (cleaned by RTrimAtNull) and its end

@@ -21,25 +21,6 @@ namespace {
 
 using Form = CountForm;
 
-// The counted form holds a byte for the call type and the ring and four for
-// the ID; the packed form every save writes holds 0 to 3 and 24 bits. A call
-// type or ring beyond takes its reset value 0; an ID beyond 24 bits is no DMR
-// ID at all, so the contact is not in use.
-void FitCountedContact(model::ContactData& c) {
-  if (c.Call_Type > kMaxContactCallType) {
-    c.Call_Type = 0;
-    Corrections().Note(kCorrectedContacts, "Call_Type");
-  }
-  if (c.Ring > kMaxContactRing) {
-    c.Ring = 0;
-    Corrections().Note(kCorrectedContacts, "Ring");
-  }
-  if (c.Code > kMaxDmrId) {
-    c.Valid = 0;
-    Corrections().Note(kCorrectedContacts, "Code");
-  }
-}
-
 // What a whole payload can bring that a save would not keep: a friend mark
 // on a DMR ID entry in use that is no private call (only those are friends),
 // and a receive group list in use without members (a save leaves it out).
@@ -378,7 +359,9 @@ void ReadContactsSection(FileData& p, model::DataSet& set, PayloadReadState& s) 
     model::ContactData& c = set.Contacts[index];
     c.Valid = 1;
     GetPayloadFields(p, &c, payload_runs::CountedContactEntry(), s.version);
-    FitCountedContact(c);
+    // The counted form holds a byte for the call type and the ring and four
+    // for the ID; the packed form every save writes holds less.
+    FitContactToPackedForm(c, kCorrectedContacts);
   }
 }
 

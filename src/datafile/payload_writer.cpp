@@ -92,7 +92,9 @@ void PutContactStream(FileData& p, std::span<const model::ContactData> table) {
   PackedContactStream& stream = ContactStream();
   const int32_t leftOut = PackContactTable(table, stream);
   if (leftOut > 0) {
-    p.Fail(QStringLiteral("%1 contacts have a call type or ring outside 0 to 3").arg(leftOut));
+    p.Fail(QStringLiteral("%1 contacts have a call type or ring outside 0 to 3 or an ID outside "
+                          "0 to 16777215")
+               .arg(leftOut));
     return;
   }
   p.FilePutLong(stream.Length(), 3);

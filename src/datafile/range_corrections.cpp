@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/lang_text.h"
+#include "model/list_records.h"
 #include "platform/notifier.h"
 
 namespace datafile {
@@ -97,6 +98,26 @@ bool FitPayloadRun(void* record, const void* defaults, std::span<const PayloadFi
     CopyPayloadMember(record, defaults, f);
   }
   return keyFits;
+}
+
+void FitContactCallTypeAndRing(model::ContactData& c, CorrectedPart part) {
+  if (c.Call_Type < 0 || c.Call_Type > kMaxContactCallType) {
+    c.Call_Type = 0;
+    Corrections().Note(part, "Call_Type");
+  }
+  if (c.Ring < 0 || c.Ring > kMaxContactRing) {
+    c.Ring = 0;
+    Corrections().Note(part, "Ring");
+  }
+}
+
+void FitContactToPackedForm(model::ContactData& c, CorrectedPart part) {
+  if (c.Valid <= 0) return;
+  FitContactCallTypeAndRing(c, part);
+  if (c.Code < 0 || c.Code > kMaxDmrId) {
+    c.Valid = 0;
+    Corrections().Note(part, "Code");
+  }
 }
 
 }  // namespace datafile

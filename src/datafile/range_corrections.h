@@ -14,6 +14,10 @@
 
 #include "datafile/payload_fields.h"
 
+namespace model {
+struct ContactData;
+}
+
 namespace datafile {
 
 // Language ids (section OTHER) of the lists and records named in the message.
@@ -77,5 +81,14 @@ void ShowCorrections();
 // caller marks the record not in use).
 bool FitPayloadRun(void* record, const void* defaults, std::span<const PayloadField> run,
                    CorrectedPart part, const char* key = nullptr);
+
+// A digital contact's call type or ring beyond 0 to 3, which the packed form
+// of a save cannot hold, takes its reset value 0; each is noted under `part`.
+void FitContactCallTypeAndRing(model::ContactData& c, CorrectedPart part);
+// A digital contact as the packed form of a save holds it: a call type or
+// ring beyond 3 takes its reset value 0, and an ID beyond 24 bits is no DMR
+// ID at all, so the contact is not in use. Each correction is noted under
+// `part`; a contact not in use is left alone.
+void FitContactToPackedForm(model::ContactData& c, CorrectedPart part);
 
 }  // namespace datafile

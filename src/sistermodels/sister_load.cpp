@@ -2,7 +2,9 @@
 
 #include "datafile/data_set_copies.h"
 #include "datafile/file_version.h"
+#include "datafile/range_corrections.h"
 #include "datafile/rdt_container.h"
+#include "model/data_set.h"
 #include "model/edition.h"
 #include "sistermodels/corvel_reader.h"
 #include "sistermodels/pallax_reader.h"
@@ -52,12 +54,20 @@ int16_t PallaxIsFileData_Ver() {
 
 int16_t LoadSisterModelFile(const QString& path, const SisterModelSteps& steps) {
   if (!datafile::ReadDataFileContainer(path)) return datafile::UndoFailedLoad(true);
+  datafile::Corrections().Clear();
   const bool decoded = steps.decode();
   // The file-image set starts as the working data, so that what the tree
   // does not carry keeps the user's values.
   if (!datafile::GetCurAllData() || !decoded) return 0;
   if (!steps.convert().ok || !DataFromStandard(model::Edition().productWord).ok())
     return datafile::UndoFailedLoad(true);
+  // A file that opens can be saved: counted contacts of these models hold a
+  // call type, ring and ID wider than the packed form of a save.
+  model::DataSet& image = model::FileImage();
+  for (model::ContactData& c : image.Contacts)
+    datafile::FitContactToPackedForm(c, datafile::kCorrectedContacts);
+  for (model::ContactData& c : image.RX_Contacts)
+    datafile::FitContactToPackedForm(c, datafile::kCorrectedDmrIds);
   // Either the whole file-image set becomes the working data or nothing
   // changes; the caller shows "Load File OK".
   const int16_t quiet = -1;

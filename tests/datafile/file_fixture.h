@@ -80,6 +80,23 @@ class DataFileTest : public DataSetTest {
     EXPECT_TRUE(rec_.Texts().isEmpty()) << rec_.Texts().join(u'|').toStdString();
     return before;
   }
+  // Three counted contacts after an open brought them into the packed form's
+  // ranges: the first (call type 2, ring 3, ID 16777215) kept, the second's
+  // call type and ring reset to 0 (its ID 200 kept), the third (an ID beyond
+  // 24 bits) not in use.
+  static void ExpectFittedContacts() {
+    const auto& c = model::Working().Contacts;
+    EXPECT_EQ(c[0].Valid, 1);
+    EXPECT_EQ(c[0].Call_Type, 2);
+    EXPECT_EQ(c[0].Ring, 3);
+    EXPECT_EQ(c[0].Code, 16777215);
+    EXPECT_EQ(c[1].Valid, 1);
+    EXPECT_EQ(c[1].Call_Type, 0);
+    EXPECT_EQ(c[1].Ring, 0);
+    EXPECT_EQ(c[1].Code, 200);
+    EXPECT_EQ(c[2].Valid, 0);
+  }
+
   // The legacy export takes the working data.
   void ExpectLegacyExport() {
     rec_.Clear();

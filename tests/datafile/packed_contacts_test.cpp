@@ -145,7 +145,6 @@ TEST_F(PackedContactsTest, IdAndCodeRanges) {
     int32_t codeBack;
   } cases[] = {
       {1, 16777215, "ff ff ff 01 00 00", 1, 16777215},  // the all-call ID
-      {1, 16777216, "00 00 00 01 00 00", 1, 0},         // reduced to 24 bits
       {160000, 1, "01 00 00 00 71 02", 160000, 1},      // the last DMR ID list row
       {1048576 + 5, 1, "01 00 00 05 00 00", 5, 1},      // reduced to 20 bits
   };
@@ -169,7 +168,11 @@ TEST_F(PackedContactsTest, RecordThatDoesNotFitIsLeftOutWithABox) {
   image[1] = Contact(2, 22, 4, 0, "bad type");  // two bits do not hold 4
   image[2] = Contact(3, 33, 0, -1, "bad ring");
   image[3] = Contact(4, 44, 2, 3, "four");
-  EXPECT_EQ(datafile::PackContacts(), 2);
+  // 24 bits hold no ID beyond 16777215 and none below 0: packed, it would
+  // come back as another ID.
+  image[4] = Contact(5, 16777216, 0, 0, "wide ID");
+  image[5] = Contact(6, -5, 0, 0, "negative ID");
+  EXPECT_EQ(datafile::PackContacts(), 4);
   EXPECT_EQ(rec_.Texts(), QStringList({"SetContacts_Compression_Error"}));
   const PackedContactStream& stream = datafile::ContactStream();
   int32_t position = 0;

@@ -393,6 +393,14 @@ TEST_F(PayloadWriterTest, ValuesNoFieldCanHoldAbortTheBuild) {
        "Zones: entry 2"},
       {"contact call type outside two bits", [](model::DataSet& s) { s.Contacts[0].Call_Type = 4; },
        "Contacts"},
+      {"contact ID beyond 24 bits", [](model::DataSet& s) { s.Contacts[0].Code = 16777216; },
+       "Contacts"},
+      {"negative DMR ID",
+       [](model::DataSet& s) {
+         s.RX_Contacts[9].Valid = 1;
+         s.RX_Contacts[9].Code = -5;
+       },
+       "RX_Contacts"},
       {"DMR ID ring outside two bits",
        [](model::DataSet& s) {
          s.RX_Contacts[9].Valid = 1;

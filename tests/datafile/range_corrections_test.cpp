@@ -65,17 +65,8 @@ TEST_F(RangeCorrections, CountedContactsTakeTheRangesOfThePackedForm) {
   EXPECT_EQ(rec_.Texts(), QStringList{Message({part + QStringLiteral(": Call_Type (1)"),
                                                part + QStringLiteral(": Ring (1)"),
                                                part + QStringLiteral(": Code (1)")})});
-  const auto& c = model::Working().Contacts;
-  EXPECT_EQ(c[0].Valid, 1);
-  EXPECT_EQ(c[0].Call_Type, 2);
-  EXPECT_EQ(c[0].Ring, 3);
-  EXPECT_EQ(c[0].Code, 16777215);
-  EXPECT_EQ(c[1].Valid, 1);
-  EXPECT_EQ(c[1].Call_Type, 0);
-  EXPECT_EQ(c[1].Ring, 0);
-  EXPECT_EQ(c[1].Code, 200);
-  EXPECT_EQ(platform::FixedText(c[1].Name), QStringLiteral("Fix"));
-  EXPECT_EQ(c[2].Valid, 0);
+  ExpectFittedContacts();
+  EXPECT_EQ(platform::FixedText(model::Working().Contacts[1].Name), QStringLiteral("Fix"));
   ExpectSavedAndOpenedAlike();
 }
 

@@ -13,7 +13,10 @@
 #include "datafile/payload_writer.h"
 #include "file_fixture.h"
 #include "model/data_file_hooks.h"
+#include "model/member_tidy.h"
+#include "model/model_globals.h"
 #include "platform/codec.h"
+#include "support/rich_data_set.h"
 
 namespace {
 
@@ -349,6 +352,27 @@ TEST_F(RdtContainerTest, AFailedSaveReportsItAndKeepsTheOldFile) {
   // The next save that succeeds makes the data count as saved.
   rec_.Clear();
   EXPECT_TRUE(datafile::SaveData());
+  EXPECT_FALSE(datafile::IsDataChanged());
+}
+
+// The whole road of File/Save and File/Open on rich data as the program keeps
+// them: every field the file carries comes back, and the opened data count
+// as unchanged.
+TEST_F(RdtContainerTest, RichDataSavedAndOpenedComeBackWhole) {
+  model::Working() = *testsupport::RichDataSet(model::Working(), 41, 2000);
+  // What an open tidies: members of lists and zones the program never leaves,
+  // and ring options beyond their lowest bit.
+  model::TidyZoneScanMembers();
+  for (model::GCallData& g : model::Working().GroupLists) model::TrimGroupListMembers(g);
+  model::OptionData& o = model::Working().Header.Option;
+  // A save stores the current band, whatever the header held.
+  model::Working().Header.Band = model::Globals().CurBandCode;
+  o.MsgRing = static_cast<int16_t>(o.MsgRing & 1);
+  o.CallRing = static_cast<int16_t>(o.CallRing & 1);
+
+  const std::unique_ptr<model::DataSet> saved = SaveAndOpenAgain();
+
+  EXPECT_TRUE(testsupport::SameData(model::Working(), *saved));
   EXPECT_FALSE(datafile::IsDataChanged());
 }
 

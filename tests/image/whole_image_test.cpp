@@ -28,43 +28,132 @@ namespace {
 
 using namespace wholeimage;
 
-TEST_F(WholeImageTest, ARichDataSetComesBackFromTheImage) {
-  MakeRichDataSet();
-  const auto newData = std::make_unique<DataSet>();
-  ChooseBoth();
+// The written and the read-back data of one round trip through the image,
+// each with the lossy fields forgotten, and the blocks the build marked.
+struct RoundTrip {
+  std::unique_ptr<DataSet> written;
+  std::unique_ptr<DataSet> read;
+  std::vector<int32_t> markedBlocks;
+};
+
+// Builds the image of the working data and reads it back into new data.
+RoundTrip WriteAndReadBack(const platform::RecordingNotifier& notifier) {
+  RoundTrip r;
   BuildCommData();
-  ASSERT_TRUE(State().buildOk) << notifier_.Texts().join(u'\n').toStdString();
+  EXPECT_TRUE(State().buildOk) << notifier.Texts().join(u'\n').toStdString();
   // The build compacts and renumbers the contact lists in the working data:
   // that compacted data is what must come back.
-  const auto written = std::make_unique<DataSet>(Set());
-  EXPECT_EQ(MarkedBlocks(State().TransferBlockMap.get()), ExpectedBlocks(*written));
-
+  r.written = std::make_unique<DataSet>(model::Working());
+  r.markedBlocks = MarkedBlocks(State().TransferBlockMap.get());
   model::InitAllData();
   State().readOk = true;
   ParseCommData();
-  ASSERT_TRUE(State().readOk) << notifier_.Texts().join(u'\n').toStdString();
-  const auto read = std::make_unique<DataSet>(Set());
+  EXPECT_TRUE(State().readOk) << notifier.Texts().join(u'\n').toStdString();
+  r.read = std::make_unique<DataSet>(model::Working());
+  ForgetLossyFields(*r.written);
+  ForgetLossyFields(*r.read);
+  return r;
+}
 
-  ForgetLossyFields(*written);
-  ForgetLossyFields(*read);
-  ExpectSameUsedLists(*read, *written);
+TEST_F(WholeImageTest, ARichDataSetComesBackFromTheImage) {
+  MakeRichDataSet();
+  ChooseBoth();
+  const RoundTrip r = WriteAndReadBack(notifier_);
+  const DataSet& written = *r.written;
+  const DataSet& read = *r.read;
+  EXPECT_EQ(r.markedBlocks, ExpectedBlocks(written));
+  ExpectSameUsedLists(read, written);
   for (int k = 0; k < model::kEncryptionKeyCount; ++k)
-    ExpectSameRecord(read->EncryptionKeys[k], written->EncryptionKeys[k], "key", k);
+    ExpectSameRecord(read.EncryptionKeys[k], written.EncryptionKeys[k], "key", k);
   // Offsets come back as their 10 Hz units times 0.00001.
   for (int n = 0; n < model::kAutoRepOffsetCount; ++n)
-    EXPECT_EQ(read->AutoRepFreqs[n], std::llround(written->AutoRepFreqs[n] * 100000) * 0.00001)
-        << n;
-  ExpectSameRecord(read->Header.Option, written->Header.Option, "options", 0);
-  ExpectSameRecord(read->Header.Tone5, written->Header.Tone5, "5-tone", 0);
-  ExpectSameRecord(read->Header.Tone2, written->Header.Tone2, "2-tone", 0);
-  ExpectSameRecord(read->Header.DTMF, written->Header.DTMF, "DTMF", 0);
-  ExpectSameRecord(read->Header.Alert, written->Header.Alert, "alarm", 0);
-  ExpectSameRecord(read->Header.OneKey, written->Header.OneKey, "one-touch", 0);
-  ExpectSameRecord(read->ToneTip, written->ToneTip, "prompt tones", 0);
-  ExpectSameRecord(read->APRS, written->APRS, "APRS", 0);
-  ExpectSameRecord(read->PowerOn, written->PowerOn, "power-on", 0);
-  EXPECT_EQ(read->AutoRepFreq, written->AutoRepFreq);
-  EXPECT_EQ(QByteArray(read->GpsExampleText, 32), QByteArray(written->GpsExampleText, 32));
+    EXPECT_EQ(read.AutoRepFreqs[n], std::llround(written.AutoRepFreqs[n] * 100000) * 0.00001) << n;
+  ExpectSameRecord(read.Header.Option, written.Header.Option, "options", 0);
+  ExpectSameRecord(read.Header.Tone5, written.Header.Tone5, "5-tone", 0);
+  ExpectSameRecord(read.Header.Tone2, written.Header.Tone2, "2-tone", 0);
+  ExpectSameRecord(read.Header.DTMF, written.Header.DTMF, "DTMF", 0);
+  ExpectSameRecord(read.Header.Alert, written.Header.Alert, "alarm", 0);
+  ExpectSameRecord(read.Header.OneKey, written.Header.OneKey, "one-touch", 0);
+  ExpectSameRecord(read.ToneTip, written.ToneTip, "prompt tones", 0);
+  ExpectSameRecord(read.APRS, written.APRS, "APRS", 0);
+  ExpectSameRecord(read.PowerOn, written.PowerOn, "power-on", 0);
+  EXPECT_EQ(read.AutoRepFreq, written.AutoRepFreq);
+  EXPECT_EQ(QByteArray(read.GpsExampleText, 32), QByteArray(written.GpsExampleText, 32));
+}
+
+// Every list at its full size, names of full length with double-byte
+// characters, frequencies at the band edges: what the image holds comes back.
+TEST_F(WholeImageTest, FullListsWithEdgeValuesComeBackFromTheImage) {
+  MakeRichDataSet();
+  DataSet& d = Set();
+  const auto fullName = [](const QString& head, int n, int digits) {
+    return head + QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0'));
+  };
+  const double edges[] = {400.0, 479.99999, 136.0, 174.0, 445.12345};
+  for (int n = 0; n < model::kChannelCount; ++n) {
+    model::CHData& c = d.Channels[n];
+    const model::CHData before = c;
+    c = RichChannel(n % kChannelsUsed);
+    c.ID = static_cast<int16_t>(n + 1);
+    c.RX_Fre = edges[n % 5];
+    c.Offset_Fre = n % 7 == 0 ? 0.0 : 9.99999;
+    // A VFO keeps the name it had: the radio holds none for it.
+    if (n < model::kMemoryChannelCount)
+      SetFixedText(c.Name, fullName(QStringLiteral("信道"), n, 12));
+    else
+      std::memcpy(c.Name, before.Name, sizeof c.Name);
+  }
+  for (int i = 0; i < model::kRadioIdCount; ++i) {
+    model::PCData& r = d.RadioIds[i];
+    r.Valid = 1;
+    r.Code = 16776415 - i;
+    SetFixedText(r.Name, fullName(QStringLiteral("本机号码"), i, 8));
+  }
+  for (int z = 0; z < model::kZoneCount; ++z) {
+    model::ZoneData& zone = d.Zones[z];
+    zone.Valid = 1;
+    zone.CHs = model::kZoneMemberCount;
+    for (int j = 0; j < zone.CHs; ++j)
+      zone.CH_Index[j] = static_cast<int16_t>((z * 7 + j * 16) % model::kMemoryChannelCount);
+    zone.CurWorkCH = zone.CH_Index[model::kZoneMemberCount - 1];
+    zone.CurWorkCH_Sub = zone.CH_Index[0];
+    SetFixedText(zone.ZoneName, fullName(QStringLiteral("区域"), z, 12));
+  }
+  for (int k = 0; k < model::kScanListCount; ++k) {
+    model::ScanData& scan = d.ScanLists[k];
+    scan.Valid = 1;
+    scan.CHs = model::kScanMemberCount;
+    for (int j = 0; j < scan.CHs; ++j) {
+      scan.Zone_Index[j] = static_cast<int16_t>((k + j) % model::kZoneCount);
+      scan.CH_Index[j] = d.Zones[scan.Zone_Index[j]].CH_Index[j];
+    }
+    SetFixedText(scan.Name, fullName(QStringLiteral("扫描"), k, 12));
+  }
+  for (int i = 0; i < model::kAddressBookCount; ++i) {
+    model::CBData& b = d.AddressBook[i];
+    b.Valid = 1;
+    SetFixedText(b.CallID, fullName(QString(), i, 14));
+    b.Num = 14;
+    SetFixedText(b.CBName, fullName(QStringLiteral("电话"), i, 11));
+  }
+  for (int n = 0; n < model::kContactCount; ++n) {
+    RichContact(d.Contacts[n], n, 16776415 - n);
+    SetFixedText(d.Contacts[n].Name, fullName(QStringLiteral("联系"), n, 12));
+  }
+  for (int n = 0; n < model::kDmrIdCount; ++n) {
+    model::ContactData& c = d.RX_Contacts[n];
+    RichContact(c, n, 1 + n);
+    c.MyFriend = static_cast<uint8_t>(n % 2);
+    SetFixedText(c.Name, fullName(QStringLiteral("用户"), n, 12));
+  }
+  for (model::GCallData& g : d.GroupLists) {
+    g.Valid = 1;
+    g.G_Count = model::kGroupMemberCount;
+    for (int j = 0; j < g.G_Count; ++j) g.ContactID[j] = model::kContactCount - 1 - j * 3;
+  }
+  ChooseBoth();
+  const RoundTrip r = WriteAndReadBack(notifier_);
+  ExpectSameUsedLists(*r.read, *r.written);
 }
 
 TEST_F(WholeImageTest, DigitalContactListAloneWritesOnlyTheDmrIdList) {

@@ -5,12 +5,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
+#include "datafile/change_test.h"
+#include "datafile/rdt_container.h"
+#include "datafile/record_compare.h"
 #include "image/comm_data.h"
 #include "image/memory_map.h"
+#include "image/whole_image_fixture.h"
 #include "link/factory_export.h"
 #include "link/link_state.h"
+#include "link/protocol.h"
 #include "link/radio_port.h"
 #include "link/transfer.h"
 #include "link/transfer_hooks.h"
@@ -23,6 +29,7 @@
 #include "platform/file_chooser.h"
 #include "platform/notifier.h"
 #include "shell/subsystem_hooks.h"
+#include "support/rich_data_set.h"
 #include "support/simulated_radio.h"
 #include "support/test_env.h"
 
@@ -138,6 +145,189 @@ TEST_F(RadioRoundTrip, AfterAFactoryExportARadioWriteIsAnOrdinaryWrite) {
   EXPECT_NE(
       std::find(radio.writtenBlocks.begin(), radio.writtenBlocks.end(), image::ChannelAddress(2)),
       radio.writtenBlocks.end());
+}
+
+// Edge values through the radio for each transfer choice: names of full
+// length with double-byte characters, frequencies at the band edges, rows not
+// in use between used ones and the last row of each list. What a choice
+// covers comes back as written; what it does not cover keeps the values the
+// working data had before the read.
+TEST_F(RadioRoundTrip, EachTransferChoiceBringsBackTheListsItCovers) {
+  struct Choice {
+    const char* name;
+    bool dmrIds;
+    bool other;
+  } choices[] = {{"both", true, true}, {"DMR IDs", true, false}, {"other data", false, true}};
+  for (const Choice& c : choices) {
+    SCOPED_TRACE(c.name);
+    model::InitAllData();
+    model::DataSet& d = model::Working();
+    const model::BandLimits& limits = model::Globals().Limits;
+    NameChannel(0, limits.rxLow[0], "信道一号ABCDEFGH");
+    NameChannel(2, limits.rxHigh[0], "12345678901234中");
+    NameChannel(5, limits.rxLow[1], "VHF low");
+    NameChannel(model::kVfoAIndex - 1, limits.rxHigh[1] - 0.00001, "最后的信道最后的");
+    for (int i : {0, 7, model::kContactCount - 1}) {
+      model::ContactData& k = d.Contacts[i];
+      k.Valid = 1;
+      k.Call_Type = static_cast<int16_t>(i % 3);
+      k.Code = i == 0 ? 16776415 : 1000 + i;
+      platform::SetFixedText(
+          k.Name, i == 7 ? QStringLiteral("联系人联系人ABCD") : QStringLiteral("Contact"));
+    }
+    for (int i : {0, 3, 4}) {
+      model::ContactData& k = d.RX_Contacts[i];
+      k.Valid = 1;
+      k.Code = 2000000 + i;
+      k.MyFriend = i == 3 ? 1 : 0;
+      platform::SetFixedText(k.Name, QStringLiteral("呼号%1呼号呼号呼号").arg(i));
+      platform::SetFixedText(k.City, QStringLiteral("城市城市城市ABC"));
+    }
+    model::ZoneData& zone = d.Zones[model::kZoneCount - 1];
+    zone.Valid = 1;
+    zone.CHs = 2;
+    zone.CH_Index[0] = 0;
+    zone.CH_Index[1] = 2;
+    zone.CurWorkCH = 2;
+    zone.CurWorkCH_Sub = 0;
+    platform::SetFixedText(zone.ZoneName, u"区域名称区域名称");
+    // The radio has no form for "no 2-tone decode entry": give each channel one.
+    for (model::CHData& ch : d.Channels) ch.R2ToneDecGroup = 16;
+
+    image::State().TransferSelection[image::kSelDigitalContactList] = c.dmrIds;
+    image::State().TransferSelection[image::kSelOtherData] = c.other;
+    notifier.Clear();
+    ASSERT_TRUE(Run(radiolink::kWriteSession));
+    ASSERT_TRUE(notifier.Texts().contains(model::LangText(2005)))
+        << notifier.Texts().join(u'|').toStdString();
+    const auto written = std::make_unique<model::DataSet>(model::Working());
+
+    // Other data before the read: what a choice that leaves a list out keeps.
+    model::InitAllData();
+    model::Working().Contacts[1].Valid = 1;
+    model::Working().RX_Contacts[1].Valid = 1;
+    const auto before = std::make_unique<model::DataSet>(model::Working());
+    notifier.Clear();
+    ASSERT_TRUE(Run(radiolink::kReadSession));
+    const model::DataSet& read = model::Working();
+    const model::DataSet& other = c.other ? *written : *before;
+    const model::DataSet& dmr = c.dmrIds ? *written : *before;
+
+    using datafile::All;
+    EXPECT_TRUE(datafile::UsedRecordsEqual(All(read.Channels), All(other.Channels)));
+    EXPECT_TRUE(datafile::UsedRecordsEqual(All(read.Zones), All(other.Zones)));
+    EXPECT_TRUE(datafile::UsedRecordsEqual(All(read.Contacts), All(other.Contacts)));
+    EXPECT_TRUE(datafile::UsedRecordsEqual(All(read.RX_Contacts), All(dmr.RX_Contacts),
+                                           datafile::kCompareDmrIdList));
+    for (int i : {0, 2, 5, model::kVfoAIndex - 1}) {
+      EXPECT_EQ(platform::FixedText(read.Channels[i].Name),
+                platform::FixedText(other.Channels[i].Name))
+          << i;
+      EXPECT_EQ(read.Channels[i].RX_Fre, other.Channels[i].RX_Fre) << i;
+    }
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(read.RX_Contacts[i].Valid, dmr.RX_Contacts[i].Valid) << i;
+      EXPECT_EQ(read.RX_Contacts[i].MyFriend, dmr.RX_Contacts[i].MyFriend) << i;
+      EXPECT_EQ(platform::FixedText(read.RX_Contacts[i].Name),
+                platform::FixedText(dmr.RX_Contacts[i].Name))
+          << i;
+      EXPECT_EQ(platform::FixedText(read.Contacts[i].Name),
+                platform::FixedText(other.Contacts[i].Name))
+          << i;
+    }
+  }
+}
+
+// A radio that stops answering half-way through a read or a write, and a user
+// who gives up: the working data, the file name and the unsaved mark stay.
+TEST_F(RadioRoundTrip, ARadioThatStopsAnsweringHalfWayLeavesTheDataAsTheyWere) {
+  radiolink::SessionTimeouts().readMs = 5;
+  for (const int16_t kind : {radiolink::kReadSession, radiolink::kWriteSession}) {
+    SCOPED_TRACE(kind);
+    model::InitAllData();
+    NameChannel(0, 438.5, "Mine");
+    NameChannel(3, 145.6125, "信道四");
+    model::DataState().CurFileName = QStringLiteral("/data/mine.rdt");
+    model::DataState().IsUnsavedData = true;
+    const auto before = std::make_unique<model::DataSet>(model::Working());
+    // The radio goes quiet after its fourth block: every later block frame,
+    // read or write, goes unanswered.
+    int blocks = 0;
+    radio.loseReplyTo = [&blocks](const QByteArray& f) {
+      const bool block = (f.size() == radiolink::kReadFrameLength && f[0] == 'R') ||
+                         (f.size() == radiolink::kBlockFrameLength && f[0] == 'W');
+      return block && ++blocks > 4;
+    };
+    notifier.Clear();
+    notifier.QueueAnswers({platform::Answer::Cancel});
+
+    Run(kind);
+
+    EXPECT_GT(blocks, 4);
+    EXPECT_TRUE(
+        notifier.Texts().contains(model::LangText(kind == radiolink::kReadSession ? 2006 : 2007)))
+        << notifier.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(testsupport::SameData(model::Working(), *before));
+    EXPECT_EQ(model::DataState().CurFileName, QStringLiteral("/data/mine.rdt"));
+    EXPECT_TRUE(model::DataState().IsUnsavedData);
+    EXPECT_EQ(radiolink::Link().SessionKind, radiolink::kNoSession);
+    radio.loseReplyTo = {};
+  }
+}
+
+// Reaches the whole-image fixture's rich data set.
+struct RichImageData : image::wholeimage::WholeImageTest {
+  using WholeImageTest::MakeRichDataSet;
+  void TestBody() override {}
+};
+
+// Data read from a radio are saved as File/Save does, and the saved file opens
+// to the same data.
+TEST_F(RadioRoundTrip, DataReadFromARadioAreSavedAndOpenedUnchanged) {
+  RichImageData::MakeRichDataSet();
+  // Rings and friend marks as the program keeps them: rings 0 to 2, friends
+  // only among private calls.
+  model::DataSet& d = model::Working();
+  const auto keep = [](model::ContactData& c) {
+    c.Ring = static_cast<int16_t>(c.Ring % 3);
+    if (c.Call_Type != 0) c.MyFriend = 0;
+  };
+  std::for_each(d.Contacts.begin(), d.Contacts.end(), keep);
+  std::for_each(d.RX_Contacts.begin(), d.RX_Contacts.end(), keep);
+  ASSERT_TRUE(Run(radiolink::kWriteSession));
+  model::InitAllData();
+  ASSERT_TRUE(Run(radiolink::kReadSession));
+  const auto read = std::make_unique<model::DataSet>(model::Working());
+  const QString path = folders.UserPath(QStringLiteral("read.rdt"));
+  model::DataState().CurFileName = path;
+  notifier.Clear();
+  ASSERT_TRUE(datafile::SaveData()) << notifier.Texts().join(u'|').toStdString();
+  model::InitAllData();
+  notifier.Clear();
+  int16_t quiet = -1;
+  ASSERT_NE(datafile::OpenDataFileAt(path, quiet), 0) << notifier.Texts().join(u'|').toStdString();
+  EXPECT_TRUE(notifier.Texts().isEmpty()) << notifier.Texts().join(u'|').toStdString();
+
+  // Offsets: the radio's 10 Hz units times 0.00001, the file's decimal text.
+  for (int n = 0; n < model::kAutoRepOffsetCount; ++n) {
+    EXPECT_EQ(std::llround(model::Working().AutoRepFreqs[n] * 100000),
+              std::llround(read->AutoRepFreqs[n] * 100000))
+        << n;
+    read->AutoRepFreqs[n] = model::Working().AutoRepFreqs[n];
+  }
+  // What a data file does not carry: the 2-tone own decode tones (new data's
+  // after an open; the radio has no place for them either) and the alarm
+  // call's texts and ring (a file holds its call type and ID).
+  model::Tone2Data& tone2 = read->Header.Tone2;
+  tone2.Decode_FirstTone = model::Working().Header.Tone2.Decode_FirstTone;
+  tone2.Decode_SecondTone = model::Working().Header.Tone2.Decode_SecondTone;
+  model::ContactData& alarm = read->Header.Alert.AlarmCall;
+  const model::ContactData& opened = model::Working().Header.Alert.AlarmCall;
+  EXPECT_EQ(opened.Call_Type, alarm.Call_Type);
+  EXPECT_EQ(opened.Code, alarm.Code);
+  alarm = opened;
+  EXPECT_TRUE(testsupport::SameData(model::Working(), *read));
+  EXPECT_FALSE(datafile::IsDataChanged());
 }
 
 }  // namespace

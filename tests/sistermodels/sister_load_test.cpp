@@ -11,6 +11,8 @@
 #include "datafile/change_test.h"
 #include "datafile/data_set_copies.h"
 #include "datafile/range_corrections.h"
+#include "datafile/record_compare.h"
+#include "model/lang_text.h"
 #include "sister_fixture.h"
 #include "sister_load_fixture.h"
 #include "sister_tree_fixture.h"
@@ -444,6 +446,46 @@ TEST_F(SisterLoadTest, TheLoaderRefusesAContainerItCannotRead) {
     EXPECT_TRUE(sistermodelstest::SameBytes(working, model::Working()));
     EXPECT_TRUE(sistermodelstest::SameBytes(working, model::FileImage()));
   }
+}
+
+// A Corvel file's counted contacts hold a call type, ring and ID in a byte,
+// a byte and four bytes; the packed form of a save holds 0 to 3, 0 to 3 and
+// 24 bits. The file opens with those brought into range and the user told,
+// and what opened saves and opens again as it was.
+TEST_F(SisterLoadTest, CountedContactsAWideFieldOfWhichASaveCannotHoldAreCorrected) {
+  auto im = std::unique_ptr<CorvelImage>(new CorvelImage());
+  testsupport::SetSisterText(im->Header.Model, 8, "Corvel");
+  testsupport::SetSisterText(im->Header.Version, 4, "V102");
+  im->Header.ContactsPacked = 0;
+  const struct {
+    int16_t callType;
+    int32_t code;
+    int16_t ring;
+  } rows[] = {{2, 16777215, 3}, {7, 200, 9}, {1, 20000000, 0}};
+  for (int i = 0; i < 3; ++i) {
+    model::ContactData& c = im->Contact[i];
+    c.Valid = 1;
+    c.ID = i + 1;
+    c.Call_Type = rows[i].callType;
+    c.Code = rows[i].code;
+    c.Ring = rows[i].ring;
+  }
+  const QString path = WriteDataFile(QStringLiteral("wide.rdt"), QStringLiteral("V1255"),
+                                     CorvelFiles::Payload(*im, 1255));
+  rec_.Clear();
+  int16_t quiet = -1;
+  ASSERT_NE(datafile::OpenDataFileAt(path, quiet), 0) << Boxes().toStdString();
+
+  const QString part = model::LangText(datafile::kCorrectedContacts);
+  // The corrections, then the import's "Load File OK".
+  ASSERT_EQ(rec_.Texts().size(), 2) << Boxes().toStdString();
+  for (const char* field : {": Call_Type (1)", ": Ring (1)", ": Code (1)"})
+    EXPECT_TRUE(rec_.Texts()[0].contains(part + QLatin1String(field))) << Boxes().toStdString();
+  ExpectFittedContacts();
+  const std::unique_ptr<model::DataSet> opened = SaveAndOpenAgain();
+  // The contacts save and open again as they were.
+  EXPECT_TRUE(datafile::UsedRecordsEqual(datafile::All(opened->Contacts),
+                                         datafile::All(model::Working().Contacts)));
 }
 
 }  // namespace
