@@ -116,6 +116,10 @@ std::optional<double> CellNumber(QByteArrayView cell) {
 
 QString CellText(QByteArrayView cell) { return platform::FromAnsi(cell.data(), cell.size()); }
 
+void DropUtf8Bom(QByteArray& bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+}
+
 qsizetype AnsiCharCount(QByteArrayView bytes) {
   qsizetype chars = 0;
   for (qsizetype i = 0; i < bytes.size(); ++chars)

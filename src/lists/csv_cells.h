@@ -81,6 +81,10 @@ QByteArrayView RTrimCell(QByteArrayView cell);
 std::optional<double> CellNumber(QByteArrayView cell);
 // The cell decoded from the ANSI code page.
 QString CellText(QByteArrayView cell);
+// Removes a UTF-8 byte order mark at the start of a file's bytes. Editors add
+// it to files they save; left in place it would become part of the first
+// header name or number, which then names nothing.
+void DropUtf8Bom(QByteArray& bytes);
 // Characters of ANSI bytes: a lead byte and the byte after it are one character.
 qsizetype AnsiCharCount(QByteArrayView bytes);
 
