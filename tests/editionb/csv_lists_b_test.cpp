@@ -514,6 +514,8 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldEndTheFileAndKeepTheRowsBefore) {
   const auto fiveToneId = [&](int row) { return b.Tone5OwnIds[size_t(row - 1)].UncodeAck == 1; };
   const auto decode = [&](int row) { return b.Tone2Decode[size_t(row - 1)].Decode_ACK == 1; };
   const auto dtmfId = [&](int row) { return b.DTMFOwnIds[size_t(row - 1)].UncodeAck == 1; };
+  const auto channel = [&](int row) { return s.Channels[size_t(row - 1)].Valid == 1; };
+  const auto fm = [&](int row) { return s.FmChannels[size_t(row - 1)].Scan == 1; };
   const QByteArray group = Text(20551);
   const QByteArray on = Text(30354);
   const FailingCellCase cases[] = {
@@ -559,6 +561,11 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldEndTheFileAndKeepTheRowsBefore) {
        {Option(60058), "1000"},
        {Option(60058), "-0.1"},
        decode},
+      // Frequencies beyond the data file's fields (channels: MHz in 5 places
+      // in 31 bits; FM: 2 places in 16 bits) would make every later save fail.
+      {"channel receive frequency", kChannels, {1, 2}, {"Ch", "440"}, {"Ch", "-5"}, channel},
+      {"channel transmit frequency", kChannels, {1, 3}, {"Ch", "440"}, {"Ch", "1e999"}, channel},
+      {"FM frequency", kFm, {2, 1}, {Text(21351), "88.5"}, {Text(21351), "655.36"}, fm},
   };
   for (const FailingCellCase& c : cases) {
     SCOPED_TRACE(c.what);
