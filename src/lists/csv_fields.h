@@ -109,7 +109,10 @@ inline WholeCell ReadInt32Cell(QByteArrayView cell) {
 
 // A radio ID cell, which decides whether its record is in use: a number gives
 // the ID and puts the record in use, anything else ID 0 and out of use. False
-// for a number beyond 32 bits (nothing stored).
-bool StoreRadioIdCell(QByteArrayView cell, int32_t& code, int16_t& valid);
+// for a number outside `low` to `high` (nothing stored).
+bool StoreRadioIdCell(QByteArrayView cell, int32_t& code, int16_t& valid, int64_t low = INT32_MIN,
+                      int64_t high = INT32_MAX);
+// The IDs a digital contact or a DMR ID list entry holds in the data file (24 bits).
+constexpr int64_t kMaxContactId = 16777215;
 
 }  // namespace lists

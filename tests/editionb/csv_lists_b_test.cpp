@@ -120,8 +120,8 @@ TEST_F(CsvListsBTest, ContactCellsAsRead) {
     int32_t code;
     int16_t valid;
   };
-  for (const IdCase c : {IdCase{"13.5", 14, 1}, IdCase{"-7", -7, 1}, IdCase{"1e3", 1000, 1},
-                         IdCase{"abc", 0, 0}, IdCase{"", 0, 0}}) {
+  for (const IdCase c : {IdCase{"13.5", 14, 1}, IdCase{"16777215", 16777215, 1},
+                         IdCase{"1e3", 1000, 1}, IdCase{"abc", 0, 0}, IdCase{"", 0, 0}}) {
     for (const int kind : {kContacts, kDmrIds}) {
       ASSERT_TRUE(ReadRow(kind, {1, 3}, {c.cell, "Bob"})) << c.cell;
       const model::ContactData& staged = StagedContact(kind, 1);
@@ -526,6 +526,19 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldEndTheFileAndKeepTheRowsBefore) {
        {group, "4294967296"},
        contact(kContacts)},
       {"DMR ID radio ID", kDmrIds, {8, 1}, {group, "5"}, {group, "-2147483649"}, contact(kDmrIds)},
+      // Contacts and DMR IDs hold their IDs in 24 bits: a save refuses any other.
+      {"contact radio ID below 0",
+       kContacts,
+       {8, 1},
+       {group, "5"},
+       {group, "-1"},
+       contact(kContacts)},
+      {"DMR ID beyond 24 bits",
+       kDmrIds,
+       {8, 1},
+       {group, "5"},
+       {group, "16777216"},
+       contact(kDmrIds)},
       {"quick-call code",
        kQuickCalls,
        {1, 2},
