@@ -183,8 +183,7 @@ bool ImportContactCell(int kind, int32_t row, int16_t columnId, QByteArrayView r
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
     case kRadioId:
-      // An ID the data file cannot hold would make every later save fail.
-      return StoreRadioIdCell(cell, contact->Code, contact->Valid, 0, kMaxContactId);
+      return StoreRadioIdCell(cell, contact->Code, contact->Valid);
     case kCallType:
       contact->Call_Type = ContactCallTypeOfCell(cell);
       return true;
