@@ -3,7 +3,8 @@
 #
 #   scripts/fuzz.sh [target] [seconds]
 #
-# target: open_data_file, dcf_file, vendra_import, radio_read, link_replies or picture_file; "all" or none
+# target: open_data_file, dcf_file, vendra_import, radio_read, link_replies, picture_file or
+# list_import; "all" or none
 # runs each in turn. seconds: how long each runs (60 by default).
 # Every run starts from tests/fuzz/corpus/<target>/ (seeded by the program's
 # own writers when empty) and merges what it found back into it in minimised
@@ -12,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(open_data_file dcf_file vendra_import radio_read link_replies picture_file)
+targets=(open_data_file dcf_file vendra_import radio_read link_replies picture_file list_import)
 target="${1:-all}"
 seconds="${2:-60}"
 if [ "$target" != "all" ] && [[ ! " ${targets[*]} " =~ " ${target} " ]]; then

@@ -438,12 +438,20 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       SetFieldFromCell(ch.Name, t);
       if (!t.isEmpty()) ch.Valid = 1;
       return true;
-    case 2:
-      if (const std::optional<double> rx = CellNumber(t)) ch.RX_Fre = *rx;
+    // A frequency the data file cannot hold is a cell beyond its field. With
+    // both frequencies held, so is the offset between them.
+    case 2: {
+      const std::optional<double> rx = CellNumber(t);
+      if (rx && !DecimalFits(*rx, kChannelMhzDecimals, kChannelMhzMax)) return false;
+      if (rx) ch.RX_Fre = *rx;
       return true;
-    case 3:
-      if (const std::optional<double> tx = CellNumber(t)) State().tx = {row, *tx};
+    }
+    case 3: {
+      const std::optional<double> tx = CellNumber(t);
+      if (tx && !DecimalFits(*tx, kChannelMhzDecimals, kChannelMhzMax)) return false;
+      if (tx) State().tx = {row, *tx};
       return true;
+    }
     case 4:
       ch.Type = static_cast<int16_t>(texts.type.Read(t));
       return true;

@@ -84,7 +84,7 @@ WholeCell ReadWholeCell(QByteArrayView cell, int64_t low, int64_t high) {
 }
 
 bool StoreRadioIdCell(QByteArrayView cell, int32_t& code, int16_t& valid) {
-  const WholeCell id = ReadInt32Cell(cell);
+  const WholeCell id = ReadWholeCell(cell, 0, kMaxRadioId);
   if (id.numeric && !id.fits) return false;
   code = id.numeric ? static_cast<int32_t>(id.value) : 0;
   valid = id.numeric ? 1 : 0;

@@ -133,6 +133,7 @@ bool ListFileImport::Run() {
     return true;
   }
   file.close();
+  DropUtf8Bom(data_);
   if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(kind_);
 
   // Only a path ending in exactly ".cgi" is a downloaded contact list.

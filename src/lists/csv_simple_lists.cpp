@@ -118,8 +118,10 @@ bool ImportFmChannelCell(int, int32_t row, int16_t columnId, QByteArrayView raw)
   if (!channel) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == 1) {
-    // Any number is taken as it is; the band is not tested.
+    // Any number the data file holds is taken as it is; the band is not tested.
+    // A number it cannot hold is a cell beyond its field.
     const std::optional<double> mhz = CellNumber(cell);
+    if (mhz && !DecimalFits(*mhz, kFmMhzDecimals, kFmMhzMax)) return false;
     if (mhz) channel->RxFre = *mhz;
     channel->Valid = mhz ? 1 : 0;
   } else if (columnId == 2) {

@@ -35,8 +35,9 @@ ListSetRead ReadListSetFile(const QString& path, ListSetTable& table) {
   table.clear();
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return ListSetRead::Failed;
-  const QByteArray data = file.readAll();
+  QByteArray data = file.readAll();
   if (file.error() != QFileDevice::NoError) return ListSetRead::Failed;
+  DropUtf8Bom(data);
   ItemStream items(data, 0, ItemStream::LineFeed::EndsItem);
   const std::optional<int16_t> count = ReadInt16(items);
   if (!count) return ListSetRead::Failed;

@@ -120,8 +120,8 @@ TEST_F(CsvListsBTest, ContactCellsAsRead) {
     int32_t code;
     int16_t valid;
   };
-  for (const IdCase c : {IdCase{"13.5", 14, 1}, IdCase{"-7", -7, 1}, IdCase{"1e3", 1000, 1},
-                         IdCase{"abc", 0, 0}, IdCase{"", 0, 0}}) {
+  for (const IdCase c : {IdCase{"13.5", 14, 1}, IdCase{"16777215", 16777215, 1},
+                         IdCase{"1e3", 1000, 1}, IdCase{"abc", 0, 0}, IdCase{"", 0, 0}}) {
     for (const int kind : {kContacts, kDmrIds}) {
       ASSERT_TRUE(ReadRow(kind, {1, 3}, {c.cell, "Bob"})) << c.cell;
       const model::ContactData& staged = StagedContact(kind, 1);
@@ -514,6 +514,8 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldEndTheFileAndKeepTheRowsBefore) {
   const auto fiveToneId = [&](int row) { return b.Tone5OwnIds[size_t(row - 1)].UncodeAck == 1; };
   const auto decode = [&](int row) { return b.Tone2Decode[size_t(row - 1)].Decode_ACK == 1; };
   const auto dtmfId = [&](int row) { return b.DTMFOwnIds[size_t(row - 1)].UncodeAck == 1; };
+  const auto channel = [&](int row) { return s.Channels[size_t(row - 1)].Valid == 1; };
+  const auto fm = [&](int row) { return s.FmChannels[size_t(row - 1)].Scan == 1; };
   const QByteArray group = Text(20551);
   const QByteArray on = Text(30354);
   const FailingCellCase cases[] = {
@@ -524,6 +526,19 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldEndTheFileAndKeepTheRowsBefore) {
        {group, "4294967296"},
        contact(kContacts)},
       {"DMR ID radio ID", kDmrIds, {8, 1}, {group, "5"}, {group, "-2147483649"}, contact(kDmrIds)},
+      // Contacts and DMR IDs hold their IDs in 24 bits: a save refuses any other.
+      {"contact radio ID below 0",
+       kContacts,
+       {8, 1},
+       {group, "5"},
+       {group, "-1"},
+       contact(kContacts)},
+      {"DMR ID beyond 24 bits",
+       kDmrIds,
+       {8, 1},
+       {group, "5"},
+       {group, "16777216"},
+       contact(kDmrIds)},
       {"quick-call code",
        kQuickCalls,
        {1, 2},
@@ -559,6 +574,11 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldEndTheFileAndKeepTheRowsBefore) {
        {Option(60058), "1000"},
        {Option(60058), "-0.1"},
        decode},
+      // Frequencies beyond the data file's fields (channels: MHz in 5 places
+      // in 31 bits; FM: 2 places in 16 bits) would make every later save fail.
+      {"channel receive frequency", kChannels, {1, 2}, {"Ch", "440"}, {"Ch", "-5"}, channel},
+      {"channel transmit frequency", kChannels, {1, 3}, {"Ch", "440"}, {"Ch", "1e999"}, channel},
+      {"FM frequency", kFm, {2, 1}, {Text(21351), "88.5"}, {Text(21351), "655.36"}, fm},
   };
   for (const FailingCellCase& c : cases) {
     SCOPED_TRACE(c.what);

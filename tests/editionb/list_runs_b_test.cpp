@@ -136,6 +136,21 @@ TEST_F(ListRunsBTest, FileFormsThatReadAlike) {
   EXPECT_EQ(LiveName(kDmrIds, 0), QStringLiteral("Ann"));
   EXPECT_EQ(Data().RX_Contacts[1].Code, 3100002);
   EXPECT_EQ(Messages(), QStringList({"Import Complete!"}));
+
+  // A list-set file and a contact file saved with a UTF-8 byte order mark:
+  // the count and the first column (here the names) read as written.
+  ResetWorking();
+  ClearMessages();
+  const QByteArray bom = "\xEF\xBB\xBF";
+  Write(QStringLiteral("named.csv"),
+        bom + Csv({{Header(kContacts, 3), Header(kContacts, 1)}, {"Cat", "100"}}));
+  const QString listSet =
+      Write(QStringLiteral("set.LST"),
+            bom + "1\r\n" + QByteArray::number(kContacts) + ",\"named.csv\"\r\n");
+  EXPECT_EQ(lists::RunListSetImport(listSet).end, ListRunEnd::Completed);
+  EXPECT_EQ(LiveName(kContacts, 0), QStringLiteral("Cat"));
+  EXPECT_EQ(Data().Contacts[0].Code, 100);
+  EXPECT_EQ(Messages(), QStringList({"Import Complete!"}));
 }
 
 TEST_F(ListRunsBTest, AListSetNamesNineteenFilesAndTheImportReadsAllButTheRadioIds) {

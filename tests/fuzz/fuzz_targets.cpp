@@ -39,7 +39,9 @@
 #include "link/transfer_hooks.h"
 #include "link/ui/picture_decode.h"
 #include "lists/csv_kind_table.h"
+#include "lists/csv_writer.h"
 #include "lists/import_merge.h"
+#include "lists/list_runs.h"
 #include "model/band.h"
 #include "model/data_file_hooks.h"
 #include "model/data_set.h"
@@ -477,6 +479,12 @@ struct BrenlowNewData {
   model::ModelGlobals globals;
 };
 
+// Made on first use, which must be under Brenlow's procedures.
+const BrenlowNewData& BrenlowNew() {
+  static const BrenlowNewData brenlowNew;
+  return brenlowNew;
+}
+
 // The whole open road in Brenlow: File/Open of the input over new data under
 // another file's name. A refused file shows one message and changes nothing:
 // neither set nor the name. An opened one is the current file with nothing
@@ -488,7 +496,7 @@ struct BrenlowNewData {
 std::string OpenInBrenlow(const QString& input) {
   Env& e = E();
   BrenlowScope brenlow;
-  static const BrenlowNewData brenlowNew;
+  const BrenlowNewData& brenlowNew = BrenlowNew();
   const model::DataSet& newData = *brenlowNew.data;
   model::Working() = newData;
   model::FileImage() = newData;
@@ -585,6 +593,131 @@ std::string VendraImportInput(const uint8_t* data, size_t size) {
   if (!testsupport::SameBytesButAudio(import, *kept))
     return "a second read gives another import set";
   return OpenInBrenlow(input);
+}
+
+// --- The list import ---------------------------------------------------------
+
+namespace {
+
+// The list files a run reads: the input under both reading modes' names, and
+// the list-set file, which may name either of them or itself.
+constexpr const char* kListCsv = "list.csv";
+constexpr const char* kListCgi = "list.cgi";
+constexpr const char* kListSet = "set.LST";
+
+// One import run of the input over the given new data, answering the run's
+// questions as the bits of `answers` say (1 = Yes). The run's end, or what
+// failed.
+std::string RunListImportOnce(const model::DataSet& newData, const model::ModelGlobals& globals,
+                              uint8_t mode, uint8_t kind, uint8_t answers,
+                              lists::ListRunResult& result) {
+  Env& e = E();
+  model::Working() = newData;
+  model::FileImage() = newData;
+  SetsChanged() = true;
+  model::Globals() = globals;
+  model::DataState() = model::DataSetState();
+  e.notifier.Clear();
+  std::vector<platform::Answer> queued;
+  for (int bit = 0; bit < 8; ++bit)
+    queued.push_back((answers >> bit) & 1 ? platform::Answer::Yes : platform::Answer::No);
+  e.notifier.QueueAnswers(std::move(queued));
+
+  if (mode == 3) {
+    result = lists::RunListSetImport(Path(kListSet));
+  } else {
+    QStringList paths;
+    for (int k = 0; k < lists::CsvKinds().Count(); ++k) paths << QString();
+    paths[kind % paths.size()] = Path(mode == 2 ? kListCgi : kListCsv);
+    result = lists::RunListImport(paths);
+  }
+  if (lists::ListRunGoing()) return "the run is still going";
+  if (result.end == lists::ListRunEnd::NotStarted) return "the run did not start";
+  if (std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
+    return "the import wrote the file-image set";
+  const bool unchanged = std::memcmp(&model::Working(), &newData, sizeof newData) == 0;
+  if (result.end != lists::ListRunEnd::Completed && !unchanged)
+    return "a run that ended without a commit changed the working data: " + Texts();
+  const bool complete = e.notifier.Texts().contains(QStringLiteral("Import Complete!"));
+  if (result.end == lists::ListRunEnd::Completed && complete != result.failedFiles.isEmpty())
+    return "the run's end does not say which files failed: " + Texts();
+  return {};
+}
+
+std::string ImportListInput(const model::DataSet& newData, const model::ModelGlobals& globals,
+                            uint8_t mode, uint8_t kind, uint8_t answers) {
+  lists::ListRunResult first;
+  if (std::string failure = RunListImportOnce(newData, globals, mode, kind, answers, first);
+      !failure.empty())
+    return failure;
+  // One copy for the process, as for the data file's round trip.
+  static const auto imported = std::make_unique<model::DataSet>();
+  *imported = model::Working();
+  const QStringList messages = E().notifier.Texts();
+
+  // The same files read again give the same data and the same messages:
+  // nothing of one run is left for the next.
+  lists::ListRunResult second;
+  if (std::string failure = RunListImportOnce(newData, globals, mode, kind, answers, second);
+      !failure.empty())
+    return failure;
+  if (second.end != first.end || second.failedFiles != first.failedFiles ||
+      E().notifier.Texts() != messages)
+    return "a second run ends otherwise: " + Texts();
+  if (std::memcmp(imported.get(), &model::Working(), sizeof newData) != 0)
+    return "a second run gives other data: " + Difference(*imported, model::Working());
+
+  // Imported data can be saved.
+  QByteArray saved;
+  return Save(Path("imported.rdt"), saved);
+}
+
+}  // namespace
+
+std::string ListImportInput(const uint8_t* data, size_t size) {
+  // Three bytes choose the run; the rest is the file. Byte 0: bit 0 Brenlow,
+  // bits 1-2 the file (0 or 1 a CSV file, 2 a downloaded list, 3 a list-set
+  // file); byte 1 the kind; byte 2 the answers.
+  const uint8_t choice = size > 0 ? data[0] : 0;
+  const uint8_t kind = size > 1 ? data[1] : 0;
+  const uint8_t answers = size > 2 ? data[2] : 0;
+  const size_t skip = std::min<size_t>(size, 3);
+  const QByteArray bytes(reinterpret_cast<const char*>(data) + skip,
+                         static_cast<qsizetype>(size - skip));
+  const uint8_t mode = (choice >> 1) & 3;
+  for (const char* name : {kListCsv, kListCgi, kListSet}) QFile::remove(Path(name));
+  const char* name = mode == 3 ? kListSet : mode == 2 ? kListCgi : kListCsv;
+  if (!WriteAll(Path(name), bytes) || (mode == 3 && !WriteAll(Path(kListCsv), bytes)))
+    return "the input could not be written";
+  if (choice & 1) {
+    BrenlowScope brenlow;
+    const BrenlowNewData& brenlowNew = BrenlowNew();
+    return ImportListInput(*brenlowNew.data, brenlowNew.globals, mode, kind, answers);
+  }
+  StartFromNewData();
+  return ImportListInput(*E().newData, E().globals, mode, kind, answers);
+}
+
+std::vector<std::string> ListImportSeeds() {
+  std::vector<std::string> seeds;
+  const auto exportKinds = [&seeds](uint8_t edition) {
+    const QString path = Path("seed.csv");
+    for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) {
+      if (!lists::ExportListFile(kind, path)) continue;
+      const QByteArray bytes = ReadAll(path);
+      seeds.push_back(std::string{static_cast<char>(edition), static_cast<char>(kind), '\x03'} +
+                      bytes.toStdString());
+    }
+  };
+  exportKinds(0);
+  {
+    BrenlowScope brenlow;
+    exportKinds(1);
+  }
+  // A list-set file naming the CSV input, a missing file and itself.
+  seeds.push_back(std::string("\x06\x00\x03", 3) +
+                  "3\r\n5,\"list.csv\"\r\n6,\"none.CSV\"\r\n4,\"set.LST\"\r\n");
+  return seeds;
 }
 
 // --- The radio read ---------------------------------------------------------
@@ -984,6 +1117,7 @@ std::span<const Target> Targets() {
       {"open_data_file", &OpenDataFileInput}, {"dcf_file", &DcfFileInput},
       {"vendra_import", &VendraImportInput},  {"radio_read", &RadioReadInput},
       {"link_replies", &LinkRepliesInput},    {"picture_file", &PictureFileInput},
+      {"list_import", &ListImportInput},
   };
   return kTargets;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace fuzz {
 
@@ -53,8 +54,19 @@ std::string LinkRepliesInput(const uint8_t* data, size_t size);
 // refused, and saved back unchanged) and as a picture to decode and scale.
 std::string PictureFileInput(const uint8_t* data, size_t size);
 
+// A list file through the import run as the import dialog or a list-set file
+// starts it, in either edition. A run that commits nothing changes nothing; the
+// import never writes the file-image set; the run's end names the files that
+// failed instead of success; the same input read again gives the same data and
+// messages; and the imported data save.
+std::string ListImportInput(const uint8_t* data, size_t size);
+
 // A radio-read input that places what the memory image holds now (every area
 // the harness knows, where it is not all zero), for seeding the corpus.
 std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band);
+
+// Inputs of the list import: every kind of both editions as the export writes
+// the working data now, and a list-set file.
+std::vector<std::string> ListImportSeeds();
 
 }  // namespace fuzz

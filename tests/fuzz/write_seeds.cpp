@@ -217,5 +217,10 @@ int main(int argc, char** argv) {
   WriteRadioSeeds(folder("radio_read"));
   WriteReplySeeds(folder("link_replies"));
   WritePictureSeeds(folder("picture_file"));
+  // Exports of the small codeplug the data-file seeds left in the working set.
+  const std::vector<std::string> lists = fuzz::ListImportSeeds();
+  for (size_t i = 0; i < lists.size(); ++i)
+    Write(folder("list_import"), QStringLiteral("seed%1").arg(i, 2, 10, QLatin1Char('0')),
+          QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
   return 0;
 }

@@ -338,10 +338,33 @@ TEST_F(ChannelCsvTest, CellsThatFailTheFile) {
     int16_t column;
     const char* cell;
   } cases[] = {
-      {18, "40000"}, {18, "-32769"}, {27, "32768"}, {14, "-32768"}, {15, "70000"}, {31, "3276.8"},
-      {7, "5000"},   {8, "-3276.9"}, {33, "x"},     {33, ""},       {33, "1e9"},   {32, "3e9"},
+      {18, "40000"},
+      {18, "-32769"},
+      {27, "32768"},
+      {14, "-32768"},
+      {15, "70000"},
+      {31, "3276.8"},
+      {7, "5000"},
+      {8, "-3276.9"},
+      {33, "x"},
+      {33, ""},
+      {33, "1e9"},
+      {32, "3e9"},
+      // Frequencies the data file cannot hold (MHz in 5 places, 31 bits): a
+      // save of the imported data would fail.
+      {2, "-5"},
+      {2, "-0.000006"},
+      {2, "21474.836475"},
+      {2, "1e999"},
+      {3, "-1e999"},
+      {3, "99999999999"},
   };
   for (const Case& c : cases) ExpectCellEndsTheFile(kChannels, c.column, c.cell, "1");
+  // The largest frequencies it holds are read.
+  ClearMessages();
+  ASSERT_TRUE(Read(kChannels, File(kChannels, {0, 1, 2, 3}, {{"1", "Top", "21474.83647", "0"}})));
+  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_EQ(StagedChannel(1).RX_Fre, 21474.83647);
   // A row number outside the list.
   ClearMessages();
   EXPECT_TRUE(

@@ -135,7 +135,7 @@ TEST_F(CsvContactsTest, OnlyANumericRadioIdMakesAContact) {
       {"no radio ID column", {"\"No.\",\"Name\",\"City\"", "\"1\",\"Ann\",\"X\""}, {}},
       {"IDs of every form",
        {"\"No.\",\"Radio ID\",\"Name\"", "\"1\",\"abc\",\"Ann\"", "\"2\",\"12.5\",\"Bo\"",
-        "\"3\",\"\",\"Cy\"", "\"4\",\"-3\",\"Di\"", "\"5\",\"1E3\",\"Ed\""},
+        "\"3\",\"\",\"Cy\"", "\"4\",\"16777215\",\"Di\"", "\"5\",\"1E3\",\"Ed\""},
        {2, 4, 5}},
   };
   for (const Case& c : cases) {
@@ -148,8 +148,9 @@ TEST_F(CsvContactsTest, OnlyANumericRadioIdMakesAContact) {
     EXPECT_EQ(used, c.used) << c.name;
   }
   // Halves go to the even number; a number not taken leaves the radio ID 0.
+  // The largest ID a contact holds (24 bits) is taken; one beyond fails the file.
   EXPECT_EQ(Live(kContacts, 1).Code, 12);
-  EXPECT_EQ(Live(kContacts, 3).Code, -3);
+  EXPECT_EQ(Live(kContacts, 3).Code, 16777215);
   EXPECT_EQ(Live(kContacts, 4).Code, 1000);
   EXPECT_EQ(Live(kContacts, 0).Code, 0);
   EXPECT_TRUE(Messages().isEmpty());

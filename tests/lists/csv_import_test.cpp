@@ -64,6 +64,37 @@ TEST_F(CsvImportTest, LineEndsGiveTheSameRows) {
   EXPECT_TRUE(Messages().isEmpty());
 }
 
+// Editors save files with a UTF-8 byte order mark before the first line. It
+// is no part of the first header name or the first DMR ID: left in place, that
+// column would name nothing and its cells would be lost.
+TEST_F(CsvImportTest, AByteOrderMarkIsNoPartOfTheFirstCell) {
+  const QByteArray bom = "\xEF\xBB\xBF";
+  struct Case {
+    const char* what;
+    int kind;
+    QString name;
+    QByteArray body;
+    std::string rows;
+  } cases[] = {
+      {"a header", kPlain, QStringLiteral("plain.csv"), bom + "Name,Value\r\na,1\r\nb,2\r\n",
+       "a b - - - "},
+      {"a downloaded list", kDmrIds, QStringLiteral("list.cgi"),
+       bom + "Radio ID,Remarks<br/>1001,r1<br/>", "1:1001/r1 "},
+      {"a DMR ID file without a header", kDmrIds, QStringLiteral("ids.csv"),
+       bom + "1001,AB1CD,Ann,Town,ST,Land,r1\r\n", "1:1001/r1 "},
+      {"a DMR ID file in the fixed-field mode", kDmrIds, QStringLiteral("ids.csv"),
+       bom + "1001,a,b,c,d,e," + QByteArray(10010, 'r') + "\n1002,a,b,c,d,e,r2\n",
+       "1:1001/" + std::string(10010, 'r') + " 2:1002/r2 "},
+  };
+  for (const Case& c : cases) {
+    notifier_.Clear();
+    const QString path = WriteFile(c.name, c.body);
+    EXPECT_TRUE(Import(c.kind, path)) << c.what;
+    EXPECT_EQ(c.kind == kPlain ? PlainNames() : DmrRows(), c.rows) << c.what;
+    EXPECT_TRUE(Messages().isEmpty()) << c.what;
+  }
+}
+
 TEST_F(CsvImportTest, RowsByNumberOrRunningRow) {
   // "3" goes to row 3 whatever the line's place; a number above the capacity,
   // a negative or a non-number takes the running row; a line of empty cells

@@ -104,7 +104,7 @@ TEST_F(CsvListsTest, FmCellsAndRadioIdsAndMessagesAsRead) {
       kFm, WriteLines(QStringLiteral("fm.csv"),
                       {QuotedLine({Text(11300), Text(11301), Text(11302)}),
                        QuotedLine({"1", "150.25", off}), QuotedLine({"2", "88", ""}),
-                       QuotedLine({"3", "abc", on}), QuotedLine({"4", "-1", "Sometimes"}),
+                       QuotedLine({"3", "abc", on}), QuotedLine({"4", "600", "Sometimes"}),
                        QuotedLine({"5", "100.5", " " + off})})));
   struct Case {
     int16_t valid;
@@ -112,7 +112,7 @@ TEST_F(CsvListsTest, FmCellsAndRadioIdsAndMessagesAsRead) {
     int16_t scan;
   };
   // A frequency that is not a number leaves the entry out of use and the staged frequency.
-  const Case cases[] = {{1, 150.25, 0}, {1, 88.0, 1}, {0, 95.5, 1}, {1, -1.0, 1}, {1, 100.5, 0}};
+  const Case cases[] = {{1, 150.25, 0}, {1, 88.0, 1}, {0, 95.5, 1}, {1, 600.0, 1}, {1, 100.5, 0}};
   for (size_t i = 0; i < std::size(cases); ++i) {
     const model::FMData& f = Stage().FmChannels[i];
     EXPECT_EQ(f.Valid, cases[i].valid) << i;
@@ -256,18 +256,48 @@ TEST_F(CsvListsTest, ValuesBeyondTheirFieldStopTheFileAndKeepTheRowsBefore) {
   const auto contactStaged = [] { return Stage().Contacts[0].Valid == 1; };
   const auto dmrIdStaged = [] { return Stage().DmrIds[0].Valid == 1; };
   const auto groupStaged = [] { return Stage().GroupLists[0].Valid == 1; };
+  const auto fmStaged = [] { return Stage().FmChannels[0].Valid == 1; };
+  const QByteArray fmHeader = QuotedLine({Text(11300), Text(11301)});
   const Case cases[] = {
+      // FM frequencies are stored in 2 decimal places in 16 bits.
+      {"negative FM frequency",
+       kFm,
+       false,
+       {fmHeader, QuotedLine({"1", "88.5"}), QuotedLine({"2", "-1"})},
+       fmStaged},
+      {"FM frequency beyond 655.35 MHz",
+       kFm,
+       false,
+       {fmHeader, QuotedLine({"1", "655.35"}), QuotedLine({"2", "655.36"})},
+       fmStaged},
       {"radio ID",
        kRadioIds,
        false,
        {QuotedLine({Text(10101), Text(10103)}), QuotedLine({"5", "A"}),
         QuotedLine({"2147483648", "B"})},
        [] { return Stage().RadioIds[0].Valid == 1; }},
+      {"negative radio ID",
+       kRadioIds,
+       false,
+       {QuotedLine({Text(10101), Text(10103)}), QuotedLine({"16777215", "A"}),
+        QuotedLine({"-1", "B"})},
+       [] { return Stage().RadioIds[0].Valid == 1; }},
       {"contact radio ID",
        5,
        false,
        {QuotedLine({"Radio ID"}), QuotedLine({"5"}), QuotedLine({"-2147483649"})},
        contactStaged},
+      // Radio IDs, contacts and DMR IDs hold their IDs in 24 bits.
+      {"negative contact radio ID",
+       5,
+       false,
+       {QuotedLine({"Radio ID"}), QuotedLine({"16777215"}), QuotedLine({"-1"})},
+       contactStaged},
+      {"DMR ID beyond 24 bits",
+       15,
+       false,
+       {QuotedLine({"Radio ID", "Name"}), QuotedLine({"0", "A"}), QuotedLine({"16777216", "B"})},
+       dmrIdStaged},
       {"DMR ID",
        15,
        false,

@@ -69,6 +69,10 @@ TEST(ListSetFile, Reading) {
       {"a count that is not a number", "two\r\n", ListSetRead::Failed, 0},
       {"a count beyond 16 bits", "40000\r\n", ListSetRead::Failed, 0},
       {"an empty file", "", ListSetRead::Failed, 0},
+      {"a UTF-8 byte order mark",
+       "\xEF\xBB\xBF"
+       "1\r\n5,\"a.CSV\"\r\n",
+       ListSetRead::Ok, 1},
   };
   for (const Case& c : cases) {
     ListSetTable table;
