@@ -2,8 +2,11 @@
 # Starts a program for real under a virtual display with a full-size data file,
 # takes a screenshot of its main window, then opens the model information, the
 # about box, the language, band and port dialogs, the recordings window, the
-# factory export dialog (the factory marker is present) and the boot picture
-# window with a picture opened in it, and takes a screenshot of each.
+# factory export dialog (the factory marker is present), the name-uniqueness
+# mode, the optional contact columns, the default channel, the read's question
+# box and its transfer choice (the read then fails without a radio and its
+# first failure box is shot, -read-failure) and the boot picture window with a
+# picture opened in it, and takes a screenshot of each.
 #   scripts/gui-smoke.sh [VendraE|Brenlow] [language]
 # language: en (default), zh_CN or zh_TW (or any locale name).
 # Builds in Release (build/smoke), writes the full data file, starts the
@@ -11,7 +14,7 @@
 # last file, waits for the main window, checks its size, saves the screenshots
 # to build/screens/smoke-<program>-<language>[-<dialog>].png and stops the program.
 # It opens the model information, the about, language, band and port dialogs
-# and the recordings window from the keyboard; VendraE also opens the record
+# and the recordings window from the keyboard; it also opens the record
 # editors one after another from their grids, as a user does with the keyboard
 # (the list in the tree, Tab, Enter on row 1) and the dialogs of tree nodes
 # (Enter on the node), and last the channel editor on channel 2 (a digital
@@ -69,23 +72,20 @@ picture="$work/picture.jpg"
 convert logo: -resize '320x256!' "$picture"
 
 shot="$PWD/build/screens/smoke-$program-$locale"
-# The record editors and the place of their list in edition A's tree once every
+# The record editors and the place of their list in the tree once every
 # node is open (Down presses from the root): radio IDs, preset messages,
 # encryption keys, FM channels, repeater offsets, address book, zones and
 # scan lists (row 1 of each is full: 250 and 50 members), contacts, the third
 # page of the DMR ID list, receive group lists. An entry ending in ":node" is a
 # dialog of the tree node itself (the friends list).
-editors=""
-if [ "$program" = VendraE ]; then
-  editors="Frm_X_Person:13 Frm_X_SMS:15 Frm_X_EMG_Code:17 Frm_X_FM:5 Frm_X_AutoRepFreq:6 Frm_X_CB:30"
-  editors="$editors Frm_X_Zone:3 Frm_X_Scan:4"
-  editors="$editors Frm_X_Contact:14 Frm_X_Contact-DMR-ID-page-3:21 Frm_X_GCall:16 Frm_Friend:27:node"
-fi
+editors="Frm_X_Person:13 Frm_X_SMS:15 Frm_X_EMG_Code:17 Frm_X_FM:5 Frm_X_AutoRepFreq:6 Frm_X_CB:30"
+editors="$editors Frm_X_Zone:3 Frm_X_Scan:4"
+editors="$editors Frm_X_Contact:14 Frm_X_Contact-DMR-ID-page-3:21 Frm_X_GCall:16 Frm_Friend:27:node"
+# Message boxes carry the program's name as their caption.
 export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE_SHOT="$shot"
+export SMOKE_APP="$program"
 export SMOKE_EDITORS="$editors" SMOKE_PICTURE="$picture"
-channel=""
-if [ "$program" = VendraE ]; then channel=1; fi
-export SMOKE_CHANNEL="$channel"
+export SMOKE_CHANNEL=1
 export XDG_CONFIG_HOME="$config" LANG="$locale.UTF-8" LANGUAGE="" LC_ALL=""
 unset LC_ALL
 
@@ -141,6 +141,13 @@ dialog port alt Right Right Down Return
 dialog recordings alt Right Right Right Right Down Return
 # The factory export, the Help menu's second item in factory test mode.
 dialog factory-export alt Right Right Right Right Right Right Down Down Return
+# The Tools menu's name-uniqueness mode, optional contact columns and default
+# channel (Down skips the disabled import and export items).
+dialog name-mode alt Right Right Right Right Down Down Return
+dialog contact-columns alt Right Right Right Right Down Down Down Return
+dialog default-channel alt Right Right Right Right Down Down Down Down Down Down Return
+# Program, Read: the question box (Esc answers Cancel and nothing is read).
+dialog read-question alt Right Right Right Down Return
 
 # The boot picture window: the seventh of the Tools menu's nine items, clicked
 # where it lies (items before it are enabled or not as their dialogs exist),
@@ -184,6 +191,36 @@ else
   tries=0
   while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
   if [ -n "$(others)" ]; then echo "gui-smoke: the boot picture window did not close" >&2; status=1; fi
+fi
+
+# Program, Read answered OK: the transfer choice (only OK leaves it), then the
+# read with no radio, its boxes closed with Esc until the main window is alone.
+xdotool windowfocus --sync "$wid"; sleep 0.3
+for key in alt Right Right Right Down Return; do xdotool key "$key"; sleep 0.15; done
+if wait_windows 1; then
+  sleep 0.5
+  xdotool key Return
+  choice=$(timeout 10 xdotool search --sync --onlyvisible --name "^Read or Write Objects\$" 2>/dev/null | head -1)
+fi
+if [ -z "${choice:-}" ]; then
+  echo "gui-smoke: the transfer choice did not open" >&2; status=1
+else
+  sleep 0.5
+  import -window root "$SMOKE_SHOT-transfer-choice.png"
+  echo "gui-smoke: $SMOKE_SHOT-transfer-choice.png"
+  xdotool windowfocus --sync "$choice" 2>/dev/null; xdotool key Return
+  rm -f "$SMOKE_SHOT-read-failure.png"
+  tries=0
+  while [ -n "$(others)" ] && [ $tries -lt 60 ]; do
+    sleep 1
+    box=$(others | tail -1)
+    if [ -n "$box" ] && [ "$(xdotool getwindowname "$box" 2>/dev/null)" = "$SMOKE_APP" ]; then
+      [ -f "$SMOKE_SHOT-read-failure.png" ] || import -window "$box" "$SMOKE_SHOT-read-failure.png"
+      xdotool windowfocus --sync "$box" 2>/dev/null; xdotool key Escape
+    fi
+    tries=$((tries + 1))
+  done
+  if [ -n "$(others)" ]; then echo "gui-smoke: the read without a radio did not end" >&2; status=1; fi
 fi
 
 for entry in $SMOKE_EDITORS; do

@@ -212,6 +212,15 @@ TEST_F(TransferWindowTest, IdentityWindowShowsTheFieldsTrimmedAndTheReportedBand
   }
 }
 
+TEST_F(TransferWindowTest, IdentityWindowTabsThroughItsFieldsFromTopToBottom) {
+  FrmEMG window;
+  window.show();
+  QApplication::processEvents();
+  EXPECT_EQ(testsupport::TabChain(&window),
+            (QStringList{"Text2", "Text1_0", "Text1_6", "Text1_1", "Text1_2", "Text1_3", "Text1_4",
+                         "Text1_8", "Text1_9", "Text1_10", "Text1_11", "CommandClose"}));
+}
+
 TEST_F(TransferWindowTest, ModelInformationShowsTheProductTheBandRangeAndTheVersion) {
   model::InitModelGlobals();
   Frm_Normal window;

@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
 
 #include "model/lang_text.h"
 #include "platform/program_paths.h"
+#include "platform/ui/message_box_notifier.h"
+#include "support/gui_helpers.h"
 #include "support/test_env.h"
 
 namespace {
@@ -94,6 +98,36 @@ TEST_F(ApplyLanguageTest, EveryKindOfControlFollowsItsRule) {
   // Texts 20 and 21 name the font.
   EXPECT_EQ(form.font().family(), QStringLiteral("Serif"));
   EXPECT_EQ(form.font().pointSize(), 17);
+}
+
+// The program's message boxes show their buttons in the chosen language.
+TEST(MessageButtonCaption, MessageBoxesSpeakTheChosenLanguage) {
+  const testsupport::ScopedProgramFolders folders;
+  platform::MessageBoxNotifier notifier;
+  notifier.SetButtonCaptions(&shell::ui::MessageButtonCaption);
+  const QStringList expected[] = {
+      {QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("&Yes"),
+       QStringLiteral("&No")},
+      {QStringLiteral("确定"), QStringLiteral("取消"), QStringLiteral("是(&Y)"),
+       QStringLiteral("否(&N)")},
+      {QStringLiteral("確定"), QStringLiteral("取消"), QStringLiteral("是(&Y)"),
+       QStringLiteral("否(&N)")},
+  };
+  testsupport::ForEachLanguage([&](int16_t language) {
+    QStringList shown;
+    for (const platform::Buttons buttons :
+         {platform::Buttons::OkCancel, platform::Buttons::YesNo}) {
+      testsupport::AnswerNextModal([&shown](QWidget* widget) {
+        auto* box = static_cast<QMessageBox*>(widget);
+        for (const QMessageBox::StandardButton standard :
+             {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No})
+          if (QAbstractButton* button = box->button(standard)) shown << button->text();
+        box->reject();
+      });
+      notifier.Ask(QStringLiteral("?"), buttons, platform::Icon::Question, QString());
+    }
+    EXPECT_EQ(shown, expected[language - 1]) << language;
+  });
 }
 
 }  // namespace

@@ -280,6 +280,14 @@ bool ClickButton(QWidget* dialog, const QString& button) {
   return false;
 }
 
+QStringList TabChain(QWidget* window) {
+  QStringList names;
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled())
+      names << w->objectName();
+  return names;
+}
+
 QString SaveScreenshot(QWidget* widget, const QString& name) {
   const QString folder = QStringLiteral(VENDRA_SCREENS_DIR);
   QDir().mkpath(folder);

@@ -36,6 +36,11 @@ void AnswerModalNamed(const QString& name, std::function<void(QWidget* dialog)> 
 // Message boxes name their buttons by their standard texts ("&Yes", "Cancel").
 bool ClickButton(QWidget* dialog, const QString& button);
 
+// The object names of the controls Tab visits in a window, in order from
+// the control after the window itself: shown, enabled ones that take the
+// focus by Tab.
+QStringList TabChain(QWidget* window);
+
 // A picture of the widget (grab()) in build/screens/<name>.png; the path.
 QString SaveScreenshot(QWidget* widget, const QString& name);
 

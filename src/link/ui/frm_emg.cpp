@@ -153,6 +153,16 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent) {
   content->addWidget(Frame1);
   model::LayOutDialog(this, content, {CommandHelp, CommandClose});
 
+  // Tab walks the fields from top to bottom, then the dealer's, then Close.
+  QWidget* previous = nullptr;
+  const auto chain = [&previous](QWidget* next) {
+    if (previous) setTabOrder(previous, next);
+    previous = next;
+  };
+  for (const auto& row : rows) chain(row.second);
+  for (size_t i = 8; i < 12; ++i) chain(Text1[i]);
+  chain(CommandClose);
+
   connect(CommandClose, &QPushButton::clicked, this, &QDialog::accept);
   CommandClose->setFocus();
 }

@@ -1,9 +1,32 @@
 #include "platform/ui/message_box_notifier.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <utility>
 
 namespace platform {
+
+namespace {
+
+constexpr std::pair<QMessageBox::StandardButton, Answer> kButtonAnswers[] = {
+    {QMessageBox::Ok, Answer::Ok},         {QMessageBox::Cancel, Answer::Cancel},
+    {QMessageBox::Yes, Answer::Yes},       {QMessageBox::No, Answer::No},
+    {QMessageBox::Retry, Answer::Retry},   {QMessageBox::Abort, Answer::Abort},
+    {QMessageBox::Ignore, Answer::Ignore},
+};
+
+}  // namespace
+
+QString CaptionWithAccessKey(const QString& caption, const QString& standard) {
+  QString plain = standard;
+  plain.remove(QLatin1Char('&'));
+  if (caption == plain) return standard;
+  if (caption.contains(QLatin1Char('&'))) return caption;
+  const qsizetype key = standard.indexOf(QLatin1Char('&'));
+  if (key < 0 || key + 1 >= standard.size()) return caption;
+  return caption + QStringLiteral("(&") + standard.at(key + 1).toUpper() + QLatin1Char(')');
+}
 
 Answer MessageBoxNotifier::Ask(const QString& text, Buttons buttons, Icon icon,
                                const QString& title) {
@@ -49,6 +72,13 @@ Answer MessageBoxNotifier::Ask(const QString& text, Buttons buttons, Icon icon,
       break;
   }
   box.setStandardButtons(set);
+  if (captions_) {
+    for (const auto& [standard, answer] : kButtonAnswers) {
+      QAbstractButton* button = box.button(standard);
+      const QString caption = button ? captions_(answer) : QString();
+      if (!caption.isEmpty()) button->setText(CaptionWithAccessKey(caption, button->text()));
+    }
+  }
   switch (box.exec()) {
     case QMessageBox::Cancel:
       return Answer::Cancel;

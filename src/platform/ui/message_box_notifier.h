@@ -1,20 +1,36 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 #include "platform/notifier.h"
 
 namespace platform {
 
+// The caption of a message box button in the program's language; "" keeps
+// Qt's own caption.
+using ButtonCaption = std::function<QString(Answer button)>;
+
 // Shows the program's messages as modal message boxes over a parent window.
+// The buttons take their captions from the caption function (asked at each
+// message, so that a change of language shows at once).
 class MessageBoxNotifier : public Notifier {
  public:
   explicit MessageBoxNotifier(QWidget* parent = nullptr) : parent_(parent) {}
   void SetParent(QWidget* parent) { parent_ = parent; }
+  void SetButtonCaptions(ButtonCaption captions) { captions_ = std::move(captions); }
   Answer Ask(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
 
  private:
   QWidget* parent_;
+  ButtonCaption captions_;
 };
+
+// A button's caption in the program's language that keeps the access key of
+// Qt's caption `standard` ("&Yes"): `caption` itself when it is `standard`
+// without "&" or has an access key of its own, else `caption` followed by
+// the key in brackets ("是(&Y)").
+QString CaptionWithAccessKey(const QString& caption, const QString& standard);
 
 }  // namespace platform

@@ -91,4 +91,19 @@ void ApplyLanguage(QWidget* form) {
   }
 }
 
+QString MessageButtonCaption(platform::Answer button) {
+  switch (button) {
+    case platform::Answer::Ok:
+      return model::LangText(90000);
+    case platform::Answer::Cancel:
+      return model::LangText(90001);
+    case platform::Answer::Yes:
+      return model::LangText(91001);
+    case platform::Answer::No:
+      return model::LangText(91000);
+    default:
+      return {};
+  }
+}
+
 }  // namespace shell::ui

@@ -7,6 +7,10 @@
 // toolbar button's numeric tool tip is translated at the first call only; a
 // tool tip that is not a number ("Up") is left as it is.
 
+#include <QString>
+
+#include "platform/notifier.h"
+
 class QWidget;
 
 namespace shell::ui {
@@ -18,5 +22,10 @@ inline constexpr char kTipIdProperty[] = "tipId";
 // font from texts 20 (family) and 21 (size) when they exist, then every
 // label, button, group box, menu and menu item, and toolbar tool tip.
 void ApplyLanguage(QWidget* form);
+
+// The caption of a message box button in the current language: OK, Cancel,
+// Yes and No from texts 90000, 90001, 91001 and 91000; "" (Qt's own caption)
+// for the buttons the language files have no text for.
+QString MessageButtonCaption(platform::Answer button);
 
 }  // namespace shell::ui

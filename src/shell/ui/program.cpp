@@ -11,6 +11,7 @@
 #include "platform/ui/message_box_notifier.h"
 #include "platform/ui/qt_file_chooser.h"
 #include "shell/startup.h"
+#include "shell/ui/apply_language.h"
 #include "shell/ui/dialog_seams.h"
 #include "shell/ui/frm_main.h"
 
@@ -23,6 +24,7 @@ int RunProgram(int argc, char** argv) {
   platform::ProgramPaths::Init(edition.programName);
 
   platform::MessageBoxNotifier notifier;
+  notifier.SetButtonCaptions(&MessageButtonCaption);
   platform::SetNotifier(&notifier);
   platform::QtFileChooser chooser;
   platform::SetFileChooser(&chooser);

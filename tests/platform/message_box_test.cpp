@@ -1,0 +1,105 @@
+// The program's message boxes: their buttons speak the program's language
+// while keeping their answers and their access keys.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+#include "platform/ui/message_box_notifier.h"
+#include "support/gui_helpers.h"
+
+namespace {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::CaptionWithAccessKey;
+
+TEST(MessageBoxCaptions, KeepTheAccessKeyOfQtsCaption) {
+  struct Case {
+    const char* caption;
+    const char* standard;
+    const char* shown;
+  } const cases[] = {
+      {"Yes", "&Yes", "&Yes"},   // the same word keeps Qt's caption
+      {"是", "&Yes", "是(&Y)"},  // a translation gets the key in brackets
+      {"否", "&No", "否(&N)"},
+      {"确定", "OK", "确定"},  // Qt's caption has no key
+      {"&Ja", "&Yes", "&Ja"},  // a key of its own wins
+      {"Abbrechen", "Cancel", "Abbrechen"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CaptionWithAccessKey(QString::fromUtf8(c.caption), QString::fromUtf8(c.standard)),
+              QString::fromUtf8(c.shown))
+        << c.caption;
+}
+
+// A key pressed in the box.
+void Press(QWidget* box, Qt::Key key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(box, &press);
+}
+
+// The captions of the box's buttons, and the box answered by `answer`.
+QStringList AskAndAnswer(platform::MessageBoxNotifier& notifier, Buttons buttons,
+                         const std::function<void(QWidget*)>& answer, Answer* given) {
+  QStringList shown;
+  testsupport::AnswerNextModal([&](QWidget* box) {
+    for (QAbstractButton* b : static_cast<QMessageBox*>(box)->buttons()) shown << b->text();
+    answer(box);
+  });
+  *given = notifier.Ask(QStringLiteral("Go on?"), buttons, platform::Icon::Question, QString());
+  shown.sort();
+  return shown;
+}
+
+TEST(MessageBoxNotifier, ShowsTheProgramsCaptionsAndAnswersAsBefore) {
+  platform::MessageBoxNotifier notifier;
+  Answer given = Answer::Ok;
+
+  // Without captions the buttons are Qt's own.
+  EXPECT_EQ(AskAndAnswer(
+                notifier, Buttons::OkCancel,
+                [](QWidget* box) {
+                  EXPECT_TRUE(testsupport::ClickButton(box, QStringLiteral("Cancel")));
+                },
+                &given),
+            (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
+  EXPECT_EQ(given, Answer::Cancel);
+
+  notifier.SetButtonCaptions([](Answer button) {
+    switch (button) {
+      case Answer::Ok:
+        return QStringLiteral("确定");
+      case Answer::Cancel:
+        return QStringLiteral("取消");
+      case Answer::Yes:
+        return QStringLiteral("是");
+      case Answer::No:
+        return QStringLiteral("否");
+      default:
+        return QString();
+    }
+  });
+  // A renamed button still gives its answer.
+  EXPECT_EQ(
+      AskAndAnswer(
+          notifier, Buttons::YesNoCancel,
+          [](QWidget* box) { EXPECT_TRUE(testsupport::ClickButton(box, QStringLiteral("取消"))); },
+          &given),
+      (QStringList{QStringLiteral("取消"), QStringLiteral("否(&N)"), QStringLiteral("是(&Y)")}));
+  EXPECT_EQ(given, Answer::Cancel);
+  // Its access key still answers from the keyboard.
+  AskAndAnswer(
+      notifier, Buttons::YesNoCancel, [](QWidget* box) { Press(box, Qt::Key_N); }, &given);
+  EXPECT_EQ(given, Answer::No);
+  // Esc is Cancel; a button with no caption of the program's keeps Qt's.
+  EXPECT_EQ(
+      AskAndAnswer(
+          notifier, Buttons::RetryCancel, [](QWidget* box) { Press(box, Qt::Key_Escape); }, &given),
+      (QStringList{QStringLiteral("Retry"), QStringLiteral("取消")}));
+  EXPECT_EQ(given, Answer::Cancel);
+}
+
+}  // namespace
