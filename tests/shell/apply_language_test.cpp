@@ -107,20 +107,25 @@ TEST(MessageButtonCaption, MessageBoxesSpeakTheChosenLanguage) {
   notifier.SetButtonCaptions(&shell::ui::MessageButtonCaption);
   const QStringList expected[] = {
       {QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("&Yes"),
-       QStringLiteral("&No")},
+       QStringLiteral("&No"), QStringLiteral("Cancel"), QStringLiteral("Retry"),
+       QStringLiteral("Abort"), QStringLiteral("Retry"), QStringLiteral("Ignore")},
       {QStringLiteral("确定"), QStringLiteral("取消"), QStringLiteral("是(&Y)"),
-       QStringLiteral("否(&N)")},
+       QStringLiteral("否(&N)"), QStringLiteral("取消"), QStringLiteral("重试"),
+       QStringLiteral("中止"), QStringLiteral("重试"), QStringLiteral("忽略")},
       {QStringLiteral("確定"), QStringLiteral("取消"), QStringLiteral("是(&Y)"),
-       QStringLiteral("否(&N)")},
+       QStringLiteral("否(&N)"), QStringLiteral("取消"), QStringLiteral("重試"),
+       QStringLiteral("中止"), QStringLiteral("重試"), QStringLiteral("忽略")},
   };
   testsupport::ForEachLanguage([&](int16_t language) {
     QStringList shown;
     for (const platform::Buttons buttons :
-         {platform::Buttons::OkCancel, platform::Buttons::YesNo}) {
+         {platform::Buttons::OkCancel, platform::Buttons::YesNo, platform::Buttons::RetryCancel,
+          platform::Buttons::AbortRetryIgnore}) {
       testsupport::AnswerNextModal([&shown](QWidget* widget) {
         auto* box = static_cast<QMessageBox*>(widget);
         for (const QMessageBox::StandardButton standard :
-             {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No})
+             {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No,
+              QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore})
           if (QAbstractButton* button = box->button(standard)) shown << button->text();
         box->reject();
       });

@@ -101,9 +101,14 @@ QString MessageButtonCaption(platform::Answer button) {
       return model::LangText(91001);
     case platform::Answer::No:
       return model::LangText(91000);
-    default:
-      return {};
+    case platform::Answer::Retry:
+      return model::LangText(98240);
+    case platform::Answer::Abort:
+      return model::LangText(98241);
+    case platform::Answer::Ignore:
+      return model::LangText(98242);
   }
+  return {};
 }
 
 }  // namespace shell::ui
