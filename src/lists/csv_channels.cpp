@@ -58,12 +58,12 @@ constexpr int kPttIdTexts[] = {20050, 20073, 20074, 20075};
 constexpr int kOnOffTexts[] = {20050, 20085};
 constexpr int kEncryptionTexts[] = {20086, 20087};
 
-struct EnumSpec {
+struct EnumCaptions {
   std::span<const int> ids;
   int32_t other = 0;
 };
 
-EnumSpec EnumOf(int16_t column, int32_t type) {
+EnumCaptions EnumOf(int16_t column, int32_t type) {
   switch (column) {
     case 4:
       return {kTypeTexts, 1};
@@ -99,10 +99,10 @@ EnumSpec EnumOf(int16_t column, int32_t type) {
 }
 
 EnumTexts LoadEnum(int16_t column, int32_t type = 0) {
-  const EnumSpec spec = EnumOf(column, type);
+  const EnumCaptions captions = EnumOf(column, type);
   std::vector<QString> texts;
-  for (const int id : spec.ids) texts.push_back(model::LangText(id));
-  return EnumTexts(texts, spec.other);
+  for (const int id : captions.ids) texts.push_back(model::LangText(id));
+  return EnumTexts(texts, captions.other);
 }
 
 // The texts of the file being read or written.
@@ -606,10 +606,10 @@ void FinishRow(int, int32_t row) {
 }  // namespace
 
 QString ChannelCsvEnumText(int, int16_t columnId, int32_t value, int32_t type) {
-  const EnumSpec spec = EnumOf(columnId, type);
-  if (spec.ids.empty()) return {};
-  const bool inRange = value >= 0 && static_cast<size_t>(value) < spec.ids.size();
-  return model::LangText(spec.ids[static_cast<size_t>(inRange ? value : spec.other)]);
+  const EnumCaptions captions = EnumOf(columnId, type);
+  if (captions.ids.empty()) return {};
+  const bool inRange = value >= 0 && static_cast<size_t>(value) < captions.ids.size();
+  return model::LangText(captions.ids[static_cast<size_t>(inRange ? value : captions.other)]);
 }
 
 std::span<const CsvColumn> ChannelCsvColumns() { return kColumns; }
