@@ -36,19 +36,6 @@ class DcfFileTest : public datafiletest::DataFileTest {
     model::DataState().CurFileName = path;
     return datafile::OpenDataFile(quiet);
   }
-  // Exports the working set and returns the file.
-  QByteArray Export() {
-    const bool changed = datafile::IsDataChanged();
-    const QString path = Path(QStringLiteral("export.dcf"));
-    datafile::ExportDcfFile(path);
-    EXPECT_EQ(rec_.Texts(), QStringList{QStringLiteral("Export File OK")});
-    rec_.Clear();
-    // An export saves nothing to the current file: a change stays a change.
-    EXPECT_EQ(datafile::IsDataChanged(), changed);
-    // The tests read what the file holds from the file-image set.
-    datafile::GetCurAllData();
-    return ReadFile(path);
-  }
   // What the working set holds after a successful open of data whose file-image
   // set was `data`.
   static void AsOpened(model::DataSet& data) {

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "data_fixture.h"
+#include "datafile/change_test.h"
+#include "datafile/data_set_copies.h"
 #include "datafile/dcf_file.h"
 #include "datafile/file_version.h"
 #include "datafile/rdt_container.h"
@@ -95,6 +97,24 @@ class DataFileTest : public DataSetTest {
     EXPECT_EQ(c[1].Ring, 0);
     EXPECT_EQ(c[1].Code, 200);
     EXPECT_EQ(c[2].Valid, 0);
+  }
+
+  // Exports the working set as a legacy file; the file's bytes. The export
+  // saves nothing, so a change stays a change. What the file holds is then put
+  // in the file-image set, with the layout flags the export stores, for the
+  // tests to read.
+  QByteArray Export() {
+    const bool changed = datafile::IsDataChanged();
+    const QString path = Path(QStringLiteral("export.dcf"));
+    datafile::ExportDcfFile(path);
+    EXPECT_EQ(rec_.Texts(), QStringList{QStringLiteral("Export File OK")});
+    rec_.Clear();
+    EXPECT_EQ(datafile::IsDataChanged(), changed);
+    datafile::GetCurAllData();
+    model::OptionData& o = model::FileImage().Header.Option;
+    o.DcfScanNumbering = o.DcfGroupList332 = o.DcfContactsPacked = 1;
+    o.DcfIdListPacked = o.DcfCounted = 1;
+    return ReadFile(path);
   }
 
   // The legacy export takes the working data.

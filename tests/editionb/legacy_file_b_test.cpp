@@ -104,23 +104,6 @@ QByteArray FullLayoutB(DataSet& s) {
 
 class LegacyFileBTest : public editionbtest::OpenBTest {
  protected:
-  // Exports the working set; the file's bytes.
-  QByteArray Export() {
-    const bool changed = datafile::IsDataChanged();
-    const QString path = Path(QStringLiteral("export.dcf"));
-    datafile::ExportDcfFile(path);
-    EXPECT_EQ(rec_.Texts(), QStringList{QStringLiteral("Export File OK")});
-    rec_.Clear();
-    // An export saves nothing to the current file: a change stays a change.
-    EXPECT_EQ(datafile::IsDataChanged(), changed);
-    // The tests read what the file holds from the file-image set, with the
-    // layout flags the export stores.
-    datafile::GetCurAllData();
-    model::OptionData& o = model::FileImage().Header.Option;
-    o.DcfScanNumbering = o.DcfGroupList332 = o.DcfContactsPacked = 1;
-    o.DcfIdListPacked = o.DcfCounted = 1;
-    return ReadFile(path);
-  }
   // Opens bytes through File/Open's path; the result of the open.
   int16_t Open(const QByteArray& bytes, int16_t quiet = 0) {
     const QString path = Path(QStringLiteral("legacy.dcf"));
