@@ -99,7 +99,7 @@ void AprsEditor::FillAPRSLists() {
   reportSelected_.fill(-1);
   AddNumbers(lists_[kTxSpace], 0, 255);
   lists_[kFixTime].Add(model::LangText(29980));
-  for (int k = 1; k <= 255; ++k) lists_[kFixTime].Add(QString::number(45 + 15 * k));
+  for (int k = 1; k <= 255; ++k) lists_[kFixTime].Add(NumberText(45 + 15 * k));
   AddTexts(lists_[kTxPower], {model::LangText(20057), model::LangText(20058),
                               model::LangText(20059), model::LangText(20060)});
   AddTexts(lists_[kFixPosition], {model::LangText(39006), model::LangText(39007)});

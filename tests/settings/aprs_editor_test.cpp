@@ -222,12 +222,13 @@ TEST_F(AprsEditorTest, StoredPositionsShowInDecimalDegreesAndComeBackInRange) {
 
 TEST_F(AprsEditorTest, EveryStoredMinuteValueSurvivesShowAndOk) {
   SetReportChannels(0);
+  AprsEditor editor;
   for (int m = 0; m < 6000; ++m) {
     const int lon = 5999 - m;
     SetPosition(23, static_cast<int16_t>(m / 100), static_cast<int16_t>(m % 100), 113,
                 static_cast<int16_t>(lon / 100), static_cast<int16_t>(lon % 100));
     const QByteArray stored = Bytes(Aprs());
-    AprsEditor editor = Opened();
+    editor.Open();
     ASSERT_TRUE(editor.Ok());
     ASSERT_EQ(Bytes(Aprs()), stored) << m;
   }
