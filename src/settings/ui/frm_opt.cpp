@@ -16,11 +16,14 @@
 #include <QVBoxLayout>
 
 #include "editors/ui/editor_text_box.h"
+#include "model/lang_text.h"
 #include "model/ui/combo_helpers.h"
 #include "model/ui/dialog_helpers.h"
 #include "model/ui/dialog_layout.h"
 #include "model/ui/enter_moves_on.h"
+#include "platform/notifier.h"
 #include "platform/twips.h"
+#include "settings/ui/qt_tone_output.h"
 
 namespace settings::ui {
 
@@ -44,6 +47,11 @@ void SizeBox(QLineEdit* box, int characters) {
 }
 
 }  // namespace
+
+ToneOutputMaker& ToneOutputFactory() {
+  static ToneOutputMaker maker = [] { return std::make_unique<QtToneOutput>(); };
+  return maker;
+}
 
 Frm_Opt::Frm_Opt(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Frm_Opt"));
@@ -309,6 +317,8 @@ void Frm_Opt::ShowControls() {
   for (size_t g = 0; g < toneGroups_.size(); ++g) {
     if (!toneGroups_[g]) continue;
     toneGroups_[g]->setEnabled(rules_.ToneGroupEnabled(static_cast<int>(g)));
+    // One group plays at a time.
+    playButtons_[g]->setEnabled(!Previewing());
   }
 }
 
@@ -403,8 +413,24 @@ bool Frm_Opt::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Frm_Opt::Play(int group) {
-  (void)group;
+  if (closing_ || Previewing()) return;
   rules_.ReadToneGroups();
+  ShowControls();
+  const model::ToneTipData& tones = rules_.ToneCopy();
+  const std::array<model::ToneTipEntry, 5>* groups[] = {&tones.S, &tones.E, &tones.O};
+  if (!toneOutput_) toneOutput_ = ToneOutputFactory()();
+  if (!player_) {
+    player_ = std::make_unique<TonePlayer>(*toneOutput_);
+    connect(player_.get(), &TonePlayer::Finished, this, [this] { ShowControls(); });
+  }
+  // Without a sound output the group keeps its timing, silent; the user is told once.
+  const bool silent = !toneOutput_->Available();
+  if (silent && !toldNoOutput_) {
+    toldNoOutput_ = true;
+    platform::MsgBox(model::LangText(98300));
+  }
+  if (closing_) return;
+  player_->Play(PlanToneSequence(*groups[group]), silent);
   ShowControls();
 }
 
@@ -415,8 +441,9 @@ void Frm_Opt::showEvent(QShowEvent* event) {
 }
 
 void Frm_Opt::done(int result) {
-  // Focus changes while the dialog goes are no box events.
+  // Focus changes while the dialog goes are no box events; the preview ends.
   closing_ = true;
+  if (player_) player_->Stop();
   QDialog::done(result);
 }
 

@@ -7,13 +7,21 @@
 // hands the user's choices, texts and focus changes to it. Only the current
 // tab's controls are enabled. OK writes the records back; Cancel, Esc and the
 // close box leave the working set as it was.
+//
+// A tone group's play button plays the group as its boxes hold it, on the
+// tone output, while the dialog stays responsive; the play buttons are
+// disabled until the group has played, and closing the dialog stops it.
 
 #include <QDialog>
 #include <array>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "model/combo_list.h"
+#include "platform/tone_output.h"
 #include "settings/options_editor.h"
+#include "settings/tone_preview.h"
 
 class QComboBox;
 class QGroupBox;
@@ -25,6 +33,11 @@ class QStackedWidget;
 class QTabBar;
 
 namespace settings::ui {
+
+// Makes the tone output the dialog plays on, at its first play: the default
+// sound output; tests put a recording one in.
+using ToneOutputMaker = std::function<std::unique_ptr<platform::ToneOutput>()>;
+ToneOutputMaker& ToneOutputFactory();
 
 class Frm_Opt : public QDialog {
   Q_OBJECT
@@ -44,6 +57,8 @@ class Frm_Opt : public QDialog {
   QPushButton* Command_Play(int group) const { return playButtons_.at(static_cast<size_t>(group)); }
   // The tab captions' two rows.
   QTabBar* TabRow(int row) const { return tabRows_.at(static_cast<size_t>(row)); }
+  // Whether a tone group is playing.
+  bool Previewing() const { return player_ && player_->Playing(); }
 
   QPushButton* CommandOK = nullptr;
   QPushButton* CommandCancel = nullptr;
@@ -92,6 +107,10 @@ class Frm_Opt : public QDialog {
   QLabel* powerOnLabel_ = nullptr;
   QLabel* passwordLabel_ = nullptr;
   bool closing_ = false;
+  // The preview: the output, made at the first play, and its player.
+  std::unique_ptr<platform::ToneOutput> toneOutput_;
+  std::unique_ptr<TonePlayer> player_;
+  bool toldNoOutput_ = false;
 };
 
 // Opens the dialog modally over the parent.
