@@ -1,20 +1,26 @@
 // The general settings on a full data set (250 zones of 250 members, 250
-// repeater offsets, 100 FM channels). Target: every value list filled and one
-// choice made in every setting, headless, under 5 ms together.
+// repeater offsets, 100 FM channels). Targets: every value list filled and
+// one choice made in every setting, headless, under 5 ms together; the
+// dialog opened offscreen under 300 ms. The tone preview: a group of 1 s
+// ends no sooner than its length and within 50 ms after it (counter "late_ms").
 // The alarm and APRS settings over the same data set (4002 channels in use,
-// half of them digital), on the offscreen platform. Targets: the alarm and
-// APRS rules loaded (lists filled, record shown) under 10 ms each; the alarm
-// and APRS dialogs opened under 150 ms each.
+// half of them digital). Targets: the alarm and APRS rules loaded (lists
+// filled, record shown) under 10 ms each; the alarm and APRS dialogs opened
+// offscreen under 150 ms each.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 
 #include "full_data_set.h"
 #include "settings/alert_editor.h"
 #include "settings/aprs_editor.h"
 #include "settings/options_editor.h"
+#include "settings/tone_preview.h"
 #include "settings/ui/frm_alert.h"
 #include "settings/ui/frm_aprs.h"
+#include "settings/ui/frm_opt.h"
 
 namespace {
 
@@ -30,6 +36,47 @@ void BM_FillListsAndSelectEverySetting(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FillListsAndSelectEverySetting)->Unit(benchmark::kMillisecond);
+
+// The dialog built, opened on its records and shown.
+void BM_OpenOptionsDialog(benchmark::State& state) {
+  benchdata::FillFullDataSet();
+  for (auto _ : state) {
+    settings::ui::Frm_Opt dialog;
+    dialog.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(dialog.CurrentTab());
+  }
+}
+BENCHMARK(BM_OpenOptionsDialog)->Unit(benchmark::kMillisecond);
+
+// An output that plays nothing.
+class QuietOutput : public platform::ToneOutput {
+ public:
+  bool Available() override { return true; }
+  void Start(int32_t, int32_t) override {}
+  void Stop() override {}
+};
+
+void BM_PlayOneSecondGroup(benchmark::State& state) {
+  QuietOutput output;
+  const std::vector<model::ToneTipEntry> group{
+      {1000, 200}, {0, 200}, {2000, 200}, {0, 200}, {3000, 200}};
+  double late = 0;
+  for (auto _ : state) {
+    settings::TonePlayer player(output);
+    QEventLoop loop;
+    QObject::connect(&player, &settings::TonePlayer::Finished, &loop, &QEventLoop::quit);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    player.Play(settings::PlanToneSequence(group));
+    loop.exec();
+    const double ms = static_cast<double>(elapsed.nsecsElapsed()) / 1e6;
+    if (ms < 1000) state.SkipWithError("the group ended before its length");
+    late = std::max(late, ms - 1000);
+  }
+  state.counters["late_ms"] = late;
+}
+BENCHMARK(BM_PlayOneSecondGroup)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_AlertEditorLoad(benchmark::State& state) {
   benchdata::FillFullDataSet();

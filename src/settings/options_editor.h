@@ -12,6 +12,12 @@
 // stores the choice and applies the rules. While the loading flag is set the
 // handler still stores, but skips the power-save and backlight rules and the
 // refill of the power-on channel lists.
+//
+// Opening runs in this order: the loading flag set, the captions, the lists,
+// the records shown (ShowOptionData), the flag cleared. The text boxes hold
+// what the records give; each is corrected when it loses the focus, and OK
+// corrects them all again and writes the copies back into the working set.
+// Cancel writes nothing: the editor never touches the working set before OK.
 
 #include <QString>
 #include <array>
@@ -23,6 +29,28 @@
 #include "settings/option_catalogue.h"
 
 namespace settings {
+
+// The dialog's text boxes, by index.
+inline constexpr int kPowerOnCellBox = 0;  // 28 one-character cells: line 1, then line 2
+inline constexpr int kPowerOnCellCount = 28;
+inline constexpr int kPasswordBox = 28;
+inline constexpr int kAprsFrequencyBox = 29;  // hidden; shown only, never written back
+inline constexpr int kLimitBox = 30;          // 8 band-limit boxes
+inline constexpr int kToneFrequencyBox = 38;  // 15: row k of group g is 5g + k
+inline constexpr int kToneDurationBox = 53;   // 15, the same rows
+inline constexpr int kGpsTextBox = 68;
+inline constexpr int kOptionBoxCount = 69;
+// The tab the dialog opens on.
+inline constexpr int kOpeningTab = 10;
+
+// What a key typed into a power-on cell does.
+enum class CellKey {
+  Drop,         // nothing
+  Pass,         // a control key (Backspace, ...) acts on the cell as usual
+  Entered,      // the cell took the key's character; the focus moves on
+  MoveOn,       // the focus moves on, the cell keeping its character
+  NextControl,  // Enter: the focus goes to the next control
+};
 
 // The captions of the dialog.
 struct OptionTexts {
@@ -82,10 +110,57 @@ class OptionsEditor {
   // The power-on zones and channels are enabled while the power-on channel is in use.
   void SetPowerOnChannelEnable();
 
+  // Opens the editor: the flag set, captions, lists, ShowOptionData, the flag cleared.
+  void Open();
+  // Makes the copies and shows them: every setting (the display mode, the
+  // work modes and zones first, each power-on channel after its zone), then
+  // the boxes.
+  void ShowOptionData();
+
+  // Enables the settings and boxes of tab t and disables those of the other
+  // tabs (hidden ones stay as they are), then applies the work-mode rule on
+  // the display mode's tab, or the power-on rule on the power-on use's tab.
+  void EnableOptionTab(int tab);
+  int CurrentTab() const { return currentTab_; }
+
+  // The text boxes.
+  const editors::TextBox& Box(int box) const { return boxes_.at(static_cast<size_t>(box)); }
+  // A prompt-tone group with its boxes and play button is enabled with its tab.
+  bool ToneGroupEnabled(int group) const { return toneGroups_.at(static_cast<size_t>(group)); }
+  // A box's new text, however it came in: kept to the box's characters and length.
+  void TextChanged(int box, const QString& text);
+  // The box loses the focus: band limits and tones are corrected in place.
+  void LostFocus(int box);
+  // A key typed into power-on cell `cell`.
+  CellKey PowerOnKey(int cell, char16_t code);
+  // The setting the focus moves to from the last power-on cell: the one that
+  // follows the power-on text on its page (-1 none).
+  int SettingAfterPowerOnText() const;
+
+  // A band-limit text checked against the band's receive range (band 0 UHF,
+  // 1 VHF) in 32-bit floats and rounded to 50 Hz; not a number gives the
+  // default unrounded. "#0.00000".
+  QString CheckUFreData2(const QString& value, int band, float def) const;
+  // A VFO-scan band's start above its end, or an auto-repeater pair's lower
+  // limit above its upper one, swap, and their boxes show the new values.
+  void VfoScan_ExFreq(int band);
+  void AutoRep_ExFreq(int pair);
+  // Checks all 30 tone boxes and stores the three groups into the tone copy.
+  void ReadToneGroups();
+  // Writes the boxes into the copies and the copies into the working set.
+  void Ok();
+
  private:
   editors::ComboBox& At(int n) { return settings_.at(static_cast<size_t>(n)); }
   const OptionSetting& Row(int n) const { return catalogue_.settings.at(static_cast<size_t>(n)); }
   void Combo1Click(int n);
+  void ShowSetting(int n);
+  void ShowBoxes();
+  void CheckLimitBox(int i);
+  void CheckToneFrequency(int row);
+  void CheckToneDuration(int row);
+  float& VfoScanFreq(int i);
+  QString& Text(int box) { return boxes_.at(static_cast<size_t>(box)).text; }
   void ApplyRules(int n, int position);
   void RefillPowerOnChannels(int i);
   void FillList(const OptionSetting& setting, model::ComboBoxState& box) const;
@@ -103,6 +178,9 @@ class OptionsEditor {
   OptionTexts texts_;
   std::vector<editors::ComboBox> settings_;
   model::ComboBoxState master_;
+  std::vector<editors::TextBox> boxes_;
+  std::array<bool, 3> toneGroups_{true, true, true};
+  int currentTab_ = kOpeningTab;
 };
 
 }  // namespace settings

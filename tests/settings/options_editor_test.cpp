@@ -21,15 +21,7 @@ class OptionsEditorTest : public OptionsTest {
  protected:
   void SetUp() override {
     OptionsTest::SetUp();
-    UseChannel(0, "Ch1");
-    UseChannel(1, "Ch2");
-    UseChannel(2, "Ch3");
-    UseZone(0, "Alpha", {0, 1});
-    UseZone(3, "Beta", {2, 1});
-    UseZone(5, "Gamma", {2});
-    W().AutoRepFreqs.fill(0);
-    W().AutoRepFreqs[4] = 0.6;
-    W().AutoRepFreqs[9] = 5.0;
+    UseZonesAndOffsets();
   }
   // An editor on copies of the working set, its lists filled.
   void Open(bool loading = false) {

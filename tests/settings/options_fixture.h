@@ -54,6 +54,19 @@ class OptionsTest : public ::testing::Test {
     int m = 0;
     for (int16_t c : members) zone.CH_Index[m++] = c;
   }
+  // Channels Ch1 to Ch3 in zones Alpha (Ch1, Ch2; index 0), Beta (Ch3, Ch2;
+  // index 3) and Gamma (Ch3; index 5); repeater offsets 5 (0.6 MHz) and 10 (5 MHz).
+  static void UseZonesAndOffsets() {
+    UseChannel(0, "Ch1");
+    UseChannel(1, "Ch2");
+    UseChannel(2, "Ch3");
+    UseZone(0, "Alpha", {0, 1});
+    UseZone(3, "Beta", {2, 1});
+    UseZone(5, "Gamma", {2});
+    W().AutoRepFreqs.fill(0);
+    W().AutoRepFreqs[4] = 0.6;
+    W().AutoRepFreqs[9] = 5.0;
+  }
   static void NoZones() {
     for (model::ZoneData& zone : W().Zones) zone.Valid = 0;
   }
