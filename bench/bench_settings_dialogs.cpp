@@ -3,6 +3,10 @@
 // one choice made in every setting, headless, under 5 ms together; the
 // dialog opened offscreen under 300 ms. The tone preview: a group of 1 s
 // ends no sooner than its length and within 50 ms after it (counter "late_ms").
+// The alarm and APRS settings over the same data set (4002 channels in use,
+// half of them digital). Targets: the alarm and APRS rules loaded (lists
+// filled, record shown) under 10 ms each; the alarm and APRS dialogs opened
+// offscreen under 150 ms each.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,8 +14,12 @@
 #include <QEventLoop>
 
 #include "full_data_set.h"
+#include "settings/alert_editor.h"
+#include "settings/aprs_editor.h"
 #include "settings/options_editor.h"
 #include "settings/tone_preview.h"
+#include "settings/ui/frm_alert.h"
+#include "settings/ui/frm_aprs.h"
 #include "settings/ui/frm_opt.h"
 
 namespace {
@@ -69,6 +77,46 @@ void BM_PlayOneSecondGroup(benchmark::State& state) {
   state.counters["late_ms"] = late;
 }
 BENCHMARK(BM_PlayOneSecondGroup)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_AlertEditorLoad(benchmark::State& state) {
+  benchdata::FillFullDataSet();
+  for (auto _ : state) {
+    settings::AlertEditor rules;
+    rules.Open();
+    benchmark::DoNotOptimize(rules.Combo1(settings::AlertEditor::kAnaChan).list.selected);
+  }
+}
+BENCHMARK(BM_AlertEditorLoad)->Unit(benchmark::kMillisecond);
+
+void BM_AprsEditorLoad(benchmark::State& state) {
+  benchdata::FillFullDataSet();
+  for (auto _ : state) {
+    settings::AprsEditor rules;
+    rules.Open();
+    benchmark::DoNotOptimize(rules.Selected(settings::AprsEditor::kFirstReportChannel));
+  }
+}
+BENCHMARK(BM_AprsEditorLoad)->Unit(benchmark::kMillisecond);
+
+void BM_AlertDialogOpen(benchmark::State& state) {
+  benchdata::FillFullDataSet();
+  for (auto _ : state) {
+    settings::ui::FrmAlert dialog;
+    dialog.show();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_AlertDialogOpen)->Unit(benchmark::kMillisecond);
+
+void BM_AprsDialogOpen(benchmark::State& state) {
+  benchdata::FillFullDataSet();
+  for (auto _ : state) {
+    settings::ui::Frm_APRS dialog;
+    dialog.show();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_AprsDialogOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

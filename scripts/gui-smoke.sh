@@ -79,10 +79,12 @@ shot="$PWD/build/screens/smoke-$program-$locale"
 # encryption keys, FM channels, repeater offsets, address book, zones and
 # scan lists (row 1 of each is full: 250 and 50 members), contacts, the third
 # page of the DMR ID list, receive group lists. An entry ending in ":node" is a
-# dialog of the tree node itself (the friends list).
+# dialog of the tree node itself (the friends list, the alarm and APRS settings).
 editors="Frm_X_Person:13 Frm_X_SMS:15 Frm_X_EMG_Code:17 Frm_X_FM:5 Frm_X_AutoRepFreq:6 Frm_X_CB:30"
 editors="$editors Frm_X_Zone:3 Frm_X_Scan:4"
 editors="$editors Frm_X_Contact:14 Frm_X_Contact-DMR-ID-page-3:21 Frm_X_GCall:16 Frm_Friend:27:node"
+# The alarm and APRS settings of their tree nodes.
+editors="$editors FrmAlert:9:node Frm_APRS:28:node"
 # Message boxes carry the program's name as their caption.
 export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE_SHOT="$shot"
 export SMOKE_APP="$program"

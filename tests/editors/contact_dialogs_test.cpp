@@ -31,14 +31,6 @@ using editortest::TypeInto;
 
 class ContactDialogTest : public EditorDialogTest {
  protected:
-  void ClickNode(const QString& key) {
-    for (QTreeWidgetItemIterator it(Window().TreeView()); *it; ++it) {
-      if ((*it)->data(0, Qt::UserRole).toString() != key) continue;
-      emit Window().TreeView()->itemClicked(*it, 0);
-      return;
-    }
-    ADD_FAILURE() << "no tree node " << key.toStdString();
-  }
   // Clicks tree node 29 and lets `drive` work the friends list; a dialog
   // `drive` leaves open is cancelled.
   void OpenFriends(const std::function<void(Frm_Friend*)>& drive) {

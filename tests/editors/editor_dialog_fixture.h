@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <memory>
 
@@ -74,6 +76,15 @@ class EditorDialogTest : public shelltest::ShellTest {
   }
   QString Cell(int16_t kind, int32_t row, int column) {
     return shell::Grid(kind).CellText(row, column);
+  }
+  // Clicks the tree node whose key is `key` ("N29", "C172").
+  void ClickNode(const QString& key) {
+    for (QTreeWidgetItemIterator it(Window().TreeView()); *it; ++it) {
+      if ((*it)->data(0, Qt::UserRole).toString() != key) continue;
+      emit Window().TreeView()->itemClicked(*it, 0);
+      return;
+    }
+    ADD_FAILURE() << "no tree node " << key.toStdString();
   }
 
   // Opens a row of a grid by Enter (or a double click) and lets `drive` work

@@ -98,6 +98,7 @@ void CheckGroupBox(QGroupBox* box, QStringList& out) {
 
 void CheckTabBar(QTabBar* bar, QStringList& out) {
   for (int i = 0; i < bar->count(); ++i) {
+    if (!bar->isTabVisible(i)) continue;  // a hidden tab shows nothing
     const QString text = Plain(bar->tabText(i));
     const int needed = bar->fontMetrics().horizontalAdvance(text);
     const int room = bar->tabRect(i).width() - 8;

@@ -12,6 +12,8 @@
 #include "lists/list_settings.h"
 #include "lists/ui/frm_extended.h"
 #include "lists/ui/frm_tool_mode.h"
+#include "settings/ui/frm_alert.h"
+#include "settings/ui/frm_aprs.h"
 #include "settings/ui/frm_opt.h"
 #include "shell/main_view.h"
 #include "shell/radio_commands.h"
@@ -69,6 +71,10 @@ void RegisterDialogs() {
 
   // The Tools menu's default channel.
   Dialogs().defaultChannel = &editors::ui::ShowDefaultChannelDialog;
+
+  // The alarm and APRS settings of the tree.
+  Dialogs().treeNodes[26 - kFirstDialogNode] = &settings::ui::ShowAlertDialog;
+  Dialogs().treeNodes[30 - kFirstDialogNode] = &settings::ui::ShowAprsDialog;
 }
 
 }  // namespace shell::ui

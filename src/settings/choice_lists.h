@@ -1,0 +1,24 @@
+#pragma once
+
+// Small helpers the settings dialogs' rules use on their choice lists.
+
+#include <QString>
+#include <initializer_list>
+
+#include "model/combo_list.h"
+
+namespace settings {
+
+// Selects the entry at a position, or entry 0 when the position lies outside
+// the list (nothing in an empty list): a stored value that does not fit its
+// list shows the list's first entry.
+void SelectPositionSafe(model::ComboBoxState& box, int position);
+// The decimal text of a number. The texts of 0 to 4000 are made once and
+// shared by every list that shows them.
+QString NumberText(int n);
+// Appends the decimal numbers first..last, each followed by `unit`.
+void AddNumbers(model::ComboBoxState& box, int first, int last, const QString& unit = {});
+// Appends the texts in order.
+void AddTexts(model::ComboBoxState& box, std::initializer_list<QString> texts);
+
+}  // namespace settings
