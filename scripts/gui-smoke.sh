@@ -19,7 +19,8 @@
 # (the list in the tree, Tab, Enter on row 1) and the dialogs of tree nodes
 # (Enter on the node), and last the channel editor on channel 2 (a digital
 # channel in use) and, from its contact button, the contact picker
-# (-Frm_X_CH, -Frm_Contact_Sel).
+# (-Frm_X_CH, -Frm_Contact_Sel); the DTMF dialog's special-call insert from
+# its Special button (-FrmDTMFSpecial).
 # Exit code 1 when no window came, a dialog did not open or close, or the
 # program died.
 set -euo pipefail
@@ -81,6 +82,8 @@ shot="$PWD/build/screens/smoke-$program-$locale"
 editors="Frm_X_Person:13 Frm_X_SMS:15 Frm_X_EMG_Code:17 Frm_X_FM:5 Frm_X_AutoRepFreq:6 Frm_X_CB:30"
 editors="$editors Frm_X_Zone:3 Frm_X_Scan:4"
 editors="$editors Frm_X_Contact:14 Frm_X_Contact-DMR-ID-page-3:21 Frm_X_GCall:16 Frm_Friend:27:node"
+# The signalling dialogs of the tree's analogue nodes.
+editors="$editors FrmDTMF:33:node"
 # Message boxes carry the program's name as their caption.
 export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE_SHOT="$shot"
 export SMOKE_APP="$program"
@@ -253,6 +256,47 @@ for entry in $SMOKE_EDITORS; do
   xdotool key Escape
   sleep 0.5
 done
+# The DTMF dialog's special-call insert: the DTMF node, then 33 Tabs from the
+# first list (the settings, the PTT-ID, kill and stun codes, M1 to M16) to the
+# Special button, Space.
+if [ $status -eq 0 ]; then
+  xdotool mousemove --window "$wid" 20 $((HEIGHT - 40)) click 1
+  sleep 0.3
+  xdotool key --delay 60 Home asterisk
+  xdotool key --delay 30 $(printf "Down %.0s" $(seq 33))
+  xdotool key --delay 200 Return
+  dtmf=""
+  for _ in $(seq 50); do
+    dtmf=$(others | head -1)
+    [ -n "$dtmf" ] && break
+    sleep 0.2
+  done
+  if [ -z "$dtmf" ]; then
+    echo "gui-smoke: the DTMF dialog did not open" >&2; status=1
+  else
+    sleep 0.5
+    xdotool key --delay 40 $(printf "Tab %.0s" $(seq 33)) space
+    special=""
+    for _ in $(seq 50); do
+      special=$(others | grep -vx "$dtmf" | head -1 || true)
+      [ -n "$special" ] && break
+      sleep 0.2
+    done
+    if [ -z "$special" ]; then
+      echo "gui-smoke: the DTMF special-call insert did not open" >&2; status=1
+    else
+      sleep 0.5
+      echo "gui-smoke: FrmDTMFSpecial: $(xdotool getwindowname "$special")"
+      import -window "$special" "$SMOKE_SHOT-FrmDTMFSpecial.png"
+      xdotool windowfocus --sync "$special" 2>/dev/null; xdotool key Escape
+      sleep 0.5
+    fi
+    xdotool windowfocus --sync "$dtmf" 2>/dev/null; xdotool key Escape
+    tries=0
+    while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+    if [ -n "$(others)" ]; then echo "gui-smoke: the DTMF dialog did not close" >&2; status=1; fi
+  fi
+fi
 if [ -n "$SMOKE_CHANNEL" ] && [ $status -eq 0 ]; then
   # The channel list is two Down presses from the root; Down in its grid
   # goes to row 2, Enter opens it.

@@ -122,6 +122,21 @@ void FillFullDataSet() {
     w.EncryptionKeys[i].Code_E = 2000 + i;
   }
   for (int i = 0; i < kAutoRepOffsetCount; ++i) w.AutoRepFreqs[i] = 0.5 + i * 0.1;
+
+  // Every DTMF code at its longest: 16 digits, the kill and stun codes 14.
+  DTMFData& dtmf = w.Header.DTMF;
+  auto dtmfCode = [](DTMFCodeEntry& entry, int first, int length) {
+    const QString digits = QStringLiteral("0123456789ABCDEF");
+    QString code;
+    for (int i = 0; i < length; ++i) code.append(digits[(first + i) % digits.size()]);
+    platform::SetFixedText(entry.Code, code);
+    entry.Length = static_cast<int16_t>(length);
+  };
+  for (int k = 0; k < 16; ++k) dtmfCode(dtmf.EncInfo[k], k, 16);
+  dtmfCode(dtmf.EncStart, 1, 16);
+  dtmfCode(dtmf.EncEnd, 2, 16);
+  dtmfCode(dtmf.Kill, 3, 14);
+  dtmfCode(dtmf.Stun, 4, 14);
 }
 
 bool WriteFullDataFile(const QString& path) {

@@ -16,6 +16,7 @@
 #include "shell/radio_commands.h"
 #include "shell/startup.h"
 #include "shell/ui/dialog_seams.h"
+#include "signalling/ui/frm_dtmf.h"
 
 namespace shell::ui {
 
@@ -65,6 +66,9 @@ void RegisterDialogs() {
 
   // The Tools menu's default channel.
   Dialogs().defaultChannel = &editors::ui::ShowDefaultChannelDialog;
+
+  // The signalling dialogs: DTMF.
+  Dialogs().treeNodes[24 - kFirstDialogNode] = &signalling::ui::ShowDTMFDialog;
 }
 
 }  // namespace shell::ui
