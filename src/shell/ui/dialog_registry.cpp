@@ -16,6 +16,7 @@
 #include "shell/radio_commands.h"
 #include "shell/startup.h"
 #include "shell/ui/dialog_seams.h"
+#include "signalling/ui/frm_2tone.h"
 #include "signalling/ui/frm_dtmf.h"
 
 namespace shell::ui {
@@ -67,7 +68,8 @@ void RegisterDialogs() {
   // The Tools menu's default channel.
   Dialogs().defaultChannel = &editors::ui::ShowDefaultChannelDialog;
 
-  // The signalling dialogs: DTMF.
+  // The signalling dialogs: 2-tone and DTMF.
+  Dialogs().treeNodes[23 - kFirstDialogNode] = &signalling::ui::Show2ToneDialog;
   Dialogs().treeNodes[24 - kFirstDialogNode] = &signalling::ui::ShowDTMFDialog;
 }
 
