@@ -21,6 +21,7 @@ enum class KeyClass {
   Dtmf,       // the DTMF alphabet: "0" to "9", "*", "#", "A" to "D"; "a" to "d" raised
   Ascii,      // every printable single-byte character, codes 32 to 126
   AsciiName,  // as Ascii but "\" and "~": names the radio shows
+  Capitals,   // "0" to "9", "A" to "Z"; "a" to "z" taken as upper case: the power-on text
 };
 
 // What a typed character does in a filtered box.
