@@ -21,7 +21,9 @@
 # (the list in the tree, Tab, Enter on row 1) and the dialogs of tree nodes
 # (Enter on the node), and last the channel editor on channel 2 (a digital
 # channel in use) and, from its contact button, the contact picker
-# (-Frm_X_CH, -Frm_Contact_Sel).
+# (-Frm_X_CH, -Frm_Contact_Sel); the 2-tone dialog's decode tab
+# (-Frm2Tone-decode) and the DTMF dialog's special-call insert from its
+# Special button (-FrmDTMFSpecial).
 # Exit code 1 when no window came, a dialog did not open or close, or the
 # program died.
 set -euo pipefail
@@ -85,6 +87,8 @@ editors="$editors Frm_X_Zone:3 Frm_X_Scan:4"
 editors="$editors Frm_X_Contact:14 Frm_X_Contact-DMR-ID-page-3:21 Frm_X_GCall:16 Frm_Friend:27:node"
 # The alarm and APRS settings of their tree nodes.
 editors="$editors FrmAlert:9:node Frm_APRS:28:node"
+# The signalling dialogs of the tree's analogue nodes.
+editors="$editors Frm2Tone:32:node FrmDTMF:33:node"
 # Message boxes carry the program's name as their caption.
 export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE_SHOT="$shot"
 export SMOKE_APP="$program"
@@ -302,6 +306,72 @@ for entry in $SMOKE_EDITORS; do
   xdotool key Escape
   sleep 0.5
 done
+# The 2-tone dialog's decode tab: the 2-tone node, then a click on the second
+# tab shown (the tab between is hidden), 90 pixels from the left in every
+# language.
+# open_node N: opens the dialog of the tree node N Down presses below the
+# root (every node open) with Enter and prints its window, or nothing.
+open_node() {
+  xdotool mousemove --window "$wid" 20 $((HEIGHT - 40)) click 1
+  sleep 0.3
+  xdotool key --delay 60 Home asterisk
+  xdotool key --delay 30 $(printf "Down %.0s" $(seq "$1"))
+  xdotool key --delay 200 Return
+  local window=""
+  for _ in $(seq 50); do
+    window=$(others | head -1)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  echo "$window"
+}
+if [ $status -eq 0 ]; then
+  tone2=$(open_node 32)
+  if [ -z "$tone2" ]; then
+    echo "gui-smoke: the 2-tone dialog did not open" >&2; status=1
+  else
+    sleep 0.5
+    xdotool mousemove --window "$tone2" 90 23 click 1
+    sleep 0.5
+    echo "gui-smoke: Frm2Tone-decode: $(xdotool getwindowname "$tone2")"
+    import -window "$tone2" "$SMOKE_SHOT-Frm2Tone-decode.png"
+    xdotool windowfocus --sync "$tone2" 2>/dev/null; xdotool key Escape
+    tries=0
+    while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+    if [ -n "$(others)" ]; then echo "gui-smoke: the 2-tone dialog did not close" >&2; status=1; fi
+  fi
+fi
+# The DTMF dialog's special-call insert: the DTMF node, then 33 Tabs from the
+# first list (the settings, the PTT-ID, kill and stun codes, M1 to M16) to the
+# Special button, Space.
+if [ $status -eq 0 ]; then
+  dtmf=$(open_node 33)
+  if [ -z "$dtmf" ]; then
+    echo "gui-smoke: the DTMF dialog did not open" >&2; status=1
+  else
+    sleep 0.5
+    xdotool key --delay 40 $(printf "Tab %.0s" $(seq 33)) space
+    special=""
+    for _ in $(seq 50); do
+      special=$(others | grep -vx "$dtmf" | head -1 || true)
+      [ -n "$special" ] && break
+      sleep 0.2
+    done
+    if [ -z "$special" ]; then
+      echo "gui-smoke: the DTMF special-call insert did not open" >&2; status=1
+    else
+      sleep 0.5
+      echo "gui-smoke: FrmDTMFSpecial: $(xdotool getwindowname "$special")"
+      import -window "$special" "$SMOKE_SHOT-FrmDTMFSpecial.png"
+      xdotool windowfocus --sync "$special" 2>/dev/null; xdotool key Escape
+      sleep 0.5
+    fi
+    xdotool windowfocus --sync "$dtmf" 2>/dev/null; xdotool key Escape
+    tries=0
+    while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+    if [ -n "$(others)" ]; then echo "gui-smoke: the DTMF dialog did not close" >&2; status=1; fi
+  fi
+fi
 if [ -n "$SMOKE_CHANNEL" ] && [ $status -eq 0 ]; then
   # The channel list is two Down presses from the root; Down in its grid
   # goes to row 2, Enter opens it.

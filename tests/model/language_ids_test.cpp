@@ -15,11 +15,13 @@ namespace {
 const char* const kLanguageFiles[] = {"english.ini", "chinese.ini", "Tchinese.ini"};
 
 // (section, id) pairs of every LangText call with a literal id under a folder,
-// and of every caption table row that names a label's text id (section OTHER).
+// and of every caption table row that names a label's text id (labelId:
+// section OTHER, optionId: section OPTION).
 QSet<QString> UsedIds(const QString& folder) {
   static const QRegularExpression call(
       QStringLiteral(R"(LangText\(\s*(\d+)\s*(?:,\s*(?:QStringLiteral\(|u)?"(\w+)\"\)?)?\s*\))"));
   static const QRegularExpression captionRow(QStringLiteral(R"(\.labelId\s*=\s*(\d+))"));
+  static const QRegularExpression optionRow(QStringLiteral(R"(\.optionId\s*=\s*(\d+))"));
   QSet<QString> ids;
   QDirIterator it(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                   QDirIterator::Subdirectories);
@@ -35,6 +37,8 @@ QSet<QString> UsedIds(const QString& folder) {
     }
     for (auto m = captionRow.globalMatch(text); m.hasNext();)
       ids.insert(QStringLiteral("OTHER/") + m.next().captured(1));
+    for (auto m = optionRow.globalMatch(text); m.hasNext();)
+      ids.insert(QStringLiteral("OPTION/") + m.next().captured(1));
   }
   return ids;
 }

@@ -122,6 +122,38 @@ void FillFullDataSet() {
     w.EncryptionKeys[i].Code_E = 2000 + i;
   }
   for (int i = 0; i < kAutoRepOffsetCount; ++i) w.AutoRepFreqs[i] = 0.5 + i * 0.1;
+
+  // Every DTMF code at its longest: 16 digits, the kill and stun codes 14.
+  DTMFData& dtmf = w.Header.DTMF;
+  auto dtmfCode = [](DTMFCodeEntry& entry, int first, int length) {
+    const QString digits = QStringLiteral("0123456789ABCDEF");
+    QString code;
+    for (int i = 0; i < length; ++i) code.append(digits[(first + i) % digits.size()]);
+    platform::SetFixedText(entry.Code, code);
+    entry.Length = static_cast<int16_t>(length);
+  };
+  for (int k = 0; k < 16; ++k) dtmfCode(dtmf.EncInfo[k], k, 16);
+  dtmfCode(dtmf.EncStart, 1, 16);
+  dtmfCode(dtmf.EncEnd, 2, 16);
+  dtmfCode(dtmf.Kill, 3, 14);
+  dtmfCode(dtmf.Stun, 4, 14);
+
+  // Every 2-tone encode and decode entry in use, names of 7 characters.
+  for (int e = 0; e < 24; ++e) {
+    Tone2Entry& entry = w.Header.Tone2.Inf[e];
+    entry.Valid = 1;
+    entry.FirstTone = 300.0 + e * 100.0;
+    entry.SecondTone = 2900.0 - e * 100.0;
+    platform::SetFixedText(entry.ToneShow, QStringLiteral("Enc%1").arg(e + 1, 4, 10, QChar(u'0')));
+  }
+  for (int e = 0; e < kTone2DecodeCount; ++e) {
+    Tone2DecodeData& entry = w.Tone2Decode[e];
+    entry.Valid = 1;
+    entry.FirstTone = 350.0 + e * 150.0;
+    entry.SecondTone = e % 2 == 0 ? 0.0 : 2800.5 - e * 100.0;
+    entry.Decode_ACK = static_cast<uint8_t>(e % 3);
+    platform::SetFixedText(entry.ToneShow, QStringLiteral("Dec%1").arg(e + 1, 4, 10, QChar(u'0')));
+  }
 }
 
 bool WriteFullDataFile(const QString& path) {

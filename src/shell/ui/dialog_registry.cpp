@@ -19,6 +19,8 @@
 #include "shell/radio_commands.h"
 #include "shell/startup.h"
 #include "shell/ui/dialog_seams.h"
+#include "signalling/ui/frm_2tone.h"
+#include "signalling/ui/frm_dtmf.h"
 
 namespace shell::ui {
 
@@ -75,6 +77,9 @@ void RegisterDialogs() {
   // The alarm and APRS settings of the tree.
   Dialogs().treeNodes[26 - kFirstDialogNode] = &settings::ui::ShowAlertDialog;
   Dialogs().treeNodes[30 - kFirstDialogNode] = &settings::ui::ShowAprsDialog;
+  // The signalling dialogs: 2-tone and DTMF.
+  Dialogs().treeNodes[23 - kFirstDialogNode] = &signalling::ui::Show2ToneDialog;
+  Dialogs().treeNodes[24 - kFirstDialogNode] = &signalling::ui::ShowDTMFDialog;
 }
 
 }  // namespace shell::ui
