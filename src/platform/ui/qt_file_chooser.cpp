@@ -17,9 +17,14 @@ namespace {
 std::optional<QString> Run(QWidget* parent, const FileDialogRequest& request,
                            QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent);
+  // The toolkit's own dialog: it shows the program's language, not the
+  // desktop's, and matches the types in any letter case ("lists.csv" for "*.CSV").
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
   if (!request.filters.isEmpty()) dialog.setNameFilter(QtFilterText(request.filters));
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
