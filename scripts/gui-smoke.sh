@@ -4,7 +4,7 @@
 # about box, the language, band and port dialogs, the recordings window, the
 # factory export dialog (the factory marker is present), the list import and
 # export, the name-uniqueness mode, the optional contact columns, the default
-# channel, the read's question
+# channel, the read's question, the File menu's open dialog
 # box and its transfer choice (the read then fails without a radio and its
 # first failure box is shot, -read-failure) and the boot picture window with a
 # picture opened in it, and takes a screenshot of each.
@@ -151,6 +151,8 @@ dialog contact-columns alt Right Right Right Right Down Down Down Down Down Retu
 dialog default-channel alt Right Right Right Right Down Down Down Down Down Down Down Down Return
 # Program, Read: the question box (Esc answers Cancel and nothing is read).
 dialog read-question alt Right Right Right Down Return
+# File, Open (Ctrl+O): the toolkit's file dialog, in the program's language.
+dialog file-open ctrl+o
 
 # The boot picture window: the seventh of the Tools menu's nine items, clicked
 # where it lies (items before it are enabled or not as their dialogs exist),

@@ -16,7 +16,9 @@ struct FileFilter {
 };
 
 // What a file dialog is shown with: the file name (or path) it offers and
-// its type list. The types match file names in any letter case.
+// its type list. The types match file names in any letter case; a save
+// dialog adds the chosen type's ending to a name typed without one, and an
+// open dialog also offers every file.
 struct FileDialogRequest {
   QString fileName;
   QList<FileFilter> filters;
