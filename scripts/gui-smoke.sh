@@ -2,8 +2,9 @@
 # Starts a program for real under a virtual display with a full-size data file,
 # takes a screenshot of its main window, then opens the model information, the
 # about box, the language, band and port dialogs, the recordings window, the
-# factory export dialog (the factory marker is present), the name-uniqueness
-# mode, the optional contact columns, the default channel, the read's question
+# factory export dialog (the factory marker is present), the list import and
+# export, the name-uniqueness mode, the optional contact columns, the default
+# channel, the read's question, the File menu's open dialog
 # box and its transfer choice (the read then fails without a radio and its
 # first failure box is shot, -read-failure) and the boot picture window with a
 # picture opened in it, and the general settings on three of their tabs (with
@@ -149,13 +150,17 @@ dialog port alt Right Right Down Return
 dialog recordings alt Right Right Right Right Down Return
 # The factory export, the Help menu's second item in factory test mode.
 dialog factory-export alt Right Right Right Right Right Right Down Down Return
-# The Tools menu's name-uniqueness mode, optional contact columns and default
-# channel (Down skips the disabled import and export items).
-dialog name-mode alt Right Right Right Right Down Down Return
-dialog contact-columns alt Right Right Right Right Down Down Down Return
-dialog default-channel alt Right Right Right Right Down Down Down Down Down Down Return
+# The Tools menu's list import (not modal; Esc closes it) and export, the
+# name-uniqueness mode, optional contact columns and default channel.
+dialog import-lists alt Right Right Right Right Down Down Return
+dialog export-lists alt Right Right Right Right Down Down Down Return
+dialog name-mode alt Right Right Right Right Down Down Down Down Return
+dialog contact-columns alt Right Right Right Right Down Down Down Down Down Return
+dialog default-channel alt Right Right Right Right Down Down Down Down Down Down Down Down Return
 # Program, Read: the question box (Esc answers Cancel and nothing is read).
 dialog read-question alt Right Right Right Down Return
+# File, Open (Ctrl+O): the toolkit's file dialog, in the program's language.
+dialog file-open ctrl+o
 
 # The boot picture window: the seventh of the Tools menu's nine items, clicked
 # where it lies (items before it are enabled or not as their dialogs exist),

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the programs need (a CJK font, so
-# that Chinese captions are readable), only those that are missing.
+# that Chinese captions are readable, and Qt's own translations, so that the
+# toolkit's dialogs speak the program's language), only those that are missing.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libqt6serialport6
           qt6-multimedia-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-wqy-microhei)
+          fonts-wqy-microhei qt6-translations-l10n)
 
 missing=()
 for p in "${packages[@]}"; do

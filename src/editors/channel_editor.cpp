@@ -116,7 +116,12 @@ ChannelEditor::ChannelEditor()
 }
 
 QString ChannelEditor::Title() const {
-  if (defaultMode_) return model::LangText(29008).remove(u'&');
+  // The menu item's caption without its access key and ellipsis.
+  if (defaultMode_) {
+    QString title = model::WithoutAccessKey(model::LangText(29008));
+    if (title.endsWith(QStringLiteral("..."))) title.chop(3);
+    return title;
+  }
   return RecordEditor::Title();
 }
 
@@ -189,6 +194,8 @@ void ChannelEditor::ShowRecord() {
 
   Text(kRxFre) = model::FormatFre5(edited_.RX_Fre);
   Text(kTxFre) = model::TxFreByOffset(edited_.RX_Fre, edited_.Dup, edited_.Offset_Fre);
+  shownRx_ = Text(kRxFre);
+  shownTx_ = Text(kTxFre);
 
   // The enabling follows the type the list shows: a type it cannot show
   // loads as the first and stays stored until the user picks one.
@@ -508,9 +515,20 @@ void ChannelEditor::FillSquelchModeCombo() {
 }
 
 void ChannelEditor::CheckChannelFreqs() {
-  Text(kRxFre) = model::FormatBandFreq(Text(kRxFre), edited_.RX_Fre, true);
-  edited_.RX_Fre = platform::NumberOr(Text(kRxFre), 0);
-  Text(kTxFre) = model::FormatBandFreq(Text(kTxFre), 0, false);
+  // Only a value the user gave is checked against the bands: a stored value
+  // outside them stays as it is, without a warning, until the user changes
+  // it. A value outside the bands becomes the nearest band edge (with the
+  // warning that says so); a receive text that is no number, the receive
+  // frequency before.
+  if (Text(kRxFre) != shownRx_) {
+    Text(kRxFre) = platform::ParseNumber(Text(kRxFre))
+                       ? model::FormatBandFreq(Text(kRxFre), 0, true)
+                       : model::FormatFre5(edited_.RX_Fre);
+    edited_.RX_Fre = platform::NumberOr(Text(kRxFre), 0);
+  }
+  if (Text(kTxFre) != shownTx_) Text(kTxFre) = model::FormatBandFreq(Text(kTxFre), 0, false);
+  shownRx_ = Text(kRxFre);
+  shownTx_ = Text(kTxFre);
   // Compared in the 10 Hz units the radio stores.
   const int64_t rx = std::llround(edited_.RX_Fre * 100000.0);
   const int64_t tx = std::llround(platform::NumberOr(Text(kTxFre), 0) * 100000.0);

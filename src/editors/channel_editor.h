@@ -150,7 +150,8 @@ class ChannelEditor : public RecordEditor {
   void FillBusyLockCombo(int type);
   // The squelch modes the receive side's tone type and optional signalling allow.
   void FillSquelchModeCombo();
-  // The frequencies put in band, and the offset and its direction from them.
+  // The frequencies the user changed put in band, and the offset and its
+  // direction from them.
   void CheckChannelFreqs();
 
  protected:
@@ -191,6 +192,9 @@ class ChannelEditor : public RecordEditor {
   int busyLockLabelId_ = 20027;
   QString contactCaption_;
   QString contactToolTip_;
+  // What the frequency boxes showed when the record loaded or was last
+  // checked: a box still showing it was not changed by the user.
+  QString shownRx_, shownTx_;
   bool contactEnabled_ = true;
   SaveMode pendingMode_ = SaveMode::Ok;
   bool savePending_ = false;

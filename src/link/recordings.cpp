@@ -275,10 +275,11 @@ void TakeOverRecordingSession(int16_t kind) {
 
 namespace {
 
-// Asks the read question and opens the port for a claimed session; gives the
-// session up when either fails.
-bool ConfirmAndOpen() {
-  if (platform::MsgBox(model::LangText(99105), platform::Buttons::OkCancel,
+// Asks the read question (what the read brings: the recording list, 98004,
+// or one recording's audio, 98005) and opens the port for a claimed session;
+// gives the session up when either fails.
+bool ConfirmAndOpen(int questionId) {
+  if (platform::MsgBox(model::LangText(questionId), platform::Buttons::OkCancel,
                        platform::Icon::Question) != platform::Answer::Ok ||
       !OpenRadioPort()) {
     ReleaseSession();
@@ -289,7 +290,9 @@ bool ConfirmAndOpen() {
 
 }  // namespace
 
-bool StartRecordingListRead() { return ClaimSession(kRecordingListSession) && ConfirmAndOpen(); }
+bool StartRecordingListRead() {
+  return ClaimSession(kRecordingListSession) && ConfirmAndOpen(98004);
+}
 
 bool StartAudioRead() {
   RecordingSessionState& r = RecordingState();
@@ -301,7 +304,7 @@ bool StartAudioRead() {
                      platform::Buttons::Ok, platform::Icon::Warning);
     return false;
   }
-  if (!ClaimSession(kRecordingAudioSession) || !ConfirmAndOpen()) return false;
+  if (!ClaimSession(kRecordingAudioSession) || !ConfirmAndOpen(98005)) return false;
   PrepareAudioRead();
   SendProgramCommand();
   return true;

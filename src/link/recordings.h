@@ -124,13 +124,13 @@ void TakeOverRecordingSession(int16_t kind);
 
 // --- Starting the sessions --------------------------------------------------
 
-// The list read up to its open port: claims kind 4, asks 99105, opens the
+// The list read up to its open port: claims kind 4, asks 98004, opens the
 // port. The caller sends the handshake after a short pause. False when refused,
 // cancelled or the port failed; then no session is left.
 bool StartRecordingListRead();
 // The audio read of the dialog's recording: refused with a message when its
 // size is above kMaxAudioReadSize, before anything else; otherwise claims
-// kind 5, asks 99105, opens the port, prepares the read and sends the
+// kind 5, asks 98005, opens the port, prepares the read and sends the
 // handshake at once. False when nothing was started.
 bool StartAudioRead();
 

@@ -39,7 +39,7 @@ class RecordingWindowRules : public QObject, public RecordingView, public PlayMo
   bool PlayModeEnabled() const { return playModeEnabled_; }
   bool ReadEnabled() const { return readEnabled_; }
 
-  // CommandRead: the recording list read (question 99105, then the
+  // CommandRead: the recording list read (question 98004, then the
   // handshake after the timer).
   void CommandRead();
   // Command_PlayMode: switches the playback mode on or off, by the caption's text id.

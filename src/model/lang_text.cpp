@@ -1,6 +1,7 @@
 #include "model/lang_text.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include "model/edition.h"
 #include "model/model_globals.h"
@@ -88,6 +89,24 @@ void ChooseLanguageFromLocale(const QString& localeName) {
   if (localeName.startsWith(QStringLiteral("zh_TW"))) lcid = QStringLiteral("404");
   Globals().SystemLcidHex = lcid;
   SetLanguageIndex(lcid == QStringLiteral("804") ? 2 : lcid == QStringLiteral("404") ? 3 : 1);
+}
+
+QString WithoutAccessKey(const QString& caption) {
+  // The Chinese form first: the key in brackets after the text.
+  static const QRegularExpression bracketKey(QStringLiteral("\\(&[^&)]\\)"));
+  QString text = caption;
+  text.remove(bracketKey);
+  QString plain;
+  plain.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] != u'&') {
+      plain += text[i];
+    } else if (i + 1 < text.size() && text[i + 1] == u'&') {
+      plain += u'&';
+      ++i;
+    }
+  }
+  return plain;
 }
 
 void ClearLanguageCache() { Cache().files.clear(); }

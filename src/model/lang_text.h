@@ -20,6 +20,10 @@ void SetLanguageIndex(int16_t index);
 // The file name of a language index ("english.ini", "chinese.ini", "Tchinese.ini").
 QString LanguageFileName(int16_t index);
 
+// A caption without its access key, for a tooltip or a window title: "&File"
+// and "文件(&F)" give "File" and "文件"; "&&" gives "&".
+QString WithoutAccessKey(const QString& caption);
+
 // Drops the cached language files, so that the next LangText reads them again.
 void ClearLanguageCache();
 

@@ -16,11 +16,15 @@ struct FileFilter {
 };
 
 // What a file dialog is shown with: the file name (or path) it offers and
-// its type list. No default extension is added: a name typed without one is
-// used as typed.
+// its type list. The types match file names in any letter case; a save
+// dialog adds the chosen type's ending to a name typed without one, and an
+// open dialog also offers every file.
 struct FileDialogRequest {
   QString fileName;
   QList<FileFilter> filters;
+  // A save dialog asks before it returns an existing file; false leaves the
+  // question to the caller, which asks its own.
+  bool confirmOverwrite = true;
 };
 
 // File dialogs. Core code never shows a widget: it asks the current chooser,

@@ -1,8 +1,6 @@
 #include "shell/file_commands.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "datafile/change_test.h"
 #include "datafile/dcf_file.h"
@@ -30,14 +28,6 @@ platform::FileFilter DataFilesFilter() { return {model::LangText(99116), QString
 
 platform::FileFilter LegacyFilesFilter() {
   return {model::LangText(99121), QStringLiteral("*.dcf")};
-}
-
-// The current name as the save dialog offers it: a bare name ("new.rdt")
-// lies in the user's documents folder.
-QString SaveDialogPreset(const QString& name) {
-  if (name.contains(u'/') || name.contains(u'\\')) return name;
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return documents.isEmpty() ? name : QDir(documents).filePath(name);
 }
 
 }  // namespace
@@ -129,7 +119,8 @@ bool SaveCommand() {
 bool SaveAsCommand() {
   FileDialogState& dialog = State().dataDialog;
   QString& name = model::DataState().CurFileName;
-  dialog.fileName = SaveDialogPreset(name);
+  // A bare name ("new.rdt") is offered in the folder the file dialog starts in.
+  dialog.fileName = name;
   const std::optional<QString> chosen =
       platform::CurrentFileChooser().ChooseSave({dialog.fileName, dialog.filters});
   if (!chosen) return false;

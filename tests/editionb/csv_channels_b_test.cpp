@@ -18,7 +18,7 @@ TEST_F(ChannelCsvBTest, HeaderLinesOfBothModes) {
   const QString header = QStringLiteral(
       "\"No.\",\"Channel Name\",\"Receive Frequency\",\"Transmit Frequency\",\"Channel Type\","
       "\"Transmit Power\",\"Band Width\",\"CTCSS/DCS Decode\",\"CTCSS/DCS Encode\",\"Contact\","
-      "\"Contact Call Type\",%1\"Radio ID\",\"Busy Lock/TX Permit\",\"Squelch Mode\","
+      "\"Contact Call Type\",%1\"Radio ID\",\"Busy Lock/Busy Lock (TX Permit)\",\"Squelch Mode\","
       "\"Optional Signal\",\"DTMF ID\",\"2-Tone ID\",\"5-Tone ID\",\"PTT ID\",\"Color Code\","
       "\"Time Slot\",\"Receive Group List\",\"TX Prohibit\",\"Reverse\",\"Simplex TDMA\","
       "\"TDMA Adaptive\",\"Encryption Type\",\"Encryption Key\",\"Call Confirmation\","
@@ -119,8 +119,11 @@ TEST_F(ChannelCsvBTest, HeaderCellsNameTheirColumns) {
     const char* cell;
     int16_t id;
   } english[] = {
-      {"Channel Name", 1},   {"  Channel Name ", 1},      {"channel name", -1},
-      {"Channel  Name", -1}, {"Busy Lock/TX Permit", 11},
+      {"Channel Name", 1},
+      {"  Channel Name ", 1},
+      {"channel name", -1},
+      {"Channel  Name", -1},
+      {"Busy Lock/Busy Lock (TX Permit)", 11},
   };
   for (const auto& c : english) EXPECT_EQ(ColumnId(kChannels, c.cell), c.id) << c.cell;
 

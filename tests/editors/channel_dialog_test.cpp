@@ -21,6 +21,7 @@
 #include "editors/contact_picker.h"
 #include "editors/ui/frm_contact_sel.h"
 #include "editors/ui/frm_x_ch.h"
+#include "model/band.h"
 #include "model/channel_template.h"
 #include "model/lang_text.h"
 #include "model/lookups.h"
@@ -238,7 +239,7 @@ TEST_F(ChannelDialogTest, TheToolsMenuOpensTheTemplateWithoutSteps) {
     ASSERT_NE(dialog, nullptr);
     shown = true;
     EXPECT_TRUE(dialog->Channel().DefaultMode());
-    EXPECT_EQ(dialog->windowTitle(), QString(model::LangText(29008)).remove(u'&'));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Default Channel"));
     EXPECT_TRUE(dialog->Command_Prev->isHidden());
     EXPECT_TRUE(dialog->Command_Next->isHidden());
     EXPECT_TRUE(testsupport::ClippedTexts(dialog).isEmpty());
@@ -253,6 +254,32 @@ TEST_F(ChannelDialogTest, TheToolsMenuOpensTheTemplateWithoutSteps) {
   EXPECT_FALSE(editors::DefaultChannelMode());
   EXPECT_EQ(platform::FixedText(model::ChannelTemplate().Name), QStringLiteral("Template"));
   EXPECT_EQ(testsupport::ReadFileBytes(model::DefaultChannelFilePath()).size(), 214);
+}
+
+// A channel stored outside the band (438.5 with a 440 - 480 band): Tab
+// through its receive box says nothing and goes on to the next control; a
+// value typed outside the band is corrected with the warning.
+TEST_F(ChannelDialogTest, TabThroughAnUnchangedFrequencySaysNothing) {
+  StartWithFullData();
+  model::Globals().BandText = model::GetBandText(4);
+  ASSERT_TRUE(model::ParseBandLimits());
+  model::Working().Channels[2].RX_Fre = 438.5;
+  model::Working().Channels[2].Dup = 0;
+  OpenChannel(3, [&](Frm_X_CH* dialog) {
+    auto* rx = Child<QLineEdit>(dialog, "Text1_0");
+    rx->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(rx, Qt::Key_Tab);
+    EXPECT_EQ(rx->text(), QStringLiteral("438.50000"));
+    EXPECT_EQ(QApplication::focusWidget(), Child<QWidget>(dialog, "Combo1_0"));
+    EXPECT_TRUE(notifier_.Texts().isEmpty());
+
+    rx->selectAll();
+    TypeInto(rx, QStringLiteral("435"));
+    QTest::keyClick(rx, Qt::Key_Tab);
+    EXPECT_EQ(rx->text(), QStringLiteral("440.00000"));
+    EXPECT_EQ(notifier_.Texts(), QStringList{model::LangText(2001)});
+  });
 }
 
 TEST_F(ChannelDialogTest, NoCaptionIsShownInPartInAnyLanguage) {

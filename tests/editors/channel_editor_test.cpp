@@ -6,10 +6,12 @@
 #include "editors/channel_editor.h"
 
 #include <QSet>
+#include <optional>
 #include <set>
 
 #include "editor_fixture.h"
 #include "editors/contact_picker.h"
+#include "model/band.h"
 #include "model/channel_record_form.h"
 #include "model/channel_template.h"
 #include "model/lang_text.h"
@@ -448,8 +450,8 @@ TEST_F(ChannelEditorTest, TheFrequenciesGiveTheOffsetAndStayInBand) {
       {"430", "430.00000", "430.00000", "430.00000", 0, 0.0, {}},
       {"145.6", "145", "145.60000", "145.00000", 2, 0.6, {}},
       {"430.00012", "430.00003", "430.00010", "430.00005", 2, 0.00005, {}},
-      // Receive outside the bands: the warning and the receive frequency before.
-      {"300", "438", "438.50000", "438.00000", 2, 0.5, {warning}},
+      // Receive outside the bands: the warning and the nearest band edge.
+      {"300", "438", "400.00000", "438.00000", 1, 38.0, {warning}},
       // Transmit outside: the warning and the nearest band edge.
       {"438.5", "600", "438.50000", "480.00000", 1, 41.5, {warning}},
       {"438.5", "170.5", "438.50000", "170.50000", 2, 268.0, {}},
@@ -474,6 +476,58 @@ TEST_F(ChannelEditorTest, TheFrequenciesGiveTheOffsetAndStayInBand) {
       EXPECT_EQ(editor->Edited().TalkAround, 0);
     }
     EXPECT_EQ(Messages(), c.messages);
+  }
+}
+
+// A channel stored outside the bands (438.5 with a 440 - 480 band): leaving
+// a box the user did not change keeps its value without a warning; a value
+// the user gives outside the bands shows the warning and becomes the
+// nearest band edge.
+TEST_F(ChannelEditorTest, TheBandsAreCheckedOnlyForValuesTheUserGives) {
+  model::Globals().BandText = model::GetBandText(4);
+  ASSERT_TRUE(model::ParseBandLimits());
+  const QString warning = model::LangText(2001);
+  struct Case {
+    const char* what;
+    int box;
+    std::optional<const char*> typed;  // nothing: focus in and out only
+    const char* rxShown;
+    const char* txShown;
+    double rx;
+    int16_t dup;
+    QStringList messages;
+  };
+  const Case cases[] = {
+      {"receive left alone", C::kRxFre, std::nullopt, "438.50000", "438.50000", 438.5, 0, {}},
+      {"transmit left alone", C::kTxFre, std::nullopt, "438.50000", "438.50000", 438.5, 0, {}},
+      {"receive below the band", C::kRxFre, "435", "440.00000", "438.50000", 440.0, 2, {warning}},
+      {"the stored value typed", C::kRxFre, "438.5", "440.00000", "438.50000", 440.0, 2, {warning}},
+      {"receive in the band", C::kRxFre, "445", "445.00000", "438.50000", 445.0, 2, {}},
+      {"receive no number", C::kRxFre, "", "438.50000", "438.50000", 438.5, 0, {}},
+      {"transmit below the band", C::kTxFre, "400", "438.50000", "440.00000", 438.5, 1, {warning}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    notifier_.Clear();
+    model::CHData& ch = UseChannel(12, QStringLiteral("Twelve"));
+    ch.RX_Fre = 438.5;
+    auto editor = Open(12);
+    if (c.typed) {
+      Type(*editor, c.box, QLatin1String(*c.typed));
+    } else {
+      editor->GotFocus(c.box);
+      editor->LostFocus(c.box);
+    }
+    EXPECT_EQ(editor->Box(C::kRxFre).text, QLatin1String(c.rxShown));
+    EXPECT_EQ(editor->Box(C::kTxFre).text, QLatin1String(c.txShown));
+    EXPECT_DOUBLE_EQ(editor->Edited().RX_Fre, c.rx);
+    EXPECT_EQ(editor->Edited().Dup, c.dup);
+    EXPECT_EQ(Messages(), c.messages);
+    // Leaving either box again, unchanged, says nothing more.
+    notifier_.Clear();
+    editor->LostFocus(C::kRxFre);
+    editor->LostFocus(C::kTxFre);
+    EXPECT_EQ(Messages(), QStringList());
   }
 }
 
@@ -745,8 +799,8 @@ TEST_F(DefaultChannelTest, OkWritesTheTemplateEvenWithoutAName) {
   // Opened with no row chosen yet in the grid.
   auto editor = OpenTemplate(0);
   EXPECT_TRUE(editor->DefaultMode());
-  EXPECT_EQ(editor->Title(), QString(model::LangText(29008)).remove(u'&'));
-  EXPECT_FALSE(editor->Title().contains(u'&'));
+  // The menu item's caption without its access key and ellipsis.
+  EXPECT_EQ(editor->Title(), QStringLiteral("Default Channel"));
   Type(*editor, C::kRxFre, QStringLiteral("145.5"));
   editor->TextChanged(C::kName, QString());
   EXPECT_FALSE(editor->FrameEnabled());

@@ -73,7 +73,8 @@ bool RecordingSessionTest::RunAudioRead(int32_t row) {
 
 QStringList RecordingSessionTest::Said() const {
   QStringList texts = Shown();
-  texts.removeAll(model::LangText(99105));
+  texts.removeAll(model::LangText(98004));
+  texts.removeAll(model::LangText(98005));
   return texts;
 }
 

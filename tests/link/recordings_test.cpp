@@ -203,7 +203,7 @@ TEST_F(RecordingSessionTest, ListReadAsksEachRecordingOnceAndMakesItTheList) {
 
   ASSERT_TRUE(RunListRead());
 
-  EXPECT_EQ(Shown(), (QStringList{Text(99105), Text(2004)}));
+  EXPECT_EQ(Shown(), (QStringList{Text(98004), Text(2004)}));
   EXPECT_EQ(FramesHex(),
             (QStringList{HexOf(HandshakeFrame()), HexOf(IdentityQueryFrame()), "580000000006",
                          "560000000006", "560000000106", HexOf(EndFrame())}));
@@ -339,7 +339,7 @@ class AudioReadTest : public RecordingSessionTest {
 TEST_F(AudioReadTest, BlocksAreAskedBelowTheSizeAndOnlyItsBytesKept) {
   ASSERT_TRUE(RunAudioRead(4));
 
-  EXPECT_EQ(Shown(), (QStringList{Text(99105), Text(2004)}));
+  EXPECT_EQ(Shown(), (QStringList{Text(98005), Text(2004)}));
   EXPECT_EQ(AudioFrames(),
             (QStringList{"4d000000030000000010", "4d000000030000001010", "4d000000030000002010"}));
   EXPECT_EQ(FramesHex().last(), HexOf(EndFrame()));

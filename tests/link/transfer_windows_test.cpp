@@ -212,6 +212,21 @@ TEST_F(TransferWindowTest, IdentityWindowShowsTheFieldsTrimmedAndTheReportedBand
   }
 }
 
+// A radio whose identity block was never written reports 0xFF bytes: the
+// fields show empty, and a text ends where the erased bytes begin.
+TEST_F(TransferWindowTest, IdentityWindowShowsErasedFieldsEmpty) {
+  model::IdentityInfo& info = image::Identity();
+  std::memset(&info, 0xFF, sizeof info);
+  info.Band_Index = 0;
+  std::memcpy(info.Seller, "Ann", 3);
+  FrmEMG window;
+  window.ShowByData();
+  for (const size_t i : {0, 1, 2, 3, 6, 8, 9, 10})
+    EXPECT_EQ(window.Text1[i]->text(), QString()) << i;
+  EXPECT_EQ(window.Text1[11]->text(), QStringLiteral("Ann"));
+  EXPECT_EQ(window.Text1_4->toPlainText(), QString());
+}
+
 TEST_F(TransferWindowTest, IdentityWindowTabsThroughItsFieldsFromTopToBottom) {
   FrmEMG window;
   window.show();

@@ -39,7 +39,7 @@ TEST_F(ChannelCsvTest, HeaderLinesOfBothModes) {
   const QByteArray header =
       "\"No.\",\"Channel Name\",\"Receive Frequency\",\"Transmit Frequency\",\"Channel Type\","
       "\"Transmit Power\",\"Band Width\",\"CTCSS/DCS Decode\",\"CTCSS/DCS Encode\",\"Contact\","
-      "\"Contact Call Type\",%1\"Radio ID\",\"Busy Lock/TX Permit\",\"Squelch Mode\","
+      "\"Contact Call Type\",%1\"Radio ID\",\"Busy Lock/Busy Lock (TX Permit)\",\"Squelch Mode\","
       "\"Optional Signal\",\"DTMF ID\",\"2-Tone ID\",\"5-Tone ID\",\"PTT ID\",\"Color Code\","
       "\"Time Slot\",\"Scan List\",\"Receive Group List\",\"TX Prohibit\",\"Reverse\","
       "\"Simplex TDMA\",\"TDMA Adaptive\",\"Encryption Type\",\"Encryption Key\","

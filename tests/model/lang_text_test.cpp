@@ -102,4 +102,17 @@ TEST_F(LangTextTest, EditionOverlayWinsAndFallsBack) {
   EXPECT_EQ(model::LangText(2), QStringLiteral("Base two"));
 }
 
+// A caption's access key is left out where a caption names a thing: in a
+// tool tip or a window title.
+TEST(AccessKeys, ACaptionWithoutItsKey) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"&File", "File"},       {"文件(&F)", "文件"}, {"打开(&O)...", "打开..."},
+      {"Save &As", "Save As"}, {"R&&D", "R&D"},      {"No key", "No key"},
+      {"(&)", "()"},           {"A(&&B)", "A(&B)"},
+  };
+  for (const auto& [caption, plain] : cases)
+    EXPECT_EQ(model::WithoutAccessKey(QString::fromUtf8(caption)), QString::fromUtf8(plain))
+        << caption;
+}
+
 }  // namespace

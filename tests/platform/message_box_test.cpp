@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "platform/ui/message_box_notifier.h"
 #include "support/gui_helpers.h"
@@ -100,6 +101,52 @@ TEST(MessageBoxNotifier, ShowsTheProgramsCaptionsAndAnswersAsBefore) {
           notifier, Buttons::RetryCancel, [](QWidget* box) { Press(box, Qt::Key_Escape); }, &given),
       (QStringList{QStringLiteral("Retry"), QStringLiteral("取消")}));
   EXPECT_EQ(given, Answer::Cancel);
+}
+
+// What a box shows of a text: short texts as they are, a long text's first
+// 500 characters and "...", and a break opportunity in every run of more
+// than 60 characters without a blank.
+TEST(MessageBoxText, LongTextsAndRunsAreShownSoThatTheBoxCanWrapThem) {
+  const QChar zwsp(0x200B);
+  const QString words = QString(QStringLiteral("word ")).repeated(100);  // 500 characters
+  struct Case {
+    const char* what;
+    QString text;
+    QString shown;
+  } const cases[] = {
+      {"short", QStringLiteral("Load File OK"), QStringLiteral("Load File OK")},
+      {"500 characters", words, words},
+      {"501 characters", words + u'x', words + QStringLiteral("...")},
+      {"a run of 60", QString(60, u'a'), QString(60, u'a')},
+      {"a run of 61", QString(61, u'a'), QString(60, u'a') + zwsp + u'a'},
+      {"runs restart after a blank", QString(60, u'a') + u' ' + QString(60, u'b'),
+       QString(60, u'a') + u' ' + QString(60, u'b')},
+      {"a long run", QString(130, u'c'),
+       QString(60, u'c') + zwsp + QString(60, u'c') + zwsp + QString(10, u'c')},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::ShownMessageText(c.text), c.shown) << c.what;
+}
+
+// The box shows a long text's beginning, the whole text in its details, and
+// markup as plain text.
+TEST(MessageBoxNotifier, ShowsLongTextsWholeInTheDetailsAndNeverAsMarkup) {
+  platform::MessageBoxNotifier notifier;
+  const QString line = QStringLiteral("Data Error,<b>") + QString(29990, u'x');
+  QString text, details;
+  Qt::TextFormat format = Qt::AutoText;
+  testsupport::AnswerNextModal([&](QWidget* box) {
+    auto* shown = static_cast<QMessageBox*>(box);
+    text = shown->text();
+    details = shown->detailedText();
+    format = shown->textFormat();
+    EXPECT_TRUE(
+        QGuiApplication::primaryScreen()->availableGeometry().contains(shown->frameGeometry()));
+    Press(box, Qt::Key_Return);
+  });
+  notifier.Ask(line, Buttons::Ok, platform::Icon::None, QString());
+  EXPECT_EQ(text, platform::ShownMessageText(line));
+  EXPECT_EQ(details, line);
+  EXPECT_EQ(format, Qt::PlainText);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
@@ -106,14 +107,14 @@ TEST(MessageButtonCaption, MessageBoxesSpeakTheChosenLanguage) {
   platform::MessageBoxNotifier notifier;
   notifier.SetButtonCaptions(&shell::ui::MessageButtonCaption);
   const QStringList expected[] = {
-      {QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("&Yes"),
-       QStringLiteral("&No"), QStringLiteral("Cancel"), QStringLiteral("Retry"),
+      {QStringLiteral("&OK"), QStringLiteral("&Cancel"), QStringLiteral("&Yes"),
+       QStringLiteral("&No"), QStringLiteral("&Cancel"), QStringLiteral("Retry"),
        QStringLiteral("Abort"), QStringLiteral("Retry"), QStringLiteral("Ignore")},
-      {QStringLiteral("确定"), QStringLiteral("取消"), QStringLiteral("是(&Y)"),
-       QStringLiteral("否(&N)"), QStringLiteral("取消"), QStringLiteral("重试"),
+      {QStringLiteral("确定(&O)"), QStringLiteral("取消(&C)"), QStringLiteral("是(&Y)"),
+       QStringLiteral("否(&N)"), QStringLiteral("取消(&C)"), QStringLiteral("重试"),
        QStringLiteral("中止"), QStringLiteral("重试"), QStringLiteral("忽略")},
-      {QStringLiteral("確定"), QStringLiteral("取消"), QStringLiteral("是(&Y)"),
-       QStringLiteral("否(&N)"), QStringLiteral("取消"), QStringLiteral("重試"),
+      {QStringLiteral("確定(&O)"), QStringLiteral("取消(&C)"), QStringLiteral("是(&Y)"),
+       QStringLiteral("否(&N)"), QStringLiteral("取消(&C)"), QStringLiteral("重試"),
        QStringLiteral("中止"), QStringLiteral("重試"), QStringLiteral("忽略")},
   };
   testsupport::ForEachLanguage([&](int16_t language) {
@@ -133,6 +134,28 @@ TEST(MessageButtonCaption, MessageBoxesSpeakTheChosenLanguage) {
     }
     EXPECT_EQ(shown, expected[language - 1]) << language;
   });
+}
+
+// Qt's own texts (its file dialog, the text boxes' context menus) follow
+// the program's language, and English again after a switch back.
+TEST(ToolkitLanguage, QtsOwnTextsFollowTheProgramsLanguage) {
+  struct Case {
+    int16_t language;
+    const char* lookIn;
+    const char* copy;
+  } const cases[] = {
+      {2, "查找范围：", "复制(&C)"},
+      {3, "尋找於：", "複製(&C)"},
+      {1, "Look in:", "&Copy"},
+  };
+  for (const Case& c : cases) {
+    model::SetLanguageIndex(c.language);
+    shell::ui::ApplyToolkitLanguage();
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(c.lookIn))
+        << c.language;
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QString::fromUtf8(c.copy))
+        << c.language;
+  }
 }
 
 }  // namespace

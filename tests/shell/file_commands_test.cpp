@@ -3,9 +3,6 @@
 // a failed open or save leaves the data as they were.
 #include "shell/file_commands.h"
 
-#include <QDir>
-#include <QStandardPaths>
-
 #include "datafile/data_set_copies.h"
 #include "datafile/dcf_file.h"
 #include "shell/program_settings.h"
@@ -254,14 +251,13 @@ TEST_F(FileCommandsTest, SaveAsksBeforeOverwritingAndOtherwiseGoesToSaveAs) {
   EXPECT_EQ(chooser_.Requests()[0].request.fileName, mine);
 }
 
-TEST_F(FileCommandsTest, SaveAsOfNewDataStartsInTheDocumentsFolder) {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+TEST_F(FileCommandsTest, SaveAsOfNewDataOffersItsNameInTheDialogsFolder) {
   const QString chosen = UserPath(QStringLiteral("chosen.rdt"));
   NameChannel(2, QStringLiteral("New"));
   chooser_.QueueAnswers({chosen});
   EXPECT_TRUE(shell::SaveCommand());
   ASSERT_EQ(chooser_.Requests().size(), 1u);
-  EXPECT_EQ(chooser_.Requests()[0].request.fileName, QDir(documents).filePath("new.rdt"));
+  EXPECT_EQ(chooser_.Requests()[0].request.fileName, QStringLiteral("new.rdt"));
   EXPECT_EQ(chooser_.Requests()[0].request.filters,
             (QList<platform::FileFilter>{{model::LangText(99116), QStringLiteral("*.rdt")}}));
   EXPECT_EQ(model::DataState().CurFileName, chosen);

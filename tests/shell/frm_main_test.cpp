@@ -131,14 +131,14 @@ TEST_F(MainWindowTest, ALanguageChangeTranslatesTheWindowAgainAndKeepsTheList) {
   Start();
   Click(QStringLiteral("N2"));
   QMenu* file = Window().MenuNamed(QStringLiteral("mnuFile"));
-  EXPECT_EQ(file->title(), QStringLiteral("File"));
-  EXPECT_EQ(Window().ActionNamed(QStringLiteral("mnuFileNew"))->text(), QStringLiteral("New"));
+  EXPECT_EQ(file->title(), QStringLiteral("&File"));
+  EXPECT_EQ(Window().ActionNamed(QStringLiteral("mnuFileNew"))->text(), QStringLiteral("&New"));
   EXPECT_EQ(Window().ActionNamed(QStringLiteral("TNewFile"))->toolTip(), QStringLiteral("New"));
 
   model::SetLanguageIndex(2);
   Window().Form_ReLoad();
-  EXPECT_EQ(file->title(), QStringLiteral("文件"));
-  EXPECT_EQ(Window().ActionNamed(QStringLiteral("mnuFileNew"))->text(), QStringLiteral("新建"));
+  EXPECT_EQ(file->title(), QStringLiteral("文件(&F)"));
+  EXPECT_EQ(Window().ActionNamed(QStringLiteral("mnuFileNew"))->text(), QStringLiteral("新建(&N)"));
   EXPECT_EQ(Node(QStringLiteral("N0"))->text(0), QStringLiteral("信道"));
   EXPECT_EQ(Window().GridView(0)->model()->headerData(1, Qt::Horizontal).toString(),
             model::LangText(10001));
@@ -152,8 +152,12 @@ TEST_F(MainWindowTest, ALanguageChangeTranslatesTheWindowAgainAndKeepsTheList) {
 
 TEST_F(MainWindowTest, TheGeometryIsKeptAcrossARestartButNotWhenClosedMinimised) {
   Start();
-  // First start: the whole screen.
-  EXPECT_EQ(Window().size(), Window().screen()->availableGeometry().size());
+  // First start: the whole screen, maximised; restored, the window with its
+  // frame lies inside the screen's available area.
+  EXPECT_TRUE(Window().windowState() & Qt::WindowMaximized);
+  const QRect area = Window().screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(QRect(Window().pos(), Window().size().grownBy({8, 40, 8, 8}))));
+  EXPECT_GE(Window().width(), area.width() - 16);
   const QRect placed(40, 30, 700, 500);
   Window().move(placed.topLeft());
   Window().resize(placed.size());

@@ -124,9 +124,20 @@ TEST_F(MenusTest, TheToolbarHoldsItsThirteenButtonsWithToolTipsTranslatedOnce) {
   }
   EXPECT_EQ(keys, (QStringList{"", "TNewFile", "TOpenFile", "TSaveFile", "", "TCommRead",
                                "TCommPort", "TCommWrite", "", "TAbout", "", "T_Up", "T_Down"}));
-  const QStringList english = {QString(),  Text(1001), Text(1002), Text(1003), QString(),
-                               Text(1041), QString(),  Text(1042), QString(),  Text(1052),
-                               QString(),  "Up",       "Down"};
+  // Every button has one, without the menus' access keys.
+  const QStringList english = {QString(),
+                               "New",
+                               "Open...",
+                               "Save",
+                               QString(),
+                               "Read from Radio",
+                               "Communication Port...",
+                               "Write to Radio",
+                               QString(),
+                               "About...",
+                               QString(),
+                               "Up",
+                               "Down"};
   EXPECT_EQ(tips, english);
 
   // After a language change the tool tips keep the first language's texts.
@@ -144,6 +155,35 @@ TEST_F(MenusTest, TheToolbarHoldsItsThirteenButtonsWithToolTipsTranslatedOnce) {
       EXPECT_EQ(buttons[i]->isVisible(), kind == 0 || kind == 2) << kind << " " << i;
     EXPECT_TRUE(buttons[8]->isVisible());
   }
+}
+
+// Alt and a letter open each menu of the bar and each item of a menu: every
+// caption has an access key, unique within its menu, in every language.
+TEST_F(MenusTest, EveryMenuAndItemHasItsOwnAccessKeyInEveryLanguage) {
+  ASSERT_TRUE(
+      WriteFile(UserPath(QStringLiteral("TestData.ini")), shell::FactoryAccessText().toLatin1()));
+  Start();
+  testsupport::ForEachLanguage([&](int16_t language) {
+    Window().Form_ReLoad();
+    // The bar's menus, then the items of each menu the user sees.
+    std::vector<std::pair<QString, QList<QAction*>>> menus = {
+        {"bar", Window().menuBar()->actions()}};
+    for (QAction* title : Window().menuBar()->actions())
+      menus.emplace_back(title->menu()->objectName(), title->menu()->actions());
+    menus.emplace_back("MnuListEdit", Window().ListEditMenu()->actions());
+    for (const auto& [menu, actions] : menus) {
+      QStringList keys;
+      for (const QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        EXPECT_FALSE(key.isEmpty()) << language << " " << action->text().toStdString();
+        keys << key.toString();
+      }
+      const qsizetype shown = keys.size();
+      keys.removeDuplicates();
+      EXPECT_EQ(keys.size(), shown) << language << " " << menu.toStdString();
+    }
+  });
 }
 
 TEST_F(MenusTest, TheFactoryItemShowsOnlyInFactoryTestMode) {
@@ -276,6 +316,10 @@ TEST_F(MenusTest, TheBandDialogChangesTheBandOnlyAfterItsWarning) {
   model::Globals().CurBandCode = 10;
   shell::ui::FrmModel dialog;
   EXPECT_EQ(dialog.Combo2->currentIndex(), 10);
+  // The list names each band as the band table does.
+  ASSERT_EQ(dialog.Combo2->count(), 13);
+  EXPECT_EQ(dialog.Combo2->itemText(0), QStringLiteral("UHF{400 - 480 MHz} VHF{136 - 174 MHz}"));
+  EXPECT_EQ(dialog.Combo2->itemText(12), QStringLiteral("UHF{403 - 470 MHz} VHF{136 - 174 MHz}"));
   EXPECT_EQ(dialog.Text1->toPlainText().split(u'\n').size(), 4);
   EXPECT_EQ(dialog.Text1->toPlainText(), model::BandRangeText(10).replace("\r\n", "\n"));
   dialog.Combo2->setCurrentIndex(5);
@@ -318,7 +362,7 @@ TEST_F(MenusTest, ALanguageSwitchThereAndBackTranslatesTheWindowEachTimeAndIsNot
     const char* file;  // the File menu's caption afterwards
   };
   const Step steps[] = {
-      {1, true, "文件"}, {2, false, "文件"}, {2, true, "檔案"}, {0, true, "File"}};
+      {1, true, "文件(&F)"}, {2, false, "文件(&F)"}, {2, true, "檔案(&F)"}, {0, true, "&File"}};
   int16_t before = model::Globals().LanguageIndex;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.entry);
@@ -342,7 +386,7 @@ TEST_F(MenusTest, ALanguageSwitchThereAndBackTranslatesTheWindowEachTimeAndIsNot
   // Simplified Chinese again, then a restart: the system locale decides.
   model::SetLanguageIndex(2);
   Start(QStringLiteral("en_US"));
-  EXPECT_EQ(Window().MenuNamed(QStringLiteral("mnuFile"))->title(), QStringLiteral("File"));
+  EXPECT_EQ(Window().MenuNamed(QStringLiteral("mnuFile"))->title(), QStringLiteral("&File"));
 }
 
 TEST_F(MenusTest, TheUpdateProgramIsStartedDirectlyOrItsAbsenceIsReported) {

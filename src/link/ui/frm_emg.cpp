@@ -167,6 +167,20 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent) {
   CommandClose->setFocus();
 }
 
+namespace {
+
+// A text field of the identity block. Erased memory (0xFF bytes, which no
+// text in the program's code page holds) ends it: a radio whose block was
+// never written shows empty fields.
+template <size_t N>
+QString IdentityText(const char (&field)[N]) {
+  const void* erased = std::memchr(field, 0xFF, N);
+  const qsizetype width = erased ? static_cast<const char*>(erased) - field : qsizetype{N};
+  return platform::FixedFieldText(field, width);
+}
+
+}  // namespace
+
 void FrmEMG::ShowByData() {
   const model::IdentityInfo& info = image::Identity();
   Combo1[0]->clear();
@@ -177,13 +191,13 @@ void FrmEMG::ShowByData() {
   Combo1[1]->setCurrentIndex(band);
   ShowRangeText(Text2, model::BandRangeText(static_cast<int16_t>(band)));
   const std::pair<size_t, QString> texts[] = {
-      {0, platform::FixedText(info.Area_Code)},    {1, platform::FixedText(info.Serial_No)},
-      {2, platform::FixedText(info.Product_Date)}, {3, platform::FixedText(info.Repair_Date)},
-      {6, platform::FixedText(info.Batch_No)},     {8, platform::FixedText(info.Dealer_Code)},
-      {9, platform::FixedText(info.Stock_Date)},   {10, platform::FixedText(info.Sell_Date)},
-      {11, platform::FixedText(info.Seller)}};
+      {0, IdentityText(info.Area_Code)},    {1, IdentityText(info.Serial_No)},
+      {2, IdentityText(info.Product_Date)}, {3, IdentityText(info.Repair_Date)},
+      {6, IdentityText(info.Batch_No)},     {8, IdentityText(info.Dealer_Code)},
+      {9, IdentityText(info.Stock_Date)},   {10, IdentityText(info.Sell_Date)},
+      {11, IdentityText(info.Seller)}};
   for (const auto& [index, text] : texts) Text1[index]->setText(text);
-  const QString reason = platform::FixedText(info.Repair_Reason);
+  const QString reason = IdentityText(info.Repair_Reason);
   Text1_4->setPlainText(reason);
 }
 

@@ -69,6 +69,8 @@ void Frm_ShowProgress::ShowWindow(const QString& text) {
   adjustSize();
   CentreOnOwner();
   show();
+  // Above every window of the program, the list import dialog included.
+  raise();
 }
 
 void Frm_ShowProgress::CloseWindow() {

@@ -16,7 +16,34 @@ constexpr std::pair<QMessageBox::StandardButton, Answer> kButtonAnswers[] = {
     {QMessageBox::Ignore, Answer::Ignore},
 };
 
+// A longer text shows its beginning and "..."; the whole text is in the details.
+constexpr qsizetype kShownLength = 500;
+// A run of characters without a break opportunity longer than this gets one,
+// so that the box wraps it instead of growing past the screen.
+constexpr qsizetype kUnbrokenRun = 60;
+
+QString WithBreakOpportunities(const QString& text) {
+  QString out;
+  out.reserve(text.size() + text.size() / kUnbrokenRun);
+  qsizetype run = 0;
+  for (const QChar c : text) {
+    if (c.isSpace()) {
+      run = 0;
+    } else if (++run > kUnbrokenRun) {
+      out += QChar(0x200B);  // zero width space
+      run = 1;
+    }
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace
+
+QString ShownMessageText(const QString& text) {
+  if (text.size() <= kShownLength) return WithBreakOpportunities(text);
+  return WithBreakOpportunities(text.left(kShownLength)) + QStringLiteral("...");
+}
 
 QString CaptionWithAccessKey(const QString& caption, const QString& standard) {
   QString plain = standard;
@@ -31,7 +58,10 @@ QString CaptionWithAccessKey(const QString& caption, const QString& standard) {
 Answer MessageBoxNotifier::Ask(const QString& text, Buttons buttons, Icon icon,
                                const QString& title) {
   QMessageBox box(parent_ ? parent_ : QApplication::activeWindow());
-  box.setText(text);
+  // Texts of files and of the radio are shown as they are, never as markup.
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ShownMessageText(text));
+  if (text.size() > kShownLength) box.setDetailedText(text);
   box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
   switch (icon) {
     case Icon::None:

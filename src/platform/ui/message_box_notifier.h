@@ -27,6 +27,11 @@ class MessageBoxNotifier : public Notifier {
   ButtonCaption captions_;
 };
 
+// The text a box shows of a message: a long text's first 500 characters and
+// "..." (the box's details hold the whole text), and a break opportunity in
+// every long run without blanks, so that the box never grows past the screen.
+QString ShownMessageText(const QString& text);
+
 // A button's caption in the program's language that keeps the access key of
 // Qt's caption `standard` ("&Yes"): `caption` itself when it is `standard`
 // without "&" or has an access key of its own, else `caption` followed by

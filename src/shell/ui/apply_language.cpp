@@ -2,14 +2,19 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QToolBar>
+#include <QTranslator>
 #include <QVariant>
 #include <QWidget>
+#include <memory>
 
 #include "model/lang_text.h"
+#include "model/model_globals.h"
 #include "platform/numbers.h"
 
 namespace shell::ui {
@@ -79,7 +84,7 @@ void ApplyLanguage(QWidget* form) {
       // The id is not kept: a translated tool tip stays as it is.
       for (QAction* action : toolbar->actions())
         if (const std::optional<int> tip = NumericText(action->toolTip()))
-          action->setToolTip(model::LangText(*tip));
+          action->setToolTip(model::WithoutAccessKey(model::LangText(*tip)));
     } else if (id && *id > 0) {
       if (auto* button = qobject_cast<QAbstractButton*>(w))
         button->setText(model::LangText(*id));
@@ -89,6 +94,23 @@ void ApplyLanguage(QWidget* form) {
     if (const std::optional<int> tip = IdOf(w, kTipIdProperty); tip && *tip > 0)
       w->setToolTip(model::LangText(*tip));
   }
+}
+
+void ApplyToolkitLanguage() {
+  static std::unique_ptr<QTranslator> translator;
+  static int16_t loaded = 1;
+  const int16_t language = model::Globals().LanguageIndex;
+  if (language == loaded) return;
+  loaded = language;
+  if (translator) QCoreApplication::removeTranslator(translator.get());
+  translator.reset();
+  if (language != 2 && language != 3) return;
+  auto catalogue = std::make_unique<QTranslator>();
+  const QString name =
+      language == 2 ? QStringLiteral("qtbase_zh_CN") : QStringLiteral("qtbase_zh_TW");
+  if (!catalogue->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+  QCoreApplication::installTranslator(catalogue.get());
+  translator = std::move(catalogue);
 }
 
 QString MessageButtonCaption(platform::Answer button) {

@@ -23,6 +23,12 @@ inline constexpr char kTipIdProperty[] = "tipId";
 // label, button, group box, menu and menu item, and toolbar tool tip.
 void ApplyLanguage(QWidget* form);
 
+// Qt's own texts (file dialogs, the text boxes' context menus, message box
+// buttons without a text of the program's) in the current language: the
+// toolkit's catalogue of Simplified or Traditional Chinese, none for English.
+// A language without an installed catalogue keeps Qt's English.
+void ApplyToolkitLanguage();
+
 // The caption of a message box button in the current language: OK, Cancel,
 // Yes and No from texts 90000, 90001, 91001 and 91000; "" (Qt's own caption)
 // for the buttons the language files have no text for.

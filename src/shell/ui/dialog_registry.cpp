@@ -9,8 +9,11 @@
 #include "link/ui/frm_pic.h"
 #include "link/ui/frm_progress.h"
 #include "link/ui/transfer_windows.h"
+#include "lists/import_conflicts.h"
 #include "lists/list_settings.h"
+#include "lists/ui/frm_conflict.h"
 #include "lists/ui/frm_extended.h"
+#include "lists/ui/frm_list_files.h"
 #include "lists/ui/frm_tool_mode.h"
 #include "settings/ui/frm_alert.h"
 #include "settings/ui/frm_aprs.h"
@@ -80,6 +83,14 @@ void RegisterDialogs() {
   // The signalling dialogs: 2-tone and DTMF.
   Dialogs().treeNodes[23 - kFirstDialogNode] = &signalling::ui::Show2ToneDialog;
   Dialogs().treeNodes[24 - kFirstDialogNode] = &signalling::ui::ShowDTMFDialog;
+  // The Tools menu's list import (not modal) and export, and the conflict
+  // report that an import offers, over the import dialog when it is open.
+  Dialogs().importLists = &lists::ShowImportDialog;
+  Dialogs().exportLists = &lists::ShowExportDialog;
+  lists::SetConflictReportHook([] {
+    QWidget* owner = lists::OpenImportDialog();
+    lists::ShowConflictReport(owner ? owner : MainWindow());
+  });
 }
 
 }  // namespace shell::ui

@@ -41,6 +41,7 @@
 #include "shell/ui/dialog_seams.h"
 #include "shell/ui/grid_view.h"
 #include "shell/ui/menu_table.h"
+#include "shell/window_geometry.h"
 #include "shell/window_tables.h"
 
 namespace shell::ui {
@@ -50,6 +51,10 @@ namespace {
 // The window may not be narrower than this, nor the tree.
 constexpr int kMinimumWindowTwips = 3000;
 constexpr int kMinimumTreeTwips = 30;
+// Room kept for the desktop's frame around the main window: the borders and
+// the title bar.
+constexpr int kFrameAllowancePixels = 8;
+constexpr int kTitleBarAllowancePixels = 40;
 constexpr char kRowMoveProperty[] = "rowMove";
 constexpr char kTalksToRadioProperty[] = "talksToRadio";
 
@@ -120,6 +125,7 @@ frmMain::frmMain() {
   image::State().FactoryExportMode = false;
   image::State().WriteMarking = true;
   ApplyMenuState();
+  ApplyToolkitLanguage();
   ApplyLanguage(this);
   radiolink::Link().DataDue = false;
   LoadGeometry();
@@ -240,6 +246,7 @@ void frmMain::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
 void frmMain::Form_ReLoad() {
   ApplyMenuState();
+  ApplyToolkitLanguage();
   ApplyLanguage(this);
   InitGrids();
   LoadShowTree();
@@ -404,13 +411,24 @@ void frmMain::LoadGeometry() {
   auto px = [](std::optional<int> twips, double dpi, int def) {
     return twips ? platform::TwipsToPixels(*twips, dpi) : def;
   };
-  QRect rect(px(value("MainLeft"), dpiX, screen.left()), px(value("MainTop"), dpiY, screen.top()),
-             px(value("MainWidth"), dpiX, screen.width()),
-             px(value("MainHeight"), dpiY, screen.height()));
-  // A place that no longer lies on the screen (another monitor) gives the defaults.
-  if (!rect.isValid() || !screen.intersects(rect)) rect = screen;
-  move(rect.topLeft());
-  resize(rect.size());
+  // Without a stored size the window takes the whole screen.
+  std::optional<QRect> stored;
+  const std::optional<int> width = value("MainWidth"), height = value("MainHeight");
+  if (width && height) {
+    const QRect rect(px(value("MainLeft"), dpiX, screen.left()),
+                     px(value("MainTop"), dpiY, screen.top()), px(width, dpiX, screen.width()),
+                     px(height, dpiY, screen.height()));
+    // A place that no longer lies on the screen (another monitor) is not kept.
+    if (rect.isValid() && screen.intersects(rect)) stored = rect;
+  }
+  // The frame the desktop puts around the window is known only once it is
+  // shown; this much room is kept for it.
+  const QMargins frame(kFrameAllowancePixels, kTitleBarAllowancePixels, kFrameAllowancePixels,
+                       kFrameAllowancePixels);
+  const WindowPlacement place = PlaceWindow(stored, screen, frame);
+  move(place.geometry.topLeft());
+  resize(place.geometry.size());
+  if (place.maximised) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void frmMain::SaveGeometry() {

@@ -41,8 +41,9 @@ FrmModel::FrmModel(QWidget* parent) : QDialog(parent) {
   Combo1->setEnabled(false);
   Combo2 = new QComboBox(this);
   Combo2->setObjectName(QStringLiteral("Combo2"));
-  for (int band = 1; band <= model::kBandCodeCount; ++band)
-    Combo2->addItem(QStringLiteral("Band %1").arg(band));
+  // Each band as the band table names it; entry i stands for band code i.
+  for (int16_t band = 0; band < model::kBandCodeCount; ++band)
+    Combo2->addItem(model::GetBandText(band));
   Label1->setBuddy(Combo1);
   Label2->setBuddy(Combo2);
   Text1 = radiolink::NewRangeTextBox(this, 4, false);

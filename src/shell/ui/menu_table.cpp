@@ -139,7 +139,8 @@ const std::vector<ToolbarRow>& ToolbarTable() {
       {"TSaveFile", "1003", QStyle::SP_DialogSaveButton, [](frmMain&) { SaveCommand(); }},
       {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
       {"TCommRead", "1041", QStyle::SP_ArrowBack, [](frmMain&) { ReadCommand(); }, false, true},
-      {"TCommPort", nullptr, QStyle::SP_DriveNetIcon, &Open<&DialogSeams::portDialog>},
+      // The port menu item's caption: every button says what it does.
+      {"TCommPort", "1031", QStyle::SP_DriveNetIcon, &Open<&DialogSeams::portDialog>},
       {"TCommWrite", "1042", QStyle::SP_ArrowForward, [](frmMain&) { WriteCommand(); }, false,
        true},
       {nullptr, nullptr, QStyle::SP_CustomBase, nullptr},

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/edition.h"
+#include "model/lang_text.h"
 #include "platform/file_chooser.h"
 #include "platform/notifier.h"
 #include "platform/program_paths.h"
@@ -27,6 +28,7 @@ int RunProgram(int argc, char** argv) {
   notifier.SetButtonCaptions(&MessageButtonCaption);
   platform::SetNotifier(&notifier);
   platform::QtFileChooser chooser;
+  chooser.SetAllFilesCaption([] { return model::LangText(98003); });
   platform::SetFileChooser(&chooser);
   RegisterDialogs();
 

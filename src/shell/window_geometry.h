@@ -1,0 +1,30 @@
+#pragma once
+
+// Where the main window opens: inside the screen's available area, frame
+// included, so that no edge and no status bar lies beyond the screen.
+
+#include <QMargins>
+#include <QRect>
+#include <optional>
+
+namespace shell {
+
+struct WindowPlacement {
+  // The frame's top-left corner and the inside's size, in pixels (as the
+  // window's position and size are stored); when maximised, the place the
+  // window takes when it is restored.
+  QRect geometry;
+  bool maximised = false;
+};
+
+// The place of a window whose stored geometry (frame corner and inside
+// size) is `stored`, on a screen whose available area is `available`, with
+// a frame of `frame` around the inside. Nothing stored stands for the whole
+// screen. A geometry that fits is kept where it lies inside the area, and
+// moved into it where it does not; one too large in a direction is made to
+// fit in that direction; one too large in both directions (the whole
+// screen, or a window that was maximised) opens maximised.
+WindowPlacement PlaceWindow(const std::optional<QRect>& stored, const QRect& available,
+                            const QMargins& frame);
+
+}  // namespace shell
