@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -244,16 +245,17 @@ namespace {
 // Answers the first active modal dialog for which `wanted` holds.
 void AnswerModal(std::function<bool(QWidget* dialog)> wanted,
                  std::function<void(QWidget* dialog)> answer, int timeoutMs) {
+  // The wait is measured on the clock, not in ticks: a loaded machine delays
+  // ticks, and a timer still waiting when the program ends owns nothing else.
   auto* timer = new QTimer(qApp);
-  auto* waited = new int(0);
+  QElapsedTimer waited;
+  waited.start();
   QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, wanted, answer, timeoutMs] {
-    *waited += timer->interval();
     QWidget* dialog = QApplication::activeModalWidget();
     if (dialog && !wanted(dialog)) dialog = nullptr;
-    if (!dialog && *waited < timeoutMs) return;
+    if (!dialog && waited.elapsed() < timeoutMs) return;
     timer->stop();
     timer->deleteLater();
-    delete waited;
     if (dialog) answer(dialog);
   });
   timer->start(10);
