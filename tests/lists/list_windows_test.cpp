@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -282,20 +280,6 @@ TEST_F(ListWindowsTest, NoTextIsCutInAnyLanguage) {
 // about once, by the program.
 class ToolkitDialogsTest : public ListWindowsTest {
  protected:
-  // Waits until the file dialog lists `count` entries; the names shown.
-  static QStringList ListedFiles(QFileDialog* dialog, int count) {
-    auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
-    QElapsedTimer waited;
-    waited.start();
-    while (list->model()->rowCount(list->rootIndex()) < count && waited.elapsed() < 5000)
-      QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QStringList names;
-    for (int i = 0; i < list->model()->rowCount(list->rootIndex()); ++i)
-      names << list->model()->index(i, 0, list->rootIndex()).data().toString();
-    names.sort();
-    return names;
-  }
-
   // The name typed into the dialog and Enter pressed; the dialog closes when
   // it takes the name.
   static void TypeFileName(QFileDialog* dialog, const QString& name) {
@@ -318,7 +302,7 @@ TEST_F(ToolkitDialogsTest, AnOpenDialogMatchesTheEndingInAnyCase) {
     auto* files = qobject_cast<QFileDialog*>(shown);
     ASSERT_NE(files, nullptr);
     files->setDirectory(dir_.path());
-    listed = ListedFiles(files, 2);
+    listed = testsupport::ListedFileNames(files, 2);
     TypeFileName(files, QStringLiteral("lists.csv"));
   });
   dialog->CommandIn.at(kPresetSms)->click();

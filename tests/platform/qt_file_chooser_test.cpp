@@ -142,4 +142,23 @@ TEST_F(QtFileChooserTest, DialogsStartWhereTheUserWasLast) {
                          Path(QStringLiteral("My Documents"))}));
 }
 
+// A type matches file names in any letter case: "PIC.JPG" is offered for
+// "*.jpg" as "pic.jpg" is; files of other types are not.
+TEST_F(QtFileChooserTest, TypesMatchFileNamesInAnyLetterCase) {
+  ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("pictures"))));
+  for (const char* name : {"PIC.JPG", "logo.Bmp", "pic.jpg", "notes.txt", "PIC.JPEG"})
+    QFile(Path(QStringLiteral("pictures/") + QLatin1String(name))).open(QIODevice::WriteOnly);
+  const QList<FileFilter> pictures = {{QStringLiteral("Pictures"), QStringLiteral("*.bmp *.jpg")}};
+  QStringList listed;
+  const std::optional<QString> chosen =
+      Show(false, {Path(QStringLiteral("pictures/x")), pictures}, [&](QFileDialog* dialog) {
+        // The desktop's own dialog would match in one letter case only.
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        listed = testsupport::ListedFileNames(dialog, 3);
+        Type(dialog, QStringLiteral("PIC.JPG"));
+      });
+  EXPECT_EQ(listed, QStringList({"PIC.JPG", "logo.Bmp", "pic.jpg"}));
+  EXPECT_EQ(chosen.value_or(QString()), Path(QStringLiteral("pictures/PIC.JPG")));
+}
+
 }  // namespace

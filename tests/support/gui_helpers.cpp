@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -299,6 +301,21 @@ QString SaveScreenshot(QWidget* widget, const QString& name) {
   QApplication::processEvents();
   widget->grab().save(path);
   return path;
+}
+
+QStringList ListedFileNames(QFileDialog* dialog, int count) {
+  auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+  if (!list) return {QStringLiteral("(no list view)")};
+  QElapsedTimer waited;
+  waited.start();
+  while (list->model()->rowCount(list->rootIndex()) < count && waited.elapsed() < 5000)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  QApplication::processEvents(QEventLoop::AllEvents, 100);
+  QStringList names;
+  for (int i = 0; i < list->model()->rowCount(list->rootIndex()); ++i)
+    names << list->model()->index(i, 0, list->rootIndex()).data().toString();
+  names.sort();
+  return names;
 }
 
 }  // namespace testsupport

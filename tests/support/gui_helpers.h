@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 namespace testsupport {
@@ -43,5 +44,9 @@ QStringList TabChain(QWidget* window);
 
 // A picture of the widget (grab()) in build/screens/<name>.png; the path.
 QString SaveScreenshot(QWidget* widget, const QString& name);
+
+// The names a toolkit file dialog lists once it lists `count` of them (and
+// whatever it adds shortly after), sorted; it waits at most 5 s.
+QStringList ListedFileNames(QFileDialog* dialog, int count);
 
 }  // namespace testsupport
