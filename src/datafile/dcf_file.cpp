@@ -4,7 +4,6 @@
 #include <QSaveFile>
 #include <QtEndian>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "datafile/file_data.h"
@@ -14,6 +13,7 @@
 #include "datafile/packed_contacts.h"
 #include "datafile/range_corrections.h"
 #include "datafile/rdt_container.h"
+#include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/new_data.h"
 #include "model/progress.h"
@@ -550,7 +550,7 @@ void ExportDcfFile(const DcfDescription& forms, const QString& path) {
   // The file is built from the file-image set, filled from the working data.
   // An export saves nothing to the current data file, so the set the last
   // save or open left is put back: edits not saved still count as changes.
-  const auto kept = std::make_unique<model::DataSet>(model::FileImage());
+  const model::KeptDataSet kept(model::FileImage());
   QByteArray bytes;
   const bool built = GetCurAllData() && BuildDcfFile(forms, bytes);
   model::FileImage() = *kept;

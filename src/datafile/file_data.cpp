@@ -74,6 +74,17 @@ void FileData::Rewind() {
   error_.clear();
 }
 
+bool FileData::ReadFrom(QIODevice& device, int32_t n) {
+  Rewind();
+  // Emptied first, so that growing copies nothing of the last payload.
+  bytes_.resize(0);
+  if (n < 0) return false;
+  bytes_.resize(n);
+  if (device.read(bytes_.data(), n) == n) return true;
+  bytes_.resize(0);
+  return false;
+}
+
 void FileData::Fail(const QString& why) {
   if (failed_) return;
   failed_ = true;

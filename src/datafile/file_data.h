@@ -17,6 +17,7 @@
 // 0, so a caller checks Failed() where it suits it instead of after each field.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringView>
 #include <cstddef>
@@ -48,6 +49,11 @@ class FileData {
   void EndWrite();
   // Starts a decode: cursor and error cleared, the bytes kept.
   void Rewind();
+  // Reads exactly n bytes from the device's position as the payload to
+  // decode, cursor at 0. The buffer keeps its room from one payload to the
+  // next, so a file read again fills memory already in use. False, with an
+  // empty payload, when the device gives fewer bytes.
+  bool ReadFrom(QIODevice& device, int32_t n);
 
   const QByteArray& Bytes() const { return bytes_; }
   int32_t Size() const { return static_cast<int32_t>(bytes_.size()); }

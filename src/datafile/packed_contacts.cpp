@@ -1,5 +1,8 @@
 #include "datafile/packed_contacts.h"
 
+#include <QtEndian>
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "datafile/file_data.h"
@@ -34,18 +37,32 @@ inline void PutCode(uint8_t* buffer, int32_t& p, int& b, unsigned c) {
   b = (b + 7) % 8;
 }
 
-// Reads one 7-bit code at (p, b) of bytes[0, size); false past size.
-inline bool GetCode(const uint8_t* bytes, int64_t size, int32_t& p, int& b, unsigned& c) {
-  if (p < 0 || p >= size) return false;
-  if (b + 7 > 8) {
-    if (p + 1 >= size) return false;
-    c = (bytes[p] >> b) | ((bytes[p + 1] & ((1u << (b - 1)) - 1)) << (8 - b));
-  } else {
-    c = (bytes[p] >> b) & 0x7Fu;
-  }
-  p += (b + 7) / 8;
-  b = (b + 7) % 8;
-  return true;
+// Texts move eight codes at a time: eight 7-bit codes are 56 bits, which a
+// 64-bit word holds at any bit offset within a byte.
+constexpr uint64_t kOnes = 0x0101010101010101u;
+constexpr uint64_t kHighBits = 0x8080808080808080u;
+
+// Eight codes of 56 bits (lowest first) into the eight bytes of a word.
+inline uint64_t SpreadCodes(uint64_t x) {
+  x &= 0x00FFFFFFFFFFFFFFu;
+  x = (x & 0x000000000FFFFFFFu) | ((x & 0x00FFFFFFF0000000u) << 4);
+  x = (x & 0x00003FFF00003FFFu) | ((x & 0x0FFFC0000FFFC000u) << 2);
+  return (x & 0x007F007F007F007Fu) | ((x & 0x3F803F803F803F80u) << 1);
+}
+
+// The reverse: eight bytes below 128 into eight codes of 56 bits.
+inline uint64_t GatherCodes(uint64_t x) {
+  x = (x & 0x007F007F007F007Fu) | ((x & 0x7F007F007F007F00u) >> 1);
+  x = (x & 0x00003FFF00003FFFu) | ((x & 0x3FFF00003FFF0000u) >> 2);
+  return (x & 0x000000000FFFFFFFu) | ((x & 0x0FFFFFFF00000000u) >> 4);
+}
+
+// The place (0 to 7) of the first 0 byte of a word whose bytes are all below
+// 128, or 8 when it has none. A borrow can mark bytes after the first 0 byte
+// too, never one before it.
+inline int FirstZeroByte(uint64_t x) {
+  const uint64_t zeros = (x - kOnes) & ~x & kHighBits;
+  return zeros == 0 ? 8 : std::countr_zero(zeros) / 8;
 }
 
 // A decoded text can hold code 127, which the packer cannot write (it writes
@@ -91,7 +108,22 @@ PackedContactStream& ContactStream() {
 
 void PackText7(uint8_t* buffer, int32_t& position, int& bit, const char* field, int width) {
   const qsizetype length = FieldTextLength(field, width);
-  for (qsizetype i = 0; i < length; ++i) {
+  qsizetype i = 0;
+  while (i < length) {
+    // Eight characters that are all codes 1 to 126 go in at once. The word
+    // written reaches at most the byte where the end code goes, and bits of
+    // that are still 0.
+    if (length - i >= 8) {
+      const uint64_t chars = qFromLittleEndian<quint64>(field + i);
+      if ((chars & kHighBits) == 0 && FirstZeroByte(chars) == 8 &&
+          FirstZeroByte(chars ^ (kOnes * 0x7F)) == 8) {
+        const uint64_t word = qFromLittleEndian<quint64>(buffer + position);
+        qToLittleEndian<quint64>(word | (GatherCodes(chars) << bit), buffer + position);
+        position += 7;
+        i += 8;
+        continue;
+      }
+    }
     const auto code = static_cast<unsigned char>(field[i]);
     if (code >= 1 && code <= 126) {
       PutCode(buffer, position, bit, code);
@@ -101,6 +133,7 @@ void PackText7(uint8_t* buffer, int32_t& position, int& bit, const char* field, 
       if (IsDoubleByte(field, i, length)) ++i;
       PutCode(buffer, position, bit, '?');
     }
+    ++i;
   }
   PutCode(buffer, position, bit, 0);
 }
@@ -169,14 +202,41 @@ int32_t PackRxContacts() { return PackWithBox(model::FileImage().RX_Contacts); }
 
 bool UnpackText7(const uint8_t* bytes, int64_t size, int32_t& position, int& bit, char* field,
                  int width) {
+  // Bit offsets from the start of bytes; a code needs its 7 bits before the end.
+  int64_t at = int64_t{position} * 8 + bit;
+  const int64_t end = size * 8;
   int length = 0;
   for (;;) {
-    unsigned c = 0;
-    if (!GetCode(bytes, size, position, bit, c)) return false;
-    if (c == 0) break;
-    if (length < width) field[length] = static_cast<char>(c);
-    ++length;
+    if (at < 0 || end - at < 7) {
+      position = static_cast<int32_t>(at >> 3);
+      bit = static_cast<int>(at & 7);
+      return false;
+    }
+    // Up to eight codes from one little-endian word; near the end the word
+    // is put together from the bytes that are there.
+    const int64_t byte = at >> 3;
+    uint64_t word = 0;
+    if (byte + 8 <= size) {
+      word = qFromLittleEndian<quint64>(bytes + byte);
+    } else {
+      for (int64_t k = 0; byte + k < size; ++k) word |= uint64_t{bytes[byte + k]} << (8 * k);
+    }
+    const int whole = static_cast<int>(std::min<int64_t>(8, (end - at) / 7));
+    const uint64_t spread = SpreadCodes(word >> (at & 7));
+    const int zero = std::min(FirstZeroByte(spread), whole);
+    uint8_t codes[8];
+    qToLittleEndian<quint64>(spread, codes);
+    if (length < width)
+      std::memcpy(field + length, codes, static_cast<size_t>(std::min(zero, width - length)));
+    length += zero;
+    at += 7 * int64_t{zero};
+    if (zero < whole) {
+      at += 7;  // the end code
+      break;
+    }
   }
+  position = static_cast<int32_t>(at >> 3);
+  bit = static_cast<int>(at & 7);
   // The text and its 0 character, then blanks, cut to the width.
   if (length < width) {
     field[length] = '\0';

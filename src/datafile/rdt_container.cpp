@@ -3,12 +3,12 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
-#include <memory>
 
 #include "datafile/dcf_file.h"
 #include "datafile/file_data.h"
 #include "datafile/file_version.h"
 #include "datafile/range_corrections.h"
+#include "model/data_set.h"
 #include "model/edition.h"
 #include "model/lang_text.h"
 #include "model/member_tidy.h"
@@ -154,7 +154,7 @@ int16_t OpenDataFile(int16_t& quiet) {
   // The readers fill the file-image set and a failed load copies the working
   // set over it, which would make unsaved edits look saved. Keep the set the
   // last save or open left and put it back when this open fails.
-  const auto kept = std::make_unique<model::DataSet>(model::FileImage());
+  const model::KeptDataSet kept(model::FileImage());
   // What the readers correct is told for this file alone.
   Corrections().Clear();
   const int16_t result = Seams().OpenDataFile(quiet);
@@ -207,11 +207,8 @@ bool ReadDataFileContainer(const QString& path) {
     return false;
   FileVersion() = QString::fromLatin1(tag);
 
-  // One read of exactly N bytes into a buffer of exactly N bytes.
-  QByteArray payload;
-  if (!ReadAt(file, RdtContainer::kPayloadOffset, length, payload)) return false;
-  SharedPayload() = FileData(std::move(payload));
-  return true;
+  // One read of exactly N bytes into the payload buffer.
+  return file.seek(RdtContainer::kPayloadOffset) && SharedPayload().ReadFrom(file, length);
 }
 
 int16_t LoadDataFile(const QString& path, int16_t mode, int16_t quiet) {
@@ -249,7 +246,7 @@ bool SaveData() {
   // The save copies the working set into the file-image set before it writes.
   // When the file is not written, the set the last save or open left is put
   // back, so that the data still count as changed.
-  const auto kept = std::make_unique<model::DataSet>(model::FileImage());
+  const model::KeptDataSet kept(model::FileImage());
   if (GetCurAllData() && BuildFileData(SharedPayload()) && WriteDataFile()) return true;
   model::FileImage() = *kept;
   return false;

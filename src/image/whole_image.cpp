@@ -1,7 +1,5 @@
 #include "image/whole_image.h"
 
-#include <memory>
-
 #include "image/channel_image.h"
 #include "image/comm_data.h"
 #include "image/contact_image.h"
@@ -111,7 +109,7 @@ void GetModel(int16_t radioBandCode, const QString& radioBandText) {
 bool ParseCommDataIntoWorking(int16_t radioBandCode, const QString& radioBandText) {
   // The converters fill the working set in place; this copy of it is what the
   // working data becomes again when any of them fails.
-  const auto previous = std::make_unique<model::DataSet>(model::Working());
+  const model::KeptDataSet previous(model::Working());
   const BandState band = SaveBand();
   // Messages wait until the outcome is settled: a message box would let the
   // main window redraw from half-converted tables.

@@ -20,6 +20,21 @@ DataSet* NewZeroFilledSet() {
   return new (memory) DataSet;
 }
 
+void FreeSet(DataSet* set) {
+  set->~DataSet();
+  std::free(set);
+}
+
+struct SpareSet {
+  DataSet* set = nullptr;
+  bool inUse = false;
+};
+
+SpareSet& Spare() {
+  static SpareSet spare;
+  return spare;
+}
+
 }  // namespace
 
 DataSet& Working() {
@@ -30,6 +45,29 @@ DataSet& Working() {
 DataSet& FileImage() {
   static DataSet* const set = NewZeroFilledSet();
   return *set;
+}
+
+KeptDataSet::KeptDataSet(const DataSet& from) {
+  SpareSet& spare = Spare();
+  spare_ = !spare.inUse;
+  if (spare_) {
+    if (!spare.set) spare.set = NewZeroFilledSet();
+    spare.inUse = true;
+    set_ = spare.set;
+  } else {
+    set_ = NewZeroFilledSet();
+  }
+  *set_ = from;
+}
+
+KeptDataSet::~KeptDataSet() {
+  if (!spare_) {
+    FreeSet(set_);
+    return;
+  }
+  for (RecordingAudio& a : set_->RecordingAudios)
+    if (!a.Audio.isNull()) a.Audio = QByteArray();
+  Spare().inUse = false;
 }
 
 }  // namespace model

@@ -62,4 +62,24 @@ DataSet& Working();
 // The file-image set. Allocated once, zero-filled, on first use.
 DataSet& FileImage();
 
+// A copy of a data set that an operation puts back when it fails (an open,
+// a save, an export, a radio read). The copy goes into one spare set that is
+// allocated on first use and then reused, so an operation copies into memory
+// that is already mapped instead of some 35 MB of fresh pages. A second copy
+// taken while one is alive gets a set of its own. When the copy ends, the
+// recordings' audio it shared is let go.
+class KeptDataSet {
+ public:
+  explicit KeptDataSet(const DataSet& from);
+  ~KeptDataSet();
+  KeptDataSet(const KeptDataSet&) = delete;
+  KeptDataSet& operator=(const KeptDataSet&) = delete;
+
+  const DataSet& operator*() const { return *set_; }
+
+ private:
+  DataSet* set_;
+  bool spare_;
+};
+
 }  // namespace model

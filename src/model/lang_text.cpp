@@ -30,10 +30,10 @@ const QHash<QString, QString>& LoadFile(const QString& path) {
   platform::IniFile ini(path);
   for (const QString& section :
        {QStringLiteral("OTHER"), QStringLiteral("OPTION"), QStringLiteral("MSG")}) {
-    for (const QString& key : ini.Keys(section)) {
+    for (const auto& [key, value] : ini.Entries(section)) {
       // At most 254 characters of a value are held, and its leading blanks
       // are dropped even where quotes kept them; trailing blanks in quotes stay.
-      QString text = ini.Value(section, key).left(254);
+      const QString text = value.left(254);
       qsizetype lead = 0;
       while (lead < text.size() && text[lead] == u' ') ++lead;
       texts.insert(section + u'/' + key, text.mid(lead));

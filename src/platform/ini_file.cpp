@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -19,6 +20,23 @@ QString SectionName(const QString& line) {
 }
 
 bool IsComment(const QString& t) { return t.startsWith(u';') || t.startsWith(u'#'); }
+
+// Where the "=" of a key line is; -1 for a blank line, a comment or a line
+// without "=".
+qsizetype KeyLineEquals(const QString& line) {
+  const QString t = line.trimmed();
+  if (t.isEmpty() || IsComment(t)) return -1;
+  return line.indexOf(u'=');
+}
+
+// The value of a key line: after the "=", trimmed; a value in matching
+// quotes loses the quotes and keeps the blanks inside them.
+QString LineValue(const QString& line) {
+  QString v = line.mid(line.indexOf(u'=') + 1).trimmed();
+  if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+    v = v.mid(1, v.size() - 2);
+  return v;
+}
 
 }  // namespace
 
@@ -69,11 +87,9 @@ int IniFile::FindKey(int sectionLine, const QString& key) const {
   for (int i = sectionLine + 1; i < lines_.size(); ++i) {
     const QString& line = lines_[i];
     if (!SectionName(line).isNull()) break;
-    const QString t = line.trimmed();
-    if (t.isEmpty() || IsComment(t)) continue;
-    const qsizetype eq = line.indexOf(u'=');
-    if (eq < 0) continue;
-    if (line.left(eq).trimmed().compare(key.trimmed(), Qt::CaseInsensitive) == 0) return i;
+    const qsizetype eq = KeyLineEquals(line);
+    if (eq >= 0 && line.left(eq).trimmed().compare(key.trimmed(), Qt::CaseInsensitive) == 0)
+      return i;
   }
   return -1;
 }
@@ -83,12 +99,7 @@ QString IniFile::Value(const QString& section, const QString& key, const QString
   if (s < 0) return def;
   const int k = FindKey(s, key);
   if (k < 0) return def;
-  const QString& line = lines_[k];
-  QString v = line.mid(line.indexOf(u'=') + 1).trimmed();
-  // A value in matching quotes loses the quotes and keeps the blanks inside them.
-  if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
-    v = v.mid(1, v.size() - 2);
-  return v;
+  return LineValue(lines_[k]);
 }
 
 void IniFile::SetValue(const QString& section, const QString& key, const QString& value) {
@@ -123,16 +134,33 @@ QStringList IniFile::Keys(const QString& section) const {
   for (int i = s + 1; i < lines_.size(); ++i) {
     const QString& line = lines_[i];
     if (!SectionName(line).isNull()) break;
-    const QString t = line.trimmed();
-    if (t.isEmpty() || IsComment(t)) continue;
-    const qsizetype eq = line.indexOf(u'=');
+    const qsizetype eq = KeyLineEquals(line);
     if (eq >= 0) keys.append(line.left(eq).trimmed());
   }
   return keys;
 }
 
-QString IniRead(const QString& path, const QString& section, const QString& key,
-                const QString& def, int maxChars) {
+QList<std::pair<QString, QString>> IniFile::Entries(const QString& section) const {
+  QList<std::pair<QString, QString>> entries;
+  const int s = FindSection(section);
+  if (s < 0) return entries;
+  QSet<QString> seen;
+  for (int i = s + 1; i < lines_.size(); ++i) {
+    const QString& line = lines_[i];
+    if (!SectionName(line).isNull()) break;
+    const qsizetype eq = KeyLineEquals(line);
+    if (eq < 0) continue;
+    // Keys compare as FindKey compares them, without regard to case.
+    const QString key = line.left(eq).trimmed();
+    if (seen.contains(key.toLower())) continue;
+    seen.insert(key.toLower());
+    entries.append({key, LineValue(line)});
+  }
+  return entries;
+}
+
+QString IniRead(const QString& path, const QString& section, const QString& key, const QString& def,
+                int maxChars) {
   IniFile ini(path);
   QString v = ini.Value(section, key, def);
   if (maxChars >= 0 && v.size() > maxChars) v.truncate(maxChars);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 namespace platform {
 
@@ -24,6 +25,9 @@ class IniFile {
   QString Value(const QString& section, const QString& key, const QString& def = {}) const;
   void SetValue(const QString& section, const QString& key, const QString& value);
   QStringList Keys(const QString& section) const;
+  // The keys of a section with their values as Value() gives them, in file
+  // order, read in one pass; a key that comes again keeps its first value.
+  QList<std::pair<QString, QString>> Entries(const QString& section) const;
 
  private:
   int FindSection(const QString& section) const;

@@ -106,6 +106,9 @@ int64_t RoundHalfEven(double x) {
   if (std::isnan(x)) return 0;
   if (x >= 9.2e18) return std::numeric_limits<int64_t>::max();
   if (x <= -9.2e18) return std::numeric_limits<int64_t>::min();
+  // A whole value, the usual case, needs no rounding.
+  const auto whole = static_cast<int64_t>(x);
+  if (static_cast<double>(whole) == x) return whole;
   // nearbyint rounds in the current mode, which is to-nearest-even by default.
   const int old = std::fegetround();
   if (old != FE_TONEAREST) std::fesetround(FE_TONEAREST);

@@ -26,14 +26,18 @@ class Converter {
 
   // Adds a node after `last`, the sibling added before it (-1: the parent's
   // first child); a parent of -1 adds at top level.
-  bool Add(int32_t parent, int32_t& last, std::string_view key, std::string_view value) {
+  // The key is a table's text, interned once for the run.
+  bool Add(int32_t parent, int32_t& last, const char* key, std::string_view value) {
+    return AddKeyed(parent, last, StdLiteralKeyId(key), value);
+  }
+  bool AddKeyed(int32_t parent, int32_t& last, uint32_t key, std::string_view value) {
     int32_t node = -1;
     if (parent < 0) {
-      node = tree_.StdAdd(key, value, StdRelation::Top, -1);
+      node = tree_.StdAddKeyed(key, value, StdRelation::Top, -1);
     } else if (last < 0) {
-      node = tree_.StdAdd(key, value, StdRelation::Child, parent);
+      node = tree_.StdAddKeyed(key, value, StdRelation::Child, parent);
     } else {
-      node = tree_.StdAdd(key, value, StdRelation::Last, last);
+      node = tree_.StdAddKeyed(key, value, StdRelation::Last, last);
     }
     if (node < 0) return Fail("the tree cannot grow");
     last = node;
@@ -79,11 +83,12 @@ class Converter {
       case StdPartKind::Elements: {
         const char* at = At(p, object);
         for (int32_t i = 0; i < p.count; ++i) {
-          const std::string index = p.key == nullptr ? StdIntegerText(i) : std::string();
+          // Keyed by the index: a text made here, interned as StdAdd would.
+          const uint32_t key =
+              p.key == nullptr ? StdKeyId(StdIntegerText(i)) : StdLiteralKeyId(p.key);
           const std::string value = StdValueText(at + static_cast<size_t>(i) * p.stride, p.form,
                                                  p.store, static_cast<uint16_t>(p.stride));
-          if (!Add(parent, last, p.key == nullptr ? std::string_view(index) : p.key, value))
-            return false;
+          if (!AddKeyed(parent, last, key, value)) return false;
         }
         return true;
       }

@@ -63,10 +63,57 @@ KeyTable& Keys() {
   return table;
 }
 
+// Key ids by the address of a key text that lives for the whole run.
+class LiteralKeyTable {
+ public:
+  uint32_t Of(const char* key) {
+    if (slots_.empty()) slots_.resize(1024);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+      if (slots_[i].key == key) return slots_[i].id;
+      if (slots_[i].key == nullptr) break;
+    }
+    const std::string_view cleaned = RTrimAtNullBytes(key);
+    const uint32_t id = cleaned.empty() ? kStdNoKey : StdKeyId(cleaned);
+    if ((used_ + 1) * 2 > slots_.size()) {
+      std::vector<Slot> old(slots_.size() * 2);
+      old.swap(slots_);
+      for (const Slot& slot : old)
+        if (slot.key != nullptr) Place(slot);
+    }
+    Place({key, id});
+    ++used_;
+    return id;
+  }
+
+ private:
+  struct Slot {
+    const char* key = nullptr;
+    uint32_t id = 0;
+  };
+  static size_t Hash(const char* key) {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) * 0x9E3779B97F4A7C15u) >> 32);
+  }
+  void Place(const Slot& slot) {
+    const size_t mask = slots_.size() - 1;
+    size_t i = Hash(slot.key) & mask;
+    while (slots_[i].key != nullptr) i = (i + 1) & mask;
+    slots_[i] = slot;
+  }
+
+  std::vector<Slot> slots_;
+  size_t used_ = 0;
+};
+
 }  // namespace
 
 uint32_t StdKeyId(std::string_view key) { return Keys().Intern(key); }
 std::string_view StdKeyText(uint32_t id) { return Keys().Text(id); }
+
+uint32_t StdLiteralKeyId(const char* key) {
+  static LiteralKeyTable table;
+  return table.Of(key);
+}
 
 StdRelation StdRelationOf(std::string_view word) {
   if (word == "Child") return StdRelation::Child;
@@ -90,22 +137,42 @@ void StdTree::StdClear() {
   count_ = 0;
   firstTop_ = lastTop_ = -1;
   failed_ = false;
-  // The first block is kept for the next tree; its slots need no clearing
-  // since only nodes below the count are ever read.
-  if (nodeBlocks_.size() > 1) nodeBlocks_.resize(1);
+  // The first block stays in the tree; its slots need no clearing since only
+  // nodes below the count are ever read. The others and the value blocks of
+  // the usual size wait for the next fill; a value block of its own size goes.
+  while (nodeBlocks_.size() > 1) {
+    spareNodeBlocks_.push_back(std::move(nodeBlocks_.back()));
+    nodeBlocks_.pop_back();
+  }
   if (nodeBlocks_.empty()) {
     try {
-      nodeBlocks_.emplace_back(new StdNode[kStep]);
+      nodeBlocks_.push_back(NewNodeBlock());
     } catch (const std::bad_alloc&) {
       nodeBlocks_.clear();
     }
   }
+  for (size_t i = 0; i < valueBlocks_.size(); ++i)
+    if (valueBlocks_[i] && valueBlockSizes_[i] == kValueBlock)
+      spareValueBlocks_.push_back(std::move(valueBlocks_[i]));
   valueBlocks_.clear();
-  valueBlocks_.shrink_to_fit();
   valueBlockSizes_.clear();
-  valueBlockSizes_.shrink_to_fit();
   valueEnd_ = 0;
   valueBytes_ = 0;
+}
+
+std::unique_ptr<StdNode[]> StdTree::NewNodeBlock() {
+  if (spareNodeBlocks_.empty()) return std::unique_ptr<StdNode[]>(new StdNode[kStep]);
+  std::unique_ptr<StdNode[]> block = std::move(spareNodeBlocks_.back());
+  spareNodeBlocks_.pop_back();
+  return block;
+}
+
+std::unique_ptr<char[]> StdTree::NewValueBlock(uint32_t size) {
+  if (size != kValueBlock || spareValueBlocks_.empty())
+    return std::unique_ptr<char[]>(new char[size]);
+  std::unique_ptr<char[]> block = std::move(spareValueBlocks_.back());
+  spareValueBlocks_.pop_back();
+  return block;
 }
 
 int32_t StdTree::StdAdd(std::string_view key, std::string_view value, std::string_view relation,
@@ -117,11 +184,16 @@ int32_t StdTree::StdAdd(std::string_view key, std::string_view value, StdRelatio
                         int32_t relative) {
   key = RTrimAtNullBytes(key);
   if (key.empty()) return -1;
+  return StdAddKeyed(StdKeyId(key), value, relation, relative);
+}
+
+int32_t StdTree::StdAddKeyed(uint32_t id, std::string_view value, StdRelation relation,
+                             int32_t relative) {
+  if (id == kStdNoKey) return -1;
   // A relation names a node in use; any other relative adds nothing.
   if (relation != StdRelation::Top && (relative < 0 || relative >= count_)) return -1;
   uint32_t at = 0;
   if (!AddValue(value, at)) return -1;
-  const uint32_t id = StdKeyId(key);
   switch (relation) {
     case StdRelation::Child:
       return StdAddChild(id, at, relative);
@@ -149,9 +221,10 @@ std::string_view StdTree::Value(int32_t i) const {
 }
 
 size_t StdTree::MemoryBytes() const {
-  size_t bytes = nodeBlocks_.size() * static_cast<size_t>(kStep) * sizeof(StdNode);
+  const size_t nodeBlocks = nodeBlocks_.size() + spareNodeBlocks_.size();
+  size_t bytes = nodeBlocks * static_cast<size_t>(kStep) * sizeof(StdNode);
   for (const uint32_t size : valueBlockSizes_) bytes += size;
-  return bytes;
+  return bytes + spareValueBlocks_.size() * size_t{kValueBlock};
 }
 
 size_t StdTree::UsedBytes() const {
@@ -161,7 +234,7 @@ size_t StdTree::UsedBytes() const {
 bool StdTree::AddValue(std::string_view value, uint32_t& at) {
   try {
     if (valueBlocks_.empty()) {
-      valueBlocks_.emplace_back(new char[kValueBlock]);
+      valueBlocks_.push_back(NewValueBlock(kValueBlock));
       valueBlockSizes_.push_back(kValueBlock);
       valueBlocks_[0][0] = 0;  // the empty value
       valueEnd_ = 1;
@@ -194,7 +267,7 @@ bool StdTree::AddValue(std::string_view value, uint32_t& at) {
       const auto size = static_cast<uint32_t>(std::max<uint64_t>(need, kValueBlock));
       valueBlocks_.resize(block);
       valueBlockSizes_.resize(block, 0);
-      valueBlocks_.emplace_back(new char[size]);
+      valueBlocks_.push_back(NewValueBlock(size));
       valueBlockSizes_.push_back(size);
     }
     char* out = valueBlocks_[block].get() + offset;
@@ -220,7 +293,7 @@ int32_t StdTree::StdNewNode(uint32_t key, uint32_t value, int32_t prev, int32_t 
       return -1;
     }
     try {
-      nodeBlocks_.emplace_back(new StdNode[kStep]);
+      nodeBlocks_.push_back(NewNodeBlock());
     } catch (const std::bad_alloc&) {
       failed_ = true;
       return -1;

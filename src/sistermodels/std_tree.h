@@ -21,6 +21,13 @@ namespace sistermodels {
 // Interned keys: one id per distinct key text, fixed for the whole run.
 uint32_t StdKeyId(std::string_view key);
 std::string_view StdKeyText(uint32_t id);
+// What StdLiteralKeyId gives for a key that is empty once cleaned.
+inline constexpr uint32_t kStdNoKey = 0xFFFFFFFFu;
+// The id of a key text that lives for the whole run (a string literal or a
+// table's text), cleaned as StdAdd cleans keys: looked up once per pointer,
+// so converters adding millions of nodes under a few hundred keys compare no
+// texts. kStdNoKey when the cleaned key is empty.
+uint32_t StdLiteralKeyId(const char* key);
 
 // Where StdAdd puts a new node, relative to another node.
 enum class StdRelation : uint8_t { Top, Child, Last, First };
@@ -62,6 +69,9 @@ class StdTree {
                  int32_t relative);
   int32_t StdAdd(std::string_view key, std::string_view value, StdRelation relation,
                  int32_t relative);
+  // The same with the key's id (StdKeyId of a cleaned key, or
+  // StdLiteralKeyId); kStdNoKey adds nothing, as an empty key.
+  int32_t StdAddKeyed(uint32_t key, std::string_view value, StdRelation relation, int32_t relative);
 
   int32_t Count() const { return count_; }
   int32_t Capacity() const { return static_cast<int32_t>(nodeBlocks_.size()) * kStep; }
@@ -74,7 +84,8 @@ class StdTree {
   // An add was refused for want of memory since the last StdClear.
   bool Failed() const { return failed_; }
 
-  // Bytes the tree holds now (node blocks and value blocks).
+  // Bytes the tree holds now (node blocks and value blocks, those kept for
+  // reuse included).
   size_t MemoryBytes() const;
   // Bytes its nodes and values take.
   size_t UsedBytes() const;
@@ -93,6 +104,8 @@ class StdTree {
   int32_t StdFirstSibling(int32_t i) const;
   int32_t StdLastSibling(int32_t i) const;
   bool AddValue(std::string_view value, uint32_t& at);
+  std::unique_ptr<StdNode[]> NewNodeBlock();
+  std::unique_ptr<char[]> NewValueBlock(uint32_t size);
 
   std::vector<std::unique_ptr<StdNode[]>> nodeBlocks_;
   int32_t count_ = 0;
@@ -106,6 +119,11 @@ class StdTree {
   static constexpr uint32_t kValueBlock = 1u << kValueBlockBits;
   std::vector<std::unique_ptr<char[]>> valueBlocks_;
   std::vector<uint32_t> valueBlockSizes_;
+  // Blocks a clear took out of the tree, given to it again as it grows: a
+  // tree filled again reuses memory that is already mapped instead of
+  // taking fresh pages from the system for every node and value.
+  std::vector<std::unique_ptr<StdNode[]>> spareNodeBlocks_;
+  std::vector<std::unique_ptr<char[]>> spareValueBlocks_;
   uint64_t valueEnd_ = 0;
   size_t valueBytes_ = 0;
   bool failed_ = false;

@@ -17,13 +17,14 @@ std::string FixedText(const char* field, size_t width) {
   return std::string(RTrimAtNullBytes(std::string_view(field, width)));
 }
 
-int32_t AddChild(StdTree& tree, int32_t parent, std::string_view key, std::string_view value) {
-  return tree.StdAdd(key, value, kChild, parent);
+// Keys are the tables' texts, interned once for the run.
+int32_t AddChild(StdTree& tree, int32_t parent, const char* key, std::string_view value) {
+  return tree.StdAddKeyed(StdLiteralKeyId(key), value, kChild, parent);
 }
 
 // A record node of its index, with the record's fields as children.
-void AddRecord(StdTree& tree, int32_t parent, std::string_view key, int64_t index,
-               const void* record, const StdVocabulary& fields) {
+void AddRecord(StdTree& tree, int32_t parent, const char* key, int64_t index, const void* record,
+               const StdVocabulary& fields) {
   AddStdFields(tree, AddChild(tree, parent, key, StdIntegerText(index)), record, fields);
 }
 
@@ -34,13 +35,13 @@ void AddRecords(StdTree& tree, int32_t parent, const StdRecordRange& range,
     AddRecord(tree, parent, range.key, n, &records[static_cast<size_t>(n - range.first)], fields);
 }
 
-int32_t AddGroup(StdTree& tree, std::string_view key) {
-  return tree.StdAdd(key, {}, StdRelation::Top, -1);
+int32_t AddGroup(StdTree& tree, const char* key) {
+  return tree.StdAddKeyed(StdLiteralKeyId(key), {}, StdRelation::Top, -1);
 }
 
 void AddIndexedValues(StdTree& tree, int32_t parent, const double* values, int32_t count) {
   for (int32_t k = 0; k < count; ++k)
-    AddChild(tree, parent, StdIntegerText(k), StdNumberText(values[k]));
+    tree.StdAdd(StdIntegerText(k), StdNumberText(values[k]), kChild, parent);
 }
 
 void AddSettings(StdTree& tree, const model::DataSet& set) {

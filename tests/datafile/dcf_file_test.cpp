@@ -19,6 +19,7 @@
 #include "model/member_tidy.h"
 #include "model/model_globals.h"
 #include "platform/codec.h"
+#include "support/data_set_pool.h"
 
 namespace {
 
@@ -64,8 +65,7 @@ TEST_F(DcfFileTest, ExportOfDataWithoutRecordsHoldsCountsStreamsAndSettingsOnly)
   ClearAllLists(model::Working());
   model::Working().Header.Option.MsgRing = 1;
   const QByteArray file = Export();
-  const std::unique_ptr<model::DataSet> exported =
-      std::make_unique<model::DataSet>(model::FileImage());
+  const testsupport::DataSetPtr exported = testsupport::CopyOfSet(model::FileImage());
 
   const int header = StoredForm<model::FileHeader>::kSize;
   const int settings = 32 * 8 + 250 * 8 + 16 * 53 + 120 + 32 + 4 + 32 + 145 + 106;
@@ -92,7 +92,7 @@ TEST_F(DcfFileTest, ExportThenOpenIsLosslessOnRichData) {
   // An open tidies the zone and scan-list members.
   model::Working() = model::FileImage();
   model::TidyZoneScanMembers();
-  const std::unique_ptr<model::DataSet> expected = CopyOfWorking();
+  const testsupport::DataSetPtr expected = CopyOfWorking();
   AsOpened(*expected);
 
   model::Working() = *testsupport::RichDataSet(model::Working(), 12, 100);
@@ -120,7 +120,7 @@ TEST_F(DcfFileTest, TheFlagVariantsOfTheCountedLayoutReadAlike) {
   w.RX_Contacts[1].MyFriend = 1;
   w.Header.Option.ContactOutSetEn = 0;
   ASSERT_TRUE(datafile::GetCurAllData());
-  const std::unique_ptr<model::DataSet> base = CopyOfWorking();
+  const testsupport::DataSetPtr base = CopyOfWorking();
 
   struct Row {
     uint8_t scanNumbering, group332, contactsPacked, idsPacked;
@@ -129,7 +129,7 @@ TEST_F(DcfFileTest, TheFlagVariantsOfTheCountedLayoutReadAlike) {
                          Row{1, 1, 1, 0}, Row{0, 0, 0, 0}}) {
     SCOPED_TRACE(testing::Message() << int(row.scanNumbering) << int(row.group332)
                                     << int(row.contactsPacked) << int(row.idsPacked));
-    std::unique_ptr<model::DataSet> source = std::make_unique<model::DataSet>(*base);
+    testsupport::DataSetPtr source = testsupport::CopyOfSet(*base);
     model::OptionData& o = source->Header.Option;
     o.DcfScanNumbering = row.scanNumbering;
     o.DcfGroupList332 = row.group332;
@@ -140,7 +140,7 @@ TEST_F(DcfFileTest, TheFlagVariantsOfTheCountedLayoutReadAlike) {
     ASSERT_NE(Open(file, -1), 0);
     EXPECT_TRUE(rec_.Texts().isEmpty()) << rec_.Texts().join(u'|').toStdString();
 
-    std::unique_ptr<model::DataSet> expected = std::move(source);
+    testsupport::DataSetPtr expected = std::move(source);
     AsOpened(*expected);
     // The packed stream does not carry MyFriend; the friends section does.
     if (row.idsPacked == 1)
@@ -230,12 +230,12 @@ TEST_F(DcfFileTest, RecordNumbersThatDoNotAscendAreRefused) {
   ClearAllLists(w);
   w.Channels[0].Valid = w.Channels[1].Valid = 1;
   ASSERT_TRUE(datafile::GetCurAllData());
-  const std::unique_ptr<model::DataSet> before = CopyOfWorking();
+  const testsupport::DataSetPtr before = CopyOfWorking();
 
   for (auto [first, second] :
        {std::pair{7, 3}, std::pair{3, 3}, std::pair{1, 5000}, std::pair{2, 1}}) {
     SCOPED_TRACE(testing::Message() << first << "," << second);
-    std::unique_ptr<model::DataSet> source = CopyOfWorking();
+    testsupport::DataSetPtr source = CopyOfWorking();
     source->Channels[0].ID = static_cast<int16_t>(first);
     source->Channels[1].ID = static_cast<int16_t>(second);
     rec_.Clear();
@@ -272,7 +272,7 @@ class DcfCorrections : public DcfFileTest {
 
   void ExpectCorrected(const CorrectionCase& c) {
     SCOPED_TRACE(c.what);
-    std::unique_ptr<model::DataSet> source = std::make_unique<model::DataSet>(*empty_);
+    testsupport::DataSetPtr source = testsupport::CopyOfSet(*empty_);
     source->Header.Option.DcfGroupList332 = 1;
     c.make(*source);
     const QByteArray file =
@@ -291,7 +291,7 @@ class DcfCorrections : public DcfFileTest {
 
     // What opened saves and opens again as it was (a save trims receive group
     // lists at their first empty member), and exports.
-    const std::unique_ptr<model::DataSet> opened = SaveAndOpenAgain();
+    const testsupport::DataSetPtr opened = SaveAndOpenAgain();
     model::TrimGroupListMembers(opened->GroupLists[0]);
     EXPECT_TRUE(datafile::RecordsEqualEditionA(*opened, model::Working()));
     ExpectLegacyExport();
@@ -300,7 +300,7 @@ class DcfCorrections : public DcfFileTest {
     model::FileImage() = *empty_;
   }
 
-  std::unique_ptr<model::DataSet> empty_;
+  testsupport::DataSetPtr empty_;
 };
 
 TEST_F(DcfCorrections, NumbersTheirFieldsCannotHold) {
@@ -438,14 +438,14 @@ TEST_F(DcfCorrections, FullFileWithInUseWordsAndAFriendMarkBeyondTheirRange) {
 
 TEST_F(DcfFileTest, BrokenFilesAreRefusedAndChangeNothing) {
   model::Working().Channels[0].RX_Fre = 150.0;  // a change not saved yet
-  const std::unique_ptr<model::DataSet> before = CopyOfWorking();
+  const testsupport::DataSetPtr before = CopyOfWorking();
   ASSERT_TRUE(datafile::GetCurAllData());
   ClearAllLists(model::FileImage());
   QByteArray empty;
   {
     model::OptionData& o = model::FileImage().Header.Option;
     o.DcfScanNumbering = o.DcfGroupList332 = o.DcfContactsPacked = o.DcfIdListPacked = 1;
-    const std::unique_ptr<model::DataSet> s = std::make_unique<model::DataSet>(model::FileImage());
+    const testsupport::DataSetPtr s = testsupport::CopyOfSet(model::FileImage());
     empty = LegacyFile::Counted(*s);
   }
   const int header = StoredForm<model::FileHeader>::kSize;
@@ -465,7 +465,7 @@ TEST_F(DcfFileTest, BrokenFilesAreRefusedAndChangeNothing) {
   rows.push_back({"friend index outside the list", empty});
   datafiletest::SetOnlyFriend(rows.back().file, model::kDmrIdCount);
   for (const char* model : std::vector<const char*>{"Other", nullptr}) {
-    std::unique_ptr<model::DataSet> s = std::make_unique<model::DataSet>(model::FileImage());
+    testsupport::DataSetPtr s = testsupport::CopyOfSet(model::FileImage());
     if (model)
       platform::SetFixedText(s->Header.Model, QString::fromLatin1(model), '\0');
     else
@@ -473,7 +473,7 @@ TEST_F(DcfFileTest, BrokenFilesAreRefusedAndChangeNothing) {
     rows.push_back({model ? "another model" : "another radio version", LegacyFile::Counted(*s)});
   }
   {
-    std::unique_ptr<model::DataSet> s = std::make_unique<model::DataSet>(model::FileImage());
+    testsupport::DataSetPtr s = testsupport::CopyOfSet(model::FileImage());
     s->Header.Option.DcfGroupList332 = 0;
     s->GroupLists[0].Valid = 1;
     s->GroupLists[0].G_Count = 15;
@@ -539,8 +539,8 @@ TEST_F(DcfFileTest, FullLayoutsOfBothHeadersAreReadWholeByTheLengthRule) {
 
   for (bool earliest : {false, true}) {
     SCOPED_TRACE(earliest);
-    std::unique_ptr<model::DataSet> source = std::make_unique<model::DataSet>(model::FileImage());
-    std::unique_ptr<model::DataSet> moved = std::make_unique<model::DataSet>(*source);
+    testsupport::DataSetPtr source = testsupport::CopyOfSet(model::FileImage());
+    testsupport::DataSetPtr moved = testsupport::CopyOfSet(*source);
     moved->EncryptionKeys[0].Code_N = 77;  // an earlier file holds no keys
     const QByteArray file = LegacyFile::Full(*moved, earliest);
     EXPECT_EQ(file.size(), earliest ? datafile::kOldestFullFileSize : 33035052);
@@ -548,7 +548,7 @@ TEST_F(DcfFileTest, FullLayoutsOfBothHeadersAreReadWholeByTheLengthRule) {
     ASSERT_NE(Open(file), 0);
     EXPECT_EQ(rec_.Texts(), QStringList{QStringLiteral("Load File OK")});
 
-    std::unique_ptr<model::DataSet>& expected = earliest ? source : moved;
+    testsupport::DataSetPtr& expected = earliest ? source : moved;
     expected->Header.Option.DcfCounted = 0;
     expected->Header.Option.ContactOutSetEn = 1;
     AsOpened(*expected);

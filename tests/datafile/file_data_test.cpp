@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <functional>
 
 #include "platform/codec.h"
@@ -264,6 +265,26 @@ TEST_F(FileDataTest, EndWriteCutsTheBufferAtTheCursor) {
   p.SetCursor(2);
   p.EndWrite();
   EXPECT_EQ(p.Size(), 2);
+}
+
+TEST_F(FileDataTest, APayloadReadIntoTheBufferOfALargerOneIsExactlyItsBytes) {
+  QByteArray bytes(300, 'a');
+  bytes.replace(100, 3, "end");
+  QBuffer device(&bytes);
+  ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+  FileData p;
+  ASSERT_TRUE(p.ReadFrom(device, 300));
+  p.FileGetByte();
+  ASSERT_TRUE(device.seek(0));
+  // A shorter read after it: its own bytes only, cursor and error cleared.
+  ASSERT_TRUE(p.ReadFrom(device, 103));
+  EXPECT_EQ(p.Bytes(), bytes.left(103));
+  EXPECT_EQ(p.Cursor(), 0);
+  ASSERT_TRUE(device.seek(250));
+  // Fewer bytes than asked for: nothing of the earlier payload is left.
+  EXPECT_FALSE(p.ReadFrom(device, 60));
+  EXPECT_EQ(p.Size(), 0);
+  EXPECT_EQ(p.Cursor(), 0);
 }
 
 }  // namespace

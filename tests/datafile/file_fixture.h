@@ -15,6 +15,7 @@
 #include "model/lang_text.h"
 #include "model/new_data.h"
 #include "platform/notifier.h"
+#include "support/data_set_pool.h"
 #include "support/rich_data_set.h"
 
 namespace datafiletest {
@@ -43,9 +44,8 @@ class DataFileTest : public DataSetTest {
     model::DataState() = savedState_;
     // Both sets back to their zero-filled start: the files these tests read
     // leave values that new data does not reset (the legacy flags, say).
-    const auto blank = std::make_unique<model::DataSet>();
-    model::Working() = *blank;
-    model::FileImage() = *blank;
+    testsupport::ZeroSet(model::Working());
+    testsupport::ZeroSet(model::FileImage());
     DataSetTest::TearDown();
   }
 
@@ -61,8 +61,8 @@ class DataFileTest : public DataSetTest {
   }
 
   // A copy of the working set, on the heap (a set is tens of megabytes).
-  static std::unique_ptr<model::DataSet> CopyOfWorking() {
-    return std::make_unique<model::DataSet>(model::Working());
+  static testsupport::DataSetPtr CopyOfWorking() {
+    return testsupport::CopyOfSet(model::Working());
   }
 
   static QString FileError() { return model::LangText(99113); }
@@ -70,7 +70,7 @@ class DataFileTest : public DataSetTest {
   // Saves the working data as File/Save does and opens the saved file again,
   // expecting both to succeed without any other message; returns the data as
   // they were before the save.
-  std::unique_ptr<model::DataSet> SaveAndOpenAgain() {
+  testsupport::DataSetPtr SaveAndOpenAgain() {
     auto before = CopyOfWorking();
     rec_.Clear();
     model::DataState().CurFileName = Path(QStringLiteral("saved.rdt"));

@@ -116,6 +116,82 @@ TEST_F(PackedContactsTest, RecordLengthsAndTexts) {
   EXPECT_EQ(Field(back.CallSign, 8), QByteArray("CALLSIGN"));
 }
 
+// The stream's definition taken one bit at a time: code after code, each
+// least significant bit first, in bytes from the lowest bit up.
+QByteArray PackBitsOneByOne(const std::vector<unsigned>& codes) {
+  QByteArray out(static_cast<qsizetype>((codes.size() * 7 + 7) / 8), '\0');
+  size_t bit = 0;
+  for (const unsigned c : codes) {
+    for (int k = 0; k < 7; ++k, ++bit)
+      if ((c >> k) & 1u) out[bit / 8] = static_cast<char>(out[bit / 8] | (1 << (bit % 8)));
+  }
+  return out;
+}
+
+// The codes of a record's six texts, each ended by code 0.
+std::vector<unsigned> TextCodes(const std::vector<QByteArray>& texts) {
+  std::vector<unsigned> codes;
+  for (const QByteArray& t : texts) {
+    for (const char c : t) codes.push_back(static_cast<unsigned char>(c));
+    codes.push_back(0);
+  }
+  codes.resize(codes.size() + 6 - texts.size(), 0);
+  return codes;
+}
+
+TEST_F(PackedContactsTest, TextsOfEveryLengthAtEveryBitOffsetPackAsTheFormatSays) {
+  // Codes 1 and 126, the ends of the range, among plain characters.
+  const QByteArray chars("\x01~Az09 }q!Kx@m_", 15);
+  for (int lead = 0; lead < 8; ++lead) {
+    for (int length = 0; length <= 15; ++length) {
+      SCOPED_TRACE(testing::Message() << "name of " << lead << ", city of " << length);
+      // The name's length moves the city to another bit of its first byte.
+      const QByteArray name = QByteArray("abcdefgh").left(lead);
+      const QByteArray city = chars.left(length);
+      ContactData c = Contact(1, 1, 0, 0, "");
+      std::memcpy(c.Name, name.constData(), static_cast<size_t>(name.size()));
+      c.Name[name.size()] = '\0';
+      std::memcpy(c.City, city.constData(), static_cast<size_t>(city.size()));
+      if (length < 15) c.City[length] = '\0';
+      const QByteArray packed = PackOne(c);
+      EXPECT_EQ(packed.mid(6), PackBitsOneByOne(TextCodes({name, city})));
+      int32_t end = 0;
+      const ContactData back = DecodeOne(packed, &end);
+      EXPECT_EQ(end, packed.size());
+      EXPECT_EQ(Field(back.Name, 16).left(lead), name);
+      EXPECT_EQ(Field(back.City, 15).left(length), city);
+      if (length < 15) {
+        EXPECT_EQ(back.City[length], '\0');
+      }
+      EXPECT_EQ(back.CallSign[0], '\0');
+    }
+  }
+}
+
+TEST_F(PackedContactsTest, ARecordCutShortAnywhereFailsToDecode) {
+  ContactData full = Contact(7, 1, 0, 3, "ABCDEFGHIJKLMNOP");
+  platform::SetFixedText(full.City, u"CityCityCityCit");
+  platform::SetFixedText(full.Remarks, u"RemarksRemarksRe");
+  const QByteArray packed = PackOne(full);
+  for (qsizetype n = 0; n <= packed.size(); ++n) {
+    // A buffer of exactly n bytes: a read past it is caught.
+    const auto bytes = std::make_unique<uint8_t[]>(static_cast<size_t>(n) + (n == 0));
+    std::memcpy(bytes.get(), packed.constData(), static_cast<size_t>(n));
+    ContactData c{};
+    int32_t position = 0;
+    EXPECT_EQ(datafile::DecodePackedRecord(bytes.get(), n, position, c), n == packed.size()) << n;
+  }
+}
+
+TEST_F(PackedContactsTest, AStoredTextLongerThanItsFieldIsCutAndTheNextTextFollows) {
+  const QByteArray head = PackOne(Contact(3, 30, 0, 0, "")).left(6);
+  const QByteArray name("ABCDEFGHIJKLMNOPQRST");  // 20 characters for a field of 16
+  const ContactData c = DecodeOne(head + PackBitsOneByOne(TextCodes({name, "ab"})));
+  EXPECT_EQ(Field(c.Name, 16), name.left(16));
+  EXPECT_EQ(Field(c.City, 3), QByteArray("ab\0", 3));
+  EXPECT_EQ(c.ID, 3);
+}
+
 TEST_F(PackedContactsTest, CharactersOutsideSevenBitsBecomeQuestionMarks) {
   const struct {
     const char* what;
@@ -126,12 +202,25 @@ TEST_F(PackedContactsTest, CharactersOutsideSevenBitsBecomeQuestionMarks) {
       {"two double-byte characters", platform::ToAnsi(QString::fromUtf8("中文")), "??"},
       {"single byte 0x80", "x\x80y", "x?y"},
       {"code 127", "x\x7Fy", "x?y"},
+      {"code 127 last of eight",
+       "abcdefg\x7F"
+       "hijklmn",
+       "abcdefg?hijklmn"},
+      {"eight plain characters after code 127",
+       "x\x7F"
+       "abcdefghij",
+       "x?abcdefghij"},
+      {"double-byte character after eight plain ones",
+       "abcdefgh" + platform::ToAnsi(QString::fromUtf8("中")) + "xyz", "abcdefgh?xyz"},
   };
   for (const auto& c : cases) {
     ContactData rec = Contact(1, 1, 0, 0, "");
     std::memset(rec.Name, ' ', sizeof rec.Name);
     std::memcpy(rec.Name, c.nameBytes.constData(), c.nameBytes.size());
-    const ContactData back = DecodeOne(PackOne(rec));
+    const QByteArray packed = PackOne(rec);
+    // The stored codes are those of the "?" already, not only once read back.
+    EXPECT_EQ(packed.mid(6), PackBitsOneByOne(TextCodes({c.decoded}))) << c.what;
+    const ContactData back = DecodeOne(packed);
     EXPECT_EQ(platform::FixedText(back.Name), QLatin1String(c.decoded)) << c.what;
   }
 }

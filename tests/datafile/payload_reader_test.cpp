@@ -13,6 +13,7 @@
 #include "model/record_text.h"
 #include "payload_fixture.h"
 #include "platform/codec.h"
+#include "support/data_set_pool.h"
 #include "support/rich_data_set.h"
 
 namespace {
@@ -30,8 +31,8 @@ bool Read(const QByteArray& payload, const QString& tag, model::DataSet& set, in
 class PayloadReaderTest : public PayloadTest {};
 
 TEST_F(PayloadReaderTest, WriterThenReaderIsTheIdentityOnAFullDataSet) {
-  const std::unique_ptr<model::DataSet> a = testsupport::RichDataSet(model::Working(), 1);
-  const std::unique_ptr<model::DataSet> b = testsupport::RichDataSet(model::Working(), 2);
+  const testsupport::DataSetPtr a = testsupport::RichDataSet(model::Working(), 1);
+  const testsupport::DataSetPtr b = testsupport::RichDataSet(model::Working(), 2);
   testsupport::CopyFieldsAReaderKeeps(*a, *b);
   ASSERT_FALSE(testsupport::SameData(*a, *b));
   const int friends = static_cast<int>(
@@ -100,10 +101,8 @@ int ZLength(const char* field, int width) {
 
 TEST_F(PayloadReaderTest, EveryOlderVersionReadsWithItsDefaults) {
   const int dmrIdRows = 3000;
-  const std::unique_ptr<model::DataSet> a =
-      testsupport::RichDataSet(model::Working(), 3, dmrIdRows);
-  const std::unique_ptr<model::DataSet> other =
-      testsupport::RichDataSet(model::Working(), 4, dmrIdRows);
+  const testsupport::DataSetPtr a = testsupport::RichDataSet(model::Working(), 3, dmrIdRows);
+  const testsupport::DataSetPtr other = testsupport::RichDataSet(model::Working(), 4, dmrIdRows);
   testsupport::CopyFieldsAReaderKeeps(*a, *other);
   const int channels = datafile::CountChannels(*a);
   const int friends = static_cast<int>(
@@ -138,8 +137,8 @@ TEST_F(PayloadReaderTest, EveryOlderVersionReadsWithItsDefaults) {
   };
 
   int newerSize = PayloadOf(*a).size();
-  auto read = std::make_unique<model::DataSet>();
-  auto expected = std::make_unique<model::DataSet>();
+  auto read = testsupport::NewDataSet();
+  auto expected = testsupport::NewDataSet();
   for (int v = 1242; v >= 1231; --v) {
     SCOPED_TRACE(v);
     const QByteArray payload = PayloadOf(*a, v);
@@ -220,9 +219,9 @@ TEST_F(PayloadReaderTest, ModeZeroStopsAfterTheSettings) {
 }
 
 TEST_F(PayloadReaderTest, ABytePlusOrMinusIsRefusedAndTheDataStay) {
-  const std::unique_ptr<model::DataSet> rich = testsupport::RichDataSet(model::Working(), 5, 1000);
+  const testsupport::DataSetPtr rich = testsupport::RichDataSet(model::Working(), 5, 1000);
   const QByteArray payload = PayloadOf(*rich);
-  const auto working = std::make_unique<model::DataSet>(model::Working());
+  const auto working = testsupport::CopyOfSet(model::Working());
   const QByteArray cases[] = {payload + QByteArray(1, '\0'), payload.chopped(1), payload.left(14)};
   for (const QByteArray& bytes : cases) {
     rec_.Clear();
@@ -315,7 +314,7 @@ TEST_F(PayloadReaderTest, IndexesAndCountsOutsideTheirTablesFail) {
        datafile::ReadGCallListSection, false},
       {"empty", QByteArray(), datafile::ReadZonesSection, false},
   };
-  const auto target = std::make_unique<model::DataSet>(set);
+  const auto target = testsupport::CopyOfSet(set);
   for (const auto& c : cases) EXPECT_EQ(ReadsWhole(c.bytes, *target, c.read), c.ok) << c.what;
 }
 

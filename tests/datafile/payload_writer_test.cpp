@@ -12,6 +12,7 @@
 #include "datafile/payload_tables.h"
 #include "payload_fixture.h"
 #include "platform/codec.h"
+#include "support/data_set_pool.h"
 #include "support/rich_data_set.h"
 
 namespace {
@@ -333,7 +334,7 @@ TEST_F(PayloadWriterTest, AddressBookNumbersAreWrittenAsTheReaderReadsThem) {
     const QByteArray bytes = SectionBytes(set, datafile::WriteCBsSection);
     EXPECT_EQ(Hex(bytes.mid(2, c.bytes.size())), Hex(c.bytes)) << c.what;
 
-    auto read = std::make_unique<model::DataSet>(set);
+    auto read = testsupport::CopyOfSet(set);
     FileData in(bytes);
     datafile::PayloadReadState state;
     datafile::ReadCBsSection(in, *read, state);
@@ -413,7 +414,7 @@ TEST_F(PayloadWriterTest, ValuesNoFieldCanHoldAbortTheBuild) {
        "EMG_Codes: entry 0: Code_N"},
   };
   for (const auto& c : cases) {
-    auto set = std::make_unique<model::DataSet>(model::FileImage());
+    auto set = testsupport::CopyOfSet(model::FileImage());
     c.change(*set);
     rec_.Clear();
     datafile::FileVersion() = QStringLiteral("V1231");

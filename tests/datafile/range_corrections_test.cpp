@@ -10,6 +10,7 @@
 #include "model/lang_text.h"
 #include "payload_vector.h"
 #include "platform/codec.h"
+#include "support/data_set_pool.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class RangeCorrections : public datafiletest::DataFileTest {
   }
   // What opened saves and opens again as it was, and exports.
   void ExpectSavedAndOpenedAlike() {
-    const std::unique_ptr<model::DataSet> opened = SaveAndOpenAgain();
+    const testsupport::DataSetPtr opened = SaveAndOpenAgain();
     EXPECT_TRUE(datafile::RecordsEqualEditionA(*opened, model::Working()));
     EXPECT_TRUE(datafile::SettingsEqualEditionA(*opened, model::Working()));
     ExpectLegacyExport();

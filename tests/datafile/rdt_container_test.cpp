@@ -16,6 +16,7 @@
 #include "model/member_tidy.h"
 #include "model/model_globals.h"
 #include "platform/codec.h"
+#include "support/data_set_pool.h"
 #include "support/rich_data_set.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(RdtContainerTest, WriteDataFileFramesThePayloadAsTheExampleShows) {
 TEST_F(RdtContainerTest, ProbeSortsFilesByTagTrailerModelAndVersion) {
   const QByteArray current = PayloadOf(model::Working());
   const QByteArray v1231 = PayloadOf(model::Working(), 1231);
-  std::unique_ptr<model::DataSet> other = CopyOfWorking();
+  testsupport::DataSetPtr other = CopyOfWorking();
   platform::SetFixedText(other->Header.Model, u"Other", '\0');
   const QByteArray otherModel = PayloadOf(*other);
   other = CopyOfWorking();
@@ -131,7 +132,7 @@ TEST_F(RdtContainerTest, SaveThenOpenRestoresTheSavedDataAndMasksTheRingOptions)
   platform::SetFixedText(model::Working().Channels[0].Name, u"Saved");
   const QString path = SaveWorking(QStringLiteral("data.rdt"));
   EXPECT_EQ(ReadFile(path).size(), datafile::SharedPayload().Size() + RdtContainer::kFrameSize);
-  const std::unique_ptr<model::DataSet> saved = CopyOfWorking();
+  const testsupport::DataSetPtr saved = CopyOfWorking();
 
   for (int16_t quiet : {int16_t{0}, int16_t{-1}}) {
     SCOPED_TRACE(quiet);
@@ -161,7 +162,7 @@ TEST_F(RdtContainerTest, AFailedOpenKeepsTheDataAndTheName) {
   ASSERT_TRUE(datafile::GetCurAllData());       // as after the last save
   model::Working().Channels[0].RX_Fre = 150.0;  // a change not saved yet
   ASSERT_TRUE(datafile::IsDataChanged());
-  const std::unique_ptr<model::DataSet> working = CopyOfWorking();
+  const testsupport::DataSetPtr working = CopyOfWorking();
 
   struct Row {
     const char* name;
@@ -176,7 +177,7 @@ TEST_F(RdtContainerTest, AFailedOpenKeepsTheDataAndTheName) {
       {"another model's radio version",
        RdtContainer::Frame("V1243",
                            [&] {
-                             std::unique_ptr<model::DataSet> other = CopyOfWorking();
+                             testsupport::DataSetPtr other = CopyOfWorking();
                              platform::SetFixedText(other->Header.Version, u"V103");
                              return PayloadOf(*other);
                            }()),
@@ -221,7 +222,7 @@ TEST_F(RdtContainerTest, OpenHandsUntaggedFilesToTheLegacyReaderWhateverTheirLen
 }
 
 TEST_F(RdtContainerTest, SisterModelFilesGoToTheSisterImport) {
-  std::unique_ptr<model::DataSet> sister = CopyOfWorking();
+  testsupport::DataSetPtr sister = CopyOfWorking();
   platform::SetFixedText(sister->Header.Model, u"Corvel", '\0');
   const QString path = Path(QStringLiteral("sister.rdt"));
   ASSERT_TRUE(WriteFile(path, RdtContainer::Frame("V1250", PayloadOf(*sister))));
@@ -265,7 +266,7 @@ EXPECT_TRUE(rec_.Texts().isEmpty());
 }
 
 TEST_F(RdtContainerTest, DefaultFileLoadsBothSetsSilentlyThroughTheModelHook) {
-  std::unique_ptr<model::DataSet> defaults = CopyOfWorking();
+  testsupport::DataSetPtr defaults = CopyOfWorking();
   platform::SetFixedText(defaults->Channels[0].Name, u"Default");
   const QString path = Path(QStringLiteral("VendraE_0.rdt"));
   ASSERT_TRUE(WriteFile(path, RdtContainer::Frame("V1243", PayloadOf(*defaults))));
@@ -285,7 +286,7 @@ TEST_F(RdtContainerTest, DefaultFileLoadsBothSetsSilentlyThroughTheModelHook) {
 TEST_F(RdtContainerTest, DefaultFileWhoseLengthExceedsTheFileIsRefused) {
   const QByteArray payload = PayloadOf(model::Working());
   model::Working().Channels[0].RX_Fre = 150.0;
-  const std::unique_ptr<model::DataSet> working = CopyOfWorking();
+  const testsupport::DataSetPtr working = CopyOfWorking();
   const QString path = Path(QStringLiteral("default.rdt"));
   for (const QByteArray& file :
        {QByteArray("V1243") + Le32(0x7FFFFFF0) + payload,
@@ -370,7 +371,7 @@ TEST_F(RdtContainerTest, RichDataSavedAndOpenedComeBackWhole) {
   o.MsgRing = static_cast<int16_t>(o.MsgRing & 1);
   o.CallRing = static_cast<int16_t>(o.CallRing & 1);
 
-  const std::unique_ptr<model::DataSet> saved = SaveAndOpenAgain();
+  const testsupport::DataSetPtr saved = SaveAndOpenAgain();
 
   EXPECT_TRUE(testsupport::SameData(model::Working(), *saved));
   EXPECT_FALSE(datafile::IsDataChanged());

@@ -12,6 +12,7 @@
 #include "model/list_init.h"
 #include "model/record_text.h"
 #include "payload_b_fixture.h"
+#include "support/data_set_pool.h"
 #include "support/resolvable_data_set.h"
 
 namespace editionbtest {
@@ -134,7 +135,7 @@ QStringList ImportedDiffsB(const model::DataSet& expected, const model::DataSet&
   QStringList diffs = liststest::CarriedListDiffs(expected, data, optionalColumns);
   diffs += testsupport::ReferenceDiffs(expected, data);
   diffs += testsupport::ReferenceDiffsB(expected, data);
-  const auto channelLists = std::make_unique<model::DataSet>(expected);
+  const auto channelLists = testsupport::CopyOfSet(expected);
   channelLists->Channels = data.Channels;
   channelLists->Zones = data.Zones;
   channelLists->ScanLists = data.ScanLists;

@@ -19,6 +19,7 @@
 #include "lists/import_staging.h"
 #include "model/list_options.h"
 #include "model/progress.h"
+#include "support/data_set_pool.h"
 #include "support/test_env.h"
 
 namespace editionbtest {
@@ -49,7 +50,7 @@ TEST_P(KindsRoundTripBTest, FilesWrittenAndReadBackGiveEveryFieldTheyCarry) {
   SetSameName(sameName);
   for (size_t i = 0; i < 5; ++i) model::ListOpts().ExtendedColumnFlags[i] = optionalColumns;
   FillCarriableDataSetB(Data(), kSeed, sameName, kDmrIdRows);
-  const auto written = std::make_unique<model::DataSet>(Data());
+  const auto written = testsupport::CopyOfSet(Data());
   liststest::TakeUncarriedFields(*written, liststest::ChannelScanLists::Set);
   TakeUncarriedGroupListFields(*written);
 
@@ -63,7 +64,7 @@ TEST_P(KindsRoundTripBTest, FilesWrittenAndReadBackGiveEveryFieldTheyCarry) {
   EXPECT_TRUE(files[5].startsWith('"' + SyntheticLanguage::Base(10500) + "\",\"Radio ID\""));
   EXPECT_TRUE(files[16].startsWith('"' + SyntheticLanguage::Overlay(30820) + '"'));
 
-  const auto other = std::make_unique<model::DataSet>(Data());
+  const auto other = testsupport::CopyOfSet(Data());
   FillCarriableDataSetB(*other, kSeed + 1, sameName, kDmrIdRows);
   liststest::ReplaceChannelLists(Data(), *other);
   CopyCarriedListsB(*other, Data());

@@ -11,6 +11,7 @@
 #include "editionb/change_test_b.h"
 #include "import_b_data.h"
 #include "list_files_b_fixture.h"
+#include "support/data_set_pool.h"
 #include "support/resolvable_data_set.h"
 #include "support/rich_data_set.h"
 
@@ -39,7 +40,7 @@ class ListsRoundTripBTest : public ListFileBTest, public ::testing::WithParamInt
 };
 
 TEST_P(ListsRoundTripBTest, ListsComeBackAsTheirFilesSay) {
-  auto expected = std::make_unique<model::DataSet>(Data());
+  auto expected = testsupport::CopyOfSet(Data());
   liststest::TakeUncarriedFields(*expected, liststest::ChannelScanLists::Set);
   TakeUncarriedGroupListFields(*expected);
   const QByteArray channels = Export(kChannels);
@@ -51,7 +52,7 @@ TEST_P(ListsRoundTripBTest, ListsComeBackAsTheirFilesSay) {
   EXPECT_TRUE(std::any_of(channels.begin(), channels.end(),
                           [](char c) { return static_cast<unsigned char>(c) >= 0x81; }));
 
-  const std::unique_ptr<model::DataSet> other = testsupport::RichDataSet(Data(), kSeed + 1, 0);
+  const testsupport::DataSetPtr other = testsupport::RichDataSet(Data(), kSeed + 1, 0);
   liststest::ReplaceChannelLists(Data(), *other);
   Data().GroupLists = other->GroupLists;
 

@@ -11,6 +11,7 @@
 #include "model/new_data.h"
 #include "payload_b_fixture.h"
 #include "platform/program_paths.h"
+#include "support/data_set_pool.h"
 #include "support/rich_data_set.h"
 
 namespace {
@@ -24,12 +25,12 @@ class DataFileBTest : public PayloadBTest {
   // A rich Brenlow set in the working set, its repeated zone and scan-list
   // members removed as every open removes them, saved to path; the
   // file-image set the save left (group lists trimmed as the file holds them).
-  std::unique_ptr<DataSet> SaveRichSet(const QString& path, uint32_t seed) {
+  testsupport::DataSetPtr SaveRichSet(const QString& path, uint32_t seed) {
     editionbtest::FillRichDataSetB(model::Working(), seed, 2000);
     model::TidyZoneScanMembers();
     model::DataState().CurFileName = path;
     EXPECT_TRUE(datafile::SaveData());
-    return std::make_unique<DataSet>(model::FileImage());
+    return testsupport::CopyOfSet(model::FileImage());
   }
 };
 

@@ -18,6 +18,7 @@
 #include "model/new_data.h"
 #include "open_b_fixture.h"
 #include "platform/codec.h"
+#include "support/data_set_pool.h"
 #include "support/empty_data_set.h"
 #include "support/full_data_set.h"
 #include "support/rich_data_set.h"
@@ -39,7 +40,8 @@ void FillFullDataSetB() {
     d.Valid = 1;
     d.UncodeAck = static_cast<int16_t>(i % 3);
     platform::SetFixedText(d.Code, QStringLiteral("%1").arg(i, 3, 10, QChar(u'0')));
-    platform::SetFixedText(d.Name, QStringLiteral("DTMF ID %1 \u4E2D\u6587").arg(i, 3, 10, QChar(u'0')));
+    platform::SetFixedText(d.Name,
+                           QStringLiteral("DTMF ID %1 \u4E2D\u6587").arg(i, 3, 10, QChar(u'0')));
     model::Tone5OwnIdEntry& t = w.Tone5OwnIds[i];
     t.Valid = 1;
     t.ToneSet = static_cast<int16_t>(i % 12);
@@ -55,7 +57,8 @@ void FillFullDataSetB() {
     model::CHData& ch = w.Channels[n];
     if (n < 6) ch.RX_Fre = edges[n];
     if (n % 3 == 0 && n < model::kVfoAIndex)
-      platform::SetFixedText(ch.Name, QStringLiteral("C%1\u4E2D\u6587\u4E2D\u6587\u4E2D").arg(n, 5, 10, QChar(u'0')));
+      platform::SetFixedText(
+          ch.Name, QStringLiteral("C%1\u4E2D\u6587\u4E2D\u6587\u4E2D").arg(n, 5, 10, QChar(u'0')));
     ch.DtmfOwnId = static_cast<uint8_t>(n % model::kOwnIdCount);
     ch.R5toneOwnId = static_cast<uint8_t>((n + 7) % model::kOwnIdCount);
     for (size_t k = 0; k < ch.ChannelScanListSet.size(); ++k)
@@ -75,7 +78,7 @@ TEST_F(FullSizeImageB, AFullDataSetComesBackFromTheImage) {
   ChooseBoth();
   image::BuildCommData();
   ASSERT_TRUE(image::State().buildOk) << notifier_.Texts().join(u'\n').toStdString();
-  const auto written = std::make_unique<DataSet>(Set());
+  const auto written = testsupport::CopyOfSet(Set());
   model::InitAllData();
   image::State().readOk = true;
   image::ParseCommData();
@@ -101,7 +104,7 @@ TEST_F(FullSizeFilesB, AFullDataSetSavedOrExportedOpensAgain) {
     rec_.Clear();
     int16_t quiet = -1;
     ASSERT_EQ(datafile::OpenDataFileAt(path, quiet), -1) << rec_.Texts().join(u'|').toStdString();
-    auto expected = std::make_unique<DataSet>(*written);
+    auto expected = testsupport::CopyOfSet(*written);
     expected->Header.Option.MsgRing &= 1;
     expected->Header.Option.CallRing &= 1;
     testsupport::CopyFieldsAReaderKeeps(model::Working(), *expected);
@@ -127,7 +130,7 @@ TEST_F(FullSizeListFilesB, EveryFullListComesBackFromItsFile) {
       scan.Zone_Index[m] =
           static_cast<int16_t>(std::find_if(zones.begin(), zones.end(), holds) - zones.begin());
     }
-  const auto written = std::make_unique<DataSet>(Data());
+  const auto written = testsupport::CopyOfSet(Data());
   liststest::TakeUncarriedFields(*written, liststest::ChannelScanLists::Set);
   TakeUncarriedGroupListFields(*written);
   std::map<int, QByteArray> files;

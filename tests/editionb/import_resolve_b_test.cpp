@@ -10,6 +10,7 @@
 #include "import_b_fixture.h"
 #include "lists/csv_reader.h"
 #include "model/record_text.h"
+#include "support/data_set_pool.h"
 
 namespace editionbtest {
 namespace {
@@ -270,7 +271,7 @@ TEST_F(ResolveBTest, ARunWithNothingImportedChangesNothing) {
   ch.ChannelScanListSet[0] = 17;
   UseZone(0, QStringLiteral("Z"), {0, 5});
   StageChannel(0, QStringLiteral("Other"));
-  const auto before = std::make_unique<model::DataSet>(Data());
+  const auto before = testsupport::CopyOfSet(Data());
   lists::ResolveImportReferences();
   EXPECT_EQ(std::memcmp(&before->Channels, &Data().Channels, sizeof Data().Channels), 0);
   EXPECT_EQ(std::memcmp(&before->Zones, &Data().Zones, sizeof Data().Zones), 0);

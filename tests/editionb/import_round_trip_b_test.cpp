@@ -7,6 +7,7 @@
 #include "datafile/change_test.h"
 #include "import_b_data.h"
 #include "import_b_fixture.h"
+#include "support/data_set_pool.h"
 #include "support/resolvable_data_set.h"
 #include "support/rich_data_set.h"
 
@@ -23,7 +24,7 @@ class ImportRoundTripBTest : public ImportMergeBTest, public ::testing::WithPara
     testsupport::FillRichDataSet(Data(), 31, kDmrIdRows);
     testsupport::MakeReferencesResolvable(Data(), 31, GetParam());
     testsupport::MakeEditionBReferencesResolvable(Data(), 31, GetParam());
-    before_ = std::make_unique<model::DataSet>(Data());
+    before_ = testsupport::CopyOfSet(Data());
   }
 
   void ExpectUnchanged() const {
@@ -33,11 +34,11 @@ class ImportRoundTripBTest : public ImportMergeBTest, public ::testing::WithPara
     EXPECT_TRUE(datafile::RecordsEqualEditionA(*before_, Data()));
   }
 
-  std::unique_ptr<model::DataSet> before_;
+  testsupport::DataSetPtr before_;
 };
 
 TEST_P(ImportRoundTripBTest, AnUnrelatedImportLeavesEveryReference) {
-  const std::unique_ptr<model::DataSet> other = testsupport::RichDataSet(Data(), 32, 0);
+  const testsupport::DataSetPtr other = testsupport::RichDataSet(Data(), 32, 0);
   Stage().AddressBook = other->AddressBook;
   before_->AddressBook = other->AddressBook;
   Import({4});

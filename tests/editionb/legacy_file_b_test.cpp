@@ -14,6 +14,7 @@
 #include "model/member_tidy.h"
 #include "open_b_fixture.h"
 #include "platform/codec.h"
+#include "support/data_set_pool.h"
 #include "support/empty_data_set.h"
 #include "support/file_size_limit.h"
 
@@ -131,8 +132,8 @@ class LegacyFileBTest : public editionbtest::OpenBTest {
     model::Working().Header.Option.CallRing = 1;
   }
   // A set as an open leaves it: its zone and scan-list members tidied.
-  static std::unique_ptr<DataSet> Tidied(const DataSet& set) {
-    const std::unique_ptr<DataSet> working = CopyOfWorking();
+  static testsupport::DataSetPtr Tidied(const DataSet& set) {
+    const testsupport::DataSetPtr working = CopyOfWorking();
     model::Working() = set;
     model::TidyZoneScanMembers();
     auto tidied = CopyOfWorking();
@@ -140,7 +141,7 @@ class LegacyFileBTest : public editionbtest::OpenBTest {
     return tidied;
   }
   // What the working set holds after the export just made is opened.
-  static std::unique_ptr<DataSet> AsOpened() { return Tidied(model::FileImage()); }
+  static testsupport::DataSetPtr AsOpened() { return Tidied(model::FileImage()); }
   // A record moved to its slot leaves its old row out of use but still
   // holding its fields; the change test compares those of group lists too.
   static void TakeUnusedGroupLists(DataSet& expected) {
@@ -229,7 +230,7 @@ TEST_F(LegacyFileBTest, ExportThenOpenGivesBackEveryFieldAndBothOwnIdListsWhole)
   FillRich(31);
   platform::SetFixedText(model::Working().Header.Tone5.UncodeTones, u"12345");
   const QByteArray file = Export();
-  const std::unique_ptr<DataSet> expected = AsOpened();
+  const testsupport::DataSetPtr expected = AsOpened();
   ASSERT_GT(std::count_if(expected->DTMFOwnIds.begin(), expected->DTMFOwnIds.end(),
                           [](const auto& e) { return e.Valid == 0; }),
             50);
@@ -339,8 +340,8 @@ TEST_F(LegacyFileBTest, BrokenFilesAreRefusedAndChangeNothing) {
   // An unsaved change, which every refusal must leave counted as one.
   ASSERT_TRUE(datafile::GetCurAllData());
   platform::SetFixedText(w.Channels[0].Name, u"Edited");
-  const std::unique_ptr<DataSet> working = CopyOfWorking();
-  const auto fileImage = std::make_unique<DataSet>(model::FileImage());
+  const testsupport::DataSetPtr working = CopyOfWorking();
+  const auto fileImage = testsupport::CopyOfSet(model::FileImage());
   const QString name = QStringLiteral("before.dcf");
   model::DataState().CurFileName = name;
   for (const Row& row : rows) {
@@ -371,7 +372,7 @@ TEST_F(LegacyFileBTest, AFullLayoutFileLeavesTheOwnIdListsAsTheFileImageSetHeldT
   for (model::RecordingAudio& audio : w.RecordingAudios) audio = {};
   w.Header.Option.ContactOutSetEn = 0;
   ASSERT_TRUE(datafile::GetCurAllData());
-  auto source = std::make_unique<DataSet>(model::FileImage());
+  auto source = testsupport::CopyOfSet(model::FileImage());
   const QByteArray file = FullLayoutB(*source);
   EXPECT_EQ(file.size(), 33035053);
 
@@ -383,14 +384,14 @@ TEST_F(LegacyFileBTest, AFullLayoutFileLeavesTheOwnIdListsAsTheFileImageSetHeldT
     model::FileImage().DTMFOwnIds = other->DTMFOwnIds;
     model::FileImage().Tone5OwnIds = other->Tone5OwnIds;
   }
-  const auto held = std::make_unique<DataSet>(model::FileImage());
+  const auto held = testsupport::CopyOfSet(model::FileImage());
   ASSERT_FALSE(SameOwnIds(*held, *source));
 
   EXPECT_EQ(Open(file), -1);
   EXPECT_EQ(rec_.Texts(), QStringList{QStringLiteral("Load File OK")});
   // The file carries the lists up to the 2-tone decode entries; the rest of
   // the file-image set stays as it was.
-  const std::unique_ptr<DataSet> expected = Tidied(*source);
+  const testsupport::DataSetPtr expected = Tidied(*source);
   expected->Header.Option.ContactOutSetEn = 1;
   expected->DTMFOwnIds = held->DTMFOwnIds;
   expected->Tone5OwnIds = held->Tone5OwnIds;
@@ -407,7 +408,7 @@ TEST_F(LegacyFileBTest, AFullLayoutFileLeavesTheOwnIdListsAsTheFileImageSetHeldT
 TEST_F(LegacyFileBTest, AFileOfTheOldestLengthOpensWithTheOldHeader) {
   FillRich(51);
   const QByteArray exported = Export();
-  const std::unique_ptr<DataSet> expected = AsOpened();
+  const testsupport::DataSetPtr expected = AsOpened();
 
   QByteArray oldHeader(editionb::kStoredOldHeaderSize, '\x5A');
   editionb::StoreOldHeader(model::FileImage().Header, reinterpret_cast<uint8_t*>(oldHeader.data()));
@@ -433,7 +434,7 @@ TEST_F(LegacyFileBTest, FilesOfEditionATakeTheEditionARoad) {
   const QByteArray exported = Export();
   ASSERT_TRUE(datafile::GetCurAllData());
   model::Working().RadioIds[0].Valid = 1;  // an unsaved change
-  const std::unique_ptr<DataSet> working = CopyOfWorking();
+  const testsupport::DataSetPtr working = CopyOfWorking();
 
   struct Row {
     QByteArray model, version;

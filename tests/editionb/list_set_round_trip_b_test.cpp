@@ -12,6 +12,7 @@
 #include "list_files_b_fixture.h"
 #include "lists/list_runs.h"
 #include "model/list_options.h"
+#include "support/data_set_pool.h"
 
 namespace editionbtest {
 namespace {
@@ -26,7 +27,7 @@ TEST_P(ListSetRoundTripBTest, EveryListButTheRadioIdsComesBack) {
   SetSameName(sameName);
   for (size_t i = 0; i < 5; ++i) model::ListOpts().ExtendedColumnFlags[i] = 1;
   FillCarriableDataSetB(Data(), kSeed, sameName, kDmrIdRows);
-  const auto expected = std::make_unique<model::DataSet>(Data());
+  const auto expected = testsupport::CopyOfSet(Data());
   liststest::TakeUncarriedFields(*expected, liststest::ChannelScanLists::Set);
   TakeUncarriedGroupListFields(*expected);
 
@@ -40,7 +41,7 @@ TEST_P(ListSetRoundTripBTest, EveryListButTheRadioIdsComesBack) {
   // import finds again by name, ID and call sign; the radio IDs keep their
   // names (the channels name them) with other IDs, which the list set does
   // not bring back.
-  const auto other = std::make_unique<model::DataSet>(Data());
+  const auto other = testsupport::CopyOfSet(Data());
   FillCarriableDataSetB(*other, kSeed + 1, sameName, kDmrIdRows);
   liststest::ReplaceChannelLists(Data(), *other);
   CopyCarriedListsB(*other, Data());

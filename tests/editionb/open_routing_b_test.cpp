@@ -6,6 +6,7 @@
 #include "datafile/rdt_container.h"
 #include "model/member_tidy.h"
 #include "open_b_fixture.h"
+#include "support/data_set_pool.h"
 #include "support/rich_data_set.h"
 
 namespace {
@@ -30,7 +31,7 @@ class OpenRoutingBTest : public editionbtest::OpenBTest {
   // A rich Brenlow set saved by the program to "saved.rdt"; the data as the
   // save left them, with the zone and scan-list members tidied as an open
   // tidies them.
-  std::unique_ptr<DataSet> SaveRichSet() {
+  testsupport::DataSetPtr SaveRichSet() {
     editionbtest::FillRichDataSetB(model::Working(), 61, 2000);
     model::TidyZoneScanMembers();
     model::Working().Header.Option.MsgRing = 1;
@@ -38,7 +39,7 @@ class OpenRoutingBTest : public editionbtest::OpenBTest {
     model::DataState().CurFileName = Path(QStringLiteral("saved.rdt"));
     EXPECT_TRUE(datafile::SaveData());
     rec_.Clear();
-    return std::make_unique<DataSet>(model::FileImage());
+    return testsupport::CopyOfSet(model::FileImage());
   }
   // The saved file's payload.
   QByteArray SavedPayload() const {
@@ -49,9 +50,9 @@ class OpenRoutingBTest : public editionbtest::OpenBTest {
 };
 
 TEST_F(OpenRoutingBTest, EachFileReachesItsReaderOrIsRefusedChangingNothing) {
-  const std::unique_ptr<DataSet> saved = SaveRichSet();
+  const testsupport::DataSetPtr saved = SaveRichSet();
   const QByteArray payload = SavedPayload();
-  std::unique_ptr<DataSet> older = std::make_unique<DataSet>(*saved);
+  testsupport::DataSetPtr older = testsupport::CopyOfSet(*saved);
   const QByteArray payload1243 = PayloadOf(*older, 1243);
   const QString loadOk = QStringLiteral("Load File OK");
   const QString fileError = FileError();
@@ -146,11 +147,11 @@ TEST_F(OpenRoutingBTest, EachFileReachesItsReaderOrIsRefusedChangingNothing) {
   testsupport::CopyFieldsAReaderKeeps(*saved, model::Working());
   ASSERT_TRUE(datafile::GetCurAllData());
   model::Working().RadioIds[0].Valid = model::Working().RadioIds[0].Valid > 0 ? 0 : 1;
-  const std::unique_ptr<DataSet> working = CopyOfWorking();
-  const auto fileImage = std::make_unique<DataSet>(model::FileImage());
+  const testsupport::DataSetPtr working = CopyOfWorking();
+  const auto fileImage = testsupport::CopyOfSet(model::FileImage());
   const QString previousName = Path(QStringLiteral("previous.rdt"));
   const QString path = Path(QStringLiteral("open.rdt"));
-  std::unique_ptr<DataSet> opened = std::make_unique<DataSet>(*saved);
+  testsupport::DataSetPtr opened = testsupport::CopyOfSet(*saved);
 
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -192,7 +193,7 @@ TEST_F(OpenRoutingBTest, EachFileReachesItsReaderOrIsRefusedChangingNothing) {
 // their lowest bit, which the change test then sees. A payload holds them as
 // bytes, a legacy file whole, negative values included.
 TEST_F(OpenRoutingBTest, RingOptionsKeepTheirLowestBitAfterAnOpen) {
-  const std::unique_ptr<DataSet> set = CopyOfWorking();
+  const testsupport::DataSetPtr set = CopyOfWorking();
   struct Row {
     bool legacy;
     int16_t msgRing, callRing, workingMsg, workingCall;

@@ -4,6 +4,7 @@
 
 #include "editionb/change_test_b.h"
 #include "platform/codec.h"
+#include "support/data_set_pool.h"
 #include "support/rich_data_set.h"
 
 namespace editionbtest {
@@ -68,9 +69,8 @@ void FillRichDataSetB(model::DataSet& set, uint32_t seed, int dmrIdRows) {
   set.PowerOn.RxBKLightDelay = r.Byte();
 }
 
-std::unique_ptr<model::DataSet> RichDataSetB(const model::DataSet& base, uint32_t seed,
-                                             int dmrIdRows) {
-  auto set = std::make_unique<model::DataSet>(base);
+testsupport::DataSetPtr RichDataSetB(const model::DataSet& base, uint32_t seed, int dmrIdRows) {
+  auto set = testsupport::CopyOfSet(base);
   FillRichDataSetB(*set, seed, dmrIdRows);
   return set;
 }

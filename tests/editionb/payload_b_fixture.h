@@ -16,6 +16,7 @@
 #include "editionb/payload_reader_b.h"
 #include "editionb/payload_writer_b.h"
 #include "model/data_set.h"
+#include "support/data_set_pool.h"
 
 namespace editionbtest {
 
@@ -59,8 +60,8 @@ class PayloadBTest : public datafiletest::DataFileTest {
 // own IDs and scan-list set, Brenlow's option members and the two power-on
 // bytes Brenlow adds. Everything a Brenlow payload stores comes back exactly.
 void FillRichDataSetB(model::DataSet& set, uint32_t seed, int dmrIdRows = model::kDmrIdCount);
-std::unique_ptr<model::DataSet> RichDataSetB(const model::DataSet& base, uint32_t seed,
-                                             int dmrIdRows = model::kDmrIdCount);
+testsupport::DataSetPtr RichDataSetB(const model::DataSet& base, uint32_t seed,
+                                     int dmrIdRows = model::kDmrIdCount);
 
 // Whether two sets hold the same data by Brenlow's data-changed test.
 bool SameDataB(const model::DataSet& a, const model::DataSet& b);

@@ -15,6 +15,7 @@
 #include "editionb/payload_writer_b.h"
 #include "payload_b_fixture.h"
 #include "platform/codec.h"
+#include "support/data_set_pool.h"
 #include "support/rich_data_set.h"
 
 namespace {
@@ -168,7 +169,7 @@ void SetAprsDefaults(model::APRSData& a) {
 }
 
 bool HasAprsDefaults(const DataSet& set) {
-  const auto expected = std::make_unique<DataSet>(set);
+  const auto expected = testsupport::CopyOfSet(set);
   SetAprsDefaults(expected->APRS);
   return editionbtest::SameDataB(*expected, set);
 }
@@ -340,7 +341,7 @@ class PayloadReaderBTest : public PayloadBTest {};
 // values, and the writer makes the same bytes of what was read.
 TEST_F(PayloadReaderBTest, HandWrittenPayloadsReadAndWriteBack) {
   const auto other = editionbtest::RichDataSetB(model::Working(), 11, 500);
-  auto read = std::make_unique<DataSet>();
+  auto read = testsupport::NewDataSet();
   for (const HandCase& c : HandCases()) {
     SCOPED_TRACE(c.what);
     rec_.Clear();
@@ -394,7 +395,7 @@ TEST_F(PayloadReaderBTest, PayloadsOutsideTheLayoutAreRefused) {
       {"1244 read as 1243", 1243, v1244, false},
       {"empty", 1244, QByteArray(), false},
   };
-  auto set = std::make_unique<DataSet>(model::Working());
+  auto set = testsupport::CopyOfSet(model::Working());
   for (const auto& c : cases) {
     rec_.Clear();
     EXPECT_EQ(Read(c.bytes, Tag(c.version), *set), c.ok) << c.what;
@@ -414,7 +415,7 @@ TEST_F(PayloadReaderBTest, PayloadsOutsideTheLayoutAreRefused) {
 // can be saved.
 TEST_F(PayloadReaderBTest, DamagedPayloadsNeverReadOutsideTheirBytes) {
   const QByteArray v1244 = HandV1244();
-  auto set = std::make_unique<DataSet>(model::Working());
+  auto set = testsupport::CopyOfSet(model::Working());
   for (int n = 0; n < v1244.size(); ++n) EXPECT_FALSE(Read(v1244.left(n), Tag(1244), *set)) << n;
   std::mt19937 random(38);
   for (int k = 0; k < 100; ++k) {
@@ -559,8 +560,8 @@ TEST_F(PayloadReaderBTest, EveryOlderVersionReadsWithItsDefaults) {
   };
 
   int newerSize = PayloadOf(*a).size();
-  auto read = std::make_unique<DataSet>();
-  auto expected = std::make_unique<DataSet>();
+  auto read = testsupport::NewDataSet();
+  auto expected = testsupport::NewDataSet();
   for (int v = 1243; v >= 1230; --v) {
     SCOPED_TRACE(v);
     const QByteArray payload = PayloadOf(*a, v, v == 1230);

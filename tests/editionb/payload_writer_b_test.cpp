@@ -11,6 +11,7 @@
 #include "editionb/payload_runs_b.h"
 #include "payload_b_fixture.h"
 #include "platform/codec.h"
+#include "support/data_set_pool.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST_F(PayloadWriterBTest, OwnIdSections) {
       {"1232: no 5-tone own-ID section", [](DataSet& s) { s.Tone5OwnIds[0].Valid = 1; },
        editionb::Write5ToneOwnIdsSection, 1232, ""},
   };
-  auto set = std::make_unique<DataSet>();
+  auto set = testsupport::NewDataSet();
   for (const auto& c : cases) {
     *set = model::FileImage();
     c.change(*set);

@@ -24,6 +24,7 @@
 #include "model/model_globals.h"
 #include "model/new_data.h"
 #include "shell/subsystem_hooks.h"
+#include "support/data_set_pool.h"
 #include "support/simulated_radio.h"
 #include "support/test_env.h"
 
@@ -87,7 +88,7 @@ TEST_F(RadioRoundTripB, AWholeWriteReadsBackIntoNewDataWithEditionBsPasses) {
   ASSERT_TRUE(Run(radiolink::kWriteSession));
   ASSERT_TRUE(State().buildOk);
   // The build compacts the contact lists of the working data.
-  const auto written = std::make_unique<DataSet>(Set());
+  const auto written = testsupport::CopyOfSet(Set());
   const std::vector<int32_t> expected = editionbtest::ExpectedBlocksB(*written);
   std::set<int32_t> sent;
   for (int32_t address : radio_.writtenBlocks) sent.insert(Block(address));
@@ -120,7 +121,7 @@ TEST_F(RadioRoundTripB, AWholeWriteReadsBackIntoNewDataWithEditionBsPasses) {
 TEST_F(RadioRoundTripB, ARadioOfEditionAsModelIsRefusedAndTheDataStays) {
   radio_.model = QByteArrayLiteral("VendraE");
   MakeRichDataSetB();
-  const auto before = std::make_unique<DataSet>(Set());
+  const auto before = testsupport::CopyOfSet(Set());
   notifier_.Clear();
   Run(radiolink::kReadSession);
   EXPECT_EQ(radiolink::Link().SessionKind, radiolink::kNoSession);
@@ -132,7 +133,7 @@ TEST_F(RadioRoundTripB, ARadioOfEditionAsModelIsRefusedAndTheDataStays) {
 
 TEST_F(RadioRoundTripB, ARadioWhoseImageCannotBeConvertedLeavesTheDataAsItWas) {
   MakeRichDataSetB();
-  const auto before = std::make_unique<DataSet>(Set());
+  const auto before = testsupport::CopyOfSet(Set());
   // An APRS ID whose digits read as a number far beyond 32 bits.
   const uint8_t id[] = {0x1E, 0x99, 0x99, 0x99};
   std::memcpy(radio_.Memory() + image::kAprsSettings + 0x1C, id, sizeof id);
@@ -172,7 +173,7 @@ TEST_F(RadioRoundTripB, ATransferThatStopsHalfWayLeavesTheDataAsItWas) {
     Set().Header.Option.LockBits = 0x06;
     model::DataState().CurFileName = QStringLiteral("mine.rdt");
     model::DataState().IsUnsavedData = true;
-    const auto before = std::make_unique<DataSet>(Set());
+    const auto before = testsupport::CopyOfSet(Set());
     int answered = 0;
     radio_.loseReplyTo = [&answered](const QByteArray& frame) {
       const auto command = static_cast<uint8_t>(frame[0]);
@@ -236,7 +237,7 @@ TEST_P(RadioChoicesB, AChoiceWritesAndReadsItsPartAlone) {
   MakeRichDataSetB();
   ASSERT_TRUE(Run(radiolink::kWriteSession));
   ASSERT_TRUE(State().buildOk);
-  const auto first = std::make_unique<DataSet>(Set());
+  const auto first = testsupport::CopyOfSet(Set());
 
   MakeOtherDataSetB(*first);
   Choose();
@@ -244,11 +245,11 @@ TEST_P(RadioChoicesB, AChoiceWritesAndReadsItsPartAlone) {
   ASSERT_TRUE(State().buildOk);
   // What the radio holds now: the chosen part of the other set, the rest of
   // the first.
-  auto expected = std::make_unique<DataSet>(Set());
+  auto expected = testsupport::CopyOfSet(Set());
   if (!GetParam().digitalContactList) expected->RX_Contacts = first->RX_Contacts;
   if (!GetParam().otherData) {
     const auto second = std::move(expected);
-    expected = std::make_unique<DataSet>(*first);
+    expected = testsupport::CopyOfSet(*first);
     expected->RX_Contacts = second->RX_Contacts;
   }
 

@@ -21,6 +21,7 @@
 #include "platform/codec.h"
 #include "sistermodels/std_apply.h"
 #include "std_fixture.h"
+#include "support/data_set_pool.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ constexpr int16_t kPatternWord = 0x5A5A;
 // Every settings record and list filled with the byte 0x5A (every record and
 // own-ID entry in use), as the file-image set before each test.
 const DataSet& Pattern() {
-  static const std::unique_ptr<DataSet> set = [] {
-    auto s = std::make_unique<DataSet>();
+  static const testsupport::DataSetPtr set = [] {
+    auto s = testsupport::NewDataSet();
     sistermodelstest::FillPattern(*s);
     std::memset(static_cast<void*>(&s->DTMFOwnIds), kPatternByte, sizeof s->DTMFOwnIds);
     std::memset(static_cast<void*>(&s->Tone5OwnIds), kPatternByte, sizeof s->Tone5OwnIds);

@@ -18,6 +18,7 @@
 #include "open_b_fixture.h"
 #include "platform/codec.h"
 #include "support/data_set_bytes.h"
+#include "support/data_set_pool.h"
 #include "support/empty_data_set.h"
 #include "support/rich_data_set.h"
 
@@ -29,7 +30,7 @@ class VendraImportTest : public OpenBTest {
     OpenBTest::SetUp();
     editionb::ResetVendraImportSet();
     working_ = CopyOfWorking();
-    fileImage_ = std::make_unique<model::DataSet>(model::FileImage());
+    fileImage_ = testsupport::CopyOfSet(model::FileImage());
   }
   void TearDown() override {
     editionb::ResetVendraImportSet();
@@ -54,17 +55,16 @@ class VendraImportTest : public OpenBTest {
   static model::DataSet& Import() { return editionb::VendraImportSet(); }
   // Edition A's rich data set (support/rich_data_set.h) under edition A's
   // model word and radio version.
-  static std::unique_ptr<model::DataSet> RichEditionASet(uint32_t seed, int dmrIdRows) {
-    std::unique_ptr<model::DataSet> set =
-        testsupport::RichDataSet(model::Working(), seed, dmrIdRows);
+  static testsupport::DataSetPtr RichEditionASet(uint32_t seed, int dmrIdRows) {
+    testsupport::DataSetPtr set = testsupport::RichDataSet(model::Working(), seed, dmrIdRows);
     platform::SetFixedText(set->Header.Model, u"VendraE", '\0');
     platform::SetFixedText(set->Header.Version, u"V102", '\0');
     return set;
   }
   // Edition A's header and no list record in use; the counted layout's flags
   // as edition A's exporter sets them.
-  static std::unique_ptr<model::DataSet> EmptyEditionASet() {
-    auto s = std::make_unique<model::DataSet>();
+  static testsupport::DataSetPtr EmptyEditionASet() {
+    auto s = testsupport::NewDataSet();
     testsupport::EmptyDataSet(*s);
     platform::SetFixedText(s->Header.Model, u"VendraE", '\0');
     platform::SetFixedText(s->Header.Version, u"V102", '\0');
@@ -72,8 +72,8 @@ class VendraImportTest : public OpenBTest {
     o.DcfScanNumbering = o.DcfGroupList332 = o.DcfContactsPacked = o.DcfIdListPacked = 1;
     return s;
   }
-  static std::unique_ptr<model::DataSet> CopyOf(const model::DataSet& set) {
-    return std::make_unique<model::DataSet>(set);
+  static testsupport::DataSetPtr CopyOf(const model::DataSet& set) {
+    return testsupport::CopyOfSet(set);
   }
 
   // Neither the working set nor the file-image set changed since SetUp.
@@ -82,8 +82,8 @@ class VendraImportTest : public OpenBTest {
     EXPECT_TRUE(SameBytes(model::FileImage(), *fileImage_));
   }
 
-  std::unique_ptr<model::DataSet> working_;
-  std::unique_ptr<model::DataSet> fileImage_;
+  testsupport::DataSetPtr working_;
+  testsupport::DataSetPtr fileImage_;
 };
 
 }  // namespace editionbtest

@@ -13,6 +13,7 @@
 #include "datafile/stored_records.h"
 #include "model/progress.h"
 #include "platform/codec.h"
+#include "support/data_set_pool.h"
 #include "support/empty_data_set.h"
 #include "vendra_import_fixture.h"
 
@@ -47,7 +48,7 @@ class ProgressCalls : public model::ProgressView {
 
 TEST_F(VendraLegacyTest, OnlyTheExactOldestLengthReadsTheOldestHeader) {
   // An earlier import with keys, offsets and decode entries.
-  const std::unique_ptr<DataSet> rich = RichEditionASet(3, 100);
+  const testsupport::DataSetPtr rich = RichEditionASet(3, 100);
   model::OptionData& o = rich->Header.Option;
   o.DcfScanNumbering = o.DcfGroupList332 = o.DcfContactsPacked = o.DcfIdListPacked = 1;
   ASSERT_TRUE(ReadLegacy(LegacyFile::Counted(*rich)));
@@ -55,7 +56,7 @@ TEST_F(VendraLegacyTest, OnlyTheExactOldestLengthReadsTheOldestHeader) {
 
   // The oldest header (UncodeAck 0x22, the full layout); in the current
   // header's places UncodeAck 0x11 and the counted layout with no records.
-  std::unique_ptr<DataSet> s = EmptyEditionASet();
+  testsupport::DataSetPtr s = EmptyEditionASet();
   s->Header.Tone5.UncodeAck = 0x22;
   QByteArray head(datafile::kStoredOldestHeaderSize, '\0');
   datafile::StoreOldestHeader(s->Header, reinterpret_cast<uint8_t*>(head.data()));
@@ -98,7 +99,7 @@ TEST_F(VendraLegacyTest, OnlyTheExactOldestLengthReadsTheOldestHeader) {
 }
 
 TEST_F(VendraLegacyTest, CountedRecordsLandInTheRowsTheirNumbersName) {
-  std::unique_ptr<DataSet> s = EmptyEditionASet();
+  testsupport::DataSetPtr s = EmptyEditionASet();
   for (int row : {0, 1}) {
     s->Channels[row].Valid = 1;
     s->Channels[row].ID = row == 0 ? 3 : 10;
@@ -121,7 +122,7 @@ TEST_F(VendraLegacyTest, CountedRecordsLandInTheRowsTheirNumbersName) {
 }
 
 TEST_F(VendraLegacyTest, TheLayoutFlagsSayHowTheCountedRecordsAreStored) {
-  std::unique_ptr<DataSet> s = EmptyEditionASet();
+  testsupport::DataSetPtr s = EmptyEditionASet();
   s->ScanLists[0].Valid = 1;
   s->ScanLists[0].ID = 1;
   s->ScanLists[0].ScanSet.Scn_PriorityCH1 = 0;
@@ -154,7 +155,7 @@ TEST_F(VendraLegacyTest, TheLayoutFlagsSayHowTheCountedRecordsAreStored) {
 }
 
 TEST_F(VendraLegacyTest, APackedStreamThatEndsEarlyLeavesItsLastRowsOutOfUse) {
-  std::unique_ptr<DataSet> s = EmptyEditionASet();
+  testsupport::DataSetPtr s = EmptyEditionASet();
   for (int i = 0; i < 5; ++i) {
     s->RX_Contacts[i].Valid = 1;
     s->RX_Contacts[i].Code = 2620001 + i;
@@ -175,7 +176,7 @@ TEST_F(VendraLegacyTest, APackedStreamThatEndsEarlyLeavesItsLastRowsOutOfUse) {
 }
 
 TEST_F(VendraLegacyTest, NoProgressWindowIsShown) {
-  std::unique_ptr<DataSet> s = EmptyEditionASet();
+  testsupport::DataSetPtr s = EmptyEditionASet();
   for (int i = 0; i < 300; ++i) {
     s->Channels[i].Valid = 1;
     s->RX_Contacts[i].Valid = 1;
@@ -189,7 +190,7 @@ TEST_F(VendraLegacyTest, NoProgressWindowIsShown) {
   EXPECT_TRUE(ReadLegacy(file));
   EXPECT_EQ(view.calls, 0);
   // Edition A's own road shows it.
-  const auto own = std::make_unique<DataSet>();
+  const auto own = testsupport::NewDataSet();
   EXPECT_TRUE(datafile::ReadDcfFile(file, *own));
   EXPECT_GT(view.calls, 0);
   progress.EndShow_Progress();
@@ -200,7 +201,7 @@ TEST_F(VendraLegacyTest, NoProgressWindowIsShown) {
 // Edition A's writer stores each friend's final row: a friend behind rows not
 // in use has its mark on its own row, and no other row gets one.
 TEST_F(VendraLegacyTest, FriendMarksLandOnTheFriendsOwnRows) {
-  std::unique_ptr<DataSet> s = EmptyEditionASet();
+  testsupport::DataSetPtr s = EmptyEditionASet();
   for (int row : {2, 5, 6}) {
     s->RX_Contacts[row].Valid = 1;
     s->RX_Contacts[row].Call_Type = 0;
@@ -218,7 +219,7 @@ TEST_F(VendraLegacyTest, FriendMarksLandOnTheFriendsOwnRows) {
 }
 
 TEST_F(VendraLegacyTest, BrokenFilesAreRefusedWithTheFileError) {
-  const std::unique_ptr<DataSet> base = EmptyEditionASet();
+  const testsupport::DataSetPtr base = EmptyEditionASet();
   const QByteArray empty = LegacyFile::Counted(*base);
 
   struct Row {
@@ -227,7 +228,7 @@ TEST_F(VendraLegacyTest, BrokenFilesAreRefusedWithTheFileError) {
   };
   std::vector<Row> rows;
   const auto with = [&](const char* what, auto change) {
-    std::unique_ptr<DataSet> s = CopyOf(*base);
+    testsupport::DataSetPtr s = CopyOf(*base);
     change(*s);
     rows.push_back({what, LegacyFile::Counted(*s)});
   };

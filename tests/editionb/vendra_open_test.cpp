@@ -31,6 +31,7 @@
 #include "model/new_data.h"
 #include "model/record_layout.h"
 #include "platform/codec.h"
+#include "support/data_set_pool.h"
 #include "vendra_import_fixture.h"
 
 namespace {
@@ -158,8 +159,8 @@ class VendraOpenTest : public editionbtest::VendraImportTest {
   // A rich edition-A set whose values Brenlow's readers of the tree take: the
   // lock switches 0 or 1, the one-touch targets within 16 bits, the ring
   // options 0 or 1 (an open keeps only their lowest bit), and a band.
-  static std::unique_ptr<DataSet> EditionASet(uint32_t seed, int16_t band) {
-    std::unique_ptr<DataSet> set = RichEditionASet(seed, 300);
+  static testsupport::DataSetPtr EditionASet(uint32_t seed, int16_t band) {
+    testsupport::DataSetPtr set = RichEditionASet(seed, 300);
     std::mt19937 random(seed);
     model::OptionData& o = set->Header.Option;
     for (uint8_t* lock : {&o.Knob_Lock, &o.Keyboard_Lock, &o.SideKey_Lock, &o.ForcedLock})
@@ -180,8 +181,8 @@ class VendraOpenTest : public editionbtest::VendraImportTest {
     return set;
   }
   // A small edition-A set: nothing in use but one channel.
-  static std::unique_ptr<DataSet> SmallEditionASet() {
-    std::unique_ptr<DataSet> s = EmptyEditionASet();
+  static testsupport::DataSetPtr SmallEditionASet() {
+    testsupport::DataSetPtr s = EmptyEditionASet();
     model::CHData& ch = s->Channels[2];
     ch.Valid = 1;
     ch.RX_Fre = 438.5;
@@ -197,7 +198,7 @@ class VendraOpenTest : public editionbtest::VendraImportTest {
     return RdtContainer::Frame("V1243", p.Bytes());
   }
   static QByteArray LegacyFile(const DataSet& set) {
-    const auto kept = std::make_unique<DataSet>(model::FileImage());
+    const auto kept = testsupport::CopyOfSet(model::FileImage());
     model::FileImage() = set;
     QByteArray bytes;
     EXPECT_TRUE(datafile::BuildDcfFile(datafile::DcfDescriptionEditionA(), bytes));
@@ -223,7 +224,7 @@ class VendraOpenTest : public editionbtest::VendraImportTest {
     model::DataState().IsUnsavedData = true;
     model::DataState().CurFileName = Previous();
     working_ = CopyOfWorking();
-    fileImage_ = std::make_unique<DataSet>(model::FileImage());
+    fileImage_ = testsupport::CopyOfSet(model::FileImage());
     rec_.Clear();
   }
   QString Previous() const { return Path(QStringLiteral("previous.rdt")); }
@@ -250,11 +251,11 @@ class VendraRoadTest : public VendraOpenTest, public ::testing::WithParamInterfa
 
 TEST_P(VendraRoadTest, AFileKeepsEverySharedFieldAndMapsTheRest) {
   const RoadCase& c = GetParam();
-  const std::unique_ptr<DataSet> source = EditionASet(71, c.band);
+  const testsupport::DataSetPtr source = EditionASet(71, c.band);
   const QByteArray file = c.legacy ? LegacyFile(*source) : VersionedFile(*source);
   WorkingDataBefore(72);
   const DataSet& before = *working_;
-  auto fromFile = std::make_unique<DataSet>(before);
+  auto fromFile = testsupport::CopyOfSet(before);
   ASSERT_TRUE(ReadAsEditionA(file, c.legacy, *fromFile));
   rec_.Clear();
 
@@ -407,12 +408,12 @@ TEST_F(VendraOpenTest, AFailedOpenShowsOneMessageAndChangesNothing) {
   const QString versionMessage =
       QStringLiteral("IsFileData_Ver_Error!\r\nSoft FileVersion:V1243\r\nOpen FileVersion:V1244");
   const auto versioned = [](const std::function<void(DataSet&)>& change) {
-    std::unique_ptr<DataSet> s = SmallEditionASet();
+    testsupport::DataSetPtr s = SmallEditionASet();
     change(*s);
     return VersionedFile(*s);
   };
   const auto legacy = [](const std::function<void(DataSet&)>& change) {
-    std::unique_ptr<DataSet> s = SmallEditionASet();
+    testsupport::DataSetPtr s = SmallEditionASet();
     change(*s);
     return LegacyFile(*s);
   };
@@ -490,7 +491,7 @@ TEST_F(VendraOpenTest, AFailedOpenShowsOneMessageAndChangesNothing) {
 // The edition-A readers bring values their fields cannot hold into range and
 // say so once; the import shows that note, and only that, on success.
 TEST_F(VendraOpenTest, WhatTheReaderCorrectedIsSaidOnceAfterTheOpen) {
-  std::unique_ptr<DataSet> s = SmallEditionASet();
+  testsupport::DataSetPtr s = SmallEditionASet();
   s->Channels[2].Valid = 7;  // a legacy file holds the word whole; a save keeps 0 or 1
   const QByteArray file = LegacyFile(*s);
   WorkingDataBefore(82);

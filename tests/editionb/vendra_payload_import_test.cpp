@@ -20,6 +20,7 @@
 #include "datafile/payload_writer.h"
 #include "model/model_globals.h"
 #include "platform/codec.h"
+#include "support/data_set_pool.h"
 #include "vendra_import_fixture.h"
 
 namespace {
@@ -132,13 +133,13 @@ TEST_F(VendraPayloadTest, TheVersionCheckAcceptsEditionAsVersionsAndNamesV1243) 
 }
 
 TEST_F(VendraPayloadTest, EveryVersionReadsIntoTheImportSetAsEditionAReadsIt) {
-  const std::unique_ptr<DataSet> rich = RichEditionASet(23, 2000);
+  const testsupport::DataSetPtr rich = RichEditionASet(23, 2000);
   for (int v = 1231; v <= 1243; ++v) {
     SCOPED_TRACE(v);
     const QByteArray payload = EditionAPayload(*rich, v);
     const QString tag = Tag(v);
     // Edition A's reader on a set as a run starts.
-    const auto expected = std::make_unique<DataSet>();
+    const auto expected = testsupport::NewDataSet();
     datafile::FileData own(payload);
     ASSERT_TRUE(datafile::Get_FileData_VerEditionA(own, tag, 2, *expected));
 
@@ -231,7 +232,7 @@ TEST_F(VendraPayloadTest, TheOwnCodeAndTheContactFormFollowTheVersion) {
 
 TEST_F(VendraPayloadTest, ACountOfZeroLeavesATableInItsResetState) {
   // An earlier import's tables do not show through.
-  const std::unique_ptr<DataSet> rich = RichEditionASet(5, 500);
+  const testsupport::DataSetPtr rich = RichEditionASet(5, 500);
   ASSERT_TRUE(ReadPayload(EditionAPayload(*rich, 1243), Tag(1243)));
   ASSERT_TRUE(ReadPayload(PayloadOfVersion(1243), Tag(1243)));
 
@@ -352,11 +353,11 @@ TEST_F(VendraPayloadTest, EntriesAndCountsOutsideTheirTablesFail) {
 // fields a full-image legacy file lacks and a payload carries: an import after
 // another import gives the same set as a first import, in both directions.
 TEST_F(VendraPayloadTest, EachImportGivesWhatAFirstImportGives) {
-  const std::unique_ptr<DataSet> rich = RichEditionASet(31, 400);
+  const testsupport::DataSetPtr rich = RichEditionASet(31, 400);
   const QByteArray payload = EditionAPayload(*rich, 1243);
 
   // A legacy set holding what the payload does not carry.
-  std::unique_ptr<DataSet> legacy = CopyOf(*rich);
+  testsupport::DataSetPtr legacy = CopyOf(*rich);
   legacy->Header.Tone5.DefineTS[3] = 1234;
   legacy->Header.Tone5.InfoStart.Valid = 1;
   legacy->Header.Tone2.Decode_FirstTone = 1000.5;
@@ -375,7 +376,7 @@ TEST_F(VendraPayloadTest, EachImportGivesWhatAFirstImportGives) {
   ASSERT_TRUE(ReadLegacy(counted));
   EXPECT_EQ(Import().Header.Tone5.DefineTS[3], 1234);
   ASSERT_TRUE(ReadPayload(payload, Tag(1243)));
-  const std::unique_ptr<DataSet> afterLegacy = CopyOf(Import());
+  const testsupport::DataSetPtr afterLegacy = CopyOf(Import());
   editionb::ResetVendraImportSet();
   ASSERT_TRUE(ReadPayload(payload, Tag(1243)));
   EXPECT_TRUE(testsupport::SameBytesButAudio(Import(), *afterLegacy));
@@ -384,7 +385,7 @@ TEST_F(VendraPayloadTest, EachImportGivesWhatAFirstImportGives) {
 
   // Legacy after versioned.
   ASSERT_TRUE(ReadLegacy(full));
-  const std::unique_ptr<DataSet> afterPayload = CopyOf(Import());
+  const testsupport::DataSetPtr afterPayload = CopyOf(Import());
   editionb::ResetVendraImportSet();
   ASSERT_TRUE(ReadLegacy(full));
   EXPECT_TRUE(testsupport::SameBytesButAudio(Import(), *afterPayload));

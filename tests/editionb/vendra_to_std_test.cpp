@@ -16,6 +16,7 @@
 #include "datafile/data_fixture.h"
 #include "editionb/vendra_import_set.h"
 #include "platform/codec.h"
+#include "support/data_set_pool.h"
 #include "vendra_import_fixture.h"
 
 namespace {
@@ -464,10 +465,10 @@ const std::map<std::string, std::string> kFixtureValues = {
 
 // A set of edition A's data as a read leaves the import set, with the fields
 // of kFixtureValues and a few that must not show.
-std::unique_ptr<DataSet> TinySet() {
+testsupport::DataSetPtr TinySet() {
   using datafiletest::PutRaw;
   using platform::SetFixedText;
-  auto s = std::make_unique<DataSet>();
+  auto s = testsupport::NewDataSet();
   model::FileHeader& h = s->Header;
   SetFixedText(h.Model, u"VendraE", '\0');
   h.Band = 1;
@@ -585,7 +586,7 @@ class VendraToStdTest : public ::testing::Test {
 };
 
 TEST_F(VendraToStdTest, ATinySetGivesEveryNodeInItsPlace) {
-  const std::unique_ptr<DataSet> set = TinySet();
+  const testsupport::DataSetPtr set = TinySet();
   ASSERT_TRUE(editionb::VendraSetToStdTree(*set, tree_).ok);
   Golden golden(kFixtureValues);
   const Lines expected = ExpectedTree(golden);
@@ -615,7 +616,7 @@ TEST_F(VendraToStdTest, TheTopLevelStandsInItsOrderWhateverTheData) {
                {1, "UHF{420 - 450 MHz} VHF{144 - 148 MHz}"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.band);
-    const auto set = std::make_unique<DataSet>();  // nothing in use
+    const auto set = testsupport::NewDataSet();  // nothing in use
     set->Header.Band = c.band;
     ASSERT_TRUE(editionb::VendraSetToStdTree(*set, tree_).ok);
     Lines keys;
@@ -646,7 +647,7 @@ TEST_F(VendraToStdTest, AMemberCountBeyondItsListStopsTheConversion) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto set = std::make_unique<DataSet>();
+    auto set = testsupport::NewDataSet();
     set->Zones[3].Valid = set->ScanLists[7].Valid = set->GroupLists[249].Valid = 1;
     c.set(*set);
     const sistermodels::StdConvertResult result = editionb::VendraSetToStdTree(*set, tree_);
@@ -656,7 +657,7 @@ TEST_F(VendraToStdTest, AMemberCountBeyondItsListStopsTheConversion) {
 }
 
 TEST_F(VendraToStdTest, AFullSetGivesEveryNode) {
-  auto set = std::make_unique<DataSet>();
+  auto set = testsupport::NewDataSet();
   const auto use = [](auto& table) {
     for (auto& r : table) r.Valid = 1;
   };
@@ -690,13 +691,13 @@ TEST_F(VendraToStdTest, TheConversionLeavesTheImportSetAsItWas) {
   editionb::ResetVendraImportSet();
   DataSet& import = editionb::VendraImportSet();
   import = *TinySet();
-  const auto before = std::make_unique<DataSet>(import);
+  const auto before = testsupport::CopyOfSet(import);
   ASSERT_TRUE(editionb::VendraDataToStandard().ok);
   EXPECT_EQ(std::memcmp(&import, before.get(), sizeof import), 0);
   EXPECT_EQ(sistermodels::TheStdTree().Value(0), "VendraE");
 
   import.Zones[1].CHs = 251;
-  const auto failing = std::make_unique<DataSet>(import);
+  const auto failing = testsupport::CopyOfSet(import);
   EXPECT_FALSE(editionb::VendraDataToStandard().ok);
   EXPECT_EQ(std::memcmp(&import, failing.get(), sizeof import), 0);
   editionb::ResetVendraImportSet();

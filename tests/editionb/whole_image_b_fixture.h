@@ -18,6 +18,7 @@
 #include "editionb/memory_map_b.h"
 #include "image/whole_image_fixture.h"
 #include "model/channel_template.h"
+#include "support/data_set_pool.h"
 
 namespace editionbtest {
 
@@ -141,8 +142,8 @@ inline void ExpectSameDataB(const DataSet& readBack, const DataSet& original) {
   EXPECT_EQ(readCode.size(), 6);
   EXPECT_EQ(readCode.left(5), platform::FixedText(original.Header.Tone5.UncodeTones).left(5));
 
-  const auto read = std::make_unique<DataSet>(readBack);
-  const auto written = std::make_unique<DataSet>(original);
+  const auto read = testsupport::CopyOfSet(readBack);
+  const auto written = testsupport::CopyOfSet(original);
   ForgetLossyFieldsB(*read);
   ForgetLossyFieldsB(*written);
   image::wholeimage::ExpectSameUsedLists(*read, *written);

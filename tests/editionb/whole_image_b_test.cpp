@@ -8,6 +8,7 @@
 #include "editionb/whole_image_b_fixture.h"
 #include "image/comm_data.h"
 #include "image/whole_image.h"
+#include "support/data_set_pool.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_F(WholeImageB, ARichDataSetComesBackButForWhatTheImageCannotHold) {
   ASSERT_TRUE(State().buildOk) << notifier_.Texts().join(u'\n').toStdString();
   // The build compacts the contact lists of the working data: that is what
   // must come back.
-  const auto written = std::make_unique<DataSet>(Set());
+  const auto written = testsupport::CopyOfSet(Set());
   EXPECT_EQ(imagetest::MarkedBlocks(State().TransferBlockMap.get()),
             editionbtest::ExpectedBlocksB(*written));
 

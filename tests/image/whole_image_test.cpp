@@ -21,6 +21,7 @@
 #include "model/data_set.h"
 #include "model/model_globals.h"
 #include "model/new_data.h"
+#include "support/data_set_pool.h"
 #include "support/test_env.h"
 
 namespace image {
@@ -31,8 +32,8 @@ using namespace wholeimage;
 // The written and the read-back data of one round trip through the image,
 // each with the lossy fields forgotten, and the blocks the build marked.
 struct RoundTrip {
-  std::unique_ptr<DataSet> written;
-  std::unique_ptr<DataSet> read;
+  testsupport::DataSetPtr written;
+  testsupport::DataSetPtr read;
   std::vector<int32_t> markedBlocks;
 };
 
@@ -43,13 +44,13 @@ RoundTrip WriteAndReadBack(const platform::RecordingNotifier& notifier) {
   EXPECT_TRUE(State().buildOk) << notifier.Texts().join(u'\n').toStdString();
   // The build compacts and renumbers the contact lists in the working data:
   // that compacted data is what must come back.
-  r.written = std::make_unique<DataSet>(model::Working());
+  r.written = testsupport::CopyOfSet(model::Working());
   r.markedBlocks = MarkedBlocks(State().TransferBlockMap.get());
   model::InitAllData();
   State().readOk = true;
   ParseCommData();
   EXPECT_TRUE(State().readOk) << notifier.Texts().join(u'\n').toStdString();
-  r.read = std::make_unique<DataSet>(model::Working());
+  r.read = testsupport::CopyOfSet(model::Working());
   ForgetLossyFields(*r.written);
   ForgetLossyFields(*r.read);
   return r;
@@ -274,7 +275,7 @@ class ReadIntoWorkingTest : public WholeImageTest {
     model::InitAllData();
     Set().Header.Option.Step = 9;
     platform::SetFixedText(Set().Channels[0].Name, u"Unsaved");
-    previous_ = std::make_unique<DataSet>(Set());
+    previous_ = testsupport::CopyOfSet(Set());
   }
 
   void ExpectWorkingDataAsBefore() const {
@@ -288,7 +289,7 @@ class ReadIntoWorkingTest : public WholeImageTest {
     EXPECT_EQ(model::Globals().BandText, QString::fromLatin1(model::kDefaultBandText));
   }
 
-  std::unique_ptr<DataSet> previous_;
+  testsupport::DataSetPtr previous_;
   SnapshotNotifier snapshots_;
 };
 

@@ -12,6 +12,7 @@
 #include "datafile/change_test.h"
 #include "lists/import_merge.h"
 #include "model/lang_text.h"
+#include "support/data_set_pool.h"
 #include "support/resolvable_data_set.h"
 #include "support/rich_data_set.h"
 
@@ -41,7 +42,7 @@ class ChannelListsRoundTripTest : public ChannelListFileTest,
 };
 
 TEST_P(ChannelListsRoundTripTest, ListsComeBackAsTheirFilesSay) {
-  auto expected = std::make_unique<model::DataSet>(Data());
+  auto expected = testsupport::CopyOfSet(Data());
   TakeUncarriedFields(*expected, ChannelScanLists::Single);
   const QByteArray channels = Export(kChannels);
   const QByteArray zones = Export(kZones);

@@ -10,6 +10,7 @@
 #include "carried_fields.h"
 #include "csv_kind_fixture.h"
 #include "model/list_options.h"
+#include "support/data_set_pool.h"
 #include "support/resolvable_data_set.h"
 #include "support/rich_data_set.h"
 
@@ -30,7 +31,7 @@ TEST_P(CsvListKindsRoundTrip, FilesWrittenAndReadBackGiveEveryFieldTheyCarry) {
   testsupport::FillRichDataSet(Data(), 29, kDmrIdRows);
   MakeListsCarriable(Data());
   testsupport::MakeReferencesResolvable(Data(), 29, sameName);
-  const auto written = std::make_unique<model::DataSet>(Data());
+  const auto written = testsupport::CopyOfSet(Data());
 
   std::vector<std::pair<int, QString>> files;
   for (const int kind : kKinds) {

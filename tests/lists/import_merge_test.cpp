@@ -9,6 +9,7 @@
 #include "import_fixture.h"
 #include "lists/csv_reader.h"
 #include "model/lang_text.h"
+#include "support/data_set_pool.h"
 
 namespace liststest {
 namespace {
@@ -601,7 +602,7 @@ TEST_F(ResolveImportTest, ARunWithNoKindImportedChangesNothing) {
   Data().Header.OneKey.OneKeys[0] = {2, 1, 2, 5, 0, 0, -1, -1};
   StageChannel(0, "Staged");
   Stage().Zones[0].Valid = 1;
-  const auto before = std::make_unique<model::DataSet>(Data());
+  const auto before = testsupport::CopyOfSet(Data());
   lists::ResolveImportReferences();
   EXPECT_EQ(std::memcmp(&before->Channels, &Data().Channels, sizeof before->Channels), 0);
   EXPECT_EQ(std::memcmp(&before->Zones, &Data().Zones, sizeof before->Zones), 0);

@@ -7,6 +7,7 @@
 #include "datafile/change_test.h"
 #include "import_fixture.h"
 #include "lists/csv_reader.h"
+#include "support/data_set_pool.h"
 #include "support/resolvable_data_set.h"
 #include "support/rich_data_set.h"
 #include "support/staged_lists.h"
@@ -23,7 +24,7 @@ class ImportRoundTripTest : public ImportMergeTest, public ::testing::WithParamI
     SetSameName(GetParam());
     testsupport::FillRichDataSet(Data(), 21, kDmrIdRows);
     testsupport::MakeReferencesResolvable(Data(), 21, GetParam());
-    before_ = std::make_unique<model::DataSet>(Data());
+    before_ = testsupport::CopyOfSet(Data());
   }
 
   void ExpectUnchanged(const model::DataSet& expected) const {
@@ -32,11 +33,11 @@ class ImportRoundTripTest : public ImportMergeTest, public ::testing::WithParamI
     EXPECT_TRUE(datafile::RecordsEqualEditionA(expected, Data()));
   }
 
-  std::unique_ptr<model::DataSet> before_;
+  testsupport::DataSetPtr before_;
 };
 
 TEST_P(ImportRoundTripTest, AnUnrelatedImportLeavesEveryReference) {
-  const std::unique_ptr<model::DataSet> other = testsupport::RichDataSet(Data(), 22, 0);
+  const testsupport::DataSetPtr other = testsupport::RichDataSet(Data(), 22, 0);
   Stage().AddressBook = other->AddressBook;
   before_->AddressBook = other->AddressBook;
   Import({4});

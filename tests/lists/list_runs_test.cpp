@@ -19,6 +19,7 @@
 #include "model/lang_text.h"
 #include "model/list_kind.h"
 #include "platform/codec.h"
+#include "support/data_set_pool.h"
 
 namespace liststest {
 namespace {
@@ -147,7 +148,7 @@ TEST_F(ListRunTest, ListSetExportNamesFilesAfterTheKindsAndReadsBackFromAnotherD
   const QString listSet = dir_.filePath(QStringLiteral("set/all.LST"));
   const QStringList paths = WriteFiles(kSmallFiles);
   ASSERT_EQ(lists::RunListImport(paths).end, ListRunEnd::Completed);
-  const std::unique_ptr<model::DataSet> imported = std::make_unique<model::DataSet>(Data());
+  const testsupport::DataSetPtr imported = testsupport::CopyOfSet(Data());
   ClearMessages();
 
   const lists::ListRunResult exported = lists::RunListSetExport(listSet);
@@ -259,7 +260,7 @@ TEST_F(ListRunTest, FilesThatCannotBeWrittenAreNamedInsteadOfSuccess) {
 TEST_F(ListRunTest, ASecondRunDuringARunDoesNotStart) {
   const QStringList paths = WriteFiles({kSmallFiles[0], kSmallFiles[1]});
   const lists::ListRunResult alone = lists::RunListImport(paths);
-  const std::unique_ptr<model::DataSet> afterAlone = std::make_unique<model::DataSet>(Data());
+  const testsupport::DataSetPtr afterAlone = testsupport::CopyOfSet(Data());
   const QStringList messagesAlone = Messages();
 
   ResetWorking();

@@ -13,6 +13,7 @@
 #include "list_run_fixture.h"
 #include "lists/list_runs.h"
 #include "model/list_options.h"
+#include "support/data_set_pool.h"
 #include "support/resolvable_data_set.h"
 #include "support/rich_data_set.h"
 #include "support/test_env.h"
@@ -47,7 +48,7 @@ TEST_P(ListSetRoundTripTest, EveryListComesBackWithEveryReference) {
     NoLeadingBlanks(c.Name);
     NoLeadingBlanks(c.CallSign);
   }
-  const auto expected = std::make_unique<model::DataSet>(Data());
+  const auto expected = testsupport::CopyOfSet(Data());
   TakeUncarriedFields(*expected, ChannelScanLists::Single);
 
   ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("first")));
@@ -57,8 +58,7 @@ TEST_P(ListSetRoundTripTest, EveryListComesBackWithEveryReference) {
   ASSERT_TRUE(exported.failedFiles.isEmpty());
 
   // Other lists in their place.
-  const std::unique_ptr<model::DataSet> other =
-      testsupport::RichDataSet(Data(), kSeed + 1, kDmrIdRows);
+  const testsupport::DataSetPtr other = testsupport::RichDataSet(Data(), kSeed + 1, kDmrIdRows);
   ReplaceChannelLists(Data(), *other);
   CopyCarriedLists(*other, Data());
   // Friend marks are the working DMR ID list's, kept across an import by each
@@ -75,7 +75,7 @@ TEST_P(ListSetRoundTripTest, EveryListComesBackWithEveryReference) {
   EXPECT_TRUE(diffs.isEmpty()) << diffs.join(u'\n').toStdString();
   diffs = CarriedListDiffs(*expected, Data(), true);
   EXPECT_TRUE(diffs.isEmpty()) << diffs.join(u'\n').toStdString();
-  const auto channelLists = std::make_unique<model::DataSet>(*expected);
+  const auto channelLists = testsupport::CopyOfSet(*expected);
   channelLists->Channels = Data().Channels;
   channelLists->Zones = Data().Zones;
   channelLists->ScanLists = Data().ScanLists;

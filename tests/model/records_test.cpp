@@ -110,6 +110,33 @@ TEST(DataSets, TwoDistinctSetsCopiedByAssignment) {
   image.RecordingAudios[7].Audio.clear();
 }
 
+TEST(DataSets, AKeptCopyHoldsTheSetAsItWasAndOneTakenMeanwhileHoldsItsOwn) {
+  DataSet& working = Working();
+  int32_t& code = working.RX_Contacts[159999].Code;
+  const int32_t before = code;
+  code = 111;
+  working.RecordingAudios[3].Audio = QByteArray("audio");
+  {
+    const KeptDataSet first(working);
+    code = 222;
+    {
+      const KeptDataSet second(working);
+      code = 333;
+      EXPECT_EQ((*second).RX_Contacts[159999].Code, 222);
+    }
+    EXPECT_EQ((*first).RX_Contacts[159999].Code, 111);
+    EXPECT_EQ((*first).RecordingAudios[3].Audio, QByteArray("audio"));
+  }
+  // An ended copy holds no audio of the set any more.
+  EXPECT_TRUE(working.RecordingAudios[3].Audio.isDetached());
+  {
+    const KeptDataSet again(working);
+    EXPECT_EQ((*again).RX_Contacts[159999].Code, 333);
+  }
+  code = before;
+  working.RecordingAudios[3].Audio.clear();
+}
+
 // Edition A's stored channel, checked against byte positions written by hand.
 TEST(StoredChannel, EditionAByteTable) {
   ASSERT_TRUE(IsContiguousLayout(ChannelLayoutEditionA(), kStoredChannelSize));

@@ -48,6 +48,21 @@ TEST_F(IniFileTest, ReadsWithCaseInsensitiveNamesAndTrimmedValues) {
         << c.section << "/" << c.key;
 }
 
+TEST_F(IniFileTest, EntriesOfASectionAreItsKeysWithTheValuesValueGives) {
+  const QString path = Write(
+      "[A]\r\nx=1\r\n; y=no\r\n  Key Two = \"  two  \" \r\nnot a key\r\nX=again\r\n"
+      "z=\r\n[B]\r\nb=2\r\n");
+  const platform::IniFile ini(path);
+  using Entry = std::pair<QString, QString>;
+  // A key that comes again (in any case) keeps the value Value() reads: the first.
+  EXPECT_EQ(ini.Entries(QStringLiteral("a")),
+            (QList<Entry>{{"x", "1"}, {"Key Two", "  two  "}, {"z", ""}}));
+  for (const auto& [key, value] : ini.Entries(QStringLiteral("A")))
+    EXPECT_EQ(ini.Value(QStringLiteral("A"), key), value) << key.toStdString();
+  EXPECT_EQ(ini.Entries(QStringLiteral("B")), (QList<Entry>{{"b", "2"}}));
+  EXPECT_TRUE(ini.Entries(QStringLiteral("C")).isEmpty());
+}
+
 TEST_F(IniFileTest, MissingFileGivesDefaultAndValuesAreCut) {
   EXPECT_EQ(platform::IniRead(dir_.filePath(QStringLiteral("none.ini")), QStringLiteral("a"),
                               QStringLiteral("b"), QStringLiteral("d")),
@@ -58,13 +73,14 @@ TEST_F(IniFileTest, MissingFileGivesDefaultAndValuesAreCut) {
 }
 
 TEST_F(IniFileTest, WritingAKeyKeepsEveryOtherLine) {
-  const QString path = Write("; keep me\r\n[language]\r\nIsFirstRun=1\r\nSkin=2\r\n\r\n[x]\r\ny=3\r\n");
+  const QString path =
+      Write("; keep me\r\n[language]\r\nIsFirstRun=1\r\nSkin=2\r\n\r\n[x]\r\ny=3\r\n");
   ASSERT_TRUE(platform::IniWrite(path, QStringLiteral("LANGUAGE"), QStringLiteral("skin"),
                                  QStringLiteral("5")));
   ASSERT_TRUE(platform::IniWrite(path, QStringLiteral("language"), QStringLiteral("comPort"),
                                  QStringLiteral("COM3")));
-  ASSERT_TRUE(platform::IniWrite(path, QStringLiteral("new"), QStringLiteral("k"),
-                                 QStringLiteral("v")));
+  ASSERT_TRUE(
+      platform::IniWrite(path, QStringLiteral("new"), QStringLiteral("k"), QStringLiteral("v")));
   EXPECT_EQ(Read(path),
             QByteArray("; keep me\r\n[language]\r\nIsFirstRun=1\r\nSkin=5\r\ncomPort=COM3\r\n\r\n"
                        "[x]\r\ny=3\r\n\r\n[new]\r\nk=v\r\n"));
@@ -72,7 +88,8 @@ TEST_F(IniFileTest, WritingAKeyKeepsEveryOtherLine) {
 
 TEST_F(IniFileTest, WritingCreatesAMissingFile) {
   const QString path = dir_.filePath(QStringLiteral("fresh.ini"));
-  ASSERT_TRUE(platform::IniWrite(path, QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("1")));
+  ASSERT_TRUE(
+      platform::IniWrite(path, QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("1")));
   EXPECT_EQ(platform::IniRead(path, QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("1"));
 }
 

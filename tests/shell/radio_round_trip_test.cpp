@@ -29,6 +29,7 @@
 #include "platform/file_chooser.h"
 #include "platform/notifier.h"
 #include "shell/subsystem_hooks.h"
+#include "support/data_set_pool.h"
 #include "support/rich_data_set.h"
 #include "support/simulated_radio.h"
 #include "support/test_env.h"
@@ -200,13 +201,13 @@ TEST_F(RadioRoundTrip, EachTransferChoiceBringsBackTheListsItCovers) {
     ASSERT_TRUE(Run(radiolink::kWriteSession));
     ASSERT_TRUE(notifier.Texts().contains(model::LangText(2005)))
         << notifier.Texts().join(u'|').toStdString();
-    const auto written = std::make_unique<model::DataSet>(model::Working());
+    const auto written = testsupport::CopyOfSet(model::Working());
 
     // Other data before the read: what a choice that leaves a list out keeps.
     model::InitAllData();
     model::Working().Contacts[1].Valid = 1;
     model::Working().RX_Contacts[1].Valid = 1;
-    const auto before = std::make_unique<model::DataSet>(model::Working());
+    const auto before = testsupport::CopyOfSet(model::Working());
     notifier.Clear();
     ASSERT_TRUE(Run(radiolink::kReadSession));
     const model::DataSet& read = model::Working();
@@ -249,7 +250,7 @@ TEST_F(RadioRoundTrip, ARadioThatStopsAnsweringHalfWayLeavesTheDataAsTheyWere) {
     NameChannel(3, 145.6125, "信道四");
     model::DataState().CurFileName = QStringLiteral("/data/mine.rdt");
     model::DataState().IsUnsavedData = true;
-    const auto before = std::make_unique<model::DataSet>(model::Working());
+    const auto before = testsupport::CopyOfSet(model::Working());
     // The radio goes quiet after its fourth block: every later block frame,
     // read or write, goes unanswered.
     int blocks = 0;
@@ -297,7 +298,7 @@ TEST_F(RadioRoundTrip, DataReadFromARadioAreSavedAndOpenedUnchanged) {
   ASSERT_TRUE(Run(radiolink::kWriteSession));
   model::InitAllData();
   ASSERT_TRUE(Run(radiolink::kReadSession));
-  const auto read = std::make_unique<model::DataSet>(model::Working());
+  const auto read = testsupport::CopyOfSet(model::Working());
   const QString path = folders.UserPath(QStringLiteral("read.rdt"));
   model::DataState().CurFileName = path;
   notifier.Clear();

@@ -15,6 +15,7 @@ namespace {
 
 using datafile::FileData;
 using sistermodels::CorvelImage;
+using sistertest::CopyInto;
 using sistertest::CopyOf;
 using sistertest::ImageDiff;
 using sistertest::PayloadOf;
@@ -110,11 +111,12 @@ void ApplyCorvelVersion(CorvelImage& e, int v) {
 TEST_F(CorvelReaderTest, EveryVersionDecodesTheRichImageWithItsDefaults) {
   const CorvelImage& rich = Rich();
   CorvelImage& image = sistermodels::SharedCorvelImage();
+  const std::unique_ptr<CorvelImage> expected = CopyOf(rich);
   for (int v = 1231; v <= 1255; ++v) {
     SCOPED_TRACE(v);
     ASSERT_TRUE(Decode(testsupport::BuildCorvelPayload(rich, v), v, image))
         << payload_.Error().toStdString();
-    const std::unique_ptr<CorvelImage> expected = CopyOf(rich);
+    CopyInto(*expected, rich);
     ApplyCorvelVersion(*expected, v);
     EXPECT_EQ(ImageDiff(*expected, image), "");
   }
@@ -129,11 +131,12 @@ TEST_F(CorvelReaderTest, CountedContactsFromV1253WhenTheFlagIsZero) {
   rich->Contact[9999].Call_Type = 200;
   rich->Contact[9999].Code = 2000000000;
   CorvelImage& image = sistermodels::SharedCorvelImage();
+  const std::unique_ptr<CorvelImage> expected = CopyOf(*rich);
   for (int v : {1253, 1255}) {
     SCOPED_TRACE(v);
     ASSERT_TRUE(Decode(testsupport::BuildCorvelPayload(*rich, v), v, image))
         << payload_.Error().toStdString();
-    const std::unique_ptr<CorvelImage> expected = CopyOf(*rich);
+    CopyInto(*expected, *rich);
     ApplyCorvelVersion(*expected, v);
     EXPECT_EQ(ImageDiff(*expected, image), "");
     EXPECT_EQ(image.Contact[9999].Code, 2000000000);

@@ -13,6 +13,7 @@ namespace {
 
 using datafile::FileData;
 using sistermodels::PallaxImage;
+using sistertest::CopyInto;
 using sistertest::CopyOf;
 using sistertest::ImageDiff;
 
@@ -50,11 +51,12 @@ void ApplyPallaxVersion(PallaxImage& e, int v) {
 
 TEST_F(PallaxReaderTest, EveryVersionDecodesTheRichImageWithItsDefaults) {
   PallaxImage& image = sistermodels::SharedPallaxImage();
+  const std::unique_ptr<PallaxImage> expected = CopyOf(Rich());
   for (int v = 1231; v <= 1238; ++v) {
     SCOPED_TRACE(v);
     ASSERT_TRUE(Decode(testsupport::BuildPallaxPayload(Rich(), v), v, image))
         << payload_.Error().toStdString();
-    const std::unique_ptr<PallaxImage> expected = CopyOf(Rich());
+    CopyInto(*expected, Rich());
     ApplyPallaxVersion(*expected, v);
     EXPECT_EQ(ImageDiff(*expected, image), "");
   }

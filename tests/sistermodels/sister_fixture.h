@@ -89,6 +89,8 @@ void DiffPart(const char* name, const T& a, const T& b, QStringList& out) {
       if (p[i] != q[i]) return static_cast<int>(i);
     return -1;
   };
+  // Most parts are equal: one comparison of the whole part says so.
+  if (std::memcmp(&a, &b, sizeof a) == 0) return;
   if constexpr (IsStdArray<T>::value) {
     for (size_t i = 0; i < a.size(); ++i) {
       const int at = firstByte(&a[i], &b[i], sizeof a[i]);
@@ -145,6 +147,12 @@ std::unique_ptr<Image> CopyOf(const Image& image) {
   auto copy = std::unique_ptr<Image>(new Image());
   std::memcpy(static_cast<void*>(copy.get()), &image, sizeof image);
   return copy;
+}
+
+// An image copied over another, in the memory the other has.
+template <typename Image>
+void CopyInto(Image& to, const Image& from) {
+  std::memcpy(static_cast<void*>(&to), &from, sizeof from);
 }
 
 // The bytes a section reader is given, as a payload.

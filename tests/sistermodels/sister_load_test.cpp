@@ -20,6 +20,7 @@
 #include "sistermodels/pallax_reader.h"
 #include "sistermodels/sister_to_std.h"
 #include "sistermodels/std_tree_writer.h"
+#include "support/data_set_pool.h"
 #include "support/sister_payload_builder.h"
 
 namespace {
@@ -392,8 +393,8 @@ TEST_F(SisterLoadTest, AFailedOpenLeavesDataFileImageAndNameAsTheyWere) {
     SCOPED_TRACE(c.name);
     UnsavedPatternData();
     ASSERT_TRUE(datafile::IsDataChanged());
-    const std::vector<char> working = sistermodelstest::Snapshot(model::Working());
-    const std::vector<char> fileImage = sistermodelstest::Snapshot(model::FileImage());
+    const auto working = sistermodelstest::Snapshot(model::Working());
+    const auto fileImage = sistermodelstest::Snapshot(model::FileImage());
     const datafile::DataFileSeams seams = datafile::Seams();
     const datafile::SisterModelImport import = datafile::SisterImport();
     if (c.setup) c.setup();
@@ -437,7 +438,7 @@ TEST_F(SisterLoadTest, TheLoaderRefusesAContainerItCannotRead) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     UnsavedPatternData();
-    const std::vector<char> working = sistermodelstest::Snapshot(model::Working());
+    const auto working = sistermodelstest::Snapshot(model::Working());
     rec_.Clear();
     const QString path = c.bytes.isEmpty() ? Path(QStringLiteral("missing.rdt"))
                                            : WriteBytes(QStringLiteral("cut.rdt"), c.bytes);
@@ -482,7 +483,7 @@ TEST_F(SisterLoadTest, CountedContactsAWideFieldOfWhichASaveCannotHoldAreCorrect
   for (const char* field : {": Call_Type (1)", ": Ring (1)", ": Code (1)"})
     EXPECT_TRUE(rec_.Texts()[0].contains(part + QLatin1String(field))) << Boxes().toStdString();
   ExpectFittedContacts();
-  const std::unique_ptr<model::DataSet> opened = SaveAndOpenAgain();
+  const testsupport::DataSetPtr opened = SaveAndOpenAgain();
   // The contacts save and open again as they were.
   EXPECT_TRUE(datafile::UsedRecordsEqual(datafile::All(opened->Contacts),
                                          datafile::All(model::Working().Contacts)));

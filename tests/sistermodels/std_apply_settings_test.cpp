@@ -39,7 +39,7 @@ TEST_F(DispatchTest, TreesThatChangeNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<char> before = Snapshot(Set());
+    const auto before = Snapshot(Set());
     EXPECT_TRUE(Apply(c.tree).ok());
     EXPECT_TRUE(SameBytes(before, Set()));
   }
@@ -47,7 +47,7 @@ TEST_F(DispatchTest, TreesThatChangeNothing) {
 
 TEST_F(DispatchTest, OnlyTheProductWordExactlyAppliesTheTree) {
   AddNodes(sistermodels::TheStdTree(), {{"Option", "", {{"Beep", "3"}}}});
-  const std::vector<char> before = Snapshot(Set());
+  const auto before = Snapshot(Set());
   for (const char* target : {"vendrae", "VENDRAE", "VendraE ", "", "Brenla", "Corvel"}) {
     EXPECT_TRUE(sistermodels::DataFromStandard(QString::fromLatin1(target)).ok());
     EXPECT_TRUE(SameBytes(before, Set())) << target;
@@ -76,7 +76,7 @@ TEST_F(DispatchTest, ADispatchEntryCanBeReplaced) {
     return true;
   }));
   EXPECT_FALSE(sistermodels::SetStdDispatchAction("Nothing", nullptr));
-  const std::vector<char> before = Snapshot(Set());
+  const auto before = Snapshot(Set());
   EXPECT_TRUE(Apply({{"Option", "", {{"Beep", "3"}}}, {"Option", ""}}).ok());
   EXPECT_EQ(seen, 2);
   EXPECT_TRUE(SameBytes(before, Set()));
@@ -165,7 +165,7 @@ TEST_F(SettingsTest, RecordIndexRanges) {
     SCOPED_TRACE(std::string(c.group) + "/" + c.record);
     TreeNode group{c.group, ""};
     for (const char* n : c.outside) group.children.push_back({c.record, n, {{c.key, c.value}}});
-    const std::vector<char> before = Snapshot(Set());
+    const auto before = Snapshot(Set());
     EXPECT_TRUE(Apply({group}).ok());
     EXPECT_TRUE(SameBytes(before, Set()));
 
@@ -200,7 +200,7 @@ TEST_F(SettingsTest, UserTonesFillOneSlotPerCode) {
 }
 
 TEST_F(SettingsTest, PromptToneIndexOutsideItsRangeStopsWithThatNode) {
-  const std::vector<char> working = Snapshot(model::Working());
+  const auto working = Snapshot(model::Working());
   const sistermodels::StdApplyResult r =
       Apply({{"Opt_ToneTip",
               "",

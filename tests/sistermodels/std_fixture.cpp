@@ -1,5 +1,7 @@
 #include "std_fixture.h"
 
+#include "support/data_set_pool.h"
+
 namespace sistermodelstest {
 
 using sistermodels::StdRelation;
@@ -55,20 +57,16 @@ void FillPattern(model::DataSet& set) {
   Fill(set.PowerOn);
 }
 
-std::vector<char> Snapshot(const model::DataSet& set) {
-  std::vector<char> bytes(sizeof set);
-  std::memcpy(bytes.data(), static_cast<const void*>(&set), sizeof set);
-  return bytes;
-}
+testsupport::DataSetPtr Snapshot(const model::DataSet& set) { return testsupport::CopyOfSet(set); }
 
-bool SameBytes(const std::vector<char>& snapshot, const model::DataSet& set) {
-  return snapshot.size() == sizeof set &&
-         std::memcmp(snapshot.data(), static_cast<const void*>(&set), sizeof set) == 0;
+bool SameBytes(const testsupport::DataSetPtr& snapshot, const model::DataSet& set) {
+  return std::memcmp(static_cast<const void*>(snapshot.get()), static_cast<const void*>(&set),
+                     sizeof set) == 0;
 }
 
 const model::DataSet& StdApplyTest::Pattern() {
-  static const std::unique_ptr<model::DataSet> set = [] {
-    auto s = std::make_unique<model::DataSet>();
+  static const testsupport::DataSetPtr set = [] {
+    auto s = testsupport::NewDataSet();
     FillPattern(*s);
     return s;
   }();

@@ -12,6 +12,7 @@
 #include "model/edition.h"
 #include "sistermodels/std_apply.h"
 #include "sistermodels/std_tree.h"
+#include "support/data_set_pool.h"
 
 namespace sistermodelstest {
 
@@ -33,9 +34,9 @@ void AddNodes(sistermodels::StdTree& tree, const std::vector<TreeNode>& top);
 // that no test writes.
 void FillPattern(model::DataSet& set);
 
-// The bytes of a data set, to see that nothing in it changed.
-std::vector<char> Snapshot(const model::DataSet& set);
-bool SameBytes(const std::vector<char>& snapshot, const model::DataSet& set);
+// A copy of a data set, to see that nothing in it changed.
+testsupport::DataSetPtr Snapshot(const model::DataSet& set);
+bool SameBytes(const testsupport::DataSetPtr& snapshot, const model::DataSet& set);
 
 // The file-image set starts as the pattern and the process tree empty; the
 // test builds a tree and applies it with this edition's product word.

@@ -10,6 +10,7 @@
 #include "sistermodels/std_apply.h"
 #include "sistermodels/std_tree_writer.h"
 #include "std_fixture.h"
+#include "support/data_set_pool.h"
 
 namespace sistermodelstest {
 namespace {
@@ -25,7 +26,7 @@ namespace vocab = sistermodels::vocab;
 TEST(StdRoundTrip, EveryVocabularyFieldComesBack) {
   for (const uint32_t seed : {1u, 2u}) {
     SCOPED_TRACE(seed);
-    auto source = std::make_unique<model::DataSet>();
+    auto source = testsupport::NewDataSet();
     FillRichStdData(*source, seed, 0.5, 300);
     sistermodels::StdTreeFromDataSet(sistermodels::TheStdTree(), *source);
     FillPattern(model::FileImage());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,7 @@ TEST(StdTree, KeysAreCleanedAndValuesKeptAsGiven) {
     std::string key;
     int32_t result;
     std::string stored;
-  } const cases[] =
+  } static const cases[] =
       {
           {"   ", -1, ""},       {"\0AB"s, -1, ""},       {"", -1, ""},
           {"Name  ", 0, "Name"}, {"  Name", 0, "  Name"}, {"AB\0CD"s, 0, "AB"},
@@ -113,9 +114,21 @@ TEST(StdTree, KeysAreCleanedAndValuesKeptAsGiven) {
     const std::string value = "  v \0x "s;
     EXPECT_EQ(tree.StdAdd(c.key, value, "", -1), c.result);
     EXPECT_EQ(tree.Count(), c.result < 0 ? 0 : 1);
-    if (c.result < 0) continue;
-    EXPECT_EQ(tree.Key(0), c.stored);
-    EXPECT_EQ(tree.Value(0), value);
+    if (c.result >= 0) {
+      EXPECT_EQ(tree.Key(0), c.stored);
+      EXPECT_EQ(tree.Value(0), value);
+    }
+    // A key text looked up by its address (a C text, which ends at its first
+    // NUL) is cleaned as StdAdd cleans the same text.
+    const char* text = c.key.c_str();
+    tree.StdClear();
+    const int32_t added = tree.StdAdd(text, value, "", -1);
+    EXPECT_EQ(tree.StdAddKeyed(sistermodels::StdLiteralKeyId(text), value,
+                               sistermodels::StdRelation::Top, -1),
+              added < 0 ? -1 : 1);
+    if (added >= 0) {
+      EXPECT_EQ(tree.Key(1), tree.Key(0));
+    }
   }
 }
 
@@ -130,11 +143,19 @@ TEST(StdTree, ValuesSurviveBlockEndsAndValuesLargerThanABlock) {
   values[12345] = std::string(3u << 20, 'X');
   values[12346] = "";
   values[12347] = std::string(200, 'Y');
-  for (const std::string& v : values) ASSERT_GE(tree.StdAdd("K", v, "", -1), 0);
-  ASSERT_EQ(tree.Count(), static_cast<int32_t>(values.size()));
-  for (size_t i = 0; i < values.size(); ++i)
-    ASSERT_EQ(tree.Value(static_cast<int32_t>(i)), values[i]) << "node " << i;
-  EXPECT_FALSE(tree.Failed());
+  // Filled twice: after a clear the tree takes the blocks it kept again.
+  for (int fill = 0; fill < 2; ++fill) {
+    SCOPED_TRACE(fill);
+    if (fill == 1) {
+      tree.StdClear();
+      std::reverse(values.begin(), values.end());
+    }
+    for (const std::string& v : values) ASSERT_GE(tree.StdAdd("K", v, "", -1), 0);
+    ASSERT_EQ(tree.Count(), static_cast<int32_t>(values.size()));
+    for (size_t i = 0; i < values.size(); ++i)
+      ASSERT_EQ(tree.Value(static_cast<int32_t>(i)), values[i]) << "node " << i;
+    EXPECT_FALSE(tree.Failed());
+  }
 }
 
 TEST(StdTree, GrowsInStepsKeepingEveryLinkAndClearShrinksBack) {
@@ -173,6 +194,19 @@ TEST(StdTree, GrowsInStepsKeepingEveryLinkAndClearShrinksBack) {
   for (const int32_t link : {n.Prev, n.Next, n.Parent, n.FirstChild, n.LastChild})
     EXPECT_EQ(link, -1);
   EXPECT_EQ(tree.Value(0), "VendraE");
+
+  // Growing again past the step: the new step's nodes are this tree's alone.
+  last = tree.StdAdd("C", "1", "Child", 0);
+  while (tree.Count() < (1 << 20) + 2) last = tree.StdAdd("C", "y", "Last", last);
+  EXPECT_EQ(tree.Capacity(), 2 << 20);
+  const StdNode& again = tree.Node((1 << 20) + 1);
+  EXPECT_EQ(again.Index, (1 << 20) + 1);
+  EXPECT_EQ(again.Prev, 1 << 20);
+  EXPECT_EQ(again.Next, -1);
+  EXPECT_EQ(again.Parent, 0);
+  EXPECT_EQ(tree.Node(1 << 20).Next, (1 << 20) + 1);
+  EXPECT_EQ(tree.Node(0).LastChild, (1 << 20) + 1);
+  EXPECT_EQ(tree.Value((1 << 20) + 1), "y");
 }
 
 TEST(StdTree, TheProcessTreeIsOneInstance) {

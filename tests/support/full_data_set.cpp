@@ -1,5 +1,9 @@
 #include "support/full_data_set.h"
 
+#include <array>
+#include <cstring>
+#include <memory>
+
 #include "datafile/rdt_container.h"
 #include "model/data_set.h"
 #include "model/new_data.h"
@@ -27,6 +31,49 @@ void FillContact(ContactData& c, int32_t code, int16_t callType, int i) {
   platform::SetFixedText(c.Prov, u"North Province");
   platform::SetFixedText(c.Country, u"Somewhere");
   platform::SetFixedText(c.Remarks, u"Club member");
+}
+
+// The fields FillContact writes, from a filled record to a table's record;
+// the rest (the row number, the bytes after each text) stay as new data left
+// them.
+void CopyFilledFields(const ContactData& from, ContactData& to) {
+  to.Valid = from.Valid;
+  to.Call_Type = from.Call_Type;
+  to.Code = from.Code;
+  to.Ring = from.Ring;
+  to.MyFriend = from.MyFriend;
+  std::memcpy(to.Name, from.Name, sizeof to.Name);
+  std::memcpy(to.City, from.City, sizeof to.City);
+  std::memcpy(to.CallSign, from.CallSign, sizeof to.CallSign);
+  std::memcpy(to.Prov, from.Prov, sizeof to.Prov);
+  std::memcpy(to.Country, from.Country, sizeof to.Country);
+  std::memcpy(to.Remarks, from.Remarks, sizeof to.Remarks);
+}
+
+// Both contact tables filled: 170000 records of six texts each are most of
+// the making of the set, so a test program makes them once and every later
+// fill copies them.
+struct FilledContacts {
+  std::array<ContactData, kContactCount> contacts{};
+  std::array<ContactData, kDmrIdCount> dmrIds{};
+};
+
+const FilledContacts& Filled() {
+  static const std::unique_ptr<FilledContacts> filled = [] {
+    auto f = std::make_unique<FilledContacts>();
+    for (int i = 0; i < kContactCount; ++i)
+      FillContact(f->contacts[i], 100 + i, i < kGroupContacts ? 1 : 0, i);
+    for (int i = 0; i < kDmrIdCount; ++i) {
+      FillContact(f->dmrIds[i], 3000000 + i, 0, i);
+      // Every 160th entry is a friend with the friend alert: 1000 friends.
+      if (i % kDmrIdsPerFriend == 0) {
+        f->dmrIds[i].MyFriend = 1;
+        f->dmrIds[i].Ring = 2;
+      }
+    }
+    return f;
+  }();
+  return *filled;
 }
 
 }  // namespace
@@ -86,16 +133,9 @@ void FillFullDataSet() {
     platform::SetFixedText(entry.CBName, QStringLiteral("Station %1").arg(i + 1));
   }
 
-  for (int i = 0; i < kContactCount; ++i)
-    FillContact(w.Contacts[i], 100 + i, i < kGroupContacts ? 1 : 0, i);
-  for (int i = 0; i < kDmrIdCount; ++i) {
-    FillContact(w.RX_Contacts[i], 3000000 + i, 0, i);
-    // Every 160th entry is a friend with the friend alert: 1000 friends.
-    if (i % kDmrIdsPerFriend == 0) {
-      w.RX_Contacts[i].MyFriend = 1;
-      w.RX_Contacts[i].Ring = 2;
-    }
-  }
+  const FilledContacts& filled = Filled();
+  for (int i = 0; i < kContactCount; ++i) CopyFilledFields(filled.contacts[i], w.Contacts[i]);
+  for (int i = 0; i < kDmrIdCount; ++i) CopyFilledFields(filled.dmrIds[i], w.RX_Contacts[i]);
 
   for (int g = 0; g < kGroupListCount; ++g) {
     GCallData& group = w.GroupLists[g];

@@ -393,9 +393,8 @@ void FillRichDataSet(model::DataSet& set, uint32_t seed, int dmrIdRows) {
   FillSingleRecords(r, set);
 }
 
-std::unique_ptr<model::DataSet> RichDataSet(const model::DataSet& base, uint32_t seed,
-                                            int dmrIdRows) {
-  auto set = std::make_unique<model::DataSet>(base);
+DataSetPtr RichDataSet(const model::DataSet& base, uint32_t seed, int dmrIdRows) {
+  DataSetPtr set = CopyOfSet(base);
   FillRichDataSet(*set, seed, dmrIdRows);
   return set;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/data_set.h"
+#include "support/data_set_pool.h"
 
 namespace testsupport {
 
@@ -17,8 +18,8 @@ namespace testsupport {
 void FillRichDataSet(model::DataSet& set, uint32_t seed, int dmrIdRows = model::kDmrIdCount);
 
 // A copy of the base filled by FillRichDataSet.
-std::unique_ptr<model::DataSet> RichDataSet(const model::DataSet& base, uint32_t seed,
-                                            int dmrIdRows = model::kDmrIdCount);
+DataSetPtr RichDataSet(const model::DataSet& base, uint32_t seed,
+                       int dmrIdRows = model::kDmrIdCount);
 
 // The fields a reader leaves as they were when the file says they are absent:
 // the code number of a quick call whose kind is 0, the optional tones of the
