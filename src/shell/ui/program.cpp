@@ -17,7 +17,7 @@
 
 namespace shell::ui {
 
-int RunProgram(int argc, char** argv) {
+int RunProgram(int argc, char** argv, const std::function<void()>& registerEditionDialogs) {
   QApplication app(argc, argv);
   const model::EditionParams& edition = model::Edition();
   QApplication::setApplicationName(edition.programName);
@@ -29,6 +29,7 @@ int RunProgram(int argc, char** argv) {
   platform::QtFileChooser chooser;
   platform::SetFileChooser(&chooser);
   RegisterDialogs();
+  if (registerEditionDialogs) registerEditionDialogs();
 
   std::unique_ptr<frmMain> window;
   Startup().ShowMainWindow = [&] {
