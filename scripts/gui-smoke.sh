@@ -90,15 +90,17 @@ esac
 # book, zones and scan lists (row 1 of each is full: 250 and 50 members),
 # contacts, the third page of the DMR ID list, receive group lists. An entry
 # ending in ":node" is a dialog of the tree node itself (the friends list),
-# ":search" the same dialog after a search for "Operator 3", ":grid" a picture
-# of the main window showing the node's grid.
+# ":search" the same dialog after a search for "Operator 3", ":grid" pictures
+# of the main window showing the node's grid, as it comes and at its last
+# column (-end).
 editors="Frm_X_Person:13 Frm_X_SMS:15 Frm_X_EMG_Code:17 Frm_X_FM:$tree_fm"
 editors="$editors Frm_X_AutoRepFreq:$tree_offsets Frm_X_CB:30"
 editors="$editors Frm_X_Zone:$tree_zones Frm_X_Scan:$tree_scans"
 editors="$editors Frm_X_Contact:14 Frm_X_Contact-DMR-ID-page-3:21 Frm_X_GCall:16 Frm_Friend:27:node"
 if [ "$program" = Brenlow ]; then
-  # Every optional contact column on ("Init.EXT": one byte per flag).
-  printf '\001\001\001\001\001' >"$config/$program/Init.EXT"
+  # Every optional contact column on ("Init.EXT": 100 flag bytes, the first five
+  # those of the optional columns).
+  { printf '\001\001\001\001\001'; head -c 95 /dev/zero; } >"$config/$program/Init.EXT"
   editors="$editors contacts-grid:14:grid dmr-id-page-3:21:grid Frm_Friend-search:27:search"
 fi
 # Message boxes carry the program's name as their caption.
@@ -253,9 +255,13 @@ for entry in $SMOKE_EDITORS; do
   xdotool key --delay 60 Home asterisk
   xdotool key --delay 30 $(printf "Down %.0s" $(seq "$downs"))
   if [ "$place" = grid ]; then
+    # The grid as it comes, then scrolled to its last column (Tab, End).
     sleep 1
     import -window "$wid" "$SMOKE_SHOT-$name.png"
-    echo "gui-smoke: $SMOKE_SHOT-$name.png"
+    xdotool key --delay 200 Tab End
+    sleep 1
+    import -window "$wid" "$SMOKE_SHOT-$name-end.png"
+    echo "gui-smoke: $SMOKE_SHOT-$name.png, $SMOKE_SHOT-$name-end.png"
     continue
   fi
   if [ "$place" = node ] || [ "$place" = search ]; then
