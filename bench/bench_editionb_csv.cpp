@@ -21,6 +21,7 @@
 
 #include "editionb/import_b_data.h"
 #include "editionb_main.h"
+#include "full_list_set_b.h"
 #include "list_file_runs.h"
 #include "lists/csv_kind_table.h"
 #include "lists/list_runs.h"
@@ -87,22 +88,9 @@ BENCHMARK(BM_ReadDmrIdList)->Unit(benchmark::kMillisecond);
 // both own-ID lists full; and the list-set file's folder.
 class ListSet : public benchdata::ListFileFolders {
  public:
-  ListSet() : full_(testsupport::FullResolvableDataSet(11, false)) {
+  ListSet() : full_(benchdata::FullListSetDataB(11)) {
     model::ListOpts() = {};
     for (size_t i = 0; i < 5; ++i) model::ListOpts().ExtendedColumnFlags[i] = 1;
-    testsupport::MakeEditionBReferencesResolvable(*full_, 11, false);
-    for (size_t i = 0; i < full_->DTMFOwnIds.size(); ++i) {
-      model::DTMFOwnIdEntry& d = full_->DTMFOwnIds[i];
-      d.Valid = 1;
-      platform::SetFixedText(d.Code, QString::number(i % 1000).rightJustified(3, u'0'));
-      platform::SetFixedText(d.Name, QStringLiteral("DTMF ID %1").arg(i));
-      model::Tone5OwnIdEntry& f = full_->Tone5OwnIds[i];
-      f.Valid = 1;
-      f.ToneLong = 70;
-      platform::SetFixedText(f.Code, QString::number(1000000 + i));
-      platform::SetFixedText(f.Name, QStringLiteral("5-tone ID %1").arg(i));
-    }
-    for (model::ContactData& c : full_->RX_Contacts) c.Valid = 1;
     Restore();
   }
   void Restore() const { model::Working() = *full_; }

@@ -4,6 +4,8 @@
 // button, and imported back through the import dialog's. Target: each under
 // 1 s. The conflict report with 10000 lines, built and shown: under 100 ms.
 // Each import starts from the same working set; restoring it is not timed.
+// With --brenlow the same runs go through Brenlow's dialogs: its nineteen
+// kinds, both own-ID lists full.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +13,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "editionb/install.h"
+#include "full_list_set_b.h"
 #include "lists/csv_kind_table.h"
 #include "lists/import_conflicts.h"
 #include "lists/list_runs.h"
@@ -27,6 +31,8 @@
 
 namespace {
 
+bool brenlow = false;
+
 // The language files of the source tree, a full working set whose
 // references an import finds again, a folder for the files, the real
 // progress window, every question answered with its first button and every
@@ -42,10 +48,11 @@ struct Setup {
   platform::ScopedFileChooser scopedChooser{&chooser};
 
   Setup() {
-    lists::SetCsvKinds(lists::EditionACsvKinds());
+    if (!brenlow) lists::SetCsvKinds(lists::EditionACsvKinds());
     model::ListOpts() = {};
     for (size_t i = 0; i < 5; ++i) model::ListOpts().ExtendedColumnFlags[i] = 1;
-    full = testsupport::FullResolvableDataSet(11, false);
+    full =
+        brenlow ? benchdata::FullListSetDataB(11) : testsupport::FullResolvableDataSet(11, false);
     model::Working() = *full;
     model::Progress().SetView(&progress);
     // The program's windows are up before any list is moved: the fonts are loaded.
@@ -115,6 +122,16 @@ BENCHMARK(ShowConflictReport)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // --brenlow: Brenlow's procedures installed, as its program does at start-up.
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (QByteArray(argv[i]) == "--brenlow")
+      brenlow = true;
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+  if (brenlow) editionb::Install();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

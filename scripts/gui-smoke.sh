@@ -24,7 +24,11 @@
 # channel in use) and, from its contact button, the contact picker
 # (-Frm_X_CH, -Frm_Contact_Sel); the 2-tone dialog's decode tab
 # (-Frm2Tone-decode) and the DTMF dialog's special-call insert from its
-# Special button (-FrmDTMFSpecial).
+# Special button (-FrmDTMFSpecial). The tree positions come from a table per
+# program (Brenlow puts the model information second). Brenlow's run also
+# shows every optional contact column and shoots the contact grid, the third
+# DMR ID list page and the friends list after a search (-contacts-grid,
+# -dmr-id-page-3, -Frm_Friend-search).
 # Exit code 1 when no window came, a dialog did not open or close, or the
 # program died.
 set -euo pipefail
@@ -77,24 +81,42 @@ picture="$work/picture.jpg"
 convert logo: -resize '320x256!' "$picture"
 
 shot="$PWD/build/screens/smoke-$program-$locale"
-# The record editors and the place of their list in the tree once every
-# node is open (Down presses from the root): radio IDs, preset messages,
-# encryption keys, FM channels, repeater offsets, address book, zones and
-# scan lists (row 1 of each is full: 250 and 50 members), contacts, the third
-# page of the DMR ID list, receive group lists. An entry ending in ":node" is a
-# dialog of the tree node itself (the friends list, the alarm and APRS settings).
-editors="Frm_X_Person:13 Frm_X_SMS:15 Frm_X_EMG_Code:17 Frm_X_FM:5 Frm_X_AutoRepFreq:6 Frm_X_CB:30"
-editors="$editors Frm_X_Zone:3 Frm_X_Scan:4"
+# The place of the tree's nodes once every node is open (Down presses from
+# the root), per program: the model information, the channel list, zones,
+# scan lists, FM channels and repeater offsets. Brenlow's model information is
+# the root's first child, so the nodes of "NP" before it move one down; the
+# nodes from "ND" on are the same in both programs.
+case "$program" in
+  VendraE) tree_model_info=7 tree_channels=2 tree_zones=3 tree_scans=4 tree_fm=5 tree_offsets=6 ;;
+  Brenlow) tree_model_info=1 tree_channels=3 tree_zones=4 tree_scans=5 tree_fm=6 tree_offsets=7 ;;
+esac
+# The record editors and the place of their list in the tree: radio IDs,
+# preset messages, encryption keys, FM channels, repeater offsets, address
+# book, zones and scan lists (row 1 of each is full: 250 and 50 members),
+# contacts, the third page of the DMR ID list, receive group lists. An entry
+# ending in ":node" is a dialog of the tree node itself (the friends list, the
+# alarm and APRS settings, the 2-tone and DTMF dialogs),
+# ":search" the same dialog after a search for "Operator 3", ":grid" pictures
+# of the main window showing the node's grid, as it comes and at its last
+# column (-end).
+editors="Frm_X_Person:13 Frm_X_SMS:15 Frm_X_EMG_Code:17 Frm_X_FM:$tree_fm"
+editors="$editors Frm_X_AutoRepFreq:$tree_offsets Frm_X_CB:30"
+editors="$editors Frm_X_Zone:$tree_zones Frm_X_Scan:$tree_scans"
 editors="$editors Frm_X_Contact:14 Frm_X_Contact-DMR-ID-page-3:21 Frm_X_GCall:16 Frm_Friend:27:node"
-# The alarm and APRS settings of their tree nodes.
-editors="$editors FrmAlert:9:node Frm_APRS:28:node"
-# The signalling dialogs of the tree's analogue nodes.
-editors="$editors Frm2Tone:32:node FrmDTMF:33:node"
+# The alarm and APRS settings and the signalling dialogs of their tree nodes
+# (after the model information: the same place in both programs).
+editors="$editors FrmAlert:9:node Frm_APRS:28:node Frm2Tone:32:node FrmDTMF:33:node"
+if [ "$program" = Brenlow ]; then
+  # Every optional contact column on ("Init.EXT": 100 flag bytes, the first five
+  # those of the optional columns).
+  { printf '\001\001\001\001\001'; head -c 95 /dev/zero; } >"$config/$program/Init.EXT"
+  editors="$editors contacts-grid:14:grid dmr-id-page-3:21:grid Frm_Friend-search:27:search"
+fi
 # Message boxes carry the program's name as their caption.
 export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE_SHOT="$shot"
 export SMOKE_APP="$program"
 export SMOKE_EDITORS="$editors" SMOKE_PICTURE="$picture"
-export SMOKE_CHANNEL=1
+export SMOKE_CHANNEL=1 SMOKE_CHANNEL_DOWNS="$tree_channels" SMOKE_MODEL_INFO_DOWNS="$tree_model_info"
 export XDG_CONFIG_HOME="$config" LANG="$locale.UTF-8" LANGUAGE="" LC_ALL=""
 unset LC_ALL
 
@@ -138,8 +160,8 @@ dialog() {
   while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
   if [ -n "$(others)" ]; then echo "gui-smoke: the $name dialog did not close" >&2; status=1; fi
 }
-# The tree has the focus: its eighth node is the model information.
-dialog model-information Home Down Down Down Down Down Down Down Return
+# The tree has the focus; the model information is its node SMOKE_MODEL_INFO_DOWNS.
+dialog model-information Home $(printf "Down %.0s" $(seq "$SMOKE_MODEL_INFO_DOWNS")) Return
 # The menus: Alt, then to the menu (File, Model, Settings, Program, Tools,
 # View, Help) and down to the item.
 dialog about alt Right Right Right Right Right Right Down Return
@@ -290,7 +312,17 @@ for entry in $SMOKE_EDITORS; do
   sleep 0.3
   xdotool key --delay 60 Home asterisk
   xdotool key --delay 30 $(printf "Down %.0s" $(seq "$downs"))
-  if [ "$place" = node ]; then
+  if [ "$place" = grid ]; then
+    # The grid as it comes, then scrolled to its last column (Tab, End).
+    sleep 1
+    import -window "$wid" "$SMOKE_SHOT-$name.png"
+    xdotool key --delay 200 Tab End
+    sleep 1
+    import -window "$wid" "$SMOKE_SHOT-$name-end.png"
+    echo "gui-smoke: $SMOKE_SHOT-$name.png, $SMOKE_SHOT-$name-end.png"
+    continue
+  fi
+  if [ "$place" = node ] || [ "$place" = search ]; then
     xdotool key --delay 200 Return
     dialog=""
     for _ in $(seq 50); do
@@ -306,6 +338,13 @@ for entry in $SMOKE_EDITORS; do
     echo "gui-smoke: the editor $name did not open" >&2; status=1; break
   fi
   sleep 0.5
+  if [ "$place" = search ]; then
+    # The name box follows the DMR ID box; Enter in it searches.
+    xdotool key Tab
+    xdotool type --delay 20 "Operator 3"
+    xdotool key Return
+    sleep 1
+  fi
   echo "gui-smoke: $name: $(xdotool getwindowname "$dialog")"
   import -window "$dialog" "$SMOKE_SHOT-$name.png"
   xdotool key Escape
@@ -378,12 +417,12 @@ if [ $status -eq 0 ]; then
   fi
 fi
 if [ -n "$SMOKE_CHANNEL" ] && [ $status -eq 0 ]; then
-  # The channel list is two Down presses from the root; Down in its grid
-  # goes to row 2, Enter opens it.
+  # The channel list is SMOKE_CHANNEL_DOWNS Down presses from the root; Down
+  # in its grid goes to row 2, Enter opens it.
   xdotool mousemove --window "$wid" 20 $((HEIGHT - 40)) click 1
   sleep 0.3
   xdotool key --delay 60 Home asterisk
-  xdotool key --delay 30 Down Down
+  xdotool key --delay 30 $(printf "Down %.0s" $(seq "$SMOKE_CHANNEL_DOWNS"))
   xdotool key --delay 200 Tab Down Return
   channel=$(timeout 10 xdotool search --sync --onlyvisible --name -- "---2\$" 2>/dev/null | head -1)
   if [ -z "$channel" ]; then

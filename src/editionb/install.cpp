@@ -4,14 +4,17 @@
 #include "editionb/change_test_b.h"
 #include "editionb/channel_form_b.h"
 #include "editionb/dcf_file_b.h"
+#include "editionb/friend_result_b.h"
 #include "editionb/list_kinds_b.h"
 #include "editionb/new_data_b.h"
 #include "editionb/payload_reader_b.h"
 #include "editionb/payload_writer_b.h"
 #include "editionb/read_passes_b.h"
 #include "editionb/reference_upkeep.h"
+#include "editionb/row_render_b.h"
 #include "editionb/settings_image_b.h"
 #include "editionb/std_to_b.h"
+#include "editors/seams.h"
 #include "image/seams.h"
 #include "model/seams.h"
 
@@ -52,6 +55,8 @@ void Install() {
   modelSeams.UpdateChannelSignalRefs = &editionb::UpdateChannelSignalRefs;
   modelSeams.FindZoneByName = &editionb::FindZoneByName;
   modelSeams.InitOptionData = &editionb::InitOptionData;
+  // The contact and DMR ID list grids in edition B's column order.
+  modelSeams.RenderListRow = &editionb::RenderListRow;
   // The memory image: the general-settings block and the marking of a
   // read's passes.
   image::ImageSeams& imageSeams = image::Seams();
@@ -75,6 +80,8 @@ void Install() {
   InstallStdDispatchB();
   // The list import and export: nineteen kinds.
   InstallListImport();
+  // The record editors: the friends list's search result.
+  editors::Seams().FriendResultText = &editionb::FriendResultText;
 }
 
 }  // namespace editionb

@@ -9,6 +9,7 @@
 #include "lists/csv_scan_lists.h"
 #include "lists/csv_zones.h"
 #include "lists/import_merge.h"
+#include "lists/list_settings.h"
 
 namespace editionb {
 
@@ -62,6 +63,9 @@ void InstallListImport() {
   lists::ImportMergeParams& params = lists::MergeParams();
   params.matchSlotAndColourCode = false;
   params.channelScanList = false;
+  // The optional-columns dialog names the columns of Brenlow's contact grid:
+  // City, call sign, state, country and remarks, headed there by these texts.
+  lists::ExtendedColumnsRules::SetCaptionIds(kExtendedColumnCaptionIdsB);
 }
 
 }  // namespace editionb

@@ -5,6 +5,7 @@
 // parameters into the list library.
 
 #include "lists/csv_kind_table.h"
+#include "lists/list_settings.h"
 
 namespace editionb {
 
@@ -19,9 +20,16 @@ namespace editionb {
 // of their own (csv_lists_b.h).
 lists::CsvListKindTable EditionBCsvKinds();
 
+// The captions of the optional-columns dialog's five boxes: the headers of the
+// columns that flag bytes 0 to 4 show in Brenlow's contact grid (City, call
+// sign, state, country, remarks).
+inline constexpr lists::ExtendedColumnsRules::CaptionIds kExtendedColumnCaptionIdsB = {
+    10504, 10502, 10505, 10506, 10507};
+
 // Puts edition B's kind table in force and sets the merge to tell channels
 // apart by name, RX and TX alone and to leave edition A's single scan-list
-// reference of a channel alone (part of Install()).
+// reference of a channel alone, and captions the optional-columns dialog for
+// Brenlow's contact grid (part of Install()).
 void InstallListImport();
 
 }  // namespace editionb

@@ -82,6 +82,7 @@ void ContactEditor::ShowRecord() {
     BoxAt(kFirstOptionalBox + i).visible = Kind() == model::kListDmrIds || flags[i] != 0;
   BoxAt(kId).enabled = true;
   ComboAt(kRing).enabled = true;
+  idEmptiedBySwitch_ = false;
 
   if (copy_.Valid <= 0) {
     Text(kId).clear();
@@ -111,22 +112,36 @@ void ContactEditor::ShowRecord() {
 
 void ContactEditor::SelectCallType(int type) {
   ComboAt(kCallType).list.selected = type;
-  CallTypeRule();
+  CallTypeRule(false);
 }
 
-void ContactEditor::CallTypeRule() {
-  const int type = Combo(kCallType).list.selected;
+void ContactEditor::CallTypeRule(bool chosenByUser) {
+  RingRule();
+  if (Combo(kCallType).list.selected != kAllCall) return ReleaseAllCallId();
+  if (TakeAllCallId()) return;
+  // Another record holds the all-call ID.
+  if (chosenByUser) platform::MsgBox(model::LangText(98120));
+  SelectCallType(kGroupCall);
+}
+
+void ContactEditor::RingRule() {
   ComboBox& ring = ComboAt(kRing);
-  ring.enabled = type == kPrivateCall;
+  ring.enabled = Combo(kCallType).list.selected == kPrivateCall;
   if (!ring.enabled) ring.list.selected = 0;
-  const QString allCall = model::LongToStr(kAllCallId);
-  if (type == kAllCall) {
-    if (!IsAllCallFree(Kind(), index_)) return SelectCallType(kGroupCall);
-    Text(kId) = allCall;
-    BoxAt(kId).enabled = false;
-    return;
+}
+
+bool ContactEditor::TakeAllCallId() {
+  if (!IsAllCallFree(Kind(), index_)) return false;
+  Text(kId) = model::LongToStr(kAllCallId);
+  BoxAt(kId).enabled = false;
+  return true;
+}
+
+void ContactEditor::ReleaseAllCallId() {
+  if (Text(kId) == model::LongToStr(kAllCallId)) {
+    Text(kId).clear();
+    idEmptiedBySwitch_ = true;
   }
-  if (Text(kId) == allCall) Text(kId).clear();
   BoxAt(kId).enabled = true;
 }
 
@@ -149,8 +164,12 @@ void ContactEditor::OnLostFocus(int box) {
   if (box == kId) IdLeaveRule();
 }
 
+void ContactEditor::OnTextChanged(int box) {
+  if (box == kId) idEmptiedBySwitch_ = false;
+}
+
 void ContactEditor::OnComboChosen(int combo) {
-  if (combo == kCallType) CallTypeRule();
+  if (combo == kCallType) CallTypeRule(true);
 }
 
 void ContactEditor::RunSaveRules() {
@@ -163,7 +182,7 @@ void ContactEditor::RunSaveRules() {
 }
 
 bool ContactEditor::KeyIsEmpty() const {
-  if (lastGroupCallRefused_) return false;
+  if (lastGroupCallRefused_ || MustAskForId()) return false;
   return Text(kId).isEmpty() || model::RTrimAtNull(Text(kName)).isEmpty();
 }
 
@@ -172,8 +191,14 @@ void ContactEditor::MarkNotInUse() {
   TableRecord() = copy_;
 }
 
+bool ContactEditor::MustAskForId() const {
+  // A cleared name still deletes: that is the user's own choice.
+  return idEmptiedBySwitch_ && Text(kId).isEmpty() && !model::RTrimAtNull(Text(kName)).isEmpty();
+}
+
 bool ContactEditor::CheckEntries() {
   if (lastGroupCallRefused_) return Refuse(model::LangText(99006));
+  if (MustAskForId()) return Refuse(model::LangText(98125));
   const auto callType = static_cast<int16_t>(Combo(kCallType).list.selected);
   if (!model::IsIdFree(index_, Kind(), Text(kId), callType)) return Refuse(model::LangText(99001));
   if (!model::SameNameMode() && !model::IsNameFree(index_, Kind(), model::RTrimAtNull(Text(kName))))

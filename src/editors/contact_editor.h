@@ -61,6 +61,7 @@ class ContactEditor : public RecordEditor {
   void ShowRecord() override;
   void OnGotFocus(int box) override;
   void OnLostFocus(int box) override;
+  void OnTextChanged(int box) override;
   void OnComboChosen(int combo) override;
   void RunSaveRules() override;
   int16_t UseFlag() const override { return copy_.Valid; }
@@ -70,13 +71,28 @@ class ContactEditor : public RecordEditor {
   void StoreEntries() override;
   void FixReferences(int16_t oldUseFlag) override;
 
+  // The parts of the call type rule. The ring list follows the call type:
+  // group and all calls have no ring choice.
+  void RingRule();
+  // All call takes the all-call ID and locks the ID box when no other record
+  // holds it; false, with nothing changed, when another does.
+  bool TakeAllCallId();
+  // Any other call type gives up the all-call ID (the box is emptied and
+  // marked so, see idEmptiedBySwitch_) and unlocks the ID box.
+  void ReleaseAllCallId();
+  // Selects a call type as the load and the ID box's leave rule do, with
+  // the whole call type rule.
+  void SelectCallType(int type);
+
  private:
   model::ContactData& TableRecord() const;
-  // What choosing a call type does to the ring list and the ID box.
-  void CallTypeRule();
-  void SelectCallType(int type);
+  // The whole call type rule: ring list and ID box. A taken all-call ID makes
+  // it group call, which the user who chose all call is told (98120).
+  void CallTypeRule(bool chosenByUser);
   // The ID box's leave rule.
   void IdLeaveRule();
+  // The save must ask for an ID rather than delete (see idEmptiedBySwitch_).
+  bool MustAskForId() const;
 
   model::ContactData copy_{};
   int32_t index_ = 0;
@@ -84,6 +100,10 @@ class ContactEditor : public RecordEditor {
   // over it puts it back.
   QString idBefore_;
   int16_t oldCallType_ = 0;
+  // The ID box was emptied by a switch away from all call and nothing was
+  // typed into it since: a save then asks for an ID (98125) instead of taking
+  // the empty box for a deletion the user never saw coming.
+  bool idEmptiedBySwitch_ = false;
   // The save found the contact list's only group call without an ID or with
   // another call type: it refuses instead of deleting.
   bool lastGroupCallRefused_ = false;

@@ -1,5 +1,6 @@
 #include "editors/friend_list_editor.h"
 
+#include "editors/seams.h"
 #include "model/conversions.h"
 #include "model/data_set.h"
 #include "model/grid_observer.h"
@@ -49,12 +50,7 @@ void FriendListEditor::Search() {
     platform::MsgBox(model::LangText(99127));
     return;
   }
-  const datafile::FriendEntry& found = FoundFriend();
-  const QString lineEnd = QStringLiteral("\r\n");
-  result_ = model::LangText(10500) + u':' + QString::number(int64_t{found.index} + 1) + lineEnd +
-            model::LangText(10501) + u':' + QString::number(found.id) + lineEnd +
-            model::LangText(10503) + u':' + found.name + lineEnd + model::LangText(10506) + u':' +
-            found.callSign;
+  result_ = Seams().FriendResultText(FoundFriend());
   addEnabled_ = true;
 }
 

@@ -45,7 +45,8 @@ class FriendListEditor {
   void Ok();
 
   const FriendList& List() const { return list_; }
-  // The result box: four lines (position, ID, name, call sign), CR LF between.
+  // The result box: four lines (position, ID, name, call sign), as the
+  // edition's FriendResultText writes them.
   const QString& ResultText() const { return result_; }
   bool AddEnabled() const { return addEnabled_; }
 

@@ -96,12 +96,22 @@ void RecordEditor::ComboChosen(int combo, int index) {
   OnComboChosen(combo);
 }
 
+void RecordEditor::ComboGotFocus(int combo) {
+  if (combo >= 0 && combo < static_cast<int>(combos_.size())) focusedCombo_ = combo;
+}
+
+void RecordEditor::ComboLostFocus(int combo) {
+  if (focusedCombo_ == combo) focusedCombo_ = -1;
+  OnComboLostFocus(combo);
+}
+
 SaveResult RecordEditor::Save(SaveMode mode) {
   if ((mode == SaveMode::Previous && !previousEnabled_) ||
       (mode == SaveMode::Next && !nextEnabled_))
     return SaveResult::Refused;
   saveMode_ = mode;
   if (focusedBox_ >= 0) OnLostFocus(focusedBox_);
+  if (focusedCombo_ >= 0) OnComboLostFocus(focusedCombo_);
   RunSaveRules();
   const int16_t oldUseFlag = UseFlag();
   if (KeyIsEmpty()) {

@@ -3,12 +3,13 @@
 // The rules every record editor shares, without a widget. An editor edits the
 // record of one grid row: the kind's current row of model::Positions() (the
 // DMR ID list adds its page). It loads that record into its boxes, reacts to
-// the boxes' events (change, focus gained, focus lost, a choice made), and
-// stores the record on OK, Previous or Next through one save skeleton:
+// the events of its boxes and choice lists (change, focus gained, focus lost,
+// a choice made), and stores the record on OK, Previous or Next through one
+// save skeleton:
 //
-//   1. the leave rule of the box that holds the focus, then the editor's own
-//      save rules (a save started from the keyboard leaves the focus where it
-//      was, a click would have moved it);
+//   1. the leave rule of the box or choice list that holds the focus, then
+//      the editor's own save rules (a save started from the keyboard leaves
+//      the focus where it was, a click would have moved it);
 //   2. the record's use flag is remembered for the fixer;
 //   3. an empty key field (ID, number, name, frequency or text) marks the
 //      record not in use, except on rows the editor keeps (the VFO rows);
@@ -104,8 +105,9 @@ class RecordEditor {
   const TextBox& Box(int box) const { return boxes_.at(static_cast<size_t>(box)); }
   const std::vector<ComboBox>& Combos() const { return combos_; }
   const ComboBox& Combo(int combo) const { return combos_.at(static_cast<size_t>(combo)); }
-  // The box that holds the focus, -1 none.
+  // The box or the choice list that holds the focus, -1 none.
   int FocusedBox() const { return focusedBox_; }
+  int FocusedCombo() const { return focusedCombo_; }
 
   // Events of the dialog. A change is the box's whole new text, however it
   // came in: it is filtered by the box's class, held to its length and cut
@@ -114,6 +116,9 @@ class RecordEditor {
   void GotFocus(int box);
   void LostFocus(int box);
   void ComboChosen(int combo, int index);
+  // A choice list gains or loses the focus within the dialog.
+  void ComboGotFocus(int combo);
+  void ComboLostFocus(int combo);
   // OK, Previous or Next. A step the buttons' enabling forbids is refused
   // at once, so the row never leaves the table.
   SaveResult Save(SaveMode mode);
@@ -143,6 +148,8 @@ class RecordEditor {
   virtual void OnTextChanged(int box) { (void)box; }
   // After the user chose an entry of a choice list.
   virtual void OnComboChosen(int combo) { (void)combo; }
+  // A choice list's leave rule (none by default).
+  virtual void OnComboLostFocus(int combo) { (void)combo; }
 
   // Save steps (see the top of this file).
   virtual void RunSaveRules() {}
@@ -169,6 +176,7 @@ class RecordEditor {
   bool nextEnabled_ = false;
   SaveMode saveMode_ = SaveMode::Ok;
   int focusedBox_ = -1;
+  int focusedCombo_ = -1;
   std::vector<TextBox> boxes_;
   std::vector<ComboBox> combos_;
 };

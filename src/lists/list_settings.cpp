@@ -65,6 +65,25 @@ bool ToolModeRules::CommandOK(bool checked) {
   return false;
 }
 
+namespace {
+
+ExtendedColumnsRules::CaptionIds& CaptionTable() {
+  static ExtendedColumnsRules::CaptionIds ids = ExtendedColumnsRules::kEditionACaptionIds;
+  return ids;
+}
+
+}  // namespace
+
+const ExtendedColumnsRules::CaptionIds& ExtendedColumnsRules::CaptionIdsInForce() {
+  return CaptionTable();
+}
+
+void ExtendedColumnsRules::SetCaptionIds(const CaptionIds& ids) { CaptionTable() = ids; }
+
+QString ExtendedColumnsRules::Caption(int i) {
+  return model::LangText(CaptionTable()[static_cast<size_t>(i)]);
+}
+
 ExtendedColumnsRules::ExtendedColumnsRules() {
   const auto& flags = model::ListOpts().ExtendedColumnFlags;
   for (int i = 0; i < kColumns; ++i)

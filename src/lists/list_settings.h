@@ -37,8 +37,16 @@ class ToolModeRules {
 class ExtendedColumnsRules {
  public:
   static constexpr int kColumns = 5;
-  // The captions: the digital contact grid's headers of these columns.
-  static constexpr std::array<int, kColumns> kCaptionIds = {10504, 10506, 10507, 10508, 10509};
+  using CaptionIds = std::array<int, kColumns>;
+  // Each box is captioned with the header of the column its flag shows in the
+  // digital contact grid. The grids of the two editions order their columns
+  // differently, so the same header ids name other columns: each edition sets
+  // its own table (edition A's is in force until then).
+  static constexpr CaptionIds kEditionACaptionIds = {10504, 10506, 10507, 10508, 10509};
+  static const CaptionIds& CaptionIdsInForce();
+  static void SetCaptionIds(const CaptionIds& ids);
+  // The caption of box i in the current language.
+  static QString Caption(int i);
 
   ExtendedColumnsRules();
   bool Checked(int i) const { return checked_[static_cast<size_t>(i)]; }

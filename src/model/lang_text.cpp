@@ -12,9 +12,21 @@ namespace model {
 
 namespace {
 
+using Texts = QHash<QString, QString>;  // "SECTION/id" -> text
+
 // Parsed language files by path; a file is read once.
 struct LanguageCache {
-  QHash<QString, QHash<QString, QString>> files;  // path -> "SECTION/id" -> text
+  QHash<QString, Texts> files;  // path -> texts
+  // The texts of the current language file and of the edition's overlay of
+  // it (copies share the parsed data), found again only when the language,
+  // the edition's overlay folder or the program folder change: grids ask
+  // for texts row by row.
+  QString languagePath;
+  QString overlayFolder;
+  QString programFolder;
+  bool current = false;
+  Texts base;
+  Texts overlay;
 };
 
 LanguageCache& Cache() {
@@ -22,11 +34,11 @@ LanguageCache& Cache() {
   return cache;
 }
 
-const QHash<QString, QString>& LoadFile(const QString& path) {
+const Texts& LoadFile(const QString& path) {
   LanguageCache& c = Cache();
   auto it = c.files.find(path);
   if (it != c.files.end()) return it.value();
-  QHash<QString, QString> texts;
+  Texts texts;
   platform::IniFile ini(path);
   for (const QString& section :
        {QStringLiteral("OTHER"), QStringLiteral("OPTION"), QStringLiteral("MSG")}) {
@@ -42,26 +54,38 @@ const QHash<QString, QString>& LoadFile(const QString& path) {
   return c.files.insert(path, texts).value();
 }
 
-QString Lookup(const QString& relativePath, int id, const QString& section, bool* found) {
-  const auto& texts = LoadFile(platform::ProgramPaths::ShippedFile(relativePath));
-  auto it = texts.find(section.toUpper() + u'/' + QString::number(id));
-  *found = it != texts.end();
-  return *found ? it.value() : QString();
+const LanguageCache& CurrentFiles() {
+  LanguageCache& c = Cache();
+  const QString& path = Globals().LanguageFilePath;
+  const QString& overlay = Edition().languageOverlayFolder;
+  const QString folder = platform::ProgramPaths::ProgramFolder();
+  if (c.current && c.languagePath == path && c.overlayFolder == overlay &&
+      c.programFolder == folder)
+    return c;
+  c.languagePath = path;
+  c.overlayFolder = overlay;
+  c.programFolder = folder;
+  c.base = LoadFile(platform::ProgramPaths::ShippedFile(path));
+  c.overlay.clear();
+  if (!overlay.isEmpty()) {
+    const QString fileName = path.mid(path.lastIndexOf(u'/') + 1);
+    c.overlay = LoadFile(platform::ProgramPaths::ShippedFile(QStringLiteral("language/") + overlay +
+                                                             u'/' + fileName));
+  }
+  c.current = true;
+  return c;
 }
 
 }  // namespace
 
 QString LangText(int id, const QString& section) {
-  const QString& path = Globals().LanguageFilePath;
-  bool found = false;
-  const QString& overlay = Edition().languageOverlayFolder;
-  if (!overlay.isEmpty()) {
-    const QString fileName = path.mid(path.lastIndexOf(u'/') + 1);
-    QString text =
-        Lookup(QStringLiteral("language/") + overlay + u'/' + fileName, id, section, &found);
-    if (found) return text;
-  }
-  return Lookup(path, id, section, &found);
+  const LanguageCache& files = CurrentFiles();
+  const QString key = section.toUpper() + u'/' + QString::number(id);
+  // The overlay's text wins, even an empty one.
+  auto it = files.overlay.find(key);
+  if (it != files.overlay.end()) return it.value();
+  it = files.base.find(key);
+  return it != files.base.end() ? it.value() : QString();
 }
 
 QString LanguageFileName(int16_t index) {
@@ -109,6 +133,12 @@ QString WithoutAccessKey(const QString& caption) {
   return plain;
 }
 
-void ClearLanguageCache() { Cache().files.clear(); }
+void ClearLanguageCache() {
+  LanguageCache& c = Cache();
+  c.files.clear();
+  c.current = false;
+  c.base.clear();
+  c.overlay.clear();
+}
 
 }  // namespace model

@@ -38,12 +38,9 @@ QString ParentOfPage(int j) {
 
 constexpr int kTreeListKinds[] = {0, 1, 2, 3, 4, 5, 12, 13, 15, 16, 17, 18};
 
-}  // namespace
-
-std::vector<TreeNode> BuildTreeEditionA() {
-  std::vector<TreeNode> nodes;
-  nodes.push_back(
-      {QStringLiteral("NR"), {}, model::ModelNameText(model::Edition().productWord), 0, true});
+// The tree's groups, list nodes and settings pages from `firstPage` on; a
+// settings page without text is left out.
+void AddTreeBody(std::vector<TreeNode>& nodes, int firstPage) {
   nodes.push_back(
       {QStringLiteral("NP"), QStringLiteral("NR"), model::LangText(13000), 13000, true});
   nodes.push_back({QStringLiteral("ND"), QStringLiteral("NR"), model::LangText(13001), 13001});
@@ -59,11 +56,31 @@ std::vector<TreeNode> BuildTreeEditionA() {
            QStringLiteral("%1---%2").arg(first + 1).arg(first + model::kDmrIdPageSize)});
     }
   }
-  for (int j = 20; j <= 39; ++j) {
+  for (int j = firstPage; j <= 39; ++j) {
     if (j == 25) continue;
     const QString text = model::LangText(12000 + j);
     if (!text.isEmpty()) nodes.push_back({Key(j), ParentOfPage(j), text, 12000 + j});
   }
+}
+
+TreeNode RootNode() {
+  return {QStringLiteral("NR"), {}, model::ModelNameText(model::Edition().productWord), 0, true};
+}
+
+}  // namespace
+
+std::vector<TreeNode> BuildTreeEditionA() {
+  std::vector<TreeNode> nodes{RootNode()};
+  AddTreeBody(nodes, 20);
+  return nodes;
+}
+
+std::vector<TreeNode> BuildTreeEditionB() {
+  constexpr int kModelInformation = 20;
+  std::vector<TreeNode> nodes{RootNode()};
+  nodes.push_back({Key(kModelInformation), QStringLiteral("NR"),
+                   model::LangText(12000 + kModelInformation), 12000 + kModelInformation});
+  AddTreeBody(nodes, kModelInformation + 1);
   return nodes;
 }
 
@@ -140,8 +157,35 @@ std::vector<int> GridColumnWidthsEditionA(int16_t kind) {
   return widths;
 }
 
+std::vector<int> GridColumnWidthsEditionB(int16_t kind) {
+  if (kind != model::kListContacts && kind != model::kListDmrIds)
+    return GridColumnWidthsEditionA(kind);
+  const bool dmrIds = kind == model::kListDmrIds;
+  const auto& flags = model::ListOpts().ExtendedColumnFlags;
+  auto optional = [&](int flag, int width) { return dmrIds || flags[flag] != 0 ? width : 0; };
+  // The label column, the nine data columns, the filler.
+  return {800,
+          1200,
+          optional(1, 2000),
+          3600,
+          optional(0, 3500),
+          optional(2, 3500),
+          optional(3, 3500),
+          optional(4, 3500),
+          1200,
+          1800,
+          0};
+}
+
 ShellSeams EditionAShellSeams() {
   return {&BuildTreeEditionA, &GridColumnWidthsEditionA, "Update/Zelvopro_Update_dpinst.exe"};
+}
+
+ShellSeams EditionBShellSeams() {
+  ShellSeams seams = EditionAShellSeams();
+  seams.BuildTree = &BuildTreeEditionB;
+  seams.GridColumnWidths = &GridColumnWidthsEditionB;
+  return seams;
 }
 
 ShellSeams& Seams() {

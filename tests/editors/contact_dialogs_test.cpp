@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -18,6 +19,7 @@
 #include "editors/ui/frm_x_gcall.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
+#include "platform/ui/message_box_notifier.h"
 
 namespace {
 
@@ -79,6 +81,39 @@ TEST_F(ContactDialogTest, AContactIsEditedFromItsGridAndCancelLeavesItAsItWas) {
   });
   EXPECT_EQ(model::Working().Contacts[6].Call_Type, 2);
   EXPECT_EQ(Cell(model::kListContacts, 7, 1), QStringLiteral("16777215"));
+}
+
+TEST_F(ContactDialogTest, AnAllCallTurnedIntoAGroupCallAsksForAnIdInsteadOfDeletingIt) {
+  StartWithFullData();
+  model::ContactData& contact = model::Working().Contacts[6];
+  contact.Code = 16777215;
+  contact.Call_Type = 2;
+  const QByteArray before = Bytes(contact);
+  const char* const languages[] = {"", "en", "zh_CN", "zh_TW"};
+  testsupport::ForEachLanguage([&](int16_t language) {
+    OpenRow(model::kListContacts, 7, false, [&](RecordEditorDialog* dialog) {
+      auto* callType = Child<QComboBox>(dialog, "Combo2");
+      callType->setFocus();
+      QTest::keyClick(callType, Qt::Key_Up);
+      EXPECT_EQ(Child<QLineEdit>(dialog, "Text1_0")->text(), QString());
+      // The real message box, looked at and answered.
+      platform::MessageBoxNotifier boxes(dialog);
+      const platform::ScopedNotifier scoped(&boxes);
+      QString asked;
+      testsupport::AnswerNextModal([&](QWidget* box) {
+        asked = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        EXPECT_EQ(testsupport::ClippedTexts(box), QStringList());
+        testsupport::SaveScreenshot(
+            box, QStringLiteral("contact-asks-for-id-") + QLatin1String(languages[language]));
+        qobject_cast<QMessageBox*>(box)->accept();
+      });
+      dialog->CommandOK->click();
+      EXPECT_EQ(asked, model::LangText(98125));
+      EXPECT_TRUE(dialog->isVisible());
+      EXPECT_EQ(callType->currentIndex(), 1);
+    });
+    EXPECT_EQ(Bytes(contact), before);
+  });
 }
 
 TEST_F(ContactDialogTest, ADmrIdEntryOfPageThreeOpensAtItsPositionAndIsStored) {

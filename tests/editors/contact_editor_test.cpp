@@ -121,15 +121,16 @@ TEST_F(ContactEditorTest, TheAllCallIdTypedWhenTakenIsRefusedAndTheOldIdComesBac
   EXPECT_EQ(Messages().size(), 1);
 }
 
-TEST_F(ContactEditorTest, ChoosingAllCallWhenTakenFallsBackToGroupCallSilently) {
+TEST_F(ContactEditorTest, ChoosingAllCallWhenTakenFallsBackToGroupCallAndSaysWhy) {
   Use(kContacts, 5, 16777215, kAll, QStringLiteral("Everyone"));
   Use(kContacts, 1, 4321, kPrivate, QStringLiteral("Pat"));
   auto editor = Open(kContacts, 2);
   editor->ComboChosen(kCallType, kAll);
   EXPECT_EQ(CallType(*editor), kGroup);
   EXPECT_EQ(editor->Box(kId).text, QStringLiteral("4321"));
-  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_EQ(Messages(), QStringList{model::LangText(98120)});
   // Its own all-call ID is no conflict: the holder shows all call, locked.
+  notifier_.Clear();
   auto holder = Open(kContacts, 6);
   EXPECT_EQ(CallType(*holder), kAll);
   EXPECT_FALSE(holder->Box(kId).enabled);
@@ -138,6 +139,86 @@ TEST_F(ContactEditorTest, ChoosingAllCallWhenTakenFallsBackToGroupCallSilently) 
   EXPECT_EQ(holder->Box(kId).text, QString());
   EXPECT_TRUE(holder->Box(kId).enabled);
   EXPECT_TRUE(holder->Combo(kRing).enabled);
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(ContactEditorTest, AnIdEmptiedByLeavingAllCallIsAskedForInsteadOfDeletingTheContact) {
+  struct Case {
+    const char* what;
+    // What the user does after switching the all-call contact to group call.
+    std::function<void(ContactEditor&)> then;
+    SaveResult result;
+    QStringList messages;
+    int16_t valid;
+    int32_t code;
+  };
+  const Case cases[] = {
+      {"nothing: asked for an ID, nothing stored",
+       [](ContactEditor&) {},
+       SaveResult::Refused,
+       {model::LangText(98125)},
+       1,
+       16777215},
+      {"an ID typed",
+       [](ContactEditor& e) { Type(e, kId, QStringLiteral("905")); },
+       SaveResult::Closed,
+       {},
+       1,
+       905},
+      {"the ID typed and cleared again: a deletion the user made",
+       [](ContactEditor& e) {
+         Type(e, kId, QStringLiteral("905"));
+         Type(e, kId, QString());
+       },
+       SaveResult::Closed,
+       {},
+       0,
+       16777215},
+      {"the name cleared: a deletion the user made",
+       [](ContactEditor& e) { Type(e, kName, QString()); },
+       SaveResult::Closed,
+       {},
+       0,
+       16777215},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    notifier_.Clear();
+    Use(kContacts, 5, 16777215, kAll, QStringLiteral("Everyone"));
+    const model::ContactData before = Record(kContacts, 5);
+    for (SaveMode mode : {SaveMode::Ok, SaveMode::Next}) {
+      auto editor = Open(kContacts, 6);
+      editor->ComboChosen(kCallType, kGroup);
+      c.then(*editor);
+      const SaveResult expected =
+          c.result == SaveResult::Closed && mode == SaveMode::Next ? SaveResult::Stepped : c.result;
+      EXPECT_EQ(editor->Save(mode), expected);
+      EXPECT_EQ(Messages(), c.messages);
+      EXPECT_EQ(Record(kContacts, 5).Valid, c.valid);
+      EXPECT_EQ(Record(kContacts, 5).Code, c.code);
+      if (c.result == SaveResult::Refused) {
+        // The dialog keeps its entries and the record is untouched.
+        EXPECT_EQ(CallType(*editor), kGroup);
+        EXPECT_EQ(editor->Box(kName).text, QStringLiteral("Everyone"));
+        EXPECT_EQ(std::memcmp(&Record(kContacts, 5), &before, sizeof before), 0);
+        // Typing the ID afterwards lets the save store it.
+        Type(*editor, kId, QStringLiteral("906"));
+        EXPECT_NE(editor->Save(mode), SaveResult::Refused);
+        EXPECT_EQ(Record(kContacts, 5).Code, 906);
+        EXPECT_EQ(Record(kContacts, 5).Call_Type, kGroup);
+      }
+      notifier_.Clear();
+      Record(kContacts, 5) = before;
+    }
+  }
+  // A record that holds the all-call ID with another call type loads with the
+  // ID emptied: the save asks as well.
+  model::ContactData& odd = Use(kContacts, 7, 16777215, kPrivate, QStringLiteral("Odd"));
+  auto editor = Open(kContacts, 8);
+  EXPECT_EQ(editor->Box(kId).text, QString());
+  EXPECT_EQ(editor->Save(SaveMode::Ok), SaveResult::Refused);
+  EXPECT_EQ(Messages(), QStringList{model::LangText(98125)});
+  EXPECT_EQ(odd.Valid, 1);
 }
 
 TEST_F(ContactEditorTest, TheAllCallTestSearchesTheTableEditedAndSkipsTheRecordEdited) {

@@ -178,7 +178,8 @@ TEST_F(ListSettingsTest, ExtendedDialogInEveryLanguage) {
     EXPECT_EQ(dialog.Label1->text(), model::LangText(12005));
     for (int i = 0; i < lists::ExtendedColumnsRules::kColumns; ++i)
       EXPECT_EQ(dialog.Check1[static_cast<size_t>(i)]->text(),
-                model::LangText(lists::ExtendedColumnsRules::kCaptionIds[static_cast<size_t>(i)]));
+                model::LangText(
+                    lists::ExtendedColumnsRules::kEditionACaptionIds[static_cast<size_t>(i)]));
     EXPECT_EQ(dialog.CommandOK->text(), model::LangText(90000));
     EXPECT_EQ(dialog.CommandCancel->text(), model::LangText(90001));
     ExpectWholeTexts(&dialog, names[language - 1]);

@@ -86,7 +86,7 @@ TEST(ListTexts, EveryIdOfTheKindsAndDialogsHasAText) {
   for (int id = 99006; id <= 99012; ++id) ids.push_back(id);
   const lists::CsvListKindTable kinds = lists::EditionACsvKinds();
   for (int k = 0; k < kinds.Count(); ++k) ids.push_back(kinds.Row(k)->nameTextId);
-  for (const int id : lists::ExtendedColumnsRules::kCaptionIds) ids.push_back(id);
+  for (const int id : lists::ExtendedColumnsRules::kEditionACaptionIds) ids.push_back(id);
   std::vector<TextId> texts(ids.begin(), ids.end());
   for (const auto& [kind, matched] : MatchedTexts())
     texts.insert(texts.end(), matched.begin(), matched.end());

@@ -14,10 +14,10 @@ namespace {
 
 const char* const kLanguageFiles[] = {"english.ini", "chinese.ini", "Tchinese.ini"};
 
-// (section, id) pairs of every LangText call with a literal id under a folder,
-// and of every caption table row that names a label's text id (labelId:
-// section OTHER, optionId: section OPTION).
-QSet<QString> UsedIds(const QString& folder) {
+// (section, id) pairs of every LangText call with a literal id under a folder
+// (but not under `skipped`), and of every caption table row that names a
+// label's text id (labelId: section OTHER, optionId: section OPTION).
+QSet<QString> UsedIds(const QString& folder, const QString& skipped = {}) {
   static const QRegularExpression call(
       QStringLiteral(R"(LangText\(\s*(\d+)\s*(?:,\s*(?:QStringLiteral\(|u)?"(\w+)\"\)?)?\s*\))"));
   static const QRegularExpression captionRow(QStringLiteral(R"(\.labelId\s*=\s*(\d+))"));
@@ -26,7 +26,9 @@ QSet<QString> UsedIds(const QString& folder) {
   QDirIterator it(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
-    QFile f(it.next());
+    const QString path = it.next();
+    if (!skipped.isEmpty() && path.startsWith(skipped + u'/')) continue;
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) continue;
     const QString text = QString::fromUtf8(f.readAll());
     for (auto m = call.globalMatch(text); m.hasNext();) {
@@ -61,7 +63,8 @@ void ExpectTexts(const QSet<QString>& ids, const QString& languageFolder,
 }
 
 TEST(LanguageIds, EveryUsedIdHasATextInEveryLanguage) {
-  QSet<QString> ids = UsedIds(SourceFolder("src"));
+  // Edition B's own code may take its texts from the overlay (tested below).
+  QSet<QString> ids = UsedIds(SourceFolder("src"), SourceFolder("src/editionb"));
   ids.unite(UsedIds(SourceFolder("app")));
   ASSERT_FALSE(ids.isEmpty());
   ExpectTexts(ids, testsupport::SourceResourcesFolder() + QStringLiteral("/language"));

@@ -93,4 +93,14 @@ void EditorTextArea::focusOutEvent(QFocusEvent* event) {
   if (IsFocusMoveWithinDialog(event->reason())) emit FocusLeft();
 }
 
+void EditorComboBox::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  if (IsFocusMoveWithinDialog(event->reason())) emit FocusEntered();
+}
+
+void EditorComboBox::focusOutEvent(QFocusEvent* event) {
+  QComboBox::focusOutEvent(event);
+  if (IsFocusMoveWithinDialog(event->reason())) emit FocusLeft();
+}
+
 }  // namespace editors::ui

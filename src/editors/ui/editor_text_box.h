@@ -1,13 +1,14 @@
 #pragma once
 
-// The text boxes of the record editors. A filtered box applies the key
+// The text boxes and choice lists of the record editors. A filtered box applies the key
 // filter of its class to typed keys (editors/key_filter.h) and, through a
 // validator, keeps only the characters of its class in text that comes in
 // any other way: pasted from the context menu, dropped, or committed by an
-// input method. Both kinds of box report gaining and losing the focus
-// within the dialog; a focus change because another window came up (a
+// input method. Both kinds of box, and the choice lists, report gaining and
+// losing the focus within the dialog; a focus change because another window came up (a
 // message box) or the dialog lost the activation is no such event.
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QValidator>
@@ -54,6 +55,23 @@ class EditorTextArea : public QPlainTextEdit {
 
  public:
   explicit EditorTextArea(QWidget* parent = nullptr);
+
+ signals:
+  void FocusEntered();
+  void FocusLeft();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+};
+
+// A choice list that reports gaining and losing the focus within the dialog
+// (opening its own drop-down list is no such event).
+class EditorComboBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit EditorComboBox(QWidget* parent = nullptr) : QComboBox(parent) {}
 
  signals:
   void FocusEntered();

@@ -73,12 +73,13 @@ Frm_Friend::Frm_Friend(QWidget* parent) : QDialog(parent) {
   Text4->setObjectName(QStringLiteral("Text4"));
   Text4->setReadOnly(true);
   Text4->setTabChangesFocus(true);
-  // Room for the four lines of an entry found, and one more for a fallback
-  // font's taller lines (Chinese texts).
+  // Room for the four lines of an entry found, the empty line after them when
+  // the last line ends with a line end (Brenlow's result), and one more for a
+  // fallback font's taller lines (Chinese texts).
   const QMargins frame = Text4->contentsMargins();
   Text4->setMinimumWidth(twips(kResultWidthTwips));
   Text4->setFixedHeight(std::max(twips(kResultHeightTwips),
-                                 5 * Text4->fontMetrics().lineSpacing() +
+                                 6 * Text4->fontMetrics().lineSpacing() +
                                      2 * static_cast<int>(Text4->document()->documentMargin()) +
                                      frame.top() + frame.bottom()));
   CommandAdd = makeButton("CommandAdd", QStringLiteral("&Add"));

@@ -46,7 +46,10 @@ constexpr FormField kFields[] = {
 }  // namespace
 
 Frm_X_Contact::Frm_X_Contact(int16_t kind, QWidget* parent)
-    : RecordEditorDialog(std::make_unique<ContactEditor>(kind), parent) {
+    : Frm_X_Contact(std::make_unique<ContactEditor>(kind), parent) {}
+
+Frm_X_Contact::Frm_X_Contact(std::unique_ptr<ContactEditor> rules, QWidget* parent)
+    : RecordEditorDialog(std::move(rules), parent) {
   setObjectName(QStringLiteral("Frm_X_Contact"));
   BuildForm(kFields, QSize(6150, 2010));
 }

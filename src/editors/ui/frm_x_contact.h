@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "editors/ui/record_editor_dialog.h"
+
+namespace editors {
+class ContactEditor;
+}
 
 namespace editors::ui {
 
@@ -14,6 +19,8 @@ class Frm_X_Contact : public RecordEditorDialog {
 
  public:
   explicit Frm_X_Contact(int16_t kind, QWidget* parent = nullptr);
+  // The same form over other rules of a contact (an edition's own form).
+  Frm_X_Contact(std::unique_ptr<ContactEditor> rules, QWidget* parent);
 };
 
 }  // namespace editors::ui

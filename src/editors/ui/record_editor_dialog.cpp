@@ -49,12 +49,15 @@ void RecordEditorDialog::Twips(QWidget* widget, int widthTwips, int heightTwips)
 QWidget* RecordEditorDialog::MakeControl(const FormField& field) {
   QWidget* control = nullptr;
   if (field.control == FormField::Control::Combo) {
-    auto* combo = new QComboBox(this);
+    auto* combo = new EditorComboBox(this);
     combos_.at(static_cast<size_t>(field.index)) = combo;
     connect(combo, &QComboBox::activated, this, [this, i = field.index](int index) {
       rules_->ComboChosen(i, index);
       ShowControls();
     });
+    connect(combo, &EditorComboBox::FocusEntered, this,
+            [this, i = field.index] { ComboEntered(i); });
+    connect(combo, &EditorComboBox::FocusLeft, this, [this, i = field.index] { ComboLeft(i); });
     control = combo;
   } else if (rules_->Box(field.index).multiLine) {
     auto* area = new EditorTextArea(this);
@@ -276,13 +279,27 @@ void RecordEditorDialog::BoxLeft(int box) {
   ShowControls();
 }
 
+void RecordEditorDialog::ComboEntered(int combo) {
+  if (closing_) return;
+  rules_->ComboGotFocus(combo);
+}
+
+void RecordEditorDialog::ComboLeft(int combo) {
+  if (closing_) return;
+  rules_->ComboLostFocus(combo);
+  ShowControls();
+}
+
 void RecordEditorDialog::EnterFocusedBox(bool again) {
   QWidget* focused = focusWidget();
+  if (!focused) return;
   for (size_t i = 0; i < boxes_.size(); ++i) {
-    if (!focused || boxes_[i] != focused) continue;
+    if (boxes_[i] != focused) continue;
     if (again || rules_->FocusedBox() != static_cast<int>(i)) BoxEntered(static_cast<int>(i));
     return;
   }
+  for (size_t i = 0; i < combos_.size(); ++i)
+    if (combos_[i] == focused) return ComboEntered(static_cast<int>(i));
 }
 
 void RecordEditorDialog::showEvent(QShowEvent* event) {

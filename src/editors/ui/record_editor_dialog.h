@@ -134,8 +134,13 @@ class RecordEditorDialog : public QDialog {
   void BoxChanged(int box, const QString& text);
   void BoxEntered(int box);
   void BoxLeft(int box);
+  // A choice list gains or loses the focus: the rules learn which control
+  // holds it and run the list's leave rule.
+  void ComboEntered(int combo);
+  void ComboLeft(int combo);
   // Runs the gain-focus rule of the box that holds the focus, when the rules
-  // do not know it yet or `again` is set (a step loaded another record).
+  // do not know it yet or `again` is set (a step loaded another record); a
+  // choice list that holds the focus is made known to the rules.
   void EnterFocusedBox(bool again);
 
   std::unique_ptr<editors::RecordEditor> rules_;

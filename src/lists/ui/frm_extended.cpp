@@ -21,8 +21,7 @@ Frm_Extended::Frm_Extended(QWidget* parent) : QDialog(parent) {
   auto* boxes = new QVBoxLayout;
   boxes->setContentsMargins(16, 0, 0, 0);
   for (int i = 0; i < ExtendedColumnsRules::kColumns; ++i) {
-    auto* box = new QCheckBox(
-        model::LangText(ExtendedColumnsRules::kCaptionIds[static_cast<size_t>(i)]), this);
+    auto* box = new QCheckBox(ExtendedColumnsRules::Caption(i), this);
     box->setObjectName(QStringLiteral("Check1_%1").arg(i));
     box->setChecked(rules_.Checked(i));
     boxes->addWidget(box);

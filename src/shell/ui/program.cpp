@@ -18,7 +18,7 @@
 
 namespace shell::ui {
 
-int RunProgram(int argc, char** argv) {
+int RunProgram(int argc, char** argv, const std::function<void()>& registerEditionDialogs) {
   QApplication app(argc, argv);
   const model::EditionParams& edition = model::Edition();
   QApplication::setApplicationName(edition.programName);
@@ -31,6 +31,7 @@ int RunProgram(int argc, char** argv) {
   chooser.SetAllFilesCaption([] { return model::LangText(98003); });
   platform::SetFileChooser(&chooser);
   RegisterDialogs();
+  if (registerEditionDialogs) registerEditionDialogs();
 
   std::unique_ptr<frmMain> window;
   Startup().ShowMainWindow = [&] {

@@ -1,0 +1,23 @@
+#include "brenlow_dialogs.h"
+
+#include "editionb/ui/frm_x_contact_b.h"
+#include "model/list_kind.h"
+#include "shell/ui/dialog_seams.h"
+#include "shell/window_tables.h"
+
+namespace brenlow {
+
+// Each Brenlow window replaces edition A's here: add a seam, don't rearrange.
+void RegisterBrenlowDialogs() {
+  // The main window: the tree with the model information first, the contact
+  // and DMR ID list grids in edition B's column order.
+  shell::Seams() = shell::EditionBShellSeams();
+
+  // The contact dialog of the contact list and the DMR ID list.
+  for (int16_t kind : {model::kListContacts, model::kListDmrIds})
+    shell::ui::Dialogs().rowEditors[kind] = [kind](QWidget* parent) {
+      editionb::ui::ShowContactDialog(kind, parent);
+    };
+}
+
+}  // namespace brenlow
