@@ -1,5 +1,6 @@
 #include "brenlow_dialogs.h"
 
+#include "editionb/ui/frm_x_ch_b.h"
 #include "editionb/ui/frm_x_contact_b.h"
 #include "model/list_kind.h"
 #include "shell/ui/dialog_seams.h"
@@ -18,6 +19,10 @@ void RegisterBrenlowDialogs() {
     shell::ui::Dialogs().rowEditors[kind] = [kind](QWidget* parent) {
       editionb::ui::ShowContactDialog(kind, parent);
     };
+
+  // The channel dialog, of the channel list and of the Tools menu's default channel.
+  shell::ui::Dialogs().rowEditors[model::kListChannels] = &editionb::ui::ShowChannelDialog;
+  shell::ui::Dialogs().defaultChannel = &editionb::ui::ShowDefaultChannelDialog;
 }
 
 }  // namespace brenlow

@@ -28,7 +28,8 @@
 # program (Brenlow puts the model information second). Brenlow's run also
 # shows every optional contact column and shoots the contact grid, the third
 # DMR ID list page and the friends list after a search (-contacts-grid,
-# -dmr-id-page-3, -Frm_Friend-search).
+# -dmr-id-page-3, -Frm_Friend-search), the scan-list set dialog of channel 2
+# and the analogue channel 1 (-Frm_CH_ScanList, -Frm_X_CH-analogue).
 # Exit code 1 when no window came, a dialog did not open or close, or the
 # program died.
 set -euo pipefail
@@ -416,6 +417,25 @@ if [ $status -eq 0 ]; then
     if [ -n "$(others)" ]; then echo "gui-smoke: the DTMF dialog did not close" >&2; status=1; fi
   fi
 fi
+# shoot_over NAME WINDOW: waits up to 10 s for a window of the program besides
+# the main window and WINDOW (opened by the keys just pressed), shoots it as
+# NAME and closes it with Esc; reports a window that did not come.
+shoot_over() {
+  local found=""
+  for _ in $(seq 50); do
+    found=$(others | grep -vx "$2" | head -1 || true)
+    [ -n "$found" ] && break
+    sleep 0.2
+  done
+  if [ -z "$found" ]; then
+    echo "gui-smoke: $1 did not open" >&2; status=1; return
+  fi
+  sleep 0.5
+  echo "gui-smoke: $1: $(xdotool getwindowname "$found")"
+  import -window "$found" "$SMOKE_SHOT-$1.png"
+  xdotool key Escape
+  sleep 0.5
+}
 if [ -n "$SMOKE_CHANNEL" ] && [ $status -eq 0 ]; then
   # The channel list is SMOKE_CHANNEL_DOWNS Down presses from the root; Down
   # in its grid goes to row 2, Enter opens it.
@@ -432,24 +452,34 @@ if [ -n "$SMOKE_CHANNEL" ] && [ $status -eq 0 ]; then
     echo "gui-smoke: Frm_X_CH: $(xdotool getwindowname "$channel")"
     import -window "$channel" "$SMOKE_SHOT-Frm_X_CH.png"
     # Fourteen Tabs from the name box reach the contact button; Space opens the picker.
+    # (Brenlow's digital channel skips its locked bandwidth list and passes the
+    # scan-list box and "&Edit" instead, so the count is the same.)
     xdotool key --delay 40 $(printf "Tab %.0s" $(seq 14)) space
-    picker=""
-    for _ in $(seq 50); do
-      picker=$(others | grep -vx "$channel" | head -1 || true)
-      [ -n "$picker" ] && break
-      sleep 0.2
-    done
-    if [ -z "$picker" ]; then
-      echo "gui-smoke: the contact picker did not open" >&2; status=1
-    else
-      sleep 0.5
-      echo "gui-smoke: Frm_Contact_Sel: $(xdotool getwindowname "$picker")"
-      import -window "$picker" "$SMOKE_SHOT-Frm_Contact_Sel.png"
-      xdotool key Escape
-      sleep 0.5
+    shoot_over Frm_Contact_Sel "$channel"
+    if [ "$SMOKE_APP" = Brenlow ]; then
+      # Brenlow: "&Edit" (Alt+E) opens the channel's scan-list set dialog.
+      xdotool windowfocus --sync "$channel" 2>/dev/null; sleep 0.3
+      xdotool key alt+e
+      shoot_over Frm_CH_ScanList "$channel"
+      xdotool windowfocus --sync "$channel" 2>/dev/null; sleep 0.3
     fi
     xdotool key Escape
     sleep 0.5
+    if [ "$SMOKE_APP" = Brenlow ]; then
+      # The analogue channel above it: Up in the grid, Enter.
+      xdotool windowfocus --sync "$wid" 2>/dev/null; sleep 0.3
+      xdotool key --delay 200 Up Return
+      analogue=$(timeout 10 xdotool search --sync --onlyvisible --name -- "---1\$" 2>/dev/null | head -1)
+      if [ -z "$analogue" ]; then
+        echo "gui-smoke: the analogue channel did not open" >&2; status=1
+      else
+        sleep 0.5
+        echo "gui-smoke: Frm_X_CH-analogue: $(xdotool getwindowname "$analogue")"
+        import -window "$analogue" "$SMOKE_SHOT-Frm_X_CH-analogue.png"
+        xdotool key Escape
+        sleep 0.5
+      fi
+    fi
   fi
 fi
 if ! kill -0 "$pid" 2>/dev/null; then echo "gui-smoke: the program died" >&2; status=1; fi

@@ -76,12 +76,11 @@ int16_t NumberOf(const QString& text) {
   return static_cast<int16_t>(platform::RoundHalfEven(platform::NumberOr(text, 0)));
 }
 
-// A code list's choice: the number - 1, or 0 when the text is no number.
-int16_t CodeOf(const QString& text) {
+}  // namespace
+
+int16_t ChannelEditor::CodeOf(const QString& text) {
   return platform::IsNumeric(text) ? static_cast<int16_t>(NumberOf(text) - 1) : int16_t{0};
 }
-
-}  // namespace
 
 bool& DefaultChannelMode() {
   static bool mode = false;
@@ -229,13 +228,11 @@ void ChannelEditor::ShowRecord() {
   SelectIndex(kPttId, edited_.Ptt_ID);
   SelectIndex(kColourCode, edited_.CC);
   SelectIndex(kSlot, edited_.Slot);
-  SelectText(kScanList, model::ScanListNameByIndex(edited_.ScanList));
   SelectText(kGroupList, model::GroupListNameByNo(edited_.GroupID));
   SelectIndex(kEncryption, edited_.EMG_Key);
   SelectIndex(kEncryptionType, edited_.EMG_Kind);
   SelectText(kTwoToneDecode, QString::number(edited_.R2ToneDecGroup));
-  SelectIndex(kAprsReport, edited_.DigiAprsUpDate);
-  SelectIndex(kAprsChannel, edited_.DigiAprsUpNum);
+  ShowScanListAndAprs();
 
   Text(kUserTone) = platform::FormatNumber(edited_.Define_CTCSS / 10.0, u"#0.0");
 
@@ -282,6 +279,14 @@ void ChannelEditor::ShowRecord() {
 
   FillSquelchModeCombo();
   loading_ = false;
+}
+
+void ChannelEditor::ShowScanListAndAprs() {
+  // While loading a selection writes nothing, so the order among these
+  // lists does not matter.
+  SelectText(kScanList, model::ScanListNameByIndex(edited_.ScanList));
+  SelectIndex(kAprsReport, edited_.DigiAprsUpDate);
+  SelectIndex(kAprsChannel, edited_.DigiAprsUpNum);
 }
 
 void ChannelEditor::SelectIndex(int combo, int index) {
@@ -424,6 +429,7 @@ void ChannelEditor::EnableChannelControls(int type) {
        {kDecType, kEncType, kDecCtcss, kEncCtcss, kDecDcs, kEncDcs, kRadioId, kSquelch, kOptSignal,
         kPttId, kColourCode, kSlot, kGroupList, kEncryption, kEncryptionType, kTwoToneDecode})
     ComboAt(combo).enabled = true;
+  EnableBandwidth(type);
   BoxAt(kUserTone).enabled = true;
   contactEnabled_ = true;
   EnableSignalIdCombo(Combo(kOptSignal).list.selected);

@@ -170,13 +170,26 @@ class ChannelEditor : public RecordEditor {
   void StoreEntries() override;
   void FixReferences(int16_t oldUseFlag) override;
 
- private:
-  bool IsVfoRow() const;
+  // The steps an edition replaces. The load's show of the scan list and the
+  // APRS lists, after the 2-tone decode list.
+  virtual void ShowScanListAndAprs();
+  // Writes a list's choice into the record (not while loading).
+  virtual void WriteComboField(int combo);
+  // The bandwidth list's enabling for a channel type, right after the
+  // enabling of every list: always enabled here.
+  virtual void EnableBandwidth(int type) { (void)type; }
+
   // A selection made by the rules or the load, followed by the list's change rule.
   void SelectIndex(int combo, int index);
   void SelectText(int combo, const QString& text);
+  // A code list's choice: the number - 1, or 0 when the text is no number.
+  static int16_t CodeOf(const QString& text);
+
+  model::CHData edited_{};
+
+ private:
+  bool IsVfoRow() const;
   void ComboChanged(int combo);
-  void WriteComboField(int combo);
   void SetCheck(int box, bool checked);
   // Clears reverse or talkaround, field and box.
   void ClearCheck(int box);
@@ -185,7 +198,6 @@ class ChannelEditor : public RecordEditor {
   void ResolveContact();
 
   bool defaultMode_;
-  model::CHData edited_{};
   bool loading_ = false;
   bool frameEnabled_ = true;
   std::array<CheckBox, kCheckCount> checks_{};

@@ -116,7 +116,7 @@ void GroupListEditor::AddMember() {
     return;
   }
   if (members_.items.size() >= kMostMembers) return;
-  model::ListViewMoveItemTo(available_, members_);
+  model::ListViewMoveItemTo(available_, members_, 2);
 }
 
 void GroupListEditor::RemoveMember() {
@@ -124,7 +124,7 @@ void GroupListEditor::RemoveMember() {
     platform::MsgBox(model::LangText(99003));
     return;
   }
-  model::ListViewMoveItemTo(members_, available_);
+  model::ListViewMoveItemTo(members_, available_, 2);
 }
 
 QString GroupListEditor::NameToStore() const {

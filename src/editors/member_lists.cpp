@@ -32,33 +32,33 @@ void MemberLists::SelectMember(int number) { Select(members_, number); }
 
 bool MemberLists::In() {
   if (!HasSelection(available_)) {
-    platform::MsgBox(model::LangText(99002));
+    platform::MsgBox(form_.inMessage);
     return false;
   }
   if (static_cast<int>(members_.items.size()) >= limit_) return false;
-  model::ListViewMoveItemTo(available_, members_);
+  model::ListViewMoveItemTo(available_, members_, form_.movedSubItems);
   return true;
 }
 
 bool MemberLists::Out() {
   if (!HasSelection(members_)) {
-    platform::MsgBox(model::LangText(99003));
+    platform::MsgBox(form_.outMessage);
     return false;
   }
-  model::ListViewMoveItemTo(members_, available_);
+  model::ListViewMoveItemTo(members_, available_, form_.movedSubItems);
   return true;
 }
 
 bool MemberLists::Order(MemberOrder order) {
   switch (order) {
     case MemberOrder::MembersById:
-      model::ListViewSortByColumn(members_, kChannelSort);
+      model::ListViewSortByColumn(members_, form_.idColumn);
       return true;
     case MemberOrder::MembersByName:
       model::ListViewSortByColumn(members_, kChannelName);
       return true;
     case MemberOrder::AvailableById:
-      model::ListViewSortByColumn(available_, kChannelSort);
+      model::ListViewSortByColumn(available_, form_.idColumn);
       return true;
     case MemberOrder::AvailableByName:
       model::ListViewSortByColumn(available_, kChannelName);
@@ -68,16 +68,16 @@ bool MemberLists::Order(MemberOrder order) {
       break;
   }
   if (!HasSelection(members_)) {
-    platform::MsgBox(model::LangText(99002));
+    platform::MsgBox(form_.orderMessage);
     return false;
   }
   const int row = members_.selected;
   if (order == MemberOrder::Up) {
     if (row <= 1) return false;
-    model::ListViewMoveUp(members_, kChannelUpDown, row);
+    model::ListViewMoveUp(members_, form_.upDownColumn, row);
   } else {
     if (row >= static_cast<int>(members_.items.size())) return false;
-    model::ListViewMoveDown(members_, kChannelUpDown, row);
+    model::ListViewMoveDown(members_, form_.upDownColumn, row);
   }
   return true;
 }

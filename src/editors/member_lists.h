@@ -14,11 +14,13 @@
 // that Up and Down write. A moved row keeps its texts and keys, not the
 // position text.
 
+#include <QString>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "editors/record_editor.h"
+#include "model/lang_text.h"
 #include "model/list_view_items.h"
 
 namespace editors {
@@ -33,11 +35,27 @@ inline constexpr int kChannelUpDown = 3;
 // "&Up", "&Down" of the member list, then "&ID" and "&Name" of the available list.
 enum class MemberOrder { MembersById, MembersByName, Up, Down, AvailableById, AvailableByName };
 
+// What a pair of lists says (in the language of the moment it is made) and
+// where its rows keep their keys: the zone and scan-list editors' channel
+// rows by default. A row of another form names its
+// ID sort column and the column Up and Down renumber, and how many sub-items
+// a move carries.
+struct MemberListsForm {
+  QString inMessage = model::LangText(99002);     // In with nothing selected
+  QString outMessage = model::LangText(99003);    // Out with nothing selected
+  QString orderMessage = model::LangText(99002);  // Up or Down with no member selected
+  int movedSubItems = 2;
+  int idColumn = kChannelSort;
+  int upDownColumn = kChannelUpDown;
+};
+
 class MemberLists {
  public:
-  explicit MemberLists(int limit) : limit_(limit) {}
+  explicit MemberLists(int limit, MemberListsForm form = {})
+      : limit_(limit), form_(std::move(form)) {}
 
   int Limit() const { return limit_; }
+  const MemberListsForm& Form() const { return form_; }
   const model::ListViewState& Available() const { return available_; }
   const model::ListViewState& Members() const { return members_; }
   model::ListViewState& Available() { return available_; }
@@ -49,14 +67,16 @@ class MemberLists {
   void SelectAvailable(int number);
   void SelectMember(int number);
 
-  // In: nothing selected shows text 99002; a full member list ignores it.
-  // True when a row moved.
+  // In: nothing selected shows the form's message (text 99002); a full
+  // member list ignores it. True when a row moved.
   bool In();
-  // Out: nothing selected shows text 99003. True when a row moved.
+  // Out: nothing selected shows the form's message (text 99003). True when a
+  // row moved.
   bool Out();
-  // An order button. Up and Down with no member selected show text 99002;
-  // Up on the first member and Down on the last do nothing. True when the
-  // button reordered a list (a sort, or a member moved one place).
+  // An order button. Up and Down with no member selected show the form's
+  // message (text 99002); Up on the first member and Down on the last do
+  // nothing. True when the button reordered a list (a sort, or a member
+  // moved one place).
   bool Order(MemberOrder order);
 
   // The channel index of each member row (its number - 1), in list order.
@@ -64,6 +84,7 @@ class MemberLists {
 
  private:
   int limit_;
+  MemberListsForm form_;
   model::ListViewState available_;
   model::ListViewState members_;
 };
@@ -83,6 +104,8 @@ std::vector<int16_t> MemberSlots(int16_t count, std::span<const int16_t> stored)
 class MemberListEditor : public RecordEditor {
  public:
   const MemberLists& Lists() const { return lists_; }
+  // The lists for a view that moves rows itself and then calls MembersMoved.
+  MemberLists& Lists() { return lists_; }
   void SelectAvailable(int number) { lists_.SelectAvailable(number); }
   void SelectMember(int number) { lists_.SelectMember(number); }
   bool In();
@@ -93,6 +116,8 @@ class MemberListEditor : public RecordEditor {
   MemberListEditor(int16_t kind, int titleId, int limit)
       : RecordEditor(kind, titleId), lists_(limit) {}
   MemberLists& ListsAt() { return lists_; }
+
+ public:
   // After a row moved between the lists.
   virtual void MembersMoved() = 0;
 

@@ -80,15 +80,18 @@ void ListViewRemoveSelected(ListViewState& view) {
   view.selected = SelectionAfterRemoval(count, removed);
 }
 
-void ListViewMoveItemTo(ListViewState& source, ListViewState& destination) {
-  const int count = static_cast<int>(source.items.size());
-  if (source.selected < 1 || source.selected > count) return;
-  const ListViewItem& picked = source.items[source.selected - 1];
+ListViewItem ItemWithSubItems(const ListViewItem& item, int count) {
   ListViewItem copy;
-  copy.main = picked.main;
-  copy.sub[0] = picked.sub[0];
-  copy.sub[1] = picked.sub[1];
-  destination.items.push_back(copy);
+  copy.main = item.main;
+  const int carried = std::clamp(count, 0, static_cast<int>(copy.sub.size()));
+  for (int k = 0; k < carried; ++k) copy.sub[k] = item.sub[k];
+  return copy;
+}
+
+void ListViewMoveItemTo(ListViewState& source, ListViewState& destination, int count) {
+  const int items = static_cast<int>(source.items.size());
+  if (source.selected < 1 || source.selected > items) return;
+  destination.items.push_back(ItemWithSubItems(source.items[source.selected - 1], count));
   ListViewRemoveSelected(source);
 }
 

@@ -56,8 +56,12 @@ int SelectionAfterRemoval(int count, int selected);
 // Removes the selected item and selects as SelectionAfterRemoval says (the
 // number counted after the removal). Nothing selected: nothing happens.
 void ListViewRemoveSelected(ListViewState& view);
-// Appends the source's selected item (its text and key and sub-items 1 and 2)
-// to the destination, then removes it from the source as above.
-void ListViewMoveItemTo(ListViewState& source, ListViewState& destination);
+// The item's text and key and its first `count` sub-items (0 to 3); the
+// other sub-items empty.
+ListViewItem ItemWithSubItems(const ListViewItem& item, int count);
+// Appends the source's selected item (its text and key and its first `count`
+// sub-items, 0 to 3) to the destination, then removes it from the source as
+// above.
+void ListViewMoveItemTo(ListViewState& source, ListViewState& destination, int count);
 
 }  // namespace model

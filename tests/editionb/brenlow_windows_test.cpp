@@ -14,9 +14,8 @@
 #include <algorithm>
 #include <array>
 
-#include "brenlow_dialogs.h"
+#include "brenlow_windows_fixture.h"
 #include "editionb/contact_editor_b.h"
-#include "editors/editor_dialog_fixture.h"
 #include "editors/ui/frm_friend.h"
 #include "editors/ui/frm_x_contact.h"
 #include "model/lang_text.h"
@@ -31,15 +30,8 @@ using editors::ui::RecordEditorDialog;
 using editortest::Child;
 using shell::ui::ListGridView;
 
-const char* const kLanguages[] = {"", "en", "zh_CN", "zh_TW"};
-
-class BrenlowWindows : public editortest::EditorDialogTest {
- protected:
-  void SetUp() override {
-    EditorDialogTest::SetUp();
-    brenlow::RegisterBrenlowDialogs();
-  }
-};
+using brenlowtest::BrenlowWindows;
+const auto& kLanguages = brenlowtest::kLanguageSuffixes;
 
 TEST_F(BrenlowWindows, TheModelInformationIsTheFirstNodeAndOpensFromIt) {
   StartWithFullData();

@@ -12,6 +12,7 @@
 
 #include "model/data_set.h"
 #include "model/grid_layout.h"
+#include "model/key_text.h"
 #include "model/lang_text.h"
 #include "model/list_kind.h"
 #include "model/list_options.h"
@@ -242,6 +243,12 @@ TEST_F(RowsB, ADmrIdRowShowsTheRecordOfThePageOnShow) {
 
 TEST_F(RowsB, EveryOtherListRendersAsEditionAsRenderer) {
   testsupport::FillRichDataSet(model::Working(), 62, 200);
+  // An encryption key's enhanced text carries the clock's second: a fixed
+  // clock, so that a second ticking between the two renders changes nothing.
+  model::SetKeySecondsClock([] { return 7; });
+  struct ClockBack {
+    ~ClockBack() { model::SetKeySecondsClock({}); }
+  } clockBack;
   QStringList cells, editionA;
   for (int16_t kind = 0; kind < model::kListKindCount; ++kind) {
     const int rows = model::GridRowCount(kind);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTreeWidget>
+#include <array>
 
 #include "model/grid_layout.h"
 #include "model/lang_text.h"
@@ -163,19 +164,39 @@ TEST(ListViewRules, SortMoveAndRemove) {
   }
 }
 
+TEST(ListViewRules, MoveItemCarriesTheSubItemsItIsToldOf) {
+  // An item with sub-items name, sort key and position text.
+  const struct {
+    int count;
+    std::array<bool, 3> carried;
+  } cases[] = {{0, {false, false, false}},
+               {1, {true, false, false}},
+               {2, {true, true, false}},
+               {3, {true, true, true}}};
+  for (const auto& c : cases) {
+    ListViewState source = View({"a"}, 1);
+    ListViewState target;
+    ListViewMoveItemTo(source, target, c.count);
+    ASSERT_EQ(target.items.size(), 1u) << c.count;
+    EXPECT_EQ(target.items[0].main, (ListViewCell{"1", "N1"}));
+    for (size_t k = 0; k < 3; ++k)
+      EXPECT_EQ(target.items[0].sub[k] == Item("1", "a").sub[k], c.carried[k]) << c.count << k;
+  }
+}
+
 TEST(ListViewRules, MoveItemCarriesTwoSubItems) {
   ListViewState source = View({"a", "b"}, 2);
   ListViewState members;
-  ListViewMoveItemTo(source, members);
+  ListViewMoveItemTo(source, members, 2);
   ASSERT_EQ(members.items.size(), 1u);
   EXPECT_EQ(members.items[0].main, (ListViewCell{"2", "N2"}));
   EXPECT_EQ(members.items[0].sub[1], (ListViewCell{"0002", "S2"}));
   EXPECT_EQ(members.items[0].sub[2], ListViewCell{});
   EXPECT_EQ(source.selected, 1);
-  ListViewMoveItemTo(source, members);
+  ListViewMoveItemTo(source, members, 2);
   EXPECT_TRUE(source.items.empty());
   EXPECT_EQ(source.selected, 0);
-  ListViewMoveItemTo(source, members);  // nothing selected: nothing moves
+  ListViewMoveItemTo(source, members, 2);  // nothing selected: nothing moves
   EXPECT_EQ(members.items.size(), 2u);
 
   ComboBoxState box;
@@ -214,7 +235,7 @@ TEST(ComboWidgets, ApplyTheRulesToQComboBox) {
 TEST(ListViewWidgets, RemoveMoveAndSortOnQTreeWidget) {
   QTreeWidget source, members;
   WriteListView(&source, View({"a", "b", "c"}, 3));
-  ListViewMoveItemTo(&source, &members);
+  ListViewMoveItemTo(&source, &members, 2);
   EXPECT_EQ(Names(ReadListView(&members)), QStringList({"c"}));
   EXPECT_TRUE(members.topLevelItem(0)->text(3).isEmpty());
   EXPECT_EQ(ReadListView(&source).selected, 1);  // the last was moved: item 1

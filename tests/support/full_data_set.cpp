@@ -6,6 +6,7 @@
 
 #include "datafile/rdt_container.h"
 #include "model/data_set.h"
+#include "model/edition.h"
 #include "model/new_data.h"
 #include "platform/codec.h"
 
@@ -193,6 +194,30 @@ void FillFullDataSet() {
     entry.SecondTone = e % 2 == 0 ? 0.0 : 2800.5 - e * 100.0;
     entry.Decode_ACK = static_cast<uint8_t>(e % 3);
     platform::SetFixedText(entry.ToneShow, QStringLiteral("Dec%1").arg(e + 1, 4, 10, QChar(u'0')));
+  }
+
+  // Brenlow's own lists: every own ID in use, each channel naming own IDs and
+  // three scan lists.
+  if (!Edition().isEditionB) return;
+  for (int i = 0; i < kOwnIdCount; ++i) {
+    DTMFOwnIdEntry& dtmf = w.DTMFOwnIds[i];
+    dtmf.Valid = 1;
+    platform::SetFixedText(dtmf.Code, QStringLiteral("%1").arg(i, 3, 10, QChar(u'0')));
+    platform::SetFixedText(dtmf.Name, QStringLiteral("DTMF ID %1").arg(i + 1));
+    Tone5OwnIdEntry& tone5 = w.Tone5OwnIds[i];
+    tone5.Valid = 1;
+    tone5.ToneLong = 70;
+    platform::SetFixedText(tone5.Code, QStringLiteral("%1").arg(10000 + i));
+    platform::SetFixedText(tone5.Name, QStringLiteral("5-Tone ID %1").arg(i + 1));
+  }
+  for (int i = 0; i < kChannelCount; ++i) {
+    CHData& ch = w.Channels[i];
+    ch.DtmfOwnId = static_cast<uint8_t>(i % kOwnIdCount);
+    ch.R5toneOwnId = static_cast<uint8_t>(i % kOwnIdCount);
+    ch.ChannelScanListSet.fill(255);
+    for (int k = 0; k < 3; ++k)
+      ch.ChannelScanListSet[static_cast<size_t>(k)] =
+          static_cast<uint8_t>((i + k * 10) % kScanListCount);
   }
 }
 

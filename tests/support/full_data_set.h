@@ -4,8 +4,9 @@
 // zones, 250 full scan lists, the whole address book, 10000 contacts, 250
 // full receive group lists, every preset message, FM channel, encryption key
 // and repeater offset, and 160000 DMR IDs of which every 160th is a friend,
-// each with every text filled. The references between lists are valid, so
-// the set saves, opens and saves the same way again.
+// each with every text filled; in Brenlow also both own-ID lists full and
+// every channel in three scan lists. The references between lists are valid,
+// so the set saves, opens and saves the same way again.
 
 #include <QString>
 

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
 
 #include "editors/ui/frm_contact_sel.h"
@@ -94,18 +95,35 @@ constexpr int kBusyLockIds[] = {20027, 20081};
 
 }  // namespace
 
-Frm_X_CH::Frm_X_CH(QWidget* parent)
-    : RecordEditorDialog(std::make_unique<editors::ChannelEditor>(), parent) {
+Frm_X_CH::Frm_X_CH(QWidget* parent) : Frm_X_CH(std::make_unique<editors::ChannelEditor>(), parent) {
+  BuildForm(kFields, QSize(9405, 9060));
+}
+
+Frm_X_CH::Frm_X_CH(std::unique_ptr<editors::ChannelEditor> rules, QWidget* parent)
+    : RecordEditorDialog(std::move(rules), parent) {
   setObjectName(QStringLiteral("Frm_X_CH"));
   Timer_OK = new QTimer(this);
   Timer_OK->setObjectName(QStringLiteral("Timer_OK"));
   Timer_OK->setSingleShot(true);
   Timer_OK->setInterval(kSaveDelayMs);
   connect(Timer_OK, &QTimer::timeout, this, [this] { ShowSaveResult(Channel().TimerFired()); });
-  BuildForm(kFields, QSize(9405, 9060));
 }
 
+std::span<const FormField> Frm_X_CH::ChannelFields() { return kFields; }
+
 QLayout* Frm_X_CH::ArrangeFields(const std::vector<BuiltField>& fields, QList<QWidget*>& tabChain) {
+  return ArrangeChannelFields(
+      fields, tabChain,
+      {.commonLeft = {"Text1_0", "Text1_1", "Combo1_16", "Combo1_21", "Combo1_22"},
+       .commonRight = {"Combo1_0", "Combo1_1", "Combo1_2", "Combo1_7"},
+       .analogRows = {"Text2", "Combo1_8", "Combo1_9", "Combo1_10", "Combo1_11", "Combo1_12",
+                      "Combo1_13", "Combo1_20"},
+       .aboveDigital = nullptr,
+       .aboveDigitalTabs = {}});
+}
+
+QLayout* Frm_X_CH::ArrangeChannelFields(const std::vector<BuiltField>& fields,
+                                        QList<QWidget*>& tabChain, const ChannelLayout& layout) {
   auto field = [&](const char* name) -> const BuiltField& {
     for (const BuiltField& built : fields)
       if (std::strcmp(built.field->name, name) == 0) return built;
@@ -163,10 +181,10 @@ QLayout* Frm_X_CH::ArrangeFields(const std::vector<BuiltField>& fields, QList<QW
   };
 
   auto* common = new QGridLayout;
-  const char* const left[] = {"Text1_0", "Text1_1", "Combo1_16", "Combo1_21", "Combo1_22"};
-  const char* const right[] = {"Combo1_0", "Combo1_1", "Combo1_2", "Combo1_7"};
-  for (int row = 0; row < 5; ++row) addRow(common, row, 0, left[row]);
-  for (int row = 0; row < 4; ++row) addRow(common, row, 2, right[row]);
+  int row = 0;
+  for (const char* name : layout.commonLeft) addRow(common, row++, 0, name);
+  row = 0;
+  for (const char* name : layout.commonRight) addRow(common, row++, 2, name);
   auto* commonChecks = new QHBoxLayout;
   for (int box : {C::kTxProhibited, C::kTalkaround, C::kWorkAlone, C::kDirect})
     commonChecks->addWidget(Check1[box]);
@@ -177,7 +195,7 @@ QLayout* Frm_X_CH::ArrangeFields(const std::vector<BuiltField>& fields, QList<QW
   digital->addWidget(Command_Contact, 0, 1);
   const char* const digitalRows[] = {"Combo1_6",  "Combo1_14", "Combo1_15",
                                      "Combo1_17", "Combo1_18", "Combo1_19"};
-  int row = 1;
+  row = 1;
   for (const char* name : digitalRows) addRow(digital, row++, 0, name);
   auto* digitalChecks = new QGridLayout;
   digitalChecks->addWidget(Check1[C::kTdma], 0, 0);
@@ -192,16 +210,17 @@ QLayout* Frm_X_CH::ArrangeFields(const std::vector<BuiltField>& fields, QList<QW
   auto* analog = new QGridLayout(FrameAnalog);
   addToneRow(analog, 0, "Combo1_3", "Combo3_0", "Combo3_2");
   addToneRow(analog, 1, "Combo1_4", "Combo3_1", "Combo3_3");
-  const char* const analogRows[] = {"Text2",     "Combo1_8",  "Combo1_9",  "Combo1_10",
-                                    "Combo1_11", "Combo1_12", "Combo1_13", "Combo1_20"};
   row = 2;
-  for (const char* name : analogRows) addRow(analog, row++, 0, name, 2);
+  for (const char* name : layout.analogRows) addRow(analog, row++, 0, name, 2);
   analog->addWidget(control("Combo4"), row - 1, 3);
   analog->addWidget(Check1[C::kReverse], row++, 0, 1, 3);
   analog->setRowStretch(row, 1);
 
+  auto* leftFrames = new QVBoxLayout;
+  if (layout.aboveDigital) leftFrames->addWidget(layout.aboveDigital);
+  leftFrames->addWidget(FrameDigital, 1);
   auto* frames = new QHBoxLayout;
-  frames->addWidget(FrameDigital, 1);
+  frames->addLayout(leftFrames, 1);
   frames->addWidget(FrameAnalog, 1);
   auto* inside = new QVBoxLayout(FrameFields);
   inside->addLayout(common);
@@ -217,22 +236,22 @@ QLayout* Frm_X_CH::ArrangeFields(const std::vector<BuiltField>& fields, QList<QW
   form->addLayout(nameRow);
   form->addWidget(FrameFields, 1);
 
-  // Tab order: the name, the common fields row by row, the digital frame,
-  // then the analogue frame.
-  tabChain = {control("Text3"),      control("Text1_0"),       control("Combo1_0"),
-              control("Text1_1"),    control("Combo1_1"),      control("Combo1_16"),
-              control("Combo1_2"),   control("Combo1_21"),     control("Combo1_7"),
-              control("Combo1_22"),  Check1[C::kTxProhibited], Check1[C::kTalkaround],
-              Check1[C::kWorkAlone], Check1[C::kDirect],       Command_Contact,
-              control("Combo1_6"),   control("Combo1_14"),     control("Combo1_15"),
-              control("Combo1_17"),  control("Combo1_18"),     control("Combo1_19"),
-              Check1[C::kTdma],      Check1[C::kTdmaAdaptive], Check1[C::kCallConfirm],
-              Check1[C::kRanging],   control("Combo1_3"),      control("Combo3_0"),
-              control("Combo3_2"),   control("Combo1_4"),      control("Combo3_1"),
-              control("Combo3_3"),   control("Text2"),         control("Combo1_8"),
-              control("Combo1_9"),   control("Combo1_10"),     control("Combo1_11"),
-              control("Combo1_12"),  control("Combo1_13"),     control("Combo1_20"),
-              Check1[C::kReverse]};
+  // Tab order: the name, the common fields row by row, the edition's own
+  // controls, the digital frame, then the analogue frame.
+  tabChain = {control("Text3")};
+  for (size_t r = 0; r < std::max(layout.commonLeft.size(), layout.commonRight.size()); ++r) {
+    if (r < layout.commonLeft.size()) tabChain << control(layout.commonLeft[r]);
+    if (r < layout.commonRight.size()) tabChain << control(layout.commonRight[r]);
+  }
+  tabChain << Check1[C::kTxProhibited] << Check1[C::kTalkaround] << Check1[C::kWorkAlone]
+           << Check1[C::kDirect] << layout.aboveDigitalTabs << Command_Contact;
+  for (const char* name : digitalRows) tabChain << control(name);
+  tabChain << Check1[C::kTdma] << Check1[C::kTdmaAdaptive] << Check1[C::kCallConfirm]
+           << Check1[C::kRanging] << control("Combo1_3") << control("Combo3_0")
+           << control("Combo3_2") << control("Combo1_4") << control("Combo3_1")
+           << control("Combo3_3");
+  for (const char* name : layout.analogRows) tabChain << control(name);
+  tabChain << Check1[C::kReverse];
   return form;
 }
 

@@ -36,7 +36,11 @@ const char* const kOrderCaptions[] = {"&ID", "&Name", "&Up", "&Down", "&ID", "&N
 }  // namespace
 
 MemberListsView::MemberListsView(editors::MemberListEditor& rules, QWidget* dialog)
-    : rules_(rules), dialog_(dialog) {
+    : MemberListsView(rules.Lists(), dialog, [&rules] { rules.MembersMoved(); }) {}
+
+MemberListsView::MemberListsView(editors::MemberLists& lists, QWidget* dialog,
+                                 std::function<void()> moved)
+    : lists_(lists), moved_(std::move(moved)), dialog_(dialog) {
   const double dpi = dialog->logicalDpiX();
   auto button = [&](const char* name, const QString& text, int widthTwips) {
     auto* b = new QPushButton(text, dialog);
@@ -133,8 +137,7 @@ void MemberListsView::FitColumns() {
   const int margin = 2 * (ListView1[0]->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 4;
   int id = platform::TwipsToPixels(kIdWidth, dpi);
   int name = platform::TwipsToPixels(kNameWidth, dpi);
-  for (const model::ListViewState* list :
-       {&rules_.Lists().Available(), &rules_.Lists().Members()}) {
+  for (const model::ListViewState* list : {&lists_.Available(), &lists_.Members()}) {
     for (const model::ListViewItem& item : list->items) {
       id = std::max(id, fm.horizontalAdvance(item.main.text) + margin);
       name = std::max(name, fm.horizontalAdvance(item.sub[0].text) + margin);
@@ -153,18 +156,16 @@ void MemberListsView::FitColumns() {
 
 void MemberListsView::Write(int list) {
   QTreeWidget* tree = ListView1[list];
-  const editors::MemberLists& lists = rules_.Lists();
   {
     const QSignalBlocker block(tree);
-    model::WriteListView(tree, list == 0 ? lists.Available() : lists.Members());
+    model::WriteListView(tree, list == 0 ? lists_.Available() : lists_.Members());
   }
   ShowSelection(list);
 }
 
 void MemberListsView::ShowSelection(int list) {
   QTreeWidget* tree = ListView1[list];
-  const editors::MemberLists& lists = rules_.Lists();
-  const int number = (list == 0 ? lists.Available() : lists.Members()).selected;
+  const int number = (list == 0 ? lists_.Available() : lists_.Members()).selected;
   const QSignalBlocker block(tree);
   QTreeWidgetItem* item = number >= 1 ? tree->topLevelItem(number - 1) : nullptr;
   if (item) {
@@ -182,20 +183,21 @@ void MemberListsView::Selected(int list) {
   QTreeWidgetItem* current = tree->currentItem();
   const int number = current && current->isSelected() ? tree->indexOfTopLevelItem(current) + 1 : 0;
   if (list == 0)
-    rules_.SelectAvailable(number);
+    lists_.SelectAvailable(number);
   else
-    rules_.SelectMember(number);
+    lists_.SelectMember(number);
 }
 
 void MemberListsView::Move(bool in) {
   const int from = in ? 0 : 1;
   // The rules decide; the widgets then move the same row the same way.
   ShowSelection(from);
-  if (!(in ? rules_.In() : rules_.Out())) return;
+  if (!(in ? lists_.In() : lists_.Out())) return;
+  if (moved_) moved_();
   {
     const QSignalBlocker blockAvailable(ListView1[0]);
     const QSignalBlocker blockMembers(ListView1[1]);
-    model::ListViewMoveItemTo(ListView1[from], ListView1[1 - from]);
+    model::ListViewMoveItemTo(ListView1[from], ListView1[1 - from], lists_.Form().movedSubItems);
   }
   ShowSelection(from);
   // The row moved stands last in the other list.
@@ -205,7 +207,7 @@ void MemberListsView::Move(bool in) {
 }
 
 void MemberListsView::Order(int index) {
-  if (rules_.Order(static_cast<editors::MemberOrder>(index))) Write(index >= 4 ? 0 : 1);
+  if (lists_.Order(static_cast<editors::MemberOrder>(index))) Write(index >= 4 ? 0 : 1);
 }
 
 MemberListDialog::MemberListDialog(std::unique_ptr<editors::MemberListEditor> rules,

@@ -1,7 +1,7 @@
 #pragma once
 
-// The two channel lists of the zone and scan-list dialogs over the rules of
-// an editors::MemberListEditor: a label above each list, the available list
+// The two lists of the zone and scan-list dialogs (and of any dialog with an
+// editors::MemberLists) over their rules: a label above each list, the available list
 // and the member list, In (">>") and Out ("<<") between them, "Order By" with
 // the four member order buttons beside the members, and "Order By" with the
 // two available order buttons below the available list.
@@ -15,6 +15,7 @@
 #include <QList>
 #include <QObject>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "editors/member_lists.h"
@@ -32,7 +33,10 @@ class MemberListsView : public QObject {
   Q_OBJECT
 
  public:
-  // The controls are made as children of the dialog.
+  // The controls are made as children of the dialog. `moved` runs after In
+  // or Out moved a row in the rules.
+  MemberListsView(editors::MemberLists& lists, QWidget* dialog, std::function<void()> moved = {});
+  // Over an editor's lists; a move is followed by the editor's MembersMoved.
   MemberListsView(editors::MemberListEditor& rules, QWidget* dialog);
 
   // Places the controls in a grid from `row` on, in columns 0 (the available
@@ -64,7 +68,8 @@ class MemberListsView : public QObject {
   void Order(int index);
   void FitColumns();
 
-  editors::MemberListEditor& rules_;
+  editors::MemberLists& lists_;
+  std::function<void()> moved_;
   QWidget* dialog_;
 };
 

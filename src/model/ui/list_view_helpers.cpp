@@ -91,10 +91,9 @@ void ListViewRemoveSelected(QTreeWidget* view) {
   delete view->takeTopLevelItem(selected - 1);
 }
 
-void ListViewMoveItemTo(QTreeWidget* source, QTreeWidget* destination) {
+void ListViewMoveItemTo(QTreeWidget* source, QTreeWidget* destination, int count) {
   if (!source || !destination || !source->currentItem()) return;
-  ListViewItem item = ItemOf(source->currentItem());
-  item.sub[2] = {};  // only sub-items 1 and 2 go along
+  const ListViewItem item = ItemWithSubItems(ItemOf(source->currentItem()), count);
   if (destination->columnCount() < kColumns) destination->setColumnCount(kColumns);
   destination->addTopLevelItem(MakeItem(item));
   ListViewRemoveSelected(source);

@@ -20,7 +20,7 @@ void ListViewSortByColumn(QTreeWidget* view, int column);
 void ListViewMoveUp(QTreeWidget* view, int column, int row);
 void ListViewMoveDown(QTreeWidget* view, int column, int row);
 void ListViewRemoveSelected(QTreeWidget* view);
-void ListViewMoveItemTo(QTreeWidget* source, QTreeWidget* destination);
+void ListViewMoveItemTo(QTreeWidget* source, QTreeWidget* destination, int count);
 bool IsNotInListView(const QTreeWidget* view, const QString& name, const QString& numberText);
 
 }  // namespace model
