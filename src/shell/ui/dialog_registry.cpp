@@ -12,6 +12,7 @@
 #include "lists/list_settings.h"
 #include "lists/ui/frm_extended.h"
 #include "lists/ui/frm_tool_mode.h"
+#include "settings/ui/frm_one_key.h"
 #include "settings/ui/frm_opt.h"
 #include "shell/main_view.h"
 #include "shell/radio_commands.h"
@@ -63,6 +64,8 @@ void RegisterDialogs() {
 
   // The general settings.
   Dialogs().treeNodes[21 - kFirstDialogNode] = &settings::ui::ShowOptionsDialog;
+  // The one-touch keys.
+  Dialogs().treeNodes[28 - kFirstDialogNode] = &settings::ui::ShowOneKeyDialog;
 
   // The friends list of the DMR ID list.
   Dialogs().treeNodes[29 - kFirstDialogNode] = &editors::ui::ShowFriendDialog;
