@@ -7,6 +7,8 @@
 // half of them digital). Targets: the alarm and APRS rules loaded (lists
 // filled, record shown) under 10 ms each; the alarm and APRS dialogs opened
 // offscreen under 150 ms each.
+// The one-touch keys dialog opened offscreen with 10000 contacts in use and
+// every key naming one of the last: under 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,12 +16,16 @@
 #include <QEventLoop>
 
 #include "full_data_set.h"
+#include "model/data_set.h"
+#include "platform/codec.h"
 #include "settings/alert_editor.h"
 #include "settings/aprs_editor.h"
+#include "settings/one_key_editor.h"
 #include "settings/options_editor.h"
 #include "settings/tone_preview.h"
 #include "settings/ui/frm_alert.h"
 #include "settings/ui/frm_aprs.h"
+#include "settings/ui/frm_one_key.h"
 #include "settings/ui/frm_opt.h"
 
 namespace {
@@ -48,6 +54,26 @@ void BM_OpenOptionsDialog(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenOptionsDialog)->Unit(benchmark::kMillisecond);
+
+// Every key a voice call to one of the last contacts (the row drawing looks
+// each up by position and corrects its call kind), every status message used.
+void BM_OpenOneKeyDialog(benchmark::State& state) {
+  benchdata::FillFullDataSet();
+  model::OneKeyData& keys = model::Working().Header.OneKey;
+  for (size_t k = 0; k < keys.OneKeys.size(); ++k)
+    keys.OneKeys[k] = {0, 0, 2, static_cast<int32_t>(10000 - k), 1, 0, -1, -1};
+  for (model::StatusMessageEntry& s : keys.S_Content) {
+    s.Valid = 1;
+    platform::SetFixedText(s.Content, u"Status message text");
+  }
+  for (auto _ : state) {
+    settings::ui::Frm_OneKey dialog;
+    dialog.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(dialog.Rules().OneKeyCopy.OneKeys[17].CallKind);
+  }
+}
+BENCHMARK(BM_OpenOneKeyDialog)->Unit(benchmark::kMillisecond);
 
 // An output that plays nothing.
 class QuietOutput : public platform::ToneOutput {

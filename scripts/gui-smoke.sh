@@ -9,7 +9,9 @@
 # first failure box is shot, -read-failure) and the boot picture window with a
 # picture opened in it, and the general settings on three of their tabs (with
 # the message that a play button shows on a machine without a sound output),
-# and takes a screenshot of each.
+# the one-touch keys (their keys tab with a key made a call to a contact, the
+# contact button over its target cell, and the contact picker it opens), and
+# takes a screenshot of each.
 #   scripts/gui-smoke.sh [VendraE|Brenlow] [language]
 # language: en (default), zh_CN or zh_TW (or any locale name).
 # Builds in Release (build/smoke), writes the full data file, starts the
@@ -302,6 +304,46 @@ if wait_windows 1; then
   if [ -n "$(others)" ]; then echo "gui-smoke: the general settings did not close" >&2; status=1; fi
 else
   echo "gui-smoke: the general settings did not open" >&2; status=1
+fi
+
+# The one-touch keys: tree node N28, three rows below the general settings.
+# Ctrl+Tab twice shows the keys tab, whose grid takes the focus on its first
+# key's action. Enter opens a cell's editor and Enter in the editor stores
+# it: the first key becomes a call (Up) to a digital contact (Down in the
+# call attribute), and Enter on its target shows the contact button, where
+# Space opens the contact picker.
+xdotool mousemove --window "$wid" 20 $((HEIGHT - 40)) click 1
+sleep 0.3
+xdotool key --delay 60 Home $(printf "Down %.0s" $(seq 11)) Return
+if wait_windows 1; then
+  onekey=$(others | head -1)
+  sleep 1
+  echo "gui-smoke: Frm_OneKey: $(xdotool getwindowname "$onekey")"
+  import -window "$onekey" "$SMOKE_SHOT-Frm_OneKey-quick-calls.png"
+  xdotool key --delay 300 ctrl+Tab ctrl+Tab
+  sleep 0.5
+  import -window "$onekey" "$SMOKE_SHOT-Frm_OneKey-keys.png"
+  xdotool key --delay 300 Return Up Return Right Right Return Down Return Right Return
+  sleep 0.5
+  import -window "$onekey" "$SMOKE_SHOT-Frm_OneKey-contact.png"
+  xdotool key space
+  if wait_windows 2; then
+    sleep 0.5
+    picker=$(others | grep -vx "$onekey" | head -1)
+    echo "gui-smoke: Frm_Contact_Sel: $(xdotool getwindowname "$picker")"
+    import -window "$picker" "$SMOKE_SHOT-Frm_OneKey-picker.png"
+    xdotool windowfocus --sync "$picker" 2>/dev/null; xdotool key Escape
+    sleep 0.5
+  else
+    echo "gui-smoke: the one-touch contact picker did not open" >&2; status=1
+  fi
+  echo "gui-smoke: $SMOKE_SHOT-Frm_OneKey-{quick-calls,keys,contact,picker}.png"
+  xdotool windowfocus --sync "$onekey" 2>/dev/null; xdotool key Escape
+  tries=0
+  while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+  if [ -n "$(others)" ]; then echo "gui-smoke: the one-touch keys did not close" >&2; status=1; fi
+else
+  echo "gui-smoke: the one-touch keys did not open" >&2; status=1
 fi
 
 for entry in $SMOKE_EDITORS; do

@@ -8,6 +8,7 @@
 #include "image/converter_support.h"
 #include "image/field_codec.h"
 #include "model/data_set.h"
+#include "platform/codec.h"
 
 namespace image {
 
@@ -64,8 +65,11 @@ bool WriteOneKeys() {
     const bool used = s.Valid > 0;
     if (used) SetBitmapBit(kOneTouchMessageBitmap, i);
     const int32_t slot = kStatusTexts + kStatusTextSize * i;
-    PutTextBytes(data + slot, used ? FieldBytes(s.Content) : QByteArrayView(), kStatusTextSize - 1,
-                 true);
+    // The radio holds 31 text bytes and a 0: a double-byte character that does
+    // not fit whole (a 32-byte text of an older file) is left out, not halved.
+    QByteArrayView text = used ? FieldBytes(s.Content) : QByteArrayView();
+    text = text.first(platform::AnsiFitLength(text.data(), text.size(), kStatusTextSize - 1));
+    PutTextBytes(data + slot, text, kStatusTextSize - 1, true);
     data[slot + kStatusTextSize - 1] = 0;
   }
   for (int32_t i = 0; i < static_cast<int32_t>(keys.OneKeys.size()); ++i) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "image/digital_lists_fixture.h"
 
 namespace {
@@ -106,6 +108,21 @@ TEST_F(KeyAlarmImageTest, OneTouchKeysReadBack) {
   EXPECT_EQ(k.OneKeys[2].CallKind, 5);
   EXPECT_EQ(k.OneKeys[2].CallList, 0) << "10001 is no contact";
   EXPECT_EQ(k.OneKeys[3].Content_ID, 9) << "other kinds keep their content";
+}
+
+TEST_F(KeyAlarmImageTest, StatusMessageOfThirtyTwoBytesGoesInWholeCharacters) {
+  // Older files and the list import may hold 32 bytes; the radio keeps 31
+  // and a 0, so a double-byte character in bytes 31 and 32 is left out.
+  model::StatusMessageEntry& s = Keys().S_Content[4];
+  s.Valid = 1;
+  const QByteArray stored = QByteArray(30, 'a') + platform::ToAnsi(u"\u4E2D");
+  ASSERT_EQ(stored.size(), 32);
+  std::memcpy(s.Content, stored.constData(), sizeof s.Content);
+  Write();
+  EXPECT_TRUE(State().buildOk);
+  std::vector<uint8_t> expected(30, 'a');
+  expected.insert(expected.end(), {0, 0});
+  EXPECT_EQ(Bytes(kStatusTexts + 32 * 4, 32), expected);
 }
 
 TEST_F(KeyAlarmImageTest, OneTouchValuesThatDoNotFitFailTheWrite) {

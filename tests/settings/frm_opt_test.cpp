@@ -18,6 +18,7 @@
 #include "model/lang_text.h"
 #include "platform/codec.h"
 #include "support/gui_helpers.h"
+#include "tree_node_dialog.h"
 
 namespace settingstest {
 namespace {
@@ -26,22 +27,9 @@ using settings::ui::Frm_Opt;
 
 class OptionsDialogTest : public editortest::EditorDialogTest {
  protected:
-  // Clicks tree node 21 and lets `drive` work the dialog; a dialog `drive`
-  // leaves open is cancelled.
+  // Clicks tree node 21 and lets `drive` work the dialog.
   void OpenFromTree(const std::function<void(Frm_Opt*)>& drive) {
-    bool opened = false;
-    testsupport::AnswerNextModal([&](QWidget* modal) {
-      auto* dialog = qobject_cast<Frm_Opt*>(modal);
-      ASSERT_NE(dialog, nullptr);
-      opened = true;
-      QApplication::processEvents();
-      drive(dialog);
-      if (dialog->isVisible()) dialog->reject();
-    });
-    for (QTreeWidgetItemIterator it(Window().TreeView()); *it; ++it)
-      if ((*it)->data(0, Qt::UserRole).toString() == QStringLiteral("N21"))
-        emit Window().TreeView()->itemClicked(*it, 0);
-    EXPECT_TRUE(opened);
+    OpenNodeDialog<Frm_Opt>(Window().TreeView(), QStringLiteral("N21"), drive);
   }
   static QByteArray Bytes(const auto& record) {
     return QByteArray(reinterpret_cast<const char*>(&record), sizeof record);

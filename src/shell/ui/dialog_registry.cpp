@@ -17,6 +17,7 @@
 #include "lists/ui/frm_tool_mode.h"
 #include "settings/ui/frm_alert.h"
 #include "settings/ui/frm_aprs.h"
+#include "settings/ui/frm_one_key.h"
 #include "settings/ui/frm_opt.h"
 #include "shell/main_view.h"
 #include "shell/radio_commands.h"
@@ -70,6 +71,8 @@ void RegisterDialogs() {
 
   // The general settings.
   Dialogs().treeNodes[21 - kFirstDialogNode] = &settings::ui::ShowOptionsDialog;
+  // The one-touch keys.
+  Dialogs().treeNodes[28 - kFirstDialogNode] = &settings::ui::ShowOneKeyDialog;
 
   // The friends list of the DMR ID list.
   Dialogs().treeNodes[29 - kFirstDialogNode] = &editors::ui::ShowFriendDialog;
