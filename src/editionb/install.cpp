@@ -6,6 +6,7 @@
 #include "editionb/dcf_file_b.h"
 #include "editionb/list_kinds_b.h"
 #include "editionb/new_data_b.h"
+#include "editionb/option_catalogue_b.h"
 #include "editionb/payload_reader_b.h"
 #include "editionb/payload_writer_b.h"
 #include "editionb/read_passes_b.h"
@@ -14,6 +15,7 @@
 #include "editionb/std_to_b.h"
 #include "image/seams.h"
 #include "model/seams.h"
+#include "settings/option_catalogue.h"
 
 namespace editionb {
 
@@ -75,6 +77,8 @@ void Install() {
   InstallStdDispatchB();
   // The list import and export: nineteen kinds.
   InstallListImport();
+  // The general settings dialog: Brenlow's table of settings.
+  settings::Seams().optionCatalogue = &OptionCatalogueEditionB;
 }
 
 }  // namespace editionb
