@@ -298,6 +298,23 @@ if wait_windows 1; then
     echo "gui-smoke: play: no message (a sound output was found)"
     sleep 1
   fi
+  if [ "$SMOKE_APP" = Brenlow ]; then
+    # Brenlow's changed tabs from the prompt tones (tab 9): GPS and ranging
+    # (11), auto repeater (13), other (6) and keys (5); display (10) and
+    # power-on (8) are shot above.
+    brenlow_tab() {
+      local name=$1
+      shift
+      xdotool key --delay 200 "$@"
+      sleep 0.5
+      import -window "$options" "$SMOKE_SHOT-Frm_Opt-$name.png"
+      echo "gui-smoke: $SMOKE_SHOT-Frm_Opt-$name.png"
+    }
+    brenlow_tab gps ctrl+Next ctrl+Next
+    brenlow_tab auto-repeater ctrl+Next ctrl+Next
+    brenlow_tab other $(printf "ctrl+Prior %.0s" $(seq 7))
+    brenlow_tab keys ctrl+Prior
+  fi
   xdotool key Escape
   tries=0
   while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done

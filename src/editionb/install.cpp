@@ -7,6 +7,7 @@
 #include "editionb/friend_result_b.h"
 #include "editionb/list_kinds_b.h"
 #include "editionb/new_data_b.h"
+#include "editionb/option_catalogue_b.h"
 #include "editionb/payload_reader_b.h"
 #include "editionb/payload_writer_b.h"
 #include "editionb/read_passes_b.h"
@@ -17,6 +18,7 @@
 #include "editors/seams.h"
 #include "image/seams.h"
 #include "model/seams.h"
+#include "settings/option_catalogue.h"
 
 namespace editionb {
 
@@ -82,6 +84,8 @@ void Install() {
   InstallListImport();
   // The record editors: the friends list's search result.
   editors::Seams().FriendResultText = &editionb::FriendResultText;
+  // The general settings dialog: Brenlow's table of settings.
+  settings::Seams().optionCatalogue = &OptionCatalogueEditionB;
 }
 
 }  // namespace editionb

@@ -318,6 +318,7 @@ const OptionCatalogue& OptionCatalogueEditionA() {
 std::vector<int> CatalogueTextIds(const OptionCatalogue& catalogue) {
   std::vector<int> ids{kOff};
   for (int k = 1; k <= catalogue.keyFunctionCount; ++k) ids.push_back(KeyFunctionTextId(k));
+  for (const HiddenBox& box : catalogue.hiddenBoxes) ids.push_back(box.captionId);
   for (const OptionSetting& setting : catalogue.settings) {
     ids.push_back(setting.captionId);
     for (const ListSegment& segment : setting.list) {

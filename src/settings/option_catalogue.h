@@ -124,8 +124,16 @@ struct OptionRoles {
   std::array<int, 10> keys{};
 };
 
+// A caption with its text box that the window holds out of sight: it gets
+// its caption and nothing ever fills or reads the box.
+struct HiddenBox {
+  int captionId = 0;
+  int maxLength = 0;
+};
+
 struct OptionCatalogue {
   std::vector<OptionSetting> settings;
+  std::vector<HiddenBox> hiddenBoxes;
   std::array<OptionPage, kOptionTabCount> pages;
   OptionRoles roles;
   // Key functions 1 to this count follow "off" in the master list.

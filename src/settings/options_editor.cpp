@@ -126,6 +126,11 @@ OptionsEditor::OptionsEditor(const OptionCatalogue& catalogue)
       settings_(static_cast<size_t>(catalogue.Count())),
       boxes_(MakeBoxes()) {
   for (int n = 0; n < catalogue_.Count(); ++n) At(n).visible = catalogue_.TabOfSetting(n) >= 0;
+  for (const settings::HiddenBox& hidden : catalogue_.hiddenBoxes) {
+    editors::TextBox& box = hiddenBoxes_.emplace_back();
+    box.maxLength = hidden.maxLength;
+    box.visible = false;
+  }
 }
 
 void OptionsEditor::MakeCopies() {
@@ -152,6 +157,9 @@ void OptionsEditor::ShowOptionTexts() {
   t.toneFrequency = LangText(39310);
   t.toneDuration = LangText(39311);
   for (int j = 0; j < 5; ++j) t.toneRows[j] = LangText(39312 + j);
+  t.hiddenBoxes.clear();
+  for (const settings::HiddenBox& box : catalogue_.hiddenBoxes)
+    t.hiddenBoxes.push_back(LangText(box.captionId));
 }
 
 void OptionsEditor::FillList(const OptionSetting& setting, model::ComboBoxState& box) const {

@@ -65,6 +65,7 @@ struct OptionTexts {
   QString toneFrequency;
   QString toneDuration;
   std::array<QString, 5> toneRows;
+  std::vector<QString> hiddenBoxes;  // the captions of the table's hidden boxes
 };
 
 class OptionsEditor {
@@ -125,6 +126,8 @@ class OptionsEditor {
 
   // The text boxes.
   const editors::TextBox& Box(int box) const { return boxes_.at(static_cast<size_t>(box)); }
+  // Hidden box i of the table: out of sight, never filled or read.
+  const editors::TextBox& HiddenBox(int i) const { return hiddenBoxes_.at(static_cast<size_t>(i)); }
   // A prompt-tone group with its boxes and play button is enabled with its tab.
   bool ToneGroupEnabled(int group) const { return toneGroups_.at(static_cast<size_t>(group)); }
   // A box's new text, however it came in: kept to the box's characters and length.
@@ -179,6 +182,7 @@ class OptionsEditor {
   std::vector<editors::ComboBox> settings_;
   model::ComboBoxState master_;
   std::vector<editors::TextBox> boxes_;
+  std::vector<editors::TextBox> hiddenBoxes_;
   std::array<bool, 3> toneGroups_{true, true, true};
   int currentTab_ = kOpeningTab;
 };
