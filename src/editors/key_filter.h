@@ -19,8 +19,8 @@ enum class KeyClass {
   Frequency,  // "0" to "9" and ".": frequency and tone boxes
   Hex,        // "0" to "9", "A" to "F"; "a" to "f" taken as upper case: key boxes
   Dtmf,       // the DTMF alphabet: "0" to "9", "*", "#", "A" to "D"; "a" to "d" raised
-  Ascii,      // every printable single-byte character, codes 32 to 126
-  AsciiName,  // as Ascii but "\" and "~": names the radio shows
+  Ascii,      // every printable single-byte character, codes 32 to 126; clipboard keys work
+  AsciiName,  // as Ascii but "\" and "~" and the clipboard keys: names the radio shows
 };
 
 // What a typed character does in a filtered box.
@@ -36,7 +36,7 @@ struct KeyOutcome {
 };
 
 // The key filter, for the character code of one key press: Ctrl+X, Ctrl+V
-// and Ctrl+C (codes 24, 22, 3) are discarded; Enter (13) moves the focus on;
+// and Ctrl+C (codes 24, 22, 3) are discarded, but in an ASCII box; Enter (13) moves the focus on;
 // codes above 127 are discarded; other control characters and 127 pass; a
 // printable character passes when its class allows it (hex and DTMF letters
 // in upper case). A free box takes every character; a name box every character but

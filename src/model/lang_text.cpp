@@ -35,33 +35,37 @@ const QHash<QString, QString>& LoadFile(const QString& path) {
       QString text = ini.Value(section, key).left(254);
       qsizetype lead = 0;
       while (lead < text.size() && text[lead] == u' ') ++lead;
-      texts.insert(section + u'/' + key, text.mid(lead));
+      texts.insert(section + u'/' + key.toUpper(), text.mid(lead));
     }
   }
   return c.files.insert(path, texts).value();
 }
 
-QString Lookup(const QString& relativePath, int id, const QString& section, bool* found) {
+QString Lookup(const QString& relativePath, const QString& key, const QString& section,
+               bool* found) {
   const auto& texts = LoadFile(platform::ProgramPaths::ShippedFile(relativePath));
-  auto it = texts.find(section.toUpper() + u'/' + QString::number(id));
+  // Keys are matched in any letter case, as the INI files' keys are.
+  auto it = texts.find(section.toUpper() + u'/' + key.toUpper());
   *found = it != texts.end();
   return *found ? it.value() : QString();
 }
 
 }  // namespace
 
-QString LangText(int id, const QString& section) {
+QString LangText(const QString& key, const QString& section) {
   const QString& path = Globals().LanguageFilePath;
   bool found = false;
   const QString& overlay = Edition().languageOverlayFolder;
   if (!overlay.isEmpty()) {
     const QString fileName = path.mid(path.lastIndexOf(u'/') + 1);
     QString text =
-        Lookup(QStringLiteral("language/") + overlay + u'/' + fileName, id, section, &found);
+        Lookup(QStringLiteral("language/") + overlay + u'/' + fileName, key, section, &found);
     if (found) return text;
   }
-  return Lookup(path, id, section, &found);
+  return Lookup(path, key, section, &found);
 }
+
+QString LangText(int id, const QString& section) { return LangText(QString::number(id), section); }
 
 QString LanguageFileName(int16_t index) {
   switch (index) {

@@ -16,6 +16,7 @@
 #include "shell/radio_commands.h"
 #include "shell/startup.h"
 #include "shell/ui/dialog_seams.h"
+#include "signalling/ui/frm_5tone.h"
 #include "signalling/ui/frm_dtmf.h"
 
 namespace shell::ui {
@@ -69,6 +70,8 @@ void RegisterDialogs() {
 
   // The signalling dialogs: DTMF.
   Dialogs().treeNodes[24 - kFirstDialogNode] = &signalling::ui::ShowDTMFDialog;
+  // The 5-tone dialog.
+  Dialogs().treeNodes[22 - kFirstDialogNode] = &signalling::ui::Show5ToneDialog;
 }
 
 }  // namespace shell::ui
