@@ -6,7 +6,9 @@
 # mode, the optional contact columns, the default channel, the read's question
 # box and its transfer choice (the read then fails without a radio and its
 # first failure box is shot, -read-failure) and the boot picture window with a
-# picture opened in it, and takes a screenshot of each.
+# picture opened in it, and the general settings on three of their tabs (with
+# the message that a play button shows on a machine without a sound output),
+# and takes a screenshot of each.
 #   scripts/gui-smoke.sh [VendraE|Brenlow] [language]
 # language: en (default), zh_CN or zh_TW (or any locale name).
 # Builds in Release (build/smoke), writes the full data file, starts the
@@ -19,8 +21,9 @@
 # (the list in the tree, Tab, Enter on row 1) and the dialogs of tree nodes
 # (Enter on the node), and last the channel editor on channel 2 (a digital
 # channel in use) and, from its contact button, the contact picker
-# (-Frm_X_CH, -Frm_Contact_Sel); the DTMF dialog's special-call insert from
-# its Special button (-FrmDTMFSpecial).
+# (-Frm_X_CH, -Frm_Contact_Sel); the 2-tone dialog's decode tab
+# (-Frm2Tone-decode) and the DTMF dialog's special-call insert from its
+# Special button (-FrmDTMFSpecial).
 # Exit code 1 when no window came, a dialog did not open or close, or the
 # program died.
 set -euo pipefail
@@ -83,7 +86,7 @@ editors="Frm_X_Person:13 Frm_X_SMS:15 Frm_X_EMG_Code:17 Frm_X_FM:5 Frm_X_AutoRep
 editors="$editors Frm_X_Zone:3 Frm_X_Scan:4"
 editors="$editors Frm_X_Contact:14 Frm_X_Contact-DMR-ID-page-3:21 Frm_X_GCall:16 Frm_Friend:27:node"
 # The signalling dialogs of the tree's analogue nodes.
-editors="$editors FrmDTMF:33:node"
+editors="$editors Frm2Tone:32:node FrmDTMF:33:node"
 # Message boxes carry the program's name as their caption.
 export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE_SHOT="$shot"
 export SMOKE_APP="$program"
@@ -226,6 +229,51 @@ else
   if [ -n "$(others)" ]; then echo "gui-smoke: the read without a radio did not end" >&2; status=1; fi
 fi
 
+# The general settings: tree node N21, the row after the model information
+# (a click on the empty foot of the tree gives it the focus). The dialog
+# opens on its display tab; Ctrl+Page Up twice shows the power-on tab and
+# Ctrl+Tab then the prompt tones, where a play button is pressed.
+xdotool mousemove --window "$wid" 20 $((HEIGHT - 40)) click 1
+sleep 0.3
+xdotool key --delay 60 Home Down Down Down Down Down Down Down Down Return
+if wait_windows 1; then
+  options=$(others | head -1)
+  sleep 1
+  echo "gui-smoke: Frm_Opt: $(xdotool getwindowname "$options")"
+  import -window "$options" "$SMOKE_SHOT-Frm_Opt-display.png"
+  xdotool key --delay 200 ctrl+Prior ctrl+Prior
+  sleep 0.5
+  import -window "$options" "$SMOKE_SHOT-Frm_Opt-power-on.png"
+  xdotool key ctrl+Tab
+  sleep 0.5
+  import -window "$options" "$SMOKE_SHOT-Frm_Opt-prompt-tones.png"
+  echo "gui-smoke: $SMOKE_SHOT-Frm_Opt-{display,power-on,prompt-tones}.png"
+  # The first tab row has the focus: Tab goes down the tab's first column,
+  # past eight lists and the talk tone's ten boxes, to its play button; Space
+  # plays the group. Without a sound output a message says so: it is shot and
+  # closed with Enter.
+  xdotool key --delay 40 $(printf "Tab %.0s" $(seq 20)) space
+  if wait_windows 2; then
+    sleep 0.5
+    box=$(others | grep -vx "$options" | head -1)
+    echo "gui-smoke: play: $(xdotool getwindowname "$box")"
+    import -window "$box" "$SMOKE_SHOT-Frm_Opt-no-sound.png"
+    echo "gui-smoke: $SMOKE_SHOT-Frm_Opt-no-sound.png"
+    xdotool windowfocus --sync "$box" 2>/dev/null; xdotool key Return
+    sleep 1
+    xdotool windowfocus --sync "$options" 2>/dev/null
+  else
+    echo "gui-smoke: play: no message (a sound output was found)"
+    sleep 1
+  fi
+  xdotool key Escape
+  tries=0
+  while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+  if [ -n "$(others)" ]; then echo "gui-smoke: the general settings did not close" >&2; status=1; fi
+else
+  echo "gui-smoke: the general settings did not open" >&2; status=1
+fi
+
 for entry in $SMOKE_EDITORS; do
   IFS=: read -r name downs place <<<"$entry"
   # A click on the empty foot of the tree gives it the focus; Home, "*" opens
@@ -256,21 +304,46 @@ for entry in $SMOKE_EDITORS; do
   xdotool key Escape
   sleep 0.5
 done
+# The 2-tone dialog's decode tab: the 2-tone node, then a click on the second
+# tab shown (the tab between is hidden), 90 pixels from the left in every
+# language.
+# open_node N: opens the dialog of the tree node N Down presses below the
+# root (every node open) with Enter and prints its window, or nothing.
+open_node() {
+  xdotool mousemove --window "$wid" 20 $((HEIGHT - 40)) click 1
+  sleep 0.3
+  xdotool key --delay 60 Home asterisk
+  xdotool key --delay 30 $(printf "Down %.0s" $(seq "$1"))
+  xdotool key --delay 200 Return
+  local window=""
+  for _ in $(seq 50); do
+    window=$(others | head -1)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  echo "$window"
+}
+if [ $status -eq 0 ]; then
+  tone2=$(open_node 32)
+  if [ -z "$tone2" ]; then
+    echo "gui-smoke: the 2-tone dialog did not open" >&2; status=1
+  else
+    sleep 0.5
+    xdotool mousemove --window "$tone2" 90 23 click 1
+    sleep 0.5
+    echo "gui-smoke: Frm2Tone-decode: $(xdotool getwindowname "$tone2")"
+    import -window "$tone2" "$SMOKE_SHOT-Frm2Tone-decode.png"
+    xdotool windowfocus --sync "$tone2" 2>/dev/null; xdotool key Escape
+    tries=0
+    while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+    if [ -n "$(others)" ]; then echo "gui-smoke: the 2-tone dialog did not close" >&2; status=1; fi
+  fi
+fi
 # The DTMF dialog's special-call insert: the DTMF node, then 33 Tabs from the
 # first list (the settings, the PTT-ID, kill and stun codes, M1 to M16) to the
 # Special button, Space.
 if [ $status -eq 0 ]; then
-  xdotool mousemove --window "$wid" 20 $((HEIGHT - 40)) click 1
-  sleep 0.3
-  xdotool key --delay 60 Home asterisk
-  xdotool key --delay 30 $(printf "Down %.0s" $(seq 33))
-  xdotool key --delay 200 Return
-  dtmf=""
-  for _ in $(seq 50); do
-    dtmf=$(others | head -1)
-    [ -n "$dtmf" ] && break
-    sleep 0.2
-  done
+  dtmf=$(open_node 33)
   if [ -z "$dtmf" ]; then
     echo "gui-smoke: the DTMF dialog did not open" >&2; status=1
   else

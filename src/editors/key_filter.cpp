@@ -27,6 +27,10 @@ char16_t Accepted(KeyClass keys, char16_t c) {
       return c;
     case KeyClass::AsciiName:
       return c == u'\\' || c == u'~' ? 0 : c;
+    case KeyClass::Capitals:
+      if (c >= u'A' && c <= u'Z') return c;
+      if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - u'a' + u'A');
+      return 0;
     default:
       return 0;
   }

@@ -20,7 +20,8 @@ enum class KeyClass {
   Hex,        // "0" to "9", "A" to "F"; "a" to "f" taken as upper case: key boxes
   Dtmf,       // the DTMF alphabet: "0" to "9", "*", "#", "A" to "D"; "a" to "d" raised
   Ascii,      // every printable single-byte character, codes 32 to 126; clipboard keys work
-  AsciiName,  // as Ascii but "\" and "~" and the clipboard keys: names the radio shows
+  AsciiName,  // as Ascii but "\" and "~": names the radio shows
+  Capitals,   // "0" to "9", "A" to "Z"; "a" to "z" taken as upper case: the power-on text
 };
 
 // What a typed character does in a filtered box.

@@ -70,6 +70,13 @@ TEST(KeyFilter, TypedKeysPassByTheirClass) {
       {KeyClass::AsciiName, u'|', {Action::Insert, u'|'}},
       {KeyClass::AsciiName, u'z', {Action::Insert, u'z'}},
       {KeyClass::AsciiName, u'é', {Action::Discard, 0}},
+      // Capitals and digits, lower-case letters raised.
+      {KeyClass::Capitals, u'q', {Action::Insert, u'Q'}},
+      {KeyClass::Capitals, u'Z', {Action::Insert, u'Z'}},
+      {KeyClass::Capitals, u'0', {Action::Insert, u'0'}},
+      {KeyClass::Capitals, u'-', {Action::Discard, 0}},
+      {KeyClass::Capitals, u' ', {Action::Discard, 0}},
+      {KeyClass::Capitals, u'中', {Action::Discard, 0}},
       // A free box takes everything, Enter included (its dialog decides).
       {KeyClass::Free, u'|', {Action::Insert, u'|'}},
       {KeyClass::Free, 13, {Action::Insert, 13}},
@@ -107,6 +114,7 @@ TEST(KeyFilter, TextThatComesInWholeKeepsOnlyItsClass) {
       {KeyClass::Dtmf, u"ABCDEF abcdef", u"ABCDABCD"},
       {KeyClass::Ascii, u"a\\b~ c\t中é\r\n", u"a\\b~ c"},
       {KeyClass::AsciiName, u"a\\b~ c|\t中", u"ab c|"},
+      {KeyClass::Capitals, u"ab-9 中Z", u"AB9Z"},
   };
   for (const Case& c : cases) {
     const QString in = QString::fromUtf16(c.in);

@@ -17,11 +17,11 @@
 #include "editors/editor_dialog_fixture.h"
 #include "editors/ui/editor_text_box.h"
 #include "model/lang_text.h"
-#include "shell/main_window_fixture.h"
 #include "shell/ui/dialog_seams.h"
 #include "signalling/ui/frm_dtmf.h"
 #include "signalling/ui/frm_dtmf_special.h"
 #include "signalling_fixture.h"
+#include "signalling_window_fixture.h"
 #include "support/data_set_bytes.h"
 #include "support/gui_helpers.h"
 
@@ -35,30 +35,17 @@ using signallingtest::TypeInto;
 
 model::DTMFData& Record() { return model::Working().Header.DTMF; }
 
-class DtmfWindowTest : public shelltest::MainWindowFixture {
+class DtmfWindowTest : public signallingtest::SignallingWindowTest {
  protected:
   void SetUp() override {
-    MainWindowFixture::SetUp();
-    shell::ui::RegisterDialogs();
-    shell::Startup().ShowFirstRunDialog = {};
-    Start();
+    SignallingWindowTest::SetUp();
     platform::SetFixedText(Record().ID, u"123");
     Record().InterCode = 10;  // A
   }
-  // Runs `open`, which shows the DTMF dialog, and lets `drive` work it; a
-  // dialog `drive` leaves open is cancelled.
+  // The dialog is worked by `drive`; one whose OK timer runs closes itself.
   void WithDialog(const std::function<void()>& open, const std::function<void(FrmDTMF*)>& drive) {
-    bool opened = false;
-    testsupport::AnswerNextModal([&](QWidget* modal) {
-      auto* dialog = qobject_cast<FrmDTMF*>(modal);
-      ASSERT_NE(dialog, nullptr);
-      opened = true;
-      EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-      drive(dialog);
-      if (dialog->isVisible() && !dialog->OKTimer->isActive()) dialog->reject();
-    });
-    open();
-    EXPECT_TRUE(opened);
+    SignallingWindowTest::WithDialog<FrmDTMF>(
+        open, drive, [](FrmDTMF* dialog) { return dialog->OKTimer->isActive(); });
   }
 };
 

@@ -137,6 +137,23 @@ void FillFullDataSet() {
   dtmfCode(dtmf.EncEnd, 2, 16);
   dtmfCode(dtmf.Kill, 3, 14);
   dtmfCode(dtmf.Stun, 4, 14);
+
+  // Every 2-tone encode and decode entry in use, names of 7 characters.
+  for (int e = 0; e < 24; ++e) {
+    Tone2Entry& entry = w.Header.Tone2.Inf[e];
+    entry.Valid = 1;
+    entry.FirstTone = 300.0 + e * 100.0;
+    entry.SecondTone = 2900.0 - e * 100.0;
+    platform::SetFixedText(entry.ToneShow, QStringLiteral("Enc%1").arg(e + 1, 4, 10, QChar(u'0')));
+  }
+  for (int e = 0; e < kTone2DecodeCount; ++e) {
+    Tone2DecodeData& entry = w.Tone2Decode[e];
+    entry.Valid = 1;
+    entry.FirstTone = 350.0 + e * 150.0;
+    entry.SecondTone = e % 2 == 0 ? 0.0 : 2800.5 - e * 100.0;
+    entry.Decode_ACK = static_cast<uint8_t>(e % 3);
+    platform::SetFixedText(entry.ToneShow, QStringLiteral("Dec%1").arg(e + 1, 4, 10, QChar(u'0')));
+  }
 }
 
 bool WriteFullDataFile(const QString& path) {

@@ -98,6 +98,8 @@ void CheckGroupBox(QGroupBox* box, QStringList& out) {
 
 void CheckTabBar(QTabBar* bar, QStringList& out) {
   for (int i = 0; i < bar->count(); ++i) {
+    // A hidden tab shows nothing.
+    if (!bar->isTabVisible(i)) continue;
     const QString text = Plain(bar->tabText(i));
     const int needed = bar->fontMetrics().horizontalAdvance(text);
     const int room = bar->tabRect(i).width() - 8;

@@ -12,10 +12,12 @@
 #include "lists/list_settings.h"
 #include "lists/ui/frm_extended.h"
 #include "lists/ui/frm_tool_mode.h"
+#include "settings/ui/frm_opt.h"
 #include "shell/main_view.h"
 #include "shell/radio_commands.h"
 #include "shell/startup.h"
 #include "shell/ui/dialog_seams.h"
+#include "signalling/ui/frm_2tone.h"
 #include "signalling/ui/frm_5tone.h"
 #include "signalling/ui/frm_dtmf.h"
 
@@ -62,16 +64,19 @@ void RegisterDialogs() {
   Dialogs().bootPicture = &radiolink::ShowPictureWindow;
   Dialogs().factoryExport = &radiolink::ShowAutoTestDialog;
 
+  // The general settings.
+  Dialogs().treeNodes[21 - kFirstDialogNode] = &settings::ui::ShowOptionsDialog;
+
   // The friends list of the DMR ID list.
   Dialogs().treeNodes[29 - kFirstDialogNode] = &editors::ui::ShowFriendDialog;
 
   // The Tools menu's default channel.
   Dialogs().defaultChannel = &editors::ui::ShowDefaultChannelDialog;
 
-  // The signalling dialogs: DTMF.
-  Dialogs().treeNodes[24 - kFirstDialogNode] = &signalling::ui::ShowDTMFDialog;
-  // The 5-tone dialog.
+  // The signalling dialogs: 5-tone, 2-tone and DTMF.
   Dialogs().treeNodes[22 - kFirstDialogNode] = &signalling::ui::Show5ToneDialog;
+  Dialogs().treeNodes[23 - kFirstDialogNode] = &signalling::ui::Show2ToneDialog;
+  Dialogs().treeNodes[24 - kFirstDialogNode] = &signalling::ui::ShowDTMFDialog;
 }
 
 }  // namespace shell::ui
