@@ -22,7 +22,8 @@
 # (Enter on the node), and last the channel editor on channel 2 (a digital
 # channel in use) and, from its contact button, the contact picker
 # (-Frm_X_CH, -Frm_Contact_Sel); the 2-tone dialog's decode tab
-# (-Frm2Tone-decode) and the DTMF dialog's special-call insert from its
+# (-Frm2Tone-decode), the 5-tone dialog with a code editor open on row 1
+# (-Frm5Tone-code-editor) and the DTMF dialog's special-call insert from its
 # Special button (-FrmDTMFSpecial).
 # Exit code 1 when no window came, a dialog did not open or close, or the
 # program died.
@@ -86,7 +87,7 @@ editors="Frm_X_Person:13 Frm_X_SMS:15 Frm_X_EMG_Code:17 Frm_X_FM:5 Frm_X_AutoRep
 editors="$editors Frm_X_Zone:3 Frm_X_Scan:4"
 editors="$editors Frm_X_Contact:14 Frm_X_Contact-DMR-ID-page-3:21 Frm_X_GCall:16 Frm_Friend:27:node"
 # The signalling dialogs of the tree's analogue nodes.
-editors="$editors Frm2Tone:32:node FrmDTMF:33:node"
+editors="$editors Frm5Tone:31:node Frm2Tone:32:node FrmDTMF:33:node"
 # Message boxes carry the program's name as their caption.
 export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE_SHOT="$shot"
 export SMOKE_APP="$program"
@@ -323,22 +324,29 @@ open_node() {
   done
   echo "$window"
 }
-if [ $status -eq 0 ]; then
-  tone2=$(open_node 32)
-  if [ -z "$tone2" ]; then
-    echo "gui-smoke: the 2-tone dialog did not open" >&2; status=1
-  else
-    sleep 0.5
-    xdotool mousemove --window "$tone2" 90 23 click 1
-    sleep 0.5
-    echo "gui-smoke: Frm2Tone-decode: $(xdotool getwindowname "$tone2")"
-    import -window "$tone2" "$SMOKE_SHOT-Frm2Tone-decode.png"
-    xdotool windowfocus --sync "$tone2" 2>/dev/null; xdotool key Escape
-    tries=0
-    while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
-    if [ -n "$(others)" ]; then echo "gui-smoke: the 2-tone dialog did not close" >&2; status=1; fi
+# click_node_dialog N X Y NAME WHAT: opens the dialog of node N, clicks at
+# (X, Y) from its corner, saves the screenshot -NAME and closes it with Esc.
+click_node_dialog() {
+  local dialog
+  dialog=$(open_node "$1")
+  if [ -z "$dialog" ]; then
+    echo "gui-smoke: the $5 dialog did not open" >&2; status=1; return
   fi
-fi
+  sleep 0.5
+  xdotool mousemove --window "$dialog" "$2" "$3" click 1
+  sleep 0.5
+  echo "gui-smoke: $4: $(xdotool getwindowname "$dialog")"
+  import -window "$dialog" "$SMOKE_SHOT-$4.png"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null; xdotool key Escape
+  local tries=0
+  while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+  if [ -n "$(others)" ]; then echo "gui-smoke: the $5 dialog did not close" >&2; status=1; fi
+}
+if [ $status -eq 0 ]; then click_node_dialog 32 90 23 Frm2Tone-decode 2-tone; fi
+# The 5-tone dialog with the code editor open on row 1: the 5-tone node, then
+# a click on the code cell of row 1 (230, 448 from the dialog's corner in
+# every language).
+if [ $status -eq 0 ]; then click_node_dialog 31 230 448 Frm5Tone-code-editor 5-tone; fi
 # The DTMF dialog's special-call insert: the DTMF node, then 33 Tabs from the
 # first list (the settings, the PTT-ID, kill and stun codes, M1 to M16) to the
 # Special button, Space.

@@ -1,5 +1,6 @@
 #include "signalling/tone5_dialog.h"
 
+#include "model/conversions.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
 #include "model/lang_text.h"
@@ -23,6 +24,7 @@ constexpr int kDecodeToneDigits = 12;
 constexpr int kNameLength = 7;
 constexpr int kDefaultToneLong = 70;
 constexpr int kDecodeCodes = 16;
+constexpr int kMaxEncodeDigits = 40;
 
 const CaptionRow kCaptions[] = {
     {.control = "CommandOK", .optionId = 60024}, {.control = "CommandCancel", .optionId = 60025},
@@ -85,9 +87,23 @@ QString ShownTones(const char (&tones)[N], int count) {
 }  // namespace
 
 Tone5DialogSeams EditionATone5Seams() {
-  return {&Init5ToneFormEditionA, &Fill5ToneListsEditionA, &Show5ToneDataEditionA,
-          &Read5ToneControlsEditionA};
+  return {.Init5ToneForm = &Init5ToneFormEditionA,
+          .Fill5ToneLists = &Fill5ToneListsEditionA,
+          .encodeColumnTwips = {400, 0, 5500, 1600, 1800, 1050},
+          .Show5ToneData = &Show5ToneDataEditionA,
+          .Read5ToneControls = &Read5ToneControlsEditionA,
+          .OwnIdForCheck = &OwnIdForCheckEditionA,
+          .okChecksOwnIdLength = true,
+          .BeforeOkCopy = nullptr,
+          .codeBoxesWithoutContextMenu = true,
+          .ShowSpecialCall = &ShowSpecialCallEditionA};
 }
+
+QString OwnIdForCheckEditionA(const Frm5Tone& d) {
+  return model::RTrimAtNull(FieldText(d.WorkCopy.UncodeTones2));
+}
+
+void ShowSpecialCallEditionA(Frm5Tone&, int) {}
 
 Tone5DialogSeams& Tone5Seams() {
   static Tone5DialogSeams seams = EditionATone5Seams();
@@ -144,7 +160,7 @@ void Frm5Tone::Load() {
 
 void Init5ToneFormEditionA(Frm5Tone& d) {
   for (size_t id : {T5::kOwnIdBox, T5::kCodeEditor, T5::kPttIdBeginBox, T5::kPttIdEndBox})
-    d.Boxes[id].noContextMenu = true;
+    d.Boxes[id].noContextMenu = Tone5Seams().codeBoxesWithoutContextMenu;
   d.CurTone5Row = 0;
   d.CurTone5Col = 0;
   d.CurInfoCodeID = 0;
@@ -182,7 +198,7 @@ void Fill5ToneListsEditionA(Frm5Tone& d) {
 void Frm5Tone::Init5ToneEncodeGrid() {
   Tone5Grid& g = MSHFlexGrid1;
   g.headerTwips = 500;
-  g.widthsTwips = {400, 0, 5500, 1600, 1800, 1050};
+  g.widthsTwips = Tone5Seams().encodeColumnTwips;
   g.centred = true;
   for (int r = 1; r < Tone5Grid::kRows; ++r) g.Cell(r, 0) = QString::number(r);
   g.headerRgb = 0x00009B;
@@ -195,6 +211,8 @@ void Show5ToneDataEditionA(Frm5Tone& d) {
   ShowOwnIdBox(d);
   ShowOwnIdLists(d);
   ShowTone5Timings(d);
+  ShowEncodeRows(d);
+  ShowPttIdCodes(d);
   ShowFirstDecodeCode(d);
 }
 
@@ -251,6 +269,100 @@ void ShowFirstDecodeCode(Frm5Tone& d) {
 void Read5ToneControlsEditionA(Frm5Tone& d) {
   ReadOwnIdSettings(d);
   ReadTone5Timings(d);
+  ReadPttIdCodes(d);
+  ReadEncodeRows(d);
+}
+
+namespace {
+
+// Stored values out of range, tidied in the working copy: a count above 40
+// is 0, a standard above the user-defined one is the first.
+void TidyCountAndStandard(model::Tone5Entry& e) {
+  if (e.ToneCount > kMaxEncodeDigits) e.ToneCount = 0;
+  if (e.ToneSet > model::kUserFiveToneStandard) e.ToneSet = 0;
+}
+
+bool PeriodInRange(int period) { return period >= 30 && period <= 100; }
+
+// Shows a standard in a standard list: the user-defined one by its name with
+// no entry chosen.
+void ShowStandard(Tone5List& list, int standard) {
+  if (standard == model::kUserFiveToneStandard) {
+    list.selected = -1;
+    list.noChoiceText = model::FiveToneStandardName(model::kUserFiveToneStandard);
+  } else {
+    SelectSafe(list, standard);
+  }
+}
+
+}  // namespace
+
+void ShowEncodeRows(Frm5Tone& d) {
+  Tone5Grid& g = d.MSHFlexGrid1;
+  for (int r = 1; r < Tone5Grid::kRows; ++r) {
+    model::Tone5Entry& e = d.WorkCopy.Info[static_cast<size_t>(r - 1)];
+    TidyCountAndStandard(e);
+    if (!PeriodInRange(e.ToneLong)) e.ToneLong = kDefaultToneLong;
+    if (e.Valid < 1) {
+      g.Cell(r, 2).clear();
+      g.Cell(r, 3) = model::FiveToneStandardName(0);
+      g.Cell(r, 4) = QString::number(kDefaultToneLong);
+      g.Cell(r, 5).clear();
+      continue;
+    }
+    // The code as the radio sends it; the copy keeps what is shown, so that
+    // opening and OK do not change it.
+    const QString code = ShownTones(e.Tones, e.ToneCount);
+    platform::SetFixedText(e.Tones, code);
+    g.Cell(r, 2) = code;
+    g.Cell(r, 3) = model::FiveToneStandardName(e.ToneSet);
+    g.Cell(r, 4) = QString::number(e.ToneLong);
+    g.Cell(r, 5) = model::RTrimAtNull(FieldText(e.ToneShow));
+  }
+}
+
+void ShowPttIdCodes(Frm5Tone& d) {
+  for (int k = 0; k < 2; ++k) {
+    model::Tone5Entry& e = k == 0 ? d.WorkCopy.InfoStart : d.WorkCopy.InfoEnd;
+    TidyCountAndStandard(e);
+    d.Boxes[static_cast<size_t>(T5::kPttIdBeginBox + k)].text = ShownTones(e.Tones, e.ToneCount);
+    ShowStandard(d.Combo4[static_cast<size_t>(k)], e.ToneSet);
+    d.Combo4Click(k);
+    SelectText(d.Combo5[static_cast<size_t>(k)],
+               QString::number(PeriodInRange(e.ToneLong) ? e.ToneLong : kDefaultToneLong));
+  }
+}
+
+void ReadPttIdCodes(Frm5Tone& d) {
+  for (int k = 0; k < 2; ++k) {
+    model::Tone5Entry& e = k == 0 ? d.WorkCopy.InfoStart : d.WorkCopy.InfoEnd;
+    const QString code =
+        model::EncodeToneRepeatCore(d.Boxes[static_cast<size_t>(T5::kPttIdBeginBox + k)].text);
+    platform::SetFixedText(e.Tones, code);
+    e.ToneCount = static_cast<uint8_t>(code.size());
+    // No entry chosen: the stored standard (the user-defined one) stays.
+    if (d.Combo4[static_cast<size_t>(k)].selected >= 0)
+      e.ToneSet = static_cast<uint8_t>(d.Combo4[static_cast<size_t>(k)].selected);
+    e.ToneLong = static_cast<uint8_t>(d.Combo5[static_cast<size_t>(k)].Text().toInt());
+  }
+}
+
+void ReadEncodeRows(Frm5Tone& d) {
+  const Tone5Grid& g = d.MSHFlexGrid1;
+  for (int r = 1; r < Tone5Grid::kRows; ++r) {
+    model::Tone5Entry& e = d.WorkCopy.Info[static_cast<size_t>(r - 1)];
+    QString tones = model::TrimAtNull(FieldText(e.Tones));
+    if (model::RTrimAtNull(FieldText(e.Tones)).size() > 2) {
+      tones = model::EncodeToneRepeatCore(tones);
+      platform::SetFixedText(e.Tones, tones);
+    }
+    e.ToneCount = static_cast<uint8_t>(std::min<qsizetype>(tones.size(), kMaxEncodeDigits));
+    e.ToneSet = static_cast<uint8_t>(model::FiveToneStandardIndex(g.Cell(r, 3)));
+    bool number = false;
+    const int period = g.Cell(r, 4).toInt(&number);
+    e.ToneLong = static_cast<uint8_t>(number && PeriodInRange(period) ? period : kDefaultToneLong);
+    platform::SetFixedText(e.ToneShow, model::RTrimAtNull(g.Cell(r, 5)));
+  }
 }
 
 void ReadOwnIdSettings(Frm5Tone& d) {
@@ -299,11 +411,17 @@ void Frm5Tone::TextChanged(int box, const QString& text) {
 }
 
 void Frm5Tone::LostFocus(int box) {
-  if (box == T5::kOwnIdBox) OwnIdLeft();
+  if (box == T5::kOwnIdBox) {
+    OwnIdLeft();
+  } else if (box == T5::kPttIdBeginBox || box == T5::kPttIdEndBox) {
+    Tone5Box& code = Boxes[static_cast<size_t>(box)];
+    code.text = model::EncodeToneRepeatCore(code.text);
+  }
 }
 
 void Frm5Tone::OwnIdLeft() {
   platform::SetFixedText(WorkCopy.UncodeTones2, Boxes[T5::kOwnIdBox].text);
+  StoreAndHideCodeEditor();
   Tone5Seams().Read5ToneControls(*this);
   Tone5Seams().Show5ToneData(*this);
 }
@@ -404,7 +522,7 @@ void Frm5Tone::SaveInfoCode(int id) {
 }
 
 bool Frm5Tone::IsInfoKillStunWakenOK() {
-  const QString own = model::RTrimAtNull(FieldText(WorkCopy.UncodeTones2));
+  const QString own = Tone5Seams().OwnIdForCheck(*this);
   auto tonesOf = [this](size_t i) {
     const model::Tone5InfoCode& code = WorkCopy.InfoCode[i];
     return FieldText(code.Tones).left(code.ToneCount);
@@ -440,18 +558,163 @@ bool Frm5Tone::IsInfoKillStunWakenOK() {
 void Frm5Tone::SetCheck(bool on) { Check1 = on; }
 
 bool Frm5Tone::Ok() {
-  if (Boxes[T5::kOwnIdBox].text.size() < kShortestOwnId) {
+  if (Tone5Seams().okChecksOwnIdLength && Boxes[T5::kOwnIdBox].text.size() < kShortestOwnId) {
     platform::MsgBox(model::LangText(QStringLiteral("900C"), QStringLiteral("MSG")));
     focusRequest_ = T5::kOwnIdBox;
     return false;
   }
+  if (shownEditor_ != kNoEditor) Commit5ToneGridCell(CurTone5Row, CurTone5Col);
   Tone5Seams().Read5ToneControls(*this);
   if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
   if (!IsInfoKillStunWakenOK()) return false;
+  if (Tone5Seams().BeforeOkCopy && !Tone5Seams().BeforeOkCopy(*this)) return false;
   model::Working().Header.Tone5 = WorkCopy;
   model::UpdateChannelSignalRefs();
   closed_ = true;
   return true;
+}
+
+// ---- The encode grid and the PTT-ID codes ----------------------------------
+
+void Frm5Tone::EnterCell(int row, int col) {
+  if (!FormLoaded) return;
+  // The same cell while its editor is shown: nothing. With the editor hidden
+  // the cell opens it again.
+  if (row == CurTone5Row && col == CurTone5Col && shownEditor_ != kNoEditor) return;
+  Commit5ToneGridCell(CurTone5Row, CurTone5Col);
+  if (col >= kStandardCell && col <= kNameCell && MSHFlexGrid1.Cell(row, kCodeCell).isEmpty())
+    return;
+  CurTone5Row = static_cast<int16_t>(row);
+  CurTone5Col = static_cast<int16_t>(col);
+  MSHFlexGrid1.row = row;
+  MSHFlexGrid1.col = col;
+  shownEditor_ = kNoEditor;
+  OpenEditor(row, col);
+}
+
+void Frm5Tone::OpenEditor(int row, int col) {
+  const QString& cell = MSHFlexGrid1.Cell(row, col);
+  switch (col) {
+    case kCodeCell:
+      Boxes[T5::kCodeEditor].text = cell;
+      break;
+    case kStandardCell:
+      // Placing the editor shows the cell's standard and its table; it is no
+      // choice, so the row's period stays.
+      ShowStandard(Combo2, cell.isEmpty() ? 0 : model::FiveToneStandardIndex(cell));
+      ShowToneStandardTable(Combo2.Shown());
+      break;
+    case kPeriodCell:
+      SelectText(Combo3, cell);
+      break;
+    case kNameCell:
+      Boxes[T5::kNameEditor].text = cell;
+      break;
+    default:
+      return;
+  }
+  shownEditor_ = col;
+}
+
+void Frm5Tone::Commit5ToneGridCell(int row, int col) {
+  if (row <= 0 || row >= Tone5Grid::kRows || col <= 1 || col >= Tone5Grid::kCols) return;
+  model::Tone5Entry& e = WorkCopy.Info[static_cast<size_t>(row - 1)];
+  QString value;
+  switch (col) {
+    case kCodeCell:
+      value = model::EncodeToneRepeatCore(Boxes[T5::kCodeEditor].text);
+      platform::SetFixedText(e.Tones, value);
+      e.ToneCount = static_cast<uint8_t>(value.size());
+      e.Valid = value.isEmpty() ? 0 : 1;
+      break;
+    case kStandardCell: {
+      // No entry chosen: the user-defined standard stays.
+      if (Combo2.selected >= 0) e.ToneSet = static_cast<uint8_t>(Combo2.selected);
+      QString& period = MSHFlexGrid1.Cell(row, kPeriodCell);
+      if (period.isEmpty()) period = QString::number(kDefaultToneLong);
+      e.ToneLong = static_cast<uint8_t>(period.toInt());
+      value = Combo2.Shown();
+      break;
+    }
+    case kPeriodCell:
+      e.ToneLong = static_cast<uint8_t>(Combo3.Text().toInt());
+      value = Combo3.Text();
+      break;
+    default:
+      value = model::RTrimAtNull(Boxes[T5::kNameEditor].text);
+      platform::SetFixedText(e.ToneShow, value);
+      break;
+  }
+  MSHFlexGrid1.Cell(row, col) = value;
+}
+
+void Frm5Tone::StoreAndHideCodeEditor() {
+  if (shownEditor_ != kCodeCell) return;
+  Commit5ToneGridCell(CurTone5Row, CurTone5Col);
+  shownEditor_ = kNoEditor;
+  CurTone5Row = 0;
+}
+
+void Frm5Tone::EditorEnter(int col) {
+  const int row = CurTone5Row;
+  if (row <= 0) return;
+  const int next = row % (Tone5Grid::kRows - 1) + 1;  // after row 100, row 1
+  switch (col) {
+    case kCodeCell:
+      if (Boxes[T5::kCodeEditor].text.isEmpty())
+        EnterCell(next, kCodeCell);
+      else
+        EnterCell(row, kStandardCell);
+      break;
+    case kStandardCell:
+      EnterCell(row, kPeriodCell);
+      break;
+    case kPeriodCell:
+      EnterCell(row, kCodeCell);
+      EnterCell(next, kCodeCell);
+      break;
+    case kNameCell:
+      EnterCell(next, 1);
+      break;
+    default:
+      break;
+  }
+}
+
+void Frm5Tone::Combo2Chosen(int index) {
+  SelectSafe(Combo2, index);
+  Combo2Click();
+}
+
+void Frm5Tone::Combo2Click() {
+  if (CurTone5Row <= 0) return;
+  const QString name = Combo2.Shown();
+  ShowToneStandardTable(name);
+  const int period = model::ToneLengthOfStandard(name);
+  MSHFlexGrid1.Cell(CurTone5Row, kPeriodCell) = QString::number(period);
+  WorkCopy.Info[static_cast<size_t>(CurTone5Row - 1)].ToneLong = static_cast<uint8_t>(period);
+}
+
+void Frm5Tone::Combo3Chosen(int index) { SelectSafe(Combo3, index); }
+
+void Frm5Tone::Combo4Chosen(int k, int index) {
+  SelectSafe(Combo4.at(static_cast<size_t>(k)), index);
+  Combo4Click(k);
+}
+
+void Frm5Tone::Combo4Click(int k) {
+  const QString name = Combo4.at(static_cast<size_t>(k)).Shown();
+  SelectText(Combo5.at(static_cast<size_t>(k)), QString::number(model::ToneLengthOfStandard(name)));
+  ShowToneStandardTable(name);
+}
+
+void Frm5Tone::Combo5Chosen(int k, int index) {
+  SelectSafe(Combo5.at(static_cast<size_t>(k)), index);
+}
+
+void Frm5Tone::SpecialCall(int mode) {
+  if (mode == 0) StoreAndHideCodeEditor();
+  Tone5Seams().ShowSpecialCall(*this, mode);
 }
 
 }  // namespace signalling

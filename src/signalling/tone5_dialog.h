@@ -44,10 +44,23 @@ struct Tone5DialogSeams {
   void (*Init5ToneForm)(Frm5Tone& dialog);
   // The value lists.
   void (*Fill5ToneLists)(Frm5Tone& dialog);
+  // The encode grid's column widths in twips, columns 0 to 5 (0 hidden).
+  std::array<int, 6> encodeColumnTwips;
   // The working copy into the controls (corrected in the copy).
   void (*Show5ToneData)(Frm5Tone& dialog);
   // The controls into the working copy.
   void (*Read5ToneControls)(Frm5Tone& dialog);
+  // The own ID the kill, stun and wake-up codes must differ from.
+  QString (*OwnIdForCheck)(const Frm5Tone& dialog);
+  // Whether OK refuses an own ID of fewer than 3 characters.
+  bool okChecksOwnIdLength;
+  // A step of OK before the record is copied back; false keeps the dialog
+  // open (it has shown its message). nullptr: none.
+  bool (*BeforeOkCopy)(Frm5Tone& dialog);
+  // Whether the own-ID, code-editor and PTT-ID code boxes show no context menu.
+  bool codeBoxesWithoutContextMenu;
+  // Shows the special-call dialog for a mode (nothing in edition A).
+  void (*ShowSpecialCall)(Frm5Tone& dialog, int mode);
 };
 
 Tone5DialogSeams& Tone5Seams();
@@ -60,12 +73,19 @@ void Read5ToneControlsEditionA(Frm5Tone& dialog);
 
 // The steps edition A's show and read are made of, for an edition that
 // shows or reads only some of them.
+QString OwnIdForCheckEditionA(const Frm5Tone& dialog);     // UncodeTones2
+void ShowSpecialCallEditionA(Frm5Tone& dialog, int mode);  // nothing
+
 void ShowOwnIdBox(Frm5Tone& dialog);         // the own ID
 void ShowOwnIdLists(Frm5Tone& dialog);       // its standard, response, tone length
 void ShowTone5Timings(Frm5Tone& dialog);     // Combo1(4) to Combo1(12) and the side tone
 void ShowFirstDecodeCode(Frm5Tone& dialog);  // the selector on decode code 1
 void ReadOwnIdSettings(Frm5Tone& dialog);    // own ID, standard, response, tone length
 void ReadTone5Timings(Frm5Tone& dialog);     // Combo1(4) to Combo1(12) and the side tone
+void ShowEncodeRows(Frm5Tone& dialog);       // the 100 encode rows, tidied in the copy
+void ShowPttIdCodes(Frm5Tone& dialog);       // the PTT-ID begin and end codes
+void ReadPttIdCodes(Frm5Tone& dialog);       // the PTT-ID boxes and lists
+void ReadEncodeRows(Frm5Tone& dialog);       // the 100 encode rows from their cells
 
 // A text box: its text, class and length, and whether it is enabled and
 // kept from showing a context menu. The length limits what the user types;
@@ -211,9 +231,39 @@ class Frm5Tone {
   // Lays out the encode grid.
   void Init5ToneEncodeGrid();
 
+  // The encode grid's cell editors, by the grid column they edit.
+  enum CellEditor {
+    kNoEditor = 0,
+    kCodeCell = 2,
+    kStandardCell = 3,
+    kPeriodCell = 4,
+    kNameCell = 5
+  };
+  // The column whose editor is shown over (CurTone5Row, CurTone5Col), kNoEditor none.
+  int ShownEditor() const { return shownEditor_; }
+  // The user enters or clicks a cell of the encode grid (row 1 to 100).
+  void EnterCell(int row, int col);
+  // Stores the open editor's value into entry `row` and its cell; the editor stays.
+  void Commit5ToneGridCell(int row, int col);
+  // Stores the open code editor and hides it, CurTone5Row 0 (the own ID's leave rule).
+  void StoreAndHideCodeEditor();
+  // Enter in a cell editor, by the column it edits.
+  void EditorEnter(int col);
+  // The user chose an entry of the standard editor, the period editor, a PTT-ID standard.
+  void Combo2Chosen(int index);
+  void Combo3Chosen(int index);
+  void Combo4Chosen(int k, int index);
+  void Combo5Chosen(int k, int index);
+  void Combo2Click();
+  void Combo4Click(int k);
+  // Edition B's special calls: mode 0 stores and hides an open code editor first.
+  void SpecialCall(int mode);
+
  private:
+  void OpenEditor(int row, int col);
   bool closed_ = false;
   int focusRequest_ = -1;
+  int shownEditor_ = kNoEditor;
 };
 
 // Selects the entry of the list at `index`; the first entry when the index

@@ -316,6 +316,7 @@ TEST_F(FiveToneDialogTest, TheUserStandardIsKeptUnlessChosenAndAboveItShowsTheFi
   auto d = Open();
   EXPECT_EQ(d->Combo1[T5::kOwnIdStandardList].selected, -1);
   EXPECT_EQ(d->Combo1[T5::kOwnIdStandardList].Shown(), model::LangText(3102));
+  d->Combo1Click(T5::kOwnIdStandardList);
   EXPECT_EQ(Lines(d->Text1)[0], model::LangText(3102));
   EXPECT_EQ(Lines(d->Text1)[2], QStringLiteral("0 2400.0"));
   ASSERT_TRUE(d->Ok());

@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
@@ -101,6 +103,90 @@ TEST_F(FiveToneWindowTest, AShortOwnIdKeepsTheDialogOpenAndCancelChangesNothing)
   EXPECT_TRUE(testsupport::SameBytesButAudio(*before, model::Working()));
 }
 
+// Clicks a cell of the encode grid (model row and column).
+void ClickCell(QTableView* grid, int row, int col) {
+  grid->scrollTo(grid->model()->index(row, col));
+  const QRect cell = grid->visualRect(grid->model()->index(row, col));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  QApplication::processEvents();
+}
+
+TEST_F(FiveToneWindowTest, EncodeCodesAreEditedByMouseAndKeyboardAndOkStoresThem) {
+  for (auto& e : Tone5().Info) e.Valid = 0;
+  platform::SetFixedText(Tone5().UncodeTones2, QStringLiteral("123"));
+  WithDialog([this] { Click(QStringLiteral("N22")); },
+             [](Frm5ToneForm* dialog) {
+               QTableView* grid = dialog->MSHFlexGrid1;
+               // The standard of a free row opens nothing; its code opens the code editor.
+               ClickCell(grid, 0, 3);
+               EXPECT_FALSE(dialog->Combo2->isVisible());
+               ClickCell(grid, 0, 2);
+               ASSERT_TRUE(dialog->Text3->isVisible());
+               EXPECT_TRUE(dialog->Text3->hasFocus());
+               EXPECT_EQ(dialog->Text3->geometry(), grid->visualRect(grid->model()->index(0, 2)));
+               QTest::keyClicks(dialog->Text3, QStringLiteral("11b3x"));
+               EXPECT_EQ(dialog->Text3->text(), QStringLiteral("11B3"));
+               // Enter: the standard editor; choose EIA by keyboard, Enter: the period.
+               QTest::keyClick(dialog->Text3, Qt::Key_Return);
+               ASSERT_TRUE(dialog->Combo2->isVisible());
+               EXPECT_EQ(grid->model()->index(0, 2).data().toString(), QStringLiteral("1EB3"));
+               dialog->Combo2->setCurrentIndex(14);
+               emit dialog->Combo2->activated(14);
+               QApplication::processEvents();
+               EXPECT_EQ(grid->model()->index(0, 4).data().toString(), QStringLiteral("33"));
+               EXPECT_TRUE(dialog->Text1->toPlainText().startsWith(QStringLiteral("EIA\n")));
+               QTest::keyClick(dialog->Combo2, Qt::Key_Return);
+               ASSERT_TRUE(dialog->Combo3->isVisible());
+               EXPECT_EQ(dialog->Combo3->currentText(), QStringLiteral("33"));
+               // The name by mouse, then Enter: column 1 of row 2, no editor.
+               ClickCell(grid, 0, 5);
+               ASSERT_TRUE(dialog->Text6->isVisible());
+               QTest::keyClicks(dialog->Text6, QStringLiteral("Ab~cdefgh"));
+               QTest::keyClick(dialog->Text6, Qt::Key_Return);
+               EXPECT_FALSE(dialog->Text6->isVisible());
+               EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 1));
+               // The PTT-ID begin code takes the repeat rule when left.
+               signallingtest::TypeInto(dialog->Text4[0], QStringLiteral("5566"));
+               dialog->Combo4[0]->setFocus();
+               QApplication::processEvents();
+               EXPECT_EQ(dialog->Text4[0]->text(), QStringLiteral("5E6E"));
+               // An editor scrolls with its cell, and its cell can be clicked again.
+               ClickCell(grid, 2, 2);
+               QTest::keyClicks(dialog->Text3, QStringLiteral("7"));
+               grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->value() + 1);
+               QApplication::processEvents();
+               EXPECT_TRUE(dialog->Text3->isVisible());
+               EXPECT_EQ(dialog->Text3->geometry(), grid->visualRect(grid->model()->index(2, 2)));
+               grid->verticalScrollBar()->setValue(0);
+               ClickCell(grid, 2, 2);
+               EXPECT_TRUE(dialog->Text3->isVisible());
+               EXPECT_EQ(dialog->Text3->text(), QStringLiteral("7"));
+               dialog->CommandOK->click();
+             });
+  const model::Tone5Entry& one = Tone5().Info[0];
+  EXPECT_EQ(one.Valid, 1);
+  EXPECT_EQ(QByteArray(one.Tones, 5), QByteArray("1EB3 "));
+  EXPECT_EQ(one.ToneCount, 4);
+  EXPECT_EQ(one.ToneSet, 14);
+  EXPECT_EQ(one.ToneLong, 33);
+  EXPECT_EQ(QByteArray(one.ToneShow, 8), QByteArray("Abcdefg "));
+  EXPECT_EQ(Tone5().Info[2].Valid, 1);
+  EXPECT_EQ(QByteArray(Tone5().InfoStart.Tones, 4), QByteArray("5E6E"));
+}
+
+TEST_F(FiveToneWindowTest, CancelAfterEditingTheGridLeavesTheWorkingSetAsItWas) {
+  testsupport::FillFullDataSet();
+  const auto before = std::make_unique<model::DataSet>(model::Working());
+  WithDialog([this] { Window().ActionNamed(QStringLiteral("MnuView5Tone"))->trigger(); },
+             [](Frm5ToneForm* dialog) {
+               ClickCell(dialog->MSHFlexGrid1, 4, 2);
+               QTest::keyClicks(dialog->Text3, QStringLiteral("99"));
+               ClickCell(dialog->MSHFlexGrid1, 4, 3);
+               dialog->CommandCancel->click();
+             });
+  EXPECT_TRUE(testsupport::SameBytesButAudio(*before, model::Working()));
+}
+
 // A right press on a guarded box opens no menu; other presses still reach it.
 TEST_F(FiveToneWindowTest, GuardedBoxesShowNoContextMenu) {
   Frm5ToneForm dialog;
@@ -141,6 +227,19 @@ TEST_F(FiveToneWindowTest, EveryCaptionIsWholeInEveryLanguage) {
     EXPECT_EQ(testsupport::ClippedTexts(&dialog), QStringList()) << "language " << language;
     EXPECT_EQ(dialog.Text2->text(), QStringLiteral("7654321"));
     testsupport::SaveScreenshot(&dialog, QStringLiteral("five_tone_%1").arg(language));
+    // A code editor open on row 1, the standard editor on row 2.
+    dialog.Rules().EnterCell(1, 2);
+    dialog.ShowState();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.Text3->isVisible());
+    EXPECT_EQ(testsupport::ClippedTexts(&dialog), QStringList()) << "language " << language;
+    testsupport::SaveScreenshot(&dialog, QStringLiteral("five_tone_code_editor_%1").arg(language));
+    dialog.Rules().EnterCell(2, 3);
+    dialog.ShowState();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.Combo2->isVisible());
+    testsupport::SaveScreenshot(&dialog,
+                                QStringLiteral("five_tone_standard_editor_%1").arg(language));
   });
 }
 

@@ -243,8 +243,12 @@ Frm5ToneForm::Frm5ToneForm(QWidget* parent) : QDialog(parent) {
     SizeForCharacters(code, 16);
     Text4[static_cast<size_t>(k)] = code;
     Label2[static_cast<size_t>(k)] = NewLabel(frame, QStringLiteral("Label2_%1").arg(k), code);
-    Combo4[static_cast<size_t>(k)] = NewList(frame, QStringLiteral("Combo4_%1").arg(k));
-    Combo5[static_cast<size_t>(k)] = NewList(frame, QStringLiteral("Combo5_%1").arg(k));
+    Combo4[static_cast<size_t>(k)] =
+        newList(QStringLiteral("Combo4_%1").arg(k), frame,
+                [this, k](int index) { rules_.Combo4Chosen(k, index); });
+    Combo5[static_cast<size_t>(k)] =
+        newList(QStringLiteral("Combo5_%1").arg(k), frame,
+                [this, k](int index) { rules_.Combo5Chosen(k, index); });
     auto* row = new QHBoxLayout(frame);
     row->addWidget(Label2[static_cast<size_t>(k)]);
     row->addWidget(code, 1);
@@ -268,9 +272,38 @@ Frm5ToneForm::Frm5ToneForm(QWidget* parent) : QDialog(parent) {
   encode->addWidget(MSHFlexGrid1);
   CellEditors = new model::GridCellEditors(MSHFlexGrid1);
   Text3 = newBox(T5::kCodeEditor, QStringLiteral("Text3"), MSHFlexGrid1);
-  Text3->setFrame(false);
-  Text3->setAlignment(Qt::AlignCenter);
-  CellEditors->Add(Text3, model::GridCellEditors::Fit::WholeCell);
+  Text6 = newBox(T5::kNameEditor, QStringLiteral("Text6"), MSHFlexGrid1);
+  for (EditorTextBox* editor : {Text3, Text6}) {
+    editor->setFrame(false);
+    editor->setAlignment(Qt::AlignCenter);
+  }
+  using Fit = model::GridCellEditors::Fit;
+  editorIds_[T5::kCodeCell] = CellEditors->Add(Text3, Fit::WholeCell);
+  Combo2 = new QComboBox(MSHFlexGrid1);
+  Combo2->setObjectName(QStringLiteral("Combo2"));
+  connect(Combo2, &QComboBox::activated, this,
+          [this](int index) { OnEvent([&] { rules_.Combo2Chosen(index); }); });
+  editorIds_[T5::kStandardCell] = CellEditors->Add(Combo2, Fit::CellWidth);
+  Combo3 = new QComboBox(MSHFlexGrid1);
+  Combo3->setObjectName(QStringLiteral("Combo3"));
+  connect(Combo3, &QComboBox::activated, this,
+          [this](int index) { OnEvent([&] { rules_.Combo3Chosen(index); }); });
+  editorIds_[T5::kPeriodCell] = CellEditors->Add(Combo3, Fit::CellWidth);
+  editorIds_[T5::kNameCell] = CellEditors->Add(Text6, Fit::WholeCell);
+  // Entering or clicking a cell, by mouse or keyboard; Enter in an editor.
+  connect(MSHFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (!current.isValid()) return;
+            OnEvent([&] { rules_.EnterCell(current.row() + 1, current.column()); });
+          });
+  connect(CellEditors, &model::GridCellEditors::CellPressed, this, [this](const QModelIndex& cell) {
+    OnEvent([&] { rules_.EnterCell(cell.row() + 1, cell.column()); });
+  });
+  connect(CellEditors, &model::GridCellEditors::EnterPressed, this, [this](int editor) {
+    const auto column =
+        std::find(editorIds_.begin(), editorIds_.end(), editor) - editorIds_.begin();
+    OnEvent([&] { rules_.EditorEnter(static_cast<int>(column)); });
+  });
 
   // The tone table.
   Text1 = new QTextEdit(this);
@@ -363,6 +396,8 @@ EditorTextBox* Frm5ToneForm::Box(int box) const {
       return Text4[1];
     case T5::kDecodeTonesBox:
       return Text5;
+    case T5::kNameEditor:
+      return Text6;
     case T5::kDecodeNameBox:
       return Text7;
     default:
@@ -401,6 +436,8 @@ void Frm5ToneForm::ShowState() {
     ShowList(Combo7[static_cast<size_t>(k)], rules_.Combo7[static_cast<size_t>(k)]);
   }
   ShowList(Combo6, rules_.Combo6);
+  ShowList(Combo2, rules_.Combo2);
+  ShowList(Combo3, rules_.Combo3);
   {
     const QSignalBlocker block(Check1);
     Check1->setChecked(rules_.Check1);
@@ -422,7 +459,29 @@ void Frm5ToneForm::ShowState() {
   showing_ = false;
 }
 
-void Frm5ToneForm::ShowGrid() { gridModel_->Refresh(); }
+void Frm5ToneForm::ShowGrid() {
+  gridModel_->Refresh();
+  const Tone5Grid& grid = rules_.MSHFlexGrid1;
+  const QModelIndex want = gridModel_->index(grid.row - 1, grid.col);
+  if (rules_.FormLoaded && MSHFlexGrid1->currentIndex() != want)
+    MSHFlexGrid1->setCurrentIndex(want);
+  ShowEditors();
+}
+
+void Frm5ToneForm::ShowEditors() {
+  const int column = rules_.ShownEditor();
+  if (column == T5::kNoEditor) {
+    CellEditors->Hide();
+    return;
+  }
+  const int id = editorIds_[static_cast<size_t>(column)];
+  const int row = rules_.CurTone5Row - 1;
+  if (CellEditors->Shown() == id && CellEditors->Row() == row && CellEditors->Column() == column)
+    return;
+  CellEditors->Open(id, row, column);
+  // A text editor placed again selects its whole text, as a newly focused box does.
+  if (auto* line = qobject_cast<QLineEdit*>(CellEditors->Editor(id))) line->selectAll();
+}
 
 void Frm5ToneForm::BoxChanged(int box, const QString& text) {
   if (closing_ || showing_) return;

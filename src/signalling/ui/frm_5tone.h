@@ -67,7 +67,10 @@ class Frm5ToneForm : public QDialog {
   editors::ui::EditorTextBox* Text3 = nullptr;
   std::array<editors::ui::EditorTextBox*, 2> Text4{};
   editors::ui::EditorTextBox* Text5 = nullptr;
+  editors::ui::EditorTextBox* Text6 = nullptr;
   editors::ui::EditorTextBox* Text7 = nullptr;
+  QComboBox* Combo2 = nullptr;
+  QComboBox* Combo3 = nullptr;
   std::array<QComboBox*, signalling::Frm5Tone::kSettingsListSlots> Combo1{};
   std::array<QLabel*, signalling::Frm5Tone::kSettingsListSlots> Label1{};
   QCheckBox* Check1 = nullptr;
@@ -103,9 +106,20 @@ class Frm5ToneForm : public QDialog {
   void ApplyFocusRequest();
   void ShowList(QComboBox* combo, const Tone5List& state);
   void ShowGrid();
+  void ShowEditors();
+  // Runs a rule for an event of a control, then shows the state; nothing
+  // while the widget shows the state or closes.
+  template <typename Rule>
+  void OnEvent(Rule&& rule) {
+    if (closing_ || showing_) return;
+    rule();
+    ShowState();
+  }
 
   signalling::Frm5Tone rules_;
   Tone5GridModel* gridModel_ = nullptr;
+  // The cell editors' numbers in CellEditors, by the grid column they edit.
+  std::array<int, signalling::Tone5Grid::kCols> editorIds_{-1, -1, -1, -1, -1, -1};
   QString shownTable_;
   bool closing_ = false;
   // Set while the widget shows the rules' state: no events then.
