@@ -3,8 +3,8 @@
 // Small lookups of the list import: a channel's signalling code references
 // checked against the code lists and group contacts found by name (the names
 // of the five-tone standards are the model's, model/tone_standards.h). None
-// changes any data; every argument value is safe. The 1-based checks of quick-call numbers (CheckDtmfRef,
-// CheckTwoToneRef, CheckFiveToneRef) live with the model, which calls them too
+// changes any data; every argument value is safe. The 1-based checks of quick-call numbers
+// (CheckDtmfRef, CheckTwoToneRef, CheckFiveToneRef) live with the model, which calls them too
 // (model/signal_code_refs.h).
 
 #include <QByteArrayView>
