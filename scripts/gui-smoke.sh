@@ -108,7 +108,7 @@ editors="$editors Frm_X_Zone:$tree_zones Frm_X_Scan:$tree_scans"
 editors="$editors Frm_X_Contact:14 Frm_X_Contact-DMR-ID-page-3:21 Frm_X_GCall:16 Frm_Friend:27:node"
 # The alarm and APRS settings and the signalling dialogs of their tree nodes
 # (after the model information: the same place in both programs).
-editors="$editors FrmAlert:9:node Frm_APRS:28:node Frm2Tone:32:node FrmDTMF:33:node"
+editors="$editors FrmAlert:9:node Frm_APRS:28:node Frm5Tone:31:node Frm2Tone:32:node FrmDTMF:33:node"
 if [ "$program" = Brenlow ]; then
   # Every optional contact column on ("Init.EXT": 100 flag bytes, the first five
   # those of the optional columns).
@@ -429,22 +429,29 @@ open_node() {
   done
   echo "$window"
 }
-if [ $status -eq 0 ]; then
-  tone2=$(open_node 32)
-  if [ -z "$tone2" ]; then
-    echo "gui-smoke: the 2-tone dialog did not open" >&2; status=1
-  else
-    sleep 0.5
-    xdotool mousemove --window "$tone2" 90 23 click 1
-    sleep 0.5
-    echo "gui-smoke: Frm2Tone-decode: $(xdotool getwindowname "$tone2")"
-    import -window "$tone2" "$SMOKE_SHOT-Frm2Tone-decode.png"
-    xdotool windowfocus --sync "$tone2" 2>/dev/null; xdotool key Escape
-    tries=0
-    while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
-    if [ -n "$(others)" ]; then echo "gui-smoke: the 2-tone dialog did not close" >&2; status=1; fi
+# click_node_dialog N X Y NAME WHAT: opens the dialog of node N, clicks at
+# (X, Y) from its corner, saves the screenshot -NAME and closes it with Esc.
+click_node_dialog() {
+  local dialog
+  dialog=$(open_node "$1")
+  if [ -z "$dialog" ]; then
+    echo "gui-smoke: the $5 dialog did not open" >&2; status=1; return
   fi
-fi
+  sleep 0.5
+  xdotool mousemove --window "$dialog" "$2" "$3" click 1
+  sleep 0.5
+  echo "gui-smoke: $4: $(xdotool getwindowname "$dialog")"
+  import -window "$dialog" "$SMOKE_SHOT-$4.png"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null; xdotool key Escape
+  local tries=0
+  while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+  if [ -n "$(others)" ]; then echo "gui-smoke: the $5 dialog did not close" >&2; status=1; fi
+}
+if [ $status -eq 0 ]; then click_node_dialog 32 90 23 Frm2Tone-decode 2-tone; fi
+# The 5-tone dialog with the code editor open on row 1: the 5-tone node, then
+# a click on the code cell of row 1 (230, 448 from the dialog's corner in
+# every language).
+if [ $status -eq 0 ]; then click_node_dialog 31 230 448 Frm5Tone-code-editor 5-tone; fi
 # The DTMF dialog's special-call insert: the DTMF node, then 33 Tabs from the
 # first list (the settings, the PTT-ID, kill and stun codes, M1 to M16) to the
 # Special button, Space.

@@ -53,7 +53,9 @@ KeyOutcome FilterKey(KeyClass keys, char16_t code) {
     case 3:   // Ctrl+C
     case 22:  // Ctrl+V
     case 24:  // Ctrl+X
-      return {Action::Discard, 0};
+      // An ASCII box keeps the clipboard keys; what they paste is filtered.
+      return keys == KeyClass::Ascii ? KeyOutcome{Action::Insert, code}
+                                     : KeyOutcome{Action::Discard, 0};
     case 13:
       return {Action::NextControl, 0};
     default:

@@ -19,7 +19,7 @@ enum class KeyClass {
   Frequency,  // "0" to "9" and ".": frequency and tone boxes
   Hex,        // "0" to "9", "A" to "F"; "a" to "f" taken as upper case: key boxes
   Dtmf,       // the DTMF alphabet: "0" to "9", "*", "#", "A" to "D"; "a" to "d" raised
-  Ascii,      // every printable single-byte character, codes 32 to 126
+  Ascii,      // every printable single-byte character, codes 32 to 126; clipboard keys work
   AsciiName,  // as Ascii but "\" and "~": names the radio shows
   Capitals,   // "0" to "9", "A" to "Z"; "a" to "z" taken as upper case: the power-on text
 };
@@ -37,7 +37,7 @@ struct KeyOutcome {
 };
 
 // The key filter, for the character code of one key press: Ctrl+X, Ctrl+V
-// and Ctrl+C (codes 24, 22, 3) are discarded; Enter (13) moves the focus on;
+// and Ctrl+C (codes 24, 22, 3) are discarded, but in an ASCII box; Enter (13) moves the focus on;
 // codes above 127 are discarded; other control characters and 127 pass; a
 // printable character passes when its class allows it (hex and DTMF letters
 // in upper case). A free box takes every character; a name box every character but

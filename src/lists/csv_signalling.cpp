@@ -29,7 +29,7 @@ void PrepareFiveTone(int kind) {
   KindHeader(kind).Prepare({60053, 60079, 60061, 60080, 60305}, "OPTION");
   auto& names = StandardNames();
   for (size_t i = 0; i < names.size(); ++i)
-    names[i] = platform::ToAnsi(FiveToneStandardName(static_cast<int16_t>(i)));
+    names[i] = platform::ToAnsi(model::FiveToneStandardName(static_cast<int16_t>(i)));
 }
 
 bool FiveToneRow(int, int32_t row, CsvLine& line) {
@@ -58,7 +58,7 @@ bool ImportFiveToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) 
       break;
     }
     case 2:
-      code->ToneSet = static_cast<uint8_t>(FiveToneStandardIndex(CellText(cell)));
+      code->ToneSet = static_cast<uint8_t>(model::FiveToneStandardIndex(CellText(cell)));
       break;
     case 3: {
       const std::optional<double> ms = CellNumber(cell);

@@ -4,10 +4,7 @@
 
 #include "model/data_set.h"
 #include "model/integrity.h"
-#include "model/lang_text.h"
 #include "model/name_key.h"
-#include "model/text_trim.h"
-#include "model/tone_standards.h"
 
 namespace lists {
 
@@ -54,25 +51,6 @@ int32_t FindGroupContactByName(QByteArrayView name) { return FirstGroupContact(n
 
 int32_t FindGroupContactByNameId(QByteArrayView name, int32_t id) {
   return FirstGroupContact(name, &id);
-}
-
-QString FiveToneStandardName(int16_t standard) {
-  if (standard >= 0 && standard < static_cast<int>(model::kFiveToneStandardNames.size())) {
-    const std::string_view name = model::kFiveToneStandardNames[static_cast<size_t>(standard)];
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-  }
-  if (standard == model::kUserFiveToneStandard) return model::LangText(3102);
-  return {};
-}
-
-int16_t FiveToneStandardIndex(const QString& text) {
-  const QString key = model::RTrimAtNull(text);
-  for (size_t i = 0; i < model::kFiveToneStandardNames.size(); ++i) {
-    const std::string_view name = model::kFiveToneStandardNames[i];
-    if (key == QLatin1String(name.data(), static_cast<qsizetype>(name.size())))
-      return static_cast<int16_t>(i);
-  }
-  return key == model::LangText(3102) ? int16_t{model::kUserFiveToneStandard} : int16_t{0};
 }
 
 }  // namespace lists

@@ -1,10 +1,10 @@
 #pragma once
 
 // Small lookups of the list import: a channel's signalling code references
-// checked against the code lists, group contacts found by name, and the names
-// of the five-tone standards. None changes any data; every argument value is
-// safe. The 1-based checks of quick-call numbers (CheckDtmfRef,
-// CheckTwoToneRef, CheckFiveToneRef) live with the model, which calls them too
+// checked against the code lists and group contacts found by name (the names
+// of the five-tone standards are the model's, model/tone_standards.h). None
+// changes any data; every argument value is safe. The 1-based checks of quick-call numbers
+// (CheckDtmfRef, CheckTwoToneRef, CheckFiveToneRef) live with the model, which calls them too
 // (model/signal_code_refs.h).
 
 #include <QByteArrayView>
@@ -25,12 +25,5 @@ int16_t FixDtmfRef(int16_t ref, int16_t def);      // the 16 DTMF codes
 int32_t FindGroupContactByName(QByteArrayView name);
 // The same, of those whose radio ID equals `id`.
 int32_t FindGroupContactByNameId(QByteArrayView name, int32_t id);
-
-// The name of a five-tone standard: 0 to 14 the published names, 15 language
-// text 3102; "" for any other number.
-QString FiveToneStandardName(int16_t standard);
-// The standard whose name equals the text (trailing blanks ignored, case
-// counts), the published names first; 0 when none does.
-int16_t FiveToneStandardIndex(const QString& text);
 
 }  // namespace lists

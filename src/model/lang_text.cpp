@@ -48,7 +48,7 @@ const Texts& LoadFile(const QString& path) {
       const QString text = value.left(254);
       qsizetype lead = 0;
       while (lead < text.size() && text[lead] == u' ') ++lead;
-      texts.insert(section + u'/' + key, text.mid(lead));
+      texts.insert(section + u'/' + key.toUpper(), text.mid(lead));
     }
   }
   return c.files.insert(path, texts).value();
@@ -78,15 +78,18 @@ const LanguageCache& CurrentFiles() {
 
 }  // namespace
 
-QString LangText(int id, const QString& section) {
+QString LangText(const QString& key, const QString& section) {
   const LanguageCache& files = CurrentFiles();
-  const QString key = section.toUpper() + u'/' + QString::number(id);
+  // Keys are matched in any letter case, as the INI files' keys are.
+  const QString full = section.toUpper() + u'/' + key.toUpper();
   // The overlay's text wins, even an empty one.
-  auto it = files.overlay.find(key);
+  auto it = files.overlay.find(full);
   if (it != files.overlay.end()) return it.value();
-  it = files.base.find(key);
+  it = files.base.find(full);
   return it != files.base.end() ? it.value() : QString();
 }
+
+QString LangText(int id, const QString& section) { return LangText(QString::number(id), section); }
 
 QString LanguageFileName(int16_t index) {
   switch (index) {

@@ -9,6 +9,8 @@ namespace model {
 // current language file; an edition's overlay file is looked at first. A
 // missing file or key gives "". Files are read once and cached.
 QString LangText(int id, const QString& section = QStringLiteral("OTHER"));
+// The same for a text key that is not a number, such as "900C" of section MSG.
+QString LangText(const QString& key, const QString& section);
 
 // Chooses the language file from a locale name such as "zh_CN": zh_CN (and
 // only it) gives "chinese.ini", zh_TW gives

@@ -51,7 +51,8 @@ TEST(KeyFilter, TypedKeysPassByTheirClass) {
       {KeyClass::Dtmf, u'E', {Action::Discard, 0}},
       {KeyClass::Dtmf, 13, {Action::NextControl, 0}},
       {KeyClass::Dtmf, 22, {Action::Discard, 0}},
-      // ASCII: every printable single-byte character, nothing above 127.
+      // ASCII: every printable single-byte character, nothing above 127; the
+      // clipboard keys work (a paste is filtered as a whole).
       {KeyClass::Ascii, u' ', {Action::Insert, u' '}},
       {KeyClass::Ascii, u'~', {Action::Insert, u'~'}},
       {KeyClass::Ascii, u'\\', {Action::Insert, u'\\'}},
@@ -59,7 +60,10 @@ TEST(KeyFilter, TypedKeysPassByTheirClass) {
       {KeyClass::Ascii, u'中', {Action::Discard, 0}},
       {KeyClass::Ascii, 8, {Action::Insert, 8}},
       {KeyClass::Ascii, 13, {Action::NextControl, 0}},
-      {KeyClass::Ascii, 3, {Action::Discard, 0}},
+      {KeyClass::Ascii, 3, {Action::Insert, 3}},
+      {KeyClass::Ascii, 22, {Action::Insert, 22}},
+      {KeyClass::Ascii, 24, {Action::Insert, 24}},
+      {KeyClass::AsciiName, 22, {Action::Discard, 0}},
       // ASCII names: the same but the backslash and the tilde.
       {KeyClass::AsciiName, u'\\', {Action::Discard, 0}},
       {KeyClass::AsciiName, u'~', {Action::Discard, 0}},

@@ -10,6 +10,7 @@
 #include "lists/signal_lookups.h"
 #include "model/lang_text.h"
 #include "model/lookups.h"
+#include "model/tone_standards.h"
 #include "platform/numbers.h"
 
 namespace liststest {
@@ -97,7 +98,7 @@ TEST_F(CsvKindTextsTest, OneKeyKeysAndComposedHeadersAreDistinct) {
 TEST_F(CsvKindTextsTest, TheUserStandardIsNamedApartFromThePublishedOnes) {
   EveryLanguage([] {
     for (int16_t standard = 0; standard <= 15; ++standard)
-      EXPECT_EQ(lists::FiveToneStandardIndex(lists::FiveToneStandardName(standard)), standard);
+      EXPECT_EQ(model::FiveToneStandardIndex(model::FiveToneStandardName(standard)), standard);
   });
 }
 

@@ -9,6 +9,7 @@
 #include "import_fixture.h"
 #include "model/lang_text.h"
 #include "model/signal_code_refs.h"
+#include "model/tone_standards.h"
 
 namespace liststest {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(SignalLookupsTest, FiveToneStandardNames) {
   ASSERT_FALSE(user.isEmpty());
   for (int16_t s = 0; s <= 15; ++s) {
     SCOPED_TRACE(s);
-    EXPECT_EQ(lists::FiveToneStandardIndex(lists::FiveToneStandardName(s)), s);
+    EXPECT_EQ(model::FiveToneStandardIndex(model::FiveToneStandardName(s)), s);
   }
   struct Case {
     QString text;
@@ -118,11 +119,11 @@ TEST_F(SignalLookupsTest, FiveToneStandardNames) {
                         {user, 15},   {"Unknown", 0}, {"", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
-    EXPECT_EQ(lists::FiveToneStandardIndex(c.text), c.standard);
+    EXPECT_EQ(model::FiveToneStandardIndex(c.text), c.standard);
   }
-  EXPECT_EQ(lists::FiveToneStandardName(15), user);
-  EXPECT_EQ(lists::FiveToneStandardName(16), QString());
-  EXPECT_EQ(lists::FiveToneStandardName(-1), QString());
+  EXPECT_EQ(model::FiveToneStandardName(15), user);
+  EXPECT_EQ(model::FiveToneStandardName(16), QString());
+  EXPECT_EQ(model::FiveToneStandardName(-1), QString());
 }
 
 }  // namespace

@@ -57,6 +57,20 @@ TEST_F(LangTextTest, ReadsSectionsTrimsAndCaches) {
   EXPECT_EQ(model::LangText(2001), QStringLiteral("Changed"));
 }
 
+// A key that is not a number names its text as it stands, in any letter case.
+TEST_F(LangTextTest, TextKeysReadLikeNumericIds) {
+  WriteFile(dir_.filePath(QStringLiteral("language/english.ini")),
+            "[MSG]\n900C=Too short\n900c1=Other\n[OTHER]\n900C=Not this one\n");
+  model::SetLanguageIndex(1);
+  EXPECT_EQ(model::LangText(QStringLiteral("900C"), QStringLiteral("MSG")),
+            QStringLiteral("Too short"));
+  EXPECT_EQ(model::LangText(QStringLiteral("900c"), QStringLiteral("msg")),
+            QStringLiteral("Too short"));
+  EXPECT_EQ(model::LangText(QStringLiteral("900C1"), QStringLiteral("MSG")),
+            QStringLiteral("Other"));
+  EXPECT_EQ(model::LangText(QStringLiteral("900D"), QStringLiteral("MSG")), QString());
+}
+
 TEST_F(LangTextTest, MissingFileGivesEmptyTexts) {
   model::SetLanguageIndex(3);
   EXPECT_EQ(model::LangText(99125), QString());

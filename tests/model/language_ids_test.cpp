@@ -14,12 +14,14 @@ namespace {
 
 const char* const kLanguageFiles[] = {"english.ini", "chinese.ini", "Tchinese.ini"};
 
-// (section, id) pairs of every LangText call with a literal id under a folder
-// (but not under `skipped`), and of every caption table row that names a
-// label's text id (labelId: section OTHER, optionId: section OPTION).
+// (section, id) pairs of every LangText call with a literal id or text key
+// under a folder (but not under `skipped`), and of every caption table row
+// that names a label's text id (labelId: section OTHER, optionId: section OPTION).
 QSet<QString> UsedIds(const QString& folder, const QString& skipped = {}) {
   static const QRegularExpression call(
       QStringLiteral(R"(LangText\(\s*(\d+)\s*(?:,\s*(?:QStringLiteral\(|u)?"(\w+)\"\)?)?\s*\))"));
+  static const QRegularExpression keyCall(QStringLiteral(
+      R"re(LangText\(\s*(?:QStringLiteral\(|u)?"(\w+)"\)?\s*,\s*(?:QStringLiteral\(|u)?"(\w+)"\)?\s*\))re"));
   static const QRegularExpression captionRow(QStringLiteral(R"(\.labelId\s*=\s*(\d+))"));
   static const QRegularExpression optionRow(QStringLiteral(R"(\.optionId\s*=\s*(\d+))"));
   QSet<QString> ids;
@@ -36,6 +38,10 @@ QSet<QString> UsedIds(const QString& folder, const QString& skipped = {}) {
       const QString section =
           match.captured(2).isEmpty() ? QStringLiteral("OTHER") : match.captured(2).toUpper();
       ids.insert(section + u'/' + match.captured(1));
+    }
+    for (auto m = keyCall.globalMatch(text); m.hasNext();) {
+      const auto match = m.next();
+      ids.insert(match.captured(2).toUpper() + u'/' + match.captured(1));
     }
     for (auto m = captionRow.globalMatch(text); m.hasNext();)
       ids.insert(QStringLiteral("OTHER/") + m.next().captured(1));

@@ -196,6 +196,40 @@ void FillFullDataSet() {
     platform::SetFixedText(entry.ToneShow, QStringLiteral("Dec%1").arg(e + 1, 4, 10, QChar(u'0')));
   }
 
+  // The 5-tone record at its longest: a 7-digit own ID, 16 decode codes of 12
+  // digits, PTT-ID codes of 24 and 100 encode codes of 40, names of 7; no
+  // digit repeats the one before it, so the codes keep their form when shown.
+  Tone5Data& tone5 = w.Header.Tone5;
+  auto tones = [](int first, int length, int step = 1) {
+    const QString digits = QStringLiteral("0123456789ABCDF");
+    QString code;
+    for (int i = 0; i < length; ++i) code.append(digits[(first + i * step) % digits.size()]);
+    return code;
+  };
+  platform::SetFixedText(tone5.UncodeTones2, QStringLiteral("7654321"));
+  tone5.UncodeToneCount = 7;
+  for (int k = 0; k < 16; ++k) {
+    Tone5InfoCode& code = tone5.InfoCode[static_cast<size_t>(k)];
+    // Functions 1 to 6 in turn: a wake-up code keeps the kill and stun codes valid.
+    code.CodeType = static_cast<uint8_t>(1 + k % 6);
+    code.UncodeAck = code.CodeType >= 3 && code.CodeType <= 5 ? 2 : 0;
+    // Sixteen different codes: the last one steps by two digits.
+    platform::SetFixedText(code.Tones, k < 15 ? tones(k, 12) : tones(0, 12, 2));
+    code.ToneCount = 12;
+    platform::SetFixedText(code.ToneShow, QStringLiteral("Dec%1").arg(k + 1, 4, 10, QChar(u'0')));
+  }
+  auto encode = [&tones](Tone5Entry& entry, int first, int length, int name) {
+    entry.Valid = 1;
+    entry.ToneSet = static_cast<uint8_t>(first % 15);
+    entry.ToneLong = 70;
+    platform::SetFixedText(entry.Tones, tones(first, length));
+    entry.ToneCount = static_cast<uint8_t>(length);
+    platform::SetFixedText(entry.ToneShow, QStringLiteral("Enc%1").arg(name, 4, 10, QChar(u'0')));
+  };
+  encode(tone5.InfoStart, 1, 24, 0);
+  encode(tone5.InfoEnd, 2, 24, 0);
+  for (int e = 0; e < 100; ++e) encode(tone5.Info[static_cast<size_t>(e)], e, 40, e + 1);
+
   // Brenlow's own lists: every own ID in use, each channel naming own IDs and
   // three scan lists.
   if (!Edition().isEditionB) return;

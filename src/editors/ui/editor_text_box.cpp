@@ -24,15 +24,21 @@ EditorTextBox::EditorTextBox(KeyClass keys, QWidget* parent) : QLineEdit(parent)
   if (keys_ != KeyClass::Free) setValidator(new KeyClassValidator(keys_, this));
 }
 
+void EditorTextBox::SetNoContextMenu(bool off) {
+  setContextMenuPolicy(off ? Qt::PreventContextMenu : Qt::DefaultContextMenu);
+}
+
 void EditorTextBox::keyPressEvent(QKeyEvent* event) {
   // A name box's validator drops what it refuses, whichever way it came.
   if (keys_ == KeyClass::Free || keys_ == KeyClass::Name) {
     QLineEdit::keyPressEvent(event);
     return;
   }
-  // No cut, copy or paste by keyboard, whichever keys the platform uses for them.
-  if (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy) ||
-      event->matches(QKeySequence::Paste)) {
+  // No cut, copy or paste by keyboard, whichever keys the platform uses for
+  // them, but in an ASCII box, whose validator filters what is pasted.
+  if (keys_ != KeyClass::Ascii &&
+      (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy) ||
+       event->matches(QKeySequence::Paste))) {
     event->accept();
     return;
   }

@@ -6,7 +6,8 @@
 // any other way: pasted from the context menu, dropped, or committed by an
 // input method. Both kinds of box, and the choice lists, report gaining and
 // losing the focus within the dialog; a focus change because another window came up (a
-// message box) or the dialog lost the activation is no such event.
+// message box) or the dialog lost the activation is no such event. A box can
+// be kept from showing its context menu; all its other events stay as they are.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -35,6 +36,9 @@ class EditorTextBox : public QLineEdit {
  public:
   explicit EditorTextBox(KeyClass keys, QWidget* parent = nullptr);
   KeyClass Keys() const { return keys_; }
+  // Switches the box's context menu off (a right press opens nothing) or on again.
+  void SetNoContextMenu(bool off);
+  bool NoContextMenu() const { return contextMenuPolicy() == Qt::PreventContextMenu; }
 
  signals:
   void FocusEntered();

@@ -24,6 +24,7 @@
 #include "shell/startup.h"
 #include "shell/ui/dialog_seams.h"
 #include "signalling/ui/frm_2tone.h"
+#include "signalling/ui/frm_5tone.h"
 #include "signalling/ui/frm_dtmf.h"
 
 namespace shell::ui {
@@ -83,7 +84,8 @@ void RegisterDialogs() {
   // The alarm and APRS settings of the tree.
   Dialogs().treeNodes[26 - kFirstDialogNode] = &settings::ui::ShowAlertDialog;
   Dialogs().treeNodes[30 - kFirstDialogNode] = &settings::ui::ShowAprsDialog;
-  // The signalling dialogs: 2-tone and DTMF.
+  // The signalling dialogs: 5-tone, 2-tone and DTMF.
+  Dialogs().treeNodes[22 - kFirstDialogNode] = &signalling::ui::Show5ToneDialog;
   Dialogs().treeNodes[23 - kFirstDialogNode] = &signalling::ui::Show2ToneDialog;
   Dialogs().treeNodes[24 - kFirstDialogNode] = &signalling::ui::ShowDTMFDialog;
   // The Tools menu's list import (not modal) and export, and the conflict
