@@ -10,7 +10,7 @@
 #include "datafile/payload_writer.h"
 #include "datafile/range_corrections.h"
 #include "model/list_init.h"
-#include "model/settings_init.h"
+#include "model/settings_defaults.h"
 
 namespace datafile {
 
@@ -163,40 +163,8 @@ void FitAutoRepOffsets(model::DataSet& set) {
   }
 }
 
-// The settings records as new data gives them, taken from the initialisers
-// without changing the working set.
-struct SettingsDefaults {
-  model::FileHeader header;
-  model::ToneTipData toneTip;
-  model::APRSData aprs;
-  std::array<double, 4> autoRepFreq;
-};
-
-std::unique_ptr<SettingsDefaults> MakeSettingsDefaults() {
-  model::DataSet& w = model::Working();
-  auto kept = std::make_unique<SettingsDefaults>(
-      SettingsDefaults{w.Header, w.ToneTip, w.APRS, w.AutoRepFreq});
-  char gpsText[sizeof w.GpsExampleText];
-  std::copy(std::begin(w.GpsExampleText), std::end(w.GpsExampleText), gpsText);
-  const model::PowerOnChannel powerOn = w.PowerOn;
-  const auto tone2Decode = w.Tone2Decode;
-
-  model::InitOptionData();
-  model::InitAlertData();
-  model::InitOneKeyData();
-  model::Init2ToneData();
-  auto defaults = std::make_unique<SettingsDefaults>(
-      SettingsDefaults{w.Header, w.ToneTip, w.APRS, w.AutoRepFreq});
-
-  w.Header = kept->header;
-  w.ToneTip = kept->toneTip;
-  w.APRS = kept->aprs;
-  w.AutoRepFreq = kept->autoRepFreq;
-  std::copy(std::begin(gpsText), std::end(gpsText), w.GpsExampleText);
-  w.PowerOn = powerOn;
-  w.Tone2Decode = tone2Decode;
-  return defaults;
-}
+using model::MakeSettingsDefaults;
+using model::SettingsDefaults;
 
 void FitSettings(model::DataSet& set) {
   // The defaults are made only when a setting needs one.
@@ -305,6 +273,8 @@ void FitLegacyData(model::DataSet& set) {
                  nullptr);
   FitSettings(set);
   FitFriendCount(set);
+  // And what the radio image cannot take, so that the data can be written too.
+  FitWriteImage(set);
 }
 
 }  // namespace datafile

@@ -21,6 +21,7 @@
 // Numbers stored as one byte or in the I2 form keep what they hold: the data
 // file's conversions of those forms apply to them, and a save trims receive
 // group lists at their first empty member, as it does for any data.
+// Last, whatever the radio image cannot take is fitted too (FitWriteImage).
 
 #include "model/data_set.h"
 

@@ -2,77 +2,28 @@
 
 #include <cstring>
 
+#include "image/image_limits.h"
 #include "model/lang_text.h"
 #include "model/list_records.h"
 #include "platform/notifier.h"
 
 namespace datafile {
 
-void RangeCorrections::Note(CorrectedPart part, const char* field) {
+void RangeCorrections::Note(model::RecordPart part, std::string_view field) {
   for (Entry& e : notes_) {
-    if (e.part == part && std::strcmp(e.field, field) == 0) {
+    if (e.part == part && e.field == field) {
       ++e.count;
       return;
     }
   }
-  notes_.push_back({part, field, 1});
+  notes_.push_back({part, std::string(field), 1});
 }
-
-namespace {
-
-QString PartName(CorrectedPart part) {
-  switch (part) {
-    case kCorrectedChannels:
-      return model::LangText(98210);
-    case kCorrectedRadioIds:
-      return model::LangText(98211);
-    case kCorrectedZones:
-      return model::LangText(98212);
-    case kCorrectedScanLists:
-      return model::LangText(98213);
-    case kCorrectedAddressBook:
-      return model::LangText(98214);
-    case kCorrectedContacts:
-      return model::LangText(98215);
-    case kCorrectedDmrIds:
-      return model::LangText(98216);
-    case kCorrectedPresetMessages:
-      return model::LangText(98217);
-    case kCorrectedFmChannels:
-      return model::LangText(98218);
-    case kCorrectedGroupLists:
-      return model::LangText(98219);
-    case kCorrectedEncryptionKeys:
-      return model::LangText(98220);
-    case kCorrectedAutoRepOffsets:
-      return model::LangText(98221);
-    case kCorrectedTone2Decodes:
-      return model::LangText(98222);
-    case kCorrectedOptions:
-      return model::LangText(98223);
-    case kCorrectedAlarm:
-      return model::LangText(98224);
-    case kCorrectedOneTouch:
-      return model::LangText(98225);
-    case kCorrectedTone2:
-      return model::LangText(98226);
-    case kCorrectedPromptTones:
-      return model::LangText(98227);
-    case kCorrectedAprs:
-      return model::LangText(98228);
-    case kCorrectedAutoRepRange:
-      return model::LangText(98229);
-  }
-  return {};
-}
-
-}  // namespace
 
 QString RangeCorrections::Message() const {
   QString text = model::LangText(98203);
   for (const Entry& e : notes_)
     text += QStringLiteral("\r\n%1: %2 (%3)")
-                .arg(PartName(e.part), QLatin1String(e.field))
+                .arg(model::RecordPartName(e.part), QString::fromStdString(e.field))
                 .arg(e.count);
   return text;
 }
@@ -86,6 +37,11 @@ void ShowCorrections() {
   RangeCorrections& c = Corrections();
   if (c.Any()) platform::MsgBox(c.Message());
   c.Clear();
+}
+
+void FitWriteImage(model::DataSet& set) {
+  image::FitImageLimits(set,
+                        [](const image::ImageMisfit& m) { Corrections().Note(m.part, m.field); });
 }
 
 bool FitPayloadRun(void* record, const void* defaults, std::span<const PayloadField> run,

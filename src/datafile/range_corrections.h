@@ -10,38 +10,42 @@
 #include <QString>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "datafile/payload_fields.h"
+#include "model/record_parts.h"
 
 namespace model {
 struct ContactData;
-}
+struct DataSet;
+}  // namespace model
 
 namespace datafile {
 
-// Language ids (section OTHER) of the lists and records named in the message.
+// The lists and records named in the message (model::RecordPart).
 enum CorrectedPart : int {
-  kCorrectedChannels = 98210,
-  kCorrectedRadioIds = 98211,
-  kCorrectedZones = 98212,
-  kCorrectedScanLists = 98213,
-  kCorrectedAddressBook = 98214,
-  kCorrectedContacts = 98215,
-  kCorrectedDmrIds = 98216,
-  kCorrectedPresetMessages = 98217,
-  kCorrectedFmChannels = 98218,
-  kCorrectedGroupLists = 98219,
-  kCorrectedEncryptionKeys = 98220,
-  kCorrectedAutoRepOffsets = 98221,
-  kCorrectedTone2Decodes = 98222,
-  kCorrectedOptions = 98223,
-  kCorrectedAlarm = 98224,
-  kCorrectedOneTouch = 98225,
-  kCorrectedTone2 = 98226,
-  kCorrectedPromptTones = 98227,
-  kCorrectedAprs = 98228,
-  kCorrectedAutoRepRange = 98229,
+  kCorrectedChannels = model::kPartChannels,
+  kCorrectedRadioIds = model::kPartRadioIds,
+  kCorrectedZones = model::kPartZones,
+  kCorrectedScanLists = model::kPartScanLists,
+  kCorrectedAddressBook = model::kPartAddressBook,
+  kCorrectedContacts = model::kPartContacts,
+  kCorrectedDmrIds = model::kPartDmrIds,
+  kCorrectedPresetMessages = model::kPartPresetMessages,
+  kCorrectedFmChannels = model::kPartFmChannels,
+  kCorrectedGroupLists = model::kPartGroupLists,
+  kCorrectedEncryptionKeys = model::kPartEncryptionKeys,
+  kCorrectedAutoRepOffsets = model::kPartAutoRepOffsets,
+  kCorrectedTone2Decodes = model::kPartTone2Decodes,
+  kCorrectedOptions = model::kPartOptions,
+  kCorrectedAlarm = model::kPartAlarm,
+  kCorrectedOneTouch = model::kPartOneTouch,
+  kCorrectedTone2 = model::kPartTone2,
+  kCorrectedPromptTones = model::kPartPromptTones,
+  kCorrectedAprs = model::kPartAprs,
+  kCorrectedAutoRepRange = model::kPartAutoRepRange,
 };
 
 // The ranges of a digital contact's fields that the packed form holds.
@@ -54,7 +58,10 @@ class RangeCorrections {
  public:
   void Clear() { notes_.clear(); }
   // One value of `field` in the list or record `part` was corrected.
-  void Note(CorrectedPart part, const char* field);
+  void Note(CorrectedPart part, const char* field) {
+    Note(static_cast<model::RecordPart>(static_cast<int>(part)), field);
+  }
+  void Note(model::RecordPart part, std::string_view field);
   bool Any() const { return !notes_.empty(); }
   // The message: what the file held that its fields cannot hold, then one
   // line per list and field ("Channels: RX_Fre (3)"), in the order first seen.
@@ -62,8 +69,8 @@ class RangeCorrections {
 
  private:
   struct Entry {
-    CorrectedPart part;
-    const char* field;
+    model::RecordPart part;
+    std::string field;
     int count;
   };
   std::vector<Entry> notes_;
@@ -74,6 +81,10 @@ RangeCorrections& Corrections();
 // At the end of a successful open: shows the message when anything was
 // corrected, then forgets it.
 void ShowCorrections();
+
+// Brings every value of the set that the radio image cannot take into range
+// (image_limits.h), noting each, so that data that opens can also be written.
+void FitWriteImage(model::DataSet& set);
 
 // Brings each member of the run that its payload form cannot hold to the
 // value `defaults` holds there, noting each. False when the member named

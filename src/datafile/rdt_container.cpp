@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
+#include <algorithm>
+#include <memory>
 
 #include "datafile/dcf_file.h"
 #include "datafile/file_data.h"
@@ -108,6 +110,8 @@ int16_t UndoFailedLoad(bool showBox) {
 }
 
 int16_t MakeFileImageCurrent(int16_t quiet) {
+  // What opens can be written to the radio as well as saved.
+  FitWriteImage(model::FileImage());
   if (!SetCurAllData()) return UndoFailedLoad(true);
   model::TidyZoneScanMembers();
   Shell().ShowListByData();
@@ -277,6 +281,17 @@ bool WriteDataFile() {
   state.IsUnsavedData = false;
   platform::MsgBox(QStringLiteral("Save File OK"));
   return true;
+}
+
+void NameImportedData() {
+  model::DataSetState& state = model::DataState();
+  QString& name = state.CurFileName;
+  const qsizetype folder = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
+  const qsizetype dot = name.lastIndexOf(u'.');
+  if (dot > folder) name.truncate(dot);
+  name += u'_' + model::Edition().programName + QStringLiteral(".rdt");
+  state.IsUnsavedData = true;
+  Shell().SetCaption(DataFileCaption());
 }
 
 QString DataFileCaption() {

@@ -107,12 +107,21 @@ void ShowFileError();
 // again (the working set is untouched) and, when showBox, OTHER 99113 is shown.
 // Returns 0, the result of a failed load.
 int16_t UndoFailedLoad(bool showBox);
-// Ends every successful open: the file-image set becomes the working set
+// Ends every successful open: the file-image set is fitted to what the radio
+// image takes (FitWriteImage), becomes the working set
 // (SetCurAllData), zone and scan-list members are tidied, the grids redrawn,
 // IsUnsavedData cleared and, unless quiet, "Load File OK" shown. True (-1);
 // when the file-image set holds a band this program does not know, the load
 // is undone (UndoFailedLoad) and the result is 0.
 int16_t MakeFileImageCurrent(int16_t quiet);
+
+// After a file of another program was opened (an edition-A file in edition
+// B, a sister-model file): the data keep no name of that file, so that the
+// next Save asks for one, as Save As does, instead of writing this program's
+// format over the source. The name the save dialog offers is the source's in
+// the same folder with the program's name and the ending "rdt"
+// ("codeplug.rdt" becomes "codeplug_Brenlow.rdt"); the caption follows.
+void NameImportedData();
 
 // The main window caption for the current file: product word, "[", model,
 // ":", band text, "][", OTHER 2012, ":", CurFileName, "]".

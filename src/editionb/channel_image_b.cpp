@@ -23,13 +23,13 @@ constexpr ChannelStep kFlags = {
     kFlagsOffset,
     nullptr,
     0,
-    {U8(offsetof(CHData, link_measure), 0, 1), U8(offsetof(CHData, simplex), 1, 1),
-     U8(offsetof(CHData, DigiAprsUpDate), 2, 1)},
+    {U8(CHANNEL_FIELD(link_measure), 0, 1), U8(CHANNEL_FIELD(simplex), 1, 1),
+     U8(CHANNEL_FIELD(DigiAprsUpDate), 2, 1)},
     3};
 
 // A byte field taken as it is, with no range test.
-constexpr ChannelStep WholeByte(uint8_t offset, size_t member) {
-  return {Step::kPacked, offset, nullptr, 0, {U8(member)}, 1};
+constexpr ChannelStep WholeByte(uint8_t offset, size_t member, const char* name) {
+  return {Step::kPacked, offset, nullptr, 0, {U8(member, name)}, 1};
 }
 
 constexpr uint8_t kDtmfOwnIdOffset = 52;
@@ -43,12 +43,12 @@ constexpr size_t kScanSetSize = std::tuple_size_v<decltype(CHData::ChannelScanLi
 constexpr std::array<ChannelStep, 3 + kScanSetSize> TailSteps() {
   std::array<ChannelStep, 3 + kScanSetSize> steps{};
   size_t n = 0;
-  steps[n++] = WholeByte(kDtmfOwnIdOffset, offsetof(CHData, DtmfOwnId));
-  steps[n++] = WholeByte(kTone5OwnIdOffset, offsetof(CHData, R5toneOwnId));
+  steps[n++] = WholeByte(kDtmfOwnIdOffset, CHANNEL_FIELD(DtmfOwnId));
+  steps[n++] = WholeByte(kTone5OwnIdOffset, CHANNEL_FIELD(R5toneOwnId));
   for (size_t k = 0; k < kScanSetSize; ++k)
     steps[n++] = WholeByte(static_cast<uint8_t>(kScanSetOffset + k),
-                           offsetof(CHData, ChannelScanListSet) + k);
-  steps[n++] = WholeByte(kAprsReportOffset, offsetof(CHData, DigiAprsUpNum));
+                           offsetof(CHData, ChannelScanListSet) + k, "ChannelScanListSet");
+  steps[n++] = WholeByte(kAprsReportOffset, CHANNEL_FIELD(DigiAprsUpNum));
   return steps;
 }
 

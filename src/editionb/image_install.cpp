@@ -1,7 +1,9 @@
 #include "editionb/channel_image_b.h"
 #include "editionb/dtmf_image_b.h"
+#include "editionb/image_limits_b.h"
 #include "editionb/install.h"
 #include "editionb/radio_id_image_b.h"
+#include "editionb/settings_image_b.h"
 #include "editionb/tone5_image_b.h"
 #include "image/seams.h"
 
@@ -18,6 +20,10 @@ void InstallImageConverters() {
   seams.GetDTMFFromCommData = &editionb::GetDTMFFromCommData;
   seams.SetCommDataBy5Tone = &editionb::SetCommDataBy5Tone;
   seams.Get5ToneFromCommData = &editionb::Get5ToneFromCommData;
+  // What the walk of the image's limits checks.
+  seams.ChannelLayout = &editionb::ChannelLayout;
+  seams.OptionRows = &editionb::OptionRowsB;
+  seams.WalkEditionLimits = &editionb::WalkEditionLimits;
 }
 
 }  // namespace editionb

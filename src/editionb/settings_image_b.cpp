@@ -25,7 +25,7 @@ constexpr int16_t kOwnTail = 0xB1;
 
 constexpr image::Field AutoRepFreqField(int i) {
   return image::Field{image::Rec::AutoRepFreq, image::FieldType::F64,
-                      static_cast<uint16_t>(i * sizeof(double))};
+                      static_cast<uint16_t>(i * sizeof(double)), "AutoRepFreq"};
 }
 
 // 0xBB and 0xD5 to 0xDF are neither written nor read.

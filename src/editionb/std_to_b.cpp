@@ -111,24 +111,23 @@ const ReaderKeys& Keys() {
   return keys;
 }
 
-// A number of the node's value in the byte range, or the node's error.
-bool ReadByte(StdApplier& a, int32_t node, int64_t& v) {
-  const std::optional<int64_t> read =
-      sistermodels::ReadStdInteger(a.tree.Value(node), StdForm::Byte);
-  if (!read) return a.Fail(node, StdError::BadValue);
-  v = *read;
-  return true;
+// The number of the node's value in the byte range. False when the apply
+// stops; an empty v when the node is passed over (StdApplier::FitOrFail).
+bool ReadByte(StdApplier& a, int32_t node, std::optional<int64_t>& v) {
+  v = sistermodels::ReadStdInteger(a.tree.Value(node), StdForm::Byte);
+  return v || a.FitOrFail(node);
 }
 
 // lock := v * 2^bit + (lock AND NOT 2^bit); a value above 1 carries into the
 // higher bits, and a result beyond a byte is an error.
 bool SetLockBit(StdApplier& a, int32_t node, int bit) {
-  int64_t v = 0;
+  std::optional<int64_t> v;
   if (!ReadByte(a, node, v)) return false;
+  if (!v) return true;
   uint8_t& lock = a.set.Header.Option.LockBits;
   const int64_t mask = int64_t{1} << bit;
-  const int64_t result = v * mask + (lock & ~mask);
-  if (result > 255) return a.Fail(node, StdError::BadValue);
+  const int64_t result = *v * mask + (lock & ~mask);
+  if (result > 255) return a.FitOrFail(node);
   lock = static_cast<uint8_t>(result);
   return true;
 }
@@ -140,10 +139,10 @@ bool ReadStdChannel(StdApplier& a, void* channel, int32_t node) {
   const uint32_t key = a.tree.Node(node).Key;
   if (key == Keys().ScanList) {
     // Edition A's one scan list becomes the first of the eight; the others are empty.
-    int64_t v = 0;
+    std::optional<int64_t> v;
     if (!ReadByte(a, node, v)) return false;
     ch.ChannelScanListSet.fill(255);
-    ch.ChannelScanListSet[0] = static_cast<uint8_t>(v);
+    if (v) ch.ChannelScanListSet[0] = static_cast<uint8_t>(*v);
     return true;
   }
   if (kChannelOwnIdsVocabulary.Find(key) != nullptr)

@@ -8,7 +8,8 @@
 // (datafile::MakeFileImageCurrent). What the file does not carry keeps its
 // working value.
 //
-// Either the file's data becomes the working data and the result is nonzero,
+// Either the file's data becomes the working data, under a name that is not
+// the file's (datafile::NameImportedData), and the result is nonzero,
 // or, after exactly one message, the result is 0 with the working data and
 // the file-image set as they were. Once the working data has changed the
 // open cannot fail any more: the only refusal of the last step comes before
@@ -33,9 +34,11 @@ int16_t LoadVendraDcfFile(int16_t quiet);
 
 // The steps both roads share once the import set is filled and the
 // file-image set holds the working data: the import set into the tree, the
-// tree into the file-image set with Brenlow's product word, the own-ID mend.
-// False when the conversion or a reader of the tree stopped; the file-image
-// set is then partly applied and must be put back.
-bool VendraImportToFileImage();
+// tree into the file-image set with Brenlow's product word (a number that a
+// field of Brenlow's cannot hold passes its node over and is noted among the
+// open's corrections), the own-ID mend. False when the conversion or a reader
+// of the tree stopped, with where in `where` (the tree's key path and value,
+// OTHER 98542); the file-image set is then partly applied and must be put back.
+bool VendraImportToFileImage(QString* where = nullptr);
 
 }  // namespace editionb

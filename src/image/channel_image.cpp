@@ -21,88 +21,62 @@ namespace {
 
 using model::CHData;
 
-constexpr ChannelStep Byte(uint8_t offset, size_t member, const char* trace) {
-  return {Step::kPacked, offset, trace, 0, {I16(member)}, 1};
+constexpr ChannelStep Byte(uint8_t offset, size_t member, const char* name, const char* trace) {
+  return {Step::kPacked, offset, trace, 0, {I16(member, name)}, 1};
 }
-constexpr ChannelStep Word(uint8_t offset, size_t member, const char* trace) {
-  return {Step::kWord, offset, trace, static_cast<uint16_t>(member)};
+constexpr ChannelStep Word(uint8_t offset, size_t member, const char* name, const char* trace) {
+  return {Step::kWord, offset, trace, static_cast<uint16_t>(member), {}, 0, name};
 }
 
 // The 64-byte channel record, in the order a read traces it.
 // clang-format off
 constexpr std::array<ChannelStep, 26> kChannelLayout = {{
-    {Step::kFrequency, 0, "tempCHData.RX_Fre OK", offsetof(CHData, RX_Fre)},
-    {Step::kFrequency, 4, "tempCHData.Offset_Fre OK", offsetof(CHData, Offset_Fre)},
+    {Step::kFrequency, 0, "tempCHData.RX_Fre OK", offsetof(CHData, RX_Fre), {}, 0, "RX_Fre"},
+    {Step::kFrequency, 4, "tempCHData.Offset_Fre OK", offsetof(CHData, Offset_Fre), {}, 0,
+     "Offset_Fre"},
     {Step::kPacked, 8, "tempCHData Byte8 OK", 0,
-     {I16(offsetof(CHData, Type), 0, 2), I16(offsetof(CHData, Power), 2, 2),
-      I16(offsetof(CHData, WN), 4, 2), I16(offsetof(CHData, Dup), 6, 2)}, 4},
+     {I16(CHANNEL_FIELD(Type), 0, 2), I16(CHANNEL_FIELD(Power), 2, 2),
+      I16(CHANNEL_FIELD(WN), 4, 2), I16(CHANNEL_FIELD(Dup), 6, 2)}, 4},
     {Step::kPacked, 9, "tempCHData Byte9 OK", 0,
-     {I16(offsetof(CHData, Dec_Type), 0, 2), I16(offsetof(CHData, Enc_Type), 2, 2),
-      I16(offsetof(CHData, Invert), 4, 1), I16(offsetof(CHData, OVIE), 5, 1),
-      I16(offsetof(CHData, OacsuSet), 6, 1), I16(offsetof(CHData, TalkAround), 7, 1)}, 6},
-    Byte(10, offsetof(CHData, Enc_CTCSS), "tempCHData.Enc_CTCSS OK"),
-    Byte(11, offsetof(CHData, Dec_CTCSS), "tempCHData.Dec_CTCSS OK"),
-    Word(12, offsetof(CHData, Enc_DCS), "tempCHData.Enc_DCS OK"),
-    Word(14, offsetof(CHData, Dec_DCS), "tempCHData.Dec_DCS OK"),
-    Word(16, offsetof(CHData, Define_CTCSS), "tempCHData.Define_CTCSS OK"),
-    {Step::kDecodeGroup, 18, "tempCHData.R2ToneDecGroup OK"},
-    {Step::kCallId, 20, "tempCHData.Call_ID_Index OK"},
-    Byte(24, offsetof(CHData, Own_ID), "tempCHData.Own_ID OK"),
+     {I16(CHANNEL_FIELD(Dec_Type), 0, 2), I16(CHANNEL_FIELD(Enc_Type), 2, 2),
+      I16(CHANNEL_FIELD(Invert), 4, 1), I16(CHANNEL_FIELD(OVIE), 5, 1),
+      I16(CHANNEL_FIELD(OacsuSet), 6, 1), I16(CHANNEL_FIELD(TalkAround), 7, 1)}, 6},
+    Byte(10, CHANNEL_FIELD(Enc_CTCSS), "tempCHData.Enc_CTCSS OK"),
+    Byte(11, CHANNEL_FIELD(Dec_CTCSS), "tempCHData.Dec_CTCSS OK"),
+    Word(12, CHANNEL_FIELD(Enc_DCS), "tempCHData.Enc_DCS OK"),
+    Word(14, CHANNEL_FIELD(Dec_DCS), "tempCHData.Dec_DCS OK"),
+    Word(16, CHANNEL_FIELD(Define_CTCSS), "tempCHData.Define_CTCSS OK"),
+    {Step::kDecodeGroup, 18, "tempCHData.R2ToneDecGroup OK", 0, {}, 0, "R2ToneDecGroup"},
+    {Step::kCallId, 20, "tempCHData.Call_ID_Index OK", 0, {}, 0, "Call_ID"},
+    Byte(24, CHANNEL_FIELD(Own_ID), "tempCHData.Own_ID OK"),
     {Step::kPacked, 25, "tempCHData.Ptt_ID,SQLCON OK", 0,
-     {I16(offsetof(CHData, Ptt_ID), 0, 4), I16(offsetof(CHData, SQLCON), 4, 4)}, 2},
+     {I16(CHANNEL_FIELD(Ptt_ID), 0, 4), I16(CHANNEL_FIELD(SQLCON), 4, 4)}, 2},
     {Step::kPacked, 26, "tempCHData.RepLock,RPGA OK", 0,
-     {I16(offsetof(CHData, RepLock), 0, 4), I16(offsetof(CHData, RPGA), 4, 4)}, 2},
-    Byte(27, offsetof(CHData, ScanList), "tempCHData.ScanList OK"),
-    {Step::kRxGroup, 28, "tempCHData.GroupID OK"},
-    Byte(29, offsetof(CHData, RPGRCODE_2T), "tempCHData.RPGRCODE_2T OK"),
-    Byte(30, offsetof(CHData, RPGRCODE_5T), "tempCHData.RPGRCODE_5T OK"),
-    Byte(31, offsetof(CHData, DTMFCode), "tempCHData.DTMFCode OK"),
-    Byte(32, offsetof(CHData, CC), "tempCHData.CC OK"),
+     {I16(CHANNEL_FIELD(RepLock), 0, 4), I16(CHANNEL_FIELD(RPGA), 4, 4)}, 2},
+    Byte(27, CHANNEL_FIELD(ScanList), "tempCHData.ScanList OK"),
+    {Step::kRxGroup, 28, "tempCHData.GroupID OK", 0, {}, 0, "GroupID"},
+    Byte(29, CHANNEL_FIELD(RPGRCODE_2T), "tempCHData.RPGRCODE_2T OK"),
+    Byte(30, CHANNEL_FIELD(RPGRCODE_5T), "tempCHData.RPGRCODE_5T OK"),
+    Byte(31, CHANNEL_FIELD(DTMFCode), "tempCHData.DTMFCode OK"),
+    Byte(32, CHANNEL_FIELD(CC), "tempCHData.CC OK"),
     {Step::kPacked, 33, "tempCHData Byte33 OK", 0,
-     {I16(offsetof(CHData, Slot), 0, 1), I16(offsetof(CHData, TDMA), 2, 2),
-      I16(offsetof(CHData, TRUNK), 4, 1), I16(offsetof(CHData, BS_Mode), 5, 1),
-      I16(offsetof(CHData, EMG_Kind), 6, 1), I16(offsetof(CHData, Alone), 7, 1)}, 6},
-    Byte(34, offsetof(CHData, EMG_Key), "tempCHData.EMG_Key OK"),
-    {Step::kName, kChannelNameOffset, "tempCHData.Name OK"},
+     {I16(CHANNEL_FIELD(Slot), 0, 1), I16(CHANNEL_FIELD(TDMA), 2, 2),
+      I16(CHANNEL_FIELD(TRUNK), 4, 1), I16(CHANNEL_FIELD(BS_Mode), 5, 1),
+      I16(CHANNEL_FIELD(EMG_Kind), 6, 1), I16(CHANNEL_FIELD(Alone), 7, 1)}, 6},
+    Byte(34, CHANNEL_FIELD(EMG_Key), "tempCHData.EMG_Key OK"),
+    {Step::kName, kChannelNameOffset, "tempCHData.Name OK", 0, {}, 0, "Name"},
     {Step::kPacked, 52, nullptr, 0,
-     {U8(offsetof(CHData, link_measure), 0, 1), U8(offsetof(CHData, simplex), 1, 1)}, 2},
-    {Step::kPacked, 53, nullptr, 0, {U8(offsetof(CHData, DigiAprsUpDate), 0, 1)}, 1},
-    {Step::kPacked, 54, nullptr, 0, {U8(offsetof(CHData, DigiAprsUpNum), 0, 3)}, 1},
+     {U8(CHANNEL_FIELD(link_measure), 0, 1), U8(CHANNEL_FIELD(simplex), 1, 1)}, 2},
+    {Step::kPacked, 53, nullptr, 0, {U8(CHANNEL_FIELD(DigiAprsUpDate), 0, 1)}, 1},
+    {Step::kPacked, 54, nullptr, 0, {U8(CHANNEL_FIELD(DigiAprsUpNum), 0, 3)}, 1},
 }};
 // clang-format on
 
 constexpr int32_t kNameSize = 16;
 constexpr int32_t kNameEnd = 51;
 
-int32_t GetField(const CHData& record, const BitField& f) {
-  const auto* p = reinterpret_cast<const uint8_t*>(&record) + f.member;
-  if (!f.wide) return *p;
-  int16_t v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-void SetField(CHData& record, const BitField& f, int32_t value) {
-  auto* p = reinterpret_cast<uint8_t*>(&record) + f.member;
-  if (!f.wide) {
-    *p = static_cast<uint8_t>(value);
-    return;
-  }
-  const auto v = static_cast<int16_t>(value);
-  std::memcpy(p, &v, sizeof v);
-}
-
-void SetFrequencyMember(CHData& record, uint16_t member, double mhz) {
-  std::memcpy(reinterpret_cast<uint8_t*>(&record) + member, &mhz, sizeof mhz);
-}
-double FrequencyMember(const CHData& record, uint16_t member) {
-  double v;
-  std::memcpy(&v, reinterpret_cast<const uint8_t*>(&record) + member, sizeof v);
-  return v;
-}
-
 int16_t WordMember(const CHData& record, uint16_t member) {
-  return static_cast<int16_t>(GetField(record, I16(member)));
+  return static_cast<int16_t>(ChannelFieldValue(record, I16(member, nullptr)));
 }
 
 bool PutByte(int32_t address, int32_t value) {
@@ -121,7 +95,7 @@ bool EncodeStep(const CHData& record, const ChannelStep& s, int32_t at) {
       // into the next field, and only a sum beyond one byte is refused.
       int32_t sum = 0;
       for (int i = 0; i < s.fieldCount; ++i)
-        sum += GetField(record, s.fields[i]) * (1 << s.fields[i].shift);
+        sum += ChannelFieldValue(record, s.fields[i]) * (1 << s.fields[i].shift);
       return PutByte(at, sum);
     }
     case Step::kWord: {
@@ -158,14 +132,14 @@ ChannelDecode DecodeStep(CHData& record, const ChannelStep& s, int32_t at) {
       const uint8_t b = ImageByte(at);
       for (int i = 0; i < s.fieldCount; ++i) {
         const BitField& f = s.fields[i];
-        SetField(record, f, (b >> f.shift) & ((1 << f.bits) - 1));
+        SetChannelFieldValue(record, f, (b >> f.shift) & ((1 << f.bits) - 1));
       }
       break;
     }
     case Step::kWord: {
       // A signed 16-bit value: a high byte of 128 or more does not fit.
       if (ImageByte(at + 1) >= 128) return ChannelDecode::kBadValue;
-      SetField(record, I16(s.member), ReadLE16(at));
+      SetChannelFieldValue(record, I16(s.member, s.name), ReadLE16(at));
       break;
     }
     case Step::kDecodeGroup:
@@ -194,6 +168,33 @@ ChannelDecode DecodeStep(CHData& record, const ChannelStep& s, int32_t at) {
 QString Number(int32_t n) { return QString::number(n); }
 
 }  // namespace
+
+int32_t ChannelFieldValue(const CHData& record, const BitField& f) {
+  const auto* p = reinterpret_cast<const uint8_t*>(&record) + f.member;
+  if (!f.wide) return *p;
+  int16_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void SetChannelFieldValue(CHData& record, const BitField& f, int32_t value) {
+  auto* p = reinterpret_cast<uint8_t*>(&record) + f.member;
+  if (!f.wide) {
+    *p = static_cast<uint8_t>(value);
+    return;
+  }
+  const auto v = static_cast<int16_t>(value);
+  std::memcpy(p, &v, sizeof v);
+}
+
+void SetFrequencyMember(CHData& record, uint16_t member, double mhz) {
+  std::memcpy(reinterpret_cast<uint8_t*>(&record) + member, &mhz, sizeof mhz);
+}
+double FrequencyMember(const CHData& record, uint16_t member) {
+  double v;
+  std::memcpy(&v, reinterpret_cast<const uint8_t*>(&record) + member, sizeof v);
+  return v;
+}
 
 bool EncodeChannelSteps(std::span<const ChannelStep> layout, const CHData& record,
                         int32_t address) {

@@ -15,17 +15,21 @@ namespace image {
 
 // One record field as a byte's bits: an int16_t or uint8_t member of CHData.
 struct BitField {
-  uint16_t member;  // offsetof in CHData
-  bool wide;        // int16_t, else uint8_t
-  uint8_t shift;    // lowest bit
-  uint8_t bits;     // width when read back
+  uint16_t member;   // offsetof in CHData
+  bool wide;         // int16_t, else uint8_t
+  uint8_t shift;     // lowest bit
+  uint8_t bits;      // width when read back
+  const char* name;  // the member's name, for messages
 };
 
-constexpr BitField I16(size_t member, uint8_t shift = 0, uint8_t bits = 8) {
-  return {static_cast<uint16_t>(member), true, shift, bits};
+// The offset and name of a CHData member: I16(CHANNEL_FIELD(Power), 2, 2).
+#define CHANNEL_FIELD(member) offsetof(::model::CHData, member), #member
+
+constexpr BitField I16(size_t member, const char* name, uint8_t shift = 0, uint8_t bits = 8) {
+  return {static_cast<uint16_t>(member), true, shift, bits, name};
 }
-constexpr BitField U8(size_t member, uint8_t shift = 0, uint8_t bits = 8) {
-  return {static_cast<uint16_t>(member), false, shift, bits};
+constexpr BitField U8(size_t member, const char* name, uint8_t shift = 0, uint8_t bits = 8) {
+  return {static_cast<uint16_t>(member), false, shift, bits, name};
 }
 
 enum class Step : uint8_t {
@@ -48,10 +52,18 @@ struct ChannelStep {
   uint16_t member = 0;  // kFrequency, kWord
   std::array<BitField, 6> fields = {};
   uint8_t fieldCount = 0;
+  const char* name = nullptr;  // the field of a step that is not kPacked
 };
 
 // The offset of the name step; both editions keep the bytes up to it.
 inline constexpr uint8_t kChannelNameOffset = 35;
+
+// A field's value as the record holds it, and the value stored into it.
+int32_t ChannelFieldValue(const model::CHData& record, const BitField& f);
+void SetChannelFieldValue(model::CHData& record, const BitField& f, int32_t value);
+// The frequency (MHz) of a kFrequency step's member.
+double FrequencyMember(const model::CHData& record, uint16_t member);
+void SetFrequencyMember(model::CHData& record, uint16_t member, double mhz);
 
 // Writes the record at address step by step. False at the first value that
 // does not fit its bytes; the record is then partly written.

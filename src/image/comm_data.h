@@ -96,6 +96,9 @@ struct ImageState {
   // Cleared by a converter that fails while the image is built / read back.
   bool buildOk = false;
   bool readOk = false;
+  // The text of the one box of the last build that failed; empty after one
+  // that succeeded.
+  QString buildFailure;
 
   // What a read or write covers (indexes kSelDigitalContactList, kSelOtherData).
   int16_t TransferSelection[2] = {0, 1};

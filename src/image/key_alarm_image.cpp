@@ -18,6 +18,31 @@ using model::AlertData;
 using model::OneKeyData;
 using model::OneKeyEntry;
 
+// The one-byte fields of the alarm settings block and where they sit.
+constexpr AlarmField kAlarmBytes[] = {
+    {0x00, &AlertData::AnaKind, "AnaKind"},
+    {0x01, &AlertData::ToneType, "ToneType"},
+    {0x02, &AlertData::Tone_ID, "Tone_ID"},
+    {0x03, &AlertData::Time, "Time"},
+    {0x04, &AlertData::Tx_Time, "Tx_Time"},
+    {0x05, &AlertData::Rx_Time, "Rx_Time"},
+    {0x08, &AlertData::Set, "Set"},
+    {0x09, &AlertData::Cycle, "Cycle"},
+    {0x0A, &AlertData::DigiKind, "DigiKind"},
+    {0x0B, &AlertData::Digi_Time, "Digi_Time"},
+    {0x0C, &AlertData::Digi_Tx_Time, "Digi_Tx_Time"},
+    {0x0D, &AlertData::Digi_Rx_Time, "Digi_Rx_Time"},
+    {0x10, &AlertData::Digi_Set, "Digi_Set"},
+    {0x11, &AlertData::Digi_Cycle, "Digi_Cycle"},
+    {0x12, &AlertData::AloneTime, "AloneTime"},
+    {0x13, &AlertData::AloneProTime, "AloneProTime"},
+    {0x14, &AlertData::AloneAck, "AloneAck"},
+    {0x15, &AlertData::DigiAlarmRevEn, "DigiAlarmRevEn"},
+};
+// The two alarm channels, 16-bit little-endian.
+constexpr AlarmField kAlarmChannels[] = {{0x06, &AlertData::AnaChan, "AnaChan"},
+                                         {0x0E, &AlertData::DigiChan, "DigiChan"}};
+
 constexpr int32_t kQuickCalls = kOneTouchKeys;
 constexpr int32_t kQuickCallSize = 2;
 constexpr int32_t kStatusTexts = kOneTouchKeys + 0x100;
@@ -96,32 +121,13 @@ bool IsBlankText(const char (&field)[sizeof(model::StatusMessageEntry::Content)]
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
-// The one-byte fields of the alarm settings block and where they sit.
-struct AlarmByte {
-  int32_t offset;
-  int16_t AlertData::*field;
-};
-constexpr AlarmByte kAlarmBytes[] = {
-    {0x00, &AlertData::AnaKind},      {0x01, &AlertData::ToneType},
-    {0x02, &AlertData::Tone_ID},      {0x03, &AlertData::Time},
-    {0x04, &AlertData::Tx_Time},      {0x05, &AlertData::Rx_Time},
-    {0x08, &AlertData::Set},          {0x09, &AlertData::Cycle},
-    {0x0A, &AlertData::DigiKind},     {0x0B, &AlertData::Digi_Time},
-    {0x0C, &AlertData::Digi_Tx_Time}, {0x0D, &AlertData::Digi_Rx_Time},
-    {0x10, &AlertData::Digi_Set},     {0x11, &AlertData::Digi_Cycle},
-    {0x12, &AlertData::AloneTime},    {0x13, &AlertData::AloneProTime},
-    {0x14, &AlertData::AloneAck},     {0x15, &AlertData::DigiAlarmRevEn},
-};
-// The two alarm channels, 16-bit little-endian.
-constexpr AlarmByte kAlarmChannels[] = {{0x06, &AlertData::AnaChan}, {0x0E, &AlertData::DigiChan}};
-
 bool WriteAlarm() {
   const AlertData& alert = model::Working().Header.Alert;
-  for (const AlarmByte& b : kAlarmBytes) {
+  for (const AlarmField& b : kAlarmBytes) {
     if (!FitsByte(alert.*b.field)) return false;
     CommData()[kAlarmSettings + b.offset] = static_cast<uint8_t>(alert.*b.field);
   }
-  for (const AlarmByte& c : kAlarmChannels) {
+  for (const AlarmField& c : kAlarmChannels) {
     if (alert.*c.field < 0) return false;
     WriteLE16(kAlarmSettings + c.offset, static_cast<uint16_t>(alert.*c.field));
   }
@@ -135,8 +141,8 @@ bool WriteAlarm() {
 }
 
 bool ReadAlarm(AlertData& alert) {
-  for (const AlarmByte& b : kAlarmBytes) alert.*b.field = ImageByte(kAlarmSettings + b.offset);
-  for (const AlarmByte& c : kAlarmChannels) {
+  for (const AlarmField& b : kAlarmBytes) alert.*b.field = ImageByte(kAlarmSettings + b.offset);
+  for (const AlarmField& c : kAlarmChannels) {
     if (ImageByte(kAlarmSettings + c.offset + 1) >= 0x80) return false;
     alert.*c.field = static_cast<int16_t>(ReadLE16(kAlarmSettings + c.offset));
   }
@@ -144,6 +150,9 @@ bool ReadAlarm(AlertData& alert) {
 }
 
 }  // namespace
+
+std::span<const AlarmField> AlarmBytes() { return kAlarmBytes; }
+std::span<const AlarmField> AlarmChannels() { return kAlarmChannels; }
 
 void SetCommDataByOneKey() {
   if (!WriteOneKeys()) ReportWriterFailure("SetCommDataByOneKey");

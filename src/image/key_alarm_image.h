@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "model/settings_records.h"
 
 // The one-touch keys (quick calls, status messages, one-touch operations) and
 // the alarm settings with the alarm call contact, in the memory image.
@@ -18,5 +21,15 @@ void SetCommDataByOneKey();
 void GetOneKeyFromCommData();
 void SetCommDataByAlarm();
 void GetAlarmFromCommData();
+
+// A field of the alarm settings block and where it sits.
+struct AlarmField {
+  int32_t offset;
+  int16_t model::AlertData::*field;
+  const char* name;
+};
+// The one-byte fields, and the two alarm channels (16-bit little-endian).
+std::span<const AlarmField> AlarmBytes();
+std::span<const AlarmField> AlarmChannels();
 
 }  // namespace image

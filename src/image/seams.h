@@ -3,12 +3,16 @@
 #include <cstdint>
 
 #include "image/channel_image.h"
+#include "image/channel_layout.h"
 #include "image/person_zone_image.h"
 #include "image/settings_image.h"
 #include "image/tone2_dtmf_image.h"
 #include "image/tone5_image.h"
 
 namespace image {
+
+class LimitWalk;
+void WalkEditionLimitsEditionA(LimitWalk& walk);
 
 // Procedures of the memory image that edition B replaces. Callers use the
 // procedures of the same name, which forward through this table; it holds
@@ -39,6 +43,12 @@ struct ImageSeams {
   bool (*EncodeChannel)(const model::CHData& record, int32_t address) = &EncodeChannelEditionA;
   ChannelDecode (*DecodeChannel)(model::CHData& record, int32_t address,
                                  const TraceLog& trace) = &DecodeChannelEditionA;
+  // What the walk of the image's limits (image_limits.h) checks: the channel
+  // record's steps, the general-settings rows, and the walk's own part of
+  // each edition (edition A's by default).
+  std::span<const ChannelStep> (*ChannelLayout)() = &ChannelLayoutEditionA;
+  std::span<const Row> (*OptionRows)() = &image::OptionRows;
+  void (*WalkEditionLimits)(LimitWalk& walk) = &WalkEditionLimitsEditionA;
 };
 
 ImageSeams& Seams();

@@ -18,7 +18,8 @@ using model::PowerOnChannel;
 #define APRS(m) IMAGE_FIELD(Aprs, APRSData, m)
 
 constexpr Field AutoRepFreqField(int i) {
-  return Field{Rec::AutoRepFreq, FieldType::F64, static_cast<uint16_t>(i * sizeof(double))};
+  return Field{Rec::AutoRepFreq, FieldType::F64, static_cast<uint16_t>(i * sizeof(double)),
+               "AutoRepFreq"};
 }
 
 constexpr Row kOptionRows[] = {

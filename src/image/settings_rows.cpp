@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "image/comm_data.h"
 #include "image/field_codec.h"
-#include "platform/codec.h"
 #include "model/conversions.h"
+#include "platform/codec.h"
 #include "platform/numbers.h"
 
 namespace image {
@@ -90,14 +91,6 @@ bool FitsByte(const Field& field, int64_t value) {
   return field.type == FieldType::U8 || (value >= 0 && value <= 255);
 }
 
-bool PutFreq(int32_t address, double mhz) {
-  if (!std::isfinite(mhz)) return false;
-  const int64_t units = platform::RoundHalfEven(mhz * 100000.0);
-  if (units < 0 || units > std::numeric_limits<int32_t>::max()) return false;
-  WriteLE32(address, static_cast<uint32_t>(units));
-  return true;
-}
-
 double GetFreq(int32_t address) {
   if (ImageByte(address + 3) > 3) return 0.0;
   return ReadLE32(address) / 100000.0;
@@ -131,27 +124,90 @@ bool GetBcd8(int32_t address, int32_t& value) {
 // Index bytes read back as byte + 1 up to this byte, else 0 (none).
 constexpr int kIndexReadLimit = 249;
 
+// The bits a Sum row has: up to the next Sum row of its byte, or to the byte's end.
+int SumBits(std::span<const Row> rows, size_t i) {
+  for (size_t k = i + 1; k < rows.size(); ++k)
+    if (rows[k].put == Put::Sum && rows[k].offset == rows[i].offset)
+      return rows[k].arg - rows[i].arg;
+  return 8 - rows[i].arg;
+}
+
+std::optional<int64_t> FreqUnits(double mhz) {
+  if (!std::isfinite(mhz)) return std::nullopt;
+  const int64_t units = platform::RoundHalfEven(mhz * 100000.0);
+  if (units < 0 || units > std::numeric_limits<int32_t>::max()) return std::nullopt;
+  return units;
+}
+
 }  // namespace
+
+bool RowFits(std::span<const Row> rows, size_t i, const RecordBases& bases) {
+  const Row& row = rows[i];
+  switch (row.put) {
+    case Put::Zero:
+    case Put::Mask:
+    case Put::Index:
+    case Put::Channel:
+      return true;
+    case Put::Freq:
+      return FreqUnits(LoadReal(bases, row.field)).has_value();
+    default:
+      break;
+  }
+  const int64_t value = LoadInt(bases, row.field);
+  switch (row.put) {
+    case Put::Byte:
+      return FitsByte(row.field, value);
+    case Put::Replace:
+      return FitsByte(row.field, value < row.low || value > row.high ? row.other : value);
+    case Put::Mod2:
+    case Put::Bcd8:
+      return value >= 0;
+    case Put::Sum:
+      return value >= 0 && value < (int64_t{1} << SumBits(rows, i));
+    default:
+      return true;
+  }
+}
+
+QString RowValueText(const Row& row, const RecordBases& bases) {
+  if (row.field.type == FieldType::F32 || row.field.type == FieldType::F64)
+    return QString::number(LoadReal(bases, row.field), 'g', 10);
+  return QString::number(LoadInt(bases, row.field));
+}
+
+void FitRow(std::span<const Row> rows, size_t i, const RecordBases& to, const RecordBases& from) {
+  const Field& field = rows[i].field;
+  // The radio takes the lowest bit of a Mod2 row, which an open keeps of any value.
+  if (rows[i].put == Put::Mod2) {
+    StoreInt(to, field, LoadInt(to, field) & 1);
+    return;
+  }
+  static constexpr size_t kSizes[] = {1, 2, 4, 4, 8};
+  std::memcpy(FieldPointer(to, field), FieldPointer(from, field),
+              kSizes[static_cast<size_t>(field.type)]);
+  if (!RowFits(rows, i, to)) StoreInt(to, field, 0);
+}
 
 bool PutRows(std::span<const Row> rows, int32_t block, const RecordBases& bases) {
   uint8_t* data = CommData() + block;
   int16_t sumOffset = -1;
   int64_t sum = 0;
-  for (const Row& row : rows) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    // A Sum row is tested as part of its byte below.
+    if (row.put != Put::Sum && !RowFits(rows, i, bases)) return false;
     const int32_t address = block + row.offset;
     int64_t value = 0;
-    if (row.put != Put::Zero && row.put != Put::Freq)
-      value = LoadInt(bases, row.field);
+    if (row.put != Put::Zero && row.put != Put::Freq) value = LoadInt(bases, row.field);
     switch (row.put) {
       case Put::Byte:
-        if (!FitsByte(row.field, value)) return false;
         data[row.offset] = static_cast<uint8_t>(value);
         break;
       case Put::Zero:
         data[row.offset] = 0;
         break;
       case Put::Mod2:
-        if (value < 0) return false;
         data[row.offset] = static_cast<uint8_t>(value % 2);
         break;
       case Put::Mask:
@@ -169,18 +225,17 @@ bool PutRows(std::span<const Row> rows, int32_t block, const RecordBases& bases)
         break;
       case Put::Replace:
         if (value < row.low || value > row.high) value = row.other;
-        if (!FitsByte(row.field, value)) return false;
         data[row.offset] = static_cast<uint8_t>(value);
         break;
       case Put::Freq:
-        if (!PutFreq(address, LoadReal(bases, row.field))) return false;
+        WriteLE32(address, static_cast<uint32_t>(*FreqUnits(LoadReal(bases, row.field))));
         break;
       case Put::Channel:
         WriteLE16(address,
                   static_cast<uint16_t>(value >= 1 && value <= row.arg ? value - 1 : row.arg));
         break;
       case Put::Bcd8:
-        if (!PutBcd8(address, value)) return false;
+        PutBcd8(address, value);
         break;
     }
   }

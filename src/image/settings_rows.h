@@ -30,18 +30,19 @@ constexpr FieldType FieldTypeOf() {
   if constexpr (std::is_same_v<T, double>) return FieldType::F64;
 }
 
-// A field: which record, its byte offset there and its type.
+// A field: which record, its byte offset there, its type and its name.
 struct Field {
   Rec rec = Rec::Count;
   FieldType type = FieldType::U8;
   uint16_t at = 0;
+  const char* name = nullptr;
 };
 
 // The field `member` of record type `Struct`, reached as record `rec`.
 #define IMAGE_FIELD(rec, Struct, member)                                                      \
   ::image::Field {                                                                            \
     ::image::Rec::rec, ::image::FieldTypeOf<std::remove_cvref_t<decltype(Struct::member)>>(), \
-        static_cast<uint16_t>(offsetof(Struct, member))                                       \
+        static_cast<uint16_t>(offsetof(Struct, member)), #member                              \
   }
 
 // How a row writes its field.
@@ -107,6 +108,16 @@ uint8_t* RecordBase(T& record) {
 // Writes the rows in order into the block at `block`. Stops at the first row
 // whose value does not fit and returns false.
 bool PutRows(std::span<const Row> rows, int32_t block, const RecordBases& bases);
+// Whether row i writes its field's value as it stands: PutRows refuses none
+// of it, and the value of a Sum row stays within its bits instead of reaching
+// into the next field of its byte.
+bool RowFits(std::span<const Row> rows, size_t i, const RecordBases& bases);
+// Row i's field as it stands, as text for a message.
+QString RowValueText(const Row& row, const RecordBases& bases);
+// Row i's field in `to` takes its value in `from`; 0 when that does not fit
+// either. A Mod2 row's field keeps its lowest bit instead.
+void FitRow(std::span<const Row> rows, size_t i, const RecordBases& to, const RecordBases& from);
+
 // Reads the rows in order from the block into the records. Stops at the first
 // row whose bytes do not form a value of the field and returns false.
 bool GetRows(std::span<const Row> rows, int32_t block, const RecordBases& bases);

@@ -165,6 +165,9 @@ bool WriteDtmf(DTMFData& d) {
 
 }  // namespace
 
+std::span<const Row> Tone2Rows() { return kTone2Rows; }
+std::span<const Row> DtmfRows() { return kDtmfRows; }
+
 bool SetCommDataBy2Tone() {
   const model::DataSet& set = model::Working();
   if (WriteTone2(set.Header.Tone2, set.Tone2Decode)) return true;

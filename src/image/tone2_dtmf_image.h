@@ -3,6 +3,10 @@
 // The 2-tone settings, their 24 encode entries and 16 decode entries, and the
 // DTMF settings with the own ID, the four special codes and 16 memory codes.
 
+#include <span>
+
+#include "image/settings_rows.h"
+
 namespace image {
 
 // Write the areas from the working records and mark them when the 2-tone or
@@ -18,5 +22,9 @@ bool GetDTMFFromCommData();
 // Edition A's DTMF converters, which the DTMF pair above reaches through the seams.
 bool SetCommDataByDTMFEditionA();
 bool GetDTMFFromCommDataEditionA();
+
+// The rows of the 2-tone and the DTMF settings blocks.
+std::span<const Row> Tone2Rows();
+std::span<const Row> DtmfRows();
 
 }  // namespace image

@@ -147,6 +147,8 @@ constexpr Tone5SettingsBlock kSettingsEditionA = {&PutSettingsEditionA, &GetSett
 
 }  // namespace
 
+std::span<const Row> Tone5Rows() { return kTone5Rows; }
+
 std::span<const Row> Tone5SharedRows() {
   return std::span<const Row>(kTone5Rows).first(kSharedTone5Rows);
 }

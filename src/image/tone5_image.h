@@ -41,6 +41,8 @@ struct Tone5SettingsBlock {
 // The rows of the settings block that both editions keep: 0x00 to 0x04 and
 // 0x0C to 0x15.
 std::span<const Row> Tone5SharedRows();
+// Edition A's rows of the settings block; edition B holds the same fields.
+std::span<const Row> Tone5Rows();
 // Every 5-tone area with the given settings block: the block, the user tone
 // table, the begin and end codes, the decode codes, the encode entries and
 // their bitmap, and their marks. False when a value does not fit; the caller

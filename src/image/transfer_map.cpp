@@ -47,6 +47,7 @@ void StartTransferMap(int16_t kind) {
   ImageState& s = State();
   s.TransferBlockMap.Clear();
   s.dmrIdHeaderCorrupt = false;
+  s.buildFailure.clear();
   MarkTransferBlocks(kPasswordBlock, kBlockSize, kPass3);
   if (kind == kSessionRead) {
     if (IsOtherDataChosen()) MarkTransferBlocks(kContactBitmap, kContactBitmapSize, kPass3);

@@ -1,9 +1,13 @@
 #include "image/whole_image.h"
 
+#include <memory>
+#include <optional>
+
 #include "image/channel_image.h"
 #include "image/comm_data.h"
 #include "image/contact_image.h"
 #include "image/group_key_offset_image.h"
+#include "image/image_limits.h"
 #include "image/key_alarm_image.h"
 #include "image/message_fm_image.h"
 #include "image/person_zone_image.h"
@@ -11,6 +15,7 @@
 #include "image/seams.h"
 #include "model/band.h"
 #include "model/data_set.h"
+#include "model/lang_text.h"
 #include "model/member_tidy.h"
 #include "model/model_globals.h"
 #include "platform/notifier.h"
@@ -44,6 +49,30 @@ void BuildCommData() { Seams().BuildCommData(); }
 
 void BuildCommDataEditionA() {
   State().buildOk = true;
+  State().buildFailure.clear();
+  // The converters' boxes are held: a build that fails says so in one box
+  // naming the value at fault, which the caller shows once the session is over.
+  platform::RecordingNotifier held;
+  {
+    const platform::ScopedNotifier scope(&held);
+    RunConverters();
+  }
+  if (!State().buildOk) {
+    State().buildFailure = BuildFailureText(held);
+    return;
+  }
+  for (const auto& m : held.Messages()) platform::MsgBox(m.text, m.buttons, m.icon, m.title);
+}
+
+QString BuildFailureText(const platform::RecordingNotifier& converters) {
+  if (const std::optional<ImageMisfit> misfit = FirstImageMisfit())
+    return model::LangText(98962) + QStringLiteral("\r\n") + MisfitText(*misfit);
+  // A failure that no value explains (the factory export's channel texts
+  // running out): the converters' own words.
+  return converters.Texts().join(QStringLiteral("\r\n"));
+}
+
+void RunConverters() {
   // Contacts are compacted whatever is chosen: the DMR ID list needs it too.
   CompactContacts();
   if (IsOtherDataChosen()) {

@@ -8,14 +8,25 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/notifier.h"
+
 namespace image {
 
 // Fills the image from the working tables (through the seams). Sets the
-// build-ok flag first; a failing converter clears it and says so, and the
-// later converters still run.
+// build-ok flag first; a failing converter clears it, and the later
+// converters still run. The converters' boxes are held: a failed build puts
+// the text of its one box into the state's buildFailure (the first value the
+// image cannot take, by record and field) and shows nothing; a build that
+// succeeds shows what the converters said.
 void BuildCommData();
 // Edition A's build, the default of the seam.
 void BuildCommDataEditionA();
+// Every converter in its order, for what the transfer choice covers.
+void RunConverters();
+// The one box of a failed build: OTHER 98962 and the first value of the
+// working data the image cannot take; when there is none, what the
+// converters said.
+QString BuildFailureText(const platform::RecordingNotifier& converters);
 
 // Fills the working tables from the image. A failing reader clears the read-ok
 // flag and says so; the readers after it then do nothing.

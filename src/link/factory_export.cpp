@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "image/comm_data.h"
 #include "image/whole_image.h"
@@ -250,6 +251,8 @@ EpmExportResult RunFactoryExport(std::span<const int16_t, kEpmBoxCount> boxValue
   s.TransferSelection[image::kSelOtherData] = 1;
   image::ClearCommData();
   image::BuildCommData();
+  // A converter that failed has stopped its category; the file holds what was built.
+  if (!s.buildOk) platform::MsgBox(std::exchange(s.buildFailure, QString()));
   if (!write || !write(*name)) {
     platform::MsgBox(QString::fromUtf16(kEpmWriteError));
     return EpmExportResult::kFailed;

@@ -143,6 +143,7 @@ void AbandonSession(const QString& text) {
 }
 
 void EndSession(bool ok, const QString& trailingText);
+void FinishEndedSession(int16_t kind, bool ok);
 
 void NoReply() {
   LinkState& s = Link();
@@ -252,6 +253,10 @@ void EndSession(bool ok, const QString& trailingText) {
         break;
     }
   } else {
+    // A write whose image could not be built ends in one box naming the value
+    // at fault; nothing was sent.
+    const QString buildFailure =
+        kind == kWriteSession ? std::exchange(image::State().buildFailure, QString()) : QString();
     switch (kind) {
       case kReadSession:
       case kRecordingListSession:
@@ -260,6 +265,13 @@ void EndSession(bool ok, const QString& trailingText) {
         Say(model::LangText(2006));
         break;
       case kWriteSession:
+        if (!buildFailure.isEmpty()) {
+          Say(buildFailure);
+          FinishEndedSession(kind, ok);
+          return;
+        }
+        Say(model::LangText(2007));
+        break;
       case kPictureWriteSession:
         Say(model::LangText(2007));
         break;
@@ -271,6 +283,10 @@ void EndSession(bool ok, const QString& trailingText) {
     }
   }
   if (!trailingText.isEmpty()) Say(trailingText);
+  FinishEndedSession(kind, ok);
+}
+
+void FinishEndedSession(int16_t kind, bool ok) {
   // Only now, with every message closed, may the next session start.
   Link().CommStep = kStepIdle;
   Link().SessionKind = kNoSession;

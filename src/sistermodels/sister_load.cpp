@@ -71,7 +71,10 @@ int16_t LoadSisterModelFile(const QString& path, const SisterModelSteps& steps) 
   // Either the whole file-image set becomes the working data or nothing
   // changes; the caller shows "Load File OK".
   const int16_t quiet = -1;
-  return datafile::MakeFileImageCurrent(quiet);
+  const int16_t result = datafile::MakeFileImageCurrent(quiet);
+  // The sister model's file stays its program's: the next Save asks for a name.
+  if (result != 0) datafile::NameImportedData();
+  return result;
 }
 
 int16_t LoadCorvelFile(const QString& path) {

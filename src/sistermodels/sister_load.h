@@ -43,7 +43,8 @@ struct SisterModelSteps {
 // Imports the file at path as the current data, without a success box: the
 // container read, the decode, the file-image set filled from the working
 // data, the conversion and the tree applied with the product word, then the
-// file-image set made current (datafile::MakeFileImageCurrent). Nonzero on
+// file-image set made current (datafile::MakeFileImageCurrent) under a name
+// that is not the file's (datafile::NameImportedData). Nonzero on
 // success. A container that cannot be read, a conversion or tree error, or
 // a data set the program refuses: OTHER 99113; a payload that does not decode:
 // only the reader's box. On failure the working data is untouched and the

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
+#include "datafile/range_corrections.h"
 #include "model/band.h"
 #include "model/edition.h"
 #include "platform/codec.h"
+#include "platform/numbers.h"
 
 namespace sistermodels {
 
@@ -44,7 +47,46 @@ QString AnsiText(std::string_view bytes) {
   return platform::FromAnsi(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// The list or record a top-level key carries, as the open's corrections name it.
+model::RecordPart PartOfTopKey(std::string_view key) {
+  static constexpr std::pair<std::string_view, model::RecordPart> kParts[] = {
+      {"5Tone", model::kPartTone5},
+      {"DTMF", model::kPartDtmf},
+      {"2Tone", model::kPartTone2},
+      {"Alert", model::kPartAlarm},
+      {"OneKey", model::kPartOneTouch},
+      {"Channel", model::kPartChannels},
+      {"Person", model::kPartRadioIds},
+      {"Zones", model::kPartZones},
+      {"Scans", model::kPartScanLists},
+      {"CBs", model::kPartAddressBook},
+      {"Contacts", model::kPartContacts},
+      {"RX_Contacts", model::kPartDmrIds},
+      {"PreSMSs", model::kPartPresetMessages},
+      {"FMDadas", model::kPartFmChannels},
+      {"GCall_List", model::kPartGroupLists},
+      {"EMG_Codes", model::kPartEncryptionKeys},
+      {"AutoRepFreqs", model::kPartAutoRepOffsets},
+      {"Tone2_Decodes", model::kPartTone2Decodes},
+      {"Opt_ToneTip", model::kPartPromptTones},
+      {"APRS", model::kPartAprs},
+      {"AutoRepFreq", model::kPartAutoRepRange},
+  };
+  for (const auto& [top, part] : kParts)
+    if (top == key) return part;
+  return model::kPartOptions;
+}
+
 }  // namespace
+
+bool StdApplier::FitOrFail(int32_t node) {
+  if (values_ != StdValues::Fit || !platform::ParseNumber(tree.Value(node)))
+    return Fail(node, StdError::BadValue);
+  int32_t top = node;
+  while (tree.Node(top).Parent >= 0) top = tree.Node(top).Parent;
+  datafile::Corrections().Note(PartOfTopKey(tree.Key(top)), tree.Key(node));
+  return true;
+}
 
 bool StdApplier::Fail(int32_t node, StdError error) {
   if (error_ == StdError::None) {
@@ -86,7 +128,7 @@ bool StdApplier::ReadKeyIndex(int32_t node, int32_t last, int32_t& n) {
 }
 
 bool StdApplier::Store(int32_t node, void* at, StdForm form, StdStore store, uint16_t width) {
-  return StoreStdValue(at, form, store, width, tree.Value(node)) || Fail(node, StdError::BadValue);
+  return StoreStdValue(at, form, store, width, tree.Value(node)) || FitOrFail(node);
 }
 
 bool StdApplier::SetFields(void* record, const StdVocabulary& fields, int32_t node) {
@@ -398,8 +440,8 @@ bool DispatchStandardNode(StdApplier& a, int32_t node) {
   return true;
 }
 
-StdApplyResult ApplyStandardTree(const StdTree& tree, model::DataSet& set) {
-  StdApplier a(tree, set);
+StdApplyResult ApplyStandardTree(const StdTree& tree, model::DataSet& set, StdValues values) {
+  StdApplier a(tree, set, values);
   if (tree.Failed()) {
     a.Fail(-1, StdError::TreeIncomplete);
     return a.Result();
@@ -409,9 +451,9 @@ StdApplyResult ApplyStandardTree(const StdTree& tree, model::DataSet& set) {
   return a.Result();
 }
 
-StdApplyResult DataFromStandard(const QString& targetModel) {
+StdApplyResult DataFromStandard(const QString& targetModel, StdValues values) {
   if (targetModel != model::Edition().productWord) return {};
-  return ApplyStandardTree(TheStdTree(), model::FileImage());
+  return ApplyStandardTree(TheStdTree(), model::FileImage(), values);
 }
 
 }  // namespace sistermodels

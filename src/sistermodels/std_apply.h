@@ -39,17 +39,31 @@ struct StdApplyResult {
   bool ok() const { return error == StdError::None; }
 };
 
+// What an application does with a number that its field's form cannot hold.
+enum class StdValues : uint8_t {
+  Refuse,  // it stops the application (BadValue)
+  // The node is passed over, so the field keeps what the set held, and the
+  // open's corrections note it (datafile::Corrections): a tree made from data
+  // of another edition, whose fields are wider than this edition's forms.
+  Fit,
+};
+
 // One application of a tree to a data set: what the setters write into and
 // where the first error stopped it.
 class StdApplier {
  public:
-  StdApplier(const StdTree& tree, model::DataSet& set) : tree(tree), set(set) {}
+  StdApplier(const StdTree& tree, model::DataSet& set, StdValues values = StdValues::Refuse)
+      : tree(tree), set(set), values_(values) {}
 
   const StdTree& tree;
   model::DataSet& set;
 
   // Records the error at the node. Returns false, for `return a.Fail(...)`.
   bool Fail(int32_t node, StdError error);
+  // The node's value could not be taken in its form: true when it is a number
+  // that this application fits (the node passed over and noted), else the
+  // BadValue error at the node (false).
+  bool FitOrFail(int32_t node);
   StdApplyResult Result() const;
 
   // The node's value as Int32 (a record index).
@@ -85,15 +99,17 @@ class StdApplier {
  private:
   bool SetMembers(void* record, const StdField& count, int32_t node);
 
+  StdValues values_;
   StdError error_ = StdError::None;
   int32_t errorNode_ = -1;
 };
 
 // Applies the process tree to the file-image set when the target is this
 // edition's product word, exactly; any other text changes nothing.
-StdApplyResult DataFromStandard(const QString& targetModel);
+StdApplyResult DataFromStandard(const QString& targetModel, StdValues values = StdValues::Refuse);
 // Applies a tree to a data set: every top-level node from node 0 along Next.
-StdApplyResult ApplyStandardTree(const StdTree& tree, model::DataSet& set);
+StdApplyResult ApplyStandardTree(const StdTree& tree, model::DataSet& set,
+                                 StdValues values = StdValues::Refuse);
 
 // What a top-level key does with its node; nullptr does nothing.
 using StdNodeAction = bool (*)(StdApplier&, int32_t node);

@@ -13,6 +13,7 @@
 #include "datafile/packed_contacts.h"
 #include "datafile/stored_records.h"
 #include "file_fixture.h"
+#include "image/image_limits.h"
 #include "legacy_file.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
@@ -88,6 +89,8 @@ TEST_F(DcfFileTest, ExportOfDataWithoutRecordsHoldsCountsStreamsAndSettingsOnly)
 
 TEST_F(DcfFileTest, ExportThenOpenIsLosslessOnRichData) {
   model::Working() = *testsupport::RichDataSet(model::Working(), 11, 5000);
+  // Data the program holds: what the radio image cannot take is fitted on opening.
+  image::FitImageLimits(model::Working(), nullptr);
   const QByteArray file = Export();
   // An open tidies the zone and scan-list members.
   model::Working() = model::FileImage();

@@ -85,11 +85,12 @@ inline QByteArray PayloadOfVersion(int v, bool tagV1230 = false, const PayloadLi
   // 25 AutoRepFreq, from V1238.
   if (v >= 1238) t.D(150.0, 5, 4).D(151.0, 5, 4).D(450.0, 5, 4).D(451.0, 5, 4);
   // 26 Option, second block.
-  if (v >= 1232) t.B(7);                           // CallSignRedDis
-  if (v >= 1233) t.B(9);                           // MeasurePeriod
-  if (v >= 1234) t.B(1);                           // MenuDisWorkContact
-  if (v >= 1235) t.B(2).B(3).B(4).B(5).B(6).B(7);  // KeyVoiceSet to TxLastCallDis
-  if (v >= 1236) t.B(1).B(3);                      // ForcedLock, SmsFormat
+  if (v >= 1232) t.B(7);  // CallSignRedDis
+  if (v >= 1233) t.B(9);  // MeasurePeriod
+  if (v >= 1234) t.B(1);  // MenuDisWorkContact
+  // KeyVoiceSet to TxLastCallDis; the three locks within their bits of the radio's byte.
+  if (v >= 1235) t.B(2).B(3).B(1).B(3).B(1).B(7);
+  if (v >= 1236) t.B(1).B(3);  // ForcedLock, SmsFormat
   // 27 APRS and 28 PowerOnChannel, from V1241; LastHeardChanSet from V1243.
   if (v >= 1241) {
     t.Fill(4).B(45).Fill(9).L(1234567, 3);

@@ -12,6 +12,7 @@
 #include "datafile/file_version.h"
 #include "datafile/payload_writer.h"
 #include "file_fixture.h"
+#include "image/image_limits.h"
 #include "model/data_file_hooks.h"
 #include "model/member_tidy.h"
 #include "model/model_globals.h"
@@ -361,8 +362,9 @@ TEST_F(RdtContainerTest, AFailedSaveReportsItAndKeepsTheOldFile) {
 // as unchanged.
 TEST_F(RdtContainerTest, RichDataSavedAndOpenedComeBackWhole) {
   model::Working() = *testsupport::RichDataSet(model::Working(), 41, 2000);
-  // What an open tidies: members of lists and zones the program never leaves,
-  // and ring options beyond their lowest bit.
+  // What an open tidies: values the radio image cannot take, members of lists
+  // and zones the program never leaves, and ring options beyond their lowest bit.
+  image::FitImageLimits(model::Working(), nullptr);
   model::TidyZoneScanMembers();
   for (model::GCallData& g : model::Working().GroupLists) model::TrimGroupListMembers(g);
   model::OptionData& o = model::Working().Header.Option;

@@ -191,17 +191,18 @@ TEST_F(OpenRoutingBTest, EachFileReachesItsReaderOrIsRefusedChangingNothing) {
 
 // The file-image set keeps the ring options as read; the working set keeps
 // their lowest bit, which the change test then sees. A payload holds them as
-// bytes, a legacy file whole, negative values included.
+// bytes, a legacy file whole, negative values included: those the radio
+// cannot take, so the open brings them to their lowest bit in both sets.
 TEST_F(OpenRoutingBTest, RingOptionsKeepTheirLowestBitAfterAnOpen) {
   const testsupport::DataSetPtr set = CopyOfWorking();
   struct Row {
     bool legacy;
-    int16_t msgRing, callRing, workingMsg, workingCall;
+    int16_t msgRing, callRing, workingMsg, workingCall, fileMsg, fileCall;
     bool changed;
   };
-  for (const Row& row : {Row{false, 3, 2, 1, 0, true}, Row{false, 1, 0, 1, 0, false},
-                         Row{false, 255, 128, 1, 0, true}, Row{true, 3, 2, 1, 0, true},
-                         Row{true, -1, -2, 1, 0, true}}) {
+  for (const Row& row : {Row{false, 3, 2, 1, 0, 3, 2, true}, Row{false, 1, 0, 1, 0, 1, 0, false},
+                         Row{false, 255, 128, 1, 0, 255, 128, true},
+                         Row{true, 3, 2, 1, 0, 3, 2, true}, Row{true, -1, -2, 1, 0, 1, 0, false}}) {
     SCOPED_TRACE(testing::Message() << row.legacy << " " << row.msgRing << " " << row.callRing);
     set->Header.Option.MsgRing = row.msgRing;
     set->Header.Option.CallRing = row.callRing;
@@ -218,8 +219,8 @@ TEST_F(OpenRoutingBTest, RingOptionsKeepTheirLowestBitAfterAnOpen) {
     ASSERT_EQ(datafile::OpenDataFileAt(path, quiet), -1);
     EXPECT_EQ(model::Working().Header.Option.MsgRing, row.workingMsg);
     EXPECT_EQ(model::Working().Header.Option.CallRing, row.workingCall);
-    EXPECT_EQ(model::FileImage().Header.Option.MsgRing, row.msgRing);
-    EXPECT_EQ(model::FileImage().Header.Option.CallRing, row.callRing);
+    EXPECT_EQ(model::FileImage().Header.Option.MsgRing, row.fileMsg);
+    EXPECT_EQ(model::FileImage().Header.Option.CallRing, row.fileCall);
     EXPECT_EQ(datafile::IsDataChanged(), row.changed);
   }
 }

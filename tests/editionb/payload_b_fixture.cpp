@@ -3,6 +3,7 @@
 #include <random>
 
 #include "editionb/change_test_b.h"
+#include "image/image_limits.h"
 #include "platform/codec.h"
 #include "support/data_set_pool.h"
 #include "support/rich_data_set.h"
@@ -67,6 +68,10 @@ void FillRichDataSetB(model::DataSet& set, uint32_t seed, int dmrIdRows) {
     *f = r.Byte();
   set.PowerOn.BookOwnId = r.Byte();
   set.PowerOn.RxBKLightDelay = r.Byte();
+  // Data as the program holds them: what Brenlow's radio image cannot take
+  // (a channel's bit fields beyond their bits, say) is brought into range, as
+  // every open does.
+  image::FitImageLimits(set, nullptr);
 }
 
 testsupport::DataSetPtr RichDataSetB(const model::DataSet& base, uint32_t seed, int dmrIdRows) {

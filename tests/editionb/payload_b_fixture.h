@@ -58,7 +58,8 @@ class PayloadBTest : public datafiletest::DataFileTest {
 // both own-ID lists about half used (codes of every length their field holds,
 // names up to 16 bytes, double-byte ones among them), every used channel's
 // own IDs and scan-list set, Brenlow's option members and the two power-on
-// bytes Brenlow adds. Everything a Brenlow payload stores comes back exactly.
+// bytes Brenlow adds; then brought into what Brenlow's radio image takes, as
+// every open does. Everything a Brenlow payload stores comes back exactly.
 void FillRichDataSetB(model::DataSet& set, uint32_t seed, int dmrIdRows = model::kDmrIdCount);
 testsupport::DataSetPtr RichDataSetB(const model::DataSet& base, uint32_t seed,
                                      int dmrIdRows = model::kDmrIdCount);

@@ -150,7 +150,10 @@ TEST_F(RadioRoundTripB, ASettingThatDoesNotFitItsByteSendsNothing) {
   Set().Header.Option.Language = 300;
   Run(radiolink::kWriteSession);
   EXPECT_FALSE(State().buildOk);
-  EXPECT_TRUE(notifier_.Texts().contains(QStringLiteral("SetCommDataByOptionError")))
+  // One box, naming the setting.
+  EXPECT_EQ(notifier_.Texts(),
+            QStringList{model::LangText(98962) + QStringLiteral("\r\n") + model::LangText(98223) +
+                        QStringLiteral(": Language 300")})
       << notifier_.Texts().join(u'|').toStdString();
   EXPECT_TRUE(radio_.writtenBlocks.empty());
   EXPECT_EQ(radiolink::Link().SessionKind, radiolink::kNoSession);

@@ -14,6 +14,8 @@
 #include "datafile/rdt_container.h"
 #include "editionb/vendra_import_set.h"
 #include "editionb/vendra_readers.h"
+#include "image/image_limits.h"
+#include "image/seams.h"
 #include "model/data_set.h"
 #include "open_b_fixture.h"
 #include "platform/codec.h"
@@ -60,6 +62,16 @@ class VendraImportTest : public OpenBTest {
     platform::SetFixedText(set->Header.Model, u"VendraE", '\0');
     platform::SetFixedText(set->Header.Version, u"V102", '\0');
     return set;
+  }
+  // What edition A's radio image cannot take brought into range, as edition
+  // A's open does, whatever edition is installed.
+  static void FitToEditionAImage(model::DataSet& set) {
+    const image::ImageSeams kept = image::Seams();
+    image::Seams().ChannelLayout = &image::ChannelLayoutEditionA;
+    image::Seams().OptionRows = &image::OptionRows;
+    image::Seams().WalkEditionLimits = &image::WalkEditionLimitsEditionA;
+    image::FitImageLimits(set, nullptr);
+    image::Seams() = kept;
   }
   // Edition A's header and no list record in use; the counted layout's flags
   // as edition A's exporter sets them.

@@ -25,13 +25,16 @@
 #include "datafile/payload_reader.h"
 #include "datafile/payload_writer.h"
 #include "datafile/stored_records.h"
+#include "editionb/std_to_b.h"
 #include "editionb/stored_forms_b.h"
 #include "editionb/vendra_import_set.h"
+#include "model/lang_text.h"
 #include "model/member_tidy.h"
 #include "model/new_data.h"
 #include "model/record_layout.h"
 #include "platform/codec.h"
 #include "support/data_set_pool.h"
+#include "sistermodels/std_apply.h"
 #include "vendra_import_fixture.h"
 
 namespace {
@@ -169,6 +172,10 @@ class VendraOpenTest : public editionbtest::VendraImportTest {
     o.CallRing &= 1;
     for (model::OneKeyEntry& k : set->Header.OneKey.OneKeys) k.CallList %= 32768;
     set->Header.Band = band;
+    // Data as edition A holds them, within what its radio image takes, and
+    // within Brenlow's too: how Brenlow fits the rest has a test of its own.
+    FitToEditionAImage(*set);
+    image::FitImageLimits(*set, nullptr);
     // Members tidied as an open tidies them and group lists cut at their
     // first empty member as a save cuts them, so that the file holds the data
     // as they are once opened and saved again.
@@ -366,9 +373,10 @@ TEST_P(VendraRoadTest, AFileKeepsEverySharedFieldAndMapsTheRest) {
   EXPECT_EQ(w.Header.Option.SimpRepterVoiceEn, before.Header.Option.SimpRepterVoiceEn);
   EXPECT_EQ(w.PowerOn.RxBKLightDelay, before.PowerOn.RxBKLightDelay);
 
-  // The opened data belong to the opened file.
-  EXPECT_EQ(model::DataState().CurFileName, Path(name));
-  EXPECT_FALSE(model::DataState().IsUnsavedData);
+  // The opened data are unchanged, under a name of their own: the next Save
+  // asks where to write them, and never over edition A's file.
+  EXPECT_EQ(model::DataState().CurFileName, Path(QStringLiteral("vendra_Brenlow.rdt")));
+  EXPECT_TRUE(model::DataState().IsUnsavedData);
   EXPECT_FALSE(datafile::IsDataChanged());
 
   // A save writes Brenlow's file, which opens as the same data.
@@ -444,18 +452,6 @@ TEST_F(VendraOpenTest, AFailedOpenShowsOneMessageAndChangesNothing) {
        longer,
        false,
        {QStringLiteral("Get_FileData_Ver_Error")}},
-      {"a contact index beyond 16 bits",
-       versioned([](DataSet& s) { s.Channels[2].Call_ID = 40000; }),
-       false,
-       {fileError}},
-      {"a lock switch that carries beyond the lock byte",
-       versioned([](DataSet& s) { s.Header.Option.SideKey_Lock = 32; }),
-       false,
-       {fileError}},
-      {"a 5-tone delay beyond a byte",
-       legacy([](DataSet& s) { s.Header.Tone5.FirstDelay = 300; }),
-       true,
-       {fileError}},
       {"a legacy file cut short", goodLegacy.chopped(100), true, {fileError}},
       {"a legacy file of another radio version", otherLegacyVersion, true, {fileError}},
       {"a versioned file the data set refuses", good, false, {fileError}, true},
@@ -486,6 +482,79 @@ TEST_F(VendraOpenTest, AFailedOpenShowsOneMessageAndChangesNothing) {
   EXPECT_EQ(OpenFile(goodLegacy, "vendra.dcf", -1), -1);
   EXPECT_EQ(rec_.Texts(), QStringList{});
   EXPECT_EQ(model::Working().Channels[2].ChannelScanListSet[0], 4);
+}
+
+// Values of an edition-A file that Brenlow's fields cannot hold are brought
+// into range as edition A's readers do it, instead of refusing the file: the
+// field keeps its value, and the one note of the open names it.
+TEST_F(VendraOpenTest, ValuesBrenlowCannotHoldAreFittedAndNamed) {
+  const struct {
+    const char* name;
+    bool legacy;
+    std::function<void(DataSet&)> change;
+    const char* noted;
+    // Of the opened data and the data before the open.
+    std::function<bool(const DataSet&, const DataSet&)> fitted;
+  } cases[] = {
+      {"a contact index beyond 16 bits", false, [](DataSet& s) { s.Channels[2].Call_ID = 40000; },
+       ": Call_ID (1)",
+       [](const DataSet& w, const DataSet&) { return w.Channels[2].Call_ID != 40000; }},
+      {"a one-touch target beyond 16 bits", false,
+       [](DataSet& s) { s.Header.OneKey.OneKeys[17].CallList = 65535; }, ": CallList (1)",
+       [](const DataSet& w, const DataSet&) {
+         return w.Header.OneKey.OneKeys[17].CallList != 65535;
+       }},
+      {"a lock switch that carries beyond the lock byte", false,
+       [](DataSet& s) { s.Header.Option.SideKey_Lock = 32; }, ": SideKey_Lock (1)",
+       [](const DataSet& w, const DataSet& before) {
+         return (w.Header.Option.LockBits & 8) == (before.Header.Option.LockBits & 8);
+       }},
+      {"a 5-tone delay beyond a byte", true, [](DataSet& s) { s.Header.Tone5.FirstDelay = 300; },
+       ": FirstDelay (1)",
+       [](const DataSet& w, const DataSet&) { return w.Header.Tone5.FirstDelay <= 255; }},
+      {"a scan list beyond a byte", true, [](DataSet& s) { s.Channels[2].ScanList = 300; },
+       ": ScanList (1)",
+       [](const DataSet& w, const DataSet&) {
+         return std::all_of(w.Channels[2].ChannelScanListSet.begin(),
+                            w.Channels[2].ChannelScanListSet.end(),
+                            [](uint8_t p) { return p == 255; });
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<DataSet> s = SmallEditionASet();
+    c.change(*s);
+    const QByteArray file = c.legacy ? LegacyFile(*s) : VersionedFile(*s);
+    WorkingDataBefore(83);
+    rec_.Clear();
+    ASSERT_EQ(OpenFile(file, c.legacy ? "vendra.dcf" : "vendra.rdt", -1), -1)
+        << rec_.Texts().join(u'|').toStdString();
+    ASSERT_EQ(rec_.Texts().size(), 1);
+    EXPECT_TRUE(rec_.Texts()[0].startsWith(model::LangText(98203)));
+    EXPECT_TRUE(rec_.Texts()[0].contains(QLatin1String(c.noted))) << rec_.Texts()[0].toStdString();
+    EXPECT_TRUE(c.fitted(model::Working(), *working_));
+    EXPECT_FALSE(datafile::IsDataChanged());
+  }
+}
+
+// A value the tree cannot take at all (no number where one must be) still
+// refuses the file: the one message names where, by the tree's key path.
+TEST_F(VendraOpenTest, AFileTrulyRefusedNamesTheKeyPath) {
+  const QByteArray file = VersionedFile(*SmallEditionASet());
+  WorkingDataBefore(84);
+  sistermodels::SetStdDispatchAction("Alert", [](sistermodels::StdApplier& a, int32_t node) {
+    return a.Fail(a.tree.Node(node).FirstChild, sistermodels::StdError::BadValue);
+  });
+  rec_.Clear();
+  const int16_t result = OpenFile(file, "vendra.rdt", 0);
+  sistermodels::RestoreStdDispatchTable();
+  editionb::InstallStdDispatchB();
+  EXPECT_EQ(result, 0);
+  ASSERT_EQ(rec_.Texts().size(), 1);
+  EXPECT_TRUE(rec_.Texts()[0].startsWith(FileError() + QStringLiteral("\r\n")));
+  EXPECT_TRUE(rec_.Texts()[0].contains(QStringLiteral("Alert/"))) << rec_.Texts()[0].toStdString();
+  EXPECT_TRUE(SameBytes(model::Working(), *working_));
+  EXPECT_EQ(model::DataState().CurFileName, Previous());
 }
 
 // The edition-A readers bring values their fields cannot hold into range and

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "datafile/change_test.h"
@@ -25,6 +26,7 @@
 #include "editionb/vendra_readers.h"
 #include "editionb/vendra_to_std.h"
 #include "image/comm_data.h"
+#include "image/image_limits.h"
 #include "image/memory_map.h"
 #include "image/read_passes.h"
 #include "image/seams.h"
@@ -391,6 +393,34 @@ std::string SavesAndReopens(bool versioned) {
   return {};
 }
 
+// An opened file builds a write image: no value the radio image cannot take
+// is left, and the converters, with everything chosen, refuse nothing. The
+// build compacts the working contact lists, so it runs on the data and the
+// data are put back after it.
+std::string BuildsAWriteImage() {
+  image::ImageState& s = image::State();
+  const int16_t chosen[2] = {s.TransferSelection[image::kSelDigitalContactList],
+                             s.TransferSelection[image::kSelOtherData]};
+  s.TransferSelection[image::kSelDigitalContactList] = 1;
+  s.TransferSelection[image::kSelOtherData] = 1;
+  std::string failure;
+  if (const std::optional<image::ImageMisfit> misfit = image::FirstImageMisfit()) {
+    failure = "the opened data hold a value the radio image cannot take: " +
+              image::MisfitText(*misfit).toStdString();
+  } else {
+    static const auto kept = std::make_unique<model::DataSet>();
+    *kept = model::Working();
+    image::BuildCommData();
+    if (!s.buildOk) failure = "the write image does not build: " + s.buildFailure.toStdString();
+    model::Working() = *kept;
+  }
+  s.TransferSelection[image::kSelDigitalContactList] = chosen[0];
+  s.TransferSelection[image::kSelOtherData] = chosen[1];
+  s.buildFailure.clear();
+  E().notifier.Clear();
+  return failure;
+}
+
 }  // namespace
 
 std::string OpenDataFileInput(const uint8_t* data, size_t size) {
@@ -408,6 +438,7 @@ std::string OpenDataFileInput(const uint8_t* data, size_t size) {
     return {};
   }
   SetsChanged() = true;
+  if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
   return SavesAndReopens(datafile::IsVersionTag(QString::fromLatin1(
       reinterpret_cast<const char*>(data), static_cast<qsizetype>(std::min<size_t>(size, 5)))));
 }
@@ -488,11 +519,12 @@ const BrenlowNewData& BrenlowNew() {
 // The whole open road in Brenlow: File/Open of the input over new data under
 // another file's name. A refused file shows one message and changes nothing:
 // neither set nor the name. An opened one is the current file with nothing
-// unsaved and at most the note of what its reader corrected; every used
-// channel names own-ID entries in use (or 0 when none is) and has at most its
-// first scan list; and the data saves in Brenlow's format and opens again
-// without a message. The messages do not count the legacy reader's note of a
-// packed stream that ends early.
+// unsaved, or an import of edition A's file under a name of its own that asks
+// for a name on the next Save, with at most the note of what its reader
+// corrected; its data build a write image; every used channel names own-ID
+// entries in use (or 0 when none is) and has at most its first scan list;
+// and the data saves in Brenlow's format and opens again without a message. The messages do not
+// count the legacy reader's note of a packed stream that ends early.
 std::string OpenInBrenlow(const QString& input) {
   Env& e = E();
   BrenlowScope brenlow;
@@ -523,9 +555,17 @@ std::string OpenInBrenlow(const QString& input) {
     if (model::DataState().CurFileName != previous) return "a refused open changed the file name";
     return {};
   }
-  if (model::DataState().CurFileName != input) return "the opened file is not the current file";
-  if (model::DataState().IsUnsavedData) return "the opened data count as unsaved";
+  // Brenlow's own file is the current file; an import of edition A's takes a
+  // name of its own, which the next Save asks about.
+  const QString imported = input + QStringLiteral("_Brenlow.rdt");
+  const QString& name = model::DataState().CurFileName;
+  if (name != input && name != imported)
+    return "the opened data have a name of neither kind: " + name.toStdString();
+  if (model::DataState().IsUnsavedData != (name == imported))
+    return name == imported ? "imported data do not ask for a name"
+                            : "the opened data count as unsaved";
   if (messages() > 1) return "the open shows: " + Texts();
+  if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
   const model::DataSet& w = model::Working();
   const auto firstUsed = [](const auto& list) {
     const auto used =

@@ -30,9 +30,10 @@ const Target* FindTarget(const char* name);
 // recording notifier, the start-up globals, new data); the first call does it.
 void SetUpOnce();
 
-// Whole files through the function File/Open uses. A file that opens must save
-// (in the current format and as a legacy export), open again with the same
-// data, and save the same bytes again.
+// Whole files through the function File/Open uses. A file that opens must
+// build a write image (no value the radio cannot take, no converter refusing),
+// save (in the current format and as a legacy export), open again with the
+// same data, and save the same bytes again.
 std::string OpenDataFileInput(const uint8_t* data, size_t size);
 // The legacy reader on a file's bytes.
 std::string DcfFileInput(const uint8_t* data, size_t size);
@@ -42,7 +43,8 @@ std::string DcfFileInput(const uint8_t* data, size_t size);
 // sets are never touched, the tree leaves the import set as it was, and the
 // same input read again gives the same set. Then the whole open road in
 // Brenlow: File/Open of the input, which either refuses it changing nothing
-// or makes it the current data, which save in Brenlow's format and open again.
+// or makes it the current data (an import under a name of its own), which
+// build a write image, save in Brenlow's format and open again.
 std::string VendraImportInput(const uint8_t* data, size_t size);
 // Bytes placed where the read passes and the converters look, in one reused
 // memory image; then the read passes' marking and the conversion into the

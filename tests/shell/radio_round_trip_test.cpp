@@ -12,6 +12,7 @@
 #include "datafile/rdt_container.h"
 #include "datafile/record_compare.h"
 #include "image/comm_data.h"
+#include "image/image_limits.h"
 #include "image/memory_map.h"
 #include "image/whole_image_fixture.h"
 #include "link/factory_export.h"
@@ -107,6 +108,65 @@ TEST_F(RadioRoundTrip, UnknownRadioBandKeepsTheDataAndTheProgramRunning) {
   ASSERT_GE(notifier.Texts().size(), 2);
   EXPECT_TRUE(notifier.Texts().contains(model::LangText(2006)))
       << notifier.Texts().join(u'|').toStdString();
+}
+
+// What the box of a write that could not build saw: whether the session still
+// held the port, and how far the radio had got.
+class SessionSnapshotNotifier : public platform::RecordingNotifier {
+ public:
+  explicit SessionSnapshotNotifier(const testsupport::SimulatedRadio& radio) : radio_(radio) {}
+  platform::Answer Ask(const QString& text, platform::Buttons buttons, platform::Icon icon,
+                       const QString& title) override {
+    portOpen.push_back(radiolink::IsRadioPortOpen());
+    framesSeen.push_back(radio_.frames.size());
+    return RecordingNotifier::Ask(text, buttons, icon, title);
+  }
+  std::vector<bool> portOpen;
+  std::vector<qsizetype> framesSeen;
+
+ private:
+  const testsupport::SimulatedRadio& radio_;
+};
+
+// Data whose values the radio's image cannot take: the write sends nothing,
+// ends its session with the radio at once, and then shows one box naming the
+// first such value, whatever the number of converters that failed.
+TEST_F(RadioRoundTrip, AWriteThatCannotBuildItsImageEndsAndNamesTheValueInOneBox) {
+  NameChannel(0, 438.5, "One");
+  model::CHData& ch = model::Working().Channels[0];
+  ch.WN = 12;  // with power 7 beyond its byte
+  ch.Power = 7;
+  ch.Dup = 1;
+  model::Working().Zones[0].Valid = 1;
+  model::Working().Zones[0].CHs = 1;
+  model::Working().Zones[0].CH_Index[0] = 4000;  // a VFO
+  model::Working().Header.DTMF.TM = 300;
+  model::Working().Header.Tone5.FirstDelay = 300;
+  SessionSnapshotNotifier boxes(radio);
+  platform::ScopedNotifier scope(&boxes);
+
+  Run(radiolink::kWriteSession);
+
+  EXPECT_FALSE(image::State().buildOk);
+  EXPECT_EQ(boxes.Texts(), QStringList{model::LangText(98962) + QStringLiteral("\r\n") +
+                                       model::LangText(98210) + QStringLiteral(" 1: Power 7")})
+      << boxes.Texts().join(u'|').toStdString();
+  // The box came after the end frame and with the port closed; no block was written.
+  ASSERT_EQ(boxes.portOpen.size(), 1u);
+  EXPECT_FALSE(boxes.portOpen[0]);
+  EXPECT_EQ(boxes.framesSeen[0], radio.frames.size());
+  EXPECT_EQ(radio.frames.last(), radiolink::EndFrame());
+  EXPECT_TRUE(radio.writtenBlocks.empty());
+  EXPECT_EQ(radiolink::Link().SessionKind, radiolink::kNoSession);
+  EXPECT_TRUE(image::State().buildFailure.isEmpty());
+
+  // Fitted as an open fits it, the same data write.
+  image::FitImageLimits(model::Working(), nullptr);
+  boxes.Clear();
+  ASSERT_TRUE(Run(radiolink::kWriteSession));
+  EXPECT_TRUE(boxes.Texts().contains(model::LangText(2005)))
+      << boxes.Texts().join(u'|').toStdString();
+  EXPECT_FALSE(radio.writtenBlocks.empty());
 }
 
 TEST_F(RadioRoundTrip, AfterAFactoryExportARadioWriteIsAnOrdinaryWrite) {

@@ -1,6 +1,8 @@
 // Sister-model files through the program's two ways of opening a file: the
 // quiet reopening of the last file at start-up and File/Open.
+#include <QFileInfo>
 #include <memory>
+#include <optional>
 
 #include "shell/file_commands.h"
 #include "shell_fixture.h"
@@ -45,11 +47,12 @@ TEST_F(SisterOpenShellTest, TheLastFileOfASisterModelIsImportedAgainAtStartUp) {
   shell::Startup().ShowMainWindow = [] {};
   shell::Main({QStringLiteral("en_US"), QStringList{}});
 
-  // The quiet reopen still says that the sister file was loaded.
+  // The quiet reopen still says that the sister file was loaded; the data
+  // take a name of their own.
   EXPECT_EQ(notifier_.Texts(), QStringList{QStringLiteral("Load File OK")});
   EXPECT_EQ(ChannelName(1), QStringLiteral("From Corvel"));
-  EXPECT_EQ(model::DataState().CurFileName, last);
-  EXPECT_FALSE(model::DataState().IsUnsavedData);
+  EXPECT_EQ(model::DataState().CurFileName, UserPath(QStringLiteral("corvel_VendraE.rdt")));
+  EXPECT_TRUE(model::DataState().IsUnsavedData);
   EXPECT_FALSE(datafile::IsDataChanged());
 }
 
@@ -59,8 +62,35 @@ TEST_F(SisterOpenShellTest, FileOpenImportsASisterFileAndSaysSoOnce) {
   shell::OpenCommand();
   EXPECT_EQ(notifier_.Texts(), QStringList{QStringLiteral("Load File OK")});
   EXPECT_EQ(ChannelName(1), QStringLiteral("From Pallax"));
-  EXPECT_EQ(model::DataState().CurFileName, path);
+  EXPECT_EQ(model::DataState().CurFileName, UserPath(QStringLiteral("pallax_VendraE.rdt")));
   EXPECT_EQ(MySetupValue(QStringLiteral("LastFile")), path);
+}
+
+// Save after the import asks for a name, offering one beside the source, and
+// never writes this program's format over the sister model's file.
+TEST_F(SisterOpenShellTest, SaveAfterAnImportAsksForANameAndLeavesTheSourceAlone) {
+  const QString path = SisterFile(QStringLiteral("corvel.rdt"), true, "From Corvel");
+  const QByteArray source = ReadFile(path);
+  const QString offered = UserPath(QStringLiteral("corvel_VendraE.rdt"));
+  chooser_.QueueAnswers({path, std::nullopt, offered});
+  shell::OpenCommand();
+  ASSERT_EQ(ChannelName(1), QStringLiteral("From Corvel"));
+
+  // Cancelled: nothing written.
+  EXPECT_FALSE(shell::SaveCommand());
+  ASSERT_EQ(chooser_.Requests().size(), 2u);
+  EXPECT_EQ(chooser_.Requests()[1].kind, platform::ScriptedFileChooser::Kind::Save);
+  EXPECT_EQ(chooser_.Requests()[1].request.fileName, offered);
+  EXPECT_FALSE(QFileInfo::exists(offered));
+
+  // The name offered: the data go there, the source stays as it was.
+  notifier_.Clear();
+  EXPECT_TRUE(shell::SaveCommand());
+  EXPECT_EQ(notifier_.Texts(), QStringList{QStringLiteral("Save File OK")});
+  EXPECT_EQ(ReadFile(path), source);
+  EXPECT_TRUE(ReadFile(offered).startsWith("V1243"));
+  EXPECT_EQ(model::DataState().CurFileName, offered);
+  EXPECT_FALSE(model::DataState().IsUnsavedData);
 }
 
 }  // namespace

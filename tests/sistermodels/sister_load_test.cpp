@@ -12,6 +12,7 @@
 #include "datafile/data_set_copies.h"
 #include "datafile/range_corrections.h"
 #include "datafile/record_compare.h"
+#include "image/image_limits.h"
 #include "model/lang_text.h"
 #include "sister_fixture.h"
 #include "sister_load_fixture.h"
@@ -19,6 +20,7 @@
 #include "sistermodels/corvel_reader.h"
 #include "sistermodels/pallax_reader.h"
 #include "sistermodels/sister_to_std.h"
+#include "sistermodels/std_apply.h"
 #include "sistermodels/std_tree_writer.h"
 #include "support/data_set_pool.h"
 #include "support/sister_payload_builder.h"
@@ -134,6 +136,8 @@ std::unique_ptr<Image> HoldableImage(uint32_t seed) {
   for (model::OneKeyEntry& k : im->OneKey.OneKeys) k.CallList %= 10000;
   im->Option.MsgRing &= 1;
   im->Option.CallRing &= 1;
+  // An own code of digits, as the radio takes it.
+  testsupport::SetSisterText(im->Tone5.UncodeTones, sizeof im->Tone5.UncodeTones, "123456");
   for (model::ZoneData& z : im->Zone)
     for (int j = 0; j < model::kZoneMemberCount; ++j) z.CH_Index[j] = static_cast<int16_t>(j * 7);
   for (model::ScanData& s : im->Scan)
@@ -177,6 +181,21 @@ using FileKinds = ::testing::Types<CorvelFiles, PallaxFiles>;
 TYPED_TEST_SUITE(SisterOpenTest, FileKinds, FileNames);
 
 // What the pattern left in a record: every byte 0x5A.
+// What an open makes of the tree over the data before it: the tree applied,
+// the contacts fitted to the packed form and everything to the radio image.
+std::unique_ptr<model::DataSet> FittedImport(const sistermodels::StdTree& tree,
+                                             const model::DataSet& before) {
+  auto set = std::make_unique<model::DataSet>(before);
+  EXPECT_TRUE(sistermodels::ApplyStandardTree(tree, *set).ok());
+  for (model::ContactData& c : set->Contacts)
+    datafile::FitContactToPackedForm(c, datafile::kCorrectedContacts);
+  for (model::ContactData& c : set->RX_Contacts)
+    datafile::FitContactToPackedForm(c, datafile::kCorrectedDmrIds);
+  datafile::Corrections().Clear();
+  image::FitImageLimits(*set, nullptr);
+  return set;
+}
+
 template <typename T>
 bool KeptPattern(const T& field) {
   const auto* p = reinterpret_cast<const unsigned char*>(&field);
@@ -205,23 +224,36 @@ TYPED_TEST(SisterOpenTest, NewestAndOldestFilesBecomeTheCurrentData) {
     const QString path =
         this->WriteDataFile(QStringLiteral("sister.rdt"), QStringLiteral("V%1").arg(open.version),
                             TypeParam::Payload(*rich, open.version));
+    const auto before = std::make_unique<model::DataSet>(model::Working());
     int16_t quiet = open.quiet;
     ASSERT_NE(datafile::OpenDataFileAt(path, quiet), 0) << this->Boxes().toStdString();
 
-    // Shown once, also when the open is quiet.
-    EXPECT_EQ(this->rec_.Texts(), QStringList{QStringLiteral("Load File OK")});
-    EXPECT_EQ(model::DataState().CurFileName, path);
-    EXPECT_FALSE(model::DataState().IsUnsavedData);
+    // Shown once, also when the open is quiet: what was brought into range
+    // (the random image holds values the radio's image cannot take), then the
+    // success. The data are named after the file, not as the file: the next
+    // Save asks where to write them.
+    ASSERT_EQ(this->rec_.Texts().size(), 2) << this->Boxes().toStdString();
+    EXPECT_TRUE(this->rec_.Texts()[0].startsWith(model::LangText(98203)));
+    EXPECT_EQ(this->rec_.Texts()[1], QStringLiteral("Load File OK"));
+    EXPECT_EQ(model::DataState().CurFileName, this->Path(QStringLiteral("sister_VendraE.rdt")));
+    EXPECT_TRUE(model::DataState().IsUnsavedData);
     EXPECT_EQ(this->redraws_, 1);
 
-    // Everything the image carried that this model holds is the working data now.
+    // Everything the image carried that this model holds is the working data
+    // now, as far as the radio's image can take it.
     const sistermodels::StdTree& imported = sistermodels::TheStdTree();
     ASSERT_GT(imported.Count(), 2000);
     sistermodels::StdTree data;
     sistermodels::StdTreeFromDataSet(data, model::Working());
-    const std::vector<std::string> diff =
-        sistertest::TreeDifferences(imported, data, TypeParam::Rules());
+    sistermodels::StdTree fitted;
+    sistermodels::StdTreeFromDataSet(fitted, *FittedImport(imported, *before));
+    const std::vector<std::string> diff = sistertest::TreeDifferences(fitted, data, {});
     EXPECT_TRUE(diff.empty()) << diff.size() << " differences, the first: " << diff.front();
+    // The fitting changed values, and only those differ from the file.
+    const std::vector<std::string> changed =
+        sistertest::TreeDifferences(imported, fitted, TypeParam::Rules());
+    EXPECT_FALSE(changed.empty());
+    EXPECT_EQ(sistertest::TreeDifferences(imported, data, TypeParam::Rules()), changed);
 
     // A few fields against the decoded image directly.
     const Image& im = TypeParam::Decoded();
