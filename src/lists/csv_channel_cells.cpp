@@ -232,33 +232,41 @@ const ChannelCellCache::Cells& ChannelCellCache::Of(int32_t channel) {
   c = Cells();
   const model::CHData& ch = model::Working().Channels[i];
   if (ch.Valid <= 0) return c;
+  c.used = true;
   c.name = FieldText(ch.Name).toByteArray();
-  c.rxShown = ch.RX_Fre > 0;
-  if (c.rxShown) c.rx = NumberText::Fre5(ch.RX_Fre);
+  // A member list can carry the channel only when its name is a part of its
+  // own: an empty name is dropped and a "|" splits it, either of which would
+  // pair the members after it with the wrong values.
+  c.listed = !TrimCell(c.name).isEmpty() && !c.name.contains('|');
+  // Every value of a channel in use is written as a part the reader keeps, so
+  // the parallel lists stay aligned: a slot without a text and a colour code
+  // below 0 as -1, which the reader stores as "not given".
+  c.rx = NumberText::Fre5(ch.RX_Fre);
   c.tx = NumberText::Fre5(ChannelTxMhz(ch));
-  c.txShown = c.tx.Positive();
   if (ch.Slot == 0 || ch.Slot == 1)
     c.slot = ch.Slot == 0 ? slots_.slot1 : slots_.slot2;
-  else if (ch.Slot > 1)
-    c.slot = platform::ToAnsi(model::ChannelSlotText(static_cast<int16_t>(channel)));
-  c.ccShown = ch.CC >= 0;
-  if (c.ccShown) c.cc = NumberText::Whole(ch.CC);
+  else
+    c.slot = QByteArrayLiteral("-1");
+  c.cc = NumberText::Whole(ch.CC < 0 ? -1 : ch.CC);
   return c;
 }
 
 QByteArrayView ChannelCellCache::Cell(int32_t channel, ChannelAttr attr) {
-  const Cells& c = Of(channel);
+  return CellOf(Of(channel), attr);
+}
+
+QByteArrayView ChannelCellCache::CellOf(const Cells& c, ChannelAttr attr) {
   switch (attr) {
     case ChannelAttr::Name:
       return c.name;
     case ChannelAttr::RX:
-      return c.rxShown ? c.rx.View() : QByteArrayView();
+      return c.used ? c.rx.View() : QByteArrayView();
     case ChannelAttr::TX:
-      return c.txShown ? c.tx.View() : QByteArrayView();
+      return c.used ? c.tx.View() : QByteArrayView();
     case ChannelAttr::Slot:
       return c.slot;
     case ChannelAttr::CC:
-      return c.ccShown ? c.cc.View() : QByteArrayView();
+      return c.used ? c.cc.View() : QByteArrayView();
   }
   return {};
 }
@@ -267,7 +275,8 @@ void ChannelCellCache::AddList(CsvLine& line, std::span<const int16_t> channels,
   joined_.resize(0);
   for (size_t m = 0; m < channels.size(); ++m) {
     if (m > 0) joined_.append('|');
-    joined_.append(Cell(channels[m], attr));
+    const Cells& c = Of(channels[m]);
+    if (c.listed) joined_.append(CellOf(c, attr));
   }
   line.AddBytes(joined_);
 }

@@ -135,9 +135,10 @@ struct ChannelRefColumn {
 const ChannelRefColumn* FindRefColumn(std::span<const ChannelRefColumn> columns, int16_t id);
 
 // The texts of every channel's name, RX, TX, slot and colour code as the zone
-// and scan-list writers show them (ChannelNameByIndex, ChannelRxText,
-// ChannelTxText, ChannelSlotText, ChannelCCText): each channel's are built the
-// first time a file names it, so that a channel in many lists is formatted once.
+// and scan-list writers show them: empty for a channel not in use; for one in
+// use always a value the reader keeps (frequencies as "#0.00000", the slot's
+// text or -1, the colour code or -1). Each channel's are built the first time
+// a file names it, so that a channel in many lists is formatted once.
 class ChannelCellCache {
  public:
   // Forgets every channel's texts (the start of a file).
@@ -145,7 +146,9 @@ class ChannelCellCache {
   // The text of a channel index (all 4002 records; empty for any other index
   // or a channel not in use).
   QByteArrayView Cell(int32_t channel, ChannelAttr attr);
-  // The texts of channels joined by "|".
+  // The texts of channels joined by "|": a channel the list cannot carry (not
+  // in use, or a name that is empty or holds "|") gives an empty part, which
+  // the reader drops from every list alike.
   void AddList(CsvLine& line, std::span<const int16_t> channels, ChannelAttr attr);
 
  private:
@@ -155,11 +158,11 @@ class ChannelCellCache {
     NumberText tx;
     QByteArray slot;
     NumberText cc;
-    bool rxShown = false;
-    bool txShown = false;
-    bool ccShown = false;
+    bool used = false;    // in use: every cell holds a value
+    bool listed = false;  // in use and carried by member lists
   };
   const Cells& Of(int32_t channel);
+  static QByteArrayView CellOf(const Cells& c, ChannelAttr attr);
 
   std::vector<Cells> cells_;
   std::vector<uint8_t> built_;

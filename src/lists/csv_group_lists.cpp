@@ -81,11 +81,17 @@ void GroupHeader(int, CsvLine& line) {
   if (model::SameNameMode()) line.AddBytes(t.idsHeader);
 }
 
-const model::ContactData* UsedContact(int32_t index) {
+// The contact a member names when the member lists can carry it: in use, its
+// name a part of its own (not empty once trimmed, no "|"). The reader drops
+// empty parts from the names and the IDs alike, so a member the lists cannot
+// carry is an empty part in both and the members after it keep their own IDs.
+const model::ContactData* CarriedContact(int32_t index) {
   const auto& contacts = model::Working().Contacts;
   if (index < 0 || index >= static_cast<int32_t>(contacts.size())) return nullptr;
   const model::ContactData& c = contacts[static_cast<size_t>(index)];
-  return c.Valid > 0 ? &c : nullptr;
+  if (c.Valid <= 0) return nullptr;
+  const QByteArrayView name = FieldCell(c.Name);
+  return TrimCell(name).isEmpty() || name.contains(kSeparator) ? nullptr : &c;
 }
 
 bool GroupRow(int, int32_t row, CsvLine& line) {
@@ -93,11 +99,10 @@ bool GroupRow(int, int32_t row, CsvLine& line) {
   if (!group || group->Valid <= 0) return false;
   const int count = std::clamp<int>(group->G_Count, 0, model::kGroupMemberCount);
   line.AddBytes(FieldCell(group->G_Name));
-  // A member that names no contact in use is an empty name, or radio ID -1.
   QByteArray cell;
   for (int i = 0; i < count; ++i) {
     if (i > 0) cell += kSeparator;
-    if (const model::ContactData* c = UsedContact(group->ContactID[static_cast<size_t>(i)]))
+    if (const model::ContactData* c = CarriedContact(group->ContactID[static_cast<size_t>(i)]))
       cell += FieldCell(c->Name);
   }
   line.AddBytes(cell);
@@ -105,8 +110,8 @@ bool GroupRow(int, int32_t row, CsvLine& line) {
     cell.clear();
     for (int i = 0; i < count; ++i) {
       if (i > 0) cell += kSeparator;
-      const model::ContactData* c = UsedContact(group->ContactID[static_cast<size_t>(i)]);
-      cell += QByteArray::number(c ? c->Code : -1);
+      if (const model::ContactData* c = CarriedContact(group->ContactID[static_cast<size_t>(i)]))
+        cell += QByteArray::number(c->Code);
     }
     line.AddBytes(cell);
   }

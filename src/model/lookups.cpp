@@ -79,7 +79,8 @@ int16_t ChannelSlot(int16_t index) {
 
 QString ChannelSlotText(int16_t index) {
   const int16_t slot = ChannelSlot(index);
-  return slot < 0 ? QString() : LangText(20077 + slot);
+  // Only slots 1 and 2 (values 0 and 1) have a text.
+  return slot == 0 || slot == 1 ? LangText(20077 + slot) : QString();
 }
 
 int16_t ChannelCC(int16_t index) {

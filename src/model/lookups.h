@@ -22,7 +22,7 @@ QString ChannelRxText(int16_t index);                           // "#0.00000" wh
 double ChannelTxFre(int16_t index);  // the transmit frequency to five decimals, or -1
 QString ChannelTxText(int16_t index);
 int16_t ChannelSlot(int16_t index);      // Slot, or -1
-QString ChannelSlotText(int16_t index);  // text 20077 + Slot, or "" (also for a negative Slot)
+QString ChannelSlotText(int16_t index);  // text 20077 + Slot, or "" (a Slot other than 0 and 1)
 int16_t ChannelCC(int16_t index);        // CC, or -1
 QString ChannelCCText(int16_t index);    // CC in decimal, or "" (also for a negative CC)
 

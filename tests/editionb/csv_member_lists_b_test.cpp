@@ -51,16 +51,18 @@ TEST_F(MemberListsBTest, RowsAsWritten) {
   model::ScanData& s = UseScanList(0, "Scan", {2, 0});
   s.ScanSet = {1, 3, 0, 4, 6, 25, 0, 255, 1};
   s.ScanSet.Scn_PriorityCH1 = 1;
-  EXPECT_EQ(ExportedRows(kZones)[0], "\"5\",\"Zone, 5\",\"a||c|\"\"\",\"c|\"\"\",\"\"");
+  // A name holding "|" is no part of a member list (an empty part, like a
+  // channel not in use); a cell of its own holds it.
+  EXPECT_EQ(ExportedRows(kZones)[0], "\"5\",\"Zone, 5\",\"a||\",\"c|\"\"\",\"\"");
   EXPECT_EQ(ExportedRows(kScanLists)[0],
-            "\"1\",\"Scan\",\"c|\"\"|a\",\"On\",\"Priority1 + Priority2\",\"Current channel\","
+            "\"1\",\"Scan\",\"|a\",\"On\",\"Priority1 + Priority2\",\"Current channel\","
             "\"c|\"\"\",\"Priority1 + Talkback\",\"2.5\",\"0.0\",\"25.5\",\"0.1\"");
   SetSameName(true);
   EXPECT_EQ(ExportedRows(kZones)[0],
-            "\"5\",\"Zone, 5\",\"a||c|\"\"\",\"438.50000||145.00000\",\"433.50000||145.00000\","
+            "\"5\",\"Zone, 5\",\"a||\",\"438.50000||\",\"433.50000||\","
             "\"c|\"\"\",\"145.00000\",\"145.00000\",\"\",\"\",\"\"");
   EXPECT_EQ(ExportedRows(kScanLists)[0],
-            "\"1\",\"Scan\",\"c|\"\"|a\",\"145.00000|438.50000\",\"145.00000|433.50000\",\"On\","
+            "\"1\",\"Scan\",\"|a\",\"|438.50000\",\"|433.50000\",\"On\","
             "\"Priority1 + Priority2\",\"Current channel\",\"\",\"\",\"c|\"\"\",\"145.00000\","
             "\"145.00000\",\"Priority1 + Talkback\",\"2.5\",\"0.0\",\"25.5\",\"0.1\"");
 }
@@ -112,6 +114,16 @@ TEST_F(MemberListsBTest, AMemberNotInUseDropsOutOfAllThreeCells) {
   EXPECT_EQ(Members(Data().Zones[0]), (std::vector<int16_t>{0, 2, 3}));
   EXPECT_EQ(Members(Data().ScanLists[0]), (std::vector<int16_t>{3, 2}));
   EXPECT_TRUE(Messages().isEmpty());
+}
+
+// Channels whose slot has no text, whose colour code is negative or whose RX is
+// 0 keep the members after them aligned: every member comes back with its own
+// channel, in both name modes.
+TEST_F(MemberListsBTest, EveryMemberComesBackWithItsOwnChannel) {
+  for (const bool sameName : {true, false}) {
+    SCOPED_TRACE(sameName ? "same names" : "unique names");
+    RoundTripAlignedMembers(sameName, [](model::CHData& ch) { MakeChannelB(ch); });
+  }
 }
 
 // Every map holds the columns of both modes, so a file written in the
@@ -234,7 +246,7 @@ TEST_F(MemberListsBTest, GroupListLayoutsAndRowsWithoutMembers) {
   UseContact(0, QStringLiteral("Alpha"), 11, 1);
   UseGroupList(0, QStringLiteral("Team"), {0, 4});  // contact 4 is not in use
   SetSameName(true);
-  EXPECT_EQ(ExportedRows(kGroupLists)[0], "\"1\",\"Team\",\"Alpha|\",\"11|-1\"");
+  EXPECT_EQ(ExportedRows(kGroupLists)[0], "\"1\",\"Team\",\"Alpha|\",\"11|\"");
   EXPECT_TRUE(Messages().isEmpty());
 }
 

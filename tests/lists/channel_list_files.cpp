@@ -201,6 +201,52 @@ void ChannelListFileTest::ExpectTxCells(std::span<const TxCellCase> cases) {
   }
 }
 
+void ChannelListFileTest::RoundTripAlignedMembers(
+    bool sameName, const std::function<void(model::CHData&)>& adapt) {
+  ResetWorking();
+  SetSameName(sameName);
+  const struct {
+    double rx;
+    int16_t slot, cc;
+  } channels[] = {{438.5, 0, 0},    {438.6, 1, 15}, {438.7, -1, -1},
+                  {438.8, 102, 15}, {438.9, 0, -1}, {0, 1, 1}};
+  // Channels 0-4 share one name in the name-uniqueness mode; RX, slot and
+  // colour code tell them apart. Channel 5 has no RX, channel 6 a blank name.
+  for (int i = 0; i < 6; ++i) {
+    const auto& c = channels[i];
+    const QString name = i == 5     ? QStringLiteral("Zero RX")
+                         : sameName ? QStringLiteral("Chan 1 UHF")
+                                    : QStringLiteral("Chan %1").arg(i);
+    model::CHData& ch = UseChannel(i, name, c.rx, c.rx, c.slot, c.cc);
+    if (adapt) adapt(ch);
+  }
+  model::CHData& blank = UseChannel(6, "  ", 145.0);
+  if (adapt) adapt(blank);
+  model::ZoneData& zone = UseZone(3, "Z", {6, 5, 2, 3, 0, 1, 4});
+  zone.CurWorkCH = 3;
+  zone.CurWorkCH_Sub = 2;
+  model::ScanData& scan = UseScanList(1, "S", {6, 2, 3});
+  scan.ScanSet.Scn_PriorityCh = 3;
+  scan.ScanSet.Scn_PriorityCH1 = 3 + 2;
+  scan.ScanSet.Scn_PriorityCH2 = 2 + 2;
+  const QByteArray zones = Export(2);
+  const QByteArray scans = Export(3);
+
+  model::ZoneData& changed = UseZone(3, "Other", {1});
+  changed.CurWorkCH = changed.CurWorkCH_Sub = 1;
+  UseScanList(1, "Other", {1}).ScanSet.Scn_PriorityCH1 = 0;
+  ImportFiles({{2, zones}, {3, scans}});
+
+  // The blank name drops out alone.
+  EXPECT_EQ(Members(Data().Zones[3]), (std::vector<int16_t>{5, 2, 3, 0, 1, 4}));
+  EXPECT_EQ(Data().Zones[3].CurWorkCH, 3);
+  EXPECT_EQ(Data().Zones[3].CurWorkCH_Sub, 2);
+  EXPECT_EQ(Members(Data().ScanLists[1]), (std::vector<int16_t>{2, 3}));
+  EXPECT_EQ(Data().ScanLists[1].ScanSet.Scn_PriorityCH1, 3 + 2);
+  EXPECT_EQ(Data().ScanLists[1].ScanSet.Scn_PriorityCH2, 2 + 2);
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'\n').toStdString();
+}
+
 void ReplaceChannelLists(model::DataSet& set, const model::DataSet& other) {
   const model::FileHeader& h = set.Header;
   for (size_t i = 0; i < set.Channels.size(); ++i)

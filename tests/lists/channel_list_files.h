@@ -142,6 +142,15 @@ class ChannelListFileTest : public ImportMergeTest {
   };
   void ExpectTxCells(std::span<const TxCellCase> cases);
 
+  // A zone and a scan list whose members are channels with and without a slot
+  // text, with negative colour codes, without RX and with a blank name, each
+  // channel made ready by `adapt`; written to their files, the lists changed,
+  // and the files imported again. Every member the lists carry must come back
+  // in order with its own channel, channel A and B and the priority channels
+  // included.
+  void RoundTripAlignedMembers(bool sameName,
+                               const std::function<void(model::CHData&)>& adapt = {});
+
   platform::RecordingNotifier notifier_;
   QTemporaryDir dir_;
 

@@ -149,7 +149,9 @@ TEST_F(CsvListsTest, FmCellsAndRadioIdsAndMessagesAsRead) {
 TEST_F(CsvListsTest, GroupListLinesNameMembersAndTheirIdsInTheMode) {
   UseContact(0, QStringLiteral("Alpha"), 11, 1);
   UseContact(1, QStringLiteral("Beta"), 22, 1);
-  UseGroupList(0, QStringLiteral("Team"), {1, 0, 5, 1});  // contact 5 is not in use
+  // Contact 5 is not in use: an empty part in both cells, which the reader
+  // drops alike, so the last member keeps its own ID.
+  UseGroupList(0, QStringLiteral("Team"), {1, 0, 5, 1});
   UseGroupList(2, QStringLiteral("Solo"), {});
   const QByteArray no = Text(11500), name = Text(11501), members = Text(11503);
   EXPECT_EQ(ExportBytes(kGroups), QuotedLine({no, name, members}) + "\r\n" +
@@ -158,7 +160,7 @@ TEST_F(CsvListsTest, GroupListLinesNameMembersAndTheirIdsInTheMode) {
   SetSameName(true);
   EXPECT_EQ(ExportBytes(kGroups), QuotedLine({no, name, members, members + ' ' + Text(20510)}) +
                                       "\r\n" +
-                                      QuotedLine({"1", "Team", "Beta|Alpha||Beta", "22|11|-1|22"}) +
+                                      QuotedLine({"1", "Team", "Beta|Alpha||Beta", "22|11||22"}) +
                                       "\r\n" + QuotedLine({"3", "Solo", "", ""}) + "\r\n");
 
   // A count beyond the 64 members names no more than 64 (the last list: nothing lies after it).
@@ -238,6 +240,22 @@ TEST_F(CsvListsTest, AGroupListWithoutMembersIsFreedByTheMerge) {
   EXPECT_EQ(GroupMembers(Data().GroupLists[0]), std::vector<int32_t>({3}));
   EXPECT_EQ(Data().GroupLists[1].Valid, 0);
   EXPECT_EQ(Data().GroupLists[2].Valid, 0);
+}
+
+// In the name-uniqueness mode a member that names no contact in use, or a
+// contact whose name is blank, is no part of either cell, so the members after
+// it keep their own radio IDs and come back as the same contacts.
+TEST_F(CsvListsTest, GroupListMembersComeBackWithTheirOwnIds) {
+  SetSameName(true);
+  UseContact(0, QStringLiteral("Bob"), 11, 1);
+  UseContact(1, QStringLiteral("Bob"), 22, 1);
+  UseContact(2, QStringLiteral("  "), 33, 1);
+  UseGroupList(0, QStringLiteral("Team"), {5, 2, 1, 0});  // contact 5 is not in use
+  const QByteArray groups = ExportBytes(kGroups);
+  UseGroupList(0, QStringLiteral("Team"), {0});
+  ImportAndCommit({{kGroups, WriteLines(QStringLiteral("groups.csv"), {groups})}});
+  EXPECT_EQ(GroupMembers(Data().GroupLists[0]), std::vector<int32_t>({1, 0}));
+  EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(CsvListsTest, ValuesBeyondTheirFieldStopTheFileAndKeepTheRowsBefore) {

@@ -47,26 +47,30 @@ TEST_F(ZoneScanCsvTest, HeaderLinesOfBothModes) {
 TEST_F(ZoneScanCsvTest, RowsAsWritten) {
   UseChannel(0, "a", 438.5, 433.5, 0, 1);
   UseChannel(2, "c|\"", 145.0, 145.0, 1, 7);
-  UseChannel(3, "d", 0, -1, -1, -1);  // no frequency, slot or colour code to show
+  // In use without a frequency, slot or colour code: each shown as a value the
+  // reader keeps, so that a member list stays aligned.
+  UseChannel(3, "d", 0, -1, -1, -1);
   model::ZoneData& z = UseZone(4, "Zone, 5", {0, 1, 2, 3});
   z.CurWorkCH = 2;
   z.CurWorkCH_Sub = 1;  // not in use
   model::ScanData& s = UseScanList(0, "Scan", {2, 0});
   s.ScanSet = {1, 3, 0, 4, 6, 25, 0, 255, 1};
 
-  EXPECT_EQ(ExportedRows(kZones)[0], "\"5\",\"Zone, 5\",\"a||c|\"\"|d\",\"c|\"\"\",\"\"");
+  // A name holding "|" cannot be a part of a member list: the list gives the
+  // channel as empty parts, like a channel not in use; a cell of its own holds it.
+  EXPECT_EQ(ExportedRows(kZones)[0], "\"5\",\"Zone, 5\",\"a|||d\",\"c|\"\"\",\"\"");
   EXPECT_EQ(ExportedRows(kScanLists)[0],
-            "\"1\",\"Scan\",\"c|\"\"|a\",\"On\",\"Priority1 + Priority2\",\"None\",\"c|\"\"\","
+            "\"1\",\"Scan\",\"|a\",\"On\",\"Priority1 + Priority2\",\"None\",\"c|\"\"\","
             "\"Priority1 + Talkback\",\"2.5\",\"0.0\",\"25.5\",\"0.1\"");
   SetSameName(true);
   EXPECT_EQ(ExportedRows(kZones)[0],
-            "\"5\",\"Zone, 5\",\"a||c|\"\"|d\",\"438.50000||145.00000|\","
-            "\"433.50000||145.00000|\",\"Slot 1||Slot 2|\",\"1||7|\",\"c|\"\"\",\"145.00000\","
+            "\"5\",\"Zone, 5\",\"a|||d\",\"438.50000|||0.00000\","
+            "\"433.50000|||0.00000\",\"Slot 1|||-1\",\"1|||-1\",\"c|\"\"\",\"145.00000\","
             "\"145.00000\",\"Slot 2\",\"7\",\"\",\"\",\"\",\"\",\"\"");
   s.ScanSet.Scn_PriorityCH1 = 1;
   EXPECT_EQ(ExportedRows(kScanLists)[0],
-            "\"1\",\"Scan\",\"c|\"\"|a\",\"145.00000|438.50000\",\"145.00000|433.50000\","
-            "\"Slot 2|Slot 1\",\"7|1\",\"On\",\"Priority1 + Priority2\",\"Current channel\",\"\","
+            "\"1\",\"Scan\",\"|a\",\"|438.50000\",\"|433.50000\","
+            "\"|Slot 1\",\"|1\",\"On\",\"Priority1 + Priority2\",\"Current channel\",\"\","
             "\"\",\"\",\"\",\"c|\"\"\",\"145.00000\",\"145.00000\",\"Slot 2\",\"7\","
             "\"Priority1 + Talkback\",\"2.5\",\"0.0\",\"25.5\",\"0.1\"");
 }
@@ -292,6 +296,23 @@ TEST_F(ZoneScanCsvTest, MembersAfterAChannelNotInUseKeepTheirOwnValues) {
   EXPECT_EQ(Members(Data().Zones[0]), (std::vector<int16_t>{0, 2, 3}));
   EXPECT_EQ(Members(Data().ScanLists[0]), (std::vector<int16_t>{0, 3}));
   EXPECT_TRUE(Messages().isEmpty());
+}
+
+// Members whose slot has no text or whose colour code is negative travel as -1
+// in their lists, so every member after them comes back with its own channel,
+// in both name modes.
+TEST_F(ZoneScanCsvTest, EveryMemberComesBackWithItsOwnChannel) {
+  for (const bool sameName : {true, false}) {
+    SCOPED_TRACE(sameName ? "same names" : "unique names");
+    RoundTripAlignedMembers(sameName);
+    if (!sameName) continue;
+    // Slot 102 and colour codes below 0 come back as -1; the others as they were.
+    EXPECT_EQ(RefTexts(ZoneRefs(4), 7, 's'), "1 -1 -1 0 1 0 -1");
+    EXPECT_EQ(RefTexts(ZoneRefs(4), 7, 'c'), "1 -1 15 0 15 -1 -1");
+    EXPECT_EQ(ScanRefs(2).Priority1.Slot, -1);
+    EXPECT_EQ(ScanRefs(2).Priority1.CC, 15);
+    EXPECT_EQ(ScanRefs(2).Priority2.CC, -1);
+  }
 }
 
 // A file written in the name-uniqueness mode and read without it: every named

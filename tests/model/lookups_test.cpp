@@ -42,7 +42,7 @@ class LookupsTest : public modeltest::ListServicesTest {
     alpha.Slot = 1;
     alpha.CC = 3;
     UseChannel(1, "Beta", 1).Slot = -1;
-    UseChannel(5, "alpha  ");  // differs in case; trailing blanks do not count
+    UseChannel(5, "alpha  ").Slot = 2;  // differs in case; trailing blanks do not count
     UseChannel(kVfoAIndex, "VFO A");
     platform::SetFixedText(Data().Channels[2].Name, u"Ghost");  // not in use
 
@@ -90,6 +90,7 @@ TEST_F(LookupsTest, FromAnIndex) {
       {"slot", [] { return int{ChannelSlot(0)}; }, 1},
       {"slot text", [] { return ChannelSlotText(0); }, LangText(20078)},
       {"negative slot text", [] { return ChannelSlotText(1); }, ""},
+      {"slot without a text", [] { return ChannelSlotText(5); }, ""},  // not text 20079
       {"slot of a free channel", [] { return int{ChannelSlot(2)}; }, -1},
       {"colour code", [] { return int{ChannelCC(0)}; }, 3},
       {"colour code text", [] { return ChannelCCText(0); }, "3"},
