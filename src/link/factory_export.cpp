@@ -61,11 +61,11 @@ bool AddEpmChannelTexts(const model::CHData& ch) {
              model::ToneCodeText(ch.Dec_Type, ch.Dec_CTCSS, ch.Dec_DCS, ch.Define_CTCSS));
   AddEpmText(5, QStringLiteral("编码"),
              model::ToneCodeText(ch.Enc_Type, ch.Enc_CTCSS, ch.Enc_DCS, ch.Define_CTCSS));
-  AddEpmText(6, QStringLiteral("功率"), model::LangText(10057 + ch.Power));
-  AddEpmText(7, QStringLiteral("宽窄带"), model::LangText(10061 + ch.WN));
+  AddEpmText(6, QStringLiteral("功率"), model::ListValueText(10057, 4, ch.Power));
+  AddEpmText(7, QStringLiteral("宽窄带"), model::ListValueText(10061, 2, ch.WN));
   AddEpmText(8, QStringLiteral("可选信令"),
              model::OptSignalText(ch.RPGA, ch.DTMFCode, ch.RPGRCODE_2T, ch.RPGRCODE_5T));
-  AddEpmText(9, QStringLiteral("信道类型"), model::LangText(10053 + ch.Type));
+  AddEpmText(9, QStringLiteral("信道类型"), model::ListValueText(10053, 4, ch.Type));
   ++s.EpmChannelCount;
   return true;
 }

@@ -31,9 +31,9 @@ QString Tenths(uint8_t value) { return platform::FormatNumber(value * 0.1, u"#0.
 void RenderChannel(const CHData& ch, QStringList& c) {
   c[1] = FormatFre5(ch.RX_Fre);
   c[2] = TxFreByOffset(ch.RX_Fre, ch.Dup, ch.Offset_Fre);
-  c[3] = LangText(10053 + ch.Type);
-  c[4] = LangText(10057 + ch.Power);
-  c[5] = LangText(10061 + ch.WN);
+  c[3] = ListValueText(10053, 4, ch.Type);
+  c[4] = ListValueText(10057, 4, ch.Power);
+  c[5] = ListValueText(10061, 2, ch.WN);
   c[6] = ToneCodeText(ch.Dec_Type, ch.Dec_CTCSS, ch.Dec_DCS, ch.Define_CTCSS);
   c[7] = ToneCodeText(ch.Enc_Type, ch.Enc_CTCSS, ch.Enc_DCS, ch.Define_CTCSS);
   c[8] = FixedText(ch.Name);
@@ -55,7 +55,7 @@ void RenderScanList(const ScanData& scan, QStringList& c) {
   const ScanSetData& set = scan.ScanSet;
   c[1] = FixedText(scan.Name);
   c[2] = QString::number(scan.CHs);
-  c[3] = LangText(2430 + set.Scn_Mode);
+  c[3] = ListValueText(2430, 2, set.Scn_Mode);
   c[4] = ScanChannelText(set.Scn_PriorityCH1, QString());
   c[5] = ScanChannelText(set.Scn_PriorityCH2, QString());
   c[6] = Tenths(set.Scn_LookBackTimeA);
@@ -84,7 +84,7 @@ void RenderContact(const ContactData& contact, QStringList& c) {
   }
   c[3] = FixedText(contact.Name);
   c[4] = FixedText(contact.City);
-  c[5] = LangText(10550 + contact.Call_Type);
+  c[5] = ListValueText(10550, 3, contact.Call_Type);
   c[6] = FixedText(contact.CallSign);
   c[7] = FixedText(contact.Prov);
   c[8] = FixedText(contact.Country);
@@ -103,8 +103,8 @@ void RenderMessage(int kind, const PreSMSData& msg, QStringList& c) {
   static constexpr int kStateBase[] = {10952, 11052, 11150, 11250};
   const int list = kind - kListSms1;
   c[1] = QString::number(msg.MsgCode);
-  if (kTypeBase[list] != 0) c[2] = LangText(kTypeBase[list] + msg.MsgType);
-  c[3] = LangText(kStateBase[list] + msg.MsgState);
+  if (kTypeBase[list] != 0) c[2] = ListValueText(kTypeBase[list], 2, msg.MsgType);
+  c[3] = ListValueText(kStateBase[list], 3, msg.MsgState);
   c[4] = MultiLineToBar(FixedText(msg.Context));
 }
 
@@ -174,7 +174,7 @@ void RenderRecord(int kind, int32_t index, QStringList& c) {
       const FMData& fm = data.FmChannels[index];
       if (fm.Valid <= 0) break;
       c[1] = FormatFre2(fm.RxFre);
-      c[2] = LangText(11350 + fm.Scan);
+      c[2] = ListValueText(11350, 2, fm.Scan);
       break;
     }
     case kListGroupLists:

@@ -69,8 +69,12 @@ QString ToneCodeText(int16_t toneType, int16_t ctcssIndex, int16_t dcsCode, int1
   }
 }
 
+QString ListValueText(int firstId, int count, int value) {
+  return value >= 0 && value < count ? LangText(firstId + value) : QString::number(value);
+}
+
 QString OptSignalText(int16_t signalType, int16_t dtmfCode, int16_t tone2Code, int16_t tone5Code) {
-  const QString name = LangText(10063 + signalType);
+  const QString name = ListValueText(10063, 4, signalType);
   switch (signalType) {
     case 1:
       return name + u' ' + QString::number(dtmfCode + 1);

@@ -33,11 +33,17 @@ QString TxFreByOffset(double rxFre, int16_t dup, double offset);
 // 0.00000 for any other Dup.
 QString ChannelTxFreVar(const CHData& channel);
 
+// The text of a value of a list whose texts are the language texts `firstId`
+// to `firstId` + `count` - 1: the value's own text inside the list; outside it
+// (negative or beyond the last entry) the stored number in digits, never the
+// text of an unrelated id.
+QString ListValueText(int firstId, int count, int value);
+
 // Tone text: type 0 the "none" text, type 1 the CTCSS tone (the user tone / 10
 // from index 51 on), type 2 the DCS code ("D027N", "D023I"), else "".
 QString ToneCodeText(int16_t toneType, int16_t ctcssIndex, int16_t dcsCode, int16_t userTone);
 // Optional signalling text: the type's name, then for DTMF the code + 1, for
-// 2-tone and 5-tone the code, after one blank.
+// 2-tone and 5-tone the code, after one blank; a type outside the four in digits.
 QString OptSignalText(int16_t signalType, int16_t dtmfCode, int16_t tone2Code, int16_t tone5Code);
 
 // "yyyy-mm-dd hh:mm:ss", every part at least two digits, the year four.

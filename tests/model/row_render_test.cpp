@@ -467,6 +467,94 @@ TEST_F(RowRenderTest, TextsFollowTheLanguage) {
   EXPECT_NE(Row(model::kListChannels, 1)[3], chinese);
 }
 
+// A cell that names a value by a text of its list shows, for a value outside
+// the list, the stored number in digits, never the text of the id that base +
+// value would reach: power 7 is not text 10064 ("DTMF").
+TEST_F(RowRenderTest, ValuesOutsideTheirListShowTheirDigits) {
+  UseChannel(0, "Ch");
+  data_.ScanLists[0].Valid = 1;
+  data_.Contacts[0].Valid = 1;
+  data_.FmChannels[0].Valid = 1;
+  for (auto& list : data_.SmsLists) list[0].Valid = 1;
+  using Store = int (*)(model::DataSet&, int);  // stores a value, gives what the field holds
+  const struct Case {
+    const char* what;
+    int kind, column;
+    Store store;
+    int firstId, count;
+  } cases[] = {
+      {"channel type", model::kListChannels, 3,
+       [](model::DataSet& d, int v) { return int{d.Channels[0].Type = static_cast<int16_t>(v)}; },
+       10053, 4},
+      {"power", model::kListChannels, 4,
+       [](model::DataSet& d, int v) { return int{d.Channels[0].Power = static_cast<int16_t>(v)}; },
+       10057, 4},
+      {"bandwidth", model::kListChannels, 5,
+       [](model::DataSet& d, int v) { return int{d.Channels[0].WN = static_cast<int16_t>(v)}; },
+       10061, 2},
+      {"optional signalling", model::kListChannels, 11,
+       [](model::DataSet& d, int v) {
+         d.Channels[0].DTMFCode = d.Channels[0].RPGRCODE_2T = d.Channels[0].RPGRCODE_5T = 0;
+         return int{d.Channels[0].RPGA = static_cast<int16_t>(v)};
+       },
+       10063, 4},
+      {"scan mode", model::kListScanLists, 3,
+       [](model::DataSet& d, int v) {
+         return int{d.ScanLists[0].ScanSet.Scn_Mode = static_cast<uint8_t>(v)};
+       },
+       2430, 2},
+      {"contact call type", model::kListContacts, 5,
+       [](model::DataSet& d, int v) {
+         return int{d.Contacts[0].Call_Type = static_cast<int16_t>(v)};
+       },
+       10550, 3},
+      {"FM scan", model::kListFmChannels, 2,
+       [](model::DataSet& d, int v) { return int{d.FmChannels[0].Scan = static_cast<int16_t>(v)}; },
+       11350, 2},
+      {"message 1 status", model::kListSms1, 2,
+       [](model::DataSet& d, int v) {
+         return int{d.SmsLists[0][0].MsgType = static_cast<int16_t>(v)};
+       },
+       10950, 2},
+      {"message 2 status", model::kListSms2, 2,
+       [](model::DataSet& d, int v) {
+         return int{d.SmsLists[1][0].MsgType = static_cast<int16_t>(v)};
+       },
+       11050, 2},
+      {"message 1 send type", model::kListSms1, 3,
+       [](model::DataSet& d, int v) {
+         return int{d.SmsLists[0][0].MsgState = static_cast<int16_t>(v)};
+       },
+       10952, 3},
+      {"message 2 send type", model::kListSms2, 3,
+       [](model::DataSet& d, int v) {
+         return int{d.SmsLists[1][0].MsgState = static_cast<int16_t>(v)};
+       },
+       11052, 3},
+      {"message 3 send type", model::kListSms3, 3,
+       [](model::DataSet& d, int v) {
+         return int{d.SmsLists[2][0].MsgState = static_cast<int16_t>(v)};
+       },
+       11150, 3},
+      {"preset message send type", model::kListPresetSms, 3,
+       [](model::DataSet& d, int v) {
+         return int{d.SmsLists[3][0].MsgState = static_cast<int16_t>(v)};
+       },
+       11250, 3},
+  };
+  for (const Case& c : cases) {
+    for (const int value : {0, c.count - 1, c.count, -1, 255}) {
+      const int stored = c.store(data_, value);
+      const QString cell = Row(c.kind, 1)[c.column];
+      const bool inList = stored >= 0 && stored < c.count;
+      QString expected = inList ? L(c.firstId + stored) : QString::number(stored);
+      if (c.kind == model::kListChannels && c.column == 11 && stored >= 1 && stored <= 3)
+        expected += stored == 1 ? QStringLiteral(" 1") : QStringLiteral(" 0");
+      EXPECT_EQ(cell, expected) << c.what << " " << value;
+    }
+  }
+}
+
 // The value texts are taken as base id + field value, so the language test's
 // scan for literal ids cannot see them: every id of the fields' ranges must
 // have a text in every language.

@@ -93,7 +93,9 @@ TEST_F(ValueFormatTest, OptionalSignalling) {
       {1, 15, 5, 6, LangText(10064) + QStringLiteral(" 16")},
       {2, 4, 5, 6, LangText(10065) + QStringLiteral(" 5")},
       {3, 4, 5, 6, LangText(10066) + QStringLiteral(" 6")},
-      {4, 4, 5, 6, LangText(10067)},
+      // A type outside the four shows its number, not the text of another id.
+      {4, 4, 5, 6, QStringLiteral("4")},
+      {-1, 4, 5, 6, QStringLiteral("-1")},
   };
   for (const auto& c : cases)
     EXPECT_EQ(model::OptSignalText(c.type, c.dtmf, c.tone2, c.tone5), c.text) << c.type;
