@@ -39,7 +39,8 @@ void FillFullDataSetB() {
     d.Valid = 1;
     d.UncodeAck = static_cast<int16_t>(i % 3);
     platform::SetFixedText(d.Code, QStringLiteral("%1").arg(i, 3, 10, QChar(u'0')));
-    platform::SetFixedText(d.Name, QStringLiteral("DTMF ID %1 \u4E2D\u6587").arg(i, 3, 10, QChar(u'0')));
+    platform::SetFixedText(d.Name,
+                           QStringLiteral("DTMF ID %1 \u4E2D\u6587").arg(i, 3, 10, QChar(u'0')));
     model::Tone5OwnIdEntry& t = w.Tone5OwnIds[i];
     t.Valid = 1;
     t.ToneSet = static_cast<int16_t>(i % 12);
@@ -55,7 +56,8 @@ void FillFullDataSetB() {
     model::CHData& ch = w.Channels[n];
     if (n < 6) ch.RX_Fre = edges[n];
     if (n % 3 == 0 && n < model::kVfoAIndex)
-      platform::SetFixedText(ch.Name, QStringLiteral("C%1\u4E2D\u6587\u4E2D\u6587\u4E2D").arg(n, 5, 10, QChar(u'0')));
+      platform::SetFixedText(
+          ch.Name, QStringLiteral("C%1\u4E2D\u6587\u4E2D\u6587\u4E2D").arg(n, 5, 10, QChar(u'0')));
     ch.DtmfOwnId = static_cast<uint8_t>(n % model::kOwnIdCount);
     ch.R5toneOwnId = static_cast<uint8_t>((n + 7) % model::kOwnIdCount);
     for (size_t k = 0; k < ch.ChannelScanListSet.size(); ++k)
@@ -133,11 +135,13 @@ TEST_F(FullSizeListFilesB, EveryFullListComesBackFromItsFile) {
   std::map<int, QByteArray> files;
   for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) files[kind] = Export(kind);
 
-  // Every list empty but the radio IDs, which no import reads, and the
+  // Every list empty but the settings and the radio IDs, which no import reads, and the
   // friends of the DMR ID list, which its file does not mark: an import
   // finds them again in the list it replaces.
   testsupport::EmptyDataSet(Data());
   Data().Header = written->Header;
+  Data().APRS = written->APRS;
+  Data().PowerOn = written->PowerOn;
   Data().RadioIds = written->RadioIds;
   KeepDmrIdFriends(*written, Data());
   files.erase(1);
