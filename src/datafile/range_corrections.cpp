@@ -68,8 +68,10 @@ QString PartName(CorrectedPart part) {
 
 }  // namespace
 
-QString RangeCorrections::Message() const {
-  QString text = model::LangText(98203);
+QString RangeCorrections::Message() const { return Message(model::LangText(98203)); }
+
+QString RangeCorrections::Message(const QString& heading) const {
+  QString text = heading;
   for (const Entry& e : notes_)
     text += QStringLiteral("\r\n%1: %2 (%3)")
                 .arg(PartName(e.part), QLatin1String(e.field))

@@ -9,6 +9,8 @@
 #include "datafile/file_data.h"
 #include "datafile/file_version.h"
 #include "datafile/range_corrections.h"
+#include "datafile/text_loss.h"
+#include "model/data_generation.h"
 #include "model/edition.h"
 #include "model/lang_text.h"
 #include "model/member_tidy.h"
@@ -112,6 +114,7 @@ int16_t MakeFileImageCurrent(int16_t quiet) {
   model::TidyZoneScanMembers();
   Shell().ShowListByData();
   model::DataState().IsUnsavedData = false;
+  model::NextDataGeneration();
   if (!quiet) ShowLoadOk();
   // What the reader had to correct is said even when the open is quiet.
   ShowCorrections();
@@ -279,6 +282,7 @@ bool WriteDataFile() {
   Shell().SetCaption(DataFileCaption());
   state.IsUnsavedData = false;
   platform::MsgBox(QStringLiteral("Save File OK"));
+  TellTextLoss();
   return true;
 }
 
