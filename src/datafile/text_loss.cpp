@@ -30,9 +30,15 @@ bool Wide(const char (&field)[N]) {
   return WideText(field, N);
 }
 
-// The data set the user was last told about; 0 before the first message.
-uint32_t& ToldGeneration() {
-  static uint32_t told = 0;
+// What the user was told about: the data set (0 before the first message)
+// and the lists named for it.
+struct Told {
+  uint32_t generation = 0;
+  std::vector<TextLoss::Part> parts;
+};
+
+Told& LastTold() {
+  static Told told;
   return told;
 }
 
@@ -80,11 +86,26 @@ TextLoss& WriteTextLoss() {
   return loss;
 }
 
+bool TextLoss::NamesOtherThan(std::span<const Part> parts) const {
+  return std::any_of(notes_.begin(), notes_.end(), [parts](const Entry& e) {
+    return std::find(parts.begin(), parts.end(), e.part) == parts.end();
+  });
+}
+
+void TextLoss::AddPartsTo(std::vector<Part>& parts) const {
+  for (const Entry& e : notes_)
+    if (std::find(parts.begin(), parts.end(), e.part) == parts.end()) parts.push_back(e.part);
+}
+
 void TellTextLoss() {
   TextLoss& loss = WriteTextLoss();
+  Told& told = LastTold();
   const uint32_t generation = model::DataGeneration();
-  if (loss.Any() && ToldGeneration() != generation) {
-    ToldGeneration() = generation;
+  if (told.generation != generation) told = {generation, {}};
+  // A list already named for this data is not named again; a write that
+  // loses texts of another list (a legacy export after a save) says so.
+  if (loss.NamesOtherThan(told.parts)) {
+    loss.AddPartsTo(told.parts);
     platform::MsgBox(loss.Message(), platform::Buttons::Ok, platform::Icon::Warning);
   }
   loss.Clear();

@@ -4,7 +4,7 @@
 // of the contact tables holds character codes 1 to 126 only and writes every
 // other character as "?", and a data file stores no name, city or ring of the
 // alarm call. The writers note what they lost; after a successful write the
-// user is told once, and later writes of the same data stay quiet until data
+// user is told once per list, and later writes of the same data stay quiet until data
 // is opened, read from the radio or made new.
 
 #include <QString>
@@ -34,6 +34,10 @@ class TextLoss {
   // `count` entries of `part` lost texts (nothing for 0).
   void Note(Part part, int32_t count);
   bool Any() const { return !notes_.empty(); }
+  // Whether a list not among `parts` lost texts.
+  bool NamesOtherThan(std::span<const Part> parts) const;
+  // Adds the lists that lost texts to `parts`.
+  void AddPartsTo(std::vector<Part>& parts) const;
   // The heading, then one line per part: its name and the entries affected.
   QString Message() const;
 
@@ -49,7 +53,7 @@ class TextLoss {
 TextLoss& WriteTextLoss();
 
 // After a successful save or legacy export: shows what the write lost, unless
-// the user was told already about the current data.
+// the user was told already about each of its lists for the current data.
 void TellTextLoss();
 
 }  // namespace datafile

@@ -108,6 +108,24 @@ TEST_F(TextLossTest, ALegacyExportSaysWhatItWroteAsQuestionMarks) {
             QStringList({QStringLiteral("Export File OK"), Told({{98215, 2}, {98216, 1}})}));
 }
 
+// A save names the DMR ID list only, since the data file keeps the contacts'
+// texts; a legacy export of the same data then loses the contacts' texts too
+// and says so, and a second export stays quiet.
+TEST_F(TextLossTest, ALegacyExportAfterASaveNamesTheListsTheSaveDidNotLose) {
+  model::DataSet& w = model::Working();
+  UseContact(w.Contacts[1], 5, kChinese);
+  UseContact(w.RX_Contacts[0], 2620001, kChinese);
+  EXPECT_EQ(Save(), QStringList({QStringLiteral("Save File OK"), Told({{98216, 1}})}));
+  for (const QStringList& expected :
+       {QStringList({QStringLiteral("Export File OK"), Told({{98215, 1}, {98216, 1}})}),
+        QStringList{QStringLiteral("Export File OK")}}) {
+    rec_.Clear();
+    datafile::ExportDcfFile(Path(QStringLiteral("old.dat")));
+    EXPECT_EQ(rec_.Texts(), expected);
+  }
+  EXPECT_EQ(Save(), QStringList{QStringLiteral("Save File OK")});
+}
+
 TEST(TextLossScan, CharactersOutsideOneTo126) {
   const struct {
     const char* what;
