@@ -6,7 +6,9 @@
 # mode, the optional contact columns, the default channel, the read's question
 # box and its transfer choice (the read then fails without a radio and its
 # first failure box is shot, -read-failure) and the boot picture window with a
-# picture opened in it, and takes a screenshot of each.
+# picture opened in it, and the general settings on three of their tabs (with
+# the message that a play button shows on a machine without a sound output),
+# and takes a screenshot of each.
 #   scripts/gui-smoke.sh [VendraE|Brenlow] [language]
 # language: en (default), zh_CN or zh_TW (or any locale name).
 # Builds in Release (build/smoke), writes the full data file, starts the
@@ -221,6 +223,51 @@ else
     tries=$((tries + 1))
   done
   if [ -n "$(others)" ]; then echo "gui-smoke: the read without a radio did not end" >&2; status=1; fi
+fi
+
+# The general settings: tree node N21, the row after the model information
+# (a click on the empty foot of the tree gives it the focus). The dialog
+# opens on its display tab; Ctrl+Page Up twice shows the power-on tab and
+# Ctrl+Tab then the prompt tones, where a play button is pressed.
+xdotool mousemove --window "$wid" 20 $((HEIGHT - 40)) click 1
+sleep 0.3
+xdotool key --delay 60 Home Down Down Down Down Down Down Down Down Return
+if wait_windows 1; then
+  options=$(others | head -1)
+  sleep 1
+  echo "gui-smoke: Frm_Opt: $(xdotool getwindowname "$options")"
+  import -window "$options" "$SMOKE_SHOT-Frm_Opt-display.png"
+  xdotool key --delay 200 ctrl+Prior ctrl+Prior
+  sleep 0.5
+  import -window "$options" "$SMOKE_SHOT-Frm_Opt-power-on.png"
+  xdotool key ctrl+Tab
+  sleep 0.5
+  import -window "$options" "$SMOKE_SHOT-Frm_Opt-prompt-tones.png"
+  echo "gui-smoke: $SMOKE_SHOT-Frm_Opt-{display,power-on,prompt-tones}.png"
+  # The first tab row has the focus: Tab goes down the tab's first column,
+  # past eight lists and the talk tone's ten boxes, to its play button; Space
+  # plays the group. Without a sound output a message says so: it is shot and
+  # closed with Enter.
+  xdotool key --delay 40 $(printf "Tab %.0s" $(seq 20)) space
+  if wait_windows 2; then
+    sleep 0.5
+    box=$(others | grep -vx "$options" | head -1)
+    echo "gui-smoke: play: $(xdotool getwindowname "$box")"
+    import -window "$box" "$SMOKE_SHOT-Frm_Opt-no-sound.png"
+    echo "gui-smoke: $SMOKE_SHOT-Frm_Opt-no-sound.png"
+    xdotool windowfocus --sync "$box" 2>/dev/null; xdotool key Return
+    sleep 1
+    xdotool windowfocus --sync "$options" 2>/dev/null
+  else
+    echo "gui-smoke: play: no message (a sound output was found)"
+    sleep 1
+  fi
+  xdotool key Escape
+  tries=0
+  while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+  if [ -n "$(others)" ]; then echo "gui-smoke: the general settings did not close" >&2; status=1; fi
+else
+  echo "gui-smoke: the general settings did not open" >&2; status=1
 fi
 
 for entry in $SMOKE_EDITORS; do

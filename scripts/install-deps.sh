@@ -4,6 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libqt6serialport6
+          qt6-multimedia-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-wqy-microhei)
 

@@ -9,15 +9,31 @@ namespace {
 // The character the list files put between the names of a list's members.
 constexpr char16_t kNameJoiner = u'|';
 
-// The printable ASCII character as the class takes it, or 0 when it refuses it.
+// The printable ASCII character (32 to 126) as the class takes it, or 0 when it
+// refuses it.
 char16_t Accepted(KeyClass keys, char16_t c) {
   if (keys == KeyClass::Free || (c >= u'0' && c <= u'9')) return c;
   if (keys == KeyClass::Frequency && c == u'.') return c;
-  if (keys == KeyClass::Hex) {
-    if (c >= u'A' && c <= u'F') return c;
-    if (c >= u'a' && c <= u'f') return static_cast<char16_t>(c - u'a' + u'A');
+  switch (keys) {
+    case KeyClass::Hex:
+      if (c >= u'A' && c <= u'F') return c;
+      if (c >= u'a' && c <= u'f') return static_cast<char16_t>(c - u'a' + u'A');
+      return 0;
+    case KeyClass::Dtmf:
+      if (c == u'*' || c == u'#' || (c >= u'A' && c <= u'D')) return c;
+      if (c >= u'a' && c <= u'd') return static_cast<char16_t>(c - u'a' + u'A');
+      return 0;
+    case KeyClass::Ascii:
+      return c;
+    case KeyClass::AsciiName:
+      return c == u'\\' || c == u'~' ? 0 : c;
+    case KeyClass::Capitals:
+      if (c >= u'A' && c <= u'Z') return c;
+      if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - u'a' + u'A');
+      return 0;
+    default:
+      return 0;
   }
-  return 0;
 }
 
 QString TrimBlanks(const QString& text) {

@@ -18,6 +18,10 @@ enum class KeyClass {
   Digits,     // "0" to "9": ID and number boxes
   Frequency,  // "0" to "9" and ".": frequency and tone boxes
   Hex,        // "0" to "9", "A" to "F"; "a" to "f" taken as upper case: key boxes
+  Dtmf,       // the DTMF alphabet: "0" to "9", "*", "#", "A" to "D"; "a" to "d" raised
+  Ascii,      // every printable single-byte character, codes 32 to 126
+  AsciiName,  // as Ascii but "\" and "~": names the radio shows
+  Capitals,   // "0" to "9", "A" to "Z"; "a" to "z" taken as upper case: the power-on text
 };
 
 // What a typed character does in a filtered box.
@@ -35,13 +39,14 @@ struct KeyOutcome {
 // The key filter, for the character code of one key press: Ctrl+X, Ctrl+V
 // and Ctrl+C (codes 24, 22, 3) are discarded; Enter (13) moves the focus on;
 // codes above 127 are discarded; other control characters and 127 pass; a
-// printable character passes when its class allows it (hex letters in upper
-// case). A free box takes every character; a name box every character but
+// printable character passes when its class allows it (hex and DTMF letters
+// in upper case). A free box takes every character; a name box every character but
 // "|", with no other rule.
 KeyOutcome FilterKey(KeyClass keys, char16_t code);
 
 // Text that comes in as a whole (a paste, a drop, an input method's result):
-// the characters the class allows, in order, hex letters in upper case. A
+// the characters the class allows, in order, hex and DTMF letters in upper
+// case; control characters and anything above 126 never come in this way. A
 // free box takes the text as it is, a name box drops every "|".
 QString FilterText(KeyClass keys, QStringView text);
 

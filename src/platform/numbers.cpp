@@ -184,4 +184,15 @@ QString FormatNumber(double value, QStringView pattern) {
   return QString::fromStdString(out);
 }
 
+QString FormatSingle(float value, QStringView pattern) {
+  if (!std::isfinite(value)) return FormatNumber(value, pattern);
+  char buf[32];
+  const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
+                                 std::chars_format::scientific, 6)
+                       .ptr;
+  double rounded = 0;
+  std::from_chars(buf, end, rounded);
+  return FormatNumber(rounded, pattern);
+}
+
 }  // namespace platform

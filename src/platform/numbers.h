@@ -32,5 +32,9 @@ int64_t RoundHalfEven(double x);
 // Supported: patterns of '#', '0' and one optional '.', e.g. "#0.00000", "#0.0",
 // "0.0", "#00.00", "#0.00", "0", "#0".
 QString FormatNumber(double value, QStringView pattern);
+// A 32-bit float through the same patterns: first rounded to the 7 significant
+// digits a float holds, so 400.0125f shows "400.01250" with "#0.00000", not
+// the "400.01251" of its binary value.
+QString FormatSingle(float value, QStringView pattern);
 
 }  // namespace platform

@@ -43,6 +43,36 @@ TEST(KeyFilter, TypedKeysPassByTheirClass) {
       {KeyClass::Hex, u'F', {Action::Insert, u'F'}},
       {KeyClass::Hex, u'g', {Action::Discard, 0}},
       {KeyClass::Hex, u'.', {Action::Discard, 0}},
+      // DTMF: digits, "*", "#", A to D (a to d raised); E and F are stored forms only.
+      {KeyClass::Dtmf, u'*', {Action::Insert, u'*'}},
+      {KeyClass::Dtmf, u'#', {Action::Insert, u'#'}},
+      {KeyClass::Dtmf, u'd', {Action::Insert, u'D'}},
+      {KeyClass::Dtmf, u'e', {Action::Discard, 0}},
+      {KeyClass::Dtmf, u'E', {Action::Discard, 0}},
+      {KeyClass::Dtmf, 13, {Action::NextControl, 0}},
+      {KeyClass::Dtmf, 22, {Action::Discard, 0}},
+      // ASCII: every printable single-byte character, nothing above 127.
+      {KeyClass::Ascii, u' ', {Action::Insert, u' '}},
+      {KeyClass::Ascii, u'~', {Action::Insert, u'~'}},
+      {KeyClass::Ascii, u'\\', {Action::Insert, u'\\'}},
+      {KeyClass::Ascii, u'a', {Action::Insert, u'a'}},
+      {KeyClass::Ascii, u'中', {Action::Discard, 0}},
+      {KeyClass::Ascii, 8, {Action::Insert, 8}},
+      {KeyClass::Ascii, 13, {Action::NextControl, 0}},
+      {KeyClass::Ascii, 3, {Action::Discard, 0}},
+      // ASCII names: the same but the backslash and the tilde.
+      {KeyClass::AsciiName, u'\\', {Action::Discard, 0}},
+      {KeyClass::AsciiName, u'~', {Action::Discard, 0}},
+      {KeyClass::AsciiName, u'|', {Action::Insert, u'|'}},
+      {KeyClass::AsciiName, u'z', {Action::Insert, u'z'}},
+      {KeyClass::AsciiName, u'é', {Action::Discard, 0}},
+      // Capitals and digits, lower-case letters raised.
+      {KeyClass::Capitals, u'q', {Action::Insert, u'Q'}},
+      {KeyClass::Capitals, u'Z', {Action::Insert, u'Z'}},
+      {KeyClass::Capitals, u'0', {Action::Insert, u'0'}},
+      {KeyClass::Capitals, u'-', {Action::Discard, 0}},
+      {KeyClass::Capitals, u' ', {Action::Discard, 0}},
+      {KeyClass::Capitals, u'中', {Action::Discard, 0}},
       // A free box takes everything, Enter included (its dialog decides).
       {KeyClass::Free, u'|', {Action::Insert, u'|'}},
       {KeyClass::Free, 13, {Action::Insert, 13}},
@@ -76,6 +106,11 @@ TEST(KeyFilter, TextThatComesInWholeKeepsOnlyItsClass) {
       {KeyClass::Digits, u"", u""},
       {KeyClass::Free, u"Name |\t1.5", u"Name |\t1.5"},
       {KeyClass::Name, u"|A|中 b|", u"A中 b"},
+      {KeyClass::Dtmf, u"1a*x#", u"1A*#"},
+      {KeyClass::Dtmf, u"ABCDEF abcdef", u"ABCDABCD"},
+      {KeyClass::Ascii, u"a\\b~ c\t中é\r\n", u"a\\b~ c"},
+      {KeyClass::AsciiName, u"a\\b~ c|\t中", u"ab c|"},
+      {KeyClass::Capitals, u"ab-9 中Z", u"AB9Z"},
   };
   for (const Case& c : cases) {
     const QString in = QString::fromUtf16(c.in);

@@ -64,4 +64,18 @@ TEST(Numbers, FormatsPatternsWithTiesAwayFromZero) {
         << c.value << " " << c.pattern;
 }
 
+// A float's text comes from its 7 significant digits, not from its binary value.
+TEST(Numbers, FormatsFloatsFromSevenDigits) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {400.0125f, "400.01250"}, {145.525f, "145.52500"}, {136.0f, "136.00000"},
+      {0.1f, "0.10000"},        {-12.5f, "-12.50000"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::FormatSingle(c.value, u"#0.00000"), QString::fromLatin1(c.text)) << c.text;
+  EXPECT_EQ(platform::FormatNumber(400.0125f, u"#0.00000"), QStringLiteral("400.01251"));
+}
+
 }  // namespace

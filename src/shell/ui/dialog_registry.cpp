@@ -12,6 +12,7 @@
 #include "lists/list_settings.h"
 #include "lists/ui/frm_extended.h"
 #include "lists/ui/frm_tool_mode.h"
+#include "settings/ui/frm_opt.h"
 #include "shell/main_view.h"
 #include "shell/radio_commands.h"
 #include "shell/startup.h"
@@ -59,6 +60,9 @@ void RegisterDialogs() {
   // The boot picture (Tools menu) and the factory export (Help menu).
   Dialogs().bootPicture = &radiolink::ShowPictureWindow;
   Dialogs().factoryExport = &radiolink::ShowAutoTestDialog;
+
+  // The general settings.
+  Dialogs().treeNodes[21 - kFirstDialogNode] = &settings::ui::ShowOptionsDialog;
 
   // The friends list of the DMR ID list.
   Dialogs().treeNodes[29 - kFirstDialogNode] = &editors::ui::ShowFriendDialog;
