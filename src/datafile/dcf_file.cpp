@@ -14,6 +14,7 @@
 #include "datafile/range_corrections.h"
 #include "datafile/rdt_container.h"
 #include "model/data_set.h"
+#include "datafile/text_loss.h"
 #include "model/lang_text.h"
 #include "model/new_data.h"
 #include "model/progress.h"
@@ -486,6 +487,10 @@ bool BuildDcfFile(const DcfDescription& forms, QByteArray& out) {
   CountUsedRecords();
 
   out.clear();
+  // The packed contact tables keep character codes 1 to 126 only.
+  WriteTextLoss().Clear();
+  WriteTextLoss().Note(TextLoss::kContacts, CountContactsWithWideTexts(set.Contacts));
+  WriteTextLoss().Note(TextLoss::kDmrIds, CountContactsWithWideTexts(set.RX_Contacts));
   DcfWriter w(forms, out);
   w.Record(set.Header);
   for (int32_t count : CountTable()) w.Int32(count);
@@ -560,6 +565,7 @@ void ExportDcfFile(const DcfDescription& forms, const QString& path) {
     return;
   }
   platform::MsgBox(QStringLiteral("Export File OK"));
+  TellTextLoss();
 }
 
 }  // namespace datafile

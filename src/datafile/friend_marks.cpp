@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/data_set.h"
+#include "model/text_trim.h"
 #include "platform/codec.h"
 
 namespace datafile {
@@ -37,8 +38,11 @@ void SaveFriendList() {
 namespace {
 
 // A friend's identity; cleaned texts hold no 0 character, so it separates them.
+// Name and call sign are cut at both ends on either side: a list import stores
+// its cells so, and " Bob" must still find "Bob".
 QString FriendKey(int32_t id, const QString& name, const QString& callSign) {
-  return QString::number(id) + QChar(0) + name + QChar(0) + callSign;
+  return QString::number(id) + QChar(0) + model::TrimAtNull(name) + QChar(0) +
+         model::TrimAtNull(callSign);
 }
 
 }  // namespace

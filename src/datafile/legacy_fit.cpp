@@ -60,30 +60,6 @@ void FitMember(int16_t& member, CorrectedPart part, const char* field) {
   Notes().Note(part, field);
 }
 
-// A text of a digital contact as the packed form holds it: codes 1 to 126,
-// anything else one "?" (a double-byte character as a whole).
-void FitPackedText(char* text, size_t width, bool& changed) {
-  size_t end = width;
-  while (end > 0 && text[end - 1] == ' ') --end;
-  const size_t length = std::find(text, text + end, '\0') - text;
-  size_t out = 0;
-  for (size_t i = 0; i < length; ++i) {
-    const auto code = static_cast<unsigned char>(text[i]);
-    if (code >= 1 && code <= 126) {
-      text[out++] = text[i];
-      continue;
-    }
-    changed = true;
-    const auto trail = i + 1 < length ? static_cast<unsigned char>(text[i + 1]) : 0;
-    if (code >= 0x81 && code != 0xFF && trail >= 0x40 && trail <= 0xFE && trail != 0x7F) ++i;
-    text[out++] = '?';
-  }
-  if (out == length) return;
-  // The text, one 0, then blanks, as every fixed-width text is held.
-  text[out] = '\0';
-  std::fill(text + out + 1, text + width, ' ');
-}
-
 void FitContacts(std::span<model::ContactData> table, CorrectedPart part, bool dmrIds) {
   model::ContactData defaults{};
   const std::span<const PayloadField> run = payload_runs::CountedContactEntry();
@@ -100,14 +76,6 @@ void FitContacts(std::span<model::ContactData> table, CorrectedPart part, bool d
       c.MyFriend = c.Call_Type == 0 ? 1 : 0;
       Notes().Note(part, "MyFriend");
     }
-    bool changed = false;
-    FitPackedText(c.Name, sizeof c.Name, changed);
-    FitPackedText(c.City, sizeof c.City, changed);
-    FitPackedText(c.CallSign, sizeof c.CallSign, changed);
-    FitPackedText(c.Prov, sizeof c.Prov, changed);
-    FitPackedText(c.Country, sizeof c.Country, changed);
-    FitPackedText(c.Remarks, sizeof c.Remarks, changed);
-    if (changed) Notes().Note(part, "text");
   }
 }
 

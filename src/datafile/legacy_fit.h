@@ -12,10 +12,10 @@
 //     is not in use;
 //   - member counts beyond their list's capacity are cut to it, negative ones
 //     are 0; members the form cannot hold become empty (-1);
-//   - a digital contact's call type or ring above 3 becomes 0, a friend mark
-//     other than 0 becomes 1 (0 on an entry that is no private call), and a
-//     text character the packed form cannot hold becomes "?", as the packed
-//     form writes it;
+//   - a digital contact's call type or ring above 3 becomes 0, and a friend
+//     mark other than 0 becomes 1 (0 on an entry that is no private call);
+//     texts stay as they are (a save keeps them where a form holds them and
+//     says what it could not keep);
 //   - auto-repeater offsets that are not numbers or lie below 0.001 MHz or
 //     beyond the form are empty.
 // Numbers stored as one byte or in the I2 form keep what they hold: the data

@@ -1,10 +1,14 @@
 #include "datafile/payload_writer.h"
 
+#include <algorithm>
+
 #include "datafile/file_data.h"
 #include "datafile/file_version.h"
 #include "datafile/friend_marks.h"
 #include "datafile/packed_contacts.h"
 #include "datafile/payload_tables.h"
+#include "datafile/range_corrections.h"
+#include "datafile/text_loss.h"
 #include "platform/notifier.h"
 
 namespace datafile {
@@ -87,6 +91,10 @@ void PutOptionalDtmf(FileData& p, const model::DTMFCodeEntry& e) {
   if (length > 0) p.File_Set_Byte_Data_Str(e.Code, 0, 16);
 }
 
+// Whether section Contacts of the payload being written holds the counted
+// form: set by section ContactsPacked, which comes before it.
+bool countedContacts = false;
+
 // Packs one contact table and stores the stream as its length and bytes.
 void PutContactStream(FileData& p, std::span<const model::ContactData> table) {
   PackedContactStream& stream = ContactStream();
@@ -99,6 +107,34 @@ void PutContactStream(FileData& p, std::span<const model::ContactData> table) {
   }
   p.FilePutLong(stream.Length(), 3);
   p.FilePutBytes(stream.Data(), stream.Length());
+}
+
+// The counted form: the count, then each contact in use as its index and its
+// fields, the texts as they are. It holds the same ranges of call type, ring
+// and ID as the packed form, so that every save refuses the same contacts.
+void PutCountedContacts(FileData& p, std::span<const model::ContactData> table,
+                        const PayloadVersion& v) {
+  int32_t count = 0;
+  int32_t outside = 0;
+  for (const model::ContactData& c : table) {
+    if (c.Valid <= 0) continue;
+    ++count;
+    if (c.Call_Type < 0 || c.Call_Type > kMaxContactCallType || c.Ring < 0 ||
+        c.Ring > kMaxContactRing || c.Code < 0 || c.Code > kMaxDmrId)
+      ++outside;
+  }
+  if (outside > 0) {
+    p.Fail(QStringLiteral("%1 contacts have a call type or ring outside 0 to 3 or an ID outside "
+                          "0 to 16777215")
+               .arg(outside));
+    return;
+  }
+  p.FilePutLong(count, 2);
+  for (size_t i = 0; i < table.size() && !p.Failed(); ++i) {
+    if (table[i].Valid <= 0) continue;
+    p.FilePutInteger(static_cast<int32_t>(i), 2);
+    PutPayloadFields(p, &table[i], payload_runs::CountedContactEntry(), v);
+  }
 }
 
 constexpr WriterSection kSections[] = {
@@ -147,6 +183,8 @@ bool BuildPayloadOfVersion(model::DataSet& set, FileData& payload, const Payload
 bool BuildPayloadOfSections(model::DataSet& set, FileData& payload, const PayloadVersion& version,
                             std::span<const WriterSection> sections) {
   payload.BeginWrite(kPayloadReserve);
+  countedContacts = false;
+  WriteTextLoss().Clear();
   CountGroupLists(set);  // trims the group lists of the set itself
   for (const WriterSection& section : sections) {
     section.write(set, payload, version);
@@ -171,9 +209,15 @@ void WriteHeaderSection(const model::DataSet& set, FileData& p, const PayloadVer
   PutPayloadFields(p, &set.Header, payload_runs::Header(), v);
 }
 
-void WriteContactsPackedSection(const model::DataSet&, FileData& p, const PayloadVersion& v) {
-  // The flag says that section Contacts holds a packed stream, which this writer always puts.
-  if (v.Has(kAddedContactsPacked)) p.FilePutByte(1);
+void WriteContactsPackedSection(const model::DataSet& set, FileData& p, const PayloadVersion& v) {
+  // The flag says whether section Contacts holds a packed stream (1) or the
+  // counted form (0). The packed form keeps character codes 1 to 126 only, so
+  // contacts with any other character are written in the counted form, which
+  // keeps their texts; other data stays as every earlier save wrote it.
+  if (!v.Has(kAddedContactsPacked)) return;
+  countedContacts = std::any_of(set.Contacts.begin(), set.Contacts.end(),
+                                [](const auto& c) { return c.Valid > 0 && ContactHasWideText(c); });
+  p.FilePutByte(countedContacts ? 0 : 1);
 }
 
 void Write5ToneSection(const model::DataSet& set, FileData& p, const PayloadVersion& v) {
@@ -227,6 +271,8 @@ void WriteOptionSection(const model::DataSet& set, FileData& p, const PayloadVer
 
 void WriteAlertSection(const model::DataSet& set, FileData& p, const PayloadVersion& v) {
   PutPayloadFields(p, &set.Header.Alert, payload_runs::Alert(), v);
+  // The alarm call's name, city and ring are not stored.
+  if (AlarmCallHasUnstoredFields(set.Header.Alert)) WriteTextLoss().Note(TextLoss::kAlarmCall, 1);
 }
 
 void WriteOneKeySection(const model::DataSet& set, FileData& p, const PayloadVersion& v) {
@@ -297,12 +343,18 @@ void WriteCBsSection(const model::DataSet& set, FileData& p, const PayloadVersio
   });
 }
 
-void WriteContactsSection(const model::DataSet& set, FileData& p, const PayloadVersion&) {
+void WriteContactsSection(const model::DataSet& set, FileData& p, const PayloadVersion& v) {
+  if (countedContacts) {
+    PutCountedContacts(p, set.Contacts, v);
+    return;
+  }
   PutContactStream(p, set.Contacts);
+  WriteTextLoss().Note(TextLoss::kContacts, CountContactsWithWideTexts(set.Contacts));
 }
 
 void WriteRxContactsSection(const model::DataSet& set, FileData& p, const PayloadVersion&) {
   PutContactStream(p, set.RX_Contacts);
+  WriteTextLoss().Note(TextLoss::kDmrIds, CountContactsWithWideTexts(set.RX_Contacts));
 }
 
 void WriteMyFriendSection(const model::DataSet& set, FileData& p, const PayloadVersion& v) {

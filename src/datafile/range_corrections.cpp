@@ -19,8 +19,10 @@ void RangeCorrections::Note(model::RecordPart part, std::string_view field) {
   notes_.push_back({part, std::string(field), 1});
 }
 
-QString RangeCorrections::Message() const {
-  QString text = model::LangText(98203);
+QString RangeCorrections::Message() const { return Message(model::LangText(98203)); }
+
+QString RangeCorrections::Message(const QString& heading) const {
+  QString text = heading;
   for (const Entry& e : notes_)
     text += QStringLiteral("\r\n%1: %2 (%3)")
                 .arg(model::RecordPartName(e.part), QString::fromStdString(e.field))

@@ -66,6 +66,8 @@ class RangeCorrections {
   // The message: what the file held that its fields cannot hold, then one
   // line per list and field ("Channels: RX_Fre (3)"), in the order first seen.
   QString Message() const;
+  // The same lines under another heading.
+  QString Message(const QString& heading) const;
 
  private:
   struct Entry {

@@ -11,6 +11,8 @@
 #include "datafile/file_version.h"
 #include "datafile/range_corrections.h"
 #include "model/data_set.h"
+#include "datafile/text_loss.h"
+#include "model/data_generation.h"
 #include "model/edition.h"
 #include "model/lang_text.h"
 #include "model/member_tidy.h"
@@ -116,6 +118,7 @@ int16_t MakeFileImageCurrent(int16_t quiet) {
   model::TidyZoneScanMembers();
   Shell().ShowListByData();
   model::DataState().IsUnsavedData = false;
+  model::NextDataGeneration();
   if (!quiet) ShowLoadOk();
   // What the reader had to correct is said even when the open is quiet.
   ShowCorrections();
@@ -280,6 +283,7 @@ bool WriteDataFile() {
   Shell().SetCaption(DataFileCaption());
   state.IsUnsavedData = false;
   platform::MsgBox(QStringLiteral("Save File OK"));
+  TellTextLoss();
   return true;
 }
 

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "editionb/import_staging_b.h"
+#include "editionb/own_id_code.h"
 #include "lists/csv_contacts.h"
 #include "lists/csv_fields.h"
+#include "lists/csv_reader.h"
 #include "model/data_set.h"
 #include "model/tone_standards.h"
 #include "platform/numbers.h"
@@ -63,26 +65,27 @@ constexpr int16_t kDtmfResponse = 2;
 // The standard column of kind 16.
 constexpr int16_t kTone5Standard = 2;
 
-// An own-ID code cell. A number is rounded to a whole number and written with
-// at least three digits, cut to the field; the entry is then in use. Any other
-// cell, and a number whose rounded value is negative (a "-" in a code stops
-// every later radio write), leaves the code as it was and the entry out of
-// use. False for a number beyond 32 bits.
+// An own-ID code cell as `format` makes it. A cell that makes no code leaves
+// the code as it was and the entry out of use; noted when the cell was not
+// empty. False for a number beyond 32 bits.
 template <size_t N>
-bool StoreOwnIdCode(QByteArrayView cell, char (&code)[N], int16_t& valid) {
-  const lists::WholeCell number = lists::ReadInt32Cell(cell);
-  if (number.numeric && !number.fits) return false;
-  if (!number.numeric || number.value < 0) {
+bool StoreOwnIdCode(OwnIdCode (*format)(QByteArrayView), QByteArrayView cell, char (&code)[N],
+                    int16_t& valid) {
+  const OwnIdCode made = format(cell);
+  if (made.beyond32) return false;
+  if (made.code.isEmpty()) {
     valid = 0;
+    if (!cell.isEmpty()) lists::NoteUnreadKeyCell();
     return true;
   }
-  StoreCellText(code, QByteArray::number(number.value).rightJustified(3, '0'), false);
+  StoreCellText(code, made.code, false);
   valid = 1;
   return true;
 }
 
 // Kind 16: 1 code, 2 standard, 3 decode response, 4 tone length, 5 name.
 constexpr int16_t kToneLongDefault = 70;
+constexpr int16_t kToneLongMax = 255;
 
 // The standard's cell: 1 to 14 their names, any other value that of 0.
 QByteArrayView StandardCell(int32_t standard) {
@@ -120,7 +123,7 @@ bool ImportTone5OwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayVie
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
     case 1:
-      return StoreOwnIdCode(cell, entry->Code, entry->Valid);
+      return StoreOwnIdCode(&Format5ToneOwnIdCode, cell, entry->Code, entry->Valid);
     case kTone5Standard:
       entry->ToneSet = StandardOfCell(cell);
       break;
@@ -128,9 +131,10 @@ bool ImportTone5OwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayVie
       entry->UncodeAck = Responses(kind).Value(cell);
       break;
     case 4: {
-      // Any length of 16 bits, as read.
+      // The radio holds the length in a byte; any other would make every
+      // later radio write fail, so it is a cell beyond its field.
       const lists::WholeCell ms = lists::ReadInt16Cell(cell);
-      if (ms.numeric && !ms.fits) return false;
+      if (ms.numeric && (!ms.fits || ms.value < 0 || ms.value > kToneLongMax)) return false;
       entry->ToneLong = ms.numeric ? static_cast<int16_t>(ms.value) : kToneLongDefault;
       break;
     }
@@ -185,6 +189,7 @@ bool ImportTone2DecodeCell(int kind, int32_t row, int16_t columnId, QByteArrayVi
       // The first tone makes the entry; without a number it stays out of use.
       if (hz) entry->FirstTone = *hz;
       entry->Valid = hz ? 1 : 0;
+      if (!hz && !cell.isEmpty()) lists::NoteUnreadKeyCell();
       break;
     }
     case kTone2Response:
@@ -220,7 +225,7 @@ bool ImportDtmfOwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayView
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
     case 1:
-      return StoreOwnIdCode(cell, entry->Code, entry->Valid);
+      return StoreOwnIdCode(&FormatDtmfOwnIdCode, cell, entry->Code, entry->Valid);
     case kDtmfResponse:
       entry->UncodeAck = Responses(kind).Value(cell);
       break;

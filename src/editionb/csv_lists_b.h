@@ -16,8 +16,8 @@ namespace editionb {
 lists::CsvKindOps ContactCsvOpsB();
 
 // Kind 16: row number, code, standard, decode response, tone length, name.
-// The code cell is a number written with at least three digits ("5" gives
-// "005"), cut to 7; the standards are named by the fixed names "ZVEI1" to
+// The code cell as Format5ToneOwnIdCode makes it (digits kept as they are,
+// "5" gives "005", cut to 7); the standards are named by the fixed names "ZVEI1" to
 // "EIA", any other value written "ZVEI1".
 lists::CsvKindOps Tone5OwnIdCsvOps();
 // Kind 17: row number, first tone, second tone, decode response, name; the

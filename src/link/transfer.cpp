@@ -20,6 +20,7 @@
 #include "link/transfer_hooks.h"
 #include "model/band.h"
 #include "model/data_file_hooks.h"
+#include "model/data_generation.h"
 #include "model/edition.h"
 #include "model/lang_text.h"
 #include "model/model_globals.h"
@@ -209,8 +210,12 @@ bool TakeOverRead() {
     Say(model::LangText(2006));
     return false;
   }
+  // Values the radio held that a save would refuse are brought into range
+  // before the data becomes the file image, so the data can be saved.
+  const QString corrections = Hooks().FitReadData();
   model::DataState().CurFileName = QStringLiteral("new.rdt");
   model::DataState().IsUnsavedData = true;
+  model::NextDataGeneration();
   model::DataFileHooksTable().GetCurAllData();
   Hooks().ShowListByData();
   // A DMR ID list whose header was corrupt was not read and is now empty.
@@ -218,6 +223,7 @@ bool TakeOverRead() {
     Say(model::LangText(2004), model::LangText(98200));
   else
     Say(model::LangText(2004));
+  if (!corrections.isEmpty()) Say(corrections);
   return true;
 }
 

@@ -7,11 +7,13 @@ namespace {
 void NoGetModel(int16_t, const QString&) {}
 void Nothing() {}
 void NoTakeOver(int16_t) {}
+QString NoFit() { return {}; }
 
 }  // namespace
 
 TransferHooks NoTransferHooks() {
-  return {&NoGetModel, &Nothing, &Nothing, &Nothing, &Nothing, &Nothing, &Nothing, &NoTakeOver};
+  return {&NoGetModel, &Nothing, &NoFit,   &Nothing,   &Nothing,
+          &Nothing,    &Nothing, &Nothing, &NoTakeOver};
 }
 
 TransferHooks& Hooks() {

@@ -19,6 +19,10 @@ struct TransferHooks {
   // image::State().readOk, shows its own message and leaves the working data
   // as it was before the read.
   void (*ParseCommData)();
+  // After a read, once the image is the working data: values a save cannot
+  // hold are brought into range; the message naming them (empty for none) is
+  // shown when the read ends.
+  QString (*FitReadData)();
   // After a read: the main window shows every list again.
   void (*ShowListByData)();
   // After an identity read: the identity block is taken apart into the

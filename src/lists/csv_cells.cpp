@@ -128,6 +128,21 @@ void DropUtf8Bom(QByteArray& bytes) {
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
 }
 
+bool TakeUtf8ListText(QByteArray& bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) {
+    bytes.remove(0, 3);
+    return platform::ScanUtf8(bytes).nonAscii;
+  }
+  const platform::Utf8Scan scan = platform::ScanUtf8(bytes);
+  return scan.valid && scan.wide;
+}
+
+bool ListFileAsAnsi(QByteArray& bytes) {
+  if (!TakeUtf8ListText(bytes)) return false;
+  bytes = platform::Utf8ToAnsi(bytes);
+  return true;
+}
+
 qsizetype AnsiCharCount(QByteArrayView bytes) {
   qsizetype chars = 0;
   for (qsizetype i = 0; i < bytes.size(); ++chars)

@@ -96,6 +96,17 @@ QString CellText(QByteArrayView cell);
 // it to files they save; left in place it would become part of the first
 // header name or number, which then names nothing.
 void DropUtf8Bom(QByteArray& bytes);
+// Whether a list file's bytes are UTF-8 text beyond ASCII rather than ANSI:
+// they begin with the byte order mark and hold a byte above 0x7F, or they are
+// valid UTF-8 throughout and hold a character of three or more bytes (every
+// Chinese character is one; GBK text practically never forms such a file).
+// The mark is dropped either way.
+bool TakeUtf8ListText(QByteArray& bytes);
+// A list file's bytes in the ANSI code page its readers take: UTF-8 text
+// (TakeUtf8ListText) is converted, a character the code page cannot hold
+// becoming "?". True when it was converted; the run names such a file at its
+// end, so that a misreading shows.
+bool ListFileAsAnsi(QByteArray& bytes);
 // Characters of ANSI bytes: a lead byte and the byte after it are one character.
 qsizetype AnsiCharCount(QByteArrayView bytes);
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "lists/csv_reader.h"
 #include "lists/import_staging.h"
 #include "model/lang_text.h"
 #include "platform/numbers.h"
@@ -88,6 +89,7 @@ bool StoreRadioIdCell(QByteArrayView cell, int32_t& code, int16_t& valid) {
   if (id.numeric && !id.fits) return false;
   code = id.numeric ? static_cast<int32_t>(id.value) : 0;
   valid = id.numeric ? 1 : 0;
+  if (!id.numeric && !cell.isEmpty()) NoteUnreadKeyCell();
   return true;
 }
 

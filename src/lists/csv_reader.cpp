@@ -54,20 +54,27 @@ RowResult StoreCell(const CsvKindRow& row, int kind, int32_t target, int16_t col
                     QByteArrayView cell) {
   // Row 0 addresses no record.
   if (target < 1 || target > row.capacity || !row.ops.ImportCell) return RowResult::ReadFailed;
+  File().currentRow = target;
   return row.ops.ImportCell(kind, target, columnId, cell) ? RowResult::Ok : RowResult::ReadFailed;
 }
 
-// Lines of a CSV file: a line ends at CR LF, CR or a lone LF.
+// Lines of a CSV file: a line ends at CR LF, CR or a lone LF. With
+// `quotedBreaks`, a CR or LF inside a cell that began with a quote belongs to
+// the cell (its quote count odd, counted as SplitCsvLine counts it), so a
+// text of several lines reads back whole.
 class LineReader {
  public:
-  explicit LineReader(QByteArrayView data) : data_(data) {}
+  LineReader(QByteArrayView data, bool quotedBreaks) : data_(data), quotedBreaks_(quotedBreaks) {}
   bool AtEnd() const { return pos_ >= data_.size(); }
   qsizetype Position() const { return pos_; }
+  // Whether the last line ran to the end of the file inside a quoted cell
+  // that had taken a line break: a quote that was never closed.
+  bool Runaway() const { return runaway_; }
   QByteArrayView Next() {
     const qsizetype start = pos_;
     const char* p = data_.data();
     const qsizetype size = data_.size();
-    qsizetype end = start;
+    qsizetype end = quotedBreaks_ ? QuotedLineEnd(start) : start;
     while (end < size && p[end] != '\r' && p[end] != '\n') ++end;
     pos_ = end;
     if (pos_ < size) ++pos_;
@@ -82,8 +89,39 @@ class LineReader {
   }
 
  private:
+  // Where the line from `start` ends (its first line end outside a quoted
+  // cell), or the file's end.
+  qsizetype QuotedLineEnd(qsizetype start) {
+    const char* p = data_.data();
+    const qsizetype size = data_.size();
+    qsizetype quotes = 0;
+    bool cellStart = true;
+    bool quotedCell = false;
+    bool broken = false;
+    for (qsizetype i = start; i < size; ++i) {
+      const char c = p[i];
+      if (c == '"') {
+        if (cellStart) quotedCell = true;
+        ++quotes;
+      } else if (c == ',' && !(quotes & 1)) {
+        quotes = 0;
+        quotedCell = false;
+        cellStart = true;
+        continue;
+      } else if (c == '\r' || c == '\n') {
+        if (!quotedCell || !(quotes & 1)) return i;
+        broken = true;
+      }
+      cellStart = false;
+    }
+    runaway_ = broken;
+    return size;
+  }
+
   QByteArrayView data_;
+  bool quotedBreaks_;
   qsizetype pos_ = 0;
+  bool runaway_ = false;
 };
 
 // The reading of one file.
@@ -133,7 +171,7 @@ bool ListFileImport::Run() {
     return true;
   }
   file.close();
-  DropUtf8Bom(data_);
+  st_.readAsUtf8 = ListFileAsAnsi(data_);
   if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(kind_);
 
   // Only a path ending in exactly ".cgi" is a downloaded contact list.
@@ -179,14 +217,16 @@ bool ListFileImport::RowDone(RowResult result) {
 void ListFileImport::AcceptHeader() { ClearStagingList(kind_); }
 
 ListFileImport::Mode ListFileImport::ReadLines() {
-  LineReader lines(data_);
+  // A DMR ID list holds no text of several lines; its lines end at every line
+  // end, so that a stray quote cannot join its records into one long line.
+  LineReader lines(data_, !row_.dmrIdList);
   const int32_t capacity = row_.capacity;
   while (!lines.AtEnd() && rowCounter_ <= capacity &&
          st_.cells.Count() < CsvCellBuffer::kMaxCells && !st_.headerlessId) {
     const qsizetype lineStart = lines.Position();
     const QByteArrayView line = lines.Next();
     if (line.isEmpty()) continue;
-    if (!row_.dmrIdList && LongerThan(line, kMaxLineChars)) {
+    if (lines.Runaway() || (!row_.dmrIdList && LongerThan(line, kMaxLineChars))) {
       ReadFailure();
       return Mode::Done;
     }
@@ -225,6 +265,9 @@ ListFileImport::Mode ListFileImport::ReadLines() {
     ++rowCounter_;
   }
   if (st_.headerlessId) return Mode::FixedField;
+  // A file without a header line (no line, or empty lines only) is refused
+  // like a header that names no column.
+  if (rowCounter_ == 0) return Refused();
   if (lines.DataLeft()) NotReadToEnd();
   return Mode::Done;
 }
@@ -267,6 +310,8 @@ ListFileImport::Mode ListFileImport::ReadDownload() {
     fixedStart_ = 0;
     return Mode::FixedField;
   }
+  // A download without a record is refused like one without a header.
+  if (rowCounter_ == 0) return Refused();
   if (!items.AtEnd() || (rowCounter_ > capacity && st_.cells.AnyNonEmpty())) NotReadToEnd();
   return Mode::Done;
 }
@@ -483,11 +528,19 @@ bool IsNewGroupListHeader(QByteArrayView line) {
   return !marker.isEmpty() && line.indexOf(marker) >= 0;
 }
 
+void NoteUnreadKeyCell() {
+  CsvReadState& st = File();
+  if (st.firstUnreadKeyRow < 0) st.firstUnreadKeyRow = st.currentRow;
+}
+
 bool ImportListFile(int kind, const QString& path) {
   CsvReadState& st = File();
   st.headerlessId = false;
   st.newGroupListLayout = false;
   st.failed = false;
+  st.readAsUtf8 = false;
+  st.currentRow = 0;
+  st.firstUnreadKeyRow = -1;
   const CsvKindRow* row = CsvKinds().Row(kind);
   if (!row || row->capacity < 0) {
     ShowListFileMessage(kImportFromFileError, kind, path);

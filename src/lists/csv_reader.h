@@ -35,6 +35,13 @@ struct CsvReadState {
   bool failed = false;
   // The key names a row-number cell is matched with, encoded once per file.
   std::vector<QByteArray> keyNames;
+  // The file was UTF-8 text and was converted to the ANSI code page.
+  bool readAsUtf8 = false;
+  // The row whose cells are being stored, and the first row whose key cell
+  // (the one that puts a row in use) was not empty but gave no value, which
+  // leaves the row out of use; -1 for none.
+  int32_t currentRow = 0;
+  int32_t firstUnreadKeyRow = -1;
 };
 
 // What became of one data row.
@@ -83,6 +90,11 @@ int32_t ImportRowNumber(int kind, QByteArrayView cell);
 RowResult ImportRowCells(int kind, int32_t runningRow);
 RowResult ImportCsvLine(int kind, int32_t runningRow, QByteArrayView line);
 RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArrayView, 7>& fields);
+
+// A kind's key cell that is not empty and gives no value (not a number, or no
+// code) leaves its row out of use; the first such row of a file is kept, and
+// the run names the file with it at its end.
+void NoteUnreadKeyCell();
 
 // Whether a header line is of the newer RX group list layout: it contains
 // language text 11515. An empty text marks no line.

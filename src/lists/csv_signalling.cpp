@@ -4,6 +4,7 @@
 #include <array>
 
 #include "lists/csv_fields.h"
+#include "lists/csv_reader.h"
 #include "lists/import_staging.h"
 #include "lists/signal_lookups.h"
 #include "model/data_set.h"
@@ -102,6 +103,7 @@ bool ImportTwoToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
       // The first tone makes the code; without a number it stays out of use.
       if (hz) code->FirstTone = tone;
       code->Valid = hz ? 1 : 0;
+      if (!hz && !cell.isEmpty()) NoteUnreadKeyCell();
       break;
     case 2:
       code->SecondTone = tone;

@@ -1,6 +1,7 @@
 #include "lists/csv_simple_lists.h"
 
 #include "lists/csv_fields.h"
+#include "lists/csv_reader.h"
 #include "lists/import_staging.h"
 #include "model/data_set.h"
 #include "platform/numbers.h"
@@ -124,6 +125,7 @@ bool ImportFmChannelCell(int, int32_t row, int16_t columnId, QByteArrayView raw)
     if (mhz && !DecimalFits(*mhz, kFmMhzDecimals, kFmMhzMax)) return false;
     if (mhz) channel->RxFre = *mhz;
     channel->Valid = mhz ? 1 : 0;
+    if (!mhz && !cell.isEmpty()) NoteUnreadKeyCell();
   } else if (columnId == 2) {
     // Only the text of "off" turns the scan off; every other text, none included, turns it on.
     channel->Scan = !Fm().scanOff.isEmpty() && cell == Fm().scanOff ? 0 : 1;

@@ -14,6 +14,7 @@
 #include "lists/import_staging.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
+#include "platform/codec.h"
 #include "platform/notifier.h"
 
 namespace lists {
@@ -274,7 +275,10 @@ ImportConflictKind CheckImportConflict(int kind, int32_t row, int16_t columnId, 
     if (!id.numeric || !id.fits) return kNoConflict;
     earlier = index->FirstById(IdKey(id.value, kind == kContacts ? callType : int16_t{0}));
   } else {
-    earlier = index->FirstByName(View(text));
+    // The name as the record will store it: cut to the kind's name width.
+    const qsizetype stored =
+        platform::AnsiFitLength(text.data(), text.size(), ImportNameWidth(kind));
+    earlier = index->FirstByName(View(RTrimCell(text.first(stored))));
   }
   if (earlier < 0) return kNoConflict;
   AddConflictLine(ConflictLine(column->result, kind, row, earlier, CellText(text)));

@@ -6,6 +6,7 @@
 #include "lists/import_staging.h"
 #include "model/data_set.h"
 #include "model/name_key.h"
+#include "platform/codec.h"
 
 namespace lists {
 
@@ -18,9 +19,17 @@ constexpr uint8_t kCcGiven = 8;
 constexpr uint8_t kCallTypeGiven = 1;
 constexpr uint8_t kIdGiven = 2;
 
-std::string_view Cleaned(QByteArrayView name) {
-  return model::CleanedField(name.data(), static_cast<size_t>(name.size()));
+// A name from a file as a record's field of `width` bytes stores it: cut to
+// the width without halving a double-byte character, then cleaned, so that a
+// longer name finds the record it was stored in.
+std::string_view Cleaned(QByteArrayView name, size_t width) {
+  const qsizetype n =
+      platform::AnsiFitLength(name.data(), name.size(), static_cast<qsizetype>(width));
+  return model::CleanedField(name.data(), static_cast<size_t>(n));
 }
+
+constexpr size_t kChannelName = sizeof model::CHData::Name;
+constexpr size_t kContactName = sizeof model::ContactData::Name;
 
 // The first record in use of each name.
 template <typename Table, typename Field>
@@ -60,7 +69,7 @@ ImportLookups::ChannelKey Masked(ImportLookups::ChannelKey key, uint8_t given) {
 ImportLookups::ChannelKey Probe(QByteArrayView name, double rx, double tx, int16_t slot,
                                 int16_t cc) {
   ImportLookups::ChannelKey key;
-  key.name = Cleaned(name);
+  key.name = Cleaned(name, kChannelName);
   key.rx = rx > 0 ? Fre5Key(rx) : FreKey{};
   key.tx = tx > 0 ? Fre5Key(tx) : FreKey{};
   key.slot = slot;
@@ -197,8 +206,10 @@ int16_t ImportLookups::FindChannelByName(QByteArrayView name, int16_t& zone) {
       if (channels[i].used)
         channelByTrimmedName_->try_emplace(channels[i].trimmedName, static_cast<int32_t>(i));
   }
+  const qsizetype stored =
+      platform::AnsiFitLength(name.data(), name.size(), static_cast<qsizetype>(kChannelName));
   const auto channel = static_cast<int16_t>(
-      Find(*channelByTrimmedName_, TrimmedField(name.data(), static_cast<size_t>(name.size()))));
+      Find(*channelByTrimmedName_, TrimmedField(name.data(), static_cast<size_t>(stored))));
   zone = ZoneOf(channel);
   return zone >= 0 ? channel : int16_t{-1};
 }
@@ -257,17 +268,19 @@ int32_t ImportLookups::FindContact(const ContactKey& probe) {
 int32_t ImportLookups::FindContactByName(QByteArrayView name, int32_t def, bool takeFirst,
                                          int32_t id, int16_t callType) {
   const uint8_t given = (callType >= 0 ? kCallTypeGiven : 0) | (id > 0 ? kIdGiven : 0);
-  const int32_t found = FindContact(MaskedContact({Cleaned(name), callType, id, 0}, given));
+  const int32_t found =
+      FindContact(MaskedContact({Cleaned(name, kContactName), callType, id, 0}, given));
   if (found >= 0) return found;
   return takeFirst && firstUsedContact_ >= 0 ? firstUsedContact_ : def;
 }
 
 int32_t ImportLookups::FindGroupContactByName(QByteArrayView name) {
-  return FindContact(MaskedContact({Cleaned(name), 1, 0, 0}, kCallTypeGiven));
+  return FindContact(MaskedContact({Cleaned(name, kContactName), 1, 0, 0}, kCallTypeGiven));
 }
 
 int32_t ImportLookups::FindGroupContactByNameId(QByteArrayView name, int32_t id) {
-  return FindContact(MaskedContact({Cleaned(name), 1, id, 0}, kCallTypeGiven | kIdGiven));
+  return FindContact(
+      MaskedContact({Cleaned(name, kContactName), 1, id, 0}, kCallTypeGiven | kIdGiven));
 }
 
 int16_t ImportLookups::FindRadioIdByName(QByteArrayView name, int16_t def) {
@@ -276,21 +289,21 @@ int16_t ImportLookups::FindRadioIdByName(QByteArrayView name, int16_t def) {
     radioIds_ = NameIndexOf(ids, &model::PCData::Name);
     firstUsedRadioId_ = static_cast<int16_t>(FirstUsed(ids));
   }
-  int32_t found = Find(*radioIds_, Cleaned(name));
+  int32_t found = Find(*radioIds_, Cleaned(name, sizeof model::PCData::Name));
   if (found < 0) found = firstUsedRadioId_;
   return found >= 0 ? static_cast<int16_t>(found) : def;
 }
 
 int16_t ImportLookups::FindScanListByName(QByteArrayView name, int16_t def) {
   if (!scanLists_) scanLists_ = NameIndexOf(model::Working().ScanLists, &model::ScanData::Name);
-  const int32_t found = Find(*scanLists_, Cleaned(name));
+  const int32_t found = Find(*scanLists_, Cleaned(name, sizeof model::ScanData::Name));
   return found >= 0 ? static_cast<int16_t>(found) : def;
 }
 
 int16_t ImportLookups::FindGroupListByName(QByteArrayView name, int16_t def) {
   if (!groupLists_)
     groupLists_ = NameIndexOf(model::Working().GroupLists, &model::GCallData::G_Name);
-  const int32_t found = Find(*groupLists_, Cleaned(name));
+  const int32_t found = Find(*groupLists_, Cleaned(name, sizeof model::GCallData::G_Name));
   return found >= 0 ? static_cast<int16_t>(found + 1) : def;
 }
 

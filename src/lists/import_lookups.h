@@ -5,7 +5,8 @@
 // model/lookups.h): the first match in record order. An index is built at its
 // first use, so a lookup may only be asked once the data it indexes is final
 // for the rest of the merge; a step that changes indexed data calls Forget.
-// Names are ANSI bytes, cleaned by RTrimAtNull.
+// Names are ANSI bytes, cut to the width of the field they name a record by
+// (as a record would store them) and cleaned by RTrimAtNull.
 
 #include <QByteArrayView>
 #include <array>

@@ -6,6 +6,8 @@
 #include "lists/csv_kind_table.h"
 #include "lists/csv_reader.h"
 #include "model/data_set.h"
+#include "model/grid_observer.h"
+#include "model/integrity.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
 #include "model/lookups.h"
@@ -156,6 +158,12 @@ void CommitChannels(ImportMerge& run) {
   ImportStaging& s = Staging();
   run.settingsChannelRefs[0] = run.CaptureChannel(w.Header.Alert.AnaChan);
   run.settingsChannelRefs[1] = run.CaptureChannel(w.Header.Alert.DigiChan);
+  const std::array<int16_t*, 8> aprs = model::AprsReportChannels(w.APRS);
+  for (size_t i = 0; i < aprs.size(); ++i) {
+    const int16_t number = *aprs[i];
+    if (number >= 1 && number <= model::kMemoryChannelCount)
+      run.aprsChannelRefs[i] = run.CaptureChannel(number - 1);
+  }
   for (const int vfo : {model::kVfoAIndex, model::kVfoBIndex}) {
     const auto row = static_cast<size_t>(vfo);
     if (s.Channels[row].Valid > 0)
@@ -243,11 +251,20 @@ void CommitImportedList(int kind, ImportMerge& run) {
     case 1:
       w.RadioIds = s.RadioIds;
       break;
-    case 2:
+    case 2: {
       run.workZoneNames[0] = platform::ToAnsi(model::ZoneNameByIndex(h.Option.Work_Zone1));
       run.workZoneNames[1] = platform::ToAnsi(model::ZoneNameByIndex(h.Option.Work_Zone2));
+      // Priority zones count from 1 (0 none), power-on zones from 0.
+      const uint8_t priority[] = {h.Option.PriZoneA, h.Option.PriZoneB};
+      for (size_t k = 0; k < 2; ++k) {
+        if (Used(w.Zones, static_cast<int64_t>(priority[k]) - 1))
+          run.priorityZoneNames[k] = platform::ToAnsi(model::ZoneNameByIndex(priority[k] - 1));
+      }
+      run.powerOnZoneNames[0] = platform::ToAnsi(model::ZoneNameByIndex(w.PowerOn.StartZone1));
+      run.powerOnZoneNames[1] = platform::ToAnsi(model::ZoneNameByIndex(w.PowerOn.StartZone2));
       w.Zones = s.Zones;
       break;
+    }
     case 3:
       w.ScanLists = s.ScanLists;
       break;
@@ -354,6 +371,14 @@ void ResolveImportReferences() {
   each(&ImportMergeOps::ResolveImportedMembers, true, false);
   each(&ImportMergeOps::NamesToReferences, true, true);
   model::TidyZoneScanMembers();
+  // No reference is left naming an entry the run freed (a scan list, a work
+  // zone, a code entry); references to entries in use stay. The run announces
+  // every grid afterwards.
+  const model::ScopedGridObserver quiet(nullptr);
+  model::UpdateZoneRefs();
+  model::UpdateChannelScanRefs();
+  model::UpdateChannelGroupRefs(0);
+  model::UpdateChannelSignalRefs();
 }
 
 }  // namespace lists

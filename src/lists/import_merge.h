@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "lists/import_lookups.h"
@@ -53,6 +54,14 @@ struct ImportMerge {
   std::array<ChannelRef, 2> settingsChannelRefs;
   // The names of the work zones (Work_Zone1, Work_Zone2) before a zone commit.
   std::array<QByteArray, 2> workZoneNames;
+  // The priority zones (PriZoneA, PriZoneB; none when they named no zone in
+  // use) and the power-on zones (StartZone1, StartZone2) by name before a zone
+  // commit.
+  std::array<std::optional<QByteArray>, 2> priorityZoneNames;
+  std::array<QByteArray, 2> powerOnZoneNames;
+  // The APRS report channels (DigiUpChan0 to 7) that named memory channels,
+  // as they were before a channel commit; the others name no record and stay.
+  std::array<std::optional<ChannelRef>, 8> aprsChannelRefs;
   ImportLookups lookups;
   // Texts references are captured as: "none" of a scan list's priority
   // channel (2430), its fixed choice (10320), no scan or group list (20089)

@@ -22,6 +22,33 @@ namespace {
 
 bool runGoing = false;
 
+// What a run names at its end beside its failed files: the files read as
+// UTF-8 text, and the files with a row whose key cell gave no value (with the
+// first such row).
+struct RunNotes {
+  QStringList utf8Files;
+  QStringList unreadKeyRows;
+  void Clear() {
+    utf8Files.clear();
+    unreadKeyRows.clear();
+  }
+  QString Text() const {
+    QString text;
+    if (!utf8Files.isEmpty())
+      text += QStringLiteral("\r\n\r\n") + model::LangText(98904) + QStringLiteral("\r\n") +
+              utf8Files.join(QStringLiteral("\r\n"));
+    if (!unreadKeyRows.isEmpty())
+      text += QStringLiteral("\r\n\r\n") + model::LangText(98905) + QStringLiteral("\r\n") +
+              unreadKeyRows.join(QStringLiteral("\r\n"));
+    return text;
+  }
+};
+
+RunNotes& Notes() {
+  static RunNotes notes;
+  return notes;
+}
+
 // Holds the program's one run for its lifetime, when no other run holds it.
 class RunOwnership {
  public:
@@ -51,21 +78,30 @@ bool ImportRunFile(int kind, const QString& path, bool completeStage, QStringLis
   model::ProgressCounter& progress = model::Progress();
   const int32_t stage = progress.StageIndex();
   if (!ImportListFile(kind, path)) return false;
-  if (ImportRun().file.failed) failedFiles << path;
+  const CsvReadState& file = ImportRun().file;
+  if (file.failed) failedFiles << path;
+  if (file.readAsUtf8 && !Notes().utf8Files.contains(path)) Notes().utf8Files << path;
+  if (file.firstUnreadKeyRow >= 0)
+    Notes().unreadKeyRows << model::LangText(98906).arg(path).arg(file.firstUnreadKeyRow);
   if (completeStage && progress.StageIndex() == stage) progress.NextProgressStage();
   return true;
 }
 
 // The end of a run: the success message, or one message naming the files
-// that failed.
-void ShowRunEnd(const QString& complete, const QString& failedText, QStringList failedFiles) {
+// that failed; then what else the run has to name.
+void ShowRunEnd(const QString& complete, const QString& failedText, QStringList failedFiles,
+                const QString& notes = {}) {
   if (failedFiles.isEmpty()) {
-    platform::MsgBox(complete);
+    if (notes.isEmpty())
+      platform::MsgBox(complete);
+    else
+      platform::MsgBox(complete + notes, platform::Buttons::Ok, platform::Icon::Warning);
     return;
   }
   failedFiles.removeDuplicates();
-  platform::MsgBox(failedText + QStringLiteral("\r\n") + failedFiles.join(QStringLiteral("\r\n")),
-                   platform::Buttons::Ok, platform::Icon::Warning);
+  platform::MsgBox(
+      failedText + QStringLiteral("\r\n") + failedFiles.join(QStringLiteral("\r\n")) + notes,
+      platform::Buttons::Ok, platform::Icon::Warning);
 }
 
 // Every grid of a list the kind table has: the merge rewrites references in
@@ -82,7 +118,8 @@ void AnnounceListGrids() {
 void CommitImport(const QStringList& failedFiles) {
   ResolveImportReferences();
   model::Progress().EndShow_Progress();
-  ShowRunEnd(QStringLiteral("Import Complete!"), model::LangText(98902), failedFiles);
+  ShowRunEnd(QStringLiteral("Import Complete!"), model::LangText(98902), failedFiles,
+             Notes().Text());
   OfferConflictReport();
   AnnounceListGrids();
 }
@@ -107,6 +144,7 @@ ListRunResult RunListImport(const QStringList& pathsByKind) {
   if (!run.Owner()) return NotStarted();
   const ScopedConflictChecks checks;
   ResetImportConflictState();
+  Notes().Clear();
   model::ProgressCounter& progress = model::Progress();
   progress.ResetProgress();
 
@@ -140,6 +178,7 @@ ListRunResult RunListSetImport(const QString& listSetPath) {
   if (!run.Owner()) return NotStarted();
   const ScopedConflictChecks checks;
   ResetImportConflictState();
+  Notes().Clear();
   ClearImportStaging();
   QStringList failedFiles;
   switch (ImportListSet(listSetPath, failedFiles)) {
@@ -180,7 +219,10 @@ ListRunResult RunListSetExport(const QString& listSetPath) {
 
 ListSetImport ImportListSet(const QString& listSetPath, QStringList& failedFiles) {
   ListSetTable entries;
-  if (ReadListSetFile(listSetPath, entries) != ListSetRead::Ok) {
+  bool utf8 = false;
+  const ListSetRead read = ReadListSetFile(listSetPath, entries, &utf8);
+  if (utf8) Notes().utf8Files << listSetPath;
+  if (read != ListSetRead::Ok) {
     platform::MsgBox(QStringLiteral("ImportFromFileListError"));
     failedFiles << listSetPath;
     return ListSetImport::Failed;

@@ -31,13 +31,15 @@ std::optional<int16_t> ReadInt16(ItemStream& items) {
 
 }  // namespace
 
-ListSetRead ReadListSetFile(const QString& path, ListSetTable& table) {
+ListSetRead ReadListSetFile(const QString& path, ListSetTable& table, bool* readAsUtf8) {
   table.clear();
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return ListSetRead::Failed;
   QByteArray data = file.readAll();
   if (file.error() != QFileDevice::NoError) return ListSetRead::Failed;
-  DropUtf8Bom(data);
+  // File names of a UTF-8 file are taken as they are written.
+  const bool utf8 = TakeUtf8ListText(data);
+  if (readAsUtf8) *readAsUtf8 = utf8;
   ItemStream items(data, 0, ItemStream::LineFeed::EndsItem);
   const std::optional<int16_t> count = ReadInt16(items);
   if (!count) return ListSetRead::Failed;
@@ -50,7 +52,7 @@ ListSetRead ReadListSetFile(const QString& path, ListSetTable& table) {
       table.clear();
       return ListSetRead::Failed;
     }
-    table.push_back({*kind, CellText(name)});
+    table.push_back({*kind, utf8 ? QString::fromUtf8(name) : CellText(name)});
   }
   return ListSetRead::Ok;
 }

@@ -23,8 +23,10 @@ enum class ListSetRead {
 };
 
 // Reads the count, then count pairs of kind and file name. Lines may end in
-// CR LF, CR or LF. The names are returned as the file holds them.
-ListSetRead ReadListSetFile(const QString& path, ListSetTable& table);
+// CR LF, CR or LF. The names are returned as the file holds them, in the ANSI
+// code page or, for a file of UTF-8 text (TakeUtf8ListText), in UTF-8; then
+// `readAsUtf8` (when given) is set.
+ListSetRead ReadListSetFile(const QString& path, ListSetTable& table, bool* readAsUtf8 = nullptr);
 // Writes the count, then one line per entry: the kind, a comma and the name in
 // double quotes; CR LF after every line. The file replaces an older one only
 // when complete.

@@ -49,11 +49,6 @@ int FindMember(const Array& members, int16_t count, Value value) {
   return found != end ? static_cast<int>(found - members.begin()) : -1;
 }
 
-std::array<int16_t*, 8> AprsReportChannels(APRSData& aprs) {
-  return {&aprs.DigiUpChan0, &aprs.DigiUpChan1, &aprs.DigiUpChan2, &aprs.DigiUpChan3,
-          &aprs.DigiUpChan4, &aprs.DigiUpChan5, &aprs.DigiUpChan6, &aprs.DigiUpChan7};
-}
-
 // For every channel, the lowest zone in use that holds it, -1 when none or
 // when the channel is not in use: FindZoneOfChannel for all channels at once.
 std::array<int16_t, kChannelCount> ChannelZones(const DataSet& data) {
@@ -444,6 +439,11 @@ void RemapChannelRefs(const std::function<int16_t(int16_t)>& newIndexOf) {
     if (*number >= 1 && *number <= kMemoryChannelCount)
       *number = static_cast<int16_t>(newIndexOf(*number - 1) + 1);
   }
+}
+
+std::array<int16_t*, 8> AprsReportChannels(APRSData& aprs) {
+  return {&aprs.DigiUpChan0, &aprs.DigiUpChan1, &aprs.DigiUpChan2, &aprs.DigiUpChan3,
+          &aprs.DigiUpChan4, &aprs.DigiUpChan5, &aprs.DigiUpChan6, &aprs.DigiUpChan7};
 }
 
 void ClearAprsReportChannel(int16_t number) {

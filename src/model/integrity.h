@@ -8,11 +8,13 @@
 // 1-based (record index + 1); "old" values are those before the change.
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 
 #include "model/combo_list.h"
 #include "model/list_records.h"
+#include "model/settings_records.h"
 
 namespace model {
 
@@ -81,6 +83,9 @@ int16_t OneKeyCallType(int16_t callType);
 void RemapChannelRefs(const std::function<int16_t(int16_t)>& newIndexOf);
 // APRS report channels naming channel number n report the current channel (0) instead.
 void ClearAprsReportChannel(int16_t number);
+// The eight APRS report channels (DigiUpChan0 to 7): 0 the current channel,
+// n the channel of record n - 1.
+std::array<int16_t*, 8> AprsReportChannels(APRSData& aprs);
 
 // The steps the fix-ups are made of.
 // Removes the member at a position (later members move down one place, the

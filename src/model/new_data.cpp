@@ -4,6 +4,7 @@
 
 #include "model/channel_template.h"
 #include "model/data_file_hooks.h"
+#include "model/data_generation.h"
 #include "model/edition.h"
 #include "model/list_edit.h"
 #include "model/list_init.h"
@@ -25,6 +26,7 @@ void InitAllData() {
   DataSetState& state = DataState();
   state.IsUnsavedData = true;
   state.CurFileName = QStringLiteral("new.rdt");
+  NextDataGeneration();
 
   SetHeaderModel();
   Init5ToneData();

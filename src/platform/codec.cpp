@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -94,6 +96,64 @@ QString FromCodePage(const char* data, qsizetype size, CodePage page) {
 
 QString FromCodePage(const QByteArray& bytes, CodePage page) {
   return FromCodePage(bytes.constData(), bytes.size(), page);
+}
+
+Utf8Scan ScanUtf8(QByteArrayView bytes) {
+  Utf8Scan scan;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const qsizetype size = bytes.size();
+  qsizetype i = 0;
+  while (i < size) {
+    // Eight ASCII bytes at a time.
+    if (i + 8 <= size) {
+      uint64_t word;
+      std::memcpy(&word, p + i, sizeof word);
+      if ((word & 0x8080808080808080ULL) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    const unsigned char lead = p[i];
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    scan.nonAscii = true;
+    // The length of the sequence and the range of its second byte, which
+    // rules out overlong forms, surrogates and code points beyond U+10FFFF.
+    qsizetype length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    }
+    bool ok = length > 0 && i + length <= size && p[i + 1] >= low && p[i + 1] <= high;
+    for (qsizetype k = 2; ok && k < length; ++k) ok = p[i + k] >= 0x80 && p[i + k] <= 0xBF;
+    if (!ok) {
+      scan.valid = false;
+      return scan;
+    }
+    if (length >= 3) scan.wide = true;
+    i += length;
+  }
+  return scan;
+}
+
+QByteArray Utf8ToAnsi(QByteArrayView utf8) {
+  const QString text = QString::fromUtf8(utf8);
+  QStringEncoder& enc = Encoder(CodePage::Ansi);
+  if (!enc.isValid()) return EncodeSlow(text, "ISO-8859-1");
+  // The converter writes '?' for a character the code page cannot hold.
+  QByteArray out = enc.encode(text);
+  if (enc.hasError()) enc.resetState();
+  return out;
 }
 
 int AnsiLength(QStringView text) {

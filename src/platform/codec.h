@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -24,6 +25,16 @@ inline QString FromAnsi(const QByteArray& bytes) { return FromCodePage(bytes, Co
 inline QString FromAnsi(const char* data, qsizetype size) {
   return FromCodePage(data, size, CodePage::Ansi);
 }
+
+// What a scan of bytes as UTF-8 finds.
+struct Utf8Scan {
+  bool valid = true;      // well-formed UTF-8 throughout
+  bool nonAscii = false;  // holds a byte above 0x7F
+  bool wide = false;      // holds a character of three or more bytes
+};
+Utf8Scan ScanUtf8(QByteArrayView bytes);
+// UTF-8 bytes in the ANSI code page; a character it cannot hold becomes '?'.
+QByteArray Utf8ToAnsi(QByteArrayView utf8);
 
 // Length of the text in ANSI bytes: a double-byte character counts twice.
 int AnsiLength(QStringView text);

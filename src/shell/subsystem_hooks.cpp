@@ -1,6 +1,7 @@
 #include "shell/subsystem_hooks.h"
 
 #include "datafile/model_hooks.h"
+#include "datafile/radio_read_fit.h"
 #include "datafile/rdt_container.h"
 #include "image/comm_data.h"
 #include "image/converter_hooks.h"
@@ -12,6 +13,7 @@
 #include "link/link_state.h"
 #include "link/transfer_hooks.h"
 #include "lists/list_settings.h"
+#include "model/data_set.h"
 #include "model/grid_observer.h"
 #include "model/list_positions.h"
 #include "model/new_data.h"
@@ -55,6 +57,7 @@ void InstallSubsystemHooks() {
     image::ParseCommDataIntoWorking(band, bandText);
   };
   link.ParseCommData = [] {};
+  link.FitReadData = [] { return datafile::FitRadioReadData(model::Working()); };
   link.ShowListByData = &ShowListByData;
   // The identity window shows the band the radio reported in its reply.
   link.ParseIdentityBlock = [] {

@@ -375,6 +375,24 @@ TEST_F(DcfCorrections, NumbersTheirFieldsCannotHold) {
   for (const CorrectionCase& c : cases) ExpectCorrected(c);
 }
 
+// Texts beyond ASCII open as the file holds them: a save keeps them where a
+// form holds them and says what it cannot keep.
+TEST_F(DcfCorrections, ContactTextsOpenAsTheFileHoldsThem) {
+  auto source = std::make_unique<model::DataSet>(*empty_);
+  source->Header.Option.DcfContactsPacked = 0;
+  source->Header.Option.DcfIdListPacked = 0;
+  for (model::ContactData* c : {&source->Contacts[0], &source->RX_Contacts[0]}) {
+    c->Valid = 1;
+    c->Code = 2620001;
+    platform::SetFixedText(c->Name, QString::fromUtf8("张三 A"));
+  }
+  rec_.Clear();
+  ASSERT_NE(Open(LegacyFile::Counted(*source), -1), 0) << rec_.Texts().join(u'|').toStdString();
+  EXPECT_TRUE(rec_.Texts().isEmpty()) << rec_.Texts().join(u'|').toStdString();
+  EXPECT_EQ(platform::FixedText(model::Working().Contacts[0].Name), QString::fromUtf8("张三 A"));
+  EXPECT_EQ(platform::FixedText(model::Working().RX_Contacts[0].Name), QString::fromUtf8("张三 A"));
+}
+
 TEST_F(DcfCorrections, ContactsAndMembersTheDataFileCannotHold) {
   const CorrectionCase cases[] = {
       {"contacts",
@@ -388,15 +406,12 @@ TEST_F(DcfCorrections, ContactsAndMembersTheDataFileCannotHold) {
          s.Contacts[1].Code = 16777216;  // the key: no DMR ID
          s.RX_Contacts[0].Valid = 1;
          s.RX_Contacts[0].Code = 2620001;
-         // Two double-byte characters, which the packed form writes as "?" each.
-         platform::SetFixedText(s.RX_Contacts[0].Name, QString::fromUtf8("张三 A"));
        },
-       {{98215, "Call_Type", 1}, {98215, "Ring", 1}, {98215, "Code", 1}, {98216, "text", 1}},
+       {{98215, "Call_Type", 1}, {98215, "Ring", 1}, {98215, "Code", 1}},
        [](const model::DataSet& w) {
          EXPECT_EQ(w.Contacts[0].Call_Type, 0);
          EXPECT_EQ(w.Contacts[0].Ring, 0);
          EXPECT_EQ(w.Contacts[1].Valid, 0);
-         EXPECT_EQ(platform::FixedText(w.RX_Contacts[0].Name), QStringLiteral("?? A"));
        }},
       {"member counts and members",
        false,

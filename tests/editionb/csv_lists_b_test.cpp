@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -316,9 +317,15 @@ TEST_F(CsvListsBTest, OwnIdCodeCells) {
                            {"-5", "", 0},
                            {"", "", 0},
                            {"12a", "", 0},
-                           {"2147483647", "2147483", 1}};
-  const Case dtmf[] = {
-      {"7", "007", 1}, {"1234", "123", 1}, {"1.5", "002", 1}, {"-1", "", 0}, {"x", "", 0}};
+                           {"2147483647", "2147483", 1},
+                           // Digits keep their leading zeros.
+                           {"0012345", "0012345", 1},
+                           {"0012", "0012", 1},
+                           {"00", "000", 1},
+                           {"00000001", "0000000", 1},
+                           {"+12", "012", 1}};
+  const Case dtmf[] = {{"7", "007", 1}, {"1234", "123", 1}, {"1.5", "002", 1},
+                       {"-1", "", 0},   {"x", "", 0},       {"0012", "012", 1}};
   for (const Case& c : fiveTone) {
     ASSERT_TRUE(ReadRow(kFiveToneOwnIds, {1}, {c.cell})) << c.cell;
     EXPECT_EQ(Shown(StagedFiveToneId(1).Code), c.code) << c.cell;
@@ -332,6 +339,14 @@ TEST_F(CsvListsBTest, OwnIdCodeCells) {
   // The code fills its field with blanks and no 0 byte.
   ASSERT_TRUE(ReadRow(kFiveToneOwnIds, {1}, {"5"}));
   EXPECT_EQ(Bytes(StagedFiveToneId(1).Code), "005    ");
+  // A code with leading zeros goes out and comes back as it is.
+  model::Tone5OwnIdEntry& entry = Data().Tone5OwnIds[0];
+  entry.Valid = 1;
+  std::memcpy(entry.Code, "0012345", sizeof entry.Code);
+  const QByteArray code = ExportedRows(kFiveToneOwnIds).value(0).split(',').value(1);
+  EXPECT_EQ(code, "\"0012345\"");
+  ASSERT_TRUE(ReadRow(kFiveToneOwnIds, {1}, {code.sliced(1, code.size() - 2)}));
+  EXPECT_EQ(Bytes(StagedFiveToneId(1).Code), "0012345");
   EXPECT_TRUE(Messages().isEmpty());
 }
 
@@ -351,8 +366,8 @@ TEST_F(CsvListsBTest, FiveToneOwnIdCellsAndRows) {
       {2, "zvei2", standard, 0},        {2, Text(3102), standard, 0},
       {3, Option(60058), response, 1},  {3, Option(60059), response, 2},
       {3, Option(60057), response, 0},  {3, "ring", response, 0},
-      {4, "120", length, 120},          {4, "-5", length, -5},
-      {4, "1000", length, 1000},        {4, "12.5", length, 12},
+      {4, "120", length, 120},          {4, "0", length, 0},
+      {4, "255", length, 255},          {4, "12.5", length, 12},
       {4, "abc", length, 70},           {4, "", length, 70},
   };
   for (const Case& c : cases) {
@@ -553,11 +568,25 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldEndTheFileAndKeepTheRowsBefore) {
        {Option(60058), "70"},
        {Option(60058), "40000"},
        fiveToneId},
+      // The radio holds the tone length in a byte: any other makes every
+      // later radio write fail.
+      {"5-tone own ID tone length above a byte",
+       kFiveToneOwnIds,
+       {3, 4},
+       {Option(60058), "70"},
+       {Option(60058), "256"},
+       fiveToneId},
+      {"5-tone own ID tone length below 0",
+       kFiveToneOwnIds,
+       {3, 4},
+       {Option(60058), "70"},
+       {Option(60058), "-1"},
+       fiveToneId},
       {"5-tone own ID code",
        kFiveToneOwnIds,
        {3, 1},
        {Option(60058), "1"},
-       {Option(60058), "2147483648"},
+       {Option(60058), "3e9"},
        fiveToneId},
       {"DTMF own ID code", kDtmfOwnIds, {2, 1}, {Text(1651), "1"}, {Text(1651), "1e10"}, dtmfId},
       // A decode tone beyond what the data file and the radio hold (tenths of a
@@ -601,9 +630,9 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldEndTheFileAndKeepTheRowsBefore) {
   ClearMessages();
   ASSERT_TRUE(ReadRow(kTwoToneDecode, {1, 2}, {"6553.5", "0"}));
   ASSERT_TRUE(ReadRow(kDtmfOwnIds, {1}, {"2147483647"}));
-  ASSERT_TRUE(ReadRow(kFiveToneOwnIds, {4}, {"-32768"}));
+  ASSERT_TRUE(ReadRow(kFiveToneOwnIds, {4}, {"255"}));
   EXPECT_TRUE(Messages().isEmpty());
-  EXPECT_EQ(StagedFiveToneId(1).ToneLong, -32768);
+  EXPECT_EQ(StagedFiveToneId(1).ToneLong, 255);
 }
 
 TEST_F(CsvListsBTest, TheNewerGroupListHeaderSizesTheColumnMap) {

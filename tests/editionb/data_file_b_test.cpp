@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 
 #include "datafile/rdt_container.h"
+#include "model/lang_text.h"
 #include "model/member_tidy.h"
 #include "model/new_data.h"
 #include "payload_b_fixture.h"
+#include "platform/codec.h"
 #include "platform/program_paths.h"
 #include "support/data_set_pool.h"
 #include "support/rich_data_set.h"
@@ -63,6 +65,30 @@ TEST_F(DataFileBTest, SavedFileLoadsBackUnchanged) {
   saved->Header.Option.MsgRing &= 1;
   saved->Header.Option.CallRing &= 1;
   EXPECT_TRUE(editionbtest::SameDataB(model::Working(), *saved));
+}
+
+// Brenlow's contacts have the packed form alone: a text beyond ASCII is saved
+// as "?", and the save says so once for the data.
+TEST_F(DataFileBTest, ContactTextsThePackedFormCannotHoldAreTold) {
+  model::InitAllData();
+  model::ContactData& c = model::Working().Contacts[4];
+  c.Valid = 1;
+  c.Code = 77;
+  c.Call_Type = 1;
+  platform::SetFixedText(c.Name, QString::fromUtf8("张三 A"));
+  const QString path = Path(QStringLiteral("brenlow.rdt"));
+  model::DataState().CurFileName = path;
+  rec_.Clear();
+  ASSERT_TRUE(datafile::SaveData());
+  EXPECT_EQ(rec_.Texts(),
+            QStringList({"Save File OK", model::LangText(98960) + QStringLiteral("\r\n") +
+                                             model::LangText(98215) + QStringLiteral(": 1")}));
+  rec_.Clear();
+  ASSERT_TRUE(datafile::SaveData());
+  EXPECT_EQ(rec_.Texts(), QStringList{"Save File OK"});
+  int16_t quiet = -1;
+  ASSERT_EQ(datafile::OpenDataFileAt(path, quiet), -1);
+  EXPECT_EQ(platform::FixedText(model::Working().Contacts[4].Name), QStringLiteral("?? A"));
 }
 
 // One byte more or less in the payload: the box, and the working data and the

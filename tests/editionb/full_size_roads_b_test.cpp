@@ -136,11 +136,13 @@ TEST_F(FullSizeListFilesB, EveryFullListComesBackFromItsFile) {
   std::map<int, QByteArray> files;
   for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) files[kind] = Export(kind);
 
-  // Every list empty but the radio IDs, which no import reads, and the
+  // Every list empty but the settings and the radio IDs, which no import reads, and the
   // friends of the DMR ID list, which its file does not mark: an import
   // finds them again in the list it replaces.
   testsupport::EmptyDataSet(Data());
   Data().Header = written->Header;
+  Data().APRS = written->APRS;
+  Data().PowerOn = written->PowerOn;
   Data().RadioIds = written->RadioIds;
   KeepDmrIdFriends(*written, Data());
   files.erase(1);

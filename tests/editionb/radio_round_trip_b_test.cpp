@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -46,6 +47,18 @@ class RadioRoundTripB : public editionbtest::WholeImageBTest {
     radiolink::SetPortFactory([this] { return radio_.MakeInProcessPort(); });
     ChooseBoth();
   }
+  // The rich set with rings and friend marks as a data file holds them, so
+  // that a read has nothing to bring into range: rings 0 to 3, friends among
+  // private calls.
+  static void MakeRichDataSetBAsAFileHoldsIt() {
+    MakeRichDataSetB();
+    const auto keep = [](model::ContactData& c) {
+      c.Ring = static_cast<int16_t>(c.Ring % 4);
+      if (c.Call_Type != 0) c.MyFriend = 0;
+    };
+    std::for_each(Set().Contacts.begin(), Set().Contacts.end(), keep);
+    std::for_each(Set().RX_Contacts.begin(), Set().RX_Contacts.end(), keep);
+  }
   void TearDown() override {
     radiolink::SetPortFactory({});
     radiolink::Hooks() = radiolink::NoTransferHooks();
@@ -84,7 +97,7 @@ class RadioRoundTripB : public editionbtest::WholeImageBTest {
 
 TEST_F(RadioRoundTripB, AWholeWriteReadsBackIntoNewDataWithEditionBsPasses) {
   ASSERT_EQ(radio_.model, QByteArray("Brenla"));
-  MakeRichDataSetB();
+  MakeRichDataSetBAsAFileHoldsIt();
   ASSERT_TRUE(Run(radiolink::kWriteSession));
   ASSERT_TRUE(State().buildOk);
   // The build compacts the contact lists of the working data.
@@ -99,6 +112,7 @@ TEST_F(RadioRoundTripB, AWholeWriteReadsBackIntoNewDataWithEditionBsPasses) {
   radio_.frames.clear();
   ASSERT_TRUE(Run(radiolink::kReadSession));
   EXPECT_TRUE(State().readOk) << notifier_.Texts().join(u'\n').toStdString();
+  EXPECT_EQ(notifier_.Texts(), QStringList{model::LangText(2004)});
   editionbtest::ExpectSameDataB(Set(), *written);
   EXPECT_EQ(model::DataState().CurFileName, QStringLiteral("new.rdt"));
 
@@ -237,7 +251,7 @@ class RadioChoicesB : public RadioRoundTripB, public ::testing::WithParamInterfa
 };
 
 TEST_P(RadioChoicesB, AChoiceWritesAndReadsItsPartAlone) {
-  MakeRichDataSetB();
+  MakeRichDataSetBAsAFileHoldsIt();
   ASSERT_TRUE(Run(radiolink::kWriteSession));
   ASSERT_TRUE(State().buildOk);
   const auto first = testsupport::CopyOfSet(Set());

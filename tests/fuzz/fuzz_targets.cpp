@@ -335,6 +335,13 @@ void SetUpOnce() {
 
 namespace {
 
+// The messages of a save that succeeded: "Save File OK", then perhaps the
+// one that names texts the file could not keep as they are.
+bool SaveSucceeded(const QStringList& shown) {
+  return !shown.isEmpty() && shown[0] == QStringLiteral("Save File OK") && shown.size() <= 2 &&
+         (shown.size() == 1 || shown[1].startsWith(model::LangText(98960)));
+}
+
 // Saves the working data as File/Save does; the file's bytes, or what failed.
 std::string Save(const QString& path, QByteArray& bytes) {
   Env& e = E();
@@ -342,8 +349,7 @@ std::string Save(const QString& path, QByteArray& bytes) {
   QFile::remove(path);
   model::DataState().CurFileName = path;
   datafile::SaveData();
-  if (e.notifier.Texts() != QStringList{QStringLiteral("Save File OK")})
-    return "the save refuses the data: " + Texts();
+  if (!SaveSucceeded(e.notifier.Texts())) return "the save refuses the data: " + Texts();
   bytes = ReadAll(path);
   return {};
 }
@@ -587,7 +593,7 @@ std::string OpenInBrenlow(const QString& input) {
   QFile::remove(saved);
   e.notifier.Clear();
   model::DataState().CurFileName = saved;
-  if (!datafile::SaveData() || e.notifier.Texts() != QStringList{QStringLiteral("Save File OK")})
+  if (!datafile::SaveData() || !SaveSucceeded(e.notifier.Texts()))
     return "the opened data do not save: " + Texts();
   if (!ReadAll(saved).startsWith("V1244")) return "the save did not write Brenlow's version";
   e.notifier.Clear();
@@ -678,7 +684,12 @@ std::string RunListImportOnce(const model::DataSet& newData, const model::ModelG
   const bool unchanged = std::memcmp(&model::Working(), &newData, sizeof newData) == 0;
   if (result.end != lists::ListRunEnd::Completed && !unchanged)
     return "a run that ended without a commit changed the working data: " + Texts();
-  const bool complete = e.notifier.Texts().contains(QStringLiteral("Import Complete!"));
+  // The end of a run that failed no file begins with "Import Complete!"; notes
+  // on files read as UTF-8 or rows left out of use may follow.
+  const QStringList shown = e.notifier.Texts();
+  const bool complete = std::any_of(shown.begin(), shown.end(), [](const QString& text) {
+    return text.startsWith(QStringLiteral("Import Complete!"));
+  });
   if (result.end == lists::ListRunEnd::Completed && complete != result.failedFiles.isEmpty())
     return "the run's end does not say which files failed: " + Texts();
   return {};

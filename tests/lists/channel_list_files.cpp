@@ -8,6 +8,7 @@
 #include "lists/csv_writer.h"
 #include "lists/list_messages.h"
 #include "model/channel_template.h"
+#include "model/integrity.h"
 #include "model/lang_text.h"
 #include "model/progress.h"
 #include "model/value_format.h"
@@ -249,13 +250,18 @@ void ChannelListFileTest::RoundTripAlignedMembers(
 
 void ReplaceChannelLists(model::DataSet& set, const model::DataSet& other) {
   const model::FileHeader& h = set.Header;
+  std::vector<int> channels = {h.Alert.AnaChan, h.Alert.DigiChan};
+  for (int16_t* reported : model::AprsReportChannels(set.APRS)) channels.push_back(*reported - 1);
+  const std::vector<int> zones = {h.Option.Work_Zone1,    h.Option.Work_Zone2,
+                                  h.Option.PriZoneA - 1,  h.Option.PriZoneB - 1,
+                                  set.PowerOn.StartZone1, set.PowerOn.StartZone2};
+  const auto kept = [](const std::vector<int>& named, size_t i) {
+    return std::find(named.begin(), named.end(), static_cast<int>(i)) != named.end();
+  };
   for (size_t i = 0; i < set.Channels.size(); ++i)
-    if (static_cast<int16_t>(i) != h.Alert.AnaChan && static_cast<int16_t>(i) != h.Alert.DigiChan)
-      set.Channels[i] = other.Channels[i];
+    if (!kept(channels, i)) set.Channels[i] = other.Channels[i];
   for (size_t i = 0; i < set.Zones.size(); ++i)
-    if (static_cast<int16_t>(i) != h.Option.Work_Zone1 &&
-        static_cast<int16_t>(i) != h.Option.Work_Zone2)
-      set.Zones[i] = other.Zones[i];
+    if (!kept(zones, i)) set.Zones[i] = other.Zones[i];
   set.ScanLists = other.ScanLists;
 }
 

@@ -159,8 +159,9 @@ class ChannelListFileTest : public ImportMergeTest {
 };
 
 // Other channels, zones and scan lists in the places of a set's, from `other`;
-// the alarm channels and the work zones stay, since an import finds them again
-// by their names.
+// the channels and zones the settings name stay (the alarm and APRS report
+// channels, the work, priority and power-on zones), since an import finds them
+// again by their names.
 void ReplaceChannelLists(model::DataSet& set, const model::DataSet& other);
 
 // Keeps a data set to the values the channel, zone and scan-list columns

@@ -405,7 +405,10 @@ TEST_F(ChannelCsvTest, HeadersReadInEitherModeAndOnlyInTheirLanguage) {
 // What the merge makes of code numbers and list names a file gives.
 TEST_F(ChannelCsvTest, ReferencesAfterTheMerge) {
   Data().Header.DTMF.EncInfo[2].Length = 3;
-  UseScanList(0, "Scan", {});
+  // A scan list needs a member in a zone to stay in use after the merge: B.
+  UseChannel(1, "B");
+  UseZone(0, "Z", {1});
+  UseScanList(0, "Scan", {1});
   UseContact(0, "Same", 10, 0);
   UseContact(1, "Same", 20, 1);
   UseContact(2, "Same", 30, 1);

@@ -242,6 +242,8 @@ TEST_F(CsvContactsTest, FriendMarksSurviveADmrIdImport) {
   UseLive(kDmrIds, 0, "Ann", 11).MyFriend = 1;
   UseLive(kDmrIds, 1, "Bo", 12);
   UseLive(kDmrIds, 4, "Cy", 13).MyFriend = 1;
+  // The file's cell loses the leading blank; the mark is still found.
+  UseLive(kDmrIds, 5, " Bob", 14).MyFriend = 1;
   Live(kDmrIds, 0).Ring = 2;
   const QString path = Export(kDmrIds);
   ASSERT_FALSE(path.isEmpty());
@@ -251,6 +253,7 @@ TEST_F(CsvContactsTest, FriendMarksSurviveADmrIdImport) {
   EXPECT_EQ(Live(kDmrIds, 1).MyFriend, 0);
   EXPECT_EQ(Live(kDmrIds, 4).MyFriend, 1);
   EXPECT_EQ(Live(kDmrIds, 4).Valid, 1);
+  EXPECT_EQ(Live(kDmrIds, 5).MyFriend, 1);
 }
 
 TEST_F(CsvContactsTest, TextsAreCutToTheirFieldWithoutSplittingACharacter) {

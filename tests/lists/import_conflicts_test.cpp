@@ -138,6 +138,17 @@ const std::vector<ConflictCase>& Cases() {
        {},
        {{kDmrIds, 0, "A"}, {kDmrIds, 1, "A"}},
        0},
+      // Names are compared as they are stored: cut to the kind's 16 bytes.
+      {"NamesEqualInTheirStoredBytesAreDuplicates",
+       false,
+       {{kChannels,
+         kChannelColumns,
+         {Channel("1", "ABCDEFGHIJKLMNOP1234"), Channel("2", "ABCDEFGHIJKLMNOPWXYZ")}}},
+       {Answer::Yes, Answer::No, Answer::Ok, Answer::No},
+       ListRunEnd::Completed,
+       {lists::kDuplicateName, lists::kRenameOrKeep},
+       {{kChannels, 0, "ABCDEFGHIJKLMNOP"}, {kChannels, 1, "ABCDEFGHIJKLMNOP"}},
+       1},
       {"ARadioIdTwiceStopsTheRun",
        false,
        {{kRadioIds, {0, 1, 2}, {{"1", "5", "R1"}, {"2", "5", "R2"}}}},
@@ -179,9 +190,10 @@ TEST_P(ConflictRunTest, QuestionsAndWhatTheyLeave) {
     EXPECT_EQ(LiveName(s.kind, s.index), QString::fromUtf8(s.name)) << s.kind << " " << s.index;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConflictRunTest, ::testing::Range(0, 10), [](const auto& info) {
-  return std::string(Cases()[static_cast<size_t>(info.param)].what);
-});
+INSTANTIATE_TEST_SUITE_P(Cases, ConflictRunTest, ::testing::Range(0, int(Cases().size())),
+                         [](const auto& info) {
+                           return std::string(Cases()[static_cast<size_t>(info.param)].what);
+                         });
 
 // A row number that writes over an earlier row takes the earlier row's name
 // away; a row compared with its own earlier contents finds itself.

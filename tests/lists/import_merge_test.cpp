@@ -8,6 +8,7 @@
 #include "datafile/friend_marks.h"
 #include "import_fixture.h"
 #include "lists/csv_reader.h"
+#include "model/integrity.h"
 #include "model/lang_text.h"
 #include "support/data_set_pool.h"
 
@@ -348,7 +349,10 @@ TEST_F(ResolveImportTest, ChannelReferencesAndTheirFallbacks) {
     UseContact(6, "Team", 60, 0);
     UseRadioId(2, "Me");
     UseRadioId(4, "You");
-    UseScanList(1, "Scan", {});
+    // A scan list needs a member in a zone to stay in use after the merge.
+    UseChannel(0, "Ch");
+    UseZone(0, "Z", {0});
+    UseScanList(1, "Scan", {0});
     Data().Header.DTMF.EncInfo[6].Length = 3;
   };
   const auto stage = [](const char* contact, int16_t callType, const char* radioId,
@@ -396,7 +400,7 @@ TEST_F(ResolveImportTest, ChannelReferencesAndTheirFallbacks) {
          liveLists();
          const QByteArray none = platform::ToAnsi(model::LangText(20089));
          stage("First", -1, "Me", none.constData(), none.constData());
-         UseScanList(7, model::LangText(20089), {});
+         UseScanList(7, model::LangText(20089), {0});
        },
        {0},
        [] {
@@ -673,7 +677,10 @@ TEST_F(ResolveImportTest, AKeptVfoKeepsItsReferences) {
           UseContact(4, "Mine", 4, 0);
           UseRadioId(0, "R0");
           UseRadioId(3, "R3");
-          UseScanList(2, "S2", {});
+          // A scan list needs a member in a zone to stay in use after the merge.
+          UseChannel(0, "Memory");
+          UseZone(0, "Z", {0});
+          UseScanList(2, "S2", {0});
           UseGroupList(5, "G6", {});
           CHData& vfo = UseChannel(model::kVfoAIndex, "VFO");
           vfo.Call_ID = 4;
@@ -706,8 +713,129 @@ TEST_F(ResolveImportTest, WorkZonesFollowTheirNames) {
         {2},
         [] {
           EXPECT_EQ(Data().Header.Option.Work_Zone1, 4);
-          EXPECT_EQ(Data().Header.Option.Work_Zone2, 0) << "Z0 is gone: zone 0";
+          // Z0 is gone: zone 0, which is not in use, so the first zone in use.
+          EXPECT_EQ(Data().Header.Option.Work_Zone2, 4);
         }}});
+}
+
+// A name longer than the field it names a record by finds the record it was
+// stored in: names are cut to the field before they are looked up.
+TEST_F(ResolveImportTest, LongNamesFindTheRecordsTheyWereStoredIn) {
+  Run({
+      {"a zone member",
+       [] {
+         UseChannel(0, "Other");
+         UseChannel(2, "ABCDEFGHIJKLMNOP");
+         StageZone(0, "Z", {"ABCDEFGHIJKLMNOPQRST"});
+       },
+       {2},
+       [] { EXPECT_EQ(Members(Zone(0)), (std::vector<int16_t>{2})); }},
+      {"a channel's contact, scan list and group list",
+       [] {
+         UseContact(1, "Other", 10, 0);
+         UseContact(3, "ContactNameSixte", 30, 0);
+         UseChannel(0, "Ch");
+         UseZone(0, "Z", {0});
+         UseScanList(4, "ScanListNameSixt", {0});
+         UseGroupList(2, "Group", {});
+         StageChannel(0, "Ch");
+         lists::ChannelRefNames& refs = StagedChannelRefs(0);
+         refs.ContactName = "ContactNameSixteenXX";
+         refs.ContactCallType = -1;
+         refs.ScanListName = "ScanListNameSixteenX";
+         refs.GroupListName = "Group" + QByteArray(30, ' ') + "beyond";
+       },
+       {0},
+       [] {
+         EXPECT_EQ(Channel(0).Call_ID, 3);
+         EXPECT_EQ(Channel(0).ScanList, 4);
+         EXPECT_EQ(Channel(0).GroupID, 2 + 1);
+       }},
+  });
+}
+
+// The priority and power-on zones follow their zones by name when zones are
+// imported, the APRS report channels their channels when channels are; then no
+// reference is left naming an entry the run freed.
+TEST_F(ResolveImportTest, SettingsFollowTheirZonesAndChannels) {
+  model::OptionData& o = Data().Header.Option;
+  model::PowerOnChannel& p = Data().PowerOn;
+  model::APRSData& aprs = Data().APRS;
+  Run({
+      {"zones reordered",
+       [&] {
+         UseChannel(0, "A");
+         UseZone(0, "Z0", {0});
+         UseZone(1, "Z1", {0});
+         UseZone(2, "Z2", {0});
+         o.PriZoneA = 1 + 1;
+         o.PriZoneB = 0;  // none
+         p.StartZone1 = 2;
+         p.StartZone2 = 0;
+         StageZone(5, "Z2", {"A"});
+         StageZone(7, "Z1", {"A"});
+         StageZone(9, "Z0", {"A"});
+       },
+       {2},
+       [&] {
+         EXPECT_EQ(o.PriZoneA, 7 + 1);
+         EXPECT_EQ(o.PriZoneB, 0);
+         EXPECT_EQ(p.StartZone1, 5);
+         EXPECT_EQ(p.StartZone2, 9);
+       }},
+      {"zones dropped: a priority zone none, a power-on zone zone 0",
+       [&] {
+         UseChannel(0, "A");
+         UseZone(0, "Z0", {0});
+         UseZone(3, "Z3", {0});
+         o.PriZoneA = 3 + 1;
+         p.StartZone1 = 3;
+         StageZone(0, "New", {"A"});
+       },
+       {2},
+       [&] {
+         EXPECT_EQ(o.PriZoneA, 0);
+         EXPECT_EQ(p.StartZone1, 0);
+       }},
+      {"channels reordered and dropped",
+       [&] {
+         UseChannel(0, "A");
+         UseChannel(1, "B");
+         UseChannel(2, "Gone");
+         aprs.DigiUpChan0 = 0 + 1;
+         aprs.DigiUpChan1 = 1 + 1;
+         aprs.DigiUpChan2 = 0;                      // the current channel
+         aprs.DigiUpChan3 = model::kVfoAIndex + 1;  // a VFO
+         aprs.DigiUpChan4 = 2 + 1;                  // its name is gone: the first channel
+         StageChannel(4, "First");
+         StageChannel(6, "B");
+         StageChannel(8, "A");
+       },
+       {0},
+       [&] {
+         EXPECT_EQ(aprs.DigiUpChan0, 8 + 1);
+         EXPECT_EQ(aprs.DigiUpChan1, 6 + 1);
+         EXPECT_EQ(aprs.DigiUpChan2, 0);
+         EXPECT_EQ(aprs.DigiUpChan3, model::kVfoAIndex + 1);
+         EXPECT_EQ(aprs.DigiUpChan4, 4 + 1);
+       }},
+      {"references to entries the run freed",
+       [&] {
+         UseChannel(0, "A");
+         UseZone(0, "Z", {0});
+         UseScanList(3, "Empty", {});  // no member: the merge frees it
+         UseChannel(1, "B").ScanList = 3;
+         Data().Channels[1].R2ToneDecGroup = 17;  // beyond the 16 decode entries
+         Data().Tone2Decode[2].Valid = 1;
+       },
+       {kAddressBook},
+       [] {
+         EXPECT_EQ(Scan(3).Valid, 0);
+         EXPECT_EQ(Channel(1).ScanList, 255);
+         EXPECT_EQ(Channel(1).R2ToneDecGroup, model::First2ToneDecode());
+         EXPECT_GT(Channel(1).R2ToneDecGroup, 0);
+       }},
+  });
 }
 
 }  // namespace

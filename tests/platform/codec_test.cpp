@@ -58,3 +58,35 @@ TEST(Codec, FixedFieldsPadCutAndClean) {
 }
 
 }  // namespace
+
+// What a scan of bytes as UTF-8 finds: ill-formed sequences (overlong forms,
+// surrogates, code points beyond U+10FFFF, cut or stray bytes) make it invalid.
+TEST(Codec, Utf8Scan) {
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    bool valid, nonAscii, wide;
+  } cases[] = {
+      {"ASCII", "abcdefghijklmnopq", true, false, false},
+      {"two bytes", "caf\xC3\xA9", true, true, false},
+      {"three bytes after eight ASCII", "12345678\xE4\xB8\xAD", true, true, true},
+      {"four bytes", "\xF0\x9F\x98\x80", true, true, true},
+      {"overlong two bytes", "\xC0\xAF", false, true, false},
+      {"overlong three bytes", "\xE0\x80\xAF", false, true, false},
+      {"surrogate", "\xED\xA0\x80", false, true, false},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", false, true, false},
+      {"cut at the end", "ab\xE4\xB8", false, true, false},
+      {"stray continuation", "a\x80", false, true, false},
+      {"GBK text", "\xD6\xD0\xCE\xC4", false, true, false},
+  };
+  for (const auto& c : cases) {
+    const platform::Utf8Scan scan = platform::ScanUtf8(c.bytes);
+    EXPECT_EQ(scan.valid, c.valid) << c.what;
+    EXPECT_EQ(scan.nonAscii, c.nonAscii) << c.what;
+    if (c.valid) {
+      EXPECT_EQ(scan.wide, c.wide) << c.what;
+    }
+  }
+  // Converted to the code page, a character it lacks becomes one "?".
+  EXPECT_EQ(platform::Utf8ToAnsi("a\xE4\xB8\xAD\xF0\x9F\x98\x80z"), QByteArray("a\xD6\xD0?z"));
+}

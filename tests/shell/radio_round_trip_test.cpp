@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "datafile/change_test.h"
 #include "datafile/rdt_container.h"
@@ -24,6 +25,7 @@
 #include "model/band.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
+#include "model/list_init.h"
 #include "model/model_globals.h"
 #include "model/new_data.h"
 #include "platform/codec.h"
@@ -357,7 +359,10 @@ TEST_F(RadioRoundTrip, DataReadFromARadioAreSavedAndOpenedUnchanged) {
   std::for_each(d.RX_Contacts.begin(), d.RX_Contacts.end(), keep);
   ASSERT_TRUE(Run(radiolink::kWriteSession));
   model::InitAllData();
+  notifier.Clear();
   ASSERT_TRUE(Run(radiolink::kReadSession));
+  // Nothing the radio held needed fitting.
+  EXPECT_EQ(notifier.Texts(), QStringList{model::LangText(2004)});
   const auto read = testsupport::CopyOfSet(model::Working());
   const QString path = folders.UserPath(QStringLiteral("read.rdt"));
   model::DataState().CurFileName = path;
@@ -389,6 +394,89 @@ TEST_F(RadioRoundTrip, DataReadFromARadioAreSavedAndOpenedUnchanged) {
   alarm = opened;
   EXPECT_TRUE(testsupport::SameData(model::Working(), *read));
   EXPECT_FALSE(datafile::IsDataChanged());
+}
+
+// Values a radio can hold but a save refuses are brought into range after the
+// read and named once under the radio's heading; values in range stay, and
+// the data then save and open without a word.
+TEST_F(RadioRoundTrip, RadioValuesASaveRefusesAreFittedAndTold) {
+  model::DataSet& d = model::Working();
+  NameChannel(0, 438.5, "Digital");
+  for (int i = 0; i < 4; ++i) {
+    model::ContactData& c = d.Contacts[static_cast<size_t>(i)];
+    c.Valid = 1;
+    c.Code = 100 + i;
+    c.Call_Type = 1;
+    c.Ring = 2;
+    platform::SetFixedText(c.Name, QStringLiteral("C%1").arg(i));
+  }
+  ASSERT_TRUE(Run(radiolink::kWriteSession));
+  uint8_t* m = radio.Memory();
+  const auto le = [](uint8_t* at, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+  };
+  // Contact records of 100 bytes: the call type at 0, the ID in BCD at 35,
+  // the ring in the low four bits of 39. Contact 3 stays as written.
+  uint8_t* contacts = m + image::kContactBase;
+  const model::CHData defaultChannel = [] {
+    model::CHData ch{};
+    model::ResetChannelRecord(ch, 0);
+    return ch;
+  }();
+  const struct {
+    const char* field;
+    std::function<void()> poke;
+    std::function<void(const model::DataSet&)> check;
+  } cases[] = {
+      {"Call_Type", [&] { contacts[0] = 7; },
+       [](const model::DataSet& s) { EXPECT_EQ(s.Contacts[0].Call_Type, 0); }},
+      {"Ring", [&] { contacts[100 + 39] = 0x0F; },
+       [](const model::DataSet& s) { EXPECT_EQ(s.Contacts[1].Ring, 0); }},
+      {"Code", [&] { std::memcpy(contacts + 200 + 35, "\x99\x99\x99\x99", 4); },
+       [](const model::DataSet& s) {
+         EXPECT_EQ(s.Contacts[2].Valid, 0) << "an ID beyond 24 bits is no DMR ID";
+       }},
+      // The channel's contact, four bytes at 20; the file holds two.
+      {"Call_ID", [&] { le(m + image::ChannelAddress(0) + 20, 70000, 4); },
+       [&](const model::DataSet& s) { EXPECT_EQ(s.Channels[0].Call_ID, defaultChannel.Call_ID); }},
+      // The first prompt tone's time in 10 ms units: 655350 ms.
+      {"Time", [&] { le(m + image::kGeneralSettings + 0x72 + 10, 0xFFFF, 2); },
+       [](const model::DataSet& s) { EXPECT_LE(s.ToneTip.S[0].Time, 65535); }},
+      // The first auto-repeater offset in 10 Hz units: 200 MHz.
+      {"AutoRepFreqs", [&] { le(m + image::kAutoRepOffsets, 20000000, 4); },
+       [](const model::DataSet& s) { EXPECT_EQ(s.AutoRepFreqs[0], 0.0); }},
+  };
+  for (const auto& c : cases) c.poke();
+
+  model::InitAllData();
+  notifier.Clear();
+  ASSERT_TRUE(Run(radiolink::kReadSession));
+  const QStringList shown = notifier.Texts();
+  ASSERT_EQ(shown.size(), 2) << shown.join(u'|').toStdString();
+  EXPECT_EQ(shown[0], model::LangText(2004));
+  EXPECT_TRUE(shown[1].startsWith(model::LangText(98961))) << shown[1].toStdString();
+  EXPECT_EQ(shown[1].count(QStringLiteral("\r\n")), std::size(cases)) << shown[1].toStdString();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    EXPECT_TRUE(shown[1].contains(QStringLiteral(": %1 (1)").arg(QLatin1String(c.field))))
+        << shown[1].toStdString();
+    c.check(d);
+  }
+  // Values in range are kept.
+  EXPECT_EQ(d.Contacts[3].Call_Type, 1);
+  EXPECT_EQ(d.Contacts[3].Ring, 2);
+  EXPECT_EQ(d.Contacts[0].Ring, 2);
+  EXPECT_EQ(d.Channels[0].RX_Fre, 438.5);
+
+  const QString path = folders.UserPath(QStringLiteral("read.rdt"));
+  model::DataState().CurFileName = path;
+  notifier.Clear();
+  ASSERT_TRUE(datafile::SaveData()) << notifier.Texts().join(u'|').toStdString();
+  EXPECT_EQ(notifier.Texts(), QStringList{QStringLiteral("Save File OK")});
+  notifier.Clear();
+  int16_t quiet = -1;
+  ASSERT_NE(datafile::OpenDataFileAt(path, quiet), 0);
+  EXPECT_TRUE(notifier.Texts().isEmpty()) << notifier.Texts().join(u'|').toStdString();
 }
 
 }  // namespace

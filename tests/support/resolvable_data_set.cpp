@@ -1,9 +1,11 @@
 #include "support/resolvable_data_set.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <vector>
 
+#include "model/integrity.h"
 #include "model/value_format.h"
 #include "platform/codec.h"
 #include "support/rich_data_set.h"
@@ -130,6 +132,7 @@ void MakeReferencesResolvable(model::DataSet& set, uint32_t seed, bool sameName)
       Indexes(h.DTMF.EncInfo, [](const model::DTMFCodeEntry& e) { return e.Length > 0; });
   const std::vector<int> twoTone = InUse(h.Tone2.Inf);
   const std::vector<int> fiveTone = InUse(h.Tone5.Info);
+  const std::vector<int> twoToneDecode = InUse(set.Tone2Decode);
 
   for (const int i : channels) {
     model::CHData& ch = set.Channels[static_cast<size_t>(i)];
@@ -140,6 +143,8 @@ void MakeReferencesResolvable(model::DataSet& set, uint32_t seed, bool sameName)
     ch.DTMFCode = static_cast<int16_t>(r.Pick(dtmf, 0));
     ch.RPGRCODE_2T = static_cast<int16_t>(r.Pick(twoTone, 0));
     ch.RPGRCODE_5T = static_cast<int16_t>(r.Pick(fiveTone, 0));
+    // A 2-tone decode group names an entry in use (1-based), or none.
+    ch.R2ToneDecGroup = static_cast<int16_t>(r.Pick(twoToneDecode, -1) + 1);
   }
 
   std::vector<int16_t> zoneOf(set.Channels.size(), -1);
@@ -176,6 +181,16 @@ void MakeReferencesResolvable(model::DataSet& set, uint32_t seed, bool sameName)
     for (int16_t* priority : {&scan.ScanSet.Scn_PriorityCH1, &scan.ScanSet.Scn_PriorityCH2}) {
       const int choice = r.Int(0, 2);
       *priority = static_cast<int16_t>(choice < 2 ? choice : r.Pick(channels, 0) + 2);
+    }
+  }
+  // A scan list not in use holds the zones the zone fix-up gives its members.
+  for (model::ScanData& scan : set.ScanLists) {
+    if (scan.Valid > 0) continue;
+    const int count = std::clamp<int>(scan.CHs, 0, model::kScanMemberCount);
+    for (int m = 0; m < count; ++m) {
+      const int16_t c = scan.CH_Index[static_cast<size_t>(m)];
+      scan.Zone_Index[static_cast<size_t>(m)] =
+          c >= 0 && static_cast<size_t>(c) < zoneOf.size() ? zoneOf[static_cast<size_t>(c)] : -1;
     }
   }
 
@@ -219,6 +234,14 @@ void MakeReferencesResolvable(model::DataSet& set, uint32_t seed, bool sameName)
   const std::vector<int> zonesLeft = InUse(set.Zones);
   h.Option.Work_Zone1 = static_cast<int16_t>(r.Pick(zonesLeft, 0));
   h.Option.Work_Zone2 = static_cast<int16_t>(r.Pick(zonesLeft, 0));
+  // Priority zones count from 1 (0 none), power-on zones from 0; APRS report
+  // channels name memory channels from 1 (0 the current channel).
+  h.Option.PriZoneA = static_cast<uint8_t>(r.Chance(0.7) ? r.Pick(zonesLeft, -1) + 1 : 0);
+  h.Option.PriZoneB = static_cast<uint8_t>(r.Chance(0.7) ? r.Pick(zonesLeft, -1) + 1 : 0);
+  set.PowerOn.StartZone1 = static_cast<uint8_t>(r.Pick(zonesLeft, 0));
+  set.PowerOn.StartZone2 = static_cast<uint8_t>(r.Pick(zonesLeft, 0));
+  for (int16_t* reported : model::AprsReportChannels(set.APRS))
+    *reported = static_cast<int16_t>(r.Chance(0.7) ? r.Pick(memory, -1) + 1 : 0);
 }
 
 std::unique_ptr<model::DataSet> FullResolvableDataSet(uint32_t seed, bool sameName) {
@@ -329,6 +352,16 @@ QStringList ReferenceDiffs(const model::DataSet& a, const model::DataSet& b, int
   d.Same(x.Alert.DigiChan, y.Alert.DigiChan, QStringLiteral("DigiChan"));
   d.Same(x.Option.Work_Zone1, y.Option.Work_Zone1, QStringLiteral("Work_Zone1"));
   d.Same(x.Option.Work_Zone2, y.Option.Work_Zone2, QStringLiteral("Work_Zone2"));
+  d.Same(x.Option.PriZoneA, y.Option.PriZoneA, QStringLiteral("PriZoneA"));
+  d.Same(x.Option.PriZoneB, y.Option.PriZoneB, QStringLiteral("PriZoneB"));
+  d.Same(a.PowerOn.StartZone1, b.PowerOn.StartZone1, QStringLiteral("StartZone1"));
+  d.Same(a.PowerOn.StartZone2, b.PowerOn.StartZone2, QStringLiteral("StartZone2"));
+  const auto aprs = [](const model::APRSData& p) {
+    return std::array<int16_t, 8>{p.DigiUpChan0, p.DigiUpChan1, p.DigiUpChan2, p.DigiUpChan3,
+                                  p.DigiUpChan4, p.DigiUpChan5, p.DigiUpChan6, p.DigiUpChan7};
+  };
+  for (size_t i = 0; i < 8; ++i)
+    d.Same(aprs(a.APRS)[i], aprs(b.APRS)[i], QStringLiteral("DigiUpChan%1").arg(i));
   for (size_t i = 0; i < a.RX_Contacts.size(); ++i)
     d.Same(a.RX_Contacts[i].MyFriend, b.RX_Contacts[i].MyFriend,
            QStringLiteral("DMR ID %1 MyFriend").arg(i));

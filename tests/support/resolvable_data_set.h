@@ -14,7 +14,9 @@ namespace testsupport {
 // group lists are not empty and never a text that stands for "none"; every
 // reference names a record in use (or none, where "none" exists); members are
 // distinct and none lies beyond its count; zone A and B are members; a scan
-// member's zone is the first zone in use that holds its channel; the digital
+// member's zone is the first zone in use that holds its channel (in scan lists
+// not in use too, as the zone fix-up leaves them); a channel's 2-tone decode
+// group names an entry in use or none; the digital
 // alarm channel is of odd type; channels in use have RX and TX above 0. Names hold double-byte
 // characters, quotes and commas, never "|" or leading blanks. Without sameName every name is
 // unique. With it, channels and contacts share their names in pairs, told apart by RX, TX, slot and
