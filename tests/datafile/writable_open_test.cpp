@@ -56,7 +56,7 @@ TEST_P(WritableFileKindTest, RichDataOpenBuildAWriteImageSaveAndOpenAgainAlike) 
   EXPECT_FALSE(datafile::IsDataChanged());
 
   testsupport::ExpectWriteImageBuilds(rec_);
-  const std::unique_ptr<model::DataSet> opened = SaveAndOpenAgain();
+  const auto opened = SaveAndOpenAgain();
   // Rows not in use keep fields a data file does not store (a legacy file
   // moves records to their slots; the earliest one holds no 2-tone decode
   // entries): those are no data.

@@ -522,7 +522,7 @@ TEST_F(VendraOpenTest, ValuesBrenlowCannotHoldAreFittedAndNamed) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::unique_ptr<DataSet> s = SmallEditionASet();
+    const auto s = SmallEditionASet();
     c.change(*s);
     const QByteArray file = c.legacy ? LegacyFile(*s) : VersionedFile(*s);
     WorkingDataBefore(83);
