@@ -233,6 +233,9 @@ void FillFullDataSet() {
   // Brenlow's own lists: every own ID in use, each channel naming own IDs and
   // three scan lists.
   if (!Edition().isEditionB) return;
+  // Brenlow's 5-tone decode code: five digits, as its image holds them.
+  platform::SetFixedText(w.Header.Tone5.UncodeTones, QStringLiteral("76543"));
+  w.Header.Tone5.UncodeToneCount = 5;
   for (int i = 0; i < kOwnIdCount; ++i) {
     DTMFOwnIdEntry& dtmf = w.DTMFOwnIds[i];
     dtmf.Valid = 1;
