@@ -1,4 +1,4 @@
-#include "signalling/dtmf_special.h"
+#include "signalling/dtmf_call_insert.h"
 
 #include "model/lang_text.h"
 

@@ -10,7 +10,7 @@
 #include "image/image_fixture.h"
 #include "image/tone2_dtmf_image.h"
 #include "model/lang_text.h"
-#include "signalling/dtmf_special.h"
+#include "signalling/dtmf_call_insert.h"
 #include "signalling_fixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "model/lang_text.h"
 #include "shell/ui/dialog_seams.h"
 #include "signalling/ui/frm_dtmf.h"
-#include "signalling/ui/frm_dtmf_special.h"
+#include "signalling/ui/frm_dtmf_insert.h"
 #include "signalling_fixture.h"
 #include "signalling_window_fixture.h"
 #include "support/data_set_bytes.h"

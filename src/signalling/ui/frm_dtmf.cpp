@@ -16,7 +16,7 @@
 #include "model/ui/dialog_layout.h"
 #include "model/ui/enter_moves_on.h"
 #include "signalling/ui/apply_captions.h"
-#include "signalling/ui/frm_dtmf_special.h"
+#include "signalling/ui/frm_dtmf_insert.h"
 
 namespace signalling::ui {
 

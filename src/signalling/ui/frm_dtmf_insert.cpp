@@ -1,4 +1,4 @@
-#include "signalling/ui/frm_dtmf_special.h"
+#include "signalling/ui/frm_dtmf_insert.h"
 
 #include <QComboBox>
 #include <QFrame>

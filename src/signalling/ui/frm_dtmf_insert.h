@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "signalling/dtmf_special.h"
+#include "signalling/dtmf_call_insert.h"
 
 class QComboBox;
 class QFrame;
