@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -89,6 +91,15 @@ void DoubleClickCell(QTableView* grid, int row, int col) {
 void ClickCell(QTableView* grid, int row, int col) {
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(grid, row, col));
   QApplication::processEvents();
+}
+
+// A picture of the dialog with an open drop-down list over it (a window of its own).
+void SaveWithPopup(QWidget* dialog, QWidget* popup, const QString& name) {
+  QPixmap shot = dialog->grab();
+  QPainter painter(&shot);
+  painter.drawPixmap(dialog->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+  painter.end();
+  shot.save(testsupport::SaveScreenshot(dialog, name));
 }
 
 QString GridText(QTableView* grid, int row, int col) {
@@ -239,7 +250,8 @@ TEST_F(Tone5WindowB, NoCaptionIsCutOnAnyTabOrInTheSpecialCallDialog) {
       EXPECT_TRUE(standard->isVisible());
       standard->showPopup();
       QApplication::processEvents();
-      testsupport::SaveScreenshot(dialog, QStringLiteral("brenlow-5tone-standards-") + suffix);
+      SaveWithPopup(dialog, standard->view()->window(),
+                    QStringLiteral("brenlow-5tone-standards-") + suffix);
       standard->hidePopup();
       for (int mode = 0; mode < 3; ++mode)
         WithSpecial(dialog, mode, [&](FrmSpecial* special) {
