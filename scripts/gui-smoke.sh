@@ -453,7 +453,7 @@ if [ $status -eq 0 ]; then click_node_dialog 32 90 23 Frm2Tone-decode 2-tone; fi
 # The 5-tone dialog with the code editor open on row 1: the 5-tone node, then
 # a click on the code cell of row 1 (230, 448 from the dialog's corner in
 # every language).
-if [ $status -eq 0 ] && [ "$program" = VendraE ]; then
+if [ $status -eq 0 ] && [ "$SMOKE_APP" = VendraE ]; then
   click_node_dialog 31 230 448 Frm5Tone-code-editor 5-tone
 fi
 # Brenlow's 5-tone dialog on each of its tabs, clicked in the tab row (35, 175
@@ -461,7 +461,7 @@ fi
 # IDs), and the own-ID grid with the standard list of row 1 open: a
 # double-click on its cell (175, 93), then Alt+Down. Esc closes the list, Esc
 # the dialog.
-if [ $status -eq 0 ] && [ "$program" = Brenlow ]; then
+if [ $status -eq 0 ] && [ "$SMOKE_APP" = Brenlow ]; then
   tone5=$(open_node 31)
   if [ -z "$tone5" ]; then
     echo "gui-smoke: the 5-tone dialog did not open" >&2; status=1

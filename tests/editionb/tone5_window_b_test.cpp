@@ -23,6 +23,7 @@
 #include "editors/ui/editor_text_box.h"
 #include "model/lang_text.h"
 #include "platform/codec.h"
+#include "platform/twips.h"
 #include "signalling/ui/frm_5tone.h"
 #include "support/data_set_bytes.h"
 #include "support/gui_helpers.h"
@@ -117,6 +118,11 @@ TEST_F(Tone5WindowB, OpensOnThreeTabsAndStoresAnOwnIdAnEncodeCodeAndADecodeCode)
     ASSERT_EQ(b.SSTab1->count(), 3);
     for (int t = 0; t < 3; ++t) EXPECT_EQ(b.SSTab1->tabText(t), model::LangText(30801 + t));
     EXPECT_EQ(b.SSTab1->currentIndex(), 0);
+    // The form's size at least.
+    EXPECT_GE(dialog->width(), platform::TwipsToPixels(14235, dialog->logicalDpiX()));
+    EXPECT_GE(dialog->height(), platform::TwipsToPixels(9270, dialog->logicalDpiY()));
+    EXPECT_GE(b.OwnIds->MSFlexGrid1->height(),
+              platform::TwipsToPixels(7620, dialog->logicalDpiY()));
     // The own ID, its lists and the buttons exist but are not shown.
     EXPECT_FALSE(dialog->Text2->isVisible());
     for (int list = 1; list <= 3; ++list)

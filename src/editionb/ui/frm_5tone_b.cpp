@@ -293,7 +293,11 @@ void Arrange5ToneFormB(Frm5ToneForm& f) {
   signalling::ui::ApplyCaptions(&f, rules.Captions);
   model::LayOutDialog(&f, f.Page, {f.CommandOK, f.CommandCancel},
                       platform::TwipsToPixels(14235, f.logicalDpiX()));
-  f.setMinimumHeight(platform::TwipsToPixels(9270, f.logicalDpiY()));
+  // The dialog is at least as high as the form: the tabs take what is missing.
+  f.layout()->activate();
+  const int missing = platform::TwipsToPixels(9270, f.logicalDpiY()) - f.sizeHint().height();
+  if (missing > 0)
+    tabs->setMinimumHeight(std::max(tabs->sizeHint().height(), tabs->minimumHeight()) + missing);
   view->ShowState();
 
   // Tab order: the tabs, each page's controls, the tone table, OK, Cancel.
