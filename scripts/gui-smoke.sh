@@ -477,7 +477,11 @@ if [ $status -eq 0 ] && [ "$SMOKE_APP" = Brenlow ]; then
     sleep 0.5
     xdotool key alt+Down
     sleep 0.5
-    import -window "$tone5" "$SMOKE_SHOT-Frm5Tone-own-id-standards.png"
+    # The open list is a window of its own: the screen where the dialog is.
+    read -r tx ty tw th < <(xdotool getwindowgeometry --shell "$tone5" |
+      awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print x, y, w, h}')
+    import -window root -crop "${tw}x${th}+${tx}+${ty}" +repage \
+      "$SMOKE_SHOT-Frm5Tone-own-id-standards.png"
     xdotool key Escape
     sleep 0.3
     xdotool windowfocus --sync "$tone5" 2>/dev/null; xdotool key Escape

@@ -95,13 +95,29 @@ QSize TwipsSize(const QWidget* widget, int width, int height) {
           platform::TwipsToPixels(height, widget->logicalDpiY())};
 }
 
-// Puts a label right before a control in its frame's row.
-void LabelBefore(QGroupBox* frame, QWidget* control, const QString& name) {
-  auto* label = new QLabel(frame);
-  label->setObjectName(name);
-  label->setBuddy(control);
-  auto* row = static_cast<QBoxLayout*>(frame->layout());
-  row->insertWidget(row->indexOf(control), label);
+// Lays a PTT-ID frame out in two rows, the code above its standard and tone
+// length with their labels, so that the settings tab stays narrow.
+void LayOutPttIdFrame(Frm5ToneForm& f, int k) {
+  QGroupBox* frame = f.Frame1[static_cast<size_t>(k)];
+  auto label = [frame](const QString& name, QWidget* buddy) {
+    auto* l = new QLabel(frame);
+    l->setObjectName(name);
+    l->setBuddy(buddy);
+    return l;
+  };
+  QComboBox* standard = f.Combo4[static_cast<size_t>(k)];
+  QComboBox* length = f.Combo5[static_cast<size_t>(k)];
+  delete frame->layout();
+  auto* rows = new QGridLayout(frame);
+  const auto right = Qt::AlignRight | Qt::AlignVCenter;
+  rows->addWidget(f.Label2[static_cast<size_t>(k)], 0, 0, right);
+  rows->addWidget(f.Text4[static_cast<size_t>(k)], 0, 1, 1, 3);
+  rows->addWidget(label(QStringLiteral("Label5_%1").arg(k), standard), 1, 0, right);
+  rows->addWidget(standard, 1, 1);
+  rows->addWidget(label(QStringLiteral("Label6_%1").arg(k), length), 1, 2, right);
+  rows->addWidget(length, 1, 3);
+  rows->setColumnStretch(1, 1);
+  rows->setColumnStretch(3, 1);
 }
 
 QPushButton* HiddenButton(QWidget* parent, const QString& name) {
@@ -238,10 +254,9 @@ void Arrange5ToneFormB(Frm5ToneForm& f) {
   QPushButton* command1 = HiddenButton(f.EncodeGroup, QStringLiteral("Command1"));
   QObject::connect(command1, &QPushButton::clicked, &f, [special] { special(0); });
   for (int k = 0; k < 2; ++k) {
-    QGroupBox* frame = f.Frame1[static_cast<size_t>(k)];
-    LabelBefore(frame, f.Combo4[static_cast<size_t>(k)], QStringLiteral("Label5_%1").arg(k));
-    LabelBefore(frame, f.Combo5[static_cast<size_t>(k)], QStringLiteral("Label6_%1").arg(k));
-    QPushButton* button = HiddenButton(frame, QStringLiteral("Command%1").arg(k + 2));
+    LayOutPttIdFrame(f, k);
+    QPushButton* button =
+        HiddenButton(f.Frame1[static_cast<size_t>(k)], QStringLiteral("Command%1").arg(k + 2));
     QObject::connect(button, &QPushButton::clicked, &f, [special, k] { special(k + 1); });
   }
   HiddenButton(&f, QStringLiteral("Command4"));
