@@ -1,5 +1,6 @@
 #include "editionb/ui/frm_5tone_b.h"
 
+#include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QBoxLayout>
@@ -10,10 +11,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 
 #include "editionb/tone5_dialog_b.h"
@@ -88,6 +91,14 @@ void SizeColumns(QTableView* grid, const std::array<int, G::kCols>& twips, int h
         c, std::max(platform::TwipsToPixels(twips[static_cast<size_t>(c)], dpi), text + 16));
   }
   header->setMinimumHeight(platform::TwipsToPixels(headerTwips, grid->logicalDpiY()));
+}
+
+// A grid at least the form's size and wide enough for its columns whole.
+void SetGridMinimum(QTableView* grid, QSize form) {
+  int width = grid->frameWidth() * 2 + grid->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < grid->model()->columnCount(); ++c)
+    if (!grid->isColumnHidden(c)) width += grid->columnWidth(c);
+  grid->setMinimumSize(std::max(form.width(), width), form.height());
 }
 
 QSize TwipsSize(const QWidget* widget, int width, int height) {
@@ -172,11 +183,24 @@ Tone5OwnIdView::Tone5OwnIdView(Frm5ToneForm& form, QWidget* page) : QObject(&for
   connect(MSFlexGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& cell) {
     OnEvent([&] { Rules().DblClick(cell.row() + 1, cell.column()); });
   });
-  // Leaving an editor, Enter in it, or the grid taking the focus closes and stores it.
+  // Enter in an editor closes and stores it; so does leaving it or the grid
+  // taking the focus, once the focus has settled: opening a list's drop-down
+  // may move the focus away and back, and the editor then stays.
   auto close = [this] { OnEvent([&] { Rules().Close5ToneOwnIdEditors(); }); };
-  connect(CellEditors, &model::GridCellEditors::EditorLeft, this, close);
+  auto closeWhenLeft = [this, close] {
+    QTimer::singleShot(0, this, [this, close] {
+      const int col = Rules().ShownEditor();
+      if (col != G::kNoEditor) {
+        QWidget* editor = EditorOf(col);
+        auto* list = qobject_cast<QComboBox*>(editor);
+        if (editor->hasFocus() || (list && list->view()->isVisible())) return;
+      }
+      close();
+    });
+  };
+  connect(CellEditors, &model::GridCellEditors::EditorLeft, this, closeWhenLeft);
   connect(CellEditors, &model::GridCellEditors::EnterPressed, this, close);
-  connect(CellEditors, &model::GridCellEditors::GridFocused, this, close);
+  connect(CellEditors, &model::GridCellEditors::GridFocused, this, closeWhenLeft);
 }
 
 G& Tone5OwnIdView::Rules() { return OwnIdGridOf(form_.Rules()); }
@@ -282,13 +306,13 @@ void Arrange5ToneFormB(Frm5ToneForm& f) {
   auto* view = new Tone5OwnIdView(f, ownIdPage);
   auto* ownIdLayout = new QVBoxLayout(ownIdPage);
   ownIdLayout->addWidget(view->MSFlexGrid1);
-  view->MSFlexGrid1->setMinimumSize(TwipsSize(&f, 11055, 7620));
+  SetGridMinimum(view->MSFlexGrid1, TwipsSize(&f, 11055, 7620));
   tabs->addTab(ownIdPage, caption("SSTab1_1"));
   // Tab 2: the encode grid.
   auto* encodePage = new QWidget;
   auto* encodeLayout = new QVBoxLayout(encodePage);
   encodeLayout->addWidget(f.EncodeGroup);
-  f.MSHFlexGrid1->setMinimumSize(TwipsSize(&f, 11055, 7620));
+  SetGridMinimum(f.MSHFlexGrid1, TwipsSize(&f, 11055, 7620));
   f.MSHFlexGrid1->horizontalHeader()->setStretchLastSection(true);
   tabs->addTab(encodePage, caption("SSTab1_2"));
   tabs->setMinimumSize(TwipsSize(&f, 11295, 8055));
