@@ -1,7 +1,7 @@
 #include "brenlow_dialogs.h"
 
 #include "editionb/ui/frm_5tone_b.h"
-#include "editionb/ui/frm_special.h"
+#include "editionb/ui/frm_call_code.h"
 #include "editionb/ui/frm_x_ch_b.h"
 #include "editionb/ui/frm_x_contact_b.h"
 #include "model/list_kind.h"

@@ -19,7 +19,7 @@
 #include "brenlow_windows_fixture.h"
 #include "editionb/tone5_dialog_b.h"
 #include "editionb/ui/frm_5tone_b.h"
-#include "editionb/ui/frm_special.h"
+#include "editionb/ui/frm_call_code.h"
 #include "editors/ui/editor_text_box.h"
 #include "model/lang_text.h"
 #include "platform/codec.h"

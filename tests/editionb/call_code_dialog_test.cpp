@@ -1,6 +1,6 @@
 // The special-call dialog over a loaded 5-tone dialog: what each call kind
 // writes in each mode, the choices it opens with, and what a short ID does.
-#include "editionb/special_call.h"
+#include "editionb/call_code_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <array>
 
-#include "editionb/special_call.h"
+#include "editionb/call_code_dialog.h"
 
 class QComboBox;
 class QGroupBox;

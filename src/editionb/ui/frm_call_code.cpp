@@ -1,4 +1,4 @@
-#include "editionb/ui/frm_special.h"
+#include "editionb/ui/frm_call_code.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "editionb/special_call.h"
+#include "editionb/call_code_dialog.h"
 
 #include "editionb/tone_repeat_b.h"
 #include "model/conversions.h"
