@@ -63,6 +63,16 @@ std::string PictureFileInput(const uint8_t* data, size_t size);
 // messages; and the imported data save.
 std::string ListImportInput(const uint8_t* data, size_t size);
 
+// Brenlow's File/Open of its own files (versioned and legacy) and of any other
+// input: a refused file shows one message and changes neither data set nor
+// the file name; an opened one builds a write image, saves in Brenlow's
+// format, opens again quietly with the same data and saves the same bytes.
+std::string BrenlowFileInput(const uint8_t* data, size_t size);
+// The radio read and the link's replies of edition A's harnesses under
+// Brenlow's procedures, over Brenlow's memory image areas.
+std::string RadioReadBInput(const uint8_t* data, size_t size);
+std::string LinkRepliesBInput(const uint8_t* data, size_t size);
+
 // A radio-read input that places what the memory image holds now (every area
 // the harness knows, where it is not all zero), for seeding the corpus.
 std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band);
