@@ -260,6 +260,44 @@ TEST_F(LegacyFileBTest, ExportThenOpenGivesBackEveryFieldAndBothOwnIdListsWhole)
   EXPECT_TRUE(SameOwnIds(model::Working(), *expected));
 }
 
+// The counted file holds the own-ID entries as they were in memory; the data
+// file keeps only whether an entry is in use, so in-use words beyond 0 and 1
+// are brought into range on opening and named, and the data saves and opens
+// again unchanged.
+TEST_F(LegacyFileBTest, OwnIdInUseWordsBeyondTheirRangeAreBroughtIntoIt) {
+  EmptyLists();
+  DataSet& w = model::Working();
+  platform::SetFixedText(w.DTMFOwnIds[3].Code, u"123");
+  w.DTMFOwnIds[3].Valid = 12592;
+  w.DTMFOwnIds[4].Valid = -2;
+  platform::SetFixedText(w.Tone5OwnIds[5].Code, u"12345");
+  w.Tone5OwnIds[5].Valid = 7;
+  const QByteArray file = Export();
+
+  FillRich(71);
+  rec_.Clear();
+  ASSERT_EQ(Open(file, -1), -1) << rec_.Texts().join(u'|').toStdString();
+  EXPECT_EQ(rec_.Texts(), QStringList{model::LangText(98203) +
+                                      QStringLiteral("\r\n%1: Valid (2)\r\n%2: Valid (1)")
+                                          .arg(model::LangText(98540), model::LangText(98541))});
+  const auto expectInUse = [&w] {
+    EXPECT_EQ(w.DTMFOwnIds[3].Valid, 1);
+    EXPECT_EQ(w.DTMFOwnIds[4].Valid, 0);
+    EXPECT_EQ(w.Tone5OwnIds[5].Valid, 1);
+  };
+  expectInUse();
+
+  const QString saved = Path(QStringLiteral("saved.rdt"));
+  model::DataState().CurFileName = saved;
+  ASSERT_TRUE(datafile::SaveData());
+  rec_.Clear();
+  int16_t quiet = -1;
+  ASSERT_EQ(datafile::OpenDataFileAt(saved, quiet), -1);
+  EXPECT_TRUE(rec_.Texts().isEmpty()) << rec_.Texts().join(u'|').toStdString();
+  expectInUse();
+  EXPECT_EQ(platform::FixedText(w.DTMFOwnIds[3].Code), QStringLiteral("123"));
+}
+
 TEST_F(LegacyFileBTest, OlderScanNumberingShiftsThePriorityChannelsAboveZero) {
   EmptyLists();
   DataSet& w = model::Working();

@@ -59,6 +59,8 @@ std::string DifferenceB(const model::DataSet& a, const model::DataSet& b);
 // or the numbers of a legacy file's lists.
 void ThroughDecimalFields(model::DataSet& s);
 void ThroughListForms(model::DataSet& s);
+// The contact lists' texts as the 7-bit packing of a save keeps them.
+void ThroughPackedTexts(model::DataSet& s);
 
 // Whether the messages are those of a save that succeeded.
 bool SaveSucceeded(const QStringList& shown);

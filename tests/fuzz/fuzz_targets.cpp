@@ -17,6 +17,7 @@
 #include "datafile/file_data.h"
 #include "datafile/file_version.h"
 #include "datafile/model_hooks.h"
+#include "datafile/packed_contacts.h"
 #include "datafile/payload_fields.h"
 #include "datafile/payload_writer.h"
 #include "datafile/radio_read_fit.h"
@@ -308,6 +309,32 @@ void ThroughDecimalFields(model::DataSet& s) {
   for (double& f : s.AutoRepFreq) ThroughDecimal(f, 4);
 }
 
+// The texts of both contact lists as the 7-bit packing of a save keeps them:
+// codes 1 to 126 (the save names the texts it could not keep as they were).
+void ThroughPackedTexts(model::DataSet& s) {
+  const auto through = [](char* field, int width) {
+    uint8_t buffer[64] = {};
+    int32_t position = 0;
+    int bit = 0;
+    datafile::PackText7(buffer, position, bit, field, width);
+    position = 0;
+    bit = 0;
+    datafile::UnpackText7(buffer, sizeof buffer, position, bit, field, width);
+  };
+  for (std::span<model::ContactData> table :
+       {std::span<model::ContactData>(s.Contacts), std::span<model::ContactData>(s.RX_Contacts)}) {
+    for (model::ContactData& c : table) {
+      if (c.Valid <= 0) continue;
+      through(c.Name, sizeof c.Name);
+      through(c.City, sizeof c.City);
+      through(c.CallSign, sizeof c.CallSign);
+      through(c.Prov, sizeof c.Prov);
+      through(c.Country, sizeof c.Country);
+      through(c.Remarks, sizeof c.Remarks);
+    }
+  }
+}
+
 // The same for the lists of data a legacy file brought, whose numbers the
 // byte and I2 forms convert; a save also trims receive group lists.
 void ThroughListForms(model::DataSet& s) {
@@ -402,6 +429,7 @@ std::string SavesAndReopens(bool versioned) {
     ThroughDecimalFields(*opened);
   else
     ThroughListForms(*opened);
+  ThroughPackedTexts(*opened);
   const std::string d = versioned ? Difference(*opened, model::Working())
                                   : ListsDifference(*opened, model::Working());
   if (!d.empty()) return "the save changed the data: " + d;
@@ -644,6 +672,7 @@ void OwnIdTextsAsPayload(model::DataSet& s) {
 std::string SaveDifferenceB(model::DataSet& saved, model::DataSet& reopened) {
   ThroughListForms(saved);
   ThroughDecimalFields(saved);
+  ThroughPackedTexts(saved);
   OwnIdTextsAsPayload(saved);
   const auto dtmf = reopened.DTMFOwnIds;
   const auto tone5 = reopened.Tone5OwnIds;
@@ -970,11 +999,18 @@ bool& ImageDirty() {
 // channel's 2-tone decode entry 0 (none) is written as the first entry's byte
 // and reads back as 1, which the read then checks against the decode entries
 // (so it takes what the read gave); a one-touch operation's message that is
-// not in use is written as none.
+// not in use is written as none. A VFO not in use is not written, so the
+// radio keeps its own, which the cleared image of a write does not hold:
+// it takes what the read gave too.
 void ThroughImageForms(model::DataSet& s, const model::DataSet& readBack) {
-  for (size_t i = 0; i < s.Channels.size(); ++i)
-    if (s.Channels[i].Valid > 0 && s.Channels[i].R2ToneDecGroup == 0)
-      s.Channels[i].R2ToneDecGroup = readBack.Channels[i].R2ToneDecGroup;
+  for (size_t i = 0; i < s.Channels.size(); ++i) {
+    model::CHData& ch = s.Channels[i];
+    if (ch.Valid > 0 && ch.R2ToneDecGroup == 0)
+      ch.R2ToneDecGroup = readBack.Channels[i].R2ToneDecGroup;
+    if (i >= image::kChannelCount && ch.Valid <= 0) ch = readBack.Channels[i];
+  }
+  model::FMData& fmVfo = s.FmChannels[image::kFmChannelCount];
+  if (fmVfo.Valid <= 0) fmVfo = readBack.FmChannels[image::kFmChannelCount];
   model::OneKeyData& keys = s.Header.OneKey;
   for (model::OneKeyEntry& k : keys.OneKeys) {
     const int16_t id = k.Content_ID;
@@ -989,8 +1025,8 @@ void ThroughImageForms(model::DataSet& s, const model::DataSet& readBack) {
 }
 
 // The data a radio read gave, fitted as the end of a read fits them, save;
-// and the image built from them over the image read (a write changes only
-// what it writes) reads back as the same data.
+// and the image a write builds from them (into a cleared image, as a write
+// session does) reads back, fitted again, as the same data.
 std::string ParsedDataRoundTrip(const ImageAreaTables& tables) {
   Env& e = E();
   datafile::FitRadioReadData(model::Working());
@@ -1003,6 +1039,7 @@ std::string ParsedDataRoundTrip(const ImageAreaTables& tables) {
   e.notifier.Clear();
   image::ImageState& img = image::State();
   ImageDirty() = true;
+  image::ClearCommData();
   image::BuildCommData();
   if (!img.buildOk) return "the data read do not build an image: " + img.buildFailure.toStdString();
   // The build compacts the contact lists as a write does; the read gives them back so.
@@ -1012,6 +1049,7 @@ std::string ParsedDataRoundTrip(const ImageAreaTables& tables) {
   img.readOk = true;
   image::ParseCommData();
   if (!img.readOk) return "the image built from the data read does not parse: " + Texts();
+  datafile::FitRadioReadData(model::Working());
   ThroughImageForms(*built, model::Working());
   if (std::string d = tables.difference(*built, model::Working()); !d.empty())
     return "the image built from the data read parses to other data: " + d;
