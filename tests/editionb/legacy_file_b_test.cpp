@@ -1,6 +1,8 @@
 // Brenlow's legacy file ("*.dcf"): the layout its export writes, export and
 // open round trips, the full layout and the old header read, files refused,
 // and files of edition A handed to the edition-A road.
+#include "legacy_file_b.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -54,53 +56,6 @@ bool SameOwnIds(const DataSet& a, const DataSet& b) {
         StoredB(a.Tone5OwnIds[i]) != StoredB(b.Tone5OwnIds[i]))
       return false;
   return true;
-}
-
-// A Brenlow set in the full layout, which the program reads but never writes:
-// the header, every record of every list, the audio entries, the receive
-// group lists in the old 82-byte form, the keys, the offsets and the 2-tone
-// decode entries. Members of a group list beyond 14 are not carried.
-QByteArray FullLayoutB(DataSet& s) {
-  s.Header.Option.DcfCounted = 0;
-  QByteArray file;
-  file.reserve(34'000'000);
-  const auto room = [&file](qsizetype n) {
-    file.resize(file.size() + n);
-    return reinterpret_cast<uint8_t*>(file.data()) + file.size() - n;
-  };
-  const auto put = [&room](const auto& record) {
-    editionb::Store(record, room(StoredFormB<std::decay_t<decltype(record)>>::kSize));
-  };
-  const auto all = [&put](const auto& table) {
-    for (const auto& record : table) put(record);
-  };
-  put(s.Header);
-  all(s.Channels);
-  all(s.RadioIds);
-  all(s.Zones);
-  all(s.ScanLists);
-  all(s.AddressBook);
-  all(s.Contacts);
-  all(s.RX_Contacts);
-  for (const auto& list : s.SpareLists) all(list);
-  for (const auto& list : s.SmsLists) all(list);
-  all(s.FmChannels);
-  all(s.Recordings);
-  for (const model::RecordingAudio& audio : s.RecordingAudios)
-    datafile::StoreRecordingAudio(audio, room(datafile::StoredAudioSize(audio)));
-  for (const model::GCallData& g : s.GroupLists) {
-    datafile::OldGCallData old{};
-    old.ID = g.ID;
-    old.Valid = g.Valid;
-    std::memcpy(old.G_Name, g.G_Name, sizeof old.G_Name);
-    old.G_Count = g.G_Count;
-    std::copy_n(g.ContactID.begin(), old.ContactID.size(), old.ContactID.begin());
-    put(old);
-  }
-  all(s.EncryptionKeys);
-  datafile::StoreMHz(s.AutoRepFreqs, room(8 * model::kAutoRepOffsetCount));
-  all(s.Tone2Decode);
-  return file;
 }
 
 class LegacyFileBTest : public editionbtest::OpenBTest {
@@ -411,7 +366,7 @@ TEST_F(LegacyFileBTest, AFullLayoutFileLeavesTheOwnIdListsAsTheFileImageSetHeldT
   w.Header.Option.ContactOutSetEn = 0;
   ASSERT_TRUE(datafile::GetCurAllData());
   auto source = testsupport::CopyOfSet(model::FileImage());
-  const QByteArray file = FullLayoutB(*source);
+  const QByteArray file = editionbtest::FullLayoutB(*source);
   EXPECT_EQ(file.size(), 33035053);
 
   // Other data in both sets, and other own-ID lists in the file-image set.

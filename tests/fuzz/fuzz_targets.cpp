@@ -999,10 +999,21 @@ bool& ImageDirty() {
 // channel's 2-tone decode entry 0 (none) is written as the first entry's byte
 // and reads back as 1, which the read then checks against the decode entries
 // (so it takes what the read gave); a one-touch operation's message that is
-// not in use is written as none. A VFO not in use is not written, so the
-// radio keeps its own, which the cleared image of a write does not hold:
-// it takes what the read gave too.
+// not in use is written as none; a zone's A or B channel that is none of its
+// members (a read takes a position beyond the members as the channel itself)
+// is written as the first member's position. A VFO not in use is not
+// written, so the radio keeps its own, which the cleared image of a write
+// does not hold. These take what the read gave.
 void ThroughImageForms(model::DataSet& s, const model::DataSet& readBack) {
+  for (size_t i = 0; i < s.Zones.size(); ++i) {
+    model::ZoneData& z = s.Zones[i];
+    if (z.Valid <= 0) continue;
+    const auto end = z.CH_Index.begin() + std::clamp<int>(z.CHs, 0, model::kZoneMemberCount);
+    if (std::find(z.CH_Index.begin(), end, z.CurWorkCH) == end)
+      z.CurWorkCH = readBack.Zones[i].CurWorkCH;
+    if (std::find(z.CH_Index.begin(), end, z.CurWorkCH_Sub) == end)
+      z.CurWorkCH_Sub = readBack.Zones[i].CurWorkCH_Sub;
+  }
   for (size_t i = 0; i < s.Channels.size(); ++i) {
     model::CHData& ch = s.Channels[i];
     if (ch.Valid > 0 && ch.R2ToneDecGroup == 0)

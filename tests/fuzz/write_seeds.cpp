@@ -28,6 +28,7 @@
 #include "datafile/payload_writer.h"
 #include "datafile/rdt_container.h"
 #include "editionb/dcf_file_b.h"
+#include "editionb/legacy_file_b.h"
 #include "editionb/payload_writer_b.h"
 #include "editionb/stored_forms_b.h"
 #include "fuzz/fuzz_support.h"
@@ -267,58 +268,6 @@ void WriteBrenlowSeeds(const QDir& files, const QDir& radio, const QDir& replies
 
 // --- Full-size legacy files ---------------------------------------------------
 
-// The full layout of a set in an edition's forms: the header (the oldest form
-// when oldest), every record of every list, the audio entries, the receive
-// group lists in the old form and, unless oldest, the keys, offsets and
-// 2-tone decode entries.
-QByteArray FullLayoutB(model::DataSet& s, bool oldest) {
-  s.Header.Option.DcfCounted = 0;
-  QByteArray file;
-  file.reserve(34'000'000);
-  const auto room = [&file](qsizetype n) {
-    file.resize(file.size() + n);
-    return reinterpret_cast<uint8_t*>(file.data()) + file.size() - n;
-  };
-  const auto put = [&room](const auto& record) {
-    editionb::Store(record, room(editionb::StoredFormB<std::decay_t<decltype(record)>>::kSize));
-  };
-  const auto all = [&put](const auto& table) {
-    for (const auto& record : table) put(record);
-  };
-  if (oldest)
-    editionb::StoreOldHeader(s.Header, room(editionb::kStoredOldHeaderSize));
-  else
-    put(s.Header);
-  all(s.Channels);
-  all(s.RadioIds);
-  all(s.Zones);
-  all(s.ScanLists);
-  all(s.AddressBook);
-  all(s.Contacts);
-  all(s.RX_Contacts);
-  for (const auto& list : s.SpareLists) all(list);
-  for (const auto& list : s.SmsLists) all(list);
-  all(s.FmChannels);
-  all(s.Recordings);
-  for (const model::RecordingAudio& audio : s.RecordingAudios)
-    datafile::StoreRecordingAudio(audio, room(datafile::StoredAudioSize(audio)));
-  for (const model::GCallData& g : s.GroupLists) {
-    datafile::OldGCallData old{};
-    old.ID = g.ID;
-    old.Valid = g.Valid;
-    std::memcpy(old.G_Name, g.G_Name, sizeof old.G_Name);
-    old.G_Count = g.G_Count;
-    std::copy_n(g.ContactID.begin(), old.ContactID.size(), old.ContactID.begin());
-    put(old);
-  }
-  if (!oldest) {
-    all(s.EncryptionKeys);
-    datafile::StoreMHz(s.AutoRepFreqs, room(8 * model::kAutoRepOffsetCount));
-    all(s.Tone2Decode);
-  }
-  return file;
-}
-
 // A counted file whose header is put into the oldest form, padded to the
 // oldest length: the length alone makes the reader take the oldest header.
 QByteArray OldestLengthCounted(const QByteArray& counted, const QByteArray& oldHeader, int header) {
@@ -356,8 +305,8 @@ void WriteFullSizeSeeds(const QDir& folder, bool brenlow) {
   Write(folder, QStringLiteral("oldest_length_counted.dcf"),
         OldestLengthCounted(counted, oldHeader, header));
   if (brenlow) {
-    Write(folder, QStringLiteral("full.dcf"), FullLayoutB(s, false));
-    QByteArray earliest = FullLayoutB(s, true);
+    Write(folder, QStringLiteral("full.dcf"), editionbtest::FullLayoutB(s, false));
+    QByteArray earliest = editionbtest::FullLayoutB(s, true);
     earliest.resize(datafile::kOldestFullFileSize);
     Write(folder, QStringLiteral("earliest_full.dcf"), earliest);
   } else {
