@@ -41,8 +41,6 @@ bool& SetsChanged();
 void StartFrom(const model::DataSet& newData, const model::ModelGlobals& globals);
 // The same with edition A's new data.
 void StartFromNewData();
-// Edition A's new data.
-const model::DataSet& NewData();
 
 // Where two sets' lists differ for the change test; empty when they do not.
 std::string ListsDifference(const model::DataSet& a, const model::DataSet& b);
@@ -75,8 +73,10 @@ std::string BuildsAWriteImage();
 struct ImageAreaTables {
   std::span<const image::MarkArea> fixed;
   std::span<const image::RecordWalk> walks;
-  // The edition's change test (Difference or DifferenceB).
+  // The edition's change test (Difference or DifferenceB) and the part of it
+  // over the lists (ListsDifference or ListsDifferenceB).
   std::string (*difference)(const model::DataSet&, const model::DataSet&);
+  std::string (*listsDifference)(const model::DataSet&, const model::DataSet&);
 };
 std::string RadioReadOver(const ImageAreaTables& tables, const uint8_t* data, size_t size);
 // A radio-read input that places what the memory image holds now over the

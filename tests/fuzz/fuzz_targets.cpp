@@ -87,8 +87,6 @@ Env& E() {
 
 platform::RecordingNotifier& Notifier() { return E().notifier; }
 
-const model::DataSet& NewData() { return *E().newData; }
-
 QString Path(const char* name) { return E().dir.filePath(QLatin1String(name)); }
 
 std::string Texts() {
@@ -1035,11 +1033,31 @@ void ThroughImageForms(model::DataSet& s, const model::DataSet& readBack) {
   }
 }
 
+// The working data written into a cleared image, as a write session does,
+// and read back and fitted as a read does. `built`: the data as the write left
+// them (it compacts the contact lists, which the read gives back so).
+std::string WriteAndReadBack(model::DataSet& built) {
+  image::ImageState& img = image::State();
+  E().notifier.Clear();
+  image::ClearCommData();
+  image::BuildCommData();
+  if (!img.buildOk) return "the data read do not build an image: " + img.buildFailure.toStdString();
+  built = model::Working();
+  E().notifier.Clear();
+  img.readOk = true;
+  image::ParseCommData();
+  if (!img.readOk) return "the image built from the data read does not parse: " + Texts();
+  datafile::FitRadioReadData(model::Working());
+  ThroughImageForms(built, model::Working());
+  return {};
+}
+
 // The data a radio read gave, fitted as the end of a read fits them, save;
-// and the image a write builds from them (into a cleared image, as a write
-// session does) reads back, fitted again, as the same data.
+// written and read back they have the same lists. Settings may be written
+// otherwise than they were read (a byte always sent as 0, values brought
+// into the rows' ranges), so a second write and read give back all the
+// first gave.
 std::string ParsedDataRoundTrip(const ImageAreaTables& tables) {
-  Env& e = E();
   datafile::FitRadioReadData(model::Working());
   static const auto parsed = std::make_unique<model::DataSet>();
   *parsed = model::Working();
@@ -1047,23 +1065,15 @@ std::string ParsedDataRoundTrip(const ImageAreaTables& tables) {
   if (std::string failure = Save(Path("radio.rdt"), saved); !failure.empty())
     return "the data read: " + failure;
   model::Working() = *parsed;
-  e.notifier.Clear();
-  image::ImageState& img = image::State();
   ImageDirty() = true;
-  image::ClearCommData();
-  image::BuildCommData();
-  if (!img.buildOk) return "the data read do not build an image: " + img.buildFailure.toStdString();
-  // The build compacts the contact lists as a write does; the read gives them back so.
   static const auto built = std::make_unique<model::DataSet>();
-  *built = model::Working();
-  e.notifier.Clear();
-  img.readOk = true;
-  image::ParseCommData();
-  if (!img.readOk) return "the image built from the data read does not parse: " + Texts();
-  datafile::FitRadioReadData(model::Working());
-  ThroughImageForms(*built, model::Working());
+  if (std::string failure = WriteAndReadBack(*built); !failure.empty()) return failure;
+  if (std::string d = tables.listsDifference(*built, model::Working()); !d.empty())
+    return "the image built from the data read parses to other lists: " + d;
+  if (std::string failure = WriteAndReadBack(*built); !failure.empty())
+    return "a second write: " + failure;
   if (std::string d = tables.difference(*built, model::Working()); !d.empty())
-    return "the image built from the data read parses to other data: " + d;
+    return "a second write and read give other data: " + d;
   return {};
 }
 
@@ -1071,8 +1081,9 @@ std::string ParsedDataRoundTrip(const ImageAreaTables& tables) {
 
 std::string RadioReadInput(const uint8_t* data, size_t size) {
   StartFromNewData();
-  return RadioReadOver({image::ReadFixedAreas(), image::UsedRecordWalks(), &Difference}, data,
-                       size);
+  return RadioReadOver(
+      {image::ReadFixedAreas(), image::UsedRecordWalks(), &Difference, &ListsDifference}, data,
+      size);
 }
 
 std::string RadioReadOver(const ImageAreaTables& tables, const uint8_t* data, size_t size) {
@@ -1137,8 +1148,9 @@ std::string RadioReadOver(const ImageAreaTables& tables, const uint8_t* data, si
 }
 
 std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band) {
-  return EncodeImageAsRadioRead({image::ReadFixedAreas(), image::UsedRecordWalks(), &Difference},
-                                choice, band);
+  return EncodeImageAsRadioRead(
+      {image::ReadFixedAreas(), image::UsedRecordWalks(), &Difference, &ListsDifference}, choice,
+      band);
 }
 
 std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice, uint8_t band) {

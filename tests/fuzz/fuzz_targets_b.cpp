@@ -17,7 +17,8 @@ std::string BrenlowFileInput(const uint8_t* data, size_t size) {
 }
 
 ImageAreaTables BrenlowImageAreas() {
-  return {editionb::ReadFixedAreasB(), editionb::UsedRecordWalksB(), &DifferenceB};
+  return {editionb::ReadFixedAreasB(), editionb::UsedRecordWalksB(), &DifferenceB,
+          &ListsDifferenceB};
 }
 
 std::string RadioReadBInput(const uint8_t* data, size_t size) {
