@@ -4,7 +4,8 @@
 #   scripts/fuzz.sh [target] [seconds]
 #
 # target: open_data_file, dcf_file, vendra_import, radio_read, link_replies, picture_file or
-# list_import; "all" or none
+# list_import; brenlow_file, radio_read_b or link_replies_b (Brenlow's);
+# "all" or none
 # runs each in turn. seconds: how long each runs (60 by default).
 # Every run starts from tests/fuzz/corpus/<target>/ (seeded by the program's
 # own writers when empty) and merges what it found back into it in minimised
@@ -14,6 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 targets=(open_data_file dcf_file vendra_import radio_read link_replies picture_file list_import)
+targets+=(brenlow_file radio_read_b link_replies_b)
 target="${1:-all}"
 seconds="${2:-60}"
 if [ "$target" != "all" ] && [[ ! " ${targets[*]} " =~ " ${target} " ]]; then
@@ -63,8 +65,13 @@ for t in "${targets[@]}"; do
   # The run adds what it finds to a scratch corpus seeded with the kept one.
   rm -rf "$work/new"
   mkdir -p "$work/new"
+  # Full-size legacy files (about 33 MB, too large for the corpus) start the
+  # run of a harness that reads them; inputs up to their size are tried.
+  "$build/bin/fuzz_write_seeds" --full "$work/new" "$t"
+  full=()
+  if [ -n "$(ls -A "$work/new")" ]; then full=(-max_len=34000000); fi
   echo "== $t: fuzzing for $seconds s"
-  if ! "$build/bin/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 \
+  if ! "$build/bin/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 "${full[@]}" \
       -artifact_prefix="$findings/" -print_final_stats=1 "$work/new" "$corpus" \
       2>&1 | tee "$work/log.txt" | grep -E "^#[0-9]+ +(INITED|DONE)|stat::|ERROR|check failed"; then
     :
@@ -80,6 +87,9 @@ for t in "${targets[@]}"; do
   mkdir -p "$work/merged"
   "$build/bin/fuzz_$t" -set_cover_merge=1 -use_counters=0 -rss_limit_mb=4096 -timeout=30 \
     "$work/merged" "$corpus" "$work/new" >"$work/merge.txt" 2>&1 || true
+  # Inputs of a megabyte or more stay out of the kept corpus; the next run
+  # starts from the full-size files again.
+  find "$work/merged" -type f -size +1023k -delete
   if [ -n "$(ls -A "$work/merged")" ]; then
     rm -f "$corpus"/*
     cp "$work/merged"/* "$corpus"/

@@ -21,14 +21,18 @@ RangeCorrections& Notes() { return Corrections(); }
 // In-use words of 0 or 1, since a save keeps only whether a record is in use;
 // and each record numbered by its row (from `first`), as every data file
 // numbers it.
+// An in-use word below 0 becomes 0, above 1 becomes 1.
+void FitInUseWord(int16_t& valid, CorrectedPart part) {
+  if (valid >= 0 && valid <= 1) return;
+  valid = valid < 0 ? 0 : 1;
+  Notes().Note(part, "Valid");
+}
+
 template <typename Table>
 void FitInUseWordsAndNumbers(Table& table, CorrectedPart part, int first = 1) {
   for (size_t i = 0; i < table.size(); ++i) {
     auto& r = table[i];
-    if (r.Valid < 0 || r.Valid > 1) {
-      r.Valid = r.Valid < 0 ? 0 : 1;
-      Notes().Note(part, "Valid");
-    }
+    FitInUseWord(r.Valid, part);
     const auto number = static_cast<decltype(r.ID)>(static_cast<int>(i) + first);
     if (r.ID == number) continue;
     r.ID = number;
@@ -216,6 +220,10 @@ void FitLegacyData(model::DataSet& set) {
   FitInUseWordsAndNumbers(set.GroupLists, kCorrectedGroupLists);
   // The 2-tone decode entries count from 0.
   FitInUseWordsAndNumbers(set.Tone2Decode, kCorrectedTone2Decodes, 0);
+  // Brenlow's counted file holds both own-ID lists whole; its data file keeps
+  // only whether an entry is in use. The entries carry no number.
+  for (model::DTMFOwnIdEntry& e : set.DTMFOwnIds) FitInUseWord(e.Valid, kCorrectedDtmfOwnIds);
+  for (model::Tone5OwnIdEntry& e : set.Tone5OwnIds) FitInUseWord(e.Valid, kCorrectedTone5OwnIds);
 
   model::CHData channel{};
   model::ResetChannelRecord(channel, 0);

@@ -4,8 +4,9 @@
 // any value of its type. After a legacy read, every value that the data file
 // cannot hold (and that Save would therefore refuse or change) is brought into
 // range, and each correction is noted for the one message of the file:
-//   - in-use words below 0 become 0 and above 1 become 1, and each record is
-//     numbered by its row, as the data file numbers it;
+//   - in-use words below 0 become 0 and above 1 become 1 (Brenlow's own-ID
+//     entries too), and each record is numbered by its row, as the data file
+//     numbers it;
 //   - numbers of the forms I2, Ln and D(n,k) outside what the form holds take
 //     the record's default, and a record whose key value (a channel's or an FM
 //     channel's frequency, a radio ID's or a contact's DMR ID) cannot be held

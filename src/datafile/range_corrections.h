@@ -46,6 +46,8 @@ enum CorrectedPart : int {
   kCorrectedPromptTones = model::kPartPromptTones,
   kCorrectedAprs = model::kPartAprs,
   kCorrectedAutoRepRange = model::kPartAutoRepRange,
+  kCorrectedDtmfOwnIds = model::kPartDtmfOwnIds,
+  kCorrectedTone5OwnIds = model::kPartTone5OwnIds,
 };
 
 // The ranges of a digital contact's fields that the packed form holds.

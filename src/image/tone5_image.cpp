@@ -236,9 +236,11 @@ bool SetCommDataBy5ToneEncode(const Tone5Entry& entry, int32_t address, bool wit
 void Get5ToneEncodeFromCommData(Tone5Entry& entry, int32_t address, bool withName) {
   const uint8_t* p = CommData() + address;
   entry.ToneSet = p[1];
-  entry.ToneCount = p[2];
+  // A count beyond the layout is cut to it, as the write cuts it: the entry
+  // holds no more digits than that.
+  entry.ToneCount = std::min<uint8_t>(p[2], kEncodeMaxDigits);
   entry.ToneLong = p[3] >= 30 && p[3] <= 100 ? p[3] : kDefaultToneLong;
-  const int count = std::min<int>(entry.ToneCount, kEncodeMaxDigits);
+  const int count = entry.ToneCount;
   QByteArray text;
   for (int i = 0; i < (count + 1) / 2; ++i) {
     const uint8_t b = p[kEncodeDigitsAt + i];
@@ -275,9 +277,10 @@ void Get5ToneDecodeFromCommData(Tone5InfoCode& code, int32_t address) {
   auto orZero = [](uint8_t b) { return b == 0xFF ? uint8_t{0} : b; };
   code.CodeType = orZero(p[0]);
   code.UncodeAck = orZero(p[1]);
-  code.ToneCount = orZero(p[2]);
+  // A count beyond the layout is cut to it, as for an encode entry.
+  code.ToneCount = std::min<uint8_t>(orZero(p[2]), kDecodeMaxDigits);
   // Each byte gives at least one digit, so 13 bytes fill the field.
-  const int count = std::min<int>(code.ToneCount, kDecodeMaxDigits);
+  const int count = code.ToneCount;
   QByteArray text;
   for (int i = 0; i < count; ++i) text += QByteArray::number(p[kDecodeDigitsAt + i], 16).toUpper();
   text.truncate(code.ToneCount);

@@ -1,6 +1,8 @@
 // Brenlow's legacy file ("*.dcf"): the layout its export writes, export and
 // open round trips, the full layout and the old header read, files refused,
 // and files of edition A handed to the edition-A road.
+#include "legacy_file_b.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -54,53 +56,6 @@ bool SameOwnIds(const DataSet& a, const DataSet& b) {
         StoredB(a.Tone5OwnIds[i]) != StoredB(b.Tone5OwnIds[i]))
       return false;
   return true;
-}
-
-// A Brenlow set in the full layout, which the program reads but never writes:
-// the header, every record of every list, the audio entries, the receive
-// group lists in the old 82-byte form, the keys, the offsets and the 2-tone
-// decode entries. Members of a group list beyond 14 are not carried.
-QByteArray FullLayoutB(DataSet& s) {
-  s.Header.Option.DcfCounted = 0;
-  QByteArray file;
-  file.reserve(34'000'000);
-  const auto room = [&file](qsizetype n) {
-    file.resize(file.size() + n);
-    return reinterpret_cast<uint8_t*>(file.data()) + file.size() - n;
-  };
-  const auto put = [&room](const auto& record) {
-    editionb::Store(record, room(StoredFormB<std::decay_t<decltype(record)>>::kSize));
-  };
-  const auto all = [&put](const auto& table) {
-    for (const auto& record : table) put(record);
-  };
-  put(s.Header);
-  all(s.Channels);
-  all(s.RadioIds);
-  all(s.Zones);
-  all(s.ScanLists);
-  all(s.AddressBook);
-  all(s.Contacts);
-  all(s.RX_Contacts);
-  for (const auto& list : s.SpareLists) all(list);
-  for (const auto& list : s.SmsLists) all(list);
-  all(s.FmChannels);
-  all(s.Recordings);
-  for (const model::RecordingAudio& audio : s.RecordingAudios)
-    datafile::StoreRecordingAudio(audio, room(datafile::StoredAudioSize(audio)));
-  for (const model::GCallData& g : s.GroupLists) {
-    datafile::OldGCallData old{};
-    old.ID = g.ID;
-    old.Valid = g.Valid;
-    std::memcpy(old.G_Name, g.G_Name, sizeof old.G_Name);
-    old.G_Count = g.G_Count;
-    std::copy_n(g.ContactID.begin(), old.ContactID.size(), old.ContactID.begin());
-    put(old);
-  }
-  all(s.EncryptionKeys);
-  datafile::StoreMHz(s.AutoRepFreqs, room(8 * model::kAutoRepOffsetCount));
-  all(s.Tone2Decode);
-  return file;
 }
 
 class LegacyFileBTest : public editionbtest::OpenBTest {
@@ -260,6 +215,44 @@ TEST_F(LegacyFileBTest, ExportThenOpenGivesBackEveryFieldAndBothOwnIdListsWhole)
   EXPECT_TRUE(SameOwnIds(model::Working(), *expected));
 }
 
+// The counted file holds the own-ID entries as they were in memory; the data
+// file keeps only whether an entry is in use, so in-use words beyond 0 and 1
+// are brought into range on opening and named, and the data saves and opens
+// again unchanged.
+TEST_F(LegacyFileBTest, OwnIdInUseWordsBeyondTheirRangeAreBroughtIntoIt) {
+  EmptyLists();
+  DataSet& w = model::Working();
+  platform::SetFixedText(w.DTMFOwnIds[3].Code, u"123");
+  w.DTMFOwnIds[3].Valid = 12592;
+  w.DTMFOwnIds[4].Valid = -2;
+  platform::SetFixedText(w.Tone5OwnIds[5].Code, u"12345");
+  w.Tone5OwnIds[5].Valid = 7;
+  const QByteArray file = Export();
+
+  FillRich(71);
+  rec_.Clear();
+  ASSERT_EQ(Open(file, -1), -1) << rec_.Texts().join(u'|').toStdString();
+  EXPECT_EQ(rec_.Texts(), QStringList{model::LangText(98203) +
+                                      QStringLiteral("\r\n%1: Valid (2)\r\n%2: Valid (1)")
+                                          .arg(model::LangText(98540), model::LangText(98541))});
+  const auto expectInUse = [&w] {
+    EXPECT_EQ(w.DTMFOwnIds[3].Valid, 1);
+    EXPECT_EQ(w.DTMFOwnIds[4].Valid, 0);
+    EXPECT_EQ(w.Tone5OwnIds[5].Valid, 1);
+  };
+  expectInUse();
+
+  const QString saved = Path(QStringLiteral("saved.rdt"));
+  model::DataState().CurFileName = saved;
+  ASSERT_TRUE(datafile::SaveData());
+  rec_.Clear();
+  int16_t quiet = -1;
+  ASSERT_EQ(datafile::OpenDataFileAt(saved, quiet), -1);
+  EXPECT_TRUE(rec_.Texts().isEmpty()) << rec_.Texts().join(u'|').toStdString();
+  expectInUse();
+  EXPECT_EQ(platform::FixedText(w.DTMFOwnIds[3].Code), QStringLiteral("123"));
+}
+
 TEST_F(LegacyFileBTest, OlderScanNumberingShiftsThePriorityChannelsAboveZero) {
   EmptyLists();
   DataSet& w = model::Working();
@@ -373,7 +366,7 @@ TEST_F(LegacyFileBTest, AFullLayoutFileLeavesTheOwnIdListsAsTheFileImageSetHeldT
   w.Header.Option.ContactOutSetEn = 0;
   ASSERT_TRUE(datafile::GetCurAllData());
   auto source = testsupport::CopyOfSet(model::FileImage());
-  const QByteArray file = FullLayoutB(*source);
+  const QByteArray file = editionbtest::FullLayoutB(*source);
   EXPECT_EQ(file.size(), 33035053);
 
   // Other data in both sets, and other own-ID lists in the file-image set.

@@ -17,16 +17,21 @@
 #include "datafile/file_data.h"
 #include "datafile/file_version.h"
 #include "datafile/model_hooks.h"
+#include "datafile/packed_contacts.h"
 #include "datafile/payload_fields.h"
 #include "datafile/payload_writer.h"
+#include "datafile/radio_read_fit.h"
 #include "datafile/rdt_container.h"
 #include "datafile/stored_records.h"
+#include "editionb/change_test_b.h"
 #include "editionb/install.h"
 #include "editionb/vendra_import_set.h"
 #include "editionb/vendra_readers.h"
 #include "editionb/vendra_to_std.h"
+#include "fuzz/fuzz_support.h"
 #include "image/comm_data.h"
 #include "image/image_limits.h"
+#include "image/key_alarm_image.h"
 #include "image/memory_map.h"
 #include "image/read_passes.h"
 #include "image/seams.h"
@@ -78,6 +83,10 @@ Env& E() {
   return *environment;
 }
 
+}  // namespace
+
+platform::RecordingNotifier& Notifier() { return E().notifier; }
+
 QString Path(const char* name) { return E().dir.filePath(QLatin1String(name)); }
 
 std::string Texts() {
@@ -106,17 +115,22 @@ bool& SetsChanged() {
   return changed;
 }
 
-void StartFromNewData() {
-  Env& e = E();
-  if (SetsChanged()) {
-    model::Working() = *e.newData;
-    model::FileImage() = *e.newData;
+void StartFrom(const model::DataSet& newData, const model::ModelGlobals& globals) {
+  static const model::DataSet* held = nullptr;
+  if (SetsChanged() || held != &newData) {
+    model::Working() = newData;
+    model::FileImage() = newData;
+    held = &newData;
     SetsChanged() = false;
   }
-  model::Globals() = e.globals;
+  model::Globals() = globals;
   model::DataState() = model::DataSetState();
-  e.notifier.Clear();
+  E().notifier.Clear();
 }
+
+void StartFromNewData() { StartFrom(*E().newData, E().globals); }
+
+namespace {
 
 // --- Comparing two data sets ---------------------------------------------
 
@@ -166,6 +180,8 @@ std::string RecordDifference(const char* name, const T& a, const T& b) {
   return field == "?" ? std::string() : std::string(name) + "." + field;
 }
 
+}  // namespace
+
 // Where two sets' lists differ for the change test: the records in use, the
 // in-use words, the encryption keys and the auto-repeater offsets.
 std::string ListsDifference(const model::DataSet& a, const model::DataSet& b) {
@@ -199,6 +215,11 @@ std::string ListsDifference(const model::DataSet& a, const model::DataSet& b) {
 std::string Difference(const model::DataSet& a, const model::DataSet& b) {
   if (datafile::RecordsEqualEditionA(a, b) && datafile::SettingsEqualEditionA(a, b)) return {};
   if (std::string d = ListsDifference(a, b); !d.empty()) return d;
+  if (std::string d = SettingsDifference(a, b); !d.empty()) return d;
+  return "another part of the lists or settings";
+}
+
+std::string SettingsDifference(const model::DataSet& a, const model::DataSet& b) {
   for (const std::string& d :
        {RecordDifference("Option", a.Header.Option, b.Header.Option),
         RecordDifference("Tone5", a.Header.Tone5, b.Header.Tone5),
@@ -210,8 +231,10 @@ std::string Difference(const model::DataSet& a, const model::DataSet& b) {
         RecordDifference("PowerOn", a.PowerOn, b.PowerOn)}) {
     if (!d.empty()) return d;
   }
-  return "another part of the lists or settings";
+  return {};
 }
+
+namespace {
 
 // Values after they went through the data file's own conversions, which a
 // save applies to any data: D(n,k) keeps k decimals, B a byte (a negative value
@@ -269,6 +292,8 @@ void ThroughDecimal(double& f, int n) {
 
 int16_t ThroughI2(int16_t v) { return v >= -255 && v < 0 ? static_cast<int16_t>(v + 256) : v; }
 
+}  // namespace
+
 // The data as a save and an open give them back for data a versioned file
 // brought: only the decimals can differ.
 void ThroughDecimalFields(model::DataSet& s) {
@@ -280,6 +305,32 @@ void ThroughDecimalFields(model::DataSet& s) {
   ThroughForms(s.Header.Option, runs::OptionFirstBlock(), {Form::D});
   for (double& f : s.AutoRepFreqs) ThroughDecimal(f, 3);
   for (double& f : s.AutoRepFreq) ThroughDecimal(f, 4);
+}
+
+// The texts of both contact lists as the 7-bit packing of a save keeps them:
+// codes 1 to 126 (the save names the texts it could not keep as they were).
+void ThroughPackedTexts(model::DataSet& s) {
+  const auto through = [](char* field, int width) {
+    uint8_t buffer[64] = {};
+    int32_t position = 0;
+    int bit = 0;
+    datafile::PackText7(buffer, position, bit, field, width);
+    position = 0;
+    bit = 0;
+    datafile::UnpackText7(buffer, sizeof buffer, position, bit, field, width);
+  };
+  for (std::span<model::ContactData> table :
+       {std::span<model::ContactData>(s.Contacts), std::span<model::ContactData>(s.RX_Contacts)}) {
+    for (model::ContactData& c : table) {
+      if (c.Valid <= 0) continue;
+      through(c.Name, sizeof c.Name);
+      through(c.City, sizeof c.City);
+      through(c.CallSign, sizeof c.CallSign);
+      through(c.Prov, sizeof c.Prov);
+      through(c.Country, sizeof c.Country);
+      through(c.Remarks, sizeof c.Remarks);
+    }
+  }
 }
 
 // The same for the lists of data a legacy file brought, whose numbers the
@@ -311,8 +362,6 @@ void ThroughListForms(model::DataSet& s) {
   for (double& f : s.AutoRepFreqs) ThroughDecimal(f, 3);
 }
 
-}  // namespace
-
 // --- Set-up -----------------------------------------------------------------
 
 void SetUpOnce() {
@@ -333,8 +382,6 @@ void SetUpOnce() {
 
 // --- The data file ----------------------------------------------------------
 
-namespace {
-
 // The messages of a save that succeeded: "Save File OK", then perhaps the
 // one that names texts the file could not keep as they are.
 bool SaveSucceeded(const QStringList& shown) {
@@ -353,6 +400,8 @@ std::string Save(const QString& path, QByteArray& bytes) {
   bytes = ReadAll(path);
   return {};
 }
+
+namespace {
 
 // The checks on data that a file opened into: it saves, the saved file opens
 // with the same data and saves the same bytes again, and the legacy export
@@ -378,6 +427,7 @@ std::string SavesAndReopens(bool versioned) {
     ThroughDecimalFields(*opened);
   else
     ThroughListForms(*opened);
+  ThroughPackedTexts(*opened);
   const std::string d = versioned ? Difference(*opened, model::Working())
                                   : ListsDifference(*opened, model::Working());
   if (!d.empty()) return "the save changed the data: " + d;
@@ -398,6 +448,8 @@ std::string SavesAndReopens(bool versioned) {
     return "the legacy export refuses the data: " + Texts();
   return {};
 }
+
+}  // namespace
 
 // An opened file builds a write image: no value the radio image cannot take
 // is left, and the converters, with everything chosen, refuse nothing. The
@@ -427,8 +479,6 @@ std::string BuildsAWriteImage() {
   return failure;
 }
 
-}  // namespace
-
 std::string OpenDataFileInput(const uint8_t* data, size_t size) {
   StartFromNewData();
   const QString input = Path("input.rdt");
@@ -453,8 +503,12 @@ std::string DcfFileInput(const uint8_t* data, size_t size) {
   StartFromNewData();
   SetsChanged() = true;
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  datafile::ReadDcfFile(bytes, model::FileImage());
-  return {};
+  if (!datafile::ReadDcfFile(bytes, model::FileImage())) return {};
+  // An accepted file, made the current data as an open makes it, saves and
+  // opens again with the same data.
+  if (datafile::MakeFileImageCurrent(-1) == 0) return {};
+  E().notifier.Clear();
+  return SavesAndReopens(false);
 }
 
 // --- Edition A's files in Brenlow --------------------------------------------
@@ -470,86 +524,192 @@ bool ReadVendraInput(const QString& path) {
   return editionb::ReadVendraImageFile(path);
 }
 
-// Brenlow for the length of a scope: Install() on entry; edition A's
-// parameters, seams and tables back on exit, since the corpus replay runs
-// every harness in one process.
-class BrenlowScope {
- public:
-  BrenlowScope()
-      : edition_(model::Edition()),
-        modelSeams_(model::Seams()),
-        imageSeams_(image::Seams()),
-        fileSeams_(datafile::Seams()),
-        csvKinds_(lists::CsvKinds()),
-        merge_(lists::MergeParams()) {
-    editionb::Install();
-  }
-  ~BrenlowScope() {
-    model::SetEdition(edition_);
-    model::Seams() = modelSeams_;
-    image::Seams() = imageSeams_;
-    datafile::Seams() = fileSeams_;
-    lists::SetCsvKinds(csvKinds_);
-    lists::MergeParams() = merge_;
-    sistermodels::RestoreStdDispatchTable();
-  }
-  BrenlowScope(const BrenlowScope&) = delete;
-  BrenlowScope& operator=(const BrenlowScope&) = delete;
+}  // namespace
 
- private:
-  model::EditionParams edition_;
-  model::ModelSeams modelSeams_;
-  image::ImageSeams imageSeams_;
-  datafile::DataFileSeams fileSeams_;
-  lists::CsvListKindTable csvKinds_;
-  lists::ImportMergeParams merge_;
-};
+BrenlowScope::BrenlowScope()
+    : edition_(model::Edition()),
+      modelSeams_(model::Seams()),
+      imageSeams_(image::Seams()),
+      fileSeams_(datafile::Seams()),
+      csvKinds_(lists::CsvKinds()),
+      merge_(lists::MergeParams()) {
+  editionb::Install();
+}
 
-// Brenlow's new data and globals, made once under Brenlow's procedures.
-struct BrenlowNewData {
-  BrenlowNewData() : data(std::make_unique<model::DataSet>()) {
-    model::InitAllData();
-    *data = model::Working();
-    globals = model::Globals();
-  }
-  std::unique_ptr<model::DataSet> data;
-  model::ModelGlobals globals;
-};
+BrenlowScope::~BrenlowScope() {
+  model::SetEdition(edition_);
+  model::Seams() = modelSeams_;
+  image::Seams() = imageSeams_;
+  datafile::Seams() = fileSeams_;
+  lists::SetCsvKinds(csvKinds_);
+  lists::MergeParams() = merge_;
+  sistermodels::RestoreStdDispatchTable();
+}
 
-// Made on first use, which must be under Brenlow's procedures.
+BrenlowNewData::BrenlowNewData() : data(std::make_unique<model::DataSet>()) {
+  model::InitAllData();
+  *data = model::Working();
+  globals = model::Globals();
+}
+
 const BrenlowNewData& BrenlowNew() {
   static const BrenlowNewData brenlowNew;
   return brenlowNew;
 }
+
+void StartFromBrenlowNewData() { StartFrom(*BrenlowNew().data, BrenlowNew().globals); }
+
+namespace {
+
+// The rows in use of two tables, and of each row in use the named fields of
+// edition A's form, which Brenlow's form holds too; empty when they agree.
+template <typename Table>
+std::string SharedRows(const char* name, const Table& a, const Table& b,
+                       std::initializer_list<const char*> fields) {
+  using T = typename Table::value_type;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const std::string row = std::string(name) + "[" + std::to_string(i) + "]";
+    if ((a[i].Valid > 0) != (b[i].Valid > 0)) return row + ".Valid";
+    if (a[i].Valid <= 0) continue;
+    for (const model::StoredField& f : datafile::StoredForm<T>::Layout().fields) {
+      if (std::none_of(fields.begin(), fields.end(),
+                       [&f](const char* wanted) { return std::strcmp(f.name, wanted) == 0; }))
+        continue;
+      if (!model::StoredFieldsEqual(&a[i], &b[i], std::span<const model::StoredField>(&f, 1),
+                                    datafile::kCompareRecord))
+        return row + "." + f.name;
+    }
+  }
+  return {};
+}
+
+// Where the data Brenlow made of an edition-A file differ from what edition
+// A's readers made of it, over what both editions hold as it is: which rows
+// of the lists are in use, their names and their numbers.
+std::string ImportDifference(const model::DataSet& source, const model::DataSet& opened) {
+  for (const std::string& d :
+       {SharedRows("Channels", source.Channels, opened.Channels, {"Name"}),
+        SharedRows("RadioIds", source.RadioIds, opened.RadioIds, {"Name", "Code"}),
+        SharedRows("Zones", source.Zones, opened.Zones, {"ZoneName"}),
+        SharedRows("ScanLists", source.ScanLists, opened.ScanLists, {"Name"}),
+        SharedRows("AddressBook", source.AddressBook, opened.AddressBook, {"CallID", "CBName"}),
+        SharedRows("Contacts", source.Contacts, opened.Contacts, {"Name", "Code"}),
+        SharedRows("RX_Contacts", source.RX_Contacts, opened.RX_Contacts, {"Name", "Code"}),
+        SharedRows("PresetSms", source.PresetSms(), opened.PresetSms(), {"Context"}),
+        SharedRows("FmChannels", source.FmChannels, opened.FmChannels, {}),
+        SharedRows("GroupLists", source.GroupLists, opened.GroupLists, {"G_Name"})}) {
+    if (!d.empty()) return d;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string DifferenceB(const model::DataSet& a, const model::DataSet& b) {
+  if (editionb::RecordsEqual(a, b) && editionb::SettingsEqual(a, b)) return {};
+  if (std::string d = ListsDifferenceB(a, b); !d.empty()) return d;
+  if (std::string d = SettingsDifference(a, b); !d.empty()) return d;
+  return "another part of Brenlow's lists or settings";
+}
+
+std::string ListsDifferenceB(const model::DataSet& a, const model::DataSet& b) {
+  if (std::string d = ListsDifference(a, b); !d.empty()) return d;
+  // What Brenlow holds besides: the own-ID lists and the channels' own IDs
+  // and scan-list sets, whole, where they differ.
+  const auto entry = [](const char* name, const auto& x, const auto& y) -> std::string {
+    for (size_t i = 0; i < x.size(); ++i)
+      if ((x[i].Valid > 0 || y[i].Valid > 0) && std::memcmp(&x[i], &y[i], sizeof x[i]) != 0)
+        return std::string(name) + "[" + std::to_string(i) + "]";
+    return {};
+  };
+  for (const std::string& d : {entry("DTMFOwnIds", a.DTMFOwnIds, b.DTMFOwnIds),
+                               entry("Tone5OwnIds", a.Tone5OwnIds, b.Tone5OwnIds)})
+    if (!d.empty()) return d;
+  for (size_t i = 0; i < a.Channels.size(); ++i) {
+    const model::CHData& x = a.Channels[i];
+    const model::CHData& y = b.Channels[i];
+    if (x.Valid <= 0) continue;
+    if (x.DtmfOwnId != y.DtmfOwnId || x.R5toneOwnId != y.R5toneOwnId)
+      return "Channels[" + std::to_string(i) + "] own IDs";
+    if (x.ChannelScanListSet != y.ChannelScanListSet)
+      return "Channels[" + std::to_string(i) + "].ChannelScanListSet";
+  }
+  return {};
+}
+
+namespace {
+
+// A fixed-width text as Brenlow's payload gives it back: up to its first 0
+// byte without trailing blanks, then one 0 byte and blanks.
+template <size_t N>
+void AsPayloadText(char (&field)[N]) {
+  size_t n = 0;
+  while (n < N && field[n] != '\0') ++n;
+  while (n > 0 && field[n - 1] == ' ') --n;
+  if (n == N) return;
+  field[n] = '\0';
+  std::fill(field + n + 1, field + N, ' ');
+}
+
+void OwnIdTextsAsPayload(model::DataSet& s) {
+  for (model::DTMFOwnIdEntry& e : s.DTMFOwnIds) {
+    AsPayloadText(e.Code);
+    AsPayloadText(e.Name);
+  }
+  for (model::Tone5OwnIdEntry& e : s.Tone5OwnIds) {
+    AsPayloadText(e.Code);
+    AsPayloadText(e.Name);
+  }
+}
+
+// Where the lists of the data saved and of the data opened from the save
+// differ, once the data saved went through the payload's forms; the own-ID
+// texts of both are compared in the payload's form. (The settings records
+// keep of entries not in use only what the payload stores; the second save's
+// bytes show any setting lost.)
+std::string SaveDifferenceB(model::DataSet& saved, model::DataSet& reopened) {
+  ThroughListForms(saved);
+  ThroughDecimalFields(saved);
+  ThroughPackedTexts(saved);
+  OwnIdTextsAsPayload(saved);
+  const auto dtmf = reopened.DTMFOwnIds;
+  const auto tone5 = reopened.Tone5OwnIds;
+  OwnIdTextsAsPayload(reopened);
+  std::string d = ListsDifferenceB(saved, reopened);
+  reopened.DTMFOwnIds = dtmf;
+  reopened.Tone5OwnIds = tone5;
+  return d;
+}
+
+}  // namespace
 
 // The whole open road in Brenlow: File/Open of the input over new data under
 // another file's name. A refused file shows one message and changes nothing:
 // neither set nor the name. An opened one is the current file with nothing
 // unsaved, or an import of edition A's file under a name of its own that asks
 // for a name on the next Save, with at most the note of what its reader
-// corrected; its data build a write image; every used channel names own-ID
-// entries in use (or 0 when none is) and has at most its first scan list;
-// and the data saves in Brenlow's format and opens again without a message. The messages do not
-// count the legacy reader's note of a packed stream that ends early.
-std::string OpenInBrenlow(const QString& input) {
-  Env& e = E();
+// corrected; its data build a write image. An import's used channels name
+// own-ID entries in use (or 0 when none is) and have at most their first
+// scan list, and it holds what edition A's readers made of the file
+// (`source`, when given) where both editions hold the same. The data save in
+// Brenlow's format, open again quietly with the same data and save the same
+// bytes again. The messages do not count the legacy reader's note of a
+// packed stream that ends early.
+std::string OpenInBrenlow(const QString& input, const model::DataSet* source) {
+  platform::RecordingNotifier& notifier = Notifier();
   BrenlowScope brenlow;
   const BrenlowNewData& brenlowNew = BrenlowNew();
   const model::DataSet& newData = *brenlowNew.data;
-  model::Working() = newData;
-  model::FileImage() = newData;
+  StartFromBrenlowNewData();
   SetsChanged() = true;
-  model::Globals() = brenlowNew.globals;
-  model::DataState() = model::DataSetState();
   const QString previous = Path("previous.rdt");
   model::DataState().CurFileName = previous;
-  e.notifier.Clear();
 
   int16_t quiet = -1;
   // The legacy reader says at once when a packed contact stream ends early
   // (which is no failure); any other message is the one of the open.
-  const auto messages = [&e] {
-    QStringList texts = e.notifier.Texts();
+  const auto messages = [&notifier] {
+    QStringList texts = notifier.Texts();
     texts.removeAll(QStringLiteral("Open file RX_Contact Error!"));
     return texts.size();
   };
@@ -567,42 +727,50 @@ std::string OpenInBrenlow(const QString& input) {
   const QString& name = model::DataState().CurFileName;
   if (name != input && name != imported)
     return "the opened data have a name of neither kind: " + name.toStdString();
-  if (model::DataState().IsUnsavedData != (name == imported))
-    return name == imported ? "imported data do not ask for a name"
-                            : "the opened data count as unsaved";
+  const bool import = name == imported;
+  if (model::DataState().IsUnsavedData != import)
+    return import ? "imported data do not ask for a name" : "the opened data count as unsaved";
   if (messages() > 1) return "the open shows: " + Texts();
   if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
   const model::DataSet& w = model::Working();
-  const auto firstUsed = [](const auto& list) {
-    const auto used =
-        std::find_if(list.begin(), list.end(), [](const auto& x) { return x.Valid > 0; });
-    return used == list.end() ? -1 : static_cast<int>(used - list.begin());
-  };
-  const int dtmf = firstUsed(w.DTMFOwnIds);
-  const int fiveTone = firstUsed(w.Tone5OwnIds);
-  for (const model::CHData& ch : w.Channels) {
-    if (ch.Valid <= 0) continue;
-    if (ch.DtmfOwnId != std::max(dtmf, 0) || ch.R5toneOwnId != std::max(fiveTone, 0))
-      return "a channel names an own ID not in use";
-    if (std::any_of(ch.ChannelScanListSet.begin() + 1, ch.ChannelScanListSet.end(),
-                    [](uint8_t p) { return p != 255; }))
-      return "a channel has more than one scan list";
+  if (import) {
+    const auto firstUsed = [](const auto& list) {
+      const auto used =
+          std::find_if(list.begin(), list.end(), [](const auto& x) { return x.Valid > 0; });
+      return used == list.end() ? -1 : static_cast<int>(used - list.begin());
+    };
+    const int dtmf = firstUsed(w.DTMFOwnIds);
+    const int fiveTone = firstUsed(w.Tone5OwnIds);
+    for (const model::CHData& ch : w.Channels) {
+      if (ch.Valid <= 0) continue;
+      if (ch.DtmfOwnId != std::max(dtmf, 0) || ch.R5toneOwnId != std::max(fiveTone, 0))
+        return "a channel names an own ID not in use";
+      if (std::any_of(ch.ChannelScanListSet.begin() + 1, ch.ChannelScanListSet.end(),
+                      [](uint8_t p) { return p != 255; }))
+        return "a channel has more than one scan list";
+    }
+    if (source)
+      if (std::string d = ImportDifference(*source, w); !d.empty())
+        return "the import differs from what edition A read: " + d;
   }
 
+  // One copy for the process, as for the data file's round trip.
+  static const auto opened = std::make_unique<model::DataSet>();
+  *opened = w;
   const QString saved = Path("brenlow.rdt");
-  QFile::remove(saved);
-  e.notifier.Clear();
-  model::DataState().CurFileName = saved;
-  if (!datafile::SaveData() || !SaveSucceeded(e.notifier.Texts()))
-    return "the opened data do not save: " + Texts();
-  if (!ReadAll(saved).startsWith("V1244")) return "the save did not write Brenlow's version";
-  e.notifier.Clear();
-  if (datafile::OpenDataFileAt(saved, quiet) == 0 || !e.notifier.Texts().isEmpty())
+  QByteArray bytes1;
+  if (std::string failure = Save(saved, bytes1); !failure.empty()) return failure;
+  if (!bytes1.startsWith("V1244")) return "the save did not write Brenlow's version";
+  notifier.Clear();
+  if (datafile::OpenDataFileAt(saved, quiet) == 0 || !notifier.Texts().isEmpty())
     return "the saved file does not open quietly: " + Texts();
+  if (std::string d = SaveDifferenceB(*opened, model::Working()); !d.empty())
+    return "the save changed the data: " + d;
+  QByteArray bytes2;
+  if (std::string failure = Save(Path("brenlow2.rdt"), bytes2); !failure.empty()) return failure;
+  if (bytes1 != bytes2) return "the second save differs from the first";
   return {};
 }
-
-}  // namespace
 
 std::string VendraImportInput(const uint8_t* data, size_t size) {
   StartFromNewData();
@@ -615,7 +783,7 @@ std::string VendraImportInput(const uint8_t* data, size_t size) {
   if (std::memcmp(&model::Working(), &newData, sizeof newData) != 0 ||
       std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
     return "the import touched the program's data";
-  if (!read) return OpenInBrenlow(input);
+  if (!read) return OpenInBrenlow(input, nullptr);
 
   // One copy for the process, as for the data file's round trip.
   static const auto kept = std::make_unique<model::DataSet>();
@@ -638,7 +806,7 @@ std::string VendraImportInput(const uint8_t* data, size_t size) {
   if (!ReadVendraInput(input)) return "the input read once but not twice: " + Texts();
   if (!testsupport::SameBytesButAudio(import, *kept))
     return "a second read gives another import set";
-  return OpenInBrenlow(input);
+  return OpenInBrenlow(input, kept.get());
 }
 
 // --- The list import ---------------------------------------------------------
@@ -787,11 +955,11 @@ struct ImageArea {
   int32_t perBank = 0;
 };
 
-std::vector<ImageArea> ImageAreas() {
+std::vector<ImageArea> ImageAreas(const ImageAreaTables& tables) {
   using namespace image;
   std::vector<ImageArea> areas;
-  for (const MarkArea& a : ReadFixedAreas()) areas.push_back({a.address, a.length});
-  for (const RecordWalk& w : UsedRecordWalks())
+  for (const MarkArea& a : tables.fixed) areas.push_back({a.address, a.length});
+  for (const RecordWalk& w : tables.walks)
     areas.push_back({w.base, w.length, w.count, w.stride, w.perBank});
   areas.push_back({kContactBitmap, kContactBitmapSize + 1});
   areas.push_back({kContactDirectory, kContactCount * kContactDirectoryEntrySize});
@@ -818,15 +986,123 @@ void PutImageBytes(int32_t address, const uint8_t* bytes, int32_t n) {
   Written().emplace_back(address, n);
 }
 
+// Whether the image holds more than the ranges the last input wrote: then the
+// next input starts from a cleared image.
+bool& ImageDirty() {
+  static bool dirty = false;
+  return dirty;
+}
+
+// What a write and a read give back of data by the image's own forms: a
+// channel's 2-tone decode entry 0 (none) is written as the first entry's byte
+// and reads back as 1, which the read then checks against the decode entries
+// (so it takes what the read gave); a one-touch operation's message that is
+// not in use is written as none; a zone's A or B channel that is none of its
+// members (a read takes a position beyond the members as the channel itself)
+// is written as the first member's position. A VFO not in use is not
+// written, so the radio keeps its own, which the cleared image of a write
+// does not hold. These take what the read gave.
+void ThroughImageForms(model::DataSet& s, const model::DataSet& readBack) {
+  for (size_t i = 0; i < s.Zones.size(); ++i) {
+    model::ZoneData& z = s.Zones[i];
+    if (z.Valid <= 0) continue;
+    const auto end = z.CH_Index.begin() + std::clamp<int>(z.CHs, 0, model::kZoneMemberCount);
+    if (std::find(z.CH_Index.begin(), end, z.CurWorkCH) == end)
+      z.CurWorkCH = readBack.Zones[i].CurWorkCH;
+    if (std::find(z.CH_Index.begin(), end, z.CurWorkCH_Sub) == end)
+      z.CurWorkCH_Sub = readBack.Zones[i].CurWorkCH_Sub;
+  }
+  for (size_t i = 0; i < s.Channels.size(); ++i) {
+    model::CHData& ch = s.Channels[i];
+    if (ch.Valid > 0 && ch.R2ToneDecGroup == 0)
+      ch.R2ToneDecGroup = readBack.Channels[i].R2ToneDecGroup;
+    if (i >= image::kChannelCount && ch.Valid <= 0) ch = readBack.Channels[i];
+  }
+  model::FMData& fmVfo = s.FmChannels[image::kFmChannelCount];
+  if (fmVfo.Valid <= 0) fmVfo = readBack.FmChannels[image::kFmChannelCount];
+  model::OneKeyData& keys = s.Header.OneKey;
+  for (model::OneKeyEntry& k : keys.OneKeys) {
+    const int16_t id = k.Content_ID;
+    if (k.CallKind == image::kCallKindPresetMessage &&
+        !(id >= 1 && id <= image::kPresetMessageCount && s.PresetSms()[id - 1].Valid > 0))
+      k.Content_ID = 0;
+    if (k.CallKind == image::kCallKindStatusMessage &&
+        !(id >= 1 && id <= static_cast<int>(keys.S_Content.size()) &&
+          keys.S_Content[id - 1].Valid > 0))
+      k.Content_ID = 0;
+  }
+}
+
+// The working data written into a cleared image, as a write session does,
+// and read back and fitted as a read does. `built`: the data as the write left
+// them (it compacts the contact lists, which the read gives back so).
+std::string WriteAndReadBack(model::DataSet& built) {
+  image::ImageState& img = image::State();
+  E().notifier.Clear();
+  image::ClearCommData();
+  image::BuildCommData();
+  if (!img.buildOk) return "the data read do not build an image: " + img.buildFailure.toStdString();
+  built = model::Working();
+  E().notifier.Clear();
+  img.readOk = true;
+  image::ParseCommData();
+  if (!img.readOk) return "the image built from the data read does not parse: " + Texts();
+  datafile::FitRadioReadData(model::Working());
+  ThroughImageForms(built, model::Working());
+  return {};
+}
+
+// The data a radio read gave, fitted as the end of a read fits them, save;
+// written and read back they have the same lists. Settings may be written
+// otherwise than they were read (a byte always sent as 0, values brought
+// into the rows' ranges), so a second write and read give back all the
+// first gave.
+std::string ParsedDataRoundTrip(const ImageAreaTables& tables) {
+  datafile::FitRadioReadData(model::Working());
+  static const auto parsed = std::make_unique<model::DataSet>();
+  *parsed = model::Working();
+  QByteArray saved;
+  if (std::string failure = Save(Path("radio.rdt"), saved); !failure.empty())
+    return "the data read: " + failure;
+  model::Working() = *parsed;
+  ImageDirty() = true;
+  static const auto built = std::make_unique<model::DataSet>();
+  if (std::string failure = WriteAndReadBack(*built); !failure.empty()) return failure;
+  if (std::string d = tables.listsDifference(*built, model::Working()); !d.empty())
+    return "the image built from the data read parses to other lists: " + d;
+  if (std::string failure = WriteAndReadBack(*built); !failure.empty())
+    return "a second write: " + failure;
+  if (std::string d = tables.difference(*built, model::Working()); !d.empty())
+    return "a second write and read give other data: " + d;
+  return {};
+}
+
 }  // namespace
 
 std::string RadioReadInput(const uint8_t* data, size_t size) {
   StartFromNewData();
+  return RadioReadOver(
+      {image::ReadFixedAreas(), image::UsedRecordWalks(), &Difference, &ListsDifference}, data,
+      size);
+}
+
+std::string RadioReadOver(const ImageAreaTables& tables, const uint8_t* data, size_t size) {
   SetsChanged() = true;
-  for (const auto& [address, n] : Written()) std::memset(image::CommData() + address, 0, n);
+  if (ImageDirty()) {
+    image::ClearCommData();
+    ImageDirty() = false;
+  } else {
+    for (const auto& [address, n] : Written()) std::memset(image::CommData() + address, 0, n);
+  }
   Written().clear();
   if (size < 2) return {};
-  static const std::vector<ImageArea> areas = ImageAreas();
+  // One list per table: the harnesses of both editions may run in one process.
+  static std::vector<std::pair<const image::MarkArea*, std::vector<ImageArea>>> known;
+  auto found = std::find_if(known.begin(), known.end(),
+                            [&tables](const auto& k) { return k.first == tables.fixed.data(); });
+  if (found == known.end())
+    found = known.insert(known.end(), {tables.fixed.data(), ImageAreas(tables)});
+  const std::vector<ImageArea>& areas = found->second;
 
   // Byte 0: the transfer choice; byte 1: the radio's band code. Then chunks:
   // area, record (2 bytes), offset (2 bytes), length, bytes; a flat area or
@@ -867,11 +1143,18 @@ std::string RadioReadInput(const uint8_t* data, size_t size) {
   img.readOk = true;
   image::GetModel(band, model::GetBandText(band));
   if (img.readOk) image::ParseCommData();
-  return {};
+  if (!img.readOk) return {};
+  return ParsedDataRoundTrip(tables);
 }
 
 std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band) {
-  static const std::vector<ImageArea> areas = ImageAreas();
+  return EncodeImageAsRadioRead(
+      {image::ReadFixedAreas(), image::UsedRecordWalks(), &Difference, &ListsDifference}, choice,
+      band);
+}
+
+std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice, uint8_t band) {
+  const std::vector<ImageArea> areas = ImageAreas(tables);
   std::string out{static_cast<char>(choice), static_cast<char>(band)};
   const uint8_t* image = image::CommData();
   auto chunk = [&out](size_t area, int32_t index, int32_t offset, const uint8_t* bytes, int32_t n) {
@@ -1039,6 +1322,10 @@ std::string CheckRecordingState() {
 std::string LinkRepliesInput(const uint8_t* data, size_t size) {
   if (size < 8) return {};
   StartFromNewData();
+  return RunLinkReplies(*E().newData, data, size);
+}
+
+std::string RunLinkReplies(const model::DataSet& newData, const uint8_t* data, size_t size) {
   // The end of a session touches neither data set here: no conversion, and
   // the copy into the file-image set does nothing, so no input needs new data
   // copied back.
@@ -1098,8 +1385,8 @@ std::string LinkRepliesInput(const uint8_t* data, size_t size) {
   radiolink::CloseRadioPort();
   s = radiolink::LinkState();
   if (kind == radiolink::kRecordingListSession) {
-    model::Working().Recordings = E().newData->Recordings;
-    model::Working().RecordingAudios = E().newData->RecordingAudios;
+    model::Working().Recordings = newData.Recordings;
+    model::Working().RecordingAudios = newData.RecordingAudios;
   }
   // The closed ports are deleted later, on the event loop the harness has not.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1168,7 +1455,8 @@ std::span<const Target> Targets() {
       {"open_data_file", &OpenDataFileInput}, {"dcf_file", &DcfFileInput},
       {"vendra_import", &VendraImportInput},  {"radio_read", &RadioReadInput},
       {"link_replies", &LinkRepliesInput},    {"picture_file", &PictureFileInput},
-      {"list_import", &ListImportInput},
+      {"list_import", &ListImportInput},      {"brenlow_file", &BrenlowFileInput},
+      {"radio_read_b", &RadioReadBInput},     {"link_replies_b", &LinkRepliesBInput},
   };
   return kTargets;
 }

@@ -35,7 +35,8 @@ void SetUpOnce();
 // save (in the current format and as a legacy export), open again with the
 // same data, and save the same bytes again.
 std::string OpenDataFileInput(const uint8_t* data, size_t size);
-// The legacy reader on a file's bytes.
+// The legacy reader on a file's bytes; a file it accepts, made the current
+// data as an open makes it, saves and opens again with the same data.
 std::string DcfFileInput(const uint8_t* data, size_t size);
 // Brenlow's import of edition A's files: a container through edition A's
 // version check and payload reader, anything else through the legacy reader,
@@ -44,11 +45,15 @@ std::string DcfFileInput(const uint8_t* data, size_t size);
 // same input read again gives the same set. Then the whole open road in
 // Brenlow: File/Open of the input, which either refuses it changing nothing
 // or makes it the current data (an import under a name of its own), which
-// build a write image, save in Brenlow's format and open again.
+// build a write image, save in Brenlow's format and open again with the same
+// data. An import also holds what the import set held where both editions
+// hold the same, and edition A's channels come with own IDs in use and one
+// scan list.
 std::string VendraImportInput(const uint8_t* data, size_t size);
 // Bytes placed where the read passes and the converters look, in one reused
 // memory image; then the read passes' marking and the conversion into the
-// working data.
+// working data. Data the read gave save, and the image a write builds from
+// them reads back as the same data.
 std::string RadioReadInput(const uint8_t* data, size_t size);
 // Replies of every form through the reply checks and the receive dispatcher.
 std::string LinkRepliesInput(const uint8_t* data, size_t size);
@@ -62,6 +67,16 @@ std::string PictureFileInput(const uint8_t* data, size_t size);
 // failed instead of success; the same input read again gives the same data and
 // messages; and the imported data save.
 std::string ListImportInput(const uint8_t* data, size_t size);
+
+// Brenlow's File/Open of its own files (versioned and legacy) and of any other
+// input: a refused file shows one message and changes neither data set nor
+// the file name; an opened one builds a write image, saves in Brenlow's
+// format, opens again quietly with the same data and saves the same bytes.
+std::string BrenlowFileInput(const uint8_t* data, size_t size);
+// The radio read and the link's replies of edition A's harnesses under
+// Brenlow's procedures, over Brenlow's memory image areas.
+std::string RadioReadBInput(const uint8_t* data, size_t size);
+std::string LinkRepliesBInput(const uint8_t* data, size_t size);
 
 // A radio-read input that places what the memory image holds now (every area
 // the harness knows, where it is not all zero), for seeding the corpus.

@@ -1,9 +1,14 @@
 // Writes the first inputs of each fuzz corpus from the program's own writers:
 // small data files of several versions and both legacy layouts' counted form,
-// the memory image of a small codeplug, and replies of every form.
-// scripts/fuzz.sh runs it for a corpus folder that is still empty.
+// the memory image of a small codeplug, and replies of every form, for both
+// editions. scripts/fuzz.sh runs it for a corpus folder that is still empty.
 //
 //   write_seeds <corpus folder>
+//   write_seeds --full <folder> <target>
+//
+// The second form writes the full-size legacy files a harness reads (about
+// 33 MB each, too large to keep in a corpus): the full layout and the
+// files of the oldest length, which scripts/fuzz.sh adds to each run.
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -11,14 +16,22 @@
 #include <QFile>
 #include <QImage>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "datafile/data_set_copies.h"
 #include "datafile/dcf_file.h"
 #include "datafile/file_data.h"
+#include "datafile/legacy_file.h"
 #include "datafile/payload_fields.h"
 #include "datafile/payload_writer.h"
 #include "datafile/rdt_container.h"
+#include "editionb/dcf_file_b.h"
+#include "editionb/legacy_file_b.h"
+#include "editionb/payload_writer_b.h"
+#include "editionb/stored_forms_b.h"
+#include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "image/comm_data.h"
 #include "image/whole_image.h"
@@ -26,6 +39,7 @@
 #include "link/protocol.h"
 #include "link/recordings.h"
 #include "model/data_set.h"
+#include "model/new_data.h"
 #include "platform/codec.h"
 
 namespace {
@@ -118,7 +132,7 @@ void WriteRadioSeeds(const QDir& radio) {
   Write(radio, QStringLiteral("other_data_band1"), QByteArray(other.data(), other.size()));
 }
 
-void WriteReplySeeds(const QDir& replies) {
+void WriteReplySeeds(const QDir& replies, const char* modelWord = "VendraE") {
   // Session header: kind, step, reply length index, resends, block (2 bytes);
   // then replies as a length byte and the bytes.
   auto input = [](std::initializer_list<uint8_t> head, std::initializer_list<QByteArray> list) {
@@ -131,7 +145,7 @@ void WriteReplySeeds(const QDir& replies) {
   handshake += static_cast<char>(radiolink::kAck);
   QByteArray identity(16, '\0');
   identity[0] = 'I';
-  identity.replace(1, 7, "VendraE");
+  identity.replace(1, 7, QByteArray(modelWord).leftJustified(7, '\0'));
   identity.replace(9, 4, "V102");
   identity[15] = static_cast<char>(radiolink::kAck);
   const auto blockReply = [](int32_t address) {
@@ -201,12 +215,123 @@ void WritePictureSeeds(const QDir& pictures) {
   }
 }
 
+// --- Brenlow's seeds -----------------------------------------------------------
+
+// A small codeplug on Brenlow's new data, with own IDs in use, in the
+// file-image set as a save takes it. Under Brenlow's procedures.
+void FillSmallCodeplugB() {
+  model::InitAllData();
+  model::DataSet& w = model::Working();
+  FillSmallCodeplug(w);
+  for (int i = 0; i < 2; ++i) {
+    w.DTMFOwnIds[i].Valid = 1;
+    std::memcpy(w.DTMFOwnIds[i].Code, i == 0 ? "101" : "202", 3);
+    platform::SetFixedText(w.DTMFOwnIds[i].Name, u"Dtmf");
+    w.Tone5OwnIds[i].Valid = 1;
+    std::memcpy(w.Tone5OwnIds[i].Code, i == 0 ? "1234567" : "7654321", 7);
+    platform::SetFixedText(w.Tone5OwnIds[i].Name, u"FiveTone");
+  }
+  w.Channels[1].DtmfOwnId = 1;
+  w.Channels[1].ChannelScanListSet[0] = 0;
+  datafile::GetCurAllData();
+}
+
+// Brenlow's data files of every version it reads and its counted legacy
+// file; the memory image of the codeplug; the replies, with Brenlow's
+// identity.
+void WriteBrenlowSeeds(const QDir& files, const QDir& radio, const QDir& replies) {
+  fuzz::BrenlowScope brenlow;
+  FillSmallCodeplugB();
+  for (int version = 1230; version <= 1244; ++version) {
+    datafile::FileData payload;
+    if (!editionb::BuildPayloadOfVersion(model::FileImage(), payload,
+                                         version == 1230 ? 1231 : version, version == 1230))
+      continue;
+    const QByteArray tag = QStringLiteral("V%1").arg(version).toLatin1();
+    Write(files, QStringLiteral("v%1.rdt").arg(version),
+          datafile::RdtContainer::Frame(tag, payload.Bytes()));
+  }
+  datafile::GetCurAllData();
+  QByteArray legacy;
+  if (datafile::BuildDcfFile(editionb::DcfDescriptionB(), legacy))
+    Write(files, QStringLiteral("counted.dcf"), legacy);
+
+  image::ClearCommData();
+  image::State().TransferSelection[image::kSelDigitalContactList] = 1;
+  image::State().TransferSelection[image::kSelOtherData] = 1;
+  image::BuildCommData();
+  const std::string both = fuzz::EncodeImageAsRadioRead(fuzz::BrenlowImageAreas(), 3, 0);
+  Write(radio, QStringLiteral("small_codeplug"), QByteArray(both.data(), both.size()));
+  image::ClearCommData();
+  WriteReplySeeds(replies, "Brenla");
+}
+
+// --- Full-size legacy files ---------------------------------------------------
+
+// A counted file whose header is put into the oldest form, padded to the
+// oldest length: the length alone makes the reader take the oldest header.
+QByteArray OldestLengthCounted(const QByteArray& counted, const QByteArray& oldHeader, int header) {
+  QByteArray file = oldHeader + counted.mid(header);
+  file.resize(datafile::kOldestFullFileSize, '\0');
+  return file;
+}
+
+// Edition A's full-size files (full layout, earliest full layout, a counted
+// file of the oldest length) or Brenlow's. A Brenlow full layout with the old
+// header is one byte longer than the oldest length, so it is cut to it: the
+// reader then stops in the last receive group list.
+void WriteFullSizeSeeds(const QDir& folder, bool brenlow) {
+  std::optional<fuzz::BrenlowScope> scope;
+  if (brenlow) {
+    scope.emplace();
+    FillSmallCodeplugB();
+  } else {
+    FillSmallCodeplug(model::Working());
+    datafile::GetCurAllData();
+  }
+  model::DataSet& s = model::FileImage();
+  QByteArray counted;
+  if (!datafile::BuildDcfFile(
+          brenlow ? editionb::DcfDescriptionB() : datafile::DcfDescriptionEditionA(), counted))
+    return;
+  QByteArray oldHeader(brenlow ? editionb::kStoredOldHeaderSize : datafile::kStoredOldestHeaderSize,
+                       '\0');
+  if (brenlow)
+    editionb::StoreOldHeader(s.Header, reinterpret_cast<uint8_t*>(oldHeader.data()));
+  else
+    datafile::StoreOldestHeader(s.Header, reinterpret_cast<uint8_t*>(oldHeader.data()));
+  const int header = brenlow ? editionb::StoredFormB<model::FileHeader>::kSize
+                             : datafile::StoredForm<model::FileHeader>::kSize;
+  Write(folder, QStringLiteral("oldest_length_counted.dcf"),
+        OldestLengthCounted(counted, oldHeader, header));
+  if (brenlow) {
+    Write(folder, QStringLiteral("full.dcf"), editionbtest::FullLayoutB(s, false));
+    QByteArray earliest = editionbtest::FullLayoutB(s, true);
+    earliest.resize(datafile::kOldestFullFileSize);
+    Write(folder, QStringLiteral("earliest_full.dcf"), earliest);
+  } else {
+    Write(folder, QStringLiteral("full.dcf"), datafiletest::LegacyFile::Full(s, false));
+    Write(folder, QStringLiteral("earliest_full.dcf"), datafiletest::LegacyFile::Full(s, true));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  if (argc == 4 && std::string(argv[1]) == "--full") {
+    fuzz::SetUpOnce();
+    const std::string target = argv[3];
+    const QDir folder(QString::fromLocal8Bit(argv[2]));
+    folder.mkpath(QStringLiteral("."));
+    if (target == "brenlow_file")
+      WriteFullSizeSeeds(folder, true);
+    else if (target == "dcf_file" || target == "open_data_file" || target == "vendra_import")
+      WriteFullSizeSeeds(folder, false);
+    return 0;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: write_seeds <corpus folder>\n");
+    std::fprintf(stderr, "usage: write_seeds <corpus folder> | --full <folder> <target>\n");
     return 2;
   }
   fuzz::SetUpOnce();
@@ -222,5 +347,6 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < lists.size(); ++i)
     Write(folder("list_import"), QStringLiteral("seed%1").arg(i, 2, 10, QLatin1Char('0')),
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
+  WriteBrenlowSeeds(folder("brenlow_file"), folder("radio_read_b"), folder("link_replies_b"));
   return 0;
 }

@@ -80,6 +80,16 @@ TEST_F(Tone5ImageTest, EncodeCountBeyondTheLayoutIsCutToIt) {
   EXPECT_EQ(ImageByte(at + 2), 40);
   EXPECT_EQ(ImageByte(at + 23), 0x90);
   EXPECT_EQ(ImageByte(at + 24), 0x77);
+
+  // A radio holding such a count reads as the write leaves it, so that the
+  // data read are written back unchanged.
+  for (const uint8_t count : {uint8_t{41}, uint8_t{0xFF}}) {
+    PutBytes(at + 2, {count});
+    model::Tone5Entry back{};
+    Get5ToneEncodeFromCommData(back, at, false);
+    EXPECT_EQ(back.ToneCount, 40) << int{count};
+    EXPECT_EQ(FieldText(back.Tones), u"1234567890123456789012345678901234567890");
+  }
 }
 
 TEST_F(Tone5ImageTest, EncodeDigitsMustBeHex) {
@@ -129,6 +139,15 @@ TEST_F(Tone5ImageTest, DecodeCountBeyondTheLayoutIsCutToIt) {
   EXPECT_EQ(ImageByte(at + 15), 0x0E);
   // The name follows at offset 16: an empty one is 0 bytes, not digits.
   EXPECT_EQ(ImageByte(at + 16), 0x00);
+
+  // Read back, and from a radio holding such a count: cut to the layout too.
+  for (const uint8_t count : {uint8_t{20}, uint8_t{0xFE}}) {
+    PutBytes(at + 2, {count});
+    model::Tone5InfoCode back{};
+    Get5ToneDecodeFromCommData(back, at);
+    EXPECT_EQ(back.ToneCount, 13) << int{count};
+    EXPECT_EQ(FieldText(back.Tones), u"EEEEEEEEEEEEE");
+  }
 }
 
 TEST_F(Tone5ImageTest, OwnId) {

@@ -1,0 +1,126 @@
+#pragma once
+
+// What the harnesses of fuzz_targets.cpp and fuzz_targets_b.cpp share: the
+// folder for files, the recorder of message boxes, the new data each input
+// starts from, the comparison of two data sets, the save and the write-image
+// check, and Brenlow for the length of a scope.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "datafile/file_version.h"
+#include "image/read_passes.h"
+#include "image/seams.h"
+#include "lists/csv_kind_table.h"
+#include "lists/import_merge.h"
+#include "model/data_set.h"
+#include "model/model_globals.h"
+#include "model/seams.h"
+#include "platform/notifier.h"
+
+namespace fuzz {
+
+// --- The shared environment (fuzz_targets.cpp) --------------------------------
+
+platform::RecordingNotifier& Notifier();
+// A file of that name in the harnesses' folder.
+QString Path(const char* name);
+// The recorded messages on one line.
+std::string Texts();
+bool WriteAll(const QString& path, const QByteArray& bytes);
+QByteArray ReadAll(const QString& path);
+
+// Whether the last input may have changed the data sets; each start copies
+// the new data back only then, or when the sets hold other new data.
+bool& SetsChanged();
+// Both data sets, the globals and the data file's state as the given new data
+// leave them; the notifier cleared.
+void StartFrom(const model::DataSet& newData, const model::ModelGlobals& globals);
+// The same with edition A's new data.
+void StartFromNewData();
+
+// Where two sets' lists differ for the change test; empty when they do not.
+std::string ListsDifference(const model::DataSet& a, const model::DataSet& b);
+// Where edition A's change test sees two sets differ; empty when it sees none.
+std::string Difference(const model::DataSet& a, const model::DataSet& b);
+// Where the lists of two sets differ, Brenlow's own-ID lists and channel
+// fields included; empty when they agree.
+std::string ListsDifferenceB(const model::DataSet& a, const model::DataSet& b);
+// Where the settings records differ field by field, by edition A's forms.
+std::string SettingsDifference(const model::DataSet& a, const model::DataSet& b);
+// Where Brenlow's change test sees two sets differ.
+std::string DifferenceB(const model::DataSet& a, const model::DataSet& b);
+// The data as a save and an open give them back: a versioned file's decimals,
+// or the numbers of a legacy file's lists.
+void ThroughDecimalFields(model::DataSet& s);
+void ThroughListForms(model::DataSet& s);
+// The contact lists' texts as the 7-bit packing of a save keeps them.
+void ThroughPackedTexts(model::DataSet& s);
+
+// Whether the messages are those of a save that succeeded.
+bool SaveSucceeded(const QStringList& shown);
+// Saves the working data as File/Save does; the file's bytes, or what failed.
+std::string Save(const QString& path, QByteArray& bytes);
+// No value the radio image cannot take, and the write image builds with
+// everything chosen; the working data are as they were afterwards.
+std::string BuildsAWriteImage();
+
+// The radio read of a memory image assembled from the input over the areas
+// given (see RadioReadInput).
+struct ImageAreaTables {
+  std::span<const image::MarkArea> fixed;
+  std::span<const image::RecordWalk> walks;
+  // The edition's change test (Difference or DifferenceB) and the part of it
+  // over the lists (ListsDifference or ListsDifferenceB).
+  std::string (*difference)(const model::DataSet&, const model::DataSet&);
+  std::string (*listsDifference)(const model::DataSet&, const model::DataSet&);
+};
+std::string RadioReadOver(const ImageAreaTables& tables, const uint8_t* data, size_t size);
+// A radio-read input that places what the memory image holds now over the
+// areas given (see EncodeImageAsRadioRead).
+std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice, uint8_t band);
+// Brenlow's memory image areas, read passes and change test.
+ImageAreaTables BrenlowImageAreas();
+// Replies through the link, the data sets holding new data of the current
+// edition (see LinkRepliesInput).
+std::string RunLinkReplies(const model::DataSet& newData, const uint8_t* data, size_t size);
+
+// --- Brenlow ------------------------------------------------------------------
+
+// Brenlow for the length of a scope: Install() on entry; edition A's
+// parameters, seams and tables back on exit, since the corpus replay runs
+// every harness in one process.
+class BrenlowScope {
+ public:
+  BrenlowScope();
+  ~BrenlowScope();
+  BrenlowScope(const BrenlowScope&) = delete;
+  BrenlowScope& operator=(const BrenlowScope&) = delete;
+
+ private:
+  model::EditionParams edition_;
+  model::ModelSeams modelSeams_;
+  image::ImageSeams imageSeams_;
+  datafile::DataFileSeams fileSeams_;
+  lists::CsvListKindTable csvKinds_;
+  lists::ImportMergeParams merge_;
+};
+
+// Brenlow's new data and globals, made once under Brenlow's procedures.
+struct BrenlowNewData {
+  BrenlowNewData();
+  std::unique_ptr<model::DataSet> data;
+  model::ModelGlobals globals;
+};
+// Made on first use, which must be under Brenlow's procedures.
+const BrenlowNewData& BrenlowNew();
+// StartFrom Brenlow's new data.
+void StartFromBrenlowNewData();
+// The whole open road in Brenlow for the file at input (see fuzz_targets.cpp);
+// source: what edition A's readers made of it, when they read it.
+std::string OpenInBrenlow(const QString& input, const model::DataSet* source);
+
+}  // namespace fuzz

@@ -1,0 +1,37 @@
+// The harnesses of Brenlow's own readers: its data files through File/Open,
+// and a radio read and the link's replies under Brenlow's procedures.
+#include <QFile>
+
+#include "editionb/read_passes_b.h"
+#include "fuzz/fuzz_support.h"
+#include "fuzz/fuzz_targets.h"
+
+namespace fuzz {
+
+std::string BrenlowFileInput(const uint8_t* data, size_t size) {
+  const QString input = Path("brenlow_input");
+  if (!WriteAll(input,
+                QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))))
+    return "the input could not be written";
+  return OpenInBrenlow(input, nullptr);
+}
+
+ImageAreaTables BrenlowImageAreas() {
+  return {editionb::ReadFixedAreasB(), editionb::UsedRecordWalksB(), &DifferenceB,
+          &ListsDifferenceB};
+}
+
+std::string RadioReadBInput(const uint8_t* data, size_t size) {
+  BrenlowScope brenlow;
+  StartFromBrenlowNewData();
+  return RadioReadOver(BrenlowImageAreas(), data, size);
+}
+
+std::string LinkRepliesBInput(const uint8_t* data, size_t size) {
+  if (size < 8) return {};
+  BrenlowScope brenlow;
+  StartFromBrenlowNewData();
+  return RunLinkReplies(*BrenlowNew().data, data, size);
+}
+
+}  // namespace fuzz
