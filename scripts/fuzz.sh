@@ -4,7 +4,7 @@
 #   scripts/fuzz.sh [target] [seconds]
 #
 # target: open_data_file, dcf_file, vendra_import, radio_read, link_replies, picture_file or
-# list_import; "all" or none
+# list_import, sister_file, startup_files or picture_by_name; "all" or none
 # runs each in turn. seconds: how long each runs (60 by default).
 # Every run starts from tests/fuzz/corpus/<target>/ (seeded by the program's
 # own writers when empty) and merges what it found back into it in minimised
@@ -14,6 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 targets=(open_data_file dcf_file vendra_import radio_read link_replies picture_file list_import)
+targets+=(sister_file startup_files picture_by_name)
 target="${1:-all}"
 seconds="${2:-60}"
 if [ "$target" != "all" ] && [[ ! " ${targets[*]} " =~ " ${target} " ]]; then

@@ -203,6 +203,11 @@ void WritePictureSeeds(const QDir& pictures) {
 
 }  // namespace
 
+namespace fuzz {
+// The seeds of the sister-model, start-up and picture-by-name corpora (write_seeds_start.cpp).
+void WriteStartSeeds(const QDir& root);
+}  // namespace fuzz
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc != 2) {
@@ -222,5 +227,6 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < lists.size(); ++i)
     Write(folder("list_import"), QStringLiteral("seed%1").arg(i, 2, 10, QLatin1Char('0')),
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
+  fuzz::WriteStartSeeds(root);
   return 0;
 }
