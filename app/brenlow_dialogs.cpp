@@ -1,10 +1,13 @@
 #include "brenlow_dialogs.h"
 
+#include "editionb/ui/frm_5tone_b.h"
+#include "editionb/ui/frm_special.h"
 #include "editionb/ui/frm_x_ch_b.h"
 #include "editionb/ui/frm_x_contact_b.h"
 #include "model/list_kind.h"
 #include "shell/ui/dialog_seams.h"
 #include "shell/window_tables.h"
+#include "signalling/ui/frm_5tone.h"
 
 namespace brenlow {
 
@@ -23,6 +26,10 @@ void RegisterBrenlowDialogs() {
   // The channel dialog, of the channel list and of the Tools menu's default channel.
   shell::ui::Dialogs().rowEditors[model::kListChannels] = &editionb::ui::ShowChannelDialog;
   shell::ui::Dialogs().defaultChannel = &editionb::ui::ShowDefaultChannelDialog;
+
+  // The 5-tone dialog on three tabs, its special-call dialog behind hidden buttons.
+  signalling::ui::Tone5Form().ArrangeForm = &editionb::ui::Arrange5ToneFormB;
+  signalling::Tone5Seams().ShowSpecialCall = &editionb::ui::ShowSpecialCallDialog;
 }
 
 }  // namespace brenlow

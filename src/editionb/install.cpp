@@ -15,6 +15,7 @@
 #include "editionb/row_render_b.h"
 #include "editionb/settings_image_b.h"
 #include "editionb/std_to_b.h"
+#include "editionb/tone5_dialog_b.h"
 #include "editors/seams.h"
 #include "image/seams.h"
 #include "model/seams.h"
@@ -86,6 +87,8 @@ void Install() {
   editors::Seams().FriendResultText = &editionb::FriendResultText;
   // The general settings dialog: Brenlow's table of settings.
   settings::Seams().optionCatalogue = &OptionCatalogueEditionB;
+  // The 5-tone dialog: the own-ID list on its own tab, the own-ID settings kept.
+  signalling::Tone5Seams() = Tone5SeamsEditionB();
 }
 
 }  // namespace editionb

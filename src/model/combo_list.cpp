@@ -79,6 +79,11 @@ void CopyComboList(const ComboBoxState& source, ComboBoxState& destination) {
   destination.selected = -1;
 }
 
+void CopyComboItems(const ComboBoxState& source, ComboBoxState& target) {
+  target.Clear();
+  for (const ComboEntry& entry : source.entries) target.Add(entry.text);
+}
+
 QString ComboItemOrDefault(int index, const ComboBoxState& box, int def) {
   if (InRange(box, index)) return box.entries[index].text;
   return InRange(box, def) ? box.entries[def].text : QString();

@@ -52,6 +52,9 @@ void FillComboFromListView(const ListViewState& view, ComboBoxState& box, const 
                            const ComboPick& avoid);
 // The destination's entries := the source's; nothing selected.
 void CopyComboList(const ComboBoxState& source, ComboBoxState& destination);
+// The target's entries := the source's texts, in order, without their item
+// values; nothing selected.
+void CopyComboItems(const ComboBoxState& source, ComboBoxState& target);
 // Text of entry `index`, or of entry `def` when index is out of range ("" when
 // that is out of range too).
 QString ComboItemOrDefault(int index, const ComboBoxState& box, int def);

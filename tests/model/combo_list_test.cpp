@@ -232,6 +232,34 @@ TEST(ComboWidgets, ApplyTheRulesToQComboBox) {
   EXPECT_EQ(box.currentText(), "y");
 }
 
+// The copied list carries the texts only: item values do not follow, and an
+// empty source empties the target.
+TEST(ComboRules, CopyComboItemsCopiesTextsOnly) {
+  const ComboBoxState source = Box({{"A", 7}, {"B", -2}, {"A", 9}}, 1);
+  ComboBoxState target = Box({{"X", 1}, {"Y", 2}}, 1);
+  CopyComboItems(source, target);
+  EXPECT_EQ(target.entries, (std::vector<ComboEntry>{{"A", 0}, {"B", 0}, {"A", 0}}));
+  EXPECT_EQ(target.selected, -1);
+  CopyComboItems(Box({}), target);
+  EXPECT_TRUE(target.entries.empty());
+  EXPECT_EQ(target.selected, -1);
+
+  QComboBox from;
+  from.addItem("one", 11);
+  from.addItem("two", 22);
+  QComboBox to;
+  to.addItem("old", 5);
+  CopyComboItems(&from, &to);
+  ASSERT_EQ(to.count(), 2);
+  EXPECT_EQ(to.itemText(1), "two");
+  EXPECT_FALSE(to.itemData(0).isValid());
+  EXPECT_FALSE(to.itemData(1).isValid());
+  EXPECT_EQ(to.currentIndex(), -1);
+  QComboBox empty;
+  CopyComboItems(&empty, &to);
+  EXPECT_EQ(to.count(), 0);
+}
+
 TEST(ListViewWidgets, RemoveMoveAndSortOnQTreeWidget) {
   QTreeWidget source, members;
   WriteListView(&source, View({"a", "b", "c"}, 3));

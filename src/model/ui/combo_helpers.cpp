@@ -55,6 +55,14 @@ void CopyComboList(const QComboBox* source, QComboBox* destination) {
   WriteCombo(destination, state);
 }
 
+void CopyComboItems(const QComboBox* source, QComboBox* target) {
+  if (!target) return;
+  const ComboBoxState items = ReadCombo(source);
+  target->clear();
+  for (const ComboEntry& entry : items.entries) target->addItem(entry.text);
+  target->setCurrentIndex(-1);
+}
+
 QString ComboItemOrDefault(int index, const QComboBox* box, int def) {
   return ComboItemOrDefault(index, ReadCombo(box), def);
 }

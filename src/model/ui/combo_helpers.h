@@ -22,6 +22,8 @@ void SelectComboPick(QComboBox* box, const ComboPick& pick, const ComboPick& avo
 void FillComboFromListView(const QTreeWidget* view, QComboBox* box, const ComboPick& pick,
                            const ComboPick& avoid);
 void CopyComboList(const QComboBox* source, QComboBox* destination);
+// The target's items := the source's texts; the target's items carry no data.
+void CopyComboItems(const QComboBox* source, QComboBox* target);
 QString ComboItemOrDefault(int index, const QComboBox* box, int def);
 QString ComboItemSafe(const QComboBox* box, int index);
 int16_t ComboItemDataOrDefault(const QComboBox* box, int16_t def);
