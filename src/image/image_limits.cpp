@@ -141,6 +141,15 @@ bool SingleByteText(LimitWalk& w, char (&field)[N], int area, RecordPart part, i
 class ChannelWalk {
  public:
   explicit ChannelWalk(LimitWalk& w) : w_(w) { model::ResetChannelRecord(defaults_, 0); }
+  // A walk of a record that is no list's: a receive frequency that cannot
+  // be held takes the default's, as every other value does.
+  ChannelWalk(LimitWalk& w, const model::CHData& defaults)
+      : w_(w), defaults_(defaults), keepInUse_(true) {}
+
+  void RunOne(model::CHData& ch) {
+    for (const ChannelStep& s : Seams().ChannelLayout())
+      if (!Step(ch, 1, s)) break;
+  }
 
   void Run() {
     const std::span<const ChannelStep> layout = Seams().ChannelLayout();
@@ -168,7 +177,7 @@ class ChannelWalk {
         if (PackedFrequencyFits(mhz, 100000, 4)) return true;
         if (!w_.Misfit(model::kPartChannels, number, s.name, Real(mhz))) return false;
         // The receive frequency is the channel itself.
-        if (s.member == offsetof(model::CHData, RX_Fre)) {
+        if (s.member == offsetof(model::CHData, RX_Fre) && !keepInUse_) {
           ch.Valid = 0;
           return false;
         }
@@ -211,6 +220,7 @@ class ChannelWalk {
 
   LimitWalk& w_;
   model::CHData defaults_{};
+  bool keepInUse_ = false;
 };
 
 // --- Lists ---------------------------------------------------------------
@@ -677,6 +687,16 @@ void FitImageLimits(model::DataSet& set, const std::function<void(const ImageMis
          return true;
        },
        {});
+}
+
+void FitChannelRecord(model::CHData& ch, const model::CHData& defaults,
+                      const std::function<void(const ImageMisfit&)>& noted) {
+  // The channel walk touches no list of the set it is given.
+  LimitWalk walk(model::Working(), [&noted](const ImageMisfit& m) {
+    if (noted) noted(m);
+    return true;
+  });
+  ChannelWalk(walk, defaults).RunOne(ch);
 }
 
 std::optional<ImageMisfit> FirstImageMisfit() {

@@ -89,6 +89,13 @@ void WalkEditionLimitsEditionA(LimitWalk& walk);
 // one reported to `noted` (nullptr: none).
 void FitImageLimits(model::DataSet& set, const std::function<void(const ImageMisfit&)>& noted);
 
+// Brings the values of one channel record that the image cannot take to
+// those of `defaults` (0 where the default does not fit either), its receive
+// frequency too, each one reported to `noted` (nullptr: none). For a record
+// that stands for channels yet to be made (the channel template).
+void FitChannelRecord(model::CHData& ch, const model::CHData& defaults,
+                      const std::function<void(const ImageMisfit&)>& noted);
+
 // The first value of the working data that the image cannot take.
 std::optional<ImageMisfit> FirstImageMisfit();
 

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "model/channel_record_form.h"
+#include "model/data_file_hooks.h"
 #include "model/data_set.h"
 #include "model/model_globals.h"
 #include "model/new_data.h"
@@ -106,7 +107,13 @@ void LoadDefaultChannel() {
     FactoryDefaultChannel();
     return;
   }
-  LoadChannelRecord(reinterpret_cast<const uint8_t*>(bytes.constData()), ChannelTemplate());
+  CHData loaded = ChannelTemplate();
+  LoadChannelRecord(reinterpret_cast<const uint8_t*>(bytes.constData()), loaded);
+  // A damaged file can hold any value: what a data file or the radio cannot
+  // take becomes the factory template's.
+  FactoryDefaultChannel();
+  DataFileHooksTable().FitChannelTemplate(loaded, ChannelTemplate());
+  ChannelTemplate() = loaded;
 }
 
 bool SaveDefaultChannel() {

@@ -6,6 +6,8 @@ void NoGetCurAllData() {}
 
 bool NoLoadDefaultFile(const QString&) { return false; }
 
+void NoFitChannelTemplate(CHData&, const CHData&) {}
+
 DataFileHooks& DataFileHooksTable() {
   static DataFileHooks hooks{&NoGetCurAllData, &NoLoadDefaultFile};
   return hooks;

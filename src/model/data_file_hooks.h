@@ -6,7 +6,14 @@
 
 #include <QString>
 
+#include "model/list_records.h"
+
 namespace model {
+
+// The do-nothing defaults.
+void NoGetCurAllData();
+bool NoLoadDefaultFile(const QString& path);
+void NoFitChannelTemplate(CHData& loaded, const CHData& factory);
 
 struct DataFileHooks {
   // Copies the working set into the file-image set (stamping the working
@@ -15,11 +22,12 @@ struct DataFileHooks {
   // Reads the data file at the path into the file-image set and, when that
   // succeeds, copies it into the working set. Returns whether it loaded.
   bool (*LoadDefaultFile)(const QString& path);
+  // Brings every value of a channel template read from its file that a data
+  // file or the radio image cannot hold to the value `factory` (the factory
+  // template) holds, so that each channel made from it saves and goes to the
+  // radio. Values in range stay.
+  void (*FitChannelTemplate)(CHData& loaded, const CHData& factory) = &NoFitChannelTemplate;
 };
-
-// The do-nothing defaults.
-void NoGetCurAllData();
-bool NoLoadDefaultFile(const QString& path);
 
 DataFileHooks& DataFileHooksTable();
 

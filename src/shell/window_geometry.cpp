@@ -1,6 +1,10 @@
 #include "shell/window_geometry.h"
 
+#include <QSettings>
 #include <algorithm>
+
+#include "platform/program_paths.h"
+#include "platform/twips.h"
 
 namespace shell {
 
@@ -22,6 +26,32 @@ WindowPlacement PlaceWindow(const std::optional<QRect>& stored, const QRect& ava
   const QPoint corner(std::clamp(wanted.x(), available.left(), lastX),
                       std::clamp(wanted.y(), available.top(), lastY));
   return {QRect(corner, size), tooWide && tooHigh};
+}
+
+QString WindowSettingsPath() {
+  return platform::ProgramPaths::UserFolder() + u'/' + platform::ProgramPaths::ProgramName() +
+         QStringLiteral(".ini");
+}
+
+std::optional<QRect> StoredWindowGeometry(const QString& path, double dpiX, double dpiY,
+                                          const QRect& screen) {
+  QSettings settings(path, QSettings::IniFormat);
+  settings.beginGroup(QStringLiteral("Settings"));
+  auto value = [&settings](const char* key) {
+    bool ok = false;
+    const int v = settings.value(QLatin1String(key)).toString().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+  };
+  auto px = [](std::optional<int> twips, double dpi, int def) {
+    return twips ? platform::TwipsToPixels(*twips, dpi) : def;
+  };
+  const std::optional<int> width = value("MainWidth"), height = value("MainHeight");
+  if (!width || !height) return std::nullopt;
+  const QRect rect(px(value("MainLeft"), dpiX, screen.left()),
+                   px(value("MainTop"), dpiY, screen.top()), px(width, dpiX, screen.width()),
+                   px(height, dpiY, screen.height()));
+  if (!rect.isValid() || !screen.intersects(rect)) return std::nullopt;
+  return rect;
 }
 
 }  // namespace shell

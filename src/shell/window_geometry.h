@@ -5,6 +5,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QString>
 #include <optional>
 
 namespace shell {
@@ -26,5 +27,17 @@ struct WindowPlacement {
 // screen, or a window that was maximised) opens maximised.
 WindowPlacement PlaceWindow(const std::optional<QRect>& stored, const QRect& available,
                             const QMargins& frame);
+
+// The window settings: "<program name>.ini" in the user folder, section
+// "Settings", the frame corner and the inside size in twips.
+QString WindowSettingsPath();
+
+// The geometry the window settings at `path` hold, in pixels of the given
+// resolution. Nothing when no size is stored, when a value is no number, or
+// when the place no longer lies on the available area `screen` (another
+// monitor); a corner not stored is the area's. Values of a damaged file,
+// however large, give a rectangle whose edges are numbers of their own.
+std::optional<QRect> StoredWindowGeometry(const QString& path, double dpiX, double dpiY,
+                                          const QRect& screen);
 
 }  // namespace shell

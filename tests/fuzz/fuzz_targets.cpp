@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -28,6 +29,7 @@
 #include "editionb/vendra_import_set.h"
 #include "editionb/vendra_readers.h"
 #include "editionb/vendra_to_std.h"
+#include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
 #include "image/comm_data.h"
 #include "image/image_limits.h"
@@ -819,6 +821,14 @@ constexpr const char* kListCsv = "list.csv";
 constexpr const char* kListCgi = "list.cgi";
 constexpr const char* kListSet = "set.LST";
 
+// The answers to a run's questions, as the bits of `answers` say (1 = Yes).
+void QueueAnswers(uint8_t answers) {
+  std::vector<platform::Answer> queued;
+  for (int bit = 0; bit < 8; ++bit)
+    queued.push_back((answers >> bit) & 1 ? platform::Answer::Yes : platform::Answer::No);
+  E().notifier.QueueAnswers(std::move(queued));
+}
+
 // One import run of the input over the given new data, answering the run's
 // questions as the bits of `answers` say (1 = Yes). The run's end, or what
 // failed.
@@ -832,10 +842,7 @@ std::string RunListImportOnce(const model::DataSet& newData, const model::ModelG
   model::Globals() = globals;
   model::DataState() = model::DataSetState();
   e.notifier.Clear();
-  std::vector<platform::Answer> queued;
-  for (int bit = 0; bit < 8; ++bit)
-    queued.push_back((answers >> bit) & 1 ? platform::Answer::Yes : platform::Answer::No);
-  e.notifier.QueueAnswers(std::move(queued));
+  QueueAnswers(answers);
 
   if (mode == 3) {
     result = lists::RunListSetImport(Path(kListSet));
@@ -860,6 +867,47 @@ std::string RunListImportOnce(const model::DataSet& newData, const model::ModelG
   });
   if (result.end == lists::ListRunEnd::Completed && complete != result.failedFiles.isEmpty())
     return "the run's end does not say which files failed: " + Texts();
+  return {};
+}
+
+// Imported data exported as a list set (every list and the file naming
+// them), that set imported over new data and exported again, give the same
+// files: what the lists carry survives their files. (A field no list file
+// holds, such as the code of a tone that is off, takes the import's value.)
+std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::DataSet& newData,
+                                   const model::ModelGlobals& globals, uint8_t answers) {
+  Env& e = E();
+  const auto exportSet = [&e](const char* folder) -> std::optional<QDir> {
+    QDir dir(Path(folder));
+    dir.removeRecursively();
+    QDir().mkpath(dir.path());
+    e.notifier.Clear();
+    const lists::ListRunResult run =
+        lists::RunListSetExport(dir.filePath(QStringLiteral("set.LST")));
+    if (run.end != lists::ListRunEnd::Completed || !run.failedFiles.isEmpty()) return std::nullopt;
+    return dir;
+  };
+  model::Working() = imported;
+  const std::optional<QDir> first = exportSet("export1");
+  if (!first) return "the imported data do not export: " + Texts();
+  model::Working() = newData;
+  model::FileImage() = newData;
+  model::Globals() = globals;
+  model::DataState() = model::DataSetState();
+  e.notifier.Clear();
+  QueueAnswers(answers);
+  const lists::ListRunResult again =
+      lists::RunListSetImport(first->filePath(QStringLiteral("set.LST")));
+  if (again.end != lists::ListRunEnd::Completed || !again.failedFiles.isEmpty())
+    return "the exported lists do not import: " + Texts();
+  const std::optional<QDir> second = exportSet("export2");
+  if (!second) return "the lists imported again do not export: " + Texts();
+  const QStringList files = first->entryList(QDir::Files, QDir::Name);
+  if (files != second->entryList(QDir::Files, QDir::Name))
+    return "the second export writes other files";
+  for (const QString& name : files)
+    if (ReadAll(first->filePath(name)) != ReadAll(second->filePath(name)))
+      return "the lists imported again export otherwise: " + name.toStdString();
   return {};
 }
 
@@ -888,7 +936,9 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
 
   // Imported data can be saved.
   QByteArray saved;
-  return Save(Path("imported.rdt"), saved);
+  if (std::string failure = Save(Path("imported.rdt"), saved); !failure.empty()) return failure;
+  if (first.end != lists::ListRunEnd::Completed) return {};
+  return ExportsAndImportsAgain(*imported, newData, globals, answers);
 }
 
 }  // namespace
@@ -1395,6 +1445,21 @@ std::string RunLinkReplies(const model::DataSet& newData, const uint8_t* data, s
 
 // --- Boot picture files ---------------------------------------------------
 
+// The preview of a scaled picture, drawn and scaled again, gives the same boot picture.
+std::string shared::DrawnAndScaledAgainAlike() {
+  radiolink::PictureState& picture = radiolink::Picture();
+  const auto scaled = picture.BootPicture;
+  radiolink::RenderPicture(picture.Preview);
+  const std::vector<uint8_t> rendered = picture.Preview.pixels;
+  const int32_t bpp = picture.Preview.bytesPerPixel;
+  if (!radiolink::ScalePicture({radiolink::kPictureWidth, radiolink::kPictureHeight, bpp,
+                                radiolink::kPictureWidth * bpp, rendered},
+                               picture.Preview) ||
+      picture.BootPicture != scaled)
+    return "the picture changed when drawn and scaled again";
+  return {};
+}
+
 std::string PictureFileInput(const uint8_t* data, size_t size) {
   Env& e = E();
   // Pictures the size of a screen at most, so that every input decodes fast.
@@ -1436,27 +1501,49 @@ std::string PictureFileInput(const uint8_t* data, size_t size) {
   radiolink::PixelRows rows;
   if (!radiolink::DecodePictureBytes(bytes, storage, rows)) return {};
   if (!radiolink::ScalePicture(rows, picture.Preview)) return "a decoded picture did not scale";
-  const auto scaled = picture.BootPicture;
-  radiolink::RenderPicture(picture.Preview);
-  const std::vector<uint8_t> rendered = picture.Preview.pixels;
-  const int32_t bpp = picture.Preview.bytesPerPixel;
-  if (!radiolink::ScalePicture({radiolink::kPictureWidth, radiolink::kPictureHeight, bpp,
-                                radiolink::kPictureWidth * bpp, rendered},
-                               picture.Preview) ||
-      picture.BootPicture != scaled)
-    return "the picture changed when drawn and scaled again";
-  return {};
+  return shared::DrawnAndScaledAgainAlike();
 }
+
+// --- Shared with the other harness files (fuzz_shared.h) ------------------
+
+namespace shared {
+
+QString Path(const char* name) { return fuzz::Path(name); }
+platform::RecordingNotifier& Notifier() { return E().notifier; }
+std::string Texts() { return fuzz::Texts(); }
+bool WriteAll(const QString& path, const QByteArray& bytes) { return fuzz::WriteAll(path, bytes); }
+QByteArray ReadAll(const QString& path) { return fuzz::ReadAll(path); }
+void StartFromNewData() { fuzz::StartFromNewData(); }
+void MarkSetsChanged() { SetsChanged() = true; }
+const model::DataSet& NewData() { return *E().newData; }
+const model::ModelGlobals& NewGlobals() { return E().globals; }
+std::string Difference(const model::DataSet& a, const model::DataSet& b) {
+  return fuzz::Difference(a, b);
+}
+std::string BuildsAWriteImage() { return fuzz::BuildsAWriteImage(); }
+std::string SavesAndReopens(bool versioned) { return fuzz::SavesAndReopens(versioned); }
+
+std::string UnderBrenlow(
+    const std::function<std::string(const model::DataSet&, const model::ModelGlobals&)>& check) {
+  BrenlowScope brenlow;
+  const BrenlowNewData& brenlowNew = BrenlowNew();
+  SetsChanged() = true;
+  return check(*brenlowNew.data, brenlowNew.globals);
+}
+
+}  // namespace shared
 
 // --- The list ---------------------------------------------------------------
 
 std::span<const Target> Targets() {
   static constexpr Target kTargets[] = {
-      {"open_data_file", &OpenDataFileInput}, {"dcf_file", &DcfFileInput},
-      {"vendra_import", &VendraImportInput},  {"radio_read", &RadioReadInput},
-      {"link_replies", &LinkRepliesInput},    {"picture_file", &PictureFileInput},
-      {"list_import", &ListImportInput},      {"brenlow_file", &BrenlowFileInput},
-      {"radio_read_b", &RadioReadBInput},     {"link_replies_b", &LinkRepliesBInput},
+      {"open_data_file", &OpenDataFileInput},   {"dcf_file", &DcfFileInput},
+      {"vendra_import", &VendraImportInput},    {"radio_read", &RadioReadInput},
+      {"link_replies", &LinkRepliesInput},      {"picture_file", &PictureFileInput},
+      {"list_import", &ListImportInput},        {"brenlow_file", &BrenlowFileInput},
+      {"radio_read_b", &RadioReadBInput},       {"link_replies_b", &LinkRepliesBInput},
+      {"sister_file", &SisterFileInput},        {"startup_files", &StartupFilesInput},
+      {"picture_by_name", &PictureByNameInput},
   };
   return kTargets;
 }

@@ -6,6 +6,7 @@
 // libFuzzer programs (fuzz_entry.cpp) stop on a failure, and the corpus replay
 // of the test suite reports it.
 
+#include <QByteArray>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -85,5 +86,25 @@ std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band);
 // Inputs of the list import: every kind of both editions as the export writes
 // the working data now, and a list-set file.
 std::vector<std::string> ListImportSeeds();
+
+// A sister model's data file (or any file) through File/Open with the sister
+// import installed as the program installs it. A refused file shows a message
+// and changes neither set nor the file name; an opened one is imported under
+// a name of its own (edition A's own file keeps its name), builds a write
+// image, saves and opens again with the same data.
+std::string SisterFileInput(const uint8_t* data, size_t size);
+// The files the start-up reads, damaged as a user or a crash can leave them:
+// "Default.ini", "mysetup.ini", "Setting.ini", "Init.EXT", the window
+// settings, a language file and the factory marker, in either edition. The
+// start-up shows the main window on the screen, the settings it wrote read
+// back, and the data it ends with (channels made from the template) build a
+// write image and save.
+std::string StartupFilesInput(const uint8_t* data, size_t size);
+// A start-up input of the given choice byte and files (fuzz_targets_start.cpp).
+std::string StartupSeed(uint8_t choice, const std::vector<QByteArray>& files);
+// A picture file opened by its name through the window's Open picture: either
+// it opens with its message and the preview scales back to the same boot
+// picture, or nothing is said and the boot picture stays as it was.
+std::string PictureByNameInput(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

@@ -317,6 +317,11 @@ void WriteFullSizeSeeds(const QDir& folder, bool brenlow) {
 
 }  // namespace
 
+namespace fuzz {
+// The seeds of the sister-model, start-up and picture-by-name corpora (write_seeds_start.cpp).
+void WriteStartSeeds(const QDir& root);
+}  // namespace fuzz
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc == 4 && std::string(argv[1]) == "--full") {
@@ -348,5 +353,6 @@ int main(int argc, char** argv) {
     Write(folder("list_import"), QStringLiteral("seed%1").arg(i, 2, 10, QLatin1Char('0')),
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
   WriteBrenlowSeeds(folder("brenlow_file"), folder("radio_read_b"), folder("link_replies_b"));
+  fuzz::WriteStartSeeds(root);
   return 0;
 }

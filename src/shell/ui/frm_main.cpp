@@ -58,11 +58,7 @@ constexpr int kTitleBarAllowancePixels = 40;
 constexpr char kRowMoveProperty[] = "rowMove";
 constexpr char kTalksToRadioProperty[] = "talksToRadio";
 
-QSettings WindowSettings() {
-  return QSettings(platform::ProgramPaths::UserFolder() + u'/' +
-                       platform::ProgramPaths::ProgramName() + QStringLiteral(".ini"),
-                   QSettings::IniFormat);
-}
+QSettings WindowSettings() { return QSettings(WindowSettingsPath(), QSettings::IniFormat); }
 
 bool IsMovableKind(int16_t kind) {
   const auto& kinds = model::Edition().movableListKinds;
@@ -400,27 +396,9 @@ void frmMain::MoveRowDown() {
 void frmMain::LoadGeometry() {
   const QRect screen =
       this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-  QSettings settings = WindowSettings();
-  settings.beginGroup(QStringLiteral("Settings"));
-  auto value = [&settings](const char* key) {
-    bool ok = false;
-    const int v = settings.value(QLatin1String(key)).toString().toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
-  };
-  const double dpiX = logicalDpiX(), dpiY = logicalDpiY();
-  auto px = [](std::optional<int> twips, double dpi, int def) {
-    return twips ? platform::TwipsToPixels(*twips, dpi) : def;
-  };
   // Without a stored size the window takes the whole screen.
-  std::optional<QRect> stored;
-  const std::optional<int> width = value("MainWidth"), height = value("MainHeight");
-  if (width && height) {
-    const QRect rect(px(value("MainLeft"), dpiX, screen.left()),
-                     px(value("MainTop"), dpiY, screen.top()), px(width, dpiX, screen.width()),
-                     px(height, dpiY, screen.height()));
-    // A place that no longer lies on the screen (another monitor) is not kept.
-    if (rect.isValid() && screen.intersects(rect)) stored = rect;
-  }
+  const std::optional<QRect> stored =
+      StoredWindowGeometry(WindowSettingsPath(), logicalDpiX(), logicalDpiY(), screen);
   // The frame the desktop puts around the window is known only once it is
   // shown; this much room is kept for it.
   const QMargins frame(kFrameAllowancePixels, kTitleBarAllowancePixels, kFrameAllowancePixels,

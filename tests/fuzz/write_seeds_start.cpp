@@ -1,0 +1,147 @@
+// The first inputs of the sister-model, start-up and picture-by-name corpora.
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <memory>
+
+#include "datafile/rdt_container.h"
+#include "fuzz/fuzz_shared.h"
+#include "fuzz/fuzz_targets.h"
+#include "model/channel_record_form.h"
+#include "model/channel_template.h"
+#include "sistermodels/corvel_image.h"
+#include "sistermodels/pallax_image.h"
+#include "support/sister_payload_builder.h"
+
+namespace fuzz {
+
+namespace {
+
+bool Write(const QDir& folder, const QString& name, const QByteArray& bytes) {
+  QFile file(folder.filePath(name));
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Shipped(const char* relative) {
+  QFile file(QStringLiteral(VENDRA_SOURCE_DIR "/resources/") + QLatin1String(relative));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a rich image needs to be one the program can hold: contact references
+// within 16 bits, the two ring options 0 or 1, an own code of digits, and no
+// member repeated within a zone or scan list.
+template <typename Image>
+void MakeHoldable(Image& im) {
+  for (auto& ch : im.CH) ch.Call_ID %= 10000;
+  for (model::OneKeyEntry& k : im.OneKey.OneKeys) k.CallList %= 10000;
+  im.Option.MsgRing &= 1;
+  im.Option.CallRing &= 1;
+  testsupport::SetSisterText(im.Tone5.UncodeTones, sizeof im.Tone5.UncodeTones, "123456");
+  for (model::ZoneData& z : im.Zone)
+    for (int j = 0; j < model::kZoneMemberCount; ++j) z.CH_Index[j] = static_cast<int16_t>(j * 7);
+  for (model::ScanData& l : im.Scan)
+    for (int j = 0; j < model::kScanMemberCount; ++j) l.CH_Index[j] = static_cast<int16_t>(j + 3);
+}
+
+// Files of each sister model: an empty image and a small rich one, at the
+// oldest and the newest version (and Corvel's counted contact list).
+void WriteSisterSeeds(const QDir& folder) {
+  using testsupport::SetSisterText;
+  auto corvel = std::make_unique<sistermodels::CorvelImage>();
+  SetSisterText(corvel->Header.Model, 8, "Corvel");
+  SetSisterText(corvel->Header.Version, 4, "V102");
+  auto pallax = std::make_unique<sistermodels::PallaxImage>();
+  SetSisterText(pallax->Header.Model, 8, "Pallax");
+  SetSisterText(pallax->Header.Version, 4, "V102");
+  auto frame = [](int version, const QByteArray& payload) {
+    return datafile::RdtContainer::Frame(QStringLiteral("V%1").arg(version).toLatin1(), payload);
+  };
+  for (int version : {1231, 1255})
+    Write(folder, QStringLiteral("corvel_empty_%1").arg(version),
+          frame(version, testsupport::BuildCorvelPayload(*corvel, version)));
+  for (int version : {1231, 1238})
+    Write(folder, QStringLiteral("pallax_empty_%1").arg(version),
+          frame(version, testsupport::BuildPallaxPayload(*pallax, version)));
+  testsupport::SisterRichFill fill{.seed = 7, .dmrIdRows = 16};
+  testsupport::FillRichCorvelImage(*corvel, fill);
+  MakeHoldable(*corvel);
+  Write(folder, QStringLiteral("corvel_rich_1255"),
+        frame(1255, testsupport::BuildCorvelPayload(*corvel, 1255)));
+  fill.countedContacts = true;
+  testsupport::FillRichCorvelImage(*corvel, fill);
+  MakeHoldable(*corvel);
+  Write(folder, QStringLiteral("corvel_counted_1255"),
+        frame(1255, testsupport::BuildCorvelPayload(*corvel, 1255)));
+  testsupport::FillRichPallaxImage(*pallax, fill);
+  MakeHoldable(*pallax);
+  Write(folder, QStringLiteral("pallax_rich_1238"),
+        frame(1238, testsupport::BuildPallaxPayload(*pallax, 1238)));
+}
+
+// The template as each edition stores it.
+QByteArray StoredTemplate() {
+  model::FactoryDefaultChannel();
+  QByteArray bytes(model::kStoredChannelSize, '\0');
+  model::StoreChannelRecord(model::ChannelTemplate(), reinterpret_cast<uint8_t*>(bytes.data()));
+  return bytes;
+}
+
+void WriteStartupSeeds(const QDir& folder) {
+  QByteArray brenlowTemplate;
+  shared::UnderBrenlow([&](const model::DataSet&, const model::ModelGlobals&) {
+    brenlowTemplate = StoredTemplate();
+    return std::string();
+  });
+  const QByteArray vendraTemplate = StoredTemplate();
+  const QByteArray mySetup = Shipped("mysetup.ini");
+  const QByteArray setting("\x01\x00\x01\x00\x00\x00\x07\x00", 8);
+  QByteArray ext(100, '\0');
+  ext[0] = ext[2] = 1;
+  const QByteArray window =
+      "[Settings]\nMainLeft=1200\nMainTop=900\nMainWidth=12000\nMainHeight=9000\n";
+  const QByteArray marker = "Rw4Tz9P_8163_Mills_CalibrationKey";
+  auto seed = [&folder](const char* name, uint8_t choice, const std::vector<QByteArray>& files) {
+    const std::string input = StartupSeed(choice, files);
+    Write(folder, QLatin1String(name),
+          QByteArray(input.data(), static_cast<qsizetype>(input.size())));
+  };
+  seed("vendra_every_file", 0x10,
+       {vendraTemplate, mySetup, setting, ext, window, Shipped("language/english.ini"), marker});
+  seed("vendra_chinese", 0x02,
+       {vendraTemplate, mySetup, setting, ext, window, Shipped("language/chinese.ini")});
+  seed("brenlow_every_file", 0x19,
+       {brenlowTemplate, mySetup, setting, ext, window, Shipped("language/brenlow/english.ini"),
+        marker});
+  seed("brenlow_traditional", 0x05,
+       {brenlowTemplate, mySetup, setting, ext, window, Shipped("language/Tchinese.ini")});
+  seed("no_files", 0x00, {});
+}
+
+void WritePictureSeeds(const QDir& folder) {
+  QImage image(40, 30, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 6, y * 8, 200 - x));
+  const struct {
+    char name;
+    const char* format;
+  } kinds[] = {{0, "BMP"}, {1, "JPG"}, {2, "PNG"}, {3, "BMP"}};
+  for (const auto& k : kinds) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (image.save(&buffer, k.format))
+      Write(folder, QStringLiteral("picture_%1_%2").arg(int(k.name)).arg(QLatin1String(k.format)),
+            QByteArray(1, k.name) + buffer.data());
+  }
+}
+
+}  // namespace
+
+void WriteStartSeeds(const QDir& root) {
+  auto folder = [&root](const char* name) { return QDir(root.filePath(QLatin1String(name))); };
+  WriteSisterSeeds(folder("sister_file"));
+  WriteStartupSeeds(folder("startup_files"));
+  WritePictureSeeds(folder("picture_by_name"));
+}
+
+}  // namespace fuzz
