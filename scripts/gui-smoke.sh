@@ -32,6 +32,8 @@
 # DMR ID list page and the friends list after a search (-contacts-grid,
 # -dmr-id-page-3, -Frm_Friend-search), the scan-list set dialog of channel 2
 # and the analogue channel 1 (-Frm_CH_ScanList, -Frm_X_CH-analogue).
+# Brenlow's DTMF dialog is shot with its own-ID grid's code editor and
+# decode-response list open (-FrmDTMF-code-editor, -FrmDTMF-response-list).
 # Exit code 1 when no window came, a dialog did not open or close, or the
 # program died.
 set -euo pipefail
@@ -93,6 +95,12 @@ case "$program" in
   VendraE) tree_model_info=7 tree_channels=2 tree_zones=3 tree_scans=4 tree_fm=5 tree_offsets=6 ;;
   Brenlow) tree_model_info=1 tree_channels=3 tree_zones=4 tree_scans=5 tree_fm=6 tree_offsets=7 ;;
 esac
+# Tabs from the DTMF dialog's first list to its Special button: Brenlow hides
+# the own-ID box and the decode-response list.
+case "$program" in
+  VendraE) dtmf_special_tabs=33 ;;
+  Brenlow) dtmf_special_tabs=31 ;;
+esac
 # The record editors and the place of their list in the tree: radio IDs,
 # preset messages, encryption keys, FM channels, repeater offsets, address
 # book, zones and scan lists (row 1 of each is full: 250 and 50 members),
@@ -120,6 +128,7 @@ export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE
 export SMOKE_APP="$program"
 export SMOKE_EDITORS="$editors" SMOKE_PICTURE="$picture"
 export SMOKE_CHANNEL=1 SMOKE_CHANNEL_DOWNS="$tree_channels" SMOKE_MODEL_INFO_DOWNS="$tree_model_info"
+export SMOKE_DTMF_SPECIAL_TABS="$dtmf_special_tabs"
 export XDG_CONFIG_HOME="$config" LANG="$locale.UTF-8" LANGUAGE="" LC_ALL=""
 unset LC_ALL
 
@@ -461,7 +470,7 @@ if [ $status -eq 0 ]; then
     echo "gui-smoke: the DTMF dialog did not open" >&2; status=1
   else
     sleep 0.5
-    xdotool key --delay 40 $(printf "Tab %.0s" $(seq 33)) space
+    xdotool key --delay 40 $(printf "Tab %.0s" $(seq "$SMOKE_DTMF_SPECIAL_TABS")) space
     special=""
     for _ in $(seq 50); do
       special=$(others | grep -vx "$dtmf" | head -1 || true)
@@ -477,6 +486,36 @@ if [ $status -eq 0 ]; then
       xdotool windowfocus --sync "$special" 2>/dev/null; xdotool key Escape
       sleep 0.5
     fi
+    xdotool windowfocus --sync "$dtmf" 2>/dev/null; xdotool key Escape
+    tries=0
+    while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+    if [ -n "$(others)" ]; then echo "gui-smoke: the DTMF dialog did not close" >&2; status=1; fi
+  fi
+fi
+# Brenlow's DTMF own-ID grid, the rightmost part of the DTMF dialog: a double
+# click on row 1's code cell opens the code editor (-FrmDTMF-code-editor), one
+# on its decode-response cell the response list, opened with Alt+Down
+# (-FrmDTMF-response-list). The cells lie 434 and 322 pixels left of the
+# dialog's right edge, 88 below its top, in every language.
+if [ "$SMOKE_APP" = Brenlow ] && [ $status -eq 0 ]; then
+  dtmf=$(open_node 33)
+  if [ -z "$dtmf" ]; then
+    echo "gui-smoke: the DTMF dialog did not open" >&2; status=1
+  else
+    sleep 0.5
+    dtmf_width=$(xdotool getwindowgeometry --shell "$dtmf" | awk -F= '/^WIDTH=/{print $2}')
+    xdotool mousemove --window "$dtmf" $((dtmf_width - 434)) 88 click --repeat 2 --delay 80 1
+    sleep 0.5
+    echo "gui-smoke: FrmDTMF-code-editor: $(xdotool getwindowname "$dtmf")"
+    import -window "$dtmf" "$SMOKE_SHOT-FrmDTMF-code-editor.png"
+    xdotool mousemove --window "$dtmf" $((dtmf_width - 322)) 88 click --repeat 2 --delay 80 1
+    sleep 0.5
+    xdotool key alt+Down
+    sleep 0.5
+    import -window root "$SMOKE_SHOT-FrmDTMF-response-list.png"
+    echo "gui-smoke: $SMOKE_SHOT-FrmDTMF-{code-editor,response-list}.png"
+    xdotool key Escape
+    sleep 0.3
     xdotool windowfocus --sync "$dtmf" 2>/dev/null; xdotool key Escape
     tries=0
     while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
