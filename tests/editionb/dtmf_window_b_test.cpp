@@ -3,6 +3,7 @@
 // double click, Enter and a click elsewhere, stored by OK and dropped by
 // Cancel, and its captions whole in the three languages.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -168,12 +169,21 @@ TEST_F(BrenlowDtmfWindow, CancelLeavesTheListAsItWas) {
   std::memcpy(before.data(), OwnIds().data(), before.size());
   WithDialog([](FrmDTMF* dialog) {
     QTableView* grid = GridOf(dialog);
+    // The clipboard keys work in the code box; a paste keeps its digits.
     DoubleClickCell(grid, 1, 1);
     auto* code = Child<QLineEdit>(dialog, "Text1_0");
+    QApplication::clipboard()->setText(QStringLiteral("7.1"));
+    QTest::keyClick(code, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(code->text(), QStringLiteral("71"));
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(CellText(grid, 1, 1), QStringLiteral("071"));
+    // An emptied code takes the entry out of use.
+    DoubleClickCell(grid, 2, 1);
     QTest::keyClick(code, Qt::Key_Delete);
     QTest::keyClick(code, Qt::Key_Return);
-    EXPECT_EQ(CellText(grid, 1, 1), QString());
-    DoubleClickCell(grid, 2, 3);
+    EXPECT_EQ(CellText(grid, 2, 1), QString());
+    EXPECT_EQ(CellText(grid, 2, 3), QString());
+    DoubleClickCell(grid, 4, 3);
     QTest::keyClicks(Child<QLineEdit>(dialog, "Text1_1"), QStringLiteral("Gone"));
     dialog->CommandCancel->click();
   });

@@ -83,6 +83,23 @@ class OwnIdGridModel : public QAbstractTableModel {
   std::shared_ptr<Grid> grid_;
 };
 
+// The code editor takes digits and the control keys, the clipboard keys
+// among them; what a paste brings is kept to digits by the box's validator.
+class CodeBox : public EditorTextBox {
+ public:
+  using EditorTextBox::EditorTextBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy) ||
+        event->matches(QKeySequence::Paste)) {
+      QLineEdit::keyPressEvent(event);
+      return;
+    }
+    EditorTextBox::keyPressEvent(event);
+  }
+};
+
 // The grid's widgets over the rules of editionb::DtmfOwnIdGrid: forwards
 // the double click, the editors' text, choice and focus, and shows the
 // rules' state afterwards.
@@ -184,7 +201,7 @@ OwnIdGridControls::OwnIdGridControls(signalling::ui::FrmDTMF& form, std::shared_
 
 EditorTextBox* OwnIdGridControls::MakeBox(int index, const char* name) {
   const Grid::TextEditor& rules = grid_->Text1[static_cast<size_t>(index)];
-  auto* box = new EditorTextBox(rules.keys, view_);
+  auto* box = index == 0 ? new CodeBox(rules.keys, view_) : new EditorTextBox(rules.keys, view_);
   box->setObjectName(QLatin1String(name));
   box->setMaxLength(rules.maxLength);
   box->setFrame(false);
