@@ -508,7 +508,10 @@ if [ "$SMOKE_APP" = Brenlow ] && [ $status -eq 0 ]; then
     sleep 0.5
     echo "gui-smoke: FrmDTMF-code-editor: $(xdotool getwindowname "$dtmf")"
     import -window "$dtmf" "$SMOKE_SHOT-FrmDTMF-code-editor.png"
-    xdotool mousemove --window "$dtmf" $((dtmf_width - 322)) 88 click --repeat 2 --delay 80 1
+    # A click on the response cell commits the code editor, a double click opens the list.
+    xdotool mousemove --window "$dtmf" $((dtmf_width - 322)) 88 click 1
+    sleep 0.5
+    xdotool click --repeat 2 --delay 80 1
     sleep 0.5
     xdotool key alt+Down
     sleep 0.5

@@ -197,6 +197,8 @@ TEST_F(BrenlowDtmfWindow, NoCaptionIsCutInAnyLanguageWithAnEditorOpen) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     EXPECT_EQ(testsupport::ClippedTexts(&dialog), QStringList()) << suffix.toStdString();
+    // The three columns fit a screen 1280 pixels wide.
+    EXPECT_LE(dialog.frameGeometry().width(), 1280) << suffix.toStdString();
     QTableView* grid = GridOf(&dialog);
     DoubleClickCell(grid, 2, 1);
     EXPECT_TRUE(Child<QLineEdit>(&dialog, "Text1_0")->isVisible());

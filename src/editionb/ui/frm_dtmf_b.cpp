@@ -254,6 +254,13 @@ void ArrangeDTMFFormB(signalling::ui::FrmDTMF& form) {
                      static_cast<QWidget*>(form.Combo1[signalling::kResponseList]),
                      static_cast<QWidget*>(form.ComboLabel[signalling::kResponseList])})
     w->hide();
+  // The code boxes as wide as a code of every DTMF character, so that the
+  // three columns fit a screen 1280 pixels wide; a longer-looking code scrolls.
+  for (editors::ui::EditorTextBox* box : form.Text2) {
+    const QFontMetrics metrics = box->fontMetrics();
+    box->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("0123456789ABCD*#")) +
+                         metrics.averageCharWidth() * 2);
+  }
   const std::shared_ptr<Grid> grid = editionb::OwnIdGridOf(form.Rules());
   if (!grid) return;
   auto* controls = new OwnIdGridControls(form, grid, form.CommandSpecial);
