@@ -493,37 +493,36 @@ if [ $status -eq 0 ]; then
   fi
 fi
 # Brenlow's DTMF own-ID grid, the rightmost part of the DTMF dialog: a double
-# click on row 1's code cell opens the code editor (-FrmDTMF-code-editor), one
-# on its decode-response cell the response list, opened with Alt+Down
-# (-FrmDTMF-response-list). The cells lie 434 and 322 pixels left of the
-# dialog's right edge, 88 below its top, in every language.
-if [ "$SMOKE_APP" = Brenlow ] && [ $status -eq 0 ]; then
+# click on row 1's code cell opens the code editor (-FrmDTMF-code-editor); in
+# the dialog opened again, one on its decode-response cell opens the response
+# list, whose items Alt+Down shows (-FrmDTMF-response-list). The cells lie 434
+# and 322 pixels left of the dialog's right edge, 88 below its top, in every
+# language.
+# dtmf_cell NAME OFFSET [KEY]: opens the DTMF dialog, double-clicks the cell
+# OFFSET pixels left of its right edge in row 1, presses KEY, shoots the
+# screen as NAME and closes the dialog with Esc.
+dtmf_cell() {
+  local dtmf dtmf_width
   dtmf=$(open_node 33)
   if [ -z "$dtmf" ]; then
-    echo "gui-smoke: the DTMF dialog did not open" >&2; status=1
-  else
-    sleep 0.5
-    dtmf_width=$(xdotool getwindowgeometry --shell "$dtmf" | awk -F= '/^WIDTH=/{print $2}')
-    xdotool mousemove --window "$dtmf" $((dtmf_width - 434)) 88 click --repeat 2 --delay 80 1
-    sleep 0.5
-    echo "gui-smoke: FrmDTMF-code-editor: $(xdotool getwindowname "$dtmf")"
-    import -window "$dtmf" "$SMOKE_SHOT-FrmDTMF-code-editor.png"
-    # A click on the response cell commits the code editor, a double click opens the list.
-    xdotool mousemove --window "$dtmf" $((dtmf_width - 322)) 88 click 1
-    sleep 0.5
-    xdotool click --repeat 2 --delay 80 1
-    sleep 0.5
-    xdotool key alt+Down
-    sleep 0.5
-    import -window root "$SMOKE_SHOT-FrmDTMF-response-list.png"
-    echo "gui-smoke: $SMOKE_SHOT-FrmDTMF-{code-editor,response-list}.png"
-    xdotool key Escape
-    sleep 0.3
-    xdotool windowfocus --sync "$dtmf" 2>/dev/null; xdotool key Escape
-    tries=0
-    while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
-    if [ -n "$(others)" ]; then echo "gui-smoke: the DTMF dialog did not close" >&2; status=1; fi
+    echo "gui-smoke: the DTMF dialog did not open" >&2; status=1; return
   fi
+  sleep 0.5
+  dtmf_width=$(xdotool getwindowgeometry --shell "$dtmf" | awk -F= '/^WIDTH=/{print $2}')
+  xdotool mousemove --window "$dtmf" $((dtmf_width - $2)) 88 click --repeat 2 --delay 80 1
+  sleep 0.5
+  if [ -n "${3:-}" ]; then xdotool key "$3"; sleep 0.5; fi
+  import -window root "$SMOKE_SHOT-$1.png"
+  echo "gui-smoke: $1: $SMOKE_SHOT-$1.png"
+  if [ -n "${3:-}" ]; then xdotool key Escape; sleep 0.3; fi
+  xdotool windowfocus --sync "$dtmf" 2>/dev/null; xdotool key Escape
+  local tries=0
+  while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+  if [ -n "$(others)" ]; then echo "gui-smoke: the DTMF dialog did not close" >&2; status=1; fi
+}
+if [ "$SMOKE_APP" = Brenlow ] && [ $status -eq 0 ]; then
+  dtmf_cell FrmDTMF-code-editor 434
+  dtmf_cell FrmDTMF-response-list 322 alt+Down
 fi
 # shoot_over NAME WINDOW: waits up to 10 s for a window of the program besides
 # the main window and WINDOW (opened by the keys just pressed), shoots it as
