@@ -7,6 +7,14 @@ scripts/install-deps.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVENDRA_WERROR=ON -DVENDRA_SANITIZE=ON \
   -DVENDRA_TESTS=ON -DVENDRA_BENCH=ON >/dev/null
 cmake --build build/test
+# A fresh build has no test times yet: ctest starts from those of an earlier
+# run (tests/test_costs.txt, the groups above 3 s), so that the slowest tests
+# start first instead of last. Later runs keep ctest's own times.
+costs=build/test/Testing/Temporary/CTestCostData.txt
+if [ ! -f "$costs" ]; then
+  mkdir -p "$(dirname "$costs")"
+  cp tests/test_costs.txt "$costs"
+fi
 export QT_QPA_PLATFORM=offscreen
 # Leaks fail a test; tests/lsan.supp names the few of system libraries.
 export ASAN_OPTIONS=detect_leaks=1

@@ -1,11 +1,14 @@
 #include "brenlow_dialogs.h"
 
+#include "editionb/ui/frm_5tone_b.h"
 #include "editionb/ui/frm_dtmf_b.h"
+#include "editionb/ui/frm_special.h"
 #include "editionb/ui/frm_x_ch_b.h"
 #include "editionb/ui/frm_x_contact_b.h"
 #include "model/list_kind.h"
 #include "shell/ui/dialog_seams.h"
 #include "shell/window_tables.h"
+#include "signalling/ui/frm_5tone.h"
 #include "signalling/ui/frm_dtmf.h"
 
 namespace brenlow {
@@ -28,6 +31,10 @@ void RegisterBrenlowDialogs() {
 
   // The DTMF dialog: the own-ID list's frame beside the memory codes.
   signalling::ui::DtmfForm().ArrangeForm = &editionb::ui::ArrangeDTMFFormB;
+
+  // The 5-tone dialog on three tabs, its special-call dialog behind hidden buttons.
+  signalling::ui::Tone5Form().ArrangeForm = &editionb::ui::Arrange5ToneFormB;
+  signalling::Tone5Seams().ShowSpecialCall = &editionb::ui::ShowSpecialCallDialog;
 }
 
 }  // namespace brenlow

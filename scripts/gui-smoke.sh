@@ -31,7 +31,9 @@
 # shows every optional contact column and shoots the contact grid, the third
 # DMR ID list page and the friends list after a search (-contacts-grid,
 # -dmr-id-page-3, -Frm_Friend-search), the scan-list set dialog of channel 2
-# and the analogue channel 1 (-Frm_CH_ScanList, -Frm_X_CH-analogue).
+# and the analogue channel 1 (-Frm_CH_ScanList, -Frm_X_CH-analogue), and the
+# 5-tone dialog's tabs with the own-ID grid's standard list open
+# (-Frm5Tone-settings, -encode-list, -own-ids, -own-id-standards).
 # Brenlow's DTMF dialog is shot with its own-ID grid's code editor and
 # decode-response list open (-FrmDTMF-code-editor, -FrmDTMF-response-list).
 # Exit code 1 when no window came, a dialog did not open or close, or the
@@ -460,7 +462,43 @@ if [ $status -eq 0 ]; then click_node_dialog 32 90 23 Frm2Tone-decode 2-tone; fi
 # The 5-tone dialog with the code editor open on row 1: the 5-tone node, then
 # a click on the code cell of row 1 (230, 448 from the dialog's corner in
 # every language).
-if [ $status -eq 0 ]; then click_node_dialog 31 230 448 Frm5Tone-code-editor 5-tone; fi
+if [ $status -eq 0 ] && [ "$SMOKE_APP" = VendraE ]; then
+  click_node_dialog 31 230 448 Frm5Tone-code-editor 5-tone
+fi
+# Brenlow's 5-tone dialog on each of its tabs, clicked in the tab row (35, 175
+# and 100 pixels from the left in every language: settings, encode list, own
+# IDs), and the own-ID grid with the standard list of row 1 open: a
+# double-click on its cell (175, 93), then Alt+Down. Esc closes the list, Esc
+# the dialog.
+if [ $status -eq 0 ] && [ "$SMOKE_APP" = Brenlow ]; then
+  tone5=$(open_node 31)
+  if [ -z "$tone5" ]; then
+    echo "gui-smoke: the 5-tone dialog did not open" >&2; status=1
+  else
+    sleep 0.5
+    for tab in settings:35 encode-list:175 own-ids:100; do
+      xdotool mousemove --window "$tone5" "${tab#*:}" 23 click 1
+      sleep 0.5
+      echo "gui-smoke: Frm5Tone-${tab%%:*}: $(xdotool getwindowname "$tone5")"
+      import -window "$tone5" "$SMOKE_SHOT-Frm5Tone-${tab%%:*}.png"
+    done
+    xdotool mousemove --window "$tone5" 175 93 click --repeat 2 --delay 100 1
+    sleep 0.5
+    xdotool key alt+Down
+    sleep 0.5
+    # The open list is a window of its own: the screen where the dialog is.
+    read -r tx ty tw th < <(xdotool getwindowgeometry --shell "$tone5" |
+      awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print x, y, w, h}')
+    import -window root -crop "${tw}x${th}+${tx}+${ty}" +repage \
+      "$SMOKE_SHOT-Frm5Tone-own-id-standards.png"
+    xdotool key Escape
+    sleep 0.3
+    xdotool windowfocus --sync "$tone5" 2>/dev/null; xdotool key Escape
+    tries=0
+    while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+    if [ -n "$(others)" ]; then echo "gui-smoke: the 5-tone dialog did not close" >&2; status=1; fi
+  fi
+fi
 # The DTMF dialog's special-call insert: the DTMF node, then 33 Tabs from the
 # first list (the settings, the PTT-ID, kill and stun codes, M1 to M16) to the
 # Special button, Space.

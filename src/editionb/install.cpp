@@ -16,6 +16,7 @@
 #include "editionb/row_render_b.h"
 #include "editionb/settings_image_b.h"
 #include "editionb/std_to_b.h"
+#include "editionb/tone5_dialog_b.h"
 #include "editors/seams.h"
 #include "image/seams.h"
 #include "model/seams.h"
@@ -89,6 +90,8 @@ void Install() {
   settings::Seams().optionCatalogue = &OptionCatalogueEditionB;
   // The DTMF dialog: the own-ID list beside the DTMF settings.
   signalling::DtmfSeams() = BrenlowDtmfSeams();
+  // The 5-tone dialog: the own-ID list on its own tab, the own-ID settings kept.
+  signalling::Tone5Seams() = Tone5SeamsEditionB();
 }
 
 }  // namespace editionb

@@ -31,6 +31,8 @@ char16_t Accepted(KeyClass keys, char16_t c) {
       if (c >= u'A' && c <= u'Z') return c;
       if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - u'a' + u'A');
       return 0;
+    case KeyClass::CallId:
+      return c == u'A' || c == u'a' ? u'A' : 0;
     default:
       return 0;
   }

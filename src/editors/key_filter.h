@@ -22,6 +22,7 @@ enum class KeyClass {
   Ascii,      // every printable single-byte character, codes 32 to 126; clipboard keys work
   AsciiName,  // as Ascii but "\" and "~": names the radio shows
   Capitals,   // "0" to "9", "A" to "Z"; "a" to "z" taken as upper case: the power-on text
+  CallId,     // "0" to "9" and "A"; "a" taken as upper case: a special call's ID
 };
 
 // What a typed character does in a filtered box.

@@ -77,6 +77,15 @@ TEST(KeyFilter, TypedKeysPassByTheirClass) {
       {KeyClass::Capitals, u'-', {Action::Discard, 0}},
       {KeyClass::Capitals, u' ', {Action::Discard, 0}},
       {KeyClass::Capitals, u'中', {Action::Discard, 0}},
+      // A special call's ID: digits and "A" ("a" raised), nothing else.
+      {KeyClass::CallId, u'a', {Action::Insert, u'A'}},
+      {KeyClass::CallId, u'A', {Action::Insert, u'A'}},
+      {KeyClass::CallId, u'7', {Action::Insert, u'7'}},
+      {KeyClass::CallId, u'b', {Action::Discard, 0}},
+      {KeyClass::CallId, u'F', {Action::Discard, 0}},
+      {KeyClass::CallId, 22, {Action::Discard, 0}},
+      {KeyClass::CallId, 13, {Action::NextControl, 0}},
+      {KeyClass::CallId, 8, {Action::Insert, 8}},
       // A free box takes everything, Enter included (its dialog decides).
       {KeyClass::Free, u'|', {Action::Insert, u'|'}},
       {KeyClass::Free, 13, {Action::Insert, 13}},
@@ -115,6 +124,7 @@ TEST(KeyFilter, TextThatComesInWholeKeepsOnlyItsClass) {
       {KeyClass::Ascii, u"a\\b~ c\t中é\r\n", u"a\\b~ c"},
       {KeyClass::AsciiName, u"a\\b~ c|\t中", u"ab c|"},
       {KeyClass::Capitals, u"ab-9 中Z", u"AB9Z"},
+      {KeyClass::CallId, u"12a3Bb4A", u"12A34A"},
   };
   for (const Case& c : cases) {
     const QString in = QString::fromUtf16(c.in);
