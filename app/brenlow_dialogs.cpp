@@ -2,12 +2,14 @@
 
 #include "editionb/ui/frm_5tone_b.h"
 #include "editionb/ui/frm_call_code.h"
+#include "editionb/ui/frm_dtmf_b.h"
 #include "editionb/ui/frm_x_ch_b.h"
 #include "editionb/ui/frm_x_contact_b.h"
 #include "model/list_kind.h"
 #include "shell/ui/dialog_seams.h"
 #include "shell/window_tables.h"
 #include "signalling/ui/frm_5tone.h"
+#include "signalling/ui/frm_dtmf.h"
 
 namespace brenlow {
 
@@ -26,6 +28,9 @@ void RegisterBrenlowDialogs() {
   // The channel dialog, of the channel list and of the Tools menu's default channel.
   shell::ui::Dialogs().rowEditors[model::kListChannels] = &editionb::ui::ShowChannelDialog;
   shell::ui::Dialogs().defaultChannel = &editionb::ui::ShowDefaultChannelDialog;
+
+  // The DTMF dialog: the own-ID list's frame beside the memory codes.
+  signalling::ui::DtmfForm().ArrangeForm = &editionb::ui::ArrangeDTMFFormB;
 
   // The 5-tone dialog on three tabs, its special-call dialog behind hidden buttons.
   signalling::ui::Tone5Form().ArrangeForm = &editionb::ui::Arrange5ToneFormB;

@@ -34,6 +34,8 @@
 # and the analogue channel 1 (-Frm_CH_ScanList, -Frm_X_CH-analogue), and the
 # 5-tone dialog's tabs with the own-ID grid's standard list open
 # (-Frm5Tone-settings, -encode-list, -own-ids, -own-id-standards).
+# Brenlow's DTMF dialog is shot with its own-ID grid's code editor and
+# decode-response list open (-FrmDTMF-code-editor, -FrmDTMF-response-list).
 # Exit code 1 when no window came, a dialog did not open or close, or the
 # program died.
 set -euo pipefail
@@ -95,6 +97,12 @@ case "$program" in
   VendraE) tree_model_info=7 tree_channels=2 tree_zones=3 tree_scans=4 tree_fm=5 tree_offsets=6 ;;
   Brenlow) tree_model_info=1 tree_channels=3 tree_zones=4 tree_scans=5 tree_fm=6 tree_offsets=7 ;;
 esac
+# Tabs from the DTMF dialog's first list to its Special button: Brenlow hides
+# the own-ID box and the decode-response list.
+case "$program" in
+  VendraE) dtmf_special_tabs=33 ;;
+  Brenlow) dtmf_special_tabs=31 ;;
+esac
 # The record editors and the place of their list in the tree: radio IDs,
 # preset messages, encryption keys, FM channels, repeater offsets, address
 # book, zones and scan lists (row 1 of each is full: 250 and 50 members),
@@ -122,6 +130,7 @@ export SMOKE_PROGRAM="$PWD/build/smoke/bin/$program" SMOKE_NAME="$product" SMOKE
 export SMOKE_APP="$program"
 export SMOKE_EDITORS="$editors" SMOKE_PICTURE="$picture"
 export SMOKE_CHANNEL=1 SMOKE_CHANNEL_DOWNS="$tree_channels" SMOKE_MODEL_INFO_DOWNS="$tree_model_info"
+export SMOKE_DTMF_SPECIAL_TABS="$dtmf_special_tabs"
 export XDG_CONFIG_HOME="$config" LANG="$locale.UTF-8" LANGUAGE="" LC_ALL=""
 unset LC_ALL
 
@@ -499,7 +508,7 @@ if [ $status -eq 0 ]; then
     echo "gui-smoke: the DTMF dialog did not open" >&2; status=1
   else
     sleep 0.5
-    xdotool key --delay 40 $(printf "Tab %.0s" $(seq 33)) space
+    xdotool key --delay 40 $(printf "Tab %.0s" $(seq "$SMOKE_DTMF_SPECIAL_TABS")) space
     special=""
     for _ in $(seq 50); do
       special=$(others | grep -vx "$dtmf" | head -1 || true)
@@ -520,6 +529,38 @@ if [ $status -eq 0 ]; then
     while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
     if [ -n "$(others)" ]; then echo "gui-smoke: the DTMF dialog did not close" >&2; status=1; fi
   fi
+fi
+# Brenlow's DTMF own-ID grid, the rightmost part of the DTMF dialog: a double
+# click on row 1's code cell opens the code editor (-FrmDTMF-code-editor); in
+# the dialog opened again, one on its decode-response cell opens the response
+# list, whose items Alt+Down shows (-FrmDTMF-response-list). The cells lie 434
+# and 322 pixels left of the dialog's right edge, 88 below its top, in every
+# language.
+# dtmf_cell NAME OFFSET [KEY]: opens the DTMF dialog, double-clicks the cell
+# OFFSET pixels left of its right edge in row 1, presses KEY, shoots the
+# screen as NAME and closes the dialog with Esc.
+dtmf_cell() {
+  local dtmf dtmf_width
+  dtmf=$(open_node 33)
+  if [ -z "$dtmf" ]; then
+    echo "gui-smoke: the DTMF dialog did not open" >&2; status=1; return
+  fi
+  sleep 0.5
+  dtmf_width=$(xdotool getwindowgeometry --shell "$dtmf" | awk -F= '/^WIDTH=/{print $2}')
+  xdotool mousemove --window "$dtmf" $((dtmf_width - $2)) 88 click --repeat 2 --delay 80 1
+  sleep 0.5
+  if [ -n "${3:-}" ]; then xdotool key "$3"; sleep 0.5; fi
+  import -window root "$SMOKE_SHOT-$1.png"
+  echo "gui-smoke: $1: $SMOKE_SHOT-$1.png"
+  if [ -n "${3:-}" ]; then xdotool key Escape; sleep 0.3; fi
+  xdotool windowfocus --sync "$dtmf" 2>/dev/null; xdotool key Escape
+  local tries=0
+  while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+  if [ -n "$(others)" ]; then echo "gui-smoke: the DTMF dialog did not close" >&2; status=1; fi
+}
+if [ "$SMOKE_APP" = Brenlow ] && [ $status -eq 0 ]; then
+  dtmf_cell FrmDTMF-code-editor 434
+  dtmf_cell FrmDTMF-response-list 322 alt+Down
 fi
 # shoot_over NAME WINDOW: waits up to 10 s for a window of the program besides
 # the main window and WINDOW (opened by the keys just pressed), shoots it as

@@ -4,6 +4,7 @@
 #include "editionb/change_test_b.h"
 #include "editionb/channel_form_b.h"
 #include "editionb/dcf_file_b.h"
+#include "editionb/dtmf_dialog_b.h"
 #include "editionb/friend_result_b.h"
 #include "editionb/list_kinds_b.h"
 #include "editionb/new_data_b.h"
@@ -87,6 +88,8 @@ void Install() {
   editors::Seams().FriendResultText = &editionb::FriendResultText;
   // The general settings dialog: Brenlow's table of settings.
   settings::Seams().optionCatalogue = &OptionCatalogueEditionB;
+  // The DTMF dialog: the own-ID list beside the DTMF settings.
+  signalling::DtmfSeams() = BrenlowDtmfSeams();
   // The 5-tone dialog: the own-ID list on its own tab, the own-ID settings kept.
   signalling::Tone5Seams() = Tone5SeamsEditionB();
 }

@@ -238,6 +238,11 @@ void ShowDTMFDataEditionA(DtmfDialog& d) {
 }
 
 void StoreDTMFDataEditionA(DtmfDialog& d) {
+  StoreDTMFControlsEditionA(d);
+  model::UpdateChannelSignalRefs();
+}
+
+void StoreDTMFControlsEditionA(DtmfDialog& d) {
   model::DTMFData& r = Record();
   auto position = [&d](int list) { return static_cast<int16_t>(d.Combo1[list].selected); };
   r.Speed = position(kSpeedList);
@@ -261,7 +266,6 @@ void StoreDTMFDataEditionA(DtmfDialog& d) {
     entry.Length = static_cast<int16_t>(text.size());
     platform::SetFixedText(entry.Code, model::DtmfDisplayToCode(text));
   }
-  model::UpdateChannelSignalRefs();
 }
 
 int DtmfDialog::TakeFocusRequest() {

@@ -55,6 +55,9 @@ void LoadDTMFDialogEditionA(DtmfDialog& dialog);
 void ShowDTMFDialogTextsEditionA(DtmfDialog& dialog);
 void ShowDTMFDataEditionA(DtmfDialog& dialog);
 void StoreDTMFDataEditionA(DtmfDialog& dialog);
+// The first step of edition A's store: every control into the working
+// record, without the reference fix-up.
+void StoreDTMFControlsEditionA(DtmfDialog& dialog);
 
 // A text box of the dialog.
 struct DtmfBox {

@@ -174,6 +174,24 @@ TEST_F(CellEditorsTest, FocusLeavingForAnotherControlIsReportedButNotForAnotherW
   EXPECT_TRUE(text_->isVisible());
 }
 
+// The drop-down of a list editor is a window of its own: the list opening
+// it has not left, whatever focus events the drop-down brings.
+TEST_F(CellEditorsTest, AListOpeningItsDropDownHasNotLeft) {
+  QSignalSpy left(editors_, &GridCellEditors::EditorLeft);
+  editors_->Open(listId_, 1, 1);
+  ASSERT_TRUE(list_->hasFocus());
+  list_->showPopup();
+  QApplication::processEvents();
+  QWidget* dropDown = list_->view();
+  dropDown->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(left.count(), 0);
+  list_->hidePopup();
+  QApplication::processEvents();
+  EXPECT_TRUE(list_->isVisible());
+  EXPECT_EQ(left.count(), 0);
+}
+
 TEST_F(CellEditorsTest, APressOnACellIsReportedAfterTheGridMadeItCurrent) {
   QSignalSpy left(editors_, &GridCellEditors::EditorLeft);
   QSignalSpy focused(editors_, &GridCellEditors::GridFocused);

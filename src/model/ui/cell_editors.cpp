@@ -114,8 +114,13 @@ bool GridCellEditors::eventFilter(QObject* watched, QEvent* event) {
     if (!quiet_) emit EnterPressed(editor);
     return true;
   }
+  // Opening a list's drop-down can take the focus twice, the second time for
+  // a control of the drop-down's own window: the focus is still not with
+  // another control of the dialog.
+  const QWidget* now = QApplication::focusWidget();
   if (event->type() == QEvent::FocusOut && !quiet_ && grid_->isVisible() &&
-      IsMoveWithinDialog(static_cast<QFocusEvent*>(event)->reason()))
+      IsMoveWithinDialog(static_cast<QFocusEvent*>(event)->reason()) &&
+      (!now || now->window() == grid_->window()))
     emit EditorLeft(editor);
   return false;
 }
