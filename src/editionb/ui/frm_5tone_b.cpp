@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "editionb/tone5_dialog_b.h"
+#include "editionb/ui/own_id_grid_model.h"
 #include "editors/ui/editor_text_box.h"
 #include "model/ui/cell_editors.h"
 #include "model/ui/combo_helpers.h"
@@ -33,49 +34,6 @@ namespace editionb::ui {
 using editors::ui::EditorTextBox;
 using signalling::ui::Frm5ToneForm;
 using G = editionb::Tone5OwnIdGrid;
-
-// The own-ID grid's rows 1 to 250 over the rules' cells; row 0 is the header.
-class OwnIdGridModel : public QAbstractTableModel {
- public:
-  OwnIdGridModel(const G& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
-
-  int rowCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : G::kRows - 1;
-  }
-  int columnCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : G::kCols;
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid()) return {};
-    switch (role) {
-      case Qt::DisplayRole:
-        return grid_.Cell(index.row() + 1, index.column());
-      case Qt::TextAlignmentRole:
-        return QVariant(Qt::AlignCenter);
-      case Qt::BackgroundRole:
-        // The number column is fixed: it looks like the header.
-        return index.column() == 0 ? QVariant(QApplication::palette().button()) : QVariant();
-      default:
-        return {};
-    }
-  }
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation != Qt::Horizontal) return {};
-    if (role == Qt::DisplayRole) return grid_.Cell(0, section);
-    if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignCenter);
-    return {};
-  }
-  Qt::ItemFlags flags(const QModelIndex& index) const override {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-  }
-  void Refresh() {
-    emit dataChanged(index(0, 0), index(rowCount({}) - 1, G::kCols - 1));
-    emit headerDataChanged(Qt::Horizontal, 0, G::kCols - 1);
-  }
-
- private:
-  const G& grid_;
-};
 
 namespace {
 
@@ -145,7 +103,9 @@ Tone5OwnIdView::Tone5OwnIdView(Frm5ToneForm& form, QWidget* page) : QObject(&for
   setObjectName(QStringLiteral("OwnIdView"));
   MSFlexGrid1 = new QTableView(page);
   MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-  model_ = new OwnIdGridModel(Rules(), MSFlexGrid1);
+  const G& rules = Rules();
+  model_ = new OwnIdGridModel([&rules](int row, int column) { return rules.Cell(row, column); },
+                              G::kRows, G::kCols, true, MSFlexGrid1);
   MSFlexGrid1->setModel(model_);
   MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);

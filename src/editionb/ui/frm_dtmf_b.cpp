@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "editionb/dtmf_dialog_b.h"
+#include "editionb/ui/own_id_grid_model.h"
 #include "editors/ui/editor_text_box.h"
 #include "model/ui/cell_editors.h"
 #include "model/ui/combo_helpers.h"
@@ -37,51 +38,6 @@ constexpr int kFormWidthTwips = 15780;
 constexpr int kFormHeightTwips = 8070;
 constexpr int kFrameTwips = 7095;
 constexpr int kGridHeightTwips = 6735;
-
-// Model row r is grid row r + 1; the title row is the horizontal header.
-class OwnIdGridModel : public QAbstractTableModel {
- public:
-  OwnIdGridModel(std::shared_ptr<Grid> grid, QObject* parent)
-      : QAbstractTableModel(parent), grid_(std::move(grid)) {}
-
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : Grid::kRows - 1;
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : Grid::kCols;
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    switch (role) {
-      case Qt::DisplayRole:
-        return grid_->Cell(index.row() + 1, index.column());
-      case Qt::TextAlignmentRole:
-        return int(Qt::AlignCenter);
-      // The row numbers stand in a fixed column, readable though not selectable.
-      case Qt::BackgroundRole:
-        if (index.column() == 0) return QApplication::palette().button();
-        return {};
-      case Qt::ForegroundRole:
-        if (index.column() == 0) return QApplication::palette().windowText();
-        return {};
-      default:
-        return {};
-    }
-  }
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation != Qt::Horizontal) return {};
-    if (role == Qt::DisplayRole) return grid_->Cell(0, section);
-    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-    return {};
-  }
-  Qt::ItemFlags flags(const QModelIndex& index) const override {
-    if (index.column() == 0) return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  }
-  void Refresh() { emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1)); }
-
- private:
-  std::shared_ptr<Grid> grid_;
-};
 
 // The code editor takes digits and the control keys, the clipboard keys
 // among them; what a paste brings is kept to digits by the box's validator.
@@ -146,7 +102,9 @@ OwnIdGridControls::OwnIdGridControls(signalling::ui::FrmDTMF& form, std::shared_
   view_ = new QTableView(frame_);
   view_->setObjectName(QStringLiteral("MSFlexGrid1"));
   QWidget::setTabOrder(before, view_);
-  model_ = new OwnIdGridModel(grid_, view_);
+  model_ =
+      new OwnIdGridModel([grid = grid_](int row, int column) { return grid->Cell(row, column); },
+                         Grid::kRows, Grid::kCols, false, view_);
   view_->setModel(model_);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
