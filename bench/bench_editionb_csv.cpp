@@ -12,7 +12,7 @@
 // ExportListSet: a list-set export of a full data set (all nineteen lists,
 // both own-ID lists full). Target: under 600 ms.
 // ImportListSet: that list set imported back, with the duplicate checks, the
-// commit and the resolution of every reference. Target: under 1 s. Each
+// commit and the resolution of every reference. Target: under 200 ms. Each
 // iteration starts from the same working set; restoring it is not timed.
 #include <benchmark/benchmark.h>
 

@@ -14,8 +14,11 @@ namespace lists {
 namespace {
 
 QByteArrayView CutAtNull(QByteArrayView cell) {
-  const qsizetype zero = cell.indexOf('\0');
-  return zero < 0 ? cell : cell.first(zero);
+  // Cells are short: a plain loop beats a call.
+  const char* p = cell.data();
+  for (qsizetype i = 0; i < cell.size(); ++i)
+    if (p[i] == '\0') return cell.first(i);
+  return cell;
 }
 
 QByteArrayView WithoutTrailingBlanks(QByteArrayView cell) {
@@ -69,7 +72,8 @@ void CsvCellBuffer::Replace(int i, QByteArrayView cell) {
   cellStart_ = used_;
 }
 
-bool CsvCellBuffer::StorePut(bool trimEnd) {
+bool CsvCellBuffer::StorePut(const char* end, bool trimEnd) {
+  used_ = end - text_.data();
   if (Full()) return false;
   QByteArrayView cell(text_.data() + cellStart_, used_ - cellStart_);
   if (trimEnd) cell = RTrimCell(cell);
@@ -100,13 +104,6 @@ void CsvLine::AddNumber(int64_t value) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   AddBytes(QByteArrayView(digits, end - digits));
-}
-
-QByteArrayView TrimCell(QByteArrayView cell) {
-  cell = WithoutTrailingBlanks(cell);
-  qsizetype begin = 0;
-  while (begin < cell.size() && cell[begin] == ' ') ++begin;
-  return CutAtNull(cell.sliced(begin));
 }
 
 QByteArrayView RTrimCell(QByteArrayView cell) { return CutAtNull(WithoutTrailingBlanks(cell)); }

@@ -37,10 +37,11 @@ class CsvCellBuffer {
   bool Append(QByteArrayView cell);
   void Replace(int i, QByteArrayView cell);
 
-  // Building a cell byte by byte: Put writes into room made by Clear.
-  void Put(char c) { text_[static_cast<size_t>(used_++)] = c; }
-  // Stores the bytes put since the last stored cell; false when 100 are stored.
-  bool StorePut(bool trimEnd);
+  // Building cells byte by byte: Room is where the next byte goes, in room
+  // made by Clear; StorePut stores the bytes from the end of the last stored
+  // cell up to `end` as the next cell; false when 100 are stored.
+  char* Room() { return text_.data() + used_; }
+  bool StorePut(const char* end, bool trimEnd);
 
  private:
   struct Span {
@@ -74,7 +75,16 @@ class CsvLine {
 };
 
 // Blanks at both ends removed, then cut before the first 0 byte.
-QByteArrayView TrimCell(QByteArrayView cell);
+// Inline: the reader trims every cell it stores.
+inline QByteArrayView TrimCell(QByteArrayView cell) {
+  const char* begin = cell.data();
+  const char* end = begin + cell.size();
+  while (end > begin && end[-1] == ' ') --end;
+  while (begin < end && *begin == ' ') ++begin;
+  for (const char* at = begin; at < end; ++at)
+    if (*at == '\0') return QByteArrayView(begin, at - begin);
+  return QByteArrayView(begin, end - begin);
+}
 // Blanks at the end removed, then cut before the first 0 byte.
 QByteArrayView RTrimCell(QByteArrayView cell);
 // The value of a cell that reads as a number, nullopt otherwise.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstring>
 
 #include "lists/csv_kind_table.h"
 #include "lists/import_staging.h"
@@ -74,8 +75,7 @@ class LineReader {
     const qsizetype start = pos_;
     const char* p = data_.data();
     const qsizetype size = data_.size();
-    qsizetype end = quotedBreaks_ ? QuotedLineEnd(start) : start;
-    while (end < size && p[end] != '\r' && p[end] != '\n') ++end;
+    const qsizetype end = quotedBreaks_ ? QuotedLineEnd(start) : NextBreak(start);
     pos_ = end;
     if (pos_ < size) ++pos_;
     if (pos_ < size && p[end] == '\r' && p[pos_] == '\n') ++pos_;
@@ -89,6 +89,20 @@ class LineReader {
   }
 
  private:
+  // Where the first CR or LF from `from` is, or the file's end. Each is
+  // searched for again only once the reading has passed it.
+  qsizetype NextBreak(qsizetype from) {
+    if (nextLf_ < from) nextLf_ = Find('\n', from);
+    if (nextCr_ < from) nextCr_ = Find('\r', from);
+    return std::min(nextLf_, nextCr_);
+  }
+  qsizetype Find(char c, qsizetype from) const {
+    const qsizetype size = data_.size();
+    if (from >= size) return size;
+    const void* at = std::memchr(data_.data() + from, c, static_cast<size_t>(size - from));
+    return at ? static_cast<const char*>(at) - data_.data() : size;
+  }
+
   // Where the line from `start` ends (its first line end outside a quoted
   // cell), or the file's end.
   qsizetype QuotedLineEnd(qsizetype start) {
@@ -121,8 +135,32 @@ class LineReader {
   QByteArrayView data_;
   bool quotedBreaks_;
   qsizetype pos_ = 0;
+  qsizetype nextLf_ = -1;
+  qsizetype nextCr_ = -1;
   bool runaway_ = false;
 };
+
+// The bytes of the file being read. The buffer is kept from file to file, so
+// that a large file is read into memory already in use.
+QByteArray& FileBytes() {
+  static QByteArray bytes;
+  return bytes;
+}
+
+// Reads a whole file into `bytes` in one go where its size is known, then
+// whatever follows (a file that grew, a device of unknown size).
+void ReadWhole(QFile& file, QByteArray& bytes) {
+  const qint64 size = std::max<qint64>(file.size(), 0);
+  bytes.resize(static_cast<qsizetype>(size));
+  qint64 got = 0;
+  while (got < size) {
+    const qint64 n = file.read(bytes.data() + got, size - got);
+    if (n <= 0) break;
+    got += n;
+  }
+  bytes.truncate(static_cast<qsizetype>(got));
+  if (got == size && file.error() == QFileDevice::NoError) bytes += file.readAll();
+}
 
 // The reading of one file.
 class ListFileImport {
@@ -152,7 +190,7 @@ class ListFileImport {
   const CsvKindRow& row_;
   const QString& path_;
   CsvReadState& st_;
-  QByteArray data_;
+  QByteArray& data_ = FileBytes();
   int32_t rowCounter_ = 0;
   qsizetype fixedStart_ = 0;
   bool result_ = true;
@@ -161,11 +199,11 @@ class ListFileImport {
 
 bool ListFileImport::Run() {
   QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly)) {
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
     ReadFailure();
     return true;
   }
-  data_ = file.readAll();
+  ReadWhole(file, data_);
   if (file.error() != QFileDevice::NoError) {
     ReadFailure();
     return true;
@@ -214,7 +252,7 @@ bool ListFileImport::RowDone(RowResult result) {
   return false;
 }
 
-void ListFileImport::AcceptHeader() { ClearStagingList(kind_); }
+void ListFileImport::AcceptHeader() { ClearStagingListForFile(kind_); }
 
 ListFileImport::Mode ListFileImport::ReadLines() {
   // A DMR ID list holds no text of several lines; its lines end at every line
@@ -390,20 +428,21 @@ void SplitCsvLine(QByteArrayView line, int kind) {
   // An odd quote count means inside quotes. The first quote and every second
   // one are dropped, so two quotes in a row inside quotes give one.
   qsizetype quotes = 0;
+  char* out = cells.Room();
   for (const char c : line) {
     if (c == '"') {
-      if (++quotes >= 3 && (quotes & 1)) cells.Put(c);
+      if (++quotes >= 3 && (quotes & 1)) *out++ = c;
     } else if (c == ',' && !(quotes & 1)) {
-      if (!cells.StorePut(false)) {
+      if (!cells.StorePut(out, false)) {
         platform::MsgBox(QStringLiteral("Data Error,") + CellText(line));
         return;
       }
       quotes = 0;
     } else {
-      cells.Put(c);
+      *out++ = c;
     }
   }
-  if (!cells.StorePut(true)) platform::MsgBox(QStringLiteral("Data Error,") + CellText(line));
+  if (!cells.StorePut(out, true)) platform::MsgBox(QStringLiteral("Data Error,") + CellText(line));
 }
 
 bool BuildColumnMap(int kind) {
@@ -492,6 +531,7 @@ RowResult ImportRowCells(int kind, int32_t runningRow) {
     }
   }
 
+  NoteStagingStore(kind);
   RowResult result = RowResult::Ok;
   for (int i = 0; i < count && result == RowResult::Ok; ++i) {
     const int16_t id = st.columnMap[static_cast<size_t>(i)].columnId;
@@ -514,6 +554,7 @@ RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArray
   if (std::all_of(fields.begin(), fields.end(), [](QByteArrayView f) { return f.isEmpty(); }))
     return RowResult::Ok;
   const std::vector<CsvColumnEntry>& map = File().columnMap;
+  NoteStagingStore(kind);
   RowResult result = RowResult::Ok;
   for (size_t i = 0; i < fields.size() && i < map.size() && result == RowResult::Ok; ++i) {
     if (map[i].columnId >= 1) result = StoreCell(*kindRow, kind, row, map[i].columnId, fields[i]);

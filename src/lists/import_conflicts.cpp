@@ -155,25 +155,46 @@ class StagedIndex {
 
   int32_t FirstByName(std::string_view name) const {
     const auto it = byName_.find(name);
-    return it == byName_.end() ? -1 : it->second.front();
+    return it == byName_.end() ? -1 : it->second.first;
   }
   int32_t FirstById(int64_t key) const {
     const auto it = byId_.find(key);
-    return it == byId_.end() ? -1 : it->second.front();
+    return it == byId_.end() ? -1 : it->second.first;
   }
 
  private:
-  static void Insert(std::vector<int32_t>& records, int32_t index) {
-    records.insert(std::lower_bound(records.begin(), records.end(), index), index);
+  // The records of one key in ascending order: the first apart, so that a
+  // key of one record, the usual case, takes no allocation of its own.
+  struct Records {
+    int32_t first = -1;
+    std::vector<int32_t> more;
+  };
+  static void Insert(Records& records, int32_t index) {
+    if (records.first < 0) {
+      records.first = index;
+      return;
+    }
+    if (index < records.first) std::swap(index, records.first);
+    std::vector<int32_t>& more = records.more;
+    more.insert(std::lower_bound(more.begin(), more.end(), index), index);
   }
   template <typename Map, typename Key>
   static void Erase(Map& map, const Key& key, int32_t index) {
     const auto it = map.find(key);
     if (it == map.end()) return;
-    std::vector<int32_t>& records = it->second;
-    const auto at = std::lower_bound(records.begin(), records.end(), index);
-    if (at != records.end() && *at == index) records.erase(at);
-    if (records.empty()) map.erase(it);
+    Records& records = it->second;
+    std::vector<int32_t>& more = records.more;
+    if (records.first == index) {
+      if (more.empty()) {
+        map.erase(it);
+        return;
+      }
+      records.first = more.front();
+      more.erase(more.begin());
+      return;
+    }
+    const auto at = std::lower_bound(more.begin(), more.end(), index);
+    if (at != more.end() && *at == index) more.erase(at);
   }
 
   void Add(int32_t index) {
@@ -201,8 +222,8 @@ class StagedIndex {
   std::vector<std::string> names_;  // the keys each record is indexed under
   std::vector<int64_t> ids_;
   std::vector<uint8_t> indexed_;
-  std::unordered_map<std::string, std::vector<int32_t>, NameHash, std::equal_to<>> byName_;
-  std::unordered_map<int64_t, std::vector<int32_t>> byId_;
+  std::unordered_map<std::string, Records, NameHash, std::equal_to<>> byName_;
+  std::unordered_map<int64_t, Records> byId_;
 };
 
 std::array<StagedIndex, kIndexedKinds>& Indexes() {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "datafile/payload_read_helpers.h"
 #include "datafile/payload_tables.h"
@@ -74,6 +75,19 @@ ImportStaging& Staging() {
 
 namespace {
 uint64_t stagingClears = 0;
+
+// By kind: the staging list is as the run's start left it, nothing stored
+// into it since.
+std::vector<uint8_t>& UntouchedKinds() {
+  static std::vector<uint8_t> untouched;
+  return untouched;
+}
+
+bool Untouched(int kind) {
+  const std::vector<uint8_t>& untouched = UntouchedKinds();
+  return kind >= 0 && static_cast<size_t>(kind) < untouched.size() &&
+         untouched[static_cast<size_t>(kind)] != 0;
+}
 }  // namespace
 
 void ClearStagingList(int kind) {
@@ -82,11 +96,25 @@ void ClearStagingList(int kind) {
   if (row && row->ops.ClearStagingList) row->ops.ClearStagingList(kind);
 }
 
+void ClearStagingListForFile(int kind) {
+  if (!Untouched(kind)) return ClearStagingList(kind);
+  // Cleared at the run's start and not stored into since: emptying it again
+  // would give the same records.
+  ++stagingClears;
+}
+
+void NoteStagingStore(int kind) {
+  if (Untouched(kind)) UntouchedKinds()[static_cast<size_t>(kind)] = 0;
+}
+
+void EndStagingRun() { UntouchedKinds().clear(); }
+
 uint64_t StagingClearCount() { return stagingClears; }
 
 void ClearImportStaging() {
   ImportRun().ClearImportedKindFlags();
   for (int kind = 0; kind < CsvKinds().Count(); ++kind) ClearStagingList(kind);
+  UntouchedKinds().assign(static_cast<size_t>(CsvKinds().Count()), 1);
 }
 
 void ClearEditionAStaging(int kind) {

@@ -98,7 +98,15 @@ ImportStaging& Staging();
 // outside the table does nothing. The reader calls it when a file's header is
 // accepted, the import run for every kind at its start.
 void ClearStagingList(int kind);
-// How many times ClearStagingList has run: what is built from the staging
+// The reader's clear when a file's header is accepted: as ClearStagingList,
+// but a list that the run's start emptied and that nothing was stored into
+// since (NoteStagingStore) is left as it is.
+void ClearStagingListForFile(int kind);
+// The reader is about to store into a kind's staging list.
+void NoteStagingStore(int kind);
+// The end of an import run: every later clear empties its list again.
+void EndStagingRun();
+// How many times a staging list was emptied: what is built from the staging
 // lists is stale once it changes.
 uint64_t StagingClearCount();
 // The start of an import run: every kind of the table in force counts as not

@@ -54,7 +54,9 @@ class RunOwnership {
  public:
   RunOwnership() : owner_(!runGoing) { runGoing = true; }
   ~RunOwnership() {
-    if (owner_) runGoing = false;
+    if (!owner_) return;
+    runGoing = false;
+    EndStagingRun();
   }
   RunOwnership(const RunOwnership&) = delete;
   RunOwnership& operator=(const RunOwnership&) = delete;

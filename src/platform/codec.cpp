@@ -162,6 +162,8 @@ int AnsiLength(QStringView text) {
 }
 
 qsizetype AnsiFitLength(const char* bytes, qsizetype size, qsizetype width) {
+  // A character never reaches past the end, so all of a text no wider fits.
+  if (size <= width) return size;
   qsizetype n = 0;
   while (n < size) {
     const bool lead = static_cast<unsigned char>(bytes[n]) >= 0x81 && n + 1 < size;

@@ -74,6 +74,14 @@ std::optional<double> ParseNumber(QStringView text) {
 }
 
 std::optional<double> ParseNumber(std::string_view text) {
+  // Plain digits, the usual cell, read in one pass; exact up to 15 digits.
+  if (!text.empty() && text.size() <= 15) {
+    int64_t v = 0;
+    size_t i = 0;
+    for (; i < text.size() && IsDigit(static_cast<unsigned char>(text[i])); ++i)
+      v = v * 10 + (text[i] - '0');
+    if (i == text.size()) return static_cast<double>(v);
+  }
   if (!IsNumericText(ByteUnits{text})) return std::nullopt;
   size_t begin = 0, end = text.size();
   while (begin < end && IsBlank(static_cast<unsigned char>(text[begin]))) ++begin;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "model/data_set.h"
 #include "platform/codec.h"
@@ -26,6 +27,14 @@ void SetEntry(DataSet& set, int index, int16_t valid, int16_t callType, int32_t 
   platform::SetFixedText(c.Name, name);
   platform::SetFixedText(c.CallSign, callSign);
   c.MyFriend = friendMark;
+}
+
+// The entries of the DMR ID list that carry a friend mark.
+std::vector<int> MarkedEntries(const DataSet& set) {
+  std::vector<int> marked;
+  for (int i = 0; i < kDmrIdCount; ++i)
+    if (set.RX_Contacts[i].MyFriend != 0) marked.push_back(i);
+  return marked;
 }
 
 class FriendMarks : public ::testing::Test {
@@ -89,10 +98,36 @@ TEST_F(FriendMarks, RestoreFriendFlagsAfterAnImport) {
   SetEntry(w, 60, 1, 0, 500, u"Eve", u"EE5", 1);   // marked, but not kept
   datafile::RestoreFriendFlags();
 
-  std::vector<int> marked;
-  for (int i = 0; i < kDmrIdCount; ++i)
-    if (w.RX_Contacts[i].MyFriend != 0) marked.push_back(i);
-  EXPECT_EQ(marked, (std::vector<int>{50, 56}));
+  EXPECT_EQ(MarkedEntries(w), (std::vector<int>{50, 56}));
+}
+
+// Friends may share an ID; texts are compared cut at both ends and before a
+// 0 byte, decoded where they are not ASCII; forty IDs a power of two apart.
+TEST_F(FriendMarks, EveryFriendOfAnIdIsTriedWithItsTextsCut) {
+  DataSet& w = Working();
+  SetEntry(w, 0, 1, 0, 100, u"Anna", u"AA1", 1);
+  SetEntry(w, 1, 1, 0, 100, u"Bert", u"BB1", 1);
+  SetEntry(w, 2, 1, 0, 200, u"\u5f20\u4e09", u"CC1", 1);
+  SetEntry(w, 3, 1, 0, 300, u"Dora", u"DD1", 1);
+  for (int k = 0; k < 40; ++k) SetEntry(w, 10 + k, 1, 0, 1000 + 4096 * k, u"F", u"", 1);
+  datafile::SaveFriendList();
+
+  ClearIdList(w);
+  SetEntry(w, 100, 1, 0, 100, u"Bert", u"BB1", 0);          // the second friend of ID 100
+  SetEntry(w, 101, 1, 0, 100, u"Anna", u"BB1", 0);          // texts of two friends
+  SetEntry(w, 102, 1, 0, 200, u"\u5f20\u4e09", u"CC1", 0);  // decoded
+  SetEntry(w, 103, 1, 0, 200, u"\u5f20\u56db", u"CC1", 0);  // another character
+  SetEntry(w, 104, 1, 0, 300, u"  Dora", u" DD1 ", 0);      // blanks at both ends
+  SetEntry(w, 105, 1, 0, 300, u"Dora", u"DD1", 0);
+  std::memcpy(w.RX_Contacts[105].Name, "Dora \0xyz", 9);  // cut before the 0 byte
+  SetEntry(w, 106, 1, 0, 300, u"Dor", u"DD1", 0);
+  for (int k = 0; k < 40; ++k) SetEntry(w, 200 + k, 1, 0, 1000 + 4096 * k, u"F", u"", 0);
+  SetEntry(w, 300, 1, 0, 1000 + 4096 * 40, u"F", u"", 0);  // an ID no friend has
+  datafile::RestoreFriendFlags();
+
+  std::vector<int> expected = {100, 102, 104, 105};
+  for (int k = 0; k < 40; ++k) expected.push_back(200 + k);
+  EXPECT_EQ(MarkedEntries(w), expected);
 }
 
 TEST_F(FriendMarks, NoFriendsKeptClearsEveryMark) {

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string_view>
 #include <vector>
 
 #include "datafile/change_test.h"
@@ -49,6 +51,7 @@
 #include "link/ui/picture_decode.h"
 #include "lists/csv_kind_table.h"
 #include "lists/csv_writer.h"
+#include "lists/import_conflicts.h"
 #include "lists/import_merge.h"
 #include "lists/list_runs.h"
 #include "model/band.h"
@@ -870,10 +873,94 @@ std::string RunListImportOnce(const model::DataSet& newData, const model::ModelG
   return {};
 }
 
+// A stored name as the duplicate check compares it: blanks at the end
+// dropped, cut before a 0 byte.
+template <size_t N>
+std::string_view StoredName(const char (&field)[N]) {
+  std::string_view name(field, N);
+  name = name.substr(0, std::min(name.find('\0'), name.size()));
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return name;
+}
+
+// Whether a record of `renamed` carries a name that a record of `kept`
+// (another one) has: a reference by that name may then find the renamed
+// record, so more than the names may differ.
+template <typename Table, typename Name>
+bool RenameTakesAName(const Table& renamed, const Table& kept, Name name) {
+  std::set<std::string_view> keptNames;
+  for (const auto& record : kept) keptNames.insert(StoredName(record.*name));
+  for (size_t i = 0; i < renamed.size(); ++i) {
+    const std::string_view now = StoredName(renamed[i].*name);
+    if (now != StoredName(kept[i].*name) && keptNames.count(now)) return true;
+  }
+  return false;
+}
+
+// Checks that every name of `renamed` that differs from `kept` repeated an
+// earlier name, and puts the kept name back.
+template <typename Table, typename Name>
+std::string PutBackRenamed(const char* list, Table& renamed, const Table& kept, Name name) {
+  std::set<std::string_view> earlier;
+  for (size_t i = 0; i < renamed.size(); ++i) {
+    const std::string_view was = StoredName(kept[i].*name);
+    if (StoredName(renamed[i].*name) != was) {
+      if (!earlier.count(was))
+        return std::string(list) + "[" + std::to_string(i) +
+               "] is renamed though no earlier name is \"" + std::string(was) + "\"";
+      std::memcpy(renamed[i].*name, kept[i].*name, sizeof(renamed[i].*name));
+    }
+    earlier.insert(was);
+  }
+  return {};
+}
+
+// The lists an import renames duplicates in, each with its name field.
+template <typename Visit>
+std::string ForRenamedLists(model::DataSet& renamed, const model::DataSet& kept, Visit visit) {
+  for (const std::string& d :
+       {visit("Channels", renamed.Channels, kept.Channels, &model::CHData::Name),
+        visit("RadioIds", renamed.RadioIds, kept.RadioIds, &model::PCData::Name),
+        visit("Zones", renamed.Zones, kept.Zones, &model::ZoneData::ZoneName),
+        visit("ScanLists", renamed.ScanLists, kept.ScanLists, &model::ScanData::Name),
+        visit("Contacts", renamed.Contacts, kept.Contacts, &model::ContactData::Name)})
+    if (!d.empty()) return d;
+  return {};
+}
+
+// The working data of a run that renamed duplicates against that of a run of
+// the same files that kept them: only the renamed names differ, and each of
+// them repeated an earlier name of its list. Where a new name is one another
+// record has, references by name may follow it, and only the names are checked.
+std::string OnlyNamesRenamed(model::DataSet& renamed, const model::DataSet& kept) {
+  bool taken = false;
+  ForRenamedLists(renamed, kept, [&taken](const char*, auto& r, const auto& k, auto name) {
+    taken = taken || RenameTakesAName(r, k, name);
+    return std::string();
+  });
+  if (taken) return {};
+  if (std::string d = ForRenamedLists(renamed, kept,
+                                      [](const char* list, auto& r, const auto& k, auto name) {
+                                        return PutBackRenamed(list, r, k, name);
+                                      });
+      !d.empty())
+    return d;
+  if (std::memcmp(&renamed, &kept, sizeof kept) != 0)
+    return "renaming changed more than the names: " + Difference(kept, renamed);
+  return {};
+}
+
+// The answers "import the duplicates" and "keep their names", then No.
+constexpr uint8_t kKeepDuplicates = 0x01;
+
 // Imported data exported as a list set (every list and the file naming
 // them), that set imported over new data and exported again, give the same
 // files: what the lists carry survives their files. (A field no list file
 // holds, such as the code of a tone that is off, takes the import's value.)
+// The import keeps duplicate names: a set may repeat a name (a list file
+// without a name column stores empty names unasked) and renaming changes
+// them. With the input's answers, a run that renames differs only in the
+// renamed names; one that keeps them gives the same data.
 std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::DataSet& newData,
                                    const model::ModelGlobals& globals, uint8_t answers) {
   Env& e = E();
@@ -890,16 +977,19 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
   model::Working() = imported;
   const std::optional<QDir> first = exportSet("export1");
   if (!first) return "the imported data do not export: " + Texts();
-  model::Working() = newData;
-  model::FileImage() = newData;
-  model::Globals() = globals;
-  model::DataState() = model::DataSetState();
-  e.notifier.Clear();
-  QueueAnswers(answers);
-  const lists::ListRunResult again =
-      lists::RunListSetImport(first->filePath(QStringLiteral("set.LST")));
+  const auto importSet = [&](uint8_t given) {
+    model::Working() = newData;
+    model::FileImage() = newData;
+    model::Globals() = globals;
+    model::DataState() = model::DataSetState();
+    e.notifier.Clear();
+    QueueAnswers(given);
+    return lists::RunListSetImport(first->filePath(QStringLiteral("set.LST")));
+  };
+  const lists::ListRunResult again = importSet(kKeepDuplicates);
   if (again.end != lists::ListRunEnd::Completed || !again.failedFiles.isEmpty())
     return "the exported lists do not import: " + Texts();
+  const bool asked = lists::ConflictState().DuplicateNameAsked;
   const std::optional<QDir> second = exportSet("export2");
   if (!second) return "the lists imported again do not export: " + Texts();
   const QStringList files = first->entryList(QDir::Files, QDir::Name);
@@ -908,6 +998,22 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
   for (const QString& name : files)
     if (ReadAll(first->filePath(name)) != ReadAll(second->filePath(name)))
       return "the lists imported again export otherwise: " + name.toStdString();
+  if (!asked || answers == kKeepDuplicates) return {};
+
+  // One copy for the process, as for the import's first run.
+  static const auto kept = std::make_unique<model::DataSet>();
+  *kept = model::Working();
+  const lists::ListRunResult answered = importSet(answers);
+  if (answered.end == lists::ListRunEnd::Refused)
+    return std::memcmp(&model::Working(), &newData, sizeof newData) == 0
+               ? std::string()
+               : "a refused run changed the working data";
+  if (answered.end != lists::ListRunEnd::Completed || !answered.failedFiles.isEmpty())
+    return "the exported lists do not import with the input's answers: " + Texts();
+  if (lists::ConflictState().ImportConflictMode == 1)
+    return OnlyNamesRenamed(model::Working(), *kept);
+  if (std::memcmp(kept.get(), &model::Working(), sizeof newData) != 0)
+    return "keeping the duplicates gives other data: " + Difference(*kept, model::Working());
   return {};
 }
 

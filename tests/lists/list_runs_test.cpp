@@ -207,6 +207,36 @@ TEST_F(ListRunTest, ListSetEntriesThatFailAreNamedAndTheRunGoesOn) {
   EXPECT_FALSE(progress_.open);
 }
 
+// A list set may name one kind twice: the second file's header empties what
+// the first file stored, and a run's start empties what an earlier run left.
+TEST_F(ListRunTest, AKindNamedTwiceKeepsOnlyItsSecondFilesRows) {
+  Write(
+      QStringLiteral("first.CSV"),
+      Csv({{Header(kPresetSms, 0), Header(kPresetSms, 1)}, {"1", "A1"}, {"2", "A2"}, {"3", "A3"}}));
+  Write(QStringLiteral("second.CSV"),
+        Csv({{Header(kPresetSms, 0), Header(kPresetSms, 1)}, {"1", "B1"}}));
+  Write(QStringLiteral("empty.CSV"), Csv({{Header(kPresetSms, 0), Header(kPresetSms, 1)}}));
+  struct Case {
+    const char* listSet;
+    std::vector<QString> texts;  // of the first three messages, "" for one not in use
+  };
+  const Case cases[] = {
+      {"2\r\n6,\"first.CSV\"\r\n6,\"second.CSV\"\r\n", {"B1", "", ""}},
+      {"2\r\n6,\"empty.CSV\"\r\n6,\"first.CSV\"\r\n", {"A1", "A2", "A3"}},
+      {"1\r\n6,\"second.CSV\"\r\n", {"B1", "", ""}},
+      {"1\r\n6,\"empty.CSV\"\r\n", {"", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.listSet);
+    const QString listSet = Write(QStringLiteral("set.LST"), c.listSet);
+    ASSERT_EQ(lists::RunListSetImport(listSet).end, ListRunEnd::Completed);
+    std::vector<QString> texts;
+    for (int i = 0; i < 3; ++i)
+      texts.push_back(model::Working().PresetSms()[i].Valid > 0 ? SmsText(i) : QString());
+    EXPECT_EQ(texts, c.texts);
+  }
+}
+
 TEST_F(ListRunTest, AListSetFileThatCannotBeReadChangesNothing) {
   const QByteArray files[] = {"0\r\n", "-1\r\n4,\"a.CSV\"\r\n", "two\r\n", "2\r\n4,\"a.CSV\"\r\n",
                               ""};
