@@ -16,8 +16,11 @@ if [ ! -f "$costs" ]; then
   cp tests/test_costs.txt "$costs"
 fi
 export QT_QPA_PLATFORM=offscreen
-# Leaks fail a test; tests/lsan.supp names the few of system libraries.
-export ASAN_OPTIONS=detect_leaks=1
+# Leaks fail a test; tests/lsan.supp names the few of system libraries. Freed
+# memory stays poisoned for the last 32 MB freed: a smaller quarantine than the
+# default 256 MB, so that the full-size data sets are not faulted in afresh for
+# every copy.
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=32
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 cd build/test
 # Each group of tests writes the time of every test it ran here.
@@ -26,17 +29,13 @@ rm -rf "$reports"
 mkdir -p "$reports"
 start=$(date +%s)
 status=0
-ctest --output-on-failure -j "$(nproc)" || status=$?
+# The window tests spend part of their time waiting for timers and events:
+# half again as many tests as cores keep every core busy.
+ctest --output-on-failure -j "$(($(nproc) * 3 / 2))" || status=$?
 echo "Test phase: $(($(date +%s) - start)) s on $(nproc) cores"
 # Every test that took more than 5 s, slowest first, so that growth shows.
-slow=$(awk '
-  /<testcase / {
-    name = ""; suite = ""; time = 0
-    if (match($0, / name="[^"]*"/)) name = substr($0, RSTART + 7, RLENGTH - 8)
-    if (match($0, / classname="[^"]*"/)) suite = substr($0, RSTART + 12, RLENGTH - 13)
-    if (match($0, / time="[^"]*"/)) time = substr($0, RSTART + 7, RLENGTH - 8) + 0
-    if (time > 5) printf "%8.2f s  %s.%s\n", time, suite, name
-  }' "$reports"/*.xml 2>/dev/null | sort -rn || true)
+slow=$(awk -f ../../scripts/test-times.awk "$reports"/*.xml 2>/dev/null |
+  awk '$1 > 5 { printf "%8.2f s  %s\n", $1, $2 }' | sort -rn || true)
 echo "Tests above 5 s:"
 echo "${slow:-  none}"
 exit "$status"

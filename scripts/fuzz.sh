@@ -46,8 +46,9 @@ mkdir -p "$build"
 # Several runs may start at once (one target each): one builds at a time.
 (
   flock 9
+  # Compiled file by file: the batched compile is checked with the test build's compiler only.
   CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVENDRA_FUZZ=ON -DVENDRA_TESTS=OFF -DVENDRA_BENCH=OFF >/dev/null
+    -DVENDRA_FUZZ=ON -DVENDRA_TESTS=OFF -DVENDRA_BENCH=OFF -DVENDRA_UNITY_BUILD=OFF >/dev/null
   cmake --build "$build" --target fuzz_write_seeds $(printf 'fuzz_%s ' "${targets[@]}")
 ) 9>"$build/.build-lock"
 

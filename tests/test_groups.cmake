@@ -1,16 +1,18 @@
 # CTest tests made of groups of GoogleTest tests: each group runs in one
 # process of its test program, so the suite does not pay for starting a
-# sanitized Qt program once per test. The tests of a suite go together, at
-# most VENDRA_TEST_GROUP_SIZE of them; a test of a parameterized or typed
-# suite runs alone, since such tests are the heavy, table-driven ones and run
-# side by side best. Each group writes its GoogleTest XML report (every
-# test's time) to <build>/tests/test_reports/<group>.xml for test.sh.
+# sanitized Qt program, and for building its shared fixtures, once per test.
+# Tests go into a group in their program's order until the group's tests took
+# about VENDRA_TEST_GROUP_SECONDS in an earlier run (tests/test_times.txt; a
+# test not listed there counts as a short one), so that the groups are even
+# and many enough to keep every core busy. Each group writes its GoogleTest
+# XML report (every test's time) to <build>/tests/test_reports/<group>.xml for
+# test.sh; scripts/refresh-test-times.sh turns those into tests/test_times.txt.
 #
 # Included by tests/CMakeLists.txt, this file defines
 # vendra_discover_test_groups(target); run as a script after each build of a
 # test program it lists the program's tests and writes their groups.
 
-set(VENDRA_TEST_GROUP_SIZE 12)
+set(VENDRA_TEST_GROUP_SECONDS 10)
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   set(_vendra_test_groups_script ${CMAKE_CURRENT_LIST_FILE})
@@ -27,7 +29,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
               -D "TEST_TARGET=${target}"
               -D "CTEST_FILE=${_tests_file}"
               -D "REPORT_DIR=${CMAKE_CURRENT_BINARY_DIR}/test_reports"
-              -D "GROUP_SIZE=${VENDRA_TEST_GROUP_SIZE}"
+              -D "GROUP_SECONDS=${VENDRA_TEST_GROUP_SECONDS}"
+              -D "TIMES_FILE=${CMAKE_CURRENT_SOURCE_DIR}/test_times.txt"
               -P "${_vendra_test_groups_script}"
       VERBATIM)
     file(WRITE "${_include_file}"
@@ -53,34 +56,32 @@ if(NOT _result EQUAL 0)
   message(FATAL_ERROR "${TEST_EXECUTABLE} --gtest_list_tests failed (${_result}):\n${_errors}")
 endif()
 
-# The tests in order, each as "suite.test"; the suites whose tests go alone.
+# The tests in order, each as "suite.test" ("Prefix/Suite.Test/Param" for a
+# parameterized one).
 set(_tests "")
 set(_suite "")
-set(_alone FALSE)
 string(REPLACE "\n" ";" _lines "${_listing}")
 foreach(_line IN LISTS _lines)
   if(_line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
     # A suite: "Suite." or "Prefix/Suite/0.  # TypeParam = ..."
     set(_suite "${CMAKE_MATCH_1}")
-    string(FIND "${_suite}" "/" _slash)
-    set(_alone FALSE)
-    if(_slash GREATER -1)
-      set(_alone TRUE)
-    endif()
   elseif(_line MATCHES "^  ([^ ]+)( .*)?$")
-    set(_test "${CMAKE_MATCH_1}")
-    string(FIND "${_test}" "/" _slash)
-    if(_alone OR _slash GREATER -1)
-      list(APPEND _tests "!${_suite}.${_test}")
-    else()
-      list(APPEND _tests "${_suite}.${_test}")
-      if(NOT DEFINED "_count_${_suite}")
-        set("_count_${_suite}" 0)
-      endif()
-      math(EXPR "_count_${_suite}" "${_count_${_suite}} + 1")
-    endif()
+    list(APPEND _tests "${_suite}.${CMAKE_MATCH_1}")
   endif()
 endforeach()
+
+# Times of an earlier run, in milliseconds: "suite.test seconds" per line.
+set(_default_ms 200)
+if(EXISTS "${TIMES_FILE}")
+  file(STRINGS "${TIMES_FILE}" _time_lines)
+  foreach(_line IN LISTS _time_lines)
+    if(_line MATCHES "^([^ ]+) ([0-9]+)\\.([0-9][0-9])")
+      math(EXPR _ms "${CMAKE_MATCH_2} * 1000 + ${CMAKE_MATCH_3} * 10")
+      set("_ms_${CMAKE_MATCH_1}" ${_ms})
+    endif()
+  endforeach()
+endif()
+math(EXPR _limit_ms "${GROUP_SECONDS} * 1000")
 
 set(_out "")
 # One CTest test running the GoogleTest tests of `filter` (":"-separated).
@@ -92,42 +93,49 @@ macro(_vendra_add_group name filter)
          "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
 endmacro()
 
+# A group is named by its first and last suites ("Suite" when it holds one),
+# with "#2", "#3", ... when a name comes again (a long suite in several groups).
 set(_group "")
-set(_group_suite "")
-set(_group_count 0)
-set(_chunk 0)
+set(_group_ms 0)
+set(_first_suite "")
+set(_last_suite "")
 macro(_vendra_flush_group)
-  if(_group_count GREATER 0)
-    if(${_count_${_group_suite}} GREATER GROUP_SIZE)
-      math(EXPR _chunk "${_chunk} + 1")
-      _vendra_add_group("${_group_suite}#${_chunk}" "${_group}")
+  if(NOT _group STREQUAL "")
+    if(_first_suite STREQUAL _last_suite)
+      set(_name "${_first_suite}")
     else()
-      _vendra_add_group("${_group_suite}" "${_group}")
+      set(_name "${_first_suite}+${_last_suite}")
     endif()
+    if(DEFINED "_used_${_name}")
+      math(EXPR "_used_${_name}" "${_used_${_name}} + 1")
+      set(_name "${_name}#${_used_${_name}}")
+    else()
+      set("_used_${_name}" 1)
+    endif()
+    _vendra_add_group("${_name}" "${_group}")
     set(_group "")
-    set(_group_count 0)
+    set(_group_ms 0)
   endif()
 endmacro()
 
 foreach(_full IN LISTS _tests)
-  if(_full MATCHES "^!(.*)$")
-    _vendra_add_group("${CMAKE_MATCH_1}" "${CMAKE_MATCH_1}")
-    continue()
+  set(_ms ${_default_ms})
+  if(DEFINED "_ms_${_full}")
+    set(_ms ${_ms_${_full}})
+  endif()
+  math(EXPR _with "${_group_ms} + ${_ms}")
+  if(_with GREATER _limit_ms)
+    _vendra_flush_group()
   endif()
   string(REGEX REPLACE "\\.[^.]*$" "" _suite "${_full}")
-  if(NOT _suite STREQUAL _group_suite OR _group_count EQUAL GROUP_SIZE)
-    _vendra_flush_group()
-    if(NOT _suite STREQUAL _group_suite)
-      set(_chunk 0)
-    endif()
-    set(_group_suite "${_suite}")
-  endif()
-  if(_group_count EQUAL 0)
+  if(_group STREQUAL "")
     set(_group "${_full}")
+    set(_first_suite "${_suite}")
   else()
     set(_group "${_group}:${_full}")
   endif()
-  math(EXPR _group_count "${_group_count} + 1")
+  set(_last_suite "${_suite}")
+  math(EXPR _group_ms "${_group_ms} + ${_ms}")
 endforeach()
 _vendra_flush_group()
 

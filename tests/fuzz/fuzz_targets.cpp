@@ -531,8 +531,10 @@ bool ReadVendraInput(const QString& path) {
 
 }  // namespace
 
+// The shared set-up (edition A's new data among it) is made first, under edition
+// A's procedures, whichever harness runs first in the process.
 BrenlowScope::BrenlowScope()
-    : edition_(model::Edition()),
+    : edition_((E(), model::Edition())),
       modelSeams_(model::Seams()),
       imageSeams_(image::Seams()),
       fileSeams_(datafile::Seams()),

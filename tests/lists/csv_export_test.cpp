@@ -88,10 +88,10 @@ TEST_F(CsvExportTest, UnwritableTargetsAreReported) {
   const QString noFolder = Path(QStringLiteral("missing/list.csv"));
   EXPECT_FALSE(lists::ExportListFile(kPlain, noFolder));
   const QString outside = Path(QStringLiteral("kind.csv"));
-  EXPECT_FALSE(lists::ExportListFile(kKindCount, outside));
+  EXPECT_FALSE(lists::ExportListFile(kTestKindCount, outside));
   EXPECT_FALSE(QFile::exists(outside));
   EXPECT_EQ(Messages(),
-            (QStringList{ExportError(kPlain, noFolder), ExportError(kKindCount, outside)}));
+            (QStringList{ExportError(kPlain, noFolder), ExportError(kTestKindCount, outside)}));
 }
 
 }  // namespace

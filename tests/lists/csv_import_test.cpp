@@ -42,9 +42,9 @@ class CsvImportTest : public CsvEngineTest {
   std::string DmrRows() const {
     std::string rows;
     for (int row = 1; row <= kDmrIdCapacity; ++row)
-      if (StagedUsed(kDmrIds, row))
-        rows += std::to_string(row) + ":" + Staged(kDmrIds, row, 1) + "/" +
-                Staged(kDmrIds, row, 7) + " ";
+      if (StagedUsed(kIdList, row))
+        rows += std::to_string(row) + ":" + Staged(kIdList, row, 1) + "/" +
+                Staged(kIdList, row, 7) + " ";
     return rows;
   }
 };
@@ -78,11 +78,11 @@ TEST_F(CsvImportTest, AByteOrderMarkIsNoPartOfTheFirstCell) {
   } cases[] = {
       {"a header", kPlain, QStringLiteral("plain.csv"), bom + "Name,Value\r\na,1\r\nb,2\r\n",
        "a b - - - "},
-      {"a downloaded list", kDmrIds, QStringLiteral("list.cgi"),
+      {"a downloaded list", kIdList, QStringLiteral("list.cgi"),
        bom + "Radio ID,Remarks<br/>1001,r1<br/>", "1:1001/r1 "},
-      {"a DMR ID file without a header", kDmrIds, QStringLiteral("ids.csv"),
+      {"a DMR ID file without a header", kIdList, QStringLiteral("ids.csv"),
        bom + "1001,AB1CD,Ann,Town,ST,Land,r1\r\n", "1:1001/r1 "},
-      {"a DMR ID file in the fixed-field mode", kDmrIds, QStringLiteral("ids.csv"),
+      {"a DMR ID file in the fixed-field mode", kIdList, QStringLiteral("ids.csv"),
        bom + "1001,a,b,c,d,e," + QByteArray(10010, 'r') + "\n1002,a,b,c,d,e,r2\n",
        "1:1001/" + std::string(10010, 'r') + " 2:1002/r2 "},
   };
@@ -137,8 +137,8 @@ TEST_F(CsvImportTest, RefusedHeadersLeaveTheListAlone) {
   // A kind outside the table.
   notifier_.Clear();
   const QString path = WriteFile(QStringLiteral("any.csv"), "No.,Name\r\n");
-  EXPECT_TRUE(lists::ImportListFile(kKindCount, path));
-  EXPECT_EQ(Messages(), QStringList{Refusal(kKindCount, path)});
+  EXPECT_TRUE(lists::ImportListFile(kTestKindCount, path));
+  EXPECT_EQ(Messages(), QStringList{Refusal(kTestKindCount, path)});
 }
 
 TEST_F(CsvImportTest, ReadFailuresKeepTheRowsBefore) {
@@ -237,8 +237,8 @@ TEST_F(CsvImportTest, DuplicateCheckSeesEveryCellBeforeAnyIsStored) {
 
   seen.clear();
   const QString ids = WriteFile(QStringLiteral("ids.csv"), "No.,Radio ID\r\n1,dup\r\n");
-  EXPECT_TRUE(Import(kDmrIds, ids));
-  EXPECT_EQ(Staged(kDmrIds, 1, 1), "dup");
+  EXPECT_TRUE(Import(kIdList, ids));
+  EXPECT_EQ(Staged(kIdList, 1, 1), "dup");
   EXPECT_TRUE(seen.empty());
 }
 
@@ -246,10 +246,10 @@ TEST_F(CsvImportTest, HeaderlessDmrIdFileOfSevenCells) {
   const QString path = WriteFile(QStringLiteral("ids.csv"),
                                  "1001,AB1CD,Ann,Town,ST,Land,r1\r\n"
                                  "1002,AB2CD,Bob,Town,ST,Land,r2\n");
-  EXPECT_TRUE(Import(kDmrIds, path));
-  EXPECT_TRUE(ImportRun().KindImported(kDmrIds));
+  EXPECT_TRUE(Import(kIdList, path));
+  EXPECT_TRUE(ImportRun().KindImported(kIdList));
   EXPECT_EQ(DmrRows(), "1:1001/r1 2:1002/r2 ");
-  EXPECT_EQ(Staged(kDmrIds, 1, 3), "Ann");
+  EXPECT_EQ(Staged(kIdList, 1, 3), "Ann");
   EXPECT_FALSE(ImportRun().file.headerlessId);
   EXPECT_TRUE(Messages().isEmpty());
 }
@@ -279,10 +279,10 @@ TEST_F(CsvImportTest, FixedFieldMode) {
   for (const Case& c : cases) {
     notifier_.Clear();
     const QString path = WriteFile(QStringLiteral("fixed.csv"), c.body);
-    EXPECT_TRUE(Import(kDmrIds, path)) << c.what;
-    EXPECT_TRUE(ImportRun().KindImported(kDmrIds)) << c.what;
+    EXPECT_TRUE(Import(kIdList, path)) << c.what;
+    EXPECT_TRUE(ImportRun().KindImported(kIdList)) << c.what;
     EXPECT_EQ(DmrRows(), c.rows) << c.what;
-    EXPECT_EQ(Messages(), c.fails ? QStringList{ReadFailure(kDmrIds, path)} : QStringList())
+    EXPECT_EQ(Messages(), c.fails ? QStringList{ReadFailure(kIdList, path)} : QStringList())
         << c.what;
   }
 }
@@ -295,13 +295,13 @@ TEST_F(CsvImportTest, LongLineAfterNormalLinesReadsEveryLineOnce) {
                                  "2,1002,a,b,c,d,e,r2\r\n"
                                  "3,1003,a,b,c,d,e," +
                                      longRemarks + "\n4,1004,a,b,c,d,e,r4\n");
-  EXPECT_TRUE(Import(kDmrIds, path));
+  EXPECT_TRUE(Import(kIdList, path));
   // The header's map still holds in the fixed-field mode: its first item is the row number.
   // Rows 3 and 4 are the long line and the one after it, each once; the
   // seventh item of the header's map is the country.
   EXPECT_EQ(DmrRows(), "1:1001/r1 2:1002/r2 3:1003/ 4:1004/ ");
-  EXPECT_EQ(Staged(kDmrIds, 3, 6), "e");
-  EXPECT_EQ(StagedCount(kDmrIds), 4);
+  EXPECT_EQ(Staged(kIdList, 3, 6), "e");
+  EXPECT_EQ(StagedCount(kIdList), 4);
   EXPECT_TRUE(Messages().isEmpty());
 }
 
@@ -326,7 +326,7 @@ TEST_F(CsvImportTest, DownloadedContactList) {
   for (const Case& c : cases) {
     notifier_.Clear();
     const QString path = WriteFile(c.name, c.body);
-    EXPECT_TRUE(Import(kDmrIds, path)) << c.what;
+    EXPECT_TRUE(Import(kIdList, path)) << c.what;
     EXPECT_EQ(DmrRows(), c.rows) << c.what;
     EXPECT_TRUE(Messages().isEmpty()) << c.what;
   }
@@ -337,10 +337,10 @@ TEST_F(CsvImportTest, DownloadedRecordOfAHundredCellsEndsTheFile) {
   for (int i = 2; i < 100; ++i) record += ",x";
   const QString path = WriteFile(QStringLiteral("big.cgi"),
                                  "No.,Radio ID<br/>1,1001<br/>" + record + ",y<br/>3,1003<br/>");
-  EXPECT_TRUE(Import(kDmrIds, path));
+  EXPECT_TRUE(Import(kIdList, path));
   EXPECT_EQ(DmrRows(), "1:1001/ ");
-  EXPECT_TRUE(ImportRun().KindImported(kDmrIds));
-  EXPECT_EQ(Messages(), QStringList{Refusal(kDmrIds, path)});
+  EXPECT_TRUE(ImportRun().KindImported(kIdList));
+  EXPECT_EQ(Messages(), QStringList{Refusal(kIdList, path)});
 }
 
 TEST_F(CsvImportTest, KeyNamedRows) {
@@ -368,15 +368,15 @@ TEST_F(CsvImportTest, NewerGroupListLayout) {
   // the row-number column; the header sets its own cells.
   const QString path =
       WriteFile(QStringLiteral("groups.csv"), "Group,No.,Contact1,Contact3\r\nA,2,x,z\r\n");
-  EXPECT_TRUE(Import(kGroups, path));
+  EXPECT_TRUE(Import(kGroupTable, path));
   EXPECT_TRUE(ImportRun().file.newGroupListLayout);
   std::vector<int> ids;
   for (const lists::CsvColumnEntry& e : ImportRun().file.columnMap) ids.push_back(e.columnId);
   EXPECT_EQ(ids, (std::vector<int>{1, 0, 3, 5, 0, 0}));
-  EXPECT_EQ(Staged(kGroups, 2, 5), "z");
+  EXPECT_EQ(Staged(kGroupTable, 2, 5), "z");
 
   const QString old = WriteFile(QStringLiteral("old.csv"), "No.,Group,Members\r\n1,A,m\r\n");
-  EXPECT_TRUE(Import(kGroups, old));
+  EXPECT_TRUE(Import(kGroupTable, old));
   EXPECT_FALSE(ImportRun().file.newGroupListLayout);
   EXPECT_EQ(ImportRun().file.columnMap.size(), 4u);
 }
@@ -426,7 +426,7 @@ TEST_F(CsvImportTest, ArbitraryBytesNeverBreakTheReaders) {
     }
     for (const char* name : {"fuzz.csv", "fuzz.cgi"}) {
       const QString path = WriteFile(QString::fromLatin1(name), bytes);
-      for (int kind = 0; kind < kKindCount; ++kind) Import(kind, path);
+      for (int kind = 0; kind < kTestKindCount; ++kind) Import(kind, path);
       lists::ListSetTable table;
       lists::ReadListSetFile(path, table);
     }

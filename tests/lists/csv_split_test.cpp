@@ -61,18 +61,18 @@ TEST_F(SplitCsvLineTest, LongDmrIdLineIsNotSplit) {
   lists::CsvReadState& st = lists::ImportRun().file;
   const QByteArray limit(10000, 'x');
   st.headerlessId = false;
-  EXPECT_EQ(SplitCells(limit, kDmrIds).size(), 1u);
+  EXPECT_EQ(SplitCells(limit, kIdList).size(), 1u);
   EXPECT_FALSE(st.headerlessId);
 
   // 10001 characters: no cells, and the file is one without a header.
-  EXPECT_TRUE(SplitCells(limit + ",", kDmrIds).empty());
+  EXPECT_TRUE(SplitCells(limit + ",", kIdList).empty());
   EXPECT_TRUE(st.headerlessId);
 
   // Characters, not bytes, are counted: 6000 double-byte characters are not long.
   st.headerlessId = false;
   const QByteArray wide = platform::ToAnsi(QString(6000, QChar(0x4E2D)));
   ASSERT_EQ(wide.size(), 12000);
-  EXPECT_EQ(SplitCells(wide, kDmrIds).size(), 1u);
+  EXPECT_EQ(SplitCells(wide, kIdList).size(), 1u);
   EXPECT_FALSE(st.headerlessId);
 
   // Other kinds split long lines.

@@ -16,7 +16,7 @@ using Headers = std::vector<std::string>;
 
 // Header texts by column id, per kind.
 const Headers& HeaderTexts(int kind) {
-  static const std::array<Headers, kKindCount> texts = {
+  static const std::array<Headers, kTestKindCount> texts = {
       Headers{"No.", "Name", "Value", "Extra", "Extra2"},
       Headers{"No.", "Radio ID", "Callsign", "Name", "City", "State", "Country", "Remarks"},
       Headers{"Key", "Action"},
@@ -143,7 +143,7 @@ void CsvEngineTest::SetUp() {
   lists::ImportHooks() = {};
   model::ListOpts() = {};
   TestLists& l = Lists();
-  for (int k = 0; k < kKindCount; ++k) {
+  for (int k = 0; k < kTestKindCount; ++k) {
     const size_t capacity = static_cast<size_t>(lists::GetCsvListCapacity(k));
     l.staging[static_cast<size_t>(k)].assign(capacity, TestRecord{});
     l.live[static_cast<size_t>(k)].assign(capacity, TestRecord{});

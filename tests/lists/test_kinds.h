@@ -22,11 +22,11 @@ namespace liststest {
 
 // Kind numbers of the test table.
 enum TestKind {
-  kPlain = 0,   // "No.", "Name", "Value" (0-100); with SameName also "Extra", "Extra2"
-  kDmrIds = 1,  // the DMR ID list: "No.", "Radio ID", "Callsign", ... "Remarks"
-  kKeyed = 2,   // rows named by key: "Key", "Action"
-  kGroups = 3,  // "No.", "Group", "Members"; newer layout "Contact1" to "Contact5"
-  kKindCount = 4
+  kPlain = 0,       // "No.", "Name", "Value" (0-100); with SameName also "Extra", "Extra2"
+  kIdList = 1,      // the DMR ID list: "No.", "Radio ID", "Callsign", ... "Remarks"
+  kKeyed = 2,       // rows named by key: "Key", "Action"
+  kGroupTable = 3,  // "No.", "Group", "Members"; newer layout "Contact1" to "Contact5"
+  kTestKindCount = 4
 };
 
 constexpr int kPlainCapacity = 5;
@@ -40,9 +40,9 @@ struct TestRecord {
 
 // Staging and live lists of every test kind, and what the engine asked of them.
 struct TestLists {
-  std::array<std::vector<TestRecord>, kKindCount> staging;
-  std::array<std::vector<TestRecord>, kKindCount> live;
-  std::array<int, kKindCount> clears{};
+  std::array<std::vector<TestRecord>, kTestKindCount> staging;
+  std::array<std::vector<TestRecord>, kTestKindCount> live;
+  std::array<int, kTestKindCount> clears{};
 };
 TestLists& Lists();
 
