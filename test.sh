@@ -29,9 +29,7 @@ rm -rf "$reports"
 mkdir -p "$reports"
 start=$(date +%s)
 status=0
-# The window tests spend part of their time waiting for timers and events:
-# half again as many tests as cores keep every core busy.
-ctest --output-on-failure -j "$(($(nproc) * 3 / 2))" || status=$?
+ctest --output-on-failure -j "$(nproc)" || status=$?
 echo "Test phase: $(($(date +%s) - start)) s on $(nproc) cores"
 # Every test that took more than 5 s, slowest first, so that growth shows.
 slow=$(awk -f ../../scripts/test-times.awk "$reports"/*.xml 2>/dev/null |
