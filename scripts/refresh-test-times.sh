@@ -13,5 +13,8 @@ if ! ls "$reports"/*.xml >/dev/null 2>&1 || [ ! -f "$costs" ]; then
 fi
 awk -f scripts/test-times.awk "$reports"/*.xml | awk '$1 > 0.3 { print $2, $1 }' |
   LC_ALL=C sort > tests/test_times.txt
-awk 'NF == 3 && $3 > 3' "$costs" | sort -k3 -rn > tests/test_costs.txt
+# ctest keeps the times of groups that no longer exist: only the current ones.
+(cd build/test && ctest -N) | sed -n 's/^ *Test *#[0-9]*: //p' > build/test/current_groups.txt
+awk 'NR == FNR { current[$0] = 1; next } NF == 3 && $3 > 3 && ($1 in current)' \
+  build/test/current_groups.txt "$costs" | sort -k3 -rn > tests/test_costs.txt
 echo "tests/test_times.txt: $(wc -l < tests/test_times.txt) tests; tests/test_costs.txt: $(wc -l < tests/test_costs.txt) groups"
