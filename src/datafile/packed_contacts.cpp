@@ -78,12 +78,7 @@ void FitUnpackedTexts(model::ContactData& record, size_t tableSize) {
       }
     }
   };
-  fit(record.Name, sizeof record.Name);
-  fit(record.City, sizeof record.City);
-  fit(record.CallSign, sizeof record.CallSign);
-  fit(record.Prov, sizeof record.Prov);
-  fit(record.Country, sizeof record.Country);
-  fit(record.Remarks, sizeof record.Remarks);
+  ForEachPackedText(record, fit);
   if (replaced)
     Corrections().Note(tableSize == model::kContactCount ? kCorrectedContacts : kCorrectedDmrIds,
                        "text");
@@ -163,12 +158,8 @@ bool PackRecord(PackedContactStream& stream, int32_t& position, const model::Con
   int32_t p = position + 6;
   int bit = 0;
   std::memset(buffer + p, 0, kClearedTextBytes);
-  PackText7(buffer, p, bit, record.Name, sizeof record.Name);
-  PackText7(buffer, p, bit, record.City, sizeof record.City);
-  PackText7(buffer, p, bit, record.CallSign, sizeof record.CallSign);
-  PackText7(buffer, p, bit, record.Prov, sizeof record.Prov);
-  PackText7(buffer, p, bit, record.Country, sizeof record.Country);
-  PackText7(buffer, p, bit, record.Remarks, sizeof record.Remarks);
+  ForEachPackedText(record,
+                    [&](const char* text, int width) { PackText7(buffer, p, bit, text, width); });
   if (bit > 0) ++p;
   position = p;
   return true;
@@ -257,13 +248,12 @@ bool DecodePackedRecord(const uint8_t* bytes, int64_t size, int32_t& position,
   record.Valid = 1;
   int32_t p = position + 6;
   int bit = 0;
-  if (!UnpackText7(bytes, size, p, bit, record.Name, sizeof record.Name) ||
-      !UnpackText7(bytes, size, p, bit, record.City, sizeof record.City) ||
-      !UnpackText7(bytes, size, p, bit, record.CallSign, sizeof record.CallSign) ||
-      !UnpackText7(bytes, size, p, bit, record.Prov, sizeof record.Prov) ||
-      !UnpackText7(bytes, size, p, bit, record.Country, sizeof record.Country) ||
-      !UnpackText7(bytes, size, p, bit, record.Remarks, sizeof record.Remarks))
-    return false;
+  // A text that would read past the stream's end makes the record unreadable.
+  bool whole = true;
+  ForEachPackedText(record, [&](char* text, int width) {
+    whole = whole && UnpackText7(bytes, size, p, bit, text, width);
+  });
+  if (!whole) return false;
   if (bit > 0) ++p;
   position = p;
   return true;

@@ -29,6 +29,18 @@ class FileData;
 // in which the packer and the decoders move codes within their bytes.
 constexpr int Get_2Deep(int n) { return 1 << n; }
 
+// Calls fn(text, width) for the six texts of a record that the stream packs,
+// in stream order.
+template <typename Record, typename Fn>
+void ForEachPackedText(Record& record, Fn&& fn) {
+  fn(record.Name, sizeof record.Name);
+  fn(record.City, sizeof record.City);
+  fn(record.CallSign, sizeof record.CallSign);
+  fn(record.Prov, sizeof record.Prov);
+  fn(record.Country, sizeof record.Country);
+  fn(record.Remarks, sizeof record.Remarks);
+}
+
 // Bytes one record touches at most while it is packed (6 head bytes and the
 // 83 text bytes that are cleared), and the stream buffer's size.
 inline constexpr int32_t kPackedRecordSpan = 89;

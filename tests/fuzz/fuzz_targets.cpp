@@ -327,13 +327,7 @@ void ThroughPackedTexts(model::DataSet& s) {
   for (std::span<model::ContactData> table :
        {std::span<model::ContactData>(s.Contacts), std::span<model::ContactData>(s.RX_Contacts)}) {
     for (model::ContactData& c : table) {
-      if (c.Valid <= 0) continue;
-      through(c.Name, sizeof c.Name);
-      through(c.City, sizeof c.City);
-      through(c.CallSign, sizeof c.CallSign);
-      through(c.Prov, sizeof c.Prov);
-      through(c.Country, sizeof c.Country);
-      through(c.Remarks, sizeof c.Remarks);
+      if (c.Valid > 0) datafile::ForEachPackedText(c, through);
     }
   }
 }
