@@ -239,6 +239,8 @@ bool LoadDefaultFile(const QString& path) {
     }
   }
   if (LoadDataFile(path, 1, 0) == 0) return false;
+  // New data go to the radio as they are, like the data of any open.
+  FitWriteImage(model::FileImage());
   // The program's own default data: what its reader brought into range is
   // simply the default, nothing to tell the user or to carry into a later open.
   Corrections().Clear();

@@ -284,6 +284,22 @@ TEST_F(RdtContainerTest, DefaultFileLoadsBothSetsSilentlyThroughTheModelHook) {
   EXPECT_EQ(redraws_, 0);
 }
 
+// A default file that went to the radio image: every channel made from it and
+// every setting it holds go to the radio as they are, without a word.
+TEST_F(RdtContainerTest, DefaultFileIsFittedToWhatTheRadioImageTakes) {
+  testsupport::DataSetPtr defaults = CopyOfWorking();
+  defaults->Header.Option.ForcedLock = 49;
+  const QString path = Path(QStringLiteral("VendraE_0.rdt"));
+  ASSERT_TRUE(WriteFile(path, RdtContainer::Frame("V1243", PayloadOf(*defaults))));
+
+  EXPECT_TRUE(datafile::LoadDefaultFile(path));
+
+  EXPECT_TRUE(rec_.Texts().isEmpty()) << rec_.Texts().join(u'|').toStdString();
+  EXPECT_FALSE(image::FirstImageMisfit().has_value());
+  EXPECT_LE(model::Working().Header.Option.ForcedLock, 1);
+  EXPECT_FALSE(datafile::IsDataChanged());
+}
+
 TEST_F(RdtContainerTest, DefaultFileWhoseLengthExceedsTheFileIsRefused) {
   const QByteArray payload = PayloadOf(model::Working());
   model::Working().Channels[0].RX_Fre = 150.0;

@@ -281,7 +281,8 @@ void ThroughFileLists(model::DataSet& s, bool brenlow) {
   }
   ThroughRows(s.Contacts, runs::CountedContactEntry(), v);
   ThroughRows(s.RX_Contacts, runs::CountedContactEntry(), v);
-  for (model::ContactData& c : s.RX_Contacts) c.MyFriend = datafile::IsFriend(c) ? 1 : 0;
+  for (model::ContactData& c : s.RX_Contacts)
+    if (c.Valid > 0) c.MyFriend = datafile::IsFriend(c) ? 1 : 0;
   ThroughRows(s.PresetSms(), runs::PresetSmsEntry(), v);
   ThroughRows(s.FmChannels, runs::FmEntry(), v);
   for (model::GCallData& g : s.GroupLists) {
