@@ -54,10 +54,10 @@ std::string SettingsDifference(const model::DataSet& a, const model::DataSet& b)
 // Where Brenlow's change test sees two sets differ.
 std::string DifferenceB(const model::DataSet& a, const model::DataSet& b);
 
-// The messages shown, but the notes readers give on their way, which are no
-// failure (a packed contact stream that ends early, an address-book number
-// of length 0 in a sister model's file).
-qsizetype OpenMessages();
+// The messages shown from the one at `from` on, but the notes readers give on
+// their way, which are no failure (a packed contact stream that ends early,
+// an address-book number of length 0 in a sister model's file).
+qsizetype OpenMessages(qsizetype from = 0);
 // What a refused input leaves (an open, a radio read): both sets as `newData`
 // (which they held), the file name and the unsaved flag as given, and one
 // message. Empty when all of it holds.

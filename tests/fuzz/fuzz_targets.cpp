@@ -362,12 +362,12 @@ std::string BuildsAWriteImage() {
   return failure;
 }
 
-qsizetype OpenMessages() {
+qsizetype OpenMessages(qsizetype from) {
   // Notes of readers on their way, which are no failure: the legacy reader's
   // when a packed contact stream ends early, the sister readers' text
   // primitive's for each address-book number of length 0. Any other message
   // is the one of the open.
-  QStringList shown = E().notifier.Texts();
+  QStringList shown = E().notifier.Texts().mid(from);
   shown.removeAll(QStringLiteral("Open file RX_Contact Error!"));
   shown.removeAll(QStringLiteral("File_Get_Byte_Data_Str Error"));
   return shown.size();
@@ -1495,6 +1495,7 @@ std::string RefusalChangedNothing(const model::DataSet& newData, const QString& 
                                   bool unsaved) {
   return fuzz::RefusalChangedNothing(newData, name, unsaved);
 }
+qsizetype OpenMessages(qsizetype from) { return fuzz::OpenMessages(from); }
 
 std::string UnderBrenlow(
     const std::function<std::string(const model::DataSet&, const model::ModelGlobals&)>& check) {

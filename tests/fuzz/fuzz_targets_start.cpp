@@ -390,7 +390,7 @@ bool CheckedLoadDefaultFile(const QString& path) {
   const model::DataSetState state = model::DataState();
   const qsizetype shown = Notifier().Texts().size();
   const bool loaded = l.load(path);
-  const qsizetype said = Notifier().Texts().size() - shown;
+  const qsizetype said = shared::OpenMessages(shown);
   std::string failure;
   if (model::DataState().CurFileName != state.CurFileName ||
       model::DataState().IsUnsavedData != state.IsUnsavedData)
@@ -518,7 +518,7 @@ std::string RunLastFile(const QByteArray& file, uint8_t choice, const model::Dat
   const model::DataSetState& state = model::DataState();
   if (LastOpen().result == 0) {
     // The start-up goes on with new data, as they were before the open.
-    if (Notifier().Texts().size() - LastOpen().shownBefore != 1)
+    if (shared::OpenMessages(LastOpen().shownBefore) != 1)
       return "a last file refused said: " + Texts();
     if (std::memcmp(&model::Working(), &WorkingBefore(), sizeof(model::DataSet)) != 0 ||
         std::memcmp(&model::FileImage(), &FileImageBefore(), sizeof(model::DataSet)) != 0)

@@ -198,6 +198,10 @@ void WriteStartSeeds(const QDir& root) {
   WriteStartupSeeds(folder("startup_files"));
   WritePictureSeeds(folder("picture_by_name"));
   WriteStartFileSeeds(folder("band_default_file"), folder("last_file"));
+  // A sister model's file as the last file: imported at start-up.
+  Write(folder("last_file"), QStringLiteral("vendra_sister"),
+        QByteArray(1, '\0') +
+            shared::ReadAll(folder("sister_file").filePath(QStringLiteral("corvel_rich_1255"))));
 }
 
 }  // namespace fuzz
