@@ -133,14 +133,6 @@ void ThroughText(char (&field)[N], int m) {
   read.File_Get_Byte_Data_Str(field, 0, m);
 }
 
-// A code stored with its length byte first and its text only when that byte
-// is not 0 (a 5-tone start or end code, a DTMF code): without its text the
-// form holds nothing of the code but the byte.
-template <size_t N>
-void TakeCodeTextUnlessStored(int64_t length, char (&text)[N], const char (&reread)[N]) {
-  if (datafile::ToFileByte(length) == 0) std::memcpy(text, reread, N);
-}
-
 // The texts of the contact lists as the 7-bit packing keeps them (codes 1 to
 // 126; the save names the texts it could not keep as they were).
 void ThroughPackedTexts(std::span<model::ContactData> table) {
@@ -168,7 +160,7 @@ bool ContactsPacked(SavedForm form, const model::DataSet& s) {
 }
 
 // The settings records of a data file of either edition.
-void ThroughFileSettings(model::DataSet& s, const model::DataSet& reread, bool brenlow) {
+void ThroughFileSettings(model::DataSet& s, bool brenlow) {
   const PayloadVersion v =
       brenlow ? editionb::PayloadVersionB(editionb::payload_version::kCurrent) : PayloadVersion{};
   model::FileHeader& h = s.Header;
@@ -182,28 +174,12 @@ void ThroughFileSettings(model::DataSet& s, const model::DataSet& reread, bool b
   else
     ThroughText(t.UncodeTones2, 7);
   ThroughEach(t.InfoCode, runs::Tone5InfoCodeEntry(), v);
-  for (auto [code, again] : {std::pair(&t.InfoStart, &reread.Header.Tone5.InfoStart),
-                             std::pair(&t.InfoEnd, &reread.Header.Tone5.InfoEnd)}) {
-    if (code->ToneCount == 0) {
-      std::memcpy(code->Tones, again->Tones, sizeof code->Tones);
-      code->ToneSet = again->ToneSet;
-      code->ToneLong = again->ToneLong;
-    } else {
-      ThroughText(code->Tones, 40);
-    }
-  }
+  for (model::Tone5Entry* code : {&t.InfoStart, &t.InfoEnd}) ThroughText(code->Tones, 40);
   ThroughRows(t.Info, runs::Tone5InfoEntry(), v);
 
   model::DTMFData& d = h.DTMF;
-  const model::DTMFData& dAgain = reread.Header.DTMF;
-  for (size_t i = 0; i < d.EncInfo.size(); ++i) {
-    TakeCodeTextUnlessStored(d.EncInfo[i].Length, d.EncInfo[i].Code, dAgain.EncInfo[i].Code);
-    Through(&d.EncInfo[i], runs::DtmfCodeEntry(), v);
-  }
-  for (auto [code, again] :
-       {std::pair(&d.EncStart, &dAgain.EncStart), std::pair(&d.EncEnd, &dAgain.EncEnd),
-        std::pair(&d.Kill, &dAgain.Kill), std::pair(&d.Stun, &dAgain.Stun)}) {
-    TakeCodeTextUnlessStored(code->Length, code->Code, again->Code);
+  ThroughEach(d.EncInfo, runs::DtmfCodeEntry(), v);
+  for (model::DTMFCodeEntry* code : {&d.EncStart, &d.EncEnd, &d.Kill, &d.Stun}) {
     code->Length = datafile::ToFileByte(code->Length);
     ThroughText(code->Code, 16);
   }
@@ -224,10 +200,9 @@ void ThroughFileSettings(model::DataSet& s, const model::DataSet& reread, bool b
   Through(&h.Alert, runs::Alert(), v);
 
   model::OneKeyData& k = h.OneKey;
-  for (size_t i = 0; i < k.Q_Call.size(); ++i) {
-    model::QuickCallEntry& q = k.Q_Call[i];
+  for (model::QuickCallEntry& q : k.Q_Call) {
     q.Kind = datafile::ToFileByte(q.Kind);
-    q.Call_ID = q.Kind == 0 ? reread.Header.OneKey.Q_Call[i].Call_ID : ThroughI2(q.Call_ID);
+    q.Call_ID = ThroughI2(q.Call_ID);
   }
   ThroughRows(k.S_Content, runs::StatusMessageEntry(), v);
   ThroughEach(k.OneKeys, runs::OneKeyEntry(), v);
@@ -324,8 +299,10 @@ std::string SavedDifference(SavedForm form, model::DataSet& saved, const model::
   if (ContactsPacked(form, saved)) ThroughPackedTexts(saved.Contacts);
   ThroughPackedTexts(saved.RX_Contacts);
   if (file) {
-    ThroughFileSettings(saved, reread, brenlow);
+    ThroughFileSettings(saved, brenlow);
     ThroughFileLists(saved, brenlow);
+    // What the file does not hold of codes it marks as absent.
+    testsupport::CopyFieldsAReaderKeeps(reread, saved);
   } else {
     model::OptionData& o = h.Option;
     o.DcfScanNumbering = o.DcfGroupList332 = o.DcfContactsPacked = 1;

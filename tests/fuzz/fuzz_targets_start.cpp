@@ -341,6 +341,19 @@ std::string InEdition(uint8_t choice,
   return run(shared::NewData(), false);
 }
 
+// An input of a choice byte and a file: `run` with them in the edition bit 0
+// of the choice names.
+using FileRun = std::string (*)(const QByteArray& file, uint8_t choice,
+                                const model::DataSet& newData, bool brenlow);
+std::string ChoiceAndFile(const uint8_t* data, size_t size, FileRun run) {
+  if (size < 1) return {};
+  const uint8_t choice = data[0];
+  const QByteArray file(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
+  return InEdition(choice, [&](const model::DataSet& newData, bool brenlow) {
+    return run(file, choice, newData, brenlow);
+  });
+}
+
 }  // namespace
 
 std::string StartupFilesInput(const uint8_t* data, size_t size) {
@@ -449,12 +462,7 @@ std::string BandDefaultFileInput(const uint8_t* data, size_t size) {
   // Byte 0: bit 0 Brenlow; bits 1-2 the road (0 the start-up, 1 the start-up
   // and File/New, 2 or 3 the start-up and a change to another band); bits 3
   // to 7 that band. Then the file.
-  if (size < 1) return {};
-  const uint8_t choice = data[0];
-  const QByteArray file(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
-  return InEdition(choice, [&](const model::DataSet& newData, bool brenlow) {
-    return RunBandDefaultFile(file, choice, newData, brenlow);
-  });
+  return ChoiceAndFile(data, size, &RunBandDefaultFile);
 }
 
 // --- The last file at start-up ---------------------------------------------------
@@ -546,12 +554,7 @@ std::string RunLastFile(const QByteArray& file, uint8_t choice, const model::Dat
 std::string LastFileInput(const uint8_t* data, size_t size) {
   // Byte 0: bit 0 Brenlow; bit 1 the file is named "*.dcf" instead of
   // "*.rdt". Then the file.
-  if (size < 1) return {};
-  const uint8_t choice = data[0];
-  const QByteArray file(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
-  return InEdition(choice, [&](const model::DataSet& newData, bool brenlow) {
-    return RunLastFile(file, choice, newData, brenlow);
-  });
+  return ChoiceAndFile(data, size, &RunLastFile);
 }
 
 std::string StartupSeed(uint8_t choice, const std::vector<QByteArray>& files) {

@@ -45,4 +45,11 @@ std::string DataSetFieldDifference(const datafile::DcfDescription& forms,
                                    const model::DataSet& expected, const model::DataSet& actual,
                                    FieldPatterns lost = {});
 
+// The fields a reader leaves as they were when the file says they are absent:
+// the code number of a quick call whose kind is 0, the optional tones of the
+// 5-tone start and end codes when their tone count is 0, the digits of a DTMF
+// code whose length is 0 and the shown text of a 5-tone code not in use. Copies
+// them from `from` into `to`.
+void CopyFieldsAReaderKeeps(const model::DataSet& from, model::DataSet& to);
+
 }  // namespace testsupport
