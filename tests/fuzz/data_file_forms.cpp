@@ -65,9 +65,8 @@ constexpr std::string_view kFileLosses[] = {
     "PresetSms.MsgState", "PresetSms.MsgCode", "Recordings*", "RecordingAudios*"};
 
 // Edition A's data file besides: the 6-digit own code (it holds the 7-digit
-// one) and Brenlow's channel fields.
-constexpr std::string_view kFileALosses[] = {"Header.Tone5.UncodeTones", "Channels.DtmfOwnId",
-                                             "Channels.R5toneOwnId", "Channels.ChannelScanListSet"};
+// one). Brenlow's channel fields are no part of edition A's forms.
+constexpr std::string_view kFileALosses[] = {"Header.Tone5.UncodeTones"};
 
 // The fields a form cannot hold.
 std::vector<std::string_view> Losses(SavedForm form) {
