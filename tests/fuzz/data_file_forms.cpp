@@ -241,9 +241,16 @@ void ThroughFileLists(model::DataSet& s, bool brenlow) {
   }
   for (model::CBData& e : s.AddressBook) {
     if (e.Valid <= 0) continue;
-    // The number is stored as Num bytes; a Num whose byte is 0 as the text's length.
+    // The number is stored as Num bytes; a Num whose byte is 0 as the text's
+    // length when the text is a number, else as the empty number.
     uint8_t num = datafile::ToFileByte(e.Num);
-    if (num == 0) num = static_cast<uint8_t>(datafile::FieldTextLength(e.CallID, sizeof e.CallID));
+    if (num == 0) {
+      const auto length = datafile::FieldTextLength(e.CallID, sizeof e.CallID);
+      if (std::all_of(e.CallID, e.CallID + length, [](char c) { return c >= '0' && c <= '9'; }))
+        num = static_cast<uint8_t>(length);
+      else
+        std::fill(std::begin(e.CallID), std::end(e.CallID), '\0');
+    }
     e.Num = num;
     datafile::FileData p;
     p.BeginWrite(sizeof e.CallID + 1);
