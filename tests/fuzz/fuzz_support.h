@@ -58,10 +58,12 @@ std::string DifferenceB(const model::DataSet& a, const model::DataSet& b);
 // their way, which are no failure (a packed contact stream that ends early,
 // an address-book number of length 0 in a sister model's file).
 qsizetype OpenMessages(qsizetype from = 0);
-// What a refused input leaves (an open, a radio read): both sets as `newData`
-// (which they held), the file name and the unsaved flag as given, and one
+// What a refused input leaves (an open, a radio read): the file-image set as
+// `newData` and the working set as `working` (by default `newData` too),
+// which they held, the file name and the unsaved flag as given, and one
 // message. Empty when all of it holds.
-std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name, bool unsaved);
+std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name, bool unsaved,
+                                  const model::DataSet* working = nullptr);
 
 // Whether the messages are those of a save that succeeded.
 bool SaveSucceeded(const QStringList& shown);

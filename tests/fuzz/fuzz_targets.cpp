@@ -64,6 +64,7 @@
 #include "model/model_globals.h"
 #include "model/new_data.h"
 #include "model/seams.h"
+#include "platform/codec.h"
 #include "platform/notifier.h"
 #include "platform/program_paths.h"
 #include "sistermodels/std_apply.h"
@@ -373,10 +374,10 @@ qsizetype OpenMessages(qsizetype from) {
   return shown.size();
 }
 
-std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name,
-                                  bool unsaved) {
+std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name, bool unsaved,
+                                  const model::DataSet* working) {
   if (OpenMessages() != 1) return "a refusal shows: " + Texts();
-  if (std::memcmp(&model::Working(), &newData, sizeof newData) != 0)
+  if (std::memcmp(&model::Working(), working ? working : &newData, sizeof newData) != 0)
     return "a refusal changed the working data";
   if (std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
     return "a refusal changed the file-image set";
@@ -388,13 +389,22 @@ std::string RefusalChangedNothing(const model::DataSet& newData, const QString& 
 
 namespace {
 
-// File/Open of the input over new data that were never saved: a refused file
-// changes nothing and says so once; an opened one is the current file with
+// File/Open of the input over new data that were never saved, with an edit:
+// a refused file changes nothing and says so once; an opened one is the current file with
 // nothing unsaved, builds a write image and saves and opens again alike.
 // `legacyOnly`: the input goes to the legacy reader whatever its first bytes
 // (the open routes a file without a version tag there), on the same road.
 std::string OpenInputOverNewData(const uint8_t* data, size_t size, bool legacyOnly) {
   StartFromNewData();
+  // An edit not saved yet: the working set differs from the file-image set,
+  // and a refused open leaves each as it was.
+  static const auto edited = [] {
+    auto set = std::make_unique<model::DataSet>(*E().newData);
+    platform::SetFixedText(set->Channels[0].Name, u"Not saved");
+    return set;
+  }();
+  model::Working() = *edited;
+  SetsChanged() = true;
   const QString previous = Path("new.rdt");
   model::DataState().CurFileName = previous;
   model::DataState().IsUnsavedData = true;
@@ -407,7 +417,7 @@ std::string OpenInputOverNewData(const uint8_t* data, size_t size, bool legacyOn
   int16_t quiet = -1;
   const int16_t opened = datafile::OpenDataFileAt(input, quiet);
   datafile::Seams() = seams;
-  if (opened == 0) return RefusalChangedNothing(*E().newData, previous, true);
+  if (opened == 0) return RefusalChangedNothing(*E().newData, previous, true, edited.get());
   SetsChanged() = true;
   if (model::DataState().CurFileName != input || model::DataState().IsUnsavedData)
     return "the opened file is not the current file with nothing unsaved";
