@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
-#include "model/text_trim.h"
 #include "platform/codec.h"
 
 namespace radiolink {
-
-namespace {
 
 void PutBigEndian32(QByteArray& frame, int32_t value) {
   const auto v = static_cast<uint32_t>(value);
   for (int shift = 24; shift >= 0; shift -= 8) frame.append(static_cast<char>(v >> shift));
 }
+
+namespace {
 
 // Characters of bytes [first, last] up to the first 0x00 or 0xFF byte.
 QString TextUpToEnd(std::span<const uint8_t> bytes, int first, int last) {
@@ -112,9 +111,15 @@ bool IsBlockReply(std::span<const uint8_t> reply, int32_t requested) {
   return CheckByteSum8(reply, 1, 21, 22) && reply[23] == kAck;
 }
 
-QString PasswordOfBlockReply(std::span<const uint8_t> reply) {
-  if (reply.size() <= kPasswordReplyLast) return {};
-  return model::RTrimAtNull(TextUpToEnd(reply, kPasswordReplyFirst, kPasswordReplyLast));
+QByteArray PasswordOfBlockReply(std::span<const uint8_t> reply) {
+  QByteArray password;
+  if (reply.size() <= kPasswordReplyLast) return password;
+  for (int i = kPasswordReplyFirst; i <= kPasswordReplyLast; ++i) {
+    if (reply[i] == 0x00 || reply[i] == 0xFF) break;
+    password.append(static_cast<char>(reply[i]));
+  }
+  while (password.endsWith(' ')) password.chop(1);
+  return password;
 }
 
 bool IsReadFrameOf(std::span<const uint8_t> frame, int32_t address) {

@@ -146,11 +146,13 @@ TEST(ProtocolReplies, PasswordOfTheBlockReply) {
   } cases[] = {
       {Hex("00000000"), ""},   {Hex("FFFFFFFF"), ""}, {"1234", "1234"}, {Hex("3132FF34"), "12"},
       {Hex("31320034"), "12"}, {"12  ", "12"},        {" 12 ", " 12"},
+      // A byte no character of the code page stands for is still a password.
+      {Hex("FE00FF00"), "\xFE"},
   };
   for (const Case& c : cases) {
     QByteArray reply = BlockReply(0x2FA0020, 0x10, 0);
     reply.replace(14, 4, c.bytes);
-    EXPECT_EQ(PasswordOfBlockReply(Bytes(reply)), QString::fromLatin1(c.password))
+    EXPECT_EQ(PasswordOfBlockReply(Bytes(reply)), QByteArray(c.password))
         << c.bytes.toHex().toStdString();
   }
 }
