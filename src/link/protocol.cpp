@@ -13,6 +13,15 @@ void PutBigEndian32(QByteArray& frame, int32_t value) {
 
 namespace {
 
+// The characters of a reply's text bytes. A byte the code page shows as no
+// character (a lead byte with nothing after it) is not dropped: the text
+// then ends with U+FFFD, so that it never reads as a word the radio did not send.
+QString ReplyText(const QByteArray& bytes) {
+  QString text = platform::FromAnsi(bytes);
+  if (platform::ToAnsi(text) != bytes) text += QChar(QChar::ReplacementCharacter);
+  return text;
+}
+
 // Characters of bytes [first, last] up to the first 0x00 or 0xFF byte.
 QString TextUpToEnd(std::span<const uint8_t> bytes, int first, int last) {
   QByteArray text;
@@ -20,7 +29,7 @@ QString TextUpToEnd(std::span<const uint8_t> bytes, int first, int last) {
     if (bytes[i] == 0x00 || bytes[i] == 0xFF) break;
     text.append(static_cast<char>(bytes[i]));
   }
-  return platform::FromAnsi(text);
+  return ReplyText(text);
 }
 
 }  // namespace
@@ -101,7 +110,7 @@ bool ParseIdentityReply(std::span<const uint8_t> reply, IdentityReply& out) {
   QByteArray version;
   for (int i = 9; i <= 12; ++i)
     if (reply[i] != 0x00 && reply[i] != 0xFF) version.append(static_cast<char>(reply[i]));
-  out.version = platform::FromAnsi(version);
+  out.version = ReplyText(version);
   return true;
 }
 

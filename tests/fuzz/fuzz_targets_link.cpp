@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QTimeZone>
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -30,7 +29,6 @@
 #include "fuzz/fuzz_targets.h"
 #include "image/comm_data.h"
 #include "image/memory_map.h"
-#include "image/transfer_map.h"
 #include "link/boot_picture.h"
 #include "link/comm_log.h"
 #include "link/link_state.h"
@@ -83,7 +81,8 @@ uint32_t LittleEndianAt(const QByteArray& bytes, int at, int count) {
 }
 
 void PutBigEndianAt(QByteArray& bytes, int at, int32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(static_cast<uint32_t>(value) >> (24 - 8 * i));
+  for (int i = 0; i < 4; ++i)
+    bytes[at + i] = static_cast<char>(static_cast<uint32_t>(value) >> (24 - 8 * i));
 }
 
 QByteArray Hex(const QByteArray& bytes) { return bytes.toHex(); }
@@ -94,7 +93,8 @@ const QByteArray& Ack() {
 }
 
 const QByteArray& HandshakeReply() {
-  static const QByteArray reply = QByteArray(reinterpret_cast<const char*>(rl::kHandshakeMakerBytes.data()), 2) + Ack();
+  static const QByteArray reply =
+      QByteArray(reinterpret_cast<const char*>(rl::kHandshakeMakerBytes.data()), 2) + Ack();
   return reply;
 }
 
@@ -148,17 +148,17 @@ class InputBytes {
 // What the radio does with one frame (the low 4 bits of an action byte; the
 // high 4 bits are the action's parameter).
 enum class Reply : uint8_t {
-  Right,         // the reply a radio gives
-  Silence,       // none at all
-  OwnData,       // the right form carrying bytes of the input as its data
-  OtherBlock,    // a block reply, its sum right, for another block
-  ByteChanged,   // one byte of the right reply changed
-  Short,         // the right reply cut short
-  Longer,        // the right reply and more bytes after it
-  Raw,           // bytes of the input
-  OtherForm,     // a reply of another form, or the reply to the frame before
-  OtherRadio,    // an identity reply of another model, version or band
-  Password,      // the password block carrying a password of the input
+  Right,        // the reply a radio gives
+  Silence,      // none at all
+  OwnData,      // the right form carrying bytes of the input as its data
+  OtherBlock,   // a block reply, its sum right, for another block
+  ByteChanged,  // one byte of the right reply changed
+  Short,        // the right reply cut short
+  Longer,       // the right reply and more bytes after it
+  Raw,          // bytes of the input
+  OtherForm,    // a reply of another form, or the reply to the frame before
+  OtherRadio,   // an identity reply of another model, version or band
+  Password,     // the password block carrying a password of the input
   kCount
 };
 
@@ -176,9 +176,12 @@ const PasswordForm kRadioPasswords[] = {{QByteArray(4, '\xFF'), QString()},
 
 // Blocks a session may have left as the transfer cursor, and that replies of
 // another block name.
-const int32_t kOtherBlocks[] = {-kBlock,           image::kPasswordBlock,
-                                image::kIdentityBlock, image::kIdentityBlock + 0xF0,
-                                image::kBootPicture, 0};
+const int32_t kOtherBlocks[] = {-kBlock,
+                                image::kPasswordBlock,
+                                image::kIdentityBlock,
+                                image::kIdentityBlock + 0xF0,
+                                image::kBootPicture,
+                                0};
 
 // How the input sets the session up. Byte 0: the kind. Byte 1: bits 0-1 the
 // radio's password, bits 2-3 the one the program holds (none, the radio's,
@@ -269,7 +272,9 @@ QByteArray ReadFrameOf(int32_t address) {
 }
 
 // A write frame has the form of a block reply.
-QByteArray WriteFrameOf(int32_t address, const QByteArray& data) { return BlockReply(address, data); }
+QByteArray WriteFrameOf(int32_t address, const QByteArray& data) {
+  return BlockReply(address, data);
+}
 
 QByteArray IndexFrame(char command, int32_t index, const QByteArray& tail) {
   QByteArray f(5, '\0');
@@ -349,7 +354,8 @@ model::RecordingInfo InfoOf(const QByteArray& r, int32_t index) {
   // Eight decimal digits, one a nibble; none for a recording without a call (direction 2).
   int32_t id = 0;
   for (int i = 25; i <= 28 && id >= 0; ++i)
-    for (const int digit : {At(r, i) >> 4, At(r, i) & 0x0F}) id = digit > 9 || id < 0 ? -1 : id * 10 + digit;
+    for (const int digit : {At(r, i) >> 4, At(r, i) & 0x0F})
+      id = digit > 9 || id < 0 ? -1 : id * 10 + digit;
   info.Rec_CallID = info.Rec_Dir == 2 ? 0 : std::max(id, 0);
   return info;
 }
@@ -358,8 +364,8 @@ bool SameInfo(const model::RecordingInfo& a, const model::RecordingInfo& b) {
   return a.ID == b.ID && a.Valid == b.Valid && a.Rec_No == b.Rec_No && a.Rec_Bytes == b.Rec_Bytes &&
          a.Rec_Seconds == b.Rec_Seconds && a.Rec_Year == b.Rec_Year && a.Rec_Month == b.Rec_Month &&
          a.Rec_Day == b.Rec_Day && a.Rec_Hour == b.Rec_Hour && a.Rec_Minute == b.Rec_Minute &&
-         a.Rec_Dir == b.Rec_Dir && a.Rec_CallType == b.Rec_CallType && a.Rec_Word36 == b.Rec_Word36 &&
-         a.Rec_CallID == b.Rec_CallID;
+         a.Rec_Dir == b.Rec_Dir && a.Rec_CallType == b.Rec_CallType &&
+         a.Rec_Word36 == b.Rec_Word36 && a.Rec_CallID == b.Rec_CallID;
 }
 
 // A recording the program held before the session: a list read that fails
@@ -702,8 +708,7 @@ bool SessionRun::Accepts(const QByteArray& frame, const QByteArray& whole) const
     case rl::kReadCommand:
       return IsBlockReplyFor(r, FrameAddress(frame));
     case rl::kRecordCountCommand:
-      return At(r, 0) == 'X' && At(r, 5) == rl::kAck &&
-             BigEndianAt(r, 1) <= rl::kMaxRecordingCount;
+      return At(r, 0) == 'X' && At(r, 5) == rl::kAck && BigEndianAt(r, 1) <= rl::kMaxRecordingCount;
     case rl::kRecordInfoCommand:
       return At(r, 0) == 'V' && At(r, 33) == rl::kAck;
     case rl::kRecordAudioCommand:
@@ -873,7 +878,8 @@ void SessionRun::CheckBlock(int32_t address, const char* when) {
 void SessionRun::CheckNewFrame(const QByteArray& frame, int16_t pass, int16_t step) {
   const std::string sent = Hex(frame).toStdString();
   if (expect_) {
-    if (frame != *expect_) Fail("sent " + sent + " where " + Hex(*expect_).toStdString() + " was due");
+    if (frame != *expect_)
+      Fail("sent " + sent + " where " + Hex(*expect_).toStdString() + " was due");
     const bool endOfData = frame == rl::EndFrame() && setup_.kind != rl::kPlayModeSession;
     if (endOfData && step != rl::kStepEndAfterSuccess)
       Fail("the end frame after every block was not sent as a success");
@@ -928,7 +934,8 @@ void SessionRun::Judge(const QByteArray* next, int16_t nextResends, int16_t next
   if (x.reply.size() >= 6 && At(x.reply, 0) == rl::kWriteCommand) {
     const int32_t named = BigEndianAt(x.reply, 1);
     CheckBlock(named, "in a refused reply");
-    if (named % kBlock && named <= INT32_MAX - kBlock) CheckBlock(named + kBlock, "in a refused reply");
+    if (named % kBlock && named <= INT32_MAX - kBlock)
+      CheckBlock(named + kBlock, "in a refused reply");
   }
   if (next && *next == x.frame && nextResends == x.resends + 1) return;  // sent again
   if (x.resends < 2) {
@@ -951,7 +958,7 @@ void SessionRun::Judge(const QByteArray* next, int16_t nextResends, int16_t next
     Fail("a frame sent three times in vain was followed by more: " + then);
     return;
   }
-  ending_ = retrySteps                             ? "cancelled"
+  ending_ = retrySteps                           ? "cancelled"
             : x.step == rl::kStepEndAfterSuccess ? "success"
             : x.step == rl::kStepEndAfterFailure ? "ended after a failure"
                                                  : "lost";
@@ -1046,7 +1053,8 @@ void SessionRun::Start() {
         f.callId = {0x00, 0x12, static_cast<uint8_t>(0x30 + k), 0x56};
         radio.recordings.push_back({testsupport::RecordingInfoBytes(f), {}});
       }
-      for (int32_t k = 0; k < kHeldRecordings; ++k) model::Working().Recordings[k] = HeldRecording(k);
+      for (int32_t k = 0; k < kHeldRecordings; ++k)
+        model::Working().Recordings[k] = HeldRecording(k);
       if (rl::StartRecordingListRead()) rl::SendProgramCommand();
       break;
     }
@@ -1108,9 +1116,9 @@ void SessionRun::Start() {
       p = rl::PictureState();
       p.view = setup_.window ? &pictureWindow_ : nullptr;
       p.Preview.bytesPerPixel = setup_.previewBytesPerPixel;
-      p.Preview.pixels.assign(static_cast<size_t>(rl::kPictureWidth * rl::kPictureHeight *
-                                                  setup_.previewBytesPerPixel),
-                              0x5A);
+      p.Preview.pixels.assign(
+          static_cast<size_t>(rl::kPictureWidth * rl::kPictureHeight * setup_.previewBytesPerPixel),
+          0x5A);
       uint8_t* inRadio = radio.Memory() + image::kBootPicture;
       if (read) {
         std::memcpy(inRadio, picture_.constData(), rl::kPictureBytes);
@@ -1177,7 +1185,8 @@ void SessionRun::Cleanup() {
   image::State().TransferSelection[image::kSelDigitalContactList] = 0;
   image::State().TransferSelection[image::kSelOtherData] = 1;
   testsupport::SimulatedRadio& radio = Radio();
-  for (const int32_t address : radio.writtenBlocks) std::memset(radio.Memory() + address, 0, kBlock);
+  for (const int32_t address : radio.writtenBlocks)
+    std::memset(radio.Memory() + address, 0, kBlock);
   radio.writtenBlocks.clear();
   if (setup_.kind == rl::kPictureReadSession)
     std::memset(radio.Memory() + image::kBootPicture, 0, rl::kPictureBytes);
@@ -1201,8 +1210,10 @@ void SessionRun::CheckLog() {
       afterPasswordFrame = bytesOf(line) == ReadFrameOf(image::kPasswordBlock);
     } else if (afterPasswordFrame && line.startsWith(QLatin1String("PC Rx:"))) {
       const QStringList bytes = line.mid(6).split(u' ', Qt::SkipEmptyParts);
-      for (qsizetype k = rl::kPasswordReplyFirst; k <= rl::kPasswordReplyLast && k < bytes.size(); ++k)
-        if (bytes[k] != QLatin1String("**")) Fail("the log holds a password byte in clear: " + line.toStdString());
+      for (qsizetype k = rl::kPasswordReplyFirst; k <= rl::kPasswordReplyLast && k < bytes.size();
+           ++k)
+        if (bytes[k] != QLatin1String("**"))
+          Fail("the log holds a password byte in clear: " + line.toStdString());
     }
   }
 }
@@ -1222,7 +1233,8 @@ void SessionRun::CheckPictureShown(bool success) {
   const rl::PictureState& p = rl::Picture();
   if (!success) {
     if (p.PictureLoaded || p.Preview.bytesPerPixel != setup_.previewBytesPerPixel ||
-        std::any_of(p.Preview.pixels.begin(), p.Preview.pixels.end(), [](uint8_t b) { return b != 0x5A; }))
+        std::any_of(p.Preview.pixels.begin(), p.Preview.pixels.end(),
+                    [](uint8_t b) { return b != 0x5A; }))
       Fail("a picture read that failed changed the preview");
     return;
   }
@@ -1258,9 +1270,9 @@ void SessionRun::CheckEnd() {
   if ((ending_ == "mode switched" || ending_ == "played") && !shown_.isEmpty())
     Fail("a playback exchange said: " + shown_.join(u'|').toStdString());
   if (success && kind != rl::kIdentitySession)
-    CheckShown({kind == rl::kReadSession && setup_.conversionFails ? 2006
+    CheckShown({kind == rl::kReadSession && setup_.conversionFails              ? 2006
                 : kind == rl::kWriteSession || kind == rl::kPictureWriteSession ? 2005
-                                                                                 : 2004});
+                                                                                : 2004});
   switch (kind) {
     case rl::kReadSession: {
       const bool taken = success && !setup_.conversionFails;
@@ -1275,11 +1287,11 @@ void SessionRun::CheckEnd() {
       break;
     case rl::kRecordingListSession: {
       const auto& list = model::Working().Recordings;
-      for (int32_t k = 0; k < kHeldRecordings || (success && k < std::min(count_, kFrameCap)); ++k) {
-        const model::RecordingInfo want =
-            !success ? HeldRecording(k)
-            : k < count_ && infos_.count(k) ? InfoOf(infos_[k], k)
-                                            : model::RecordingInfo{};
+      for (int32_t k = 0; k < kHeldRecordings || (success && k < std::min(count_, kFrameCap));
+           ++k) {
+        const model::RecordingInfo want = !success                        ? HeldRecording(k)
+                                          : k < count_ && infos_.count(k) ? InfoOf(infos_[k], k)
+                                                                          : model::RecordingInfo{};
         if (success && k >= count_ ? list[k].Valid != 0 : !SameInfo(list[k], want))
           Fail("recording " + std::to_string(k) + " is not what the radio " +
                (success ? "sent" : "had before"));
@@ -1290,14 +1302,15 @@ void SessionRun::CheckEnd() {
       const model::RecordingAudio& a = rl::RecordingState().DialogAudio;
       if (success ? a.Audio != audio_ || a.Loaded != (audioSize_ > 0 ? 1 : 0)
                   : a.Audio != QByteArrayLiteral("the audio the dialog holds") || a.Loaded != 1)
-        Fail("the dialog's audio is not what the radio " + std::string(success ? "sent" : "had before"));
+        Fail("the dialog's audio is not what the radio " +
+             std::string(success ? "sent" : "had before"));
       break;
     }
     case rl::kPlayModeSession: {
       // The window hears of a mode switch that ended, well or not; a play
       // request starts the playing time.
       const bool modeFrame = lastFrame_ == rl::RecordingModeFrame() || lastFrame_ == rl::EndFrame();
-      const std::vector<bool> want = ending_ == "mode switched"            ? std::vector<bool>{false}
+      const std::vector<bool> want = ending_ == "mode switched"       ? std::vector<bool>{false}
                                      : ending_ == "lost" && modeFrame ? std::vector<bool>{true}
                                                                       : std::vector<bool>{};
       if (playModeWindow_.over != want) Fail("the recordings window heard wrongly of the mode");

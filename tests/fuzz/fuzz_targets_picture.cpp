@@ -83,7 +83,8 @@ std::string BootPictureIsPreview() {
     for (int x = 0; x < kWidth; ++x) {
       const uint8_t* p = preview.pixels.data() + static_cast<size_t>(y * kWidth + x) * bpp;
       const auto v = static_cast<uint16_t>(p[0] / 8 | (p[1] / 4) << 5 | (p[2] / 8) << 11);
-      if (BootPixel(x, y) != v) return "the boot picture's pixel " + At(x, y) + " is not the preview's";
+      if (BootPixel(x, y) != v)
+        return "the boot picture's pixel " + At(x, y) + " is not the preview's";
     }
   }
   return {};
@@ -155,9 +156,10 @@ std::string PictureFileInput(const uint8_t* data, size_t size) {
   if (std::string failed = shared::BootPictureIsPreview(); !failed.empty()) return failed;
   if (rows.width == kWidth && rows.height == kHeight) {
     for (int y = 0; y < kHeight; ++y)
-      if (std::memcmp(picture.Preview.pixels.data() + static_cast<size_t>(y * kWidth * rows.bytesPerPixel),
-                      rows.bytes.data() + static_cast<size_t>(y) * rows.stride,
-                      static_cast<size_t>(kWidth * rows.bytesPerPixel)) != 0)
+      if (std::memcmp(
+              picture.Preview.pixels.data() + static_cast<size_t>(y * kWidth * rows.bytesPerPixel),
+              rows.bytes.data() + static_cast<size_t>(y) * rows.stride,
+              static_cast<size_t>(kWidth * rows.bytesPerPixel)) != 0)
         return "a picture of 160 x 128 pixels changed in scaling, row " + std::to_string(y);
   }
   return shared::DrawnAndScaledAgainAlike();

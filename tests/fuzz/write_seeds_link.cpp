@@ -57,8 +57,8 @@ void WriteReplySeeds(const QDir& replies) {
   Write(replies, QStringLiteral("changed_short_longer"),
         Session(3, 0, 0, {kRight, kRight, kChanged | 0x50, 0x20, kShort, kLonger | 0x30}, 0, 7));
   Write(replies, QStringLiteral("own_data_in_pieces"),
-        Session(3, 0, 0, {kRight, kRight, kRight, kOwnData, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
-                          13, 14, 15, 16},
+        Session(3, 0, 0, {kRight, kRight, kRight, kOwnData, 1,  2,  3,  4,  5,  6,
+                          7,      8,      9,      10,       11, 12, 13, 14, 15, 16},
                 0, 33));
   Write(replies, QStringLiteral("password_of_the_input"),
         Session(3, 0x08, 0, {kRight, kRight, kPassword, '4', '3', '2', '1', kTypesTheRadios}));
@@ -72,7 +72,8 @@ void WriteReplySeeds(const QDir& replies) {
   Write(replies, QStringLiteral("recording_audio"), Session(5, 0, 40, {}));
   // Playback: the mode on and off, a play while another plays, a play.
   for (uint8_t c = 0; c < 4; ++c)
-    Write(replies, QStringLiteral("playback_%1").arg(c), Session(6, 0, static_cast<uint8_t>(4 | c), {}));
+    Write(replies, QStringLiteral("playback_%1").arg(c),
+          Session(6, 0, static_cast<uint8_t>(4 | c), {}));
   // Pictures: the last three blocks read, with the cursor on the password
   // block; the last three written.
   Write(replies, QStringLiteral("picture_read"), Session(7, 0, 2, {}, 1));
@@ -92,7 +93,8 @@ void WritePictureReadEndSeeds(const QDir& folder) {
   Write(folder, QStringLiteral("window_open"), PictureReadEnd(0x01 | 2 << 2, {}, pattern));
   Write(folder, QStringLiteral("window_closed_four_bytes"), PictureReadEnd(0x02, {}, pattern));
   Write(folder, QStringLiteral("lost_then_retry"),
-        PictureReadEnd(0x01 | 1 << 2, {kRight, kRight, kSilence, kSilence, kSilence, kRetry}, pattern));
+        PictureReadEnd(0x01 | 1 << 2, {kRight, kRight, kSilence, kSilence, kSilence, kRetry},
+                       pattern));
   Write(folder, QStringLiteral("failed"),
         PictureReadEnd(0x01, {kRight, kRight, kSilence, kSilence, kSilence, kCancel}, pattern));
   Write(folder, QStringLiteral("short_picture"), PictureReadEnd(0x01, {}, pattern.left(1000)));
@@ -105,7 +107,8 @@ void WritePictureSeeds(const QDir& pictures) {
   Write(pictures, QStringLiteral("longer.bin"), bin + "tail");
   Write(pictures, QStringLiteral("short.bin"), bin.left(100));
   // A small picture, and one of the boot picture's own size.
-  for (const QSize size : {QSize(24, 16), QSize(radiolink::kPictureWidth, radiolink::kPictureHeight)}) {
+  for (const QSize size :
+       {QSize(24, 16), QSize(radiolink::kPictureWidth, radiolink::kPictureHeight)}) {
     QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 10, y * 15, 128));
@@ -113,9 +116,10 @@ void WritePictureSeeds(const QDir& pictures) {
       QBuffer buffer;
       buffer.open(QIODevice::WriteOnly);
       if (image.save(&buffer, format))
-        Write(pictures,
-              QStringLiteral("picture%1.").arg(size.width()) + QString::fromLatin1(format).toLower(),
-              buffer.data());
+        Write(
+            pictures,
+            QStringLiteral("picture%1.").arg(size.width()) + QString::fromLatin1(format).toLower(),
+            buffer.data());
     }
   }
 }
@@ -123,7 +127,9 @@ void WritePictureSeeds(const QDir& pictures) {
 }  // namespace
 
 void WriteLinkSeeds(const QDir& root) {
-  const auto folder = [&root](const char* name) { return QDir(root.filePath(QLatin1String(name))); };
+  const auto folder = [&root](const char* name) {
+    return QDir(root.filePath(QLatin1String(name)));
+  };
   WriteReplySeeds(folder("link_replies"));
   WriteReplySeeds(folder("link_replies_b"));
   WritePictureReadEndSeeds(folder("picture_read_end"));

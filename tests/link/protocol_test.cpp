@@ -97,6 +97,14 @@ TEST(ProtocolReplies, IdentityReplyFields) {
   ASSERT_TRUE(ParseIdentityReply(Bytes(IdentityReplyBytes("AB\xFFXYZW", 0, Hex("FF56FF31"))), id));
   EXPECT_EQ(id.model, "AB");
   EXPECT_EQ(id.version, "V1");
+
+  // Two-byte characters are characters; a byte that makes none is not dropped.
+  ASSERT_TRUE(ParseIdentityReply(Bytes(IdentityReplyBytes("AB\xD6\xD0", 0, "V102")), id));
+  EXPECT_EQ(id.model, QStringLiteral("AB\u4E2D"));
+  ASSERT_TRUE(ParseIdentityReply(Bytes(IdentityReplyBytes("Brenla\xFD", 0, "V10\xFD")), id));
+  EXPECT_NE(id.model, "Brenla");
+  EXPECT_TRUE(id.model.startsWith(QLatin1String("Brenla")));
+  EXPECT_NE(id.version, "V10");
 }
 
 TEST(ProtocolReplies, IdentityReplyOfWrongFormIsRefusedAndChangesNothing) {
