@@ -446,7 +446,7 @@ class SessionRun {
   QByteArray ModelBlock(int32_t address) const;
   void CheckBlock(int32_t address, const char* when);
   void CheckEnd();
-  void CheckPictureShown(bool success);
+  void CheckPictureShown(bool success, const QByteArray& read);
   void CheckShown(std::initializer_list<int> lastIds);
   void CheckLog();
   void Cleanup();
@@ -1229,7 +1229,7 @@ void SessionRun::CheckShown(std::initializer_list<int> lastIds) {
 // drawn into the preview in its colours, saves to a ".bin" file and opens
 // from it as it is, and scales back to itself; a read that failed leaves the
 // preview as it was.
-void SessionRun::CheckPictureShown(bool success) {
+void SessionRun::CheckPictureShown(bool success, const QByteArray& read) {
   const rl::PictureState& p = rl::Picture();
   if (!success) {
     if (p.PictureLoaded || p.Preview.bytesPerPixel != setup_.previewBytesPerPixel ||
@@ -1243,11 +1243,11 @@ void SessionRun::CheckPictureShown(bool success) {
   if (std::string failed = shared::PreviewShowsBootPicture(); !failed.empty()) return Fail(failed);
   const QString file = shared::Path("read.bin");
   QFile::remove(file);
-  if (!rl::SavePictureBin(file) || shared::ReadAll(file) != picture_)
-    return Fail("the picture read does not save as it is: " + shared::Texts());
+  if (!rl::SavePictureBin(file) || shared::ReadAll(file) != read)
+    return Fail("the picture read does not save as it is: " + shown_.join(u'|').toStdString());
   rl::Picture().BootPicture.fill(0);
   if (!rl::LoadPictureBin(file) ||
-      std::memcmp(p.BootPicture.data(), picture_.constData(), rl::kPictureBytes) != 0)
+      std::memcmp(p.BootPicture.data(), read.constData(), rl::kPictureBytes) != 0)
     return Fail("the picture read does not open again as it is");
   if (std::string failed = shared::DrawnAndScaledAgainAlike(); !failed.empty()) Fail(failed);
 }
@@ -1319,19 +1319,17 @@ void SessionRun::CheckEnd() {
       break;
     }
     case rl::kPictureReadSession: {
-      const auto& picture = rl::Picture().BootPicture;
-      for (int32_t offset = 0; offset < rl::kPictureBytes; offset += kBlock) {
-        const QByteArray want =
-            success ? ModelBlock(image::kBootPicture + offset) : QByteArray(kBlock, '\xA5');
-        if (std::memcmp(picture.data() + offset, want.constData(), kBlock) != 0) {
-          Fail("the boot picture at " + std::to_string(offset) + " is not what the radio " +
-               (success ? "sent" : "had before"));
-          break;
-        }
-      }
+      // The picture the session read: the blocks read before and those it brought.
+      QByteArray read;
+      for (int32_t offset = 0; offset < rl::kPictureBytes; offset += kBlock)
+        read += ModelBlock(image::kBootPicture + offset);
+      const QByteArray want = success ? read : QByteArray(rl::kPictureBytes, '\xA5');
+      if (std::memcmp(rl::Picture().BootPicture.data(), want.constData(), rl::kPictureBytes) != 0)
+        Fail(std::string("the boot picture is not what the radio ") +
+             (success ? "sent" : "had before"));
       if (pictureWindow_.reShown != (success && setup_.window ? 1 : 0))
         Fail("the picture window was redrawn " + std::to_string(pictureWindow_.reShown) + " times");
-      if (setup_.picture) CheckPictureShown(success);
+      if (setup_.picture) CheckPictureShown(success, read);
       break;
     }
     case rl::kPictureWriteSession:

@@ -21,7 +21,8 @@ int SimulatedLinkClock::Earliest() const {
   int best = -1;
   for (size_t i = 0; i < calls_.size(); ++i) {
     const Call& c = calls_[i];
-    if (best < 0 || c.at < calls_[best].at || (c.at == calls_[best].at && c.order < calls_[best].order))
+    if (best < 0 || c.at < calls_[best].at ||
+        (c.at == calls_[best].at && c.order < calls_[best].order))
       best = static_cast<int>(i);
   }
   return best;
@@ -49,7 +50,8 @@ void SimulatedLinkClock::Advance(int64_t ms) {
   const int64_t end = now_ + ms;
   for (;;) {
     const int call = Earliest();
-    const int64_t next = std::min(waitDue_ ? waitAt_ : end + 1, call >= 0 ? calls_[call].at : end + 1);
+    const int64_t next =
+        std::min(waitDue_ ? waitAt_ : end + 1, call >= 0 ? calls_[call].at : end + 1);
     if (next > end) break;
     RunNext();
   }
