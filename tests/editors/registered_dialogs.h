@@ -1,0 +1,128 @@
+#pragma once
+
+// Every dialog the main window opens: through its seams (shell::ui::Dialogs())
+// each tree node's dialog but the identity read, which talks to the radio at
+// once; the record editor of every list kind, on the kind's row 1; the Tools
+// menu's dialogs, the list import (not modal) among them; the factory export
+// and the port dialog; and the About, Language and band dialogs of the menus
+// and the contact picker and conflict report that other dialogs open.
+// Each is opened over `parent`, handed to `look` while it is shown and closed.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "editors/ui/frm_contact_sel.h"
+#include "lists/ui/frm_conflict.h"
+#include "lists/ui/frm_list_files.h"
+#include "model/list_positions.h"
+#include "shell/ui/dialog_seams.h"
+#include "shell/ui/frm_about.h"
+#include "shell/ui/frm_language.h"
+#include "shell/ui/frm_model.h"
+#include "support/gui_helpers.h"
+#include "support/screen_fit.h"
+
+namespace editortest {
+
+using DialogLook = std::function<void(const QString& name, QWidget* dialog)>;
+
+inline void ForEachRegisteredDialog(QWidget* parent, const DialogLook& look) {
+  using shell::ui::DialogSeam;
+  const shell::ui::DialogSeams& seams = shell::ui::Dialogs();
+  std::vector<std::pair<QString, DialogSeam>> modal;
+  for (int node = shell::ui::kFirstDialogNode; node <= shell::ui::kLastDialogNode; ++node) {
+    const DialogSeam& seam =
+        seams.treeNodes[static_cast<size_t>(node - shell::ui::kFirstDialogNode)];
+    if (seam && node != shell::ui::kIdentityNode)
+      modal.emplace_back(QStringLiteral("tree node N%1").arg(node), seam);
+  }
+  for (int16_t kind = 0; kind < model::kListKindCount; ++kind) {
+    const DialogSeam& seam = seams.rowEditors[static_cast<size_t>(kind)];
+    if (!seam) continue;
+    modal.emplace_back(QStringLiteral("editor of list %1").arg(kind), [kind, seam](QWidget* p) {
+      model::Positions().CurListRow[kind] = 1;
+      seam(p);
+    });
+  }
+  const std::pair<const char*, DialogSeam> named[] = {
+      {"name mode", seams.nameMode},           {"optional columns", seams.optionalColumns},
+      {"recordings", seams.recordings},        {"boot picture", seams.bootPicture},
+      {"list export", seams.exportLists},      {"default channel", seams.defaultChannel},
+      {"factory export", seams.factoryExport}, {"port", seams.portDialog}};
+  for (const auto& [name, seam] : named)
+    if (seam) modal.emplace_back(QLatin1String(name), seam);
+  // Dialogs of the menus and of other dialogs, made as their callers make them.
+  auto made = [](auto make) {
+    return [make](QWidget* p) {
+      std::unique_ptr<QDialog> dialog = make(p);
+      dialog->exec();
+    };
+  };
+  modal.emplace_back(QStringLiteral("about"),
+                     made([](QWidget* p) { return std::make_unique<shell::ui::frmAbout>(p); }));
+  modal.emplace_back(QStringLiteral("language"),
+                     made([](QWidget* p) { return std::make_unique<shell::ui::FrmLanguage>(p); }));
+  modal.emplace_back(QStringLiteral("band"),
+                     made([](QWidget* p) { return std::make_unique<shell::ui::FrmModel>(p); }));
+  modal.emplace_back(QStringLiteral("contact picker"), made([](QWidget* p) {
+                       return std::make_unique<editors::ui::Frm_Contact_Sel>(p);
+                     }));
+  modal.emplace_back(QStringLiteral("conflict report"),
+                     made([](QWidget* p) { return std::make_unique<lists::Frm_Conflict>(p); }));
+
+  for (const auto& [name, open] : modal) {
+    bool shown = false;
+    testsupport::AnswerNextModal([&, name = name](QWidget* dialog) {
+      shown = true;
+      QApplication::processEvents();
+      look(name, dialog);
+      if (auto* d = qobject_cast<QDialog*>(dialog))
+        d->reject();
+      else
+        dialog->close();
+    });
+    open(parent);
+    EXPECT_TRUE(shown) << name.toStdString();
+  }
+  // The list import shows its dialog and returns.
+  if (seams.importLists) {
+    seams.importLists(parent);
+    const QPointer<QWidget> dialog = lists::OpenImportDialog();
+    ASSERT_NE(dialog, nullptr);
+    QApplication::processEvents();
+    look(QStringLiteral("list import"), dialog);
+    // Closed, it is deleted: the next opening makes a new one.
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+  }
+}
+
+// The checks of a dialog shown on testsupport::SmallScreen: its frame inside
+// the screen's free area, and the buttons that end it wholly in view. A
+// dialog that needs a scroll area for that is also shot (fit-<name>-<language>).
+inline void ExpectFitsTheSmallScreen(const QString& name, QWidget* dialog, int16_t language) {
+  SCOPED_TRACE(QStringLiteral("%1 (%2), language %3")
+                   .arg(name, dialog->objectName())
+                   .arg(language)
+                   .toStdString());
+  EXPECT_EQ(testsupport::ScreenFitFaults(dialog), QStringList());
+  // The boot picture window and the contact picker end by keys and the close box.
+  static const QStringList noClosingButton = {QStringLiteral("Frm_Pic"),
+                                              QStringLiteral("Frm_Contact_Sel")};
+  if (!noClosingButton.contains(dialog->objectName())) {
+    EXPECT_FALSE(testsupport::ClosingButtons(dialog).isEmpty());
+  }
+  if (dialog->findChild<QWidget*>(QStringLiteral("ScreenFitArea")))
+    testsupport::SaveScreenshot(
+        dialog, QStringLiteral("fit-%1-%2").arg(dialog->objectName()).arg(language));
+}
+
+}  // namespace editortest
