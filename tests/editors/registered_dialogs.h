@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -32,6 +33,32 @@
 namespace editortest {
 
 using DialogLook = std::function<void(const QString& name, QWidget* dialog)>;
+
+// Answers the next dialog window shown while it lives: `answer` runs as soon
+// as the dialog's own event loop does, with no waiting on a clock.
+class AnswerNextDialog : public QObject {
+ public:
+  explicit AnswerNextDialog(std::function<void(QWidget* dialog)> answer)
+      : answer_(std::move(answer)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!answered_ && event->type() == QEvent::Show && watched->isWidgetType()) {
+      auto* dialog = static_cast<QWidget*>(watched);
+      if (dialog->isWindow() && qobject_cast<QDialog*>(dialog)) {
+        answered_ = true;
+        QTimer::singleShot(0, dialog, [this, dialog] { answer_(dialog); });
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(QWidget* dialog)> answer_;
+  bool answered_ = false;
+};
 
 inline void ForEachRegisteredDialog(QWidget* parent, const DialogLook& look) {
   using shell::ui::DialogSeam;
@@ -79,7 +106,7 @@ inline void ForEachRegisteredDialog(QWidget* parent, const DialogLook& look) {
 
   for (const auto& [name, open] : modal) {
     bool shown = false;
-    testsupport::AnswerNextModal([&, name = name](QWidget* dialog) {
+    const AnswerNextDialog answer([&, name = name](QWidget* dialog) {
       shown = true;
       QApplication::processEvents();
       look(name, dialog);

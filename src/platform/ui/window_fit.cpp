@@ -160,8 +160,8 @@ QMargins FrameAllowance(const QWidget* window) {
 
 void FitToScreen(QDialog* dialog) {
   const QRect area = Screens().availableArea(dialog);
-  if (area.isEmpty()) return;
   const QRect room = area.marginsRemoved(FrameAllowance(dialog));
+  if (room.isEmpty()) return;
   const QSize designed = dialog->size();
   QSize size = designed;
   if (!Fits(designed, room.size())) {
