@@ -4,9 +4,10 @@
 // each tree node's dialog but the identity read, which talks to the radio at
 // once; the record editor of every list kind, on the kind's row 1; the Tools
 // menu's dialogs, the list import (not modal) among them; the factory export
-// and the port dialog; and the About, Language and band dialogs of the menus
-// and the contact picker and conflict report that other dialogs open.
-// Each is opened over `parent`, handed to `look` while it is shown and closed.
+// and the port dialog; and the About, Language and band dialogs of the menus,
+// the contact picker and conflict report that other dialogs open and the
+// windows of a radio session. Each is opened over `parent`, handed to `look`
+// while it is shown and closed.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,12 @@
 #include <vector>
 
 #include "editors/ui/frm_contact_sel.h"
+#include "link/ui/frm_comm_obj.h"
+#include "link/ui/frm_emg.h"
+#include "link/ui/frm_pass_word.h"
+#include "link/ui/frm_progress.h"
+#include "link/ui/frm_show_log.h"
+#include "link/ui/frm_x_record.h"
 #include "lists/ui/frm_conflict.h"
 #include "lists/ui/frm_list_files.h"
 #include "model/list_positions.h"
@@ -38,7 +45,7 @@ using DialogLook = std::function<void(const QString& name, QWidget* dialog)>;
 // as the dialog's own event loop does, with no waiting on a clock.
 class AnswerNextDialog : public QObject {
  public:
-  explicit AnswerNextDialog(std::function<void(QWidget* dialog)> answer)
+  explicit AnswerNextDialog(std::function<void(QDialog* dialog)> answer)
       : answer_(std::move(answer)) {
     qApp->installEventFilter(this);
   }
@@ -46,8 +53,8 @@ class AnswerNextDialog : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!answered_ && event->type() == QEvent::Show && watched->isWidgetType()) {
-      auto* dialog = static_cast<QWidget*>(watched);
-      if (dialog->isWindow() && qobject_cast<QDialog*>(dialog)) {
+      auto* dialog = qobject_cast<QDialog*>(watched);
+      if (dialog && dialog->isWindow()) {
         answered_ = true;
         QTimer::singleShot(0, dialog, [this, dialog] { answer_(dialog); });
       }
@@ -56,9 +63,16 @@ class AnswerNextDialog : public QObject {
   }
 
  private:
-  std::function<void(QWidget* dialog)> answer_;
+  std::function<void(QDialog* dialog)> answer_;
   bool answered_ = false;
 };
+
+// Makes a dialog over the parent and runs it.
+template <typename Dialog>
+void Run(QWidget* parent) {
+  Dialog dialog(parent);
+  dialog.exec();
+}
 
 inline void ForEachRegisteredDialog(QWidget* parent, const DialogLook& look) {
   using shell::ui::DialogSeam;
@@ -85,35 +99,31 @@ inline void ForEachRegisteredDialog(QWidget* parent, const DialogLook& look) {
       {"factory export", seams.factoryExport}, {"port", seams.portDialog}};
   for (const auto& [name, seam] : named)
     if (seam) modal.emplace_back(QLatin1String(name), seam);
-  // Dialogs of the menus and of other dialogs, made as their callers make them.
-  auto made = [](auto make) {
-    return [make](QWidget* p) {
-      std::unique_ptr<QDialog> dialog = make(p);
-      dialog->exec();
-    };
-  };
-  modal.emplace_back(QStringLiteral("about"),
-                     made([](QWidget* p) { return std::make_unique<shell::ui::frmAbout>(p); }));
-  modal.emplace_back(QStringLiteral("language"),
-                     made([](QWidget* p) { return std::make_unique<shell::ui::FrmLanguage>(p); }));
-  modal.emplace_back(QStringLiteral("band"),
-                     made([](QWidget* p) { return std::make_unique<shell::ui::FrmModel>(p); }));
-  modal.emplace_back(QStringLiteral("contact picker"), made([](QWidget* p) {
-                       return std::make_unique<editors::ui::Frm_Contact_Sel>(p);
-                     }));
-  modal.emplace_back(QStringLiteral("conflict report"),
-                     made([](QWidget* p) { return std::make_unique<lists::Frm_Conflict>(p); }));
+  // Dialogs of the menus, of other dialogs and of a radio session (the
+  // transfer choice, the progress, the password, the identity window, a
+  // recording's entry, the log), made over the parent and run.
+  modal.emplace_back(QStringLiteral("about"), Run<shell::ui::frmAbout>);
+  modal.emplace_back(QStringLiteral("language"), Run<shell::ui::FrmLanguage>);
+  modal.emplace_back(QStringLiteral("band"), Run<shell::ui::FrmModel>);
+  modal.emplace_back(QStringLiteral("contact picker"), Run<editors::ui::Frm_Contact_Sel>);
+  modal.emplace_back(QStringLiteral("conflict report"), Run<lists::Frm_Conflict>);
+  modal.emplace_back(QStringLiteral("transfer choice"), Run<radiolink::Frm_Comm_Obj>);
+  modal.emplace_back(QStringLiteral("progress"), Run<radiolink::FrmProgress>);
+  modal.emplace_back(QStringLiteral("password"), Run<radiolink::FrmPassWord>);
+  modal.emplace_back(QStringLiteral("identity"), Run<radiolink::FrmEMG>);
+  modal.emplace_back(QStringLiteral("recording"), Run<radiolink::Frm_X_Record>);
+  modal.emplace_back(QStringLiteral("log"), Run<radiolink::Frm_ShowLog>);
 
   for (const auto& [name, open] : modal) {
     bool shown = false;
-    const AnswerNextDialog answer([&, name = name](QWidget* dialog) {
+    const AnswerNextDialog answer([&, name = name](QDialog* dialog) {
       shown = true;
+      EXPECT_FALSE(dialog->inherits("QMessageBox"))
+          << "a message instead of " << name.toStdString();
       QApplication::processEvents();
       look(name, dialog);
-      if (auto* d = qobject_cast<QDialog*>(dialog))
-        d->reject();
-      else
-        dialog->close();
+      // Closed as Cancel would close it: the transfer choice has no Cancel.
+      dialog->done(QDialog::Rejected);
     });
     open(parent);
     EXPECT_TRUE(shown) << name.toStdString();
@@ -141,9 +151,11 @@ inline void ExpectFitsTheSmallScreen(const QString& name, QWidget* dialog, int16
                    .arg(language)
                    .toStdString());
   EXPECT_EQ(testsupport::ScreenFitFaults(dialog), QStringList());
-  // The boot picture window and the contact picker end by keys and the close box.
-  static const QStringList noClosingButton = {QStringLiteral("Frm_Pic"),
-                                              QStringLiteral("Frm_Contact_Sel")};
+  // Windows with no button to end them: the boot picture and the log (their
+  // close box), the contact picker (Enter, Esc) and the progress (the session).
+  static const QStringList noClosingButton = {
+      QStringLiteral("Frm_Pic"), QStringLiteral("Frm_ShowLog"), QStringLiteral("Frm_Contact_Sel"),
+      QStringLiteral("FrmProgress")};
   if (!noClosingButton.contains(dialog->objectName())) {
     EXPECT_FALSE(testsupport::ClosingButtons(dialog).isEmpty());
   }
