@@ -54,6 +54,12 @@ void ChannelEditorB::WriteComboField(int combo) {
   }
 }
 
+void ChannelEditorB::StoreEntries() {
+  WriteComboField(kDtmfOwnId);
+  WriteComboField(kFiveToneOwnId);
+  ChannelEditor::StoreEntries();
+}
+
 void ChannelEditorB::EnableBandwidth(int type) {
   ComboAt(kBandwidth).enabled = type != kDigital;
   if (type == kDigital) SelectIndex(kBandwidth, 0);
