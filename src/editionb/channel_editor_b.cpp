@@ -55,6 +55,7 @@ void ChannelEditorB::WriteComboField(int combo) {
 }
 
 void ChannelEditorB::StoreEntries() {
+  // The own IDs as the lists show them, whether or not the user picked one.
   WriteComboField(kDtmfOwnId);
   WriteComboField(kFiveToneOwnId);
   ChannelEditor::StoreEntries();

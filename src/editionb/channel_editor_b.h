@@ -12,9 +12,10 @@
 // Showing a channel writes nothing: an own ID naming an entry not in use
 // shows the first entry in use, and the save stores what the own-ID lists
 // show (entry 0 when no entry is in use), so a saved channel never names an
-// own ID not in use; a stored type the list does not offer (2 or 3) shows as analogue, with
-// analogue's enabling, and keeps its value until the user picks a type. The
-// scan-list set is compacted as it is shown (members first, 255 after them).
+// own ID not in use; a stored type the list does not offer (2 or 3) shows as
+// analogue, with analogue's enabling, and keeps its value until the user
+// picks a type. The scan-list set is compacted as it is shown (members
+// first, 255 after them).
 
 #include <QStringList>
 

@@ -284,8 +284,8 @@ TEST_F(Tone5WindowB, NoCaptionIsCutOnAnyTabOrInTheSpecialCallDialog) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " kind " << kind);
             Choose(special->Combo1, kind);
             EXPECT_EQ(testsupport::ClippedTexts(special), QStringList());
-            EXPECT_EQ(testsupport::AccessKeyFaults(special, {QStringLiteral("CommandOK"),
-                                                             QStringLiteral("CommandCancel")}),
+            EXPECT_EQ(testsupport::AccessKeyFaults(
+                          special, {QStringLiteral("CommandOK"), QStringLiteral("CommandCancel")}),
                       QStringList());
             if (mode == 0)
               testsupport::SaveScreenshot(

@@ -165,9 +165,8 @@ TEST_F(PictureSessionTest, ALostReplyAndRetryResumeAtTheBlockThatFailed) {
     ASSERT_TRUE(c.read ? PictureReadCommand() : PictureWriteCommand());
     ASSERT_TRUE(RunUntilEnded());
 
-    EXPECT_EQ(Shown(),
-              (QStringList{Text(c.read ? 30513 : 30514), NoAnswerText(),
-                           Text(c.read ? 2004 : 2005)}));
+    EXPECT_EQ(Shown(), (QStringList{Text(c.read ? 30513 : 30514), NoAnswerText(),
+                                    Text(c.read ? 2004 : 2005)}));
     // After "PROGRAM" and the identity query, the failed block comes again.
     const QByteArray program = HandshakeFrame();
     const qsizetype restart = radio.frames.lastIndexOf(program);

@@ -139,14 +139,14 @@ TEST(AccessKeys, ACaptionGivenAKey) {
   } cases[] = {
       {"Channels", 'H', "C&hannels"},
       {"Address Book", 'B', "Address &Book"},
-      {"DTMF Codes", 'T', "D&TMF Codes"},          // inside a word when no word starts with it
-      {"2-Tone Decode", 'D', "2-Tone &Decode"},    // a word's first letter first
+      {"DTMF Codes", 'T', "D&TMF Codes"},        // inside a word when no word starts with it
+      {"2-Tone Decode", 'D', "2-Tone &Decode"},  // a word's first letter first
       {"5-Tone Codes", '5', "&5-Tone Codes"},
-      {"信道", 'h', "信道(&H)"},                   // no such letter: in brackets
+      {"信道", 'h', "信道(&H)"},  // no such letter: in brackets
       {"DTMF编码", 'T', "D&TMF编码"},
-      {"&Import", 'E', "&Import"},                 // a key of its own stays
+      {"&Import", 'E', "&Import"},  // a key of its own stays
       {"确定(&O)", 'C', "确定(&O)"},
-      {"R&&D", 'D', "R&&&D"},                      // "&&" is no key
+      {"R&&D", 'D', "R&&&D"},  // "&&" is no key
       {"", 'A', "(&A)"},
   };
   for (const auto& c : cases)

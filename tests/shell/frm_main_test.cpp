@@ -419,8 +419,8 @@ TEST_F(MainWindowTest, TheStatusBarNamesThePortTakenForAnAbsentOne) {
                            "used instead."));
   model::SetLanguageIndex(2);
   Window().Form_ReLoad();
-  EXPECT_EQ(note()->text(), model::LangText(98030).arg(QStringLiteral("ttyUSB7"),
-                                                       QStringLiteral("ttyS0")));
+  EXPECT_EQ(note()->text(),
+            model::LangText(98030).arg(QStringLiteral("ttyUSB7"), QStringLiteral("ttyS0")));
   model::SetLanguageIndex(1);
 
   // The user's choice in the port dialog ends the note.
