@@ -22,7 +22,8 @@ TEST_F(BrenlowWindows, EveryDialogFitsASmallScreenWithItsButtonsInViewInEveryLan
     editionb::ui::Frm_X_CH channel(&Window());
     ASSERT_TRUE(channel.IsOpen());
     channel.show();
-    editionb::ui::Frm_CH_ScanList set(channel.ChannelB().ScanLists(), &channel);
+    editionb::ui::Frm_CH_ScanList set(channel.ChannelB().ScanLists(),
+                                      channel.ChannelB().ChannelLabel(), &channel);
     set.show();
     QApplication::processEvents();
     editortest::ExpectFitsTheSmallScreen(QStringLiteral("scan-list set"), &set, language);
