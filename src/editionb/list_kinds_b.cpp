@@ -20,6 +20,9 @@ lists::CsvListKindTable EditionBCsvKinds() {
   };
   // Kinds 16 to 18: 5-tone own IDs, 2-tone decode entries, DTMF own IDs.
   static constexpr Fixed kAdded[] = {{250, 6, 6, 0}, {16, 5, 5, 0}, {250, 4, 4, 0}};
+  // Their buttons' access keys, beside edition A's kinds' and the windows' own.
+  static constexpr char kAccessKeys[] = "WDN";
+  static_assert(std::size(kAccessKeys) == std::size(kAdded) + 1);
   const lists::CsvListKindTable shared = lists::EditionACsvKinds();
   std::vector<lists::CsvKindRow> rows;
   for (int k = 0; k < shared.Count(); ++k) rows.push_back(*shared.Row(k));
@@ -30,6 +33,7 @@ lists::CsvListKindTable EditionBCsvKinds() {
                     .mapEntriesSameName = f.entriesSameName,
                     .nameWidth = f.nameWidth,
                     .nameTextId = 29126 + k,
+                    .accessKey = kAccessKeys[k],
                     .ops = {},
                     .merge = {}});
   }

@@ -80,6 +80,9 @@ struct CsvKindRow {
   int16_t nameWidth = 0;
   // Language text (section OTHER) that names the kind on buttons and in conflict lines.
   int nameTextId = 0;
+  // The access key of the kind's button on the import and export windows, in
+  // every language (0 none); no other button of those windows has it.
+  char accessKey = 0;
   // The main window's grid that shows the kind's live list (a model::ListKind),
   // -1 for a list without a grid; an import announces it for redrawing.
   int16_t gridKind = -1;

@@ -165,8 +165,8 @@ TEST_F(PictureSessionTest, ALostReplyAndRetryResumeAtTheBlockThatFailed) {
     ASSERT_TRUE(c.read ? PictureReadCommand() : PictureWriteCommand());
     ASSERT_TRUE(RunUntilEnded());
 
-    EXPECT_EQ(Shown(),
-              (QStringList{Text(c.read ? 30513 : 30514), Text(2003), Text(c.read ? 2004 : 2005)}));
+    EXPECT_EQ(Shown(), (QStringList{Text(c.read ? 30513 : 30514), NoAnswerText(),
+                                    Text(c.read ? 2004 : 2005)}));
     // After "PROGRAM" and the identity query, the failed block comes again.
     const QByteArray program = HandshakeFrame();
     const qsizetype restart = radio.frames.lastIndexOf(program);
@@ -177,6 +177,40 @@ TEST_F(PictureSessionTest, ALostReplyAndRetryResumeAtTheBlockThatFailed) {
     const std::vector<int32_t> blocks = FrameAddresses(radio.frames, c.read ? 'R' : 'W');
     EXPECT_EQ(std::count(blocks.begin(), blocks.end(), lost), 4);
     EXPECT_EQ(blocks.size(), static_cast<size_t>(kBlocks + 3));
+  }
+}
+
+TEST_F(PictureSessionTest, AReplyForTheBlockAnEarlierReadAskedLastIsNotTaken) {
+  // A read that failed keeps its cursor on the block it asked for last; a
+  // picture read refuses a reply for that block and asks for its own again.
+  FillPattern(radio.Memory() + kBase, 7);
+  for (const int32_t cursor : {image::kPasswordBlock, 0}) {
+    SCOPED_TRACE(cursor);
+    notifier.Clear();
+    radio.frames.clear();
+    image::ClearCommData();
+    Picture().BootPicture.fill(0);
+    image::State().CurrentBlockAddress = cursor;
+    const QByteArray first = ReadFrame(kBase);
+    auto left = std::make_shared<int>(1);
+    radio.changeReply = [cursor, first, left](const QByteArray& frame, QByteArray& reply) {
+      if (frame != first || (*left)-- <= 0) return;
+      QByteArray other = ReadFrame(cursor);
+      other[0] = char(kWriteCommand);
+      other += reply.mid(6, 16);
+      other += char(ByteSum8(Bytes(other), 1, 21));
+      other += char(kAck);
+      reply = other;
+    };
+    notifier.QueueAnswers({platform::Answer::Ok});
+
+    ASSERT_TRUE(PictureReadCommand());
+    ASSERT_TRUE(RunUntilEnded());
+
+    EXPECT_EQ(Shown(), (QStringList{Text(30513), Text(2004)}));
+    EXPECT_EQ(radio.frames.count(first), 2);
+    EXPECT_TRUE(PictureIs(radio.Memory() + kBase));
+    EXPECT_EQ(std::count(image::CommData() + cursor, image::CommData() + cursor + 16, 0), 16);
   }
 }
 
@@ -194,7 +228,7 @@ TEST_F(PictureSessionTest, AFailedReadLeavesThePictureAsItWas) {
   ASSERT_TRUE(PictureReadCommand());
   ASSERT_TRUE(RunUntilEnded());
 
-  EXPECT_EQ(Shown(), (QStringList{Text(30513), Text(2003), Text(2006)}));
+  EXPECT_EQ(Shown(), (QStringList{Text(30513), NoAnswerText(), Text(2006)}));
   EXPECT_EQ(Picture().BootPicture, before);
   EXPECT_FALSE(Picture().PictureLoaded);
   EXPECT_EQ(view.reShown, 0);

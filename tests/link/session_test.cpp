@@ -282,7 +282,9 @@ TEST_F(SessionTest, LostReplyIsSentThreeTimesThenRetryStartsOver) {
 
   ASSERT_TRUE(RunIdentityRead());
 
-  EXPECT_EQ(Shown(), QStringList{Text(2003)});
+  // The question names the port the session tried.
+  EXPECT_EQ(Shown(), QStringList{Text(2003) + u'\n' + Text(98243).arg(QStringLiteral("sim0"))});
+  EXPECT_TRUE(Shown().front().contains(QStringLiteral("sim0")));
   EXPECT_EQ(notifier.Messages().front().buttons, platform::Buttons::RetryCancel);
   const QStringList frames = FramesHex();
   const qsizetype firstLost = frames.indexOf(Hex(lost));
@@ -315,7 +317,7 @@ TEST_F(SessionTest, LostReplyAfterTwoResendsAndCancelEndsWithFailure) {
     ASSERT_TRUE(c.kind == kIdentitySession ? RunIdentityRead() : RunDataSession(c.kind));
 
     EXPECT_EQ(FramesHex(), (QStringList{kProgram, kQuery, kQuery, kQuery}));
-    EXPECT_EQ(Shown(), (QStringList{Text(2003), Text(c.failureText)}));
+    EXPECT_EQ(Shown(), (QStringList{NoAnswerText(), Text(c.failureText)}));
     EXPECT_EQ(Link().SessionKind, kNoSession);
     EXPECT_FALSE(IsRadioPortOpen());
   }
@@ -350,7 +352,7 @@ TEST_F(SessionTest, HandshakeOfAnotherMakerIsNotAccepted) {
   ASSERT_TRUE(RunIdentityRead());
 
   EXPECT_EQ(FramesHex(), (QStringList{kProgram, kProgram, kProgram}));
-  EXPECT_EQ(Shown(), (QStringList{Text(2003), Text(2008)}));
+  EXPECT_EQ(Shown(), (QStringList{NoAnswerText(), Text(2008)}));
 }
 
 TEST_F(SessionTest, UnansweredEndFrameEndsWithTheResultItWasSentFor) {
@@ -435,6 +437,10 @@ TEST_F(SessionTest, ProgrammingPassword) {
       {"1234", "1234", std::nullopt, 0, true},
       {"1234", "", QStringLiteral("4321"), 1, false},
       {"abcd", "", QStringLiteral("ABCD"), 1, false},  // case-sensitive
+      // A password byte the code page shows as no character is still asked for.
+      {QByteArray::fromHex("FE000000"), "", std::nullopt, 1, false},
+      {QByteArray::fromHex("B4D20000"), "", QString::fromUtf8("\u4E2D"), 1, false},
+      {QByteArray::fromHex("D6D00000"), "", QString::fromUtf8("\u4E2D"), 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.radioPassword.toStdString() + "/" + c.entered.toStdString());
