@@ -43,7 +43,8 @@ std::string BuildsAWriteImage();
 std::string SavesAndReopens(const model::DataSet& newData, bool brenlow);
 // What a refused input leaves: both sets as `newData`, the file name and the
 // unsaved flag as given, and one message; empty when all of it holds.
-std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name, bool unsaved);
+std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name,
+                                  bool unsaved);
 // The messages shown from the one at `from` on, but the notes readers give on
 // their way, which are no failure.
 qsizetype OpenMessages(qsizetype from);

@@ -48,9 +48,9 @@ std::string DcfFileInput(const uint8_t* data, size_t size);
 // Brenlow: File/Open of the input, which either refuses it changing nothing
 // or makes it the current data (an import under a name of its own), which
 // build a write image, save in Brenlow's format and as its legacy export and
-// come back alike field by field. An import also holds what the import set held where both editions
-// hold the same, and edition A's channels come with own IDs in use and one
-// scan list.
+// come back alike field by field. An import also holds what the import set
+// held where both editions hold the same, and edition A's channels come with
+// own IDs in use and one scan list.
 std::string VendraImportInput(const uint8_t* data, size_t size);
 // Bytes placed where the read passes and the converters look, in one reused
 // memory image; then the read passes' marking and the conversion into the
