@@ -10,6 +10,7 @@
 #include "lists/csv_zones.h"
 #include "lists/import_merge.h"
 #include "lists/list_settings.h"
+#include "model/record_parts.h"
 
 namespace editionb {
 
@@ -20,6 +21,8 @@ lists::CsvListKindTable EditionBCsvKinds() {
   };
   // Kinds 16 to 18: 5-tone own IDs, 2-tone decode entries, DTMF own IDs.
   static constexpr Fixed kAdded[] = {{250, 6, 6, 0}, {16, 5, 5, 0}, {250, 4, 4, 0}};
+  static constexpr int kAddedParts[] = {model::kPartTone5OwnIds, model::kPartTone2Decodes,
+                                        model::kPartDtmfOwnIds};
   const lists::CsvListKindTable shared = lists::EditionACsvKinds();
   std::vector<lists::CsvKindRow> rows;
   for (int k = 0; k < shared.Count(); ++k) rows.push_back(*shared.Row(k));
@@ -30,6 +33,7 @@ lists::CsvListKindTable EditionBCsvKinds() {
                     .mapEntriesSameName = f.entriesSameName,
                     .nameWidth = f.nameWidth,
                     .nameTextId = 29126 + k,
+                    .recordPart = kAddedParts[k],
                     .ops = {},
                     .merge = {}});
   }
@@ -53,6 +57,7 @@ lists::CsvListKindTable EditionBCsvKinds() {
   for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
     lists::CsvKindRow& row = rows[static_cast<size_t>(k)];
     row.ops.ClearStagingList = &ClearStagingListB;
+    row.ops.ClearStagingRow = &ClearStagingRowB;
     row.merge = EditionBImportMerge(k);
   }
   return lists::CsvListKindTable(std::move(rows));

@@ -1,0 +1,135 @@
+#include "lists/import_notes.h"
+
+#include "lists/csv_cells.h"
+#include "lists/csv_kind_table.h"
+#include "lists/csv_reader.h"
+#include "model/lang_text.h"
+
+namespace lists {
+
+namespace {
+
+// Values longer than this are cut in a line: a member list can be thousands
+// of characters long.
+constexpr qsizetype kShownValueChars = 60;
+
+// The value from `from` on, cut to kShownValueChars.
+QString Shown(const QString& value, qsizetype from = 0) {
+  if (value.size() <= kShownValueChars) return value;
+  const QString dots = QStringLiteral("...");
+  return (from > 0 ? dots : QString()) + value.mid(from, kShownValueChars) +
+         (from + kShownValueChars < value.size() ? dots : QString());
+}
+
+// Where two long values are shown from: a little before their first
+// difference, so that a change far into a list shows.
+qsizetype ShownFrom(const QString& given, const QString& stored) {
+  constexpr qsizetype kBefore = 10;
+  qsizetype same = 0;
+  while (same < given.size() && same < stored.size() && given[same] == stored[same]) ++same;
+  return same + kBefore > kShownValueChars ? same - kBefore : 0;
+}
+
+// The caption the writer gives a column of the kind: the header cell that
+// names the column id; empty when the writer writes none.
+QString WriterCaption(int kind, int16_t columnId) {
+  const CsvKindRow* row = CsvKinds().Row(kind);
+  if (!row || !row->ops.CsvHeaderLine || !row->ops.GetHeaderColumnId) return {};
+  QByteArray header;
+  {
+    CsvLine line(header);
+    row->ops.CsvHeaderLine(kind, line);
+  }
+  for (const QByteArray& cell : SplitWrittenLine(header))
+    if (row->ops.GetHeaderColumnId(kind, cell) == columnId) return CellText(cell);
+  return {};
+}
+
+}  // namespace
+
+void ImportChanges::Clear() {
+  shown_.clear();
+  more_ = 0;
+}
+
+void ImportChanges::Add(ImportChange change) {
+  if (static_cast<int>(shown_.size()) < kShownLines)
+    shown_.push_back(std::move(change));
+  else
+    ++more_;
+}
+
+QString ImportChanges::Text() const {
+  if (shown_.empty()) return {};
+  QString text = model::LangText(98910);
+  for (const ImportChange& change : shown_) text += QStringLiteral("\r\n") + ChangeLine(change);
+  if (more_ > 0) text += QStringLiteral("\r\n") + model::LangText(98913).arg(more_);
+  return text;
+}
+
+ImportChanges& RunChanges() {
+  static ImportChanges changes;
+  return changes;
+}
+
+QString ChangeLine(const ImportChange& change) {
+  const CellPlace& p = change.place;
+  const QString row = QString::number(p.row);
+  if (change.leftOut) return model::LangText(98912).arg(p.file, row, p.column, Shown(change.given));
+  const qsizetype from = ShownFrom(change.given, change.stored);
+  return model::LangText(98911).arg(p.file, row, p.column, Shown(change.given, from),
+                                    Shown(change.stored, from));
+}
+
+CellPlace CurrentCell() {
+  const CsvReadState& st = ImportRun().file;
+  CellPlace place{st.path, st.currentRow, {}};
+  const auto position = static_cast<size_t>(st.currentPosition);
+  if (st.currentPosition >= 0 && position < st.headerCells.size())
+    place.column = CellText(TrimCell(st.headerCells[position]));
+  // A file without a header line: the column as the writer heads it.
+  if (place.column.isEmpty()) place.column = WriterCaption(st.kind, st.currentColumn);
+  if (place.column.isEmpty()) place.column = model::LangText(98914).arg(st.currentPosition + 1);
+  return place;
+}
+
+void NoteCellStored(QByteArrayView given, const QString& stored) {
+  NoteCellStored(CurrentCell(), given, stored);
+}
+
+void NoteCellStored(const CellPlace& place, QByteArrayView given, const QString& stored) {
+  RunChanges().Add({place, CellText(given), stored, false});
+}
+
+void NoteRowLeftOut(QByteArrayView given) { NoteRowLeftOut(CurrentCell(), given); }
+
+void NoteRowLeftOut(const CellPlace& place, QByteArrayView given) {
+  RunChanges().Add({place, CellText(given), {}, true});
+}
+
+std::vector<QByteArray> SplitWrittenLine(QByteArrayView line) {
+  std::vector<QByteArray> cells;
+  QByteArray cell;
+  bool quoted = false;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '"') {
+      // A doubled quote inside a cell is one quote of its text.
+      if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+        cell += '"';
+        ++i;
+      } else {
+        quoted = !quoted;
+      }
+    } else if (c == ',' && !quoted) {
+      cells.push_back(std::move(cell));
+      cell.clear();
+    } else {
+      cell += c;
+    }
+  }
+  if (!line.isEmpty()) cells.push_back(std::move(cell));
+  return cells;
+}
+
+}  // namespace lists
