@@ -14,10 +14,10 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using StoredBytes = std::vector<uint8_t>;
 
 // The first offset at which two byte vectors differ, -1 when they are equal.
-int FirstDifference(const Bytes& a, const Bytes& b) {
+int FirstDifference(const StoredBytes& a, const StoredBytes& b) {
   if (a.size() != b.size()) return static_cast<int>(std::min(a.size(), b.size()));
   for (size_t i = 0; i < a.size(); ++i)
     if (a[i] != b[i]) return static_cast<int>(i);
@@ -25,15 +25,15 @@ int FirstDifference(const Bytes& a, const Bytes& b) {
 }
 
 template <typename T>
-Bytes Stored(const T& record) {
-  Bytes out(editionb::StoredFormB<T>::kSize, 0xEE);
+StoredBytes Stored(const T& record) {
+  StoredBytes out(editionb::StoredFormB<T>::kSize, 0xEE);
   editionb::Store(record, out.data());
   return out;
 }
 
 // Golden bytes: zeros with values put at hand-written offsets.
 struct Golden {
-  Bytes bytes;
+  StoredBytes bytes;
   explicit Golden(int size) : bytes(size, 0) {}
   void I16(int at, int16_t v) { qToLittleEndian(v, bytes.data() + at); }
   void Text(int at, const char* text) { std::memcpy(bytes.data() + at, text, std::strlen(text)); }
@@ -43,7 +43,7 @@ struct Golden {
 // The record stores as the golden bytes, and the golden bytes load into a
 // record that stores as them again; returns that loaded record.
 template <typename T>
-T ExpectStoresAndLoads(const T& record, const Bytes& golden) {
+T ExpectStoresAndLoads(const T& record, const StoredBytes& golden) {
   EXPECT_EQ(FirstDifference(Stored(record), golden), -1);
   T back{};
   editionb::Load(golden.data(), back);
@@ -128,7 +128,7 @@ model::FileHeader FixtureHeader() {
 }
 
 // The fixture header, byte by byte, at the offsets of edition B's header.
-Bytes GoldenHeader() {
+StoredBytes GoldenHeader() {
   Golden g(12643);
   g.Text(0, "Brenla  ");
   g.I16(8, 7);
@@ -162,7 +162,7 @@ Bytes GoldenHeader() {
 
 TEST(BrenlowStoredForms, HeaderStoresAtItsOffsetsAndLoadsBack) {
   const model::FileHeader h = FixtureHeader();
-  const Bytes golden = GoldenHeader();
+  const StoredBytes golden = GoldenHeader();
   EXPECT_EQ(FirstDifference(Stored(h), golden), -1);
 
   // Loaded over a record holding other values: every stored field comes
@@ -189,13 +189,13 @@ TEST(BrenlowStoredForms, HeaderStoresAtItsOffsetsAndLoadsBack) {
 // The old header is the header with 400 bytes after the model version: written
 // as 0, and whatever a file holds there is passed over.
 TEST(BrenlowStoredForms, OldHeaderCarriesA400ByteBlockAfterTheVersion) {
-  const Bytes golden = GoldenHeader();
-  Bytes old(golden.begin(), golden.begin() + 14);
+  const StoredBytes golden = GoldenHeader();
+  StoredBytes old(golden.begin(), golden.begin() + 14);
   old.insert(old.end(), 400, 0);
   old.insert(old.end(), golden.begin() + 14, golden.end());
   ASSERT_EQ(old.size(), size_t{editionb::kStoredOldHeaderSize});
 
-  Bytes written(old.size(), 0xEE);
+  StoredBytes written(old.size(), 0xEE);
   editionb::StoreOldHeader(FixtureHeader(), written.data());
   EXPECT_EQ(FirstDifference(written, old), -1);
 
@@ -209,7 +209,7 @@ TEST(BrenlowStoredForms, OldHeaderCarriesA400ByteBlockAfterTheVersion) {
 // at byte 240.
 TEST(BrenlowStoredForms, OptionTailByteByByte) {
   const model::OptionData o = FixtureHeader().Option;
-  const Bytes bytes = Stored(o);
+  const StoredBytes bytes = Stored(o);
   ASSERT_EQ(bytes.size(), 241u);
   const struct {
     const char* member;
