@@ -28,22 +28,6 @@ constexpr int kFiveToneOwnIds = 16;
 constexpr int kTwoToneDecode = 17;
 constexpr int kDtmfOwnIds = 18;
 
-// A line of the closing message: a cell of the case's file of its kind.
-struct Named {
-  int kind;
-  int32_t row;
-  int16_t column;
-  QByteArray given;
-  QString stored;  // empty: the row was left out
-};
-
-struct FittingCase {
-  const char* what;
-  std::vector<RunFile> files;
-  std::vector<Named> named;
-  std::function<bool(const model::DataSet&)> stored;
-};
-
 QString Trimmed(const auto& field) { return platform::FixedText(field).trimmed(); }
 
 class ImportFittingBTest : public ListRunBTest {
@@ -54,16 +38,6 @@ class ImportFittingBTest : public ListRunBTest {
     model::InitAllData();
   }
 
-  QString Closing(const QString& complete, const QStringList& paths,
-                  const std::vector<Named>& named) const {
-    QStringList lines;
-    for (const Named& n : named)
-      lines << (n.stored.isEmpty()
-                    ? LeftOutIn(paths[n.kind], n.kind, n.row, n.column, n.given)
-                    : ChangeIn(paths[n.kind], n.kind, n.row, n.column, n.given, n.stored));
-    return complete + QStringLiteral("\r\n\r\n") + Changes(lines);
-  }
-
   testsupport::ScopedWholeTransfer wholeTransfer_;
 };
 
@@ -72,7 +46,7 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
   ASSERT_EQ(tpl.RX_Fre, 440.0);
   const QString firstOwnId = QString::number(tpl.DtmfOwnId + 1);
   const QByteArray wideName = platform::ToAnsi(u"解码");
-  const FittingCase cases[] = {
+  const liststest::FittingRun runs[] = {
       {"frequencies outside both bands",
        {{kChannels, {0, 1, 2, 3}, {{"1", "Far", "999.00000", "-5"}, {"2", "Text", "abc", "440"}}}},
        {{kChannels, 1, 2, "999.00000", "480.00000"},
@@ -130,18 +104,7 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
                 codes[2].Length == 2;
        }},
   };
-  for (const FittingCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    model::InitAllData();
-    ClearMessages();
-    const QStringList paths = WriteFiles(c.files);
-    const lists::ListRunResult result = lists::RunListImport(paths);
-    EXPECT_EQ(result.end, ListRunEnd::Completed);
-    EXPECT_TRUE(result.failedFiles.isEmpty());
-    EXPECT_EQ(Messages(), QStringList{Closing(QStringLiteral("Import Complete!"), paths, c.named)});
-    EXPECT_TRUE(c.stored(model::Working()));
-    testsupport::ExpectWriteImageBuilds(notifier_);
-  }
+  ExpectFittingRuns(runs);
 }
 
 // An own-ID code beyond 32 bits cannot be read: its row is left out, not

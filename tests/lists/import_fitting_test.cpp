@@ -35,22 +35,6 @@ constexpr int kDtmf = 11;
 constexpr int kQuickCalls = 12;
 constexpr int kOneKeys = 14;
 
-// A line of the closing message: a cell of the case's file of its kind.
-struct Named {
-  int kind;
-  int32_t row;
-  int16_t column;
-  QByteArray given;
-  QString stored;  // empty: the row was left out
-};
-
-struct FittingCase {
-  const char* what;
-  std::vector<RunFile> files;
-  std::vector<Named> named;
-  std::function<bool(const model::DataSet&)> stored;
-};
-
 QString Code(const model::DTMFCodeEntry& e) { return platform::FixedText(e.Code).left(e.Length); }
 
 class ImportFittingTest : public ListRunTest {
@@ -66,16 +50,6 @@ class ImportFittingTest : public ListRunTest {
     ListRunTest::TearDown();
   }
 
-  // The closing message of a run of these files that named these lines.
-  QString Closing(const QStringList& paths, const std::vector<Named>& named) const {
-    QStringList lines;
-    for (const Named& n : named)
-      lines << (n.stored.isEmpty()
-                    ? LeftOutIn(paths[n.kind], n.kind, n.row, n.column, n.given)
-                    : ChangeIn(paths[n.kind], n.kind, n.row, n.column, n.given, n.stored));
-    return QStringLiteral("Import Complete!\r\n\r\n") + Changes(lines);
-  }
-
   testsupport::ScopedWholeTransfer wholeTransfer_;
 
  private:
@@ -88,7 +62,7 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
   const auto number = [](int64_t value) { return QString::number(value); };
   const QString userTone = QString::number(tpl.Define_CTCSS / 10.0, 'f', 1);
   const QByteArray wideName = platform::ToAnsi(u"名字");
-  const FittingCase cases[] = {
+  const FittingRun runs[] = {
       {"frequencies outside both bands",
        {{kChannels,
          {0, 1, 2, 3},
@@ -205,18 +179,7 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        {{kOneKeys, 1, 6, "70000", "0"}},
        [](const model::DataSet& d) { return d.Header.OneKey.OneKeys[0].Content_ID == 0; }},
   };
-  for (const FittingCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    model::InitAllData();
-    ClearMessages();
-    const QStringList paths = WriteFiles(c.files);
-    const lists::ListRunResult result = lists::RunListImport(paths);
-    EXPECT_EQ(result.end, ListRunEnd::Completed);
-    EXPECT_TRUE(result.failedFiles.isEmpty());
-    EXPECT_EQ(Messages(), QStringList{Closing(paths, c.named)});
-    EXPECT_TRUE(c.stored(model::Working()));
-    testsupport::ExpectWriteImageBuilds(notifier_);
-  }
+  ExpectFittingRuns(runs);
 }
 
 // The wording of a line, once in full.
