@@ -76,7 +76,7 @@ bool StoreOwnIdCode(OwnIdCode (*format)(QByteArrayView), QByteArrayView cell, ch
   if (made.beyond32) return false;
   if (made.code.isEmpty()) {
     valid = 0;
-    if (!cell.isEmpty()) lists::NoteUnreadKeyCell(cell);
+    if (!cell.isEmpty()) lists::NoteRowLeftOut(cell);
     return true;
   }
   StoreCellText(code, made.code, false);
@@ -203,7 +203,7 @@ bool ImportTone2DecodeCell(int kind, int32_t row, int16_t columnId, QByteArrayVi
       // The first tone makes the entry; without a number it stays out of use.
       if (hz) entry->FirstTone = *hz;
       entry->Valid = hz ? 1 : 0;
-      if (!hz && !cell.isEmpty()) lists::NoteUnreadKeyCell(cell);
+      if (!hz && !cell.isEmpty()) lists::NoteRowLeftOut(cell);
       break;
     }
     case kTone2Response:

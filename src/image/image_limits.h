@@ -2,8 +2,9 @@
 
 // What the write image can take of a data set. One walk visits every value
 // that the converters write, in the order they write them, and finds each one
-// that a converter refuses or that would reach into the bits of another field
-// (a channel's power of 7 in its two bits). The same walk serves both ends:
+// that a converter refuses, that would reach into the bits of another field
+// (a channel's power of 7 in its two bits), or that a read of the image would
+// not give back (a lock flag of 11 in its one bit). The same walk serves both ends:
 // the readers of files and of the radio bring every such value into range, so
 // that data that opens can also be written; and a write whose build fails
 // names the first such value instead of one box per converter.
@@ -14,8 +15,10 @@
 // cannot be held (a frequency, an ID, an address-book number) is no longer in
 // use. Members the image cannot hold leave their list; a count beyond what the
 // image holds is cut to it; a character a single-byte text cannot hold becomes
-// "?", a digit a code cannot hold "0", and a code's count stops before its
-// first character that is no digit of the code. Values in range never change.
+// "?", a digit a code cannot hold "0" (a DTMF own ID, one number, becomes new
+// data's), a DTMF code takes its stored form ("*" the digit E, "#" F), and a
+// code's count stops before its first character that is no digit of the code.
+// Values in range never change.
 
 #include <QByteArrayView>
 #include <QString>

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "lists/csv_reader.h"
+#include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "model/lang_text.h"
 #include "platform/numbers.h"
@@ -90,7 +91,7 @@ void StoreRadioIdCell(QByteArrayView cell, int32_t& code, int16_t& valid) {
   const bool taken = id.numeric && id.fits;
   code = taken ? static_cast<int32_t>(id.value) : 0;
   valid = taken ? 1 : 0;
-  if (!taken && !cell.isEmpty()) NoteUnreadKeyCell(cell);
+  if (!taken && !cell.isEmpty()) NoteRowLeftOut(cell);
 }
 
 }  // namespace lists

@@ -626,8 +626,6 @@ bool IsNewGroupListHeader(QByteArrayView line) {
   return !marker.isEmpty() && line.indexOf(marker) >= 0;
 }
 
-void NoteUnreadKeyCell(QByteArrayView cell) { NoteRowLeftOut(cell); }
-
 bool ImportListFile(int kind, const QString& path) {
   CsvReadState& st = File();
   st.headerlessId = false;

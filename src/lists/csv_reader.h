@@ -102,9 +102,6 @@ RowResult ImportRowCells(int kind, int32_t runningRow);
 RowResult ImportCsvLine(int kind, int32_t runningRow, QByteArrayView line);
 RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArrayView, 7>& fields);
 
-// A kind's key cell that is not empty and gives no value (not a number, or no
-// code) leaves its row out of use; the run names the row at its end.
-void NoteUnreadKeyCell(QByteArrayView cell);
 
 // Whether a header line is of the newer RX group list layout: it contains
 // language text 11515. An empty text marks no line.

@@ -111,7 +111,7 @@ bool ImportTwoToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
       // The first tone makes the code; without a number it stays out of use.
       if (hz) code->FirstTone = tone;
       code->Valid = hz ? 1 : 0;
-      if (!hz && !cell.isEmpty()) NoteUnreadKeyCell(cell);
+      if (!hz && !cell.isEmpty()) NoteRowLeftOut(cell);
       break;
     case 2:
       code->SecondTone = tone;

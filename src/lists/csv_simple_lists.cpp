@@ -132,7 +132,7 @@ bool ImportFmChannelCell(int, int32_t row, int16_t columnId, QByteArrayView raw)
       NoteCellStored(cell, platform::FormatNumber(channel->RxFre, u"#0.000"));
     }
     channel->Valid = mhz ? 1 : 0;
-    if (!mhz && !cell.isEmpty()) NoteUnreadKeyCell(cell);
+    if (!mhz && !cell.isEmpty()) NoteRowLeftOut(cell);
   } else if (columnId == 2) {
     // Only the text of "off" turns the scan off; every other text, none included, turns it on.
     channel->Scan = !Fm().scanOff.isEmpty() && cell == Fm().scanOff ? 0 : 1;
