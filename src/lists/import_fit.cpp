@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <algorithm>
 #include <optional>
-#include <set>
 #include <utility>
 
 #include "image/image_limits.h"
@@ -18,58 +17,83 @@ namespace lists {
 
 namespace {
 
-using Cells = std::vector<QByteArray>;
-
-// A live row's cells after its row number, as the kind's writer writes them;
-// nullopt for a row it does not write (its record is not in use).
-std::optional<Cells> WrittenRow(const CsvKindRow& row, int kind, int32_t number) {
+// A live row's cells after its row number, as the kind's writer writes them,
+// in one line; nullopt for a row it does not write (its record is not in use).
+std::optional<QByteArray> WrittenRow(const CsvKindRow& row, int kind, int32_t number) {
   if (!row.ops.CsvRowLine) return std::nullopt;
   QByteArray out;
   CsvLine line(out);
   if (!row.ops.CsvRowLine(kind, number, line)) return std::nullopt;
-  return SplitWrittenLine(out);
-}
-
-// The caption of the row's cell j: the header cell after the row number's.
-QString Caption(const Cells& header, size_t j) {
-  return j + 1 < header.size() ? CellText(header[j + 1]) : QString();
+  return out;
 }
 
 // A row of an imported list that the fitting changed, as it was written before.
 struct FittedRow {
   int kind;
   int32_t row;
-  std::optional<Cells> before;
-  QString field;  // the first value the fitting found, for a row that shows no change
+  std::optional<QByteArray> before;
+  const char* field;  // the first value the fitting found, for a row that shows no change
   QString value;
 };
 
-void NameChanges(const FittedRow& f, const Cells& header) {
-  const CsvKindRow& row = *CsvKinds().Row(f.kind);
-  CellPlace place{ImportRun().ImportedFile(f.kind), f.row, f.field};
-  const std::optional<Cells> after = WrittenRow(row, f.kind, f.row);
+// The header cells of a kind's file, made the first time a row of it is named.
+class Captions {
+ public:
+  QString Of(int kind, size_t cell) {
+    if (static_cast<size_t>(kind) >= cells_.size()) cells_.resize(static_cast<size_t>(kind) + 1);
+    std::optional<std::vector<QByteArray>>& header = cells_[static_cast<size_t>(kind)];
+    if (!header) {
+      QByteArray out;
+      CsvLine line(out);
+      if (const auto headerLine = CsvKinds().Row(kind)->ops.CsvHeaderLine) headerLine(kind, line);
+      header = SplitWrittenLine(out);
+    }
+    return cell < header->size() ? CellText((*header)[cell]) : QString();
+  }
+
+ private:
+  std::vector<std::optional<std::vector<QByteArray>>> cells_;
+};
+
+// Names each cell of the row that the fitting changed (the row number's cell
+// is not among them, so cell j is header cell j + 1); a row no longer in use
+// as left out, and a change no cell shows by the field's own name.
+void NameChanges(const FittedRow& f, Captions& captions) {
+  ImportChanges& changes = RunChanges();
+  const std::optional<QByteArray> after = WrittenRow(*CsvKinds().Row(f.kind), f.kind, f.row);
+  const auto place = [&f](QString column) {
+    return CellPlace{ImportRun().ImportedFile(f.kind), f.row, std::move(column)};
+  };
   if (!after) {
-    RunChanges().Add({place, f.value, {}, true});
-    return;
+    if (changes.Full()) return changes.CountMore();
+    return changes.Add({place(QString::fromLatin1(f.field)), f.value, {}, true});
   }
+  static thread_local std::vector<QByteArrayView> given, stored;
+  WrittenCellViews(f.before.value_or(QByteArray()), given);
+  WrittenCellViews(*after, stored);
   bool shown = false;
-  const Cells before = f.before.value_or(Cells());
-  for (size_t j = 0; f.before && j < std::max(before.size(), after->size()); ++j) {
-    const QByteArray given = j < before.size() ? before[j] : QByteArray();
-    const QByteArray stored = j < after->size() ? (*after)[j] : QByteArray();
-    if (given == stored) continue;
-    place.column = Caption(header, j);
-    NoteCellStored(place, given, CellText(stored));
+  for (size_t j = 0; f.before && j < std::max(given.size(), stored.size()); ++j) {
+    const QByteArrayView was = j < given.size() ? given[j] : QByteArrayView();
+    const QByteArrayView is = j < stored.size() ? stored[j] : QByteArrayView();
+    if (was == is) continue;
     shown = true;
+    if (changes.Full()) {
+      changes.CountMore();
+      continue;
+    }
+    NoteCellStored(place(captions.Of(f.kind, j + 1)), WrittenCellText(was),
+                   CellText(WrittenCellText(is)));
   }
-  // A value no cell shows.
-  if (!shown) RunChanges().Add({place, f.value, model::LangText(98916), false});
+  if (shown) return;
+  if (changes.Full()) return changes.CountMore();
+  changes.Add({place(QString::fromLatin1(f.field)), f.value, model::LangText(98916), false});
 }
 
 }  // namespace
 
 void FitImportedLists(const std::vector<uint8_t>& imported) {
   const CsvListKindTable& kinds = CsvKinds();
+  // The imported kind of each list part (the first when two share one).
   const auto kindOf = [&](int part) {
     for (int k = 0; k < kinds.Count() && static_cast<size_t>(k) < imported.size(); ++k)
       if (imported[static_cast<size_t>(k)] && kinds.Row(k)->recordPart == part) return k;
@@ -77,34 +101,29 @@ void FitImportedLists(const std::vector<uint8_t>& imported) {
   };
   std::vector<model::RecordPart> parts;
   for (int k = 0; k < kinds.Count(); ++k)
-    if (kindOf(kinds.Row(k)->recordPart) == k && kinds.Row(k)->recordPart != 0)
+    if (kinds.Row(k)->recordPart != 0 && kindOf(kinds.Row(k)->recordPart) == k)
       parts.push_back(static_cast<model::RecordPart>(kinds.Row(k)->recordPart));
   if (parts.empty()) return;
 
+  // Each row is written as it was at its first value the walk reports, before
+  // anything of it is fitted; the rows seen, by kind.
   std::vector<FittedRow> fitted;
-  std::set<std::pair<int, int32_t>> seen;
-  std::set<int> prepared;
+  std::vector<std::vector<uint8_t>> seen(static_cast<size_t>(kinds.Count()));
   image::FitImageLimitsOf(model::Working(), parts, [&](const image::ImageMisfit& m) {
     const int kind = kindOf(m.part);
     const CsvKindRow* row = kinds.Row(kind);
-    if (!row || m.record < 1 || m.record > row->capacity || !seen.insert({kind, m.record}).second)
-      return;
-    if (prepared.insert(kind).second && row->ops.PrepareTexts) row->ops.PrepareTexts(kind);
-    fitted.push_back(
-        {kind, m.record, WrittenRow(*row, kind, m.record), QString::fromLatin1(m.field), m.value});
+    if (!row || m.record < 1 || m.record > row->capacity) return;
+    std::vector<uint8_t>& rows = seen[static_cast<size_t>(kind)];
+    if (rows.empty()) {
+      rows.assign(static_cast<size_t>(row->capacity) + 1, 0);
+      if (row->ops.PrepareTexts) row->ops.PrepareTexts(kind);
+    }
+    if (std::exchange(rows[static_cast<size_t>(m.record)], 1)) return;
+    fitted.push_back({kind, m.record, WrittenRow(*row, kind, m.record), m.field, m.value});
   });
 
-  std::vector<std::optional<Cells>> headers(static_cast<size_t>(kinds.Count()));
-  for (const FittedRow& f : fitted) {
-    std::optional<Cells>& header = headers[static_cast<size_t>(f.kind)];
-    if (!header) {
-      QByteArray out;
-      CsvLine line(out);
-      if (const auto headerLine = kinds.Row(f.kind)->ops.CsvHeaderLine) headerLine(f.kind, line);
-      header = SplitWrittenLine(out);
-    }
-    NameChanges(f, *header);
-  }
+  Captions captions;
+  for (const FittedRow& f : fitted) NameChanges(f, captions);
 }
 
 }  // namespace lists

@@ -93,7 +93,10 @@ CellPlace CurrentCell() {
   return place;
 }
 
+// A change beyond the lines shown is only counted: its place and texts are
+// not made.
 void NoteCellStored(QByteArrayView given, const QString& stored) {
+  if (RunChanges().Full()) return RunChanges().CountMore();
   NoteCellStored(CurrentCell(), given, stored);
 }
 
@@ -101,34 +104,45 @@ void NoteCellStored(const CellPlace& place, QByteArrayView given, const QString&
   RunChanges().Add({place, CellText(given), stored, false});
 }
 
-void NoteRowLeftOut(QByteArrayView given) { NoteRowLeftOut(CurrentCell(), given); }
+void NoteRowLeftOut(QByteArrayView given) {
+  if (RunChanges().Full()) return RunChanges().CountMore();
+  NoteRowLeftOut(CurrentCell(), given);
+}
 
 void NoteRowLeftOut(const CellPlace& place, QByteArrayView given) {
   RunChanges().Add({place, CellText(given), {}, true});
 }
 
-std::vector<QByteArray> SplitWrittenLine(QByteArrayView line) {
-  std::vector<QByteArray> cells;
-  QByteArray cell;
+void WrittenCellViews(QByteArrayView line, std::vector<QByteArrayView>& cells) {
+  cells.clear();
+  qsizetype start = 0;
   bool quoted = false;
-  for (qsizetype i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (c == '"') {
-      // A doubled quote inside a cell is one quote of its text.
-      if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
-        cell += '"';
-        ++i;
-      } else {
-        quoted = !quoted;
-      }
-    } else if (c == ',' && !quoted) {
-      cells.push_back(std::move(cell));
-      cell.clear();
-    } else {
-      cell += c;
+  for (qsizetype i = 0; i <= line.size(); ++i) {
+    if (i < line.size() && (line[i] != ',' || quoted)) {
+      // A doubled quote inside a cell leaves it quoted.
+      if (line[i] == '"') quoted = !quoted;
+      continue;
     }
+    QByteArrayView cell = line.sliced(start, i - start);
+    if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"')
+      cell = cell.sliced(1, cell.size() - 2);
+    cells.push_back(cell);
+    start = i + 1;
   }
-  if (!line.isEmpty()) cells.push_back(std::move(cell));
+  if (line.isEmpty()) cells.clear();
+}
+
+QByteArray WrittenCellText(QByteArrayView cell) {
+  QByteArray text = cell.toByteArray();
+  return text.replace("\"\"", "\"");
+}
+
+std::vector<QByteArray> SplitWrittenLine(QByteArrayView line) {
+  std::vector<QByteArrayView> views;
+  WrittenCellViews(line, views);
+  std::vector<QByteArray> cells;
+  cells.reserve(views.size());
+  for (const QByteArrayView cell : views) cells.push_back(WrittenCellText(cell));
   return cells;
 }
 

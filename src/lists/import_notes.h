@@ -34,6 +34,9 @@ class ImportChanges {
 
   void Clear();
   void Add(ImportChange change);
+  // Whether the lines shown are all taken: a further change is only counted.
+  bool Full() const { return static_cast<int>(shown_.size()) >= kShownLines; }
+  void CountMore() { ++more_; }
   int Count() const { return static_cast<int>(shown_.size()) + more_; }
   const std::vector<ImportChange>& Shown() const { return shown_; }
   // The part of the run's closing message: a heading, one line per change
@@ -64,5 +67,9 @@ void NoteRowLeftOut(const CellPlace& place, QByteArrayView given);
 // The cells of a line as the writer writes them (each in double quotes, inner
 // quotes doubled, joined by commas).
 std::vector<QByteArray> SplitWrittenLine(QByteArrayView line);
+// The same cells as they stand in the line, between their quotes (inner
+// quotes still doubled), into `cells`; and the text of a cell so given.
+void WrittenCellViews(QByteArrayView line, std::vector<QByteArrayView>& cells);
+QByteArray WrittenCellText(QByteArrayView cell);
 
 }  // namespace lists
