@@ -38,7 +38,7 @@ void BM_FillScanListSetDialog(benchmark::State& state) {
   editionb::ChannelScanLists work;
   work.LoadChannelScanLists(model::Working().Channels[0].ChannelScanListSet);
   for (auto _ : state) {
-    editionb::ScanListSetEditor rules(work);
+    editionb::ScanListSetEditor rules(work, QStringLiteral("1"));
     rules.Load();
     benchmark::DoNotOptimize(rules.Lists().Available().items.data());
   }

@@ -72,7 +72,7 @@ void SpecialCallDialog::FillSpecialLists() {
   EntryList.Clear();
   for (int k = 0; k < kEncodeEntries; ++k) EntryList.Add(QString::number(k));
   const int row = tone5_.MSHFlexGrid1.row;
-  signalling::SelectSafe(EntryList, row > 0 ? row - 1 : 0);
+  model::SelectPositionSafe(EntryList, row > 0 ? row - 1 : 0);
 }
 
 void SpecialCallDialog::ShowSpecialFrames() {
@@ -86,7 +86,7 @@ void SpecialCallDialog::ShowSpecialFrames() {
 }
 
 void SpecialCallDialog::KindChosen(int index) {
-  signalling::SelectSafe(KindList, index);
+  model::SelectPositionSafe(KindList, index);
   KindClick();
 }
 
@@ -100,9 +100,11 @@ void SpecialCallDialog::KindClick() {
   }
 }
 
-void SpecialCallDialog::SeparatorChosen(int index) { signalling::SelectSafe(SeparatorList, index); }
+void SpecialCallDialog::SeparatorChosen(int index) {
+  model::SelectPositionSafe(SeparatorList, index);
+}
 
-void SpecialCallDialog::EntryChosen(int index) { signalling::SelectSafe(EntryList, index); }
+void SpecialCallDialog::EntryChosen(int index) { model::SelectPositionSafe(EntryList, index); }
 
 void SpecialCallDialog::TextChanged(int box, const QString& text) {
   Boxes.at(static_cast<size_t>(box)) = editors::FilterText(KeysOf(box), text).left(LengthOf(box));

@@ -54,6 +54,13 @@ void ChannelEditorB::WriteComboField(int combo) {
   }
 }
 
+void ChannelEditorB::StoreEntries() {
+  // The own IDs as the lists show them, whether or not the user picked one.
+  WriteComboField(kDtmfOwnId);
+  WriteComboField(kFiveToneOwnId);
+  ChannelEditor::StoreEntries();
+}
+
 void ChannelEditorB::EnableBandwidth(int type) {
   ComboAt(kBandwidth).enabled = type != kDigital;
   if (type == kDigital) SelectIndex(kBandwidth, 0);

@@ -10,10 +10,12 @@
 // but hidden, never set and never stored.
 //
 // Showing a channel writes nothing: an own ID naming an entry not in use
-// shows the first entry in use and keeps its value until the user picks one;
-// a stored type the list does not offer (2 or 3) shows as analogue, with
-// analogue's enabling, and keeps its value until the user picks a type. The
-// scan-list set is compacted as it is shown (members first, 255 after them).
+// shows the first entry in use, and the save stores what the own-ID lists
+// show (entry 0 when no entry is in use), so a saved channel never names an
+// own ID not in use; a stored type the list does not offer (2 or 3) shows as
+// analogue, with analogue's enabling, and keeps its value until the user
+// picks a type. The scan-list set is compacted as it is shown (members
+// first, 255 after them).
 
 #include <QStringList>
 
@@ -43,6 +45,7 @@ class ChannelEditorB : public editors::ChannelEditor {
   void ShowScanListAndAprs() override;
   void WriteComboField(int combo) override;
   void EnableBandwidth(int type) override;
+  void StoreEntries() override;
 
  private:
   ChannelScanLists scanLists_;

@@ -52,7 +52,7 @@ void DtmfOwnIdGrid::Store() const { model::Working().DTMFOwnIds = OwnIdWork; }
 
 void DtmfOwnIdGrid::ShowDTMFOwnIdRow(int index) {
   if (index < 0 || index >= model::kOwnIdCount) return;
-  const model::DTMFOwnIdEntry& entry = OwnIdWork[static_cast<size_t>(index)];
+  model::DTMFOwnIdEntry& entry = OwnIdWork[static_cast<size_t>(index)];
   auto& row = cells_[static_cast<size_t>(index) + 1];
   if (!InUse(entry)) {
     row[1].clear();
@@ -61,6 +61,9 @@ void DtmfOwnIdGrid::ShowDTMFOwnIdRow(int index) {
     return;
   }
   row[1] = platform::FixedText(entry.Code);
+  // A response outside the list shows its first item, which OK then stores.
+  const auto responses = static_cast<int>(Combo2.entries.size());
+  if (responses > 0 && (entry.UncodeAck < 0 || entry.UncodeAck >= responses)) entry.UncodeAck = 0;
   row[2] = model::ComboItemSafe(Combo2, entry.UncodeAck);
   row[3] = model::RTrimAtNull(platform::FromAnsi(entry.Name, sizeof entry.Name));
 }

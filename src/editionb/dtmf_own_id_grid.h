@@ -55,7 +55,9 @@ class DtmfOwnIdGrid {
   // The working copy into the list.
   void Store() const;
 
-  // Writes grid row index + 1 from entry `index` of the working copy.
+  // Writes grid row index + 1 from entry `index` of the working copy. A used
+  // entry's decode response outside the list becomes the list's first item in
+  // the copy: the row shows it and OK stores it.
   void ShowDTMFOwnIdRow(int index);
 
   // A double click on cell (row, col): opens the editor of the column over

@@ -23,6 +23,9 @@ lists::CsvListKindTable EditionBCsvKinds() {
   static constexpr Fixed kAdded[] = {{250, 6, 6, 0}, {16, 5, 5, 0}, {250, 4, 4, 0}};
   static constexpr int kAddedParts[] = {model::kPartTone5OwnIds, model::kPartTone2Decodes,
                                         model::kPartDtmfOwnIds};
+  // Their buttons' access keys, beside edition A's kinds' and the windows' own.
+  static constexpr char kAccessKeys[] = "WDN";
+  static_assert(std::size(kAccessKeys) == std::size(kAdded) + 1);
   const lists::CsvListKindTable shared = lists::EditionACsvKinds();
   std::vector<lists::CsvKindRow> rows;
   for (int k = 0; k < shared.Count(); ++k) rows.push_back(*shared.Row(k));
@@ -33,6 +36,7 @@ lists::CsvListKindTable EditionBCsvKinds() {
                     .mapEntriesSameName = f.entriesSameName,
                     .nameWidth = f.nameWidth,
                     .nameTextId = 29126 + k,
+                    .accessKey = kAccessKeys[k],
                     .recordPart = kAddedParts[k],
                     .ops = {},
                     .merge = {}});

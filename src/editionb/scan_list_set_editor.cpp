@@ -5,8 +5,6 @@
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/list_kind.h"
-#include "model/list_positions.h"
-#include "model/new_data.h"
 
 namespace editionb {
 
@@ -22,8 +20,9 @@ model::ListViewItem ScanListRow(int16_t index) {
 
 }  // namespace
 
-ScanListSetEditor::ScanListSetEditor(ChannelScanLists& work)
+ScanListSetEditor::ScanListSetEditor(ChannelScanLists& work, const QString& channel)
     : work_(work),
+      channel_(channel),
       lists_(kChannelScanListSlots, {.inMessage = model::LangText(99130),
                                      .outMessage = model::LangText(99130),
                                      .orderMessage = model::LangText(99131),
@@ -32,9 +31,7 @@ ScanListSetEditor::ScanListSetEditor(ChannelScanLists& work)
                                      .upDownColumn = kOrderColumn}) {}
 
 QString ScanListSetEditor::Title() const {
-  const int32_t row = model::Positions().CurListRow[model::kListChannels];
-  return model::LangText(31000) + QStringLiteral("---") +
-         model::RowLabelText(model::kListChannels, row, 0);
+  return model::LangText(31000) + QStringLiteral("---") + channel_;
 }
 
 void ScanListSetEditor::Load() {

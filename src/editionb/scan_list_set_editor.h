@@ -27,9 +27,10 @@ class ScanListSetEditor {
   static constexpr int kNameColumn = 1;
   static constexpr int kOrderColumn = 2;
 
-  explicit ScanListSetEditor(ChannelScanLists& work);
+  // `channel` names the channel being edited (ChannelEditor::ChannelLabel).
+  ScanListSetEditor(ChannelScanLists& work, const QString& channel);
 
-  // The caption: text 31000, "---", the label of the channel list's current row.
+  // The caption: text 31000, "---", the channel's name.
   QString Title() const;
   // Clears ScanListSetChanged and shows the members and the available lists.
   void Load();
@@ -40,6 +41,7 @@ class ScanListSetEditor {
 
  private:
   ChannelScanLists& work_;
+  QString channel_;
   editors::MemberLists lists_;
 };
 

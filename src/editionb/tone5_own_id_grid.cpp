@@ -55,21 +55,30 @@ void Tone5OwnIdGrid::Store(Entries& list) {
 }
 
 void Tone5OwnIdGrid::Show5ToneOwnIdRow(int entry) {
-  const model::Tone5OwnIdEntry& e = Work.at(static_cast<size_t>(entry));
+  model::Tone5OwnIdEntry& e = Work.at(static_cast<size_t>(entry));
   const int row = entry + 1;
   if (e.Valid < 1) {
     for (int c = 1; c < kCols; ++c) Cell(row, c).clear();
     return;
   }
+  // A value outside its list shows the list's first item, which becomes the
+  // working value: OK stores what the row shows. The user-defined standard
+  // has no item but shows its own name, as the 5-tone dialog's other standard
+  // cells do, and is kept.
+  const auto fit = [](const model::ComboBoxState& list, int16_t& value) {
+    if (!list.entries.empty() && (value < 0 || value >= static_cast<int>(list.entries.size())))
+      value = 0;
+    return model::ComboItemSafe(list, value);
+  };
   Cell(row, kCodeCol) = FieldText(e.Code);
-  // The user-defined standard has no entry in the list: it shows its own
-  // name, as the 5-tone dialog's other standard cells do.
   Cell(row, kStandardCol) = e.ToneSet == model::kUserFiveToneStandard
                                 ? model::FiveToneStandardName(e.ToneSet)
-                                : model::ComboItemSafe(List(kStandardCol), e.ToneSet);
-  Cell(row, kResponseCol) = model::ComboItemSafe(List(kResponseCol), e.UncodeAck);
-  Cell(row, kToneLengthCol) =
-      model::FindComboText(List(kToneLengthCol), QString::number(e.ToneLong), {}, {});
+                                : fit(List(kStandardCol), e.ToneSet);
+  Cell(row, kResponseCol) = fit(List(kResponseCol), e.UncodeAck);
+  const model::ComboBoxState& lengths = List(kToneLengthCol);
+  Cell(row, kToneLengthCol) = model::FindComboText(lengths, QString::number(e.ToneLong), {}, {});
+  if (!lengths.entries.empty())
+    e.ToneLong = static_cast<int16_t>(Cell(row, kToneLengthCol).toInt());
   Cell(row, kNameCol) = FieldText(e.Name);
 }
 

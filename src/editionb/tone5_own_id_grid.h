@@ -48,6 +48,9 @@ class Tone5OwnIdGrid {
   void Store(Entries& list);
 
   // Writes the cells of entry `entry` (row entry + 1) from the working list.
+  // A used entry's standard, decode response or tone length outside its list
+  // becomes the list's first item in the working list: the row shows it and
+  // OK stores it (the user-defined standard stays).
   void Show5ToneOwnIdRow(int entry);
   // A double-click on a cell: closes an open editor, then opens the cell's
   // editor (a free row's code box from columns 2 to 5).

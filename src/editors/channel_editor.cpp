@@ -115,13 +115,15 @@ ChannelEditor::ChannelEditor()
 }
 
 QString ChannelEditor::Title() const {
+  return defaultMode_ ? ChannelLabel() : RecordEditor::Title();
+}
+
+QString ChannelEditor::ChannelLabel() const {
+  if (!defaultMode_) return model::RowLabelText(model::kListChannels, Row(), 0);
   // The menu item's caption without its access key and ellipsis.
-  if (defaultMode_) {
-    QString title = model::WithoutAccessKey(model::LangText(29008));
-    if (title.endsWith(QStringLiteral("..."))) title.chop(3);
-    return title;
-  }
-  return RecordEditor::Title();
+  QString name = model::WithoutAccessKey(model::LangText(29008));
+  if (name.endsWith(QStringLiteral("..."))) name.chop(3);
+  return name;
 }
 
 bool ChannelEditor::OpensOn(int32_t row) const {

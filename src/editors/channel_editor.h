@@ -108,6 +108,9 @@ class ChannelEditor : public RecordEditor {
   ChannelEditor();
 
   QString Title() const override;
+  // The channel being edited as captions name it: the default channel's name
+  // in the default-channel mode, else its row's label ("12", "VFO A").
+  QString ChannelLabel() const;
   bool DefaultMode() const { return defaultMode_; }
   // The record as edited so far.
   const model::CHData& Edited() const { return edited_; }

@@ -59,6 +59,7 @@ void ComPortChoice::Type(const QString& text) {
 bool ComPortChoice::Accept(QString* reason) {
   if (portId_.isEmpty()) {
     Link().comPort.clear();
+    Link().absentStoredPort.clear();
     return true;
   }
   if (!lister_().contains(portId_) && !prober_(portId_, reason)) return false;
@@ -66,6 +67,7 @@ bool ComPortChoice::Accept(QString* reason) {
   selected_ = static_cast<int>(items_.indexOf(portId_));
   typed_ = false;
   Link().comPort = portId_;
+  Link().absentStoredPort.clear();
   WriteComPortSetting(portId_);
   return true;
 }

@@ -58,6 +58,9 @@ struct LinkState {
 
   // System name of the port every session uses ("ttyUSB0"); "" for none.
   QString comPort;
+  // The stored port that start-up found absent and replaced by comPort; ""
+  // when start-up kept the stored port or the user has chosen one since.
+  QString absentStoredPort;
 };
 
 LinkState& Link();

@@ -57,8 +57,12 @@ void WriteCommHandleSetting(int64_t handle) {
 void InitComPortAtStartup(const QStringList& present) {
   if (ReadCommHandleSetting() != 0) WriteCommHandleSetting(0);
   QString port = ReadComPortSetting();
-  if (!present.contains(port) && !PortDeviceExists(port))
+  Link().absentStoredPort.clear();
+  if (!present.contains(port) && !PortDeviceExists(port)) {
+    // A first run stores no port: nothing is replaced then.
+    Link().absentStoredPort = port;
     port = present.isEmpty() ? QString() : present.first();
+  }
   Link().comPort = port;
   WriteComPortSetting(port);
 }

@@ -27,7 +27,8 @@ void WriteCommHandleSetting(int64_t handle);
 // the stored port, or the first port present when it is gone, becomes the
 // port of the sessions and is written back under "comPort". A stored port
 // counts as there when the system lists it or when its device still exists
-// (a path the user typed). `present` gives the ports the system lists.
+// (a path the user typed). `present` gives the ports the system lists. A
+// stored port that is replaced is kept in Link().absentStoredPort.
 void InitComPortAtStartup(const QStringList& present = ListComPorts());
 
 }  // namespace radiolink

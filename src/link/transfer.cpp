@@ -157,7 +157,7 @@ void NoReply() {
     case kStepIdentity:
     case kStepReading:
     case kStepWriting:
-      if (platform::MsgBox(model::LangText(2003), platform::Buttons::RetryCancel,
+      if (platform::MsgBox(NoAnswerText(), platform::Buttons::RetryCancel,
                            platform::Icon::Warning) == platform::Answer::Retry)
         RestartComm();
       else
@@ -372,6 +372,10 @@ bool OpenRadioPort() {
   }
   if (!ok) Say(model::LangText(2002), reason);
   return ok;
+}
+
+QString NoAnswerText() {
+  return model::LangText(2003) + u'\n' + model::LangText(98243).arg(Link().comPort);
 }
 
 void CloseRadioPort() {

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 #include <cstdint>
 #include <span>
 
@@ -35,6 +36,10 @@ bool IsSessionRunning();
 // the port is closed, language text 2002 with the system's reason is shown
 // and the result is false.
 bool OpenRadioPort();
+// The question when the radio does not answer (text 2003, Retry or Cancel),
+// with the port the session tried on a line of its own, so that a port the
+// start-up took in place of an absent one, or a wrong choice, shows.
+QString NoAnswerText();
 // Closes the port when one is open; "CommHandle" := "0" in any case.
 void CloseRadioPort();
 bool IsRadioPortOpen();

@@ -83,6 +83,10 @@ CsvListKindTable EditionACsvKinds() {
       {100, 5, 5, 0, 0, 0},      {24, 4, 4, 0, 0, 0},   {16, 2, 2, 0, 0, 0},
       {4, 3, 3, 0, 0, 0},        {32, 2, 2, 0, 0, 0},   {18, 8, 9, 0, 0, 0},
       {160000, 10, 10, 0, 0, 16}};
+  // The buttons' access keys by kind (a letter of the English name); the
+  // list-set, run and Close buttons have A, I or E, and C.
+  static constexpr char kAccessKeys[] = "HRZSBGPFX52TQUOM";
+  static_assert(std::size(kAccessKeys) == std::size(kFixed) + 1);
   std::vector<CsvKindRow> rows;
   for (int k = 0; k < static_cast<int>(std::size(kFixed)); ++k) {
     const Fixed& f = kFixed[k];
@@ -93,6 +97,7 @@ CsvListKindTable EditionACsvKinds() {
                     .newerLayoutEntriesSameName = f.newerSameName,
                     .nameWidth = f.nameWidth,
                     .nameTextId = 29110 + k,
+                    .accessKey = kAccessKeys[k],
                     .gridKind = EditionAGridKind(k),
                     // One-key operations are named by key; kind 15 is the DMR ID list.
                     .rowNumbering = k == 14 ? RowNumbering::KeyName : RowNumbering::Number,

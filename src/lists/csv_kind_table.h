@@ -85,6 +85,9 @@ struct CsvKindRow {
   int16_t nameWidth = 0;
   // Language text (section OTHER) that names the kind on buttons and in conflict lines.
   int nameTextId = 0;
+  // The access key of the kind's button on the import and export windows, in
+  // every language (0 none); no other button of those windows has it.
+  char accessKey = 0;
   // The list as the image's limits name it (a model::RecordPart), whose
   // records 1 up are the kind's rows; 0 for a kind without one. The records
   // of the lists a run imported are fitted to the image after the commit.

@@ -62,21 +62,32 @@ ListDialogRules::ListDialogRules(ListDialogMode mode) : mode_(mode) {
 
 QString ListDialogRules::Caption() const { return model::LangText(IsImport() ? 29100 : 29130); }
 QString ListDialogRules::ListCaption() const { return model::LangText(IsImport() ? 29101 : 29131); }
-QString ListDialogRules::RunCaption() const { return model::LangText(IsImport() ? 29102 : 29132); }
-QString ListDialogRules::CloseCaption() const { return model::LangText(29103); }
+QString ListDialogRules::ListButtonCaption() const {
+  return model::WithAccessKey(ListCaption(), u'A');
+}
+QString ListDialogRules::RunCaption() const {
+  return IsImport() ? model::WithAccessKey(model::LangText(29102), u'I')
+                    : model::WithAccessKey(model::LangText(29132), u'E');
+}
+QString ListDialogRules::CloseCaption() const {
+  return model::WithAccessKey(model::LangText(29103), u'C');
+}
 
 bool ListDialogRules::HasRow(int kind) const {
   return std::find(kinds_.begin(), kinds_.end(), kind) != kinds_.end();
 }
 
-QString ListDialogRules::RowCaption(int kind) { return CsvKindName(kind); }
+QString ListDialogRules::RowCaption(int kind) {
+  const CsvKindRow* row = CsvKinds().Row(kind);
+  return row ? model::WithAccessKey(CsvKindName(kind), QLatin1Char(row->accessKey)) : QString();
+}
 
 QString ListDialogRules::Path(int kind) const {
   return kind >= 0 && kind < paths_.size() ? paths_[kind] : QString();
 }
 
 QList<platform::FileFilter> ListDialogRules::Filters(int kind) const {
-  QList<platform::FileFilter> filters = {{RowCaption(kind).remove(u'&'), QStringLiteral("*.CSV")}};
+  QList<platform::FileFilter> filters = {{CsvKindName(kind), QStringLiteral("*.CSV")}};
   if (IsImport() && (kind == kContacts || kind == kDmrIdList))
     filters.push_back({QStringLiteral("Down Contact List"), QStringLiteral("*.cgi")});
   return filters;

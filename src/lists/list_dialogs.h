@@ -42,10 +42,13 @@ class ListDialogRules {
   ListDialogMode Mode() const { return mode_; }
   bool IsImport() const { return mode_ == ListDialogMode::Import; }
 
-  // The dialog's captions: the dialog, the list-set button, the run button,
-  // Close.
+  // The dialog's caption; the list-set button's text, which is also the
+  // question that confirms a list-set run.
   QString Caption() const;
   QString ListCaption() const;
+  // The buttons' captions with their access keys: the list-set button (A),
+  // the run button (I or E) and Close (C). The rows' keys differ from these.
+  QString ListButtonCaption() const;
   QString RunCaption() const;
   QString CloseCaption() const;
 
@@ -53,7 +56,7 @@ class ListDialogRules {
   // on import, the export dialog the kinds exported.
   const std::vector<int>& Kinds() const { return kinds_; }
   bool HasRow(int kind) const;
-  // A row's button caption: the kind's name.
+  // A row's button caption: the kind's name with the kind's access key.
   static QString RowCaption(int kind);
   // The path chosen for a kind, "" when the kind takes no part in a run.
   QString Path(int kind) const;

@@ -89,6 +89,15 @@ QString ComboItemOrDefault(int index, const ComboBoxState& box, int def) {
   return InRange(box, def) ? box.entries[def].text : QString();
 }
 
+int PositionOrFirst(const ComboBoxState& box, int position) {
+  if (box.entries.empty()) return -1;
+  return InRange(box, position) ? position : 0;
+}
+
+void SelectPositionSafe(ComboBoxState& box, int position) {
+  box.selected = PositionOrFirst(box, position);
+}
+
 QString ComboItemSafe(const ComboBoxState& box, int index) {
   if (box.entries.empty()) return {};
   return box.entries[InRange(box, index) ? index : 0].text;

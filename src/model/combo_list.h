@@ -58,6 +58,11 @@ void CopyComboItems(const ComboBoxState& source, ComboBoxState& target);
 // Text of entry `index`, or of entry `def` when index is out of range ("" when
 // that is out of range too).
 QString ComboItemOrDefault(int index, const ComboBoxState& box, int def);
+// The position when it names an entry, else 0, the first entry (-1 for an
+// empty box): a stored value that does not fit its list shows the first entry.
+int PositionOrFirst(const ComboBoxState& box, int position);
+// Selects the entry at PositionOrFirst (nothing in an empty box).
+void SelectPositionSafe(ComboBoxState& box, int position);
 // Text of entry `index`, or of entry 0 when out of range; "" for an empty box.
 QString ComboItemSafe(const ComboBoxState& box, int index);
 // Item value of the selected entry as a 16-bit value; the default when none is selected.

@@ -136,6 +136,27 @@ QString WithoutAccessKey(const QString& caption) {
   return plain;
 }
 
+QString WithAccessKey(const QString& caption, QChar key) {
+  if (key.isNull()) return caption;
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != u'&') continue;
+    if (caption[i + 1] != u'&') return caption;
+    ++i;  // "&&" shows one "&"
+  }
+  const QChar upper = key.toUpper();
+  qsizetype at = -1;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i].toUpper() != upper) continue;
+    if (i == 0 || !caption[i - 1].isLetterOrNumber()) {
+      at = i;
+      break;
+    }
+    if (at < 0) at = i;
+  }
+  if (at >= 0) return caption.left(at) + u'&' + caption.mid(at);
+  return caption + QStringLiteral("(&") + upper + u')';
+}
+
 void ClearLanguageCache() {
   LanguageCache& c = Cache();
   c.files.clear();

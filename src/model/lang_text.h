@@ -25,6 +25,13 @@ QString LanguageFileName(int16_t index);
 // A caption without its access key, for a tooltip or a window title: "&File"
 // and "文件(&F)" give "File" and "文件"; "&&" gives "&".
 QString WithoutAccessKey(const QString& caption);
+// A button's caption with the access key `key`, for a text that is not only
+// a caption (a question, a kind's name): a caption with an access key of its
+// own is kept; else the key's letter in the caption is marked (either case,
+// the first letter of a word first), and a caption without it gets the key in
+// brackets: "Channels" with H gives "C&hannels", "信道" with H "信道(&H)". A
+// null key leaves the caption as it is.
+QString WithAccessKey(const QString& caption, QChar key);
 
 // Drops the cached language files, so that the next LangText reads them again.
 void ClearLanguageCache();

@@ -29,12 +29,7 @@ void InitAllData() {
   NextDataGeneration();
 
   SetHeaderModel();
-  Init5ToneData();
-  InitDTMFData();
-  Init2ToneData();
-  InitOptionData();
-  InitAlertData();
-  InitOneKeyData();
+  InitSettingsData();
 
   InitEncryptionKeys();
   InitChannels();

@@ -45,12 +45,7 @@ std::unique_ptr<SettingsDefaults> MakeSettingsDefaults() {
   const auto zero = std::make_unique<InitialisedParts>();
   std::memset(static_cast<void*>(zero.get()), 0, sizeof(InitialisedParts));
   zero->Put(w);
-  Init5ToneData();
-  InitDTMFData();
-  Init2ToneData();
-  InitOptionData();
-  InitAlertData();
-  InitOneKeyData();
+  InitSettingsData();
   auto defaults = std::make_unique<SettingsDefaults>(
       SettingsDefaults{w.Header, w.ToneTip, w.APRS, w.AutoRepFreq, w.PowerOn, w.Tone2Decode});
   kept->Put(w);

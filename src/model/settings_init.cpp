@@ -11,6 +11,15 @@
 namespace model {
 
 void SetHeaderModel() { Seams().SetHeaderModel(); }
+void InitSettingsData() {
+  Init5ToneData();
+  InitDTMFData();
+  Init2ToneData();
+  InitOptionData();
+  InitAlertData();
+  InitOneKeyData();
+}
+
 void Init5ToneData() { Seams().Init5ToneData(); }
 void InitDTMFData() { Seams().InitDTMFData(); }
 void Init2ToneData() { Seams().Init2ToneData(); }

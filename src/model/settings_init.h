@@ -20,6 +20,8 @@ void Init2ToneData();
 void InitOptionData();
 void InitAlertData();
 void InitOneKeyData();
+// Every settings initialiser above but SetHeaderModel, in the order new data runs them.
+void InitSettingsData();
 
 // One entry to its new-data contents (i is its 0-based index); shared with the
 // data-file reader, which resets the entries of any data set.

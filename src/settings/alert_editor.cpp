@@ -136,33 +136,33 @@ void AlertEditor::RefillIdList() {
 
 void AlertEditor::ShowAlertData() {
   const model::AlertData& a = copy_;
-  SelectPositionSafe(combo1_[kAnaKind].list, a.AnaKind);
+  model::SelectPositionSafe(combo1_[kAnaKind].list, a.AnaKind);
   Combo1Click(kAnaKind);
-  SelectPositionSafe(combo1_[kToneType].list, a.ToneType);
+  model::SelectPositionSafe(combo1_[kToneType].list, a.ToneType);
   RefillIdList();
-  SelectPositionSafe(combo1_[kAnaTime].list, a.Time - 1);
-  SelectPositionSafe(combo1_[kAnaTxTime].list, a.Tx_Time - 1);
-  SelectPositionSafe(combo1_[kAnaRxTime].list, a.Rx_Time - 1);
-  SelectPositionSafe(combo1_[kAnaSet].list, a.Set);
+  model::SelectPositionSafe(combo1_[kAnaTime].list, a.Time - 1);
+  model::SelectPositionSafe(combo1_[kAnaTxTime].list, a.Tx_Time - 1);
+  model::SelectPositionSafe(combo1_[kAnaRxTime].list, a.Rx_Time - 1);
+  model::SelectPositionSafe(combo1_[kAnaSet].list, a.Set);
   Combo1Click(kAnaSet);
   ShowChannel(combo1_[kAnaChan], a.AnaChan);
-  SelectPositionSafe(combo1_[kAnaCycle].list, a.Cycle);
+  model::SelectPositionSafe(combo1_[kAnaCycle].list, a.Cycle);
 
-  SelectPositionSafe(combo2_[kDigiKind].list, a.DigiKind);
+  model::SelectPositionSafe(combo2_[kDigiKind].list, a.DigiKind);
   ShowChannel(combo2_[kDigiChan], a.DigiChan);
-  SelectPositionSafe(combo2_[kCallType].list, a.AlarmCall.Call_Type);
-  SelectPositionSafe(combo2_[kRing].list, a.AlarmCall.Ring);
+  model::SelectPositionSafe(combo2_[kCallType].list, a.AlarmCall.Call_Type);
+  model::SelectPositionSafe(combo2_[kRing].list, a.AlarmCall.Ring);
   Combo2Click(kCallType);
-  SelectPositionSafe(combo2_[kDigiTime].list, a.Digi_Time - 1);
-  SelectPositionSafe(combo2_[kDigiTxTime].list, a.Digi_Tx_Time - 1);
-  SelectPositionSafe(combo2_[kDigiRxTime].list, a.Digi_Rx_Time - 1);
-  SelectPositionSafe(combo2_[kDigiSet].list, a.Digi_Set);
+  model::SelectPositionSafe(combo2_[kDigiTime].list, a.Digi_Time - 1);
+  model::SelectPositionSafe(combo2_[kDigiTxTime].list, a.Digi_Tx_Time - 1);
+  model::SelectPositionSafe(combo2_[kDigiRxTime].list, a.Digi_Rx_Time - 1);
+  model::SelectPositionSafe(combo2_[kDigiSet].list, a.Digi_Set);
   Combo2Click(kDigiSet);
-  SelectPositionSafe(combo2_[kDigiCycle].list, a.Digi_Cycle);
+  model::SelectPositionSafe(combo2_[kDigiCycle].list, a.Digi_Cycle);
 
-  SelectPositionSafe(combo3_[0].list, a.AloneTime);
-  SelectPositionSafe(combo3_[1].list, a.AloneProTime);
-  SelectPositionSafe(combo3_[2].list, a.AloneAck);
+  model::SelectPositionSafe(combo3_[0].list, a.AloneTime);
+  model::SelectPositionSafe(combo3_[1].list, a.AloneProTime);
+  model::SelectPositionSafe(combo3_[2].list, a.AloneAck);
 
   // A number the radio cannot hold shows the nearest it can.
   number_ = model::LongToStr(std::clamp(a.AlarmCall.Code, 0, kMaxNumber));
@@ -177,7 +177,7 @@ void AlertEditor::ShowAlertData() {
   const model::OptionData& option = model::Working().Header.Option;
   check1_ = option.FailAlarm != 0;
   check2_ = a.DigiAlarmRevEn != 0;
-  SelectPositionSafe(combo4_.list, option.ManDownWait);
+  model::SelectPositionSafe(combo4_.list, option.ManDownWait);
 }
 
 void AlertEditor::Combo1Click(int i) {
@@ -206,7 +206,7 @@ void AlertEditor::Combo2Click(int i) {
   switch (i) {
     case kCallType:
       if (combo2_[kCallType].list.selected > 0) {
-        SelectPositionSafe(combo2_[kRing].list, 0);
+        model::SelectPositionSafe(combo2_[kRing].list, 0);
         combo2_[kRing].enabled = false;
       } else {
         combo2_[kRing].enabled = true;

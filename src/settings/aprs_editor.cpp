@@ -166,7 +166,7 @@ void AprsEditor::ShowAPRSData() {
 }
 
 void AprsEditor::Select(int combo, int position) {
-  SelectPositionSafe(ListAt(combo), position);
+  model::SelectPositionSafe(ListAt(combo), position);
   Click(combo);
 }
 

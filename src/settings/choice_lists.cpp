@@ -20,14 +20,6 @@ QString NumberText(int n) {
   return n >= 0 && n <= kSharedNumbers ? texts[static_cast<size_t>(n)] : QString::number(n);
 }
 
-void SelectPositionSafe(model::ComboBoxState& box, int position) {
-  const int count = static_cast<int>(box.entries.size());
-  if (count == 0)
-    box.selected = -1;
-  else
-    box.selected = position >= 0 && position < count ? position : 0;
-}
-
 void AddNumbers(model::ComboBoxState& box, int first, int last, const QString& unit) {
   box.entries.reserve(box.entries.size() + static_cast<size_t>(last - first + 1));
   for (int n = first; n <= last; ++n)

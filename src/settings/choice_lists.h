@@ -9,10 +9,6 @@
 
 namespace settings {
 
-// Selects the entry at a position, or entry 0 when the position lies outside
-// the list (nothing in an empty list): a stored value that does not fit its
-// list shows the list's first entry.
-void SelectPositionSafe(model::ComboBoxState& box, int position);
 // The decimal text of a number. The texts of 0 to 4000 are made once and
 // shared by every list that shows them.
 QString NumberText(int n);

@@ -377,8 +377,7 @@ void OptionsEditor::ShowSetting(int n) {
       return;
   }
   // A value outside the list shows the first entry; an empty list shows nothing.
-  if (position < 0 || position >= static_cast<int>(box.entries.size())) position = 0;
-  Select(n, position);
+  Select(n, model::PositionOrFirst(box, position));
 }
 
 void OptionsEditor::ShowBoxes() {

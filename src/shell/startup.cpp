@@ -77,6 +77,13 @@ void Main(const StartupOptions& options) {
   Run(Startup().ShowMainWindow);
 }
 
+QString PortNote() {
+  const radiolink::LinkState& link = radiolink::Link();
+  if (link.absentStoredPort.isEmpty()) return {};
+  if (link.comPort.isEmpty()) return model::LangText(98031).arg(link.absentStoredPort);
+  return model::LangText(98030).arg(link.absentStoredPort, link.comPort);
+}
+
 void CloseProgram() {
   radiolink::CloseRadioPort();
   WriteViewMenuFlags(State().ViewMenuFlags);

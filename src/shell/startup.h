@@ -46,4 +46,9 @@ void Main(const StartupOptions& options);
 // is closed and "Setting.ini" written.
 void CloseProgram();
 
+// The status bar's note on the serial port: while the port that start-up
+// took in place of an absent stored one is in force, which port was absent
+// and which one is used (or that none was found); "" otherwise.
+QString PortNote();
+
 }  // namespace shell

@@ -110,11 +110,6 @@ Tone5DialogSeams& Tone5Seams() {
   return seams;
 }
 
-void SelectSafe(model::ComboBoxState& list, int index) {
-  const int size = static_cast<int>(list.entries.size());
-  list.selected = size == 0 ? -1 : (index >= 0 && index < size ? index : 0);
-}
-
 void SelectText(model::ComboBoxState& list, const QString& text) {
   const QString found = model::FindComboText(list, text, QString(), QString());
   for (size_t i = 0; i < list.entries.size(); ++i)
@@ -229,10 +224,10 @@ void ShowOwnIdLists(Frm5Tone& d) {
     standard.selected = -1;
     standard.noChoiceText = model::FiveToneStandardName(model::kUserFiveToneStandard);
   } else {
-    SelectSafe(standard, t.UncodeToneSet);
+    model::SelectPositionSafe(standard, t.UncodeToneSet);
   }
   d.Combo1Click(T5::kOwnIdStandardList);
-  SelectSafe(d.Combo1[T5::kOwnIdResponseList], t.UncodeAck);
+  model::SelectPositionSafe(d.Combo1[T5::kOwnIdResponseList], t.UncodeAck);
   if (t.UncodeToneLong < 30 || t.UncodeToneLong > 100) t.UncodeToneLong = kDefaultToneLong;
   SelectText(d.Combo1[T5::kDecodeToneLengthList], QString::number(t.UncodeToneLong));
 }
@@ -247,17 +242,17 @@ void ShowTone5Timings(Frm5Tone& d) {
   SelectText(lists[T5::kResetTimeList], platform::FormatNumber(t.UncodeResetTime / 10.0, u"#0.0"));
   if (t.LockOutTM < 5) {
     t.LockOutTM = 0;
-    SelectSafe(lists[T5::kPttIdPauseList], 0);
+    model::SelectPositionSafe(lists[T5::kPttIdPauseList], 0);
   } else {
     SelectText(lists[T5::kPttIdPauseList], QString::number(t.LockOutTM));
   }
   if (t.StopTimeCode == 0)
-    SelectSafe(lists[T5::kPauseCodeList], 0);
+    model::SelectPositionSafe(lists[T5::kPauseCodeList], 0);
   else
     SelectText(lists[T5::kPauseCodeList], QString::number(t.StopTimeCode, 16).toUpper());
   d.Combo1Click(T5::kPauseCodeList);
-  SelectSafe(lists[T5::kDecodeTimeList], t.DecodeTime);
-  SelectSafe(lists[T5::kDelayAfterPauseList], t.FirstDelayAfterStop);
+  model::SelectPositionSafe(lists[T5::kDecodeTimeList], t.DecodeTime);
+  model::SelectPositionSafe(lists[T5::kDelayAfterPauseList], t.FirstDelayAfterStop);
   d.Check1 = t.Beep == 1;
 }
 
@@ -291,7 +286,7 @@ void ShowStandard(Tone5List& list, int standard) {
     list.selected = -1;
     list.noChoiceText = model::FiveToneStandardName(model::kUserFiveToneStandard);
   } else {
-    SelectSafe(list, standard);
+    model::SelectPositionSafe(list, standard);
   }
 }
 
@@ -427,7 +422,7 @@ void Frm5Tone::OwnIdLeft() {
 }
 
 void Frm5Tone::Combo1Chosen(int list, int index) {
-  SelectSafe(Combo1.at(static_cast<size_t>(list)), index);
+  model::SelectPositionSafe(Combo1.at(static_cast<size_t>(list)), index);
   Combo1Click(list);
 }
 
@@ -447,7 +442,7 @@ void Frm5Tone::ShowToneStandardTable(const QString& name) {
 }
 
 void Frm5Tone::Combo6Chosen(int index) {
-  SelectSafe(Combo6, index);
+  model::SelectPositionSafe(Combo6, index);
   Combo6Click();
 }
 
@@ -460,10 +455,10 @@ void Frm5Tone::Combo6Click() {
 
 void Frm5Tone::ShowInfoCode() {
   const model::Tone5InfoCode& code = WorkCopy.InfoCode.at(static_cast<size_t>(Position(Combo6)));
-  SelectSafe(Combo7[0], code.CodeType);
+  model::SelectPositionSafe(Combo7[0], code.CodeType);
   Combo7Click(0);
   // The stored response wins over what the function rule chose.
-  SelectSafe(Combo7[1], code.UncodeAck);
+  model::SelectPositionSafe(Combo7[1], code.UncodeAck);
   Boxes[T5::kDecodeTonesBox].text = ShownTones(code.Tones, code.ToneCount);
   const int function = Combo7[0].selected;
   Boxes[T5::kDecodeNameBox].text =
@@ -474,7 +469,7 @@ void Frm5Tone::ShowInfoCode() {
 }
 
 void Frm5Tone::Combo7Chosen(int list, int index) {
-  SelectSafe(Combo7.at(static_cast<size_t>(list)), index);
+  model::SelectPositionSafe(Combo7.at(static_cast<size_t>(list)), index);
   Combo7Click(list);
 }
 
@@ -682,7 +677,7 @@ void Frm5Tone::EditorEnter(int col) {
 }
 
 void Frm5Tone::Combo2Chosen(int index) {
-  SelectSafe(Combo2, index);
+  model::SelectPositionSafe(Combo2, index);
   Combo2Click();
 }
 
@@ -695,10 +690,10 @@ void Frm5Tone::Combo2Click() {
   WorkCopy.Info[static_cast<size_t>(CurTone5Row - 1)].ToneLong = static_cast<uint8_t>(period);
 }
 
-void Frm5Tone::Combo3Chosen(int index) { SelectSafe(Combo3, index); }
+void Frm5Tone::Combo3Chosen(int index) { model::SelectPositionSafe(Combo3, index); }
 
 void Frm5Tone::Combo4Chosen(int k, int index) {
-  SelectSafe(Combo4.at(static_cast<size_t>(k)), index);
+  model::SelectPositionSafe(Combo4.at(static_cast<size_t>(k)), index);
   Combo4Click(k);
 }
 
@@ -709,7 +704,7 @@ void Frm5Tone::Combo4Click(int k) {
 }
 
 void Frm5Tone::Combo5Chosen(int k, int index) {
-  SelectSafe(Combo5.at(static_cast<size_t>(k)), index);
+  model::SelectPositionSafe(Combo5.at(static_cast<size_t>(k)), index);
 }
 
 void Frm5Tone::SpecialCall(int mode) {

@@ -266,9 +266,6 @@ class Frm5Tone {
   int shownEditor_ = kNoEditor;
 };
 
-// Selects the entry of the list at `index`; the first entry when the index
-// lies outside the list.
-void SelectSafe(model::ComboBoxState& list, int index);
 // Selects the entry FindComboText finds for the text: that text's entry, or
 // the first entry.
 void SelectText(model::ComboBoxState& list, const QString& text);

@@ -157,6 +157,27 @@ TEST_F(ChannelDialogB, NextAndPreviousStoreTheSetOfTheChannelLeft) {
             (editionb::ScanListSet{5, 15, 25, 0, 255, 255, 255, 255}));
 }
 
+// The default channel of the Tools menu: the set dialog names it, not the
+// channel grid's current row.
+TEST_F(ChannelDialogB, TheSetDialogOfTheDefaultChannelNamesIt) {
+  StartWithFullData();
+  Grid(model::kListChannels)->SetCurrentRow(7);
+  bool opened = false;
+  testsupport::AnswerNextModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<Frm_X_CH*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    opened = true;
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Default Channel"));
+    EditScanLists(dialog, [](Frm_CH_ScanList* set) {
+      EXPECT_EQ(set->windowTitle(), model::LangText(31000) + QStringLiteral("---Default Channel"));
+    });
+    dialog->CommandCancel->click();
+  });
+  Window().ActionNamed(QStringLiteral("MnuToolDefaultCH"))->trigger();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(model::Positions().CurListRow[model::kListChannels], 7);
+}
+
 TEST_F(ChannelDialogB, NoCaptionIsCutInEitherDialogInAnyLanguage) {
   StartWithFullData();
   testsupport::ForEachLanguage([&](int16_t language) {
@@ -173,7 +194,7 @@ TEST_F(ChannelDialogB, NoCaptionIsCutInEitherDialogInAnyLanguage) {
           &dialog,
           QStringLiteral("brenlow-channel-%1-%2").arg(row == 1 ? "analogue" : "digital", suffix));
       if (row != 2) continue;
-      Frm_CH_ScanList set(dialog.ChannelB().ScanLists(), &dialog);
+      Frm_CH_ScanList set(dialog.ChannelB().ScanLists(), dialog.ChannelB().ChannelLabel(), &dialog);
       set.show();
       QApplication::processEvents();
       EXPECT_EQ(testsupport::ClippedTexts(&set), QStringList()) << suffix.toStdString();

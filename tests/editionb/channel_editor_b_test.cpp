@@ -73,7 +73,7 @@ class ChannelEditorBTest : public editortest::EditorTest {
   }
   // The set dialog: the first scan list offered In, then OK.
   static void AddFirstAvailableScanList(ChannelEditorB& e) {
-    editionb::ScanListSetEditor set(e.ScanLists());
+    editionb::ScanListSetEditor set(e.ScanLists(), e.ChannelLabel());
     set.Load();
     set.Lists().SelectAvailable(1);
     ASSERT_TRUE(set.Lists().In());
@@ -125,13 +125,20 @@ TEST_F(ChannelEditorBTest, OwnIdListsNumberTheEntriesInUseAndStoreTheirIndex) {
   EXPECT_EQ(Channel(1).DigiAprsUpNum, 2);
 }
 
-TEST_F(ChannelEditorBTest, AnOwnIdNotInUseShowsTheFirstEntryAndIsKeptUntilPicked) {
+// OK stores what the own-ID lists show: a reference to an entry not in use
+// becomes the first entry in use, or entry 0 when none is, so the grid and the
+// radio never name an own ID that does not exist.
+TEST_F(ChannelEditorBTest, AnOwnIdNotInUseShowsTheFirstEntryWhichOkStores) {
   struct Case {
     const char* what;
     std::initializer_list<int> used;
     QString shown;
+    uint8_t stored;
   };
-  const Case cases[] = {{"entries 0 and 2 in use", {0, 2}, "1"}, {"no entry in use", {}, ""}};
+  const Case cases[] = {{"entries 0 and 2 in use", {0, 2}, "1", 0},
+                        {"entries 2 and 5 in use", {2, 5}, "3", 2},
+                        {"entry 4 in use", {1, 4}, "5", 4},
+                        {"no entry in use", {}, "", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (auto& e : model::Working().DTMFOwnIds) e.Valid = 0;
@@ -145,11 +152,25 @@ TEST_F(ChannelEditorBTest, AnOwnIdNotInUseShowsTheFirstEntryAndIsKeptUntilPicked
     EXPECT_EQ(editor->Combo(C::kDtmfOwnId).list.Text(), c.shown);
     EXPECT_EQ(editor->Combo(C::kFiveToneOwnId).list.Text(), c.shown);
     EXPECT_EQ(editor->Combo(C::kAprsReport).list.selected, 0);
-    ASSERT_EQ(Press(*editor, SaveMode::Ok), SaveResult::Closed);
+    // Showing wrote nothing; OK stores what is shown.
     EXPECT_EQ(Channel(3).DtmfOwnId, 4);
-    EXPECT_EQ(Channel(3).R5toneOwnId, 4);
+    ASSERT_EQ(Press(*editor, SaveMode::Ok), SaveResult::Closed);
+    EXPECT_EQ(Channel(3).DtmfOwnId, c.stored);
+    EXPECT_EQ(Channel(3).R5toneOwnId, c.stored);
     EXPECT_EQ(Channel(3).DigiAprsUpDate, 9);
   }
+}
+
+// The set dialog names the channel being edited: its row's label, or the
+// default channel in the Tools menu's mode.
+TEST_F(ChannelEditorBTest, TheChannelIsNamedByItsRowOrAsTheDefaultChannel) {
+  for (int row : {12, 4001}) UseChannel(row);
+  EXPECT_EQ(Open(12)->ChannelLabel(), QStringLiteral("12"));
+  EXPECT_EQ(Open(4001)->ChannelLabel(), QStringLiteral("VFO A"));
+  editors::DefaultChannelMode() = true;
+  auto editor = Open(12);
+  EXPECT_EQ(editor->ChannelLabel(), QStringLiteral("Default Channel"));
+  EXPECT_EQ(editor->Title(), editor->ChannelLabel());
 }
 
 TEST_F(ChannelEditorBTest, TheHiddenScanListListStoresNothing) {
@@ -225,7 +246,7 @@ TEST_F(ChannelEditorBTest, TheScanListsShowCompactedAndFollowTheSetDialogOnlyAft
             (editionb::ScanListSet{3, 7, 255, 255, 255, 255, 255, 255}));
   // Cancel in the set dialog after moves: nothing changes.
   {
-    editionb::ScanListSetEditor set(editor->ScanLists());
+    editionb::ScanListSetEditor set(editor->ScanLists(), editor->ChannelLabel());
     set.Load();
     set.Lists().SelectMember(1);
     ASSERT_TRUE(set.Lists().Out());

@@ -101,7 +101,7 @@ TEST_F(ChannelScanListsB, TheDialogOffersNamedListsInUseThatAreNoMembers) {
   ScanListSet set{7, 255, 255, 255, 255, 255, 255, 255};
   work.LoadChannelScanLists(set);
   work.ScanListSetChanged = true;
-  ScanListSetEditor rules(work);
+  ScanListSetEditor rules(work, QStringLiteral("12"));
   rules.Load();
   EXPECT_FALSE(work.ScanListSetChanged);
   EXPECT_EQ(Numbers(rules.Lists().Members()), QStringList{"008"});
@@ -117,7 +117,7 @@ TEST_F(ChannelScanListsB, InOutAndOrderFollowTheRulesOfTheDialog) {
   ChannelScanLists work;
   ScanListSet set{3, 255, 255, 255, 255, 255, 255, 255};
   work.LoadChannelScanLists(set);
-  ScanListSetEditor rules(work);
+  ScanListSetEditor rules(work, QStringLiteral("12"));
   rules.Load();
   editors::MemberLists& lists = rules.Lists();
   // Nothing selected: the dialog's own messages.
@@ -174,14 +174,14 @@ TEST_F(ChannelScanListsB, OkWithNoMembersStoresAnEmptySetAndCancelKeepsIt) {
   work.LoadChannelScanLists(set);
   {
     // Cancel after moves: the working list is as it was.
-    ScanListSetEditor rules(work);
+    ScanListSetEditor rules(work, QStringLiteral("12"));
     rules.Load();
     rules.Lists().SelectMember(1);
     ASSERT_TRUE(rules.Lists().Out());
     EXPECT_FALSE(work.ScanListSetChanged);
     EXPECT_EQ(Members(work), (std::vector<int16_t>{3, 7}));
   }
-  ScanListSetEditor rules(work);
+  ScanListSetEditor rules(work, QStringLiteral("12"));
   rules.Load();
   while (!rules.Lists().Members().items.empty()) {
     rules.Lists().SelectMember(1);
@@ -192,17 +192,10 @@ TEST_F(ChannelScanListsB, OkWithNoMembersStoresAnEmptySetAndCancelKeepsIt) {
   EXPECT_EQ(set, (ScanListSet{255, 255, 255, 255, 255, 255, 255, 255}));
 }
 
-TEST_F(ChannelScanListsB, TheCaptionNamesTheChannelRow) {
-  const struct {
-    int32_t row;
-    const char* label;
-  } cases[] = {{12, "12"}, {4001, "VFO A"}, {4002, "VFO B"}};
-  for (const auto& c : cases) {
-    model::Positions().CurListRow[model::kListChannels] = c.row;
-    ChannelScanLists work;
-    EXPECT_EQ(ScanListSetEditor(work).Title(),
-              model::LangText(31000) + QStringLiteral("---") + QLatin1String(c.label));
-  }
+TEST_F(ChannelScanListsB, TheCaptionNamesTheChannel) {
+  ChannelScanLists work;
+  EXPECT_EQ(ScanListSetEditor(work, QStringLiteral("VFO A")).Title(),
+            model::LangText(31000) + QStringLiteral("---VFO A"));
 }
 
 TEST_F(ChannelScanListsB, ChannelRowsOfZonesAndScanListsStillCarryTwoSubItems) {

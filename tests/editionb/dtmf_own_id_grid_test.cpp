@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -60,6 +61,9 @@ class DtmfOwnIdGridTest : public signallingtest::SignallingTest {
  protected:
   void SetUp() override {
     SignallingTest::SetUp();
+    // New data frees the entries but keeps what they hold: past entry 0 the
+    // list holds nothing, whatever an earlier test of the program left in it.
+    std::fill(OwnIds().begin() + 1, OwnIds().end(), DTMFOwnIdEntry{});
     // Entry 0 is new data's; 1 used with response 1; 2 out of use but
     // holding a name; 4 used with a response the list does not hold.
     SetEntry(1, 1, "123", 1, QStringLiteral("Base"));
@@ -119,7 +123,7 @@ TEST_F(DtmfOwnIdGridTest, LoadSetsUpTheGridAndShowsTheUsedEntries) {
       {1, "000", Response(0), "DTMF 0"},
       {2, "123", Response(1), "Base"},
       {3, "", "", ""},                 // not in use: nothing shows, though it holds a name
-      {5, "321", Response(0), "Odd"},  // a response outside 0..2 shows item 0
+      {5, "321", Response(0), "Odd"},  // a response outside 0..2 shows item 0, held in the copy
       {250, "", "", ""},
   };
   for (const Row& r : rows) {
@@ -164,7 +168,9 @@ TEST_F(DtmfOwnIdGridTest, ADoubleClickOpensTheEditorOfItsColumnOrTheCodeOfAFreeR
     Grid().CloseDTMFOwnIdEditors();
     EXPECT_EQ(Grid().Shown(), DtmfOwnIdGrid::kNoEditor);
   }
-  // Nothing was typed: the entries are as they were.
+  // Nothing was typed: the entries are as they were, but for the response
+  // the list does not hold, which the copy holds as the item shown.
+  OwnIds()[4].UncodeAck = 0;
   for (size_t i = 0; i < OwnIds().size(); ++i)
     EXPECT_TRUE(SameEntry(Grid().OwnIdWork[i], OwnIds()[i])) << i;
 }
@@ -231,23 +237,44 @@ TEST_F(DtmfOwnIdGridTest, TheCodeBoxTakesDigitsOnlyWhateverComesIn) {
 }
 
 TEST_F(DtmfOwnIdGridTest, AResponseIsStoredWhenChosenNotWhenTheListOpens) {
-  // Opening the list selects item 0 for the response 5, which stays 5.
-  Grid().DoubleClick(5, 2);
+  // Opening the list selects the item shown and stores nothing.
+  Grid().DoubleClick(2, 2);
   ASSERT_EQ(Grid().Shown(), DtmfOwnIdGrid::kResponseEditor);
-  EXPECT_EQ(Grid().Combo2.selected, 0);
+  EXPECT_EQ(Grid().Combo2.selected, 1);
   Grid().CloseDTMFOwnIdEditors();
-  EXPECT_EQ(Grid().OwnIdWork[4].UncodeAck, 5);
+  EXPECT_EQ(Grid().OwnIdWork[1].UncodeAck, 1);
 
-  Grid().DoubleClick(5, 2);
+  Grid().DoubleClick(2, 2);
   Grid().ResponseChosen(2);
   // Stored at once, before the list closes.
-  EXPECT_EQ(Grid().OwnIdWork[4].UncodeAck, 2);
-  EXPECT_EQ(Grid().Cell(5, 2), Response(2));
+  EXPECT_EQ(Grid().OwnIdWork[1].UncodeAck, 2);
+  EXPECT_EQ(Grid().Cell(2, 2), Response(2));
   Grid().CloseDTMFOwnIdEditors();
-  EXPECT_EQ(Grid().OwnIdWork[4].UncodeAck, 2);
-  EXPECT_EQ(OwnIds()[4].UncodeAck, 5);
+  EXPECT_EQ(Grid().OwnIdWork[1].UncodeAck, 2);
+  EXPECT_EQ(OwnIds()[1].UncodeAck, 1);
   OkAndStore();
-  EXPECT_EQ(OwnIds()[4].UncodeAck, 2);
+  EXPECT_EQ(OwnIds()[1].UncodeAck, 2);
+}
+
+// A response the list does not hold shows item 0, and OK stores what is
+// shown; an entry not in use keeps its fields. Opening the dialog changes
+// nothing in the list, and Cancel leaves it so.
+TEST_F(DtmfOwnIdGridTest, AResponseOutsideTheListShowsItemZeroWhichOkStores) {
+  SetEntry(6, 1, "777", -1, QStringLiteral("Neg"));
+  SetEntry(7, 0, "888", 9, QStringLiteral("Free"));
+  RememberWorkingSet();
+  DtmfDialog reopened;
+  reopened.Load();
+  DtmfOwnIdGrid& grid = *editionb::OwnIdGridOf(reopened);
+  EXPECT_EQ(grid.Cell(5, 2), Response(0));
+  EXPECT_EQ(grid.Cell(7, 2), Response(0));
+  EXPECT_TRUE(WorkingSetUnchanged());
+  ASSERT_TRUE(reopened.Ok());
+  reopened.OkTimerTick();
+  EXPECT_EQ(OwnIds()[4].UncodeAck, 0);
+  EXPECT_EQ(OwnIds()[6].UncodeAck, 0);
+  EXPECT_EQ(OwnIds()[7].UncodeAck, 9);
+  EXPECT_EQ(Code(OwnIds()[4]), QByteArray("321"));
 }
 
 TEST_F(DtmfOwnIdGridTest, NamesAreCutTo16BytesAndLoseTrailingBlanks) {

@@ -112,7 +112,9 @@ TEST_F(ListWindowsBTest, TheDialogsShowBrenlowsKindsInOrderAndNoRadioIdsOnImport
     EXPECT_EQ(dialog->Text_File.size(), rows.size());
     for (const int kind : rows) {
       // Brenlow's own kinds are named by its overlay's texts 29126 to 29128.
-      EXPECT_EQ(dialog->CommandIn.at(kind)->text(), model::LangText(29110 + kind)) << kind;
+      EXPECT_EQ(model::WithoutAccessKey(dialog->CommandIn.at(kind)->text()),
+                model::LangText(29110 + kind))
+          << kind;
       EXPECT_FALSE(dialog->CommandIn.at(kind)->text().isEmpty()) << kind;
     }
   }
@@ -364,6 +366,24 @@ TEST_F(ListWindowsBTest, AListSetSkipsTheRadioIdsAndFailsAKindBeyondTheTable) {
   EXPECT_EQ(platform::FixedText(Data().DTMFOwnIds[0].Code).trimmed(), QStringLiteral("007"));
   EXPECT_EQ(LiveName(kRadioIds, 0), QStringLiteral("Mine"));
   EXPECT_TRUE(Closed(dialog));
+}
+
+// Brenlow's three further rows take keys of their own beside edition A's.
+TEST_F(ListWindowsBTest, EveryButtonHasItsOwnAccessKeyInEveryLanguage) {
+  testsupport::ForEachLanguage([&](int16_t language) {
+    lists::Frm_Import import;
+    lists::Frm_Export exporter;
+    for (const auto& [window, count] : {std::pair<lists::Frm_ListFiles*, int>{&import, 21},
+                                        std::pair<lists::Frm_ListFiles*, int>{&exporter, 22}}) {
+      window->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+      QStringList buttons;
+      for (const QPushButton* b : window->findChildren<QPushButton*>()) buttons << b->objectName();
+      EXPECT_EQ(buttons.size(), count);
+      EXPECT_EQ(testsupport::AccessKeyFaults(window, buttons), QStringList())
+          << language << " " << window->objectName().toStdString();
+    }
+  });
 }
 
 TEST_F(ListWindowsBTest, NoTextIsCutInAnyLanguageAndNineteenRowsFitTheScreen) {

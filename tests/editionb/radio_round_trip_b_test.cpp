@@ -202,7 +202,7 @@ TEST_F(RadioRoundTripB, ATransferThatStopsHalfWayLeavesTheDataAsItWas) {
     Run(kind);
     EXPECT_GT(answered, 40);
     EXPECT_EQ(radiolink::Link().SessionKind, radiolink::kNoSession);
-    EXPECT_TRUE(notifier_.Texts().contains(model::LangText(2003)))
+    EXPECT_TRUE(notifier_.Texts().contains(radiolink::NoAnswerText()))
         << notifier_.Texts().join(u'|').toStdString();
     EXPECT_EQ(std::memcmp(before.get(), &Set(), sizeof(DataSet)), 0);
     EXPECT_EQ(model::DataState().CurFileName, QStringLiteral("mine.rdt"));

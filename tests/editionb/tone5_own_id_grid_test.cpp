@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <array>
 #include <cstring>
 
 #include "editionb/own_id_code.h"
@@ -79,35 +80,62 @@ TEST_F(Tone5OwnIdGridTest, SetUpGivesTitlesWidthsAndRowNumbersAndNoCurrentEntry)
   EXPECT_EQ(grid_.ShownEditor(), G::kNoEditor);
 }
 
-TEST_F(Tone5OwnIdGridTest, RowsShowStoredValuesAndOutOfListValuesWithoutChangingThem) {
+// A value outside its list shows the list's first item, and the working
+// list holds what the row shows, so that OK stores it; the user-defined
+// standard shows its name and stays; a free entry keeps every field.
+TEST_F(Tone5OwnIdGridTest, RowsShowStoredValuesAndOkStoresWhatTheyShow) {
   struct Case {
     const char* what;
     model::Tone5OwnIdEntry entry;
     QStringList cells;
+    std::array<int16_t, 3> held;  // standard, tone length, response after the load
   };
-  model::Tone5OwnIdEntry freed = Entry("999", 2, 70, 0, "Kept");
+  model::Tone5OwnIdEntry freed = Entry("999", 20, 20, 7, "Kept");
   freed.Valid = 0;
   model::Tone5OwnIdEntry terminated = Entry("", 0, 70, 0, "");
   std::memcpy(terminated.Code, "12\0    ", 7);
   const Case cases[] = {
-      {"in use", Entry("4567", 14, 33, 2, "Car 4  "), {"4567", "EIA", Response(2), "33", "Car 4"}},
-      {"free", freed, {"", "", "", "", ""}},
-      {"code ended by a 0 byte", terminated, {"12", "ZVEI1", Response(0), "70", ""}},
+      {"in use",
+       Entry("4567", 14, 33, 2, "Car 4  "),
+       {"4567", "EIA", Response(2), "33", "Car 4"},
+       {14, 33, 2}},
+      {"free", freed, {"", "", "", "", ""}, {20, 20, 7}},
+      {"code ended by a 0 byte", terminated, {"12", "ZVEI1", Response(0), "70", ""}, {0, 70, 0}},
       {"standard beyond the list",
-       Entry("1", 20, 70, 0, ""),
-       {"1", "ZVEI1", Response(0), "70", ""}},
+       Entry("1", 20, 70, 1, ""),
+       {"1", "ZVEI1", Response(1), "70", ""},
+       {0, 70, 1}},
+      {"standard below the list",
+       Entry("1", -1, 70, 1, ""),
+       {"1", "ZVEI1", Response(1), "70", ""},
+       {0, 70, 1}},
       {"user-defined standard",
        Entry("1", 15, 70, 0, ""),
-       {"1", model::LangText(3102), Response(0), "70", ""}},
-      {"response beyond the list", Entry("1", 0, 70, 7, ""), {"1", "ZVEI1", Response(0), "70", ""}},
-      {"tone length not listed", Entry("1", 0, 20, 0, ""), {"1", "ZVEI1", Response(0), "30", ""}},
+       {"1", model::LangText(3102), Response(0), "70", ""},
+       {15, 70, 0}},
+      {"response beyond the list",
+       Entry("1", 9, 70, 7, ""),
+       {"1", "EEA", Response(0), "70", ""},
+       {9, 70, 0}},
+      {"tone length not listed",
+       Entry("1", 6, 20, 2, ""),
+       {"1", "CCIR1", Response(2), "30", ""},
+       {6, 30, 2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     list_[9] = c.entry;
     grid_.Load(list_);
     EXPECT_EQ(Row(10), c.cells);
-    EXPECT_EQ(std::memcmp(&Work(9), &c.entry, sizeof c.entry), 0);
+    const model::Tone5OwnIdEntry& held = Work(9);
+    EXPECT_EQ((std::array<int16_t, 3>{held.ToneSet, held.ToneLong, held.UncodeAck}), c.held);
+    EXPECT_EQ(held.Valid, c.entry.Valid);
+    EXPECT_EQ(std::memcmp(held.Code, c.entry.Code, sizeof held.Code), 0);
+    EXPECT_EQ(std::memcmp(held.Name, c.entry.Name, sizeof held.Name), 0);
+    // The list changes only when the working list is stored (OK).
+    EXPECT_EQ(std::memcmp(&list_[9], &c.entry, sizeof c.entry), 0);
+    grid_.Store(list_);
+    EXPECT_EQ(std::memcmp(&list_[9], &held, sizeof held), 0);
   }
 }
 

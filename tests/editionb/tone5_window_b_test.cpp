@@ -177,6 +177,20 @@ TEST_F(Tone5WindowB, OpensOnThreeTabsAndStoresAnOwnIdAnEncodeCodeAndADecodeCode)
   EXPECT_EQ(QByteArray(Tone5().InfoCode[1].Tones, 3), QByteArray("123"));
 }
 
+// The encode list, laid out only when its tab first shows, opens at entry 1.
+TEST_F(Tone5WindowB, TheEncodeListOpensAtItsFirstRow) {
+  StartWithFullData();
+  WithDialog([](Frm5ToneForm* dialog) {
+    const editionb::ui::Tone5FormB b = editionb::ui::Tone5FormBOf(*dialog);
+    b.SSTab1->setCurrentIndex(1);
+    b.SSTab1->setCurrentIndex(2);
+    QApplication::processEvents();
+    QTableView* grid = dialog->MSHFlexGrid1;
+    EXPECT_EQ(grid->currentIndex().row(), 99);
+    EXPECT_EQ(grid->rowAt(0), 0);
+  });
+}
+
 TEST_F(Tone5WindowB, CancelLeavesRecordAndOwnIdListAsTheyWere) {
   StartWithFullData();
   const auto before = std::make_unique<model::DataSet>(model::Working());
@@ -235,6 +249,8 @@ TEST_F(Tone5WindowB, TheSpecialCallDialogWritesIntoTheEncodeGridAndOkStoresIt) {
   EXPECT_EQ(QByteArray(Tone5().InfoEnd.Tones, 2), QByteArray("E6"));
 }
 
+// No caption is cut, and OK and Cancel have access keys of their own on every
+// tab and in the special-call dialog.
 TEST_F(Tone5WindowB, NoCaptionIsCutOnAnyTabOrInTheSpecialCallDialog) {
   StartWithFullData();
   model::Working().Tone5OwnIds[0].Valid = 1;
@@ -247,6 +263,9 @@ TEST_F(Tone5WindowB, NoCaptionIsCutOnAnyTabOrInTheSpecialCallDialog) {
         b.SSTab1->setCurrentIndex(t);
         QApplication::processEvents();
         EXPECT_EQ(testsupport::ClippedTexts(dialog), QStringList());
+        EXPECT_EQ(testsupport::AccessKeyFaults(
+                      dialog, {QStringLiteral("CommandOK"), QStringLiteral("CommandCancel")}),
+                  QStringList());
         testsupport::SaveScreenshot(dialog, QStringLiteral("brenlow-5tone-tab%1-").arg(t) + suffix);
       }
       // The own-ID grid with its standard list open.
@@ -265,6 +284,9 @@ TEST_F(Tone5WindowB, NoCaptionIsCutOnAnyTabOrInTheSpecialCallDialog) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " kind " << kind);
             Choose(special->Combo1, kind);
             EXPECT_EQ(testsupport::ClippedTexts(special), QStringList());
+            EXPECT_EQ(testsupport::AccessKeyFaults(
+                          special, {QStringLiteral("CommandOK"), QStringLiteral("CommandCancel")}),
+                      QStringList());
             if (mode == 0)
               testsupport::SaveScreenshot(
                   special, QStringLiteral("brenlow-special-kind%1-").arg(kind) + suffix);

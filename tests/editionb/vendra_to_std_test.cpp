@@ -1,21 +1,25 @@
-// Edition A's data into the standard tree: a golden dump of a tiny set
-// (every key, value, order and parent, written here from the tree's tables),
-// the band texts, the member counts that stop the conversion, a full set's
-// node count, and the import set left as it was.
+// Edition A's data into the standard tree: a tiny set's values at their
+// paths, the records and members each list carries, the order the tree
+// keeps, what it leaves out, the band texts, the member counts that stop the
+// conversion, a full set's node count, and the import set left as it was.
+// That every field reaches Brenlow's tables is the open's round trip
+// (vendra_open_test.cpp).
 #include "editionb/vendra_to_std.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "datafile/data_fixture.h"
 #include "editionb/vendra_import_set.h"
 #include "platform/codec.h"
+#include "sister_tree_fixture.h"
+#include "sistermodels/std_vocabulary.h"
 #include "support/data_set_pool.h"
 #include "vendra_import_fixture.h"
 
@@ -23,384 +27,54 @@ namespace {
 
 using model::DataSet;
 using sistermodels::StdTree;
+using sistertest::ChildKeys;
+using sistertest::ChildValues;
+using sistertest::NodeAt;
+using sistertest::ValueAt;
 using Lines = std::vector<std::string>;
+namespace vocab = sistermodels::vocab;
 
-// --- the tree as text: one line a node, indented by its depth, in tree order ---
-
-void DumpNode(const StdTree& tree, int32_t node, int depth, Lines& out) {
-  for (; node >= 0; node = tree.Node(node).Next) {
-    out.push_back(std::string(2 * static_cast<size_t>(depth), ' ') + std::string(tree.Key(node)) +
-                  "=" + std::string(tree.Value(node)));
-    DumpNode(tree, tree.Node(node).FirstChild, depth + 1, out);
-  }
-}
-
-Lines Dump(const StdTree& tree) {
+// The values of the children of a node with this key, in order.
+Lines ValuesOfKey(const StdTree& tree, const char* path, const std::string& key) {
   Lines out;
-  if (tree.Count() > 0) DumpNode(tree, 0, 0, out);
+  const int32_t node = NodeAt(tree, path);
+  if (node < 0) return out;
+  for (int32_t c = tree.Node(node).FirstChild; c >= 0; c = tree.Node(c).Next)
+    if (tree.Key(c) == key) out.emplace_back(tree.Value(c));
   return out;
 }
 
-// --- the expected tree, from the tables of keys ---
-
-// Writes the lines of the expected tree. A leaf takes the value the fixture
-// gave it (by its path, e.g. "Channel/CH[0]/RX_Fre"), else the value of a
-// field that holds 0: "0" for numbers, "" for texts (keys written "$Name").
-class Golden {
- public:
-  explicit Golden(std::map<std::string, std::string> values) : values_(std::move(values)) {}
-
-  // A node with its own value, then its children.
-  void Node(const std::string& key, const std::string& value,
-            const std::function<void()>& children = {}) {
-    Line(key, value);
-    path_.push_back(value.empty() ? key : key + "[" + value + "]");
-    ++depth_;
-    if (children) children();
-    --depth_;
-    path_.pop_back();
-  }
-  // Record nodes first..last of one key, each with the same leaves.
-  void Records(const std::string& key, int first, int last, const Lines& leaves) {
-    for (int i = first; i <= last; ++i) Node(key, std::to_string(i), [&] { Leaves(leaves); });
-  }
-  void Leaves(const Lines& keys) {
-    for (const std::string& k : keys) {
-      const bool text = k[0] == '$';
-      const std::string key = text ? k.substr(1) : k;
-      const auto given = values_.find(Path() + key);
-      Line(key, given != values_.end() ? given->second : (text ? "" : "0"));
-      if (given != values_.end()) used_.insert(given->first);
-    }
-  }
-  // Values given that no leaf took: a slip in the test.
-  Lines Unused() const {
-    Lines out;
-    for (const auto& [path, value] : values_)
-      if (!used_.count(path)) out.push_back(path);
-    return out;
-  }
-  Lines lines;
-
- private:
-  void Line(const std::string& key, const std::string& value) {
-    lines.push_back(std::string(2 * static_cast<size_t>(depth_), ' ') + key + "=" + value);
-  }
-  std::string Path() const {
-    std::string p;
-    for (const std::string& s : path_) p += s + "/";
-    return p;
-  }
-  std::map<std::string, std::string> values_;
-  std::set<std::string> used_;
-  Lines path_;
-  int depth_ = 0;
-};
-
-const Lines kToneCode = {"ID",        "Valid",    "CodeType", "ToneSet",
-                         "ToneCount", "ToneLong", "$Tones",   "$ToneShow"};
-const Lines kOption = {"Beep",
-                       "DSP",
-                       "KeyLock",
-                       "AutoPowerOff",
-                       "TOT",
-                       "Language",
-                       "StartDspSet",
-                       "Password",
-                       "Step",
-                       "SQL1",
-                       "SQL2",
-                       "PowerSave",
-                       "VOX",
-                       "VOX_Delay",
-                       "ScanType",
-                       "MicLevel",
-                       "PF1_S",
-                       "PF2_S",
-                       "PF3_S",
-                       "P1_S",
-                       "P2_S",
-                       "PF1_L",
-                       "PF2_L",
-                       "PF3_L",
-                       "P1_L",
-                       "P2_L",
-                       "RMV1",
-                       "RMV2",
-                       "STE_Type",
-                       "STE_Freq",
-                       "GroupTalkHold",
-                       "PersonTalkHold",
-                       "PreWave",
-                       "Preamble",
-                       "Work_FMCH",
-                       "FM_VFO",
-                       "Work_Zone1",
-                       "Work_Zone2",
-                       "FM_En",
-                       "Record_En",
-                       "FailAlarm",
-                       "MonType",
-                       "Lightness",
-                       "AutoBKLightTime",
-                       "Gps",
-                       "MsgRing",
-                       "FreqDis",
-                       "FmMon",
-                       "MainState",
-                       "SubMode",
-                       "TBST",
-                       "CallRing",
-                       "TmZone",
-                       "TalkTips",
-                       "OverVoice",
-                       "VoxHeadset",
-                       "$Start_Char",
-                       "$Password_Char",
-                       "Voice_Note",
-                       "SqOnVoice",
-                       "IdleWait",
-                       "MissCallFilter",
-                       "Boot_Sound",
-                       "TalkOverPoint",
-                       "MaxVol",
-                       "DigiStunKillEn",
-                       "RemoteMoniEn",
-                       "GpsReplyEn",
-                       "ContactOutSetEn",
-                       "$Start_Char2",
-                       "PfLongTime",
-                       "VolNoteEn",
-                       "AutoRepeater",
-                       "AutoRepeaterB",
-                       "BookOwnId",
-                       "DigiMoni",
-                       "AprsUpDate",
-                       "AprsTxFreq",
-                       "ManDownWait",
-                       "AnaHoldTime",
-                       "DateDisKind",
-                       "VfoScanFreq0",
-                       "VfoScanFreq1",
-                       "VfoScanFreq2",
-                       "VfoScanFreq3",
-                       "UhfAutoRep",
-                       "VhfAutoRep",
-                       "CurTalkPathHold",
-                       "PriZoneA",
-                       "PriZoneB",
-                       "EnSoundEffect",
-                       "MsgOacsuSet",
-                       "DigiMoniCc",
-                       "DigiMoniId",
-                       "DigiMoniSlot",
-                       "LastCallDis",
-                       "EarMaxVol",
-                       "GpsTextUsed",
-                       "RecordDelay",
-                       "CallModeDisKind",
-                       "CallSignRedDis",
-                       "MeasurePeriod",
-                       "MenuDisWorkContact",
-                       "KeyVoiceSet",
-                       "DisUnitSet",
-                       "Knob_Lock",
-                       "Keyboard_Lock",
-                       "SideKey_Lock",
-                       "TxLastCallDis",
-                       "ForcedLock",
-                       "SmsFormat",
-                       "StartChUse",
-                       "StartZone1",
-                       "StartZone2",
-                       "StartCurChan1",
-                       "StartCurChan2",
-                       "LastHeardChanSet"};
-const Lines kChannel = {"ID",
-                        "Valid",
-                        "RX_Fre",
-                        "Dup",
-                        "Offset_Fre",
-                        "Type",
-                        "Power",
-                        "WN",
-                        "Invert",
-                        "OVIE",
-                        "OacsuSet",
-                        "TalkAround",
-                        "Dec_Type",
-                        "Dec_CTCSS",
-                        "Dec_DCS",
-                        "Enc_Type",
-                        "Enc_CTCSS",
-                        "Enc_DCS",
-                        "Define_CTCSS",
-                        "Call_ID",
-                        "Own_ID",
-                        "Ptt_ID",
-                        "RepLock",
-                        "SQLCON",
-                        "ScanList",
-                        "GroupID",
-                        "RPGA",
-                        "RPGRCODE_2T",
-                        "RPGRCODE_5T",
-                        "DTMFCode",
-                        "CC",
-                        "Slot",
-                        "TDMA",
-                        "TRUNK",
-                        "BS_Mode",
-                        "EMG_Key",
-                        "Alone",
-                        "EMG_Kind",
-                        "$Name",
-                        "R2ToneDecGroup",
-                        "link_measure",
-                        "simplex",
-                        "DigiAprsUpDate",
-                        "DigiAprsUpNum"};
-const Lines kContact = {"ID",   "Valid",     "Call_Type", "$Name",    "$City",    "Code",
-                        "Ring", "$CallSign", "$Prov",     "$Country", "$Remarks", "MyFriend"};
-
-// The whole expected tree of the fixture below.
-Lines ExpectedTree(Golden& g) {
-  g.Node("Model", "VendraE");
-  g.Node("Band", "UHF{420 - 450 MHz} VHF{144 - 148 MHz}");
-  g.Node("Version", "V102");
-  g.Node("5Tone", "", [&] {
-    g.Leaves({"UncodeAck", "UncodeToneSet", "UncodeToneCount", "UncodeToneLong", "EncodeDelay",
-              "EndTM", "LockOutTM", "UncodeResetTime", "FirstDelay", "Beep", "ANI_InterChar",
-              "StopTimeCode", "StopTime", "DecodeTime", "FirstDelayAfterStop", "$UncodeTones2"});
-    g.Records("InfoCode", 1, 16, {"CodeType", "UncodeAck", "ToneCount", "$Tones", "$ToneShow"});
-    g.Node("InfoStart", "", [&] { g.Leaves(kToneCode); });
-    g.Node("InfoEnd", "", [&] { g.Leaves(kToneCode); });
-    g.Records("Info", 1, 100, kToneCode);
-    g.Node("DefineTS", "", [&] {
-      for (int i = 0; i < 16; ++i) g.Node("Code", i == 15 ? "300" : "0");
-    });
-  });
-  g.Node("DTMF", "", [&] {
-    g.Records("EncInfo", 0, 15, {"Length", "$Code"});
-    for (const char* code : {"EncStart", "EncEnd", "Kill", "Stun"})
-      g.Node(code, "", [&] { g.Leaves({"Length", "$Code"}); });
-    g.Leaves({"InterCode", "GroupCode", "UncodeAck", "TM", "EncodeDelay", "DECTM", "$ID", "Beep",
-              "ENDTM", "LOCKOUTTM", "Speed", "PTTID", "D_Code"});
-  });
-  g.Node("2Tone", "", [&] {
-    g.Leaves({"Decode_FirstTone", "Decode_SecondTone", "Decode_ACK", "Tone1", "Tone2", "LongTone",
-              "Interval", "ResetTime", "Beep", "DecodeType"});
-    g.Records("Inf", 1, 24, {"ID", "Valid", "FirstTone", "SecondTone", "$ToneShow"});
-  });
-  g.Node("Option", "", [&] { g.Leaves(kOption); });
-  g.Node("Alert", "", [&] {
-    g.Leaves({"AnaKind",    "ToneType",  "Tone_ID",      "Time",         "Tx_Time",
-              "Rx_Time",    "AnaChan",   "Set",          "Cycle",        "DigiKind",
-              "DigiChan",   "Digi_Time", "Digi_Tx_Time", "Digi_Rx_Time", "Digi_Set",
-              "Digi_Cycle", "AloneTime", "AloneProTime", "AloneAck",     "DigiAlarmRevEn",
-              "CallCode",   "CallType"});
-  });
-  g.Node("OneKey", "", [&] {
-    g.Records("Q_Call", 0, 3, {"Kind", "Call_ID"});
-    g.Records("S_Content", 0, 31, {"Valid", "ID", "$Content"});
-    g.Records("OneKeys", 0, 17,
-              {"Kind", "MenuType", "CallAttr", "CallList", "CallKind", "Content_ID"});
-  });
-  // Channels 0 and 3 (Valid 1 and 2) and VFO A; 1 and 2 (Valid 0 and -1) not.
-  g.Node("Channel", "", [&] {
-    for (int row : {0, 3, 4000}) g.Node("CH", std::to_string(row), [&] { g.Leaves(kChannel); });
-  });
-  g.Node("Person", "", [&] {
-    g.Node("PC", "249", [&] { g.Leaves({"ID", "Valid", "Code", "CC", "$Name"}); });
-  });
-  g.Node("Zones", "", [&] {
-    g.Node("Zone", "0", [&] {
-      g.Leaves({"ID", "Valid"});
-      g.Node("CHs", "0");
-      g.Leaves({"CurWorkCH", "CurWorkCH_Sub", "$ZoneName"});
-    });
-    g.Node("Zone", "1", [&] {
-      g.Leaves({"ID", "Valid"});
-      g.Node("CHs", "2", [&] {
-        g.Node("CH_Index", "3");
-        g.Node("CH_Index", "4");
-      });
-      g.Leaves({"CurWorkCH", "CurWorkCH_Sub", "$ZoneName"});
-    });
-  });
-  g.Node("Scans", "", [&] {
-    g.Node("Scan", "0", [&] {
-      g.Leaves({"ID", "Valid", "$Name"});
-      g.Node("ScanSet", "", [&] {
-        g.Leaves({"Scn_Mode", "Scn_PriorityCh", "Scn_PriorityCH1", "Scn_PriorityCH2",
-                  "Scn_RevertCh", "Scn_LookBackTimeA", "Scn_LookBackTimeB", "Scn_DropoutDelay",
-                  "Scn_DwellTime"});
-      });
-      g.Node("CHs", "2", [&] {
-        g.Node("CH_Index", "7");
-        g.Node("Zone_Index", "0");
-        g.Node("CH_Index", "8");
-        g.Node("Zone_Index", "1");
-      });
-    });
-  });
-  g.Node("CBs", "", [&] {
-    g.Node("CB", "127", [&] { g.Leaves({"ID", "Valid", "$CallID", "Num", "$CBName"}); });
-  });
-  g.Node("Contacts", "", [&] { g.Node("Contact", "0", [&] { g.Leaves(kContact); }); });
-  g.Node("RX_Contacts", "", [&] { g.Node("RX_Contact", "159999", [&] { g.Leaves(kContact); }); });
-  g.Node("PreSMSs", "", [&] {
-    g.Node("PreSMS", "99", [&] { g.Leaves({"ID", "Valid", "$Context"}); });
-  });
-  g.Node("FMDadas", "", [&] {
-    g.Node("FM", "100", [&] { g.Leaves({"ID", "Valid", "Scan", "RxFre"}); });
-  });
-  g.Node("GCall_List", "", [&] {
-    g.Node("GCall", "0", [&] {
-      g.Leaves({"ID", "Valid", "$G_Name"});
-      g.Node("G_Count", "3", [&] {
-        for (const char* member : {"4", "-1", "9"}) g.Node("ContactID", member);
-      });
-    });
-  });
-  g.Node("EMG_Codes", "", [&] { g.Records("EMG_Code", 0, 31, {"Code_N", "Code_E"}); });
-  g.Node("AutoRepFreqs", "", [&] {
-    Lines offsets;
-    for (int i = 0; i < 250; ++i) offsets.push_back(std::to_string(i));
-    g.Leaves(offsets);
-  });
-  g.Node("Tone2_Decodes", "", [&] {
-    g.Node("Tone2_Decode", "15", [&] {
-      g.Leaves({"ID", "Valid", "FirstTone", "SecondTone", "Decode_ACK", "$ToneShow"});
-    });
-  });
-  g.Node("Opt_ToneTip", "", [&] {
-    for (const char* group : {"S", "E", "O"}) g.Records(group, 0, 4, {"Freq", "Time"});
-  });
-  g.Node("GpsExampleText", "GPS");
-  g.Node("AutoRepFreq", "", [&] { g.Leaves({"0", "1", "2", "3"}); });
-  g.Node("APRS", "", [&] {
-    g.Leaves({"AprsTxSpace",   "AprsFixTime", "AprsTxPower", "FixPoinsion",  "LatiDegree",
-              "LatiMinInt",    "LatiMinMark", "LatiKind",    "LongtiDegree", "LongtiMinInt",
-              "LongtiMinMark", "LongtiKind",  "DigiUpAttr",  "DigiAprsSlot", "DigiUpId",
-              "DigiUpChan0",   "DigiUpChan1", "DigiUpChan2", "DigiUpChan3",  "DigiUpChan4",
-              "DigiUpChan5",   "DigiUpChan6", "DigiUpChan7"});
-  });
-  return g.lines;
+Lines Numbers(int first, int last) {
+  Lines out;
+  for (int i = first; i <= last; ++i) out.push_back(std::to_string(i));
+  return out;
 }
 
-// The values the fixture gives, by path, as the tree must show them.
+// The keys of a vocabulary, in its order.
+Lines KeysOf(const sistermodels::StdVocabulary& v) {
+  Lines out;
+  for (const sistermodels::StdField& f : v.Fields()) out.emplace_back(f.key);
+  return out;
+}
+
+// Whether `run` stands in `keys` as one unbroken run.
+bool HoldsRun(const Lines& keys, const Lines& run) {
+  return std::search(keys.begin(), keys.end(), run.begin(), run.end()) != keys.end();
+}
+
+// The values the fixture gives, by path ("Key=Value" picks a record), as
+// the tree must show them.
 const std::map<std::string, std::string> kFixtureValues = {
     {"5Tone/UncodeAck", "255"},
     {"5Tone/FirstDelay", "-1"},
     {"5Tone/UncodeTones2", "AB"},
-    {"5Tone/InfoCode[1]/Tones", "AB  "},
-    {"5Tone/Info[100]/ToneCount", "5"},
-    {"DTMF/EncInfo[15]/Length", "3"},
-    {"DTMF/EncInfo[15]/Code", "123"},
+    {"5Tone/InfoCode=1/Tones", "AB  "},
+    {"5Tone/Info=100/ToneCount", "5"},
+    {"DTMF/EncInfo=15/Length", "3"},
+    {"DTMF/EncInfo=15/Code", "123"},
     {"DTMF/ID", "12"},
     {"2Tone/Decode_FirstTone", "145.525"},
-    {"2Tone/Inf[24]/FirstTone", "0.6"},
+    {"2Tone/Inf=24/FirstTone", "0.6"},
     {"Option/PF3_L", "-1"},
     {"Option/AutoRepeaterB", "2"},
     {"Option/BookOwnId", "3"},
@@ -411,51 +85,51 @@ const std::map<std::string, std::string> kFixtureValues = {
     {"Option/LastHeardChanSet", "1"},
     {"Alert/CallCode", "1234567"},
     {"Alert/CallType", "1"},
-    {"OneKey/S_Content[31]/Content", "Hi"},
-    {"OneKey/OneKeys[17]/CallList", "70000"},
-    {"Channel/CH[0]/ID", "1"},
-    {"Channel/CH[0]/Valid", "1"},
-    {"Channel/CH[0]/RX_Fre", "145.525"},
-    {"Channel/CH[0]/Call_ID", "40000"},
-    {"Channel/CH[0]/Name", "AB"},
-    {"Channel/CH[3]/Valid", "2"},
-    {"Channel/CH[3]/Name", "AB  "},
-    {"Channel/CH[4000]/ID", "77"},
-    {"Channel/CH[4000]/Valid", "1"},
-    {"Channel/CH[4000]/DigiAprsUpNum", "7"},
-    {"Person/PC[249]/Valid", "1"},
-    {"Person/PC[249]/Code", "16777215"},
-    {"Person/PC[249]/CC", "3"},
-    {"Person/PC[249]/Name", "R"},
-    {"Zones/Zone[0]/Valid", "1"},
-    {"Zones/Zone[0]/CurWorkCH", "5"},
-    {"Zones/Zone[1]/Valid", "1"},
-    {"Zones/Zone[1]/ZoneName", "Z"},
-    {"Scans/Scan[0]/Valid", "1"},
-    {"Scans/Scan[0]/ScanSet/Scn_LookBackTimeA", "20"},
-    {"CBs/CB[127]/Valid", "1"},
-    {"CBs/CB[127]/CallID", "123"},
-    {"CBs/CB[127]/Num", "3"},
-    {"CBs/CB[127]/CBName", "Book"},
-    {"Contacts/Contact[0]/ID", "1"},
-    {"Contacts/Contact[0]/Valid", "1"},
-    {"Contacts/Contact[0]/Code", "100"},
-    {"RX_Contacts/RX_Contact[159999]/ID", "160000"},
-    {"RX_Contacts/RX_Contact[159999]/Valid", "1"},
-    {"RX_Contacts/RX_Contact[159999]/CallSign", "AB1CD"},
-    {"RX_Contacts/RX_Contact[159999]/MyFriend", "1"},
-    {"PreSMSs/PreSMS[99]/Valid", "1"},
-    {"PreSMSs/PreSMS[99]/Context", "Hello"},
-    {"FMDadas/FM[100]/Valid", "1"},
-    {"FMDadas/FM[100]/RxFre", "88.5"},
-    {"GCall_List/GCall[0]/Valid", "1"},
-    {"EMG_Codes/EMG_Code[0]/Code_N", "65535"},
+    {"OneKey/S_Content=31/Content", "Hi"},
+    {"OneKey/OneKeys=17/CallList", "70000"},
+    {"Channel/CH=0/ID", "1"},
+    {"Channel/CH=0/Valid", "1"},
+    {"Channel/CH=0/RX_Fre", "145.525"},
+    {"Channel/CH=0/Call_ID", "40000"},
+    {"Channel/CH=0/Name", "AB"},
+    {"Channel/CH=3/Valid", "2"},
+    {"Channel/CH=3/Name", "AB  "},
+    {"Channel/CH=4000/ID", "77"},
+    {"Channel/CH=4000/Valid", "1"},
+    {"Channel/CH=4000/DigiAprsUpNum", "7"},
+    {"Person/PC=249/Valid", "1"},
+    {"Person/PC=249/Code", "16777215"},
+    {"Person/PC=249/CC", "3"},
+    {"Person/PC=249/Name", "R"},
+    {"Zones/Zone=0/Valid", "1"},
+    {"Zones/Zone=0/CurWorkCH", "5"},
+    {"Zones/Zone=1/Valid", "1"},
+    {"Zones/Zone=1/ZoneName", "Z"},
+    {"Scans/Scan=0/Valid", "1"},
+    {"Scans/Scan=0/ScanSet/Scn_LookBackTimeA", "20"},
+    {"CBs/CB=127/Valid", "1"},
+    {"CBs/CB=127/CallID", "123"},
+    {"CBs/CB=127/Num", "3"},
+    {"CBs/CB=127/CBName", "Book"},
+    {"Contacts/Contact=0/ID", "1"},
+    {"Contacts/Contact=0/Valid", "1"},
+    {"Contacts/Contact=0/Code", "100"},
+    {"RX_Contacts/RX_Contact=159999/ID", "160000"},
+    {"RX_Contacts/RX_Contact=159999/Valid", "1"},
+    {"RX_Contacts/RX_Contact=159999/CallSign", "AB1CD"},
+    {"RX_Contacts/RX_Contact=159999/MyFriend", "1"},
+    {"PreSMSs/PreSMS=99/Valid", "1"},
+    {"PreSMSs/PreSMS=99/Context", "Hello"},
+    {"FMDadas/FM=100/Valid", "1"},
+    {"FMDadas/FM=100/RxFre", "88.5"},
+    {"GCall_List/GCall=0/Valid", "1"},
+    {"EMG_Codes/EMG_Code=0/Code_N", "65535"},
     {"AutoRepFreqs/249", "0.6"},
-    {"Tone2_Decodes/Tone2_Decode[15]/Valid", "1"},
-    {"Tone2_Decodes/Tone2_Decode[15]/FirstTone", "1000.5"},
-    {"Tone2_Decodes/Tone2_Decode[15]/ToneShow", "T"},
-    {"Opt_ToneTip/E[2]/Freq", "1500"},
-    {"Opt_ToneTip/E[2]/Time", "200"},
+    {"Tone2_Decodes/Tone2_Decode=15/Valid", "1"},
+    {"Tone2_Decodes/Tone2_Decode=15/FirstTone", "1000.5"},
+    {"Tone2_Decodes/Tone2_Decode=15/ToneShow", "T"},
+    {"Opt_ToneTip/E=2/Freq", "1500"},
+    {"Opt_ToneTip/E=2/Time", "200"},
     {"AutoRepFreq/3", "440"},
     {"APRS/AprsTxPower", "255"},
     {"APRS/LatiDegree", "23"},
@@ -585,19 +259,128 @@ class VendraToStdTest : public ::testing::Test {
   StdTree tree_;
 };
 
-TEST_F(VendraToStdTest, ATinySetGivesEveryNodeInItsPlace) {
-  const testsupport::DataSetPtr set = TinySet();
-  ASSERT_TRUE(editionb::VendraSetToStdTree(*set, tree_).ok);
-  Golden golden(kFixtureValues);
-  const Lines expected = ExpectedTree(golden);
-  EXPECT_TRUE(golden.Unused().empty()) << testing::PrintToString(golden.Unused());
+TEST_F(VendraToStdTest, ATinySetGivesItsValuesAtTheirPaths) {
+  ASSERT_TRUE(editionb::VendraSetToStdTree(*TinySet(), tree_).ok);
+  for (const auto& [path, value] : kFixtureValues) EXPECT_EQ(ValueAt(tree_, path), value) << path;
+  // A field that holds 0 gives "0", a text of NULs or blanks "".
+  EXPECT_EQ(ValueAt(tree_, "2Tone/Decode_SecondTone"), "0");
+  EXPECT_EQ(ValueAt(tree_, "Channel/CH=0/Offset_Fre"), "0");
+  EXPECT_EQ(ValueAt(tree_, "5Tone/Info=100/ToneShow"), "");
+  EXPECT_EQ(ValueAt(tree_, "Scans/Scan=0/Name"), "");
+  // Group and section nodes carry no value.
+  for (const char* group : {"5Tone", "Option", "Channel", "5Tone/InfoStart", "DTMF/Kill"})
+    EXPECT_EQ(ValueAt(tree_, group), "") << group;
 
-  const Lines dump = Dump(tree_);
-  // Node by node, so that a failure names the first place they part.
-  for (size_t i = 0; i < std::min(dump.size(), expected.size()); ++i)
-    ASSERT_EQ(dump[i], expected[i]) << "line " << i;
-  EXPECT_EQ(dump.size(), expected.size());
-  EXPECT_EQ(static_cast<size_t>(tree_.Count()), expected.size());
+  // What edition A holds and the tree does not carry: the old six-digit own
+  // code, edition B's own fields, the legacy layout flags, the auto-repeater
+  // limits under "Option" (they travel in "AutoRepFreq"), the APRS keys that
+  // travel in "Option", and the message lists other than the preset one.
+  for (const char* path : {"5Tone/UncodeTones", "Channel/CH=0/DtmfOwnId",
+                           "Channel/CH=0/ChannelScanListSet", "Option/DcfCounted",
+                           "Option/AutoRepFreq0", "Option/AutoRepFreq3", "APRS/AprsUpDate",
+                           "APRS/AprsTxFreq", "PreSMSs/PreSMS=0"})
+    EXPECT_EQ(NodeAt(tree_, path), -1) << path;
+}
+
+TEST_F(VendraToStdTest, ListsCarryTheirRecordsInUseAndSettingsEveryEntry) {
+  ASSERT_TRUE(editionb::VendraSetToStdTree(*TinySet(), tree_).ok);
+  Lines userTones(16, "0");
+  userTones[15] = "300";
+  struct Case {
+    const char* parent;
+    const char* key;
+    Lines values;
+  } cases[] = {
+      // Records in use (Valid above 0), by their table index.
+      {"Channel", "CH", {"0", "3", "4000"}},
+      {"Person", "PC", {"249"}},
+      {"Zones", "Zone", {"0", "1"}},
+      {"Scans", "Scan", {"0"}},
+      {"CBs", "CB", {"127"}},
+      {"Contacts", "Contact", {"0"}},
+      {"RX_Contacts", "RX_Contact", {"159999"}},
+      {"PreSMSs", "PreSMS", {"99"}},
+      {"FMDadas", "FM", {"100"}},
+      {"GCall_List", "GCall", {"0"}},
+      {"Tone2_Decodes", "Tone2_Decode", {"15"}},
+      // Members within their counts only.
+      {"Zones/Zone=0/CHs", "CH_Index", {}},
+      {"Zones/Zone=1/CHs", "CH_Index", {"3", "4"}},
+      {"GCall_List/GCall=0/G_Count", "ContactID", {"4", "-1", "9"}},
+      // Entries of the settings, in use or not, counted from 1 or from 0.
+      {"5Tone", "InfoCode", Numbers(1, 16)},
+      {"5Tone", "Info", Numbers(1, 100)},
+      {"DTMF", "EncInfo", Numbers(0, 15)},
+      {"2Tone", "Inf", Numbers(1, 24)},
+      {"OneKey", "Q_Call", Numbers(0, 3)},
+      {"OneKey", "S_Content", Numbers(0, 31)},
+      {"OneKey", "OneKeys", Numbers(0, 17)},
+      {"EMG_Codes", "EMG_Code", Numbers(0, 31)},
+      {"Opt_ToneTip", "S", Numbers(0, 4)},
+      {"Opt_ToneTip", "O", Numbers(0, 4)},
+      {"5Tone/DefineTS", "Code", userTones},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.parent) + "/" + c.key);
+    EXPECT_EQ(ValuesOfKey(tree_, c.parent, c.key), c.values);
+  }
+  // A scan list's members stand in pairs of channel and zone.
+  const int32_t scan = NodeAt(tree_, "Scans/Scan=0/CHs");
+  EXPECT_EQ(ChildKeys(tree_, scan), (Lines{"CH_Index", "Zone_Index", "CH_Index", "Zone_Index"}));
+  EXPECT_EQ(ChildValues(tree_, scan), (Lines{"7", "0", "8", "1"}));
+  // An encode entry not in use still has its eight children.
+  EXPECT_EQ(ChildKeys(tree_, NodeAt(tree_, "5Tone/Info=100")).size(), 8u);
+  EXPECT_EQ(ChildKeys(tree_, NodeAt(tree_, "AutoRepFreqs")), Numbers(0, 249));
+  EXPECT_EQ(ChildKeys(tree_, NodeAt(tree_, "AutoRepFreq")), Numbers(0, 3));
+}
+
+TEST_F(VendraToStdTest, TheTreeKeepsItsOrderOfKeys) {
+  ASSERT_TRUE(editionb::VendraSetToStdTree(*TinySet(), tree_).ok);
+  const Lines option = ChildKeys(tree_, NodeAt(tree_, "Option"));
+  // The vocabulary's order, but for the two bytes that follow "AutoRepeater",
+  // then the power-on settings.
+  Lines expected = KeysOf(vocab::Option());
+  for (const char* late : {"BookOwnId", "AutoRepeaterB"}) {
+    std::erase(expected, late);
+    expected.insert(std::find(expected.begin(), expected.end(), "AutoRepeater") + 1, late);
+  }
+  for (const std::string& key : KeysOf(vocab::OptionPowerOn())) expected.push_back(key);
+  EXPECT_EQ(option, expected);
+  // Runs of the format, written out.
+  const Lines runs[] = {
+      {"MicLevel", "PF1_S", "PF2_S", "PF3_S", "P1_S", "P2_S", "PF1_L", "PF2_L", "PF3_L", "P1_L",
+       "P2_L", "RMV1"},
+      {"Start_Char2", "PfLongTime", "VolNoteEn", "AutoRepeater", "AutoRepeaterB", "BookOwnId",
+       "DigiMoni", "AprsUpDate", "AprsTxFreq", "ManDownWait"},
+      {"TxLastCallDis", "ForcedLock", "SmsFormat", "StartChUse", "StartZone1", "StartZone2",
+       "StartCurChan1", "StartCurChan2", "LastHeardChanSet"},
+  };
+  for (const Lines& run : runs) EXPECT_TRUE(HoldsRun(option, run)) << run.front();
+  EXPECT_EQ(option.front(), "Beep");
+  EXPECT_EQ(option.size(), 111u + 6u);
+
+  // Record nodes carry their vocabulary's fields in its order.
+  EXPECT_EQ(ChildKeys(tree_, NodeAt(tree_, "Channel/CH=0")), KeysOf(vocab::Channel()));
+  EXPECT_EQ(ChildKeys(tree_, NodeAt(tree_, "Contacts/Contact=0")), KeysOf(vocab::Contact()));
+  EXPECT_EQ(ChildKeys(tree_, NodeAt(tree_, "OneKey/S_Content=0")),
+            (Lines{"Valid", "ID", "Content"}));
+  EXPECT_EQ(ChildKeys(tree_, NodeAt(tree_, "OneKey/Q_Call=0")), (Lines{"Kind", "Call_ID"}));
+  EXPECT_EQ(ChildKeys(tree_, NodeAt(tree_, "Opt_ToneTip/E=0")), (Lines{"Freq", "Time"}));
+  EXPECT_EQ(ChildKeys(tree_, NodeAt(tree_, "DTMF/Stun")), (Lines{"Length", "Code"}));
+
+  const Lines dtmf = ChildKeys(tree_, NodeAt(tree_, "DTMF"));
+  EXPECT_TRUE(HoldsRun(dtmf, {"EncInfo", "EncStart", "EncEnd", "Kill", "Stun", "InterCode"}));
+  EXPECT_EQ(dtmf.back(), "D_Code");
+  const Lines tone5 = ChildKeys(tree_, NodeAt(tree_, "5Tone"));
+  EXPECT_TRUE(HoldsRun(tone5, {"FirstDelayAfterStop", "UncodeTones2", "InfoCode"}));
+  EXPECT_TRUE(HoldsRun(tone5, {"InfoCode", "InfoStart", "InfoEnd", "Info"}));
+  EXPECT_EQ(tone5.back(), "DefineTS");
+  const Lines aprs = ChildKeys(tree_, NodeAt(tree_, "APRS"));
+  EXPECT_TRUE(HoldsRun(aprs, {"AprsTxSpace", "AprsFixTime", "AprsTxPower", "FixPoinsion"}));
+  EXPECT_TRUE(HoldsRun(aprs, {"LongtiKind", "DigiUpAttr", "DigiAprsSlot", "DigiUpId",
+                              "DigiUpChan0", "DigiUpChan1", "DigiUpChan2", "DigiUpChan3",
+                              "DigiUpChan4", "DigiUpChan5", "DigiUpChan6", "DigiUpChan7"}));
+  EXPECT_EQ(aprs.size(), 23u);
 }
 
 TEST_F(VendraToStdTest, TheTopLevelStandsInItsOrderWhateverTheData) {
@@ -680,7 +463,7 @@ TEST_F(VendraToStdTest, AFullSetGivesEveryNode) {
   // The nodes every set gives: the 26 top-level nodes, the settings with
   // their fixed records, the keys, the offsets and the prompt tones.
   const int fixed = 26 + (16 + 16 * 6 + 2 * 9 + 100 * 9 + 17) + (16 * 3 + 4 * 3 + 13) +
-                    (10 + 24 * 6) + static_cast<int>(kOption.size()) + 22 +
+                    (10 + 24 * 6) + (111 + 6) + 22 +
                     (4 * 3 + 32 * 4 + 18 * 7) + 32 * 3 + 250 + 15 * 3 + 4 + 23;
   const int lists = 4002 * 45 + 250 * 6 + 250 * (7 + 250) + 250 * (15 + 2 * 50) + 128 * 6 +
                     10000 * 13 + 160000 * 13 + 100 * 4 + 101 * 5 + 250 * (5 + 64) + 16 * 7;

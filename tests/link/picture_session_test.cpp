@@ -165,8 +165,8 @@ TEST_F(PictureSessionTest, ALostReplyAndRetryResumeAtTheBlockThatFailed) {
     ASSERT_TRUE(c.read ? PictureReadCommand() : PictureWriteCommand());
     ASSERT_TRUE(RunUntilEnded());
 
-    EXPECT_EQ(Shown(),
-              (QStringList{Text(c.read ? 30513 : 30514), Text(2003), Text(c.read ? 2004 : 2005)}));
+    EXPECT_EQ(Shown(), (QStringList{Text(c.read ? 30513 : 30514), NoAnswerText(),
+                                    Text(c.read ? 2004 : 2005)}));
     // After "PROGRAM" and the identity query, the failed block comes again.
     const QByteArray program = HandshakeFrame();
     const qsizetype restart = radio.frames.lastIndexOf(program);
@@ -194,7 +194,7 @@ TEST_F(PictureSessionTest, AFailedReadLeavesThePictureAsItWas) {
   ASSERT_TRUE(PictureReadCommand());
   ASSERT_TRUE(RunUntilEnded());
 
-  EXPECT_EQ(Shown(), (QStringList{Text(30513), Text(2003), Text(2006)}));
+  EXPECT_EQ(Shown(), (QStringList{Text(30513), NoAnswerText(), Text(2006)}));
   EXPECT_EQ(Picture().BootPicture, before);
   EXPECT_FALSE(Picture().PictureLoaded);
   EXPECT_EQ(view.reShown, 0);

@@ -37,21 +37,26 @@ class PortTest : public ::testing::Test {
   testsupport::ScopedProgramFolders folders;
 };
 
+// The port replaced is remembered, so that the window can say so; a first
+// run (no stored port) replaces nothing.
 TEST_F(PortTest, StartUpKeepsThePresentPortOrTakesTheFirst) {
   struct Case {
     QString stored;
     QStringList present;
     QString chosen;
+    QString replaced;
   } cases[] = {
-      {"ttyUSB1", {"ttyS0", "ttyUSB1"}, "ttyUSB1"},
-      {"ttyUSB3", {"ttyS0", "ttyUSB1"}, "ttyS0"},
-      {"", {"ttyUSB0"}, "ttyUSB0"},
-      {"ttyUSB3", {}, ""},
+      {"ttyUSB1", {"ttyS0", "ttyUSB1"}, "ttyUSB1", ""},
+      {"ttyUSB3", {"ttyS0", "ttyUSB1"}, "ttyS0", "ttyUSB3"},
+      {"", {"ttyUSB0"}, "ttyUSB0", ""},
+      {"ttyUSB3", {}, "", "ttyUSB3"},
+      {"ttyUSB1", {"ttyUSB1"}, "ttyUSB1", ""},  // after a start that replaced one
   };
   for (const Case& c : cases) {
     WriteComPortSetting(c.stored);
     InitComPortAtStartup(c.present);
     EXPECT_EQ(Link().comPort, c.chosen) << c.stored.toStdString();
+    EXPECT_EQ(Link().absentStoredPort, c.replaced) << c.stored.toStdString();
     EXPECT_EQ(Setting("comPort"), c.chosen);
   }
 }
@@ -138,7 +143,9 @@ TEST_F(PortTest, RefreshFollowsPortsThatComeAndGo) {
   EXPECT_EQ(choice.PortID(), "");
 }
 
+// The port start-up replaced is forgotten once the user has chosen one.
 TEST_F(PortTest, OkStoresTheChosenPortOnly) {
+  Link().absentStoredPort = QStringLiteral("ttyUSB7");
   FakePorts present{{"ttyS0", "ttyUSB0"}};
   ComPortChoice choice = present.Choice();
   choice.Load(QString());
@@ -146,6 +153,7 @@ TEST_F(PortTest, OkStoresTheChosenPortOnly) {
   EXPECT_TRUE(choice.Accept());
   EXPECT_EQ(Link().comPort, "ttyUSB0");
   EXPECT_EQ(Setting("comPort"), "ttyUSB0");
+  EXPECT_EQ(Link().absentStoredPort, "");
 
   // Nothing selected: no port for the sessions, and the file keeps its value.
   present.ports.clear();

@@ -370,7 +370,7 @@ TEST_F(AudioReadTest, RetryResumesAtTheBlockThatFailed) {
 
   ASSERT_TRUE(RunAudioRead(4));
 
-  EXPECT_EQ(Said(), (QStringList{Text(2003), Text(2004)}));
+  EXPECT_EQ(Said(), (QStringList{radiolink::NoAnswerText(), Text(2004)}));
   EXPECT_EQ(AudioFrames(),
             (QStringList{"4d000000030000000010", "4d000000030000001010", "4d000000030000001010",
                          "4d000000030000001010", "4d000000030000001010", "4d000000030000002010"}));
@@ -387,7 +387,7 @@ TEST_F(AudioReadTest, ABadBlockIsAskedAgainAndCancelKeepsTheDialogAudio) {
 
   ASSERT_TRUE(RunAudioRead(4));
 
-  EXPECT_EQ(Said(), (QStringList{Text(2003), Text(2006)}));
+  EXPECT_EQ(Said(), (QStringList{radiolink::NoAnswerText(), Text(2006)}));
   EXPECT_EQ(AudioFrames().count("4d000000030000001010"), 3);
   EXPECT_TRUE(RecordingState().DialogAudio.Audio.isEmpty());
   EXPECT_EQ(Link().SessionKind, kNoSession);

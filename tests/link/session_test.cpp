@@ -282,7 +282,9 @@ TEST_F(SessionTest, LostReplyIsSentThreeTimesThenRetryStartsOver) {
 
   ASSERT_TRUE(RunIdentityRead());
 
-  EXPECT_EQ(Shown(), QStringList{Text(2003)});
+  // The question names the port the session tried.
+  EXPECT_EQ(Shown(), QStringList{Text(2003) + u'\n' + Text(98243).arg(QStringLiteral("sim0"))});
+  EXPECT_TRUE(Shown().front().contains(QStringLiteral("sim0")));
   EXPECT_EQ(notifier.Messages().front().buttons, platform::Buttons::RetryCancel);
   const QStringList frames = FramesHex();
   const qsizetype firstLost = frames.indexOf(Hex(lost));
@@ -315,7 +317,7 @@ TEST_F(SessionTest, LostReplyAfterTwoResendsAndCancelEndsWithFailure) {
     ASSERT_TRUE(c.kind == kIdentitySession ? RunIdentityRead() : RunDataSession(c.kind));
 
     EXPECT_EQ(FramesHex(), (QStringList{kProgram, kQuery, kQuery, kQuery}));
-    EXPECT_EQ(Shown(), (QStringList{Text(2003), Text(c.failureText)}));
+    EXPECT_EQ(Shown(), (QStringList{NoAnswerText(), Text(c.failureText)}));
     EXPECT_EQ(Link().SessionKind, kNoSession);
     EXPECT_FALSE(IsRadioPortOpen());
   }
@@ -350,7 +352,7 @@ TEST_F(SessionTest, HandshakeOfAnotherMakerIsNotAccepted) {
   ASSERT_TRUE(RunIdentityRead());
 
   EXPECT_EQ(FramesHex(), (QStringList{kProgram, kProgram, kProgram}));
-  EXPECT_EQ(Shown(), (QStringList{Text(2003), Text(2008)}));
+  EXPECT_EQ(Shown(), (QStringList{NoAnswerText(), Text(2008)}));
 }
 
 TEST_F(SessionTest, UnansweredEndFrameEndsWithTheResultItWasSentFor) {

@@ -66,16 +66,21 @@ TEST_F(ListDialogTest, RowsFollowTheDialogOrderWithTheKindsNames) {
     const ListDialogRules rules(mode);
     EXPECT_EQ(rules.Kinds(), kDialogOrder);
     for (const int kind : rules.Kinds())
-      EXPECT_EQ(ListDialogRules::RowCaption(kind), model::LangText(29110 + kind)) << kind;
+      EXPECT_EQ(model::WithoutAccessKey(ListDialogRules::RowCaption(kind)),
+                model::LangText(29110 + kind))
+          << kind;
   }
+  // The buttons' captions carry access keys; the list-set question keeps its wording.
   const ListDialogRules import(ListDialogMode::Import), exported(ListDialogMode::Export);
   EXPECT_EQ(import.Caption(), model::LangText(29100));
   EXPECT_EQ(import.ListCaption(), model::LangText(29101));
-  EXPECT_EQ(import.RunCaption(), model::LangText(29102));
+  EXPECT_EQ(model::WithoutAccessKey(import.ListButtonCaption()), model::LangText(29101));
+  EXPECT_EQ(import.RunCaption(), QStringLiteral("&Import"));
   EXPECT_EQ(exported.Caption(), model::LangText(29130));
   EXPECT_EQ(exported.ListCaption(), model::LangText(29131));
-  EXPECT_EQ(exported.RunCaption(), model::LangText(29132));
-  EXPECT_EQ(exported.CloseCaption(), model::LangText(29103));
+  EXPECT_EQ(model::WithoutAccessKey(exported.ListButtonCaption()), model::LangText(29131));
+  EXPECT_EQ(exported.RunCaption(), QStringLiteral("&Export"));
+  EXPECT_EQ(exported.CloseCaption(), QStringLiteral("&Close"));
   for (const int id : {29100, 29101, 29102, 29103, 29104, 29130, 29131, 29132, 99120})
     EXPECT_FALSE(model::LangText(id).isEmpty()) << id;
 }

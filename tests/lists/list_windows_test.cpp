@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -290,6 +291,35 @@ TEST_F(ListWindowsTest, NoTextIsCutInAnyLanguage) {
     EXPECT_LE(import.width(), 1024) << language;
   });
   lists::ResetImportConflictState();
+}
+
+// Alt and a letter press each button of the import and export windows: every
+// button has a key no other control of its window has, in every language.
+TEST_F(ListWindowsTest, EveryButtonHasItsOwnAccessKeyInEveryLanguage) {
+  testsupport::ForEachLanguage([&](int16_t language) {
+    lists::Frm_Import import;
+    lists::Frm_Export exporter;
+    for (QWidget* window : std::initializer_list<QWidget*>{&import, &exporter}) {
+      window->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+      QStringList buttons;
+      for (const QPushButton* b : window->findChildren<QPushButton*>()) buttons << b->objectName();
+      EXPECT_EQ(buttons.size(), 19);
+      EXPECT_EQ(testsupport::AccessKeyFaults(window, buttons), QStringList())
+          << language << " " << window->objectName().toStdString();
+    }
+    // A key presses its button (with the button's short press shown): the
+    // row's file dialog opens.
+    import.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&import));
+    chooser_.QueueAnswers({std::nullopt});
+    QSignalSpy pressed(import.CommandIn.at(kContacts), &QPushButton::clicked);
+    QTest::keyClick(&import, Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(pressed.count() == 1 || pressed.wait());
+    ASSERT_EQ(chooser_.Requests().size(), 1u);
+    EXPECT_EQ(chooser_.Requests()[0].request.filters[0].description, model::LangText(29115));
+    chooser_.Clear();
+  });
 }
 
 // The toolkit's file dialogs: a row of the import dialog offers files of

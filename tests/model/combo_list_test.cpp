@@ -130,6 +130,22 @@ QStringList Names(const ListViewState& view) {
   return names;
 }
 
+// A stored value outside its list shows the first entry; an empty list shows nothing.
+TEST(ComboRules, APositionOutsideTheListSelectsTheFirstEntry) {
+  const struct {
+    int entries, position, selected;
+  } cases[] = {{3, 0, 0}, {3, 2, 2}, {3, 3, 0}, {3, -1, 0}, {3, 40000, 0}, {1, 1, 0}, {0, 0, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.entries << " entries, position " << c.position);
+    ComboBoxState box;
+    for (int i = 0; i < c.entries; ++i) box.Add(QString::number(i));
+    box.selected = 1;
+    EXPECT_EQ(PositionOrFirst(box, c.position), c.selected);
+    SelectPositionSafe(box, c.position);
+    EXPECT_EQ(box.selected, c.selected);
+  }
+}
+
 TEST(ListViewRules, SortMoveAndRemove) {
   ListViewState view = View({"c", "a", "b"}, 1);
   ListViewSortByColumn(view, 1);

@@ -129,4 +129,30 @@ TEST(AccessKeys, ACaptionWithoutItsKey) {
         << caption;
 }
 
+// A button whose text is also a question or a name gets its key in code: in
+// its word where the caption holds the letter, in brackets where it does not.
+TEST(AccessKeys, ACaptionGivenAKey) {
+  const struct {
+    const char* caption;
+    char key;
+    const char* shown;
+  } cases[] = {
+      {"Channels", 'H', "C&hannels"},
+      {"Address Book", 'B', "Address &Book"},
+      {"DTMF Codes", 'T', "D&TMF Codes"},        // inside a word when no word starts with it
+      {"2-Tone Decode", 'D', "2-Tone &Decode"},  // a word's first letter first
+      {"5-Tone Codes", '5', "&5-Tone Codes"},
+      {"信道", 'h', "信道(&H)"},  // no such letter: in brackets
+      {"DTMF编码", 'T', "D&TMF编码"},
+      {"&Import", 'E', "&Import"},  // a key of its own stays
+      {"确定(&O)", 'C', "确定(&O)"},
+      {"R&&D", 'D', "R&&&D"},  // "&&" is no key
+      {"", 'A', "(&A)"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(model::WithAccessKey(QString::fromUtf8(c.caption), QLatin1Char(c.key)),
+              QString::fromUtf8(c.shown))
+        << c.caption;
+}
+
 }  // namespace

@@ -149,4 +149,34 @@ TEST(MessageBoxNotifier, ShowsLongTextsWholeInTheDetailsAndNeverAsMarkup) {
   EXPECT_EQ(format, Qt::PlainText);
 }
 
+// A short message leaves room for its whole title, in bold as title bars
+// show it, beside the title bar's icon and three buttons (120 px), whichever
+// icon the box has.
+TEST(MessageBoxNotifier, IsWideEnoughForItsWholeTitle) {
+  platform::MessageBoxNotifier notifier;
+  struct Case {
+    const char* title;
+    platform::Icon icon;
+  } const cases[] = {
+      {"VendraE", platform::Icon::None},
+      {"VendraE", platform::Icon::Information},
+      {"Brenlow", platform::Icon::Warning},
+      {"A title longer than its short message", platform::Icon::None},
+      {"写频软件的一个很长的标题", platform::Icon::Question},
+  };
+  for (const Case& c : cases) {
+    const QString title = QString::fromUtf8(c.title);
+    int width = 0, needed = 0;
+    testsupport::AnswerNextModal([&](QWidget* box) {
+      width = box->width();
+      QFont bold = box->font();
+      bold.setBold(true);
+      needed = QFontMetrics(bold).horizontalAdvance(title) + 120;
+      Press(box, Qt::Key_Return);
+    });
+    notifier.Ask(QStringLiteral("Read complete."), Buttons::Ok, c.icon, title);
+    EXPECT_GE(width, needed) << c.title;
+  }
+}
+
 }  // namespace

@@ -15,9 +15,12 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "link/com_port_choice.h"
+#include "link/link_state.h"
 #include "main_window_fixture.h"
 #include "model/grid_layout.h"
 #include "platform/twips.h"
@@ -393,6 +396,47 @@ TEST_F(MainWindowTest, ANewUserMakesSavesAndOpensData) {
   Window().ActionNamed(QStringLiteral("mnuFileExit"))->trigger();
   EXPECT_EQ(notifier_.Texts(), QStringList{model::LangText(9001, QStringLiteral("MSG"))});
   EXPECT_TRUE(Window().isVisible());
+}
+
+// A stored port that is gone at start-up: the status bar says which port is
+// used instead, in the language shown, until the user chooses a port.
+TEST_F(MainWindowTest, TheStatusBarNamesThePortTakenForAnAbsentOne) {
+  const auto note = [this] {
+    return Window().statusBar()->findChild<QLabel*>(QStringLiteral("lblPortNote"));
+  };
+  // The port dialog, where the user chooses ttyUSB0.
+  shell::ui::Dialogs().portDialog = [](QWidget*) {
+    radiolink::ComPortChoice choice([] { return QStringList{QStringLiteral("ttyUSB0")}; });
+    choice.Load(QStringLiteral("ttyUSB0"));
+    EXPECT_TRUE(choice.Accept());
+  };
+  SetMySetupValue(QStringLiteral("comPort"), QStringLiteral("ttyUSB7"));
+  Start(QStringLiteral("en_US"), {QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0")});
+  ASSERT_NE(note(), nullptr);
+  EXPECT_TRUE(note()->isVisible());
+  EXPECT_EQ(note()->text(),
+            QStringLiteral("The serial port ttyUSB7 chosen earlier is not present; ttyS0 is "
+                           "used instead."));
+  model::SetLanguageIndex(2);
+  Window().Form_ReLoad();
+  EXPECT_EQ(note()->text(),
+            model::LangText(98030).arg(QStringLiteral("ttyUSB7"), QStringLiteral("ttyS0")));
+  model::SetLanguageIndex(1);
+
+  // The user's choice in the port dialog ends the note.
+  Window().ActionNamed(QStringLiteral("MnuSetCom"))->trigger();
+  EXPECT_FALSE(note()->isVisible());
+  EXPECT_EQ(radiolink::Link().comPort, QStringLiteral("ttyUSB0"));
+
+  // With no port at all the note says so; the stored port is still present next time.
+  SetMySetupValue(QStringLiteral("comPort"), QStringLiteral("ttyUSB7"));
+  Start();
+  EXPECT_EQ(note()->text(), QStringLiteral("The serial port ttyUSB7 chosen earlier is not "
+                                           "present, and no other serial port was found."));
+  SetMySetupValue(QStringLiteral("comPort"), QStringLiteral("ttyUSB0"));
+  Start(QStringLiteral("en_US"), {QStringLiteral("ttyUSB0")});
+  EXPECT_FALSE(note()->isVisible());
+  EXPECT_EQ(note()->text(), QString());
 }
 
 TEST_F(MainWindowTest, NoTextIsShownInPartInAnyLanguage) {

@@ -25,14 +25,15 @@ class MainWindowFixture : public ShellTest {
     ShellTest::TearDown();
   }
 
-  // Runs the start-up with the locale and no serial port present.
-  shell::ui::frmMain& Start(const QString& locale = QStringLiteral("en_US")) {
+  // Runs the start-up with the locale and the serial ports present (none).
+  shell::ui::frmMain& Start(const QString& locale = QStringLiteral("en_US"),
+                            const QStringList& ports = {}) {
     window_.reset();
     shell::Startup().ShowMainWindow = [this] {
       window_ = std::make_unique<shell::ui::frmMain>();
       window_->show();
     };
-    shell::Main({locale, QStringList{}});
+    shell::Main({locale, ports});
     return *window_;
   }
   shell::ui::frmMain& Window() { return *window_; }

@@ -336,7 +336,7 @@ TEST_F(RadioCommandTest, ARadioThatStopsAnsweringEndsTheReadInItsWindowWithItsMe
   ASSERT_TRUE(RunCommand(&shell::ReadCommand));
   radiolink::SessionTimeouts() = radiolink::PortTimeouts();
   EXPECT_TRUE(windowUp);
-  EXPECT_EQ(Shown(), (QStringList{Text(99105), Text(2003), Text(2006)}));
+  EXPECT_EQ(Shown(), (QStringList{Text(99105), radiolink::NoAnswerText(), Text(2006)}));
   EXPECT_EQ(notifier_.Messages()[1].buttons, platform::Buttons::RetryCancel);
   EXPECT_EQ(radiolink::ShownProgressWindow(), nullptr);
   EXPECT_EQ(ChannelName(4), QStringLiteral("Kept"));

@@ -174,6 +174,23 @@ TEST_F(FiveToneWindowTest, EncodeCodesAreEditedByMouseAndKeyboardAndOkStoresThem
   EXPECT_EQ(QByteArray(Tone5().InfoStart.Tones, 4), QByteArray("5E6E"));
 }
 
+// The grid's current cell is its last row once it is laid out, yet the list
+// opens at entry 1, every time.
+TEST_F(FiveToneWindowTest, TheEncodeListOpensAtItsFirstRow) {
+  testsupport::FillFullDataSet();
+  for (int opening = 0; opening < 2; ++opening) {
+    WithDialog([this] { Click(QStringLiteral("N22")); },
+               [](Frm5ToneForm* dialog) {
+                 QTableView* grid = dialog->MSHFlexGrid1;
+                 QApplication::processEvents();
+                 EXPECT_EQ(grid->currentIndex().row(), 99);
+                 EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+                 EXPECT_EQ(grid->rowAt(0), 0);
+                 dialog->CommandOK->click();
+               });
+  }
+}
+
 TEST_F(FiveToneWindowTest, CancelAfterEditingTheGridLeavesTheWorkingSetAsItWas) {
   testsupport::FillFullDataSet();
   const auto before = std::make_unique<model::DataSet>(model::Working());
@@ -218,13 +235,18 @@ TEST_F(FiveToneWindowTest, GuardedBoxesShowNoContextMenu) {
   dialog.reject();
 }
 
-TEST_F(FiveToneWindowTest, EveryCaptionIsWholeInEveryLanguage) {
+// Every caption whole; OK and Cancel have access keys no other control has.
+TEST_F(FiveToneWindowTest, EveryCaptionIsWholeAndEveryAccessKeyItsOwnInEveryLanguage) {
   testsupport::FillFullDataSet();
   testsupport::ForEachLanguage([](int16_t language) {
     Frm5ToneForm dialog;
     dialog.show();
     QApplication::processEvents();
     EXPECT_EQ(testsupport::ClippedTexts(&dialog), QStringList()) << "language " << language;
+    EXPECT_EQ(testsupport::AccessKeyFaults(
+                  &dialog, {QStringLiteral("CommandOK"), QStringLiteral("CommandCancel")}),
+              QStringList())
+        << language;
     EXPECT_EQ(dialog.Text2->text(), QStringLiteral("7654321"));
     testsupport::SaveScreenshot(&dialog, QStringLiteral("five_tone_%1").arg(language));
     // A code editor open on row 1, the standard editor on row 2.

@@ -139,16 +139,21 @@ TEST_F(TwoToneWindowTest, AnOpenEditorScrollsWithItsCellAndIsStoredWhenAnotherCe
   EXPECT_EQ(Tone2().Inf[0].Valid, 0);
 }
 
-TEST_F(TwoToneWindowTest, EveryCaptionIsWholeInEveryLanguage) {
+// Every caption whole; OK and Cancel have access keys no other control of a
+// tab has.
+TEST_F(TwoToneWindowTest, EveryCaptionIsWholeAndEveryAccessKeyItsOwnInEveryLanguage) {
   testsupport::FillFullDataSet();
-  testsupport::ForEachLanguage([](int16_t language) {
+  const QStringList keyed = {QStringLiteral("CommandOK"), QStringLiteral("CommandCancel")};
+  testsupport::ForEachLanguage([&](int16_t language) {
     Frm2Tone dialog;
     dialog.show();
     QApplication::processEvents();
     EXPECT_EQ(testsupport::ClippedTexts(&dialog), QStringList()) << "language " << language;
+    EXPECT_EQ(testsupport::AccessKeyFaults(&dialog, keyed), QStringList()) << language;
     testsupport::SaveScreenshot(&dialog, QStringLiteral("two_tone_encode_%1").arg(language));
     dialog.SSTab1->setCurrentIndex(2);
     EXPECT_EQ(testsupport::ClippedTexts(&dialog), QStringList()) << "language " << language;
+    EXPECT_EQ(testsupport::AccessKeyFaults(&dialog, keyed), QStringList()) << language;
     testsupport::SaveScreenshot(&dialog, QStringLiteral("two_tone_decode_%1").arg(language));
   });
 }

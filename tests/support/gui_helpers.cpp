@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <map>
 
 #include "model/lang_text.h"
 
@@ -291,6 +293,33 @@ QStringList TabChain(QWidget* window) {
     if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled())
       names << w->objectName();
   return names;
+}
+
+QStringList AccessKeyFaults(QWidget* window, const QStringList& keyed) {
+  std::map<QString, QStringList> holders;  // key -> controls
+  QStringList withKey;
+  const auto note = [&](const QString& name, const QString& text) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    if (key.isEmpty()) return;
+    holders[key.toString()] << name;
+    withKey << name;
+  };
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) note(w->objectName(), button->text());
+    if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+      note(w->objectName(), label->text());
+    if (auto* group = qobject_cast<QGroupBox*>(w)) note(w->objectName(), group->title());
+    if (auto* tabs = qobject_cast<QTabBar*>(w))
+      for (int t = 0; t < tabs->count(); ++t)
+        note(QStringLiteral("%1[%2]").arg(w->objectName()).arg(t), tabs->tabText(t));
+  }
+  QStringList faults;
+  for (const auto& [key, names] : holders)
+    if (names.size() > 1) faults << key + QStringLiteral(": ") + names.join(QStringLiteral(", "));
+  for (const QString& name : keyed)
+    if (!withKey.contains(name)) faults << name + QStringLiteral(": no access key");
+  return faults;
 }
 
 QString SaveScreenshot(QWidget* widget, const QString& name) {

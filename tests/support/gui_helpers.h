@@ -42,6 +42,12 @@ bool ClickButton(QWidget* dialog, const QString& button);
 // focus by Tab.
 QStringList TabChain(QWidget* window);
 
+// What is wrong with the access keys of a window's shown controls (buttons,
+// check boxes, labels with a buddy, group boxes and tabs), one line each: a
+// key that two or more controls carry ("Alt+O: CommandOK, Label1"), and each
+// control named in `keyed` that has no key or is not found.
+QStringList AccessKeyFaults(QWidget* window, const QStringList& keyed = {});
+
 // A picture of the widget (grab()) in build/screens/<name>.png; the path.
 QString SaveScreenshot(QWidget* widget, const QString& name);
 

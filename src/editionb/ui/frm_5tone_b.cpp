@@ -277,13 +277,6 @@ void Arrange5ToneFormB(Frm5ToneForm& f) {
   tabs->addTab(encodePage, caption("SSTab1_2"));
   tabs->setMinimumSize(TwipsSize(&f, 11295, 8055));
   tabs->setCurrentIndex(0);
-  // The encode grid, laid out only when its tab first shows, starts at its first row.
-  auto* firstShow = new QObject(tabs);
-  QObject::connect(tabs, &QTabWidget::currentChanged, firstShow, [&f, firstShow](int tab) {
-    if (tab != 2) return;
-    f.MSHFlexGrid1->scrollToTop();
-    firstShow->deleteLater();
-  });
 
   f.Page = new QGridLayout;
   f.Page->addWidget(tabs, 0, 0);

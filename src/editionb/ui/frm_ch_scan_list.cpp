@@ -13,8 +13,9 @@
 
 namespace editionb::ui {
 
-Frm_CH_ScanList::Frm_CH_ScanList(editionb::ChannelScanLists& work, QWidget* parent)
-    : QDialog(parent), rules_(work) {
+Frm_CH_ScanList::Frm_CH_ScanList(editionb::ChannelScanLists& work, const QString& channel,
+                                 QWidget* parent)
+    : QDialog(parent), rules_(work, channel) {
   setObjectName(QStringLiteral("Frm_CH_ScanList"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -59,8 +60,9 @@ Frm_CH_ScanList::Frm_CH_ScanList(editionb::ChannelScanLists& work, QWidget* pare
 // The lists' view goes first, and with it its links to the lists' widgets.
 Frm_CH_ScanList::~Frm_CH_ScanList() { lists_.reset(); }
 
-bool ShowChannelScanListDialog(editionb::ChannelScanLists& work, QWidget* parent) {
-  Frm_CH_ScanList dialog(work, parent);
+bool ShowChannelScanListDialog(editionb::ChannelScanLists& work, const QString& channel,
+                               QWidget* parent) {
+  Frm_CH_ScanList dialog(work, channel, parent);
   return dialog.exec() == QDialog::Accepted;
 }
 

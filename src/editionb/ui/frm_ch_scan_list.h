@@ -22,7 +22,9 @@ class Frm_CH_ScanList : public QDialog {
   Q_OBJECT
 
  public:
-  Frm_CH_ScanList(editionb::ChannelScanLists& work, QWidget* parent = nullptr);
+  // `channel` names the channel being edited, for the caption.
+  Frm_CH_ScanList(editionb::ChannelScanLists& work, const QString& channel,
+                  QWidget* parent = nullptr);
   ~Frm_CH_ScanList() override;
 
   editionb::ScanListSetEditor& Rules() { return rules_; }
@@ -35,8 +37,10 @@ class Frm_CH_ScanList : public QDialog {
   std::unique_ptr<editors::ui::MemberListsView> lists_;
 };
 
-// Shows the dialog modally over the parent on the working list; true when it
-// was closed with OK (the working list then holds the members shown).
-bool ShowChannelScanListDialog(editionb::ChannelScanLists& work, QWidget* parent);
+// Shows the dialog modally over the parent on the working list of the channel
+// so named; true when it was closed with OK (the working list then holds the
+// members shown).
+bool ShowChannelScanListDialog(editionb::ChannelScanLists& work, const QString& channel,
+                               QWidget* parent);
 
 }  // namespace editionb::ui

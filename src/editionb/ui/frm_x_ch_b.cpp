@@ -116,7 +116,7 @@ void Frm_X_CH::ShowOwnControls() {
 }
 
 void Frm_X_CH::EditScanLists() {
-  ShowChannelScanListDialog(ChannelB().ScanLists(), this);
+  ShowChannelScanListDialog(ChannelB().ScanLists(), ChannelB().ChannelLabel(), this);
   ChannelB().ScanListsEdited();
   ShowControls();
 }

@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "model/ui/enter_moves_on.h"
+
 namespace editors::ui {
 
 KeyClassValidator::KeyClassValidator(KeyClass keys, QObject* parent)
@@ -14,10 +16,6 @@ QValidator::State KeyClassValidator::validate(QString& input, int& pos) const {
   input = FilterText(keys_, input);
   pos = kept;
   return Acceptable;
-}
-
-bool IsFocusMoveWithinDialog(Qt::FocusReason reason) {
-  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 EditorTextBox::EditorTextBox(KeyClass keys, QWidget* parent) : QLineEdit(parent), keys_(keys) {
@@ -77,12 +75,12 @@ void EditorTextBox::keyPressEvent(QKeyEvent* event) {
 
 void EditorTextBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (IsFocusMoveWithinDialog(event->reason())) emit FocusEntered();
+  if (model::IsFocusMoveWithinDialog(event->reason())) emit FocusEntered();
 }
 
 void EditorTextBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  if (IsFocusMoveWithinDialog(event->reason())) emit FocusLeft();
+  if (model::IsFocusMoveWithinDialog(event->reason())) emit FocusLeft();
 }
 
 EditorTextArea::EditorTextArea(QWidget* parent) : QPlainTextEdit(parent) {
@@ -91,22 +89,22 @@ EditorTextArea::EditorTextArea(QWidget* parent) : QPlainTextEdit(parent) {
 
 void EditorTextArea::focusInEvent(QFocusEvent* event) {
   QPlainTextEdit::focusInEvent(event);
-  if (IsFocusMoveWithinDialog(event->reason())) emit FocusEntered();
+  if (model::IsFocusMoveWithinDialog(event->reason())) emit FocusEntered();
 }
 
 void EditorTextArea::focusOutEvent(QFocusEvent* event) {
   QPlainTextEdit::focusOutEvent(event);
-  if (IsFocusMoveWithinDialog(event->reason())) emit FocusLeft();
+  if (model::IsFocusMoveWithinDialog(event->reason())) emit FocusLeft();
 }
 
 void EditorComboBox::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
-  if (IsFocusMoveWithinDialog(event->reason())) emit FocusEntered();
+  if (model::IsFocusMoveWithinDialog(event->reason())) emit FocusEntered();
 }
 
 void EditorComboBox::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
-  if (IsFocusMoveWithinDialog(event->reason())) emit FocusLeft();
+  if (model::IsFocusMoveWithinDialog(event->reason())) emit FocusLeft();
 }
 
 }  // namespace editors::ui

@@ -86,7 +86,4 @@ class EditorComboBox : public QComboBox {
   void focusOutEvent(QFocusEvent* event) override;
 };
 
-// Whether a focus event is one the editors' box rules react to.
-bool IsFocusMoveWithinDialog(Qt::FocusReason reason);
-
 }  // namespace editors::ui

@@ -45,7 +45,7 @@ Frm_Extended::Frm_Extended(QWidget* parent) : QDialog(parent) {
   layout->addSpacing(8);
   layout->addLayout(buttons);
   // The dialog is at least as wide as its caption, with room for the title bar's buttons.
-  layout->addItem(new QSpacerItem(fontMetrics().horizontalAdvance(windowTitle()) + 96, 0));
+  layout->addItem(new QSpacerItem(model::CaptionWidth(this), 0));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(CommandOK, &QPushButton::clicked, this, &Frm_Extended::CommandOK_Click);

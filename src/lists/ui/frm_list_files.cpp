@@ -41,7 +41,7 @@ Frm_ListFiles::Frm_ListFiles(ListDialogMode mode, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       rules_(mode) {
   setWindowTitle(rules_.Caption());
-  Command_List = Button(QStringLiteral("Command_List"), rules_.ListCaption(), this);
+  Command_List = Button(QStringLiteral("Command_List"), rules_.ListButtonCaption(), this);
 
   auto* rows = new QGridLayout;
   rows->setVerticalSpacing(3);

@@ -7,23 +7,9 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include "model/ui/enter_moves_on.h"
+
 namespace model {
-
-namespace {
-
-// A focus change to another control of the same dialog; not one because a
-// message box or another window came up, nor because a drop-down opened.
-bool IsMoveWithinDialog(Qt::FocusReason reason) {
-  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-bool IsEnter(const QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const int key = static_cast<const QKeyEvent*>(event)->key();
-  return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-}  // namespace
 
 GridCellEditors::GridCellEditors(QTableView* grid)
     : QObject(grid), grid_(grid), viewport_(grid->viewport()) {
@@ -104,13 +90,13 @@ bool GridCellEditors::eventFilter(QObject* watched, QEvent* event) {
   // A window that is not shown (one being closed or destroyed) reports nothing.
   if (watched == grid_) {
     if (event->type() == QEvent::FocusIn && !quiet_ && grid_->isVisible() &&
-        IsMoveWithinDialog(static_cast<QFocusEvent*>(event)->reason()))
+        IsFocusMoveWithinDialog(static_cast<QFocusEvent*>(event)->reason()))
       emit GridFocused();
     return false;
   }
   const int editor = EditorOf(watched);
   if (editor < 0) return false;
-  if (IsEnter(event)) {
+  if (IsEnterKey(event)) {
     if (!quiet_) emit EnterPressed(editor);
     return true;
   }
@@ -119,7 +105,7 @@ bool GridCellEditors::eventFilter(QObject* watched, QEvent* event) {
   // another control of the dialog.
   const QWidget* now = QApplication::focusWidget();
   if (event->type() == QEvent::FocusOut && !quiet_ && grid_->isVisible() &&
-      IsMoveWithinDialog(static_cast<QFocusEvent*>(event)->reason()) &&
+      IsFocusMoveWithinDialog(static_cast<QFocusEvent*>(event)->reason()) &&
       (!now || now->window() == grid_->window()))
     emit EditorLeft(editor);
   return false;

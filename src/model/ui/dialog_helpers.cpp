@@ -7,6 +7,7 @@
 
 #include "model/grid_headers.h"
 #include "model/lang_text.h"
+#include "platform/ui/window_fit.h"
 
 namespace model {
 
@@ -44,11 +45,6 @@ void SetGridHeaders(int16_t kind, QAbstractItemModel* grid) {
   for (int c = 0; c < texts.size(); ++c) grid->setHeaderData(c, Qt::Horizontal, texts[c]);
 }
 
-int CaptionWidth(const QWidget* form) {
-  if (!form) return 0;
-  // Room for the title bar's icon and buttons.
-  constexpr int kTitleBarButtons = 96;
-  return form->fontMetrics().horizontalAdvance(form->windowTitle()) + kTitleBarButtons;
-}
+int CaptionWidth(const QWidget* form) { return platform::CaptionWidth(form); }
 
 }  // namespace model

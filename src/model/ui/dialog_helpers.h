@@ -18,7 +18,8 @@ void PlaceLabelLeftOfCombo(QWidget* label, const QWidget* comboBox, float gap);
 // The horizontal header captions of a list grid's columns 0 to the grid's
 // column count - 2, for a list kind (GridHeaderTexts).
 void SetGridHeaders(int16_t kind, QAbstractItemModel* grid);
-// The width a dialog needs to show its whole caption beside the title bar's buttons.
+// The width a dialog needs to show its whole caption beside the title bar's
+// buttons (platform::CaptionWidth).
 int CaptionWidth(const QWidget* form);
 
 }  // namespace model

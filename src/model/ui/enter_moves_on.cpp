@@ -1,6 +1,8 @@
 #include "model/ui/enter_moves_on.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -16,9 +18,7 @@ class EnterToTab : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (!IsEnterKey(event)) return false;
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(watched, &tab);
     return true;
@@ -30,8 +30,53 @@ EnterToTab* Filter() {
   return filter;
 }
 
+// A filter owned by the control it watches, running an action on its event.
+class ActionFilter : public QObject {
+ public:
+  ActionFilter(QWidget* control, bool (*matches)(const QEvent*), bool consume,
+               std::function<void()> action)
+      : QObject(control), matches_(matches), consume_(consume), action_(std::move(action)) {
+    control->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (!matches_(event)) return false;
+    action_();
+    return consume_;
+  }
+
+ private:
+  bool (*matches_)(const QEvent*);
+  bool consume_;
+  std::function<void()> action_;
+};
+
+bool IsFocusInFromDialog(const QEvent* event) {
+  return event->type() == QEvent::FocusIn &&
+         IsFocusMoveWithinDialog(static_cast<const QFocusEvent*>(event)->reason());
+}
+
 }  // namespace
 
+bool IsEnterKey(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 void EnterMovesFocusOn(QWidget* control) { control->installEventFilter(Filter()); }
+
+void EnterOpensCell(QAbstractItemView* grid, std::function<void()> open) {
+  new ActionFilter(grid, IsEnterKey, true, std::move(open));
+}
+
+bool IsFocusMoveWithinDialog(Qt::FocusReason reason) {
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+void OnFocusGained(QWidget* control, std::function<void()> gained) {
+  new ActionFilter(control, IsFocusInFromDialog, false, std::move(gained));
+}
 
 }  // namespace model

@@ -2,8 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <utility>
+
+#include "platform/ui/window_fit.h"
 
 namespace platform {
 
@@ -109,6 +112,9 @@ Answer MessageBoxNotifier::Ask(const QString& text, Buttons buttons, Icon icon,
       if (!caption.isEmpty()) button->setText(CaptionWithAccessKey(caption, button->text()));
     }
   }
+  // A short message still leaves room for the whole title beside the title
+  // bar's buttons: the box is as wide as its widest part.
+  if (auto* row = box.findChild<QDialogButtonBox*>()) row->setMinimumWidth(CaptionWidth(&box));
   switch (box.exec()) {
     case QMessageBox::Cancel:
       return Answer::Cancel;

@@ -2,9 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -13,7 +11,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <functional>
 
 #include "editors/ui/editor_text_box.h"
 #include "editors/ui/frm_contact_sel.h"
@@ -21,6 +18,7 @@
 #include "model/ui/combo_helpers.h"
 #include "model/ui/dialog_helpers.h"
 #include "model/ui/dialog_layout.h"
+#include "model/ui/enter_moves_on.h"
 #include "platform/twips.h"
 
 namespace settings::ui {
@@ -86,46 +84,6 @@ namespace {
 constexpr QSize kDesignedTwips(12060, 7125);
 // Rows of the status and key grids shown without scrolling.
 constexpr int kVisibleRows = 12;
-
-// Enter in a grid opens the current cell's editor, as a double click does.
-class EnterOpens : public QObject {
- public:
-  EnterOpens(QTableView* grid, std::function<void()> open) : QObject(grid), open_(std::move(open)) {
-    grid->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    open_();
-    return true;
-  }
-
- private:
-  std::function<void()> open_;
-};
-
-// Reports a control gaining the focus from another control of the dialog.
-class FocusGained : public QObject {
- public:
-  FocusGained(QWidget* widget, std::function<void()> gained)
-      : QObject(widget), gained_(std::move(gained)) {
-    widget->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn &&
-        editors::ui::IsFocusMoveWithinDialog(static_cast<QFocusEvent*>(event)->reason()))
-      gained_();
-    return false;
-  }
-
- private:
-  std::function<void()> gained_;
-};
 
 // The width a choice box needs to show the longest of these entries whole.
 int ComboWidthFor(const model::ComboBoxState& entries, QWidget* parent) {
@@ -210,9 +168,9 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent) {
 
   std::tie(CommandOK, CommandCancel) = model::AddOkCancelButtons(this);
   connect(SSTab1, &QTabWidget::currentChanged, this, [this] { Commit(); });
-  new FocusGained(SSTab1->tabBar(), [this] { Commit(); });
-  new FocusGained(CommandOK, [this] { Commit(); });
-  new FocusGained(CommandCancel, [this] { Commit(); });
+  model::OnFocusGained(SSTab1->tabBar(), [this] { Commit(); });
+  model::OnFocusGained(CommandOK, [this] { Commit(); });
+  model::OnFocusGained(CommandCancel, [this] { Commit(); });
   connect(CommandOK, &QPushButton::clicked, this, [this] {
     if (closing_) return;
     // OK may come by Enter or a shortcut with an editor still open.
@@ -307,7 +265,7 @@ QTableView* Frm_OneKey::MakeGrid(int grid) {
 
   connect(view, &QAbstractItemView::doubleClicked, this,
           [this, grid](const QModelIndex& cell) { OpenAt(grid, cell); });
-  new EnterOpens(view, [this, grid, view] { OpenAt(grid, view->currentIndex()); });
+  model::EnterOpensCell(view, [this, grid, view] { OpenAt(grid, view->currentIndex()); });
   return view;
 }
 

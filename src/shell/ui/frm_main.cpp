@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -113,6 +114,9 @@ frmMain::frmMain() {
   splitter_->setStretchFactor(1, 1);
   setCentralWidget(splitter_);
   statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
+  portNote_ = new QLabel;
+  portNote_->setObjectName(QStringLiteral("lblPortNote"));
+  statusBar()->addWidget(portNote_, 1);
 
   BuildMenus();
   BuildToolBar();
@@ -129,6 +133,7 @@ frmMain::frmMain() {
   LoadShowTree();
   ShowListByData();
   ShowGrid(model::Positions().CurListKind);
+  ShowPortNote();
   radiolink::WatchSessions(this, [this](bool) { ApplySessionState(); });
 }
 
@@ -248,6 +253,13 @@ void frmMain::Form_ReLoad() {
   LoadShowTree();
   ShowListByData();
   ShowGrid(model::Positions().CurListKind);
+  ShowPortNote();
+}
+
+void frmMain::ShowPortNote() {
+  const QString note = PortNote();
+  portNote_->setText(note);
+  portNote_->setVisible(!note.isEmpty());
 }
 
 void frmMain::InitGrids() {
@@ -338,7 +350,10 @@ void frmMain::TreeNodeClicked(QTreeWidgetItem* item) {
 }
 
 void frmMain::RunDialog(const std::function<void(QWidget*)>& dialog) {
-  if (dialog) dialog(this);
+  if (!dialog) return;
+  dialog(this);
+  // The port dialog ends the note on a replaced port once the user chose one.
+  ShowPortNote();
 }
 
 void frmMain::OpenRowInEditor(int16_t kind, int32_t row) {

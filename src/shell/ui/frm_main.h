@@ -13,6 +13,7 @@
 #include "shell/main_view.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QSplitter;
 class QStackedWidget;
@@ -63,6 +64,9 @@ class frmMain : public QMainWindow, public MainView {
   // item carries the check mark.
   void MnuViewToolBar_Click();
   void MnuViewStatusBar_Click();
+  // The status bar's note on a stored serial port that start-up replaced,
+  // shown until the user chooses a port.
+  void ShowPortNote();
 
   // The widgets, for the commands and for tests.
   QTreeWidget* TreeView() const { return tvTreeView_; }
@@ -99,6 +103,7 @@ class frmMain : public QMainWindow, public MainView {
   QSplitter* splitter_ = nullptr;
   QStackedWidget* gridStack_ = nullptr;
   QMenu* mnuListEdit_ = nullptr;
+  QLabel* portNote_ = nullptr;
   std::array<ListGridView*, model::kListKindCount> grids_{};
   // Each menu item with the row it was made from, for its enabling and visibility.
   std::vector<std::pair<QAction*, const MenuRow*>> menuRows_;

@@ -11,6 +11,7 @@
 #include "platform/program_paths.h"
 #include "platform/ui/message_box_notifier.h"
 #include "platform/ui/qt_file_chooser.h"
+#include "platform/ui/window_fit.h"
 #include "shell/startup.h"
 #include "shell/ui/apply_language.h"
 #include "shell/ui/dialog_seams.h"
@@ -23,6 +24,8 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerEditi
   const model::EditionParams& edition = model::Edition();
   QApplication::setApplicationName(edition.programName);
   platform::ProgramPaths::Init(edition.programName);
+  // Every dialog fits the screen, however small, with its buttons in view.
+  platform::FitDialogsToScreen();
 
   platform::MessageBoxNotifier notifier;
   notifier.SetButtonCaptions(&MessageButtonCaption);

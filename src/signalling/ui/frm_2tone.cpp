@@ -3,11 +3,9 @@
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,7 +14,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "editors/ui/editor_text_box.h"
 #include "model/ui/cell_editors.h"
@@ -87,46 +84,6 @@ namespace {
 
 constexpr int kVisibleEncodeRows = 12;
 
-// Enter in the decode grid opens the current cell's editor, as a double click does.
-class EnterOpens : public QObject {
- public:
-  EnterOpens(QTableView* grid, std::function<void()> open) : QObject(grid), open_(std::move(open)) {
-    grid->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    open_();
-    return true;
-  }
-
- private:
-  std::function<void()> open_;
-};
-
-// Reports the tab bar gaining the focus.
-class FocusGained : public QObject {
- public:
-  FocusGained(QWidget* widget, std::function<void()> gained)
-      : QObject(widget), gained_(std::move(gained)) {
-    widget->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn &&
-        editors::ui::IsFocusMoveWithinDialog(static_cast<QFocusEvent*>(event)->reason()))
-      gained_();
-    return false;
-  }
-
- private:
-  std::function<void()> gained_;
-};
-
 }  // namespace
 
 Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
@@ -150,7 +107,7 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
     rules_.Commit2ToneDecodeRow();
     ShowState();
   });
-  new FocusGained(SSTab1->tabBar(), [this] {
+  model::OnFocusGained(SSTab1->tabBar(), [this] {
     if (Ignore()) return;
     rules_.Commit2ToneDecodeRow();
     ShowState();
@@ -348,7 +305,7 @@ QWidget* Frm2Tone::BuildDecodeTab() {
     ShowState();
   };
   connect(MSHFlexGrid2, &QAbstractItemView::doubleClicked, this, open);
-  new EnterOpens(MSHFlexGrid2, open);
+  model::EnterOpensCell(MSHFlexGrid2, open);
   connect(MSHFlexGrid2->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
             if (Ignore() || !current.isValid()) return;

@@ -336,7 +336,6 @@ Frm5ToneForm::Frm5ToneForm(QWidget* parent) : QDialog(parent) {
       platform::TwipsToPixels(grid.headerTwips, logicalDpiY()));
   Tone5Form().ArrangeForm(*this);
   ShowState();
-  MSHFlexGrid1->scrollToTop();
   Text2->setFocus();
 }
 
@@ -463,8 +462,14 @@ void Frm5ToneForm::ShowGrid() {
   gridModel_->Refresh();
   const Tone5Grid& grid = rules_.MSHFlexGrid1;
   const QModelIndex want = gridModel_->index(grid.row - 1, grid.col);
-  if (rules_.FormLoaded && MSHFlexGrid1->currentIndex() != want)
+  if (rules_.FormLoaded && MSHFlexGrid1->currentIndex() != want) {
+    // The grid follows its current cell once it is shown. The cell the load
+    // leaves current (the last row) would scroll a grid that is not shown yet
+    // as soon as it shows: the list opens at row 1 instead.
+    MSHFlexGrid1->setAutoScroll(MSHFlexGrid1->isVisible());
     MSHFlexGrid1->setCurrentIndex(want);
+    MSHFlexGrid1->setAutoScroll(true);
+  }
   ShowEditors();
 }
 
