@@ -18,7 +18,6 @@
 #include "image/tone5_image.h"
 #include "model/channel_template.h"
 #include "model/key_text.h"
-#include "model/list_init.h"
 #include "platform/codec.h"
 #include "platform/numbers.h"
 
