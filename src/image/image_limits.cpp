@@ -555,15 +555,13 @@ bool WalkTone2(LimitWalk& w) {
   return true;
 }
 
-// A DTMF code: its Length characters, each a hexadecimal digit. A code that
-// holds "*", "#" or a lower-case digit takes its stored form, and its count
-// ends before its first character that is no digit even so.
+// A DTMF code: its Length characters, each a digit of its stored form (0 to 9,
+// A to F). A code that holds "*", "#" or a lower-case digit takes its stored
+// form, and its count ends before its first character that is no digit even so.
 bool WalkDtmfCode(LimitWalk& w, model::DTMFCodeEntry& code, int32_t record, const char* name) {
   constexpr int kCodeBytes = 16;
   const int length = std::clamp<int>(code.Length, 0, kCodeBytes);
-  const auto isStored = [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-  };
+  const auto isStored = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); };
   if (std::all_of(code.Code, code.Code + length, isStored)) return true;
   if (!w.Misfit(model::kPartDtmf, record, name, platform::FixedText(code.Code))) return false;
   code.Length = static_cast<int16_t>(DtmfStoredForm(code.Code, kCodeBytes, length));

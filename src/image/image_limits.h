@@ -16,8 +16,9 @@
 // use. Members the image cannot hold leave their list; a count beyond what the
 // image holds is cut to it; a character a single-byte text cannot hold becomes
 // "?", a digit a code cannot hold "0" (a DTMF own ID, one number, becomes new
-// data's), a DTMF code takes its stored form ("*" the digit E, "#" F), and a
-// code's count stops before its first character that is no digit of the code.
+// data's), a DTMF code takes its stored form ("*" the digit E, "#" F, a
+// lower-case digit its capital), and a code's count stops before its first
+// character that is no digit of the code.
 // Values in range never change.
 
 #include <QByteArrayView>

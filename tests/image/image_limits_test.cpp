@@ -208,6 +208,17 @@ const std::vector<Case>& Cases() {
                     QStringLiteral("EFEFEFEF12345678") &&
                 d.Header.DTMF.Stun.Length == 16;
        }},
+      // Written as it is, but read back in capitals.
+      {"DTMF code in lower case",
+       [](DataSet& d) {
+         SetFixedText(d.Header.DTMF.EncInfo[2].Code, u"1abc");
+         d.Header.DTMF.EncInfo[2].Length = 4;
+       },
+       model::kPartDtmf, 3, "EncInfo", false,
+       [](const DataSet& d) {
+         return platform::FixedText(d.Header.DTMF.EncInfo[2].Code).startsWith(u"1ABC") &&
+                d.Header.DTMF.EncInfo[2].Length == 4;
+       }},
       {"DTMF code of a stray character",
        [](DataSet& d) {
          SetFixedText(d.Header.DTMF.EncInfo[6].Code, u"1a*X#");
@@ -347,15 +358,6 @@ TEST_F(ImageLimitsTest, AListChannelTakesTheChannelTemplatesValues) {
   tpl = kept;
   EXPECT_EQ(Set().Channels[0].Type, 1);
   EXPECT_EQ(Set().Channels[0].Power, 2);
-}
-
-// A code that the converter takes as it is stays so: lower-case digits are
-// their capitals to the radio.
-TEST_F(ImageLimitsTest, ALowerCaseDtmfCodeIsNoMisfit) {
-  SetFixedText(Set().Header.DTMF.EncInfo[2].Code, u"1abc");
-  Set().Header.DTMF.EncInfo[2].Length = 4;
-  EXPECT_FALSE(FirstImageMisfit());
-  EXPECT_TRUE(Fit().empty());
 }
 
 // An import fits the lists it committed: their records, never a settings
