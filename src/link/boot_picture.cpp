@@ -1,16 +1,15 @@
 #include "link/boot_picture.h"
 
 #include <QFile>
-#include <QObject>
 #include <QSaveFile>
-#include <QTimer>
 #include <algorithm>
 #include <cstring>
 
 #include "image/comm_data.h"
+#include "link/link_clock.h"
 #include "link/link_state.h"
-#include "link/recordings.h"
 #include "link/protocol.h"
+#include "link/recordings.h"
 #include "link/session_watch.h"
 #include "link/transfer.h"
 #include "link/transfer_hooks.h"
@@ -212,11 +211,6 @@ void ProgressToZero() {
   if (p.view) p.view->SetProgressValue(0);
 }
 
-QObject& StartContext() {
-  static auto* context = new QObject;
-  return *context;
-}
-
 bool StartPictureSession(int16_t kind, const QString& question) {
   if (RefuseWhileSessionRuns() || !ClaimSession(kind)) return false;
   ProgressToZero();
@@ -227,7 +221,7 @@ bool StartPictureSession(int16_t kind, const QString& question) {
     return false;
   }
   ResetPictureOffset();
-  QTimer::singleShot(kStartDelayMs, &StartContext(), [kind] {
+  CurrentLinkClock().CallLater(kStartDelayMs, [kind] {
     const LinkState& s = Link();
     if (s.SessionKind == kind && s.CommStep == kStepIdle && IsRadioPortOpen()) SendProgramCommand();
   });

@@ -2,16 +2,24 @@
 
 #include <algorithm>
 
-#include "model/text_trim.h"
 #include "platform/codec.h"
 
 namespace radiolink {
 
-namespace {
-
 void PutBigEndian32(QByteArray& frame, int32_t value) {
   const auto v = static_cast<uint32_t>(value);
   for (int shift = 24; shift >= 0; shift -= 8) frame.append(static_cast<char>(v >> shift));
+}
+
+namespace {
+
+// The characters of a reply's text bytes. A byte the code page shows as no
+// character (a lead byte with nothing after it) is not dropped: the text
+// then ends with U+FFFD, so that it never reads as a word the radio did not send.
+QString ReplyText(const QByteArray& bytes) {
+  QString text = platform::FromAnsi(bytes);
+  if (platform::ToAnsi(text) != bytes) text += QChar(QChar::ReplacementCharacter);
+  return text;
 }
 
 // Characters of bytes [first, last] up to the first 0x00 or 0xFF byte.
@@ -21,7 +29,7 @@ QString TextUpToEnd(std::span<const uint8_t> bytes, int first, int last) {
     if (bytes[i] == 0x00 || bytes[i] == 0xFF) break;
     text.append(static_cast<char>(bytes[i]));
   }
-  return platform::FromAnsi(text);
+  return ReplyText(text);
 }
 
 }  // namespace
@@ -102,7 +110,7 @@ bool ParseIdentityReply(std::span<const uint8_t> reply, IdentityReply& out) {
   QByteArray version;
   for (int i = 9; i <= 12; ++i)
     if (reply[i] != 0x00 && reply[i] != 0xFF) version.append(static_cast<char>(reply[i]));
-  out.version = platform::FromAnsi(version);
+  out.version = ReplyText(version);
   return true;
 }
 
@@ -112,9 +120,15 @@ bool IsBlockReply(std::span<const uint8_t> reply, int32_t requested) {
   return CheckByteSum8(reply, 1, 21, 22) && reply[23] == kAck;
 }
 
-QString PasswordOfBlockReply(std::span<const uint8_t> reply) {
-  if (reply.size() <= kPasswordReplyLast) return {};
-  return model::RTrimAtNull(TextUpToEnd(reply, kPasswordReplyFirst, kPasswordReplyLast));
+QByteArray PasswordOfBlockReply(std::span<const uint8_t> reply) {
+  QByteArray password;
+  if (reply.size() <= kPasswordReplyLast) return password;
+  for (int i = kPasswordReplyFirst; i <= kPasswordReplyLast; ++i) {
+    if (reply[i] == 0x00 || reply[i] == 0xFF) break;
+    password.append(static_cast<char>(reply[i]));
+  }
+  while (password.endsWith(' ')) password.chop(1);
+  return password;
 }
 
 bool IsReadFrameOf(std::span<const uint8_t> frame, int32_t address) {

@@ -55,6 +55,8 @@ uint8_t ByteSum8(std::span<const uint8_t> frame, int first, int last);
 // for the frame length minus 2. False when an index is outside the frame.
 bool CheckByteSum8(std::span<const uint8_t> frame, int first, int last, int checksumIndex);
 
+// Appends the number as 4 bytes, most significant first.
+void PutBigEndian32(QByteArray& frame, int32_t value);
 // The 32-bit big-endian number at bytes offset..offset+3; 0 when they are
 // not all inside the bytes.
 int32_t BigEndian32(std::span<const uint8_t> bytes, int offset);
@@ -79,9 +81,10 @@ bool ParseIdentityReply(std::span<const uint8_t> reply, IdentityReply& out);
 bool IsBlockReply(std::span<const uint8_t> reply, int32_t requested);
 
 // The programming password that the block at 0x2FA0020 carries in its data
-// bytes 8 to 11 (reply bytes 14 to 17): characters up to the first 0x00 or
-// 0xFF byte, trailing blanks removed.
-QString PasswordOfBlockReply(std::span<const uint8_t> reply);
+// bytes 8 to 11 (reply bytes 14 to 17): the bytes up to the first 0x00 or 0xFF
+// byte, trailing blanks removed. Bytes, as the radio compares them: one that
+// the code page cannot show as a character still counts.
+QByteArray PasswordOfBlockReply(std::span<const uint8_t> reply);
 // Reply bytes that carry the password: never written to the log in clear.
 inline constexpr int kPasswordReplyFirst = 14;
 inline constexpr int kPasswordReplyLast = 17;

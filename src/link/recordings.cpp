@@ -19,11 +19,6 @@ namespace radiolink {
 
 namespace {
 
-void PutBigEndian32(QByteArray& frame, int32_t value) {
-  const auto v = static_cast<uint32_t>(value);
-  for (int shift = 24; shift >= 0; shift -= 8) frame.append(static_cast<char>(v >> shift));
-}
-
 void PutLittleEndian(QByteArray& out, int64_t value, int bytes) {
   const auto v = static_cast<uint64_t>(value);
   for (int i = 0; i < bytes; ++i) out.append(static_cast<char>(v >> (8 * i)));

@@ -1,7 +1,5 @@
 #include "link/transfer.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include "image/transfer_map.h"
 #include "link/boot_picture.h"
 #include "link/comm_log.h"
+#include "link/link_clock.h"
 #include "link/link_state.h"
 #include "link/playback.h"
 #include "link/port_settings.h"
@@ -25,6 +24,7 @@
 #include "model/lang_text.h"
 #include "model/model_globals.h"
 #include "model/new_data.h"
+#include "platform/codec.h"
 #include "platform/notifier.h"
 
 namespace radiolink {
@@ -34,32 +34,25 @@ namespace {
 // The open port and the read in progress. A read asks for a number of bytes
 // and ends when they have arrived, when the read time-out passes between two
 // bytes, or when the total time-out (read time-out × (1 + bytes asked)) passes.
+// Its time runs on the link's clock.
 struct Engine {
   std::unique_ptr<RadioPort> port;
-  QObject context;  // receives the port's signals and the delayed steps
-  QTimer readTimer;
-  QElapsedTimer readClock;
   bool reading = false;
   int readAsked = 0;
+  int64_t readStartMs = 0;
   int64_t readTotalMs = 0;
   QByteArray readBytes;
   // Counts port openings, so that a delayed step of a closed session is dropped.
   uint32_t generation = 0;
+  // Receives the port's signals.
+  QObject context;
 };
 
 void EndRead();
 
-// Lives for the whole run; never destroyed, so no timer outlives the event loop.
+// Lives for the whole run.
 Engine& E() {
-  static Engine* engine = [] {
-    auto* e = new Engine;
-    e->readTimer.setSingleShot(true);
-    // A coarse timer may end a wait up to 5% early or late; a reply wait must
-    // last exactly its time-out.
-    e->readTimer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&e->readTimer, &QTimer::timeout, &e->context, &EndRead);
-    return e;
-  }();
+  static auto* engine = new Engine;
   return *engine;
 }
 
@@ -90,15 +83,19 @@ void StartRead() {
   if (!e.port) return;
   const PortTimeouts& t = e.port->Timeouts();
   e.reading = true;
-  e.readAsked = std::clamp<int>(Link().ExpectedReplyLength, 1, kReceiveBufferSize);
+  // A read asks for the rest of the reply only: bytes after the reply's end
+  // are no part of it, whether they come with its last bytes or later.
+  const LinkState& s = Link();
+  e.readAsked = std::clamp<int>(s.ExpectedReplyLength - std::max<int16_t>(s.ReceivedCount, 0), 1,
+                                kReceiveBufferSize);
   e.readBytes.clear();
   e.readTotalMs = static_cast<int64_t>(t.readMs) * (1 + e.readAsked);
-  e.readClock.start();
-  e.readTimer.start(static_cast<int>(e.readTotalMs));
+  LinkClock& clock = CurrentLinkClock();
+  e.readStartMs = clock.NowMs();
+  clock.StartWait(e.readTotalMs, &EndRead);
   // Bytes that came before this read started (even from inside Write) raise no
   // new signal: read them on the next turn of the event loop.
-  if (e.port->BytesAvailable() > 0)
-    QMetaObject::invokeMethod(&e.context, &OnReadyRead, Qt::QueuedConnection);
+  if (e.port->BytesAvailable() > 0) clock.CallLater(0, &OnReadyRead);
 }
 
 void OnReadyRead() {
@@ -108,25 +105,25 @@ void OnReadyRead() {
   const QByteArray bytes = e.port->Read(wanted);
   if (bytes.isEmpty()) return;
   e.readBytes += bytes;
-  const int total = Link().ReceivedCount + static_cast<int>(e.readBytes.size());
-  if (e.readBytes.size() >= e.readAsked || total >= Link().ExpectedReplyLength) {
+  if (e.readBytes.size() >= e.readAsked) {
     EndRead();
     return;
   }
   // Part of the reply: wait for the rest, at most the time-out between two bytes.
-  const int64_t left = e.readTotalMs - e.readClock.elapsed();
+  LinkClock& clock = CurrentLinkClock();
+  const int64_t left = e.readTotalMs - (clock.NowMs() - e.readStartMs);
   if (left <= 0) {
     EndRead();
     return;
   }
-  e.readTimer.start(static_cast<int>(std::min<int64_t>(e.port->Timeouts().readMs, left)));
+  clock.StartWait(std::min<int64_t>(e.port->Timeouts().readMs, left), &EndRead);
 }
 
 void EndRead() {
   Engine& e = E();
   if (!e.reading) return;
   e.reading = false;
-  e.readTimer.stop();
+  CurrentLinkClock().StopWait();
   DispatchReply(std::exchange(e.readBytes, QByteArray()));
 }
 
@@ -381,7 +378,7 @@ QString NoAnswerText() {
 void CloseRadioPort() {
   Engine& e = E();
   e.reading = false;
-  e.readTimer.stop();
+  CurrentLinkClock().StopWait();
   Link().DataDue = false;
   if (e.port) {
     e.port->Close();
@@ -520,7 +517,7 @@ void FinishComm(bool ok) {
 void SendEndCommand() {
   // A short pause before the end frame, taken on the event loop.
   const uint32_t generation = E().generation;
-  QTimer::singleShot(1, &E().context, [generation] {
+  CurrentLinkClock().CallLater(1, [generation] {
     if (E().port && E().generation == generation) SendPacket(EndFrame(), kAckLength, false);
   });
 }
@@ -580,8 +577,8 @@ bool CheckRadioModel() {
 }
 
 bool CheckProgrammingPassword(std::span<const uint8_t> reply) {
-  const QString password = PasswordOfBlockReply(reply);
-  return password.isEmpty() || password == Link().EnteredPassword;
+  const QByteArray password = PasswordOfBlockReply(reply);
+  return password.isEmpty() || password == platform::ToAnsi(Link().EnteredPassword);
 }
 
 void DispatchReply(const QByteArray& bytes) {
@@ -647,7 +644,9 @@ void DispatchReply(const QByteArray& bytes) {
     // --- Boot picture read (kind 7): the block just requested.
     StoreReadBlock(reply);
     NextCommStep();
-  } else if (CheckReadReply(reply)) {
+  } else if (IsDataSession(kind) && CheckReadReply(reply)) {
+    // The transfer cursor is a read's, a write's or an identity read's: in the
+    // other sessions it is what an earlier one left, and names no block asked for.
     StoreReadBlock(reply);
     if (BigEndian32(reply, 1) == image::kPasswordBlock)
       PasswordTest(reply);

@@ -43,6 +43,12 @@ std::string SavesAndReopens(bool versioned);
 // The boot picture's preview, just scaled, drawn and scaled again gives the
 // same boot picture; empty when it does.
 std::string DrawnAndScaledAgainAlike();
+// Each pixel of the boot picture is its preview's pixel in 16 bits (a picture
+// just scaled); empty when it is.
+std::string BootPictureIsPreview();
+// The preview, and the window's picture of it, show every pixel of the boot
+// picture in its colours (a picture just drawn); empty when they do.
+std::string PreviewShowsBootPicture();
 
 // Runs `check` under Brenlow's procedures (edition A's back afterwards), with
 // Brenlow's new data and globals.

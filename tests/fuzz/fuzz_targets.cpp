@@ -1,10 +1,8 @@
 #include "fuzz/fuzz_targets.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
@@ -41,14 +39,6 @@
 #include "image/seams.h"
 #include "image/transfer_map.h"
 #include "image/whole_image.h"
-#include "link/boot_picture.h"
-#include "link/link_state.h"
-#include "link/playback.h"
-#include "link/protocol.h"
-#include "link/recordings.h"
-#include "link/transfer.h"
-#include "link/transfer_hooks.h"
-#include "link/ui/picture_decode.h"
 #include "lists/csv_kind_table.h"
 #include "lists/csv_writer.h"
 #include "lists/import_conflicts.h"
@@ -1353,260 +1343,6 @@ std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice
   return out;
 }
 
-// --- The link's replies -----------------------------------------------------
-
-namespace {
-
-constexpr int16_t kSteps[] = {radiolink::kStepIdle,
-                              radiolink::kStepHandshake,
-                              radiolink::kStepIdentity,
-                              radiolink::kStepReading,
-                              radiolink::kStepWriting,
-                              radiolink::kStepRecordingList,
-                              radiolink::kStepEndAfterFailure,
-                              radiolink::kStepEndAfterSuccess};
-constexpr int16_t kReplyLengths[] = {radiolink::kAckLength, radiolink::kHandshakeReplyLength,
-                                     radiolink::kIdentityReplyLength, radiolink::kBlockFrameLength};
-
-// A port that takes every frame and never answers: the replies come from the input.
-class SilentPort : public radiolink::RadioPort {
- public:
-  bool Open(const QString&, QString*) override { return open_ = true; }
-  bool Configure(int32_t, QString*) override { return true; }
-  void Purge() override {}
-  qint64 Write(const QByteArray& bytes) override { return bytes.size(); }
-  qint64 BytesAvailable() const override { return 0; }
-  QByteArray Read(qint64) override { return {}; }
-  void Close() override { open_ = false; }
-  bool IsOpen() const override { return open_; }
-  qint64 Handle() const override { return open_ ? 1 : 0; }
-
- private:
-  bool open_ = false;
-};
-
-void CheckEveryForm(std::span<const uint8_t> reply, int32_t requested) {
-  radiolink::IsHandshakeReply(reply);
-  radiolink::IsAckReply(reply);
-  radiolink::IdentityReply identity;
-  radiolink::ParseIdentityReply(reply, identity);
-  radiolink::IsBlockReply(reply, requested);
-  radiolink::PasswordOfBlockReply(reply);
-  radiolink::IsReadFrameOf(reply, requested);
-  radiolink::CheckPictureReply(reply);
-  radiolink::BigEndian32(reply, 1);
-  radiolink::CheckByteSum8(reply, 1, 0, 0);
-  int32_t count = 0;
-  radiolink::ParseRecordCountReply(reply, count);
-  model::RecordingInfo info{};
-  radiolink::ParseRecordInfoReply(reply, info);
-  radiolink::IsRecordAudioReply(reply);
-  radiolink::PackedDecimal32(reply);
-}
-
-// The recording and playback sessions (kinds 4 to 6) wait for the reply to a
-// frame of their own: the kept frame, its reply length and the state it was
-// sent in come from the block bytes `pick` (the block number) and `extra`.
-void SetUpToolSession(int16_t kind, int32_t pick, uint8_t extra) {
-  radiolink::LinkState& s = radiolink::Link();
-  radiolink::RecordingSessionState& r = radiolink::RecordingState();
-  r = radiolink::RecordingSessionState();
-  radiolink::ResetPlayback();
-  if (kind == radiolink::kRecordingListSession) {
-    r.RecordingCount = pick % (radiolink::kMaxRecordingCount + 1);
-    r.RecordingIndex = pick % 2 ? (extra % std::max(r.RecordingCount, 1)) : -1;
-    const bool info = r.RecordingIndex >= 0;
-    s.KeptPacket = info ? radiolink::RecordInfoQueryFrame(r.RecordingIndex)
-                        : radiolink::RecordCountQueryFrame();
-    s.ExpectedReplyLength =
-        info ? radiolink::kRecordInfoReplyLength : radiolink::kRecordCountReplyLength;
-  } else if (kind == radiolink::kRecordingAudioSession) {
-    r.CurrentRecordingRow = 1 + pick % radiolink::kMaxRecordingCount;
-    r.DialogInfo.Rec_Bytes = extra;
-    radiolink::PrepareAudioRead();
-    r.AudioOffset = (pick % 20) * radiolink::kAudioBlockSize;
-    s.KeptPacket = radiolink::RecordAudioQueryFrame(r.RecordingIndex, r.AudioOffset);
-    s.ExpectedReplyLength = radiolink::kRecordAudioReplyLength;
-  } else {
-    radiolink::PlaybackData& p = radiolink::Playback();
-    p.PlaybackState = radiolink::kPlaybackOn;
-    p.PlayingIndex = pick % (radiolink::kMaxRecordingCount + 1) - 1;
-    p.PendingRow = extra;
-    p.PlayEnd = QDateTime::currentDateTime().addSecs(extra % 2 ? 3600 : -3600);
-    switch (pick % 3) {
-      case 0:
-        s.KeptPacket = radiolink::RecordingModeFrame();
-        s.ExpectedReplyLength = radiolink::kHandshakeReplyLength;
-        break;
-      case 1:
-        s.KeptPacket = radiolink::EndFrame();
-        s.ExpectedReplyLength = radiolink::kHandshakeReplyLength;
-        break;
-      default:
-        s.KeptPacket = radiolink::PlayFrame(p.PlayingIndex, static_cast<uint8_t>(extra % 3));
-        s.ExpectedReplyLength = radiolink::kAckLength;
-        break;
-    }
-  }
-}
-
-bool IsToolSession(int16_t kind) {
-  return kind == radiolink::kRecordingListSession || kind == radiolink::kRecordingAudioSession ||
-         kind == radiolink::kPlayModeSession;
-}
-
-// What must hold in a recording session after any reply.
-std::string CheckRecordingState() {
-  const radiolink::RecordingSessionState& r = radiolink::RecordingState();
-  if (r.RecordingIndex < -1 || r.RecordingIndex > radiolink::kMaxRecordingCount)
-    return "the recording index left the list: " + std::to_string(r.RecordingIndex);
-  if (radiolink::Link().SessionKind == radiolink::kRecordingAudioSession && r.RecordingIndex >= 0 &&
-      r.RecordingIndex < radiolink::kMaxRecordingCount) {
-    const QByteArray& audio =
-        radiolink::RecordingSessionList().audio[static_cast<size_t>(r.RecordingIndex)].Audio;
-    if (audio.size() != std::max(r.AudioSize, 0))
-      return "the audio being read changed its size: " + std::to_string(audio.size());
-  }
-  return {};
-}
-
-}  // namespace
-
-std::string LinkRepliesInput(const uint8_t* data, size_t size) {
-  if (size < 8) return {};
-  StartFromNewData();
-  return RunLinkReplies(*E().newData, data, size);
-}
-
-std::string RunLinkReplies(const model::DataSet& newData, const uint8_t* data, size_t size) {
-  // The end of a session touches neither data set here: no conversion, and
-  // the copy into the file-image set does nothing, so no input needs new data
-  // copied back.
-  struct NoDataFileHooks {
-    model::DataFileHooks kept = model::DataFileHooksTable();
-    NoDataFileHooks() {
-      model::DataFileHooksTable() = {&model::NoGetCurAllData, &model::NoLoadDefaultFile};
-    }
-    ~NoDataFileHooks() { model::DataFileHooksTable() = kept; }
-  } noDataFileHooks;
-  radiolink::Hooks() = radiolink::NoTransferHooks();
-  radiolink::Hooks().TakeOverToolSession = &radiolink::TakeOverRecordingSession;
-  radiolink::SetPortFactory([] { return std::make_unique<SilentPort>(); });
-  radiolink::LinkState& s = radiolink::Link();
-  s = radiolink::LinkState();
-  s.comPort = QStringLiteral("fuzz");
-  // The session the replies arrive in: kind, step, what the kept frame asked
-  // for, the block requested.
-  if (!radiolink::ClaimSession(static_cast<int16_t>(1 + data[0] % 8)) ||
-      !radiolink::OpenRadioPort())
-    return "the session could not start";
-  s.CommStep = kSteps[data[1] % std::size(kSteps)];
-  s.ExpectedReplyLength = kReplyLengths[data[2] % std::size(kReplyLengths)];
-  s.ResendCount = static_cast<int16_t>(data[3] % 3);
-  const int32_t requested = (data[4] << 8 | data[5]) * 16 % image::kCommDataSize;
-  image::State().CurrentBlockAddress = requested;
-  s.KeptPacket = radiolink::ReadFrame(requested);
-  image::StartTransferMap(s.SessionKind);
-  const int16_t kind = s.SessionKind;
-  if (IsToolSession(kind)) SetUpToolSession(kind, requested / 16, data[5]);
-  // A picture session asked for one of its blocks (-16: none yet).
-  radiolink::PictureState& picture = radiolink::Picture();
-  picture.PictureOffset = (data[4] << 8 | data[5]) % (radiolink::kPictureBytes / 16 + 1) * 16 - 16;
-  if (radiolink::IsPictureSession(s.SessionKind) && picture.PictureOffset >= 0)
-    s.KeptPacket = radiolink::ReadFrame(image::kBootPicture + picture.PictureOffset);
-  // The rest: replies, each a length byte and its bytes.
-  size_t at = 6;
-  // Replies come only while the session holds the port.
-  while (at < size && radiolink::IsRadioPortOpen()) {
-    const size_t n = std::min<size_t>(data[at], size - at - 1);
-    const std::span<const uint8_t> reply(data + at + 1, n);
-    at += 1 + n;
-    CheckEveryForm(reply, requested);
-    radiolink::DispatchReply(QByteArray(reinterpret_cast<const char*>(reply.data()),
-                                        static_cast<qsizetype>(reply.size())));
-    if (s.ReceivedCount < 0 || s.ReceivedCount > radiolink::kReceiveBufferSize)
-      return "the receive count left the buffer: " + std::to_string(s.ReceivedCount);
-    if (IsToolSession(kind)) {
-      if (std::string failed = CheckRecordingState(); !failed.empty()) return failed;
-      // A session whose port was closed has ended: it holds the link no longer.
-      if (!radiolink::IsRadioPortOpen() && s.SessionKind != radiolink::kNoSession)
-        return "a session holds the link with its port closed";
-    }
-    if (picture.PictureOffset < -16 || picture.PictureOffset > radiolink::kPictureBytes)
-      return "the picture offset left the picture: " + std::to_string(picture.PictureOffset);
-  }
-  radiolink::CloseRadioPort();
-  s = radiolink::LinkState();
-  if (kind == radiolink::kRecordingListSession) {
-    model::Working().Recordings = newData.Recordings;
-    model::Working().RecordingAudios = newData.RecordingAudios;
-  }
-  // The closed ports are deleted later, on the event loop the harness has not.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return {};
-}
-
-// --- Boot picture files ---------------------------------------------------
-
-// The preview of a scaled picture, drawn and scaled again, gives the same boot picture.
-std::string shared::DrawnAndScaledAgainAlike() {
-  radiolink::PictureState& picture = radiolink::Picture();
-  const auto scaled = picture.BootPicture;
-  radiolink::RenderPicture(picture.Preview);
-  const std::vector<uint8_t> rendered = picture.Preview.pixels;
-  const int32_t bpp = picture.Preview.bytesPerPixel;
-  if (!radiolink::ScalePicture({radiolink::kPictureWidth, radiolink::kPictureHeight, bpp,
-                                radiolink::kPictureWidth * bpp, rendered},
-                               picture.Preview) ||
-      picture.BootPicture != scaled)
-    return "the picture changed when drawn and scaled again";
-  return {};
-}
-
-std::string PictureFileInput(const uint8_t* data, size_t size) {
-  Env& e = E();
-  // Pictures the size of a screen at most, so that every input decodes fast.
-  static const bool limited = [] {
-    QImageReader::setAllocationLimit(32);
-    return true;
-  }();
-  (void)limited;
-  e.notifier.Clear();
-  radiolink::PictureState& picture = radiolink::Picture();
-  picture = radiolink::PictureState();
-  picture.BootPicture.fill(0xA5);
-  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-
-  // As a ".bin" file: taken when it holds a whole picture, else refused with
-  // the picture as it was.
-  const QString in = Path("picture.bin");
-  if (!WriteAll(in, bytes)) return "the input could not be written";
-  const bool taken = radiolink::LoadPictureBin(in);
-  if (taken != (size >= static_cast<size_t>(radiolink::kPictureBytes)))
-    return "a file of " + std::to_string(size) + " bytes was " + (taken ? "taken" : "refused");
-  if (taken) {
-    if (std::memcmp(picture.BootPicture.data(), data, radiolink::kPictureBytes) != 0)
-      return "the picture is not the file's first bytes";
-    // Saved over a copy of itself, the file stays as it was.
-    const QString out = Path("saved.bin");
-    if (!WriteAll(out, bytes) || !radiolink::SavePictureBin(out) || ReadAll(out) != bytes)
-      return "saving the picture over its own file changed the file: " + Texts();
-  } else {
-    if (std::any_of(picture.BootPicture.begin(), picture.BootPicture.end(),
-                    [](uint8_t b) { return b != 0xA5; }))
-      return "a refused file changed the picture";
-    if (e.notifier.Texts() != QStringList{model::LangText(99113)})
-      return "a refused file said: " + Texts();
-  }
-
-  // As a picture file: what decodes scales, and survives drawing and scaling again.
-  std::vector<uint8_t> storage;
-  radiolink::PixelRows rows;
-  if (!radiolink::DecodePictureBytes(bytes, storage, rows)) return {};
-  if (!radiolink::ScalePicture(rows, picture.Preview)) return "a decoded picture did not scale";
-  return shared::DrawnAndScaledAgainAlike();
-}
-
 // --- Shared with the other harness files (fuzz_shared.h) ------------------
 
 namespace shared {
@@ -1646,7 +1382,7 @@ std::span<const Target> Targets() {
       {"list_import", &ListImportInput},        {"brenlow_file", &BrenlowFileInput},
       {"radio_read_b", &RadioReadBInput},       {"link_replies_b", &LinkRepliesBInput},
       {"sister_file", &SisterFileInput},        {"startup_files", &StartupFilesInput},
-      {"picture_by_name", &PictureByNameInput},
+      {"picture_by_name", &PictureByNameInput}, {"picture_read_end", &PictureReadEndInput},
   };
   return kTargets;
 }

@@ -56,10 +56,23 @@ std::string VendraImportInput(const uint8_t* data, size_t size);
 // working data. Data the read gave save, and the image a write builds from
 // them reads back as the same data.
 std::string RadioReadInput(const uint8_t* data, size_t size);
-// Replies of every form through the reply checks and the receive dispatcher.
+// A radio session of any kind against a radio whose replies the input shapes,
+// delivered whole and again cut into pieces with delays, on a simulated clock
+// (fuzz_targets_link.cpp). Each reply must do what the protocol says: the
+// frames are asked in order, a reply that is not the frame's is refused and
+// the frame sent again, the password dialog opens for a password the program
+// does not hold, and what the session read becomes the program's exactly and
+// only when the session ends well. Both deliveries give the same session.
 std::string LinkRepliesInput(const uint8_t* data, size_t size);
-// A file given to the boot picture window: as a ".bin" file (taken whole or
-// refused, and saved back unchanged) and as a picture to decode and scale.
+// The last blocks of a boot picture read and its end, the radio's picture
+// from the input: the picture read, drawn, saved and opened again is the
+// radio's; a read that fails leaves the picture and the preview.
+std::string PictureReadEndInput(const uint8_t* data, size_t size);
+// A file given to the boot picture window (fuzz_targets_picture.cpp): as a
+// ".bin" file (taken whole or refused, saved back unchanged, and drawn into
+// the preview pixel by pixel in its colours) and as a picture to decode and
+// scale (the boot picture is the preview in 16 bits, a picture of its own
+// size stays as it is, and drawing and scaling again changes nothing).
 std::string PictureFileInput(const uint8_t* data, size_t size);
 
 // A list file through the import run as the import dialog or a list-set file
@@ -103,8 +116,9 @@ std::string StartupFilesInput(const uint8_t* data, size_t size);
 // A start-up input of the given choice byte and files (fuzz_targets_start.cpp).
 std::string StartupSeed(uint8_t choice, const std::vector<QByteArray>& files);
 // A picture file opened by its name through the window's Open picture: either
-// it opens with its message and the preview scales back to the same boot
-// picture, or nothing is said and the boot picture stays as it was.
+// it opens with its message, the boot picture is the preview in 16 bits and
+// the preview scales back to the same boot picture, or nothing is said and the
+// boot picture stays as it was.
 std::string PictureByNameInput(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

@@ -1,5 +1,5 @@
 // The harnesses of Brenlow's own readers: its data files through File/Open,
-// and a radio read and the link's replies under Brenlow's procedures.
+// and a radio read under Brenlow's procedures.
 #include <QFile>
 
 #include "editionb/read_passes_b.h"
@@ -25,13 +25,6 @@ std::string RadioReadBInput(const uint8_t* data, size_t size) {
   BrenlowScope brenlow;
   StartFromBrenlowNewData();
   return RadioReadOver(BrenlowImageAreas(), data, size);
-}
-
-std::string LinkRepliesBInput(const uint8_t* data, size_t size) {
-  if (size < 8) return {};
-  BrenlowScope brenlow;
-  StartFromBrenlowNewData();
-  return RunLinkReplies(*BrenlowNew().data, data, size);
 }
 
 }  // namespace fuzz

@@ -1,9 +1,8 @@
 // Harnesses of the files a user or a crash can leave damaged outside the
-// radio's own data: the sister models' data files through File/Open, the
-// files the start-up reads, and pictures opened by file name.
+// radio's own data: the sister models' data files through File/Open and the
+// files the start-up reads.
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
@@ -17,10 +16,8 @@
 #include "fuzz/fuzz_targets.h"
 #include "image/comm_data.h"
 #include "image/converter_hooks.h"
-#include "link/boot_picture.h"
 #include "link/link_state.h"
 #include "link/transfer_hooks.h"
-#include "link/ui/picture_decode.h"
 #include "lists/list_settings.h"
 #include "model/channel_template.h"
 #include "model/data_file_hooks.h"
@@ -31,7 +28,6 @@
 #include "model/list_options.h"
 #include "model/model_globals.h"
 #include "model/new_data.h"
-#include "platform/file_chooser.h"
 #include "platform/ini_file.h"
 #include "platform/program_paths.h"
 #include "shell/program_settings.h"
@@ -330,48 +326,6 @@ std::string StartupSeed(uint8_t choice, const std::vector<QByteArray>& files) {
     out += files[i];
   }
   return out.toStdString();
-}
-
-// --- Pictures opened by file name --------------------------------------------
-
-std::string PictureByNameInput(const uint8_t* data, size_t size) {
-  // Byte 0 chooses the file name's ending, which the picture reader trusts
-  // before the bytes.
-  if (size < 1) return {};
-  static const bool limited = [] {
-    QImageReader::setAllocationLimit(32);
-    return true;
-  }();
-  (void)limited;
-  static const char* const kNames[] = {"picture.bmp", "picture.jpg", "picture.png", "picture"};
-  const QString path = Path(kNames[data[0] % std::size(kNames)]);
-  if (!shared::WriteAll(path, QByteArray(reinterpret_cast<const char*>(data) + 1,
-                                         static_cast<qsizetype>(size - 1))))
-    return "the input could not be written";
-  Notifier().Clear();
-  radiolink::PictureState& picture = radiolink::Picture();
-  picture = radiolink::PictureState();
-  picture.BootPicture.fill(0xA5);
-  platform::ScriptedFileChooser chooser;
-  chooser.QueueAnswers({path});
-  const platform::ScopedFileChooser scoped(&chooser);
-
-  // Open picture as its button runs it: a picture that does not decode ends
-  // the action without a word and the boot picture as it was.
-  if (!radiolink::OpenPictureCommand(&radiolink::DecodePictureFile)) {
-    if (!Notifier().Texts().isEmpty()) return "a picture that did not open said: " + Texts();
-    if (std::any_of(picture.BootPicture.begin(), picture.BootPicture.end(),
-                    [](uint8_t b) { return b != 0xA5; }))
-      return "a picture that did not open changed the boot picture";
-    return {};
-  }
-  if (Notifier().Texts() != QStringList{QStringLiteral("Open Pictrue OK")})
-    return "an opened picture said: " + Texts();
-  // The preview the window draws is the boot picture scaled.
-  const QImage preview = radiolink::PreviewImage(picture.Preview);
-  if (preview.width() != radiolink::kPictureWidth || preview.height() != radiolink::kPictureHeight)
-    return "the preview is not the size of the boot picture";
-  return shared::DrawnAndScaledAgainAlike();
 }
 
 }  // namespace fuzz

@@ -1,7 +1,8 @@
 // Writes the first inputs of each fuzz corpus from the program's own writers:
-// small data files of several versions and both legacy layouts' counted form,
-// the memory image of a small codeplug, and replies of every form, for both
-// editions. scripts/fuzz.sh runs it for a corpus folder that is still empty.
+// small data files of several versions and both legacy layouts' counted form
+// and the memory image of a small codeplug, for both editions; the sessions
+// and pictures of write_seeds_link.cpp. scripts/fuzz.sh runs it for a corpus
+// folder that is still empty.
 //
 //   write_seeds <corpus folder>
 //   write_seeds --full <folder> <target>
@@ -10,11 +11,9 @@
 // 33 MB each, too large to keep in a corpus): the full layout and the
 // files of the oldest length, which scripts/fuzz.sh adds to each run.
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -35,9 +34,6 @@
 #include "fuzz/fuzz_targets.h"
 #include "image/comm_data.h"
 #include "image/whole_image.h"
-#include "link/boot_picture.h"
-#include "link/protocol.h"
-#include "link/recordings.h"
 #include "model/data_set.h"
 #include "model/new_data.h"
 #include "platform/codec.h"
@@ -132,89 +128,6 @@ void WriteRadioSeeds(const QDir& radio) {
   Write(radio, QStringLiteral("other_data_band1"), QByteArray(other.data(), other.size()));
 }
 
-void WriteReplySeeds(const QDir& replies, const char* modelWord = "VendraE") {
-  // Session header: kind, step, reply length index, resends, block (2 bytes);
-  // then replies as a length byte and the bytes.
-  auto input = [](std::initializer_list<uint8_t> head, std::initializer_list<QByteArray> list) {
-    QByteArray out;
-    for (uint8_t b : head) out += static_cast<char>(b);
-    for (const QByteArray& r : list) out += static_cast<char>(r.size()) + r;
-    return out;
-  };
-  QByteArray handshake(2, '\0');
-  handshake += static_cast<char>(radiolink::kAck);
-  QByteArray identity(16, '\0');
-  identity[0] = 'I';
-  identity.replace(1, 7, QByteArray(modelWord).leftJustified(7, '\0'));
-  identity.replace(9, 4, "V102");
-  identity[15] = static_cast<char>(radiolink::kAck);
-  const auto blockReply = [](int32_t address) {
-    QByteArray r = radiolink::ReadFrame(address);
-    r[0] = static_cast<char>(radiolink::kWriteCommand);
-    r.append(QByteArray(16, '\xFF'));
-    const auto bytes = radiolink::Bytes(r);
-    r.append(static_cast<char>(radiolink::ByteSum8(bytes, 1, static_cast<int>(r.size()) - 1)));
-    r.append(static_cast<char>(radiolink::kAck));
-    return r;
-  };
-  const QByteArray block = blockReply(0x2FA0020);
-  const QByteArray ack(1, static_cast<char>(radiolink::kAck));
-  Write(replies, QStringLiteral("handshake"), input({1, 1, 1, 0, 0, 0}, {handshake}));
-  Write(replies, QStringLiteral("identity"), input({1, 2, 2, 0, 0, 0}, {identity}));
-  Write(replies, QStringLiteral("password_block"), input({1, 3, 3, 0, 0x2F, 0xA2}, {block}));
-  Write(replies, QStringLiteral("block_in_pieces"),
-        input({3, 3, 3, 0, 0x2F, 0xA2}, {block.left(10), block.mid(10)}));
-  Write(replies, QStringLiteral("ack_write"), input({2, 4, 0, 0, 0, 0}, {ack, ack}));
-  Write(replies, QStringLiteral("nothing"), input({1, 1, 1, 2, 0, 0}, {QByteArray()}));
-
-  // The recording sessions: the count and info replies of a list read, audio
-  // blocks of an audio read, and the answers of the playback exchanges.
-  const QByteArray count = QByteArray::fromHex("580000000206");
-  QByteArray info(34, '\0');
-  info[0] = 'V';
-  info[12] = 0x01;  // 256 bytes
-  info.replace(25, 4, QByteArray::fromHex("00123456"));
-  info[33] = static_cast<char>(radiolink::kAck);
-  const auto audio = [](int32_t offset) {
-    QByteArray r = radiolink::RecordAudioQueryFrame(0, offset) + QByteArray(16, '\x5A');
-    r.append(static_cast<char>(radiolink::ByteSum8(radiolink::Bytes(r), 1, 25)));
-    r.append(static_cast<char>(radiolink::kAck));
-    return r;
-  };
-  Write(replies, QStringLiteral("recording_count"), input({4, 5, 0, 0, 0, 0}, {count, ack}));
-  Write(replies, QStringLiteral("recording_info"), input({4, 5, 0, 0, 0, 0x11}, {info, info}));
-  Write(replies, QStringLiteral("recording_list_from_identity"),
-        input({4, 2, 0, 0, 0, 0}, {identity, count, info, info, ack}));
-  Write(replies, QStringLiteral("recording_audio"),
-        input({5, 3, 0, 0, 0, 40}, {audio(0), audio(16), audio(32), ack}));
-  Write(replies, QStringLiteral("playback_mode"), input({6, 0, 0, 0, 0, 0}, {handshake}));
-  Write(replies, QStringLiteral("playback_end"), input({6, 0, 0, 0, 0, 0x10}, {handshake}));
-  Write(replies, QStringLiteral("play_stop_then_play"), input({6, 0, 0, 0, 2, 0x09}, {ack, ack}));
-  // Picture sessions: the block at offset 16 read (block number 2 gives it),
-  // and the blocks of a write acknowledged.
-  Write(replies, QStringLiteral("picture_block"),
-        input({7, 3, 3, 0, 0, 2}, {blockReply(image::kBootPicture + 16)}));
-  Write(replies, QStringLiteral("picture_write_ack"), input({8, 3, 0, 0, 0, 2}, {ack, ack, ack}));
-}
-
-void WritePictureSeeds(const QDir& pictures) {
-  QByteArray bin(radiolink::kPictureBytes, '\0');
-  for (int i = 0; i < bin.size(); ++i) bin[i] = static_cast<char>(i * 7 + i / 256);
-  Write(pictures, QStringLiteral("picture.bin"), bin);
-  Write(pictures, QStringLiteral("longer.bin"), bin + "tail");
-  Write(pictures, QStringLiteral("short.bin"), bin.left(100));
-  QImage image(24, 16, QImage::Format_RGB32);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 10, y * 15, 128));
-  for (const char* format : {"BMP", "JPG"}) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (image.save(&buffer, format))
-      Write(pictures, QStringLiteral("picture.") + QString::fromLatin1(format).toLower(),
-            buffer.data());
-  }
-}
-
 // --- Brenlow's seeds -----------------------------------------------------------
 
 // A small codeplug on Brenlow's new data, with own IDs in use, in the
@@ -237,9 +150,8 @@ void FillSmallCodeplugB() {
 }
 
 // Brenlow's data files of every version it reads and its counted legacy
-// file; the memory image of the codeplug; the replies, with Brenlow's
-// identity.
-void WriteBrenlowSeeds(const QDir& files, const QDir& radio, const QDir& replies) {
+// file; the memory image of the codeplug.
+void WriteBrenlowSeeds(const QDir& files, const QDir& radio) {
   fuzz::BrenlowScope brenlow;
   FillSmallCodeplugB();
   for (int version = 1230; version <= 1244; ++version) {
@@ -263,7 +175,6 @@ void WriteBrenlowSeeds(const QDir& files, const QDir& radio, const QDir& replies
   const std::string both = fuzz::EncodeImageAsRadioRead(fuzz::BrenlowImageAreas(), 3, 0);
   Write(radio, QStringLiteral("small_codeplug"), QByteArray(both.data(), both.size()));
   image::ClearCommData();
-  WriteReplySeeds(replies, "Brenla");
 }
 
 // --- Full-size legacy files ---------------------------------------------------
@@ -320,6 +231,8 @@ void WriteFullSizeSeeds(const QDir& folder, bool brenlow) {
 namespace fuzz {
 // The seeds of the sister-model, start-up and picture-by-name corpora (write_seeds_start.cpp).
 void WriteStartSeeds(const QDir& root);
+// The seeds of the link's and the picture files' corpora (write_seeds_link.cpp).
+void WriteLinkSeeds(const QDir& root);
 }  // namespace fuzz
 
 int main(int argc, char** argv) {
@@ -345,14 +258,13 @@ int main(int argc, char** argv) {
   auto folder = [&root](const char* name) { return QDir(root.filePath(QLatin1String(name))); };
   WriteDataFileSeeds(folder("open_data_file"), folder("dcf_file"), folder("vendra_import"));
   WriteRadioSeeds(folder("radio_read"));
-  WriteReplySeeds(folder("link_replies"));
-  WritePictureSeeds(folder("picture_file"));
   // Exports of the small codeplug the data-file seeds left in the working set.
   const std::vector<std::string> lists = fuzz::ListImportSeeds();
   for (size_t i = 0; i < lists.size(); ++i)
     Write(folder("list_import"), QStringLiteral("seed%1").arg(i, 2, 10, QLatin1Char('0')),
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
-  WriteBrenlowSeeds(folder("brenlow_file"), folder("radio_read_b"), folder("link_replies_b"));
+  WriteBrenlowSeeds(folder("brenlow_file"), folder("radio_read_b"));
   fuzz::WriteStartSeeds(root);
+  fuzz::WriteLinkSeeds(root);
   return 0;
 }

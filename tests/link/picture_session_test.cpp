@@ -180,6 +180,40 @@ TEST_F(PictureSessionTest, ALostReplyAndRetryResumeAtTheBlockThatFailed) {
   }
 }
 
+TEST_F(PictureSessionTest, AReplyForTheBlockAnEarlierReadAskedLastIsNotTaken) {
+  // A read that failed keeps its cursor on the block it asked for last; a
+  // picture read refuses a reply for that block and asks for its own again.
+  FillPattern(radio.Memory() + kBase, 7);
+  for (const int32_t cursor : {image::kPasswordBlock, 0}) {
+    SCOPED_TRACE(cursor);
+    notifier.Clear();
+    radio.frames.clear();
+    image::ClearCommData();
+    Picture().BootPicture.fill(0);
+    image::State().CurrentBlockAddress = cursor;
+    const QByteArray first = ReadFrame(kBase);
+    auto left = std::make_shared<int>(1);
+    radio.changeReply = [cursor, first, left](const QByteArray& frame, QByteArray& reply) {
+      if (frame != first || (*left)-- <= 0) return;
+      QByteArray other = ReadFrame(cursor);
+      other[0] = char(kWriteCommand);
+      other += reply.mid(6, 16);
+      other += char(ByteSum8(Bytes(other), 1, 21));
+      other += char(kAck);
+      reply = other;
+    };
+    notifier.QueueAnswers({platform::Answer::Ok});
+
+    ASSERT_TRUE(PictureReadCommand());
+    ASSERT_TRUE(RunUntilEnded());
+
+    EXPECT_EQ(Shown(), (QStringList{Text(30513), Text(2004)}));
+    EXPECT_EQ(radio.frames.count(first), 2);
+    EXPECT_TRUE(PictureIs(radio.Memory() + kBase));
+    EXPECT_EQ(std::count(image::CommData() + cursor, image::CommData() + cursor + 16, 0), 16);
+  }
+}
+
 TEST_F(PictureSessionTest, AFailedReadLeavesThePictureAsItWas) {
   ShortTimeouts(5);
   FillPattern(radio.Memory() + kBase, 5);

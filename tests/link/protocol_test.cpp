@@ -97,6 +97,14 @@ TEST(ProtocolReplies, IdentityReplyFields) {
   ASSERT_TRUE(ParseIdentityReply(Bytes(IdentityReplyBytes("AB\xFFXYZW", 0, Hex("FF56FF31"))), id));
   EXPECT_EQ(id.model, "AB");
   EXPECT_EQ(id.version, "V1");
+
+  // Two-byte characters are characters; a byte that makes none is not dropped.
+  ASSERT_TRUE(ParseIdentityReply(Bytes(IdentityReplyBytes("AB\xD6\xD0", 0, "V102")), id));
+  EXPECT_EQ(id.model, QStringLiteral("AB\u4E2D"));
+  ASSERT_TRUE(ParseIdentityReply(Bytes(IdentityReplyBytes("Brenla\xFD", 0, "V10\xFD")), id));
+  EXPECT_NE(id.model, "Brenla");
+  EXPECT_TRUE(id.model.startsWith(QLatin1String("Brenla")));
+  EXPECT_NE(id.version, "V10");
 }
 
 TEST(ProtocolReplies, IdentityReplyOfWrongFormIsRefusedAndChangesNothing) {
@@ -146,11 +154,13 @@ TEST(ProtocolReplies, PasswordOfTheBlockReply) {
   } cases[] = {
       {Hex("00000000"), ""},   {Hex("FFFFFFFF"), ""}, {"1234", "1234"}, {Hex("3132FF34"), "12"},
       {Hex("31320034"), "12"}, {"12  ", "12"},        {" 12 ", " 12"},
+      // A byte no character of the code page stands for is still a password.
+      {Hex("FE00FF00"), "\xFE"},
   };
   for (const Case& c : cases) {
     QByteArray reply = BlockReply(0x2FA0020, 0x10, 0);
     reply.replace(14, 4, c.bytes);
-    EXPECT_EQ(PasswordOfBlockReply(Bytes(reply)), QString::fromLatin1(c.password))
+    EXPECT_EQ(PasswordOfBlockReply(Bytes(reply)), QByteArray(c.password))
         << c.bytes.toHex().toStdString();
   }
 }

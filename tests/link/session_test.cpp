@@ -437,6 +437,10 @@ TEST_F(SessionTest, ProgrammingPassword) {
       {"1234", "1234", std::nullopt, 0, true},
       {"1234", "", QStringLiteral("4321"), 1, false},
       {"abcd", "", QStringLiteral("ABCD"), 1, false},  // case-sensitive
+      // A password byte the code page shows as no character is still asked for.
+      {QByteArray::fromHex("FE000000"), "", std::nullopt, 1, false},
+      {QByteArray::fromHex("B4D20000"), "", QString::fromUtf8("\u4E2D"), 1, false},
+      {QByteArray::fromHex("D6D00000"), "", QString::fromUtf8("\u4E2D"), 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.radioPassword.toStdString() + "/" + c.entered.toStdString());

@@ -81,62 +81,57 @@ bool IsWordFrameStart(const QByteArray& inbox) {
 
 }  // namespace
 
+void BufferedPort::Purge() {
+  rx_.clear();
+  ++generation_;
+}
+
+QByteArray BufferedPort::Read(qint64 maxBytes) {
+  const QByteArray out = rx_.left(maxBytes);
+  rx_.remove(0, out.size());
+  return out;
+}
+
+void BufferedPort::Close() {
+  open_ = false;
+  rx_.clear();
+  ++generation_;
+}
+
+void BufferedPort::Receive(const QByteArray& bytes, uint32_t generation) {
+  if (!open_ || generation != generation_) return;
+  rx_ += bytes;
+  emit ReadyRead();
+}
+
 // The in-process port: frames go straight to the radio; replies are queued and
 // handed over on later turns of the event loop. Purge drops replies not read yet.
-class SimulatedRadio::Port : public radiolink::RadioPort {
+class SimulatedRadio::Port : public BufferedPort {
  public:
   explicit Port(SimulatedRadio* radio) : radio_(radio) {}
 
-  bool Open(const QString&, QString* reason) override {
+  bool Open(const QString& name, QString* reason) override {
     if (radio_->portAbsent) {
       if (reason) *reason = QStringLiteral("No such file or directory");
       return false;
     }
-    open_ = true;
-    return true;
-  }
-  bool Configure(int32_t, QString*) override { return open_; }
-  void Purge() override {
-    rx_.clear();
-    ++generation_;
+    return BufferedPort::Open(name, reason);
   }
   qint64 Write(const QByteArray& bytes) override {
     if (!open_ || radio_->unplugged) return -1;
     // Replies to this frame are dropped once the port is purged or closed.
-    const uint32_t generation = generation_;
+    const uint32_t generation = Generation();
     radio_->Feed(bytes, [self = QPointer<Port>(this), generation](const QByteArray& piece) {
-      if (self) self->Queue(piece, generation);
+      if (!self) return;
+      QTimer::singleShot(0, self.data(), [self, generation, piece] {
+        if (self) self->Receive(piece, generation);
+      });
     });
     return bytes.size();
   }
-  qint64 BytesAvailable() const override { return rx_.size(); }
-  QByteArray Read(qint64 maxBytes) override {
-    const QByteArray out = rx_.left(maxBytes);
-    rx_.remove(0, out.size());
-    return out;
-  }
-  void Close() override {
-    open_ = false;
-    rx_.clear();
-    ++generation_;
-  }
-  bool IsOpen() const override { return open_; }
-  qint64 Handle() const override { return open_ ? 1 : 0; }
 
  private:
-  void Queue(const QByteArray& piece, uint32_t generation) {
-    QPointer<Port> self(this);
-    QTimer::singleShot(0, this, [self, generation, piece] {
-      if (!self || self->generation_ != generation || !self->open_) return;
-      self->rx_ += piece;
-      emit self->ReadyRead();
-    });
-  }
-
   SimulatedRadio* radio_;
-  QByteArray rx_;
-  bool open_ = false;
-  uint32_t generation_ = 0;
 };
 
 QByteArray RecordingInfoBytes(const RecordingFields& f) {
@@ -262,6 +257,12 @@ QByteArray SimulatedRadio::Answer(const QByteArray& frame) {
     return reply;
   }
   return {};
+}
+
+void SimulatedRadio::SwitchOn() {
+  connected_ = false;
+  playbackMode = false;
+  inbox_.clear();
 }
 
 void SimulatedRadio::Feed(const QByteArray& bytes,

@@ -45,6 +45,32 @@ struct RecordingFields {
 // Bytes 1 to 32 of the info reply of a recording with these fields.
 QByteArray RecordingInfoBytes(const RecordingFields& fields);
 
+// A port whose received bytes the test hands in: they wait until the program
+// reads them, and a purge or a close drops them, and any handed in for before.
+class BufferedPort : public radiolink::RadioPort {
+ public:
+  bool Open(const QString&, QString*) override { return open_ = true; }
+  bool Configure(int32_t, QString*) override { return open_; }
+  void Purge() override;
+  qint64 BytesAvailable() const override { return rx_.size(); }
+  QByteArray Read(qint64 maxBytes) override;
+  void Close() override;
+  bool IsOpen() const override { return open_; }
+  qint64 Handle() const override { return open_ ? 1 : 0; }
+
+  // Bytes received now, unless the port was purged or closed since `generation`.
+  void Receive(const QByteArray& bytes, uint32_t generation);
+  void Receive(const QByteArray& bytes) { Receive(bytes, generation_); }
+  uint32_t Generation() const { return generation_; }
+
+ protected:
+  bool open_ = false;
+
+ private:
+  QByteArray rx_;
+  uint32_t generation_ = 0;
+};
+
 class SimulatedRadio {
  public:
   SimulatedRadio();
@@ -98,6 +124,9 @@ class SimulatedRadio {
 
   // The reply to one whole frame; empty when the radio does not answer.
   QByteArray Answer(const QByteArray& frame);
+  // The radio as just switched on: no handshake seen, not in the playback
+  // mode, no part of a frame waiting. Its memory and recordings stay.
+  void SwitchOn();
 
   // --- Transports ---
   // A port joined to this radio in the same process. Replies arrive on later

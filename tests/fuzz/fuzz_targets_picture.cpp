@@ -1,0 +1,204 @@
+// The harnesses of the boot picture's files: a ".bin" file and a picture file
+// given to the picture window, by their bytes and by their names. Besides the
+// program's own round trips, the boot picture and the preview are compared
+// pixel by pixel through the radio's 16-bit form, worked out here.
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_shared.h"
+#include "fuzz/fuzz_targets.h"
+#include "link/boot_picture.h"
+#include "link/ui/picture_decode.h"
+#include "model/lang_text.h"
+#include "platform/file_chooser.h"
+
+namespace fuzz {
+
+namespace {
+
+namespace rl = radiolink;
+
+constexpr int kWidth = rl::kPictureWidth;
+constexpr int kHeight = rl::kPictureHeight;
+
+// Pixel (x, y) of the boot picture: 16 bits, high byte first, the picture
+// stored column after column.
+uint16_t BootPixel(int x, int y) {
+  const auto& b = rl::Picture().BootPicture;
+  const size_t at = static_cast<size_t>(x * kHeight + y) * 2;
+  return static_cast<uint16_t>(b[at] << 8 | b[at + 1]);
+}
+
+std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+// Pictures the size of a screen at most, so that every input decodes fast.
+void LimitDecodedPictures() {
+  static const bool limited = [] {
+    QImageReader::setAllocationLimit(32);
+    return true;
+  }();
+  (void)limited;
+}
+
+bool IsWholePreview(const rl::PicturePreview& preview) {
+  const int bpp = preview.bytesPerPixel;
+  return bpp >= 3 && preview.pixels.size() == static_cast<size_t>(kWidth * kHeight * bpp);
+}
+
+bool SameBootPicture(const uint8_t* bytes) {
+  return std::memcmp(rl::Picture().BootPicture.data(), bytes, rl::kPictureBytes) == 0;
+}
+
+bool BootPictureIsAll(uint8_t value) {
+  const auto& b = rl::Picture().BootPicture;
+  return std::all_of(b.begin(), b.end(), [value](uint8_t v) { return v == value; });
+}
+
+}  // namespace
+
+namespace shared {
+
+std::string DrawnAndScaledAgainAlike() {
+  rl::PictureState& picture = rl::Picture();
+  const auto scaled = picture.BootPicture;
+  rl::RenderPicture(picture.Preview);
+  const std::vector<uint8_t> rendered = picture.Preview.pixels;
+  const int32_t bpp = picture.Preview.bytesPerPixel;
+  if (!rl::ScalePicture({kWidth, kHeight, bpp, kWidth * bpp, rendered}, picture.Preview) ||
+      picture.BootPicture != scaled)
+    return "the picture changed when drawn and scaled again";
+  return {};
+}
+
+std::string BootPictureIsPreview() {
+  const rl::PicturePreview& preview = rl::Picture().Preview;
+  const int bpp = preview.bytesPerPixel;
+  if (!IsWholePreview(preview)) return "the preview is not a picture of 160 x 128 pixels";
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const uint8_t* p = preview.pixels.data() + static_cast<size_t>(y * kWidth + x) * bpp;
+      const auto v = static_cast<uint16_t>(p[0] / 8 | (p[1] / 4) << 5 | (p[2] / 8) << 11);
+      if (BootPixel(x, y) != v)
+        return "the boot picture's pixel " + At(x, y) + " is not the preview's";
+    }
+  }
+  return {};
+}
+
+std::string PreviewShowsBootPicture() {
+  const rl::PicturePreview& preview = rl::Picture().Preview;
+  const int bpp = preview.bytesPerPixel;
+  if (!IsWholePreview(preview)) return "the preview is not a picture of 160 x 128 pixels";
+  const QImage shown = rl::PreviewImage(preview);
+  if (shown.width() != kWidth || shown.height() != kHeight)
+    return "the window's preview is not 160 x 128 pixels";
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const uint16_t v = BootPixel(x, y);
+      const uint8_t blue = (v & 31) * 8, green = ((v >> 5) & 63) * 4, red = (v >> 11) * 8;
+      const uint8_t* p = preview.pixels.data() + static_cast<size_t>(y * kWidth + x) * bpp;
+      if (p[0] != blue || p[1] != green || p[2] != red ||
+          std::any_of(p + 3, p + bpp, [](uint8_t b) { return b != 0; }))
+        return "the preview's pixel " + At(x, y) + " does not show the boot picture";
+      if (shown.pixel(x, y) != qRgb(red, green, blue))
+        return "the window shows pixel " + At(x, y) + " in other colours";
+    }
+  }
+  return {};
+}
+
+}  // namespace shared
+
+std::string PictureFileInput(const uint8_t* data, size_t size) {
+  LimitDecodedPictures();
+  platform::RecordingNotifier& notifier = shared::Notifier();
+  notifier.Clear();
+  rl::PictureState& picture = rl::Picture();
+  picture = rl::PictureState();
+  picture.BootPicture.fill(0xA5);
+  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+
+  // As a ".bin" file: taken when it holds a whole picture, else refused with
+  // the picture as it was.
+  const QString in = shared::Path("picture.bin");
+  if (!shared::WriteAll(in, bytes)) return "the input could not be written";
+  const bool taken = rl::LoadPictureBin(in);
+  if (taken != (size >= static_cast<size_t>(rl::kPictureBytes)))
+    return "a file of " + std::to_string(size) + " bytes was " + (taken ? "taken" : "refused");
+  if (taken) {
+    if (!SameBootPicture(data)) return "the picture is not the file's first bytes";
+    // Saved over a copy of itself, the file stays as it was.
+    const QString out = shared::Path("saved.bin");
+    if (!shared::WriteAll(out, bytes) || !rl::SavePictureBin(out) || shared::ReadAll(out) != bytes)
+      return "saving the picture over its own file changed the file: " + shared::Texts();
+    // Open bin draws the picture into the preview.
+    picture.Preview.bytesPerPixel = 3 + data[0] % 2;
+    rl::RenderPicture(picture.Preview);
+    if (std::string failed = shared::PreviewShowsBootPicture(); !failed.empty()) return failed;
+  } else {
+    if (!BootPictureIsAll(0xA5)) return "a refused file changed the picture";
+    if (notifier.Texts() != QStringList{model::LangText(99113)})
+      return "a refused file said: " + shared::Texts();
+  }
+
+  // As a picture file: what decodes scales into the preview and the boot
+  // picture alike; a picture of the boot picture's size stays as it is; and
+  // the result survives drawing and scaling again.
+  std::vector<uint8_t> storage;
+  rl::PixelRows rows;
+  if (!rl::DecodePictureBytes(bytes, storage, rows)) return {};
+  if (!rl::ScalePicture(rows, picture.Preview)) return "a decoded picture did not scale";
+  if (std::string failed = shared::BootPictureIsPreview(); !failed.empty()) return failed;
+  if (rows.width == kWidth && rows.height == kHeight) {
+    for (int y = 0; y < kHeight; ++y)
+      if (std::memcmp(
+              picture.Preview.pixels.data() + static_cast<size_t>(y * kWidth * rows.bytesPerPixel),
+              rows.bytes.data() + static_cast<size_t>(y) * rows.stride,
+              static_cast<size_t>(kWidth * rows.bytesPerPixel)) != 0)
+        return "a picture of 160 x 128 pixels changed in scaling, row " + std::to_string(y);
+  }
+  return shared::DrawnAndScaledAgainAlike();
+}
+
+std::string PictureByNameInput(const uint8_t* data, size_t size) {
+  // Byte 0 chooses the file name's ending, which the picture reader trusts
+  // before the bytes.
+  if (size < 1) return {};
+  LimitDecodedPictures();
+  static const char* const kNames[] = {"picture.bmp", "picture.jpg", "picture.png", "picture"};
+  const QString path = shared::Path(kNames[data[0] % std::size(kNames)]);
+  if (!shared::WriteAll(path, QByteArray(reinterpret_cast<const char*>(data) + 1,
+                                         static_cast<qsizetype>(size - 1))))
+    return "the input could not be written";
+  shared::Notifier().Clear();
+  rl::PictureState& picture = rl::Picture();
+  picture = rl::PictureState();
+  picture.BootPicture.fill(0xA5);
+  platform::ScriptedFileChooser chooser;
+  chooser.QueueAnswers({path});
+  const platform::ScopedFileChooser scoped(&chooser);
+
+  // Open picture as its button runs it: a picture that does not decode ends
+  // the action without a word and the boot picture as it was.
+  if (!rl::OpenPictureCommand(&rl::DecodePictureFile)) {
+    if (!shared::Notifier().Texts().isEmpty())
+      return "a picture that did not open said: " + shared::Texts();
+    if (!BootPictureIsAll(0xA5)) return "a picture that did not open changed the boot picture";
+    return {};
+  }
+  if (shared::Notifier().Texts() != QStringList{QStringLiteral("Open Pictrue OK")})
+    return "an opened picture said: " + shared::Texts();
+  // The preview the window draws is the boot picture scaled.
+  if (std::string failed = shared::BootPictureIsPreview(); !failed.empty()) return failed;
+  const QImage preview = rl::PreviewImage(picture.Preview);
+  if (preview.width() != kWidth || preview.height() != kHeight)
+    return "the preview is not the size of the boot picture";
+  return shared::DrawnAndScaledAgainAlike();
+}
+
+}  // namespace fuzz

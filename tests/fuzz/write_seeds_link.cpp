@@ -1,0 +1,139 @@
+// The first inputs of the link's and the boot picture's corpora: sessions of
+// every kind against a radio that answers right, and some that it answers
+// wrongly; picture files of the forms the window opens.
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <initializer_list>
+
+#include "link/boot_picture.h"
+
+namespace fuzz {
+
+namespace {
+
+bool Write(const QDir& folder, const QString& name, const QByteArray& bytes) {
+  QFile file(folder.filePath(name));
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Bytes(std::initializer_list<uint8_t> bytes) {
+  QByteArray out;
+  for (const uint8_t b : bytes) out += static_cast<char>(b);
+  return out;
+}
+
+// A session input: the kind (1 to 8), the set-up bits, the kind's choice, the
+// cursor left by an earlier session, the cutting; then the actions.
+QByteArray Session(int kind, uint8_t bits, uint8_t choice, std::initializer_list<uint8_t> actions,
+                   uint8_t cursor = 0, uint8_t cutting = 0) {
+  return Bytes({static_cast<uint8_t>(kind - 1), bits, choice, cursor, cutting}) + Bytes(actions);
+}
+
+// The actions (see Reply in fuzz_targets_link.cpp): the right reply, none,
+// the right form with data of the input, a block reply for another block,
+// a byte changed, cut short, lengthened.
+constexpr uint8_t kRight = 0x00, kSilence = 0x01, kOwnData = 0x02, kOtherBlock = 0x03,
+                  kChanged = 0x04, kShort = 0x05, kLonger = 0x06, kPassword = 0x0A;
+// Answers to the Retry question and the password dialog, where they are asked.
+constexpr uint8_t kRetry = 0x00, kCancel = 0x01, kTypesTheRadios = 0x01, kTypesAnother = 0x02;
+
+void WriteReplySeeds(const QDir& replies) {
+  // Identity reads: all right; the radio's password typed in the dialog or
+  // not; a reply lost three times and Retry; a reply for another block; the
+  // log on with a password.
+  Write(replies, QStringLiteral("identity_read"), Session(3, 0, 0, {}));
+  Write(replies, QStringLiteral("password_typed"),
+        Session(3, 0x01, 0, {kRight, kRight, kRight, kTypesTheRadios}));
+  Write(replies, QStringLiteral("password_wrong"),
+        Session(3, 0x01, 0, {kRight, kRight, kRight, kTypesAnother}));
+  Write(replies, QStringLiteral("password_held_logged"), Session(3, 0x85, 0, {}));
+  Write(replies, QStringLiteral("lost_then_retry"),
+        Session(3, 0, 0, {kRight, kRight, kSilence, kSilence, kSilence, kRetry}));
+  Write(replies, QStringLiteral("lost_then_cancel"),
+        Session(3, 0, 0, {kRight, kSilence, kSilence, kSilence, kCancel}));
+  Write(replies, QStringLiteral("other_block"), Session(3, 0, 0, {kRight, kRight, kOtherBlock}));
+  Write(replies, QStringLiteral("changed_short_longer"),
+        Session(3, 0, 0, {kRight, kRight, kChanged | 0x50, 0x20, kShort, kLonger | 0x30}, 0, 7));
+  Write(replies, QStringLiteral("own_data_in_pieces"),
+        Session(3, 0, 0, {kRight, kRight, kRight, kOwnData, 1,  2,  3,  4,  5,  6,
+                          7,      8,      9,      10,       11, 12, 13, 14, 15, 16},
+                0, 33));
+  Write(replies, QStringLiteral("password_of_the_input"),
+        Session(3, 0x08, 0, {kRight, kRight, kPassword, '4', '3', '2', '1', kTypesTheRadios}));
+  // Reads and writes: the DMR ID list only, a conversion that fails, the other data.
+  Write(replies, QStringLiteral("read_dmr_id_list"), Session(1, 0x10, 0, {}));
+  Write(replies, QStringLiteral("read_conversion_fails"), Session(1, 0x50, 0, {}));
+  Write(replies, QStringLiteral("read_other_data"), Session(1, 0x20, 0, {}));
+  Write(replies, QStringLiteral("write"), Session(2, 0x20, 0, {}));
+  // Recordings: a list of three, the audio of 30 bytes.
+  Write(replies, QStringLiteral("recording_list"), Session(4, 0, 3, {}));
+  Write(replies, QStringLiteral("recording_audio"), Session(5, 0, 40, {}));
+  // Playback: the mode on and off, a play while another plays, a play.
+  for (uint8_t c = 0; c < 4; ++c)
+    Write(replies, QStringLiteral("playback_%1").arg(c),
+          Session(6, 0, static_cast<uint8_t>(4 | c), {}));
+  // Pictures: the last three blocks read, with the cursor on the password
+  // block; the last three written.
+  Write(replies, QStringLiteral("picture_read"), Session(7, 0, 2, {}, 1));
+  Write(replies, QStringLiteral("picture_write"), Session(8, 0, 2, {}));
+}
+
+// An input of the picture read's end: the window open or not, the preview's
+// bytes per pixel, blocks left; the actions; the radio's picture.
+QByteArray PictureReadEnd(uint8_t bits, std::initializer_list<uint8_t> actions,
+                          const QByteArray& picture) {
+  return Bytes({bits, static_cast<uint8_t>(actions.size())}) + Bytes(actions) + picture;
+}
+
+void WritePictureReadEndSeeds(const QDir& folder) {
+  QByteArray pattern(radiolink::kPictureBytes, '\0');
+  for (int i = 0; i < pattern.size(); ++i) pattern[i] = static_cast<char>(i * 7 + i / 256);
+  Write(folder, QStringLiteral("window_open"), PictureReadEnd(0x01 | 2 << 2, {}, pattern));
+  Write(folder, QStringLiteral("window_closed_four_bytes"), PictureReadEnd(0x02, {}, pattern));
+  Write(folder, QStringLiteral("lost_then_retry"),
+        PictureReadEnd(0x01 | 1 << 2, {kRight, kRight, kSilence, kSilence, kSilence, kRetry},
+                       pattern));
+  Write(folder, QStringLiteral("failed"),
+        PictureReadEnd(0x01, {kRight, kRight, kSilence, kSilence, kSilence, kCancel}, pattern));
+  Write(folder, QStringLiteral("short_picture"), PictureReadEnd(0x01, {}, pattern.left(1000)));
+}
+
+void WritePictureSeeds(const QDir& pictures) {
+  QByteArray bin(radiolink::kPictureBytes, '\0');
+  for (int i = 0; i < bin.size(); ++i) bin[i] = static_cast<char>(i * 7 + i / 256);
+  Write(pictures, QStringLiteral("picture.bin"), bin);
+  Write(pictures, QStringLiteral("longer.bin"), bin + "tail");
+  Write(pictures, QStringLiteral("short.bin"), bin.left(100));
+  // A small picture, and one of the boot picture's own size.
+  for (const QSize size :
+       {QSize(24, 16), QSize(radiolink::kPictureWidth, radiolink::kPictureHeight)}) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 10, y * 15, 128));
+    for (const char* format : {"BMP", "JPG"}) {
+      QBuffer buffer;
+      buffer.open(QIODevice::WriteOnly);
+      if (image.save(&buffer, format))
+        Write(
+            pictures,
+            QStringLiteral("picture%1.").arg(size.width()) + QString::fromLatin1(format).toLower(),
+            buffer.data());
+    }
+  }
+}
+
+}  // namespace
+
+void WriteLinkSeeds(const QDir& root) {
+  const auto folder = [&root](const char* name) {
+    return QDir(root.filePath(QLatin1String(name)));
+  };
+  WriteReplySeeds(folder("link_replies"));
+  WriteReplySeeds(folder("link_replies_b"));
+  WritePictureReadEndSeeds(folder("picture_read_end"));
+  WritePictureSeeds(folder("picture_file"));
+}
+
+}  // namespace fuzz
