@@ -1026,9 +1026,10 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   if (std::memcmp(imported.get(), &model::Working(), sizeof newData) != 0)
     return "a second run gives other data: " + Difference(*imported, model::Working());
 
-  // Imported data can be saved.
+  // Imported data can be saved, and written to the radio without a box.
   QByteArray saved;
   if (std::string failure = Save(Path("imported.rdt"), saved); !failure.empty()) return failure;
+  if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
   if (first.end != lists::ListRunEnd::Completed) return {};
   return ExportsAndImportsAgain(*imported, newData, globals, answers);
 }
