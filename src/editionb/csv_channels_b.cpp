@@ -9,6 +9,7 @@
 #include "lists/csv_cells.h"
 #include "lists/csv_channel_cells.h"
 #include "lists/csv_channels.h"
+#include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "model/data_set.h"
 #include "platform/numbers.h"
@@ -135,17 +136,19 @@ bool RowLine(int, int32_t row, lists::CsvLine& line) {
 }
 
 // An own-ID cell: the number shown is the entry's index + 1. A cell that is no
-// number gives entry 0; a whole number outside 1 to 256 cannot be stored.
-bool ReadOwnId(QByteArrayView t, uint8_t& field) {
+// number gives entry 0; a whole number outside 1 to 256 names no entry the
+// field holds: the field stays as the row has it, and is named.
+void ReadOwnId(QByteArrayView t, uint8_t& field) {
   const std::optional<double> value = lists::CellNumber(t);
   if (!value) {
     field = 0;
-    return true;
+    return;
   }
   const int64_t number = platform::RoundHalfEven(*value);
-  if (number < 1 || number > 256) return false;
-  field = static_cast<uint8_t>(number - 1);
-  return true;
+  if (number >= 1 && number <= 256)
+    field = static_cast<uint8_t>(number - 1);
+  else
+    lists::NoteCellStored(t, QString::number(field + 1));
 }
 
 bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
@@ -154,8 +157,10 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
   const auto index = static_cast<size_t>(row - 1);
   model::CHData& ch = s.Channels[index];
   const QByteArrayView t = lists::TrimCell(cell);
-  if (columnId == kDtmfOwnIdColumn) return ReadOwnId(t, ch.DtmfOwnId);
-  if (columnId == kFiveToneOwnIdColumn) return ReadOwnId(t, ch.R5toneOwnId);
+  if (columnId == kDtmfOwnIdColumn || columnId == kFiveToneOwnIdColumn) {
+    ReadOwnId(t, columnId == kDtmfOwnIdColumn ? ch.DtmfOwnId : ch.R5toneOwnId);
+    return true;
+  }
   if (columnId >= kFirstScanListColumn && columnId <= kLastScanListColumn) {
     // Held as given, empty positions included; the merge finds the lists.
     StagingB().ChannelScanListNames[index][static_cast<size_t>(columnId - kFirstScanListColumn)] =

@@ -8,6 +8,7 @@
 #include "lists/csv_contacts.h"
 #include "lists/csv_fields.h"
 #include "lists/csv_reader.h"
+#include "lists/import_notes.h"
 #include "model/data_set.h"
 #include "model/tone_standards.h"
 #include "platform/numbers.h"
@@ -66,8 +67,8 @@ constexpr int16_t kDtmfResponse = 2;
 constexpr int16_t kTone5Standard = 2;
 
 // An own-ID code cell as `format` makes it. A cell that makes no code leaves
-// the code as it was and the entry out of use; noted when the cell was not
-// empty. False for a number beyond 32 bits.
+// the code as it was and the entry out of use; named when the cell was not
+// empty. False for a number beyond 32 bits, which cannot be read.
 template <size_t N>
 bool StoreOwnIdCode(OwnIdCode (*format)(QByteArrayView), QByteArrayView cell, char (&code)[N],
                     int16_t& valid) {
@@ -75,7 +76,7 @@ bool StoreOwnIdCode(OwnIdCode (*format)(QByteArrayView), QByteArrayView cell, ch
   if (made.beyond32) return false;
   if (made.code.isEmpty()) {
     valid = 0;
-    if (!cell.isEmpty()) lists::NoteUnreadKeyCell();
+    if (!cell.isEmpty()) lists::NoteRowLeftOut(cell);
     return true;
   }
   StoreCellText(code, made.code, false);
@@ -86,6 +87,9 @@ bool StoreOwnIdCode(OwnIdCode (*format)(QByteArrayView), QByteArrayView cell, ch
 // Kind 16: 1 code, 2 standard, 3 decode response, 4 tone length, 5 name.
 constexpr int16_t kToneLongDefault = 70;
 constexpr int16_t kToneLongMax = 255;
+// The tone lengths the 5-tone editors offer.
+constexpr int kToneLongLow = 30;
+constexpr int kToneLongHigh = 100;
 
 // The standard's cell: 1 to 14 their names, any other value that of 0.
 QByteArrayView StandardCell(int32_t standard) {
@@ -131,11 +135,18 @@ bool ImportTone5OwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayVie
       entry->UncodeAck = Responses(kind).Value(cell);
       break;
     case 4: {
-      // The radio holds the length in a byte; any other would make every
-      // later radio write fail, so it is a cell beyond its field.
-      const lists::WholeCell ms = lists::ReadInt16Cell(cell);
-      if (ms.numeric && (!ms.fits || ms.value < 0 || ms.value > kToneLongMax)) return false;
-      entry->ToneLong = ms.numeric ? static_cast<int16_t>(ms.value) : kToneLongDefault;
+      // Taken without limits as far as the radio's byte holds it; a length
+      // beyond that is brought to the editors' 30 to 100, as the 5-tone
+      // codes' lengths are, and named.
+      const lists::WholeCell ms = lists::ReadWholeCell(cell, 0, kToneLongMax);
+      if (!ms.numeric) {
+        entry->ToneLong = kToneLongDefault;
+      } else if (ms.fits) {
+        entry->ToneLong = static_cast<int16_t>(ms.value);
+      } else {
+        entry->ToneLong = static_cast<int16_t>(ms.value < 0 ? kToneLongLow : kToneLongHigh);
+        lists::NoteCellStored(cell, QString::number(entry->ToneLong));
+      }
       break;
     }
     case 5:
@@ -165,8 +176,9 @@ bool Tone2DecodeRow(int kind, int32_t row, CsvLine& line) {
 }
 
 // A tone the data file and the radio can hold: tenths of a hertz in 16 bits.
-// The tones are taken without limits otherwise, but one beyond that would
-// make every later save and radio write of the data fail.
+// The tones are taken without limits otherwise. A first tone beyond that
+// leaves the entry out of use, as an open leaves it; a second tone is 0, as
+// one that is no number. Either is named.
 bool ToneFits(double hz) {
   if (!std::isfinite(hz)) return false;
   const int64_t tenths = platform::RoundHalfEven(hz * 10.0);
@@ -180,16 +192,18 @@ bool ImportTone2DecodeCell(int kind, int32_t row, int16_t columnId, QByteArrayVi
   switch (columnId) {
     case 1:
     case 2: {
-      const std::optional<double> hz = lists::CellNumber(cell);
-      if (hz && !ToneFits(*hz)) return false;
+      std::optional<double> hz = lists::CellNumber(cell);
+      const bool beyond = hz && !ToneFits(*hz);
+      if (beyond) hz.reset();
       if (columnId == 2) {
         entry->SecondTone = hz.value_or(0.0);
+        if (beyond) lists::NoteCellStored(cell, QStringLiteral("0.0"));
         break;
       }
       // The first tone makes the entry; without a number it stays out of use.
       if (hz) entry->FirstTone = *hz;
       entry->Valid = hz ? 1 : 0;
-      if (!hz && !cell.isEmpty()) lists::NoteUnreadKeyCell();
+      if (!hz && !cell.isEmpty()) lists::NoteRowLeftOut(cell);
       break;
     }
     case kTone2Response:

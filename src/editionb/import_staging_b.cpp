@@ -1,5 +1,7 @@
 #include "editionb/import_staging_b.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "lists/import_staging.h"
@@ -12,46 +14,57 @@ namespace editionb {
 
 namespace {
 
-// Every record of a table emptied (zero), then numbered and set by `reset`.
-template <typename Table, typename Reset>
-void Renew(Table& table, Reset reset) {
-  for (int k = 0; k < static_cast<int>(table.size()); ++k) {
-    table[static_cast<size_t>(k)] = {};
-    reset(table[static_cast<size_t>(k)], k);
+// The range [first, first + count) of a list, cut to its size.
+struct Slots {
+  size_t first = 0;
+  size_t count = SIZE_MAX;
+  template <typename Table, typename Each>
+  void ForEach(Table& table, Each each) const {
+    const size_t from = std::min(first, table.size());
+    const size_t end = from + std::min(count, table.size() - from);
+    for (size_t k = from; k < end; ++k) each(table[k], static_cast<int>(k));
   }
+};
+
+// Every record of the range emptied (zero), then numbered and set by `reset`.
+template <typename Table, typename Reset>
+void Renew(Table& table, Slots range, Reset reset) {
+  range.ForEach(table, [&reset](auto& record, int k) {
+    record = {};
+    reset(record, k);
+  });
 }
 
 // Number n = k + 1, as most lists number their records.
 template <typename Table>
-void RenewNumbered(Table& table) {
-  Renew(table, [](auto& record, int k) { record.ID = static_cast<int16_t>(k + 1); });
+void RenewNumbered(Table& table, Slots range) {
+  Renew(table, range, [](auto& record, int k) { record.ID = static_cast<int16_t>(k + 1); });
 }
 
 // A free channel made from the template in every slot. The names are made
 // unique among the working channels in one batch, as calls one by one would.
-void ResetChannels() {
+void ResetChannels(Slots range) {
   auto& channels = lists::Staging().Channels;
   const model::UniqueNameBatch batch(model::kListChannels);
-  for (int k = 0; k < model::kChannelCount; ++k) {
-    model::CHData& ch = channels[static_cast<size_t>(k)];
+  range.ForEach(channels, [](model::CHData& ch, int k) {
     ch = model::NewChannelFromTemplate(static_cast<int16_t>(k + 1));
     ch.PendingContact = -1;
     ch.Spare2 = -1;
-  }
-  for (auto& names : StagingB().ChannelScanListNames)
+  });
+  range.ForEach(StagingB().ChannelScanListNames, [](auto& names, int) {
     for (QByteArray& name : names) name.clear();
+  });
 }
 
 // Contacts and DMR IDs keep their friend marks.
 template <typename Table>
-void ResetContacts(Table& table) {
-  for (int k = 0; k < static_cast<int>(table.size()); ++k) {
-    model::ContactData& c = table[static_cast<size_t>(k)];
+void ResetContacts(Table& table, Slots range) {
+  range.ForEach(table, [](model::ContactData& c, int k) {
     const uint8_t friendMark = c.MyFriend;
     c = {};
     model::ResetContactRecord(c, k);
     c.MyFriend = friendMark;
-  }
+  });
 }
 
 }  // namespace
@@ -61,52 +74,55 @@ ImportStagingB& StagingB() {
   return *staging;
 }
 
-void ClearStagingListB(int kind) {
+namespace {
+
+// Every record of the range empty and out of use, as ClearStagingListB says.
+void ClearSlots(int kind, Slots range) {
   lists::ImportStaging& s = lists::Staging();
   ImportStagingB& b = StagingB();
-  lists::ClearStagedReferences(kind);
+  lists::ClearStagedReferences(kind, range.first, range.count);
   switch (kind) {
     case 0:
-      ResetChannels();
+      ResetChannels(range);
       break;
     case 1:
     case 12:
     case 14:
       // As edition A empties them.
-      lists::ResetStagedRecords(kind);
+      lists::ResetStagedRecords(kind, range.first, range.count);
       break;
     case 2:
-      Renew(s.Zones, model::ResetZoneRecord);
+      Renew(s.Zones, range, model::ResetZoneRecord);
       break;
     case 3:
       // The scan settings and the members' zones start at 0, as at program
       // start, not from an earlier import.
-      Renew(s.ScanLists, [](model::ScanData& scan, int k) {
+      Renew(s.ScanLists, range, [](model::ScanData& scan, int k) {
         scan.ID = static_cast<int16_t>(k + 1);
         scan.CH_Index.fill(-1);
         model::SetBlankText(scan.Name);
       });
       break;
     case 4:
-      Renew(s.AddressBook, model::ResetAddressBookRecord);
+      Renew(s.AddressBook, range, model::ResetAddressBookRecord);
       break;
     case 5:
-      ResetContacts(s.Contacts);
+      ResetContacts(s.Contacts, range);
       break;
     case 6:
-      Renew(s.PresetSms, [](model::PreSMSData& m, int k) {
+      Renew(s.PresetSms, range, [](model::PreSMSData& m, int k) {
         m.ID = static_cast<int16_t>(k + 1);
         m.SlotIndex = static_cast<int16_t>(k);
       });
       break;
     case 7:
-      RenewNumbered(s.FmChannels);
+      RenewNumbered(s.FmChannels, range);
       break;
     case 8:
-      Renew(s.GroupLists, model::ResetGroupListRecord);
+      Renew(s.GroupLists, range, model::ResetGroupListRecord);
       break;
     case 9:
-      Renew(s.FiveToneCodes, [](model::Tone5Entry& e, int k) {
+      Renew(s.FiveToneCodes, range, [](model::Tone5Entry& e, int k) {
         e.ID = static_cast<int16_t>(k + 1);
         e.ToneLong = 70;
         model::SetBlankText(e.Tones);
@@ -114,38 +130,46 @@ void ClearStagingListB(int kind) {
       });
       break;
     case 10:
-      Renew(s.TwoToneCodes, [](model::Tone2Entry& e, int k) {
+      Renew(s.TwoToneCodes, range, [](model::Tone2Entry& e, int k) {
         e.ID = static_cast<int16_t>(k + 1);
         model::SetBlankText(e.ToneShow);
       });
       break;
     case 11:
-      Renew(s.DtmfCodes, [](model::DTMFCodeEntry& e, int) { model::SetBlankText(e.Code); });
+      Renew(s.DtmfCodes, range, [](model::DTMFCodeEntry& e, int) { model::SetBlankText(e.Code); });
       break;
     case 13:
-      Renew(s.StatusMessages, [](model::StatusMessageEntry& e, int k) {
+      Renew(s.StatusMessages, range, [](model::StatusMessageEntry& e, int k) {
         e.ID = static_cast<int16_t>(k + 1);
         model::SetBlankText(e.Content);
       });
       break;
     case 15:
-      ResetContacts(s.DmrIds);
+      ResetContacts(s.DmrIds, range);
       break;
     case 16:
-      Renew(b.Tone5OwnIds, [](model::Tone5OwnIdEntry&, int) {});
+      Renew(b.Tone5OwnIds, range, [](model::Tone5OwnIdEntry&, int) {});
       break;
     case 17:
-      Renew(b.Tone2Decode, [](model::Tone2DecodeData& e, int k) {
+      Renew(b.Tone2Decode, range, [](model::Tone2DecodeData& e, int k) {
         e.ID = static_cast<int16_t>(k);
         model::SetBlankText(e.ToneShow);
       });
       break;
     case 18:
-      Renew(b.DTMFOwnIds, [](model::DTMFOwnIdEntry&, int) {});
+      Renew(b.DTMFOwnIds, range, [](model::DTMFOwnIdEntry&, int) {});
       break;
     default:
       break;
   }
+}
+
+}  // namespace
+
+void ClearStagingListB(int kind) { ClearSlots(kind, {}); }
+
+void ClearStagingRowB(int kind, int32_t row) {
+  if (row >= 1) ClearSlots(kind, {static_cast<size_t>(row - 1), 1});
 }
 
 }  // namespace editionb

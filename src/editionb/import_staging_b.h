@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <array>
+#include <cstdint>
 
 #include "model/list_records.h"
 
@@ -48,5 +49,7 @@ ImportStagingB& StagingB();
 // Every field not named is zero, so that what a file leaves out never comes
 // from an earlier import.
 void ClearStagingListB(int kind);
+// The same for the record of one row (1 up) of the kind.
+void ClearStagingRowB(int kind, int32_t row);
 
 }  // namespace editionb

@@ -10,6 +10,7 @@
 #include "lists/csv_zones.h"
 #include "lists/import_merge.h"
 #include "lists/list_settings.h"
+#include "model/record_parts.h"
 
 namespace editionb {
 
@@ -20,6 +21,8 @@ lists::CsvListKindTable EditionBCsvKinds() {
   };
   // Kinds 16 to 18: 5-tone own IDs, 2-tone decode entries, DTMF own IDs.
   static constexpr Fixed kAdded[] = {{250, 6, 6, 0}, {16, 5, 5, 0}, {250, 4, 4, 0}};
+  static constexpr int kAddedParts[] = {model::kPartTone5OwnIds, model::kPartTone2Decodes,
+                                        model::kPartDtmfOwnIds};
   // Their buttons' access keys, beside edition A's kinds' and the windows' own.
   static constexpr char kAccessKeys[] = "WDN";
   static_assert(std::size(kAccessKeys) == std::size(kAdded) + 1);
@@ -34,6 +37,7 @@ lists::CsvListKindTable EditionBCsvKinds() {
                     .nameWidth = f.nameWidth,
                     .nameTextId = 29126 + k,
                     .accessKey = kAccessKeys[k],
+                    .recordPart = kAddedParts[k],
                     .ops = {},
                     .merge = {}});
   }
@@ -57,6 +61,7 @@ lists::CsvListKindTable EditionBCsvKinds() {
   for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
     lists::CsvKindRow& row = rows[static_cast<size_t>(k)];
     row.ops.ClearStagingList = &ClearStagingListB;
+    row.ops.ClearStagingRow = &ClearStagingRowB;
     row.merge = EditionBImportMerge(k);
   }
   return lists::CsvListKindTable(std::move(rows));

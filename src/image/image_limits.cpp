@@ -16,8 +16,8 @@
 #include "image/settings_rows.h"
 #include "image/tone2_dtmf_image.h"
 #include "image/tone5_image.h"
+#include "model/channel_template.h"
 #include "model/key_text.h"
-#include "model/list_init.h"
 #include "platform/codec.h"
 #include "platform/numbers.h"
 
@@ -31,8 +31,12 @@ QString MisfitText(const ImageMisfit& misfit) {
   return text + QStringLiteral(": ") + QLatin1String(misfit.field) + u' ' + misfit.value;
 }
 
-LimitWalk::LimitWalk(model::DataSet& set, MisfitHandler handler)
-    : set(set), handler_(std::move(handler)) {}
+LimitWalk::LimitWalk(model::DataSet& set, MisfitHandler handler, WalkedLists lists)
+    : set(set), handler_(std::move(handler)), lists_(lists) {}
+
+bool LimitWalk::Walks(RecordPart list) const {
+  return lists_.empty() || std::find(lists_.begin(), lists_.end(), list) != lists_.end();
+}
 
 bool LimitWalk::Misfit(RecordPart part, int32_t record, const char* field, const QString& value) {
   if (stopped_) return false;
@@ -80,6 +84,15 @@ bool LimitWalk::DigitCode(char* code, size_t width, int count, bool pad, RecordP
     if (k >= length || !IsDigit(code[k])) code[k] = '0';
   if (needed > length) EndTextAt(code, width, static_cast<size_t>(needed));
   return true;
+}
+
+bool LimitWalk::DigitsOnly(const char* code, size_t width) {
+  const QByteArrayView text = FieldBytes(code, static_cast<qsizetype>(width));
+  return std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+QString LimitWalk::CodeText(const char* code, size_t width) {
+  return QString::fromLatin1(FieldBytes(code, static_cast<qsizetype>(width)));
 }
 
 bool LimitWalk::ByteValue(int16_t& value, int16_t fallback, RecordPart part, int32_t record,
@@ -140,7 +153,8 @@ bool SingleByteText(LimitWalk& w, char (&field)[N], int area, RecordPart part, i
 
 class ChannelWalk {
  public:
-  explicit ChannelWalk(LimitWalk& w) : w_(w) { model::ResetChannelRecord(defaults_, 0); }
+  // A list's channel takes the channel template's values, as a new channel would.
+  explicit ChannelWalk(LimitWalk& w) : w_(w), defaults_(model::ChannelTemplate()) {}
   // A walk of a record that is no list's: a receive frequency that cannot
   // be held takes the default's, as every other value does.
   ChannelWalk(LimitWalk& w, const model::CHData& defaults)
@@ -152,6 +166,7 @@ class ChannelWalk {
   }
 
   void Run() {
+    if (!w_.Walks(model::kPartChannels)) return;
     const std::span<const ChannelStep> layout = Seams().ChannelLayout();
     for (int32_t n = 0; n < kChannelRecordCount && !w_.Stopped(); ++n) {
       model::CHData& ch = w_.set.Channels[n];
@@ -163,10 +178,11 @@ class ChannelWalk {
 
  private:
   // A field of a packed byte may use the bits up to the next field's, or to
-  // the byte's end: a wider value would change another field.
+  // the byte's end: a wider value would change another field. Nor may it use
+  // more bits than a read gives back.
   static bool BitsHold(const ChannelStep& s, int i, int32_t v) {
     const int end = i + 1 < s.fieldCount ? s.fields[i + 1].shift : 8;
-    return v >= 0 && v < (1 << (end - s.fields[i].shift));
+    return v >= 0 && v < (1 << std::min<int>(end - s.fields[i].shift, s.fields[i].bits));
   }
 
   // False when the walk stopped or the record is no longer in use.
@@ -226,6 +242,7 @@ class ChannelWalk {
 // --- Lists ---------------------------------------------------------------
 
 void WalkRadioIds(LimitWalk& w) {
+  if (!w.Walks(model::kPartRadioIds)) return;
   auto& ids = w.set.RadioIds;
   for (int32_t i = 0; i < kRadioIdCount; ++i) {
     model::PCData& id = ids[i];
@@ -257,6 +274,7 @@ bool MemberCount(LimitWalk& w, Count& count, int capacity, RecordPart part, int3
 bool IsMemoryChannel(int32_t c) { return c >= 0 && c < kChannelCount; }
 
 void WalkZones(LimitWalk& w) {
+  if (!w.Walks(model::kPartZones)) return;
   for (int32_t i = 0; i < kZoneCount && !w.Stopped(); ++i) {
     model::ZoneData& zone = w.set.Zones[i];
     if (zone.Valid <= 0) continue;
@@ -275,6 +293,7 @@ void WalkZones(LimitWalk& w) {
 }
 
 void WalkScanLists(LimitWalk& w) {
+  if (!w.Walks(model::kPartScanLists)) return;
   for (int32_t k = 0; k < kScanListCount && !w.Stopped(); ++k) {
     model::ScanData& list = w.set.ScanLists[k];
     if (list.Valid <= 0) continue;
@@ -301,6 +320,7 @@ void WalkScanLists(LimitWalk& w) {
 }
 
 void WalkAddressBook(LimitWalk& w) {
+  if (!w.Walks(model::kPartAddressBook)) return;
   for (int32_t i = 0; i < kAddressBookCount; ++i) {
     model::CBData& e = w.set.AddressBook[i];
     if (e.Valid <= 0) continue;
@@ -320,6 +340,7 @@ void WalkAddressBook(LimitWalk& w) {
 }
 
 void WalkPresetMessages(LimitWalk& w) {
+  if (!w.Walks(model::kPartPresetMessages)) return;
   auto& messages = w.set.PresetSms();
   for (int32_t n = 0; n < kPresetMessageCount; ++n) {
     model::PreSMSData& m = messages[n];
@@ -332,6 +353,7 @@ void WalkPresetMessages(LimitWalk& w) {
 }
 
 void WalkFmChannels(LimitWalk& w) {
+  if (!w.Walks(model::kPartFmChannels)) return;
   // The FM channels, then the FM VFO.
   for (int32_t r = 0; r <= kFmChannelCount; ++r) {
     model::FMData& f = w.set.FmChannels[static_cast<size_t>(r)];
@@ -385,7 +407,7 @@ bool WalkRows(LimitWalk& w, std::span<const Row> rows) {
   SetRecords records{w.set.PowerOn, w.set.APRS, w.set.AutoRepFreq};
   const RecordBases bases = SettingsBases(w.set.Header, records);
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (RowFits(rows, i, bases)) continue;
+    if (RowKeeps(rows, i, bases)) continue;
     const Row& row = rows[i];
     if (!w.Misfit(PartOf(row.field.rec), 0, row.field.name, RowValueText(row, bases))) return false;
     // The defaults are taken only now: making them runs the initialisers.
@@ -419,6 +441,7 @@ bool WalkToneTips(LimitWalk& w) {
 }
 
 bool WalkOption(LimitWalk& w) {
+  if (!w.WalksSettings()) return true;
   model::OptionData& o = w.set.Header.Option;
   constexpr int kGpsTextBytes = 33;
   return WalkRows(w, Seams().OptionRows()) && WalkToneTips(w) &&
@@ -438,14 +461,12 @@ bool HexCode(LimitWalk& w, const char (&tones)[N], Count& count, int limit, Reco
              int32_t record, const char* name) {
   const std::span<const char> text = TrimmedField(tones);
   const int checked = std::min<int>({count, limit, static_cast<int>(text.size())});
-  for (int k = 0; k < checked; ++k) {
-    if (IsHexDigit(QLatin1Char(text[static_cast<size_t>(k)]))) continue;
-    if (!w.Misfit(part, record, name,
-                  QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))))
-      return false;
-    count = static_cast<Count>(k);
-    return true;
-  }
+  const int digits = LeadingHexDigits(QByteArrayView(text.data(), checked));
+  if (digits >= checked) return true;
+  if (!w.Misfit(part, record, name,
+                QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))))
+    return false;
+  count = static_cast<Count>(digits);
   return true;
 }
 
@@ -457,7 +478,7 @@ bool WalkTone5Entry(LimitWalk& w, model::Tone5Entry& e, bool withName, int32_t r
           SingleByteText(w, e.ToneShow, kNameBytes, model::kPartTone5, record, "ToneShow"));
 }
 
-bool WalkTone5(LimitWalk& w) {
+bool WalkTone5Settings(LimitWalk& w) {
   model::Tone5Data& t = w.set.Header.Tone5;
   if (!WalkRows(w, Tone5Rows())) return false;
   for (size_t d = 0; d < t.DefineTS.size(); ++d) {
@@ -475,6 +496,13 @@ bool WalkTone5(LimitWalk& w) {
         !SingleByteText(w, code.ToneShow, kNameBytes, model::kPartTone5, 0, "ToneShow"))
       return false;
   }
+  return true;
+}
+
+bool WalkTone5(LimitWalk& w) {
+  if (w.WalksSettings() && !WalkTone5Settings(w)) return false;
+  if (!w.Walks(model::kPartTone5)) return true;
+  model::Tone5Data& t = w.set.Header.Tone5;
   for (size_t n = 0; n < t.Info.size(); ++n) {
     model::Tone5Entry& e = t.Info[n];
     const auto record = static_cast<int32_t>(n + 1);
@@ -513,46 +541,50 @@ bool WalkTone2Entry(LimitWalk& w, Entry& e, int nameBytes, RecordPart part, int3
 }
 
 bool WalkTone2(LimitWalk& w) {
-  if (!WalkRows(w, Tone2Rows())) return false;
+  if (w.WalksSettings() && !WalkRows(w, Tone2Rows())) return false;
   constexpr int kEncodeNameBytes = 8;
   constexpr int kDecodeNameBytes = 17;
   auto& inf = w.set.Header.Tone2.Inf;
-  for (int32_t e = 0; e < kTone2EncodeCount; ++e)
+  for (int32_t e = 0; e < kTone2EncodeCount && w.Walks(model::kPartTone2); ++e)
     if (!WalkTone2Entry(w, inf[static_cast<size_t>(e)], kEncodeNameBytes, model::kPartTone2, e + 1))
       return false;
-  for (int32_t s = 0; s < kTone2DecodeCount; ++s)
+  for (int32_t s = 0; s < kTone2DecodeCount && w.Walks(model::kPartTone2Decodes); ++s)
     if (!WalkTone2Entry(w, w.set.Tone2Decode[static_cast<size_t>(s)], kDecodeNameBytes,
                         model::kPartTone2Decodes, s + 1))
       return false;
   return true;
 }
 
-// A DTMF code: its Length characters, each a hexadecimal digit.
+// A DTMF code: its Length characters, each a digit of its stored form (0 to 9,
+// A to F). A code that holds "*", "#" or a lower-case digit takes its stored
+// form, and its count ends before its first character that is no digit even so.
 bool WalkDtmfCode(LimitWalk& w, model::DTMFCodeEntry& code, int32_t record, const char* name) {
   constexpr int kCodeBytes = 16;
-  const QString text = platform::FixedText(code.Code);
-  const int length = std::min<int>(code.Length, kCodeBytes);
-  for (int k = 0; k < length; ++k) {
-    if (k < text.size() && IsHexDigit(text[k])) continue;
-    if (!w.Misfit(model::kPartDtmf, record, name, text)) return false;
-    code.Length = static_cast<int16_t>(k);
-    return true;
-  }
+  const int length = std::clamp<int>(code.Length, 0, kCodeBytes);
+  const auto isStored = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); };
+  if (std::all_of(code.Code, code.Code + length, isStored)) return true;
+  if (!w.Misfit(model::kPartDtmf, record, name, platform::FixedText(code.Code))) return false;
+  code.Length = static_cast<int16_t>(DtmfStoredForm(code.Code, kCodeBytes, length));
   return true;
 }
 
 bool WalkDtmf(LimitWalk& w) {
   model::DTMFData& d = w.set.Header.DTMF;
-  if (!WalkRows(w, DtmfRows()) || !w.DigitCode(d.ID, -1, false, model::kPartDtmf, 0, "ID") ||
-      !WalkDtmfCode(w, d.EncStart, 0, "EncStart") || !WalkDtmfCode(w, d.EncEnd, 0, "EncEnd") ||
-      !WalkDtmfCode(w, d.Kill, 0, "Kill") || !WalkDtmfCode(w, d.Stun, 0, "Stun"))
+  if (w.WalksSettings() &&
+      (!WalkRows(w, DtmfRows()) ||
+       !w.WholeDigitCode(
+           d.ID, [&w] { return w.Defaults().header.DTMF.ID; }, model::kPartDtmf, 0, "ID") ||
+       !WalkDtmfCode(w, d.EncStart, 0, "EncStart") || !WalkDtmfCode(w, d.EncEnd, 0, "EncEnd") ||
+       !WalkDtmfCode(w, d.Kill, 0, "Kill") || !WalkDtmfCode(w, d.Stun, 0, "Stun")))
     return false;
+  if (!w.Walks(model::kPartDtmf)) return true;
   for (int i = 0; i < kDtmfMemoryCodeCount; ++i)
     if (!WalkDtmfCode(w, d.EncInfo[static_cast<size_t>(i)], i + 1, "EncInfo")) return false;
   return true;
 }
 
 bool WalkAlarm(LimitWalk& w) {
+  if (!w.WalksSettings()) return true;
   model::AlertData& alert = w.set.Header.Alert;
   const auto defaults = [&w]() -> const model::AlertData& { return w.Defaults().header.Alert; };
   for (const AlarmField& b : AlarmBytes())
@@ -574,13 +606,13 @@ bool WalkAlarm(LimitWalk& w) {
 bool WalkOneKeys(LimitWalk& w) {
   model::OneKeyData& keys = w.set.Header.OneKey;
   const auto d = [&w]() -> const model::OneKeyData& { return w.Defaults().header.OneKey; };
-  for (size_t i = 0; i < keys.Q_Call.size(); ++i) {
+  for (size_t i = 0; i < keys.Q_Call.size() && w.WalksSettings(); ++i) {
     const auto quickCall = [&d, i]() -> const model::QuickCallEntry& { return d().Q_Call[i]; };
     if (!ByteField(w, keys.Q_Call[i], &model::QuickCallEntry::Kind, quickCall, model::kPartOneTouch,
                    0, "Kind"))
       return false;
   }
-  for (size_t i = 0; i < keys.OneKeys.size(); ++i) {
+  for (size_t i = 0; i < keys.OneKeys.size() && w.Walks(model::kPartOneTouch); ++i) {
     const auto record = static_cast<int32_t>(i + 1);
     const auto key = [&d, i]() -> const model::OneKeyEntry& { return d().OneKeys[i]; };
     if (!ByteField(w, keys.OneKeys[i], &model::OneKeyEntry::Kind, key, model::kPartOneTouch, record,
@@ -593,6 +625,7 @@ bool WalkOneKeys(LimitWalk& w) {
 }
 
 void WalkEncryptionKeys(LimitWalk& w) {
+  if (!w.Walks(model::kPartEncryptionKeys)) return;
   // An empty key holds 0xFFFF in both words.
   constexpr int32_t kEmpty = 0xFFFF;
   for (int32_t n = 0; n < kEncryptionKeyCount; ++n) {
@@ -609,6 +642,7 @@ void WalkEncryptionKeys(LimitWalk& w) {
 }
 
 void WalkAutoRepOffsets(LimitWalk& w) {
+  if (!w.Walks(model::kPartAutoRepOffsets)) return;
   for (int32_t n = 0; n < kAutoRepOffsetCount; ++n) {
     double& f = w.set.AutoRepFreqs[static_cast<size_t>(n)];
     const int64_t units = platform::RoundHalfEven(f * 100000);
@@ -620,6 +654,7 @@ void WalkAutoRepOffsets(LimitWalk& w) {
 
 // A contact list: the ID is the contact itself.
 void WalkContacts(LimitWalk& w, std::span<model::ContactData> list, RecordPart part) {
+  if (!w.Walks(part)) return;
   constexpr int kMaxFriendMark = 15;
   for (size_t i = 0; i < list.size() && !w.Stopped(); ++i) {
     model::ContactData& c = list[i];
@@ -642,8 +677,9 @@ struct WalkScope {
   bool dmrIdList = true;
 };
 
-bool Walk(model::DataSet& set, const MisfitHandler& handler, WalkScope scope) {
-  LimitWalk w(set, handler);
+bool Walk(model::DataSet& set, const MisfitHandler& handler, WalkScope scope,
+          WalkedLists lists = {}) {
+  LimitWalk w(set, handler, lists);
   if (scope.otherData) {
     ChannelWalk(w).Run();
     if (!w.Stopped()) WalkRadioIds(w);
@@ -671,6 +707,7 @@ void WalkEditionLimitsEditionA(LimitWalk& walk) {
   // The own code: UncodeToneCount digits, of which the writer adds the last
   // when the code is one short.
   constexpr int kOwnIdBytes = 7;
+  if (!walk.WalksSettings()) return;
   model::Tone5Data& t = walk.set.Header.Tone5;
   walk.DigitCode(t.UncodeTones2, std::min<int>(t.UncodeToneCount, kOwnIdBytes), true,
                  model::kPartTone5, 0, "UncodeTones2");
@@ -687,6 +724,41 @@ void FitImageLimits(model::DataSet& set, const std::function<void(const ImageMis
          return true;
        },
        {});
+}
+
+void FitImageLimitsOf(model::DataSet& set, WalkedLists lists,
+                      const std::function<void(const ImageMisfit&)>& noted) {
+  if (lists.empty()) return;
+  Walk(
+      set,
+      [&noted](const ImageMisfit& m) {
+        if (noted) noted(m);
+        return true;
+      },
+      {}, lists);
+}
+
+int LeadingHexDigits(QByteArrayView text) {
+  qsizetype n = 0;
+  while (n < text.size() && IsHexDigit(QLatin1Char(text[n]))) ++n;
+  return static_cast<int>(n);
+}
+
+int DtmfStoredForm(char* code, size_t width, int length) {
+  const int n = std::clamp<int>(length, 0, static_cast<int>(width));
+  for (int k = 0; k < n; ++k) {
+    char& c = code[k];
+    if (c == '*') {
+      c = 'E';
+    } else if (c == '#') {
+      c = 'F';
+    } else if (c >= 'a' && c <= 'f') {
+      c = static_cast<char>(c - 'a' + 'A');
+    } else if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) {
+      return k;
+    }
+  }
+  return n;
 }
 
 void FitChannelRecord(model::CHData& ch, const model::CHData& defaults,

@@ -170,6 +170,22 @@ bool RowFits(std::span<const Row> rows, size_t i, const RecordBases& bases) {
   }
 }
 
+bool RowKeeps(std::span<const Row> rows, size_t i, const RecordBases& bases) {
+  if (!RowFits(rows, i, bases)) return false;
+  const Row& row = rows[i];
+  switch (row.get) {
+    case Get::Shift:
+      // A flag of a Sum byte: a read gives back its one bit.
+      return row.put != Put::Sum || LoadInt(bases, row.field) <= 1;
+    case Get::Mask:
+      // A read gives back the bits of the mask; the lowest bit of a Mod2 row is
+      // what the radio takes.
+      return row.put == Put::Mod2 || (LoadInt(bases, row.field) & ~int64_t{row.arg}) == 0;
+    default:
+      return true;
+  }
+}
+
 QString RowValueText(const Row& row, const RecordBases& bases) {
   if (row.field.type == FieldType::F32 || row.field.type == FieldType::F64)
     return QString::number(LoadReal(bases, row.field), 'g', 10);
@@ -178,15 +194,16 @@ QString RowValueText(const Row& row, const RecordBases& bases) {
 
 void FitRow(std::span<const Row> rows, size_t i, const RecordBases& to, const RecordBases& from) {
   const Field& field = rows[i].field;
-  // The radio takes the lowest bit of a Mod2 row, which an open keeps of any value.
-  if (rows[i].put == Put::Mod2) {
-    StoreInt(to, field, LoadInt(to, field) & 1);
+  // The radio takes the lowest bit of a Mod2 row, which an open keeps of any
+  // value, and the bits of a Mask row.
+  if (rows[i].put == Put::Mod2 || rows[i].put == Put::Mask) {
+    StoreInt(to, field, LoadInt(to, field) & (rows[i].put == Put::Mod2 ? 1 : rows[i].arg));
     return;
   }
   static constexpr size_t kSizes[] = {1, 2, 4, 4, 8};
   std::memcpy(FieldPointer(to, field), FieldPointer(from, field),
               kSizes[static_cast<size_t>(field.type)]);
-  if (!RowFits(rows, i, to)) StoreInt(to, field, 0);
+  if (!RowKeeps(rows, i, to)) StoreInt(to, field, 0);
 }
 
 bool PutRows(std::span<const Row> rows, int32_t block, const RecordBases& bases) {

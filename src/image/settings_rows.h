@@ -112,10 +112,15 @@ bool PutRows(std::span<const Row> rows, int32_t block, const RecordBases& bases)
 // of it, and the value of a Sum row stays within its bits instead of reaching
 // into the next field of its byte.
 bool RowFits(std::span<const Row> rows, size_t i, const RecordBases& bases);
+// Whether row i's field also comes back as it stands when the image is read:
+// RowFits, and a flag of a Sum byte holds 0 or 1, a field read through a mask
+// only the mask's bits.
+bool RowKeeps(std::span<const Row> rows, size_t i, const RecordBases& bases);
 // Row i's field as it stands, as text for a message.
 QString RowValueText(const Row& row, const RecordBases& bases);
 // Row i's field in `to` takes its value in `from`; 0 when that does not fit
-// either. A Mod2 row's field keeps its lowest bit instead.
+// (RowKeeps) either. A Mod2 row's field keeps its lowest bit instead, a Mask
+// row's field the bits of its mask.
 void FitRow(std::span<const Row> rows, size_t i, const RecordBases& to, const RecordBases& from);
 
 // Reads the rows in order from the block into the records. Stops at the first

@@ -7,6 +7,7 @@
 
 #include "lists/channel_finders.h"
 #include "lists/csv_cells.h"
+#include "lists/import_notes.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
@@ -299,38 +300,33 @@ int16_t SlotTexts::Read(QByteArrayView cell) const {
   return -1;
 }
 
-bool ReadChannelRefCell(ChannelAttr attr, QByteArrayView cell, const SlotTexts& slotTexts,
+void ReadChannelRefCell(ChannelAttr attr, QByteArrayView cell, const SlotTexts& slotTexts,
                         ChannelRef& ref) {
   const QByteArrayView t = TrimCell(cell);
   switch (attr) {
     case ChannelAttr::Name:
       ref.Name = t.toByteArray();
-      return true;
+      return;
     case ChannelAttr::RX:
     case ChannelAttr::TX:
       if (const std::optional<double> mhz = CellNumber(t)) SetAttr(ref, attr, {}, *mhz, 0);
-      return true;
+      return;
     case ChannelAttr::Slot:
       ref.Slot = slotTexts.Read(t);
-      return true;
+      return;
     case ChannelAttr::CC: {
       const std::optional<double> cc = CellNumber(t);
-      if (!cc) {
-        ref.CC = -1;
-        return true;
-      }
-      const std::optional<int16_t> whole = Whole16(*cc);
-      if (whole) ref.CC = *whole;
-      return whole.has_value();
+      const std::optional<int16_t> whole = cc ? Whole16(*cc) : std::nullopt;
+      ref.CC = whole.value_or(-1);
+      // A number beyond 16 bits is no colour code: not given.
+      if (cc && !whole) NoteCellStored(t, QStringLiteral("-1"));
+      return;
     }
   }
-  return true;
 }
 
-bool ReadChannelRefList(ChannelAttr attr, QByteArrayView cell, const SlotTexts& slotTexts,
+void ReadChannelRefList(ChannelAttr attr, QByteArrayView cell, const SlotTexts& slotTexts,
                         std::span<ChannelRef> refs, int most, int16_t* count) {
-  // Read whole before anything is stored, so that a list that cannot be
-  // stored changes nothing.
   struct Part {
     QByteArrayView text;
     ListEntry entry;
@@ -343,31 +339,39 @@ bool ReadChannelRefList(ChannelAttr attr, QByteArrayView cell, const SlotTexts& 
     bad = bad || e.bad;
     if (e.taken) parts.push_back({text, e});
   });
-  if (bad || parts.size() > static_cast<size_t>(most)) return false;
   const size_t stored = std::min(parts.size(), refs.size());
   for (size_t m = 0; m < stored; ++m)
     SetAttr(refs[m], attr, parts[m].text, parts[m].entry.mhz, parts[m].entry.value);
   for (size_t m = stored; m < refs.size(); ++m) SetAttr(refs[m], attr, {}, -1.0, -1);
   if (count) *count = static_cast<int16_t>(stored);
-  return true;
+  // More entries than the list holds, and colour codes beyond 16 bits: the
+  // entries kept, a colour code not given.
+  if (!bad && parts.size() <= static_cast<size_t>(most)) return;
+  QByteArray kept;
+  for (size_t m = 0; m < std::min(parts.size(), static_cast<size_t>(most)); ++m) {
+    if (m > 0) kept += '|';
+    kept += parts[m].entry.bad ? QByteArrayView("-1") : parts[m].text;
+  }
+  NoteCellStored(TrimCell(cell), CellText(kept));
 }
 
-bool ReadRefColumn(const ChannelRefColumn& column, QByteArrayView cell, const SlotTexts& slotTexts,
+void ReadRefColumn(const ChannelRefColumn& column, QByteArrayView cell, const SlotTexts& slotTexts,
                    MemberLimits limits, std::span<ChannelRef> members, ChannelRef& first,
                    ChannelRef& second, int16_t& memberCount) {
   switch (column.target) {
     case RefTarget::Members: {
       const bool codes = column.attr == ChannelAttr::Slot || column.attr == ChannelAttr::CC;
-      return ReadChannelRefList(column.attr, cell, slotTexts, members,
-                                codes ? limits.codes : limits.names,
-                                column.attr == ChannelAttr::Name ? &memberCount : nullptr);
+      ReadChannelRefList(column.attr, cell, slotTexts, members, codes ? limits.codes : limits.names,
+                         column.attr == ChannelAttr::Name ? &memberCount : nullptr);
+      return;
     }
     case RefTarget::First:
-      return ReadChannelRefCell(column.attr, cell, slotTexts, first);
+      ReadChannelRefCell(column.attr, cell, slotTexts, first);
+      return;
     case RefTarget::Second:
-      return ReadChannelRefCell(column.attr, cell, slotTexts, second);
+      ReadChannelRefCell(column.attr, cell, slotTexts, second);
+      return;
   }
-  return true;
 }
 
 QByteArrayView FieldText(const char* field, size_t width) {

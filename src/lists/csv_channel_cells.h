@@ -213,19 +213,20 @@ struct FileStateOps {
 
 // Stores a cell that names one channel into its reference: the name as it
 // stands, a frequency when the cell is a number (else it stays), a slot, or a
-// colour code (-1 when not a number). False when a colour code lies outside
-// 16 bits.
-bool ReadChannelRefCell(ChannelAttr attr, QByteArrayView cell, const SlotTexts& slotTexts,
+// colour code (-1 when not a number, or a number beyond 16 bits, which is
+// named).
+void ReadChannelRefCell(ChannelAttr attr, QByteArrayView cell, const SlotTexts& slotTexts,
                         ChannelRef& ref);
 
 // Stores a list cell into the references of members 1, 2, ...: each part
 // between "|" is cut at both ends; empty parts are dropped, and so are
 // frequency parts that are not numbers; a slot or colour-code part that is
-// not understood takes an entry of -1. Members after the last entry stored are
-// "not given" for this attribute. False when more than `most` entries are
-// given (only the first refs.size() are stored) or a colour code lies outside
-// 16 bits. `count` (when set) receives the number of entries.
-bool ReadChannelRefList(ChannelAttr attr, QByteArrayView cell, const SlotTexts& slotTexts,
+// not understood, or a colour code beyond 16 bits, takes an entry of -1.
+// Members after the last entry stored are "not given" for this attribute.
+// Only the first refs.size() entries are stored; more than `most` entries,
+// and a colour code beyond 16 bits, are named. `count` (when set) receives
+// the number of entries stored.
+void ReadChannelRefList(ChannelAttr attr, QByteArrayView cell, const SlotTexts& slotTexts,
                         std::span<ChannelRef> refs, int most, int16_t* count = nullptr);
 
 // How many entries the member lists of a kind take: names and frequencies,
@@ -237,9 +238,8 @@ struct MemberLimits {
 
 // A cell of a channel-reference column into a zone's or scan list's
 // references (ReadChannelRefList for the members, whose names also give the
-// member count; ReadChannelRefCell for the first and second channel). False
-// when the cell cannot be stored.
-bool ReadRefColumn(const ChannelRefColumn& column, QByteArrayView cell, const SlotTexts& slotTexts,
+// member count; ReadChannelRefCell for the first and second channel).
+void ReadRefColumn(const ChannelRefColumn& column, QByteArrayView cell, const SlotTexts& slotTexts,
                    MemberLimits limits, std::span<ChannelRef> members, ChannelRef& first,
                    ChannelRef& second, int16_t& memberCount);
 

@@ -9,9 +9,11 @@
 #include "lists/channel_finders.h"
 #include "lists/csv_cells.h"
 #include "lists/csv_channel_cells.h"
+#include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
+#include "model/text_helpers.h"
 #include "model/value_format.h"
 #include "platform/numbers.h"
 
@@ -138,10 +140,14 @@ struct ChannelTexts {
 };
 
 // A transmit cell waits for the rest of its row, so that it is taken against
-// the row's final receive frequency whatever the order of the columns.
+// the row's final receive frequency whatever the order of the columns. A cell
+// that is no number leaves the row's offset, and is named with the transmit
+// frequency that gives.
 struct PendingTx {
   int32_t row = -1;
-  double mhz = 0;
+  std::optional<double> mhz;
+  CellPlace place;
+  QByteArray unread;
 };
 
 struct ChannelFileState {
@@ -358,9 +364,22 @@ bool RowLine(int, int32_t row, CsvLine& line) {
 
 void HeaderLine(int, CsvLine& line) { Texts().columns.AddHeader(line); }
 
+QString Fre5Text(double mhz) { return CellText(NumberText::Fre5(mhz).View()); }
+QString TenthsText(int64_t tenths) { return CellText(NumberText::Tenths(tenths).View()); }
+
+// A frequency cell's number: outside both bands (receive or transmit) it
+// takes the channel editor's band rule, the nearest band limit, and is named.
+double InBand(double mhz, bool receive, QByteArrayView t) {
+  const std::optional<double> allowed = model::OutOfBandFreq(mhz, 0, receive);
+  if (!allowed) return mhz;
+  NoteCellStored(t, Fre5Text(*allowed));
+  return *allowed;
+}
+
 // A tone cell: a number is a CTCSS tone (a list entry, or the user tone), a
-// text beginning with "D" a DCS code, anything else no tone.
-bool ReadTone(model::CHData& ch, QByteArrayView t, int16_t& type, int16_t& ctcss, int16_t& dcs) {
+// text beginning with "D" a DCS code, anything else no tone. A user tone
+// beyond its field leaves the row's, and is named.
+void ReadTone(model::CHData& ch, QByteArrayView t, int16_t& type, int16_t& ctcss, int16_t& dcs) {
   const ChannelTexts& texts = Texts();
   if (const std::optional<double> value = CellNumber(t)) {
     type = 1;
@@ -370,45 +389,48 @@ bool ReadTone(model::CHData& ch, QByteArrayView t, int16_t& type, int16_t& ctcss
     for (size_t i = 0; i < texts.ctcss.size(); ++i)
       if (t == texts.ctcss[i]) {
         ctcss = static_cast<int16_t>(i);
-        return true;
+        return;
       }
     const QString shown = platform::FormatNumber(*value, u"#0.0");
     for (qsizetype i = 0; i < model::kCtcssToneCount; ++i)
       if (shown == model::CtcssToneTexts()[i]) {
         ctcss = static_cast<int16_t>(i);
-        return true;
+        return;
       }
-    const std::optional<int16_t> tenths = Whole16(*value * 10);
-    if (!tenths) return false;
-    ch.Define_CTCSS = *tenths;
-    return true;
+    if (const std::optional<int16_t> tenths = Whole16(*value * 10))
+      ch.Define_CTCSS = *tenths;
+    else
+      NoteCellStored(t, TenthsText(ch.Define_CTCSS));
+    return;
   }
   type = ctcss = dcs = 0;
-  if (t.isEmpty() || t.front() != 'D') return true;
+  if (t.isEmpty() || t.front() != 'D') return;
   type = 2;
   // One to three octal digits after the "D" are the code; anything else gives 0.
   const QByteArrayView digits = t.sliced(1).first(std::min<qsizetype>(3, t.size() - 1));
   if (digits.isEmpty() ||
       !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; }))
-    return true;
+    return;
   for (const char c : digits) dcs = static_cast<int16_t>(dcs * 8 + (c - '0'));
   if (t.back() == 'I') dcs = static_cast<int16_t>(dcs + 512);
-  return true;
 }
 
-// A number cell into a 16-bit field: 0 when not a number; false outside 16 bits.
-bool ReadWhole16(QByteArrayView t, int16_t& field, int16_t offset = 0) {
+// A number cell into a 16-bit field that the file shows as the value -
+// `offset`: 0 when not a number. A number beyond 16 bits leaves the field as
+// the row has it, and is named.
+void ReadWhole16(QByteArrayView t, int16_t& field, int16_t offset = 0) {
   const std::optional<double> value = CellNumber(t);
   if (!value) {
     field = 0;
-    return true;
+    return;
   }
   const std::optional<int16_t> whole = Whole16(*value);
-  if (!whole) return false;
-  const std::optional<int16_t> shifted = Whole16(static_cast<double>(*whole) + offset);
-  if (!shifted) return false;
-  field = *shifted;
-  return true;
+  const std::optional<int16_t> shifted =
+      whole ? Whole16(static_cast<double>(*whole) + offset) : std::nullopt;
+  if (shifted)
+    field = *shifted;
+  else
+    NoteCellStored(t, QString::number(field - offset));
 }
 
 int16_t CallTypeOf(const ChannelTexts& texts, QByteArrayView t) {
@@ -438,18 +460,26 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       SetFieldFromCell(ch.Name, t);
       if (!t.isEmpty()) ch.Valid = 1;
       return true;
-    // A frequency the data file cannot hold is a cell beyond its field. With
-    // both frequencies held, so is the offset between them.
+    // Frequencies within the bands; a cell that is no number leaves the
+    // row's, and is named.
     case 2: {
       const std::optional<double> rx = CellNumber(t);
-      if (rx && !DecimalFits(*rx, kChannelMhzDecimals, kChannelMhzMax)) return false;
-      if (rx) ch.RX_Fre = *rx;
+      if (rx)
+        ch.RX_Fre = InBand(*rx, true, t);
+      else if (!t.isEmpty())
+        NoteCellStored(t, Fre5Text(ch.RX_Fre));
       return true;
     }
     case 3: {
       const std::optional<double> tx = CellNumber(t);
-      if (tx && !DecimalFits(*tx, kChannelMhzDecimals, kChannelMhzMax)) return false;
-      if (tx) State().tx = {row, *tx};
+      PendingTx& pending = State().tx;
+      pending = {row, std::nullopt, {}, {}};
+      if (tx) {
+        pending.mhz = InBand(*tx, false, t);
+      } else if (!t.isEmpty()) {
+        pending.place = CurrentCell();
+        pending.unread = t.toByteArray();
+      }
       return true;
     }
     case 4:
@@ -462,9 +492,11 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       ch.WN = static_cast<int16_t>(texts.width.Read(t));
       return true;
     case 7:
-      return ReadTone(ch, t, ch.Dec_Type, ch.Dec_CTCSS, ch.Dec_DCS);
+      ReadTone(ch, t, ch.Dec_Type, ch.Dec_CTCSS, ch.Dec_DCS);
+      return true;
     case 8:
-      return ReadTone(ch, t, ch.Enc_Type, ch.Enc_CTCSS, ch.Enc_DCS);
+      ReadTone(ch, t, ch.Enc_Type, ch.Enc_CTCSS, ch.Enc_DCS);
+      return true;
     case 9:
       refs.ContactName = t.toByteArray();
       return true;
@@ -481,16 +513,20 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       ch.RPGA = static_cast<int16_t>(texts.signal.Read(t));
       return true;
     case 14:
-      return ReadWhole16(t, ch.DTMFCode, -1);
+      ReadWhole16(t, ch.DTMFCode, -1);
+      return true;
     case 15:
-      return ReadWhole16(t, ch.RPGRCODE_2T, -1);
+      ReadWhole16(t, ch.RPGRCODE_2T, -1);
+      return true;
     case 16:
-      return ReadWhole16(t, ch.RPGRCODE_5T, -1);
+      ReadWhole16(t, ch.RPGRCODE_5T, -1);
+      return true;
     case 17:
       ch.Ptt_ID = static_cast<int16_t>(texts.pttId.Read(t));
       return true;
     case 18:
-      return ReadWhole16(t, ch.CC);
+      ReadWhole16(t, ch.CC);
+      return true;
     case 19:
       ch.Slot = t == "2" ? 1 : 0;
       return true;
@@ -516,7 +552,8 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       ch.EMG_Kind = static_cast<int16_t>(texts.encryption.Read(t));
       return true;
     case 27:
-      return ReadWhole16(t, ch.EMG_Key);
+      ReadWhole16(t, ch.EMG_Key);
+      return true;
     case 28:
       on(ch.OacsuSet);
       return true;
@@ -532,23 +569,29 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
         ch.Define_CTCSS = 2511;
         return true;
       }
-      const std::optional<int16_t> tenths = Whole16(*tone * 10);
-      if (tenths) ch.Define_CTCSS = *tenths;
-      return tenths.has_value();
+      if (const std::optional<int16_t> tenths = Whole16(*tone * 10))
+        ch.Define_CTCSS = *tenths;
+      else
+        NoteCellStored(t, TenthsText(ch.Define_CTCSS));
+      return true;
     }
     case 32:
       if (const std::optional<double> id = CellNumber(t)) {
-        const std::optional<int32_t> whole = Whole32(*id);
-        if (!whole) return false;
-        refs.ContactId = *whole;
+        if (const std::optional<int32_t> whole = Whole32(*id))
+          refs.ContactId = *whole;
+        else
+          NoteCellStored(t, QString::number(refs.ContactId));
       }
       return true;
     case 33: {
       // Read without a test: a cell that is no number fails the file.
       const std::optional<double> group = CellNumber(t);
-      const std::optional<int16_t> whole = group ? Whole16(*group) : std::nullopt;
-      if (whole) ch.R2ToneDecGroup = *whole;
-      return whole.has_value();
+      if (!group) return false;
+      if (const std::optional<int16_t> whole = Whole16(*group))
+        ch.R2ToneDecGroup = *whole;
+      else
+        NoteCellStored(t, QString::number(ch.R2ToneDecGroup));
+      return true;
     }
     case 34:
       refs.ContactCallType = CallTypeOf(texts, t);
@@ -591,12 +634,17 @@ void FinishRow(int, int32_t row) {
   ImportStaging& s = Staging();
   if (row < 1 || row > static_cast<int32_t>(s.Channels.size())) return;
   model::CHData& ch = s.Channels[static_cast<size_t>(row - 1)];
-  if (tx.mhz > ch.RX_Fre) {
+  if (!tx.mhz) {
+    if (!tx.unread.isEmpty()) NoteCellStored(tx.place, tx.unread, Fre5Text(ChannelTxMhz(ch)));
+    return;
+  }
+  const double mhz = *tx.mhz;
+  if (mhz > ch.RX_Fre) {
     ch.Dup = 1;
-    ch.Offset_Fre = OffsetBetween(tx.mhz, ch.RX_Fre);
-  } else if (tx.mhz < ch.RX_Fre) {
+    ch.Offset_Fre = OffsetBetween(mhz, ch.RX_Fre);
+  } else if (mhz < ch.RX_Fre) {
     ch.Dup = 2;
-    ch.Offset_Fre = OffsetBetween(ch.RX_Fre, tx.mhz);
+    ch.Offset_Fre = OffsetBetween(ch.RX_Fre, mhz);
   } else {
     ch.Dup = 0;
     ch.Offset_Fre = 0;

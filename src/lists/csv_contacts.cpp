@@ -183,7 +183,8 @@ bool ImportContactCell(int kind, int32_t row, int16_t columnId, QByteArrayView r
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
     case kRadioId:
-      return StoreRadioIdCell(cell, contact->Code, contact->Valid);
+      StoreRadioIdCell(cell, contact->Code, contact->Valid);
+      return true;
     case kCallType:
       contact->Call_Type = ContactCallTypeOfCell(cell);
       return true;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "lists/csv_reader.h"
+#include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "model/lang_text.h"
 #include "platform/numbers.h"
@@ -84,13 +85,13 @@ WholeCell ReadWholeCell(QByteArrayView cell, int64_t low, int64_t high) {
   return result;
 }
 
-bool StoreRadioIdCell(QByteArrayView cell, int32_t& code, int16_t& valid) {
+void StoreRadioIdCell(QByteArrayView cell, int32_t& code, int16_t& valid) {
+  // A number beyond the IDs is no ID at all, as an open takes it.
   const WholeCell id = ReadWholeCell(cell, 0, kMaxRadioId);
-  if (id.numeric && !id.fits) return false;
-  code = id.numeric ? static_cast<int32_t>(id.value) : 0;
-  valid = id.numeric ? 1 : 0;
-  if (!id.numeric && !cell.isEmpty()) NoteUnreadKeyCell();
-  return true;
+  const bool taken = id.numeric && id.fits;
+  code = taken ? static_cast<int32_t>(id.value) : 0;
+  valid = taken ? 1 : 0;
+  if (!taken && !cell.isEmpty()) NoteRowLeftOut(cell);
 }
 
 }  // namespace lists

@@ -110,9 +110,9 @@ inline WholeCell ReadInt32Cell(QByteArrayView cell) {
 // The IDs the data file holds for radio IDs, digital contacts and DMR ID list
 // entries: 24 bits. A save refuses any other.
 constexpr int64_t kMaxRadioId = 16777215;
-// A radio ID cell, which decides whether its record is in use: a number gives
-// the ID and puts the record in use, anything else ID 0 and out of use. False
-// for a number outside 0 to kMaxRadioId (nothing stored).
-bool StoreRadioIdCell(QByteArrayView cell, int32_t& code, int16_t& valid);
+// A radio ID cell, which decides whether its record is in use: a number from
+// 0 to kMaxRadioId gives the ID and puts the record in use, anything else ID
+// 0 and out of use. A cell that is not empty and gives no ID is named.
+void StoreRadioIdCell(QByteArrayView cell, int32_t& code, int16_t& valid);
 
 }  // namespace lists

@@ -1,9 +1,11 @@
 #include "lists/csv_group_lists.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "lists/csv_fields.h"
 #include "lists/csv_reader.h"
+#include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
@@ -119,72 +121,85 @@ bool GroupRow(int, int32_t row, CsvLine& line) {
 }
 
 // Calls `take` with every part of a joined cell that is not empty once
-// trimmed, and its position among those; false as soon as `take` is.
+// trimmed, and its position among those.
 template <typename Take>
-bool ForEachPart(QByteArrayView cell, Take take) {
+void ForEachPart(QByteArrayView cell, Take take) {
   int j = 0;
   for (qsizetype start = 0; start <= cell.size();) {
     qsizetype end = cell.indexOf(kSeparator, start);
     if (end < 0) end = cell.size();
     const QByteArrayView part = TrimCell(cell.sliced(start, end - start));
-    if (!part.isEmpty() && !take(j++, part)) return false;
+    if (!part.isEmpty()) take(j++, part);
     start = end + 1;
   }
-  return true;
 }
 
-bool ImportJoinedCell(model::GCallData& group, GroupMemberRefs& refs, int16_t columnId,
+// The parts of a joined cell a list keeps: the first kGroupMemberCount, and
+// an ID part beyond 32 bits as no ID. Named when they differ from the cell.
+void NoteKeptParts(QByteArrayView cell, const std::vector<QByteArrayView>& kept, bool changed) {
+  if (!changed) return;
+  QByteArray text;
+  for (size_t j = 0; j < kept.size(); ++j) {
+    if (j > 0) text += kSeparator;
+    text += kept[j];
+  }
+  NoteCellStored(cell, CellText(text));
+}
+
+void ImportJoinedCell(model::GCallData& group, GroupMemberRefs& refs, int16_t columnId,
                       QByteArrayView cell) {
   const bool sameName = model::SameNameMode();
+  std::vector<QByteArrayView> kept;
+  bool changed = false;
   if (columnId == kMembers) {
     int count = 0;
     if (!cell.isEmpty()) {
       group.Valid = 1;
-      // More members than a list holds: the file cannot be read.
-      if (!ForEachPart(cell, [&](int j, QByteArrayView name) {
-            if (j >= model::kGroupMemberCount) return false;
-            refs.MemberName[static_cast<size_t>(j)] = name.toByteArray();
-            count = j + 1;
-            return true;
-          }))
-        return false;
+      // More members than a list holds: the first are kept.
+      ForEachPart(cell, [&](int j, QByteArrayView name) {
+        changed = changed || j >= model::kGroupMemberCount;
+        if (j >= model::kGroupMemberCount) return;
+        refs.MemberName[static_cast<size_t>(j)] = name.toByteArray();
+        kept.push_back(name);
+        count = j + 1;
+      });
     }
     if (!sameName) group.G_Count = static_cast<int16_t>(count);
   } else if (columnId == kMemberIds && sameName) {
     // The IDs pair with the names by their position among the parts given.
     bool any = false;
-    if (!ForEachPart(cell, [&](int j, QByteArrayView part) {
-          any = true;
-          if (j >= model::kGroupMemberCount) return false;
-          const WholeCell id = ReadInt32Cell(part);
-          if (id.numeric && !id.fits) return false;
-          if (id.numeric) refs.MemberId[static_cast<size_t>(j)] = static_cast<int32_t>(id.value);
-          return true;
-        }))
-      return false;
+    ForEachPart(cell, [&](int j, QByteArrayView part) {
+      any = true;
+      changed = changed || j >= model::kGroupMemberCount;
+      if (j >= model::kGroupMemberCount) return;
+      const WholeCell id = ReadInt32Cell(part);
+      if (id.fits) refs.MemberId[static_cast<size_t>(j)] = static_cast<int32_t>(id.value);
+      changed = changed || (id.numeric && !id.fits);
+      kept.push_back(id.numeric && !id.fits ? QByteArrayView("-1") : part);
+    });
     if (any) group.Valid = 1;
   }
-  return true;
+  NoteKeptParts(cell, kept, changed);
 }
 
-bool ImportPerColumnCell(model::GCallData& group, GroupMemberRefs& refs, int16_t columnId,
+void ImportPerColumnCell(model::GCallData& group, GroupMemberRefs& refs, int16_t columnId,
                          QByteArrayView cell) {
   const bool sameName = model::SameNameMode();
   if (columnId >= kFirstMember && columnId < kFirstMemberId) {
-    if (cell.isEmpty()) return true;
+    if (cell.isEmpty()) return;
     group.Valid = 1;
     refs.MemberName[static_cast<size_t>(columnId - kFirstMember)] = cell.toByteArray();
     if (!sameName && group.G_Count < model::kGroupMemberCount) ++group.G_Count;
   } else if (columnId >= kFirstMemberId && columnId < kFirstMemberId + kColumnMembers && sameName) {
+    // A number beyond 32 bits is no radio ID.
     const WholeCell id = ReadInt32Cell(cell);
-    if (id.numeric && !id.fits) return false;
-    if (id.numeric) {
+    if (id.numeric && !id.fits) NoteCellStored(cell, QStringLiteral("-1"));
+    if (id.fits) {
       group.Valid = 1;
       refs.MemberId[static_cast<size_t>(columnId - kFirstMemberId)] =
           static_cast<int32_t>(id.value);
     }
   }
-  return true;
 }
 
 bool ImportGroupCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
@@ -196,8 +211,11 @@ bool ImportGroupCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
     StoreCellText(group->G_Name, cell, false);
     return true;
   }
-  return PerColumnLayout() ? ImportPerColumnCell(*group, *refs, columnId, cell)
-                           : ImportJoinedCell(*group, *refs, columnId, cell);
+  if (PerColumnLayout())
+    ImportPerColumnCell(*group, *refs, columnId, cell);
+  else
+    ImportJoinedCell(*group, *refs, columnId, cell);
+  return true;
 }
 
 }  // namespace

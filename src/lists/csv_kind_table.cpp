@@ -14,6 +14,7 @@
 #include "lists/import_staging.h"
 #include "model/lang_text.h"
 #include "model/list_kind.h"
+#include "model/record_parts.h"
 
 namespace lists {
 
@@ -121,6 +122,25 @@ CsvListKindTable EditionACsvKinds() {
   rows[13].ops = StatusMessageCsvOps();
   rows[14].ops = OneKeyCsvOps();
   rows[15].ops = ContactCsvOps();
+  for (CsvKindRow& row : rows) row.ops.ClearStagingRow = &ClearEditionAStagingRow;
+  // The quick calls and status messages are no list of their own there.
+  static constexpr int kParts[] = {model::kPartChannels,
+                                   model::kPartRadioIds,
+                                   model::kPartZones,
+                                   model::kPartScanLists,
+                                   model::kPartAddressBook,
+                                   model::kPartContacts,
+                                   model::kPartPresetMessages,
+                                   model::kPartFmChannels,
+                                   model::kPartGroupLists,
+                                   model::kPartTone5,
+                                   model::kPartTone2,
+                                   model::kPartDtmf,
+                                   0,
+                                   0,
+                                   model::kPartOneTouch,
+                                   model::kPartDmrIds};
+  for (size_t k = 0; k < rows.size(); ++k) rows[k].recordPart = kParts[k];
   return CsvListKindTable(std::move(rows));
 }
 

@@ -21,8 +21,10 @@ class CsvLine;
 // - GetHeaderColumnId: the column id a header cell names (0 the row-number
 //   column, 1 and up a column of the kind), -1 for none. Null: -1.
 // - ImportCell: stores one cell into the staged record of a row (1 to the
-//   capacity). False when the cell cannot be stored (a value outside its field,
-//   too many list entries): a read failure of the file. Null: false.
+//   capacity). A value its field or the radio cannot take is brought into
+//   range, or the row left out of use, and named (import_notes.h). False only
+//   when the cell cannot be read at all (a cell that must be a number and is
+//   none): a read failure of the file. Null: false.
 // - CsvHeaderLine: adds the header cells. Null: no cells.
 // - CsvRowLine: adds the cells of a row after the row number, which the writer
 //   puts first. False when the row's record is not in use: no line is written.
@@ -31,6 +33,8 @@ class CsvLine;
 //   writer; "" for a column without enumeration.
 // - ClearStagingList: empties the kind's staging list and its reference texts
 //   (edition A: ClearEditionAStaging).
+// - ClearStagingRow: the same for the record of one row (1 to the capacity):
+//   a row whose cell failed is left out so. Null: the row stays as stored.
 // - FinishRow: called once every cell of a data row is stored, for what a kind
 //   takes from the row's cells together. Null: nothing.
 struct CsvKindOps {
@@ -42,6 +46,7 @@ struct CsvKindOps {
   QString (*CsvEnumText)(int kind, int16_t columnId, int32_t value, int32_t extra) = nullptr;
   void (*ClearStagingList)(int kind) = nullptr;
   void (*FinishRow)(int kind, int32_t row) = nullptr;
+  void (*ClearStagingRow)(int kind, int32_t row) = nullptr;
 };
 
 struct ImportMerge;
@@ -83,6 +88,10 @@ struct CsvKindRow {
   // The access key of the kind's button on the import and export windows, in
   // every language (0 none); no other button of those windows has it.
   char accessKey = 0;
+  // The list as the image's limits name it (a model::RecordPart), whose
+  // records 1 up are the kind's rows; 0 for a kind without one. The records
+  // of the lists a run imported are fitted to the image after the commit.
+  int recordPart = 0;
   // The main window's grid that shows the kind's live list (a model::ListKind),
   // -1 for a list without a grid; an import announces it for redrawing.
   int16_t gridKind = -1;

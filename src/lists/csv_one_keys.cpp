@@ -3,6 +3,7 @@
 #include <array>
 
 #include "lists/csv_fields.h"
+#include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
@@ -80,9 +81,10 @@ bool ImportQuickCallCell(int, int32_t row, int16_t columnId, QByteArrayView raw)
   if (columnId == 1) {
     call->Kind = QuickTexts().kindCells.Find(cell, 0);
   } else if (columnId == 2) {
+    // A number beyond 16 bits names no code: none, as a cell that is no number.
     const WholeCell number = ReadInt16Cell(cell);
-    if (number.numeric && !number.fits) return false;
-    call->Call_ID = static_cast<int16_t>(number.numeric ? number.value : 0);
+    call->Call_ID = static_cast<int16_t>(number.fits ? number.value : 0);
+    if (number.numeric && !number.fits) NoteCellStored(cell, CellText(OffText()));
   }
   return true;
 }
@@ -276,15 +278,19 @@ bool ImportOneKeyCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
       key->CallKind = t.callKindCells.Find(cell, 0);
       break;
     case kContent: {
+      // A number beyond 16 bits gives 0, as a cell that is no number.
       const WholeCell content = ReadInt16Cell(cell);
-      if (content.numeric && !content.fits) return false;
-      key->Content_ID = static_cast<int16_t>(content.numeric ? content.value : 0);
+      key->Content_ID = static_cast<int16_t>(content.fits ? content.value : 0);
+      if (content.numeric && !content.fits) NoteCellStored(cell, QStringLiteral("0"));
       break;
     }
     case kTargetId: {
+      // A number beyond 32 bits is no radio ID: the target's stays unknown.
       const WholeCell id = ReadInt32Cell(cell);
-      if (id.numeric && !id.fits) return false;
-      if (id.numeric) target->TargetId = static_cast<int32_t>(id.value);
+      if (id.fits)
+        target->TargetId = static_cast<int32_t>(id.value);
+      else if (id.numeric)
+        NoteCellStored(cell, QString::number(target->TargetId));
       break;
     }
     case kTargetCallType:

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "lists/csv_kind_table.h"
+#include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "lists/item_stream.h"
 #include "lists/list_messages.h"
@@ -51,12 +52,33 @@ const std::vector<QByteArray>& KeyNames() {
   return names;
 }
 
-RowResult StoreCell(const CsvKindRow& row, int kind, int32_t target, int16_t columnId,
+bool RowInList(const CsvKindRow& row, int32_t target) {
+  return target >= 1 && target <= row.capacity;
+}
+
+RowResult StoreCell(const CsvKindRow& row, int kind, int32_t target, int position, int16_t columnId,
                     QByteArrayView cell) {
+  CsvReadState& st = File();
+  st.currentRow = target;
+  st.currentPosition = static_cast<int16_t>(position);
+  st.currentColumn = columnId;
   // Row 0 addresses no record.
-  if (target < 1 || target > row.capacity || !row.ops.ImportCell) return RowResult::ReadFailed;
-  File().currentRow = target;
+  if (!RowInList(row, target) || !row.ops.ImportCell) return RowResult::ReadFailed;
   return row.ops.ImportCell(kind, target, columnId, cell) ? RowResult::Ok : RowResult::ReadFailed;
+}
+
+// A row with a cell that cannot be stored is left out of use, as the rows
+// after it are, which the file's reading no longer reaches: its staged record
+// goes back to empty, not half filled. The cell is named at the run's end and
+// in the message of the read failure. The cell's place is the current one.
+void LeaveRowOut(const CsvKindRow& row, int kind, QByteArrayView cell) {
+  CsvReadState& st = File();
+  if (RowInList(row, st.currentRow) && row.ops.ClearStagingRow)
+    row.ops.ClearStagingRow(kind, st.currentRow);
+  const CellPlace place = CurrentCell();
+  NoteRowLeftOut(place, cell);
+  st.failedCell =
+      model::LangText(98915).arg(QString::number(place.row), place.column, CellText(cell));
 }
 
 // Lines of a CSV file: a line ends at CR LF, CR or a lone LF. With
@@ -219,7 +241,10 @@ bool ListFileImport::Run() {
 }
 
 void ListFileImport::ReadFailure() {
-  ShowListFileMessage(kImportFromFileErrorr, kind_, path_);
+  // The row and value it stopped at follow the message.
+  QString message = ListFileMessage(kImportFromFileErrorr, kind_, path_);
+  if (!st_.failedCell.isEmpty()) message += QStringLiteral("\r\n") + st_.failedCell;
+  platform::MsgBox(message);
   st_.failed = true;
   ended_ = true;
 }
@@ -275,7 +300,7 @@ ListFileImport::Mode ListFileImport::ReadLines() {
         if (st_.newGroupListLayout) ResizeMap(CsvKinds().NewerLayoutMapEntries(kind_), 0);
       }
       const bool accepted = ImportCsvHeader(kind_, line);
-      ImportRun().SetKindImported(kind_, accepted || st_.headerlessId);
+      ImportRun().SetKindImported(kind_, accepted || st_.headerlessId, path_);
       if (!accepted && !st_.headerlessId) {
         return Refused();
       }
@@ -328,7 +353,7 @@ ListFileImport::Mode ListFileImport::ReadDownload() {
     st_.cells.Append(item.first(end));
     if (rowCounter_ == 0) {
       const bool accepted = BuildColumnMap(kind_);
-      ImportRun().SetKindImported(kind_, accepted);
+      ImportRun().SetKindImported(kind_, accepted, path_);
       if (!accepted) {
         return Refused();
       }
@@ -390,6 +415,7 @@ CsvImportHooks& ImportHooks() {
 
 void CsvImportRun::ClearImportedKindFlags() {
   importedKindFlags.assign(static_cast<size_t>(CsvKinds().Count()), 0);
+  importedFiles.assign(static_cast<size_t>(CsvKinds().Count()), QString());
 }
 
 bool CsvImportRun::KindImported(int kind) const {
@@ -397,11 +423,19 @@ bool CsvImportRun::KindImported(int kind) const {
          importedKindFlags[static_cast<size_t>(kind)] != 0;
 }
 
-void CsvImportRun::SetKindImported(int kind, bool imported) {
+void CsvImportRun::SetKindImported(int kind, bool imported, const QString& file) {
   if (kind < 0) return;
-  if (static_cast<size_t>(kind) >= importedKindFlags.size())
-    importedKindFlags.resize(static_cast<size_t>(kind) + 1, 0);
-  importedKindFlags[static_cast<size_t>(kind)] = imported ? 1 : 0;
+  const auto k = static_cast<size_t>(kind);
+  if (k >= importedKindFlags.size()) importedKindFlags.resize(k + 1, 0);
+  if (k >= importedFiles.size()) importedFiles.resize(k + 1);
+  importedKindFlags[k] = imported ? 1 : 0;
+  importedFiles[k] = imported ? file : QString();
+}
+
+QString CsvImportRun::ImportedFile(int kind) const {
+  return KindImported(kind) && static_cast<size_t>(kind) < importedFiles.size()
+             ? importedFiles[static_cast<size_t>(kind)]
+             : QString();
 }
 
 CsvImportRun& ImportRun() {
@@ -412,6 +446,7 @@ CsvImportRun& ImportRun() {
 void InitColumnMap(int kind) {
   ResizeMap(CsvKinds().MapEntries(kind), -1);
   File().keyNames.clear();
+  File().headerCells.clear();
 }
 
 void SplitCsvLine(QByteArrayView line, int kind) {
@@ -452,10 +487,12 @@ bool BuildColumnMap(int kind) {
   const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
   st.cells.Truncate(count);
   bool named = false;
+  st.headerCells.clear();
   for (int i = 0; i < count; ++i) {
     const int16_t id =
         row->ops.GetHeaderColumnId ? row->ops.GetHeaderColumnId(kind, st.cells.Cell(i)) : -1;
     st.columnMap[static_cast<size_t>(i)].columnId = id;
+    st.headerCells.push_back(st.cells.Cell(i).toByteArray());
     named = named || id >= 1;
   }
   if (named) return true;
@@ -479,7 +516,8 @@ bool ImportCsvHeader(int kind, QByteArrayView line) {
 }
 
 void SetFixedDmrIdColumns() {
-  // Radio ID, callsign, name, city, state, country, remarks.
+  // Radio ID, callsign, name, city, state, country, remarks; no cell heads them.
+  File().headerCells.clear();
   std::vector<CsvColumnEntry>& map = File().columnMap;
   if (map.size() < 7) map.resize(7);
   for (int16_t i = 0; i < 7; ++i) map[static_cast<size_t>(i)] = {i, static_cast<int16_t>(i + 1)};
@@ -507,9 +545,11 @@ RowResult ImportRowCells(int kind, int32_t runningRow) {
   if (!row) return RowResult::ReadFailed;
   const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
   int32_t target = -1;
+  int rowCell = -1;
   for (int i = 0; i < count; ++i) {
     if (st.columnMap[static_cast<size_t>(i)].columnId == 0) {
       target = ImportRowNumber(kind, st.cells.Cell(i));
+      rowCell = i;
       break;
     }
   }
@@ -533,11 +573,24 @@ RowResult ImportRowCells(int kind, int32_t runningRow) {
 
   NoteStagingStore(kind);
   RowResult result = RowResult::Ok;
+  int stoppedAt = -1;
   for (int i = 0; i < count && result == RowResult::Ok; ++i) {
     const int16_t id = st.columnMap[static_cast<size_t>(i)].columnId;
-    if (id >= 1) result = StoreCell(*row, kind, target, id, st.cells.Cell(i));
+    if (id < 1) continue;
+    result = StoreCell(*row, kind, target, i, id, st.cells.Cell(i));
+    stoppedAt = i;
   }
-  if (result == RowResult::Ok && row->ops.FinishRow) row->ops.FinishRow(kind, target);
+  if (result == RowResult::Ok) {
+    if (row->ops.FinishRow) row->ops.FinishRow(kind, target);
+  } else {
+    // A row no record answers to is named by its row-number cell.
+    if (!RowInList(*row, target) && rowCell >= 0) {
+      st.currentPosition = static_cast<int16_t>(rowCell);
+      st.currentColumn = 0;
+      stoppedAt = rowCell;
+    }
+    LeaveRowOut(*row, kind, st.cells.Cell(stoppedAt));
+  }
   if (const auto stored = ImportHooks().RowStored) stored(kind, target);
   return result;
 }
@@ -556,10 +609,14 @@ RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArray
   const std::vector<CsvColumnEntry>& map = File().columnMap;
   NoteStagingStore(kind);
   RowResult result = RowResult::Ok;
+  size_t stoppedAt = 0;
   for (size_t i = 0; i < fields.size() && i < map.size() && result == RowResult::Ok; ++i) {
-    if (map[i].columnId >= 1) result = StoreCell(*kindRow, kind, row, map[i].columnId, fields[i]);
+    if (map[i].columnId < 1) continue;
+    result = StoreCell(*kindRow, kind, row, static_cast<int>(i), map[i].columnId, fields[i]);
+    stoppedAt = i;
   }
   if (result == RowResult::Ok && kindRow->ops.FinishRow) kindRow->ops.FinishRow(kind, row);
+  if (result != RowResult::Ok) LeaveRowOut(*kindRow, kind, fields[stoppedAt]);
   if (const auto stored = ImportHooks().RowStored) stored(kind, row);
   return result;
 }
@@ -569,19 +626,19 @@ bool IsNewGroupListHeader(QByteArrayView line) {
   return !marker.isEmpty() && line.indexOf(marker) >= 0;
 }
 
-void NoteUnreadKeyCell() {
-  CsvReadState& st = File();
-  if (st.firstUnreadKeyRow < 0) st.firstUnreadKeyRow = st.currentRow;
-}
-
 bool ImportListFile(int kind, const QString& path) {
   CsvReadState& st = File();
   st.headerlessId = false;
   st.newGroupListLayout = false;
   st.failed = false;
   st.readAsUtf8 = false;
+  st.kind = kind;
+  st.path = path;
+  st.headerCells.clear();
   st.currentRow = 0;
-  st.firstUnreadKeyRow = -1;
+  st.currentPosition = -1;
+  st.currentColumn = -1;
+  st.failedCell.clear();
   const CsvKindRow* row = CsvKinds().Row(kind);
   if (!row || row->capacity < 0) {
     ShowListFileMessage(kImportFromFileError, kind, path);

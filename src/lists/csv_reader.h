@@ -37,11 +37,18 @@ struct CsvReadState {
   std::vector<QByteArray> keyNames;
   // The file was UTF-8 text and was converted to the ANSI code page.
   bool readAsUtf8 = false;
-  // The row whose cells are being stored, and the first row whose key cell
-  // (the one that puts a row in use) was not empty but gave no value, which
-  // leaves the row out of use; -1 for none.
+  // The kind and path of the file, its header cells by file column (none for
+  // a file without a header line), and the cell being stored: its row, its
+  // file column and its column id.
+  int kind = -1;
+  QString path;
+  std::vector<QByteArray> headerCells;
   int32_t currentRow = 0;
-  int32_t firstUnreadKeyRow = -1;
+  int16_t currentPosition = -1;
+  int16_t currentColumn = -1;
+  // The row and cell that a read failure of the file stopped at, as the
+  // failure's message names them; empty for a failure of the file itself.
+  QString failedCell;
 };
 
 // What became of one data row.
@@ -71,11 +78,15 @@ CsvImportHooks& ImportHooks();
 // state of its current file.
 struct CsvImportRun {
   std::vector<uint8_t> importedKindFlags;  // ImportedKindFlags
+  // The file whose header made each imported kind imported.
+  std::vector<QString> importedFiles;
   CsvReadState file;
 
   void ClearImportedKindFlags();
   bool KindImported(int kind) const;
-  void SetKindImported(int kind, bool imported);
+  void SetKindImported(int kind, bool imported, const QString& file = {});
+  // The file a kind was imported from; empty for a kind not imported.
+  QString ImportedFile(int kind) const;
 };
 CsvImportRun& ImportRun();
 
@@ -91,10 +102,6 @@ RowResult ImportRowCells(int kind, int32_t runningRow);
 RowResult ImportCsvLine(int kind, int32_t runningRow, QByteArrayView line);
 RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArrayView, 7>& fields);
 
-// A kind's key cell that is not empty and gives no value (not a number, or no
-// code) leaves its row out of use; the first such row of a file is kept, and
-// the run names the file with it at its end.
-void NoteUnreadKeyCell();
 
 // Whether a header line is of the newer RX group list layout: it contains
 // language text 11515. An empty text marks no line.

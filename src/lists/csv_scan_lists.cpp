@@ -6,6 +6,7 @@
 
 #include "lists/csv_cells.h"
 #include "lists/csv_channel_cells.h"
+#include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
@@ -187,9 +188,11 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
   model::ScanData& scan = s.ScanLists[static_cast<size_t>(row - 1)];
   ScanMemberRefs& refs = s.ScanRefs[static_cast<size_t>(row - 1)];
   ScanFileState& st = File<Cells>::State();
-  if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, columnId))
-    return ReadRefColumn(*c, cell, st.slotTexts, kLimits, refs.Members, refs.Priority1,
-                         refs.Priority2, scan.CHs);
+  if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, columnId)) {
+    ReadRefColumn(*c, cell, st.slotTexts, kLimits, refs.Members, refs.Priority1, refs.Priority2,
+                  scan.CHs);
+    return true;
+  }
   const QByteArrayView t = TrimCell(cell);
   model::ScanSetData& set = scan.ScanSet;
   switch (columnId) {
@@ -210,12 +213,16 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       break;
   }
   if (columnId < kFirstTimeColumn || columnId > kLastTimeColumn) return true;
-  // Seconds into tenths; a cell that is no number leaves the time as it was.
+  // Seconds into tenths; a cell that is no number leaves the time as it was,
+  // and so does a time beyond its byte, which is named.
   const std::optional<double> seconds = CellNumber(t);
   if (!seconds) return true;
-  const std::optional<uint8_t> tenths = WholeByte(*seconds * 10);
-  if (tenths) TimeField(set, columnId) = *tenths;
-  return tenths.has_value();
+  uint8_t& time = TimeField(set, columnId);
+  if (const std::optional<uint8_t> tenths = WholeByte(*seconds * 10))
+    time = *tenths;
+  else
+    NoteCellStored(t, CellText(NumberText::Tenths(time).View()));
+  return true;
 }
 
 template <SameNameCells Cells>

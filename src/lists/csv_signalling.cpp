@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "image/image_limits.h"
 #include "lists/csv_fields.h"
 #include "lists/csv_reader.h"
+#include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "lists/signal_lookups.h"
 #include "model/data_set.h"
@@ -52,10 +54,13 @@ bool ImportFiveToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) 
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
     case 1: {
-      // The code as it stands: no repeat rule, no test of its digits.
+      // The code as it stands: no repeat rule. Its count ends where the field
+      // or its hexadecimal digits end, as the radio takes it; a code cut so is named.
       const qsizetype kept = StoreCellText(code->Tones, cell, false);
-      code->ToneCount = static_cast<uint8_t>(AnsiCharCount(cell.first(kept)));
+      const int digits = image::LeadingHexDigits(cell.first(kept));
+      code->ToneCount = static_cast<uint8_t>(digits);
       code->Valid = cell.isEmpty() ? 0 : 1;
+      if (digits < AnsiCharCount(cell)) NoteCellStored(cell, CellText(cell.first(digits)));
       break;
     }
     case 2:
@@ -66,6 +71,8 @@ bool ImportFiveToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) 
       code->ToneLong = static_cast<uint8_t>(
           ms ? platform::RoundHalfEven(std::clamp<double>(*ms, kToneLongLow, kToneLongHigh))
              : kToneLongDefault);
+      if (ms && (*ms < kToneLongLow || *ms > kToneLongHigh))
+        NoteCellStored(cell, QString::number(code->ToneLong));
       break;
     }
     case 4:
@@ -98,12 +105,13 @@ bool ImportTwoToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
   const QByteArrayView cell = TrimCell(raw);
   const std::optional<double> hz = columnId == 1 || columnId == 2 ? CellNumber(cell) : std::nullopt;
   const double tone = hz ? std::clamp(*hz, kToneLow, kToneHigh) : 0.0;
+  if (hz && tone != *hz) NoteCellStored(cell, platform::FormatNumber(tone, u"#0.0"));
   switch (columnId) {
     case 1:
       // The first tone makes the code; without a number it stays out of use.
       if (hz) code->FirstTone = tone;
       code->Valid = hz ? 1 : 0;
-      if (!hz && !cell.isEmpty()) NoteUnreadKeyCell();
+      if (!hz && !cell.isEmpty()) NoteRowLeftOut(cell);
       break;
     case 2:
       code->SecondTone = tone;
@@ -131,10 +139,17 @@ bool ImportDtmfCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::DTMFCodeEntry* code = RowRecord(Staging().DtmfCodes, row);
   if (!code) return false;
   if (columnId == 1) {
-    // The stored form both ways: "*" and "#" are not turned into "E" and "F".
+    // The stored form, which the export writes: "*" is the digit E, "#" the
+    // digit F, a lower-case digit its capital. The code ends where the field
+    // ends or before a character that is none of these; a code cut so is named.
     const QByteArrayView cell = TrimCell(raw);
     const qsizetype kept = StoreCellText(code->Code, cell, false);
-    code->Length = static_cast<int16_t>(AnsiCharCount(cell.first(kept)));
+    const int length =
+        image::DtmfStoredForm(code->Code, sizeof code->Code, AnsiCharCount(cell.first(kept)));
+    std::fill(code->Code + length, std::end(code->Code), ' ');
+    code->Length = static_cast<int16_t>(length);
+    if (length < AnsiCharCount(cell))
+      NoteCellStored(cell, CellText(AnsiLeft(FieldCell(code->Code), length)));
   }
   return true;
 }

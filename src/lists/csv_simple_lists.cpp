@@ -2,8 +2,10 @@
 
 #include "lists/csv_fields.h"
 #include "lists/csv_reader.h"
+#include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "model/data_set.h"
+#include "model/text_helpers.h"
 #include "platform/numbers.h"
 
 namespace lists {
@@ -25,7 +27,7 @@ bool ImportRadioIdCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::PCData* id = RowRecord(Staging().RadioIds, row);
   if (!id) return false;
   const QByteArrayView cell = TrimCell(raw);
-  if (columnId == 1) return StoreRadioIdCell(cell, id->Code, id->Valid);
+  if (columnId == 1) StoreRadioIdCell(cell, id->Code, id->Valid);
   if (columnId == 2) StoreCellText(id->Name, cell, false);
   return true;
 }
@@ -119,13 +121,18 @@ bool ImportFmChannelCell(int, int32_t row, int16_t columnId, QByteArrayView raw)
   if (!channel) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == 1) {
-    // Any number the data file holds is taken as it is; the band is not tested.
-    // A number it cannot hold is a cell beyond its field.
+    // Any number the data file holds is taken as it is; the band is not
+    // tested. A number it cannot hold takes the FM band's nearer limit, as the
+    // FM editor gives it, and is named.
     const std::optional<double> mhz = CellNumber(cell);
-    if (mhz && !DecimalFits(*mhz, kFmMhzDecimals, kFmMhzMax)) return false;
-    if (mhz) channel->RxFre = *mhz;
+    if (mhz && DecimalFits(*mhz, kFmMhzDecimals, kFmMhzMax)) {
+      channel->RxFre = *mhz;
+    } else if (mhz) {
+      channel->RxFre = model::OutOfFmBand(*mhz).value_or(*mhz);
+      NoteCellStored(cell, platform::FormatNumber(channel->RxFre, u"#0.000"));
+    }
     channel->Valid = mhz ? 1 : 0;
-    if (!mhz && !cell.isEmpty()) NoteUnreadKeyCell();
+    if (!mhz && !cell.isEmpty()) NoteRowLeftOut(cell);
   } else if (columnId == 2) {
     // Only the text of "off" turns the scan off; every other text, none included, turns it on.
     channel->Scan = !Fm().scanOff.isEmpty() && cell == Fm().scanOff ? 0 : 1;

@@ -92,9 +92,10 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
     zone.Valid = t.isEmpty() ? 0 : 1;
     return true;
   }
-  const ChannelRefColumn* c = FindRefColumn(kRefColumns, columnId);
-  return !c || ReadRefColumn(*c, cell, File<Cells>::State().slotTexts, kLimits, refs.Members,
-                             refs.A, refs.B, zone.CHs);
+  if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, columnId))
+    ReadRefColumn(*c, cell, File<Cells>::State().slotTexts, kLimits, refs.Members, refs.A, refs.B,
+                  zone.CHs);
+  return true;
 }
 
 template <SameNameCells Cells>

@@ -5,6 +5,7 @@
 #include "datafile/friend_marks.h"
 #include "lists/csv_kind_table.h"
 #include "lists/csv_reader.h"
+#include "lists/import_fit.h"
 #include "model/data_set.h"
 #include "model/grid_observer.h"
 #include "model/integrity.h"
@@ -379,6 +380,8 @@ void ResolveImportReferences() {
   model::UpdateChannelScanRefs();
   model::UpdateChannelGroupRefs(0);
   model::UpdateChannelSignalRefs();
+  // Last, what the radio cannot take of the lists committed.
+  FitImportedLists(run.imported);
 }
 
 }  // namespace lists

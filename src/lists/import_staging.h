@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/list_records.h"
@@ -117,14 +118,19 @@ void ClearImportStaging();
 // for kinds 0 to 15: the reference texts empty (ClearStagedReferences), then
 // the records as ResetStagedRecords leaves them.
 void ClearEditionAStaging(int kind);
+// The same for the record of one row (1 up) of the kind.
+void ClearEditionAStagingRow(int kind, int32_t row);
 // Every reference text of a kind: names empty, call types, radio IDs,
-// frequencies, slots and colour codes "not given".
+// frequencies, slots and colour codes "not given". With `first` and `count`,
+// those of the records [first, first + count) only (0-based, cut to the list).
 void ClearStagedReferences(int kind);
+void ClearStagedReferences(int kind, size_t first, size_t count);
 // The records of a kind out of use: number n and Valid 0 where the record has
 // them; channels copied from the channel template (NewChannelFromTemplate);
 // zones and scan lists without members, blank-named, zones with channels A
 // and B 0 and 1, scan settings 0; DTMF codes of length 0; quick calls of kind
 // 0; one-key operations as new data has them.
 void ResetStagedRecords(int kind);
+void ResetStagedRecords(int kind, size_t first, size_t count);
 
 }  // namespace lists

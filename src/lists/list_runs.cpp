@@ -9,6 +9,7 @@
 #include "lists/csv_writer.h"
 #include "lists/import_conflicts.h"
 #include "lists/import_merge.h"
+#include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "model/grid_observer.h"
 #include "model/lang_text.h"
@@ -23,23 +24,20 @@ namespace {
 bool runGoing = false;
 
 // What a run names at its end beside its failed files: the files read as
-// UTF-8 text, and the files with a row whose key cell gave no value (with the
-// first such row).
+// UTF-8 text, and the values it changed or the rows it left out (RunChanges).
 struct RunNotes {
   QStringList utf8Files;
-  QStringList unreadKeyRows;
   void Clear() {
     utf8Files.clear();
-    unreadKeyRows.clear();
+    RunChanges().Clear();
   }
   QString Text() const {
     QString text;
     if (!utf8Files.isEmpty())
       text += QStringLiteral("\r\n\r\n") + model::LangText(98904) + QStringLiteral("\r\n") +
               utf8Files.join(QStringLiteral("\r\n"));
-    if (!unreadKeyRows.isEmpty())
-      text += QStringLiteral("\r\n\r\n") + model::LangText(98905) + QStringLiteral("\r\n") +
-              unreadKeyRows.join(QStringLiteral("\r\n"));
+    if (const QString changes = RunChanges().Text(); !changes.isEmpty())
+      text += QStringLiteral("\r\n\r\n") + changes;
     return text;
   }
 };
@@ -83,8 +81,6 @@ bool ImportRunFile(int kind, const QString& path, bool completeStage, QStringLis
   const CsvReadState& file = ImportRun().file;
   if (file.failed) failedFiles << path;
   if (file.readAsUtf8 && !Notes().utf8Files.contains(path)) Notes().utf8Files << path;
-  if (file.firstUnreadKeyRow >= 0)
-    Notes().unreadKeyRows << model::LangText(98906).arg(path).arg(file.firstUnreadKeyRow);
   if (completeStage && progress.StageIndex() == stage) progress.NextProgressStage();
   return true;
 }

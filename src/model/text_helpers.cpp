@@ -1,6 +1,7 @@
 #include "model/text_helpers.h"
 
 #include <cmath>
+#include <optional>
 
 #include "model/lang_text.h"
 #include "model/model_globals.h"
@@ -16,7 +17,9 @@ QString DigitsOf(int64_t value, int width) {
   return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
 
-void WarnOutOfBand() { platform::MsgBox(LangText(2001), platform::Buttons::Ok, platform::Icon::Warning); }
+void WarnOutOfBand() {
+  platform::MsgBox(LangText(2001), platform::Buttons::Ok, platform::Icon::Warning);
+}
 
 }  // namespace
 
@@ -24,17 +27,19 @@ QString FormatHundredths6(double mhz) { return DigitsOf(platform::RoundHalfEven(
 
 QString FormatFreq8(double mhz) { return DigitsOf(platform::RoundHalfEven(mhz * 100000), 8); }
 
-double ClampFmFreq(double x) {
+std::optional<double> OutOfFmBand(double x) {
   const ModelGlobals& g = Globals();
-  if (x < g.FmLow) {
-    WarnOutOfBand();
-    return g.FmLow;
-  }
-  if (x > g.FmHigh) {
-    WarnOutOfBand();
-    return g.FmHigh;
-  }
-  return x;
+  if (x < g.FmLow) return g.FmLow;
+  if (x > g.FmHigh) return g.FmHigh;
+  if (!(x >= g.FmLow)) return g.FmLow;  // not a number
+  return std::nullopt;
+}
+
+double ClampFmFreq(double x) {
+  const std::optional<double> limit = OutOfFmBand(x);
+  if (!limit) return x;
+  WarnOutOfBand();
+  return *limit;
 }
 
 QString FormatFmFreq(const QString& value) {
@@ -66,16 +71,22 @@ double RoundFreq50Hz(double x) {
   return x + (5 - r) / 100000.0;
 }
 
-double CheckBandFreq(double x, double def, bool isReceive) {
+std::optional<double> OutOfBandFreq(double x, double def, bool isReceive) {
   const BandLimits& l = Globals().Limits;
   const double* low = isReceive ? l.rxLow : l.txLow;
   const double* high = isReceive ? l.rxHigh : l.txHigh;
   for (int band = 0; band < 2; ++band)
-    if (InRange(low[band], high[band], x)) return RoundFreq50Hz(x);
-  WarnOutOfBand();
+    if (InRange(low[band], high[band], x)) return std::nullopt;
   if (def != 0) return def;
   const double limits[4] = {low[0], high[0], low[1], high[1]};
   return NearestValue(limits, x);
+}
+
+double CheckBandFreq(double x, double def, bool isReceive) {
+  const std::optional<double> allowed = OutOfBandFreq(x, def, isReceive);
+  if (!allowed) return RoundFreq50Hz(x);
+  WarnOutOfBand();
+  return *allowed;
 }
 
 QString FormatBandFreq(const QString& text, double def, bool isReceive) {

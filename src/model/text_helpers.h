@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <span>
 
 namespace model {
@@ -10,6 +11,9 @@ QString FormatHundredths6(double mhz);
 // x × 100000 rounded (halves to even) as 8 digits: 440.0 gives "44000000".
 QString FormatFreq8(double mhz);
 
+// The FM band's nearer limit for an x outside it (or not a number); nullopt
+// for an x inside it. ClampFmFreq without the warning.
+std::optional<double> OutOfFmBand(double x);
 // x kept inside the FM band; a value outside warns (text 2001) and gives the nearer limit.
 double ClampFmFreq(double x);
 // "" when the value is not numeric; else ClampFmFreq of it formatted "#0.00".
@@ -20,6 +24,11 @@ bool InRange(double low, double high, double x);
 double NearestValue(std::span<const double> values, double x);
 // x moved to the nearest multiple of 50 Hz.
 double RoundFreq50Hz(double x);
+// The value that stands for an x outside the receive or transmit limits of
+// both bands: the default, or the nearest limit when the default is 0;
+// nullopt for an x inside them. The band rule of CheckBandFreq without the
+// warning and the rounding.
+std::optional<double> OutOfBandFreq(double x, double def, bool isReceive);
 // x tested against the receive or transmit limits of both bands; outside them a
 // warning (text 2001) and the default, or the nearest limit when the default is 0.
 double CheckBandFreq(double x, double def, bool isReceive);

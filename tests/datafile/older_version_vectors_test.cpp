@@ -48,7 +48,7 @@ TEST_F(OlderVersionVectors, EachVersionReadsItsOwnFieldsAndDefaultsTheRest) {
     EXPECT_FLOAT_EQ(o.VfoScanFreq0, 145.0f);
     EXPECT_FLOAT_EQ(o.VfoScanFreq3, 440.0f);
     EXPECT_EQ(o.CallModeDisKind, version.tagV1230 ? 0 : 6);
-    EXPECT_EQ(o.BookOwnId, v >= 1240 ? 5 : 0);
+    EXPECT_EQ(o.BookOwnId, v >= 1240 ? 1 : 0);
     EXPECT_EQ(s.Header.Alert.AnaChan, 3);
     EXPECT_EQ(s.Header.Alert.DigiChan, 4);
 
@@ -62,7 +62,7 @@ TEST_F(OlderVersionVectors, EachVersionReadsItsOwnFieldsAndDefaultsTheRest) {
     EXPECT_EQ(ch.R2ToneDecGroup, 2);
     EXPECT_EQ(ch.link_measure, v >= 1235 ? 1 : 0);
     EXPECT_EQ(ch.simplex, v >= 1237 ? 1 : 0);
-    EXPECT_EQ(ch.DigiAprsUpDate, v >= 1241 ? 3 : 0);
+    EXPECT_EQ(ch.DigiAprsUpDate, v >= 1241 ? 1 : 0);
     EXPECT_EQ(ch.DigiAprsUpNum, v >= 1241 ? 4 : 0);
     EXPECT_EQ(s.Channels[4].Valid, 0);
 
@@ -80,13 +80,13 @@ TEST_F(OlderVersionVectors, EachVersionReadsItsOwnFieldsAndDefaultsTheRest) {
       EXPECT_DOUBLE_EQ(s.AutoRepFreq[2], limits.rxLow[0]);
       EXPECT_DOUBLE_EQ(s.AutoRepFreq[3], limits.rxHigh[0]);
     }
-    EXPECT_EQ(o.CallSignRedDis, v >= 1232 ? 7 : 0);
+    EXPECT_EQ(o.CallSignRedDis, v >= 1232 ? 1 : 0);
     EXPECT_EQ(o.MeasurePeriod, v >= 1233 ? 9 : 5);
     EXPECT_EQ(o.MenuDisWorkContact, v >= 1234 ? 1 : 0);
     EXPECT_EQ(o.KeyVoiceSet, v >= 1235 ? 2 : 0);
-    EXPECT_EQ(o.TxLastCallDis, v >= 1235 ? 7 : 0);
+    EXPECT_EQ(o.TxLastCallDis, v >= 1235 ? 1 : 0);
     EXPECT_EQ(o.ForcedLock, v >= 1236 ? 1 : 0);
-    EXPECT_EQ(o.SmsFormat, v >= 1236 ? 3 : 0);
+    EXPECT_EQ(o.SmsFormat, v >= 1236 ? 1 : 0);
     const model::APRSData& a = s.APRS;
     EXPECT_EQ(a.LatiDegree, v >= 1241 ? 45 : 23);
     EXPECT_EQ(a.LongtiDegree, v >= 1241 ? 0 : 113);

@@ -49,7 +49,7 @@ inline QByteArray PayloadOfVersion(int v, bool tagV1230 = false, const PayloadLi
   t.D(145.0, 5, 4).D(146.0, 5, 4).D(430.0, 5, 4).D(440.0, 5, 4);  // VfoScanFreq0-3
   t.Fill(14);                                                     // UhfAutoRep to RecordDelay
   if (!tagV1230) t.B(6);                                          // CallModeDisKind
-  if (v >= 1240) t.B(5);                                          // BookOwnId
+  if (v >= 1240) t.B(1);                                          // BookOwnId
   // 7 Alert.
   t.Fill(6).I2(3).Fill(3).I2(4).Fill(10).L(0, 4);
   // 8 OneKey: four quick calls of kind 0, no status message, no one-touch key.
@@ -59,7 +59,7 @@ inline QByteArray PayloadOfVersion(int v, bool tagV1230 = false, const PayloadLi
   t.L(0, 2).Fill(18).Z("Vector").B(2);
   if (v >= 1235) t.B(1);       // link_measure
   if (v >= 1237) t.B(1);       // simplex
-  if (v >= 1241) t.B(3).B(4);  // DigiAprsUpDate, DigiAprsUpNum
+  if (v >= 1241) t.B(1).B(4);  // DigiAprsUpDate, DigiAprsUpNum
   // 10 to 13: no radio ID, zone, scan list or address-book entry.
   t.B(0).B(0).B(0).B(0);
   // 14, 15: the Contacts and the DMR ID list, by default empty packed streams
@@ -85,12 +85,12 @@ inline QByteArray PayloadOfVersion(int v, bool tagV1230 = false, const PayloadLi
   // 25 AutoRepFreq, from V1238.
   if (v >= 1238) t.D(150.0, 5, 4).D(151.0, 5, 4).D(450.0, 5, 4).D(451.0, 5, 4);
   // 26 Option, second block.
-  if (v >= 1232) t.B(7);  // CallSignRedDis
+  if (v >= 1232) t.B(1);  // CallSignRedDis
   if (v >= 1233) t.B(9);  // MeasurePeriod
   if (v >= 1234) t.B(1);  // MenuDisWorkContact
-  // KeyVoiceSet to TxLastCallDis; the three locks within their bits of the radio's byte.
-  if (v >= 1235) t.B(2).B(3).B(1).B(3).B(1).B(7);
-  if (v >= 1236) t.B(1).B(3);  // ForcedLock, SmsFormat
+  // KeyVoiceSet to TxLastCallDis; switches and locks 0 or 1, as the radio gives them back.
+  if (v >= 1235) t.B(2).B(1).B(1).B(1).B(1).B(1);
+  if (v >= 1236) t.B(1).B(1);  // ForcedLock, SmsFormat
   // 27 APRS and 28 PowerOnChannel, from V1241; LastHeardChanSet from V1243.
   if (v >= 1241) {
     t.Fill(4).B(45).Fill(9).L(1234567, 3);

@@ -245,18 +245,22 @@ TEST_F(ChannelCsvBTest, AnEmptyNameAndTheScanListNamesAsGiven) {
   EXPECT_EQ(StagedChannel(3).Valid, 0);
 }
 
-// A cell that cannot be stored ends the file: the rows before it stay staged,
-// the rows after it are not read.
+// A cell that cannot be read at all ends the file: the rows before it stay
+// staged, its row is left out, the rows after it are not read.
 TEST_F(ChannelCsvBTest, CellsThatEndTheFile) {
-  struct Case {
-    int16_t column;
-    const char* cell;
-  } cases[] = {
-      {35, "0"},      {35, "257"},   {36, "-1"},    {36, "1e9"},    {33, ""},
-      {33, "x"},      {33, "70000"}, {32, "3e9"},   {7, "5000"},    {8, "-3276.9"},
-      {31, "3276.8"}, {14, "70000"}, {27, "32768"}, {18, "-32769"},
-  };
-  for (const Case& c : cases) ExpectCellEndsTheFile(kChannels, c.column, c.cell, "1");
+  for (const char* cell : {"", "x"}) ExpectCellEndsTheFile(kChannels, 33, cell, "1");
+}
+
+// A number beyond its field, an own ID outside 1 to 256 included, leaves the
+// field as the row has it, the channel template's, and is named.
+TEST_F(ChannelCsvBTest, NumbersBeyondTheirFieldAreNamed) {
+  const model::CHData& tpl = model::ChannelTemplate();
+  std::vector<NamedCellCase> cases = ChannelNumbersBeyondTheirField();
+  for (const char* cell : {"0", "257"})
+    cases.push_back({35, cell, QString::number(tpl.DtmfOwnId + 1)});
+  for (const char* cell : {"-1", "1e9"})
+    cases.push_back({36, cell, QString::number(tpl.R5toneOwnId + 1)});
+  for (const NamedCellCase& c : cases) ExpectCellNamed(kChannels, c.column, c.cell, "1", c.stored);
 }
 
 TEST_F(ChannelCsvBTest, ASameNameFileReadWithoutTheModeKeepsEveryColumn) {

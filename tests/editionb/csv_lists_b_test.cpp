@@ -510,15 +510,24 @@ TEST_F(CsvListsBTest, DecodeResponsesByTheirOwnTexts) {
 // there with the read failure, row 1 and the cells of row 2 before the failing
 // one stay staged, row 3 is not read. `probe` tells a staged row from one left
 // as the staging reset made it.
-struct FailingCellCase {
+// Row 2 of a file gives a value beyond its field in its second column; the
+// first column is probed in every row.
+struct BeyondFieldCase {
   const char* what;
   int kind;
   std::vector<int16_t> columns;  // after the row number; the probed one first
-  std::vector<QByteArray> good, bad;
+  std::vector<QByteArray> good, beyond;
   std::function<bool(int row)> probe;
+  // How the value is named: stored as this text, or (empty) its row left out.
+  QString stored;
+  // The value cannot be read at all: the file ends at its row, which is left out.
+  bool endsTheFile = false;
 };
 
-TEST_F(CsvListsBTest, CellsBeyondTheirFieldEndTheFileAndKeepTheRowsBefore) {
+// A value beyond its field is brought into range, or leaves its row out of
+// use, as an open does it, and is named; the file goes on. Only an own-ID
+// code beyond 32 bits still ends the file, its row left out.
+TEST_F(CsvListsBTest, CellsBeyondTheirFieldAreNamed) {
   auto& s = Stage();
   auto& b = editionb::StagingB();
   const auto contact = [](int kind) {
@@ -533,83 +542,118 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldEndTheFileAndKeepTheRowsBefore) {
   const auto fm = [&](int row) { return s.FmChannels[size_t(row - 1)].Scan == 1; };
   const QByteArray group = Text(20551);
   const QByteArray on = Text(30354);
-  const FailingCellCase cases[] = {
+  const BeyondFieldCase cases[] = {
+      // IDs are their records' keys, held in 24 bits.
       {"contact radio ID",
        kContacts,
        {8, 1},
        {group, "5"},
        {group, "4294967296"},
-       contact(kContacts)},
-      {"DMR ID radio ID", kDmrIds, {8, 1}, {group, "5"}, {group, "-2147483649"}, contact(kDmrIds)},
-      // Contacts and DMR IDs hold their IDs in 24 bits: a save refuses any other.
+       contact(kContacts),
+       {}},
+      {"DMR ID radio ID",
+       kDmrIds,
+       {8, 1},
+       {group, "5"},
+       {group, "-2147483649"},
+       contact(kDmrIds),
+       {}},
       {"contact radio ID below 0",
        kContacts,
        {8, 1},
        {group, "5"},
        {group, "-1"},
-       contact(kContacts)},
+       contact(kContacts),
+       {}},
       {"DMR ID beyond 24 bits",
        kDmrIds,
        {8, 1},
        {group, "5"},
        {group, "16777216"},
-       contact(kDmrIds)},
+       contact(kDmrIds),
+       {}},
       {"quick-call code",
        kQuickCalls,
        {1, 2},
        {Text(30351), "1"},
        {Text(30351), "32768"},
-       quickCall},
-      {"one-key message", kOneKeys, {1, 6}, {on, "1"}, {on, "-32769"}, oneKey},
-      {"one-key radio ID", kOneKeys, {1, 7}, {on, "1"}, {on, "9999999999"}, oneKey},
+       quickCall,
+       lists::CellText(Text(30350))},
+      {"one-key message", kOneKeys, {1, 6}, {on, "1"}, {on, "-32769"}, oneKey, "0"},
+      {"one-key radio ID", kOneKeys, {1, 7}, {on, "1"}, {on, "9999999999"}, oneKey, "-1"},
+      // The radio holds the tone length in a byte; beyond it, the editors' 30 to 100.
       {"5-tone own ID tone length",
        kFiveToneOwnIds,
        {3, 4},
        {Option(60058), "70"},
        {Option(60058), "40000"},
-       fiveToneId},
-      // The radio holds the tone length in a byte: any other makes every
-      // later radio write fail.
+       fiveToneId,
+       "100"},
       {"5-tone own ID tone length above a byte",
        kFiveToneOwnIds,
        {3, 4},
        {Option(60058), "70"},
        {Option(60058), "256"},
-       fiveToneId},
+       fiveToneId,
+       "100"},
       {"5-tone own ID tone length below 0",
        kFiveToneOwnIds,
        {3, 4},
        {Option(60058), "70"},
        {Option(60058), "-1"},
-       fiveToneId},
+       fiveToneId,
+       "30"},
       {"5-tone own ID code",
        kFiveToneOwnIds,
        {3, 1},
        {Option(60058), "1"},
        {Option(60058), "3e9"},
-       fiveToneId},
-      {"DTMF own ID code", kDtmfOwnIds, {2, 1}, {Text(1651), "1"}, {Text(1651), "1e10"}, dtmfId},
-      // A decode tone beyond what the data file and the radio hold (tenths of a
-      // hertz in 16 bits) would make every later save fail.
+       fiveToneId,
+       {},
+       true},
+      {"DTMF own ID code",
+       kDtmfOwnIds,
+       {2, 1},
+       {Text(1651), "1"},
+       {Text(1651), "1e10"},
+       dtmfId,
+       {},
+       true},
+      // Decode tones the data file and the radio hold: tenths of a hertz in 16
+      // bits. The first tone makes the entry.
       {"decode tone above",
        kTwoToneDecode,
        {3, 1},
        {Option(60058), "1000"},
        {Option(60058), "6553.6"},
-       decode},
+       decode,
+       {}},
       {"decode tone below",
        kTwoToneDecode,
        {3, 2},
        {Option(60058), "1000"},
        {Option(60058), "-0.1"},
-       decode},
-      // Frequencies beyond the data file's fields (channels: MHz in 5 places
-      // in 31 bits; FM: 2 places in 16 bits) would make every later save fail.
-      {"channel receive frequency", kChannels, {1, 2}, {"Ch", "440"}, {"Ch", "-5"}, channel},
-      {"channel transmit frequency", kChannels, {1, 3}, {"Ch", "440"}, {"Ch", "1e999"}, channel},
-      {"FM frequency", kFm, {2, 1}, {Text(21351), "88.5"}, {Text(21351), "655.36"}, fm},
+       decode,
+       "0.0"},
+      // Channel frequencies within the bands (the nearest band limit); an FM
+      // frequency the data file cannot hold takes the FM band's nearer limit.
+      {"channel receive frequency",
+       kChannels,
+       {1, 2},
+       {"Ch", "440"},
+       {"Ch", "-5"},
+       channel,
+       "136.00000"},
+      {"channel transmit frequency",
+       kChannels,
+       {1, 3},
+       {"Ch", "440"},
+       {"Ch", "1e999"},
+       channel,
+       "400.00000"},
+      {"FM frequency", kFm, {2, 1}, {Text(21351), "88.5"}, {Text(21351), "655.36"}, fm, "108.000"},
   };
-  for (const FailingCellCase& c : cases) {
+  for (const BeyondFieldCase& c : cases) {
     SCOPED_TRACE(c.what);
     ClearMessages();
     lists::ClearStagingList(c.kind);
@@ -617,14 +661,20 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldEndTheFileAndKeepTheRowsBefore) {
     columns.insert(columns.end(), c.columns.begin(), c.columns.end());
     std::vector<QByteArray> one = {"1"}, two = {"2"}, three = {"3"};
     one.insert(one.end(), c.good.begin(), c.good.end());
-    two.insert(two.end(), c.bad.begin(), c.bad.end());
+    two.insert(two.end(), c.beyond.begin(), c.beyond.end());
     three.insert(three.end(), c.good.begin(), c.good.end());
     EXPECT_TRUE(Read(c.kind, File(c.kind, columns, {one, two, three})));
-    EXPECT_EQ(Messages(), QStringList{ReadFailure(c.kind)});
+    const int16_t column = c.columns[1];
+    const QByteArray& cell = c.beyond[1];
+    EXPECT_EQ(Messages(),
+              c.endsTheFile ? QStringList{RowFailure(c.kind, 2, column, cell)} : QStringList());
+    EXPECT_EQ(ChangeLines(),
+              QStringList{c.stored.isEmpty() ? LeftOutOf(c.kind, 2, column, cell)
+                                             : ChangeOf(c.kind, 2, column, cell, c.stored)});
     EXPECT_TRUE(lists::ImportRun().KindImported(c.kind));
     EXPECT_TRUE(c.probe(1));
-    EXPECT_TRUE(c.probe(2)) << "the cells before the failing one";
-    EXPECT_FALSE(c.probe(3));
+    EXPECT_EQ(c.probe(2), !c.endsTheFile) << "the row's other cells, unless it was left out";
+    EXPECT_EQ(c.probe(3), !c.endsTheFile);
   }
   // The largest values that fit are taken.
   ClearMessages();
@@ -632,6 +682,7 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldEndTheFileAndKeepTheRowsBefore) {
   ASSERT_TRUE(ReadRow(kDtmfOwnIds, {1}, {"2147483647"}));
   ASSERT_TRUE(ReadRow(kFiveToneOwnIds, {4}, {"255"}));
   EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_TRUE(ChangeLines().isEmpty());
   EXPECT_EQ(StagedFiveToneId(1).ToneLong, 255);
 }
 

@@ -190,28 +190,32 @@ TEST_F(MemberListsBTest, ScanSettingsCells) {
   EXPECT_TRUE(Messages().isEmpty());
 }
 
-// A cell that cannot be stored ends the file; the rows before it stay staged.
-TEST_F(MemberListsBTest, CellsThatEndTheFile) {
+// A list cell beyond what its list holds keeps the entries the list holds, a
+// time beyond its byte stays as the row has it, a radio ID beyond 32 bits is
+// not given; each is named and the file goes on.
+TEST_F(MemberListsBTest, CellsBeyondTheirFieldAreNamed) {
   struct Case {
     int kind;
     int16_t column;
     QByteArray cell;
+    QByteArray stored;
   } cases[] = {
-      {kZones, 2, Repeated("C", 251)},
-      {kZones, 5, Repeated("1", 251)},
-      {kScanLists, 2, Repeated("C", 51)},
-      {kScanLists, 13, Repeated("4", 51)},
-      {kScanLists, 8, "25.6"},
-      {kScanLists, 11, "-0.1"},
-      {kGroupLists, 2, Repeated("G", 65)},
-      {kGroupLists, 3, Repeated("7", 65)},
-      {kGroupLists, 3, "1|5e9"},
+      {kZones, 2, Repeated("C", 251), Repeated("C", 250)},
+      {kZones, 5, Repeated("1", 251), Repeated("1", 250)},
+      {kScanLists, 2, Repeated("C", 51), Repeated("C", 50)},
+      {kScanLists, 13, Repeated("4", 51), Repeated("4", 50)},
+      {kScanLists, 8, "25.6", "0.0"},
+      {kScanLists, 11, "-0.1", "0.0"},
+      {kGroupLists, 2, Repeated("G", 65), Repeated("G", 64)},
+      {kGroupLists, 3, Repeated("7", 65), Repeated("7", 64)},
+      {kGroupLists, 3, "1|5e9", "1|-1"},
   };
   SetSameName(true);  // the group lists' radio-ID cells are read in the mode only
   // A group list comes into use through its members.
   for (const Case& c : cases)
-    ExpectCellEndsTheFile(c.kind, c.column, c.cell, c.kind == kGroupLists ? "1" : "");
-  // The most entries a list holds read.
+    ExpectCellNamed(c.kind, c.column, c.cell, c.kind == kGroupLists ? "1" : "",
+                    QString::fromLatin1(c.stored));
+  // The most entries a list holds read as they are.
   ClearMessages();
   ASSERT_TRUE(Read(
       kZones, File(kZones, {0, 1, 2, 5}, {{"1", "Z", Repeated("C", 250), Repeated("1", 250)}})));
@@ -220,6 +224,7 @@ TEST_F(MemberListsBTest, CellsThatEndTheFile) {
                                     {{"1", "S", Repeated("C", 50), Repeated("1", 50)}})));
   EXPECT_EQ(StagedScan(1).CHs, 50);
   EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_TRUE(ChangeLines().isEmpty());
 }
 
 TEST_F(MemberListsBTest, GroupListLayoutsAndRowsWithoutMembers) {

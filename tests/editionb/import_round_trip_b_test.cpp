@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "datafile/change_test.h"
+#include "image/image_limits.h"
 #include "import_b_data.h"
 #include "import_b_fixture.h"
 #include "support/data_set_pool.h"
@@ -22,6 +23,8 @@ class ImportRoundTripBTest : public ImportMergeBTest, public ::testing::WithPara
     ImportMergeBTest::SetUp();
     SetSameName(GetParam());
     testsupport::FillRichDataSet(Data(), 31, kDmrIdRows);
+    // As every open leaves data: what the radio takes, which a merge keeps.
+    image::FitImageLimits(Data(), nullptr);
     testsupport::MakeReferencesResolvable(Data(), 31, GetParam());
     testsupport::MakeEditionBReferencesResolvable(Data(), 31, GetParam());
     before_ = testsupport::CopyOfSet(Data());

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "list_files_b_fixture.h"
+#include "lists/csv_cells.h"
 #include "lists/import_conflicts.h"
 #include "lists/list_runs.h"
 #include "lists/list_set_file.h"
@@ -260,12 +261,17 @@ TEST_F(ListRunsBTest, AChannelFileFailingInItsFortiethRowKeepsWhatWasReadBefore)
 
   EXPECT_EQ(result.end, ListRunEnd::Completed);
   EXPECT_EQ(result.failedFiles, QStringList{path});
-  EXPECT_EQ(Messages(), QStringList({QStringLiteral("ImportFromFileErrorr---0--") + path,
-                                     FailedImport({path})}));
+  // The message names the row and the cell, the end of the run the row left out.
+  const QString caption = lists::CellText(Header(kChannels, 33));
+  EXPECT_EQ(Messages(),
+            QStringList({QStringLiteral("ImportFromFileErrorr---0--") + path +
+                             QStringLiteral("\r\nRow 40, ") + caption + QStringLiteral(": \"\""),
+                         FailedImport({path}) + QStringLiteral("\r\n\r\n") +
+                             Changes({LeftOutIn(path, kChannels, 40, 33, "")})}));
   for (int index = 0; index < 39; ++index)
     EXPECT_EQ(LiveName(kChannels, index), QStringLiteral("C%1").arg(index + 1)) << index;
-  // Row 40's name stood before its failing cell; row 41 was not read.
-  EXPECT_EQ(LiveName(kChannels, 39), QStringLiteral("C40"));
+  // Row 40 is left out, not committed half filled; row 41 was not read.
+  EXPECT_EQ(LiveName(kChannels, 39), QString());
   EXPECT_EQ(LiveName(kChannels, 40), QString());
   EXPECT_EQ(LiveName(kChannels, 60), QString()) << "the channel list was replaced";
 }

@@ -888,19 +888,15 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   if (std::memcmp(imported.get(), &model::Working(), sizeof newData) != 0)
     return "a second run gives other data: " + Difference(*imported, model::Working());
 
-  // Imported data can be saved; those of a run that went through save and
-  // come back from the file field by field. (Data the radio image cannot take
-  // are the write-image check's to report: the open of their file fits them,
-  // and says so.)
-  const bool completed = first.end == lists::ListRunEnd::Completed;
-  if (completed && !image::FirstImageMisfit()) {
-    if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
-      return "the imported data: " + failure;
-  } else {
+  // Imported data can be written to the radio without a box; they save, and
+  // those of a run that went through come back from the file field by field.
+  if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
+  if (first.end != lists::ListRunEnd::Completed) {
     QByteArray saved;
-    if (std::string failure = Save(Path("imported.rdt"), saved); !failure.empty()) return failure;
+    return Save(Path("imported.rdt"), saved);
   }
-  if (!completed) return {};
+  if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
+    return "the imported data: " + failure;
   return ExportsAndImportsAgain(*imported, newData, globals, answers);
 }
 

@@ -63,6 +63,12 @@ const std::vector<Case>& Cases() {
       {"channel ranging flag in 1 bit", [](DataSet& d) { d.Channels[7].link_measure = 2; },
        model::kPartChannels, 8, "link_measure", false,
        [](const DataSet& d) { return d.Channels[7].link_measure <= 1; }},
+      // Written without a refusal, but read back as 0.
+      {"channel APRS report number in 3 bits", [](DataSet& d) { d.Channels[8].DigiAprsUpNum = 8; },
+       model::kPartChannels, 9, "DigiAprsUpNum", false,
+       [](const DataSet& d) {
+         return d.Channels[8].DigiAprsUpNum == model::ChannelTemplate().DigiAprsUpNum;
+       }},
       {"radio ID beyond 8 digits", [](DataSet& d) { d.RadioIds[1].Code = 100000000; },
        model::kPartRadioIds, 2, "Code", true,
        [](const DataSet& d) { return d.RadioIds[1].Valid == 0; }},
@@ -122,6 +128,18 @@ const std::vector<Case>& Cases() {
        [](const DataSet& d) { return d.Header.Option.MsgRing >= 0; }},
       {"lock flag in 1 bit", [](DataSet& d) { d.Header.Option.Knob_Lock = 2; }, model::kPartOptions,
        0, "Knob_Lock", false, [](const DataSet& d) { return d.Header.Option.Knob_Lock <= 1; }},
+      // The last flag of its byte has four bits to the byte's end, of which
+      // a read gives back one.
+      {"lock flag read back from 1 bit", [](DataSet& d) { d.Header.Option.ForcedLock = 11; },
+       model::kPartOptions, 0, "ForcedLock", false,
+       [](const DataSet& d) { return d.Header.Option.ForcedLock <= 1; }},
+      {"setting beyond the bits a read gives back", [](DataSet& d) { d.Header.Option.MaxVol = 16; },
+       model::kPartOptions, 0, "MaxVol", false,
+       [](const DataSet& d) { return d.Header.Option.MaxVol <= 15; }},
+      // The radio takes the lowest bit, which the data keep.
+      {"setting written through a mask", [](DataSet& d) { d.PowerOn.StartChUse = 3; },
+       model::kPartOptions, 0, "StartChUse", false,
+       [](const DataSet& d) { return d.PowerOn.StartChUse == 1; }},
       {"auto-repeater frequency below 0", [](DataSet& d) { d.AutoRepFreq[2] = -1.0; },
        model::kPartAutoRepRange, 0, "AutoRepFreq", true,
        [](const DataSet& d) { return d.AutoRepFreq[2] >= 0; }},
@@ -169,14 +187,48 @@ const std::vector<Case>& Cases() {
        }},
       {"DTMF answer below 0", [](DataSet& d) { d.Header.DTMF.UncodeAck = -5; }, model::kPartDtmf, 0,
        "UncodeAck", true, [](const DataSet& d) { return d.Header.DTMF.UncodeAck >= 0; }},
-      {"DTMF own ID with a letter", [](DataSet& d) { SetFixedText(d.Header.DTMF.ID, u"3A1"); },
+      // One number: not digit by digit, but new data's own ID.
+      {"DTMF own ID with a letter", [](DataSet& d) { SetFixedText(d.Header.DTMF.ID, u"1A5"); },
        model::kPartDtmf, 0, "ID", true,
        [](const DataSet& d) {
-         return platform::FixedText(d.Header.DTMF.ID) == QStringLiteral("301");
+         return platform::FixedText(d.Header.DTMF.ID) == QStringLiteral("000");
        }},
       {"DTMF code longer than its digits", [](DataSet& d) { d.Header.DTMF.EncInfo[4].Length = 9; },
        model::kPartDtmf, 5, "EncInfo", true,
        [](const DataSet& d) { return d.Header.DTMF.EncInfo[4].Length == 4; }},
+      // "*" and "#" are the digits E and F, a lower-case digit its capital.
+      {"DTMF stun code of star and hash keys",
+       [](DataSet& d) {
+         SetFixedText(d.Header.DTMF.Stun.Code, u"*#*#*#*#12345678");
+         d.Header.DTMF.Stun.Length = 16;
+       },
+       model::kPartDtmf, 0, "Stun", true,
+       [](const DataSet& d) {
+         return platform::FixedText(d.Header.DTMF.Stun.Code) ==
+                    QStringLiteral("EFEFEFEF12345678") &&
+                d.Header.DTMF.Stun.Length == 16;
+       }},
+      // Written as it is, but read back in capitals.
+      {"DTMF code in lower case",
+       [](DataSet& d) {
+         SetFixedText(d.Header.DTMF.EncInfo[2].Code, u"1abc");
+         d.Header.DTMF.EncInfo[2].Length = 4;
+       },
+       model::kPartDtmf, 3, "EncInfo", false,
+       [](const DataSet& d) {
+         return platform::FixedText(d.Header.DTMF.EncInfo[2].Code).startsWith(u"1ABC") &&
+                d.Header.DTMF.EncInfo[2].Length == 4;
+       }},
+      {"DTMF code of a stray character",
+       [](DataSet& d) {
+         SetFixedText(d.Header.DTMF.EncInfo[6].Code, u"1a*X#");
+         d.Header.DTMF.EncInfo[6].Length = 5;
+       },
+       model::kPartDtmf, 7, "EncInfo", true,
+       [](const DataSet& d) {
+         return platform::FixedText(d.Header.DTMF.EncInfo[6].Code).startsWith(u"1AEX") &&
+                d.Header.DTMF.EncInfo[6].Length == 3;
+       }},
       {"alarm setting beyond a byte", [](DataSet& d) { d.Header.Alert.AloneTime = 300; },
        model::kPartAlarm, 0, "AloneTime", true,
        [](const DataSet& d) { return d.Header.Alert.AloneTime <= 255; }},
@@ -293,6 +345,38 @@ TEST_F(ImageLimitsTest, ADefaultTheImageCannotTakeEitherGivesZero) {
   Fit();
   tpl = kept;
   EXPECT_EQ(Set().Channels[0].Power, 0);
+}
+
+TEST_F(ImageLimitsTest, AListChannelTakesTheChannelTemplatesValues) {
+  model::CHData& tpl = model::ChannelTemplate();
+  const model::CHData kept = tpl;
+  tpl.Type = 1;
+  tpl.Power = 2;
+  Set().Channels[0].Type = 5;
+  Set().Channels[0].Power = 7;
+  Fit();
+  tpl = kept;
+  EXPECT_EQ(Set().Channels[0].Type, 1);
+  EXPECT_EQ(Set().Channels[0].Power, 2);
+}
+
+// An import fits the lists it committed: their records, never a settings
+// record or another list.
+TEST_F(ImageLimitsTest, AWalkOfSomeListsTakesOnlyTheirRecords) {
+  Set().Channels[0].Power = 7;
+  Set().Header.Tone5.Info[7].ToneCount = 4;
+  SetFixedText(Set().Header.Tone5.Info[7].Tones, u"12G4");
+  Set().Header.Tone5.FirstDelay = 300;
+  Set().Header.DTMF.TM = 300;
+  const model::RecordPart lists[] = {model::kPartTone5};
+  std::vector<ImageMisfit> misfits;
+  FitImageLimitsOf(Set(), lists, [&misfits](const ImageMisfit& m) { misfits.push_back(m); });
+  ASSERT_EQ(misfits.size(), 1u);
+  EXPECT_EQ(misfits[0].record, 8);
+  EXPECT_EQ(Set().Header.Tone5.Info[7].ToneCount, 2);
+  EXPECT_EQ(Set().Channels[0].Power, 7);
+  EXPECT_EQ(Set().Header.Tone5.FirstDelay, 300);
+  EXPECT_EQ(Set().Header.DTMF.TM, 300);
 }
 
 TEST_F(ImageLimitsTest, TheMisfitIsNamedByPartRecordAndField) {

@@ -68,7 +68,11 @@ void MakeListsCarriable(model::DataSet& d) {
   for (model::Tone5Entry& e : h.Tone5.Info) {
     if (e.Valid <= 0) continue;
     NotBlank(e.Tones);
-    e.ToneCount = static_cast<uint8_t>(lists::RTrimCell(QByteArrayView(e.Tones, 40)).size());
+    // A code of hexadecimal digits, as the radio takes it.
+    const qsizetype count = lists::RTrimCell(QByteArrayView(e.Tones, 40)).size();
+    for (qsizetype i = 0; i < count; ++i)
+      e.Tones[i] = "0123456789ABCDEF"[static_cast<uint8_t>(e.Tones[i]) % 16];
+    e.ToneCount = static_cast<uint8_t>(count);
     e.ToneSet = static_cast<uint8_t>(e.ToneSet % 16);
     e.ToneLong = static_cast<uint8_t>(std::clamp<int>(e.ToneLong, 30, 100));
   }

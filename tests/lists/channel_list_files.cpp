@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "image/image_limits.h"
 #include "lists/csv_cells.h"
+#include "lists/csv_channel_cells.h"
 #include "lists/csv_kind_table.h"
 #include "lists/csv_reader.h"
 #include "lists/csv_writer.h"
+#include "lists/import_notes.h"
 #include "lists/list_messages.h"
 #include "model/channel_template.h"
 #include "model/integrity.h"
 #include "model/lang_text.h"
 #include "model/progress.h"
+#include "model/text_helpers.h"
 #include "model/value_format.h"
 #include "platform/codec.h"
 #include "platform/numbers.h"
@@ -92,6 +96,46 @@ QString ChannelListFileTest::ReadFailure(int kind) const {
   return lists::ListFileMessage(lists::kImportFromFileErrorr, kind, PathOf(kind));
 }
 
+QString ChannelListFileTest::RowFailure(int kind, int32_t row, int16_t column,
+                                        const QByteArray& given) const {
+  return ReadFailure(kind) + QStringLiteral("\r\n") +
+         model::LangText(98915).arg(QString::number(row), lists::CellText(Header(kind, column)),
+                                    lists::CellText(given));
+}
+
+QStringList ChannelListFileTest::ChangeLines() {
+  QStringList lines;
+  for (const lists::ImportChange& change : lists::RunChanges().Shown())
+    lines << lists::ChangeLine(change);
+  return lines;
+}
+
+QString ChannelListFileTest::ChangeOf(int kind, int32_t row, int16_t column,
+                                      const QByteArray& given, const QString& stored) const {
+  return ChangeIn(PathOf(kind), kind, row, column, given, stored);
+}
+
+QString ChannelListFileTest::LeftOutOf(int kind, int32_t row, int16_t column,
+                                       const QByteArray& given) const {
+  return LeftOutIn(PathOf(kind), kind, row, column, given);
+}
+
+QString ChannelListFileTest::ChangeIn(const QString& file, int kind, int32_t row, int16_t column,
+                                      const QByteArray& given, const QString& stored) {
+  const lists::CellPlace place{file, row, lists::CellText(Header(kind, column))};
+  return lists::ChangeLine({place, lists::CellText(given), stored, false});
+}
+
+QString ChannelListFileTest::LeftOutIn(const QString& file, int kind, int32_t row, int16_t column,
+                                       const QByteArray& given) {
+  const lists::CellPlace place{file, row, lists::CellText(Header(kind, column))};
+  return lists::ChangeLine({place, lists::CellText(given), {}, true});
+}
+
+QString ChannelListFileTest::Changes(const QStringList& lines) {
+  return model::LangText(98910) + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n"));
+}
+
 QByteArray ChannelListFileTest::Export(int kind) {
   EXPECT_TRUE(lists::ExportListFile(kind, PathOf(kind)));
   return testsupport::ReadFileBytes(PathOf(kind));
@@ -99,12 +143,14 @@ QByteArray ChannelListFileTest::Export(int kind) {
 
 bool ChannelListFileTest::Read(int kind, const QByteArray& bytes) {
   EXPECT_TRUE(testsupport::WriteFileBytes(PathOf(kind), bytes));
+  lists::RunChanges().Clear();
   lists::ImportRun().ClearImportedKindFlags();
   StartProgress({kind});
   return lists::ImportListFile(kind, PathOf(kind));
 }
 
 void ChannelListFileTest::ImportFiles(std::initializer_list<std::pair<int, QByteArray>> files) {
+  lists::RunChanges().Clear();
   lists::ImportRun().ClearImportedKindFlags();
   for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) lists::ClearStagingList(kind);
   model::Progress().ResetProgress();
@@ -136,9 +182,42 @@ void ChannelListFileTest::ExpectCellEndsTheFile(int kind, int16_t column, const 
   ClearMessages();
   EXPECT_TRUE(Read(kind, File(kind, {0, 1, column},
                               {{"1", "One", other}, {"2", "Two", cell}, {"3", "Three", other}})));
-  EXPECT_EQ(Messages(), QStringList{ReadFailure(kind)});
+  EXPECT_EQ(Messages(), QStringList{RowFailure(kind, 2, column, cell)});
+  EXPECT_EQ(ChangeLines(), QStringList{LeftOutOf(kind, 2, column, cell)});
   EXPECT_EQ(StagedValid(kind, 1), 1);
+  EXPECT_EQ(StagedValid(kind, 2), 0);
   EXPECT_EQ(StagedValid(kind, 3), 0);
+}
+
+void ChannelListFileTest::ExpectCellNamed(int kind, int16_t column, const QByteArray& cell,
+                                          const QByteArray& other, const QString& stored) {
+  SCOPED_TRACE(testing::Message() << "kind " << kind << " column " << column << " cell "
+                                  << cell.left(40).constData());
+  ClearMessages();
+  EXPECT_TRUE(Read(kind, File(kind, {0, 1, column},
+                              {{"1", "One", other}, {"2", "Two", cell}, {"3", "Three", other}})));
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+  EXPECT_EQ(ChangeLines(), QStringList{ChangeOf(kind, 2, column, cell, stored)});
+  for (int row = 1; row <= 3; ++row) EXPECT_EQ(StagedValid(kind, row), 1) << row;
+}
+
+std::vector<ChannelListFileTest::NamedCellCase>
+ChannelListFileTest::ChannelNumbersBeyondTheirField() {
+  const model::CHData& tpl = model::ChannelTemplate();
+  const auto number = [](int64_t value) { return QString::number(value); };
+  const QString userTone = lists::CellText(lists::NumberText::Tenths(tpl.Define_CTCSS).View());
+  return {
+      {18, "40000", number(tpl.CC)},
+      {18, "-32769", number(tpl.CC)},
+      {27, "32768", number(tpl.EMG_Key)},
+      {14, "-32768", number(tpl.DTMFCode + 1)},
+      {15, "70000", number(tpl.RPGRCODE_2T + 1)},
+      {31, "3276.8", userTone},
+      {7, "5000", userTone},
+      {8, "-3276.9", userTone},
+      {33, "1e9", number(tpl.R2ToneDecGroup)},
+      {32, "3e9", "-1"},
+  };
 }
 
 int16_t ChannelListFileTest::StagedValid(int kind, int row) {
@@ -268,7 +347,15 @@ void ReplaceChannelLists(model::DataSet& set, const model::DataSet& other) {
 void MakeChannelListsCarriable(model::DataSet& set) {
   for (model::CHData& ch : set.Channels) {
     if (ch.Valid <= 0) continue;
-    if ((ch.Dup != 1 && ch.Dup != 2) || ch.Offset_Fre <= 0) {
+    // Frequencies within the bands, as the channel editor keeps them: a
+    // receive frequency outside them moves into UHF, a transmit frequency
+    // outside them is the receive frequency.
+    if (model::OutOfBandFreq(ch.RX_Fre, 0, true)) {
+      const int64_t units = platform::RoundHalfEven(ch.RX_Fre * 100000);
+      ch.RX_Fre = static_cast<double>(40000000 + units % 8000000) / 100000;
+    }
+    const double tx = model::TxFreByOffset(ch.RX_Fre, ch.Dup, ch.Offset_Fre).toDouble();
+    if ((ch.Dup != 1 && ch.Dup != 2) || ch.Offset_Fre <= 0 || model::OutOfBandFreq(tx, 0, false)) {
       ch.Dup = 0;
       ch.Offset_Fre = 0;
     }
@@ -297,6 +384,11 @@ void MakeChannelListsCarriable(model::DataSet& set) {
     s.Scn_PriorityCh &= 3;
     s.Scn_RevertCh &= 7;
   }
+  // And as the radio takes them, as an import leaves them: the members of
+  // zones and scan lists memory channels.
+  static constexpr model::RecordPart kLists[] = {model::kPartChannels, model::kPartZones,
+                                                 model::kPartScanLists};
+  image::FitImageLimitsOf(set, kLists, nullptr);
 }
 
 void TakeUncarriedFields(model::DataSet& set, ChannelScanLists scanLists) {

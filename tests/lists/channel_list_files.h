@@ -47,16 +47,43 @@ class ChannelListFileTest : public ImportMergeTest {
   void ClearMessages() { notifier_.Clear(); }
   // The read-failure message of a kind's file.
   QString ReadFailure(int kind) const;
+  // The same naming the row and cell the reading stopped at.
+  QString RowFailure(int kind, int32_t row, int16_t column, const QByteArray& given) const;
+  // The lines naming what the reads since the last Read or ImportFiles changed.
+  static QStringList ChangeLines();
+  // The line of a cell of a kind's file (PathOf, or `file`): the value given
+  // and the value stored, or its row left out.
+  QString ChangeOf(int kind, int32_t row, int16_t column, const QByteArray& given,
+                   const QString& stored) const;
+  QString LeftOutOf(int kind, int32_t row, int16_t column, const QByteArray& given) const;
+  static QString ChangeIn(const QString& file, int kind, int32_t row, int16_t column,
+                          const QByteArray& given, const QString& stored);
+  static QString LeftOutIn(const QString& file, int kind, int32_t row, int16_t column,
+                           const QByteArray& given);
+  // The part of a run's closing message that names these lines.
+  static QString Changes(const QStringList& lines);
 
   // The data lines of a kind's exported file, without the header and line ends.
   QList<QByteArray> ExportedRows(int kind);
   // Reads row 1 of a channel file with a name column and one more column holding `cell`.
   bool ReadChannelCell(int16_t column, const QByteArray& cell);
   // Row 2 of a three-row file holds `cell` in `column`, rows 1 and 3 a name and
-  // `other`: the file ends at row 2 with the read failure, row 1 staged and
-  // row 3 not read.
+  // `other`: the file ends at row 2 with the read failure naming the cell, row
+  // 1 staged, row 2 left out (named so) and row 3 not read.
   void ExpectCellEndsTheFile(int kind, int16_t column, const QByteArray& cell,
                              const QByteArray& other);
+  // The same file in which the cell of row 2 is stored as `stored` and named:
+  // no message, and all three rows staged.
+  void ExpectCellNamed(int kind, int16_t column, const QByteArray& cell, const QByteArray& other,
+                       const QString& stored);
+  // Number cells of both editions' channel files, each beyond its field, and
+  // the cell the staged channel then shows: the channel template's value.
+  struct NamedCellCase {
+    int16_t column;
+    QByteArray cell;
+    QString stored;
+  };
+  static std::vector<NamedCellCase> ChannelNumbersBeyondTheirField();
 
   // Staged records and their references by row (1-based).
   static model::CHData& StagedChannel(int row) {

@@ -184,7 +184,7 @@ TEST_F(ChannelCsvTest, TransmitCellAgainstTheRowsReceiveFrequency) {
       {"offset of whole 10 Hz steps", {2, 3}, {"438.51230", "433.01230"}, 2, 5.5},
       {"a finer offset stays", {2, 3}, {"438.5", "433.012345"}, 2, 5.487655},
       {"the last TX cell counts", {3, 2, 3}, {"400", "438.5", "440"}, 1, 1.5},
-      {"no RX: the template's", {3}, {"500"}, 1, 500 - tpl.RX_Fre},
+      {"no RX: the template's", {3}, {"470"}, 1, 470 - tpl.RX_Fre},
       {"TX not a number", {2, 3}, {"438.5", "x"}, tpl.Dup, tpl.Offset_Fre},
   };
   ExpectTxCells(cases);
@@ -331,47 +331,60 @@ TEST_F(ChannelCsvTest, RowsOfTheVfoChannels) {
   EXPECT_EQ(StagedChannel(4000).Valid, 0);
 }
 
-// A cell that cannot be stored fails the file: the rows before it stay staged,
-// the rows after it are not read.
+// A cell that cannot be read at all fails the file: the rows before it stay
+// staged, its row is left out, the rows after it are not read, and the
+// message names the row and the cell.
 TEST_F(ChannelCsvTest, CellsThatFailTheFile) {
-  struct Case {
-    int16_t column;
-    const char* cell;
-  } cases[] = {
-      {18, "40000"},
-      {18, "-32769"},
-      {27, "32768"},
-      {14, "-32768"},
-      {15, "70000"},
-      {31, "3276.8"},
-      {7, "5000"},
-      {8, "-3276.9"},
-      {33, "x"},
-      {33, ""},
-      {33, "1e9"},
-      {32, "3e9"},
-      // Frequencies the data file cannot hold (MHz in 5 places, 31 bits): a
-      // save of the imported data would fail.
-      {2, "-5"},
-      {2, "-0.000006"},
-      {2, "21474.836475"},
-      {2, "1e999"},
-      {3, "-1e999"},
-      {3, "99999999999"},
-  };
-  for (const Case& c : cases) ExpectCellEndsTheFile(kChannels, c.column, c.cell, "1");
-  // The largest frequencies it holds are read.
-  ClearMessages();
-  ASSERT_TRUE(Read(kChannels, File(kChannels, {0, 1, 2, 3}, {{"1", "Top", "21474.83647", "0"}})));
-  EXPECT_TRUE(Messages().isEmpty());
-  EXPECT_EQ(StagedChannel(1).RX_Fre, 21474.83647);
+  for (const char* cell : {"x", ""}) ExpectCellEndsTheFile(kChannels, 33, cell, "1");
   // A row number outside the list.
   ClearMessages();
   EXPECT_TRUE(
       Read(kChannels, File(kChannels, {0, 1}, {{"1", "One"}, {"0", "Two"}, {"3", "Three"}})));
-  EXPECT_EQ(Messages(), QStringList{ReadFailure(kChannels)});
+  EXPECT_EQ(Messages(), QStringList{RowFailure(kChannels, 0, 0, "0")});
+  EXPECT_EQ(ChangeLines(), QStringList{LeftOutOf(kChannels, 0, 0, "0")});
   EXPECT_EQ(StagedChannel(1).Valid, 1);
   EXPECT_EQ(StagedChannel(3).Valid, 0);
+}
+
+// A number beyond its field leaves the field as the row has it, the channel
+// template's, and is named with the cell the field then gives; the file goes on.
+TEST_F(ChannelCsvTest, NumbersBeyondTheirFieldAreNamed) {
+  for (const NamedCellCase& c : ChannelNumbersBeyondTheirField())
+    ExpectCellNamed(kChannels, c.column, c.cell, "1", c.stored);
+}
+
+// A frequency outside both bands takes the channel editor's band rule, the
+// nearest band limit; one that is no number leaves the row's (the template's).
+// Either is named; a frequency within a band stays as given.
+TEST_F(ChannelCsvTest, FrequenciesOutsideTheBandsAreNamed) {
+  const model::CHData& tpl = model::ChannelTemplate();
+  const QString templateRx = model::FormatFre5(tpl.RX_Fre);
+  const QString templateTx = model::TxFreByOffset(tpl.RX_Fre, tpl.Dup, tpl.Offset_Fre);
+  struct Case {
+    int16_t column;
+    const char* cell;
+    QString stored;
+  } cases[] = {
+      {2, "999.00000", "480.00000"},
+      {2, "1234.56789", "480.00000"},
+      {2, "-5", "136.00000"},
+      {2, "180", "174.00000"},
+      // Further than 999 MHz from every limit: the first limit, as the editor gives it.
+      {2, "21474.836475", "400.00000"},
+      {2, "abc", templateRx},
+      {3, "99999999999", "400.00000"},
+      {3, "-5", "136.00000"},
+      {3, "xyz", templateTx},
+  };
+  for (const Case& c : cases) ExpectCellNamed(kChannels, c.column, c.cell, "438.5", c.stored);
+  ClearMessages();
+  ASSERT_TRUE(Read(kChannels, File(kChannels, {0, 1, 2, 3}, {{"1", "Far", "999", "-5"}})));
+  EXPECT_EQ(StagedChannel(1).RX_Fre, 480.0);
+  EXPECT_EQ(StagedChannel(1).Dup, 2);
+  EXPECT_EQ(StagedChannel(1).Offset_Fre, 480.0 - 136.0);
+  ASSERT_TRUE(Read(kChannels, File(kChannels, {0, 1, 2, 3}, {{"1", "In", "438.51231", "145.0"}})));
+  EXPECT_TRUE(ChangeLines().isEmpty());
+  EXPECT_EQ(StagedChannel(1).RX_Fre, 438.51231);
 }
 
 TEST_F(ChannelCsvTest, HeadersReadInEitherModeAndOnlyInTheirLanguage) {

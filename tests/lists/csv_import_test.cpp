@@ -141,16 +141,24 @@ TEST_F(CsvImportTest, RefusedHeadersLeaveTheListAlone) {
   EXPECT_EQ(Messages(), QStringList{Refusal(kTestKindCount, path)});
 }
 
+// A read failure keeps the rows before it; a row whose cell failed is left
+// out, not half stored, and the message names it.
 TEST_F(CsvImportTest, ReadFailuresKeepTheRowsBefore) {
+  const auto at = [](const char* row, const char* column, const char* cell) {
+    return QStringLiteral("\r\n") + model::LangText(98915).arg(QLatin1String(row),
+                                                               QLatin1String(column),
+                                                               QLatin1String(cell));
+  };
   struct Case {
     const char* what;
     QByteArray failingLine;
     std::string names;
+    QString cell;
   } cases[] = {
-      {"row 0", "0,zero,1", "a b - - - "},
-      // Cells are stored in file order: the name before the value stays.
-      {"a value outside its field", "3,c,101", "a b c - - "},
-      {"a line over 32767 characters", "3,c," + QByteArray(32767, '1'), "a b - - - "},
+      {"row 0", "0,zero,1", "a b - - - ", at("0", "No.", "0")},
+      // The name stored before the value does not stay.
+      {"a value outside its field", "3,c,101", "a b - - - ", at("3", "Value", "101")},
+      {"a line over 32767 characters", "3,c," + QByteArray(32767, '1'), "a b - - - ", {}},
   };
   for (const Case& c : cases) {
     notifier_.Clear();
@@ -160,7 +168,7 @@ TEST_F(CsvImportTest, ReadFailuresKeepTheRowsBefore) {
     EXPECT_TRUE(Import(kPlain, path)) << c.what;
     EXPECT_EQ(PlainNames(), c.names) << c.what;
     EXPECT_TRUE(ImportRun().KindImported(kPlain)) << c.what;
-    EXPECT_EQ(Messages(), QStringList{ReadFailure(kPlain, path)}) << c.what;
+    EXPECT_EQ(Messages(), QStringList{ReadFailure(kPlain, path) + c.cell}) << c.what;
   }
   // A file that cannot be opened keeps the kind's flag as it was.
   notifier_.Clear();

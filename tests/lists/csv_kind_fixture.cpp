@@ -7,6 +7,7 @@
 #include "lists/csv_reader.h"
 #include "lists/csv_writer.h"
 #include "lists/import_merge.h"
+#include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
@@ -45,12 +46,22 @@ QString CsvKindTest::WriteLines(const QString& name, const std::vector<QByteArra
 }
 
 bool CsvKindTest::ImportFile(int kind, const QString& path) {
+  lists::RunChanges().Clear();
   lists::ImportRun().ClearImportedKindFlags();
   lists::ClearStagingList(kind);
   return lists::ImportListFile(kind, path);
 }
 
+QStringList CsvKindTest::Named() {
+  QStringList named;
+  for (const lists::ImportChange& c : lists::RunChanges().Shown())
+    named << (c.leftOut ? QStringLiteral("%1: %2 left out").arg(c.place.row).arg(c.given)
+                        : QStringLiteral("%1: %2 -> %3").arg(c.place.row).arg(c.given, c.stored));
+  return named;
+}
+
 void CsvKindTest::ImportAndCommit(const std::vector<std::pair<int, QString>>& files) {
+  lists::RunChanges().Clear();
   lists::ImportRun().ClearImportedKindFlags();
   for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) lists::ClearStagingList(kind);
   for (const auto& [kind, path] : files) {

@@ -49,6 +49,9 @@ class CsvKindTest : public ImportMergeTest {
   }
 
   QStringList Messages() const { return notifier_.Texts(); }
+  // The values the reads since the last ImportFile or ImportAndCommit named,
+  // each as "row: given -> stored" or "row: given left out".
+  static QStringList Named();
 
   QTemporaryDir dir_;
   platform::RecordingNotifier notifier_;

@@ -258,23 +258,41 @@ TEST_F(CsvListsTest, GroupListMembersComeBackWithTheirOwnIds) {
   EXPECT_TRUE(Messages().isEmpty());
 }
 
-TEST_F(CsvListsTest, ValuesBeyondTheirFieldStopTheFileAndKeepTheRowsBefore) {
+// A value beyond its field no longer fails the file: an ID, the key of its
+// record, leaves its row out of use; an FM frequency takes the FM band's
+// nearer limit; a list keeps the members it holds; a member ID is not given.
+// Each is named, and the rows after it are read.
+TEST_F(CsvListsTest, ValuesBeyondTheirFieldAreNamed) {
   const QByteArray ids = Text(11503) + ' ' + Text(20510);
   QByteArray names65;
   for (int i = 0; i < 65; ++i) names65 += (i ? "|N" : "N") + QByteArray::number(i);
   QByteArray ids65 = names65;
   ids65.replace('N', "");
+  const QString names64 = QString::fromLatin1(names65.left(names65.lastIndexOf('|')));
+  const QString ids64 = QString::fromLatin1(ids65.left(ids65.lastIndexOf('|')));
   struct Case {
     const char* what;
     int kind;
     bool sameName;
     std::vector<QByteArray> lines;
-    std::function<bool()> firstRowStaged;
+    QString named;
+    std::function<bool()> rowsStaged;
   };
-  const auto contactStaged = [] { return Stage().Contacts[0].Valid == 1; };
-  const auto dmrIdStaged = [] { return Stage().DmrIds[0].Valid == 1; };
-  const auto groupStaged = [] { return Stage().GroupLists[0].Valid == 1; };
-  const auto fmStaged = [] { return Stage().FmChannels[0].Valid == 1; };
+  const auto contactLeftOut = [] {
+    return Stage().Contacts[0].Valid == 1 && Stage().Contacts[1].Valid == 0;
+  };
+  const auto dmrIdLeftOut = [] {
+    return Stage().DmrIds[0].Valid == 1 && Stage().DmrIds[1].Valid == 0;
+  };
+  const auto idLeftOut = [] {
+    return Stage().RadioIds[0].Valid == 1 && Stage().RadioIds[1].Valid == 0;
+  };
+  const auto bothGroups = [] {
+    return Stage().GroupLists[0].Valid == 1 && Stage().GroupLists[1].Valid == 1;
+  };
+  const auto fmAt = [](double mhz) {
+    return [mhz] { return Stage().FmChannels[1].Valid == 1 && Stage().FmChannels[1].RxFre == mhz; };
+  };
   const QByteArray fmHeader = QuotedLine({Text(11300), Text(11301)});
   const Case cases[] = {
       // FM frequencies are stored in 2 decimal places in 16 bits.
@@ -282,79 +300,90 @@ TEST_F(CsvListsTest, ValuesBeyondTheirFieldStopTheFileAndKeepTheRowsBefore) {
        kFm,
        false,
        {fmHeader, QuotedLine({"1", "88.5"}), QuotedLine({"2", "-1"})},
-       fmStaged},
+       "2: -1 -> 76.000",
+       fmAt(76.0)},
       {"FM frequency beyond 655.35 MHz",
        kFm,
        false,
        {fmHeader, QuotedLine({"1", "655.35"}), QuotedLine({"2", "655.36"})},
-       fmStaged},
+       "2: 655.36 -> 108.000",
+       fmAt(108.0)},
       {"radio ID",
        kRadioIds,
        false,
        {QuotedLine({Text(10101), Text(10103)}), QuotedLine({"5", "A"}),
         QuotedLine({"2147483648", "B"})},
-       [] { return Stage().RadioIds[0].Valid == 1; }},
+       "2: 2147483648 left out",
+       idLeftOut},
       {"negative radio ID",
        kRadioIds,
        false,
        {QuotedLine({Text(10101), Text(10103)}), QuotedLine({"16777215", "A"}),
         QuotedLine({"-1", "B"})},
-       [] { return Stage().RadioIds[0].Valid == 1; }},
+       "2: -1 left out",
+       idLeftOut},
       {"contact radio ID",
        5,
        false,
        {QuotedLine({"Radio ID"}), QuotedLine({"5"}), QuotedLine({"-2147483649"})},
-       contactStaged},
+       "2: -2147483649 left out",
+       contactLeftOut},
       // Radio IDs, contacts and DMR IDs hold their IDs in 24 bits.
       {"negative contact radio ID",
        5,
        false,
        {QuotedLine({"Radio ID"}), QuotedLine({"16777215"}), QuotedLine({"-1"})},
-       contactStaged},
+       "2: -1 left out",
+       contactLeftOut},
       {"DMR ID beyond 24 bits",
        15,
        false,
        {QuotedLine({"Radio ID", "Name"}), QuotedLine({"0", "A"}), QuotedLine({"16777216", "B"})},
-       dmrIdStaged},
+       "2: 16777216 left out",
+       dmrIdLeftOut},
       {"DMR ID",
        15,
        false,
        {QuotedLine({"Radio ID", "Name"}), QuotedLine({"5", "A"}), QuotedLine({"1E10", "B"})},
-       dmrIdStaged},
+       "2: 1E10 left out",
+       dmrIdLeftOut},
       {"65 member names",
        kGroups,
        false,
        {QuotedLine({Text(11501), Text(11503)}), QuotedLine({"G", "A"}), QuotedLine({"H", names65})},
-       groupStaged},
+       "2: " + QString::fromLatin1(names65) + " -> " + names64,
+       [bothGroups] { return bothGroups() && Stage().GroupLists[1].G_Count == 64; }},
       {"65 member IDs",
        kGroups,
        true,
        {QuotedLine({Text(11501), Text(11503), ids}), QuotedLine({"G", "A", "1"}),
         QuotedLine({"H", "B", ids65})},
-       groupStaged},
+       "2: " + QString::fromLatin1(ids65) + " -> " + ids64,
+       [bothGroups] { return bothGroups() && Stage().GroupRefs[1].MemberId[63] == 63; }},
       {"member ID",
        kGroups,
        true,
        {QuotedLine({Text(11501), Text(11503), ids}), QuotedLine({"G", "A", "1"}),
         QuotedLine({"H", "B", "1|4294967296"})},
-       groupStaged},
+       "2: 1|4294967296 -> 1|-1",
+       [bothGroups] { return bothGroups() && Stage().GroupRefs[1].MemberId[1] == -1; }},
       {"per-column member ID",
        kGroups,
        true,
        {QuotedLine({Text(11501), Text(11515), Text(11515) + ' ' + Text(20510)}),
         QuotedLine({"G", "A", "1"}), QuotedLine({"H", "B", "-4294967296"})},
-       groupStaged},
+       "2: -4294967296 -> -1",
+       [bothGroups] { return bothGroups() && Stage().GroupRefs[1].MemberId[0] == -1; }},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     notifier_.Clear();
     SetSameName(c.sameName);
-    const QString path = WriteLines(QStringLiteral("beyond.csv"), c.lines);
-    EXPECT_TRUE(ImportFile(c.kind, path)) << c.what;
-    EXPECT_EQ(Messages(),
-              QStringList({lists::ListFileMessage(lists::kImportFromFileErrorr, c.kind, path)}))
-        << c.what;
-    EXPECT_TRUE(c.firstRowStaged()) << c.what;
-    EXPECT_TRUE(lists::ImportRun().KindImported(c.kind)) << c.what;
+    EXPECT_TRUE(ImportFile(c.kind, WriteLines(QStringLiteral("beyond.csv"), c.lines)));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+    EXPECT_EQ(Named(), QStringList{c.named});
+    EXPECT_TRUE(c.rowsStaged());
+    EXPECT_TRUE(lists::ImportRun().KindImported(c.kind));
   }
 }
 

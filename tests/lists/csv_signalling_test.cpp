@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "csv_kind_fixture.h"
+#include "lists/csv_cells.h"
 #include "lists/csv_reader.h"
+#include "lists/import_notes.h"
 #include "lists/list_messages.h"
 #include "model/lookups.h"
 #include "model/tone_standards.h"
@@ -33,8 +35,10 @@ TEST_F(CsvSignallingTest, FiveToneCellsAsRead) {
     int16_t valid;
   };
   const QByteArray code45(45, '7');
+  // The count ends where the field ends, or before a character that is no
+  // hexadecimal digit: what the radio takes.
   const Case cases[] = {
-      {"12E45", "ZVEI2", "25", 5, 1, 30, 1},       {"1*#x", "EIA", "120", 4, 14, 100, 1},
+      {"12E45", "ZVEI2", "25", 5, 1, 30, 1},       {"1*#x", "EIA", "120", 1, 14, 100, 1},
       {code45, Text(3102), "30.5", 40, 15, 30, 1}, {"", "zvei1", "abc", 0, 0, 70, 0},
       {"9", "Unknown", "31.5", 1, 0, 32, 1},       {"9", "", "", 1, 0, 70, 1},
   };
@@ -54,6 +58,9 @@ TEST_F(CsvSignallingTest, FiveToneCellsAsRead) {
   }
   EXPECT_EQ(Stage().FiveToneCodes[99].ToneLong, 70) << "entries not named reset to 70 ms";
   EXPECT_TRUE(Messages().isEmpty());
+  // A code cut and a period brought into its range are named; rounding is not.
+  EXPECT_EQ(Named(), QStringList({"1: 25 -> 30", "2: 1*#x -> 1", "2: 120 -> 100",
+                                  QString::fromLatin1("3: " + code45 + " -> " + code45.left(40))}));
 }
 
 TEST_F(CsvSignallingTest, TwoToneCellsAsRead) {
@@ -76,6 +83,8 @@ TEST_F(CsvSignallingTest, TwoToneCellsAsRead) {
     EXPECT_EQ(e.FirstTone, cases[i].a) << i;
     EXPECT_EQ(e.SecondTone, cases[i].b) << i;
   }
+  EXPECT_EQ(Named(), QStringList({"1: 100 -> 288.0", "1: 200 -> 288.0", "2: 4000 -> 3106.0",
+                                  "3: abc left out"}));
 }
 
 TEST_F(CsvSignallingTest, CodeListFilesByteForByte) {
@@ -115,17 +124,23 @@ TEST_F(CsvSignallingTest, CodeListFilesByteForByte) {
                                     crlf);
 }
 
-TEST_F(CsvSignallingTest, DtmfCodesKeepTheirStoredFormAndFitTheirField) {
+// A code is stored in its stored form, as the export writes it: "*" is the
+// digit E, "#" the digit F, a lower-case digit its capital. It ends where its
+// field ends, or before a character that is none of these; a code cut so is named.
+TEST_F(CsvSignallingTest, DtmfCodesTakeTheirStoredFormAndFitTheirField) {
   const QByteArray wide = platform::ToAnsi(u"零一二三四五六七八");
   struct Case {
     QByteArray cell;
     QByteArray code;
     int16_t length;
   };
-  const Case cases[] = {{"*#12", "*#12            ", 4},
+  const Case cases[] = {{"*#12", "EF12            ", 4},
                         {"12345678901234567890", "1234567890123456", 16},
                         {"", "                ", 0},
-                        {wide, wide.left(16), 8}};
+                        {wide, "                ", 0},
+                        {"12ab*#", "12ABEF          ", 6},
+                        {"12X4", "12              ", 2},
+                        {"*#*#*#*#12345678", "EFEFEFEF12345678", 16}};
   std::vector<QByteArray> lines = {QuotedLine({Text(20030), Text(1602)})};
   for (const Case& c : cases) lines.push_back(QuotedLine({"", c.cell}));
   ASSERT_TRUE(ImportFile(kDtmf, WriteLines(QStringLiteral("dtmf.csv"), lines)));
@@ -133,6 +148,14 @@ TEST_F(CsvSignallingTest, DtmfCodesKeepTheirStoredFormAndFitTheirField) {
     EXPECT_EQ(Field(Stage().DtmfCodes[i].Code), cases[i].code) << i;
     EXPECT_EQ(Stage().DtmfCodes[i].Length, cases[i].length) << i;
   }
+  EXPECT_EQ(Named(),
+            QStringList({"2: 12345678901234567890 -> 1234567890123456",
+                         QStringLiteral("4: ") + lists::CellText(wide) + QStringLiteral(" -> "),
+                         "6: 12X4 -> 12"}));
+  // The stored form goes out as it is, and comes back the same.
+  Header().DTMF.EncInfo[0] = Stage().DtmfCodes[0];
+  EXPECT_EQ(ExportBytes(kDtmf),
+            QuotedLine({Text(20030), Text(1602)}) + "\r\n" + QuotedLine({"1", "EF12"}) + "\r\n");
 }
 
 TEST_F(CsvSignallingTest, QuickCallsAndStatusMessagesBothWays) {
@@ -320,32 +343,37 @@ TEST_F(CsvOneKeyTest, OperationCellsAsRead) {
             std::tuple(int16_t{1}, int16_t{2}, int16_t{1}, int16_t{-1}));
 }
 
-TEST_F(CsvSignallingTest, NumbersBeyondTheirFieldStopTheFile) {
+// A number beyond its field is what a cell without a number gives, and is
+// named; the file goes on.
+TEST_F(CsvSignallingTest, NumbersBeyondTheirFieldAreNamed) {
   const QByteArray target = Text(30334);
   struct Case {
     int kind;
     std::vector<QByteArray> lines;
+    QString named;
   };
   const Case cases[] = {
       {kQuickCalls,
        {QuotedLine({Text(30311), Text(30312)}), QuotedLine({Text(30351), "32767"}),
-        QuotedLine({Text(30351), "32768"})}},
+        QuotedLine({Text(30351), "32768"})},
+       QStringLiteral("2: 32768 -> ") + lists::CellText(Text(30350))},
       {kOneKeys,
        {QuotedLine({Text(30331), Text(30336)}), QuotedLine({"", "-32768"}),
-        QuotedLine({"", "-32769"})}},
+        QuotedLine({"", "-32769"})},
+       "2: -32769 -> 0"},
       {kOneKeys,
        {QuotedLine({Text(30331), target + ' ' + Text(20510)}), QuotedLine({"", "2147483647"}),
-        QuotedLine({"", "3E9"})}},
+        QuotedLine({"", "3E9"})},
+       "2: 3E9 -> -1"},
   };
   for (const Case& c : cases) {
     notifier_.Clear();
-    const QString path = WriteLines(QStringLiteral("beyond.csv"), c.lines);
-    EXPECT_TRUE(ImportFile(c.kind, path));
-    EXPECT_EQ(Messages(),
-              QStringList({lists::ListFileMessage(lists::kImportFromFileErrorr, c.kind, path)}));
+    EXPECT_TRUE(ImportFile(c.kind, WriteLines(QStringLiteral("beyond.csv"), c.lines)));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+    EXPECT_EQ(Named(), QStringList{c.named});
   }
-  // The rows before stay staged.
   EXPECT_EQ(Stage().OneKeyRefs[0].TargetId, 2147483647);
+  EXPECT_EQ(Stage().OneKeyRefs[1].TargetId, -1);
 }
 
 }  // namespace

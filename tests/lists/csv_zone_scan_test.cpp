@@ -194,28 +194,32 @@ TEST_F(ZoneScanCsvTest, ScanSettingsCells) {
   EXPECT_TRUE(Messages().isEmpty());
 }
 
-// A cell that cannot be stored fails the file; the rows before it stay staged.
-TEST_F(ZoneScanCsvTest, CellsThatFailTheFile) {
+// A cell beyond what its field holds no longer fails the file: a list keeps
+// the entries it holds, a colour code beyond 16 bits is not given, a time
+// beyond its byte stays as the row has it. Each is named.
+TEST_F(ZoneScanCsvTest, CellsBeyondTheirFieldAreNamed) {
   struct Case {
     int kind;
     int16_t column;
     QByteArray cell;
+    QByteArray stored;
   } cases[] = {
-      {kZones, 2, Repeated("C", 251)},
-      {kZones, 5, Repeated("1", 251)},
-      {kZones, 11, Repeated("Slot ", 251)},
-      {kZones, 12, "1|40000"},
-      {kZones, 14, "-32769"},
-      {kScanLists, 2, Repeated("C", 51)},
-      {kScanLists, 13, Repeated("4", 51)},
-      {kScanLists, 19, Repeated("", 251)},
-      {kScanLists, 23, "99999"},
-      {kScanLists, 11, "30"},
-      {kScanLists, 8, "25.56"},
-      {kScanLists, 9, "-0.1"},
+      {kZones, 2, Repeated("C", 251), Repeated("C", 250)},
+      {kZones, 5, Repeated("1", 251), Repeated("1", 250)},
+      {kZones, 11, Repeated("Slot ", 251), Repeated("Slot ", 250)},
+      {kZones, 12, "1|40000", "1|-1"},
+      {kZones, 14, "-32769", "-1"},
+      {kScanLists, 2, Repeated("C", 51), Repeated("C", 50)},
+      {kScanLists, 13, Repeated("4", 51), Repeated("4", 50)},
+      {kScanLists, 19, Repeated("", 251), Repeated("", 250)},
+      {kScanLists, 23, "99999", "-1"},
+      {kScanLists, 11, "30", "0.0"},
+      {kScanLists, 8, "25.56", "0.0"},
+      {kScanLists, 9, "-0.1", "0.0"},
   };
-  for (const Case& c : cases) ExpectCellEndsTheFile(c.kind, c.column, c.cell, "");
-  // The most entries a list holds read.
+  for (const Case& c : cases)
+    ExpectCellNamed(c.kind, c.column, c.cell, "", QString::fromLatin1(c.stored));
+  // The most entries a list holds read as they are.
   ClearMessages();
   ASSERT_TRUE(Read(kZones, File(kZones, {0, 1, 2}, {{"1", "Z", Repeated("C", 250)}})));
   EXPECT_EQ(StagedZone(1).CHs, 250);
@@ -223,6 +227,7 @@ TEST_F(ZoneScanCsvTest, CellsThatFailTheFile) {
                                     {{"1", "S", Repeated("C", 50), Repeated("Slot ", 250)}})));
   EXPECT_EQ(StagedScan(1).CHs, 50);
   EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_TRUE(ChangeLines().isEmpty()) << ChangeLines().join(u'|').toStdString();
 }
 
 TEST_F(ZoneScanCsvTest, RowsWithoutANameAreFree) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "datafile/change_test.h"
+#include "image/image_limits.h"
 #include "import_fixture.h"
 #include "lists/csv_reader.h"
 #include "support/data_set_pool.h"
@@ -23,6 +24,8 @@ class ImportRoundTripTest : public ImportMergeTest, public ::testing::WithParamI
     ImportMergeTest::SetUp();
     SetSameName(GetParam());
     testsupport::FillRichDataSet(Data(), 21, kDmrIdRows);
+    // As every open leaves data: what the radio takes, which a merge keeps.
+    image::FitImageLimits(Data(), nullptr);
     testsupport::MakeReferencesResolvable(Data(), 21, GetParam());
     before_ = testsupport::CopyOfSet(Data());
   }

@@ -156,8 +156,7 @@ TEST_F(ListFileReadingTest, TextsOfSeveralLinesAndQuotesNeverClosed) {
 }
 
 // A key cell that is not empty and gives no value ("1,5" as a radio ID) leaves
-// its row out of use and the file is named with its first such row; an empty
-// key cell stays silent.
+// its row out of use, and each such row is named; an empty key cell stays silent.
 TEST_F(ListFileReadingTest, KeyCellsWithoutAValueAreNamed) {
   const QByteArray header = ContactHeader();
   const QString named = Write(
@@ -168,8 +167,8 @@ TEST_F(ListFileReadingTest, KeyCellsWithoutAValueAreNamed) {
   EXPECT_EQ(ContactName(1), QString());
   EXPECT_EQ(ContactName(2), QString());
   EXPECT_EQ(ContactName(3), QString());
-  EXPECT_EQ(Messages(), QStringList(Complete(model::LangText(98905) + QStringLiteral("\r\n") +
-                                             model::LangText(98906).arg(named).arg(3))));
+  EXPECT_EQ(Messages(), QStringList(Complete(Changes({LeftOutIn(named, kContacts, 3, 1, "1,5"),
+                                                      LeftOutIn(named, kContacts, 4, 1, "x")}))));
 
   ClearMessages();
   const QString quiet =

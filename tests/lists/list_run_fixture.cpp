@@ -3,8 +3,11 @@
 #include <QDir>
 
 #include "lists/import_conflicts.h"
+#include "lists/list_runs.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
+#include "model/new_data.h"
+#include "support/image_misfits.h"
 #include "support/test_env.h"
 
 namespace liststest {
@@ -58,6 +61,33 @@ QStringList ListRunTest::WriteFiles(const std::vector<RunFile>& files) {
     paths[file.kind] = path;
   }
   return paths;
+}
+
+QString ListRunTest::Closing(const QString& ending, const QStringList& paths,
+                             const std::vector<NamedCell>& named) {
+  QStringList lines;
+  for (const NamedCell& n : named)
+    lines << (n.stored.isEmpty()
+                  ? LeftOutIn(paths[n.kind], n.kind, n.row, n.column, n.given)
+                  : ChangeIn(paths[n.kind], n.kind, n.row, n.column, n.given, n.stored));
+  return ending + QStringLiteral("\r\n\r\n") + Changes(lines);
+}
+
+void ListRunTest::ExpectFittingRuns(std::span<const FittingRun> runs) {
+  const testsupport::ScopedWholeTransfer wholeTransfer;
+  for (const FittingRun& run : runs) {
+    SCOPED_TRACE(run.what);
+    model::InitAllData();
+    ClearMessages();
+    const QStringList paths = WriteFiles(run.files);
+    const lists::ListRunResult result = lists::RunListImport(paths);
+    EXPECT_EQ(result.end, lists::ListRunEnd::Completed);
+    EXPECT_TRUE(result.failedFiles.isEmpty());
+    EXPECT_EQ(Messages(),
+              QStringList{Closing(QStringLiteral("Import Complete!"), paths, run.named)});
+    EXPECT_TRUE(run.stored(model::Working()));
+    testsupport::ExpectWriteImageBuilds(notifier_);
+  }
 }
 
 QStringList ListRunTest::Paths(std::initializer_list<std::pair<int, QString>> files) {

@@ -10,10 +10,12 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "channel_list_files.h"
+#include "model/data_set.h"
 #include "model/grid_observer.h"
 #include "model/progress.h"
 #include "platform/notifier.h"
@@ -62,6 +64,25 @@ struct RunFile {
 // The message that ends an import run in which these files failed.
 QString FailedImport(const QStringList& files);
 
+// A cell of a run's file of its kind as the run's closing message names it:
+// the value given and the value stored, or (`stored` empty) its row left out.
+struct NamedCell {
+  int kind;
+  int32_t row;
+  int16_t column;
+  QByteArray given;
+  QString stored;
+};
+
+// A run of hand-made files with values their fields or the radio cannot
+// take: the cells it names, and whether the working data hold what it stored.
+struct FittingRun {
+  const char* what;
+  std::vector<RunFile> files;
+  std::vector<NamedCell> named;
+  std::function<bool(const model::DataSet&)> stored;
+};
+
 // Changes the current directory for the lifetime of the object.
 class ScopedCurrentDir {
  public:
@@ -95,6 +116,16 @@ class ListRunTest : public ChannelListFileTest {
   void QueueAnswers(std::vector<platform::Answer> answers) {
     notifier_.QueueAnswers(std::move(answers));
   }
+
+  // The closing message of a run of these files (by kind) that ended with
+  // `ending` ("Import Complete!", or the message naming the failed files) and
+  // named these cells.
+  static QString Closing(const QString& ending, const QStringList& paths,
+                         const std::vector<NamedCell>& named);
+  // Each run from new data, as the import dialog runs it: it completes, its
+  // closing message names its cells, the working data hold what it stored,
+  // and they build a write image without a box (both parts of a transfer chosen).
+  void ExpectFittingRuns(std::span<const FittingRun> runs);
 
   ProgressLog progress_;
   GridLog grids_;

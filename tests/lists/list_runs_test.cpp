@@ -12,6 +12,7 @@
 #include "carried_fields.h"
 #include "datafile/change_test.h"
 #include "list_run_fixture.h"
+#include "lists/csv_cells.h"
 #include "lists/csv_kind_table.h"
 #include "lists/import_conflicts.h"
 #include "lists/list_messages.h"
@@ -113,17 +114,17 @@ TEST_F(ListRunTest, AFileShorterThanItsCapacityCompletesItsStage) {
 }
 
 // A refused header and a read failure: the other files are committed, the
-// rows before the failure too, and one message names both files.
+// rows before the failure too, and one message names both files and the row
+// the failure left out.
 TEST_F(ListRunTest, FailedFilesAreNamedInsteadOfSuccess) {
   UseContact(0, QStringLiteral("Old"), 5, 0);
   model::Working().AddressBook[0].Valid = 1;
   platform::SetFixedText(model::Working().AddressBook[0].CBName, u"Kept");
-  const QStringList paths =
-      WriteFiles({{kAddressBook, {}, {{"1", "123", "Ann"}}},
-                  {kContacts,
-                   {0, 1, 3},
-                   {{"1", "100", "Cat"}, {"2", "99999999999", "Dog"}, {"3", "7", "Eel"}}},
-                  kSmallFiles[2]});
+  // Row 0 addresses no record.
+  const QStringList paths = WriteFiles(
+      {{kAddressBook, {}, {{"1", "123", "Ann"}}},
+       {kContacts, {0, 1, 3}, {{"1", "100", "Cat"}, {"0", "99", "Dog"}, {"3", "7", "Eel"}}},
+       kSmallFiles[2]});
   // The address book's header names no column.
   Write(QStringLiteral("kind4.csv"), Csv({{"Nothing", "Here"}, {"1", "123", "Ann"}}));
 
@@ -132,9 +133,14 @@ TEST_F(ListRunTest, FailedFilesAreNamedInsteadOfSuccess) {
   EXPECT_EQ(result.end, ListRunEnd::Completed);
   const QStringList failed = {paths[kAddressBook], paths[kContacts]};
   EXPECT_EQ(result.failedFiles, failed);
-  EXPECT_EQ(Messages(),
-            QStringList({ImportFailure(kAddressBook, paths[kAddressBook]),
-                         ReadFailureOf(kContacts, paths[kContacts]), FailedImport(failed)}));
+  const QString path = paths[kContacts];
+  EXPECT_EQ(
+      Messages(),
+      QStringList({ImportFailure(kAddressBook, paths[kAddressBook]),
+                   ReadFailureOf(kContacts, path) + QStringLiteral("\r\n") +
+                       model::LangText(98915).arg("0", lists::CellText(Header(kContacts, 0)), "0"),
+                   FailedImport(failed) + QStringLiteral("\r\n\r\n") +
+                       Changes({LeftOutIn(path, kContacts, 0, 0, "0")})}));
   EXPECT_EQ(BookName(0), QStringLiteral("Kept"));
   EXPECT_EQ(LiveName(kContacts, 0), QStringLiteral("Cat"));
   EXPECT_EQ(LiveName(kContacts, 1), QString());

@@ -192,6 +192,23 @@ TEST_F(ListWindowsTest, ARunLocksTheDialogUntilItEnds) {
   EXPECT_TRUE(guard.isNull());
 }
 
+// The dialog's run ends as the headless run does: the values it brought into
+// range are named in the same closing message.
+TEST_F(ListWindowsTest, TheDialogsRunNamesWhatItChangedAsTheHeadlessRunDoes) {
+  constexpr int kChannels = 0;
+  const QString channels =
+      Write(QStringLiteral("channels.csv"), File(kChannels, {0, 1, 2}, {{"1", "Far", "999"}}));
+  lists::RunListImport(Paths({{kChannels, channels}}));
+  const QStringList headless = Messages();
+  ASSERT_EQ(headless.size(), 1);
+  EXPECT_TRUE(headless[0].contains(model::LangText(98910)));
+  ClearMessages();
+  lists::Frm_Import* dialog = ShowImport();
+  ChooseFile(dialog, kChannels, channels);
+  dialog->CommandRun->click();
+  EXPECT_EQ(Messages(), headless);
+}
+
 // A repeated radio ID: the prompt, Yes to the offer shows the report over
 // the import dialog with its title row and the line; after Close the
 // dialog is still open with its path and nothing changed.

@@ -81,6 +81,12 @@ void ClearStaging(int kind) {
   ++Lists().clears[static_cast<size_t>(kind)];
 }
 
+void ClearStagingRow(int kind, int32_t row) {
+  auto& staging = Lists().staging[static_cast<size_t>(kind)];
+  if (row >= 1 && static_cast<size_t>(row) <= staging.size())
+    staging[static_cast<size_t>(row - 1)] = TestRecord{};
+}
+
 lists::CsvKindRow Row(int32_t capacity, int16_t entries, int16_t entriesSameName) {
   lists::CsvKindRow row;
   row.capacity = capacity;
@@ -91,6 +97,7 @@ lists::CsvKindRow Row(int32_t capacity, int16_t entries, int16_t entriesSameName
   row.ops.CsvHeaderLine = &HeaderLine;
   row.ops.CsvRowLine = &RowLine;
   row.ops.ClearStagingList = &ClearStaging;
+  row.ops.ClearStagingRow = &ClearStagingRow;
   return row;
 }
 

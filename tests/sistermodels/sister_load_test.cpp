@@ -14,6 +14,7 @@
 #include "datafile/record_compare.h"
 #include "image/image_limits.h"
 #include "model/lang_text.h"
+#include "model/settings_defaults.h"
 #include "sister_fixture.h"
 #include "sister_load_fixture.h"
 #include "sister_tree_fixture.h"
@@ -287,15 +288,23 @@ TYPED_TEST(SisterOpenTest, NewestAndOldestFilesBecomeTheCurrentData) {
     if constexpr (std::is_same_v<Image, PallaxImage>) {
       EXPECT_EQ(Text(w.Header.Tone5.UncodeTones2), Text(im.Tone5.UncodeTones));
       // The Pallax tree has no power-on record, no digital APRS settings and
-      // no channel APRS fields.
-      EXPECT_TRUE(KeptPattern(w.PowerOn));
+      // no channel APRS fields: they keep the user's values, the two flags of
+      // the power-on record the bit the radio takes of them.
+      model::PowerOnChannel powerOn;
+      std::memset(&powerOn, 0x5A, sizeof powerOn);
+      powerOn.StartChUse &= 1;
+      powerOn.LastHeardChanSet &= 1;
+      EXPECT_EQ(std::memcmp(&w.PowerOn, &powerOn, sizeof powerOn), 0);
       EXPECT_TRUE(KeptPattern(w.APRS.DigiUpId));
       EXPECT_TRUE(KeptPattern(w.APRS.DigiUpChan7));
       EXPECT_TRUE(KeptPattern(w.Channels[0].DigiAprsUpNum));
     } else {
       EXPECT_EQ(w.PowerOn.StartZone2, im.Option.StartZone2);
       EXPECT_EQ(w.APRS.DigiUpChan7, im.APRS.DigiUpChan[7]);
-      EXPECT_EQ(w.APRS.DigiAprsSlot, im.APRS.DigiAprsSlot[0]);
+      // A slot beyond the two bits the radio gives back takes new data's.
+      const uint8_t slot = im.APRS.DigiAprsSlot[0];
+      EXPECT_EQ(w.APRS.DigiAprsSlot,
+                slot <= 3 ? slot : model::MakeSettingsDefaults()->aprs.DigiAprsSlot);
     }
   }
 }

@@ -147,11 +147,15 @@ void MakeReferencesResolvable(model::DataSet& set, uint32_t seed, bool sameName)
     ch.R2ToneDecGroup = static_cast<int16_t>(r.Pick(twoToneDecode, -1) + 1);
   }
 
+  // Members are memory channels, as the radio holds them.
+  std::vector<int> memoryChannels;
+  for (const int i : channels)
+    if (i < model::kMemoryChannelCount) memoryChannels.push_back(i);
   std::vector<int16_t> zoneOf(set.Channels.size(), -1);
   for (const int z : zones) {
     model::ZoneData& zone = set.Zones[static_cast<size_t>(z)];
     const std::vector<int> members =
-        r.Distinct(channels, std::clamp<int>(zone.CHs, 1, model::kZoneMemberCount));
+        r.Distinct(memoryChannels, std::clamp<int>(zone.CHs, 1, model::kZoneMemberCount));
     zone.CH_Index.fill(-1);
     for (size_t m = 0; m < members.size(); ++m) {
       zone.CH_Index[m] = static_cast<int16_t>(members[m]);

@@ -13,7 +13,8 @@ namespace testsupport {
 // references again: names of channels, contacts, radio IDs, zones, scan and
 // group lists are not empty and never a text that stands for "none"; every
 // reference names a record in use (or none, where "none" exists); members are
-// distinct and none lies beyond its count; zone A and B are members; a scan
+// distinct and none lies beyond its count; members of zones and scan lists are
+// memory channels, as the radio holds them; zone A and B are members; a scan
 // member's zone is the first zone in use that holds its channel (in scan lists
 // not in use too, as the zone fix-up leaves them); a channel's 2-tone decode
 // group names an entry in use or none; the digital

@@ -1,0 +1,149 @@
+#include "lists/import_notes.h"
+
+#include "lists/csv_cells.h"
+#include "lists/csv_kind_table.h"
+#include "lists/csv_reader.h"
+#include "model/lang_text.h"
+
+namespace lists {
+
+namespace {
+
+// Values longer than this are cut in a line: a member list can be thousands
+// of characters long.
+constexpr qsizetype kShownValueChars = 60;
+
+// The value from `from` on, cut to kShownValueChars.
+QString Shown(const QString& value, qsizetype from = 0) {
+  if (value.size() <= kShownValueChars) return value;
+  const QString dots = QStringLiteral("...");
+  return (from > 0 ? dots : QString()) + value.mid(from, kShownValueChars) +
+         (from + kShownValueChars < value.size() ? dots : QString());
+}
+
+// Where two long values are shown from: a little before their first
+// difference, so that a change far into a list shows.
+qsizetype ShownFrom(const QString& given, const QString& stored) {
+  constexpr qsizetype kBefore = 10;
+  qsizetype same = 0;
+  while (same < given.size() && same < stored.size() && given[same] == stored[same]) ++same;
+  return same + kBefore > kShownValueChars ? same - kBefore : 0;
+}
+
+// The caption the writer gives a column of the kind: the header cell that
+// names the column id; empty when the writer writes none.
+QString WriterCaption(int kind, int16_t columnId) {
+  const CsvKindRow* row = CsvKinds().Row(kind);
+  if (!row || !row->ops.CsvHeaderLine || !row->ops.GetHeaderColumnId) return {};
+  QByteArray header;
+  {
+    CsvLine line(header);
+    row->ops.CsvHeaderLine(kind, line);
+  }
+  for (const QByteArray& cell : SplitWrittenLine(header))
+    if (row->ops.GetHeaderColumnId(kind, cell) == columnId) return CellText(cell);
+  return {};
+}
+
+}  // namespace
+
+void ImportChanges::Clear() {
+  shown_.clear();
+  more_ = 0;
+}
+
+void ImportChanges::Add(ImportChange change) {
+  if (static_cast<int>(shown_.size()) < kShownLines)
+    shown_.push_back(std::move(change));
+  else
+    ++more_;
+}
+
+QString ImportChanges::Text() const {
+  if (shown_.empty()) return {};
+  QString text = model::LangText(98910);
+  for (const ImportChange& change : shown_) text += QStringLiteral("\r\n") + ChangeLine(change);
+  if (more_ > 0) text += QStringLiteral("\r\n") + model::LangText(98913).arg(more_);
+  return text;
+}
+
+ImportChanges& RunChanges() {
+  static ImportChanges changes;
+  return changes;
+}
+
+QString ChangeLine(const ImportChange& change) {
+  const CellPlace& p = change.place;
+  const QString row = QString::number(p.row);
+  if (change.leftOut) return model::LangText(98912).arg(p.file, row, p.column, Shown(change.given));
+  const qsizetype from = ShownFrom(change.given, change.stored);
+  return model::LangText(98911).arg(p.file, row, p.column, Shown(change.given, from),
+                                    Shown(change.stored, from));
+}
+
+CellPlace CurrentCell() {
+  const CsvReadState& st = ImportRun().file;
+  CellPlace place{st.path, st.currentRow, {}};
+  const auto position = static_cast<size_t>(st.currentPosition);
+  if (st.currentPosition >= 0 && position < st.headerCells.size())
+    place.column = CellText(TrimCell(st.headerCells[position]));
+  // A file without a header line: the column as the writer heads it.
+  if (place.column.isEmpty()) place.column = WriterCaption(st.kind, st.currentColumn);
+  if (place.column.isEmpty()) place.column = model::LangText(98914).arg(st.currentPosition + 1);
+  return place;
+}
+
+// A change beyond the lines shown is only counted: its place and texts are
+// not made.
+void NoteCellStored(QByteArrayView given, const QString& stored) {
+  if (RunChanges().Full()) return RunChanges().CountMore();
+  NoteCellStored(CurrentCell(), given, stored);
+}
+
+void NoteCellStored(const CellPlace& place, QByteArrayView given, const QString& stored) {
+  RunChanges().Add({place, CellText(given), stored, false});
+}
+
+void NoteRowLeftOut(QByteArrayView given) {
+  if (RunChanges().Full()) return RunChanges().CountMore();
+  NoteRowLeftOut(CurrentCell(), given);
+}
+
+void NoteRowLeftOut(const CellPlace& place, QByteArrayView given) {
+  RunChanges().Add({place, CellText(given), {}, true});
+}
+
+void WrittenCellViews(QByteArrayView line, std::vector<QByteArrayView>& cells) {
+  cells.clear();
+  qsizetype start = 0;
+  bool quoted = false;
+  for (qsizetype i = 0; i <= line.size(); ++i) {
+    if (i < line.size() && (line[i] != ',' || quoted)) {
+      // A doubled quote inside a cell leaves it quoted.
+      if (line[i] == '"') quoted = !quoted;
+      continue;
+    }
+    QByteArrayView cell = line.sliced(start, i - start);
+    if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"')
+      cell = cell.sliced(1, cell.size() - 2);
+    cells.push_back(cell);
+    start = i + 1;
+  }
+  if (line.isEmpty()) cells.clear();
+}
+
+QByteArray WrittenCellText(QByteArrayView cell) {
+  QByteArray text = cell.toByteArray();
+  return text.replace("\"\"", "\"");
+}
+
+std::vector<QByteArray> SplitWrittenLine(QByteArrayView line) {
+  std::vector<QByteArrayView> views;
+  WrittenCellViews(line, views);
+  std::vector<QByteArray> cells;
+  cells.reserve(views.size());
+  for (const QByteArrayView cell : views) cells.push_back(WrittenCellText(cell));
+  return cells;
+}
+
+}  // namespace lists

@@ -1,0 +1,131 @@
+// Brenlow's list import of hand-made files holding values their fields or the
+// radio cannot take: as in VendraE, each value is brought into range or its row
+// left out, named once at the end of the run, and the data then build a write
+// image without a box; Brenlow's own lists and columns included.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "list_files_b_fixture.h"
+#include "lists/csv_cells.h"
+#include "lists/list_runs.h"
+#include "model/channel_template.h"
+#include "model/new_data.h"
+#include "platform/codec.h"
+#include "support/image_misfits.h"
+
+// Names of their own: a batch build shares one unnamed namespace per namespace.
+namespace editionbtest::importfittingb {
+
+using lists::ListRunEnd;
+using liststest::RunFile;
+
+constexpr int kChannels = 0;
+constexpr int kDtmf = 11;
+constexpr int kFiveToneOwnIds = 16;
+constexpr int kTwoToneDecode = 17;
+constexpr int kDtmfOwnIds = 18;
+
+QString Trimmed(const auto& field) { return platform::FixedText(field).trimmed(); }
+
+class ImportFittingBTest : public ListRunBTest {
+ protected:
+  void SetUp() override {
+    ListRunBTest::SetUp();
+    model::FactoryDefaultChannel();
+    model::InitAllData();
+  }
+
+  testsupport::ScopedWholeTransfer wholeTransfer_;
+};
+
+TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
+  const model::CHData& tpl = model::ChannelTemplate();
+  ASSERT_EQ(tpl.RX_Fre, 440.0);
+  const QString firstOwnId = QString::number(tpl.DtmfOwnId + 1);
+  const QByteArray wideName = platform::ToAnsi(u"解码");
+  const liststest::FittingRun runs[] = {
+      {"frequencies outside both bands",
+       {{kChannels, {0, 1, 2, 3}, {{"1", "Far", "999.00000", "-5"}, {"2", "Text", "abc", "440"}}}},
+       {{kChannels, 1, 2, "999.00000", "480.00000"},
+        {kChannels, 1, 3, "-5", "136.00000"},
+        {kChannels, 2, 2, "abc", "440.00000"}},
+       [](const model::DataSet& d) {
+         return d.Channels[0].RX_Fre == 480.0 && d.Channels[0].Dup == 2 &&
+                d.Channels[0].Offset_Fre == 344.0 && d.Channels[1].RX_Fre == 440.0;
+       }},
+      // Own IDs are entries 1 to 256: another number is the template's entry.
+      {"own IDs beyond their entries",
+       {{kChannels, {0, 1, 35, 36}, {{"1", "Own", "0", "300"}}}},
+       {{kChannels, 1, 35, "0", firstOwnId}, {kChannels, 1, 36, "300", firstOwnId}},
+       [&tpl](const model::DataSet& d) {
+         return d.Channels[0].DtmfOwnId == tpl.DtmfOwnId &&
+                d.Channels[0].R5toneOwnId == tpl.R5toneOwnId;
+       }},
+      // The row stays in use with its name; the length is held within the
+      // editors' 30 to 100 once beyond the radio's byte.
+      {"a 5-tone own ID's tone length",
+       {{kFiveToneOwnIds,
+         {0, 1, 4, 5},
+         {{"1", "12", "999", "First"}, {"2", "34", "-1", "Second"}, {"3", "56", "200", "Third"}}}},
+       {{kFiveToneOwnIds, 1, 4, "999", "100"}, {kFiveToneOwnIds, 2, 4, "-1", "30"}},
+       [](const model::DataSet& d) {
+         const auto& ids = d.Tone5OwnIds;
+         return ids[0].Valid == 1 && ids[0].ToneLong == 100 && Trimmed(ids[0].Name) == "First" &&
+                ids[1].ToneLong == 30 && ids[2].ToneLong == 200;
+       }},
+      // Tones the radio holds in tenths of a hertz in 16 bits: a first tone
+      // beyond them leaves its entry out, a second one is 0. A name the radio
+      // holds in single bytes shows "?" for a character it cannot hold.
+      {"2-tone decode tones and names",
+       {{kTwoToneDecode, {0, 1, 2, 4}, {{"1", "7000", "100", "A"}, {"2", "1000", "-5", wideName}}}},
+       {{kTwoToneDecode, 1, 1, "7000", {}},
+        {kTwoToneDecode, 2, 2, "-5", "0.0"},
+        {kTwoToneDecode, 2, 4, wideName, "??"}},
+       [](const model::DataSet& d) {
+         return d.Tone2Decode[0].Valid == 0 && d.Tone2Decode[1].Valid == 1 &&
+                d.Tone2Decode[1].SecondTone == 0.0 && Trimmed(d.Tone2Decode[1].ToneShow) == "??";
+       }},
+      {"a DTMF own ID that is no number is left out",
+       {{kDtmfOwnIds, {0, 1}, {{"1", "abc"}, {"2", "12"}}}},
+       {{kDtmfOwnIds, 1, 1, "abc", {}}},
+       [](const model::DataSet& d) {
+         return d.DTMFOwnIds[0].Valid == 0 && d.DTMFOwnIds[1].Valid == 1 &&
+                Trimmed(d.DTMFOwnIds[1].Code) == "012";
+       }},
+      {"DTMF codes",
+       {{kDtmf, {0, 1}, {{"1", "12*#"}, {"2", "12ab"}, {"3", "12X4"}}}},
+       {{kDtmf, 3, 1, "12X4", "12"}},
+       [](const model::DataSet& d) {
+         const auto& codes = d.Header.DTMF.EncInfo;
+         return Trimmed(codes[0].Code) == "12EF" && Trimmed(codes[1].Code) == "12AB" &&
+                codes[2].Length == 2;
+       }},
+  };
+  ExpectFittingRuns(runs);
+}
+
+// An own-ID code beyond 32 bits cannot be read: its row is left out, not
+// committed half filled, the rows before it stay and the rows after it are
+// not read.
+TEST_F(ImportFittingBTest, ARowFailingInTheMiddleOfAFileIsLeftOut) {
+  const QStringList paths = WriteFiles(
+      {{kDtmfOwnIds, {0, 1, 3}, {{"1", "1", "One"}, {"2", "1e10", "Two"}, {"3", "3", "Three"}}}});
+  const QString path = paths[kDtmfOwnIds];
+  const lists::ListRunResult result = lists::RunListImport(paths);
+  EXPECT_EQ(result.failedFiles, QStringList{path});
+  EXPECT_EQ(Messages(), QStringList({RowFailure(kDtmfOwnIds, 2, 1, "1e10"),
+                                     Closing(liststest::FailedImport({path}), paths,
+                                             {{kDtmfOwnIds, 2, 1, "1e10", {}}})}));
+  const auto& ids = model::Working().DTMFOwnIds;
+  EXPECT_EQ(ids[0].Valid, 1);
+  EXPECT_EQ(Trimmed(ids[0].Name), QStringLiteral("One"));
+  EXPECT_EQ(ids[1].Valid, 0);
+  EXPECT_EQ(Trimmed(ids[1].Name), QString()) << "not half filled";
+  EXPECT_EQ(ids[2].Valid, 0);
+  testsupport::ExpectWriteImageBuilds(notifier_);
+}
+
+}  // namespace editionbtest::importfittingb

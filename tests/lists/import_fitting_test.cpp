@@ -1,0 +1,243 @@
+// Hand-made list files holding values their fields or the radio cannot take,
+// imported as the import dialog imports them: each value is brought into range
+// as the rest of the program does it, or its row is left out, and named once
+// in the run's closing message; the data then build a write image without a box.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "list_run_fixture.h"
+#include "lists/csv_cells.h"
+#include "lists/import_notes.h"
+#include "lists/list_messages.h"
+#include "lists/list_runs.h"
+#include "model/channel_template.h"
+#include "model/lang_text.h"
+#include "model/new_data.h"
+#include "platform/codec.h"
+#include "support/image_misfits.h"
+
+// Names of their own: a batch build shares one unnamed namespace per namespace.
+namespace liststest::importfitting {
+
+using lists::ListRunEnd;
+
+constexpr int kChannels = 0;
+constexpr int kZones = 2;
+constexpr int kScanLists = 3;
+constexpr int kContacts = 5;
+constexpr int kFmChannels = 7;
+constexpr int kFiveTone = 9;
+constexpr int kTwoTone = 10;
+constexpr int kDtmf = 11;
+constexpr int kQuickCalls = 12;
+constexpr int kOneKeys = 14;
+
+QString Code(const model::DTMFCodeEntry& e) { return platform::FixedText(e.Code).left(e.Length); }
+
+class ImportFittingTest : public ListRunTest {
+ protected:
+  void SetUp() override {
+    ListRunTest::SetUp();
+    savedTemplate_ = model::ChannelTemplate();
+    model::FactoryDefaultChannel();
+    model::InitAllData();
+  }
+  void TearDown() override {
+    model::ChannelTemplate() = savedTemplate_;
+    ListRunTest::TearDown();
+  }
+
+  testsupport::ScopedWholeTransfer wholeTransfer_;
+
+ private:
+  model::CHData savedTemplate_{};
+};
+
+TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
+  const model::CHData& tpl = model::ChannelTemplate();
+  ASSERT_EQ(tpl.RX_Fre, 440.0);
+  const auto number = [](int64_t value) { return QString::number(value); };
+  const QString userTone = QString::number(tpl.Define_CTCSS / 10.0, 'f', 1);
+  const QByteArray wideName = platform::ToAnsi(u"名字");
+  const FittingRun runs[] = {
+      {"frequencies outside both bands",
+       {{kChannels,
+         {0, 1, 2, 3},
+         {{"1", "Far", "999.00000", "999.00000"},
+          {"2", "Farther", "1234.56789", "150"},
+          {"3", "Below", "-5", "-5"}}}},
+       {{kChannels, 1, 2, "999.00000", "480.00000"},
+        {kChannels, 1, 3, "999.00000", "480.00000"},
+        {kChannels, 2, 2, "1234.56789", "480.00000"},
+        {kChannels, 3, 2, "-5", "136.00000"},
+        {kChannels, 3, 3, "-5", "136.00000"}},
+       [](const model::DataSet& d) {
+         const auto& ch = d.Channels;
+         return ch[0].RX_Fre == 480.0 && ch[0].Dup == 0 && ch[1].RX_Fre == 480.0 &&
+                ch[1].Dup == 2 && ch[1].Offset_Fre == 330.0 && ch[2].RX_Fre == 136.0 &&
+                ch[2].Dup == 0;
+       }},
+      {"frequencies that are no number: the template's",
+       {{kChannels, {0, 1, 2, 3}, {{"1", "Text", "abc", "xyz"}}}},
+       {{kChannels, 1, 2, "abc", "440.00000"}, {kChannels, 1, 3, "xyz", "440.00000"}},
+       [](const model::DataSet& d) {
+         return d.Channels[0].Valid == 1 && d.Channels[0].RX_Fre == 440.0 && d.Channels[0].Dup == 0;
+       }},
+      {"numbers beyond 16 and 32 bits: the template's",
+       {{kChannels,
+         {0, 1, 18, 27, 31, 7, 33, 32},
+         {{"1", "Big", "40000", "32768", "3276.8", "5000", "1e9", "3e9"}}}},
+       {{kChannels, 1, 18, "40000", number(tpl.CC)},
+        {kChannels, 1, 27, "32768", number(tpl.EMG_Key)},
+        {kChannels, 1, 31, "3276.8", userTone},
+        {kChannels, 1, 7, "5000", userTone},
+        {kChannels, 1, 33, "1e9", number(tpl.R2ToneDecGroup)},
+        {kChannels, 1, 32, "3e9", "-1"}},
+       [&tpl](const model::DataSet& d) {
+         const model::CHData& ch = d.Channels[0];
+         return ch.Valid == 1 && ch.CC == tpl.CC && ch.EMG_Key == tpl.EMG_Key &&
+                ch.Define_CTCSS == tpl.Define_CTCSS;
+       }},
+      // Within 16 bits, but beyond the byte the radio holds: fitted after the
+      // commit, and named by the cell a file of the list now shows.
+      {"a colour code beyond the radio's byte",
+       {{kChannels, {0, 1, 18}, {{"1", "Wide", "300"}}}},
+       {{kChannels, 1, 18, "300", number(tpl.CC)}},
+       [&tpl](const model::DataSet& d) { return d.Channels[0].CC == tpl.CC; }},
+      {"a row whose ID is beyond 24 bits is left out",
+       {{kContacts, {0, 1, 3}, {{"1", "16777216", "Big"}, {"2", "100", "Ok"}}}},
+       {{kContacts, 1, 1, "16777216", {}}},
+       [](const model::DataSet& d) {
+         return d.Contacts[0].Valid == 0 && d.Contacts[1].Valid == 1 && d.Contacts[1].Code == 100;
+       }},
+      {"FM frequencies the data file cannot hold: the FM band's limits",
+       {{kFmChannels, {0, 1}, {{"1", "700"}, {"2", "-1"}}}},
+       {{kFmChannels, 1, 1, "700", "108.000"}, {kFmChannels, 2, 1, "-1", "76.000"}},
+       [](const model::DataSet& d) {
+         return d.FmChannels[0].RxFre == 108.0 && d.FmChannels[1].RxFre == 76.0;
+       }},
+      {"a scan time beyond its byte",
+       {{kChannels, {0, 1, 2}, {{"1", "A", "430"}}},
+        {kZones, {0, 1, 2}, {{"1", "Z", "A"}}},
+        {kScanLists, {0, 1, 2, 8}, {{"1", "S", "A", "30"}}}},
+       {{kScanLists, 1, 8, "30", "0.0"}},
+       [](const model::DataSet& d) {
+         const model::ScanData& s = d.ScanLists[0];
+         return s.Valid == 1 && s.CHs == 1 && s.ScanSet.Scn_LookBackTimeA == 0 &&
+                s.ScanSet.Scn_LookBackTimeB == 0 && s.ScanSet.Scn_DropoutDelay == 0 &&
+                s.ScanSet.Scn_DwellTime == 0;
+       }},
+      // The code ends before a character the radio cannot take; its tone
+      // length is held within the editors' 30 to 100; a name the radio holds
+      // in single bytes shows "?" for a character it cannot hold.
+      {"a 5-tone code, its tone length and its name",
+       {{kFiveTone, {0, 1, 3, 4}, {{"1", "12G45", "150", wideName}}}},
+       {{kFiveTone, 1, 1, "12G45", "12"},
+        {kFiveTone, 1, 3, "150", "100"},
+        {kFiveTone, 1, 4, wideName, "??"}},
+       [](const model::DataSet& d) {
+         const model::Tone5Entry& e = d.Header.Tone5.Info[0];
+         return e.Valid == 1 && e.ToneCount == 2 && e.ToneLong == 100;
+       }},
+      {"2-tone tones beyond their range",
+       {{kTwoTone, {0, 1, 2}, {{"1", "4000", "100"}}}},
+       {{kTwoTone, 1, 1, "4000", "3106.0"}, {kTwoTone, 1, 2, "100", "288.0"}},
+       [](const model::DataSet& d) {
+         return d.Header.Tone2.Inf[0].FirstTone == 3106.0 &&
+                d.Header.Tone2.Inf[0].SecondTone == 288.0;
+       }},
+      // "*" and "#" are the digits E and F, a lower-case digit its capital:
+      // the same code, not named. A stray character ends the code.
+      {"DTMF codes",
+       {{kDtmf,
+         {0, 1},
+         {{"1", "12*#"},
+          {"2", "12ab"},
+          {"3", "12X4"},
+          {"4", "*#*#*#*#12345678"},
+          {"5", "0123456789ABCDEF0"}}}},
+       {{kDtmf, 3, 1, "12X4", "12"}, {kDtmf, 5, 1, "0123456789ABCDEF0", "0123456789ABCDEF"}},
+       [](const model::DataSet& d) {
+         const auto& codes = d.Header.DTMF.EncInfo;
+         return Code(codes[0]) == QStringLiteral("12EF") &&
+                Code(codes[1]) == QStringLiteral("12AB") &&
+                Code(codes[2]) == QStringLiteral("12") &&
+                Code(codes[3]) == QStringLiteral("EFEFEFEF12345678") &&
+                Code(codes[4]) == QStringLiteral("0123456789ABCDEF");
+       }},
+      {"a quick-call code beyond 16 bits: none",
+       {{kQuickCalls, {0, 1, 2}, {{"1", "@30351", "70000"}}}},
+       {{kQuickCalls, 1, 2, "70000", lists::CellText(Text(30350))}},
+       [](const model::DataSet& d) {
+         return d.Header.OneKey.Q_Call[0].Kind == 1 && d.Header.OneKey.Q_Call[0].Call_ID == 0;
+       }},
+      {"a one-key message beyond 16 bits: 0",
+       {{kOneKeys, {6}, {{"70000"}}}},
+       {{kOneKeys, 1, 6, "70000", "0"}},
+       [](const model::DataSet& d) { return d.Header.OneKey.OneKeys[0].Content_ID == 0; }},
+  };
+  ExpectFittingRuns(runs);
+}
+
+// The wording of a line, once in full.
+TEST_F(ImportFittingTest, ALineNamesTheFileRowColumnAndBothValues) {
+  const QStringList paths =
+      WriteFiles({{kChannels, {0, 1, 2}, {{"1", "Far", "999.00000"}, {"2", "In", "440"}}}});
+  lists::RunListImport(paths);
+  EXPECT_EQ(Messages(),
+            QStringList{QStringLiteral(
+                            "Import Complete!\r\n\r\nThe import changed these values to ones the "
+                            "radio can take, or left these rows out:\r\n") +
+                        paths[kChannels] +
+                        QStringLiteral(", row 1, Receive Frequency: \"999.00000\" was stored as "
+                                       "\"480.00000\"")});
+}
+
+// A row whose cell cannot be read at all is left out, not committed half
+// filled; the rows before it are committed, the rows after it are not read.
+// The read failure's message keeps its words, with the row and cell after
+// them, and the closing message names the row left out.
+TEST_F(ImportFittingTest, ARowFailingInTheMiddleOfAFileIsLeftOut) {
+  const QStringList paths = WriteFiles(
+      {{kChannels,
+        {0, 1, 2, 33},
+        {{"1", "One", "430", "0"}, {"2", "Two", "431", "x"}, {"3", "Three", "432", "0"}}}});
+  const QString path = paths[kChannels];
+  const lists::ListRunResult result = lists::RunListImport(paths);
+  EXPECT_EQ(result.end, ListRunEnd::Completed);
+  EXPECT_EQ(result.failedFiles, QStringList{path});
+  const QString caption = lists::CellText(Header(kChannels, 33));
+  EXPECT_EQ(Messages(),
+            QStringList({QStringLiteral("ImportFromFileErrorr---0--") + path +
+                             QStringLiteral("\r\nRow 2, ") + caption + QStringLiteral(": \"x\""),
+                         FailedImport({path}) + QStringLiteral("\r\n\r\n") +
+                             Changes({LeftOutIn(path, kChannels, 2, 33, "x")})}));
+  EXPECT_EQ(LiveName(kChannels, 0), QStringLiteral("One"));
+  EXPECT_EQ(model::Working().Channels[1].Valid, 0);
+  EXPECT_EQ(model::Working().Channels[2].Valid, 0);
+  testsupport::ExpectWriteImageBuilds(notifier_);
+}
+
+// The closing message names the first 50 changes and counts the rest.
+TEST_F(ImportFittingTest, AtMostFiftyLinesAndACountOfTheRest) {
+  RunFile file{kChannels, {0, 1, 2}, {}};
+  for (int row = 1; row <= 60; ++row)
+    file.rows.push_back({QByteArray::number(row), "C" + QByteArray::number(row), "999"});
+  const QStringList paths = WriteFiles({file});
+  lists::RunListImport(paths);
+  QStringList lines;
+  for (int row = 1; row <= 50; ++row)
+    lines << ChangeIn(paths[kChannels], kChannels, row, 2, "999", QStringLiteral("480.00000"));
+  EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!\r\n\r\n") + Changes(lines) +
+                                    QStringLiteral("\r\n") + model::LangText(98913).arg(10)});
+  EXPECT_EQ(lists::RunChanges().Count(), 60);
+  // The next run starts without them.
+  ClearMessages();
+  lists::RunListImport(WriteFiles({{kChannels, {0, 1, 2}, {{"1", "In", "440"}}}}));
+  EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+}
+
+}  // namespace liststest::importfitting
