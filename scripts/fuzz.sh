@@ -5,7 +5,8 @@
 #
 # target: open_data_file, dcf_file, vendra_import, radio_read, link_replies, picture_file or
 # list_import; brenlow_file, radio_read_b or link_replies_b (Brenlow's);
-# sister_file, startup_files, picture_by_name or picture_read_end; "all" or none
+# sister_file, startup_files, picture_by_name or picture_read_end; band_default_file
+# or last_file (both editions' start-up files); "all" or none
 # runs each in turn. seconds: how long each runs (60 by default).
 # Every run starts from tests/fuzz/corpus/<target>/ (seeded by the program's
 # own writers when empty) and merges what it found back into it in minimised
@@ -17,6 +18,7 @@ cd "$(dirname "$0")/.."
 targets=(open_data_file dcf_file vendra_import radio_read link_replies picture_file list_import)
 targets+=(brenlow_file radio_read_b link_replies_b)
 targets+=(sister_file startup_files picture_by_name picture_read_end)
+targets+=(band_default_file last_file)
 target="${1:-all}"
 seconds="${2:-60}"
 if [ "$target" != "all" ] && [[ ! " ${targets[*]} " =~ " ${target} " ]]; then

@@ -334,11 +334,20 @@ void WriteCBsSection(const model::DataSet& set, FileData& p, const PayloadVersio
     // The number is stored as exactly Num bytes. A Num whose byte is 0 has
     // only one stored form that reads back: an empty number as one 0 byte.
     // So a number whose Num is 0 but whose text is not empty is stored with
-    // its real length, and the reader gets the number back.
+    // its real length, and the reader gets the number back. A text that is no
+    // number (the radio gets none of it, and a number of its length would be
+    // refused by the radio image) is stored as the empty number.
     uint8_t num = ToFileByte(e.Num);
-    if (num == 0) num = static_cast<uint8_t>(FieldTextLength(e.CallID, sizeof e.CallID));
+    if (num == 0) {
+      const auto length = FieldTextLength(e.CallID, sizeof e.CallID);
+      if (std::all_of(e.CallID, e.CallID + length, [](char c) { return c >= '0' && c <= '9'; }))
+        num = static_cast<uint8_t>(length);
+    }
     p.FilePutByte(num);
-    p.File_Set_Byte_Data_Str(e.CallID, num > 0 ? num : 1, 0);
+    if (num > 0)
+      p.File_Set_Byte_Data_Str(e.CallID, num, 0);
+    else
+      p.FilePutByte(0);
     p.File_Set_Byte_Data_Str(e.CBName, 0, 15);
   });
 }

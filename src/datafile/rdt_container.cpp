@@ -46,6 +46,12 @@ int16_t ProbeFailed() {
 
 void ShowLoadOk() { platform::MsgBox(QStringLiteral("Load File OK")); }
 
+// Older files hold other bits in the two ring options; the radio takes 0 or 1.
+void KeepRingBits(model::OptionData& option) {
+  option.MsgRing &= 1;
+  option.CallRing &= 1;
+}
+
 // The sister-model import of a file the probe gave to another model.
 int16_t OpenSisterModelFile() {
   const SisterModelImport& sister = SisterImport();
@@ -186,12 +192,7 @@ int16_t OpenProbedFile(int16_t (*openOtherModel)(), int16_t& quiet) {
     default:
       break;
   }
-  if (result != 0) {
-    // Older files hold other bits in these two options; the radio takes 0 or 1.
-    model::OptionData& option = model::Working().Header.Option;
-    option.MsgRing &= 1;
-    option.CallRing &= 1;
-  }
+  if (result != 0) KeepRingBits(model::Working().Header.Option);
   return result;
 }
 
@@ -239,6 +240,9 @@ bool LoadDefaultFile(const QString& path) {
     }
   }
   if (LoadDataFile(path, 1, 0) == 0) return false;
+  // New data go to the radio and save as they are, like the data of any open.
+  FitWriteImage(model::FileImage());
+  KeepRingBits(model::FileImage().Header.Option);
   // The program's own default data: what its reader brought into range is
   // simply the default, nothing to tell the user or to carry into a later open.
   Corrections().Clear();

@@ -87,7 +87,9 @@ int16_t LoadDataFile(const QString& path, int16_t mode, int16_t quiet);
 
 // Loads a band's default data file into both sets: no probe, no box on
 // success, CurFileName and IsUnsavedData unchanged. The container's length
-// must fit the file. True when it loaded.
+// must fit the file. What the radio image cannot take is fitted as an open
+// fits it (FitWriteImage), and the two ring options keep their lowest bit, as
+// after any open, without a word. True when it loaded.
 bool LoadDefaultFile(const QString& path);
 
 // Saves the working data to CurFileName in the current version. True when

@@ -5,6 +5,7 @@
 #include <QtEndian>
 #include <functional>
 #include <limits>
+#include <string_view>
 #include <tuple>
 
 #include "datafile/change_test.h"
@@ -20,6 +21,7 @@
 #include "model/member_tidy.h"
 #include "model/model_globals.h"
 #include "platform/codec.h"
+#include "support/data_set_fields.h"
 #include "support/data_set_pool.h"
 
 namespace {
@@ -107,6 +109,12 @@ TEST_F(DcfFileTest, ExportThenOpenIsLosslessOnRichData) {
     if (expected->GroupLists[i].Valid <= 0)
       expected->GroupLists[i] = model::Working().GroupLists[i];
   EXPECT_TRUE(testsupport::SameData(model::Working(), *expected));
+  // Every field the forms name, the change test's or not; the packed contact
+  // lists hold no unnamed bytes.
+  constexpr std::string_view kUnnamed[] = {"*.Reserve*", "*.Spare*", "*End"};
+  EXPECT_EQ(testsupport::DataSetFieldDifference(datafile::DcfDescriptionEditionA(), *expected,
+                                                model::Working(), kUnnamed),
+            "");
   EXPECT_EQ(std::count_if(model::Working().RX_Contacts.begin(), model::Working().RX_Contacts.end(),
                           datafile::IsFriend),
             std::count_if(expected->RX_Contacts.begin(), expected->RX_Contacts.end(),

@@ -304,23 +304,27 @@ TEST_F(PayloadWriterTest, AddressBookNumbersAreWrittenAsTheReaderReadsThem) {
     const char* number;
     QByteArray bytes;  // Num, the number
     int16_t numBack;
+    const char* numberBack;
   } cases[] = {
       {"in use", 3, "123",
        QByteArray("\3"
                   "123",
                   4),
-       3},
-      {"empty number", 0, "", QByteArray("\0\0", 2), 0},
+       3, "123"},
+      {"empty number", 0, "", QByteArray("\0\0", 2), 0, ""},
       {"Num 0 with a number", 0, "4567",
        QByteArray("\4"
                   "4567",
                   5),
-       4},
+       4, "4567"},
       {"Num whose byte is 0", 256, "89",
        QByteArray("\2"
                   "89",
                   3),
-       2},
+       2, "89"},
+      // The radio gets no number; stored with its length, the text would come
+      // back as a number the radio image refuses.
+      {"Num 0 with a text that is no number", 0, "1A", QByteArray("\0\0", 2), 0, ""},
   };
   for (const auto& c : cases) {
     for (model::CBData& e : set.AddressBook) e.Valid = 0;
@@ -340,7 +344,8 @@ TEST_F(PayloadWriterTest, AddressBookNumbersAreWrittenAsTheReaderReadsThem) {
     datafile::ReadCBsSection(in, *read, state);
     ASSERT_FALSE(in.Failed()) << c.what;
     EXPECT_EQ(in.Cursor(), bytes.size()) << c.what;
-    EXPECT_EQ(platform::FixedText(read->AddressBook[0].CallID), QLatin1String(c.number)) << c.what;
+    EXPECT_EQ(platform::FixedText(read->AddressBook[0].CallID), QLatin1String(c.numberBack))
+        << c.what;
     EXPECT_EQ(read->AddressBook[0].Num, c.numBack) << c.what;
     EXPECT_EQ(platform::FixedText(read->AddressBook[1].CallID), QStringLiteral("9")) << c.what;
     EXPECT_EQ(platform::FixedText(read->AddressBook[1].CBName), QStringLiteral("Name")) << c.what;

@@ -284,6 +284,28 @@ TEST_F(RdtContainerTest, DefaultFileLoadsBothSetsSilentlyThroughTheModelHook) {
   EXPECT_EQ(redraws_, 0);
 }
 
+// A default file that the radio image would refuse: every channel made from it
+// and every setting it holds go to the radio as they are, without a word.
+TEST_F(RdtContainerTest, DefaultFileIsFittedAsAnOpenFitsItsData) {
+  testsupport::DataSetPtr defaults = CopyOfWorking();
+  defaults->Header.Option.ForcedLock = 49;
+  // The ring options keep their lowest bit, as after any open, so that a save
+  // and an open give the same data again.
+  defaults->Header.Option.MsgRing = 20;
+  defaults->Header.Option.CallRing = 3;
+  const QString path = Path(QStringLiteral("VendraE_0.rdt"));
+  ASSERT_TRUE(WriteFile(path, RdtContainer::Frame("V1243", PayloadOf(*defaults))));
+
+  EXPECT_TRUE(datafile::LoadDefaultFile(path));
+
+  EXPECT_TRUE(rec_.Texts().isEmpty()) << rec_.Texts().join(u'|').toStdString();
+  EXPECT_FALSE(image::FirstImageMisfit().has_value());
+  EXPECT_LE(model::Working().Header.Option.ForcedLock, 1);
+  EXPECT_EQ(model::Working().Header.Option.MsgRing, 0);
+  EXPECT_EQ(model::Working().Header.Option.CallRing, 1);
+  EXPECT_FALSE(datafile::IsDataChanged());
+}
+
 TEST_F(RdtContainerTest, DefaultFileWhoseLengthExceedsTheFileIsRefused) {
   const QByteArray payload = PayloadOf(model::Working());
   model::Working().Channels[0].RX_Fre = 150.0;

@@ -125,8 +125,11 @@ TEST_F(DataFileBTest, BandDefaultFileBecomesTheNewData) {
   model::InitAllData();
 
   EXPECT_TRUE(rec_.Texts().isEmpty()) << rec_.Texts().join(u'|').toStdString();
-  // Fields the file does not hold are new data's.
+  // Fields the file does not hold are new data's; the two ring options keep
+  // their lowest bit, as after any open.
   testsupport::CopyFieldsAReaderKeeps(model::Working(), *defaults);
+  defaults->Header.Option.MsgRing &= 1;
+  defaults->Header.Option.CallRing &= 1;
   EXPECT_TRUE(editionbtest::SameDataB(model::Working(), *defaults));
   EXPECT_EQ(model::Working().Header.Band, 5);
   EXPECT_FALSE(datafile::IsDataChanged());

@@ -36,9 +36,18 @@ std::string Difference(const model::DataSet& a, const model::DataSet& b);
 // The working data build a write image with everything chosen (the data are
 // put back after the build); empty when they do.
 std::string BuildsAWriteImage();
-// The working data save, open again with the same data and save the same
-// bytes, and the legacy export takes them; empty when all of it held.
-std::string SavesAndReopens(bool versioned);
+// The working data save in the edition's format (Brenlow's when `brenlow`),
+// open again quietly in a program holding `newData` (the edition's new data)
+// with every field the file holds as saved, save the same bytes again, and
+// come back field by field from the legacy export; empty when all of it held.
+std::string SavesAndReopens(const model::DataSet& newData, bool brenlow);
+// What a refused input leaves: both sets as `newData`, the file name and the
+// unsaved flag as given, and one message; empty when all of it holds.
+std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name,
+                                  bool unsaved);
+// The messages shown from the one at `from` on, but the notes readers give on
+// their way, which are no failure.
+qsizetype OpenMessages(qsizetype from);
 
 // The boot picture's preview, just scaled, drawn and scaled again gives the
 // same boot picture; empty when it does.

@@ -53,12 +53,17 @@ std::string ListsDifferenceB(const model::DataSet& a, const model::DataSet& b);
 std::string SettingsDifference(const model::DataSet& a, const model::DataSet& b);
 // Where Brenlow's change test sees two sets differ.
 std::string DifferenceB(const model::DataSet& a, const model::DataSet& b);
-// The data as a save and an open give them back: a versioned file's decimals,
-// or the numbers of a legacy file's lists.
-void ThroughDecimalFields(model::DataSet& s);
-void ThroughListForms(model::DataSet& s);
-// The contact lists' texts as the 7-bit packing of a save keeps them.
-void ThroughPackedTexts(model::DataSet& s);
+
+// The messages shown from the one at `from` on, but the notes readers give on
+// their way, which are no failure (a packed contact stream that ends early,
+// an address-book number of length 0 in a sister model's file).
+qsizetype OpenMessages(qsizetype from = 0);
+// What a refused input leaves (an open, a radio read): the file-image set as
+// `newData` and the working set as `working` (by default `newData` too),
+// which they held, the file name and the unsaved flag as given, and one
+// message. Empty when all of it holds.
+std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name,
+                                  bool unsaved, const model::DataSet* working = nullptr);
 
 // Whether the messages are those of a save that succeeded.
 bool SaveSucceeded(const QStringList& shown);
@@ -67,6 +72,11 @@ std::string Save(const QString& path, QByteArray& bytes);
 // No value the radio image cannot take, and the write image builds with
 // everything chosen; the working data are as they were afterwards.
 std::string BuildsAWriteImage();
+// The working data save in the edition's format (`brenlow`), open again
+// quietly over `newData` (the edition's new data) with every field the file
+// holds as saved, save the same bytes again, and come back field by field
+// from the edition's legacy export too. Empty when all of it held.
+std::string SavesAndReopens(const model::DataSet& newData, bool brenlow);
 
 // The radio read of a memory image assembled from the input over the areas
 // given (see RadioReadInput).
@@ -78,7 +88,9 @@ struct ImageAreaTables {
   std::string (*difference)(const model::DataSet&, const model::DataSet&);
   std::string (*listsDifference)(const model::DataSet&, const model::DataSet&);
 };
-std::string RadioReadOver(const ImageAreaTables& tables, const uint8_t* data, size_t size);
+// `newData`: the edition's new data, which the sets hold (Brenlow's when `brenlow`).
+std::string RadioReadOver(const ImageAreaTables& tables, const model::DataSet& newData,
+                          bool brenlow, const uint8_t* data, size_t size);
 // A radio-read input that places what the memory image holds now over the
 // areas given (see EncodeImageAsRadioRead).
 std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice, uint8_t band);

@@ -25,10 +25,12 @@
 #include "datafile/rdt_container.h"
 #include "datafile/stored_records.h"
 #include "editionb/change_test_b.h"
+#include "editionb/dcf_file_b.h"
 #include "editionb/install.h"
 #include "editionb/vendra_import_set.h"
 #include "editionb/vendra_readers.h"
 #include "editionb/vendra_to_std.h"
+#include "fuzz/data_file_forms.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
 #include "image/comm_data.h"
@@ -52,6 +54,7 @@
 #include "model/model_globals.h"
 #include "model/new_data.h"
 #include "model/seams.h"
+#include "platform/codec.h"
 #include "platform/notifier.h"
 #include "platform/program_paths.h"
 #include "sistermodels/std_apply.h"
@@ -229,128 +232,6 @@ std::string SettingsDifference(const model::DataSet& a, const model::DataSet& b)
   return {};
 }
 
-namespace {
-
-// Values after they went through the data file's own conversions, which a
-// save applies to any data: D(n,k) keeps k decimals, B a byte (a negative value
-// 0, any other modulo 256), I2 -255 to -1 as 1 to 255. Only these members are
-// taken through them, so any other change a save makes still shows.
-using Form = datafile::PayloadField::Form;
-
-// The run's members of the given forms, once per table.
-std::vector<datafile::PayloadField> FieldsOfForms(std::span<const datafile::PayloadField> run,
-                                                  std::initializer_list<Form> forms) {
-  std::vector<datafile::PayloadField> fields;
-  for (const datafile::PayloadField& f : run)
-    if (std::find(forms.begin(), forms.end(), f.form) != forms.end()) fields.push_back(f);
-  return fields;
-}
-
-template <typename T>
-void ThroughFields(T& record, const std::vector<datafile::PayloadField>& fields) {
-  if (fields.empty()) return;
-  datafile::FileData p;
-  const datafile::PayloadVersion current;
-  p.BeginWrite(64);
-  datafile::PutPayloadFields(p, &record, fields, current);
-  if (p.Failed()) return;
-  p.EndWrite();
-  datafile::FileData read(p.Bytes());
-  datafile::GetPayloadFields(read, &record, fields, current);
-}
-
-// One record, or each record in use of a table.
-template <typename T>
-void ThroughForms(T& record, std::span<const datafile::PayloadField> run,
-                  std::initializer_list<Form> forms) {
-  ThroughFields(record, FieldsOfForms(run, forms));
-}
-
-template <typename T, size_t N>
-void ThroughForms(std::array<T, N>& table, std::span<const datafile::PayloadField> run,
-                  std::initializer_list<Form> forms) {
-  const std::vector<datafile::PayloadField> fields = FieldsOfForms(run, forms);
-  for (T& record : table)
-    if (record.Valid > 0) ThroughFields(record, fields);
-}
-
-// An auto-repeater value in n bytes at 5 decimals.
-void ThroughDecimal(double& f, int n) {
-  datafile::FileData p;
-  p.BeginWrite(8);
-  p.FilePutDecimal(f, 5, n);
-  if (p.Failed()) return;
-  p.EndWrite();
-  datafile::FileData read(p.Bytes());
-  f = read.FileGetDecimal(5, n);
-}
-
-int16_t ThroughI2(int16_t v) { return v >= -255 && v < 0 ? static_cast<int16_t>(v + 256) : v; }
-
-}  // namespace
-
-// The data as a save and an open give them back for data a versioned file
-// brought: only the decimals can differ.
-void ThroughDecimalFields(model::DataSet& s) {
-  namespace runs = datafile::payload_runs;
-  ThroughForms(s.Channels, runs::ChannelEntry(), {Form::D});
-  ThroughForms(s.FmChannels, runs::FmEntry(), {Form::D});
-  ThroughForms(s.Header.Tone2.Inf, runs::Tone2Entry(), {Form::D});
-  ThroughForms(s.Tone2Decode, runs::Tone2DecodeEntry(), {Form::D});
-  ThroughForms(s.Header.Option, runs::OptionFirstBlock(), {Form::D});
-  for (double& f : s.AutoRepFreqs) ThroughDecimal(f, 3);
-  for (double& f : s.AutoRepFreq) ThroughDecimal(f, 4);
-}
-
-// The texts of both contact lists as the 7-bit packing of a save keeps them:
-// codes 1 to 126 (the save names the texts it could not keep as they were).
-void ThroughPackedTexts(model::DataSet& s) {
-  const auto through = [](char* field, int width) {
-    uint8_t buffer[64] = {};
-    int32_t position = 0;
-    int bit = 0;
-    datafile::PackText7(buffer, position, bit, field, width);
-    position = 0;
-    bit = 0;
-    datafile::UnpackText7(buffer, sizeof buffer, position, bit, field, width);
-  };
-  for (std::span<model::ContactData> table :
-       {std::span<model::ContactData>(s.Contacts), std::span<model::ContactData>(s.RX_Contacts)}) {
-    for (model::ContactData& c : table) {
-      if (c.Valid > 0) datafile::ForEachPackedText(c, through);
-    }
-  }
-}
-
-// The same for the lists of data a legacy file brought, whose numbers the
-// byte and I2 forms convert; a save also trims receive group lists.
-void ThroughListForms(model::DataSet& s) {
-  namespace runs = datafile::payload_runs;
-  const std::initializer_list<Form> all = {Form::B, Form::I2, Form::D};
-  ThroughForms(s.Channels, runs::ChannelEntry(), all);
-  ThroughForms(s.RadioIds, runs::RadioIdEntry(), all);
-  for (model::ZoneData& z : s.Zones) {
-    for (int i = 0; i < z.CHs && i < model::kZoneMemberCount; ++i)
-      z.CH_Index[i] = ThroughI2(z.CH_Index[i]);
-    z.CurWorkCH = ThroughI2(z.CurWorkCH);
-    z.CurWorkCH_Sub = ThroughI2(z.CurWorkCH_Sub);
-  }
-  ThroughForms(s.ScanLists, runs::ScanListHead(), all);
-  for (model::ScanData& l : s.ScanLists) {
-    for (int i = 0; i < l.CHs && i < model::kScanMemberCount; ++i) {
-      l.Zone_Index[i] = datafile::ToFileByte(l.Zone_Index[i]);
-      l.CH_Index[i] = ThroughI2(l.CH_Index[i]);
-    }
-  }
-  for (model::CBData& e : s.AddressBook) e.Num = datafile::ToFileByte(e.Num);
-  ThroughForms(s.Contacts, runs::CountedContactEntry(), all);
-  ThroughForms(s.RX_Contacts, runs::CountedContactEntry(), all);
-  ThroughForms(s.FmChannels, runs::FmEntry(), all);
-  for (model::GCallData& g : s.GroupLists) model::TrimGroupListMembers(g);
-  ThroughForms(s.Tone2Decode, runs::Tone2DecodeEntry(), all);
-  for (double& f : s.AutoRepFreqs) ThroughDecimal(f, 3);
-}
-
 // --- Set-up -----------------------------------------------------------------
 
 void SetUpOnce() {
@@ -390,55 +271,59 @@ std::string Save(const QString& path, QByteArray& bytes) {
   return {};
 }
 
-namespace {
-
-// The checks on data that a file opened into: it saves, the saved file opens
-// with the same data and saves the same bytes again, and the legacy export
-// takes it too. A versioned file is read into every field the data file
-// defines, so all of them must come back; a legacy file holds records raw,
-// and the data file keeps of them the lists' records in use (entries not in
-// use and 16-bit settings take the data file's own forms).
-std::string SavesAndReopens(bool versioned) {
+// The checks on data that a file opened into: they save in the edition's
+// format, the saved file opens quietly in a program that holds new data with
+// the same data, field by field, and saves the same bytes again; and the
+// legacy export of the data, read back into new data, gives them again.
+std::string SavesAndReopens(const model::DataSet& newData, bool brenlow) {
   Env& e = E();
+  const SavedForm file = brenlow ? SavedForm::kFileB : SavedForm::kFileA;
   // One copy for the process: a fresh 35 MB set per input costs more than the rest.
-  static const auto opened = std::make_unique<model::DataSet>();
-  *opened = model::Working();
+  static const auto saved = std::make_unique<model::DataSet>();
+  *saved = model::Working();
   const QString first = Path("saved1.rdt");
   QByteArray bytes1;
   if (std::string failure = Save(first, bytes1); !failure.empty()) return failure;
+  if (!bytes1.startsWith(brenlow ? "V1244" : "V1243"))
+    return "the save did not write the edition's version";
 
-  e.notifier.Clear();
-  int16_t quiet = -1;
-  if (datafile::OpenDataFileAt(first, quiet) == 0)
-    return "the saved file does not open: " + Texts();
-  if (!e.notifier.Texts().isEmpty()) return "the saved file opens with a message: " + Texts();
-  if (versioned)
-    ThroughDecimalFields(*opened);
-  else
-    ThroughListForms(*opened);
-  ThroughPackedTexts(*opened);
-  const std::string d = versioned ? Difference(*opened, model::Working())
-                                  : ListsDifference(*opened, model::Working());
-  if (!d.empty()) return "the save changed the data: " + d;
+  // Every field comes from the file: what it does not hold is new data's.
+  const auto reopen = [&e, &newData](const QString& path) {
+    model::FileImage() = newData;
+    e.notifier.Clear();
+    int16_t quiet = -1;
+    return datafile::OpenDataFileAt(path, quiet) != 0 && e.notifier.Texts().isEmpty();
+  };
+  if (!reopen(first)) return "the saved file does not open quietly: " + Texts();
+  if (std::string d = SavedDifference(file, *saved, model::Working()); !d.empty())
+    return "the save changed the data: " + d;
 
   QByteArray bytes2;
-  if (std::string failure = Save(Path("saved2.rdt"), bytes2); !failure.empty()) return failure;
+  const QString second = Path("saved2.rdt");
+  if (std::string failure = Save(second, bytes2); !failure.empty()) return failure;
   if (bytes1 != bytes2) {
     // Where: the data of the second save, opened again, against those saved.
-    *opened = model::Working();
-    int16_t again = -1;
-    datafile::OpenDataFileAt(Path("saved2.rdt"), again);
-    return "the second save differs from the first: " + Difference(*opened, model::Working());
+    *saved = model::Working();
+    reopen(second);
+    return "the second save differs from the first: " +
+           SavedDifference(file, *saved, model::Working());
   }
 
   e.notifier.Clear();
   QByteArray legacy;
-  if (!datafile::GetCurAllData() || !datafile::BuildDcfFile(legacy))
+  const datafile::DcfDescription& forms =
+      brenlow ? editionb::DcfDescriptionB() : datafile::DcfDescriptionEditionA();
+  if (!datafile::GetCurAllData() || !datafile::BuildDcfFile(forms, legacy))
     return "the legacy export refuses the data: " + Texts();
+  *saved = model::Working();
+  model::FileImage() = newData;
+  if (!datafile::ReadDcfFile(forms, legacy, model::FileImage(), datafile::DcfProgress::kNone))
+    return "the legacy export does not read back: " + Texts();
+  const SavedForm exported = brenlow ? SavedForm::kLegacyB : SavedForm::kLegacyA;
+  if (std::string d = SavedDifference(exported, *saved, model::FileImage()); !d.empty())
+    return "the legacy export changed the data: " + d;
   return {};
 }
-
-}  // namespace
 
 // An opened file builds a write image: no value the radio image cannot take
 // is left, and the converters, with everything chosen, refuse nothing. The
@@ -468,36 +353,76 @@ std::string BuildsAWriteImage() {
   return failure;
 }
 
-std::string OpenDataFileInput(const uint8_t* data, size_t size) {
+qsizetype OpenMessages(qsizetype from) {
+  // Notes of readers on their way, which are no failure: the legacy reader's
+  // when a packed contact stream ends early, the sister readers' text
+  // primitive's for each address-book number of length 0. Any other message
+  // is the one of the open.
+  QStringList shown = E().notifier.Texts().mid(from);
+  shown.removeAll(QStringLiteral("Open file RX_Contact Error!"));
+  shown.removeAll(QStringLiteral("File_Get_Byte_Data_Str Error"));
+  return shown.size();
+}
+
+std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name, bool unsaved,
+                                  const model::DataSet* working) {
+  if (OpenMessages() != 1) return "a refusal shows: " + Texts();
+  if (std::memcmp(&model::Working(), working ? working : &newData, sizeof newData) != 0)
+    return "a refusal changed the working data";
+  if (std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
+    return "a refusal changed the file-image set";
+  if (model::DataState().CurFileName != name)
+    return "a refusal changed the file name: " + model::DataState().CurFileName.toStdString();
+  if (model::DataState().IsUnsavedData != unsaved) return "a refusal changed the unsaved flag";
+  return {};
+}
+
+namespace {
+
+// File/Open of the input over new data that were never saved, with an edit:
+// a refused file changes nothing and says so once; an opened one is the current file with
+// nothing unsaved, builds a write image and saves and opens again alike.
+// `legacyOnly`: the input goes to the legacy reader whatever its first bytes
+// (the open routes a file without a version tag there), on the same road.
+std::string OpenInputOverNewData(const uint8_t* data, size_t size, bool legacyOnly) {
   StartFromNewData();
+  // An edit not saved yet: the working set differs from the file-image set,
+  // and a refused open leaves each as it was.
+  static const auto edited = [] {
+    auto set = std::make_unique<model::DataSet>(*E().newData);
+    platform::SetFixedText(set->Channels[0].Name, u"Not saved");
+    return set;
+  }();
+  model::Working() = *edited;
+  SetsChanged() = true;
+  const QString previous = Path("new.rdt");
+  model::DataState().CurFileName = previous;
+  model::DataState().IsUnsavedData = true;
   const QString input = Path("input.rdt");
   if (!WriteAll(input,
                 QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))))
     return "the input could not be written";
+  const datafile::DataFileSeams seams = datafile::Seams();
+  if (legacyOnly) datafile::Seams().OpenDataFile = &datafile::LoadDcfFileEditionA;
   int16_t quiet = -1;
-  if (datafile::OpenDataFileAt(input, quiet) == 0) {
-    // A refused file changes nothing.
-    if (std::memcmp(&model::Working(), E().newData.get(), sizeof(model::DataSet)) != 0)
-      return "a refused file changed the working data";
-    if (model::DataState().CurFileName != QString()) return "a refused file changed the file name";
-    return {};
-  }
+  const int16_t opened = datafile::OpenDataFileAt(input, quiet);
+  datafile::Seams() = seams;
+  if (opened == 0) return RefusalChangedNothing(*E().newData, previous, true, edited.get());
   SetsChanged() = true;
+  if (model::DataState().CurFileName != input || model::DataState().IsUnsavedData)
+    return "the opened file is not the current file with nothing unsaved";
   if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
-  return SavesAndReopens(datafile::IsVersionTag(QString::fromLatin1(
-      reinterpret_cast<const char*>(data), static_cast<qsizetype>(std::min<size_t>(size, 5)))));
+  return SavesAndReopens(*E().newData, false);
+}
+
+}  // namespace
+
+std::string OpenDataFileInput(const uint8_t* data, size_t size) {
+  return OpenInputOverNewData(data, size, false);
 }
 
 std::string DcfFileInput(const uint8_t* data, size_t size) {
-  StartFromNewData();
-  SetsChanged() = true;
-  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  if (!datafile::ReadDcfFile(bytes, model::FileImage())) return {};
-  // An accepted file, made the current data as an open makes it, saves and
-  // opens again with the same data.
-  if (datafile::MakeFileImageCurrent(-1) == 0) return {};
-  E().notifier.Clear();
-  return SavesAndReopens(false);
+  return OpenInputOverNewData(data, size, true);
 }
 
 // --- Edition A's files in Brenlow --------------------------------------------
@@ -628,66 +553,19 @@ std::string ListsDifferenceB(const model::DataSet& a, const model::DataSet& b) {
   return {};
 }
 
-namespace {
-
-// A fixed-width text as Brenlow's payload gives it back: up to its first 0
-// byte without trailing blanks, then one 0 byte and blanks.
-template <size_t N>
-void AsPayloadText(char (&field)[N]) {
-  size_t n = 0;
-  while (n < N && field[n] != '\0') ++n;
-  while (n > 0 && field[n - 1] == ' ') --n;
-  if (n == N) return;
-  field[n] = '\0';
-  std::fill(field + n + 1, field + N, ' ');
-}
-
-void OwnIdTextsAsPayload(model::DataSet& s) {
-  for (model::DTMFOwnIdEntry& e : s.DTMFOwnIds) {
-    AsPayloadText(e.Code);
-    AsPayloadText(e.Name);
-  }
-  for (model::Tone5OwnIdEntry& e : s.Tone5OwnIds) {
-    AsPayloadText(e.Code);
-    AsPayloadText(e.Name);
-  }
-}
-
-// Where the lists of the data saved and of the data opened from the save
-// differ, once the data saved went through the payload's forms; the own-ID
-// texts of both are compared in the payload's form. (The settings records
-// keep of entries not in use only what the payload stores; the second save's
-// bytes show any setting lost.)
-std::string SaveDifferenceB(model::DataSet& saved, model::DataSet& reopened) {
-  ThroughListForms(saved);
-  ThroughDecimalFields(saved);
-  ThroughPackedTexts(saved);
-  OwnIdTextsAsPayload(saved);
-  const auto dtmf = reopened.DTMFOwnIds;
-  const auto tone5 = reopened.Tone5OwnIds;
-  OwnIdTextsAsPayload(reopened);
-  std::string d = ListsDifferenceB(saved, reopened);
-  reopened.DTMFOwnIds = dtmf;
-  reopened.Tone5OwnIds = tone5;
-  return d;
-}
-
-}  // namespace
-
 // The whole open road in Brenlow: File/Open of the input over new data under
 // another file's name. A refused file shows one message and changes nothing:
-// neither set nor the name. An opened one is the current file with nothing
+// neither set, the name nor the unsaved flag. An opened one is the current file with nothing
 // unsaved, or an import of edition A's file under a name of its own that asks
 // for a name on the next Save, with at most the note of what its reader
 // corrected; its data build a write image. An import's used channels name
 // own-ID entries in use (or 0 when none is) and have at most their first
 // scan list, and it holds what edition A's readers made of the file
 // (`source`, when given) where both editions hold the same. The data save in
-// Brenlow's format, open again quietly with the same data and save the same
-// bytes again. The messages do not count the legacy reader's note of a
-// packed stream that ends early.
+// Brenlow's format and as Brenlow's legacy export, and come back field by
+// field (SavesAndReopens). The messages do not count the legacy reader's note
+// of a packed stream that ends early.
 std::string OpenInBrenlow(const QString& input, const model::DataSet* source) {
-  platform::RecordingNotifier& notifier = Notifier();
   BrenlowScope brenlow;
   const BrenlowNewData& brenlowNew = BrenlowNew();
   const model::DataSet& newData = *brenlowNew.data;
@@ -697,21 +575,8 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source) {
   model::DataState().CurFileName = previous;
 
   int16_t quiet = -1;
-  // The legacy reader says at once when a packed contact stream ends early
-  // (which is no failure); any other message is the one of the open.
-  const auto messages = [&notifier] {
-    QStringList texts = notifier.Texts();
-    texts.removeAll(QStringLiteral("Open file RX_Contact Error!"));
-    return texts.size();
-  };
-  if (datafile::OpenDataFileAt(input, quiet) == 0) {
-    if (messages() != 1) return "a refused open shows: " + Texts();
-    if (std::memcmp(&model::Working(), &newData, sizeof newData) != 0 ||
-        std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
-      return "a refused open changed the data";
-    if (model::DataState().CurFileName != previous) return "a refused open changed the file name";
-    return {};
-  }
+  if (datafile::OpenDataFileAt(input, quiet) == 0)
+    return RefusalChangedNothing(newData, previous, false);
   // Brenlow's own file is the current file; an import of edition A's takes a
   // name of its own, which the next Save asks about.
   const QString imported = input + QStringLiteral("_Brenlow.rdt");
@@ -721,7 +586,7 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source) {
   const bool import = name == imported;
   if (model::DataState().IsUnsavedData != import)
     return import ? "imported data do not ask for a name" : "the opened data count as unsaved";
-  if (messages() > 1) return "the open shows: " + Texts();
+  if (OpenMessages() > 1) return "the open shows: " + Texts();
   if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
   const model::DataSet& w = model::Working();
   if (import) {
@@ -745,22 +610,7 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source) {
         return "the import differs from what edition A read: " + d;
   }
 
-  // One copy for the process, as for the data file's round trip.
-  static const auto opened = std::make_unique<model::DataSet>();
-  *opened = w;
-  const QString saved = Path("brenlow.rdt");
-  QByteArray bytes1;
-  if (std::string failure = Save(saved, bytes1); !failure.empty()) return failure;
-  if (!bytes1.startsWith("V1244")) return "the save did not write Brenlow's version";
-  notifier.Clear();
-  if (datafile::OpenDataFileAt(saved, quiet) == 0 || !notifier.Texts().isEmpty())
-    return "the saved file does not open quietly: " + Texts();
-  if (std::string d = SaveDifferenceB(*opened, model::Working()); !d.empty())
-    return "the save changed the data: " + d;
-  QByteArray bytes2;
-  if (std::string failure = Save(Path("brenlow2.rdt"), bytes2); !failure.empty()) return failure;
-  if (bytes1 != bytes2) return "the second save differs from the first";
-  return {};
+  return SavesAndReopens(newData, true);
 }
 
 std::string VendraImportInput(const uint8_t* data, size_t size) {
@@ -829,7 +679,10 @@ std::string RunListImportOnce(const model::DataSet& newData, const model::ModelG
   model::FileImage() = newData;
   SetsChanged() = true;
   model::Globals() = globals;
-  model::DataState() = model::DataSetState();
+  // The import never changes the current file or its unsaved flag.
+  const QString name = Path("new.rdt");
+  model::DataState().CurFileName = name;
+  model::DataState().IsUnsavedData = true;
   e.notifier.Clear();
   QueueAnswers(answers);
 
@@ -845,9 +698,18 @@ std::string RunListImportOnce(const model::DataSet& newData, const model::ModelG
   if (result.end == lists::ListRunEnd::NotStarted) return "the run did not start";
   if (std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
     return "the import wrote the file-image set";
+  if (model::DataState().CurFileName != name || !model::DataState().IsUnsavedData)
+    return "the import changed the file name or the unsaved flag";
   const bool unchanged = std::memcmp(&model::Working(), &newData, sizeof newData) == 0;
   if (result.end != lists::ListRunEnd::Completed && !unchanged)
     return "a run that ended without a commit changed the working data: " + Texts();
+  // A run refused says why, once, besides the questions it asked.
+  if (result.end != lists::ListRunEnd::Completed) {
+    const auto& shown = e.notifier.Messages();
+    if (std::count_if(shown.begin(), shown.end(),
+                      [](const auto& m) { return m.buttons == platform::Buttons::Ok; }) != 1)
+      return "a run refused says: " + Texts();
+  }
   // The end of a run that failed no file begins with "Import Complete!"; notes
   // on files read as UTF-8 or rows left out of use may follow.
   const QStringList shown = e.notifier.Texts();
@@ -1004,7 +866,7 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
 }
 
 std::string ImportListInput(const model::DataSet& newData, const model::ModelGlobals& globals,
-                            uint8_t mode, uint8_t kind, uint8_t answers) {
+                            bool brenlow, uint8_t mode, uint8_t kind, uint8_t answers) {
   lists::ListRunResult first;
   if (std::string failure = RunListImportOnce(newData, globals, mode, kind, answers, first);
       !failure.empty())
@@ -1026,11 +888,15 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   if (std::memcmp(imported.get(), &model::Working(), sizeof newData) != 0)
     return "a second run gives other data: " + Difference(*imported, model::Working());
 
-  // Imported data can be saved, and written to the radio without a box.
-  QByteArray saved;
-  if (std::string failure = Save(Path("imported.rdt"), saved); !failure.empty()) return failure;
+  // Imported data can be written to the radio without a box; they save, and
+  // those of a run that went through come back from the file field by field.
   if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
-  if (first.end != lists::ListRunEnd::Completed) return {};
+  if (first.end != lists::ListRunEnd::Completed) {
+    QByteArray saved;
+    return Save(Path("imported.rdt"), saved);
+  }
+  if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
+    return "the imported data: " + failure;
   return ExportsAndImportsAgain(*imported, newData, globals, answers);
 }
 
@@ -1054,10 +920,10 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   if (choice & 1) {
     BrenlowScope brenlow;
     const BrenlowNewData& brenlowNew = BrenlowNew();
-    return ImportListInput(*brenlowNew.data, brenlowNew.globals, mode, kind, answers);
+    return ImportListInput(*brenlowNew.data, brenlowNew.globals, true, mode, kind, answers);
   }
   StartFromNewData();
-  return ImportListInput(*E().newData, E().globals, mode, kind, answers);
+  return ImportListInput(*E().newData, E().globals, false, mode, kind, answers);
 }
 
 std::vector<std::string> ListImportSeeds() {
@@ -1195,17 +1061,18 @@ std::string WriteAndReadBack(model::DataSet& built) {
   return {};
 }
 
-// The data a radio read gave, fitted as the end of a read fits them, save;
-// written and read back they have the same lists. Settings may be written
+// The data a radio read gave, fitted as the end of a read fits them, save
+// and come back from the file field by field; written and read back they
+// have the same lists. Settings may be written
 // otherwise than they were read (a byte always sent as 0, values brought
 // into the rows' ranges), so a second write and read give back all the
 // first gave.
-std::string ParsedDataRoundTrip(const ImageAreaTables& tables) {
+std::string ParsedDataRoundTrip(const ImageAreaTables& tables, const model::DataSet& newData,
+                                bool brenlow) {
   datafile::FitRadioReadData(model::Working());
   static const auto parsed = std::make_unique<model::DataSet>();
   *parsed = model::Working();
-  QByteArray saved;
-  if (std::string failure = Save(Path("radio.rdt"), saved); !failure.empty())
+  if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
     return "the data read: " + failure;
   model::Working() = *parsed;
   ImageDirty() = true;
@@ -1225,11 +1092,12 @@ std::string ParsedDataRoundTrip(const ImageAreaTables& tables) {
 std::string RadioReadInput(const uint8_t* data, size_t size) {
   StartFromNewData();
   return RadioReadOver(
-      {image::ReadFixedAreas(), image::UsedRecordWalks(), &Difference, &ListsDifference}, data,
-      size);
+      {image::ReadFixedAreas(), image::UsedRecordWalks(), &Difference, &ListsDifference},
+      *E().newData, false, data, size);
 }
 
-std::string RadioReadOver(const ImageAreaTables& tables, const uint8_t* data, size_t size) {
+std::string RadioReadOver(const ImageAreaTables& tables, const model::DataSet& newData,
+                          bool brenlow, const uint8_t* data, size_t size) {
   SetsChanged() = true;
   if (ImageDirty()) {
     image::ClearCommData();
@@ -1279,15 +1147,17 @@ std::string RadioReadOver(const ImageAreaTables& tables, const uint8_t* data, si
     }
   }
 
-  // The read passes as the transfer walks them, then the end of the read.
+  // The read passes as the transfer walks them, then the end of the read: a
+  // radio whose image cannot be taken leaves the data as they were.
   image::StartTransferMap(image::kSessionRead);
   while (image::NextTransferPass(image::kSessionRead)) {
   }
-  img.readOk = true;
-  image::GetModel(band, model::GetBandText(band));
-  if (img.readOk) image::ParseCommData();
-  if (!img.readOk) return {};
-  return ParsedDataRoundTrip(tables);
+  const QString name = Path("new.rdt");
+  model::DataState().CurFileName = name;
+  model::DataState().IsUnsavedData = true;
+  if (!image::ParseCommDataIntoWorking(band, model::GetBandText(band)))
+    return RefusalChangedNothing(newData, name, true);
+  return ParsedDataRoundTrip(tables, newData, brenlow);
 }
 
 std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band) {
@@ -1360,7 +1230,14 @@ std::string Difference(const model::DataSet& a, const model::DataSet& b) {
   return fuzz::Difference(a, b);
 }
 std::string BuildsAWriteImage() { return fuzz::BuildsAWriteImage(); }
-std::string SavesAndReopens(bool versioned) { return fuzz::SavesAndReopens(versioned); }
+std::string SavesAndReopens(const model::DataSet& newData, bool brenlow) {
+  return fuzz::SavesAndReopens(newData, brenlow);
+}
+std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name,
+                                  bool unsaved) {
+  return fuzz::RefusalChangedNothing(newData, name, unsaved);
+}
+qsizetype OpenMessages(qsizetype from) { return fuzz::OpenMessages(from); }
 
 std::string UnderBrenlow(
     const std::function<std::string(const model::DataSet&, const model::ModelGlobals&)>& check) {
@@ -1376,13 +1253,22 @@ std::string UnderBrenlow(
 
 std::span<const Target> Targets() {
   static constexpr Target kTargets[] = {
-      {"open_data_file", &OpenDataFileInput},   {"dcf_file", &DcfFileInput},
-      {"vendra_import", &VendraImportInput},    {"radio_read", &RadioReadInput},
-      {"link_replies", &LinkRepliesInput},      {"picture_file", &PictureFileInput},
-      {"list_import", &ListImportInput},        {"brenlow_file", &BrenlowFileInput},
-      {"radio_read_b", &RadioReadBInput},       {"link_replies_b", &LinkRepliesBInput},
-      {"sister_file", &SisterFileInput},        {"startup_files", &StartupFilesInput},
-      {"picture_by_name", &PictureByNameInput}, {"picture_read_end", &PictureReadEndInput},
+      {"open_data_file", &OpenDataFileInput},
+      {"dcf_file", &DcfFileInput},
+      {"vendra_import", &VendraImportInput},
+      {"radio_read", &RadioReadInput},
+      {"link_replies", &LinkRepliesInput},
+      {"picture_file", &PictureFileInput},
+      {"list_import", &ListImportInput},
+      {"brenlow_file", &BrenlowFileInput},
+      {"radio_read_b", &RadioReadBInput},
+      {"link_replies_b", &LinkRepliesBInput},
+      {"sister_file", &SisterFileInput},
+      {"startup_files", &StartupFilesInput},
+      {"picture_by_name", &PictureByNameInput},
+      {"picture_read_end", &PictureReadEndInput},
+      {"band_default_file", &BandDefaultFileInput},
+      {"last_file", &LastFileInput},
   };
   return kTargets;
 }

@@ -31,13 +31,14 @@ const Target* FindTarget(const char* name);
 // recording notifier, the start-up globals, new data); the first call does it.
 void SetUpOnce();
 
-// Whole files through the function File/Open uses. A file that opens must
-// build a write image (no value the radio cannot take, no converter refusing),
-// save (in the current format and as a legacy export), open again with the
-// same data, and save the same bytes again.
+// Whole files through the function File/Open uses, over new data. A file
+// refused says so once and changes neither data set, the file name nor the
+// unsaved flag. A file that opens must build a write image (no value the
+// radio cannot take, no converter refusing), save, open again in a program
+// holding new data with every field the file holds as it was saved, save the
+// same bytes again, and come back alike from the legacy export.
 std::string OpenDataFileInput(const uint8_t* data, size_t size);
-// The legacy reader on a file's bytes; a file it accepts, made the current
-// data as an open makes it, saves and opens again with the same data.
+// The same with the legacy reader on every input, on File/Open's road.
 std::string DcfFileInput(const uint8_t* data, size_t size);
 // Brenlow's import of edition A's files: a container through edition A's
 // version check and payload reader, anything else through the legacy reader,
@@ -46,15 +47,17 @@ std::string DcfFileInput(const uint8_t* data, size_t size);
 // same input read again gives the same set. Then the whole open road in
 // Brenlow: File/Open of the input, which either refuses it changing nothing
 // or makes it the current data (an import under a name of its own), which
-// build a write image, save in Brenlow's format and open again with the same
-// data. An import also holds what the import set held where both editions
-// hold the same, and edition A's channels come with own IDs in use and one
-// scan list.
+// build a write image, save in Brenlow's format and as its legacy export and
+// come back alike field by field. An import also holds what the import set
+// held where both editions hold the same, and edition A's channels come with
+// own IDs in use and one scan list.
 std::string VendraImportInput(const uint8_t* data, size_t size);
 // Bytes placed where the read passes and the converters look, in one reused
 // memory image; then the read passes' marking and the conversion into the
-// working data. Data the read gave save, and the image a write builds from
-// them reads back as the same data.
+// working data as the end of a read makes it: a read refused says so once and
+// leaves the data as they were. Data the read gave save and come back from
+// the file field by field, and the image a write builds from them reads back
+// as the same data.
 std::string RadioReadInput(const uint8_t* data, size_t size);
 // A radio session of any kind against a radio whose replies the input shapes,
 // delivered whole and again cut into pieces with delays, on a simulated clock
@@ -76,16 +79,19 @@ std::string PictureReadEndInput(const uint8_t* data, size_t size);
 std::string PictureFileInput(const uint8_t* data, size_t size);
 
 // A list file through the import run as the import dialog or a list-set file
-// starts it, in either edition. A run that commits nothing changes nothing; the
-// import never writes the file-image set; the run's end names the files that
-// failed instead of success; the same input read again gives the same data and
-// messages; and the imported data save.
+// starts it, in either edition. A run that commits nothing changes nothing and
+// says why once; the import never writes the file-image set nor changes the
+// file name or the unsaved flag; the run's end names the files that failed
+// instead of success; the same input read again gives the same data and
+// messages; and the imported data save and come back from the file field by
+// field.
 std::string ListImportInput(const uint8_t* data, size_t size);
 
 // Brenlow's File/Open of its own files (versioned and legacy) and of any other
-// input: a refused file shows one message and changes neither data set nor
-// the file name; an opened one builds a write image, saves in Brenlow's
-// format, opens again quietly with the same data and saves the same bytes.
+// input: a refused file shows one message and changes neither data set, the
+// file name nor the unsaved flag; an opened one builds a write image, saves
+// in Brenlow's format and as its legacy export, comes back from both field by
+// field and saves the same bytes again.
 std::string BrenlowFileInput(const uint8_t* data, size_t size);
 // The radio read and the link's replies of edition A's harnesses under
 // Brenlow's procedures, over Brenlow's memory image areas.
@@ -101,10 +107,11 @@ std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band);
 std::vector<std::string> ListImportSeeds();
 
 // A sister model's data file (or any file) through File/Open with the sister
-// import installed as the program installs it. A refused file shows a message
-// and changes neither set nor the file name; an opened one is imported under
-// a name of its own (edition A's own file keeps its name), builds a write
-// image, saves and opens again with the same data.
+// import installed as the program installs it. A refused file shows one
+// message and changes neither set, the file name nor the unsaved flag; an
+// opened one is imported under a name of its own (edition A's own file keeps
+// its name), builds a write image, saves and comes back from the file and the
+// legacy export field by field.
 std::string SisterFileInput(const uint8_t* data, size_t size);
 // The files the start-up reads, damaged as a user or a crash can leave them:
 // "Default.ini", "mysetup.ini", "Setting.ini", "Init.EXT", the window
@@ -115,6 +122,20 @@ std::string SisterFileInput(const uint8_t* data, size_t size);
 std::string StartupFilesInput(const uint8_t* data, size_t size);
 // A start-up input of the given choice byte and files (fuzz_targets_start.cpp).
 std::string StartupSeed(uint8_t choice, const std::vector<QByteArray>& files);
+// A band's default data file ("Init/<product word>_<band>.rdt" in the program
+// folder) read by the start-up, by File/New after it or by a change to that
+// band, in either edition. Each load says nothing when the file loads, and
+// says so once and leaves the data as they were when it is refused; the
+// program is left with unsaved new data named "new.rdt", which build a write
+// image, save and come back from the file field by field.
+std::string BandDefaultFileInput(const uint8_t* data, size_t size);
+// The last file the start-up opens again ("LastFile" of "mysetup.ini"), in
+// either edition: a refused file says so once and leaves the start-up's new
+// data, name and unsaved flag as they were; an opened one is the current file
+// without a completion message (another program's file: an import under a
+// name of its own). Either way the main window shows and the data build a
+// write image, save and come back from the file.
+std::string LastFileInput(const uint8_t* data, size_t size);
 // A picture file opened by its name through the window's Open picture: either
 // it opens with its message, the boot picture is the preview in 16 bits and
 // the preview scales back to the same boot picture, or nothing is said and the

@@ -24,7 +24,7 @@ ImageAreaTables BrenlowImageAreas() {
 std::string RadioReadBInput(const uint8_t* data, size_t size) {
   BrenlowScope brenlow;
   StartFromBrenlowNewData();
-  return RadioReadOver(BrenlowImageAreas(), data, size);
+  return RadioReadOver(BrenlowImageAreas(), *BrenlowNew().data, true, data, size);
 }
 
 }  // namespace fuzz

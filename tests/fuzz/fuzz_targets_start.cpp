@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,7 @@
 #include "link/link_state.h"
 #include "link/transfer_hooks.h"
 #include "lists/list_settings.h"
+#include "model/band.h"
 #include "model/channel_template.h"
 #include "model/data_file_hooks.h"
 #include "model/edition.h"
@@ -30,8 +32,10 @@
 #include "model/new_data.h"
 #include "platform/ini_file.h"
 #include "platform/program_paths.h"
+#include "shell/file_commands.h"
 #include "shell/program_settings.h"
 #include "shell/shell_state.h"
+#include "shell/small_dialogs.h"
 #include "shell/startup.h"
 #include "shell/window_geometry.h"
 #include "shell/window_tables.h"
@@ -65,18 +69,7 @@ std::string SisterFileInput(const uint8_t* data, size_t size) {
   const model::DataSet& newData = shared::NewData();
   int16_t quiet = -1;
   const int16_t opened = datafile::OpenDataFileAt(input, quiet);
-  if (opened == 0) {
-    // A refused file changes nothing, and the user is told.
-    if (Notifier().Texts().isEmpty()) return "a refused file shows no message";
-    if (std::memcmp(&model::Working(), &newData, sizeof newData) != 0)
-      return "a refused file changed the working data";
-    if (std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
-      return "a refused file changed the file-image set";
-    if (model::DataState().CurFileName != previous || model::DataState().IsUnsavedData)
-      return "a refused file changed the file name: " +
-             model::DataState().CurFileName.toStdString();
-    return {};
-  }
+  if (opened == 0) return shared::RefusalChangedNothing(newData, previous, false);
   shared::MarkSetsChanged();
   // A sister model's file is imported under a name of its own, which the
   // next Save asks about; edition A's own file is the current file.
@@ -88,8 +81,7 @@ std::string SisterFileInput(const uint8_t* data, size_t size) {
     return name == imported ? "imported data do not ask for a name"
                             : "the opened data count as unsaved";
   if (std::string failure = shared::BuildsAWriteImage(); !failure.empty()) return failure;
-  return shared::SavesAndReopens(datafile::IsVersionTag(QString::fromLatin1(
-      reinterpret_cast<const char*>(data), static_cast<qsizetype>(std::min<size_t>(size, 5)))));
+  return shared::SavesAndReopens(newData, false);
 }
 
 // --- The start-up's files ---------------------------------------------------
@@ -201,18 +193,86 @@ class StartupScope {
   int16_t transferSelection_[2];
 };
 
-// The start-up over the input's files, then what must hold of the program it
-// leaves: the main window on the screen, the keys it wrote read back, and
-// new data (whose channels come from the template) that build a write image
-// and save. `newData` is the edition's new data from the shipped files.
-std::string RunStartup(const std::vector<QByteArray>& parts, uint8_t choice) {
-  StartupScope scope;
+// The folders of a start-up run: the program folder's, with no band default
+// data files, and an empty user folder, made the program's.
+QDir UseStartupFolders() {
   StartupFolders& folders = Folders();
   QDir user(folders.user.path());
   for (const QString& name : user.entryList(QDir::Files | QDir::Hidden)) user.remove(name);
+  QDir(QDir(folders.program.path()).filePath(QStringLiteral("Init"))).removeRecursively();
   platform::ProgramPaths::SetProgramFolder(folders.program.path());
   platform::ProgramPaths::SetUserFolder(folders.user.path());
   model::ClearLanguageCache();
+  return user;
+}
+
+// What the main window's set-up took of the files: its place, and the size
+// of the tree it built.
+struct MainWindowSetUp {
+  std::optional<shell::WindowPlacement> placement;
+  size_t treeNodes = 0;
+};
+
+// The start-up as the program runs it in the locale given, the first-run
+// dialog answered when `firstRunDialog`, and the main window set up but not
+// shown. `afterHooks` runs once the start-up has put the subsystems' hooks in
+// place, before new data are made.
+MainWindowSetUp StartTheProgram(const QString& locale, bool firstRunDialog,
+                                const std::function<void()>& afterHooks = {}) {
+  shell::StartupSeams& seams = shell::Startup();
+  seams.LoadExtendedFlags = [afterHooks] {
+    lists::LoadExtendedFlags();
+    if (afterHooks) afterHooks();
+  };
+  seams.ShowFirstRunDialog = {};
+  if (firstRunDialog) seams.ShowFirstRunDialog = [] { lists::ToolModeRules::CommandOK(true); };
+  MainWindowSetUp setUp;
+  seams.ShowMainWindow = [&setUp] {
+    // What the main window's set-up takes of the files: its place, the
+    // tree's captions and the grids' columns.
+    const std::optional<QRect> stored =
+        shell::StoredWindowGeometry(shell::WindowSettingsPath(), 96, 120, kScreen);
+    setUp.placement = shell::PlaceWindow(stored, kScreen, QMargins(8, 40, 8, 8));
+    setUp.treeNodes = shell::Seams().BuildTree().size();
+    for (int16_t kind = 0; kind < model::kListKindCount; ++kind)
+      shell::Seams().GridColumnWidths(kind);
+  };
+  Notifier().Clear();
+  shell::Main({locale, QStringList{QStringLiteral("ttyS0")}});
+  shared::MarkSetsChanged();
+  return setUp;
+}
+
+// The main window was set up, with a tree, on the screen.
+std::string ShownOnTheScreen(const MainWindowSetUp& setUp) {
+  if (!setUp.placement) return "the start-up did not show the main window";
+  if (setUp.treeNodes < 2) return "the main window's tree is empty";
+  const QRect& window = setUp.placement->geometry;
+  if (window.width() < 1 || window.height() < 1 || window.left() < kScreen.left() ||
+      window.top() < kScreen.top() || window.left() + window.width() + 16 > kScreen.width() ||
+      window.top() + window.height() + 48 > kScreen.height())
+    return "the main window does not lie on the screen: " + std::to_string(window.left()) + "," +
+           std::to_string(window.top()) + " " + std::to_string(window.width()) + "x" +
+           std::to_string(window.height());
+  return {};
+}
+
+// The program's data after the start-up and what followed it go to the radio,
+// save and come back from the file.
+std::string DataGoToTheRadioAndSave(const model::DataSet& newData, bool brenlow) {
+  Notifier().Clear();
+  if (std::string failure = shared::BuildsAWriteImage(); !failure.empty()) return failure;
+  return shared::SavesAndReopens(newData, brenlow);
+}
+
+// The start-up over the input's files, then what must hold of the program it
+// leaves: the main window on the screen, the keys it wrote read back, and
+// new data (whose channels come from the template) that build a write image
+// and save.
+std::string RunStartup(const std::vector<QByteArray>& parts, uint8_t choice,
+                       const model::DataSet& newData, bool brenlow) {
+  StartupScope scope;
+  const QDir user = UseStartupFolders();
 
   // The language file the input damages, and what it held before.
   static const char* const kLocales[] = {"en_US", "zh_CN", "zh_TW", "de_DE"};
@@ -248,35 +308,8 @@ std::string RunStartup(const std::vector<QByteArray>& parts, uint8_t choice) {
     }
   }
 
-  shell::StartupSeams& seams = shell::Startup();
-  seams.LoadExtendedFlags = &lists::LoadExtendedFlags;
-  seams.ShowFirstRunDialog = {};
-  if (choice & 16) seams.ShowFirstRunDialog = [] { lists::ToolModeRules::CommandOK(true); };
-  std::optional<shell::WindowPlacement> shown;
-  size_t treeNodes = 0;
-  seams.ShowMainWindow = [&shown, &treeNodes] {
-    // What the main window's set-up takes of the files: its place, the
-    // tree's captions and the grids' columns.
-    const std::optional<QRect> stored =
-        shell::StoredWindowGeometry(shell::WindowSettingsPath(), 96, 120, kScreen);
-    shown = shell::PlaceWindow(stored, kScreen, QMargins(8, 40, 8, 8));
-    treeNodes = shell::Seams().BuildTree().size();
-    for (int16_t kind = 0; kind < model::kListKindCount; ++kind)
-      shell::Seams().GridColumnWidths(kind);
-  };
-  Notifier().Clear();
-  shell::Main({locale, QStringList{QStringLiteral("ttyS0")}});
-  shared::MarkSetsChanged();
-
-  if (!shown) return "the start-up did not show the main window";
-  if (treeNodes < 2) return "the main window's tree is empty";
-  const QRect& window = shown->geometry;
-  if (window.width() < 1 || window.height() < 1 || window.left() < kScreen.left() ||
-      window.top() < kScreen.top() || window.left() + window.width() + 16 > kScreen.width() ||
-      window.top() + window.height() + 48 > kScreen.height())
-    return "the main window does not lie on the screen: " + std::to_string(window.left()) + "," +
-           std::to_string(window.top()) + " " + std::to_string(window.width()) + "x" +
-           std::to_string(window.height());
+  const MainWindowSetUp setUp = StartTheProgram(locale, choice & 16);
+  if (std::string failure = ShownOnTheScreen(setUp); !failure.empty()) return failure;
   // What the start-up wrote reads back as written.
   const QString mySetup = platform::ProgramPaths::MySetupPath();
   if (platform::IniRead(mySetup, QStringLiteral("language"), QStringLiteral("comPort")) !=
@@ -289,9 +322,32 @@ std::string RunStartup(const std::vector<QByteArray>& parts, uint8_t choice) {
     if (model::LangText(id).size() > 254) return "a text is longer than a text can be";
   // The program's data are new data made from the template (or the last
   // file): they go to the radio and save.
-  Notifier().Clear();
-  if (std::string failure = shared::BuildsAWriteImage(); !failure.empty()) return failure;
-  return shared::SavesAndReopens(true);
+  return DataGoToTheRadioAndSave(newData, brenlow);
+}
+
+// Runs `run` with the edition's new data: Brenlow's, under Brenlow's
+// procedures, when bit 0 of `choice` is set.
+std::string InEdition(uint8_t choice,
+                      const std::function<std::string(const model::DataSet&, bool)>& run) {
+  if (choice & 1)
+    return shared::UnderBrenlow([&run](const model::DataSet& newData, const model::ModelGlobals&) {
+      return run(newData, true);
+    });
+  shared::StartFromNewData();
+  return run(shared::NewData(), false);
+}
+
+// An input of a choice byte and a file: `run` with them in the edition bit 0
+// of the choice names.
+using FileRun = std::string (*)(const QByteArray& file, uint8_t choice,
+                                const model::DataSet& newData, bool brenlow);
+std::string ChoiceAndFile(const uint8_t* data, size_t size, FileRun run) {
+  if (size < 1) return {};
+  const uint8_t choice = data[0];
+  const QByteArray file(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
+  return InEdition(choice, [&](const model::DataSet& newData, bool brenlow) {
+    return run(file, choice, newData, brenlow);
+  });
 }
 
 }  // namespace
@@ -311,12 +367,190 @@ std::string StartupFilesInput(const uint8_t* data, size_t size) {
     if (next < 0 || parts.size() == kStartupFileCount) break;
     at = next + separator.size();
   }
-  if (choice & 1)
-    return shared::UnderBrenlow([&](const model::DataSet&, const model::ModelGlobals&) {
-      return RunStartup(parts, choice);
-    });
-  shared::StartFromNewData();
-  return RunStartup(parts, choice);
+  return InEdition(choice, [&](const model::DataSet& newData, bool brenlow) {
+    return RunStartup(parts, choice, newData, brenlow);
+  });
+}
+
+// --- The band's default data file ----------------------------------------------
+
+namespace {
+
+// Each load of a band's default data file, checked as it happens: one that
+// loads says nothing; one refused says so once and leaves the data as they
+// were before it; neither changes the file name or the unsaved flag.
+struct DefaultFileLoads {
+  bool (*load)(const QString& path) = nullptr;
+  int count = 0;
+  std::string failure;
+};
+
+DefaultFileLoads& Loads() {
+  static DefaultFileLoads loads;
+  return loads;
+}
+
+bool CheckedLoadDefaultFile(const QString& path) {
+  DefaultFileLoads& l = Loads();
+  ++l.count;
+  // One copy for the process: a fresh 35 MB set per input costs more than the rest.
+  static const auto before = std::make_unique<model::DataSet>();
+  *before = model::Working();
+  const model::DataSetState state = model::DataState();
+  const qsizetype shown = Notifier().Texts().size();
+  const bool loaded = l.load(path);
+  const qsizetype said = shared::OpenMessages(shown);
+  std::string failure;
+  if (model::DataState().CurFileName != state.CurFileName ||
+      model::DataState().IsUnsavedData != state.IsUnsavedData)
+    failure = "the default file changed the file name or the unsaved flag";
+  else if (loaded && said != 0)
+    failure = "a default file that loaded said: " + Texts();
+  else if (!loaded && said != 1)
+    failure = "a refused default file said: " + Texts();
+  else if (!loaded && (std::memcmp(&model::Working(), before.get(), sizeof *before) != 0 ||
+                       std::memcmp(&model::FileImage(), before.get(), sizeof *before) != 0))
+    failure = "a refused default file changed the data";
+  if (l.failure.empty()) l.failure = failure;
+  return loaded;
+}
+
+// The band default file at the input, read on the road the choice names;
+// then what must hold of the program it leaves.
+std::string RunBandDefaultFile(const QByteArray& file, uint8_t choice,
+                               const model::DataSet& newData, bool brenlow) {
+  StartupScope scope;
+  UseStartupFolders();
+  // The start-up reads band 0's file; File/New reads it again; a band change
+  // reads the file of the band chosen.
+  const int road = (choice >> 1) & 3;
+  const bool bandChange = road >= 2;
+  const int16_t band =
+      bandChange ? static_cast<int16_t>(1 + (choice >> 3) % (model::kBandCodeCount - 1)) : 0;
+  const QString path = platform::ProgramPaths::ShippedFile(
+      QStringLiteral("Init/%1_%2.rdt").arg(model::Edition().productWord).arg(band));
+  QDir().mkpath(QFileInfo(path).path());
+  if (!shared::WriteAll(path, file)) return "the input could not be written";
+
+  Loads() = DefaultFileLoads();
+  const MainWindowSetUp setUp = StartTheProgram(QStringLiteral("en_US"), false, [] {
+    Loads().load = model::DataFileHooksTable().LoadDefaultFile;
+    model::DataFileHooksTable().LoadDefaultFile = &CheckedLoadDefaultFile;
+  });
+  if (std::string failure = ShownOnTheScreen(setUp); !failure.empty()) return failure;
+  if (road == 1) shell::NewData();
+  if (bandChange) {
+    Notifier().QueueAnswers({platform::Answer::Ok});
+    if (!shell::ApplyBandChoice(band)) return "the band did not change";
+  }
+  if (!Loads().failure.empty()) return Loads().failure;
+  if (Loads().count != (road == 1 ? 2 : 1))
+    return "the default file was read " + std::to_string(Loads().count) + " times";
+  if (model::DataState().CurFileName != QStringLiteral("new.rdt") ||
+      !model::DataState().IsUnsavedData)
+    return "new data are no unsaved \"new.rdt\"";
+  return DataGoToTheRadioAndSave(newData, brenlow);
+}
+
+}  // namespace
+
+std::string BandDefaultFileInput(const uint8_t* data, size_t size) {
+  // Byte 0: bit 0 Brenlow; bits 1-2 the road (0 the start-up, 1 the start-up
+  // and File/New, 2 or 3 the start-up and a change to another band); bits 3
+  // to 7 that band. Then the file.
+  return ChoiceAndFile(data, size, &RunBandDefaultFile);
+}
+
+// --- The last file at start-up ---------------------------------------------------
+
+namespace {
+
+// The open of the last file, with the data, the file-image set and the
+// messages as they were just before it.
+struct LastFileOpen {
+  int16_t (*open)(int16_t& quiet) = nullptr;
+  int count = 0;
+  int16_t result = 0;
+  qsizetype shownBefore = 0;
+};
+
+LastFileOpen& LastOpen() {
+  static LastFileOpen open;
+  return open;
+}
+
+model::DataSet& WorkingBefore() {
+  static const auto set = std::make_unique<model::DataSet>();
+  return *set;
+}
+
+model::DataSet& FileImageBefore() {
+  static const auto set = std::make_unique<model::DataSet>();
+  return *set;
+}
+
+int16_t RecordedOpen(int16_t& quiet) {
+  LastFileOpen& o = LastOpen();
+  ++o.count;
+  WorkingBefore() = model::Working();
+  FileImageBefore() = model::FileImage();
+  o.shownBefore = Notifier().Texts().size();
+  o.result = o.open(quiet);
+  return o.result;
+}
+
+std::string RunLastFile(const QByteArray& file, uint8_t choice, const model::DataSet& newData,
+                        bool brenlow) {
+  StartupScope scope;
+  const QDir user = UseStartupFolders();
+  const QString path =
+      user.filePath(choice & 2 ? QStringLiteral("last.dcf") : QStringLiteral("last.rdt"));
+  if (!shared::WriteAll(path, file)) return "the input could not be written";
+  const QString mySetup = user.filePath(QStringLiteral("mysetup.ini"));
+  if (!shared::WriteAll(mySetup, "[language]\r\nIsFirstRun=0\r\ncomPort=ttyS0\r\nLastFile=" +
+                                     path.toLocal8Bit() + "\r\n"))
+    return "the settings could not be written";
+
+  LastOpen() = LastFileOpen();
+  LastOpen().open = datafile::Seams().OpenDataFile;
+  datafile::Seams().OpenDataFile = &RecordedOpen;
+  const MainWindowSetUp setUp = StartTheProgram(QStringLiteral("en_US"), false);
+  datafile::Seams().OpenDataFile = LastOpen().open;
+  if (std::string failure = ShownOnTheScreen(setUp); !failure.empty()) return failure;
+  if (LastOpen().count != 1) return "the last file was not opened";
+
+  const model::DataSetState& state = model::DataState();
+  if (LastOpen().result == 0) {
+    // The start-up goes on with new data, as they were before the open.
+    if (shared::OpenMessages(LastOpen().shownBefore) != 1)
+      return "a last file refused said: " + Texts();
+    if (std::memcmp(&model::Working(), &WorkingBefore(), sizeof(model::DataSet)) != 0 ||
+        std::memcmp(&model::FileImage(), &FileImageBefore(), sizeof(model::DataSet)) != 0)
+      return "a last file refused changed the data";
+    if (state.CurFileName != QStringLiteral("new.rdt") || !state.IsUnsavedData)
+      return "a last file refused changed the file name or the unsaved flag";
+    return DataGoToTheRadioAndSave(newData, brenlow);
+  }
+  // The program's own file is the current file and opens without a word but
+  // what its reader corrected; another program's file is imported under a
+  // name of its own, which the next Save asks about.
+  if (state.CurFileName == path) {
+    if (state.IsUnsavedData) return "the last file counts as unsaved";
+    if (Notifier().Texts().contains(QStringLiteral("Load File OK")))
+      return "the last file opened with its completion message";
+  } else if (!state.CurFileName.startsWith(path.left(path.size() - 4) + u'_') ||
+             !state.IsUnsavedData) {
+    return "the last file opened under another name: " + state.CurFileName.toStdString();
+  }
+  return DataGoToTheRadioAndSave(newData, brenlow);
+}
+
+}  // namespace
+
+std::string LastFileInput(const uint8_t* data, size_t size) {
+  // Byte 0: bit 0 Brenlow; bit 1 the file is named "*.dcf" instead of
+  // "*.rdt". Then the file.
+  return ChoiceAndFile(data, size, &RunLastFile);
 }
 
 std::string StartupSeed(uint8_t choice, const std::vector<QByteArray>& files) {

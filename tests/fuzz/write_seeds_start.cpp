@@ -5,11 +5,16 @@
 #include <QImage>
 #include <memory>
 
+#include "datafile/data_set_copies.h"
+#include "datafile/dcf_file.h"
 #include "datafile/rdt_container.h"
+#include "editionb/dcf_file_b.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_targets.h"
 #include "model/channel_record_form.h"
 #include "model/channel_template.h"
+#include "model/new_data.h"
+#include "platform/codec.h"
 #include "sistermodels/corvel_image.h"
 #include "sistermodels/pallax_image.h"
 #include "support/sister_payload_builder.h"
@@ -118,6 +123,56 @@ void WriteStartupSeeds(const QDir& folder) {
   seed("no_files", 0x00, {});
 }
 
+// A data file of the current edition as the program saves it: new data with
+// a few channels named; and the same data as the legacy export writes them.
+struct SavedFiles {
+  QByteArray file;
+  QByteArray legacy;
+};
+
+SavedFiles SaveSmallCodeplug(const datafile::DcfDescription& forms) {
+  model::InitAllData();
+  model::DataSet& w = model::Working();
+  for (int i = 2; i < 5; ++i) {
+    w.Channels[i] = w.Channels[0];
+    platform::SetFixedText(w.Channels[i].Name, QStringLiteral("Seed %1").arg(i));
+  }
+  w.Header.Alert.Tx_Time = 9;
+  const QString path = shared::Path("seed.rdt");
+  model::DataState().CurFileName = path;
+  SavedFiles saved;
+  if (datafile::SaveData()) saved.file = shared::ReadAll(path);
+  if (datafile::GetCurAllData()) datafile::BuildDcfFile(forms, saved.legacy);
+  return saved;
+}
+
+// The band default files and last files: each edition's own files, the
+// other edition's and the legacy form, with the choice bytes of each road.
+void WriteStartFileSeeds(const QDir& bandDefault, const QDir& lastFile) {
+  const SavedFiles vendra = SaveSmallCodeplug(datafile::DcfDescriptionEditionA());
+  SavedFiles brenlow;
+  shared::UnderBrenlow([&](const model::DataSet&, const model::ModelGlobals&) {
+    brenlow = SaveSmallCodeplug(editionb::DcfDescriptionB());
+    return std::string();
+  });
+  auto seed = [](const QDir& folder, const char* name, uint8_t choice, const QByteArray& file) {
+    Write(folder, QLatin1String(name), QByteArray(1, static_cast<char>(choice)) + file);
+  };
+  seed(bandDefault, "vendra_startup", 0x00, vendra.file);
+  seed(bandDefault, "vendra_new", 0x02, vendra.file);
+  seed(bandDefault, "vendra_band_3", 0x14, vendra.file);
+  seed(bandDefault, "vendra_legacy", 0x00, vendra.legacy);
+  seed(bandDefault, "brenlow_startup", 0x01, brenlow.file);
+  seed(bandDefault, "brenlow_band_1", 0x05, brenlow.file);
+  seed(bandDefault, "brenlow_cut", 0x03, brenlow.file.left(brenlow.file.size() / 2));
+  seed(lastFile, "vendra_own", 0x00, vendra.file);
+  seed(lastFile, "vendra_legacy", 0x02, vendra.legacy);
+  seed(lastFile, "brenlow_own", 0x01, brenlow.file);
+  seed(lastFile, "brenlow_legacy", 0x03, brenlow.legacy);
+  seed(lastFile, "brenlow_opens_vendra", 0x01, vendra.file);
+  seed(lastFile, "vendra_cut", 0x00, vendra.file.left(vendra.file.size() - 7));
+}
+
 void WritePictureSeeds(const QDir& folder) {
   QImage image(40, 30, QImage::Format_RGB32);
   for (int y = 0; y < image.height(); ++y)
@@ -142,6 +197,11 @@ void WriteStartSeeds(const QDir& root) {
   WriteSisterSeeds(folder("sister_file"));
   WriteStartupSeeds(folder("startup_files"));
   WritePictureSeeds(folder("picture_by_name"));
+  WriteStartFileSeeds(folder("band_default_file"), folder("last_file"));
+  // A sister model's file as the last file: imported at start-up.
+  Write(folder("last_file"), QStringLiteral("vendra_sister"),
+        QByteArray(1, '\0') +
+            shared::ReadAll(folder("sister_file").filePath(QStringLiteral("corvel_rich_1255"))));
 }
 
 }  // namespace fuzz

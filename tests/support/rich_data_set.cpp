@@ -399,35 +399,6 @@ DataSetPtr RichDataSet(const model::DataSet& base, uint32_t seed, int dmrIdRows)
   return set;
 }
 
-void CopyFieldsAReaderKeeps(const model::DataSet& from, model::DataSet& to) {
-  const model::FileHeader& f = from.Header;
-  model::FileHeader& t = to.Header;
-  for (size_t i = 0; i < f.OneKey.Q_Call.size(); ++i)
-    if (f.OneKey.Q_Call[i].Kind == 0) t.OneKey.Q_Call[i].Call_ID = f.OneKey.Q_Call[i].Call_ID;
-  const std::pair<const model::Tone5Entry*, model::Tone5Entry*> codes[] = {
-      {&f.Tone5.InfoStart, &t.Tone5.InfoStart}, {&f.Tone5.InfoEnd, &t.Tone5.InfoEnd}};
-  for (const auto& [a, b] : codes) {
-    if (a->ToneCount != 0) continue;
-    std::memcpy(b->Tones, a->Tones, sizeof b->Tones);
-    b->ToneSet = a->ToneSet;
-    b->ToneLong = a->ToneLong;
-  }
-  const std::pair<const model::DTMFCodeEntry*, model::DTMFCodeEntry*> dtmf[] = {
-      {&f.DTMF.EncStart, &t.DTMF.EncStart},
-      {&f.DTMF.EncEnd, &t.DTMF.EncEnd},
-      {&f.DTMF.Kill, &t.DTMF.Kill},
-      {&f.DTMF.Stun, &t.DTMF.Stun}};
-  for (const auto& [a, b] : dtmf)
-    if (a->Length == 0) std::memcpy(b->Code, a->Code, sizeof b->Code);
-  for (size_t i = 0; i < f.DTMF.EncInfo.size(); ++i)
-    if (f.DTMF.EncInfo[i].Length == 0)
-      std::memcpy(t.DTMF.EncInfo[i].Code, f.DTMF.EncInfo[i].Code, sizeof(t.DTMF.EncInfo[i].Code));
-  for (size_t i = 0; i < f.Tone5.Info.size(); ++i)
-    if (f.Tone5.Info[i].Valid <= 0)
-      std::memcpy(t.Tone5.Info[i].ToneShow, f.Tone5.Info[i].ToneShow,
-                  sizeof(t.Tone5.Info[i].ToneShow));
-}
-
 bool SameData(const model::DataSet& a, const model::DataSet& b) {
   const model::FileHeader& x = a.Header;
   const model::FileHeader& y = b.Header;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/data_set.h"
+#include "support/data_set_fields.h"
 #include "support/data_set_pool.h"
 
 namespace testsupport {
@@ -20,13 +21,6 @@ void FillRichDataSet(model::DataSet& set, uint32_t seed, int dmrIdRows = model::
 // A copy of the base filled by FillRichDataSet.
 DataSetPtr RichDataSet(const model::DataSet& base, uint32_t seed,
                        int dmrIdRows = model::kDmrIdCount);
-
-// The fields a reader leaves as they were when the file says they are absent:
-// the code number of a quick call whose kind is 0, the optional tones of the
-// 5-tone start and end codes when their tone count is 0, the digits of a DTMF
-// code whose length is 0 and the shown text of a 5-tone code not in use. Copies
-// them from `from` into `to`.
-void CopyFieldsAReaderKeeps(const model::DataSet& from, model::DataSet& to);
 
 // Whether two sets hold the same data, by the data-changed test's rules, and
 // the same header words.
