@@ -2,6 +2,7 @@
 // given to the picture window, by their bytes and by their names. Besides the
 // program's own round trips, the boot picture and the preview are compared
 // pixel by pixel through the radio's 16-bit form, worked out here.
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
@@ -57,6 +58,52 @@ bool SameBootPicture(const uint8_t* bytes) {
 bool BootPictureIsAll(uint8_t value) {
   const auto& b = rl::Picture().BootPicture;
   return std::all_of(b.begin(), b.end(), [value](uint8_t v) { return v == value; });
+}
+
+// The picture read by the image reader into an image of its size and format
+// filled with `fill` first, then made opaque; null when it does not read.
+QImage ReadOver(const QByteArray& bytes, uint32_t fill) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  if (!buffer.open(QIODevice::ReadOnly)) return {};
+  QImageReader reader(&buffer);
+  QImage image;
+  // A picture stored top down gives its height as a negative number.
+  const QSize size(reader.size().width(), std::abs(int64_t{reader.size().height()}) > INT32_MAX
+                                              ? -1
+                                              : std::abs(reader.size().height()));
+  if (size.isValid() && reader.imageFormat() != QImage::Format_Invalid) {
+    image = QImage(size, reader.imageFormat());
+    if (!image.isNull()) image.fill(fill);
+  }
+  if (!reader.read(&image)) return {};
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The decoded rows hold the picture's colours as blue, green and red, on a
+// grid of up to 17 x 17 pixels, corners included. A pixel the file does not
+// hold (two reads over different fills disagree) is black.
+std::string DecodedAsThePicture(const QByteArray& bytes, const rl::PixelRows& rows) {
+  const QImage overBlack = ReadOver(bytes, 0);
+  const QImage overWhite = ReadOver(bytes, 0xFFFFFFFF);
+  if (overBlack.size() != QSize(rows.width, rows.height) || overWhite.size() != overBlack.size())
+    return "the decoded picture is not the picture's size";
+  const auto steps = [](int n) {
+    std::vector<int> at;
+    for (int k = 0; k <= 16; ++k) at.push_back(static_cast<int>(int64_t{n - 1} * k / 16));
+    return at;
+  };
+  for (const int y : steps(rows.height)) {
+    for (const int x : steps(rows.width)) {
+      const QRgb held = overBlack.pixel(x, y);
+      const QRgb c = held == overWhite.pixel(x, y) ? held : qRgb(0, 0, 0);
+      const uint8_t* p = rows.bytes.data() + static_cast<size_t>(y) * rows.stride +
+                         static_cast<size_t>(x) * rows.bytesPerPixel;
+      if (p[0] != qBlue(c) || p[1] != qGreen(c) || p[2] != qRed(c))
+        return "the decoded pixel " + At(x, y) + " is not the picture's";
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -146,12 +193,14 @@ std::string PictureFileInput(const uint8_t* data, size_t size) {
       return "a refused file said: " + shared::Texts();
   }
 
-  // As a picture file: what decodes scales into the preview and the boot
+  // As a picture file: what decodes holds the picture's colours, and black
+  // where the file ends early; it scales into the preview and the boot
   // picture alike; a picture of the boot picture's size stays as it is; and
   // the result survives drawing and scaling again.
   std::vector<uint8_t> storage;
   rl::PixelRows rows;
   if (!rl::DecodePictureBytes(bytes, storage, rows)) return {};
+  if (std::string failed = DecodedAsThePicture(bytes, rows); !failed.empty()) return failed;
   if (!rl::ScalePicture(rows, picture.Preview)) return "a decoded picture did not scale";
   if (std::string failed = shared::BootPictureIsPreview(); !failed.empty()) return failed;
   if (rows.width == kWidth && rows.height == kHeight) {

@@ -1,6 +1,7 @@
 // The boot picture window and the factory export dialog on the offscreen
 // platform: captions, states, what they show and how they follow a session.
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <cstring>
 
 #include "image/comm_data.h"
@@ -198,6 +200,48 @@ TEST_F(PictureWindowTest, PictureFilesDecodeIntoBlueGreenRedRows) {
   EXPECT_FALSE(DecodePictureBytes(QByteArray("BM not a picture"), storage, rows));
   EXPECT_FALSE(DecodePictureFile(QDir(folders.UserFolder()).filePath(QStringLiteral("none.bmp")),
                                  storage, rows));
+}
+
+// A picture file that ends early: the reader takes the rows the file holds
+// and leaves the others as it found them. They come out black, the same on
+// every decode, never as whatever the memory held; a picture stored top down
+// alike.
+TEST_F(PictureWindowTest, RowsAPictureFileDoesNotHoldAreBlack) {
+  QImage picture(8, 6, QImage::Format_RGB32);
+  picture.fill(qRgb(200, 100, 50));
+  QByteArray whole;
+  QBuffer buffer(&whole);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(picture.save(&buffer, "BMP"));
+  // 54 header bytes, then rows of 24 bytes: keep two.
+  ASSERT_EQ(whole.size(), 54 + 6 * 24);
+  QByteArray bottomUp = whole.left(54 + 2 * 24);
+  QByteArray topDown = bottomUp;
+  const int32_t negative = -6;
+  std::memcpy(topDown.data() + 22, &negative, 4);  // the height, little-endian
+  constexpr std::array<int, 3> kHeld{50, 100, 200}, kBlack{0, 0, 0};
+  const struct {
+    const char* what;
+    const QByteArray& file;
+    int firstHeld;
+  } cases[] = {{"bottom up", bottomUp, 4}, {"top down", topDown, 0}};
+  for (const auto& c : cases) {
+    for (int run = 0; run < 2; ++run) {
+      std::vector<uint8_t> storage;
+      PixelRows rows;
+      ASSERT_TRUE(DecodePictureBytes(c.file, storage, rows)) << c.what;
+      ASSERT_EQ(rows.height, 6) << c.what;
+      for (int y = 0; y < 6; ++y) {
+        const uint8_t* p = rows.bytes.data() + static_cast<size_t>(y) * rows.stride;
+        const bool held = y >= c.firstHeld && y < c.firstHeld + 2;
+        for (int x = 0; x < 8; ++x, p += 3) {
+          const std::array<int, 3> got{p[0], p[1], p[2]};
+          EXPECT_EQ(got, held ? kHeld : kBlack)
+              << c.what << ", run " << run << ", pixel " << x << "," << y;
+        }
+      }
+    }
+  }
 }
 
 // --- The factory export dialog ----------------------------------------------

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <cstring>
+#include <limits>
 
 namespace radiolink {
 
@@ -23,6 +24,37 @@ bool FromImage(QImage image, std::vector<uint8_t>& storage, PixelRows& out) {
   return true;
 }
 
+// The picture's size from its header. A picture stored top down (a BMP)
+// gives its height as a negative number.
+QSize PictureSize(QImageReader& reader) {
+  QSize size = reader.size();
+  if (size.height() < 0 && size.height() > std::numeric_limits<int>::min())
+    size.setHeight(-size.height());
+  return size;
+}
+
+// The picture as the reader gives it. It reads into an image of the
+// picture's size and format filled with black first: a file that ends early
+// leaves the rows it does not hold as the reader found them, which are then
+// black on every read rather than whatever the memory held. A size beyond the
+// reader's allocation limit is left to the reader to refuse.
+QImage ReadPicture(QImageReader& reader) {
+  QImage image;
+  const QSize size = PictureSize(reader);
+  const QImage::Format format = reader.imageFormat();
+  if (size.isValid() && !size.isEmpty() && format != QImage::Format_Invalid) {
+    const qint64 bytes = qint64{size.width()} * size.height() *
+                         ((QImage::toPixelFormat(format).bitsPerPixel() + 7) / 8);
+    const qint64 limit = qint64{QImageReader::allocationLimit()} * 1024 * 1024;
+    if (limit <= 0 || bytes <= limit) {
+      image = QImage(size, format);
+      if (!image.isNull()) image.fill(0);
+    }
+  }
+  if (!reader.read(&image)) return QImage();
+  return image;
+}
+
 }  // namespace
 
 bool DecodePictureBytes(const QByteArray& bytes, std::vector<uint8_t>& storage, PixelRows& out) {
@@ -30,12 +62,12 @@ bool DecodePictureBytes(const QByteArray& bytes, std::vector<uint8_t>& storage, 
   buffer.setData(bytes);
   if (!buffer.open(QIODevice::ReadOnly)) return false;
   QImageReader reader(&buffer);
-  return FromImage(reader.read(), storage, out);
+  return FromImage(ReadPicture(reader), storage, out);
 }
 
 bool DecodePictureFile(const QString& fileName, std::vector<uint8_t>& storage, PixelRows& out) {
   QImageReader reader(fileName);
-  return FromImage(reader.read(), storage, out);
+  return FromImage(ReadPicture(reader), storage, out);
 }
 
 QImage PreviewImage(const PicturePreview& preview) {
