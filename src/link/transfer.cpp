@@ -90,7 +90,7 @@ void StartRead() {
                                 kReceiveBufferSize);
   e.readBytes.clear();
   e.readTotalMs = static_cast<int64_t>(t.readMs) * (1 + e.readAsked);
-  LinkClock& clock = CurrentLinkClock();
+  platform::Clock& clock = CurrentLinkClock();
   e.readStartMs = clock.NowMs();
   clock.StartWait(e.readTotalMs, &EndRead);
   // Bytes that came before this read started (even from inside Write) raise no
@@ -110,7 +110,7 @@ void OnReadyRead() {
     return;
   }
   // Part of the reply: wait for the rest, at most the time-out between two bytes.
-  LinkClock& clock = CurrentLinkClock();
+  platform::Clock& clock = CurrentLinkClock();
   const int64_t left = e.readTotalMs - (clock.NowMs() - e.readStartMs);
   if (left <= 0) {
     EndRead();

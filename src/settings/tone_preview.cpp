@@ -36,26 +36,10 @@ std::vector<ToneStep> PlanToneSequence(std::span<const model::ToneTipEntry> sequ
   return plan;
 }
 
-SystemToneClock::SystemToneClock() {
-  elapsed_.start();
-  timer_.setSingleShot(true);
-  timer_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer_, &QTimer::timeout, [this] {
-    const std::function<void()> due = std::move(due_);
-    due_ = nullptr;
-    if (due) due();
-  });
-}
-
-void SystemToneClock::CallAfter(int64_t ms, std::function<void()> due) {
-  due_ = std::move(due);
-  timer_.start(static_cast<int>(std::clamp<int64_t>(ms, 0, INT32_MAX)));
-}
-
-TonePlayer::TonePlayer(platform::ToneOutput& output, ToneClock* clock, QObject* parent)
+TonePlayer::TonePlayer(platform::ToneOutput& output, platform::Clock* clock, QObject* parent)
     : QObject(parent), output_(output), clock_(clock ? *clock : systemClock_) {}
 
-TonePlayer::~TonePlayer() { clock_.Cancel(); }
+TonePlayer::~TonePlayer() { clock_.StopWait(); }
 
 void TonePlayer::Play(std::vector<ToneStep> plan, bool silent) {
   Stop();
@@ -70,7 +54,7 @@ void TonePlayer::Play(std::vector<ToneStep> plan, bool silent) {
 void TonePlayer::Stop() {
   if (!playing_) return;
   playing_ = false;
-  clock_.Cancel();
+  clock_.StopWait();
   output_.Stop();
 }
 
@@ -91,7 +75,7 @@ void TonePlayer::WaitSeconds(double seconds) {
   const int64_t end = stepStart_ + std::llround(seconds * 1000);
   const int64_t now = clock_.NowMs();
   if (now < end) {
-    clock_.CallAfter(end - now, [this, seconds] { WaitSeconds(seconds); });
+    clock_.StartWait(end - now, [this, seconds] { WaitSeconds(seconds); });
     return;
   }
   stepStart_ = end;

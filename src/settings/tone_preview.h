@@ -5,15 +5,13 @@
 // output while the program goes on (a timer between steps, never a nested
 // event loop).
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
 #include "model/settings_records.h"
+#include "platform/clock.h"
 #include "platform/tone_output.h"
 
 namespace settings {
@@ -39,30 +37,6 @@ struct ToneStep {
 // others; a negative duration counts as 0.
 std::vector<ToneStep> PlanToneSequence(std::span<const model::ToneTipEntry> sequence);
 
-// The player's clock: monotonic milliseconds and one single-shot timer.
-class ToneClock {
- public:
-  virtual ~ToneClock() = default;
-  virtual int64_t NowMs() = 0;
-  // Calls `due` once after `ms` milliseconds, in place of a call still pending.
-  virtual void CallAfter(int64_t ms, std::function<void()> due) = 0;
-  virtual void Cancel() = 0;
-};
-
-// The clock of the program: QElapsedTimer and a precise single-shot QTimer.
-class SystemToneClock : public ToneClock {
- public:
-  SystemToneClock();
-  int64_t NowMs() override { return elapsed_.elapsed(); }
-  void CallAfter(int64_t ms, std::function<void()> due) override;
-  void Cancel() override { timer_.stop(); }
-
- private:
-  QElapsedTimer elapsed_;
-  QTimer timer_;
-  std::function<void()> due_;
-};
-
 // Plays a plan step by step: starts each tone on the output and waits its
 // length, waits out each silence. With `silent` every tone is left out but
 // the timing stays. Each step starts at its planned time from the start of
@@ -73,7 +47,7 @@ class TonePlayer : public QObject {
  public:
   // The player uses the output and the clock (the system's when none is
   // given) but owns neither.
-  explicit TonePlayer(platform::ToneOutput& output, ToneClock* clock = nullptr,
+  explicit TonePlayer(platform::ToneOutput& output, platform::Clock* clock = nullptr,
                       QObject* parent = nullptr);
   ~TonePlayer() override;
 
@@ -91,8 +65,8 @@ class TonePlayer : public QObject {
   void WaitSeconds(double seconds);
 
   platform::ToneOutput& output_;
-  SystemToneClock systemClock_;
-  ToneClock& clock_;
+  platform::SystemClock systemClock_;
+  platform::Clock& clock_;
   std::vector<ToneStep> plan_;
   size_t next_ = 0;
   bool silent_ = false;

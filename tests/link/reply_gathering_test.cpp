@@ -21,7 +21,7 @@ class HandPort : public testsupport::BufferedPort {
     QByteArray frame;
     int64_t atMs;
   };
-  HandPort(std::vector<Sent>& sent, LinkClock& clock) : sent_(sent), clock_(clock) {}
+  HandPort(std::vector<Sent>& sent, platform::Clock& clock) : sent_(sent), clock_(clock) {}
   qint64 Write(const QByteArray& bytes) override {
     sent_.push_back({bytes, clock_.NowMs()});
     return bytes.size();
@@ -29,7 +29,7 @@ class HandPort : public testsupport::BufferedPort {
 
  private:
   std::vector<Sent>& sent_;
-  LinkClock& clock_;
+  platform::Clock& clock_;
 };
 
 class ReplyGatheringTest : public SessionTest {

@@ -2,11 +2,14 @@
 
 // A tone output that records what it is asked, and a clock a test steps.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/tone_output.h"
 #include "settings/tone_preview.h"
 
@@ -21,14 +24,18 @@ struct ToneCall {
   bool operator==(const ToneCall&) const = default;
 };
 
-class SteppedToneClock : public settings::ToneClock {
+class SteppedToneClock : public platform::Clock {
  public:
   int64_t NowMs() override { return now; }
-  void CallAfter(int64_t ms, std::function<void()> due) override {
+  void StartWait(int64_t ms, std::function<void()> due) override {
     dueAt_ = now + ms;
     due_ = std::move(due);
   }
-  void Cancel() override { dueAt_.reset(); }
+  void StopWait() override { dueAt_.reset(); }
+  // The player times each step with the one wait.
+  void CallLater(int64_t, std::function<void()>) override {
+    ADD_FAILURE() << "the tone player asked for a call besides its wait";
+  }
   // Runs the pending call at the current time.
   void Fire() {
     if (!dueAt_) return;
@@ -60,7 +67,7 @@ class RecordingToneOutput : public platform::ToneOutput {
   void Stop() override { calls.push_back({ToneCall::Stop, 0, 0, clock ? clock->NowMs() : 0}); }
 
   bool available = true;
-  settings::ToneClock* clock = nullptr;
+  platform::Clock* clock = nullptr;
   std::vector<ToneCall> calls;
 };
 

@@ -13,7 +13,7 @@
 
 namespace testsupport {
 
-class SimulatedLinkClock : public radiolink::LinkClock {
+class SimulatedLinkClock : public platform::Clock {
  public:
   int64_t NowMs() override { return now_; }
   void StartWait(int64_t ms, std::function<void()> due) override;
@@ -48,7 +48,7 @@ class SimulatedLinkClock : public radiolink::LinkClock {
 // Sets the clock for the life of a scope; the system's clock afterwards.
 class ScopedLinkClock {
  public:
-  explicit ScopedLinkClock(radiolink::LinkClock* clock) { radiolink::SetLinkClock(clock); }
+  explicit ScopedLinkClock(platform::Clock* clock) { radiolink::SetLinkClock(clock); }
   ~ScopedLinkClock() { radiolink::SetLinkClock(nullptr); }
   ScopedLinkClock(const ScopedLinkClock&) = delete;
   ScopedLinkClock& operator=(const ScopedLinkClock&) = delete;
