@@ -81,87 +81,6 @@ void LeaveRowOut(const CsvKindRow& row, int kind, QByteArrayView cell) {
       model::LangText(98915).arg(QString::number(place.row), place.column, CellText(cell));
 }
 
-// Lines of a CSV file: a line ends at CR LF, CR or a lone LF. With
-// `quotedBreaks`, a CR or LF inside a cell that began with a quote belongs to
-// the cell (its quote count odd, counted as SplitCsvLine counts it), so a
-// text of several lines reads back whole.
-class LineReader {
- public:
-  LineReader(QByteArrayView data, bool quotedBreaks) : data_(data), quotedBreaks_(quotedBreaks) {}
-  bool AtEnd() const { return pos_ >= data_.size(); }
-  qsizetype Position() const { return pos_; }
-  // Whether the last line ran to the end of the file inside a quoted cell
-  // that had taken a line break: a quote that was never closed.
-  bool Runaway() const { return runaway_; }
-  QByteArrayView Next() {
-    const qsizetype start = pos_;
-    const char* p = data_.data();
-    const qsizetype size = data_.size();
-    const qsizetype end = quotedBreaks_ ? QuotedLineEnd(start) : NextBreak(start);
-    pos_ = end;
-    if (pos_ < size) ++pos_;
-    if (pos_ < size && p[end] == '\r' && p[pos_] == '\n') ++pos_;
-    return data_.sliced(start, end - start);
-  }
-  // Whether anything but line ends is left.
-  bool DataLeft() const {
-    for (qsizetype i = pos_; i < data_.size(); ++i)
-      if (data_[i] != '\r' && data_[i] != '\n') return true;
-    return false;
-  }
-
- private:
-  // Where the first CR or LF from `from` is, or the file's end. Each is
-  // searched for again only once the reading has passed it.
-  qsizetype NextBreak(qsizetype from) {
-    if (nextLf_ < from) nextLf_ = Find('\n', from);
-    if (nextCr_ < from) nextCr_ = Find('\r', from);
-    return std::min(nextLf_, nextCr_);
-  }
-  qsizetype Find(char c, qsizetype from) const {
-    const qsizetype size = data_.size();
-    if (from >= size) return size;
-    const void* at = std::memchr(data_.data() + from, c, static_cast<size_t>(size - from));
-    return at ? static_cast<const char*>(at) - data_.data() : size;
-  }
-
-  // Where the line from `start` ends (its first line end outside a quoted
-  // cell), or the file's end.
-  qsizetype QuotedLineEnd(qsizetype start) {
-    const char* p = data_.data();
-    const qsizetype size = data_.size();
-    qsizetype quotes = 0;
-    bool cellStart = true;
-    bool quotedCell = false;
-    bool broken = false;
-    for (qsizetype i = start; i < size; ++i) {
-      const char c = p[i];
-      if (c == '"') {
-        if (cellStart) quotedCell = true;
-        ++quotes;
-      } else if (c == ',' && !(quotes & 1)) {
-        quotes = 0;
-        quotedCell = false;
-        cellStart = true;
-        continue;
-      } else if (c == '\r' || c == '\n') {
-        if (!quotedCell || !(quotes & 1)) return i;
-        broken = true;
-      }
-      cellStart = false;
-    }
-    runaway_ = broken;
-    return size;
-  }
-
-  QByteArrayView data_;
-  bool quotedBreaks_;
-  qsizetype pos_ = 0;
-  qsizetype nextLf_ = -1;
-  qsizetype nextCr_ = -1;
-  bool runaway_ = false;
-};
-
 // The bytes of the file being read. The buffer is kept from file to file, so
 // that a large file is read into memory already in use.
 QByteArray& FileBytes() {
@@ -358,7 +277,7 @@ void ListFileImport::AcceptHeader() { ClearStagingListForFile(kind_); }
 ListFileImport::Mode ListFileImport::ReadLines() {
   // A DMR ID list holds no text of several lines; its lines end at every line
   // end, so that a stray quote cannot join its records into one long line.
-  LineReader lines(data_, !row_.dmrIdList);
+  CsvLineReader lines(data_, !row_.dmrIdList);
   const int32_t capacity = row_.capacity;
   while (!lines.AtEnd() && rowCounter_ <= capacity &&
          st_.cells.Count() < CsvCellBuffer::kMaxCells && !st_.headerlessId) {
@@ -483,6 +402,66 @@ void ListFileImport::ReadFixedField(qsizetype start) {
 }
 
 }  // namespace
+
+CsvLineReader::CsvLineReader(QByteArrayView data, bool quotedBreaks)
+    : data_(data), quotedBreaks_(quotedBreaks) {}
+
+QByteArrayView CsvLineReader::Next() {
+  const qsizetype start = pos_;
+  const char* p = data_.data();
+  const qsizetype size = data_.size();
+  const qsizetype end = quotedBreaks_ ? QuotedLineEnd(start) : NextBreak(start);
+  pos_ = end;
+  if (pos_ < size) ++pos_;
+  if (pos_ < size && p[end] == '\r' && p[pos_] == '\n') ++pos_;
+  return data_.sliced(start, end - start);
+}
+
+bool CsvLineReader::DataLeft() const {
+  for (qsizetype i = pos_; i < data_.size(); ++i)
+    if (data_[i] != '\r' && data_[i] != '\n') return true;
+  return false;
+}
+
+qsizetype CsvLineReader::NextBreak(qsizetype from) {
+  if (nextLf_ < from) nextLf_ = Find('\n', from);
+  if (nextCr_ < from) nextCr_ = Find('\r', from);
+  return std::min(nextLf_, nextCr_);
+}
+
+qsizetype CsvLineReader::Find(char c, qsizetype from) const {
+  const qsizetype size = data_.size();
+  if (from >= size) return size;
+  const void* at = std::memchr(data_.data() + from, c, static_cast<size_t>(size - from));
+  return at ? static_cast<const char*>(at) - data_.data() : size;
+}
+
+qsizetype CsvLineReader::QuotedLineEnd(qsizetype start) {
+  const char* p = data_.data();
+  const qsizetype size = data_.size();
+  qsizetype quotes = 0;
+  bool cellStart = true;
+  bool quotedCell = false;
+  bool broken = false;
+  for (qsizetype i = start; i < size; ++i) {
+    const char c = p[i];
+    if (c == '"') {
+      if (cellStart) quotedCell = true;
+      ++quotes;
+    } else if (c == ',' && !(quotes & 1)) {
+      quotes = 0;
+      quotedCell = false;
+      cellStart = true;
+      continue;
+    } else if (c == '\r' || c == '\n') {
+      if (!quotedCell || !(quotes & 1)) return i;
+      broken = true;
+    }
+    cellStart = false;
+  }
+  runaway_ = broken;
+  return size;
+}
 
 CsvImportHooks& ImportHooks() {
   static CsvImportHooks hooks;
