@@ -80,6 +80,7 @@ bool StoreOwnIdCode(OwnIdCode (*format)(QByteArrayView), QByteArrayView cell, ch
     return true;
   }
   StoreCellText(code, made.code, false);
+  if (made.cut) lists::NoteCellStored(cell, lists::CellText(made.code));
   valid = 1;
   return true;
 }

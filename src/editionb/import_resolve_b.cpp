@@ -6,6 +6,7 @@
 #include "editionb/import_staging_b.h"
 #include "editionb/reference_upkeep.h"
 #include "lists/import_merge.h"
+#include "lists/import_notes.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
 #include "model/name_key.h"
@@ -88,6 +89,10 @@ void NamesToReferencesB(int kind, lists::ImportMerge& run) {
   if (kind == 3) UpdateChannelScanRefs();
 }
 
+// The channel file's own-ID columns.
+constexpr int16_t kChannelDtmfOwnIdCell = 35;
+constexpr int16_t kChannelFiveToneOwnIdCell = 36;
+
 // Keep-or-first over an own-ID list; with no entry in use, `def`.
 template <typename Validate, typename Table>
 int16_t FixOwnIdRef(Validate validate, const Table& table, int16_t ref, int16_t def) {
@@ -107,8 +112,17 @@ int16_t FixFiveToneOwnIdRef(int16_t ref, int16_t def) {
 
 void ResolveChannelReferencesB(lists::ImportMerge& run, int16_t index, model::CHData& channel) {
   channel.R2ToneDecGroup = model::Check2ToneDecodeRef(channel.R2ToneDecGroup);
+  // An own-ID reference to an entry not in use moves to the first in use; a
+  // channel of the file is named by its cell.
+  const uint8_t dtmfOwnId = channel.DtmfOwnId, fiveToneOwnId = channel.R5toneOwnId;
   channel.DtmfOwnId = static_cast<uint8_t>(FixDtmfOwnIdRef(channel.DtmfOwnId, 0));
   channel.R5toneOwnId = static_cast<uint8_t>(FixFiveToneOwnIdRef(channel.R5toneOwnId, 0));
+  if (run.Imported(0)) {
+    const int32_t row = index + 1;
+    if (channel.DtmfOwnId != dtmfOwnId) lists::NoteMergedCells(0, row, {kChannelDtmfOwnIdCell});
+    if (channel.R5toneOwnId != fiveToneOwnId)
+      lists::NoteMergedCells(0, row, {kChannelFiveToneOwnIdCell});
+  }
   // The set is rebuilt from its names in order; a name no scan list in use
   // has is dropped. An empty name (an empty position) names no scan list,
   // not one whose name is blank.

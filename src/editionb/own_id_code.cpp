@@ -34,7 +34,9 @@ OwnIdCode FromNumber(QByteArrayView text, qsizetype width) {
     return result;
   }
   if (whole < 0) return result;
-  result.code = QByteArray::number(whole).rightJustified(kLeastDigits, '0').left(width);
+  const QByteArray digits = QByteArray::number(whole).rightJustified(kLeastDigits, '0');
+  result.cut = digits.size() > width;
+  result.code = digits.left(width);
   return result;
 }
 
@@ -46,6 +48,14 @@ OwnIdCode Format5ToneOwnIdCode(QByteArrayView text) {
       !t.isEmpty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!digitsOnly) return FromNumber(t, kTone5CodeWidth);
   OwnIdCode result;
+  // The digits' value as FromNumber tests it: beyond 32 bits cannot be read.
+  const std::optional<double> number =
+      platform::ParseNumber(std::string_view(t.data(), static_cast<size_t>(t.size())));
+  if (number && *number > std::numeric_limits<int32_t>::max()) {
+    result.beyond32 = true;
+    return result;
+  }
+  result.cut = t.size() > kTone5CodeWidth;
   result.code = t.first(std::min(t.size(), kTone5CodeWidth)).toByteArray();
   result.code = result.code.rightJustified(kLeastDigits, '0');
   return result;

@@ -453,20 +453,32 @@ bool WalkOption(LimitWalk& w) {
          WalkRows(w, AprsRows());
 }
 
-// A code of hexadecimal digits: its count stops before the first character
-// of the first `count` that is none. Characters beyond the text are the
-// repeat digit the writer pads with.
+// A code of hexadecimal digits, held in stored form: its count stops before
+// the first character of the first `count` that is none, lower-case a to f
+// are their capitals, and the text ends where the count stops, so that code
+// and count agree. Characters beyond the text are the repeat digit the writer
+// pads with.
 template <typename Count, size_t N>
-bool HexCode(LimitWalk& w, const char (&tones)[N], Count& count, int limit, RecordPart part,
+bool HexCode(LimitWalk& w, char (&tones)[N], Count& count, int limit, RecordPart part,
              int32_t record, const char* name) {
   const std::span<const char> text = TrimmedField(tones);
-  const int checked = std::min<int>({count, limit, static_cast<int>(text.size())});
+  const int size = static_cast<int>(text.size());
+  const int checked = std::min<int>({count, limit, size});
   const int digits = LeadingHexDigits(QByteArrayView(text.data(), checked));
-  if (digits >= checked) return true;
-  if (!w.Misfit(part, record, name,
-                QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))))
-    return false;
-  count = static_cast<Count>(digits);
+  const int kept = digits < checked ? digits : std::min<int>(count, size);
+  const bool lower =
+      std::any_of(text.begin(), text.begin() + kept, [](char c) { return c >= 'a' && c <= 'f'; });
+  if (digits >= checked && !lower && kept >= size) return true;
+  if (!w.Misfit(part, record, name, QString::fromLatin1(text.data(), size))) return false;
+  const auto start = static_cast<size_t>(text.data() - tones);
+  for (size_t i = start; i < N; ++i) {
+    char& c = tones[i];
+    if (i >= start + static_cast<size_t>(kept))
+      c = 0;
+    else if (c >= 'a' && c <= 'f')
+      c = static_cast<char>(c - 'a' + 'A');
+  }
+  if (digits < checked) count = static_cast<Count>(digits);
   return true;
 }
 

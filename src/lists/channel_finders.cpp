@@ -9,6 +9,7 @@
 #include "model/data_set.h"
 #include "model/lookups.h"
 #include "model/name_key.h"
+#include "model/text_helpers.h"
 #include "model/value_format.h"
 
 namespace lists {
@@ -83,20 +84,42 @@ double ChannelTxMhz(const model::CHData& channel) {
   return channel.RX_Fre;
 }
 
+double InBandMhz(double mhz, bool receive) {
+  return model::OutOfBandFreq(mhz, 0, receive).value_or(mhz);
+}
+
+FreKey BandKey(double mhz, bool receive) { return Fre5Key(InBandMhz(mhz, receive)); }
+
 bool ChannelMatches(const model::CHData& ch, QByteArrayView name, double rx, double tx,
-                    int16_t slot, int16_t cc) {
+                    int16_t slot, int16_t cc, bool band) {
   if (ch.Valid <= 0 || model::CleanedField(ch.Name) != Cleaned(name)) return false;
   if (slot >= 0 && ch.Slot != slot) return false;
   if (cc >= 0 && ch.CC != cc) return false;
-  if (rx > 0 && model::FormatFre5(ch.RX_Fre) != model::FormatFre5(rx)) return false;
-  return tx <= 0 || model::TxFreByOffset(ch.RX_Fre, ch.Dup, ch.Offset_Fre) == model::FormatFre5(tx);
+  const auto key = [band](double mhz, bool receive) {
+    return band ? BandKey(mhz, receive) : Fre5Key(mhz);
+  };
+  if (rx > 0 && key(ch.RX_Fre, true) != key(rx, true)) return false;
+  return tx <= 0 || key(ChannelTxMhz(ch), false) == key(tx, false);
 }
+
+namespace {
+
+// The passes of a finder: exact, then after the band rule when a frequency is given.
+template <typename Pass>
+int16_t ExactThenInBand(double rx, double tx, Pass pass) {
+  const int16_t exact = pass(false);
+  return exact >= 0 || (rx <= 0 && tx <= 0) ? exact : pass(true);
+}
+
+}  // namespace
 
 int16_t FindChannelMatch(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc) {
   const auto& channels = Channels();
-  for (size_t i = 0; i < channels.size(); ++i)
-    if (ChannelMatches(channels[i], name, rx, tx, slot, cc)) return static_cast<int16_t>(i);
-  return -1;
+  return ExactThenInBand(rx, tx, [&](bool band) {
+    for (size_t i = 0; i < channels.size(); ++i)
+      if (ChannelMatches(channels[i], name, rx, tx, slot, cc, band)) return static_cast<int16_t>(i);
+    return int16_t{-1};
+  });
 }
 
 int16_t FindChannelMember(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc,
@@ -127,11 +150,20 @@ int16_t FindPriorityChannel(QByteArrayView name, double rx, double tx, int16_t s
 int16_t FindSettingsChannel(QByteArrayView name, double rx, double tx, int16_t def, int16_t kind,
                             int16_t slot, int16_t cc) {
   const auto& channels = Channels();
-  for (size_t i = 0; i < channels.size(); ++i) {
-    const model::CHData& ch = channels[i];
-    if (!TypeSkipped(ch, kind) && ChannelMatches(ch, name, rx, tx, slot, cc))
-      return static_cast<int16_t>(i);
-  }
+  const int16_t found = ExactThenInBand(rx, tx, [&](bool band) {
+    for (size_t i = 0; i < channels.size(); ++i) {
+      const model::CHData& ch = channels[i];
+      if (!TypeSkipped(ch, kind) && ChannelMatches(ch, name, rx, tx, slot, cc, band))
+        return static_cast<int16_t>(i);
+    }
+    return int16_t{-1};
+  });
+  if (found >= 0) return found;
+  const int16_t first = FirstUsedChannel(kind);
+  return first >= 0 ? first : def;
+}
+
+int16_t FirstUsedChannelOf(int16_t kind, int16_t def) {
   const int16_t first = FirstUsedChannel(kind);
   return first >= 0 ? first : def;
 }
@@ -153,13 +185,16 @@ int16_t FindZoneMember(int16_t zone, QByteArrayView name, double rx, double tx, 
   if (zone < 0 || zone >= model::kZoneCount) return def;
   const model::ZoneData& z = model::Working().Zones[static_cast<size_t>(zone)];
   const int count = std::clamp<int>(z.CHs, 0, model::kZoneMemberCount);
-  for (int m = 0; m < count; ++m) {
-    const int16_t channel = z.CH_Index[static_cast<size_t>(m)];
-    if (channel >= 0 && channel < model::kChannelCount &&
-        ChannelMatches(Channels()[static_cast<size_t>(channel)], name, rx, tx, slot, cc))
-      return channel;
-  }
-  return def;
+  const int16_t found = ExactThenInBand(rx, tx, [&](bool band) {
+    for (int m = 0; m < count; ++m) {
+      const int16_t channel = z.CH_Index[static_cast<size_t>(m)];
+      if (channel >= 0 && channel < model::kChannelCount &&
+          ChannelMatches(Channels()[static_cast<size_t>(channel)], name, rx, tx, slot, cc, band))
+        return channel;
+    }
+    return int16_t{-1};
+  });
+  return found >= 0 ? found : def;
 }
 
 int16_t FindZoneMemberByName(int16_t zone, QByteArrayView name, int16_t def) {

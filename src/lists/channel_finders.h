@@ -8,7 +8,10 @@
 //
 // The channel match: the channel is in use, its name (RTrimAtNull) equals the
 // name exactly; RX and TX compare as "#0.00000" texts (the channel's TX from
-// its RX, offset and direction), each only when given (above 0); slot and
+// its RX, offset and direction), each only when given (above 0); a finder
+// that finds no channel so compares them again after the band rule on both
+// sides, so that a reference finds a channel whose frequencies the import
+// brought into the band; slot and
 // colour code each only when given (0 or above). Names are ANSI bytes and are
 // cleaned by RTrimAtNull before use.
 
@@ -37,9 +40,15 @@ struct FreKey {
 FreKey Fre5Key(double mhz);
 // The transmit frequency of a channel as TxFreByOffset computes it, in MHz.
 double ChannelTxMhz(const model::CHData& channel);
+// A frequency after the channel editor's band rule, as the import stores it:
+// outside both bands (receive or transmit), the nearest band limit.
+double InBandMhz(double mhz, bool receive);
+// The key of a frequency after the band rule: a reference finds a channel
+// whose frequency the import brought into the band, and one it left alone.
+FreKey BandKey(double mhz, bool receive);
 
 bool ChannelMatches(const model::CHData& channel, QByteArrayView name, double rx, double tx,
-                    int16_t slot, int16_t cc);
+                    int16_t slot, int16_t cc, bool band = false);
 
 // The first matching channel; -1.
 int16_t FindChannelMatch(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc);
@@ -57,6 +66,8 @@ int16_t FindPriorityChannel(QByteArrayView name, double rx, double tx, int16_t s
 // else def.
 int16_t FindSettingsChannel(QByteArrayView name, double rx, double tx, int16_t def, int16_t kind,
                             int16_t slot, int16_t cc);
+// The first channel in use that the kind does not skip, else def.
+int16_t FirstUsedChannelOf(int16_t kind, int16_t def);
 // The same skipping; the first channel in use of that name, else the first in
 // use, else def.
 int16_t FindChannelByNameOrFirst(QByteArrayView name, int16_t def, int16_t kind);

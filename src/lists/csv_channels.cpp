@@ -370,10 +370,9 @@ QString TenthsText(int64_t tenths) { return CellText(NumberText::Tenths(tenths).
 // A frequency cell's number: outside both bands (receive or transmit) it
 // takes the channel editor's band rule, the nearest band limit, and is named.
 double InBand(double mhz, bool receive, QByteArrayView t) {
-  const std::optional<double> allowed = model::OutOfBandFreq(mhz, 0, receive);
-  if (!allowed) return mhz;
-  NoteCellStored(t, Fre5Text(*allowed));
-  return *allowed;
+  const double allowed = InBandMhz(mhz, receive);
+  if (allowed != mhz) NoteCellStored(t, Fre5Text(allowed));
+  return allowed;
 }
 
 // A tone cell: a number is a CTCSS tone (a list entry, or the user tone), a
@@ -608,8 +607,10 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
     case 38: {
       ch.DigiAprsUpNum = 0;
       const std::optional<double> number = CellNumber(t);
-      if (number && *number >= 1 && *number <= 8)
-        ch.DigiAprsUpNum = static_cast<uint8_t>(platform::RoundHalfEven(*number - 1));
+      const bool taken = number && *number >= 1 && *number <= 8;
+      if (taken) ch.DigiAprsUpNum = static_cast<uint8_t>(platform::RoundHalfEven(*number - 1));
+      // A report channel outside 1 to 8 is the first, and named.
+      if (!taken && !t.isEmpty()) NoteCellStored(t, QString::number(ch.DigiAprsUpNum + 1));
       return true;
     }
     default:

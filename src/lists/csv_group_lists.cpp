@@ -172,9 +172,11 @@ void ImportJoinedCell(model::GCallData& group, GroupMemberRefs& refs, int16_t co
       any = true;
       changed = changed || j >= model::kGroupMemberCount;
       if (j >= model::kGroupMemberCount) return;
+      // An ID that is no number or beyond 32 bits gives none: the member is
+      // found by its name, and the cell is named.
       const WholeCell id = ReadInt32Cell(part);
       if (id.fits) refs.MemberId[static_cast<size_t>(j)] = static_cast<int32_t>(id.value);
-      changed = changed || (id.numeric && !id.fits);
+      changed = changed || !id.fits;
       kept.push_back(id.numeric && !id.fits ? QByteArrayView("-1") : part);
     });
     if (any) group.Valid = 1;
@@ -191,9 +193,9 @@ void ImportPerColumnCell(model::GCallData& group, GroupMemberRefs& refs, int16_t
     refs.MemberName[static_cast<size_t>(columnId - kFirstMember)] = cell.toByteArray();
     if (!sameName && group.G_Count < model::kGroupMemberCount) ++group.G_Count;
   } else if (columnId >= kFirstMemberId && columnId < kFirstMemberId + kColumnMembers && sameName) {
-    // A number beyond 32 bits is no radio ID.
+    // A number beyond 32 bits, or a text, is no radio ID.
     const WholeCell id = ReadInt32Cell(cell);
-    if (id.numeric && !id.fits) NoteCellStored(cell, QStringLiteral("-1"));
+    if (!id.fits && !cell.isEmpty()) NoteCellStored(cell, QStringLiteral("-1"));
     if (id.fits) {
       group.Valid = 1;
       refs.MemberId[static_cast<size_t>(columnId - kFirstMemberId)] =

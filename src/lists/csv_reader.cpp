@@ -184,6 +184,70 @@ void ReadWhole(QFile& file, QByteArray& bytes) {
   if (got == size && file.error() == QFileDevice::NoError) bytes += file.readAll();
 }
 
+// The lines of the files a run read, by kind (see GivenCell).
+struct KeptFile {
+  QByteArray bytes;
+  // Where each row's line stands in the bytes: its start and size; size -1
+  // for a row no line gave.
+  std::vector<std::pair<qsizetype, qsizetype>> lines;
+  std::vector<CsvColumnEntry> columnMap;
+  std::vector<QByteArray> headerCells;
+};
+
+std::vector<KeptFile>& KeptFiles() {
+  static std::vector<KeptFile> files;
+  return files;
+}
+
+KeptFile* KeptFileOf(int kind) {
+  std::vector<KeptFile>& files = KeptFiles();
+  return kind >= 0 && static_cast<size_t>(kind) < files.size() ? &files[static_cast<size_t>(kind)]
+                                                               : nullptr;
+}
+
+// A new file of the kind: its bytes are kept (shared, not copied) and its
+// lines are noted as its rows are read.
+void KeepFile(int kind, const QByteArray& bytes) {
+  std::vector<KeptFile>& files = KeptFiles();
+  if (kind < 0) return;
+  if (static_cast<size_t>(kind) >= files.size()) files.resize(static_cast<size_t>(kind) + 1);
+  KeptFile& file = files[static_cast<size_t>(kind)];
+  file = KeptFile{};
+  file.bytes = bytes;
+}
+
+// The row's line, a view into the kept bytes; the column map of the file.
+void KeepRowLine(int kind, int32_t row, QByteArrayView line) {
+  KeptFile* file = KeptFileOf(kind);
+  if (!file || row < 0 || line.isNull()) return;
+  const char* begin = file->bytes.constData();
+  if (line.data() < begin || line.data() + line.size() > begin + file->bytes.size()) return;
+  if (file->lines.size() <= static_cast<size_t>(row))
+    file->lines.resize(static_cast<size_t>(row) + 1, {0, -1});
+  file->lines[static_cast<size_t>(row)] = {line.data() - begin, line.size()};
+  if (file->columnMap.empty()) {
+    file->columnMap = ImportRun().file.columnMap;
+    file->headerCells = ImportRun().file.headerCells;
+  }
+}
+
+// The cells of a line as SplitCsvLine makes them, without its limits.
+std::vector<QByteArray> LineCells(QByteArrayView line) {
+  std::vector<QByteArray> cells(1);
+  qsizetype quotes = 0;
+  for (const char c : line) {
+    if (c == '"') {
+      if (++quotes >= 3 && (quotes & 1)) cells.back() += c;
+    } else if (c == ',' && !(quotes & 1)) {
+      cells.emplace_back();
+      quotes = 0;
+    } else {
+      cells.back() += c;
+    }
+  }
+  return cells;
+}
+
 // The reading of one file.
 class ListFileImport {
  public:
@@ -225,6 +289,8 @@ bool ListFileImport::Run() {
     ReadFailure();
     return true;
   }
+  // The last file's bytes may be kept: read into a buffer of its own then.
+  if (!data_.isDetached()) data_ = QByteArray();
   ReadWhole(file, data_);
   if (file.error() != QFileDevice::NoError) {
     ReadFailure();
@@ -232,6 +298,7 @@ bool ListFileImport::Run() {
   }
   file.close();
   st_.readAsUtf8 = ListFileAsAnsi(data_);
+  KeepFile(kind_, data_);
   if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(kind_);
 
   // Only a path ending in exactly ".cgi" is a downloaded contact list.
@@ -255,7 +322,16 @@ void ListFileImport::NotReadToEnd() {
 }
 
 ListFileImport::Mode ListFileImport::Refused() {
-  ShowListFileMessage(kImportFromFileError, kind_, path_);
+  // The first header cell that names no column says why (a header in another
+  // language, another list's file).
+  QString message = ListFileMessage(kImportFromFileError, kind_, path_);
+  for (size_t i = 0; i < st_.headerCells.size() && i < st_.columnMap.size(); ++i) {
+    const QByteArrayView cell = TrimCell(st_.headerCells[i]);
+    if (cell.isEmpty() || st_.columnMap[i].columnId >= 0) continue;
+    message += QStringLiteral("\r\n") + model::LangText(98920).arg(CellText(cell));
+    break;
+  }
+  platform::MsgBox(message);
   st_.failed = true;
   ended_ = true;
   return Mode::Done;
@@ -554,6 +630,7 @@ RowResult ImportRowCells(int kind, int32_t runningRow) {
     }
   }
   if (target < 0) target = runningRow;
+  KeepRowLine(kind, target, st.currentLine);
 
   if (const ImportCellCheck check = ImportHooks().CheckCell; check && !row->dmrIdList) {
     QByteArray replacement;
@@ -598,7 +675,11 @@ RowResult ImportRowCells(int kind, int32_t runningRow) {
 RowResult ImportCsvLine(int kind, int32_t runningRow, QByteArrayView line) {
   SplitCsvLine(line, kind);
   // A line of empty cells stores nothing but still takes its row.
-  return File().cells.AnyNonEmpty() ? ImportRowCells(kind, runningRow) : RowResult::Ok;
+  if (!File().cells.AnyNonEmpty()) return RowResult::Ok;
+  File().currentLine = line;
+  const RowResult result = ImportRowCells(kind, runningRow);
+  File().currentLine = {};
+  return result;
 }
 
 RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArrayView, 7>& fields) {
@@ -619,6 +700,33 @@ RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArray
   if (result != RowResult::Ok) LeaveRowOut(*kindRow, kind, fields[stoppedAt]);
   if (const auto stored = ImportHooks().RowStored) stored(kind, row);
   return result;
+}
+
+void ForgetGivenLines() { KeptFiles().clear(); }
+
+std::optional<QByteArray> GivenCell(int kind, int32_t row, int16_t columnId, int16_t* position) {
+  const KeptFile* file = KeptFileOf(kind);
+  if (!file || row < 0 || static_cast<size_t>(row) >= file->lines.size()) return std::nullopt;
+  const auto [start, size] = file->lines[static_cast<size_t>(row)];
+  if (size < 0) return std::nullopt;
+  const std::vector<QByteArray> cells = LineCells(QByteArrayView(file->bytes).sliced(start, size));
+  for (const CsvColumnEntry& entry : file->columnMap) {
+    if (entry.columnId != columnId) continue;
+    if (entry.position < 0 || static_cast<size_t>(entry.position) >= cells.size()) break;
+    if (position) *position = entry.position;
+    return cells[static_cast<size_t>(entry.position)];
+  }
+  return std::nullopt;
+}
+
+QString GivenColumnCaption(int kind, int16_t columnId) {
+  const KeptFile* file = KeptFileOf(kind);
+  if (!file) return {};
+  for (const CsvColumnEntry& entry : file->columnMap)
+    if (entry.columnId == columnId && entry.position >= 0 &&
+        static_cast<size_t>(entry.position) < file->headerCells.size())
+      return CellText(TrimCell(file->headerCells[static_cast<size_t>(entry.position)]));
+  return {};
 }
 
 bool IsNewGroupListHeader(QByteArrayView line) {

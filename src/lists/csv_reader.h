@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "lists/csv_cells.h"
@@ -46,6 +47,8 @@ struct CsvReadState {
   int32_t currentRow = 0;
   int16_t currentPosition = -1;
   int16_t currentColumn = -1;
+  // The line of the data row being read (CSV lines only), for the kept lines.
+  QByteArrayView currentLine;
   // The row and cell that a read failure of the file stopped at, as the
   // failure's message names them; empty for a failure of the file itself.
   QString failedCell;
@@ -102,6 +105,18 @@ RowResult ImportRowCells(int kind, int32_t runningRow);
 RowResult ImportCsvLine(int kind, int32_t runningRow, QByteArrayView line);
 RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArrayView, 7>& fields);
 
+// The lines of the files a run read, kept so that its end can name a cell as
+// the file gave it: for each kind, the last file of it that was read.
+// Lines of CSV files only (a downloaded contact list and the fixed-field mode
+// keep none). Forgotten when the run ends.
+void ForgetGivenLines();
+// The cell a kept line of the kind's row gave for the column id, as it stood
+// between its quotes; nullopt when no line or no such column was kept.
+// `position` receives the file column.
+std::optional<QByteArray> GivenCell(int kind, int32_t row, int16_t columnId,
+                                    int16_t* position = nullptr);
+// The header cell of the kind's kept file that named the column id; "" for none.
+QString GivenColumnCaption(int kind, int16_t columnId);
 
 // Whether a header line is of the newer RX group list layout: it contains
 // language text 11515. An empty text marks no line.

@@ -10,6 +10,7 @@
 #include "lists/import_staging.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
+#include "model/list_init.h"
 
 namespace lists {
 
@@ -65,6 +66,11 @@ constexpr int16_t kRevertColumn = 7;
 // Look-back times A and B, dropout delay and dwell time, in that order.
 constexpr int16_t kFirstTimeColumn = 8;
 constexpr int16_t kLastTimeColumn = 11;
+// The times the scan-list editor offers, in tenths of a second: the look-back
+// times (the first two columns) from kLookBackFirst, the others from kDelayFirst.
+constexpr int kLookBackFirst = 5;
+constexpr int kDelayFirst = 1;
+constexpr int kTimeLast = 50;
 
 // The texts of an enumerated column by value; the value 0 stands for the
 // values it does not list.
@@ -213,15 +219,22 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       break;
   }
   if (columnId < kFirstTimeColumn || columnId > kLastTimeColumn) return true;
-  // Seconds into tenths; a cell that is no number leaves the time as it was,
-  // and so does a time beyond its byte, which is named.
+  // Seconds into tenths; a cell that is no number leaves the time as it was.
+  // A time the scan-list editor does not offer (look-back 0.5 to 5.0 s, the
+  // others 0.1 to 5.0 s) takes a new scan list's, and is named.
   const std::optional<double> seconds = CellNumber(t);
   if (!seconds) return true;
   uint8_t& time = TimeField(set, columnId);
-  if (const std::optional<uint8_t> tenths = WholeByte(*seconds * 10))
+  const int first = columnId <= kFirstTimeColumn + 1 ? kLookBackFirst : kDelayFirst;
+  const std::optional<uint8_t> tenths = WholeByte(*seconds * 10);
+  if (tenths && *tenths >= first && *tenths <= kTimeLast) {
     time = *tenths;
-  else
-    NoteCellStored(t, CellText(NumberText::Tenths(time).View()));
+    return true;
+  }
+  model::ScanSetData fresh{};
+  model::ResetScanSettings(fresh);
+  time = TimeField(fresh, columnId);
+  NoteCellStored(t, CellText(NumberText::Tenths(time).View()));
   return true;
 }
 

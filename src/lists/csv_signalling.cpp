@@ -54,10 +54,14 @@ bool ImportFiveToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) 
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
     case 1: {
-      // The code as it stands: no repeat rule. Its count ends where the field
-      // or its hexadecimal digits end, as the radio takes it; a code cut so is named.
+      // The stored form, which the export writes: no repeat rule; the code
+      // ends where the field or its hexadecimal digits end, as the radio takes
+      // it, and a lower-case digit is its capital. A code cut so is named.
       const qsizetype kept = StoreCellText(code->Tones, cell, false);
       const int digits = image::LeadingHexDigits(cell.first(kept));
+      for (int i = 0; i < digits; ++i)
+        if (code->Tones[i] >= 'a' && code->Tones[i] <= 'f') code->Tones[i] -= 'a' - 'A';
+      std::fill(code->Tones + digits, std::end(code->Tones), ' ');
       code->ToneCount = static_cast<uint8_t>(digits);
       code->Valid = cell.isEmpty() ? 0 : 1;
       if (digits < AnsiCharCount(cell)) NoteCellStored(cell, CellText(cell.first(digits)));

@@ -54,8 +54,10 @@ bool ImportAddressBookCell(int, int32_t row, int16_t columnId, QByteArrayView ra
     const qsizetype kept = StoreCellText(entry->CallID, cell, true);
     entry->Num = static_cast<int16_t>(AnsiCharCount(cell.first(kept)));
     entry->Valid = cell.isEmpty() ? 0 : 1;
+    if (kept < cell.size()) NoteCellStored(cell, CellText(cell.first(kept)));
   } else if (columnId == 2) {
-    StoreCellText(entry->CBName, cell, true);
+    const qsizetype kept = StoreCellText(entry->CBName, cell, true);
+    if (kept < cell.size()) NoteCellStored(cell, CellText(cell.first(kept)));
   }
   return true;
 }
@@ -121,15 +123,13 @@ bool ImportFmChannelCell(int, int32_t row, int16_t columnId, QByteArrayView raw)
   if (!channel) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == 1) {
-    // Any number the data file holds is taken as it is; the band is not
-    // tested. A number it cannot hold takes the FM band's nearer limit, as the
-    // FM editor gives it, and is named.
+    // The FM editor's rule: a number outside the FM band takes its nearer
+    // limit, and is named.
     const std::optional<double> mhz = CellNumber(cell);
-    if (mhz && DecimalFits(*mhz, kFmMhzDecimals, kFmMhzMax)) {
-      channel->RxFre = *mhz;
-    } else if (mhz) {
-      channel->RxFre = model::OutOfFmBand(*mhz).value_or(*mhz);
-      NoteCellStored(cell, platform::FormatNumber(channel->RxFre, u"#0.000"));
+    if (mhz) {
+      const std::optional<double> limit = model::OutOfFmBand(*mhz);
+      channel->RxFre = limit.value_or(*mhz);
+      if (limit) NoteCellStored(cell, platform::FormatNumber(channel->RxFre, u"#0.000"));
     }
     channel->Valid = mhz ? 1 : 0;
     if (!mhz && !cell.isEmpty()) NoteRowLeftOut(cell);

@@ -36,40 +36,55 @@ struct FittedRow {
   QString value;
 };
 
-// The header cells of a kind's file, made the first time a row of it is named.
-class Captions {
+// The column ids of a kind's header cells, made the first time a row of it is named.
+class HeaderIds {
  public:
-  QString Of(int kind, size_t cell) {
-    if (static_cast<size_t>(kind) >= cells_.size()) cells_.resize(static_cast<size_t>(kind) + 1);
-    std::optional<std::vector<QByteArray>>& header = cells_[static_cast<size_t>(kind)];
-    if (!header) {
+  int16_t Of(int kind, size_t cell) {
+    if (static_cast<size_t>(kind) >= ids_.size()) ids_.resize(static_cast<size_t>(kind) + 1);
+    std::optional<std::vector<int16_t>>& ids = ids_[static_cast<size_t>(kind)];
+    if (!ids) {
+      const CsvKindOps& ops = CsvKinds().Row(kind)->ops;
       QByteArray out;
-      CsvLine line(out);
-      if (const auto headerLine = CsvKinds().Row(kind)->ops.CsvHeaderLine) headerLine(kind, line);
-      header = SplitWrittenLine(out);
+      {
+        CsvLine line(out);
+        if (ops.CsvHeaderLine) ops.CsvHeaderLine(kind, line);
+      }
+      ids.emplace();
+      for (const QByteArray& header : SplitWrittenLine(out))
+        ids->push_back(ops.GetHeaderColumnId ? ops.GetHeaderColumnId(kind, header) : -1);
     }
-    return cell < header->size() ? CellText((*header)[cell]) : QString();
+    return cell < ids->size() ? (*ids)[cell] : int16_t{-1};
   }
 
  private:
-  std::vector<std::optional<std::vector<QByteArray>>> cells_;
+  std::vector<std::optional<std::vector<int16_t>>> ids_;
 };
 
 // Names each cell of the row that the fitting changed (the row number's cell
-// is not among them, so cell j is header cell j + 1); a row no longer in use
-// as left out, and a change no cell shows by the field's own name.
-void NameChanges(const FittedRow& f, Captions& captions) {
+// is not among them, so cell j is header cell j + 1), by the cell the file
+// gave; a row no longer in use as left out, and a change no cell shows by
+// the field's own name.
+void NameChanges(const FittedRow& f, HeaderIds& headers) {
   ImportChanges& changes = RunChanges();
   const std::optional<QByteArray> after = WrittenRow(*CsvKinds().Row(f.kind), f.kind, f.row);
   const auto place = [&f](QString column) {
     return CellPlace{ImportRun().ImportedFile(f.kind), f.row, std::move(column)};
   };
-  if (!after) {
-    if (changes.Full()) return changes.CountMore();
-    return changes.Add({place(QString::fromLatin1(f.field)), f.value, {}, true});
-  }
   static thread_local std::vector<QByteArrayView> given, stored;
   WrittenCellViews(f.before.value_or(QByteArray()), given);
+  if (!after) {
+    // A row left out: named by the cell that held the value, when one did.
+    for (size_t j = 0; j < given.size(); ++j) {
+      if (CellText(WrittenCellText(given[j])) != f.value) continue;
+      const int16_t id = headers.Of(f.kind, j + 1);
+      CellPlace at{ImportRun().ImportedFile(f.kind), f.row, GivenColumnCaption(f.kind, id), f.kind,
+                   id};
+      if (at.column.isEmpty()) break;
+      GivenCell(f.kind, f.row, id, &at.position);
+      return changes.Add({at, f.value, {}, true});
+    }
+    return changes.Add({place(QString::fromLatin1(f.field)), f.value, {}, true});
+  }
   WrittenCellViews(*after, stored);
   bool shown = false;
   for (size_t j = 0; f.before && j < std::max(given.size(), stored.size()); ++j) {
@@ -77,15 +92,9 @@ void NameChanges(const FittedRow& f, Captions& captions) {
     const QByteArrayView is = j < stored.size() ? stored[j] : QByteArrayView();
     if (was == is) continue;
     shown = true;
-    if (changes.Full()) {
-      changes.CountMore();
-      continue;
-    }
-    NoteCellStored(place(captions.Of(f.kind, j + 1)), WrittenCellText(was),
-                   CellText(WrittenCellText(is)));
+    NoteMergedCell(f.kind, f.row, headers.Of(f.kind, j + 1), CellText(WrittenCellText(was)));
   }
   if (shown) return;
-  if (changes.Full()) return changes.CountMore();
   changes.Add({place(QString::fromLatin1(f.field)), f.value, model::LangText(98916), false});
 }
 
@@ -122,8 +131,8 @@ void FitImportedLists(const std::vector<uint8_t>& imported) {
     fitted.push_back({kind, m.record, WrittenRow(*row, kind, m.record), m.field, m.value});
   });
 
-  Captions captions;
-  for (const FittedRow& f : fitted) NameChanges(f, captions);
+  HeaderIds headers;
+  for (const FittedRow& f : fitted) NameChanges(f, headers);
 }
 
 }  // namespace lists

@@ -66,12 +66,15 @@ ImportLookups::ChannelKey Masked(ImportLookups::ChannelKey key, uint8_t given) {
 
 // The key a reference searches with: RX and TX when above 0, slot and colour
 // code when 0 or above.
-ImportLookups::ChannelKey Probe(QByteArrayView name, double rx, double tx, int16_t slot,
-                                int16_t cc) {
+ImportLookups::ChannelKey Probe(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc,
+                                bool band = false) {
   ImportLookups::ChannelKey key;
   key.name = Cleaned(name, kChannelName);
-  key.rx = rx > 0 ? Fre5Key(rx) : FreKey{};
-  key.tx = tx > 0 ? Fre5Key(tx) : FreKey{};
+  const auto freKey = [band](double mhz, bool receive) {
+    return band ? BandKey(mhz, receive) : Fre5Key(mhz);
+  };
+  key.rx = rx > 0 ? freKey(rx, true) : FreKey{};
+  key.tx = tx > 0 ? freKey(tx, false) : FreKey{};
   key.slot = slot;
   key.cc = cc;
   const uint8_t given = (rx > 0 ? kRxGiven : 0) | (tx > 0 ? kTxGiven : 0) |
@@ -79,8 +82,8 @@ ImportLookups::ChannelKey Probe(QByteArrayView name, double rx, double tx, int16
   return Masked(key, given);
 }
 
-ImportLookups::ChannelKey Probe(const ChannelRef& ref) {
-  return Probe(ref.Name, ref.RX, ref.TX, ref.Slot, ref.CC);
+ImportLookups::ChannelKey Probe(const ChannelRef& ref, bool band = false) {
+  return Probe(ref.Name, ref.RX, ref.TX, ref.Slot, ref.CC, band);
 }
 
 ImportLookups::ContactKey MaskedContact(ImportLookups::ContactKey key, uint8_t given) {
@@ -120,6 +123,7 @@ void ImportLookups::Forget(uint32_t tables) {
     channels_.clear();
     firstUsedChannel_ = -1;
     for (auto& index : channelMatch_) index.reset();
+    for (auto& index : bandMatch_) index.reset();
     channelByTrimmedName_.reset();
   }
   if (tables & kZones) zoneOf_.clear();
@@ -147,24 +151,34 @@ const std::vector<ImportLookups::ChannelInfo>& ImportLookups::Channels() {
                 ch.Slot,
                 ch.CC,
                 kRxGiven | kTxGiven | kSlotGiven | kCcGiven};
+    info.bandKey = info.key;
+    info.bandKey.rx = BandKey(ch.RX_Fre, true);
+    info.bandKey.tx = BandKey(ChannelTxMhz(ch), false);
     info.trimmedName = TrimmedField(ch.Name, sizeof ch.Name);
     if (firstUsedChannel_ < 0) firstUsedChannel_ = static_cast<int16_t>(i);
   }
   return channels_;
 }
 
-int16_t ImportLookups::FindChannel(const ChannelKey& probe) {
-  std::unique_ptr<ChannelIndex>& index = channelMatch_[probe.given & 15];
+int16_t ImportLookups::FindIn(bool band, const ChannelKey& probe) {
+  std::unique_ptr<ChannelIndex>& index = (band ? bandMatch_ : channelMatch_)[probe.given & 15];
   if (!index) {
     index = std::make_unique<ChannelIndex>();
     const std::vector<ChannelInfo>& channels = Channels();
     index->reserve(channels.size());
     for (size_t i = 0; i < channels.size(); ++i)
       if (channels[i].used)
-        index->try_emplace(Masked(channels[i].key, probe.given), static_cast<int16_t>(i));
+        index->try_emplace(Masked(band ? channels[i].bandKey : channels[i].key, probe.given),
+                           static_cast<int16_t>(i));
   }
   const auto it = index->find(probe);
   return it == index->end() ? int16_t{-1} : it->second;
+}
+
+int16_t ImportLookups::FindChannel(const ChannelKey& probe, const ChannelKey& bandProbe) {
+  const int16_t exact = FindIn(false, probe);
+  if (exact >= 0 || !(probe.given & (kRxGiven | kTxGiven))) return exact;
+  return FindIn(true, bandProbe);
 }
 
 int16_t ImportLookups::ZoneOf(int16_t channel) {
@@ -187,10 +201,13 @@ int16_t ImportLookups::ZoneOf(int16_t channel) {
 }
 
 int16_t ImportLookups::ChannelIndexByName(QByteArrayView name) {
-  return FindChannel(Probe(name, -1, -1, -1, -1));
+  const ChannelKey probe = Probe(name, -1, -1, -1, -1);
+  return FindChannel(probe, probe);
 }
 
-int16_t ImportLookups::FindChannelMatch(const ChannelRef& ref) { return FindChannel(Probe(ref)); }
+int16_t ImportLookups::FindChannelMatch(const ChannelRef& ref) {
+  return FindChannel(Probe(ref), Probe(ref, true));
+}
 
 int16_t ImportLookups::FindChannelMember(const ChannelRef& ref, int16_t& zone) {
   const int16_t channel = FindChannelMatch(ref);
@@ -225,26 +242,33 @@ int16_t ImportLookups::FindChannelByNameOrFirst(QByteArrayView name, int16_t def
   return firstUsedChannel_ >= 0 ? firstUsedChannel_ : def;
 }
 
-int16_t ImportLookups::FindZoneMember(int16_t zone, const ChannelKey& probe, int16_t def) {
+int16_t ImportLookups::FindZoneMember(int16_t zone, const ChannelKey& probe,
+                                      const ChannelKey& bandProbe, int16_t def) {
   if (zone < 0 || zone >= model::kZoneCount) return def;
   const model::ZoneData& z = model::Working().Zones[static_cast<size_t>(zone)];
   const std::vector<ChannelInfo>& channels = Channels();
   const int count = std::clamp<int>(z.CHs, 0, model::kZoneMemberCount);
-  for (int m = 0; m < count; ++m) {
-    const int16_t c = z.CH_Index[static_cast<size_t>(m)];
-    if (c < 0 || c >= model::kChannelCount) continue;
-    const ChannelInfo& info = channels[static_cast<size_t>(c)];
-    if (info.used && Masked(info.key, probe.given) == probe) return c;
+  const bool frequencies = probe.given & (kRxGiven | kTxGiven);
+  for (const bool band : {false, true}) {
+    if (band && !frequencies) break;
+    for (int m = 0; m < count; ++m) {
+      const int16_t c = z.CH_Index[static_cast<size_t>(m)];
+      if (c < 0 || c >= model::kChannelCount) continue;
+      const ChannelInfo& info = channels[static_cast<size_t>(c)];
+      const ChannelKey& key = band ? info.bandKey : info.key;
+      if (info.used && Masked(key, probe.given) == (band ? bandProbe : probe)) return c;
+    }
   }
   return def;
 }
 
 int16_t ImportLookups::FindZoneMember(int16_t zone, const ChannelRef& ref, int16_t def) {
-  return FindZoneMember(zone, Probe(ref), def);
+  return FindZoneMember(zone, Probe(ref), Probe(ref, true), def);
 }
 
 int16_t ImportLookups::FindZoneMemberByName(int16_t zone, QByteArrayView name, int16_t def) {
-  return FindZoneMember(zone, Probe(name, -1, -1, -1, -1), def);
+  const ChannelKey probe = Probe(name, -1, -1, -1, -1);
+  return FindZoneMember(zone, probe, probe, def);
 }
 
 int32_t ImportLookups::FindContact(const ContactKey& probe) {

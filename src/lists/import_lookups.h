@@ -95,18 +95,24 @@ class ImportLookups {
   struct ChannelInfo {
     bool used = false;
     ChannelKey key;
+    ChannelKey bandKey;            // the frequencies after the band rule
     std::string_view trimmedName;  // TrimAtNull
   };
 
   const std::vector<ChannelInfo>& Channels();
   int16_t ZoneOf(int16_t channel);
-  int16_t FindChannel(const ChannelKey& probe);
-  int16_t FindZoneMember(int16_t zone, const ChannelKey& probe, int16_t def);
+  // An exact match first; else, for a probe with frequencies, a match after
+  // the band rule on both sides.
+  int16_t FindChannel(const ChannelKey& probe, const ChannelKey& bandProbe);
+  int16_t FindIn(bool band, const ChannelKey& probe);
+  int16_t FindZoneMember(int16_t zone, const ChannelKey& probe, const ChannelKey& bandProbe,
+                         int16_t def);
   int32_t FindContact(const ContactKey& probe);
 
   std::vector<ChannelInfo> channels_;
   int16_t firstUsedChannel_ = -1;
   std::array<std::unique_ptr<ChannelIndex>, 16> channelMatch_;  // by the bits given
+  std::array<std::unique_ptr<ChannelIndex>, 16> bandMatch_;     // the same, band keys
   std::optional<NameIndex> channelByTrimmedName_;
   std::vector<int16_t> zoneOf_;
   std::array<std::unique_ptr<ContactIndex>, 4> contacts_;  // by the bits given

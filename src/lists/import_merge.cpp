@@ -6,6 +6,7 @@
 #include "lists/csv_kind_table.h"
 #include "lists/csv_reader.h"
 #include "lists/import_fit.h"
+#include "lists/import_notes.h"
 #include "model/data_set.h"
 #include "model/grid_observer.h"
 #include "model/integrity.h"
@@ -90,7 +91,12 @@ ChannelRef CapturePriority(ImportMerge& run, int16_t value) {
     ref.Name = value == 0 ? run.noPriorityText : run.fixedPriorityText;
     return ref;
   }
-  return run.CaptureChannel(value - 2);
+  // A channel not in use stays none.
+  const ChannelRef& channel = run.CaptureChannel(value - 2);
+  if (!channel.Unused) return channel;
+  ChannelRef none;
+  none.Name = run.noPriorityText;
+  return none;
 }
 
 void CaptureScanLists(ImportMerge& run) {
@@ -194,7 +200,11 @@ bool ImportMerge::Imported(int kind) const {
 }
 
 const ChannelRef& ImportMerge::CaptureChannel(int32_t index) {
-  static const ChannelRef kNone;
+  static const ChannelRef kNone = [] {
+    ChannelRef none;
+    none.Unused = true;
+    return none;
+  }();
   if (index < 0 || index >= model::kChannelCount) return kNone;
   if (captured_.empty()) {
     captured_.resize(model::kChannelCount);
@@ -205,6 +215,7 @@ const ChannelRef& ImportMerge::CaptureChannel(int32_t index) {
   if (!isCaptured_[i]) {
     isCaptured_[i] = 1;
     const model::CHData& ch = model::Working().Channels[i];
+    ref.Unused = ch.Valid <= 0;
     if (ch.Valid > 0) {
       const auto channel = static_cast<int16_t>(index);
       ref.Name = NameOf(ch.Name);
@@ -312,28 +323,40 @@ void CommitImportedList(int kind, ImportMerge& run) {
   }
 }
 
-void RebuildGroupMembers(ImportMerge& run, model::GCallData& group, const GroupMemberRefs& refs) {
+bool RebuildGroupMembers(ImportMerge& run, model::GCallData& group, const GroupMemberRefs& refs,
+                         QStringList* lostNames) {
   int16_t count = 0;
+  bool lost = false;
   for (size_t m = 0; m < refs.MemberName.size(); ++m) {
     const QByteArray& name = refs.MemberName[m];
     if (model::CleanedField(name.constData(), static_cast<size_t>(name.size())).empty()) continue;
-    const int32_t contact = run.sameName
-                                ? run.lookups.FindGroupContactByNameId(name, refs.MemberId[m])
-                                : run.lookups.FindGroupContactByName(name);
+    // A member whose radio ID was not given (no column, no number) is found
+    // by its name among the group contacts, as without the mode.
+    const int32_t id = refs.MemberId[m];
+    const int32_t contact = run.sameName && id >= 0 ? run.lookups.FindGroupContactByNameId(name, id)
+                                                    : run.lookups.FindGroupContactByName(name);
+    if (contact < 0) {
+      lost = true;
+      if (lostNames) *lostNames << platform::FromAnsi(name).trimmed();
+    }
     const auto members = group.ContactID.begin();
     if (contact < 0 || std::find(members, members + count, contact) != members + count) continue;
     group.ContactID[static_cast<size_t>(count++)] = contact;
   }
   group.G_Count = count;
+  return !lost;
 }
 
 void ResolveImportedMembers(int kind, ImportMerge& run) {
   if (kind == 8) {
     auto& lists = model::Working().GroupLists;
     for (size_t i = 0; i < lists.size(); ++i) {
-      RebuildGroupMembers(run, lists[i], Staging().GroupRefs[i]);
+      const bool wasUsed = lists[i].Valid > 0;
+      const bool whole = RebuildGroupMembers(run, lists[i], Staging().GroupRefs[i]);
       // An imported list of which no member was found is free.
       lists[i].Valid = lists[i].G_Count >= 1 ? 1 : 0;
+      if (wasUsed && (!whole || lists[i].Valid == 0))
+        NoteMergedCells(kind, static_cast<int32_t>(i) + 1, {2, 3});
     }
     run.lookups.Forget(ImportLookups::kGroupLists);
   } else if (kind == 15) {
@@ -356,6 +379,11 @@ void ResolveImportReferences() {
   // A run in which no file was accepted changes nothing.
   if (std::none_of(imported.begin(), imported.end(), [](uint8_t f) { return f != 0; })) return;
 
+  const auto anyZone = [] {
+    const auto& zones = model::Working().Zones;
+    return std::any_of(zones.begin(), zones.end(), [](const auto& z) { return z.Valid > 0; });
+  };
+  const bool hadZone = anyZone();
   ImportMerge run;
   run.imported = std::move(imported);
   run.sameName = model::SameNameMode();
@@ -382,6 +410,8 @@ void ResolveImportReferences() {
   model::UpdateChannelSignalRefs();
   // Last, what the radio cannot take of the lists committed.
   FitImportedLists(run.imported);
+  // A write to the radio needs a zone: say so when the run took the last one.
+  if (hadZone && !anyZone()) RunChanges().AddRunLine(model::LangText(98919));
 }
 
 }  // namespace lists

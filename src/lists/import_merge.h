@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 // The merge of an import run: the staging lists of the kinds imported replace
 // their live lists without breaking a reference between lists. References
 // travel as names. First the references of every list that is kept are
@@ -100,7 +102,9 @@ ImportMergeOps EditionAImportMerge();
 // A group list's members from reference names, in order: each name's group
 // contact (with the name-uniqueness mode, the one with the name's radio ID),
 // once; G_Count the number found. The list's in-use flag stays.
-void RebuildGroupMembers(ImportMerge& run, model::GCallData& group, const GroupMemberRefs& refs);
+// False when a member named was not found; `lost` receives their names.
+bool RebuildGroupMembers(ImportMerge& run, model::GCallData& group, const GroupMemberRefs& refs,
+                         QStringList* lost = nullptr);
 
 // The channel part of NamesToReferences: every channel in use takes its
 // contact, radio ID, code references, scan list and group list from its

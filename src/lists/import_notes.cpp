@@ -1,5 +1,10 @@
 #include "lists/import_notes.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <tuple>
+
 #include "lists/csv_cells.h"
 #include "lists/csv_kind_table.h"
 #include "lists/csv_reader.h"
@@ -48,23 +53,161 @@ QString WriterCaption(int kind, int16_t columnId) {
 }  // namespace
 
 void ImportChanges::Clear() {
-  shown_.clear();
-  more_ = 0;
+  changes_.clear();
+  runLines_.clear();
 }
 
-void ImportChanges::Add(ImportChange change) {
-  if (static_cast<int>(shown_.size()) < kShownLines)
-    shown_.push_back(std::move(change));
-  else
-    ++more_;
+void ImportChanges::Add(ImportChange change) { changes_.push_back(std::move(change)); }
+
+void ImportChanges::AddRunLine(const QString& line) { runLines_ << line; }
+
+std::span<const ImportChange> ImportChanges::Shown() const {
+  return std::span<const ImportChange>(changes_).first(
+      std::min<size_t>(changes_.size(), kShownLines));
 }
 
 QString ImportChanges::Text() const {
-  if (shown_.empty()) return {};
+  if (changes_.empty() && runLines_.isEmpty()) return {};
   QString text = model::LangText(98910);
-  for (const ImportChange& change : shown_) text += QStringLiteral("\r\n") + ChangeLine(change);
-  if (more_ > 0) text += QStringLiteral("\r\n") + model::LangText(98913).arg(more_);
+  int shown = 0;
+  for (const ImportChange& change : Shown()) {
+    text += QStringLiteral("\r\n") + ChangeLine(change);
+    ++shown;
+  }
+  for (const QString& line : runLines_) {
+    if (shown >= kShownLines) break;
+    text += QStringLiteral("\r\n") + line;
+    ++shown;
+  }
+  if (Count() > shown) text += QStringLiteral("\r\n") + model::LangText(98913).arg(Count() - shown);
   return text;
+}
+
+namespace {
+
+// What the export now writes of each row named: its cells after the row
+// number, by column id; a row not written has none.
+class FinalRows {
+ public:
+  // The export's cell of the column; nullopt for a column the export does not
+  // write. `written` is false for a row not in use.
+  std::optional<QString> Cell(int kind, int32_t row, int16_t columnId, bool& written) {
+    Row& r = RowOf(kind, row);
+    written = r.written;
+    const Kind& k = kinds_[kind];
+    const auto at = k.indexOf.find(columnId);
+    if (!r.written || at == k.indexOf.end() || at->second >= r.cells.size()) return std::nullopt;
+    return CellText(r.cells[at->second]);
+  }
+
+ private:
+  struct Kind {
+    bool prepared = false;
+    std::map<int16_t, size_t> indexOf;  // column id -> cell after the row number
+  };
+  struct Row {
+    bool written = false;
+    std::vector<QByteArray> cells;
+  };
+
+  Row& RowOf(int kind, int32_t row) {
+    const auto key = std::make_pair(kind, row);
+    if (const auto found = rows_.find(key); found != rows_.end()) return found->second;
+    const CsvKindRow* kindRow = CsvKinds().Row(kind);
+    Kind& k = kinds_[kind];
+    if (!k.prepared && kindRow) {
+      k.prepared = true;
+      if (kindRow->ops.PrepareTexts) kindRow->ops.PrepareTexts(kind);
+      QByteArray header;
+      {
+        CsvLine line(header);
+        if (kindRow->ops.CsvHeaderLine) kindRow->ops.CsvHeaderLine(kind, line);
+      }
+      const std::vector<QByteArray> cells = SplitWrittenLine(header);
+      for (size_t j = 1; j < cells.size() && kindRow->ops.GetHeaderColumnId; ++j)
+        k.indexOf.emplace(kindRow->ops.GetHeaderColumnId(kind, cells[j]), j - 1);
+    }
+    Row& r = rows_[key];
+    if (kindRow && kindRow->ops.CsvRowLine) {
+      QByteArray out;
+      {
+        CsvLine line(out);
+        r.written = kindRow->ops.CsvRowLine(kind, row, line);
+      }
+      if (r.written) r.cells = SplitWrittenLine(out);
+    }
+    return r;
+  }
+
+  std::map<int, Kind> kinds_;
+  std::map<std::pair<int, int32_t>, Row> rows_;
+};
+
+}  // namespace
+
+void ImportChanges::Finish() {
+  FinalRows rows;
+  for (ImportChange& c : changes_) {
+    const CellPlace& p = c.place;
+    if (p.kind < 0 || p.columnId < 0) continue;
+    // The cell as the file gave it, not as a reader reformatted or cut it.
+    if (const std::optional<QByteArray> given = GivenCell(p.kind, p.row, p.columnId))
+      c.given = CellText(*given);
+    if (c.leftOut || p.columnId < 1) continue;
+    bool written = true;
+    const std::optional<QString> now = rows.Cell(p.kind, p.row, p.columnId, written);
+    if (!written) {
+      c.leftOut = true;
+      c.stored.clear();
+    } else if (now) {
+      c.stored = *now;
+    }
+  }
+  // The files in the order they were first named; one row's lines together.
+  QStringList files;
+  for (const ImportChange& c : changes_)
+    if (!files.contains(c.place.file)) files << c.place.file;
+  const auto order = [&files](const ImportChange& c) {
+    return std::make_tuple(files.indexOf(c.place.file), c.place.row);
+  };
+  std::stable_sort(
+      changes_.begin(), changes_.end(),
+      [&](const ImportChange& a, const ImportChange& b) { return order(a) < order(b); });
+  std::vector<ImportChange> kept;
+  kept.reserve(changes_.size());
+  for (size_t i = 0; i < changes_.size();) {
+    size_t end = i;
+    while (end < changes_.size() && order(changes_[end]) == order(changes_[i])) ++end;
+    // A row left out has one line: its first cell that left it out.
+    const auto out = std::find_if(changes_.begin() + static_cast<std::ptrdiff_t>(i),
+                                  changes_.begin() + static_cast<std::ptrdiff_t>(end),
+                                  [](const ImportChange& c) { return c.leftOut; });
+    if (out != changes_.begin() + static_cast<std::ptrdiff_t>(end)) {
+      kept.push_back(std::move(*out));
+    } else {
+      std::stable_sort(changes_.begin() + static_cast<std::ptrdiff_t>(i),
+                       changes_.begin() + static_cast<std::ptrdiff_t>(end),
+                       [](const ImportChange& a, const ImportChange& b) {
+                         const int16_t pa = a.place.position, pb = b.place.position;
+                         return pa >= 0 && (pb < 0 || pa < pb);
+                       });
+      const size_t rowStart = kept.size();
+      for (size_t j = i; j < end; ++j) {
+        ImportChange& c = changes_[j];
+        // A cell named twice (read, then fitted) once; a value that came back
+        // to what was given is no change.
+        const bool again = std::any_of(kept.begin() + static_cast<std::ptrdiff_t>(rowStart),
+                                       kept.end(), [&c](const ImportChange& k) {
+                                         return k.place.columnId >= 0 &&
+                                                k.place.columnId == c.place.columnId &&
+                                                k.place.kind == c.place.kind;
+                                       });
+        if (!again && c.given != c.stored) kept.push_back(std::move(c));
+      }
+    }
+    i = end;
+  }
+  changes_ = std::move(kept);
 }
 
 ImportChanges& RunChanges() {
@@ -83,7 +226,7 @@ QString ChangeLine(const ImportChange& change) {
 
 CellPlace CurrentCell() {
   const CsvReadState& st = ImportRun().file;
-  CellPlace place{st.path, st.currentRow, {}};
+  CellPlace place{st.path, st.currentRow, {}, st.kind, st.currentColumn, st.currentPosition};
   const auto position = static_cast<size_t>(st.currentPosition);
   if (st.currentPosition >= 0 && position < st.headerCells.size())
     place.column = CellText(TrimCell(st.headerCells[position]));
@@ -93,10 +236,7 @@ CellPlace CurrentCell() {
   return place;
 }
 
-// A change beyond the lines shown is only counted: its place and texts are
-// not made.
 void NoteCellStored(QByteArrayView given, const QString& stored) {
-  if (RunChanges().Full()) return RunChanges().CountMore();
   NoteCellStored(CurrentCell(), given, stored);
 }
 
@@ -104,13 +244,31 @@ void NoteCellStored(const CellPlace& place, QByteArrayView given, const QString&
   RunChanges().Add({place, CellText(given), stored, false});
 }
 
-void NoteRowLeftOut(QByteArrayView given) {
-  if (RunChanges().Full()) return RunChanges().CountMore();
-  NoteRowLeftOut(CurrentCell(), given);
-}
+void NoteRowLeftOut(QByteArrayView given) { NoteRowLeftOut(CurrentCell(), given); }
 
 void NoteRowLeftOut(const CellPlace& place, QByteArrayView given) {
   RunChanges().Add({place, CellText(given), {}, true});
+}
+
+void NoteMergedCell(int kind, int32_t row, int16_t columnId, const QString& fallbackGiven) {
+  CellPlace place{ImportRun().ImportedFile(kind), row, GivenColumnCaption(kind, columnId), kind,
+                  columnId};
+  const std::optional<QByteArray> given = GivenCell(kind, row, columnId, &place.position);
+  if (place.column.isEmpty()) place.column = WriterCaption(kind, columnId);
+  RunChanges().Add({place, given ? CellText(*given) : fallbackGiven, {}, false});
+}
+
+void NoteMergedCells(int kind, int32_t row, std::initializer_list<int16_t> columnIds) {
+  for (const int16_t id : columnIds)
+    if (GivenCell(kind, row, id)) NoteMergedCell(kind, row, id);
+}
+
+void NoteListMemberLost(int kind, const QString& list, const QString& member) {
+  RunChanges().AddRunLine(model::LangText(98917).arg(CsvKindName(kind), list, member));
+}
+
+void NoteListFreed(int kind, const QString& list) {
+  RunChanges().AddRunLine(model::LangText(98918).arg(CsvKindName(kind), list));
 }
 
 void WrittenCellViews(QByteArrayView line, std::vector<QByteArrayView>& cells) {

@@ -8,7 +8,10 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace lists {
@@ -18,6 +21,12 @@ struct CellPlace {
   QString file;
   int32_t row = 0;
   QString column;  // the column's caption
+  // The file's kind, the column id and the file column, for the cell as
+  // given and the value the export writes at the run's end; -1 when the
+  // line is not tied to a column of a kind.
+  int kind = -1;
+  int16_t columnId = -1;
+  int16_t position = -1;
 };
 
 struct ImportChange {
@@ -27,25 +36,32 @@ struct ImportChange {
   bool leftOut = false;  // the row was left out of use instead
 };
 
-// The changes of one import run: the first kShownLines in full, and how many more.
+// The changes of one import run. They are gathered as the files are read and
+// merged, and finished once at the run's end: each line then shows what the
+// export of the row now writes, a row left out has that line alone, and one
+// file's lines stand in row order. The text shows the first kShownLines and
+// counts the rest.
 class ImportChanges {
  public:
   static constexpr int kShownLines = 50;
 
   void Clear();
   void Add(ImportChange change);
-  // Whether the lines shown are all taken: a further change is only counted.
-  bool Full() const { return static_cast<int>(shown_.size()) >= kShownLines; }
-  void CountMore() { ++more_; }
-  int Count() const { return static_cast<int>(shown_.size()) + more_; }
-  const std::vector<ImportChange>& Shown() const { return shown_; }
+  // A line of the run that names no cell (a list freed, what a write needs).
+  void AddRunLine(const QString& line);
+  int Count() const { return static_cast<int>(changes_.size() + runLines_.size()); }
+  // The first kShownLines changes.
+  std::span<const ImportChange> Shown() const;
+  // Brings every line to the row's final value, drops the lines that no
+  // longer show a change, and orders them; called once the data are final.
+  void Finish();
   // The part of the run's closing message: a heading, one line per change
   // shown and a line counting the rest; empty when nothing changed.
   QString Text() const;
 
  private:
-  std::vector<ImportChange> shown_;
-  int more_ = 0;
+  std::vector<ImportChange> changes_;
+  QStringList runLines_;
 };
 
 // The changes of the run going on (or of the last one).
@@ -63,6 +79,16 @@ void NoteCellStored(const CellPlace& place, QByteArrayView given, const QString&
 // ID, a code, a frequency) and gives no value the list takes.
 void NoteRowLeftOut(QByteArrayView given);
 void NoteRowLeftOut(const CellPlace& place, QByteArrayView given);
+// A cell of an imported file whose value the merge changed (a reference not
+// found, a value fitted): named with the cell as the file gave it (else
+// `fallbackGiven`) and, at the run's end, the value the export writes.
+void NoteMergedCell(int kind, int32_t row, int16_t columnId, const QString& fallbackGiven = {});
+// NoteMergedCell for each of the columns that the kind's file has.
+void NoteMergedCells(int kind, int32_t row, std::initializer_list<int16_t> columnIds);
+// A list the run did not import lost a member, or every member and was freed:
+// a line naming the list (of the kind's file) and the member's name.
+void NoteListMemberLost(int kind, const QString& list, const QString& member);
+void NoteListFreed(int kind, const QString& list);
 
 // The cells of a line as the writer writes them (each in double quotes, inner
 // quotes doubled, joined by commas).

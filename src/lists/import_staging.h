@@ -35,6 +35,9 @@ struct ChannelRef {
   double TX = -1.0;  // MHz
   int16_t Slot = -1;
   int16_t CC = -1;
+  // Captured from a record not in use (or none): it stays "none" after the
+  // merge and never finds a channel in use, a nameless one included.
+  bool Unused = false;
 };
 
 // A zone's channels (kind 2).

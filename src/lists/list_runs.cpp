@@ -30,6 +30,7 @@ struct RunNotes {
   void Clear() {
     utf8Files.clear();
     RunChanges().Clear();
+    ForgetGivenLines();
   }
   QString Text() const {
     QString text;
@@ -55,6 +56,8 @@ class RunOwnership {
     if (!owner_) return;
     runGoing = false;
     EndStagingRun();
+    // The files' lines served the closing message only.
+    ForgetGivenLines();
   }
   RunOwnership(const RunOwnership&) = delete;
   RunOwnership& operator=(const RunOwnership&) = delete;
@@ -115,6 +118,7 @@ void AnnounceListGrids() {
 // message and the offer of the report.
 void CommitImport(const QStringList& failedFiles) {
   ResolveImportReferences();
+  RunChanges().Finish();
   model::Progress().EndShow_Progress();
   ShowRunEnd(QStringLiteral("Import Complete!"), model::LangText(98902), failedFiles,
              Notes().Text());

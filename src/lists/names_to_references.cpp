@@ -7,6 +7,7 @@
 
 #include "lists/channel_finders.h"
 #include "lists/import_merge.h"
+#include "lists/import_notes.h"
 #include "lists/signal_lookups.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
@@ -29,8 +30,28 @@ bool SameText(const QByteArray& name, const QByteArray& text) {
          std::string_view(text.constData(), static_cast<size_t>(text.size()));
 }
 
+constexpr int kZoneKind = 2;
+constexpr int kScanListKind = 3;
+constexpr int kGroupListKind = 8;
+
+QString ListName(const auto& field) { return platform::FixedText(field).trimmed(); }
+QString RefName(const ChannelRef& ref) { return platform::FromAnsi(ref.Name).trimmed(); }
+
+// The members a list lost: in an imported list, the cells of its file row
+// that name members (its row is left out when none is left); in a list the
+// run kept, a line naming the list and each member lost, or the list freed.
+void NoteMembersLost(const ImportMerge& run, int kind, size_t index, const QString& list,
+                     std::initializer_list<int16_t> columns, const QStringList& lost, bool freed) {
+  if (lost.isEmpty() && !freed) return;
+  if (run.Imported(kind)) return NoteMergedCells(kind, static_cast<int32_t>(index) + 1, columns);
+  if (freed) return NoteListFreed(kind, list);
+  for (const QString& member : lost) NoteListMemberLost(kind, list, member);
+}
+
 // An alarm channel; kind 1 (the digital one) takes only channels of odd Type.
+// A reference to a channel not in use finds none by name.
 int16_t SettingsChannel(const ImportMerge& run, const ChannelRef& ref, int16_t kind) {
+  if (ref.Unused) return FirstUsedChannelOf(kind, 0);
   if (run.sameName) return FindSettingsChannel(ref.Name, ref.RX, ref.TX, 0, kind, ref.Slot, ref.CC);
   return FindChannelByNameOrFirst(ref.Name, 0, kind);
 }
@@ -47,12 +68,18 @@ void ResolveZones(ImportMerge& run) {
     if (zone.Valid <= 0) continue;
     const ZoneMemberRefs& refs = Staging().ZoneRefs[z];
     int16_t count = 0;
+    QStringList lost;
     for (const ChannelRef& ref : refs.Members) {
       if (IsEmptyName(ref.Name)) continue;
       const int16_t channel =
           run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name);
-      if (channel >= 0) zone.CH_Index[static_cast<size_t>(count++)] = channel;
+      if (channel >= 0)
+        zone.CH_Index[static_cast<size_t>(count++)] = channel;
+      else
+        lost << RefName(ref);
     }
+    NoteMembersLost(run, kZoneKind, z, ListName(zone.ZoneName), {2, 5, 6, 11, 12}, lost,
+                    count == 0);
     // A zone left without members is free; its A and B stay as they were.
     if (count == 0) {
       zone.Valid = 0;
@@ -60,10 +87,17 @@ void ResolveZones(ImportMerge& run) {
     }
     zone.CHs = count;
     const auto index = static_cast<int16_t>(z);
-    zone.CurWorkCH = run.sameName ? find.FindZoneMember(index, refs.A, 0)
-                                  : find.FindZoneMemberByName(index, refs.A.Name, 0);
-    zone.CurWorkCH_Sub = run.sameName ? find.FindZoneMember(index, refs.B, 0)
-                                      : find.FindZoneMemberByName(index, refs.B.Name, 0);
+    // Channel A and B: a channel not found is the first member.
+    const auto member = [&](const ChannelRef& ref, std::initializer_list<int16_t> columns) {
+      const int16_t found = ref.Unused     ? int16_t{-1}
+                            : run.sameName ? find.FindZoneMember(index, ref, -1)
+                                           : find.FindZoneMemberByName(index, ref.Name, -1);
+      if (found < 0 && !IsEmptyName(ref.Name) && run.Imported(kZoneKind))
+        NoteMergedCells(kZoneKind, static_cast<int32_t>(z) + 1, columns);
+      return found < 0 ? int16_t{0} : found;
+    };
+    zone.CurWorkCH = member(refs.A, {3, 7, 8, 13, 14});
+    zone.CurWorkCH_Sub = member(refs.B, {4, 9, 10, 15, 16});
   }
   find.Forget(ImportLookups::kZones);
   if (run.Imported(2)) {
@@ -84,10 +118,17 @@ void ResolveZones(ImportMerge& run) {
   }
 }
 
-int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref) {
-  if (SameText(ref.Name, run.noPriorityText)) return 0;
+// A priority channel; `found` is false for a channel named and not found.
+int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref, bool& found) {
+  found = true;
+  if (ref.Unused || SameText(ref.Name, run.noPriorityText)) return 0;
   if (SameText(ref.Name, run.fixedPriorityText)) return 1;
-  if (run.sameName) return run.lookups.FindPriorityChannel(ref);
+  if (run.sameName) {
+    const int16_t channel = run.lookups.FindPriorityChannel(ref);
+    found = channel != 0 || IsEmptyName(ref.Name);
+    return channel;
+  }
+  found = IsEmptyName(ref.Name) || run.lookups.ChannelIndexByName(ref.Name) >= 0;
   return static_cast<int16_t>(run.lookups.FindChannelByNameOrFirst(ref.Name, 0) + 2);
 }
 
@@ -101,31 +142,51 @@ void ResolveScanLists(ImportMerge& run) {
     if (scan.Valid <= 0) continue;
     const ScanMemberRefs& refs = Staging().ScanRefs[i];
     int16_t count = 0;
+    QStringList lost;
     for (const ChannelRef& ref : refs.Members) {
       if (IsEmptyName(ref.Name)) continue;
       int16_t zone = -1;
       const int16_t channel =
           run.sameName ? find.FindChannelMember(ref, zone) : find.FindChannelByName(ref.Name, zone);
-      if (channel < 0) continue;
+      if (channel < 0) {
+        lost << RefName(ref);
+        continue;
+      }
       scan.CH_Index[static_cast<size_t>(count)] = channel;
       scan.Zone_Index[static_cast<size_t>(count)] = zone;
       ++count;
     }
+    NoteMembersLost(run, kScanListKind, i, ListName(scan.Name), {2, 12, 13, 18, 19}, lost,
+                    count == 0);
     if (count == 0) {
       scan.Valid = 0;
       continue;
     }
     scan.CHs = count;
-    scan.ScanSet.Scn_PriorityCH1 = PriorityChannel(run, refs.Priority1);
-    scan.ScanSet.Scn_PriorityCH2 = PriorityChannel(run, refs.Priority2);
+    bool found1 = true, found2 = true;
+    scan.ScanSet.Scn_PriorityCH1 = PriorityChannel(run, refs.Priority1, found1);
+    scan.ScanSet.Scn_PriorityCH2 = PriorityChannel(run, refs.Priority2, found2);
+    const auto row = static_cast<int32_t>(i) + 1;
+    if (!found1 && run.Imported(kScanListKind))
+      NoteMergedCells(kScanListKind, row, {5, 14, 15, 20, 21});
+    if (!found2 && run.Imported(kScanListKind))
+      NoteMergedCells(kScanListKind, row, {6, 16, 17, 22, 23});
   }
   find.Forget(ImportLookups::kScanLists);
 }
 
 void ResolveGroupLists(ImportMerge& run) {
   auto& lists = model::Working().GroupLists;
-  for (size_t i = 0; i < lists.size(); ++i)
-    if (lists[i].Valid > 0) RebuildGroupMembers(run, lists[i], Staging().GroupRefs[i]);
+  for (size_t i = 0; i < lists.size(); ++i) {
+    model::GCallData& list = lists[i];
+    if (list.Valid <= 0) continue;
+    QStringList lost;
+    const bool whole = RebuildGroupMembers(run, list, Staging().GroupRefs[i], &lost);
+    // An imported list is named once its members are first rebuilt.
+    if (run.Imported(kGroupListKind) || whole) continue;
+    const QString name = ListName(list.G_Name);
+    for (const QString& member : lost) NoteListMemberLost(kGroupListKind, name, member);
+  }
 }
 
 // A quick call's code number naming a code not in use becomes 0.

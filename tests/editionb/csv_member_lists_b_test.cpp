@@ -136,7 +136,7 @@ TEST_F(MemberListsBTest, ASameNameFileReadWithoutTheModeKeepsEveryColumn) {
   z.CurWorkCH = 1;
   z.CurWorkCH_Sub = 0;
   model::ScanData& s = UseScanList(0, "S", {1, 0});
-  s.ScanSet = {1, 2, 0, 0, 6, 25, 0, 255, 1};
+  s.ScanSet = {1, 2, 0, 0, 6, 25, 7, 50, 1};
   s.ScanSet.Scn_PriorityCH2 = 3;
   const QByteArray zones = Export(kZones);
   const QByteArray scans = Export(kScanLists);
@@ -148,8 +148,8 @@ TEST_F(MemberListsBTest, ASameNameFileReadWithoutTheModeKeepsEveryColumn) {
   const model::ScanSetData& set = StagedScan(1).ScanSet;
   EXPECT_EQ(set.Scn_RevertCh, 6);
   EXPECT_EQ(set.Scn_LookBackTimeA, 25);
-  EXPECT_EQ(set.Scn_LookBackTimeB, 0);
-  EXPECT_EQ(set.Scn_DropoutDelay, 255);
+  EXPECT_EQ(set.Scn_LookBackTimeB, 7);
+  EXPECT_EQ(set.Scn_DropoutDelay, 50);
   EXPECT_EQ(set.Scn_DwellTime, 1);
 
   ImportFiles({{kZones, zones}, {kScanLists, scans}});
@@ -172,7 +172,7 @@ TEST_F(MemberListsBTest, ScanSettingsCells) {
       {{4}, {p + "1+" + p + "2"}, 0},
       {{4}, {p + "1 +  " + p + "2"}, 0},
       {{7}, {p + "2 + " + Text(2433)}, 7},
-      {{8}, {"25.5"}, 255},
+      {{8}, {"25.5"}, 20},  // not offered by the editor: a new scan list's
       {{8}, {"1.2"}, 12},
       // A time that is no number leaves the time as the row had it.
       {{8, 8}, {"2.5", "abc"}, 25},
@@ -191,7 +191,7 @@ TEST_F(MemberListsBTest, ScanSettingsCells) {
 }
 
 // A list cell beyond what its list holds keeps the entries the list holds, a
-// time beyond its byte stays as the row has it, a radio ID beyond 32 bits is
+// time the editor does not offer is a new scan list's, a radio ID beyond 32 bits is
 // not given; each is named and the file goes on.
 TEST_F(MemberListsBTest, CellsBeyondTheirFieldAreNamed) {
   struct Case {
@@ -204,8 +204,8 @@ TEST_F(MemberListsBTest, CellsBeyondTheirFieldAreNamed) {
       {kZones, 5, Repeated("1", 251), Repeated("1", 250)},
       {kScanLists, 2, Repeated("C", 51), Repeated("C", 50)},
       {kScanLists, 13, Repeated("4", 51), Repeated("4", 50)},
-      {kScanLists, 8, "25.6", "0.0"},
-      {kScanLists, 11, "-0.1", "0.0"},
+      {kScanLists, 8, "25.6", "2.0"},
+      {kScanLists, 11, "-0.1", "3.1"},
       {kGroupLists, 2, Repeated("G", 65), Repeated("G", 64)},
       {kGroupLists, 3, Repeated("7", 65), Repeated("7", 64)},
       {kGroupLists, 3, "1|5e9", "1|-1"},

@@ -95,6 +95,21 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
          return d.DTMFOwnIds[0].Valid == 0 && d.DTMFOwnIds[1].Valid == 1 &&
                 Trimmed(d.DTMFOwnIds[1].Code) == "012";
        }},
+      // Digits beyond the seven a code holds are cut, and named.
+      {"a 5-tone own ID of ten digits",
+       {{kFiveToneOwnIds, {0, 1}, {{"1", "1234567890"}}}},
+       {{kFiveToneOwnIds, 1, 1, "1234567890", "1234567"}},
+       [](const model::DataSet& d) {
+         return d.Tone5OwnIds[0].Valid == 1 && Trimmed(d.Tone5OwnIds[0].Code) == "1234567";
+       }},
+      // An own ID naming an entry not in use is the first entry in use.
+      {"own IDs naming entries not in use",
+       {{kChannels, {0, 1, 35, 36}, {{"1", "Own", "5", "9"}}}},
+       {{kChannels, 1, 35, "5", firstOwnId}, {kChannels, 1, 36, "9", firstOwnId}},
+       [&tpl](const model::DataSet& d) {
+         return d.Channels[0].DtmfOwnId == tpl.DtmfOwnId &&
+                d.Channels[0].R5toneOwnId == tpl.R5toneOwnId;
+       }},
       {"DTMF codes",
        {{kDtmf, {0, 1}, {{"1", "12*#"}, {"2", "12ab"}, {"3", "12X4"}}}},
        {{kDtmf, 3, 1, "12X4", "12"}},
@@ -107,25 +122,55 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
   ExpectFittingRuns(runs);
 }
 
-// An own-ID code beyond 32 bits cannot be read: its row is left out, not
-// committed half filled, the rows before it stay and the rows after it are
-// not read.
+// An own-ID code beyond 32 bits cannot be read, in the 5-tone own IDs as in
+// the DTMF ones: its row is left out, not committed half filled, the rows
+// before it stay and the rows after it are not read.
 TEST_F(ImportFittingBTest, ARowFailingInTheMiddleOfAFileIsLeftOut) {
-  const QStringList paths = WriteFiles(
-      {{kDtmfOwnIds, {0, 1, 3}, {{"1", "1", "One"}, {"2", "1e10", "Two"}, {"3", "3", "Three"}}}});
-  const QString path = paths[kDtmfOwnIds];
-  const lists::ListRunResult result = lists::RunListImport(paths);
-  EXPECT_EQ(result.failedFiles, QStringList{path});
-  EXPECT_EQ(Messages(), QStringList({RowFailure(kDtmfOwnIds, 2, 1, "1e10"),
-                                     Closing(liststest::FailedImport({path}), paths,
-                                             {{kDtmfOwnIds, 2, 1, "1e10", {}}})}));
-  const auto& ids = model::Working().DTMFOwnIds;
-  EXPECT_EQ(ids[0].Valid, 1);
-  EXPECT_EQ(Trimmed(ids[0].Name), QStringLiteral("One"));
-  EXPECT_EQ(ids[1].Valid, 0);
-  EXPECT_EQ(Trimmed(ids[1].Name), QString()) << "not half filled";
-  EXPECT_EQ(ids[2].Valid, 0);
-  testsupport::ExpectWriteImageBuilds(notifier_);
+  const struct {
+    int kind;
+    QByteArray code;
+  } cases[] = {{kDtmfOwnIds, "1e10"},
+               {kFiveToneOwnIds, "4294967296"},
+               {kFiveToneOwnIds, "2147483648"},
+               {kDtmfOwnIds, "4294967296"}};
+  for (const auto& [kind, code] : cases) {
+    SCOPED_TRACE(code.constData());
+    model::InitAllData();
+    ClearMessages();
+    const int16_t nameColumn = kind == kDtmfOwnIds ? 3 : 5;
+    const QStringList paths = WriteFiles(
+        {{kind, {0, 1, nameColumn}, {{"1", "1", "One"}, {"2", code, "Two"}, {"3", "3", "Three"}}}});
+    const QString path = paths[kind];
+    const lists::ListRunResult result = lists::RunListImport(paths);
+    EXPECT_EQ(result.failedFiles, QStringList{path});
+    EXPECT_EQ(
+        Messages(),
+        QStringList({RowFailure(kind, 2, 1, code),
+                     Closing(liststest::FailedImport({path}), paths, {{kind, 2, 1, code, {}}})}));
+    const auto valid = [kind](int i) {
+      const auto at = static_cast<size_t>(i);
+      return kind == kDtmfOwnIds ? model::Working().DTMFOwnIds[at].Valid
+                                 : model::Working().Tone5OwnIds[at].Valid;
+    };
+    const QString second = kind == kDtmfOwnIds ? Trimmed(model::Working().DTMFOwnIds[1].Name)
+                                               : Trimmed(model::Working().Tone5OwnIds[1].Name);
+    EXPECT_EQ(valid(0), 1);
+    EXPECT_EQ(valid(1), 0);
+    EXPECT_EQ(second, QString()) << "not half filled";
+    EXPECT_EQ(valid(2), 0);
+    testsupport::ExpectWriteImageBuilds(notifier_);
+  }
+}
+
+TEST_F(ImportFittingBTest, ChannelsBroughtIntoTheBandKeepTheirZonesAndScanLists) {
+  for (const bool sameName : {false, true}) {
+    SCOPED_TRACE(sameName);
+    ExpectOutOfBandChannelsKeepTheirLists(sameName);
+  }
+}
+
+TEST_F(ImportFittingBTest, GroupListsWithoutIdsKeepTheirMembers) {
+  ExpectGroupListsWithoutIdsKept();
 }
 
 }  // namespace editionbtest::importfittingb

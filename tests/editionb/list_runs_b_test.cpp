@@ -240,7 +240,9 @@ TEST_F(ListRunsBTest, AnUnrecognisedHeaderFailsItsFileAlone) {
 
   EXPECT_EQ(result.end, ListRunEnd::Completed);
   EXPECT_EQ(result.failedFiles, QStringList{decode});
-  EXPECT_EQ(Messages(), QStringList({QStringLiteral("ImportFromFileError---17--") + decode,
+  EXPECT_EQ(Messages(), QStringList({QStringLiteral("ImportFromFileError---17--") + decode +
+                                         QStringLiteral("\r\n") +
+                                         model::LangText(98920).arg(QStringLiteral("Nothing")),
                                      FailedImport({decode})}));
   EXPECT_EQ(platform::FixedText(Data().Tone5OwnIds[0].Code).trimmed(), QStringLiteral("005"));
   EXPECT_EQ(DtmfCodes(), QStringList({"009"}));

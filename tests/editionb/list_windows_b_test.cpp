@@ -340,7 +340,9 @@ TEST_F(ListWindowsBTest, AnUnknownHeaderFailsItsFileAndTheOthersAreCommitted) {
   ChooseFile(dialog, kDtmfOwnIds, dtmf);
   ClearMessages();
   dialog->CommandRun->click();
-  EXPECT_EQ(Messages(), QStringList({QStringLiteral("ImportFromFileError---17--") + decode,
+  EXPECT_EQ(Messages(), QStringList({QStringLiteral("ImportFromFileError---17--") + decode +
+                                         QStringLiteral("\r\n") +
+                                         model::LangText(98920).arg(QStringLiteral("Nothing")),
                                      liststest::FailedImport({decode})}));
   EXPECT_EQ(platform::FixedText(Data().Tone5OwnIds[0].Code).trimmed(), QStringLiteral("005"));
   EXPECT_EQ(platform::FixedText(Data().DTMFOwnIds[0].Code).trimmed(), QStringLiteral("004"));

@@ -383,6 +383,12 @@ void MakeChannelListsCarriable(model::DataSet& set) {
     s.Scn_Mode &= 1;
     s.Scn_PriorityCh &= 3;
     s.Scn_RevertCh &= 7;
+    // Times the scan-list editor offers: look-back 0.5 to 5.0 s, the others
+    // 0.1 to 5.0 s.
+    s.Scn_LookBackTimeA = static_cast<uint8_t>(5 + s.Scn_LookBackTimeA % 46);
+    s.Scn_LookBackTimeB = static_cast<uint8_t>(5 + s.Scn_LookBackTimeB % 46);
+    s.Scn_DropoutDelay = static_cast<uint8_t>(1 + s.Scn_DropoutDelay % 50);
+    s.Scn_DwellTime = static_cast<uint8_t>(1 + s.Scn_DwellTime % 50);
   }
   // And as the radio takes them, as an import leaves them: the members of
   // zones and scan lists memory channels.

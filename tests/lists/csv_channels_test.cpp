@@ -398,7 +398,9 @@ TEST_F(ChannelCsvTest, HeadersReadInEitherModeAndOnlyInTheirLanguage) {
   // A header in another language's texts names no column: the file is refused.
   EXPECT_TRUE(Read(kChannels, Csv({{"No.", chineseName}, {"1", "Ch"}})));
   EXPECT_EQ(Messages(), QStringList{lists::ListFileMessage(lists::kImportFromFileError, kChannels,
-                                                           PathOf(kChannels))});
+                                                           PathOf(kChannels)) +
+                                    QStringLiteral("\r\n") +
+                                    model::LangText(98920).arg(platform::FromAnsi(chineseName))});
 
   // A file written in the name-uniqueness mode, read without it: every column,
   // the last one included.

@@ -120,19 +120,27 @@ TEST_F(CsvImportTest, ColumnsFoundByHeaderInAnyOrder) {
 }
 
 TEST_F(CsvImportTest, RefusedHeadersLeaveTheListAlone) {
-  const QByteArray headers[] = {
-      "\"No.\"\r\n\"1\"\r\n",                          // only the row-number column
-      "\"Nr\",\"Naam\"\r\n\"1\",\"a\"\r\n",            // another language's texts
-      "\"Radio ID\",\"Callsign\"\r\n\"1\",\"a\"\r\n",  // another kind's file
+  // Each refusal names the first header cell that names no column.
+  const struct {
+    QByteArray bytes;
+    const char* unplaced;
+  } headers[] = {
+      {"\"No.\"\r\n\"1\"\r\n", nullptr},                             // only the row-number column
+      {"\"Nr\",\"Naam\"\r\n\"1\",\"a\"\r\n", "Nr"},                  // another language's texts
+      {"\"Radio ID\",\"Callsign\"\r\n\"1\",\"a\"\r\n", "Radio ID"},  // another kind's file
+      {"\"No.\",\" \",\"Naam\"\r\n", "Naam"},  // blank cells and placed ones are passed over
   };
-  for (const QByteArray& bytes : headers) {
+  for (const auto& [bytes, unplaced] : headers) {
     notifier_.Clear();
     ImportRun().SetKindImported(kPlain, true);
     const QString path = WriteFile(QStringLiteral("refused.csv"), bytes);
     EXPECT_TRUE(Import(kPlain, path));
     EXPECT_FALSE(ImportRun().KindImported(kPlain));
     EXPECT_EQ(Lists().clears[kPlain], 0) << "the staging list was not cleared";
-    EXPECT_EQ(Messages(), QStringList{Refusal(kPlain, path)});
+    const QString why =
+        unplaced ? QStringLiteral("\r\n") + model::LangText(98920).arg(QLatin1String(unplaced))
+                 : QString();
+    EXPECT_EQ(Messages(), QStringList{Refusal(kPlain, path) + why});
   }
   // A kind outside the table.
   notifier_.Clear();

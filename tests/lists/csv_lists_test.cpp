@@ -108,11 +108,11 @@ TEST_F(CsvListsTest, FmCellsAndRadioIdsAndMessagesAsRead) {
                        QuotedLine({"5", "100.5", " " + off})})));
   struct Case {
     int16_t valid;
-    double mhz;  // out of the FM band too, as it stands
+    double mhz;  // out of the FM band: its nearer limit
     int16_t scan;
   };
   // A frequency that is not a number leaves the entry out of use and the staged frequency.
-  const Case cases[] = {{1, 150.25, 0}, {1, 88.0, 1}, {0, 95.5, 1}, {1, 600.0, 1}, {1, 100.5, 0}};
+  const Case cases[] = {{1, 108.0, 0}, {1, 88.0, 1}, {0, 95.5, 1}, {1, 108.0, 1}, {1, 100.5, 0}};
   for (size_t i = 0; i < std::size(cases); ++i) {
     const model::FMData& f = Stage().FmChannels[i];
     EXPECT_EQ(f.Valid, cases[i].valid) << i;
@@ -302,10 +302,10 @@ TEST_F(CsvListsTest, ValuesBeyondTheirFieldAreNamed) {
        {fmHeader, QuotedLine({"1", "88.5"}), QuotedLine({"2", "-1"})},
        "2: -1 -> 76.000",
        fmAt(76.0)},
-      {"FM frequency beyond 655.35 MHz",
+      {"FM frequency above the FM band",
        kFm,
        false,
-       {fmHeader, QuotedLine({"1", "655.35"}), QuotedLine({"2", "655.36"})},
+       {fmHeader, QuotedLine({"1", "108"}), QuotedLine({"2", "655.36"})},
        "2: 655.36 -> 108.000",
        fmAt(108.0)},
       {"radio ID",

@@ -33,14 +33,20 @@ TEST_F(CsvSignallingTest, FiveToneCellsAsRead) {
     QByteArray code, standard, period;
     uint8_t count, set, ms;
     int16_t valid;
+    QByteArray stored;
   };
   const QByteArray code45(45, '7');
   // The count ends where the field ends, or before a character that is no
-  // hexadecimal digit: what the radio takes.
+  // hexadecimal digit: what the radio takes. The code is stored so, lower-case
+  // digits as capitals.
   const Case cases[] = {
-      {"12E45", "ZVEI2", "25", 5, 1, 30, 1},       {"1*#x", "EIA", "120", 1, 14, 100, 1},
-      {code45, Text(3102), "30.5", 40, 15, 30, 1}, {"", "zvei1", "abc", 0, 0, 70, 0},
-      {"9", "Unknown", "31.5", 1, 0, 32, 1},       {"9", "", "", 1, 0, 70, 1},
+      {"12E45", "ZVEI2", "25", 5, 1, 30, 1, "12E45"},
+      {"1*#x", "EIA", "120", 1, 14, 100, 1, "1"},
+      {code45, Text(3102), "30.5", 40, 15, 30, 1, code45.left(40)},
+      {"", "zvei1", "abc", 0, 0, 70, 0, ""},
+      {"9", "Unknown", "31.5", 1, 0, 32, 1, "9"},
+      {"9", "", "", 1, 0, 70, 1, "9"},
+      {"12abc", "ZVEI2", "25", 5, 1, 30, 1, "12ABC"},
   };
   std::vector<QByteArray> lines = {
       QuotedLine({Option(60053), Option(60079), Option(60061), Option(60080), Option(60305)})};
@@ -48,8 +54,7 @@ TEST_F(CsvSignallingTest, FiveToneCellsAsRead) {
   ASSERT_TRUE(ImportFile(kFiveTone, WriteLines(QStringLiteral("five.csv"), lines)));
   for (size_t i = 0; i < std::size(cases); ++i) {
     const model::Tone5Entry& e = Stage().FiveToneCodes[i];
-    // The code is stored as it stands, cut to its field; the count never exceeds it.
-    EXPECT_EQ(Field(e.Tones), (cases[i].code + QByteArray(40, ' ')).left(40)) << i;
+    EXPECT_EQ(Field(e.Tones), (cases[i].stored + QByteArray(40, ' ')).left(40)) << i;
     EXPECT_EQ(e.ToneCount, cases[i].count) << i;
     EXPECT_EQ(e.ToneSet, cases[i].set) << i;
     EXPECT_EQ(e.ToneLong, cases[i].ms) << i;
@@ -60,7 +65,8 @@ TEST_F(CsvSignallingTest, FiveToneCellsAsRead) {
   EXPECT_TRUE(Messages().isEmpty());
   // A code cut and a period brought into its range are named; rounding is not.
   EXPECT_EQ(Named(), QStringList({"1: 25 -> 30", "2: 1*#x -> 1", "2: 120 -> 100",
-                                  QString::fromLatin1("3: " + code45 + " -> " + code45.left(40))}));
+                                  QString::fromLatin1("3: " + code45 + " -> " + code45.left(40)),
+                                  "7: 25 -> 30"}));
 }
 
 TEST_F(CsvSignallingTest, TwoToneCellsAsRead) {

@@ -163,9 +163,10 @@ TEST_F(ZoneScanCsvTest, ScanSettingsCells) {
       {7, p + "2 + " + r, 7},
       {7, "x", 0},
       {8, "2.5", 25},
-      {9, "0", 0},
-      {10, "25.5", 255},
-      {11, "0.05", 0},  // 0.5 tenths: halves to even
+      // Times the editor does not offer: a new scan list's.
+      {9, "0", 30},
+      {10, "25.5", 31},
+      {11, "0.05", 31},  // 0.5 tenths: halves to even, 0
       {11, "0.25", 2},
       {11, "x", 0},  // no number: as it was
   };
@@ -213,9 +214,11 @@ TEST_F(ZoneScanCsvTest, CellsBeyondTheirFieldAreNamed) {
       {kScanLists, 13, Repeated("4", 51), Repeated("4", 50)},
       {kScanLists, 19, Repeated("", 251), Repeated("", 250)},
       {kScanLists, 23, "99999", "-1"},
-      {kScanLists, 11, "30", "0.0"},
-      {kScanLists, 8, "25.56", "0.0"},
-      {kScanLists, 9, "-0.1", "0.0"},
+      {kScanLists, 11, "30", "3.1"},
+      {kScanLists, 8, "25.56", "2.0"},
+      {kScanLists, 9, "-0.1", "3.0"},
+      {kScanLists, 8, "0.4", "2.0"},
+      {kScanLists, 10, "5.1", "3.1"},
   };
   for (const Case& c : cases)
     ExpectCellNamed(c.kind, c.column, c.cell, "", QString::fromLatin1(c.stored));

@@ -27,6 +27,7 @@ using lists::ListRunEnd;
 constexpr int kChannels = 0;
 constexpr int kZones = 2;
 constexpr int kScanLists = 3;
+constexpr int kAddressBook = 4;
 constexpr int kContacts = 5;
 constexpr int kFmChannels = 7;
 constexpr int kFiveTone = 9;
@@ -91,7 +92,7 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
          {0, 1, 18, 27, 31, 7, 33, 32},
          {{"1", "Big", "40000", "32768", "3276.8", "5000", "1e9", "3e9"}}}},
        {{kChannels, 1, 18, "40000", number(tpl.CC)},
-        {kChannels, 1, 27, "32768", number(tpl.EMG_Key)},
+        {kChannels, 1, 27, "32768", "Off"},
         {kChannels, 1, 31, "3276.8", userTone},
         {kChannels, 1, 7, "5000", userTone},
         {kChannels, 1, 33, "1e9", number(tpl.R2ToneDecGroup)},
@@ -119,29 +120,73 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        [](const model::DataSet& d) {
          return d.FmChannels[0].RxFre == 108.0 && d.FmChannels[1].RxFre == 76.0;
        }},
-      {"a scan time beyond its byte",
+      // The scan-list editor offers look-back times of 0.5 to 5.0 s and the
+      // others of 0.1 to 5.0 s: another time is a new scan list's.
+      {"scan times the editor does not offer",
        {{kChannels, {0, 1, 2}, {{"1", "A", "430"}}},
         {kZones, {0, 1, 2}, {{"1", "Z", "A"}}},
-        {kScanLists, {0, 1, 2, 8}, {{"1", "S", "A", "30"}}}},
-       {{kScanLists, 1, 8, "30", "0.0"}},
+        {kScanLists, {0, 1, 2, 8, 9, 10, 11}, {{"1", "S", "A", "30", "-5", "0", "4.9"}}}},
+       {{kScanLists, 1, 8, "30", "2.0"},
+        {kScanLists, 1, 9, "-5", "3.0"},
+        {kScanLists, 1, 10, "0", "3.1"}},
        [](const model::DataSet& d) {
          const model::ScanData& s = d.ScanLists[0];
-         return s.Valid == 1 && s.CHs == 1 && s.ScanSet.Scn_LookBackTimeA == 0 &&
-                s.ScanSet.Scn_LookBackTimeB == 0 && s.ScanSet.Scn_DropoutDelay == 0 &&
-                s.ScanSet.Scn_DwellTime == 0;
+         return s.Valid == 1 && s.CHs == 1 && s.ScanSet.Scn_LookBackTimeA == 20 &&
+                s.ScanSet.Scn_LookBackTimeB == 30 && s.ScanSet.Scn_DropoutDelay == 31 &&
+                s.ScanSet.Scn_DwellTime == 49;
        }},
       // The code ends before a character the radio cannot take; its tone
       // length is held within the editors' 30 to 100; a name the radio holds
       // in single bytes shows "?" for a character it cannot hold.
+      // The code is stored as the radio takes it: lower-case digits as
+      // capitals (the same code, not named), cut where its count stops.
       {"a 5-tone code, its tone length and its name",
-       {{kFiveTone, {0, 1, 3, 4}, {{"1", "12G45", "150", wideName}}}},
+       {{kFiveTone, {0, 1, 3, 4}, {{"1", "12G45", "150", wideName}, {"2", "12abc", "70", "N"}}}},
        {{kFiveTone, 1, 1, "12G45", "12"},
         {kFiveTone, 1, 3, "150", "100"},
         {kFiveTone, 1, 4, wideName, "??"}},
        [](const model::DataSet& d) {
          const model::Tone5Entry& e = d.Header.Tone5.Info[0];
-         return e.Valid == 1 && e.ToneCount == 2 && e.ToneLong == 100;
+         const model::Tone5Entry& f = d.Header.Tone5.Info[1];
+         return e.Valid == 1 && e.ToneCount == 2 && e.ToneLong == 100 &&
+                platform::FixedText(e.Tones).trimmed() == "12" && f.ToneCount == 5 &&
+                platform::FixedText(f.Tones).trimmed() == "12ABC";
        }},
+      {"FM frequencies outside the FM band",
+       {{kFmChannels,
+         {0, 1},
+         {{"1", "0"}, {"2", "50"}, {"3", "120"}, {"4", "201"}, {"5", "88.5"}}}},
+       {{kFmChannels, 1, 1, "0", "76.000"},
+        {kFmChannels, 2, 1, "50", "76.000"},
+        {kFmChannels, 3, 1, "120", "108.000"},
+        {kFmChannels, 4, 1, "201", "108.000"}},
+       [](const model::DataSet& d) {
+         const auto& fm = d.FmChannels;
+         return fm[0].RxFre == 76.0 && fm[1].RxFre == 76.0 && fm[2].RxFre == 108.0 &&
+                fm[3].RxFre == 108.0 && fm[4].RxFre == 88.5;
+       }},
+      // A number longer than its field is cut; one the radio cannot send
+      // leaves its row out, named by the file's own column.
+      {"address-book numbers",
+       {{kAddressBook, {0, 1, 2}, {{"1", "123456789012345678", "Long"}, {"2", "12a4", "B001"}}}},
+       {{kAddressBook, 1, 1, "123456789012345678", "12345678901234"},
+        {kAddressBook, 2, 1, "12a4", {}}},
+       [](const model::DataSet& d) {
+         return d.AddressBook[0].Valid == 1 && d.AddressBook[0].Num == 14 &&
+                d.AddressBook[1].Valid == 0;
+       }},
+      {"APRS report channels outside 1 to 8",
+       {{kChannels, {0, 1, 38}, {{"1", "A", "99999"}, {"2", "B", "-5"}, {"3", "C", "8"}}}},
+       {{kChannels, 1, 38, "99999", "1"}, {kChannels, 2, 38, "-5", "1"}},
+       [](const model::DataSet& d) {
+         return d.Channels[0].DigiAprsUpNum == 0 && d.Channels[1].DigiAprsUpNum == 0 &&
+                d.Channels[2].DigiAprsUpNum == 7;
+       }},
+      // The line shows what the file now shows: the row's own user tone.
+      {"a decode tone beyond its field beside a user tone",
+       {{kChannels, {0, 1, 31, 7}, {{"1", "T", "261.1", "99999999"}}}},
+       {{kChannels, 1, 7, "99999999", "261.1"}},
+       [](const model::DataSet& d) { return d.Channels[0].Define_CTCSS == 2611; }},
       {"2-tone tones beyond their range",
        {{kTwoTone, {0, 1, 2}, {{"1", "4000", "100"}}}},
        {{kTwoTone, 1, 1, "4000", "3106.0"}, {kTwoTone, 1, 2, "100", "288.0"}},
@@ -158,8 +203,11 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
           {"2", "12ab"},
           {"3", "12X4"},
           {"4", "*#*#*#*#12345678"},
-          {"5", "0123456789ABCDEF0"}}}},
-       {{kDtmf, 3, 1, "12X4", "12"}, {kDtmf, 5, 1, "0123456789ABCDEF0", "0123456789ABCDEF"}},
+          {"5", "0123456789ABCDEF0"},
+          {"6", "X123"}}}},
+       {{kDtmf, 3, 1, "12X4", "12"},
+        {kDtmf, 5, 1, "0123456789ABCDEF0", "0123456789ABCDEF"},
+        {kDtmf, 6, 1, "X123", {}}},
        [](const model::DataSet& d) {
          const auto& codes = d.Header.DTMF.EncInfo;
          return Code(codes[0]) == QStringLiteral("12EF") &&

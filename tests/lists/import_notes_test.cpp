@@ -49,8 +49,8 @@ TEST_F(ImportNotesTest, FiftyLinesAreShownAndTheRestCounted) {
   EXPECT_TRUE(changes.Text().isEmpty());
   for (int i = 1; i <= 52; ++i)
     changes.Add({{QStringLiteral("f"), i, QStringLiteral("c")}, QStringLiteral("1"), {}, true});
-  changes.CountMore();
-  EXPECT_TRUE(changes.Full());
+  changes.AddRunLine(QStringLiteral("run"));
+  changes.Finish();
   EXPECT_EQ(changes.Shown().size(), 50u);
   EXPECT_EQ(changes.Count(), 53);
   const QStringList lines = changes.Text().split(QStringLiteral("\r\n"));
@@ -59,6 +59,37 @@ TEST_F(ImportNotesTest, FiftyLinesAreShownAndTheRestCounted) {
   EXPECT_EQ(lines.back(), model::LangText(98913).arg(3));
   changes.Clear();
   EXPECT_EQ(changes.Count(), 0);
+}
+
+// At the run's end one file's lines stand in row order, files in the order
+// first named; a row left out keeps that line alone; a cell named twice and a
+// value that came back to what was given are shown once and not at all.
+// (Lines of no kind keep their noted values: no export is asked.)
+TEST_F(ImportNotesTest, FinishedLinesStandInRowOrderOncePerCell) {
+  const auto at = [](const char* file, int32_t row, int16_t column) {
+    lists::CellPlace place{QString::fromLatin1(file), row, QStringLiteral("c%1").arg(column)};
+    place.columnId = column;
+    place.position = column;
+    return place;
+  };
+  const auto changed = [](lists::CellPlace place, const char* given, const char* stored) {
+    return lists::ImportChange{place, QString::fromLatin1(given), QString::fromLatin1(stored),
+                               false};
+  };
+  lists::ImportChanges changes;
+  changes.Add(changed(at("a", 5, 2), "x", "y"));
+  changes.Add(changed(at("b", 1, 1), "p", "q"));
+  changes.Add(changed(at("a", 2, 3), "m", "n"));
+  changes.Add(changed(at("a", 2, 1), "k", "l"));
+  changes.Add(changed(at("a", 3, 1), "u", "v"));
+  changes.Add({at("a", 3, 2), QStringLiteral("w"), {}, true});
+  changes.Add(changed(at("a", 2, 3), "m", "o"));
+  changes.Add(changed(at("a", 4, 1), "same", "same"));
+  changes.Finish();
+  QStringList order;
+  for (const lists::ImportChange& c : changes.Shown())
+    order << QStringLiteral("%1%2:%3>%4").arg(c.place.file).arg(c.place.row).arg(c.given, c.stored);
+  EXPECT_EQ(order, QStringList({"a2:k>l", "a2:m>n", "a3:w>", "a5:x>y", "b1:p>q"}));
 }
 
 // Quotes doubled inside a cell and commas inside quotes stay the cell's.

@@ -2,10 +2,13 @@
 
 #include <QDir>
 
+#include "lists/channel_finders.h"
 #include "lists/import_conflicts.h"
 #include "lists/list_runs.h"
+#include "model/band.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
+#include "model/list_init.h"
 #include "model/new_data.h"
 #include "support/image_misfits.h"
 #include "support/test_env.h"
@@ -14,6 +17,17 @@ namespace liststest {
 
 QString FailedImport(const QStringList& files) {
   return model::LangText(98902) + QStringLiteral("\r\n") + files.join(QStringLiteral("\r\n"));
+}
+
+ScopedBand::ScopedBand(int16_t code)
+    : text_(model::Globals().BandText), limits_(model::Globals().Limits) {
+  model::Globals().BandText = model::GetBandText(code);
+  EXPECT_TRUE(model::ParseBandLimits());
+}
+
+ScopedBand::~ScopedBand() {
+  model::Globals().BandText = text_;
+  model::Globals().Limits = limits_;
 }
 
 ScopedCurrentDir::ScopedCurrentDir(const QString& dir) : saved_(QDir::currentPath()) {
@@ -119,6 +133,74 @@ QString ListRunTest::LiveName(int kind, int index) {
       ADD_FAILURE() << "no names in kind " << kind;
       return {};
   }
+}
+
+void ListRunTest::ExpectOutOfBandChannelsKeepTheirLists(bool sameName) {
+  const ScopedBand band(4);
+  const testsupport::ScopedWholeTransfer wholeTransfer;
+  model::InitAllData();
+  SetSameName(sameName);
+  constexpr int kChannels = 0, kZones = 2, kScanLists = 3;
+  UseChannel(0, QStringLiteral("Chan 1 UHF"), 438.5);
+  UseChannel(1, QStringLiteral("Chan 2"), 450.0);
+  UseChannel(3999, QStringLiteral("Chan 4000"), 450.0, 489.99375);
+  UseZone(0, QStringLiteral("Zone A"), {0, 1});
+  UseZone(1, QStringLiteral("Zone 2"), {3999, 0});
+  model::ScanData& first = UseScanList(0, QStringLiteral("Scan 1"), {0, 1});
+  model::ResetScanSettings(first.ScanSet);
+  first.Zone_Index[0] = first.Zone_Index[1] = 0;
+  first.ScanSet.Scn_PriorityCH1 = 0 + 2;
+  first.ScanSet.Scn_PriorityCH2 = 3999 + 2;
+  model::ScanData& last = UseScanList(249, QStringLiteral("Scan 250"), {0});
+  model::ResetScanSettings(last.ScanSet);
+  last.Zone_Index[0] = 0;
+  const QStringList paths =
+      Paths({{kChannels, Write(QStringLiteral("ch.csv"), Export(kChannels))},
+             {kZones, Write(QStringLiteral("zones.csv"), Export(kZones))},
+             {kScanLists, Write(QStringLiteral("scan.csv"), Export(kScanLists))}});
+  ClearMessages();
+  lists::RunListImport(paths);
+
+  const model::DataSet& d = Data();
+  EXPECT_EQ(d.Channels[0].RX_Fre, 440.0);
+  EXPECT_EQ(lists::ChannelTxMhz(d.Channels[3999]), 480.0);
+  EXPECT_EQ(Members(d.Zones[0]), std::vector<int16_t>({0, 1}));
+  EXPECT_EQ(d.Zones[0].CurWorkCH, 0);
+  EXPECT_EQ(Members(d.Zones[1]), std::vector<int16_t>({3999, 0}));
+  EXPECT_EQ(Members(d.ScanLists[0]), std::vector<int16_t>({0, 1}));
+  EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH1, 2);
+  EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH2, 3999 + 2);
+  EXPECT_EQ(d.ScanLists[249].Valid, 1);
+  EXPECT_EQ(Members(d.ScanLists[249]), std::vector<int16_t>({0}));
+  EXPECT_EQ(Messages(),
+            QStringList{Closing(QStringLiteral("Import Complete!"), paths,
+                                {{kChannels, 1, 2, "438.50000", QStringLiteral("440.00000")},
+                                 {kChannels, 1, 3, "438.50000", QStringLiteral("440.00000")},
+                                 {kChannels, 4000, 3, "489.99375", QStringLiteral("480.00000")}})});
+  testsupport::ExpectWriteImageBuilds(notifier_);
+}
+
+void ListRunTest::ExpectGroupListsWithoutIdsKept() {
+  constexpr int kGroupLists = 8;
+  UseContact(0, QStringLiteral("Talk 1"), 100, 1);
+  UseContact(1, QStringLiteral("Talk 2"), 200, 1);
+  UseContact(2, QStringLiteral("Talk 3"), 300, 1);
+  UseGroupList(0, QStringLiteral("First"), {0, 1});
+  UseGroupList(1, QStringLiteral("Second"), {2});
+  SetSameName(false);
+  const QString path = Write(QStringLiteral("groups.csv"), Export(kGroupLists));
+  SetSameName(true);
+  ClearMessages();
+  lists::RunListImport(Paths({{kGroupLists, path}}));
+  EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+  const auto members = [](const model::GCallData& g) {
+    return std::vector<int32_t>(g.ContactID.begin(),
+                                g.ContactID.begin() + std::max<int>(g.G_Count, 0));
+  };
+  EXPECT_EQ(Data().GroupLists[0].Valid, 1);
+  EXPECT_EQ(members(Data().GroupLists[0]), std::vector<int32_t>({0, 1}));
+  EXPECT_EQ(Data().GroupLists[1].Valid, 1);
+  EXPECT_EQ(members(Data().GroupLists[1]), std::vector<int32_t>({2}));
 }
 
 }  // namespace liststest

@@ -17,6 +17,7 @@
 #include "channel_list_files.h"
 #include "model/data_set.h"
 #include "model/grid_observer.h"
+#include "model/model_globals.h"
 #include "model/progress.h"
 #include "platform/notifier.h"
 
@@ -83,6 +84,19 @@ struct FittingRun {
   std::function<bool(const model::DataSet&)> stored;
 };
 
+// Sets the band of the model globals for the lifetime of the object.
+class ScopedBand {
+ public:
+  explicit ScopedBand(int16_t code);
+  ~ScopedBand();
+  ScopedBand(const ScopedBand&) = delete;
+  ScopedBand& operator=(const ScopedBand&) = delete;
+
+ private:
+  QString text_;
+  model::BandLimits limits_;
+};
+
 // Changes the current directory for the lifetime of the object.
 class ScopedCurrentDir {
  public:
@@ -126,6 +140,16 @@ class ListRunTest : public ChannelListFileTest {
   // closing message names its cells, the working data hold what it stored,
   // and they build a write image without a box (both parts of a transfer chosen).
   void ExpectFittingRuns(std::span<const FittingRun> runs);
+
+  // Shared by both programs' tests:
+  // Data of band 4 (UHF 440 to 480 MHz) whose channels lie outside the band,
+  // exported as a list set and imported back: the import brings the channels
+  // into the band and names them, and every zone and scan list keeps every
+  // member and priority channel.
+  void ExpectOutOfBandChannelsKeepTheirLists(bool sameName);
+  // Receive group lists written without the name-uniqueness mode (no ID
+  // column) and imported with it keep every list and member.
+  void ExpectGroupListsWithoutIdsKept();
 
   ProgressLog progress_;
   GridLog grids_;

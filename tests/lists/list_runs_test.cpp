@@ -136,7 +136,8 @@ TEST_F(ListRunTest, FailedFilesAreNamedInsteadOfSuccess) {
   const QString path = paths[kContacts];
   EXPECT_EQ(
       Messages(),
-      QStringList({ImportFailure(kAddressBook, paths[kAddressBook]),
+      QStringList({ImportFailure(kAddressBook, paths[kAddressBook]) + QStringLiteral("\r\n") +
+                       model::LangText(98920).arg(QStringLiteral("Nothing")),
                    ReadFailureOf(kContacts, path) + QStringLiteral("\r\n") +
                        model::LangText(98915).arg("0", lists::CellText(Header(kContacts, 0)), "0"),
                    FailedImport(failed) + QStringLiteral("\r\n\r\n") +

@@ -1,0 +1,161 @@
+// What a list import keeps of the references its files name, and what its
+// closing message says of the references it could not keep: members found
+// after the band rule, group-list members found by name when no ID is given,
+// lists freed and named, and a reference to nothing that stays none.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "list_run_fixture.h"
+#include "lists/csv_kind_table.h"
+#include "lists/list_runs.h"
+#include "model/lang_text.h"
+#include "model/list_options.h"
+
+// Names of their own: a batch build shares one unnamed namespace per namespace.
+namespace liststest::importreferences {
+
+constexpr int kChannels = 0;
+constexpr int kZones = 2;
+constexpr int kScanLists = 3;
+constexpr int kGroupLists = 8;
+constexpr int kFiveTone = 9;
+
+class ImportReferencesTest : public ListRunTest {};
+
+class OutOfBandTest : public ImportReferencesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OutOfBandTest, ChannelsBroughtIntoTheBandKeepTheirZonesAndScanLists) {
+  ExpectOutOfBandChannelsKeepTheirLists(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(NameModes, OutOfBandTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SameName" : "UniqueNames"; });
+
+// A user who edits a channel's frequency to one outside both bands and writes
+// the same value into the zone and scan-list files: the members still find it.
+TEST_F(ImportReferencesTest, MembersGivenOutsideTheBandFindTheirChannel) {
+  SetSameName(true);
+  const QStringList paths =
+      WriteFiles({{kChannels, {0, 1, 2, 3}, {{"1", "Far", "999.00000", "999.00000"}}},
+                  {kZones, {0, 1, 2, 5, 6}, {{"1", "Z", "Far", "999.00000", "999.00000"}}},
+                  {kScanLists, {0, 1, 2, 12, 13}, {{"1", "S", "Far", "999", "999"}}}});
+  lists::RunListImport(paths);
+  EXPECT_EQ(Members(Data().Zones[0]), std::vector<int16_t>({0}));
+  EXPECT_EQ(Members(Data().ScanLists[0]), std::vector<int16_t>({0}));
+  EXPECT_EQ(Messages(), QStringList{Closing(QStringLiteral("Import Complete!"), paths,
+                                            {{kChannels, 1, 2, "999.00000", "480.00000"},
+                                             {kChannels, 1, 3, "999.00000", "480.00000"}})});
+}
+
+TEST_F(ImportReferencesTest, GroupListsWithoutIdsKeepTheirMembers) {
+  ExpectGroupListsWithoutIdsKept();
+}
+
+// In the name-uniqueness mode a member whose ID cell gives no ID is found by
+// its name among the group contacts; one whose ID names no such contact is
+// not found, and a list left without members is left out.
+TEST_F(ImportReferencesTest, GroupMembersWithoutAnIdAreFoundByName) {
+  SetSameName(true);
+  UseContact(0, QStringLiteral("Talk"), 100, 1);
+  const QStringList paths = WriteFiles({{kGroupLists,
+                                         {0, 1, 2, 3},
+                                         {{"1", "Empty", "Talk", ""},
+                                          {"2", "Text", "Talk", "x"},
+                                          {"3", "Beyond", "Talk", "4294967296"},
+                                          {"4", "Given", "Talk", "100"},
+                                          {"5", "Other", "Talk", "999"}}}});
+  lists::RunListImport(paths);
+  for (int row = 0; row < 4; ++row) {
+    const model::GCallData& g = Data().GroupLists[static_cast<size_t>(row)];
+    EXPECT_EQ(g.Valid, 1) << row;
+    EXPECT_EQ(g.G_Count, 1) << row;
+    EXPECT_EQ(g.ContactID[0], 0) << row;
+  }
+  EXPECT_EQ(Data().GroupLists[4].Valid, 0);
+  EXPECT_EQ(Messages(), QStringList{Closing(QStringLiteral("Import Complete!"), paths,
+                                            {{kGroupLists, 2, 3, "x", "100"},
+                                             {kGroupLists, 3, 3, "4294967296", "100"},
+                                             {kGroupLists, 5, 2, "Talk", {}}})});
+}
+
+// A channel file that no longer holds a zone's channels: the zones the run
+// did not import lose those members, a zone left without any is freed, and
+// each is named; with no zone left the message says a write needs one.
+TEST_F(ImportReferencesTest, ListsTheImportEmptiedAreNamed) {
+  const QString zone = lists::CsvKindName(kZones);
+  const QString scanList = lists::CsvKindName(kScanLists);
+  struct Case {
+    const char* what;
+    std::vector<QByteArray> kept;  // the channels the file holds
+    QStringList lines;
+  } cases[] = {
+      {"one zone freed, one member lost",
+       {"B"},
+       {model::LangText(98918).arg(zone, QStringLiteral("ZA")),
+        model::LangText(98917).arg(zone, QStringLiteral("ZB"), QStringLiteral("A")),
+        model::LangText(98917).arg(scanList, QStringLiteral("S"), QStringLiteral("A"))}},
+      {"no zone left",
+       {"C"},
+       {model::LangText(98918).arg(zone, QStringLiteral("ZA")),
+        model::LangText(98918).arg(zone, QStringLiteral("ZB")), model::LangText(98919)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    UseChannel(0, QStringLiteral("A"));
+    UseChannel(1, QStringLiteral("B"));
+    UseZone(0, QStringLiteral("ZA"), {0});
+    UseZone(1, QStringLiteral("ZB"), {0, 1});
+    model::ScanData& scan = UseScanList(0, QStringLiteral("S"), {0, 1});
+    scan.Zone_Index[0] = scan.Zone_Index[1] = 1;
+    RunFile file{kChannels, {0, 1, 2}, {}};
+    for (const QByteArray& name : c.kept) file.rows.push_back({"2", name, "430"});
+    ClearMessages();
+    lists::RunListImport(WriteFiles({file}));
+    QString lines = model::LangText(98910);
+    for (const QString& line : c.lines) lines += QStringLiteral("\r\n") + line;
+    // The scan list goes with the last zone that held its channels.
+    if (c.kept.front() == "C")
+      lines.replace(model::LangText(98919),
+                    model::LangText(98918).arg(scanList, QStringLiteral("S")) +
+                        QStringLiteral("\r\n") + model::LangText(98919));
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!\r\n\r\n") + lines});
+  }
+}
+
+// A zone file member that names no channel: the zone keeps the others and its
+// row is named with the members as given and as now written; a zone of which
+// no member is found is left out.
+TEST_F(ImportReferencesTest, ZoneMembersNotFoundAreNamed) {
+  UseChannel(0, QStringLiteral("A"));
+  const QStringList paths =
+      WriteFiles({{kZones, {0, 1, 2}, {{"1", "Z1", "A|Gone"}, {"2", "Z2", "Gone"}}}});
+  lists::RunListImport(paths);
+  EXPECT_EQ(Members(Data().Zones[0]), std::vector<int16_t>({0}));
+  EXPECT_EQ(Data().Zones[1].Valid, 0);
+  EXPECT_EQ(Messages(),
+            QStringList{Closing(QStringLiteral("Import Complete!"), paths,
+                                {{kZones, 1, 2, "A|Gone", "A"}, {kZones, 2, 2, "Gone", {}}})});
+}
+
+// A priority channel that named a channel not in use stays none through an
+// import of another list, and never finds a channel in use without a name.
+TEST_F(ImportReferencesTest, AReferenceToNothingStaysNone) {
+  for (const bool sameName : {false, true}) {
+    SCOPED_TRACE(sameName);
+    ResetWorking();
+    SetSameName(sameName);
+    UseChannel(10, QString());
+    UseChannel(11, QStringLiteral("X"));
+    UseZone(0, QStringLiteral("Z"), {10, 11});
+    model::ScanData& scan = UseScanList(0, QStringLiteral("S"), {11});
+    scan.Zone_Index[0] = 0;
+    scan.ScanSet.Scn_PriorityCH1 = 5 + 2;
+    lists::RunListImport(WriteFiles({{kFiveTone, {0, 1}, {{"1", "123"}}}}));
+    EXPECT_EQ(Data().ScanLists[0].ScanSet.Scn_PriorityCH1, 0);
+    EXPECT_EQ(Members(Data().ScanLists[0]), std::vector<int16_t>({11}));
+  }
+}
+
+}  // namespace liststest::importreferences
