@@ -43,8 +43,7 @@ std::string BuildsAWriteImage();
 std::string SavesAndReopens(const model::DataSet& newData, bool brenlow);
 // What a refused input leaves: both sets as `newData`, the file name and the
 // unsaved flag as given, and one message; empty when all of it holds.
-std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name,
-                                  bool unsaved);
+std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name, bool unsaved);
 // The messages shown from the one at `from` on, but the notes readers give on
 // their way, which are no failure.
 qsizetype OpenMessages(qsizetype from);
@@ -58,6 +57,20 @@ std::string BootPictureIsPreview();
 // The preview, and the window's picture of it, show every pixel of the boot
 // picture in its colours (a picture just drawn); empty when they do.
 std::string PreviewShowsBootPicture();
+
+// The settings records a standard tree carries, of a data set or another
+// model's image; `aprs` may be missing.
+struct SettingsRecords {
+  const model::AlertData& alert;
+  const model::OneKeyData& oneKey;
+  const model::ToneTipData& toneTip;
+  const model::APRSData* aprs = nullptr;
+};
+// The settings of `source` as `opened` holds them: the alarm, quick-call,
+// status-message, one-touch, prompt-tone and (where both have it) APRS
+// fields of the standard vocabulary, compared as their value texts; where
+// they differ ("Alert.Tx_Time 31 -> 0"), else empty.
+std::string SharedSettingsDifference(const SettingsRecords& source, const SettingsRecords& opened);
 
 // Runs `check` under Brenlow's procedures (edition A's back afterwards), with
 // Brenlow's new data and globals.

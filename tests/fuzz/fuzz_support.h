@@ -62,8 +62,8 @@ qsizetype OpenMessages(qsizetype from = 0);
 // `newData` and the working set as `working` (by default `newData` too),
 // which they held, the file name and the unsaved flag as given, and one
 // message. Empty when all of it holds.
-std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name,
-                                  bool unsaved, const model::DataSet* working = nullptr);
+std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name, bool unsaved,
+                                  const model::DataSet* working = nullptr);
 
 // Whether the messages are those of a save that succeeded.
 bool SaveSucceeded(const QStringList& shown);

@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -34,6 +37,7 @@
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
 #include "image/comm_data.h"
+#include "image/field_codec.h"
 #include "image/image_limits.h"
 #include "image/key_alarm_image.h"
 #include "image/memory_map.h"
@@ -59,7 +63,10 @@
 #include "platform/program_paths.h"
 #include "sistermodels/std_apply.h"
 #include "sistermodels/std_tree.h"
+#include "sistermodels/std_values.h"
+#include "sistermodels/std_vocabulary.h"
 #include "support/data_set_bytes.h"
+#include "support/data_set_fields.h"
 
 namespace fuzz {
 
@@ -605,9 +612,15 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source) {
                       [](uint8_t p) { return p != 255; }))
         return "a channel has more than one scan list";
     }
-    if (source)
+    if (source) {
       if (std::string d = ImportDifference(*source, w); !d.empty())
         return "the import differs from what edition A read: " + d;
+      if (std::string d = shared::SharedSettingsDifference(
+              {source->Header.Alert, source->Header.OneKey, source->ToneTip},
+              {w.Header.Alert, w.Header.OneKey, w.ToneTip});
+          !d.empty())
+        return "the import's settings differ from what edition A read: " + d;
+    }
   }
 
   return SavesAndReopens(newData, true);
@@ -926,6 +939,37 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   return ImportListInput(*E().newData, E().globals, false, mode, kind, answers);
 }
 
+namespace {
+
+// A list file's DTMF codes as a user writes them: in every cell below the
+// captions that holds three or more hexadecimal digits with a letter among
+// them, E becomes "*", F "#" and A to D their lower-case letters.
+QByteArray CodesAsTyped(const QByteArray& file) {
+  QList<QByteArray> lines = file.split('\n');
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    QList<QByteArray> cells = lines[i].split(',');
+    for (QByteArray& cell : cells) {
+      const QByteArray bare = cell.trimmed().replace('"', "");
+      const bool code = bare.size() >= 3 && std::all_of(bare.begin(), bare.end(), [](char c) {
+                          return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+                        });
+      if (!code || std::all_of(bare.begin(), bare.end(), [](char c) { return c <= '9'; })) continue;
+      for (char& c : cell) {
+        if (c == 'E')
+          c = '*';
+        else if (c == 'F')
+          c = '#';
+        else if (c >= 'A' && c <= 'D')
+          c = static_cast<char>(c - 'A' + 'a');
+      }
+    }
+    lines[i] = cells.join(',');
+  }
+  return lines.join('\n');
+}
+
+}  // namespace
+
 std::vector<std::string> ListImportSeeds() {
   std::vector<std::string> seeds;
   const auto exportKinds = [&seeds](uint8_t edition) {
@@ -933,8 +977,10 @@ std::vector<std::string> ListImportSeeds() {
     for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) {
       if (!lists::ExportListFile(kind, path)) continue;
       const QByteArray bytes = ReadAll(path);
-      seeds.push_back(std::string{static_cast<char>(edition), static_cast<char>(kind), '\x03'} +
-                      bytes.toStdString());
+      const std::string choice{static_cast<char>(edition), static_cast<char>(kind), '\x03'};
+      seeds.push_back(choice + bytes.toStdString());
+      if (const QByteArray typed = CodesAsTyped(bytes); typed != bytes)
+        seeds.push_back(choice + typed.toStdString());
     }
   };
   exportKinds(0);
@@ -1045,12 +1091,16 @@ void ThroughImageForms(model::DataSet& s, const model::DataSet& readBack) {
 // The working data written into a cleared image, as a write session does,
 // and read back and fitted as a read does. `built`: the data as the write left
 // them (it compacts the contact lists, which the read gives back so).
-std::string WriteAndReadBack(model::DataSet& built) {
+// `onBuilt`, when given, checks the image the write built.
+std::string WriteAndReadBack(model::DataSet& built,
+                             const std::function<std::string()>& onBuilt = {}) {
   image::ImageState& img = image::State();
   E().notifier.Clear();
   image::ClearCommData();
   image::BuildCommData();
   if (!img.buildOk) return "the data read do not build an image: " + img.buildFailure.toStdString();
+  if (onBuilt)
+    if (std::string failure = onBuilt(); !failure.empty()) return failure;
   built = model::Working();
   E().notifier.Clear();
   img.readOk = true;
@@ -1061,12 +1111,147 @@ std::string WriteAndReadBack(model::DataSet& built) {
   return {};
 }
 
+// The bytes of the settings blocks that a read takes into a field and a write
+// puts back as they were, whatever they hold: the alarm's one-byte settings,
+// the quick calls' kinds and the one-touch operations' kinds and menu types.
+const std::vector<int32_t>& CarriedBytes() {
+  static const std::vector<int32_t> bytes = [] {
+    std::vector<int32_t> at;
+    for (int32_t offset : {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D,
+                           0x10, 0x11, 0x12, 0x13, 0x14, 0x15})
+      at.push_back(image::kAlarmSettings + offset);
+    for (int32_t call = 0; call < 4; ++call) at.push_back(image::kOneTouchKeys + 2 * call);
+    for (int32_t key = 0; key < 18; ++key) {
+      at.push_back(image::kOneTouchKeys + 0x500 + 48 * key);
+      at.push_back(image::kOneTouchKeys + 0x500 + 48 * key + 1);
+    }
+    return at;
+  }();
+  return bytes;
+}
+
+// The input image's carried bytes, taken before the read.
+std::vector<uint8_t>& InputCarriedBytes() {
+  static std::vector<uint8_t> bytes;
+  return bytes;
+}
+
+// The image a write builds from the data read holds the input's carried bytes.
+std::string CarriedBytesKept() {
+  if (!image::IsOtherDataChosen()) return {};
+  const std::vector<int32_t>& at = CarriedBytes();
+  for (size_t i = 0; i < at.size(); ++i) {
+    const uint8_t now = image::CommData()[at[i]];
+    if (now != InputCarriedBytes()[i])
+      return "the image built from the data read holds " + std::to_string(now) + " at " +
+             image::HexAddress(at[i]).toStdString() + " where the radio's held " +
+             std::to_string(InputCarriedBytes()[i]);
+  }
+  return {};
+}
+
+// What a radio read does not take from the image: the fields the image has
+// no bytes for, which keep what the working data held.
+constexpr std::string_view kImageLosses[] = {
+    "*.Reserve*", "*.Spare*", "*End",
+    // The header's words, which a save stamps.
+    "Header.Model", "Header.Band", "Header.Version",
+    // The 5-tone own code of six digits (the image holds seven), and of the start
+    // and end codes what they hold besides their tones.
+    "Header.Tone5.UncodeTones", "Header.Tone5.Info*.ID", "Header.Tone5.InfoStart.Valid",
+    "Header.Tone5.InfoEnd.Valid", "Header.Tone5.InfoStart.CodeType",
+    "Header.Tone5.InfoEnd.CodeType", "Header.Tone5.InfoStart.ToneShow",
+    "Header.Tone5.InfoEnd.ToneShow", "Header.Tone5.Info.CodeType",
+    // The data file's own options.
+    "Header.Option.AprsUpDate", "Header.Option.AprsTxFreq", "Header.Option.Dcf*",
+    // Row numbers of lists the image holds by position, friend marks of the contacts.
+    "AddressBook.ID", "Contacts.ID", "Contacts.MyFriend", "FmChannels.ID", "PresetSms.ID",
+    "Zones.ID", "ScanLists.ID", "RadioIds.ID", "GroupLists.ID", "EncryptionKeys.ID",
+    "Tone2Decode.ID", "RX_Contacts.ID", "Header.OneKey.S_Content.ID",
+    // Of the messages only the texts.
+    "PresetSms.MsgType", "PresetSms.NextIndex", "PresetSms.SlotIndex", "PresetSms.MsgState",
+    "PresetSms.MsgCode",
+    // Lists the radio's image does not hold.
+    "SpareLists*", "SmsLists*", "Recordings*", "RecordingAudios*"};
+
+// What a read of one part of the image leaves: without "Other Data" all but
+// the DMR ID list, without the digital contact list the DMR ID list.
+constexpr std::string_view kOtherData[] = {
+    "Contacts*",       "Header*",      "Channels*",    "RadioIds*",   "Zones*",
+    "ScanLists*",      "AddressBook*", "PresetSms*",   "FmChannels*", "GroupLists*",
+    "EncryptionKeys*", "AutoRepFreq*", "Tone2Decode*", "ToneTip*",    "GpsExampleText",
+    "APRS*",           "PowerOn*",     "DTMFOwnIds*",  "Tone5OwnIds*"};
+constexpr std::string_view kDmrIdList[] = {"RX_Contacts*"};
+
+// The fields a read leaves as the working data held them where the image
+// says they are absent: a VFO's name, the message of a one-touch operation
+// that sends none. Copied from `from` into `to`.
+void CopyFieldsAReadKeeps(const model::DataSet& from, model::DataSet& to) {
+  for (size_t i = image::kChannelCount; i < to.Channels.size(); ++i) {
+    std::memcpy(to.Channels[i].Name, from.Channels[i].Name, sizeof to.Channels[i].Name);
+    to.Channels[i].ScanList = from.Channels[i].ScanList;
+  }
+  for (size_t i = 0; i < to.Header.OneKey.OneKeys.size(); ++i) {
+    model::OneKeyEntry& k = to.Header.OneKey.OneKeys[i];
+    if (k.CallKind != image::kCallKindPresetMessage && k.CallKind != image::kCallKindStatusMessage)
+      k.Content_ID = from.Header.OneKey.OneKeys[i].Content_ID;
+  }
+}
+
+// The edition's new data with every field changed (ChangeEveryField), made once.
+const model::DataSet& ChangedNewData(const model::DataSet& newData, bool brenlow) {
+  static std::vector<std::pair<const model::DataSet*, std::unique_ptr<model::DataSet>>> made;
+  for (const auto& [from, set] : made)
+    if (from == &newData) return *set;
+  auto set = std::make_unique<model::DataSet>(newData);
+  testsupport::ChangeEveryField(
+      brenlow ? editionb::DcfDescriptionB() : datafile::DcfDescriptionEditionA(), *set);
+  made.emplace_back(&newData, std::move(set));
+  return *made.back().second;
+}
+
+// The image read again into working data that differ from new data in every
+// field gives the same data as the read into new data (now the working data),
+// but in the fields the image does not hold: a field that a converter leaves
+// alone shows. `before`: the globals before the first read. The working data
+// and the globals are put back.
+std::string ReadTakesEveryField(int16_t band, const model::DataSet& newData, bool brenlow,
+                                const model::ModelGlobals& before) {
+  static const auto first = std::make_unique<model::DataSet>();
+  *first = model::Working();
+  const model::ModelGlobals after = model::Globals();
+  model::Working() = ChangedNewData(newData, brenlow);
+  model::Globals() = before;
+  std::string failure;
+  if (!image::ParseCommDataIntoWorking(band, model::GetBandText(band))) {
+    failure = "a read into other working data is refused: " + Texts();
+  } else {
+    const datafile::DcfDescription& forms =
+        brenlow ? editionb::DcfDescriptionB() : datafile::DcfDescriptionEditionA();
+    CopyFieldsAReadKeeps(*first, model::Working());
+    std::vector<std::string_view> losses(std::begin(kImageLosses), std::end(kImageLosses));
+    if (!image::IsOtherDataChosen())
+      losses.insert(losses.end(), std::begin(kOtherData), std::end(kOtherData));
+    // Brenlow's channels hold their scan lists in the set.
+    if (brenlow) losses.push_back("Channels.ScanList");
+    if (image::State().TransferSelection[image::kSelDigitalContactList] == 0)
+      losses.insert(losses.end(), std::begin(kDmrIdList), std::end(kDmrIdList));
+    if (std::string d =
+            testsupport::DataSetFieldDifference(forms, *first, model::Working(), losses);
+        !d.empty())
+      failure = "a read into other working data keeps what they held: " + d;
+  }
+  model::Working() = *first;
+  model::Globals() = after;
+  return failure;
+}
+
 // The data a radio read gave, fitted as the end of a read fits them, save
 // and come back from the file field by field; written and read back they
-// have the same lists. Settings may be written
-// otherwise than they were read (a byte always sent as 0, values brought
-// into the rows' ranges), so a second write and read give back all the
-// first gave.
+// have the same lists, and the image written holds the input's carried
+// bytes. Settings may be written otherwise than they were read (a byte always
+// sent as 0, values brought into the rows' ranges), so a second write and
+// read give back all the first gave.
 std::string ParsedDataRoundTrip(const ImageAreaTables& tables, const model::DataSet& newData,
                                 bool brenlow) {
   datafile::FitRadioReadData(model::Working());
@@ -1077,7 +1262,8 @@ std::string ParsedDataRoundTrip(const ImageAreaTables& tables, const model::Data
   model::Working() = *parsed;
   ImageDirty() = true;
   static const auto built = std::make_unique<model::DataSet>();
-  if (std::string failure = WriteAndReadBack(*built); !failure.empty()) return failure;
+  if (std::string failure = WriteAndReadBack(*built, &CarriedBytesKept); !failure.empty())
+    return failure;
   if (std::string d = tables.listsDifference(*built, model::Working()); !d.empty())
     return "the image built from the data read parses to other lists: " + d;
   if (std::string failure = WriteAndReadBack(*built); !failure.empty())
@@ -1155,8 +1341,15 @@ std::string RadioReadOver(const ImageAreaTables& tables, const model::DataSet& n
   const QString name = Path("new.rdt");
   model::DataState().CurFileName = name;
   model::DataState().IsUnsavedData = true;
+  const std::vector<int32_t>& carried = CarriedBytes();
+  InputCarriedBytes().resize(carried.size());
+  for (size_t i = 0; i < carried.size(); ++i)
+    InputCarriedBytes()[i] = image::CommData()[carried[i]];
+  const model::ModelGlobals before = model::Globals();
   if (!image::ParseCommDataIntoWorking(band, model::GetBandText(band)))
     return RefusalChangedNothing(newData, name, true);
+  if (std::string failure = ReadTakesEveryField(band, newData, brenlow, before); !failure.empty())
+    return failure;
   return ParsedDataRoundTrip(tables, newData, brenlow);
 }
 
@@ -1238,6 +1431,74 @@ std::string RefusalChangedNothing(const model::DataSet& newData, const QString& 
   return fuzz::RefusalChangedNothing(newData, name, unsaved);
 }
 qsizetype OpenMessages(qsizetype from) { return fuzz::OpenMessages(from); }
+
+namespace {
+
+// The first field of the vocabulary in which two records' value texts differ.
+std::string VocabularyDifference(const std::string& name, const sistermodels::StdVocabulary& v,
+                                 const void* a, const void* b) {
+  using sistermodels::StdForm;
+  for (const sistermodels::StdField& f : v.Fields()) {
+    if (f.alias || f.form == StdForm::Block || f.form == StdForm::Count) continue;
+    // Texts as the records compare them: cut at a 0 byte, blanks at the end dropped.
+    const auto text = [&f](const void* record) {
+      std::string t = sistermodels::StdFieldText(f, record);
+      if (f.form != StdForm::Text) return t;
+      t = t.substr(0, t.find('\0'));
+      return t.substr(0, t.find_last_not_of(' ') + 1);
+    };
+    const std::string x = text(a);
+    const std::string y = text(b);
+    // A value beyond the key's form is not carried as it is: the import fits it.
+    const bool whole = f.form == StdForm::Byte || f.form == StdForm::Int16 ||
+                       f.form == StdForm::Int32 || f.form == StdForm::Index;
+    if (whole && !sistermodels::ReadStdInteger(x, f.form)) continue;
+    if (x != y) return name + "." + f.key + " " + x + " -> " + y;
+  }
+  return {};
+}
+
+template <typename Rows>
+std::string VocabularyRowsDifference(const char* name, const sistermodels::StdVocabulary& v,
+                                     const Rows& a, const Rows& b) {
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::string d = VocabularyDifference(std::string(name) + "[" + std::to_string(i) + "]", v,
+                                             &a[i], &b[i]);
+        !d.empty())
+      return d;
+  return {};
+}
+
+}  // namespace
+
+std::string SharedSettingsDifference(const SettingsRecords& source, const SettingsRecords& opened) {
+  namespace vocab = sistermodels::vocab;
+  // Status messages not in use on either side hold nothing to compare.
+  std::array<model::StatusMessageEntry, std::tuple_size_v<decltype(source.oneKey.S_Content)>>
+      sourceTexts = source.oneKey.S_Content,
+      openedTexts = opened.oneKey.S_Content;
+  for (size_t i = 0; i < sourceTexts.size(); ++i)
+    if (sourceTexts[i].Valid <= 0 && openedTexts[i].Valid <= 0) openedTexts[i] = sourceTexts[i];
+  // An alarm call ID beyond 24 bits is no ID the radio takes: the open fits it.
+  model::AlertData alert = source.alert;
+  if (alert.AlarmCall.Code < 0 || alert.AlarmCall.Code > 0xFFFFFF)
+    alert.AlarmCall.Code = opened.alert.AlarmCall.Code;
+  for (const std::string& d :
+       {VocabularyDifference("Alert", vocab::Alert(), &alert, &opened.alert),
+        VocabularyRowsDifference("Q_Call", vocab::QuickCall(), source.oneKey.Q_Call,
+                                 opened.oneKey.Q_Call),
+        VocabularyRowsDifference("S_Content", vocab::StatusMessage(), sourceTexts, openedTexts),
+        VocabularyRowsDifference("OneKeys", vocab::OneKeyEntry(), source.oneKey.OneKeys,
+                                 opened.oneKey.OneKeys),
+        VocabularyRowsDifference("ToneTip.S", vocab::ToneTip(), source.toneTip.S, opened.toneTip.S),
+        VocabularyRowsDifference("ToneTip.E", vocab::ToneTip(), source.toneTip.E, opened.toneTip.E),
+        VocabularyRowsDifference("ToneTip.O", vocab::ToneTip(), source.toneTip.O, opened.toneTip.O),
+        source.aprs && opened.aprs
+            ? VocabularyDifference("APRS", vocab::Aprs(), source.aprs, opened.aprs)
+            : std::string()})
+    if (!d.empty()) return d;
+  return {};
+}
 
 std::string UnderBrenlow(
     const std::function<std::string(const model::DataSet&, const model::ModelGlobals&)>& check) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "datafile/file_data.h"
 #include "datafile/file_version.h"
 #include "datafile/model_hooks.h"
 #include "datafile/rdt_container.h"
@@ -39,7 +40,10 @@
 #include "shell/startup.h"
 #include "shell/window_geometry.h"
 #include "shell/window_tables.h"
+#include "sistermodels/corvel_image.h"
+#include "sistermodels/pallax_image.h"
 #include "sistermodels/sister_load.h"
+#include "support/sister_payload_builder.h"
 
 namespace fuzz {
 
@@ -48,6 +52,62 @@ using shared::Path;
 using shared::Texts;
 
 // --- Sister-model files -----------------------------------------------------
+
+namespace {
+
+// The image a sister model's file was read into, and how its payload writes.
+struct SisterSource {
+  const model::AlertData& alert;
+  const model::OneKeyData& oneKey;
+  const model::ToneTipData& toneTip;
+  std::function<QByteArray(int version, testsupport::SisterPayloadSections&)> build;
+};
+
+// The image the import read, found by its model text (which the harness
+// clears before each open); none for edition A's own file.
+std::optional<SisterSource> ImportedSisterImage() {
+  auto& corvel = sistermodels::SharedCorvelImage();
+  auto& pallax = sistermodels::SharedPallaxImage();
+  const auto made = [](const auto& im, auto build) {
+    return SisterSource{im.Alert, im.OneKey, im.ToneTip,
+                        [&im, build](int version, testsupport::SisterPayloadSections& at) {
+                          return build(im, version, testsupport::SisterPayloadFaults{}, &at);
+                        }};
+  };
+  if (corvel.Header.Model[0] != 0) return made(corvel, &testsupport::BuildCorvelPayload);
+  if (pallax.Header.Model[0] != 0) return made(pallax, &testsupport::BuildPallaxPayload);
+  return std::nullopt;
+}
+
+// What the import made of a sister model's file holds what the model's reader
+// read: the settings both models hold alike, by the standard vocabulary. And
+// the reader read the file's alarm settings as they are: the payload written
+// from the image holds the input's alarm bytes wherever it holds the same
+// bytes before them (the sections before lie alike).
+std::string ImportHoldsTheSource(const QString& input) {
+  const std::optional<SisterSource> source = ImportedSisterImage();
+  if (!source) return {};
+  const model::DataSet& w = model::Working();
+  if (std::string d =
+          shared::SharedSettingsDifference({source->alert, source->oneKey, source->toneTip},
+                                           {w.Header.Alert, w.Header.OneKey, w.ToneTip});
+      !d.empty())
+    return "the import's settings differ from what the model's reader read: " + d;
+  if (!datafile::ReadDataFileContainer(input)) return "the imported file does not read again";
+  const QByteArray payload = datafile::SharedPayload().Bytes();
+  testsupport::SisterPayloadSections at;
+  const QByteArray written = source->build(datafile::FileVersion().mid(1).toInt(), at);
+  if (at.alarmEnd > payload.size() || payload.left(at.alarmAt) != written.left(at.alarmAt))
+    return {};
+  const QByteArray alarm = written.mid(at.alarmAt, at.alarmEnd - at.alarmAt);
+  if (payload.mid(at.alarmAt, alarm.size()) != alarm)
+    return "the alarm settings read from the file write back otherwise: " +
+           payload.mid(at.alarmAt, alarm.size()).toHex(' ').toStdString() + " -> " +
+           alarm.toHex(' ').toStdString();
+  return {};
+}
+
+}  // namespace
 
 std::string SisterFileInput(const uint8_t* data, size_t size) {
   shared::StartFromNewData();
@@ -67,6 +127,9 @@ std::string SisterFileInput(const uint8_t* data, size_t size) {
     return "the input could not be written";
 
   const model::DataSet& newData = shared::NewData();
+  // The model text tells which image the import reads into.
+  sistermodels::SharedCorvelImage().Header.Model[0] = 0;
+  sistermodels::SharedPallaxImage().Header.Model[0] = 0;
   int16_t quiet = -1;
   const int16_t opened = datafile::OpenDataFileAt(input, quiet);
   if (opened == 0) return shared::RefusalChangedNothing(newData, previous, false);
@@ -80,6 +143,8 @@ std::string SisterFileInput(const uint8_t* data, size_t size) {
   if (model::DataState().IsUnsavedData != (name == imported))
     return name == imported ? "imported data do not ask for a name"
                             : "the opened data count as unsaved";
+  if (name == imported)
+    if (std::string failure = ImportHoldsTheSource(input); !failure.empty()) return failure;
   if (std::string failure = shared::BuildsAWriteImage(); !failure.empty()) return failure;
   return shared::SavesAndReopens(newData, false);
 }

@@ -37,6 +37,7 @@
 #include "model/data_set.h"
 #include "model/new_data.h"
 #include "platform/codec.h"
+#include "support/rich_data_set.h"
 
 namespace {
 
@@ -93,27 +94,59 @@ void FillSmallCodeplug(model::DataSet& w) {
   w.Tone2Decode[0].Valid = 1;
 }
 
-// Edition A's data files of several versions and its counted legacy file:
+// The settings of the test support's rich data set over the small codeplug:
+// every setting with an ordinary value, the 2-tone decode entries, encryption
+// keys and auto-repeater offsets filled; each 2-tone decode entry in use with
+// two real tones.
+void FillRichSettings(model::DataSet& w) {
+  const testsupport::DataSetPtr rich = testsupport::RichDataSet(w, 85, 0);
+  const model::FileHeader header = w.Header;
+  w.Header.Tone5 = rich->Header.Tone5;
+  w.Header.DTMF = rich->Header.DTMF;
+  w.Header.Tone2 = rich->Header.Tone2;
+  w.Header.Alert = rich->Header.Alert;
+  w.Header.Alert.AlarmCall.Code = 1234567;
+  w.Header.OneKey = rich->Header.OneKey;
+  w.ToneTip = rich->ToneTip;
+  w.APRS = rich->APRS;
+  std::memcpy(w.GpsExampleText, rich->GpsExampleText, sizeof w.GpsExampleText);
+  w.AutoRepFreqs = rich->AutoRepFreqs;
+  w.EncryptionKeys = rich->EncryptionKeys;
+  w.Tone2Decode = rich->Tone2Decode;
+  for (size_t i = 0; i < w.Tone2Decode.size(); ++i) {
+    model::Tone2DecodeData& e = w.Tone2Decode[i];
+    if (e.Valid <= 0) continue;
+    e.FirstTone = 1000.0 + 100.0 * static_cast<double>(i);
+    e.SecondTone = 1500.0 + 50.0 * static_cast<double>(i);
+  }
+  w.Header.Option = header.Option;
+}
+
+// Edition A's data files of several versions and its counted legacy file, of
+// the small codeplug and of it with rich settings (named "rich_..."):
 // File/Open's seeds, and those of Brenlow's import of edition A's files.
 void WriteDataFileSeeds(const QDir& open, const QDir& dcf, const QDir& vendra) {
   model::DataSet& w = model::Working();
   FillSmallCodeplug(w);
-  datafile::GetCurAllData();
-  for (int version : {1231, 1233, 1234, 1235, 1237, 1238, 1240, 1241, 1242, 1243}) {
-    datafile::FileData payload;
-    const datafile::PayloadVersion v{version, false};
-    if (!datafile::BuildPayloadOfVersion(model::FileImage(), payload, v)) continue;
-    const QByteArray tag = QStringLiteral("V%1").arg(version).toLatin1();
-    const QByteArray file = datafile::RdtContainer::Frame(tag, payload.Bytes());
-    Write(open, QStringLiteral("v%1.rdt").arg(version), file);
-    Write(vendra, QStringLiteral("v%1.rdt").arg(version), file);
-  }
-  datafile::GetCurAllData();
-  QByteArray legacy;
-  if (datafile::BuildDcfFile(legacy)) {
-    Write(open, QStringLiteral("counted.dcf"), legacy);
-    Write(dcf, QStringLiteral("counted.dcf"), legacy);
-    Write(vendra, QStringLiteral("counted.dcf"), legacy);
+  for (const QString prefix : {QString(), QStringLiteral("rich_")}) {
+    if (!prefix.isEmpty()) FillRichSettings(w);
+    datafile::GetCurAllData();
+    for (int version : {1231, 1233, 1234, 1235, 1237, 1238, 1240, 1241, 1242, 1243}) {
+      datafile::FileData payload;
+      const datafile::PayloadVersion v{version, false};
+      if (!datafile::BuildPayloadOfVersion(model::FileImage(), payload, v)) continue;
+      const QByteArray tag = QStringLiteral("V%1").arg(version).toLatin1();
+      const QByteArray file = datafile::RdtContainer::Frame(tag, payload.Bytes());
+      Write(open, prefix + QStringLiteral("v%1.rdt").arg(version), file);
+      Write(vendra, prefix + QStringLiteral("v%1.rdt").arg(version), file);
+    }
+    datafile::GetCurAllData();
+    QByteArray legacy;
+    if (datafile::BuildDcfFile(legacy)) {
+      Write(open, prefix + QStringLiteral("counted.dcf"), legacy);
+      Write(dcf, prefix + QStringLiteral("counted.dcf"), legacy);
+      Write(vendra, prefix + QStringLiteral("counted.dcf"), legacy);
+    }
   }
 }
 
@@ -150,23 +183,31 @@ void FillSmallCodeplugB() {
 }
 
 // Brenlow's data files of every version it reads and its counted legacy
-// file; the memory image of the codeplug.
+// file, of the small codeplug and of it with rich settings; the memory image
+// of the codeplug.
 void WriteBrenlowSeeds(const QDir& files, const QDir& radio) {
   fuzz::BrenlowScope brenlow;
   FillSmallCodeplugB();
-  for (int version = 1230; version <= 1244; ++version) {
-    datafile::FileData payload;
-    if (!editionb::BuildPayloadOfVersion(model::FileImage(), payload,
-                                         version == 1230 ? 1231 : version, version == 1230))
-      continue;
-    const QByteArray tag = QStringLiteral("V%1").arg(version).toLatin1();
-    Write(files, QStringLiteral("v%1.rdt").arg(version),
-          datafile::RdtContainer::Frame(tag, payload.Bytes()));
+  for (const QString prefix : {QString(), QStringLiteral("rich_")}) {
+    if (!prefix.isEmpty()) {
+      FillRichSettings(model::Working());
+      datafile::GetCurAllData();
+    }
+    for (int version = 1230; version <= 1244; ++version) {
+      datafile::FileData payload;
+      if (!editionb::BuildPayloadOfVersion(model::FileImage(), payload,
+                                           version == 1230 ? 1231 : version, version == 1230))
+        continue;
+      const QByteArray tag = QStringLiteral("V%1").arg(version).toLatin1();
+      Write(files, prefix + QStringLiteral("v%1.rdt").arg(version),
+            datafile::RdtContainer::Frame(tag, payload.Bytes()));
+    }
+    datafile::GetCurAllData();
+    QByteArray legacy;
+    if (datafile::BuildDcfFile(editionb::DcfDescriptionB(), legacy))
+      Write(files, prefix + QStringLiteral("counted.dcf"), legacy);
   }
-  datafile::GetCurAllData();
-  QByteArray legacy;
-  if (datafile::BuildDcfFile(editionb::DcfDescriptionB(), legacy))
-    Write(files, QStringLiteral("counted.dcf"), legacy);
+  FillSmallCodeplugB();
 
   image::ClearCommData();
   image::State().TransferSelection[image::kSelDigitalContactList] = 1;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
+#include <unordered_map>
 
 #include "datafile/stored_records.h"
 #include "model/record_layout.h"
@@ -84,7 +85,8 @@ class Comparison {
               const std::string& plain, const std::string& shown) {
     if (std::memcmp(a, b, size) == 0) return true;
     for (const StoredField& f : fields)
-      if (!Field(a, b, f, plain + "." + f.name, shown + "." + f.name)) return false;
+      if (!SameBytes(a, b, f) && !Field(a, b, f, plain + "." + f.name, shown + "." + f.name))
+        return false;
     return true;
   }
 
@@ -93,6 +95,7 @@ class Comparison {
   bool Rows(const uint8_t* a, const uint8_t* b, size_t count, size_t stride,
             std::span<const StoredField> fields, const std::string& plain,
             const std::string& shown) {
+    if (EverythingLost(plain)) return true;
     const StoredField* valid = InUseWord(fields);
     for (size_t i = 0; i < count; ++i) {
       const uint8_t* ra = a + i * stride;
@@ -147,9 +150,36 @@ class Comparison {
     return false;
   }
 
-  bool Lost(const std::string& plain) const { return MatchesFieldPattern(plain, lost_); }
+  // Remembered by path: a full-size set asks the same few paths for every row.
+  bool Lost(const std::string& plain) {
+    const auto [at, added] = lostPaths_.try_emplace(plain, false);
+    if (added) at->second = MatchesFieldPattern(plain, lost_);
+    return at->second;
+  }
+
+  // Whether every path below `plain` is lost: a pattern that matches it and
+  // ends in "*" ("SpareLists*"). Saves walking a full-size list.
+  bool EverythingLost(const std::string& plain) const {
+    return std::any_of(lost_.begin(), lost_.end(), [&plain](std::string_view p) {
+      return p.ends_with('*') && Glob(p.substr(0, p.size() - 1), plain);
+    });
+  }
+
+  // The recordings' audio (see AudioEqual).
+  bool Audio(const model::DataSet& a, const model::DataSet& b);
 
  private:
+  // Whether a field's bytes in the two records are the same: then it agrees
+  // by every rule, and its paths need not be spelt.
+  static bool SameBytes(const uint8_t* a, const uint8_t* b, const StoredField& f) {
+    size_t bytes = f.size;
+    if (f.kind == Kind::Record)
+      bytes = size_t{f.count} * f.memberStride;
+    else if (const int width = model::StoredKindWidth(f.kind); width > 0)
+      bytes = size_t{f.count} * static_cast<size_t>(width);
+    return f.kind == Kind::Gap || std::memcmp(a + f.memberOffset, b + f.memberOffset, bytes) == 0;
+  }
+
   // The number of elements of an array field that hold data: all of them, or
   // as many as its count field says (within the array).
   static int Held(const StoredField& f, const uint8_t* base) {
@@ -219,6 +249,7 @@ class Comparison {
   }
 
   FieldPatterns lost_;
+  std::unordered_map<std::string, bool> lostPaths_;
   std::string difference_;
 };
 
@@ -239,6 +270,10 @@ bool AudioEqual(Comparison& c, const model::DataSet& a, const model::DataSet& b)
   return true;
 }
 
+bool Comparison::Audio(const model::DataSet& a, const model::DataSet& b) {
+  return AudioEqual(*this, a, b);
+}
+
 }  // namespace
 
 bool MatchesFieldPattern(std::string_view path, FieldPatterns patterns) {
@@ -247,49 +282,136 @@ bool MatchesFieldPattern(std::string_view path, FieldPatterns patterns) {
   return false;
 }
 
-std::string DataSetFieldDifference(const datafile::DcfDescription& forms,
-                                   const model::DataSet& expected, const model::DataSet& actual,
-                                   FieldPatterns lost) {
+namespace {
+
+// Every part of a data set the stored forms name, in the data set's order,
+// visited on two sets at once: `c.Single`, `c.Table` and `c.Plain` with both
+// sets' members. Stops at the first visit that returns false.
+template <typename Walk, typename Set, typename Other>
+bool EveryPart(Walk& c, const datafile::DcfDescription& forms, Set& a, Other& b) {
   using datafile::StoredForm;
-  const model::DataSet& a = expected;
-  const model::DataSet& b = actual;
-  Comparison c(lost);
   const auto form = [](const auto& record) -> const StoredLayout& {
     return StoredForm<std::remove_cvref_t<decltype(record)>>::Layout();
   };
-  const auto table = [&c, &form](const char* name, const auto& x, const auto& y) {
+  const auto table = [&c, &form](const char* name, auto& x, const auto& y) {
     return c.Table(name, x, y, form(x[0]));
   };
-  const bool equal =
-      c.Single("Header", a.Header, b.Header, *forms.header) &&
-      c.Table("Channels", a.Channels, b.Channels, *forms.channel) &&
-      table("RadioIds", a.RadioIds, b.RadioIds) && table("Zones", a.Zones, b.Zones) &&
-      table("ScanLists", a.ScanLists, b.ScanLists) &&
-      table("AddressBook", a.AddressBook, b.AddressBook) &&
-      table("Contacts", a.Contacts, b.Contacts) &&
-      table("SpareLists0", a.SpareLists[0], b.SpareLists[0]) &&
-      table("SpareLists1", a.SpareLists[1], b.SpareLists[1]) &&
-      table("SpareLists2", a.SpareLists[2], b.SpareLists[2]) &&
-      table("SmsLists0", a.SmsLists[0], b.SmsLists[0]) &&
-      table("SmsLists1", a.SmsLists[1], b.SmsLists[1]) &&
-      table("SmsLists2", a.SmsLists[2], b.SmsLists[2]) &&
-      table("PresetSms", a.PresetSms(), b.PresetSms()) &&
-      table("FmChannels", a.FmChannels, b.FmChannels) &&
-      table("Recordings", a.Recordings, b.Recordings) && AudioEqual(c, a, b) &&
-      table("GroupLists", a.GroupLists, b.GroupLists) &&
-      table("EncryptionKeys", a.EncryptionKeys, b.EncryptionKeys) &&
-      table("RX_Contacts", a.RX_Contacts, b.RX_Contacts) &&
-      c.Plain("AutoRepFreqs", a.AutoRepFreqs, b.AutoRepFreqs, Kind::F64) &&
-      table("Tone2Decode", a.Tone2Decode, b.Tone2Decode) &&
-      c.Single("ToneTip", a.ToneTip, b.ToneTip, form(a.ToneTip)) &&
-      c.Plain("GpsExampleText", a.GpsExampleText, b.GpsExampleText, Kind::Text) &&
-      c.Plain("AutoRepFreq", a.AutoRepFreq, b.AutoRepFreq, Kind::F64) &&
-      c.Single("APRS", a.APRS, b.APRS, form(a.APRS)) &&
-      c.Single("PowerOn", a.PowerOn, b.PowerOn, *forms.powerOn) &&
-      (!forms.dtmfOwnId || c.Table("DTMFOwnIds", a.DTMFOwnIds, b.DTMFOwnIds, *forms.dtmfOwnId)) &&
-      (!forms.tone5OwnId ||
-       c.Table("Tone5OwnIds", a.Tone5OwnIds, b.Tone5OwnIds, *forms.tone5OwnId));
-  return equal ? std::string() : c.Difference();
+  return c.Single("Header", a.Header, b.Header, *forms.header) &&
+         c.Table("Channels", a.Channels, b.Channels, *forms.channel) &&
+         table("RadioIds", a.RadioIds, b.RadioIds) && table("Zones", a.Zones, b.Zones) &&
+         table("ScanLists", a.ScanLists, b.ScanLists) &&
+         table("AddressBook", a.AddressBook, b.AddressBook) &&
+         table("Contacts", a.Contacts, b.Contacts) &&
+         table("SpareLists0", a.SpareLists[0], b.SpareLists[0]) &&
+         table("SpareLists1", a.SpareLists[1], b.SpareLists[1]) &&
+         table("SpareLists2", a.SpareLists[2], b.SpareLists[2]) &&
+         table("SmsLists0", a.SmsLists[0], b.SmsLists[0]) &&
+         table("SmsLists1", a.SmsLists[1], b.SmsLists[1]) &&
+         table("SmsLists2", a.SmsLists[2], b.SmsLists[2]) &&
+         table("PresetSms", a.PresetSms(), b.PresetSms()) &&
+         table("FmChannels", a.FmChannels, b.FmChannels) &&
+         table("Recordings", a.Recordings, b.Recordings) && c.Audio(a, b) &&
+         table("GroupLists", a.GroupLists, b.GroupLists) &&
+         table("EncryptionKeys", a.EncryptionKeys, b.EncryptionKeys) &&
+         table("RX_Contacts", a.RX_Contacts, b.RX_Contacts) &&
+         c.Plain("AutoRepFreqs", a.AutoRepFreqs, b.AutoRepFreqs, Kind::F64) &&
+         table("Tone2Decode", a.Tone2Decode, b.Tone2Decode) &&
+         c.Single("ToneTip", a.ToneTip, b.ToneTip, form(a.ToneTip)) &&
+         c.Plain("GpsExampleText", a.GpsExampleText, b.GpsExampleText, Kind::Text) &&
+         c.Plain("AutoRepFreq", a.AutoRepFreq, b.AutoRepFreq, Kind::F64) &&
+         c.Single("APRS", a.APRS, b.APRS, form(a.APRS)) &&
+         c.Single("PowerOn", a.PowerOn, b.PowerOn, *forms.powerOn) &&
+         (!forms.dtmfOwnId ||
+          c.Table("DTMFOwnIds", a.DTMFOwnIds, b.DTMFOwnIds, *forms.dtmfOwnId)) &&
+         (!forms.tone5OwnId ||
+          c.Table("Tone5OwnIds", a.Tone5OwnIds, b.Tone5OwnIds, *forms.tone5OwnId));
+}
+
+// Changes each field it visits so that it differs from what it held: a whole
+// number in its lowest bit, a real by 1, a text in its first byte, bytes in
+// their lowest bits; every element of an array and every row, in use or not.
+class Change {
+ public:
+  template <typename T, size_t N>
+  bool Table(const char*, std::array<T, N>& a, const std::array<T, N>&, const StoredLayout& form) {
+    for (T& row : a) Record(reinterpret_cast<uint8_t*>(&row), form.fields);
+    return true;
+  }
+  template <typename T>
+  bool Single(const char*, T& a, const T&, const StoredLayout& form) {
+    Record(reinterpret_cast<uint8_t*>(&a), form.fields);
+    return true;
+  }
+  template <typename T>
+  bool Plain(const char*, T& a, const T&, Kind kind) {
+    const StoredField field{.kind = kind,
+                            .offset = 0,
+                            .size = static_cast<uint16_t>(sizeof(T)),
+                            .memberOffset = 0,
+                            .name = "",
+                            .count = static_cast<uint16_t>(
+                                kind == Kind::Text ? 1 : sizeof(T) / model::StoredKindWidth(kind))};
+    Field(reinterpret_cast<uint8_t*>(&a), field);
+    return true;
+  }
+  bool Audio(const model::DataSet&, const model::DataSet&) { return true; }
+
+ private:
+  static void Record(uint8_t* base, std::span<const StoredField> fields) {
+    for (const StoredField& f : fields) Field(base, f);
+  }
+  template <typename T>
+  static void Numbers(uint8_t* at, int count) {
+    for (int i = 0; i < count; ++i) {
+      T v = Load<T>(at + i * sizeof(T));
+      if constexpr (std::is_floating_point_v<T>)
+        v = std::isfinite(v) ? v + 1 : T{1};
+      else
+        v ^= 1;
+      std::memcpy(at + i * sizeof(T), &v, sizeof v);
+    }
+  }
+  static void Field(uint8_t* base, const StoredField& f) {
+    uint8_t* at = base + f.memberOffset;
+    switch (f.kind) {
+      case Kind::I16:
+        return Numbers<int16_t>(at, f.count);
+      case Kind::I32:
+        return Numbers<int32_t>(at, f.count);
+      case Kind::U8:
+        return Numbers<uint8_t>(at, f.count);
+      case Kind::F32:
+        return Numbers<float>(at, f.count);
+      case Kind::F64:
+        return Numbers<double>(at, f.count);
+      case Kind::Text:
+        if (f.size > 0) at[0] = at[0] == 'Q' ? 'R' : 'Q';
+        return;
+      case Kind::Bytes:
+        for (size_t i = 0; i < f.size; ++i) at[i] ^= 1;
+        return;
+      case Kind::Record:
+        for (int i = 0; i < f.count; ++i)
+          Record(at + static_cast<size_t>(i) * f.memberStride, f.layout->fields);
+        return;
+      case Kind::Gap:
+        return;
+    }
+  }
+};
+
+}  // namespace
+
+std::string DataSetFieldDifference(const datafile::DcfDescription& forms,
+                                   const model::DataSet& expected, const model::DataSet& actual,
+                                   FieldPatterns lost) {
+  Comparison c(lost);
+  return EveryPart(c, forms, expected, actual) ? std::string() : c.Difference();
+}
+
+void ChangeEveryField(const datafile::DcfDescription& forms, model::DataSet& set) {
+  Change c;
+  EveryPart(c, forms, set, set);
 }
 
 void CopyFieldsAReaderKeeps(const model::DataSet& from, model::DataSet& to) {

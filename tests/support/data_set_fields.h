@@ -45,6 +45,12 @@ std::string DataSetFieldDifference(const datafile::DcfDescription& forms,
                                    const model::DataSet& expected, const model::DataSet& actual,
                                    FieldPatterns lost = {});
 
+// Changes every field `DataSetFieldDifference` compares so that each differs
+// from what it held (a whole number in its lowest bit, a real by 1, a text in
+// its first byte), in every row, in use or not. A reader into the set then
+// shows each field it leaves alone.
+void ChangeEveryField(const datafile::DcfDescription& forms, model::DataSet& set);
+
 // The fields a reader leaves as they were when the file says they are absent:
 // the code number of a quick call whose kind is 0, the optional tones of the
 // 5-tone start and end codes when their tone count is 0, the digits of a DTMF

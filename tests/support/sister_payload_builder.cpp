@@ -110,7 +110,8 @@ void WriteContactStream(Writer& w, std::span<const model::ContactData> table, bo
 }
 
 template <typename Image>
-QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f) {
+QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
+                 SisterPayloadSections* sections) {
   Writer w(version, f);
   w.Run(&static_cast<const sistermodels::SisterHeader&>(im.Header), sister_runs::Header());
   bool packed = true;
@@ -165,7 +166,9 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f) {
   else
     w.Run(static_cast<const sistermodels::PallaxOptionRest*>(&im.Option),
           sister_runs::PallaxOptionFlags());
+  if (sections) sections->alarmAt = w.P().Cursor();
   w.Run(&im.Alert, runs::Alert());
+  if (sections) sections->alarmEnd = w.P().Cursor();
   for (const model::QuickCallEntry& q : im.OneKey.Q_Call) {
     w.B(q.Kind);
     if (q.Kind != 0) w.I2(q.Call_ID);
@@ -599,13 +602,13 @@ void SetSisterText(char* field, int width, const char* text) {
 }
 
 QByteArray BuildCorvelPayload(const CorvelImage& image, int version,
-                              const SisterPayloadFaults& faults) {
-  return Build(image, version, faults);
+                              const SisterPayloadFaults& faults, SisterPayloadSections* sections) {
+  return Build(image, version, faults, sections);
 }
 
 QByteArray BuildPallaxPayload(const PallaxImage& image, int version,
-                              const SisterPayloadFaults& faults) {
-  return Build(image, version, faults);
+                              const SisterPayloadFaults& faults, SisterPayloadSections* sections) {
+  return Build(image, version, faults, sections);
 }
 
 void FillRichCorvelImage(CorvelImage& image, const SisterRichFill& fill) { FillRich(image, fill); }

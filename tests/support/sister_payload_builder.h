@@ -33,10 +33,20 @@ struct SisterPayloadFaults {
   std::optional<int32_t> lastDmrIdRecordNumber = std::nullopt;
 };
 
+// Where sections of a payload built lie: the alarm settings from byte
+// `alarmAt` up to `alarmEnd`.
+struct SisterPayloadSections {
+  int32_t alarmAt = 0;
+  int32_t alarmEnd = 0;
+};
+
+// `sections`, when given, learns where the payload's sections lie.
 QByteArray BuildCorvelPayload(const sistermodels::CorvelImage& image, int version,
-                              const SisterPayloadFaults& faults = {});
+                              const SisterPayloadFaults& faults = {},
+                              SisterPayloadSections* sections = nullptr);
 QByteArray BuildPallaxPayload(const sistermodels::PallaxImage& image, int version,
-                              const SisterPayloadFaults& faults = {});
+                              const SisterPayloadFaults& faults = {},
+                              SisterPayloadSections* sections = nullptr);
 
 // How much of an image FillRich* uses.
 struct SisterRichFill {
