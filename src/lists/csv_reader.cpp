@@ -205,6 +205,19 @@ KeptFile* KeptFileOf(int kind) {
                                                                : nullptr;
 }
 
+// The cells of the last kept line asked for: a row's cells are mostly asked
+// for one after another. Forgotten with the lines.
+struct LastLine {
+  const char* line = nullptr;
+  qsizetype size = -1;
+  std::vector<QByteArray> cells;
+};
+
+LastLine& LastLineCells() {
+  static LastLine last;
+  return last;
+}
+
 // A new file of the kind: its bytes are kept (shared, not copied) and its
 // lines are noted as its rows are read.
 void KeepFile(int kind, const QByteArray& bytes) {
@@ -213,6 +226,7 @@ void KeepFile(int kind, const QByteArray& bytes) {
   if (static_cast<size_t>(kind) >= files.size()) files.resize(static_cast<size_t>(kind) + 1);
   KeptFile& file = files[static_cast<size_t>(kind)];
   file = KeptFile{};
+  LastLineCells() = LastLine{};
   file.bytes = bytes;
 }
 
@@ -702,14 +716,24 @@ RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArray
   return result;
 }
 
-void ForgetGivenLines() { KeptFiles().clear(); }
+void ForgetGivenLines() {
+  KeptFiles().clear();
+  LastLineCells() = LastLine{};
+}
 
 std::optional<QByteArray> GivenCell(int kind, int32_t row, int16_t columnId, int16_t* position) {
   const KeptFile* file = KeptFileOf(kind);
   if (!file || row < 0 || static_cast<size_t>(row) >= file->lines.size()) return std::nullopt;
   const auto [start, size] = file->lines[static_cast<size_t>(row)];
   if (size < 0) return std::nullopt;
-  const std::vector<QByteArray> cells = LineCells(QByteArrayView(file->bytes).sliced(start, size));
+  LastLine& last = LastLineCells();
+  const char* line = file->bytes.constData() + start;
+  if (last.line != line || last.size != size) {
+    last.cells = LineCells(QByteArrayView(line, size));
+    last.line = line;
+    last.size = size;
+  }
+  const std::vector<QByteArray>& cells = last.cells;
   for (const CsvColumnEntry& entry : file->columnMap) {
     if (entry.columnId != columnId) continue;
     if (entry.position < 0 || static_cast<size_t>(entry.position) >= cells.size()) break;
@@ -717,6 +741,20 @@ std::optional<QByteArray> GivenCell(int kind, int32_t row, int16_t columnId, int
     return cells[static_cast<size_t>(entry.position)];
   }
   return std::nullopt;
+}
+
+int16_t GivenPosition(int kind, int16_t columnId) {
+  const KeptFile* file = KeptFileOf(kind);
+  if (!file) return -1;
+  for (const CsvColumnEntry& entry : file->columnMap)
+    if (entry.columnId == columnId) return entry.position;
+  return -1;
+}
+
+bool GivenRow(int kind, int32_t row) {
+  const KeptFile* file = KeptFileOf(kind);
+  return file && row >= 0 && static_cast<size_t>(row) < file->lines.size() &&
+         file->lines[static_cast<size_t>(row)].second >= 0;
 }
 
 QString GivenColumnCaption(int kind, int16_t columnId) {

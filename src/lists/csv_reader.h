@@ -115,6 +115,10 @@ void ForgetGivenLines();
 // `position` receives the file column.
 std::optional<QByteArray> GivenCell(int kind, int32_t row, int16_t columnId,
                                     int16_t* position = nullptr);
+// The file column of the kind's kept file that holds the column id, -1 for
+// none; whether a line of the row was kept.
+int16_t GivenPosition(int kind, int16_t columnId);
+bool GivenRow(int kind, int32_t row);
 // The header cell of the kind's kept file that named the column id; "" for none.
 QString GivenColumnCaption(int kind, int16_t columnId);
 
