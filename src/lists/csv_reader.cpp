@@ -245,23 +245,6 @@ void KeepRowLine(int kind, int32_t row, QByteArrayView line) {
   }
 }
 
-// The cells of a line as SplitCsvLine makes them, without its limits.
-std::vector<QByteArray> LineCells(QByteArrayView line) {
-  std::vector<QByteArray> cells(1);
-  qsizetype quotes = 0;
-  for (const char c : line) {
-    if (c == '"') {
-      if (++quotes >= 3 && (quotes & 1)) cells.back() += c;
-    } else if (c == ',' && !(quotes & 1)) {
-      cells.emplace_back();
-      quotes = 0;
-    } else {
-      cells.back() += c;
-    }
-  }
-  return cells;
-}
-
 // The reading of one file.
 class ListFileImport {
  public:
@@ -729,7 +712,11 @@ std::optional<QByteArray> GivenCell(int kind, int32_t row, int16_t columnId, int
   LastLine& last = LastLineCells();
   const char* line = file->bytes.constData() + start;
   if (last.line != line || last.size != size) {
-    last.cells = LineCells(QByteArrayView(line, size));
+    // Split as the reading split it: the reading of the run is over.
+    SplitCsvLine(QByteArrayView(line, size), kind);
+    const CsvCellBuffer& split = File().cells;
+    last.cells.clear();
+    for (int i = 0; i < split.Count(); ++i) last.cells.push_back(split.Cell(i).toByteArray());
     last.line = line;
     last.size = size;
   }

@@ -111,7 +111,8 @@ RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArray
 // keep none). Forgotten when the run ends.
 void ForgetGivenLines();
 // The cell a kept line of the kind's row gave for the column id, as it stood
-// between its quotes; nullopt when no line or no such column was kept.
+// between its quotes; nullopt when no line or no such column was kept. Only
+// once the run's reading is over: the line is split in the reading state.
 // `position` receives the file column.
 std::optional<QByteArray> GivenCell(int kind, int32_t row, int16_t columnId,
                                     int16_t* position = nullptr);
