@@ -87,8 +87,12 @@ for t in "${targets[@]}"; do
   # Keep only the inputs that reach code no other kept input reaches: the
   # smallest set of inputs that covers every edge that kept and new inputs
   # cover together.
-  rm -rf "$work/merged"
-  mkdir -p "$work/merged"
+  # The seeds named rich_* hold ordinary values in every field (real tones,
+  # typed codes) that catch a writer losing a value but reach no code of
+  # their own: they stay as they are, outside the merge.
+  rm -rf "$work/merged" "$work/rich"
+  mkdir -p "$work/merged" "$work/rich"
+  find "$corpus" -maxdepth 1 -type f -name 'rich_*' -exec mv -t "$work/rich" {} +
   "$build/bin/fuzz_$t" -set_cover_merge=1 -use_counters=0 -rss_limit_mb=4096 -timeout=30 \
     "$work/merged" "$corpus" "$work/new" >"$work/merge.txt" 2>&1 || true
   # Inputs of a megabyte or more stay out of the kept corpus; the next run
@@ -98,6 +102,7 @@ for t in "${targets[@]}"; do
     rm -f "$corpus"/*
     cp "$work/merged"/* "$corpus"/
   fi
+  if [ -n "$(ls -A "$work/rich")" ]; then mv "$work/rich"/* "$corpus"/; fi
   echo "== $t: corpus $(ls "$corpus" | wc -l) files, $(du -sh "$corpus" | cut -f1)"
 done
 exit $status

@@ -233,7 +233,9 @@ void ChannelEditor::ShowRecord() {
   SelectText(kGroupList, model::GroupListNameByNo(edited_.GroupID));
   SelectIndex(kEncryption, edited_.EMG_Key);
   SelectIndex(kEncryptionType, edited_.EMG_Kind);
-  SelectText(kTwoToneDecode, QString::number(edited_.R2ToneDecGroup));
+  // 0 is no decode entry: the list's "none", which stores 0 again.
+  SelectText(kTwoToneDecode, edited_.R2ToneDecGroup > 0 ? QString::number(edited_.R2ToneDecGroup)
+                                                        : model::LangText(20089));
   ShowScanListAndAprs();
 
   Text(kUserTone) = platform::FormatNumber(edited_.Define_CTCSS / 10.0, u"#0.0");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -110,13 +109,6 @@ QByteArrayView RTrimCell(QByteArrayView cell) { return CutAtNull(WithoutTrailing
 
 std::optional<double> CellNumber(QByteArrayView cell) {
   return platform::ParseNumber(std::string_view(cell.data(), static_cast<size_t>(cell.size())));
-}
-
-bool DecimalFits(double value, int decimals, int64_t max) {
-  const double scaled = value * std::pow(10.0, decimals);
-  if (!std::isfinite(scaled)) return false;
-  const int64_t whole = platform::RoundHalfEven(scaled);
-  return whole >= 0 && whole <= max;
 }
 
 QString CellText(QByteArrayView cell) { return platform::FromAnsi(cell.data(), cell.size()); }

@@ -89,17 +89,6 @@ inline QByteArrayView TrimCell(QByteArrayView cell) {
 QByteArrayView RTrimCell(QByteArrayView cell);
 // The value of a cell that reads as a number, nullopt otherwise.
 std::optional<double> CellNumber(QByteArrayView cell);
-// Whether a number fits a data-file field that stores it with `decimals`
-// decimal places as a whole number from 0 to `max` (rounded halves to even, as
-// the save rounds it). A number that does not fit would make every later save
-// fail.
-bool DecimalFits(double value, int decimals, int64_t max);
-// The channel frequencies' field (MHz, 5 places in 31 bits) and the FM
-// frequencies' (MHz, 2 places in 16 bits).
-constexpr int kChannelMhzDecimals = 5;
-constexpr int64_t kChannelMhzMax = INT32_MAX;
-constexpr int kFmMhzDecimals = 2;
-constexpr int64_t kFmMhzMax = UINT16_MAX;
 // The cell decoded from the ANSI code page.
 QString CellText(QByteArrayView cell);
 // Removes a UTF-8 byte order mark at the start of a file's bytes. Editors add

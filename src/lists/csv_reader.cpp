@@ -124,6 +124,19 @@ KeptFile* KeptFileOf(int kind) {
                                                                : nullptr;
 }
 
+// The cells of the last kept line asked for: a row's cells are mostly asked
+// for one after another. Forgotten with the lines.
+struct LastLine {
+  const char* line = nullptr;
+  qsizetype size = -1;
+  std::vector<QByteArray> cells;
+};
+
+LastLine& LastLineCells() {
+  static LastLine last;
+  return last;
+}
+
 // A new file of the kind: its bytes are kept (shared, not copied) and its
 // lines are noted as its rows are read.
 void KeepFile(int kind, const QByteArray& bytes) {
@@ -132,6 +145,7 @@ void KeepFile(int kind, const QByteArray& bytes) {
   if (static_cast<size_t>(kind) >= files.size()) files.resize(static_cast<size_t>(kind) + 1);
   KeptFile& file = files[static_cast<size_t>(kind)];
   file = KeptFile{};
+  LastLineCells() = LastLine{};
   file.bytes = bytes;
 }
 
@@ -148,23 +162,6 @@ void KeepRowLine(int kind, int32_t row, QByteArrayView line) {
     file->columnMap = ImportRun().file.columnMap;
     file->headerCells = ImportRun().file.headerCells;
   }
-}
-
-// The cells of a line as SplitCsvLine makes them, without its limits.
-std::vector<QByteArray> LineCells(QByteArrayView line) {
-  std::vector<QByteArray> cells(1);
-  qsizetype quotes = 0;
-  for (const char c : line) {
-    if (c == '"') {
-      if (++quotes >= 3 && (quotes & 1)) cells.back() += c;
-    } else if (c == ',' && !(quotes & 1)) {
-      cells.emplace_back();
-      quotes = 0;
-    } else {
-      cells.back() += c;
-    }
-  }
-  return cells;
 }
 
 // The reading of one file.
@@ -681,14 +678,28 @@ RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArray
   return result;
 }
 
-void ForgetGivenLines() { KeptFiles().clear(); }
+void ForgetGivenLines() {
+  KeptFiles().clear();
+  LastLineCells() = LastLine{};
+}
 
 std::optional<QByteArray> GivenCell(int kind, int32_t row, int16_t columnId, int16_t* position) {
   const KeptFile* file = KeptFileOf(kind);
   if (!file || row < 0 || static_cast<size_t>(row) >= file->lines.size()) return std::nullopt;
   const auto [start, size] = file->lines[static_cast<size_t>(row)];
   if (size < 0) return std::nullopt;
-  const std::vector<QByteArray> cells = LineCells(QByteArrayView(file->bytes).sliced(start, size));
+  LastLine& last = LastLineCells();
+  const char* line = file->bytes.constData() + start;
+  if (last.line != line || last.size != size) {
+    // Split as the reading split it: the reading of the run is over.
+    SplitCsvLine(QByteArrayView(line, size), kind);
+    const CsvCellBuffer& split = File().cells;
+    last.cells.clear();
+    for (int i = 0; i < split.Count(); ++i) last.cells.push_back(split.Cell(i).toByteArray());
+    last.line = line;
+    last.size = size;
+  }
+  const std::vector<QByteArray>& cells = last.cells;
   for (const CsvColumnEntry& entry : file->columnMap) {
     if (entry.columnId != columnId) continue;
     if (entry.position < 0 || static_cast<size_t>(entry.position) >= cells.size()) break;
@@ -696,6 +707,20 @@ std::optional<QByteArray> GivenCell(int kind, int32_t row, int16_t columnId, int
     return cells[static_cast<size_t>(entry.position)];
   }
   return std::nullopt;
+}
+
+int16_t GivenPosition(int kind, int16_t columnId) {
+  const KeptFile* file = KeptFileOf(kind);
+  if (!file) return -1;
+  for (const CsvColumnEntry& entry : file->columnMap)
+    if (entry.columnId == columnId) return entry.position;
+  return -1;
+}
+
+bool GivenRow(int kind, int32_t row) {
+  const KeptFile* file = KeptFileOf(kind);
+  return file && row >= 0 && static_cast<size_t>(row) < file->lines.size() &&
+         file->lines[static_cast<size_t>(row)].second >= 0;
 }
 
 QString GivenColumnCaption(int kind, int16_t columnId) {

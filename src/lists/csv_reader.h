@@ -144,10 +144,15 @@ RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArray
 // keep none). Forgotten when the run ends.
 void ForgetGivenLines();
 // The cell a kept line of the kind's row gave for the column id, as it stood
-// between its quotes; nullopt when no line or no such column was kept.
+// between its quotes; nullopt when no line or no such column was kept. Only
+// once the run's reading is over: the line is split in the reading state.
 // `position` receives the file column.
 std::optional<QByteArray> GivenCell(int kind, int32_t row, int16_t columnId,
                                     int16_t* position = nullptr);
+// The file column of the kind's kept file that holds the column id, -1 for
+// none; whether a line of the row was kept.
+int16_t GivenPosition(int kind, int16_t columnId);
+bool GivenRow(int kind, int32_t row);
 // The header cell of the kind's kept file that named the column id; "" for none.
 QString GivenColumnCaption(int kind, int16_t columnId);
 

@@ -1,5 +1,6 @@
 #include "lists/import_notes.h"
 
+#include <QHash>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -55,6 +56,7 @@ QString WriterCaption(int kind, int16_t columnId) {
 void ImportChanges::Clear() {
   changes_.clear();
   runLines_.clear();
+  more_ = 0;
 }
 
 void ImportChanges::Add(ImportChange change) { changes_.push_back(std::move(change)); }
@@ -147,13 +149,21 @@ class FinalRows {
 
 void ImportChanges::Finish() {
   FinalRows rows;
-  for (ImportChange& c : changes_) {
-    const CellPlace& p = c.place;
-    if (p.kind < 0 || p.columnId < 0) continue;
-    // The cell as the file gave it, not as a reader reformatted or cut it.
+  std::map<std::pair<int, int16_t>, QString> captions;
+  // Brings a line to the cell as the file gave it (not as a reader
+  // reformatted or cut it) and the row's final value.
+  const auto finish = [&](ImportChange& c) {
+    CellPlace& p = c.place;
+    if (p.kind < 0 || p.columnId < 0) return;
+    if (p.column.isEmpty()) {
+      QString& caption = captions[{p.kind, p.columnId}];
+      if (caption.isEmpty()) caption = GivenColumnCaption(p.kind, p.columnId);
+      if (caption.isEmpty()) caption = WriterCaption(p.kind, p.columnId);
+      p.column = caption;
+    }
     if (const std::optional<QByteArray> given = GivenCell(p.kind, p.row, p.columnId))
       c.given = CellText(*given);
-    if (c.leftOut || p.columnId < 1) continue;
+    if (c.leftOut || p.columnId < 1) return;
     bool written = true;
     const std::optional<QString> now = rows.Cell(p.kind, p.row, p.columnId, written);
     if (!written) {
@@ -162,50 +172,66 @@ void ImportChanges::Finish() {
     } else if (now) {
       c.stored = *now;
     }
-  }
+  };
   // The files in the order they were first named; one row's lines together.
-  QStringList files;
+  QHash<QString, int> files;
   for (const ImportChange& c : changes_)
-    if (!files.contains(c.place.file)) files << c.place.file;
+    if (!files.contains(c.place.file)) files.insert(c.place.file, static_cast<int>(files.size()));
   const auto order = [&files](const ImportChange& c) {
-    return std::make_tuple(files.indexOf(c.place.file), c.place.row);
+    return std::make_tuple(files.value(c.place.file), c.place.row);
   };
   std::stable_sort(
       changes_.begin(), changes_.end(),
       [&](const ImportChange& a, const ImportChange& b) { return order(a) < order(b); });
+  const auto sameCell = [](const ImportChange& a, const ImportChange& b) {
+    return a.place.columnId >= 0 && a.place.columnId == b.place.columnId &&
+           a.place.kind == b.place.kind;
+  };
   std::vector<ImportChange> kept;
-  kept.reserve(changes_.size());
+  more_ = 0;
   for (size_t i = 0; i < changes_.size();) {
     size_t end = i;
     while (end < changes_.size() && order(changes_[end]) == order(changes_[i])) ++end;
+    const auto first = changes_.begin() + static_cast<std::ptrdiff_t>(i);
+    const auto last = changes_.begin() + static_cast<std::ptrdiff_t>(end);
+    // Rows beyond the lines shown are only counted, as they were noted: a
+    // large import that changed many values ends without working out each.
+    if (static_cast<int>(kept.size()) >= kShownLines) {
+      if (std::any_of(first, last, [](const ImportChange& c) { return c.leftOut; })) {
+        ++more_;
+      } else {
+        for (auto c = first; c != last; ++c)
+          more_ += std::none_of(first, c, [&](const ImportChange& d) { return sameCell(d, *c); });
+      }
+      i = end;
+      continue;
+    }
+    for (auto c = first; c != last; ++c) finish(*c);
     // A row left out has one line: its first cell that left it out.
-    const auto out = std::find_if(changes_.begin() + static_cast<std::ptrdiff_t>(i),
-                                  changes_.begin() + static_cast<std::ptrdiff_t>(end),
-                                  [](const ImportChange& c) { return c.leftOut; });
-    if (out != changes_.begin() + static_cast<std::ptrdiff_t>(end)) {
+    const auto out = std::find_if(first, last, [](const ImportChange& c) { return c.leftOut; });
+    if (out != last) {
       kept.push_back(std::move(*out));
     } else {
-      std::stable_sort(changes_.begin() + static_cast<std::ptrdiff_t>(i),
-                       changes_.begin() + static_cast<std::ptrdiff_t>(end),
-                       [](const ImportChange& a, const ImportChange& b) {
-                         const int16_t pa = a.place.position, pb = b.place.position;
-                         return pa >= 0 && (pb < 0 || pa < pb);
-                       });
+      std::stable_sort(first, last, [](const ImportChange& a, const ImportChange& b) {
+        const int16_t pa = a.place.position, pb = b.place.position;
+        return pa >= 0 && (pb < 0 || pa < pb);
+      });
       const size_t rowStart = kept.size();
-      for (size_t j = i; j < end; ++j) {
-        ImportChange& c = changes_[j];
+      for (auto c = first; c != last; ++c) {
         // A cell named twice (read, then fitted) once; a value that came back
         // to what was given is no change.
-        const bool again = std::any_of(kept.begin() + static_cast<std::ptrdiff_t>(rowStart),
-                                       kept.end(), [&c](const ImportChange& k) {
-                                         return k.place.columnId >= 0 &&
-                                                k.place.columnId == c.place.columnId &&
-                                                k.place.kind == c.place.kind;
-                                       });
-        if (!again && c.given != c.stored) kept.push_back(std::move(c));
+        const bool again =
+            std::any_of(kept.begin() + static_cast<std::ptrdiff_t>(rowStart), kept.end(),
+                        [&](const ImportChange& k) { return sameCell(k, *c); });
+        if (!again && c->given != c->stored) kept.push_back(std::move(*c));
       }
     }
     i = end;
+  }
+  // Lines beyond those shown are counted with the rest.
+  while (static_cast<int>(kept.size()) > kShownLines) {
+    kept.pop_back();
+    ++more_;
   }
   changes_ = std::move(kept);
 }
@@ -251,16 +277,15 @@ void NoteRowLeftOut(const CellPlace& place, QByteArrayView given) {
 }
 
 void NoteMergedCell(int kind, int32_t row, int16_t columnId, const QString& fallbackGiven) {
-  CellPlace place{ImportRun().ImportedFile(kind), row, GivenColumnCaption(kind, columnId), kind,
-                  columnId};
-  const std::optional<QByteArray> given = GivenCell(kind, row, columnId, &place.position);
-  if (place.column.isEmpty()) place.column = WriterCaption(kind, columnId);
-  RunChanges().Add({place, given ? CellText(*given) : fallbackGiven, {}, false});
+  // The caption and the cell as given are made when the run finishes.
+  CellPlace place{ImportRun().ImportedFile(kind), row, {}, kind, columnId,
+                  GivenPosition(kind, columnId)};
+  RunChanges().Add({std::move(place), fallbackGiven, {}, false});
 }
 
 void NoteMergedCells(int kind, int32_t row, std::initializer_list<int16_t> columnIds) {
   for (const int16_t id : columnIds)
-    if (GivenCell(kind, row, id)) NoteMergedCell(kind, row, id);
+    if (GivenRow(kind, row) && GivenPosition(kind, id) >= 0) NoteMergedCell(kind, row, id);
 }
 
 void NoteListMemberLost(int kind, const QString& list, const QString& member) {

@@ -40,7 +40,7 @@ struct ImportChange {
 // merged, and finished once at the run's end: each line then shows what the
 // export of the row now writes, a row left out has that line alone, and one
 // file's lines stand in row order. The text shows the first kShownLines and
-// counts the rest.
+// counts the rest (as they were noted: the rows beyond are not worked out).
 class ImportChanges {
  public:
   static constexpr int kShownLines = 50;
@@ -49,7 +49,7 @@ class ImportChanges {
   void Add(ImportChange change);
   // A line of the run that names no cell (a list freed, what a write needs).
   void AddRunLine(const QString& line);
-  int Count() const { return static_cast<int>(changes_.size() + runLines_.size()); }
+  int Count() const { return static_cast<int>(changes_.size() + runLines_.size()) + more_; }
   // The first kShownLines changes.
   std::span<const ImportChange> Shown() const;
   // Brings every line to the row's final value, drops the lines that no
@@ -62,6 +62,7 @@ class ImportChanges {
  private:
   std::vector<ImportChange> changes_;
   QStringList runLines_;
+  int more_ = 0;  // the finished lines beyond those shown
 };
 
 // The changes of the run going on (or of the last one).

@@ -202,6 +202,7 @@ void Fill5ToneCodeCombo(ComboBoxState& box) {
 
 void Fill2ToneDecodeCombo(ComboBoxState& box) {
   box.Clear();
+  box.Add(LangText(20089));
   const auto& entries = Working().Tone2Decode;
   AddNumbers(box, entries, entries.size(), [](const Tone2DecodeData& e) { return e.Valid > 0; });
 }

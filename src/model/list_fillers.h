@@ -51,7 +51,8 @@ void Fill5ToneCodeCombo(ComboBoxState& box);  // numbers 1 to 100
 void AddDTMFCodeItems(ComboBoxState& box);
 void Add2ToneCodeItems(ComboBoxState& box);
 void Add5ToneCodeItems(ComboBoxState& box);
-// Numbers 1 to 16 of the 2-tone decode entries in use.
+// Text 20089 (no decode entry, stored as 0), then the numbers 1 to 16 of the
+// 2-tone decode entries in use.
 void Fill2ToneDecodeCombo(ComboBoxState& box);
 
 }  // namespace model

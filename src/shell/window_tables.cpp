@@ -102,7 +102,8 @@ std::vector<int> GridColumnWidthsEditionA(int16_t kind) {
       widths = {1500, 1000, 1200, 2000, 2000, 1200, 1200, 1500, 1200};
       break;
     case model::kListAddressBook:
-      widths = {1200, 1500};
+      // The number column holds the longest number of 14 digits whole.
+      widths = {2000, 1500};
       break;
     case model::kListContacts:
       widths = {1200,

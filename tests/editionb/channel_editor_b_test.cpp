@@ -125,6 +125,27 @@ TEST_F(ChannelEditorBTest, OwnIdListsNumberTheEntriesInUseAndStoreTheirIndex) {
   EXPECT_EQ(Channel(1).DigiAprsUpNum, 2);
 }
 
+// Brenlow's channel dialog shows "none" for a channel without a 2-tone decode
+// entry, OK keeps 0, and picking "none" stores 0.
+TEST_F(ChannelEditorBTest, TheTwoToneDecodeListShowsNoneForNoEntryAndOkKeepsIt) {
+  model::Working().Tone2Decode[1].Valid = 1;
+  model::Working().Tone2Decode[2].Valid = 1;
+  const QString none = model::LangText(20089);
+  UseChannel(5).R2ToneDecGroup = 0;
+  auto editor = Open(5);
+  EXPECT_EQ(Texts(*editor, C::kTwoToneDecode), (QStringList{none, "2", "3"}));
+  EXPECT_EQ(editor->Combo(C::kTwoToneDecode).list.Text(), none);
+  ASSERT_EQ(Press(*editor, SaveMode::Ok), SaveResult::Closed);
+  EXPECT_EQ(Channel(5).R2ToneDecGroup, 0);
+
+  Channel(5).R2ToneDecGroup = 3;
+  editor = Open(5);
+  EXPECT_EQ(editor->Combo(C::kTwoToneDecode).list.Text(), QStringLiteral("3"));
+  Choose(*editor, C::kTwoToneDecode, none);
+  ASSERT_EQ(Press(*editor, SaveMode::Ok), SaveResult::Closed);
+  EXPECT_EQ(Channel(5).R2ToneDecGroup, 0);
+}
+
 // OK stores what the own-ID lists show: a reference to an entry not in use
 // becomes the first entry in use, or entry 0 when none is, so the grid and the
 // radio never name an own ID that does not exist.

@@ -21,6 +21,7 @@
 #include "carried_lists_b.h"
 #include "channel_list_files.h"
 #include "list_files_b_fixture.h"
+#include "list_window_keys.h"
 #include "lists/import_conflicts.h"
 #include "lists/list_dialogs.h"
 #include "lists/list_set_file.h"
@@ -368,6 +369,12 @@ TEST_F(ListWindowsBTest, AListSetSkipsTheRadioIdsAndFailsAKindBeyondTheTable) {
   EXPECT_EQ(platform::FixedText(Data().DTMFOwnIds[0].Code).trimmed(), QStringLiteral("007"));
   EXPECT_EQ(LiveName(kRadioIds, 0), QStringLiteral("Mine"));
   EXPECT_TRUE(Closed(dialog));
+}
+
+// A file dialog leaves the main window active when it closes; Brenlow's
+// import and export windows take the keyboard back.
+TEST_F(ListWindowsBTest, AfterAFileDialogTheWindowHasTheKeyboardAgain) {
+  liststest::ExpectBothWindowsTakeTheKeyboardBack(ShowImport(), kDtmfOwnIds);
 }
 
 // Brenlow's three further rows take keys of their own beside edition A's.

@@ -109,8 +109,9 @@ TEST(ChannelTexts, TextsMatchedByTheirWordingAreDistinctInEveryLanguage) {
     SCOPED_TRACE(language);
     model::SetLanguageIndex(language);
     model::ClearLanguageCache();
-    // The "none" texts the list files tell from numbers and DCS codes.
-    for (int id : {20050, 30350}) {
+    // The "none" texts the list files tell from numbers and DCS codes, and
+    // the 2-tone decode list's "none", which must store 0.
+    for (int id : {20050, 30350, 20089}) {
       EXPECT_FALSE(model::LangText(id).isEmpty()) << id;
       EXPECT_FALSE(platform::IsNumeric(model::LangText(id))) << id;
     }
@@ -141,7 +142,7 @@ TEST_F(ChannelEditorTest, TheListsHoldEveryValueOfTheirField) {
   EXPECT_EQ(Texts(*editor, C::kEncryption).size(), 33);
   EXPECT_EQ(Texts(*editor, C::kEncryption).front(), model::LangText(20050));
   EXPECT_EQ(Texts(*editor, C::kAprsChannel), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
-  EXPECT_EQ(Texts(*editor, C::kTwoToneDecode), (QStringList{"1", "6"}));
+  EXPECT_EQ(Texts(*editor, C::kTwoToneDecode), (QStringList{model::LangText(20089), "1", "6"}));
   EXPECT_EQ(Texts(*editor, C::kSquelchModes).size(), 5);
   EXPECT_EQ(Texts(*editor, C::kScanList).front(), model::LangText(20089));
   // No list shows a control the dialog does not have.
@@ -400,6 +401,35 @@ TEST_F(ChannelEditorTest, NameListsStoreTheIndexOfTheNameAndNumberListsTheNumber
   Choose(*editor, C::kGroupList, model::LangText(20089));
   EXPECT_EQ(editor->Edited().ScanList, 255);
   EXPECT_EQ(editor->Edited().GroupID, 0);
+}
+
+// The 2-tone decode list shows what the channel stores: "none" for 0, which
+// OK keeps, the entry's number for an entry in use; picking stores the number.
+TEST_F(ChannelEditorTest, TheTwoToneDecodeListShowsNoneForNoEntryAndOkKeepsIt) {
+  model::DataSet& w = model::Working();
+  w.Tone2Decode[0].Valid = 1;
+  w.Tone2Decode[1].Valid = 1;
+  w.Tone2Decode[5].Valid = 1;
+  const QString none = model::LangText(20089);
+  struct Case {
+    int16_t stored;
+    QString shown;
+    QString picked;  // empty: OK without a pick
+    int16_t saved;
+  };
+  const Case cases[] = {
+      {0, none, {}, 0},  {2, "2", {}, 2},   {6, "6", {}, 6},
+      {0, none, "2", 2}, {6, "6", none, 0}, {0, none, "1", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stored) + " " + c.picked.toStdString());
+    UseChannel(9, QStringLiteral("Nine")).R2ToneDecGroup = c.stored;
+    auto editor = Open(9);
+    EXPECT_EQ(Shown(*editor, C::kTwoToneDecode), c.shown);
+    if (!c.picked.isEmpty()) Choose(*editor, C::kTwoToneDecode, c.picked);
+    ASSERT_EQ(Press(*editor, SaveMode::Ok), SaveResult::Closed);
+    EXPECT_EQ(Channel(9).R2ToneDecGroup, c.saved);
+  }
 }
 
 TEST_F(ChannelEditorTest, ReverseAndTalkaroundAreNeverBothTicked) {

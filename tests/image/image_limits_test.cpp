@@ -172,7 +172,33 @@ const std::vector<Case>& Cases() {
          d.Header.Tone5.Info[7].ToneCount = 4;
        },
        model::kPartTone5, 8, "Tones", true,
-       [](const DataSet& d) { return d.Header.Tone5.Info[7].ToneCount == 2; }},
+       [](const DataSet& d) {
+         const model::Tone5Entry& e = d.Header.Tone5.Info[7];
+         return e.ToneCount == 2 && platform::FixedText(e.Tones) == QStringLiteral("12");
+       }},
+      // The stored form: code and count agree, lower-case digits as capitals.
+      {"5-tone code in lower case",
+       [](DataSet& d) {
+         SetFixedText(d.Header.Tone5.Info[8].Tones, u"12abc");
+         d.Header.Tone5.Info[8].ToneCount = 5;
+         d.Header.Tone5.Info[8].Valid = 1;
+       },
+       model::kPartTone5, 9, "Tones", false,
+       [](const DataSet& d) {
+         const model::Tone5Entry& e = d.Header.Tone5.Info[8];
+         return e.ToneCount == 5 && platform::FixedText(e.Tones) == QStringLiteral("12ABC");
+       }},
+      {"5-tone code longer than its count",
+       [](DataSet& d) {
+         SetFixedText(d.Header.Tone5.Info[9].Tones, u"123456");
+         d.Header.Tone5.Info[9].ToneCount = 3;
+         d.Header.Tone5.Info[9].Valid = 1;
+       },
+       model::kPartTone5, 10, "Tones", false,
+       [](const DataSet& d) {
+         const model::Tone5Entry& e = d.Header.Tone5.Info[9];
+         return e.ToneCount == 3 && platform::FixedText(e.Tones) == QStringLiteral("123");
+       }},
       {"5-tone entry in-use word below 0", [](DataSet& d) { d.Header.Tone5.Info[50].Valid = -1; },
        model::kPartTone5, 51, "Valid", true,
        [](const DataSet& d) { return d.Header.Tone5.Info[50].Valid == 0; }},

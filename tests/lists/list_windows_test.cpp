@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "list_run_fixture.h"
+#include "list_window_keys.h"
 #include "lists/import_conflicts.h"
 #include "lists/list_runs.h"
 #include "lists/ui/frm_conflict.h"
@@ -320,6 +321,13 @@ TEST_F(ListWindowsTest, EveryButtonHasItsOwnAccessKeyInEveryLanguage) {
     EXPECT_EQ(chooser_.Requests()[0].request.filters[0].description, model::LangText(29115));
     chooser_.Clear();
   });
+}
+
+// A file dialog leaves the main window active when it closes; the import and
+// export windows take the keyboard back.
+TEST_F(ListWindowsTest, AfterAFileDialogTheWindowHasTheKeyboardAgain) {
+  liststest::ExpectBothWindowsTakeTheKeyboardBack(ShowImport(), kContacts);
+  EXPECT_TRUE(Messages().isEmpty());
 }
 
 // The toolkit's file dialogs: a row of the import dialog offers files of

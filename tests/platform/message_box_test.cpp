@@ -4,11 +4,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextEdit>
 
 #include "platform/ui/message_box_notifier.h"
+#include "platform/ui/window_fit.h"
 #include "support/gui_helpers.h"
 
 namespace {
@@ -147,6 +151,74 @@ TEST(MessageBoxNotifier, ShowsLongTextsWholeInTheDetailsAndNeverAsMarkup) {
   EXPECT_EQ(text, platform::ShownMessageText(line));
   EXPECT_EQ(details, line);
   EXPECT_EQ(format, Qt::PlainText);
+}
+
+// The details of a long list (the import's end message at its longest: 50
+// long lines and a count line) open in a pane as tall as the free area of
+// the screen allows, here the screen less a 32 px panel, and the box stays
+// inside that area; a shorter text gets a pane no taller than its lines.
+TEST(MessageBoxNotifier, TheDetailsOfALongListOpenAsTallAsTheScreenAllows) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  static QRect area;
+  area = QRect(screen.topLeft(), QSize(screen.width(), screen.height() - 32));
+  const platform::ScreenSeams saved = platform::Screens();
+  platform::Screens().availableArea = [](const QWidget*) { return area; };
+  struct Case {
+    const char* what;
+    int lines;
+    bool fillsTheArea;
+  } const cases[] = {{"50 lines", 50, true}, {"8 lines", 8, false}};
+  platform::MessageBoxNotifier notifier;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QStringList lines;
+    for (int i = 1; i <= c.lines; ++i)
+      lines << QStringLiteral(
+                   "Channels.csv, row %1: Receive Frequency \"999.12345\" is now "
+                   "\"440.00000\", outside the band of the radio")
+                   .arg(i);
+    if (c.lines == 50) lines << QStringLiteral("50 values were changed.");
+    const QString text = lines.join(QStringLiteral("\r\n"));
+    ASSERT_GT(text.size(), 500);
+    int paneHeight = 0, neededLines = 0, shownLines = 0;
+    bool inside = false;
+    int boxBottom = 0;
+    testsupport::AnswerNextModal([&](QWidget* widget) {
+      auto* box = static_cast<QMessageBox*>(widget);
+      for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+        if (box->buttonRole(b) == QMessageBox::ActionRole) b->click();
+      QApplication::processEvents();
+      auto* pane = box->findChild<QTextEdit*>();
+      ASSERT_NE(pane, nullptr);
+      ASSERT_TRUE(pane->isVisible());
+      paneHeight = pane->height();
+      const int line = pane->fontMetrics().lineSpacing();
+      shownLines = pane->viewport()->height() / line;
+      neededLines = static_cast<int>(pane->document()->size().height()) / line;
+      const QMargins frame = platform::FrameAllowance(box);
+      inside = area.marginsRemoved(frame).contains(box->geometry());
+      boxBottom = box->geometry().bottom() + frame.bottom();
+      const QString shot =
+          testsupport::SaveScreenshot(box, QStringLiteral("message-box-") + c.what);
+      // On a real display (xvfb-run) also the whole screen, to see where the box stands.
+      if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QFileInfo(shot).dir().filePath(
+            QStringLiteral("screen-message-box-") + c.what + QStringLiteral(".png")));
+      Press(box, Qt::Key_Return);
+    });
+    notifier.Ask(text, Buttons::Ok, platform::Icon::Information, QStringLiteral("VendraE"));
+    EXPECT_TRUE(inside);
+    EXPECT_GT(paneHeight, 100);  // the toolkit's six lines
+    if (c.fillsTheArea) {
+      // As tall as the area allows, which is less than the list needs.
+      EXPECT_GE(boxBottom, area.bottom() - 2 * QFontMetrics(QApplication::font()).lineSpacing());
+      EXPECT_LT(shownLines, neededLines);
+    } else {
+      EXPECT_GE(shownLines, neededLines);
+      EXPECT_LT(boxBottom, area.bottom() - 100);
+    }
+  }
+  platform::Screens() = saved;
 }
 
 // A short message leaves room for its whole title, in bold as title bars

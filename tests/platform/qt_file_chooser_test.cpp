@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <functional>
 
 #include "support/gui_helpers.h"
@@ -159,6 +160,34 @@ TEST_F(QtFileChooserTest, TypesMatchFileNamesInAnyLetterCase) {
       });
   EXPECT_EQ(listed, QStringList({"PIC.JPG", "logo.Bmp", "pic.jpg"}));
   EXPECT_EQ(chosen.value_or(QString()), Path(QStringLiteral("pictures/PIC.JPG")));
+}
+
+// A dialog asked for by a window other than the main window is modal over
+// that window, which is active again, with its focus where it was, once the
+// dialog closes: its keys work at once.
+TEST_F(QtFileChooserTest, TheWindowThatAskedHasTheKeyboardBack) {
+  QWidget main;
+  main.show();
+  QWidget asker;
+  auto* layout = new QVBoxLayout(&asker);
+  auto* first = new QLineEdit(&asker);
+  auto* second = new QLineEdit(&asker);
+  layout->addWidget(first);
+  layout->addWidget(second);
+  asker.show();
+  asker.activateWindow();
+  ASSERT_TRUE(testsupport::WaitUntilActive(&asker));
+  second->setFocus();
+  chooser_.SetParent(&main);
+  QWidget* owner = nullptr;
+  Show(false, {{}, kDataFilters}, [&](QFileDialog* dialog) { owner = dialog->parentWidget(); });
+  EXPECT_EQ(owner, &asker);
+  EXPECT_TRUE(testsupport::WaitUntilActive(&asker));
+  EXPECT_EQ(QApplication::focusWidget(), second);
+  // With no window active the dialog is modal over the main window.
+  asker.hide();
+  Show(true, {{}, kDataFilters}, [&](QFileDialog* dialog) { owner = dialog->parentWidget(); });
+  EXPECT_EQ(owner, &main);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "link/link_state.h"
 #include "main_window_fixture.h"
 #include "model/grid_layout.h"
+#include "model/grid_observer.h"
 #include "platform/twips.h"
 #include "platform/ui/message_box_notifier.h"
 #include "shell/grid_commands.h"
@@ -457,6 +458,25 @@ TEST_F(MainWindowTest, NoTextIsShownInPartInAnyLanguage) {
     Window().ShowGrid(model::kListChannels);
     testsupport::SaveScreenshot(&Window(), QStringLiteral("main-window-") + names[language]);
   });
+}
+
+// The address book's number column is wide enough for the longest number
+// the field holds (14 digits): the cell shows it whole, never "1234567…".
+TEST_F(MainWindowTest, TheAddressBookShowsTheLongestNumberWhole) {
+  Start();
+  model::CBData& entry = model::Working().AddressBook[0];
+  entry.Valid = 1;
+  platform::SetFixedText(entry.CallID, u"12345678901234");
+  entry.Num = 14;
+  platform::SetFixedText(entry.CBName, u"Office");
+  model::ReShowGrid(model::kListAddressBook);
+  Window().ShowGrid(model::kListAddressBook);
+  QApplication::processEvents();
+  ListGridView* view = Window().GridView(model::kListAddressBook);
+  const QModelIndex number = view->model()->index(0, 1);
+  ASSERT_EQ(number.data().toString(), QStringLiteral("12345678901234"));
+  // What the cell needs to show its text whole.
+  EXPECT_GE(view->columnWidth(1), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(1));
 }
 
 TEST_F(MainWindowTest, AFullDataSetShowsEveryPage) {

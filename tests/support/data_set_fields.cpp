@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
+#include <unordered_map>
 
 #include "datafile/stored_records.h"
 #include "model/record_layout.h"
@@ -84,7 +85,8 @@ class Comparison {
               const std::string& plain, const std::string& shown) {
     if (std::memcmp(a, b, size) == 0) return true;
     for (const StoredField& f : fields)
-      if (!Field(a, b, f, plain + "." + f.name, shown + "." + f.name)) return false;
+      if (!SameBytes(a, b, f) && !Field(a, b, f, plain + "." + f.name, shown + "." + f.name))
+        return false;
     return true;
   }
 
@@ -93,6 +95,7 @@ class Comparison {
   bool Rows(const uint8_t* a, const uint8_t* b, size_t count, size_t stride,
             std::span<const StoredField> fields, const std::string& plain,
             const std::string& shown) {
+    if (EverythingLost(plain)) return true;
     const StoredField* valid = InUseWord(fields);
     for (size_t i = 0; i < count; ++i) {
       const uint8_t* ra = a + i * stride;
@@ -147,12 +150,36 @@ class Comparison {
     return false;
   }
 
-  bool Lost(const std::string& plain) const { return MatchesFieldPattern(plain, lost_); }
+  // Remembered by path: a full-size set asks the same few paths for every row.
+  bool Lost(const std::string& plain) {
+    const auto [at, added] = lostPaths_.try_emplace(plain, false);
+    if (added) at->second = MatchesFieldPattern(plain, lost_);
+    return at->second;
+  }
+
+  // Whether every path below `plain` is lost: a pattern that matches it and
+  // ends in "*" ("SpareLists*"). Saves walking a full-size list.
+  bool EverythingLost(const std::string& plain) const {
+    return std::any_of(lost_.begin(), lost_.end(), [&plain](std::string_view p) {
+      return p.ends_with('*') && Glob(p.substr(0, p.size() - 1), plain);
+    });
+  }
 
   // The recordings' audio (see AudioEqual).
   bool Audio(const model::DataSet& a, const model::DataSet& b);
 
  private:
+  // Whether a field's bytes in the two records are the same: then it agrees
+  // by every rule, and its paths need not be spelt.
+  static bool SameBytes(const uint8_t* a, const uint8_t* b, const StoredField& f) {
+    size_t bytes = f.size;
+    if (f.kind == Kind::Record)
+      bytes = size_t{f.count} * f.memberStride;
+    else if (const int width = model::StoredKindWidth(f.kind); width > 0)
+      bytes = size_t{f.count} * static_cast<size_t>(width);
+    return f.kind == Kind::Gap || std::memcmp(a + f.memberOffset, b + f.memberOffset, bytes) == 0;
+  }
+
   // The number of elements of an array field that hold data: all of them, or
   // as many as its count field says (within the array).
   static int Held(const StoredField& f, const uint8_t* base) {
@@ -222,6 +249,7 @@ class Comparison {
   }
 
   FieldPatterns lost_;
+  std::unordered_map<std::string, bool> lostPaths_;
   std::string difference_;
 };
 

@@ -322,6 +322,32 @@ QStringList AccessKeyFaults(QWidget* window, const QStringList& keyed) {
   return faults;
 }
 
+bool WaitUntilActive(QWidget* window) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!window->isActiveWindow() && waited.elapsed() < 5000)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return window->isActiveWindow();
+}
+
+void ChooserLeavingActive::Leave() {
+  if (!active_) return;
+  active_->activateWindow();
+  WaitUntilActive(active_);
+}
+
+std::optional<QString> ChooserLeavingActive::ChooseOpen(
+    const platform::FileDialogRequest& request) {
+  Leave();
+  return ScriptedFileChooser::ChooseOpen(request);
+}
+
+std::optional<QString> ChooserLeavingActive::ChooseSave(
+    const platform::FileDialogRequest& request) {
+  Leave();
+  return ScriptedFileChooser::ChooseSave(request);
+}
+
 QString SaveScreenshot(QWidget* widget, const QString& name) {
   const QString folder = QStringLiteral(VENDRA_SCREENS_DIR);
   QDir().mkpath(folder);

@@ -3,13 +3,16 @@
 // Helpers for the tests of windows: texts shown only in part, modal dialogs
 // answered from a test, the three languages, and pictures of windows.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 
+#include "platform/file_chooser.h"
+
 class QFileDialog;
-class QWidget;
 
 namespace testsupport {
 
@@ -47,6 +50,22 @@ QStringList TabChain(QWidget* window);
 // key that two or more controls carry ("Alt+O: CommandOK, Label1"), and each
 // control named in `keyed` that has no key or is not found.
 QStringList AccessKeyFaults(QWidget* window, const QStringList& keyed = {});
+
+// Waits until the window is the active one, at most 5 s; whether it is.
+bool WaitUntilActive(QWidget* window);
+
+// Answers file dialogs from a script and, as the window system does when a
+// file dialog closes, leaves another window (the main window) active.
+class ChooserLeavingActive : public platform::ScriptedFileChooser {
+ public:
+  explicit ChooserLeavingActive(QWidget* active) : active_(active) {}
+  std::optional<QString> ChooseOpen(const platform::FileDialogRequest& request) override;
+  std::optional<QString> ChooseSave(const platform::FileDialogRequest& request) override;
+
+ private:
+  void Leave();
+  QPointer<QWidget> active_;
+};
 
 // A picture of the widget (grab()) in build/screens/<name>.png; the path.
 QString SaveScreenshot(QWidget* widget, const QString& name);

@@ -90,8 +90,10 @@ Frm_ListFiles::Frm_ListFiles(ListDialogMode mode, QWidget* parent)
 
 void Frm_ListFiles::CommandIn_Click(int kind) {
   if (ListRunGoing()) return;
+  const QPointer<QWidget> focus = focusWidget();
   rules_.CommandIn(kind);
   ShowPaths();
+  TakeBackFocus(focus);
 }
 
 void Frm_ListFiles::Run(ListCommandEnd (ListDialogRules::*command)()) {
@@ -105,7 +107,18 @@ void Frm_ListFiles::Run(ListCommandEnd (ListDialogRules::*command)()) {
     return;
   }
   ShowPaths();
-  if (focus) focus->setFocus();
+  TakeBackFocus(focus);
+}
+
+void Frm_ListFiles::TakeBackFocus(QWidget* focus) {
+  // A file dialog or message box may leave another window active when it
+  // closes (the window system hands the activation to its owner): this
+  // window takes it back, with the focus where it was, so that its access
+  // keys and Tab work at once.
+  if (!isVisible()) return;
+  raise();
+  activateWindow();
+  if (focus && isAncestorOf(focus) && focus->isEnabled()) focus->setFocus(Qt::OtherFocusReason);
 }
 
 void Frm_ListFiles::ShowPaths() {

@@ -43,6 +43,8 @@ class Frm_ListFiles : public QDialog {
   void Run(ListCommandEnd (ListDialogRules::*command)());
   void ShowPaths();
   void SetBusy(bool busy);
+  // Makes this window active again after a command's dialogs, the focus on `focus`.
+  void TakeBackFocus(QWidget* focus);
 
   ListDialogRules rules_;
 };

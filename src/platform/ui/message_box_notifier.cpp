@@ -3,7 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
+#include <QLayout>
 #include <QMessageBox>
+#include <QStyle>
+#include <QTextEdit>
+#include <algorithm>
 #include <utility>
 
 #include "platform/ui/window_fit.h"
@@ -41,6 +46,108 @@ QString WithBreakOpportunities(const QString& text) {
   return out;
 }
 
+// The widest the toolkit lets a message box grow on a screen of this width.
+int WidestMessageBox(int screenWidth) {
+  return screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+}
+
+// The details pane of a box whose text is longer than it shows. The toolkit
+// gives it six lines; here it is as wide as the text's longest line and as
+// tall as its lines need, both within the free area of the screen, so that a
+// long list reads whole (what is still beyond that area scrolls). When the
+// pane opens, the box grows and is moved back inside the area if it must.
+class DetailsPaneFitter : public QObject {
+ public:
+  DetailsPaneFitter(QMessageBox* box, QTextEdit* pane, const QString& text)
+      : QObject(box), box_(box), pane_(pane), text_(text) {
+    const QRect area = Screens().availableArea(box);
+    const QMargins margins = box->layout() ? box->layout()->contentsMargins() : QMargins();
+    const int widest =
+        WidestMessageBox(area.width()) - margins.left() - margins.right() - kWidthReserve;
+    pane->setMinimumWidth(std::clamp(TextWidth(), pane->minimumWidth(), std::max(widest, 0)));
+    pane->installEventFilter(this);
+    box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == pane_ && event->type() == QEvent::Show) FitHeight();
+    if (watched == box_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+      KeepInside();
+    return false;
+  }
+
+ private:
+  // Room the toolkit's box keeps beside the pane and for its frame.
+  static constexpr int kWidthReserve = 16;
+
+  // The pane's frame, document margins and vertical scroll bar.
+  int Chrome() const {
+    const int bar = pane_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pane_);
+    return 2 * pane_->frameWidth() + 2 * static_cast<int>(pane_->document()->documentMargin()) +
+           bar;
+  }
+
+  int TextWidth() const {
+    const QFontMetrics metrics(pane_->font());
+    int longest = 0;
+    for (const QString& line : text_.split(u'\n'))
+      longest = std::max(longest, metrics.horizontalAdvance(line));
+    return longest + Chrome() + metrics.averageCharWidth();
+  }
+
+  // Called as the pane opens, before the box grows to take it.
+  void FitHeight() {
+    const QRect area = Screens().availableArea(box_);
+    const QMargins frame = FrameAllowance(box_);
+    // What the box holds besides the pane once the pane is open: the box as
+    // it is now, and the pane's surroundings (its separator and spacing).
+    QWidget* holder = pane_->parentWidget();
+    const int around =
+        holder && holder != box_ ? std::max(holder->sizeHint().height() - pane_->height(), 0) : 0;
+    const int spacing = box_->layout() ? std::max(box_->layout()->spacing(), 0) : 0;
+    const int room =
+        area.height() - frame.top() - frame.bottom() - box_->height() - around - spacing;
+    // The pane spans the box, which is at least as wide as the pane needs.
+    const QMargins margins = box_->layout() ? box_->layout()->contentsMargins() : QMargins();
+    const int width =
+        std::max(box_->width() - margins.left() - margins.right(), pane_->minimumWidth()) -
+        Chrome();
+    const QFontMetrics metrics(pane_->font());
+    const int needed = metrics
+                           .boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20),
+                                         Qt::TextWordWrap | Qt::TextWrapAnywhere, text_)
+                           .height() +
+                       2 * pane_->frameWidth() +
+                       2 * static_cast<int>(pane_->document()->documentMargin()) + metrics.height();
+    pane_->setFixedHeight(std::max(std::min(needed, room), pane_->height()));
+    // The box sizes itself from its layouts as the pane opens: they must not
+    // answer with the pane's old height.
+    if (holder && holder->layout()) {
+      holder->layout()->invalidate();
+      holder->updateGeometry();
+    }
+    if (box_->layout()) box_->layout()->invalidate();
+  }
+
+  // The box's frame back inside the free area, moved as little as needed.
+  void KeepInside() {
+    if (!box_->isVisible()) return;
+    const QRect room = Screens().availableArea(box_).marginsRemoved(FrameAllowance(box_));
+    QRect inside = box_->geometry();
+    inside.moveLeft(std::clamp(inside.left(), room.left(),
+                               std::max(room.left(), room.right() + 1 - inside.width())));
+    inside.moveTop(std::clamp(inside.top(), room.top(),
+                              std::max(room.top(), room.bottom() + 1 - inside.height())));
+    if (inside.topLeft() != box_->geometry().topLeft())
+      box_->move(box_->pos() + inside.topLeft() - box_->geometry().topLeft());
+  }
+
+  QMessageBox* box_;
+  QTextEdit* pane_;
+  QString text_;
+};
+
 }  // namespace
 
 QString ShownMessageText(const QString& text) {
@@ -64,7 +171,10 @@ Answer MessageBoxNotifier::Ask(const QString& text, Buttons buttons, Icon icon,
   // Texts of files and of the radio are shown as they are, never as markup.
   box.setTextFormat(Qt::PlainText);
   box.setText(ShownMessageText(text));
-  if (text.size() > kShownLength) box.setDetailedText(text);
+  if (text.size() > kShownLength) {
+    box.setDetailedText(text);
+    if (auto* pane = box.findChild<QTextEdit*>()) new DetailsPaneFitter(&box, pane, text);
+  }
   box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
   switch (icon) {
     case Icon::None:

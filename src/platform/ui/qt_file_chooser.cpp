@@ -1,5 +1,6 @@
 #include "platform/ui/qt_file_chooser.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,8 +34,30 @@ QString DocumentsFolder() {
 
 }  // namespace
 
+QWidget* QtFileChooser::Owner() const {
+  // The window that asks: the active one, else the program's main window.
+  QWidget* active = QApplication::activeWindow();
+  if (active && active->isVisible() && active->windowType() != Qt::Popup) return active;
+  return parent_;
+}
+
 std::optional<QString> QtFileChooser::Run(const FileDialogRequest& request, bool save) {
-  QFileDialog dialog(parent_);
+  // Modal over the window that asked, which has the activation and its focus
+  // back when the dialog closes.
+  const QPointer<QWidget> owner = Owner();
+  const QPointer<QWidget> focus = owner ? owner->focusWidget() : nullptr;
+  std::optional<QString> chosen = Show(owner, request, save);
+  if (owner && owner->isVisible()) {
+    owner->raise();
+    owner->activateWindow();
+    if (focus && focus->isEnabled()) focus->setFocus(Qt::OtherFocusReason);
+  }
+  return chosen;
+}
+
+std::optional<QString> QtFileChooser::Show(QWidget* owner, const FileDialogRequest& request,
+                                           bool save) {
+  QFileDialog dialog(owner);
   // The toolkit's own dialog: it shows the program's language, not the
   // desktop's, and matches the types in any letter case ("lists.csv" for "*.CSV").
   dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-// The file dialogs of the toolkit, modal over a parent window. The first
+// The file dialogs of the toolkit, modal over the window that asks (the
+// active window, else the parent window); that window is active again, with
+// its focus where it was, when the dialog closes. The first
 // dialog starts in the user's documents folder, every later one where the
 // last one ended (unless the request names a folder). An open dialog also
 // offers every file; a save dialog adds the chosen type's ending to a name
@@ -26,6 +28,8 @@ class QtFileChooser : public FileChooser {
 
  private:
   std::optional<QString> Run(const FileDialogRequest& request, bool save);
+  std::optional<QString> Show(QWidget* owner, const FileDialogRequest& request, bool save);
+  QWidget* Owner() const;
 
   QPointer<QWidget> parent_;
   std::function<QString()> allFiles_;
