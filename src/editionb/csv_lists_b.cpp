@@ -20,6 +20,7 @@ namespace {
 using lists::CsvLine;
 using lists::RowRecord;
 using lists::StoreCellText;
+using lists::StoreImportedText;
 using lists::TrimCell;
 
 constexpr int kTone5OwnIds = 16;
@@ -77,6 +78,7 @@ bool StoreOwnIdCode(OwnIdCode (*format)(QByteArrayView), QByteArrayView cell, ch
   if (made.code.isEmpty()) {
     valid = 0;
     if (!cell.isEmpty()) lists::NoteRowLeftOut(cell);
+    if (cell.isEmpty()) lists::NoteKeyLeftOut();
     return true;
   }
   StoreCellText(code, made.code, false);
@@ -151,7 +153,7 @@ bool ImportTone5OwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayVie
       break;
     }
     case 5:
-      StoreCellText(entry->Name, cell, false);
+      StoreImportedText(entry->Name, cell, false);
       break;
     default:
       break;
@@ -205,13 +207,14 @@ bool ImportTone2DecodeCell(int kind, int32_t row, int16_t columnId, QByteArrayVi
       if (hz) entry->FirstTone = *hz;
       entry->Valid = hz ? 1 : 0;
       if (!hz && !cell.isEmpty()) lists::NoteRowLeftOut(cell);
+      if (cell.isEmpty()) lists::NoteKeyLeftOut();
       break;
     }
     case kTone2Response:
       entry->Decode_ACK = static_cast<uint8_t>(Responses(kind).Value(cell));
       break;
     case 4:
-      StoreCellText(entry->ToneShow, cell, false);
+      StoreImportedText(entry->ToneShow, cell, false);
       break;
     default:
       break;
@@ -245,7 +248,7 @@ bool ImportDtmfOwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayView
       entry->UncodeAck = Responses(kind).Value(cell);
       break;
     case 3:
-      StoreCellText(entry->Name, cell, false);
+      StoreImportedText(entry->Name, cell, false);
       break;
     default:
       break;

@@ -384,6 +384,7 @@ void SetFieldFromCell(char* field, size_t width, QByteArrayView cell) {
       platform::AnsiFitLength(cell.data(), cell.size(), static_cast<qsizetype>(width));
   if (n > 0) std::memcpy(field, cell.data(), static_cast<size_t>(n));
   std::memset(field + n, ' ', width - static_cast<size_t>(n));
+  if (n < cell.size()) NoteCellStored(cell, CellText(cell.first(n)));
 }
 
 }  // namespace lists

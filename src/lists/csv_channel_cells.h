@@ -250,8 +250,9 @@ QByteArrayView FieldText(const char (&field)[N]) {
   return FieldText(field, N);
 }
 
-// A fixed-width text field from a cell: the cell's bytes cut to the width
-// without halving a double-byte character, padded with blanks.
+// A fixed-width text field from the cell being imported: the cell's bytes cut
+// to the width without halving a double-byte character (a text cut so is
+// named), padded with blanks.
 void SetFieldFromCell(char* field, size_t width, QByteArrayView cell);
 template <size_t N>
 void SetFieldFromCell(char (&field)[N], QByteArrayView cell) {

@@ -194,7 +194,7 @@ bool ImportContactCell(int kind, int32_t row, int16_t columnId, QByteArrayView r
     default:
       if (columnId >= 2 && columnId <= 7) {
         const TextField& f = kTextFields[columnId - 2];
-        StoreCellText(reinterpret_cast<char*>(contact) + f.offset, f.width, cell, true);
+        StoreImportedText(reinterpret_cast<char*>(contact) + f.offset, f.width, cell, true);
       }
       return true;
   }

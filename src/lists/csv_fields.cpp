@@ -68,6 +68,12 @@ qsizetype StoreCellText(char* field, size_t width, QByteArrayView cell, bool ter
   return n;
 }
 
+qsizetype StoreImportedText(char* field, size_t width, QByteArrayView cell, bool terminator) {
+  const qsizetype kept = StoreCellText(field, width, cell, terminator);
+  if (kept < cell.size()) NoteCellStored(cell, CellText(cell.first(kept)));
+  return kept;
+}
+
 QByteArrayView AnsiLeft(QByteArrayView bytes, qsizetype chars) {
   qsizetype end = 0;
   for (qsizetype c = 0; c < chars && end < bytes.size(); ++c)
@@ -92,6 +98,7 @@ void StoreRadioIdCell(QByteArrayView cell, int32_t& code, int16_t& valid) {
   code = taken ? static_cast<int32_t>(id.value) : 0;
   valid = taken ? 1 : 0;
   if (!taken && !cell.isEmpty()) NoteRowLeftOut(cell);
+  if (cell.isEmpty()) NoteKeyLeftOut();
 }
 
 }  // namespace lists

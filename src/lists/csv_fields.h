@@ -81,6 +81,13 @@ template <size_t N>
 qsizetype StoreCellText(char (&field)[N], QByteArrayView cell, bool terminator) {
   return StoreCellText(field, N, cell, terminator);
 }
+// StoreCellText for the cell being imported: a text longer than its field is
+// named with the part kept.
+qsizetype StoreImportedText(char* field, size_t width, QByteArrayView cell, bool terminator);
+template <size_t N>
+qsizetype StoreImportedText(char (&field)[N], QByteArrayView cell, bool terminator) {
+  return StoreImportedText(field, N, cell, terminator);
+}
 
 // The leading `chars` characters of ANSI bytes (a double-byte character is one).
 QByteArrayView AnsiLeft(QByteArrayView bytes, qsizetype chars);

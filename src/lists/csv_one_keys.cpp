@@ -105,8 +105,9 @@ bool ImportStatusMessageCell(int, int32_t row, int16_t columnId, QByteArrayView 
   if (!message) return false;
   if (columnId == 1) {
     const QByteArrayView cell = TrimCell(raw);
-    StoreCellText(message->Content, cell, false);
+    StoreImportedText(message->Content, cell, false);
     message->Valid = cell.isEmpty() ? 0 : 1;
+    if (cell.isEmpty()) NoteKeyLeftOut();
   }
   return true;
 }

@@ -185,8 +185,11 @@ class ListFileImport {
   void ReadFailure();
   // Rows left unread (a line of 100 cells, rows beyond the capacity).
   void NotReadToEnd();
-  // A refused header, or a downloaded record of too many cells: the reading ends.
-  Mode Refused();
+  // A refused header, or a downloaded record of too many cells: the reading
+  // ends. `keyless`: the header names columns, but not the kind's key column.
+  Mode Refused(bool keyless = false);
+  // Whether the header names the column that puts a row in use.
+  bool HasKeyColumn() const;
 
   const int kind_;
   const CsvKindRow& row_;
@@ -237,7 +240,13 @@ void ListFileImport::NotReadToEnd() {
   st_.failed = true;
 }
 
-ListFileImport::Mode ListFileImport::Refused() {
+bool ListFileImport::HasKeyColumn() const {
+  if (row_.keyColumn <= 0) return true;
+  return std::any_of(st_.columnMap.begin(), st_.columnMap.end(),
+                     [this](const CsvColumnEntry& e) { return e.columnId == row_.keyColumn; });
+}
+
+ListFileImport::Mode ListFileImport::Refused(bool keyless) {
   // The first header cell that names no column says why (a header in another
   // language, another list's file).
   QString message = ListFileMessage(kImportFromFileError, kind_, path_);
@@ -247,6 +256,9 @@ ListFileImport::Mode ListFileImport::Refused() {
     message += QStringLiteral("\r\n") + model::LangText(98920).arg(CellText(cell));
     break;
   }
+  if (keyless)
+    message += QStringLiteral("\r\n") +
+               model::LangText(98921).arg(WriterColumnCaption(kind_, row_.keyColumn));
   platform::MsgBox(message);
   st_.failed = true;
   ended_ = true;
@@ -291,10 +303,12 @@ ListFileImport::Mode ListFileImport::ReadLines() {
         // The newer layout's entries start as row-number columns; the header sets its own.
         if (st_.newGroupListLayout) ResizeMap(CsvKinds().NewerLayoutMapEntries(kind_), 0);
       }
-      const bool accepted = ImportCsvHeader(kind_, line);
+      bool accepted = ImportCsvHeader(kind_, line);
+      const bool keyless = accepted && !st_.headerlessId && !HasKeyColumn();
+      if (keyless) accepted = false;
       ImportRun().SetKindImported(kind_, accepted || st_.headerlessId, path_);
       if (!accepted && !st_.headerlessId) {
-        return Refused();
+        return Refused(keyless);
       }
       AcceptHeader();
       rowCounter_ = 1;
@@ -344,10 +358,12 @@ ListFileImport::Mode ListFileImport::ReadDownload() {
     }
     st_.cells.Append(item.first(end));
     if (rowCounter_ == 0) {
-      const bool accepted = BuildColumnMap(kind_);
+      bool accepted = BuildColumnMap(kind_);
+      const bool keyless = accepted && !st_.headerlessId && !HasKeyColumn();
+      if (keyless) accepted = false;
       ImportRun().SetKindImported(kind_, accepted, path_);
       if (!accepted) {
-        return Refused();
+        return Refused(keyless);
       }
       AcceptHeader();
     } else if (!RowDone(ImportRowCells(kind_, rowCounter_))) {
@@ -664,6 +680,7 @@ RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArray
   if (std::all_of(fields.begin(), fields.end(), [](QByteArrayView f) { return f.isEmpty(); }))
     return RowResult::Ok;
   const std::vector<CsvColumnEntry>& map = File().columnMap;
+  File().rowFields = fields;
   NoteStagingStore(kind);
   RowResult result = RowResult::Ok;
   size_t stoppedAt = 0;
@@ -674,6 +691,7 @@ RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArray
   }
   if (result == RowResult::Ok && kindRow->ops.FinishRow) kindRow->ops.FinishRow(kind, row);
   if (result != RowResult::Ok) LeaveRowOut(*kindRow, kind, fields[stoppedAt]);
+  File().rowFields = {};
   if (const auto stored = ImportHooks().RowStored) stored(kind, row);
   return result;
 }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "lists/csv_cells.h"
@@ -49,6 +50,9 @@ struct CsvReadState {
   int16_t currentColumn = -1;
   // The line of the data row being read (CSV lines only), for the kept lines.
   QByteArrayView currentLine;
+  // The fields of the fixed-field row being stored (a CSV row's cells are
+  // `cells`): empty otherwise.
+  std::span<const QByteArrayView> rowFields;
   // The row and cell that a read failure of the file stopped at, as the
   // failure's message names them; empty for a failure of the file itself.
   QString failedCell;

@@ -56,15 +56,21 @@ bool ImportFiveToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) 
     case 1: {
       // The stored form, which the export writes: no repeat rule; the code
       // ends where the field or its hexadecimal digits end, as the radio takes
-      // it, and a lower-case digit is its capital. A code cut so is named.
+      // it, and a lower-case digit is its capital. A code cut so is named; one
+      // without a digit leaves the row out, as an empty one does.
       const qsizetype kept = StoreCellText(code->Tones, cell, false);
       const int digits = image::LeadingHexDigits(cell.first(kept));
       for (int i = 0; i < digits; ++i)
         if (code->Tones[i] >= 'a' && code->Tones[i] <= 'f') code->Tones[i] -= 'a' - 'A';
       std::fill(code->Tones + digits, std::end(code->Tones), ' ');
       code->ToneCount = static_cast<uint8_t>(digits);
-      code->Valid = cell.isEmpty() ? 0 : 1;
-      if (digits < AnsiCharCount(cell)) NoteCellStored(cell, CellText(cell.first(digits)));
+      code->Valid = digits > 0 ? 1 : 0;
+      if (cell.isEmpty())
+        NoteKeyLeftOut();
+      else if (digits == 0)
+        NoteRowLeftOut(cell);
+      else if (digits < AnsiCharCount(cell))
+        NoteCellStored(cell, CellText(cell.first(digits)));
       break;
     }
     case 2:
@@ -80,7 +86,7 @@ bool ImportFiveToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) 
       break;
     }
     case 4:
-      StoreCellText(code->ToneShow, cell, false);
+      StoreImportedText(code->ToneShow, cell, false);
       break;
     default:
       break;
@@ -116,12 +122,13 @@ bool ImportTwoToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
       if (hz) code->FirstTone = tone;
       code->Valid = hz ? 1 : 0;
       if (!hz && !cell.isEmpty()) NoteRowLeftOut(cell);
+      if (cell.isEmpty()) NoteKeyLeftOut();
       break;
     case 2:
       code->SecondTone = tone;
       break;
     case 3:
-      StoreCellText(code->ToneShow, cell, false);
+      StoreImportedText(code->ToneShow, cell, false);
       break;
     default:
       break;

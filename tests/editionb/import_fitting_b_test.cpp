@@ -88,6 +88,16 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
          return d.Tone2Decode[0].Valid == 0 && d.Tone2Decode[1].Valid == 1 &&
                 d.Tone2Decode[1].SecondTone == 0.0 && Trimmed(d.Tone2Decode[1].ToneShow) == "??";
        }},
+      {"a 2-tone decode entry not in use",
+       {{kChannels, {0, 1, 33}, {{"1", "D", "5"}}}},
+       {{kChannels, 1, 33, "5", "0"}},
+       [](const model::DataSet& d) { return d.Channels[0].R2ToneDecGroup == 0; }},
+      {"a 2-tone decode entry without its first tone",
+       {{kTwoToneDecode, {0, 1, 2, 4}, {{"1", "", "1500", "A"}, {"2", "1000", "", "B"}}}},
+       {{kTwoToneDecode, 1, 1, "", {}}},
+       [](const model::DataSet& d) {
+         return d.Tone2Decode[0].Valid == 0 && d.Tone2Decode[1].Valid == 1;
+       }},
       {"a DTMF own ID that is no number is left out",
        {{kDtmfOwnIds, {0, 1}, {{"1", "abc"}, {"2", "12"}}}},
        {{kDtmfOwnIds, 1, 1, "abc", {}}},

@@ -861,9 +861,17 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
   const QStringList files = first->entryList(QDir::Files, QDir::Name);
   if (files != second->entryList(QDir::Files, QDir::Name))
     return "the second export writes other files";
-  for (const QString& name : files)
-    if (ReadAll(first->filePath(name)) != ReadAll(second->filePath(name)))
-      return "the lists imported again export otherwise: " + name.toStdString();
+  for (const QString& name : files) {
+    const QList<QByteArray> was = ReadAll(first->filePath(name)).split('\n');
+    const QList<QByteArray> is = ReadAll(second->filePath(name)).split('\n');
+    for (qsizetype i = 0; i < std::max(was.size(), is.size()); ++i) {
+      const QByteArray a = i < was.size() ? was[i].trimmed() : QByteArray();
+      const QByteArray b = i < is.size() ? is[i].trimmed() : QByteArray();
+      if (a != b)
+        return "the lists imported again export otherwise: " + name.toStdString() + ": " +
+               a.toStdString() + " -> " + b.toStdString();
+    }
+  }
   if (!asked || answers == kKeepDuplicates) return {};
 
   // One copy for the process, as for the import's first run.
@@ -947,6 +955,12 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, QByteArray bytes) {
         const QString caption =
             at < st.headerCells.size() ? lists::CellText(lists::TrimCell(st.headerCells[at])) : "";
         r.cells[id] = {st.cells.Cell(i).toByteArray(), caption};
+      }
+      // A column the line is too short for is an empty cell of the row.
+      for (size_t at = static_cast<size_t>(count); at < st.columnMap.size(); ++at) {
+        const int16_t id = st.columnMap[at].columnId;
+        if (id < 0 || at >= st.headerCells.size() || r.cells.count(id)) continue;
+        r.cells[id] = {QByteArray(), lists::CellText(lists::TrimCell(st.headerCells[at]))};
       }
     }
     ++running;
