@@ -114,8 +114,12 @@ bool ImportTwoToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
   if (!code) return false;
   const QByteArrayView cell = TrimCell(raw);
   const std::optional<double> hz = columnId == 1 || columnId == 2 ? CellNumber(cell) : std::nullopt;
-  const double tone = hz ? std::clamp(*hz, kToneLow, kToneHigh) : 0.0;
+  // A second tone of 0 is no second tone: what a cell that is no number
+  // gives, and what the export writes of it.
+  const bool none = columnId == 2 && hz && *hz == 0.0;
+  const double tone = hz && !none ? std::clamp(*hz, kToneLow, kToneHigh) : 0.0;
   if (hz && tone != *hz) NoteCellStored(cell, platform::FormatNumber(tone, u"#0.0"));
+  if (columnId == 2 && !hz && !cell.isEmpty()) NoteCellStored(cell, QStringLiteral("0.0"));
   switch (columnId) {
     case 1:
       // The first tone makes the code; without a number it stays out of use.

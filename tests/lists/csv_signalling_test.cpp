@@ -91,7 +91,7 @@ TEST_F(CsvSignallingTest, TwoToneCellsAsRead) {
     EXPECT_EQ(e.SecondTone, cases[i].b) << i;
   }
   EXPECT_EQ(Named(), QStringList({"1: 100 -> 288.0", "1: 200 -> 288.0", "2: 4000 -> 3106.0",
-                                  "3: abc left out"}));
+                                  "3: abc left out", "4: x -> 0.0"}));
 }
 
 TEST_F(CsvSignallingTest, CodeListFilesByteForByte) {

@@ -192,12 +192,16 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        {{kChannels, {0, 1, 31, 7}, {{"1", "T", "261.1", "99999999"}}}},
        {{kChannels, 1, 7, "99999999", "261.1"}},
        [](const model::DataSet& d) { return d.Channels[0].Define_CTCSS == 2611; }},
+      // A second tone of 0 is none, as the export writes a second tone not given.
       {"2-tone tones beyond their range",
-       {{kTwoTone, {0, 1, 2}, {{"1", "4000", "100"}}}},
-       {{kTwoTone, 1, 1, "4000", "3106.0"}, {kTwoTone, 1, 2, "100", "288.0"}},
+       {{kTwoTone, {0, 1, 2}, {{"1", "4000", "100"}, {"2", "1000", "0.0"}, {"3", "1000", "x"}}}},
+       {{kTwoTone, 1, 1, "4000", "3106.0"},
+        {kTwoTone, 1, 2, "100", "288.0"},
+        {kTwoTone, 3, 2, "x", "0.0"}},
        [](const model::DataSet& d) {
-         return d.Header.Tone2.Inf[0].FirstTone == 3106.0 &&
-                d.Header.Tone2.Inf[0].SecondTone == 288.0;
+         const auto& codes = d.Header.Tone2.Inf;
+         return codes[0].FirstTone == 3106.0 && codes[0].SecondTone == 288.0 &&
+                codes[1].SecondTone == 0.0 && codes[2].Valid == 1 && codes[2].SecondTone == 0.0;
        }},
       // "*" and "#" are the digits E and F, a lower-case digit its capital:
       // the same code, not named. A stray character ends the code.
