@@ -41,13 +41,15 @@ class ResponseTexts {
       texts_[v] = lists::AnsiLangText(ids[v], section);
       if (v > 0) read_.Add(texts_[v], static_cast<int16_t>(v));
     }
+    read_.Add(texts_[0], 0);
   }
   // 1 and 2 their own texts; any other value the text of 0.
   QByteArrayView Cell(int32_t value) const {
     return texts_[value == 1 || value == 2 ? static_cast<size_t>(value) : 0];
   }
-  // The texts of 1 and 2 give 1 and 2; any other text 0.
-  int16_t Value(QByteArrayView cell) const { return read_.Find(cell, 0); }
+  // The texts of 1 and 2 give 1 and 2; any other text 0 (named, when not
+  // the text of 0).
+  int16_t Value(QByteArrayView cell) const { return read_.Read(cell, 0); }
 
  private:
   std::array<QByteArray, 3> texts_;

@@ -21,6 +21,13 @@ int16_t CellTexts::Find(QByteArrayView cell, int16_t none) const {
   return none;
 }
 
+int16_t CellTexts::Read(QByteArrayView cell, int16_t none) const {
+  for (const Entry& e : entries_)
+    if (!cell.isEmpty() && e.text == cell) return e.value;
+  if (!cell.isEmpty()) NoteCellStored(cell, QString());
+  return none;
+}
+
 void FixedHeader::Prepare(std::initializer_list<int> textIds, const char* section) {
   cells_.clear();
   ids_.Clear();

@@ -32,6 +32,8 @@ class CellTexts {
   // The value of the first text equal to the cell (whole and case-sensitive);
   // `none` when no text is equal. An empty text never matches.
   int16_t Find(QByteArrayView cell, int16_t none) const;
+  // Find for the cell being imported: a text that names no entry is named.
+  int16_t Read(QByteArrayView cell, int16_t none) const;
 
  private:
   struct Entry {

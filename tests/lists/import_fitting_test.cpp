@@ -260,6 +260,15 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
          return d.Channels[0].Valid == 1 && d.Zones[0].Valid == 1 && d.Zones[0].CHs == 1 &&
                 d.Contacts[0].Valid == 1;
        }},
+      // A text that names no entry of its list takes the list's default.
+      {"enumerated cells that name no entry",
+       {{kContacts, {0, 1, 3, 8, 9}, {{"1", "7", "Ann", "Groups", "Loud"}}}},
+       {{kContacts, 1, 8, "Groups", lists::CellText(Text(20550))},
+        {kContacts, 1, 9, "Loud", lists::CellText(Text(20553))}},
+       [](const model::DataSet& d) {
+         return d.Contacts[0].Valid == 1 && d.Contacts[0].Call_Type == 0 &&
+                d.Contacts[0].Ring == 0;
+       }},
       // A signalling reference to an entry not in use keeps pointing at one in use.
       {"a DTMF ID naming a code not in use",
        {{kChannels, {0, 1, 14}, {{"1", "D", "16"}}}},
