@@ -20,6 +20,7 @@ namespace {
 using lists::CsvLine;
 using lists::RowRecord;
 using lists::StoreCellText;
+using lists::StoreImportedText;
 using lists::TrimCell;
 
 constexpr int kTone5OwnIds = 16;
@@ -40,13 +41,15 @@ class ResponseTexts {
       texts_[v] = lists::AnsiLangText(ids[v], section);
       if (v > 0) read_.Add(texts_[v], static_cast<int16_t>(v));
     }
+    read_.Add(texts_[0], 0);
   }
   // 1 and 2 their own texts; any other value the text of 0.
   QByteArrayView Cell(int32_t value) const {
     return texts_[value == 1 || value == 2 ? static_cast<size_t>(value) : 0];
   }
-  // The texts of 1 and 2 give 1 and 2; any other text 0.
-  int16_t Value(QByteArrayView cell) const { return read_.Find(cell, 0); }
+  // The texts of 1 and 2 give 1 and 2; any other text 0 (named, when not
+  // the text of 0).
+  int16_t Value(QByteArrayView cell) const { return read_.Read(cell, 0); }
 
  private:
   std::array<QByteArray, 3> texts_;
@@ -77,6 +80,7 @@ bool StoreOwnIdCode(OwnIdCode (*format)(QByteArrayView), QByteArrayView cell, ch
   if (made.code.isEmpty()) {
     valid = 0;
     if (!cell.isEmpty()) lists::NoteRowLeftOut(cell);
+    if (cell.isEmpty()) lists::NoteKeyLeftOut();
     return true;
   }
   StoreCellText(code, made.code, false);
@@ -151,7 +155,7 @@ bool ImportTone5OwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayVie
       break;
     }
     case 5:
-      StoreCellText(entry->Name, cell, false);
+      StoreImportedText(entry->Name, cell, false);
       break;
     default:
       break;
@@ -205,13 +209,14 @@ bool ImportTone2DecodeCell(int kind, int32_t row, int16_t columnId, QByteArrayVi
       if (hz) entry->FirstTone = *hz;
       entry->Valid = hz ? 1 : 0;
       if (!hz && !cell.isEmpty()) lists::NoteRowLeftOut(cell);
+      if (cell.isEmpty()) lists::NoteKeyLeftOut();
       break;
     }
     case kTone2Response:
       entry->Decode_ACK = static_cast<uint8_t>(Responses(kind).Value(cell));
       break;
     case 4:
-      StoreCellText(entry->ToneShow, cell, false);
+      StoreImportedText(entry->ToneShow, cell, false);
       break;
     default:
       break;
@@ -245,7 +250,7 @@ bool ImportDtmfOwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayView
       entry->UncodeAck = Responses(kind).Value(cell);
       break;
     case 3:
-      StoreCellText(entry->Name, cell, false);
+      StoreImportedText(entry->Name, cell, false);
       break;
     default:
       break;

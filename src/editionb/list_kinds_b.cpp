@@ -38,6 +38,8 @@ lists::CsvListKindTable EditionBCsvKinds() {
                     .nameTextId = 29126 + k,
                     .accessKey = kAccessKeys[k],
                     .recordPart = kAddedParts[k],
+                    // The code or first tone puts an entry in use.
+                    .keyColumn = 1,
                     .ops = {},
                     .merge = {}});
   }

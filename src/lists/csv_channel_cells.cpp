@@ -210,6 +210,12 @@ std::optional<int32_t> EnumTexts::Find(QByteArrayView cell) const {
   return std::nullopt;
 }
 
+int32_t EnumTexts::Read(QByteArrayView cell) const {
+  if (const std::optional<int32_t> value = Find(cell)) return *value;
+  if (!cell.isEmpty()) NoteCellStored(cell, CellText(Text(other_)));
+  return other_;
+}
+
 const ChannelRefColumn* FindRefColumn(std::span<const ChannelRefColumn> columns, int16_t id) {
   for (const ChannelRefColumn& c : columns)
     if (c.id == id) return &c;
@@ -384,6 +390,7 @@ void SetFieldFromCell(char* field, size_t width, QByteArrayView cell) {
       platform::AnsiFitLength(cell.data(), cell.size(), static_cast<qsizetype>(width));
   if (n > 0) std::memcpy(field, cell.data(), static_cast<size_t>(n));
   std::memset(field + n, ' ', width - static_cast<size_t>(n));
+  if (n < cell.size()) NoteCellStored(cell, CellText(cell.first(n)));
 }
 
 }  // namespace lists

@@ -92,8 +92,8 @@ class CsvColumnTexts {
 };
 
 // The texts of an enumerated column by value; a value outside them is written
-// with the text of the `other` value, and a cell equal to none of them reads as
-// `other`.
+// with the text of the `other` value, and a cell of the import being read that
+// equals none of them reads as `other` and is named.
 class EnumTexts {
  public:
   EnumTexts() = default;
@@ -102,7 +102,7 @@ class EnumTexts {
   const QByteArray& Text(int32_t value) const;
   // The first value whose text equals the cell; nullopt when none does.
   std::optional<int32_t> Find(QByteArrayView cell) const;
-  int32_t Read(QByteArrayView cell) const { return Find(cell).value_or(other_); }
+  int32_t Read(QByteArrayView cell) const;
 
  private:
   std::vector<QByteArray> texts_;
@@ -250,8 +250,9 @@ QByteArrayView FieldText(const char (&field)[N]) {
   return FieldText(field, N);
 }
 
-// A fixed-width text field from a cell: the cell's bytes cut to the width
-// without halving a double-byte character, padded with blanks.
+// A fixed-width text field from the cell being imported: the cell's bytes cut
+// to the width without halving a double-byte character (a text cut so is
+// named), padded with blanks.
 void SetFieldFromCell(char* field, size_t width, QByteArrayView cell);
 template <size_t N>
 void SetFieldFromCell(char (&field)[N], QByteArrayView cell) {

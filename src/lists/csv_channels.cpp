@@ -46,6 +46,7 @@ constexpr CsvColumn kColumns[] = {{0, 10000},         {1, 20001},
 // Older files name the scan-list column so.
 constexpr QByteArrayView kScanListLiteral = "Scan List";
 constexpr int16_t kScanListColumn = 20;
+constexpr int16_t kChannelNameColumn = 1;
 
 // Enumerated columns: the text of each value, and the value whose text other
 // values are written with and unknown cells read as.
@@ -629,6 +630,11 @@ double OffsetBetween(double high, double low) {
 }
 
 void FinishRow(int, int32_t row) {
+  // A row without a name is no channel.
+  const ImportStaging& staged = Staging();
+  if (row >= 1 && row <= static_cast<int32_t>(staged.Channels.size()) &&
+      staged.Channels[static_cast<size_t>(row - 1)].Valid < 1)
+    NoteKeyLeftOut(kChannelNameColumn);
   PendingTx& tx = State().tx;
   if (tx.row != row) return;
   tx.row = -1;

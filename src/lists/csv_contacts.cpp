@@ -100,6 +100,8 @@ void PrepareContactTexts(const ContactHeaderTexts& headerTexts) {
     t.callTypes[static_cast<size_t>(type)] = AnsiLangText(20550 + type);
     if (type > 0) t.callTypeCells.Add(t.callTypes[static_cast<size_t>(type)], type);
   }
+  // The text of 0 last: it reads as the 0 that a text of no type also gives.
+  t.callTypeCells.Add(t.callTypes[0], 0);
   t.ringOff = AnsiLangText(20553);
   t.ringOn = AnsiLangText(20554);
   t.ringAlert = AnsiLangText(20557);
@@ -110,6 +112,7 @@ void PrepareContactTexts(const ContactHeaderTexts& headerTexts) {
   t.ringCells.Add(t.ringFriend, 2);
   // The online alert also reads by its fixed English name, in every language.
   t.ringCells.Add("Online Tips", 2);
+  t.ringCells.Add(t.ringOff, 0);
 }
 
 namespace {
@@ -186,15 +189,15 @@ bool ImportContactCell(int kind, int32_t row, int16_t columnId, QByteArrayView r
       StoreRadioIdCell(cell, contact->Code, contact->Valid);
       return true;
     case kCallType:
-      contact->Call_Type = ContactCallTypeOfCell(cell);
+      contact->Call_Type = Texts().callTypeCells.Read(cell, 0);
       return true;
     case kRing:
-      contact->Ring = Texts().ringCells.Find(cell, 0);
+      contact->Ring = Texts().ringCells.Read(cell, 0);
       return true;
     default:
       if (columnId >= 2 && columnId <= 7) {
         const TextField& f = kTextFields[columnId - 2];
-        StoreCellText(reinterpret_cast<char*>(contact) + f.offset, f.width, cell, true);
+        StoreImportedText(reinterpret_cast<char*>(contact) + f.offset, f.width, cell, true);
       }
       return true;
   }

@@ -21,6 +21,13 @@ int16_t CellTexts::Find(QByteArrayView cell, int16_t none) const {
   return none;
 }
 
+int16_t CellTexts::Read(QByteArrayView cell, int16_t none) const {
+  for (const Entry& e : entries_)
+    if (!cell.isEmpty() && e.text == cell) return e.value;
+  if (!cell.isEmpty()) NoteCellStored(cell, QString());
+  return none;
+}
+
 void FixedHeader::Prepare(std::initializer_list<int> textIds, const char* section) {
   cells_.clear();
   ids_.Clear();
@@ -68,6 +75,12 @@ qsizetype StoreCellText(char* field, size_t width, QByteArrayView cell, bool ter
   return n;
 }
 
+qsizetype StoreImportedText(char* field, size_t width, QByteArrayView cell, bool terminator) {
+  const qsizetype kept = StoreCellText(field, width, cell, terminator);
+  if (kept < cell.size()) NoteCellStored(cell, CellText(cell.first(kept)));
+  return kept;
+}
+
 QByteArrayView AnsiLeft(QByteArrayView bytes, qsizetype chars) {
   qsizetype end = 0;
   for (qsizetype c = 0; c < chars && end < bytes.size(); ++c)
@@ -92,6 +105,7 @@ void StoreRadioIdCell(QByteArrayView cell, int32_t& code, int16_t& valid) {
   code = taken ? static_cast<int32_t>(id.value) : 0;
   valid = taken ? 1 : 0;
   if (!taken && !cell.isEmpty()) NoteRowLeftOut(cell);
+  if (cell.isEmpty()) NoteKeyLeftOut();
 }
 
 }  // namespace lists

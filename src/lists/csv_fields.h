@@ -32,6 +32,8 @@ class CellTexts {
   // The value of the first text equal to the cell (whole and case-sensitive);
   // `none` when no text is equal. An empty text never matches.
   int16_t Find(QByteArrayView cell, int16_t none) const;
+  // Find for the cell being imported: a text that names no entry is named.
+  int16_t Read(QByteArrayView cell, int16_t none) const;
 
  private:
   struct Entry {
@@ -80,6 +82,13 @@ qsizetype StoreCellText(char* field, size_t width, QByteArrayView cell, bool ter
 template <size_t N>
 qsizetype StoreCellText(char (&field)[N], QByteArrayView cell, bool terminator) {
   return StoreCellText(field, N, cell, terminator);
+}
+// StoreCellText for the cell being imported: a text longer than its field is
+// named with the part kept.
+qsizetype StoreImportedText(char* field, size_t width, QByteArrayView cell, bool terminator);
+template <size_t N>
+qsizetype StoreImportedText(char (&field)[N], QByteArrayView cell, bool terminator) {
+  return StoreImportedText(field, N, cell, terminator);
 }
 
 // The leading `chars` characters of ANSI bytes (a double-byte character is one).

@@ -210,7 +210,7 @@ bool ImportGroupCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
   if (!group || !refs) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == kName) {
-    StoreCellText(group->G_Name, cell, false);
+    StoreImportedText(group->G_Name, cell, false);
     return true;
   }
   if (PerColumnLayout())

@@ -96,6 +96,11 @@ struct CsvKindRow {
   // -1 for a list without a grid; an import announces it for redrawing.
   int16_t gridKind = -1;
   RowNumbering rowNumbering = RowNumbering::Number;
+  // The column whose value puts a row in use (a name, a radio ID, a
+  // frequency, a code); 0 for a kind whose rows need none. A header without
+  // it is refused: none of the file's rows could be taken, and the list is
+  // kept rather than emptied.
+  int16_t keyColumn = 0;
   // The DMR ID list: files without a header line are recognised and read with
   // fixed columns, and its rows take no part in the duplicate checks.
   bool dmrIdList = false;

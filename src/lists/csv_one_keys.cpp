@@ -21,7 +21,8 @@ QByteArray& OffText() {
 template <size_t N>
 void Enumeration(std::array<QByteArray, N>& texts, CellTexts& cells,
                  std::initializer_list<int> ids) {
-  // Entry 0 is "none", written but never read back as a value.
+  // Entry 0 is "none", written, and read back last as the 0 that a text of
+  // no entry also gives (that one named).
   texts[0] = OffText();
   cells.Clear();
   int16_t value = 1;
@@ -30,6 +31,7 @@ void Enumeration(std::array<QByteArray, N>& texts, CellTexts& cells,
     cells.Add(texts[static_cast<size_t>(value)], value);
     ++value;
   }
+  cells.Add(texts[0], 0);
 }
 
 // The enumeration text of a value; "none" for a value outside the list.
@@ -79,7 +81,7 @@ bool ImportQuickCallCell(int, int32_t row, int16_t columnId, QByteArrayView raw)
   if (!call) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == 1) {
-    call->Kind = QuickTexts().kindCells.Find(cell, 0);
+    call->Kind = QuickTexts().kindCells.Read(cell, 0);
   } else if (columnId == 2) {
     // A number beyond 16 bits names no code: none, as a cell that is no number.
     const WholeCell number = ReadInt16Cell(cell);
@@ -105,8 +107,9 @@ bool ImportStatusMessageCell(int, int32_t row, int16_t columnId, QByteArrayView 
   if (!message) return false;
   if (columnId == 1) {
     const QByteArrayView cell = TrimCell(raw);
-    StoreCellText(message->Content, cell, false);
+    StoreImportedText(message->Content, cell, false);
     message->Valid = cell.isEmpty() ? 0 : 1;
+    if (cell.isEmpty()) NoteKeyLeftOut();
   }
   return true;
 }
@@ -266,16 +269,16 @@ bool ImportOneKeyCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
       key->Kind = !t.call.isEmpty() && cell == t.call ? 0 : 1;
       break;
     case kMenuType:
-      key->MenuType = t.menuTypeCells.Find(cell, 0);
+      key->MenuType = t.menuTypeCells.Read(cell, 0);
       break;
     case kCallAttr:
-      key->CallAttr = t.callAttrCells.Find(cell, 0);
+      key->CallAttr = t.callAttrCells.Read(cell, 0);
       break;
     case kTarget:
       target->TargetName = cell.toByteArray();
       break;
     case kCallKind:
-      key->CallKind = t.callKindCells.Find(cell, 0);
+      key->CallKind = t.callKindCells.Read(cell, 0);
       break;
     case kContent: {
       // A number beyond 16 bits gives 0, as a cell that is no number.
@@ -294,7 +297,7 @@ bool ImportOneKeyCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
       break;
     }
     case kTargetCallType:
-      target->TargetCallType = t.callTypeCells.Find(cell, -1);
+      target->TargetCallType = t.callTypeCells.Read(cell, -1);
       break;
     default:
       break;

@@ -81,87 +81,6 @@ void LeaveRowOut(const CsvKindRow& row, int kind, QByteArrayView cell) {
       model::LangText(98915).arg(QString::number(place.row), place.column, CellText(cell));
 }
 
-// Lines of a CSV file: a line ends at CR LF, CR or a lone LF. With
-// `quotedBreaks`, a CR or LF inside a cell that began with a quote belongs to
-// the cell (its quote count odd, counted as SplitCsvLine counts it), so a
-// text of several lines reads back whole.
-class LineReader {
- public:
-  LineReader(QByteArrayView data, bool quotedBreaks) : data_(data), quotedBreaks_(quotedBreaks) {}
-  bool AtEnd() const { return pos_ >= data_.size(); }
-  qsizetype Position() const { return pos_; }
-  // Whether the last line ran to the end of the file inside a quoted cell
-  // that had taken a line break: a quote that was never closed.
-  bool Runaway() const { return runaway_; }
-  QByteArrayView Next() {
-    const qsizetype start = pos_;
-    const char* p = data_.data();
-    const qsizetype size = data_.size();
-    const qsizetype end = quotedBreaks_ ? QuotedLineEnd(start) : NextBreak(start);
-    pos_ = end;
-    if (pos_ < size) ++pos_;
-    if (pos_ < size && p[end] == '\r' && p[pos_] == '\n') ++pos_;
-    return data_.sliced(start, end - start);
-  }
-  // Whether anything but line ends is left.
-  bool DataLeft() const {
-    for (qsizetype i = pos_; i < data_.size(); ++i)
-      if (data_[i] != '\r' && data_[i] != '\n') return true;
-    return false;
-  }
-
- private:
-  // Where the first CR or LF from `from` is, or the file's end. Each is
-  // searched for again only once the reading has passed it.
-  qsizetype NextBreak(qsizetype from) {
-    if (nextLf_ < from) nextLf_ = Find('\n', from);
-    if (nextCr_ < from) nextCr_ = Find('\r', from);
-    return std::min(nextLf_, nextCr_);
-  }
-  qsizetype Find(char c, qsizetype from) const {
-    const qsizetype size = data_.size();
-    if (from >= size) return size;
-    const void* at = std::memchr(data_.data() + from, c, static_cast<size_t>(size - from));
-    return at ? static_cast<const char*>(at) - data_.data() : size;
-  }
-
-  // Where the line from `start` ends (its first line end outside a quoted
-  // cell), or the file's end.
-  qsizetype QuotedLineEnd(qsizetype start) {
-    const char* p = data_.data();
-    const qsizetype size = data_.size();
-    qsizetype quotes = 0;
-    bool cellStart = true;
-    bool quotedCell = false;
-    bool broken = false;
-    for (qsizetype i = start; i < size; ++i) {
-      const char c = p[i];
-      if (c == '"') {
-        if (cellStart) quotedCell = true;
-        ++quotes;
-      } else if (c == ',' && !(quotes & 1)) {
-        quotes = 0;
-        quotedCell = false;
-        cellStart = true;
-        continue;
-      } else if (c == '\r' || c == '\n') {
-        if (!quotedCell || !(quotes & 1)) return i;
-        broken = true;
-      }
-      cellStart = false;
-    }
-    runaway_ = broken;
-    return size;
-  }
-
-  QByteArrayView data_;
-  bool quotedBreaks_;
-  qsizetype pos_ = 0;
-  qsizetype nextLf_ = -1;
-  qsizetype nextCr_ = -1;
-  bool runaway_ = false;
-};
-
 // The bytes of the file being read. The buffer is kept from file to file, so
 // that a large file is read into memory already in use.
 QByteArray& FileBytes() {
@@ -266,8 +185,11 @@ class ListFileImport {
   void ReadFailure();
   // Rows left unread (a line of 100 cells, rows beyond the capacity).
   void NotReadToEnd();
-  // A refused header, or a downloaded record of too many cells: the reading ends.
-  Mode Refused();
+  // A refused header, or a downloaded record of too many cells: the reading
+  // ends. `keyless`: the header names columns, but not the kind's key column.
+  Mode Refused(bool keyless = false);
+  // Whether the header names the column that puts a row in use.
+  bool HasKeyColumn() const;
 
   const int kind_;
   const CsvKindRow& row_;
@@ -318,7 +240,13 @@ void ListFileImport::NotReadToEnd() {
   st_.failed = true;
 }
 
-ListFileImport::Mode ListFileImport::Refused() {
+bool ListFileImport::HasKeyColumn() const {
+  if (row_.keyColumn <= 0) return true;
+  return std::any_of(st_.columnMap.begin(), st_.columnMap.end(),
+                     [this](const CsvColumnEntry& e) { return e.columnId == row_.keyColumn; });
+}
+
+ListFileImport::Mode ListFileImport::Refused(bool keyless) {
   // The first header cell that names no column says why (a header in another
   // language, another list's file).
   QString message = ListFileMessage(kImportFromFileError, kind_, path_);
@@ -328,6 +256,9 @@ ListFileImport::Mode ListFileImport::Refused() {
     message += QStringLiteral("\r\n") + model::LangText(98920).arg(CellText(cell));
     break;
   }
+  if (keyless)
+    message += QStringLiteral("\r\n") +
+               model::LangText(98921).arg(WriterColumnCaption(kind_, row_.keyColumn));
   platform::MsgBox(message);
   st_.failed = true;
   ended_ = true;
@@ -355,7 +286,7 @@ void ListFileImport::AcceptHeader() { ClearStagingListForFile(kind_); }
 ListFileImport::Mode ListFileImport::ReadLines() {
   // A DMR ID list holds no text of several lines; its lines end at every line
   // end, so that a stray quote cannot join its records into one long line.
-  LineReader lines(data_, !row_.dmrIdList);
+  CsvLineReader lines(data_, !row_.dmrIdList);
   const int32_t capacity = row_.capacity;
   while (!lines.AtEnd() && rowCounter_ <= capacity &&
          st_.cells.Count() < CsvCellBuffer::kMaxCells && !st_.headerlessId) {
@@ -372,10 +303,12 @@ ListFileImport::Mode ListFileImport::ReadLines() {
         // The newer layout's entries start as row-number columns; the header sets its own.
         if (st_.newGroupListLayout) ResizeMap(CsvKinds().NewerLayoutMapEntries(kind_), 0);
       }
-      const bool accepted = ImportCsvHeader(kind_, line);
+      bool accepted = ImportCsvHeader(kind_, line);
+      const bool keyless = accepted && !st_.headerlessId && !HasKeyColumn();
+      if (keyless) accepted = false;
       ImportRun().SetKindImported(kind_, accepted || st_.headerlessId, path_);
       if (!accepted && !st_.headerlessId) {
-        return Refused();
+        return Refused(keyless);
       }
       AcceptHeader();
       rowCounter_ = 1;
@@ -425,10 +358,12 @@ ListFileImport::Mode ListFileImport::ReadDownload() {
     }
     st_.cells.Append(item.first(end));
     if (rowCounter_ == 0) {
-      const bool accepted = BuildColumnMap(kind_);
+      bool accepted = BuildColumnMap(kind_);
+      const bool keyless = accepted && !st_.headerlessId && !HasKeyColumn();
+      if (keyless) accepted = false;
       ImportRun().SetKindImported(kind_, accepted, path_);
       if (!accepted) {
-        return Refused();
+        return Refused(keyless);
       }
       AcceptHeader();
     } else if (!RowDone(ImportRowCells(kind_, rowCounter_))) {
@@ -480,6 +415,66 @@ void ListFileImport::ReadFixedField(qsizetype start) {
 }
 
 }  // namespace
+
+CsvLineReader::CsvLineReader(QByteArrayView data, bool quotedBreaks)
+    : data_(data), quotedBreaks_(quotedBreaks) {}
+
+QByteArrayView CsvLineReader::Next() {
+  const qsizetype start = pos_;
+  const char* p = data_.data();
+  const qsizetype size = data_.size();
+  const qsizetype end = quotedBreaks_ ? QuotedLineEnd(start) : NextBreak(start);
+  pos_ = end;
+  if (pos_ < size) ++pos_;
+  if (pos_ < size && p[end] == '\r' && p[pos_] == '\n') ++pos_;
+  return data_.sliced(start, end - start);
+}
+
+bool CsvLineReader::DataLeft() const {
+  for (qsizetype i = pos_; i < data_.size(); ++i)
+    if (data_[i] != '\r' && data_[i] != '\n') return true;
+  return false;
+}
+
+qsizetype CsvLineReader::NextBreak(qsizetype from) {
+  if (nextLf_ < from) nextLf_ = Find('\n', from);
+  if (nextCr_ < from) nextCr_ = Find('\r', from);
+  return std::min(nextLf_, nextCr_);
+}
+
+qsizetype CsvLineReader::Find(char c, qsizetype from) const {
+  const qsizetype size = data_.size();
+  if (from >= size) return size;
+  const void* at = std::memchr(data_.data() + from, c, static_cast<size_t>(size - from));
+  return at ? static_cast<const char*>(at) - data_.data() : size;
+}
+
+qsizetype CsvLineReader::QuotedLineEnd(qsizetype start) {
+  const char* p = data_.data();
+  const qsizetype size = data_.size();
+  qsizetype quotes = 0;
+  bool cellStart = true;
+  bool quotedCell = false;
+  bool broken = false;
+  for (qsizetype i = start; i < size; ++i) {
+    const char c = p[i];
+    if (c == '"') {
+      if (cellStart) quotedCell = true;
+      ++quotes;
+    } else if (c == ',' && !(quotes & 1)) {
+      quotes = 0;
+      quotedCell = false;
+      cellStart = true;
+      continue;
+    } else if (c == '\r' || c == '\n') {
+      if (!quotedCell || !(quotes & 1)) return i;
+      broken = true;
+    }
+    cellStart = false;
+  }
+  runaway_ = broken;
+  return size;
+}
 
 CsvImportHooks& ImportHooks() {
   static CsvImportHooks hooks;
@@ -685,6 +680,7 @@ RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArray
   if (std::all_of(fields.begin(), fields.end(), [](QByteArrayView f) { return f.isEmpty(); }))
     return RowResult::Ok;
   const std::vector<CsvColumnEntry>& map = File().columnMap;
+  File().rowFields = fields;
   NoteStagingStore(kind);
   RowResult result = RowResult::Ok;
   size_t stoppedAt = 0;
@@ -695,6 +691,7 @@ RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArray
   }
   if (result == RowResult::Ok && kindRow->ops.FinishRow) kindRow->ops.FinishRow(kind, row);
   if (result != RowResult::Ok) LeaveRowOut(*kindRow, kind, fields[stoppedAt]);
+  File().rowFields = {};
   if (const auto stored = ImportHooks().RowStored) stored(kind, row);
   return result;
 }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "lists/csv_cells.h"
@@ -49,6 +50,9 @@ struct CsvReadState {
   int16_t currentColumn = -1;
   // The line of the data row being read (CSV lines only), for the kept lines.
   QByteArrayView currentLine;
+  // The fields of the fixed-field row being stored (a CSV row's cells are
+  // `cells`): empty otherwise.
+  std::span<const QByteArrayView> rowFields;
   // The row and cell that a read failure of the file stopped at, as the
   // failure's message names them; empty for a failure of the file itself.
   QString failedCell;
@@ -92,6 +96,39 @@ struct CsvImportRun {
   QString ImportedFile(int kind) const;
 };
 CsvImportRun& ImportRun();
+
+// Lines of a CSV file: a line ends at CR LF, CR or a lone LF. With
+// `quotedBreaks`, a CR or LF inside a cell that began with a quote belongs to
+// the cell (its quote count odd, counted as SplitCsvLine counts it), so a
+// text of several lines reads back whole.
+class CsvLineReader {
+ public:
+  CsvLineReader(QByteArrayView data, bool quotedBreaks);
+  bool AtEnd() const { return pos_ >= data_.size(); }
+  qsizetype Position() const { return pos_; }
+  // Whether the last line ran to the end of the file inside a quoted cell
+  // that had taken a line break: a quote that was never closed.
+  bool Runaway() const { return runaway_; }
+  QByteArrayView Next();
+  // Whether anything but line ends is left.
+  bool DataLeft() const;
+
+ private:
+  // Where the first CR or LF from `from` is, or the file's end. Each is
+  // searched for again only once the reading has passed it.
+  qsizetype NextBreak(qsizetype from);
+  qsizetype Find(char c, qsizetype from) const;
+  // Where the line from `start` ends (its first line end outside a quoted
+  // cell), or the file's end.
+  qsizetype QuotedLineEnd(qsizetype start);
+
+  QByteArrayView data_;
+  bool quotedBreaks_;
+  qsizetype pos_ = 0;
+  qsizetype nextLf_ = -1;
+  qsizetype nextCr_ = -1;
+  bool runaway_ = false;
+};
 
 // The steps of reading, on the run's current file.
 void InitColumnMap(int kind);

@@ -205,6 +205,7 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
     case 1:
       SetFieldFromCell(scan.Name, t);
       scan.Valid = t.isEmpty() ? 0 : 1;
+      if (t.isEmpty()) NoteKeyLeftOut();
       return true;
     case kModeColumn:
       set.Scn_Mode = static_cast<uint8_t>(st.mode.Read(t));

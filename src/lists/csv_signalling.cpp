@@ -56,15 +56,21 @@ bool ImportFiveToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) 
     case 1: {
       // The stored form, which the export writes: no repeat rule; the code
       // ends where the field or its hexadecimal digits end, as the radio takes
-      // it, and a lower-case digit is its capital. A code cut so is named.
+      // it, and a lower-case digit is its capital. A code cut so is named; one
+      // without a digit leaves the row out, as an empty one does.
       const qsizetype kept = StoreCellText(code->Tones, cell, false);
       const int digits = image::LeadingHexDigits(cell.first(kept));
       for (int i = 0; i < digits; ++i)
         if (code->Tones[i] >= 'a' && code->Tones[i] <= 'f') code->Tones[i] -= 'a' - 'A';
       std::fill(code->Tones + digits, std::end(code->Tones), ' ');
       code->ToneCount = static_cast<uint8_t>(digits);
-      code->Valid = cell.isEmpty() ? 0 : 1;
-      if (digits < AnsiCharCount(cell)) NoteCellStored(cell, CellText(cell.first(digits)));
+      code->Valid = digits > 0 ? 1 : 0;
+      if (cell.isEmpty())
+        NoteKeyLeftOut();
+      else if (digits == 0)
+        NoteRowLeftOut(cell);
+      else if (digits < AnsiCharCount(cell))
+        NoteCellStored(cell, CellText(cell.first(digits)));
       break;
     }
     case 2:
@@ -80,7 +86,7 @@ bool ImportFiveToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) 
       break;
     }
     case 4:
-      StoreCellText(code->ToneShow, cell, false);
+      StoreImportedText(code->ToneShow, cell, false);
       break;
     default:
       break;
@@ -108,20 +114,25 @@ bool ImportTwoToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
   if (!code) return false;
   const QByteArrayView cell = TrimCell(raw);
   const std::optional<double> hz = columnId == 1 || columnId == 2 ? CellNumber(cell) : std::nullopt;
-  const double tone = hz ? std::clamp(*hz, kToneLow, kToneHigh) : 0.0;
+  // A second tone of 0 is no second tone: what a cell that is no number
+  // gives, and what the export writes of it.
+  const bool none = columnId == 2 && hz && *hz == 0.0;
+  const double tone = hz && !none ? std::clamp(*hz, kToneLow, kToneHigh) : 0.0;
   if (hz && tone != *hz) NoteCellStored(cell, platform::FormatNumber(tone, u"#0.0"));
+  if (columnId == 2 && !hz && !cell.isEmpty()) NoteCellStored(cell, QStringLiteral("0.0"));
   switch (columnId) {
     case 1:
       // The first tone makes the code; without a number it stays out of use.
       if (hz) code->FirstTone = tone;
       code->Valid = hz ? 1 : 0;
       if (!hz && !cell.isEmpty()) NoteRowLeftOut(cell);
+      if (cell.isEmpty()) NoteKeyLeftOut();
       break;
     case 2:
       code->SecondTone = tone;
       break;
     case 3:
-      StoreCellText(code->ToneShow, cell, false);
+      StoreImportedText(code->ToneShow, cell, false);
       break;
     default:
       break;

@@ -28,7 +28,7 @@ bool ImportRadioIdCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
   if (!id) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == 1) StoreRadioIdCell(cell, id->Code, id->Valid);
-  if (columnId == 2) StoreCellText(id->Name, cell, false);
+  if (columnId == 2) StoreImportedText(id->Name, cell, false);
   return true;
 }
 
@@ -54,6 +54,7 @@ bool ImportAddressBookCell(int, int32_t row, int16_t columnId, QByteArrayView ra
     const qsizetype kept = StoreCellText(entry->CallID, cell, true);
     entry->Num = static_cast<int16_t>(AnsiCharCount(cell.first(kept)));
     entry->Valid = cell.isEmpty() ? 0 : 1;
+    if (cell.isEmpty()) NoteKeyLeftOut();
     if (kept < cell.size()) NoteCellStored(cell, CellText(cell.first(kept)));
   } else if (columnId == 2) {
     const qsizetype kept = StoreCellText(entry->CBName, cell, true);
@@ -77,8 +78,9 @@ bool ImportPresetMessageCell(int, int32_t row, int16_t columnId, QByteArrayView 
   if (!message) return false;
   if (columnId == 1) {
     const QByteArrayView cell = TrimCell(raw);
-    StoreCellText(message->Context, cell, true);
+    StoreImportedText(message->Context, cell, true);
     message->Valid = cell.isEmpty() ? 0 : 1;
+    if (cell.isEmpty()) NoteKeyLeftOut();
   }
   return true;
 }
@@ -133,6 +135,7 @@ bool ImportFmChannelCell(int, int32_t row, int16_t columnId, QByteArrayView raw)
     }
     channel->Valid = mhz ? 1 : 0;
     if (!mhz && !cell.isEmpty()) NoteRowLeftOut(cell);
+    if (cell.isEmpty()) NoteKeyLeftOut();
   } else if (columnId == 2) {
     // Only the text of "off" turns the scan off; every other text, none included, turns it on.
     channel->Scan = !Fm().scanOff.isEmpty() && cell == Fm().scanOff ? 0 : 1;

@@ -6,6 +6,7 @@
 
 #include "lists/csv_cells.h"
 #include "lists/csv_channel_cells.h"
+#include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "model/data_set.h"
 
@@ -90,6 +91,7 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
     const QByteArrayView t = TrimCell(cell);
     SetFieldFromCell(zone.ZoneName, t);
     zone.Valid = t.isEmpty() ? 0 : 1;
+    if (t.isEmpty()) NoteKeyLeftOut();
     return true;
   }
   if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, columnId))

@@ -181,6 +181,43 @@ void CommitChannels(ImportMerge& run) {
   std::copy_n(s.Channels.begin(), model::kMemoryChannelCount, w.Channels.begin());
 }
 
+// The channel file's columns of the signalling references the upkeep keeps
+// pointing at entries in use, and the quick-call file's code column.
+constexpr int16_t kChannelDtmfIdColumn = 14;
+constexpr int16_t kChannelTwoToneIdColumn = 15;
+constexpr int16_t kChannelFiveToneIdColumn = 16;
+constexpr int16_t kChannelTwoToneDecodeColumn = 33;
+constexpr int16_t kQuickCallCodeColumn = 2;
+
+// Names each signalling reference of an imported channel or quick call that
+// the merge and the upkeep changed from what its file gave (a code entry not
+// in use): the staged records still hold what the file gave.
+void NoteSignalRefsChanged(const ImportMerge& run) {
+  const model::DataSet& w = model::Working();
+  const ImportStaging& s = Staging();
+  if (run.Imported(0)) {
+    const size_t count = std::min(w.Channels.size(), s.Channels.size());
+    for (size_t i = 0; i < count; ++i) {
+      const model::CHData& now = w.Channels[i];
+      const model::CHData& given = s.Channels[i];
+      if (now.Valid < 1 || given.Valid < 1) continue;
+      const auto row = static_cast<int32_t>(i) + 1;
+      if (now.DTMFCode != given.DTMFCode) NoteMergedCells(0, row, {kChannelDtmfIdColumn});
+      if (now.RPGRCODE_2T != given.RPGRCODE_2T) NoteMergedCells(0, row, {kChannelTwoToneIdColumn});
+      if (now.RPGRCODE_5T != given.RPGRCODE_5T)
+        NoteMergedCells(0, row, {kChannelFiveToneIdColumn});
+      if (now.R2ToneDecGroup != given.R2ToneDecGroup)
+        NoteMergedCells(0, row, {kChannelTwoToneDecodeColumn});
+    }
+  }
+  if (run.Imported(12)) {
+    const auto& calls = w.Header.OneKey.Q_Call;
+    for (size_t i = 0; i < calls.size() && i < s.QuickCalls.size(); ++i)
+      if (calls[i].Call_ID != s.QuickCalls[i].Call_ID)
+        NoteMergedCells(12, static_cast<int32_t>(i) + 1, {kQuickCallCodeColumn});
+  }
+}
+
 }  // namespace
 
 ImportMergeParams& MergeParams() {
@@ -408,6 +445,7 @@ void ResolveImportReferences() {
   model::UpdateChannelScanRefs();
   model::UpdateChannelGroupRefs(0);
   model::UpdateChannelSignalRefs();
+  NoteSignalRefsChanged(run);
   // Last, what the radio cannot take of the lists committed.
   FitImportedLists(run.imported);
   // A write to the radio needs a zone: say so when the run took the last one.

@@ -36,9 +36,9 @@ qsizetype ShownFrom(const QString& given, const QString& stored) {
   return same + kBefore > kShownValueChars ? same - kBefore : 0;
 }
 
-// The caption the writer gives a column of the kind: the header cell that
-// names the column id; empty when the writer writes none.
-QString WriterCaption(int kind, int16_t columnId) {
+}  // namespace
+
+QString WriterColumnCaption(int kind, int16_t columnId) {
   const CsvKindRow* row = CsvKinds().Row(kind);
   if (!row || !row->ops.CsvHeaderLine || !row->ops.GetHeaderColumnId) return {};
   QByteArray header;
@@ -50,8 +50,6 @@ QString WriterCaption(int kind, int16_t columnId) {
     if (row->ops.GetHeaderColumnId(kind, cell) == columnId) return CellText(cell);
   return {};
 }
-
-}  // namespace
 
 void ImportChanges::Clear() {
   changes_.clear();
@@ -158,7 +156,7 @@ void ImportChanges::Finish() {
     if (p.column.isEmpty()) {
       QString& caption = captions[{p.kind, p.columnId}];
       if (caption.isEmpty()) caption = GivenColumnCaption(p.kind, p.columnId);
-      if (caption.isEmpty()) caption = WriterCaption(p.kind, p.columnId);
+      if (caption.isEmpty()) caption = WriterColumnCaption(p.kind, p.columnId);
       p.column = caption;
     }
     if (const std::optional<QByteArray> given = GivenCell(p.kind, p.row, p.columnId))
@@ -257,7 +255,7 @@ CellPlace CurrentCell() {
   if (st.currentPosition >= 0 && position < st.headerCells.size())
     place.column = CellText(TrimCell(st.headerCells[position]));
   // A file without a header line: the column as the writer heads it.
-  if (place.column.isEmpty()) place.column = WriterCaption(st.kind, st.currentColumn);
+  if (place.column.isEmpty()) place.column = WriterColumnCaption(st.kind, st.currentColumn);
   if (place.column.isEmpty()) place.column = model::LangText(98914).arg(st.currentPosition + 1);
   return place;
 }
@@ -274,6 +272,33 @@ void NoteRowLeftOut(QByteArrayView given) { NoteRowLeftOut(CurrentCell(), given)
 
 void NoteRowLeftOut(const CellPlace& place, QByteArrayView given) {
   RunChanges().Add({place, CellText(given), {}, true});
+}
+
+void NoteKeyLeftOut() { NoteKeyLeftOut(ImportRun().file.currentColumn); }
+
+void NoteKeyLeftOut(int16_t keyColumn) {
+  const CsvReadState& st = ImportRun().file;
+  const auto count = static_cast<size_t>(
+      st.rowFields.empty() ? st.cells.Count() : static_cast<int>(st.rowFields.size()));
+  const auto cell = [&](size_t i) {
+    return st.rowFields.empty() ? st.cells.Cell(static_cast<int>(i)) : st.rowFields[i];
+  };
+  int16_t keyAt = -1;
+  bool anyValue = false;
+  for (size_t i = 0; i < st.columnMap.size(); ++i) {
+    const int16_t id = st.columnMap[i].columnId;
+    if (id == keyColumn && keyAt < 0) keyAt = static_cast<int16_t>(i);
+    if (id >= 1 && id != keyColumn && i < count && !TrimCell(cell(i)).isEmpty()) anyValue = true;
+  }
+  if (!anyValue) return;
+  CellPlace place{st.path, st.currentRow, {}, st.kind, keyColumn, keyAt};
+  if (keyAt >= 0 && static_cast<size_t>(keyAt) < st.headerCells.size())
+    place.column = CellText(TrimCell(st.headerCells[static_cast<size_t>(keyAt)]));
+  if (place.column.isEmpty()) place.column = WriterColumnCaption(st.kind, keyColumn);
+  const QByteArrayView given =
+      keyAt >= 0 && static_cast<size_t>(keyAt) < count ? cell(static_cast<size_t>(keyAt))
+                                                       : QByteArrayView();
+  NoteRowLeftOut(place, given);
 }
 
 void NoteMergedCell(int kind, int32_t row, int16_t columnId, const QString& fallbackGiven) {

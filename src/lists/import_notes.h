@@ -71,6 +71,10 @@ ImportChanges& RunChanges();
 // One change as its line shows it: long values are cut.
 QString ChangeLine(const ImportChange& change);
 
+// The caption the writer gives a column of the kind in the current language;
+// empty when the writer writes none.
+QString WriterColumnCaption(int kind, int16_t columnId);
+
 // The place of the cell the reader is storing (its file, row and column).
 CellPlace CurrentCell();
 // The cell being stored was given as `given` and stored as `stored`.
@@ -80,6 +84,12 @@ void NoteCellStored(const CellPlace& place, QByteArrayView given, const QString&
 // ID, a code, a frequency) and gives no value the list takes.
 void NoteRowLeftOut(QByteArrayView given);
 void NoteRowLeftOut(const CellPlace& place, QByteArrayView given);
+// The row being stored stays out of use because its key cell (the cell being
+// stored, or the cell of `keyColumn`) is empty or missing: named as left out
+// by that cell when the row gives any other value. A row of empty cells is
+// no row and is not named.
+void NoteKeyLeftOut();
+void NoteKeyLeftOut(int16_t keyColumn);
 // A cell of an imported file whose value the merge changed (a reference not
 // found, a value fitted): named with the cell as the file gave it (else
 // `fallbackGiven`) and, at the run's end, the value the export writes.

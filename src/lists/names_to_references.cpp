@@ -3,9 +3,11 @@
 // are settled before zones, and zones before the scan lists whose members name
 // a zone. A name that is not found takes its reference's fallback.
 
+#include <algorithm>
 #include <optional>
 
 #include "lists/channel_finders.h"
+#include "lists/csv_reader.h"
 #include "lists/import_merge.h"
 #include "lists/import_notes.h"
 #include "lists/signal_lookups.h"
@@ -33,6 +35,8 @@ bool SameText(const QByteArray& name, const QByteArray& text) {
 constexpr int kZoneKind = 2;
 constexpr int kScanListKind = 3;
 constexpr int kGroupListKind = 8;
+// The name column of zone and scan-list files.
+constexpr int16_t kListNameColumn = 1;
 
 QString ListName(const auto& field) { return platform::FixedText(field).trimmed(); }
 QString RefName(const ChannelRef& ref) { return platform::FromAnsi(ref.Name).trimmed(); }
@@ -43,7 +47,15 @@ QString RefName(const ChannelRef& ref) { return platform::FromAnsi(ref.Name).tri
 void NoteMembersLost(const ImportMerge& run, int kind, size_t index, const QString& list,
                      std::initializer_list<int16_t> columns, const QStringList& lost, bool freed) {
   if (lost.isEmpty() && !freed) return;
-  if (run.Imported(kind)) return NoteMergedCells(kind, static_cast<int32_t>(index) + 1, columns);
+  if (run.Imported(kind)) {
+    const auto row = static_cast<int32_t>(index) + 1;
+    NoteMergedCells(kind, row, columns);
+    // A file without a member column names the row it leaves out by the list's name.
+    if (freed && std::none_of(columns.begin(), columns.end(),
+                              [&](int16_t id) { return GivenCell(kind, row, id).has_value(); }))
+      NoteMergedCells(kind, row, {kListNameColumn});
+    return;
+  }
   if (freed) return NoteListFreed(kind, list);
   for (const QString& member : lost) NoteListMemberLost(kind, list, member);
 }

@@ -663,6 +663,12 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldAreNamed) {
     one.insert(one.end(), c.good.begin(), c.good.end());
     two.insert(two.end(), c.beyond.begin(), c.beyond.end());
     three.insert(three.end(), c.good.begin(), c.good.end());
+    // A file without the column that puts a row in use is refused: it is given.
+    if (std::find(columns.begin(), columns.end(), 1) == columns.end()) {
+      const QByteArray key = c.kind == kTwoToneDecode ? "1000" : "1";
+      columns.push_back(1);
+      for (auto* row : {&one, &two, &three}) row->push_back(key);
+    }
     EXPECT_TRUE(Read(c.kind, File(c.kind, columns, {one, two, three})));
     const int16_t column = c.columns[1];
     const QByteArray& cell = c.beyond[1];
@@ -680,7 +686,7 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldAreNamed) {
   ClearMessages();
   ASSERT_TRUE(ReadRow(kTwoToneDecode, {1, 2}, {"6553.5", "0"}));
   ASSERT_TRUE(ReadRow(kDtmfOwnIds, {1}, {"2147483647"}));
-  ASSERT_TRUE(ReadRow(kFiveToneOwnIds, {4}, {"255"}));
+  ASSERT_TRUE(ReadRow(kFiveToneOwnIds, {1, 4}, {"1", "255"}));
   EXPECT_TRUE(Messages().isEmpty());
   EXPECT_TRUE(ChangeLines().isEmpty());
   EXPECT_EQ(StagedFiveToneId(1).ToneLong, 255);

@@ -10,6 +10,7 @@
 
 #include "list_files_b_fixture.h"
 #include "lists/csv_cells.h"
+#include "lists/csv_fields.h"
 #include "lists/list_runs.h"
 #include "model/channel_template.h"
 #include "model/new_data.h"
@@ -87,6 +88,23 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        [](const model::DataSet& d) {
          return d.Tone2Decode[0].Valid == 0 && d.Tone2Decode[1].Valid == 1 &&
                 d.Tone2Decode[1].SecondTone == 0.0 && Trimmed(d.Tone2Decode[1].ToneShow) == "??";
+       }},
+      {"a 2-tone decode entry not in use",
+       {{kChannels, {0, 1, 33}, {{"1", "D", "5"}}}},
+       {{kChannels, 1, 33, "5", "0"}},
+       [](const model::DataSet& d) { return d.Channels[0].R2ToneDecGroup == 0; }},
+      {"a decode response that names no entry",
+       {{kTwoToneDecode, {0, 1, 2, 3}, {{"1", "1000", "1500", "Nothing"}}}},
+       {{kTwoToneDecode, 1, 3, "Nothing",
+         platform::FromAnsi(lists::AnsiLangText(60057, "OPTION"))}},
+       [](const model::DataSet& d) {
+         return d.Tone2Decode[0].Valid == 1 && d.Tone2Decode[0].Decode_ACK == 0;
+       }},
+      {"a 2-tone decode entry without its first tone",
+       {{kTwoToneDecode, {0, 1, 2, 4}, {{"1", "", "1500", "A"}, {"2", "1000", "", "B"}}}},
+       {{kTwoToneDecode, 1, 1, "", {}}},
+       [](const model::DataSet& d) {
+         return d.Tone2Decode[0].Valid == 0 && d.Tone2Decode[1].Valid == 1;
        }},
       {"a DTMF own ID that is no number is left out",
        {{kDtmfOwnIds, {0, 1}, {{"1", "abc"}, {"2", "12"}}}},

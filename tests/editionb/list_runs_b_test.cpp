@@ -254,7 +254,7 @@ TEST_F(ListRunsBTest, AChannelFileFailingInItsFortiethRowKeepsWhatWasReadBefore)
   UseChannel(60, QStringLiteral("Old"));
   std::vector<std::vector<QByteArray>> rows;
   for (int row = 1; row <= 41; ++row)
-    rows.push_back({QByteArray::number(row), "C" + QByteArray::number(row), row == 40 ? "" : "1"});
+    rows.push_back({QByteArray::number(row), "C" + QByteArray::number(row), row == 40 ? "" : "0"});
   QByteArray file = Csv({{Header(kChannels, 0), Header(kChannels, 1), Header(kChannels, 33)}});
   for (const auto& row : rows) file += Csv({row});
   const QString path = Write(QStringLiteral("channels.csv"), file);

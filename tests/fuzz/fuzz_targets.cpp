@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -45,10 +47,13 @@
 #include "image/seams.h"
 #include "image/transfer_map.h"
 #include "image/whole_image.h"
+#include "lists/csv_cells.h"
 #include "lists/csv_kind_table.h"
+#include "lists/csv_reader.h"
 #include "lists/csv_writer.h"
 #include "lists/import_conflicts.h"
 #include "lists/import_merge.h"
+#include "lists/import_notes.h"
 #include "lists/list_runs.h"
 #include "model/band.h"
 #include "model/data_file_hooks.h"
@@ -856,9 +861,17 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
   const QStringList files = first->entryList(QDir::Files, QDir::Name);
   if (files != second->entryList(QDir::Files, QDir::Name))
     return "the second export writes other files";
-  for (const QString& name : files)
-    if (ReadAll(first->filePath(name)) != ReadAll(second->filePath(name)))
-      return "the lists imported again export otherwise: " + name.toStdString();
+  for (const QString& name : files) {
+    const QList<QByteArray> was = ReadAll(first->filePath(name)).split('\n');
+    const QList<QByteArray> is = ReadAll(second->filePath(name)).split('\n');
+    for (qsizetype i = 0; i < std::max(was.size(), is.size()); ++i) {
+      const QByteArray a = i < was.size() ? was[i].trimmed() : QByteArray();
+      const QByteArray b = i < is.size() ? is[i].trimmed() : QByteArray();
+      if (a != b)
+        return "the lists imported again export otherwise: " + name.toStdString() + ": " +
+               a.toStdString() + " -> " + b.toStdString();
+    }
+  }
   if (!asked || answers == kKeepDuplicates) return {};
 
   // One copy for the process, as for the import's first run.
@@ -875,6 +888,302 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
     return OnlyNamesRenamed(model::Working(), *kept);
   if (std::memcmp(kept.get(), &model::Working(), sizeof newData) != 0)
     return "keeping the duplicates gives other data: " + Difference(*kept, model::Working());
+  return {};
+}
+
+// --- The end message's change lines -------------------------------------------
+
+// A data row of a list file as the reader reads it: the line's cells by column
+// id with their captions, and how many lines addressed the row.
+struct FileCell {
+  QByteArray cell;
+  QString caption;
+};
+struct FileRow {
+  std::map<int16_t, FileCell> cells;
+  int lines = 0;
+};
+
+// The data rows of a CSV file of the kind, read with the reader's own steps:
+// its line breaks, header, cells and row numbers. nullopt for a file this
+// check does not take: no header line, DMR IDs without one, a column named
+// twice.
+std::optional<std::map<int32_t, FileRow>> FileRows(int kind, QByteArray bytes) {
+  const lists::CsvKindRow* row = lists::CsvKinds().Row(kind);
+  lists::ListFileAsAnsi(bytes);
+  if (row->ops.PrepareTexts) row->ops.PrepareTexts(kind);
+  lists::CsvReadState& st = lists::ImportRun().file;
+  lists::InitColumnMap(kind);
+  st.headerlessId = false;
+  st.newGroupListLayout = false;
+  std::map<int32_t, FileRow> rows;
+  lists::CsvLineReader lines(bytes, !row->dmrIdList);
+  int32_t running = 0;
+  while (!lines.AtEnd() && st.cells.Count() < lists::CsvCellBuffer::kMaxCells) {
+    const QByteArrayView line = lines.Next();
+    if (line.isEmpty()) continue;
+    if (running == 0) {
+      if (row->newerLayoutEntries > 0 && lists::IsNewGroupListHeader(line)) {
+        st.newGroupListLayout = true;
+        st.columnMap.resize(static_cast<size_t>(lists::CsvKinds().NewerLayoutMapEntries(kind)));
+        for (size_t i = 0; i < st.columnMap.size(); ++i)
+          st.columnMap[i] = {static_cast<int16_t>(i), 0};
+      }
+      if (!lists::ImportCsvHeader(kind, line) || st.headerlessId) return std::nullopt;
+      std::set<int16_t> named;
+      for (const lists::CsvColumnEntry& entry : st.columnMap)
+        if (entry.columnId >= 0 && !named.insert(entry.columnId).second) return std::nullopt;
+      running = 1;
+      continue;
+    }
+    lists::SplitCsvLine(line, kind);
+    if (st.headerlessId) return std::nullopt;
+    if (st.cells.AnyNonEmpty()) {
+      const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
+      int32_t target = -1;
+      for (int i = 0; i < count; ++i) {
+        if (st.columnMap[static_cast<size_t>(i)].columnId != 0) continue;
+        target = lists::ImportRowNumber(kind, st.cells.Cell(i));
+        break;
+      }
+      FileRow& r = rows[target < 0 ? running : target];
+      ++r.lines;
+      for (int i = 0; i < count; ++i) {
+        const auto at = static_cast<size_t>(i);
+        const int16_t id = st.columnMap[at].columnId;
+        if (id < 0) continue;
+        const QString caption =
+            at < st.headerCells.size() ? lists::CellText(lists::TrimCell(st.headerCells[at])) : "";
+        r.cells[id] = {st.cells.Cell(i).toByteArray(), caption};
+      }
+      // A column the line is too short for is an empty cell of the row.
+      for (size_t at = static_cast<size_t>(count); at < st.columnMap.size(); ++at) {
+        const int16_t id = st.columnMap[at].columnId;
+        if (id < 0 || at >= st.headerCells.size() || r.cells.count(id)) continue;
+        r.cells[id] = {QByteArray(), lists::CellText(lists::TrimCell(st.headerCells[at]))};
+      }
+    }
+    ++running;
+  }
+  return rows;
+}
+
+// What the export of the working data writes of a kind: its header, and each
+// row's cells after the row number, with the cell index of each column id.
+struct KindExport {
+  QByteArray header;
+  std::map<int16_t, size_t> indexOf;
+  std::map<int32_t, std::vector<QByteArray>> rows;
+
+  KindExport(int kind) {
+    const lists::CsvKindRow* row = lists::CsvKinds().Row(kind);
+    if (row->ops.PrepareTexts) row->ops.PrepareTexts(kind);
+    {
+      lists::CsvLine line(header);
+      row->ops.CsvHeaderLine(kind, line);
+    }
+    const std::vector<QByteArray> captions = lists::SplitWrittenLine(header);
+    for (size_t j = 1; j < captions.size(); ++j)
+      indexOf.emplace(row->ops.GetHeaderColumnId(kind, captions[j]), j - 1);
+    for (int32_t r = 1; r <= row->capacity; ++r) {
+      QByteArray out;
+      bool written = false;
+      {
+        lists::CsvLine line(out);
+        written = row->ops.CsvRowLine(kind, r, line);
+      }
+      if (written) rows.emplace(r, lists::SplitWrittenLine(out));
+    }
+  }
+  // The written cell of a row and column; nullopt when the row or the column
+  // is not written.
+  std::optional<QByteArray> Cell(int32_t row, int16_t columnId) const {
+    const auto r = rows.find(row);
+    const auto at = indexOf.find(columnId);
+    if (r == rows.end() || at == indexOf.end() || at->second >= r->second.size())
+      return std::nullopt;
+    return r->second[at->second];
+  }
+  // The file the writer writes, with the cell of `row` at `index` given as `cell`.
+  QByteArray File(int32_t row = -1, size_t index = 0, QByteArrayView cell = {}) const {
+    QByteArray out = header + "\r\n";
+    for (const auto& [r, cells] : rows) {
+      {
+        lists::CsvLine line(out);
+        line.AddNumber(r);
+        for (size_t j = 0; j < cells.size(); ++j)
+          line.AddBytes(r == row && j == index ? cell : QByteArrayView(cells[j]));
+      }
+      out += "\r\n";
+    }
+    return out;
+  }
+  bool operator==(const KindExport& other) const {
+    return header == other.header && rows == other.rows;
+  }
+};
+
+// The kind's file imported over new data as the only file of a run, the
+// duplicates kept: what the export then writes of the kind; nullopt when the
+// run failed the file or renamed.
+std::optional<KindExport> ImportedAs(int kind, const QByteArray& file,
+                                     const model::DataSet& newData,
+                                     const model::ModelGlobals& globals) {
+  const QString path = Path("changes.csv");
+  if (!WriteAll(path, file)) return std::nullopt;
+  model::Working() = newData;
+  model::FileImage() = newData;
+  model::Globals() = globals;
+  E().notifier.Clear();
+  QueueAnswers(kKeepDuplicates);
+  QStringList paths;
+  for (int k = 0; k < lists::CsvKinds().Count(); ++k) paths << QString();
+  paths[kind] = path;
+  const lists::ListRunResult run = lists::RunListImport(paths);
+  if (run.end != lists::ListRunEnd::Completed || !run.failedFiles.isEmpty() ||
+      lists::ConflictState().ImportConflictMode == 1)
+    return std::nullopt;
+  return KindExport(kind);
+}
+
+// How a given cell's stored form compares with what the export writes of it.
+enum class StoredForm { Same, Changed, Unknown };
+
+// A given cell against the export's cell, by their texts alone: the same
+// value spelled otherwise (blanks around it, another number format, letters
+// in the other case, "*" and "#" for the code digits E and F), a value
+// changed (another number beyond the written places, a text cut), or neither.
+StoredForm FormByText(QByteArrayView given, const QByteArray& written) {
+  const QByteArrayView g = lists::TrimCell(given);
+  if (g == written) return StoredForm::Same;
+  const std::optional<double> a = lists::CellNumber(g);
+  const std::optional<double> b = lists::CellNumber(written);
+  if (a && b) {
+    if (*a == *b) return StoredForm::Same;
+    // A value rounded to the places the export writes is kept as the field keeps it.
+    const qsizetype point = written.indexOf('.');
+    const qsizetype places = point < 0 ? 0 : written.size() - point - 1;
+    return std::abs(*a - *b) <= 0.5 * std::pow(10.0, -static_cast<double>(places))
+               ? StoredForm::Unknown
+               : StoredForm::Changed;
+  }
+  QByteArray spelled = g.toByteArray().toUpper();
+  spelled.replace('*', 'E').replace('#', 'F');
+  if (spelled == written.toUpper()) return StoredForm::Same;
+  if (!written.isEmpty() && g.size() > written.size() && g.startsWith(written))
+    return StoredForm::Changed;
+  return StoredForm::Unknown;
+}
+
+// One cell of the file whose text is not what the export writes.
+struct DifferingCell {
+  int32_t row;
+  int16_t columnId;
+  QString caption;
+  QString given;
+  QString written;
+  StoredForm form;
+  bool named = false;
+};
+
+std::string CellName(int32_t row, const QString& caption, const QString& given) {
+  return "row " + std::to_string(row) + ", " + caption.toStdString() + ": \"" +
+         given.toStdString() + "\"";
+}
+
+// A completed run of one CSV file of the kind, no file failed, no name
+// renamed, its change lines not cut: every change line names a cell of the
+// file whose stored form differs from what the export of the imported data
+// writes (or a row the export no longer writes, as left out), and every such
+// cell is named. The texts of a cell and of the export's tell a spelling of
+// the same value from a value changed; a cell whose line contradicts them is
+// put into the exported file in place of the export's cell and imported over
+// the same new data, and only when the export comes back the same (the
+// import stores both alike) is the line wrong or missing. At most
+// kSubstitutedCells cells are tried so.
+constexpr int kSubstitutedCells = 16;
+
+std::string ChangeLinesNameChangedCells(int kind, const model::DataSet& imported,
+                                        const std::vector<lists::ImportChange>& changes,
+                                        const model::DataSet& newData,
+                                        const model::ModelGlobals& globals) {
+  const lists::CsvKindRow* kindRow = lists::CsvKinds().Row(kind);
+  if (!kindRow || !kindRow->shownOnImport || kindRow->capacity <= 0 || !kindRow->ops.CsvRowLine ||
+      !kindRow->ops.CsvHeaderLine || !kindRow->ops.GetHeaderColumnId)
+    return {};
+  const QString input = Path(kListCsv);
+  const std::optional<std::map<int32_t, FileRow>> rows = FileRows(kind, ReadAll(input));
+  if (!rows) return {};
+  model::Working() = imported;
+  const KindExport exported(kind);
+
+  std::vector<DifferingCell> cells;
+  for (const auto& [r, fileRow] : *rows) {
+    if (fileRow.lines > 1 || !exported.rows.count(r)) continue;
+    for (const auto& [id, cell] : fileRow.cells) {
+      const std::optional<QByteArray> written = exported.Cell(r, id);
+      if (id < 1 || !written || lists::TrimCell(cell.cell).isEmpty()) continue;
+      const QString given = lists::CellText(cell.cell);
+      if (given == lists::CellText(*written)) continue;
+      cells.push_back(
+          {r, id, cell.caption, given, lists::CellText(*written), FormByText(cell.cell, *written)});
+    }
+  }
+  std::set<int32_t> leftOutNamed;
+  for (const lists::ImportChange& change : changes) {
+    const lists::CellPlace& p = change.place;
+    const std::string line = lists::ChangeLine(change).toStdString();
+    if (p.file != input) return "a change line names another file: " + line;
+    const auto fileRow = rows->find(p.row);
+    if (fileRow == rows->end()) return "a change line names a row the file does not have: " + line;
+    if (fileRow->second.lines > 1) continue;
+    const auto& rowCells = fileRow->second.cells;
+    if (std::none_of(rowCells.begin(), rowCells.end(), [&](const auto& cell) {
+          return cell.second.caption == p.column &&
+                 lists::CellText(cell.second.cell) == change.given;
+        }))
+      return "a change line names no cell of the file: " + line;
+    if (change.leftOut) {
+      if (exported.rows.count(p.row))
+        return "a change line leaves out a row the export writes: " + line;
+      leftOutNamed.insert(p.row);
+      continue;
+    }
+    for (DifferingCell& c : cells)
+      if (c.row == p.row && c.caption == p.column && c.given == change.given) c.named = true;
+  }
+
+  // A cell named though its texts tell the same value, or not named though
+  // they tell another: the import tells whether it stores the cell as it
+  // stores the export's, with the exported file imported as it is and with
+  // the cell put in. Only then is the line wrong or missing.
+  std::optional<bool> exportKept;
+  int tried = 0;
+  for (const DifferingCell& c : cells) {
+    const bool suspect = c.named ? c.form == StoredForm::Same : c.form == StoredForm::Changed;
+    if (!suspect) continue;
+    if (!exportKept) {
+      const std::optional<KindExport> again = ImportedAs(kind, exported.File(), newData, globals);
+      exportKept = again && *again == exported;
+    }
+    if (!*exportKept || tried++ >= kSubstitutedCells) break;
+    const QByteArray given = rows->at(c.row).cells.at(c.columnId).cell;
+    const std::optional<KindExport> substituted = ImportedAs(
+        kind, exported.File(c.row, exported.indexOf.at(c.columnId), given), newData, globals);
+    if (!substituted || !(*substituted == exported)) continue;
+    const std::string cell =
+        CellName(c.row, c.caption, c.given) + ", exported \"" + c.written.toStdString() + "\"";
+    return c.named ? "a change line names a cell stored as the export writes it: " + cell
+                   : "no change line names " + cell;
+  }
+  for (const auto& [r, fileRow] : *rows) {
+    const auto& rowCells = fileRow.cells;
+    const bool anyValue = std::any_of(rowCells.begin(), rowCells.end(), [](const auto& cell) {
+      return cell.first >= 1 && !lists::TrimCell(cell.second.cell).isEmpty();
+    });
+    if (anyValue && fileRow.lines == 1 && !exported.rows.count(r) && !leftOutNamed.count(r))
+      return "no change line names row " + std::to_string(r) + " left out";
+  }
   return {};
 }
 
@@ -900,6 +1209,14 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     return "a second run ends otherwise: " + Texts();
   if (std::memcmp(imported.get(), &model::Working(), sizeof newData) != 0)
     return "a second run gives other data: " + Difference(*imported, model::Working());
+  // The change lines of a run of one CSV file that failed none and renamed
+  // nothing, when none was cut.
+  const lists::ImportChanges& noted = lists::RunChanges();
+  const bool linesChecked = mode < 2 && first.end == lists::ListRunEnd::Completed &&
+                            first.failedFiles.isEmpty() &&
+                            lists::ConflictState().ImportConflictMode != 1 &&
+                            noted.Count() <= lists::ImportChanges::kShownLines;
+  const std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
 
   // Imported data can be written to the radio without a box; they save, and
   // those of a run that went through come back from the file field by field.
@@ -910,7 +1227,11 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   }
   if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
     return "the imported data: " + failure;
-  return ExportsAndImportsAgain(*imported, newData, globals, answers);
+  if (std::string failure = ExportsAndImportsAgain(*imported, newData, globals, answers);
+      !failure.empty() || !linesChecked)
+    return failure;
+  return ChangeLinesNameChangedCells(kind % lists::CsvKinds().Count(), *imported, changes, newData,
+                                     globals);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "csv_kind_fixture.h"
 #include "datafile/friend_marks.h"
 #include "lists/csv_reader.h"
+#include "model/lang_text.h"
 #include "model/list_options.h"
 #include "model/record_text.h"
 #include "platform/codec.h"
@@ -132,7 +133,8 @@ TEST_F(CsvContactsTest, OnlyANumericRadioIdMakesAContact) {
     std::vector<int> used;  // rows in use after the commit
   };
   const Case cases[] = {
-      {"no radio ID column", {"\"No.\",\"Name\",\"City\"", "\"1\",\"Ann\",\"X\""}, {}},
+      // Refused: no row of it could be taken, and the list stays as it was.
+      {"no radio ID column", {"\"No.\",\"Name\",\"City\"", "\"1\",\"Ann\",\"X\""}, {1}},
       {"IDs of every form",
        {"\"No.\",\"Radio ID\",\"Name\"", "\"1\",\"abc\",\"Ann\"", "\"2\",\"12.5\",\"Bo\"",
         "\"3\",\"\",\"Cy\"", "\"4\",\"16777215\",\"Di\"", "\"5\",\"1E3\",\"Ed\""},
@@ -146,6 +148,12 @@ TEST_F(CsvContactsTest, OnlyANumericRadioIdMakesAContact) {
     for (int i = 0; i < model::kContactCount; ++i)
       if (Live(kContacts, i).Valid > 0) used.push_back(i + 1);
     EXPECT_EQ(used, c.used) << c.name;
+    if (c.used == std::vector<int>{1}) {
+      ASSERT_EQ(Messages().size(), 1);
+      EXPECT_TRUE(Messages()[0].endsWith(model::LangText(98921).arg(QStringLiteral("Radio ID"))))
+          << Messages()[0].toStdString();
+      notifier_.Clear();
+    }
   }
   // Halves go to the even number; a number not taken leaves the radio ID 0.
   // The largest ID a contact holds (24 bits) is taken; one beyond fails the file.

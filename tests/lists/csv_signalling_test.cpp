@@ -64,9 +64,10 @@ TEST_F(CsvSignallingTest, FiveToneCellsAsRead) {
   EXPECT_EQ(Stage().FiveToneCodes[99].ToneLong, 70) << "entries not named reset to 70 ms";
   EXPECT_TRUE(Messages().isEmpty());
   // A code cut and a period brought into its range are named; rounding is not.
+  // A row without a code is left out, and named for the values it gave.
   EXPECT_EQ(Named(), QStringList({"1: 25 -> 30", "2: 1*#x -> 1", "2: 120 -> 100",
                                   QString::fromLatin1("3: " + code45 + " -> " + code45.left(40)),
-                                  "7: 25 -> 30"}));
+                                  "4:  left out", "7: 25 -> 30"}));
 }
 
 TEST_F(CsvSignallingTest, TwoToneCellsAsRead) {
@@ -90,7 +91,7 @@ TEST_F(CsvSignallingTest, TwoToneCellsAsRead) {
     EXPECT_EQ(e.SecondTone, cases[i].b) << i;
   }
   EXPECT_EQ(Named(), QStringList({"1: 100 -> 288.0", "1: 200 -> 288.0", "2: 4000 -> 3106.0",
-                                  "3: abc left out"}));
+                                  "3: abc left out", "4: x -> 0.0"}));
 }
 
 TEST_F(CsvSignallingTest, CodeListFilesByteForByte) {

@@ -45,6 +45,7 @@ struct ConflictCase {
   std::vector<int16_t> prompts;  // ConflictPrompt of each question, in order
   std::vector<Stored> stored;    // after a completed run
   int reportLines;
+  std::vector<NamedCell> named = {};  // the cells a completed run's closing message names
 };
 
 const std::vector<int16_t> kChannelColumns = {0, 1, 2};
@@ -148,7 +149,9 @@ const std::vector<ConflictCase>& Cases() {
        ListRunEnd::Completed,
        {lists::kDuplicateName, lists::kRenameOrKeep},
        {{kChannels, 0, "ABCDEFGHIJKLMNOP"}, {kChannels, 1, "ABCDEFGHIJKLMNOP"}},
-       1},
+       1,
+       {{kChannels, 1, 1, "ABCDEFGHIJKLMNOP1234", "ABCDEFGHIJKLMNOP"},
+        {kChannels, 2, 1, "ABCDEFGHIJKLMNOPWXYZ", "ABCDEFGHIJKLMNOP"}}},
       {"ARadioIdTwiceStopsTheRun",
        false,
        {{kRadioIds, {0, 1, 2}, {{"1", "5", "R1"}, {"2", "5", "R2"}}}},
@@ -176,7 +179,9 @@ TEST_P(ConflictRunTest, QuestionsAndWhatTheyLeave) {
   EXPECT_TRUE(result.failedFiles.isEmpty());
   QStringList expected;
   for (const int16_t prompt : c.prompts) expected << lists::ConflictPrompt(prompt);
-  if (c.end == ListRunEnd::Completed) expected << QStringLiteral("Import Complete!");
+  if (c.end == ListRunEnd::Completed)
+    expected << (c.named.empty() ? QStringLiteral("Import Complete!")
+                                 : Closing(QStringLiteral("Import Complete!"), paths, c.named));
   // The report is offered when a duplicate was met; the last answer declines it.
   if (!c.prompts.empty()) expected << model::LangText(99011);
   EXPECT_EQ(Messages(), expected);

@@ -139,18 +139,23 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
       // length is held within the editors' 30 to 100; a name the radio holds
       // in single bytes shows "?" for a character it cannot hold.
       // The code is stored as the radio takes it: lower-case digits as
-      // capitals (the same code, not named), cut where its count stops.
+      // capitals (the same code, not named), cut where its count stops. A
+      // code without a digit leaves its row out, as the DTMF codes do.
       {"a 5-tone code, its tone length and its name",
-       {{kFiveTone, {0, 1, 3, 4}, {{"1", "12G45", "150", wideName}, {"2", "12abc", "70", "N"}}}},
+       {{kFiveTone,
+         {0, 1, 3, 4},
+         {{"1", "12G45", "150", wideName}, {"2", "12abc", "70", "N"}, {"3", "G45", "70", "M"}}}},
        {{kFiveTone, 1, 1, "12G45", "12"},
         {kFiveTone, 1, 3, "150", "100"},
-        {kFiveTone, 1, 4, wideName, "??"}},
+        {kFiveTone, 1, 4, wideName, "??"},
+        {kFiveTone, 3, 1, "G45", {}}},
        [](const model::DataSet& d) {
          const model::Tone5Entry& e = d.Header.Tone5.Info[0];
          const model::Tone5Entry& f = d.Header.Tone5.Info[1];
          return e.Valid == 1 && e.ToneCount == 2 && e.ToneLong == 100 &&
                 platform::FixedText(e.Tones).trimmed() == "12" && f.ToneCount == 5 &&
-                platform::FixedText(f.Tones).trimmed() == "12ABC";
+                platform::FixedText(f.Tones).trimmed() == "12ABC" &&
+                d.Header.Tone5.Info[2].Valid == 0;
        }},
       {"FM frequencies outside the FM band",
        {{kFmChannels,
@@ -187,12 +192,16 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        {{kChannels, {0, 1, 31, 7}, {{"1", "T", "261.1", "99999999"}}}},
        {{kChannels, 1, 7, "99999999", "261.1"}},
        [](const model::DataSet& d) { return d.Channels[0].Define_CTCSS == 2611; }},
+      // A second tone of 0 is none, as the export writes a second tone not given.
       {"2-tone tones beyond their range",
-       {{kTwoTone, {0, 1, 2}, {{"1", "4000", "100"}}}},
-       {{kTwoTone, 1, 1, "4000", "3106.0"}, {kTwoTone, 1, 2, "100", "288.0"}},
+       {{kTwoTone, {0, 1, 2}, {{"1", "4000", "100"}, {"2", "1000", "0.0"}, {"3", "1000", "x"}}}},
+       {{kTwoTone, 1, 1, "4000", "3106.0"},
+        {kTwoTone, 1, 2, "100", "288.0"},
+        {kTwoTone, 3, 2, "x", "0.0"}},
        [](const model::DataSet& d) {
-         return d.Header.Tone2.Inf[0].FirstTone == 3106.0 &&
-                d.Header.Tone2.Inf[0].SecondTone == 288.0;
+         const auto& codes = d.Header.Tone2.Inf;
+         return codes[0].FirstTone == 3106.0 && codes[0].SecondTone == 288.0 &&
+                codes[1].SecondTone == 0.0 && codes[2].Valid == 1 && codes[2].SecondTone == 0.0;
        }},
       // "*" and "#" are the digits E and F, a lower-case digit its capital:
       // the same code, not named. A stray character ends the code.
@@ -222,6 +231,49 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        [](const model::DataSet& d) {
          return d.Header.OneKey.Q_Call[0].Kind == 1 && d.Header.OneKey.Q_Call[0].Call_ID == 0;
        }},
+      // The name, radio ID or frequency puts a row in use: a row that gives
+      // other values without it is left out, named by the empty cell.
+      {"rows without the value that puts them in use",
+       {{kChannels, {0, 1, 2}, {{"1", "", "430"}, {"2", "B", "430"}}},
+        {kZones, {0, 1, 2}, {{"1", " ", "B"}, {"2", "Z", "B"}}},
+        {kContacts, {0, 1, 3}, {{"1", "", "Ann"}, {"2", "7", "Bob"}}},
+        {kFmChannels, {0, 1, 2}, {{"1", "", "x"}}}},
+       {{kChannels, 1, 1, "", {}},
+        {kZones, 1, 1, " ", {}},
+        {kContacts, 1, 1, "", {}},
+        {kFmChannels, 1, 1, "", {}}},
+       [](const model::DataSet& d) {
+         return d.Channels[0].Valid == 0 && d.Channels[1].Valid == 1 && d.Zones[0].Valid == 0 &&
+                d.Zones[1].Valid == 1 && d.Contacts[0].Valid == 0 && d.Contacts[1].Valid == 1 &&
+                d.FmChannels[0].Valid == 0;
+       }},
+      // A text is cut to its field's bytes, never within a double-byte character.
+      {"texts longer than their fields",
+       {{kChannels, {0, 1}, {{"1", "ABCDEFGHIJKLMNOPQRST"}, {"2", "ABCDEFGHIJKLMNO" + wideName}}},
+        {kZones, {0, 1, 2}, {{"1", "Zone of a long name", "ABCDEFGHIJKLMNOP"}}},
+        {kContacts, {0, 1, 3}, {{"1", "7", "Contact 123456789"}}}},
+       {{kChannels, 1, 1, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP"},
+        {kChannels, 2, 1, "ABCDEFGHIJKLMNO" + wideName, "ABCDEFGHIJKLMNO"},
+        {kZones, 1, 1, "Zone of a long name", "Zone of a long n"},
+        {kContacts, 1, 3, "Contact 123456789", "Contact 12345678"}},
+       [](const model::DataSet& d) {
+         return d.Channels[0].Valid == 1 && d.Zones[0].Valid == 1 && d.Zones[0].CHs == 1 &&
+                d.Contacts[0].Valid == 1;
+       }},
+      // A text that names no entry of its list takes the list's default.
+      {"enumerated cells that name no entry",
+       {{kContacts, {0, 1, 3, 8, 9}, {{"1", "7", "Ann", "Groups", "Loud"}}}},
+       {{kContacts, 1, 8, "Groups", lists::CellText(Text(20550))},
+        {kContacts, 1, 9, "Loud", lists::CellText(Text(20553))}},
+       [](const model::DataSet& d) {
+         return d.Contacts[0].Valid == 1 && d.Contacts[0].Call_Type == 0 &&
+                d.Contacts[0].Ring == 0;
+       }},
+      // A signalling reference to an entry not in use keeps pointing at one in use.
+      {"a DTMF ID naming a code not in use",
+       {{kChannels, {0, 1, 14}, {{"1", "D", "16"}}}},
+       {{kChannels, 1, 14, "16", "1"}},
+       [](const model::DataSet& d) { return d.Channels[0].DTMFCode == 0; }},
       {"a one-key message beyond 16 bits: 0",
        {{kOneKeys, {6}, {{"70000"}}}},
        {{kOneKeys, 1, 6, "70000", "0"}},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "list_run_fixture.h"
+#include "lists/csv_cells.h"
 #include "lists/list_messages.h"
 #include "lists/list_runs.h"
 #include "model/lang_text.h"
@@ -13,6 +14,7 @@
 namespace liststest {
 namespace {
 
+constexpr int kZones = 2;
 constexpr int kContacts = 5;
 constexpr int kPresetSms = 6;
 
@@ -66,6 +68,41 @@ TEST_F(ListFileReadingTest, FilesWithoutAHeaderAreRefusedAndNamed) {
     const lists::ListRunResult result = lists::RunListImport(Paths({{kContacts, path}}));
     EXPECT_EQ(result.failedFiles, QStringList{path});
     EXPECT_EQ(Messages(), QStringList({Refused(kContacts, path), FailedImport({path})}));
+    EXPECT_EQ(ContactName(0), QStringLiteral("Kept"));
+  }
+}
+
+// A header without the column that puts a row in use (a contact's radio ID, a
+// zone's name) could take none of the file's rows: the file is
+// refused, naming the column, and its list stays as it was; a download too.
+TEST_F(ListFileReadingTest, FilesWithoutTheirKeyColumnAreRefusedAndNamed) {
+  const struct {
+    const char* what;
+    int kind;
+    const char* name;
+    QByteArray bytes;
+    int16_t key;
+  } cases[] = {
+      {"contacts without radio IDs", kContacts, "names.csv",
+       Csv({{Header(kContacts, 0), Header(kContacts, 3)}, {"1", "Ann"}}), 1},
+      {"a download without radio IDs", kContacts, "names.cgi",
+       Header(kContacts, 3) + "<br/>Ann<br/>", 1},
+      {"zones with a misspelt name column", kZones, "zones.csv",
+       Csv({{Header(kZones, 0), "Zone Nam", Header(kZones, 2)}, {"1", "Z", "A"}}), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearMessages();
+    UseContact(0, QStringLiteral("Kept"), 5, 0);
+    const QString path = Write(QString::fromLatin1(c.name), c.bytes);
+    const lists::ListRunResult result = lists::RunListImport(Paths({{c.kind, path}}));
+    EXPECT_EQ(result.failedFiles, QStringList{path});
+    QString refusal = Refused(c.kind, path);
+    if (c.kind == kZones)
+      refusal += QStringLiteral("\r\n") + model::LangText(98920).arg(QStringLiteral("Zone Nam"));
+    refusal += QStringLiteral("\r\n") +
+               model::LangText(98921).arg(lists::CellText(Header(c.kind, c.key)));
+    EXPECT_EQ(Messages(), QStringList({refusal, FailedImport({path})}));
     EXPECT_EQ(ContactName(0), QStringLiteral("Kept"));
   }
 }
@@ -155,8 +192,9 @@ TEST_F(ListFileReadingTest, TextsOfSeveralLinesAndQuotesNeverClosed) {
   }
 }
 
-// A key cell that is not empty and gives no value ("1,5" as a radio ID) leaves
-// its row out of use, and each such row is named; an empty key cell stays silent.
+// A key cell that gives no value ("1,5" as a radio ID, or nothing beside a
+// name) leaves its row out of use, and each such row is named; a row that
+// gives no value at all is no row and stays silent.
 TEST_F(ListFileReadingTest, KeyCellsWithoutAValueAreNamed) {
   const QByteArray header = ContactHeader();
   const QString named = Write(
@@ -167,12 +205,13 @@ TEST_F(ListFileReadingTest, KeyCellsWithoutAValueAreNamed) {
   EXPECT_EQ(ContactName(1), QString());
   EXPECT_EQ(ContactName(2), QString());
   EXPECT_EQ(ContactName(3), QString());
-  EXPECT_EQ(Messages(), QStringList(Complete(Changes({LeftOutIn(named, kContacts, 3, 1, "1,5"),
+  EXPECT_EQ(Messages(), QStringList(Complete(Changes({LeftOutIn(named, kContacts, 2, 1, ""),
+                                                      LeftOutIn(named, kContacts, 3, 1, "1,5"),
                                                       LeftOutIn(named, kContacts, 4, 1, "x")}))));
 
   ClearMessages();
   const QString quiet =
-      Write(QStringLiteral("quiet.csv"), header + Csv({{"1", "7", "Ann"}, {"2", "", "Bob"}}));
+      Write(QStringLiteral("quiet.csv"), header + Csv({{"1", "7", "Ann"}, {"2", "", " "}}));
   lists::RunListImport(Paths({{kContacts, quiet}}));
   EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
 }
