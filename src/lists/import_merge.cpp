@@ -392,8 +392,14 @@ void ResolveImportedMembers(int kind, ImportMerge& run) {
       const bool whole = RebuildGroupMembers(run, lists[i], Staging().GroupRefs[i]);
       // An imported list of which no member was found is free.
       lists[i].Valid = lists[i].G_Count >= 1 ? 1 : 0;
-      if (wasUsed && (!whole || lists[i].Valid == 0))
-        NoteMergedCells(kind, static_cast<int32_t>(i) + 1, {2, 3});
+      const auto row = static_cast<int32_t>(i) + 1;
+      // A list left without members (or given a name alone) is named by its
+      // member cells, or by its name when its file has no member column.
+      const bool named = !model::CleanedField(lists[i].G_Name).empty();
+      if ((wasUsed || named) && lists[i].Valid == 0)
+        NoteMergedRowLeftOut(kind, row, {2, 3}, 1);
+      else if (wasUsed && !whole)
+        NoteMergedCells(kind, row, {2, 3});
     }
     run.lookups.Forget(ImportLookups::kGroupLists);
   } else if (kind == 15) {

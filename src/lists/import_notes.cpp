@@ -313,6 +313,14 @@ void NoteMergedCells(int kind, int32_t row, std::initializer_list<int16_t> colum
     if (GivenRow(kind, row) && GivenPosition(kind, id) >= 0) NoteMergedCell(kind, row, id);
 }
 
+void NoteMergedRowLeftOut(int kind, int32_t row, std::initializer_list<int16_t> columnIds,
+                          int16_t fallback) {
+  NoteMergedCells(kind, row, columnIds);
+  if (std::none_of(columnIds.begin(), columnIds.end(),
+                   [&](int16_t id) { return GivenCell(kind, row, id).has_value(); }))
+    NoteMergedCells(kind, row, {fallback});
+}
+
 void NoteListMemberLost(int kind, const QString& list, const QString& member) {
   RunChanges().AddRunLine(model::LangText(98917).arg(CsvKindName(kind), list, member));
 }

@@ -96,6 +96,10 @@ void NoteKeyLeftOut(int16_t keyColumn);
 void NoteMergedCell(int kind, int32_t row, int16_t columnId, const QString& fallbackGiven = {});
 // NoteMergedCell for each of the columns that the kind's file has.
 void NoteMergedCells(int kind, int32_t row, std::initializer_list<int16_t> columnIds);
+// The same for a row the merge left out: when the row gives none of those
+// cells (a file without a member column), it is named by its `fallback` cell.
+void NoteMergedRowLeftOut(int kind, int32_t row, std::initializer_list<int16_t> columnIds,
+                          int16_t fallback);
 // A list the run did not import lost a member, or every member and was freed:
 // a line naming the list (of the kind's file) and the member's name.
 void NoteListMemberLost(int kind, const QString& list, const QString& member);

@@ -3,11 +3,9 @@
 // are settled before zones, and zones before the scan lists whose members name
 // a zone. A name that is not found takes its reference's fallback.
 
-#include <algorithm>
 #include <optional>
 
 #include "lists/channel_finders.h"
-#include "lists/csv_reader.h"
 #include "lists/import_merge.h"
 #include "lists/import_notes.h"
 #include "lists/signal_lookups.h"
@@ -49,12 +47,8 @@ void NoteMembersLost(const ImportMerge& run, int kind, size_t index, const QStri
   if (lost.isEmpty() && !freed) return;
   if (run.Imported(kind)) {
     const auto row = static_cast<int32_t>(index) + 1;
-    NoteMergedCells(kind, row, columns);
-    // A file without a member column names the row it leaves out by the list's name.
-    if (freed && std::none_of(columns.begin(), columns.end(),
-                              [&](int16_t id) { return GivenCell(kind, row, id).has_value(); }))
-      NoteMergedCells(kind, row, {kListNameColumn});
-    return;
+    if (freed) return NoteMergedRowLeftOut(kind, row, columns, kListNameColumn);
+    return NoteMergedCells(kind, row, columns);
   }
   if (freed) return NoteListFreed(kind, list);
   for (const QString& member : lost) NoteListMemberLost(kind, list, member);

@@ -139,16 +139,16 @@ TEST_F(ImportReferencesTest, ZoneMembersNotFoundAreNamed) {
                                 {{kZones, 1, 2, "A|Gone", "A"}, {kZones, 2, 2, "Gone", {}}})});
 }
 
-// A zone or scan-list file without a member column leaves every list out:
+// A zone, scan-list or group-list file without a member column leaves every list out:
 // each row is named by the list's name.
 TEST_F(ImportReferencesTest, ListsOfAFileWithoutMembersAreNamedLeftOut) {
   UseChannel(0, QStringLiteral("A"));
-  for (const int kind : {kZones, kScanLists}) {
+  for (const int kind : {kZones, kScanLists, kGroupLists}) {
     SCOPED_TRACE(kind);
     ClearMessages();
     const QStringList paths = WriteFiles({{kind, {0, 1}, {{"1", "L1"}, {"2", "L2"}}}});
     lists::RunListImport(paths);
-    EXPECT_EQ(Data().Zones[0].Valid + Data().ScanLists[0].Valid, 0);
+    EXPECT_EQ(Data().Zones[0].Valid + Data().ScanLists[0].Valid + Data().GroupLists[0].Valid, 0);
     EXPECT_EQ(Messages(), QStringList{Closing(QStringLiteral("Import Complete!"), paths,
                                               {{kind, 1, 1, "L1", {}}, {kind, 2, 1, "L2", {}}})});
   }
