@@ -7,6 +7,7 @@
 
 #include "lists/channel_finders.h"
 #include "lists/csv_cells.h"
+#include "lists/csv_fields.h"
 #include "lists/import_notes.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
@@ -390,7 +391,7 @@ void SetFieldFromCell(char* field, size_t width, QByteArrayView cell) {
       platform::AnsiFitLength(cell.data(), cell.size(), static_cast<qsizetype>(width));
   if (n > 0) std::memcpy(field, cell.data(), static_cast<size_t>(n));
   std::memset(field + n, ' ', width - static_cast<size_t>(n));
-  if (n < cell.size()) NoteCellStored(cell, CellText(cell.first(n)));
+  NoteTextCut(cell, n);
 }
 
 }  // namespace lists

@@ -9,6 +9,7 @@
 #include "lists/channel_finders.h"
 #include "lists/csv_cells.h"
 #include "lists/csv_channel_cells.h"
+#include "lists/csv_fields.h"
 #include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "model/data_set.h"
@@ -458,7 +459,8 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
   switch (columnId) {
     case 1:
       SetFieldFromCell(ch.Name, t);
-      if (!t.isEmpty()) ch.Valid = 1;
+      // A name ends at a 0 byte; a row without one is no channel (FinishRow).
+      if (ShownLength(t, t.size()) > 0) ch.Valid = 1;
       return true;
     // Frequencies within the bands; a cell that is no number leaves the
     // row's, and is named.

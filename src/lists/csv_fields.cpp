@@ -77,8 +77,18 @@ qsizetype StoreCellText(char* field, size_t width, QByteArrayView cell, bool ter
 
 qsizetype StoreImportedText(char* field, size_t width, QByteArrayView cell, bool terminator) {
   const qsizetype kept = StoreCellText(field, width, cell, terminator);
-  if (kept < cell.size()) NoteCellStored(cell, CellText(cell.first(kept)));
+  NoteTextCut(cell, kept);
   return kept;
+}
+
+qsizetype ShownLength(QByteArrayView cell, qsizetype kept) {
+  const qsizetype nul = cell.first(kept).indexOf('\0');
+  return nul >= 0 ? nul : kept;
+}
+
+void NoteTextCut(QByteArrayView cell, qsizetype kept) {
+  const qsizetype shown = ShownLength(cell, kept);
+  if (shown < cell.size()) NoteCellStored(cell, CellText(cell.first(shown)));
 }
 
 QByteArrayView AnsiLeft(QByteArrayView bytes, qsizetype chars) {

@@ -83,13 +83,18 @@ template <size_t N>
 qsizetype StoreCellText(char (&field)[N], QByteArrayView cell, bool terminator) {
   return StoreCellText(field, N, cell, terminator);
 }
-// StoreCellText for the cell being imported: a text longer than its field is
-// named with the part kept.
+// StoreCellText for the cell being imported: a text longer than its field, or
+// holding a 0 byte (where a field's text ends), is named with the part kept.
 qsizetype StoreImportedText(char* field, size_t width, QByteArrayView cell, bool terminator);
 template <size_t N>
 qsizetype StoreImportedText(char (&field)[N], QByteArrayView cell, bool terminator) {
   return StoreImportedText(field, N, cell, terminator);
 }
+// Of the `kept` bytes of a cell stored in a field, those a file shows: up to
+// the first 0 byte.
+qsizetype ShownLength(QByteArrayView cell, qsizetype kept);
+// Names the cell being imported when fewer than all its bytes show.
+void NoteTextCut(QByteArrayView cell, qsizetype kept);
 
 // The leading `chars` characters of ANSI bytes (a double-byte character is one).
 QByteArrayView AnsiLeft(QByteArrayView bytes, qsizetype chars);

@@ -6,6 +6,7 @@
 
 #include "lists/csv_cells.h"
 #include "lists/csv_channel_cells.h"
+#include "lists/csv_fields.h"
 #include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "model/data_set.h"
@@ -204,8 +205,11 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
   switch (columnId) {
     case 1:
       SetFieldFromCell(scan.Name, t);
-      scan.Valid = t.isEmpty() ? 0 : 1;
-      if (t.isEmpty()) NoteKeyLeftOut();
+      scan.Valid = ShownLength(t, t.size()) > 0 ? 1 : 0;
+      if (t.isEmpty())
+        NoteKeyLeftOut();
+      else if (scan.Valid == 0)
+        NoteRowLeftOut(t);
       return true;
     case kModeColumn:
       set.Scn_Mode = static_cast<uint8_t>(st.mode.Read(t));

@@ -1,11 +1,14 @@
 #include "lists/csv_simple_lists.h"
 
+#include <algorithm>
+
 #include "lists/csv_fields.h"
 #include "lists/csv_reader.h"
 #include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "model/data_set.h"
 #include "model/text_helpers.h"
+#include "platform/codec.h"
 #include "platform/numbers.h"
 
 namespace lists {
@@ -51,14 +54,23 @@ bool ImportAddressBookCell(int, int32_t row, int16_t columnId, QByteArrayView ra
   if (columnId == 1) {
     // A number makes the entry. Its count is that of the characters kept, so
     // it never claims more than the field holds.
+    // The number ends at a 0 byte, as a file shows it; one of no character
+    // leaves the row out.
     const qsizetype kept = StoreCellText(entry->CallID, cell, true);
-    entry->Num = static_cast<int16_t>(AnsiCharCount(cell.first(kept)));
-    entry->Valid = cell.isEmpty() ? 0 : 1;
-    if (cell.isEmpty()) NoteKeyLeftOut();
-    if (kept < cell.size()) NoteCellStored(cell, CellText(cell.first(kept)));
+    const qsizetype shown = ShownLength(cell, kept);
+    // Counted as the stored text reads back: a byte that is no character
+    // (a lead byte alone) is not counted.
+    entry->Num = static_cast<int16_t>(std::min<qsizetype>(
+        AnsiCharCount(cell.first(shown)), platform::FixedText(entry->CallID).size()));
+    entry->Valid = shown > 0 ? 1 : 0;
+    if (cell.isEmpty())
+      NoteKeyLeftOut();
+    else if (shown == 0)
+      NoteRowLeftOut(cell);
+    else
+      NoteTextCut(cell, kept);
   } else if (columnId == 2) {
-    const qsizetype kept = StoreCellText(entry->CBName, cell, true);
-    if (kept < cell.size()) NoteCellStored(cell, CellText(cell.first(kept)));
+    StoreImportedText(entry->CBName, cell, true);
   }
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include "lists/csv_cells.h"
 #include "lists/csv_channel_cells.h"
+#include "lists/csv_fields.h"
 #include "lists/import_notes.h"
 #include "lists/import_staging.h"
 #include "model/data_set.h"
@@ -90,8 +91,11 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
   if (columnId == 1) {
     const QByteArrayView t = TrimCell(cell);
     SetFieldFromCell(zone.ZoneName, t);
-    zone.Valid = t.isEmpty() ? 0 : 1;
-    if (t.isEmpty()) NoteKeyLeftOut();
+    zone.Valid = ShownLength(t, t.size()) > 0 ? 1 : 0;
+    if (t.isEmpty())
+      NoteKeyLeftOut();
+    else if (zone.Valid == 0)
+      NoteRowLeftOut(t);
     return true;
   }
   if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, columnId))

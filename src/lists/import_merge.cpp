@@ -204,8 +204,7 @@ void NoteSignalRefsChanged(const ImportMerge& run) {
       const auto row = static_cast<int32_t>(i) + 1;
       if (now.DTMFCode != given.DTMFCode) NoteMergedCells(0, row, {kChannelDtmfIdColumn});
       if (now.RPGRCODE_2T != given.RPGRCODE_2T) NoteMergedCells(0, row, {kChannelTwoToneIdColumn});
-      if (now.RPGRCODE_5T != given.RPGRCODE_5T)
-        NoteMergedCells(0, row, {kChannelFiveToneIdColumn});
+      if (now.RPGRCODE_5T != given.RPGRCODE_5T) NoteMergedCells(0, row, {kChannelFiveToneIdColumn});
       if (now.R2ToneDecGroup != given.R2ToneDecGroup)
         NoteMergedCells(0, row, {kChannelTwoToneDecodeColumn});
     }

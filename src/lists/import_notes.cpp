@@ -295,9 +295,9 @@ void NoteKeyLeftOut(int16_t keyColumn) {
   if (keyAt >= 0 && static_cast<size_t>(keyAt) < st.headerCells.size())
     place.column = CellText(TrimCell(st.headerCells[static_cast<size_t>(keyAt)]));
   if (place.column.isEmpty()) place.column = WriterColumnCaption(st.kind, keyColumn);
-  const QByteArrayView given =
-      keyAt >= 0 && static_cast<size_t>(keyAt) < count ? cell(static_cast<size_t>(keyAt))
-                                                       : QByteArrayView();
+  const QByteArrayView given = keyAt >= 0 && static_cast<size_t>(keyAt) < count
+                                   ? cell(static_cast<size_t>(keyAt))
+                                   : QByteArrayView();
   NoteRowLeftOut(place, given);
 }
 

@@ -172,13 +172,22 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        }},
       // A number longer than its field is cut; one the radio cannot send
       // leaves its row out, named by the file's own column.
+      // A 0 byte ends the number, as a file shows it (a line shows the cell
+      // to that byte, so "12" is no change).
       {"address-book numbers",
-       {{kAddressBook, {0, 1, 2}, {{"1", "123456789012345678", "Long"}, {"2", "12a4", "B001"}}}},
+       {{kAddressBook,
+         {0, 1, 2},
+         {{"1", "123456789012345678", "Long"},
+          {"2", "12a4", "B001"},
+          {"3", QByteArray("12\0" "34", 5), "C"},
+          {"4", QByteArray("\0" "9", 2), "D"}}}},
        {{kAddressBook, 1, 1, "123456789012345678", "12345678901234"},
-        {kAddressBook, 2, 1, "12a4", {}}},
+        {kAddressBook, 2, 1, "12a4", {}},
+        {kAddressBook, 4, 1, QByteArray("\0" "9", 2), {}}},
        [](const model::DataSet& d) {
          return d.AddressBook[0].Valid == 1 && d.AddressBook[0].Num == 14 &&
-                d.AddressBook[1].Valid == 0;
+                d.AddressBook[1].Valid == 0 && d.AddressBook[2].Valid == 1 &&
+                d.AddressBook[2].Num == 2 && d.AddressBook[3].Valid == 0;
        }},
       {"APRS report channels outside 1 to 8",
        {{kChannels, {0, 1, 38}, {{"1", "A", "99999"}, {"2", "B", "-5"}, {"3", "C", "8"}}}},
