@@ -83,10 +83,11 @@ bool ImportQuickCallCell(int, int32_t row, int16_t columnId, QByteArrayView raw)
   if (columnId == 1) {
     call->Kind = QuickTexts().kindCells.Read(cell, 0);
   } else if (columnId == 2) {
-    // A number beyond 16 bits names no code: none, as a cell that is no number.
+    // A number beyond 16 bits names no code: none, as a cell that is no
+    // number; both are named.
     const WholeCell number = ReadInt16Cell(cell);
     call->Call_ID = static_cast<int16_t>(number.fits ? number.value : 0);
-    if (number.numeric && !number.fits) NoteCellStored(cell, CellText(OffText()));
+    if (!number.fits && !cell.isEmpty()) NoteCellStored(cell, CellText(OffText()));
   }
   return true;
 }
@@ -281,10 +282,10 @@ bool ImportOneKeyCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
       key->CallKind = t.callKindCells.Read(cell, 0);
       break;
     case kContent: {
-      // A number beyond 16 bits gives 0, as a cell that is no number.
+      // A number beyond 16 bits gives 0, as a cell that is no number; both are named.
       const WholeCell content = ReadInt16Cell(cell);
       key->Content_ID = static_cast<int16_t>(content.fits ? content.value : 0);
-      if (content.numeric && !content.fits) NoteCellStored(cell, QStringLiteral("0"));
+      if (!content.fits && !cell.isEmpty()) NoteCellStored(cell, QStringLiteral("0"));
       break;
     }
     case kTargetId: {

@@ -234,9 +234,10 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
                 Code(codes[3]) == QStringLiteral("EFEFEFEF12345678") &&
                 Code(codes[4]) == QStringLiteral("0123456789ABCDEF");
        }},
-      {"a quick-call code beyond 16 bits: none",
-       {{kQuickCalls, {0, 1, 2}, {{"1", "@30351", "70000"}}}},
-       {{kQuickCalls, 1, 2, "70000", lists::CellText(Text(30350))}},
+      {"a quick-call code beyond 16 bits or no number: none",
+       {{kQuickCalls, {0, 1, 2}, {{"1", "@30351", "70000"}, {"2", "@30351", "x"}}}},
+       {{kQuickCalls, 1, 2, "70000", lists::CellText(Text(30350))},
+        {kQuickCalls, 2, 2, "x", lists::CellText(Text(30350))}},
        [](const model::DataSet& d) {
          return d.Header.OneKey.Q_Call[0].Kind == 1 && d.Header.OneKey.Q_Call[0].Call_ID == 0;
        }},
@@ -283,9 +284,9 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        {{kChannels, {0, 1, 14}, {{"1", "D", "16"}}}},
        {{kChannels, 1, 14, "16", "1"}},
        [](const model::DataSet& d) { return d.Channels[0].DTMFCode == 0; }},
-      {"a one-key message beyond 16 bits: 0",
-       {{kOneKeys, {6}, {{"70000"}}}},
-       {{kOneKeys, 1, 6, "70000", "0"}},
+      {"a one-key message beyond 16 bits or no number: 0",
+       {{kOneKeys, {6}, {{"70000"}, {"0\x15"}}}},
+       {{kOneKeys, 1, 6, "70000", "0"}, {kOneKeys, 2, 6, "0\x15", "0"}},
        [](const model::DataSet& d) { return d.Header.OneKey.OneKeys[0].Content_ID == 0; }},
   };
   ExpectFittingRuns(runs);
