@@ -1,5 +1,6 @@
 #include "lists/csv_fields.h"
 
+#include <limits>
 #include <map>
 
 #include "lists/csv_reader.h"
@@ -22,8 +23,8 @@ int16_t CellTexts::Find(QByteArrayView cell, int16_t none) const {
 }
 
 int16_t CellTexts::Read(QByteArrayView cell, int16_t none) const {
-  for (const Entry& e : entries_)
-    if (!cell.isEmpty() && e.text == cell) return e.value;
+  constexpr int16_t kNoEntry = std::numeric_limits<int16_t>::min();
+  if (const int16_t value = Find(cell, kNoEntry); value != kNoEntry) return value;
   if (!cell.isEmpty()) NoteCellStored(cell, QString());
   return none;
 }
