@@ -136,12 +136,14 @@ bool RowLine(int, int32_t row, lists::CsvLine& line) {
 }
 
 // An own-ID cell: the number shown is the entry's index + 1. A cell that is no
-// number gives entry 0; a whole number outside 1 to 256 names no entry the
-// field holds: the field stays as the row has it, and is named.
+// number gives entry 0, and is named unless empty; a whole number outside 1
+// to 256 names no entry the field holds: the field stays as the row has it,
+// and is named.
 void ReadOwnId(QByteArrayView t, uint8_t& field) {
   const std::optional<double> value = lists::CellNumber(t);
   if (!value) {
     field = 0;
+    if (!t.isEmpty()) lists::NoteCellStored(t, QStringLiteral("1"));
     return;
   }
   const int64_t number = platform::RoundHalfEven(*value);

@@ -135,6 +135,9 @@ bool ImportTone5OwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayVie
       return StoreOwnIdCode(&Format5ToneOwnIdCode, cell, entry->Code, entry->Valid);
     case kTone5Standard:
       entry->ToneSet = StandardOfCell(cell);
+      // A text naming no standard gives that of 0, and is named.
+      if (!cell.isEmpty() && cell != StandardCell(entry->ToneSet))
+        lists::NoteCellStored(cell, lists::CellText(StandardCell(entry->ToneSet)));
       break;
     case kTone5Response:
       entry->UncodeAck = Responses(kind).Value(cell);
@@ -145,7 +148,9 @@ bool ImportTone5OwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayVie
       // codes' lengths are, and named.
       const lists::WholeCell ms = lists::ReadWholeCell(cell, 0, kToneLongMax);
       if (!ms.numeric) {
+        // No number gives the default length, named unless the cell is empty.
         entry->ToneLong = kToneLongDefault;
+        if (!cell.isEmpty()) lists::NoteCellStored(cell, QString::number(entry->ToneLong));
       } else if (ms.fits) {
         entry->ToneLong = static_cast<int16_t>(ms.value);
       } else {

@@ -377,9 +377,20 @@ double InBand(double mhz, bool receive, QByteArrayView t) {
   return allowed;
 }
 
+// A DCS cell as the export writes it, or shorter: "D", one to three octal
+// digits, and "N" or "I".
+bool WellFormedDcs(QByteArrayView t) {
+  if (t.size() < 2 || t.front() != 'D') return false;
+  QByteArrayView digits = t.sliced(1);
+  if (digits.back() == 'N' || digits.back() == 'I') digits.chop(1);
+  return !digits.isEmpty() && digits.size() <= 3 &&
+         std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; });
+}
+
 // A tone cell: a number is a CTCSS tone (a list entry, or the user tone), a
 // text beginning with "D" a DCS code, anything else no tone. A user tone
-// beyond its field leaves the row's, and is named.
+// beyond its field leaves the row's, and is named; so is a text that is no
+// tone (neither the "off" text nor a DCS code as the export writes one).
 void ReadTone(model::CHData& ch, QByteArrayView t, int16_t& type, int16_t& ctcss, int16_t& dcs) {
   const ChannelTexts& texts = Texts();
   if (const std::optional<double> value = CellNumber(t)) {
@@ -405,7 +416,10 @@ void ReadTone(model::CHData& ch, QByteArrayView t, int16_t& type, int16_t& ctcss
     return;
   }
   type = ctcss = dcs = 0;
-  if (t.isEmpty() || t.front() != 'D') return;
+  const bool dcsCell = !t.isEmpty() && t.front() == 'D';
+  if (!t.isEmpty() && t != texts.toneOff && !WellFormedDcs(t))
+    NoteCellStored(t, dcsCell ? QStringLiteral("D000N") : CellText(texts.toneOff));
+  if (!dcsCell) return;
   type = 2;
   // One to three octal digits after the "D" are the code; anything else gives 0.
   const QByteArrayView digits = t.sliced(1).first(std::min<qsizetype>(3, t.size() - 1));
@@ -417,12 +431,16 @@ void ReadTone(model::CHData& ch, QByteArrayView t, int16_t& type, int16_t& ctcss
 }
 
 // A number cell into a 16-bit field that the file shows as the value -
-// `offset`: 0 when not a number. A number beyond 16 bits leaves the field as
-// the row has it, and is named.
-void ReadWhole16(QByteArrayView t, int16_t& field, int16_t offset = 0) {
+// `offset`: 0 when not a number, which is named unless the cell is empty or
+// the text `zeroText` that the export writes for 0. A number beyond 16 bits
+// leaves the field as the row has it, and is named.
+void ReadWhole16(QByteArrayView t, int16_t& field, int16_t offset = 0,
+                 QByteArrayView zeroText = {}) {
   const std::optional<double> value = CellNumber(t);
   if (!value) {
     field = 0;
+    if (!t.isEmpty() && (zeroText.isEmpty() || t != zeroText))
+      NoteCellStored(t, QString::number(field - offset));
     return;
   }
   const std::optional<int16_t> whole = Whole16(*value);
@@ -531,6 +549,7 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       return true;
     case 19:
       ch.Slot = t == "2" ? 1 : 0;
+      if (!t.isEmpty() && t != "1" && t != "2") NoteCellStored(t, QStringLiteral("1"));
       return true;
     case 20:
       refs.ScanListName = t.toByteArray();
@@ -554,7 +573,7 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       ch.EMG_Kind = static_cast<int16_t>(texts.encryption.Read(t));
       return true;
     case 27:
-      ReadWhole16(t, ch.EMG_Key);
+      ReadWhole16(t, ch.EMG_Key, 0, texts.onOff.Text(0));
       return true;
     case 28:
       on(ch.OacsuSet);
@@ -566,9 +585,11 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       on(ch.Alone);
       return true;
     case 31: {
+      // A cell that is no number gives 251.1 Hz, and is named.
       const std::optional<double> tone = CellNumber(t);
       if (!tone) {
         ch.Define_CTCSS = 2511;
+        if (!t.isEmpty()) NoteCellStored(t, TenthsText(ch.Define_CTCSS));
         return true;
       }
       if (const std::optional<int16_t> tenths = Whole16(*tone * 10))

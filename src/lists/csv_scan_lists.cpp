@@ -224,12 +224,16 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       break;
   }
   if (columnId < kFirstTimeColumn || columnId > kLastTimeColumn) return true;
-  // Seconds into tenths; a cell that is no number leaves the time as it was.
-  // A time the scan-list editor does not offer (look-back 0.5 to 5.0 s, the
-  // others 0.1 to 5.0 s) takes a new scan list's, and is named.
-  const std::optional<double> seconds = CellNumber(t);
-  if (!seconds) return true;
+  // Seconds into tenths; a cell that is no number leaves the time as it was,
+  // and is named unless empty. A time the scan-list editor does not offer
+  // (look-back 0.5 to 5.0 s, the others 0.1 to 5.0 s) takes a new scan
+  // list's, and is named.
   uint8_t& time = TimeField(set, columnId);
+  const std::optional<double> seconds = CellNumber(t);
+  if (!seconds) {
+    if (!t.isEmpty()) NoteCellStored(t, CellText(NumberText::Tenths(time).View()));
+    return true;
+  }
   const int first = columnId <= kFirstTimeColumn + 1 ? kLookBackFirst : kDelayFirst;
   const std::optional<uint8_t> tenths = WholeByte(*seconds * 10);
   if (tenths && *tenths >= first && *tenths <= kTimeLast) {

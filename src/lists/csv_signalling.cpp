@@ -73,15 +73,21 @@ bool ImportFiveToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) 
         NoteCellStored(cell, CellText(cell.first(digits)));
       break;
     }
-    case 2:
+    case 2: {
       code->ToneSet = static_cast<uint8_t>(model::FiveToneStandardIndex(CellText(cell)));
+      // A text naming no standard gives the first, and is named.
+      const QByteArrayView shown = cell.first(ShownLength(cell, cell.size()));
+      if (!cell.isEmpty() && shown != StandardNames()[code->ToneSet])
+        NoteCellStored(cell, CellText(StandardNames()[code->ToneSet]));
       break;
+    }
     case 3: {
       const std::optional<double> ms = CellNumber(cell);
       code->ToneLong = static_cast<uint8_t>(
           ms ? platform::RoundHalfEven(std::clamp<double>(*ms, kToneLongLow, kToneLongHigh))
              : kToneLongDefault);
-      if (ms && (*ms < kToneLongLow || *ms > kToneLongHigh))
+      // Out of range, or no number (which gives the default length): named.
+      if ((ms && (*ms < kToneLongLow || *ms > kToneLongHigh)) || (!ms && !cell.isEmpty()))
         NoteCellStored(cell, QString::number(code->ToneLong));
       break;
     }

@@ -14,6 +14,7 @@
 #include "lists/list_runs.h"
 #include "model/channel_template.h"
 #include "model/new_data.h"
+#include "model/tone_standards.h"
 #include "platform/codec.h"
 #include "support/image_misfits.h"
 
@@ -127,6 +128,21 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        [&tpl](const model::DataSet& d) {
          return d.Channels[0].DtmfOwnId == tpl.DtmfOwnId &&
                 d.Channels[0].R5toneOwnId == tpl.R5toneOwnId;
+       }},
+      // A cell that gives no value of its column takes what such a cell
+      // gives, and is named.
+      {"own-ID cells that are no number, and a standard that names none",
+       {{kChannels, {0, 1, 35, 36}, {{"1", "Own", "x", "first"}}},
+        {kFiveToneOwnIds, {0, 1, 2, 4}, {{"1", "12", "Unknown", "long"}}}},
+       {{kChannels, 1, 35, "x", firstOwnId},
+        {kChannels, 1, 36, "first", firstOwnId},
+        {kFiveToneOwnIds, 1, 2, "Unknown",
+         QString::fromLatin1(model::kFiveToneStandardNames[0].data(),
+                             static_cast<qsizetype>(model::kFiveToneStandardNames[0].size()))},
+        {kFiveToneOwnIds, 1, 4, "long", "70"}},
+       [](const model::DataSet& d) {
+         const auto& id = d.Tone5OwnIds[0];
+         return d.Channels[0].Valid == 1 && id.Valid == 1 && id.ToneSet == 0 && id.ToneLong == 70;
        }},
       {"DTMF codes",
        {{kDtmf, {0, 1}, {{"1", "12*#"}, {"2", "12ab"}, {"3", "12X4"}}}},

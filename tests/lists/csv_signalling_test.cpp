@@ -63,11 +63,13 @@ TEST_F(CsvSignallingTest, FiveToneCellsAsRead) {
   }
   EXPECT_EQ(Stage().FiveToneCodes[99].ToneLong, 70) << "entries not named reset to 70 ms";
   EXPECT_TRUE(Messages().isEmpty());
-  // A code cut and a period brought into its range are named; rounding is not.
-  // A row without a code is left out, and named for the values it gave.
+  // A code cut, a period brought into its range or given as no number, and a
+  // standard naming none are named; rounding is not. A row without a code is
+  // left out, and named for the values it gave (the end keeps that line alone).
   EXPECT_EQ(Named(), QStringList({"1: 25 -> 30", "2: 1*#x -> 1", "2: 120 -> 100",
                                   QString::fromLatin1("3: " + code45 + " -> " + code45.left(40)),
-                                  "4:  left out", "7: 25 -> 30"}));
+                                  "4:  left out", "4: zvei1 -> ZVEI1", "4: abc -> 70",
+                                  "5: Unknown -> ZVEI1", "7: 25 -> 30"}));
 }
 
 TEST_F(CsvSignallingTest, TwoToneCellsAsRead) {

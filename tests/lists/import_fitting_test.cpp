@@ -284,6 +284,37 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        {{kChannels, {0, 1, 14}, {{"1", "D", "16"}}}},
        {{kChannels, 1, 14, "16", "1"}},
        [](const model::DataSet& d) { return d.Channels[0].DTMFCode == 0; }},
+      // A cell that gives no value of its column (no number, no tone, no slot,
+      // no standard) takes what such a cell gives, and is named; the texts the
+      // export writes, and shorter DCS codes, are not.
+      {"cells that give no value of their column",
+       {{kChannels,
+         {0, 1, 7, 8, 14, 18, 19, 27, 31},
+         {{"1", "A", "Tone", "D9X", "x", "x", "3", "On", "88.5 Hz"},
+          {"2", "B", "D23", "D754I", "", "", "2", "Off", ""}}},
+        {kZones, {0, 1, 2}, {{"1", "Z", "A"}}},
+        {kScanLists, {0, 1, 2, 8}, {{"1", "S", "A", "soon"}}},
+        {kFiveTone, {0, 1, 2, 3}, {{"1", "123", "Unknown", "long"}}}},
+       {{kChannels, 1, 7, "Tone", lists::CellText(Text(10050))},
+        {kChannels, 1, 8, "D9X", "D000N"},
+        {kChannels, 1, 14, "x", "1"},
+        {kChannels, 1, 18, "x", "0"},
+        {kChannels, 1, 19, "3", "1"},
+        {kChannels, 1, 27, "On", "Off"},
+        {kChannels, 1, 31, "88.5 Hz", "251.1"},
+        {kScanLists, 1, 8, "soon", "0.0"},
+        {kFiveTone, 1, 2, "Unknown", "ZVEI1"},
+        {kFiveTone, 1, 3, "long", "70"}},
+       [](const model::DataSet& d) {
+         const model::CHData& a = d.Channels[0];
+         const model::CHData& b = d.Channels[1];
+         const model::Tone5Entry& code = d.Header.Tone5.Info[0];
+         return a.Dec_Type == 0 && a.Enc_Type == 2 && a.Enc_DCS == 0 && a.DTMFCode == 0 &&
+                a.CC == 0 && a.Slot == 0 && a.EMG_Key == 0 && a.Define_CTCSS == 2511 &&
+                b.Dec_Type == 2 && b.Dec_DCS == 023 && b.Enc_DCS == 0754 + 512 && b.Slot == 1 &&
+                d.ScanLists[0].ScanSet.Scn_LookBackTimeA == 0 && code.Valid == 1 &&
+                code.ToneSet == 0 && code.ToneLong == 70;
+       }},
       {"a one-key message beyond 16 bits or no number: 0",
        {{kOneKeys, {6}, {{"70000"}, {"0\x15"}}}},
        {{kOneKeys, 1, 6, "70000", "0"}, {kOneKeys, 2, 6, "0\x15", "0"}},
