@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "editionb/import_staging_b.h"
 #include "editionb/reference_upkeep.h"
@@ -92,6 +93,7 @@ void NamesToReferencesB(int kind, lists::ImportMerge& run) {
 // The channel file's own-ID columns.
 constexpr int16_t kChannelDtmfOwnIdCell = 35;
 constexpr int16_t kChannelFiveToneOwnIdCell = 36;
+constexpr int16_t kChannelFirstScanListCell = 37;
 
 // Keep-or-first over an own-ID list; with no entry in use, `def`.
 template <typename Validate, typename Table>
@@ -126,13 +128,23 @@ void ResolveChannelReferencesB(lists::ImportMerge& run, int16_t index, model::CH
   // The set is rebuilt from its names in order; a name no scan list in use
   // has is dropped. An empty name (an empty position) names no scan list,
   // not one whose name is blank.
+  // A name dropped so is named, with every later position it moved.
   auto& set = channel.ChannelScanListSet;
+  const auto& names = StagingB().ChannelScanListNames[static_cast<size_t>(index)];
   size_t kept = 0;
-  for (const QByteArray& name : StagingB().ChannelScanListNames[static_cast<size_t>(index)]) {
+  std::optional<size_t> firstDropped;
+  for (size_t p = 0; p < names.size(); ++p) {
+    const QByteArray& name = names[p];
     if (model::CleanedField(name.constData(), static_cast<size_t>(name.size())).empty()) continue;
     const int16_t list = run.lookups.FindScanListByName(name, 255);
-    if (list != 255) set[kept++] = static_cast<uint8_t>(list);
+    if (list != 255)
+      set[kept++] = static_cast<uint8_t>(list);
+    else if (!firstDropped)
+      firstDropped = p;
   }
+  if (firstDropped && run.Imported(0))
+    for (size_t p = *firstDropped; p < names.size(); ++p)
+      lists::NoteMergedCells(0, index + 1, {static_cast<int16_t>(kChannelFirstScanListCell + p)});
   std::fill(set.begin() + static_cast<std::ptrdiff_t>(kept), set.end(), uint8_t{255});
 }
 

@@ -290,10 +290,11 @@ int32_t ImportLookups::FindContact(const ContactKey& probe) {
 }
 
 int32_t ImportLookups::FindContactByName(QByteArrayView name, int32_t def, bool takeFirst,
-                                         int32_t id, int16_t callType) {
+                                         int32_t id, int16_t callType, bool* matched) {
   const uint8_t given = (callType >= 0 ? kCallTypeGiven : 0) | (id > 0 ? kIdGiven : 0);
   const int32_t found =
       FindContact(MaskedContact({Cleaned(name, kContactName), callType, id, 0}, given));
+  if (matched) *matched = found >= 0;
   if (found >= 0) return found;
   return takeFirst && firstUsedContact_ >= 0 ? firstUsedContact_ : def;
 }
@@ -307,13 +308,14 @@ int32_t ImportLookups::FindGroupContactByNameId(QByteArrayView name, int32_t id)
       MaskedContact({Cleaned(name, kContactName), 1, id, 0}, kCallTypeGiven | kIdGiven));
 }
 
-int16_t ImportLookups::FindRadioIdByName(QByteArrayView name, int16_t def) {
+int16_t ImportLookups::FindRadioIdByName(QByteArrayView name, int16_t def, bool* matched) {
   const auto& ids = model::Working().RadioIds;
   if (!radioIds_) {
     radioIds_ = NameIndexOf(ids, &model::PCData::Name);
     firstUsedRadioId_ = static_cast<int16_t>(FirstUsed(ids));
   }
   int32_t found = Find(*radioIds_, Cleaned(name, sizeof model::PCData::Name));
+  if (matched) *matched = found >= 0;
   if (found < 0) found = firstUsedRadioId_;
   return found >= 0 ? static_cast<int16_t>(found) : def;
 }

@@ -54,13 +54,15 @@ class ImportLookups {
   int16_t FindZoneMemberByName(int16_t zone, QByteArrayView name, int16_t def);
 
   // Contacts: as model::FindContactByName and the group finders.
+  // `matched`, when given, tells whether the name found its contact (rather
+  // than the first in use or `def`).
   int32_t FindContactByName(QByteArrayView name, int32_t def, bool takeFirst, int32_t id,
-                            int16_t callType);
+                            int16_t callType, bool* matched = nullptr);
   int32_t FindGroupContactByName(QByteArrayView name);
   int32_t FindGroupContactByNameId(QByteArrayView name, int32_t id);
 
   // As model::FindRadioIdByName, FindScanListByName and FindGroupListByName.
-  int16_t FindRadioIdByName(QByteArrayView name, int16_t def);
+  int16_t FindRadioIdByName(QByteArrayView name, int16_t def, bool* matched = nullptr);
   int16_t FindScanListByName(QByteArrayView name, int16_t def);
   int16_t FindGroupListByName(QByteArrayView name, int16_t def);
 

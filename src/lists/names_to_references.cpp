@@ -30,9 +30,18 @@ bool SameText(const QByteArray& name, const QByteArray& text) {
          std::string_view(text.constData(), static_cast<size_t>(text.size()));
 }
 
+constexpr int kChannelKind = 0;
 constexpr int kZoneKind = 2;
 constexpr int kScanListKind = 3;
 constexpr int kGroupListKind = 8;
+constexpr int kOneKeyKind = 14;
+// The channel file's cells that name a contact, a radio ID, a scan list and a
+// group list, and the one-key file's target cell.
+constexpr int16_t kChannelContactColumn = 9;
+constexpr int16_t kChannelRadioIdColumn = 10;
+constexpr int16_t kChannelScanListColumn = 20;
+constexpr int16_t kChannelGroupListColumn = 21;
+constexpr int16_t kOneKeyTargetColumn = 4;
 // The name column of zone and scan-list files.
 constexpr int16_t kListNameColumn = 1;
 
@@ -225,19 +234,35 @@ int32_t QuickCallNumber(const QByteArray& target) {
   return number >= 1 ? static_cast<int32_t>(number) : 0;
 }
 
+// A cell of an imported file that names something (its text `name`, as read)
+// which the merge did not find: named with what the export now writes, unless
+// it is empty or the text the export writes for none.
+void NoteNameNotFound(const ImportMerge& run, int kind, size_t index, int16_t column,
+                      const QByteArray& name, const QByteArray& noneText) {
+  if (run.Imported(kind) && !IsEmptyName(name) && !SameText(name, noneText))
+    NoteMergedCells(kind, static_cast<int32_t>(index) + 1, {column});
+}
+
 void ResolveOneKeys(ImportMerge& run) {
-  auto& keys = model::Working().Header.OneKey.OneKeys;
+  model::OneKeyData& data = model::Working().Header.OneKey;
+  auto& keys = data.OneKeys;
   for (size_t i = 0; i < keys.size(); ++i) {
     model::OneKeyEntry& key = keys[i];
     const OneKeyTargetRefs& refs = Staging().OneKeyRefs[i];
     key.CallList = 0;
+    bool found = false;
     if (key.CallAttr == 1) {
       key.CallList = QuickCallNumber(refs.TargetName);
+      // A quick call not in use is no target either: the export writes none.
+      found = key.CallList > 0 && data.Q_Call[static_cast<size_t>(key.CallList - 1)].Kind > 0;
     } else if (key.CallAttr == 2) {
       const int32_t id = run.sameName ? refs.TargetId : -1;
       key.CallList =
           run.lookups.FindContactByName(refs.TargetName, -1, false, id, refs.TargetCallType) + 1;
+      found = key.CallList > 0;
     }
+    if (!found)
+      NoteNameNotFound(run, kOneKeyKind, i, kOneKeyTargetColumn, refs.TargetName, run.noTargetText);
   }
 }
 
@@ -252,14 +277,26 @@ void ResolveChannelReferences(ImportMerge& run, void (*channelStep)(ImportMerge&
     if (ch.Valid <= 0) continue;
     const ChannelRefNames& refs = Staging().ChannelRefs[i];
     const int32_t contactId = run.sameName ? refs.ContactId : -1;
-    ch.Call_ID = find.FindContactByName(refs.ContactName, 0, true, contactId, refs.ContactCallType);
-    ch.Own_ID = find.FindRadioIdByName(refs.RadioIdName, 0);
+    // A name not found takes the first in use (or none); the cell is named.
+    bool found = true;
+    ch.Call_ID =
+        find.FindContactByName(refs.ContactName, 0, true, contactId, refs.ContactCallType, &found);
+    if (!found) NoteNameNotFound(run, kChannelKind, i, kChannelContactColumn, refs.ContactName, {});
+    ch.Own_ID = find.FindRadioIdByName(refs.RadioIdName, 0, &found);
+    if (!found) NoteNameNotFound(run, kChannelKind, i, kChannelRadioIdColumn, refs.RadioIdName, {});
     ch.DTMFCode = FixDtmfRef(ch.DTMFCode, 0);
     ch.RPGRCODE_2T = FixTwoToneRef(ch.RPGRCODE_2T, 0);
     ch.RPGRCODE_5T = FixFiveToneRef(ch.RPGRCODE_5T, 0);
-    if (MergeParams().channelScanList)
+    if (MergeParams().channelScanList) {
       ch.ScanList = find.FindScanListByName(refs.ScanListName, 255);
+      if (ch.ScanList == 255)
+        NoteNameNotFound(run, kChannelKind, i, kChannelScanListColumn, refs.ScanListName,
+                         run.noListText);
+    }
     ch.GroupID = find.FindGroupListByName(refs.GroupListName, 0);
+    if (ch.GroupID == 0)
+      NoteNameNotFound(run, kChannelKind, i, kChannelGroupListColumn, refs.GroupListName,
+                       run.noListText);
     if (channelStep) channelStep(run, static_cast<int16_t>(i), ch);
   }
   if (run.Imported(0)) {

@@ -25,6 +25,8 @@ using lists::ListRunEnd;
 using liststest::RunFile;
 
 constexpr int kChannels = 0;
+constexpr int kZones = 2;
+constexpr int kScanLists = 3;
 constexpr int kDtmf = 11;
 constexpr int kFiveToneOwnIds = 16;
 constexpr int kTwoToneDecode = 17;
@@ -143,6 +145,17 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        [](const model::DataSet& d) {
          const auto& id = d.Tone5OwnIds[0];
          return d.Channels[0].Valid == 1 && id.Valid == 1 && id.ToneSet == 0 && id.ToneLong == 70;
+       }},
+      // The channel's scan-list positions close up over a name that finds no
+      // scan list: the name, and each position that moved, are named.
+      {"a scan-list position naming no scan list",
+       {{kChannels, {0, 1, 2, 37, 38, 39}, {{"1", "A", "430", "Nowhere", "S", ""}}},
+        {kZones, {0, 1, 2}, {{"1", "Z", "A"}}},
+        {kScanLists, {0, 1, 2}, {{"1", "S", "A"}}}},
+       {{kChannels, 1, 37, "Nowhere", "S"}, {kChannels, 1, 38, "S", QStringLiteral("")}},
+       [](const model::DataSet& d) {
+         const auto& set = d.Channels[0].ChannelScanListSet;
+         return d.ScanLists[0].Valid == 1 && set[0] == 0 && set[1] == 255;
        }},
       {"DTMF codes",
        {{kDtmf, {0, 1}, {{"1", "12*#"}, {"2", "12ab"}, {"3", "12X4"}}}},

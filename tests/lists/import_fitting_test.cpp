@@ -25,6 +25,7 @@ namespace liststest::importfitting {
 using lists::ListRunEnd;
 
 constexpr int kChannels = 0;
+constexpr int kRadioIds = 1;
 constexpr int kZones = 2;
 constexpr int kScanLists = 3;
 constexpr int kAddressBook = 4;
@@ -314,6 +315,38 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
                 b.Dec_Type == 2 && b.Dec_DCS == 023 && b.Enc_DCS == 0754 + 512 && b.Slot == 1 &&
                 d.ScanLists[0].ScanSet.Scn_LookBackTimeA == 0 && code.Valid == 1 &&
                 code.ToneSet == 0 && code.ToneLong == 70;
+       }},
+      // A cell naming a contact, radio ID, list or call target that the merge
+      // does not find takes its fallback (the first in use, or none), and is
+      // named; an empty cell and the texts the export writes for none are not.
+      // A quick call not in use keeps its number, which the export shows as none.
+      {"names that find nothing",
+       {{kContacts, {0, 1, 3}, {{"1", "7", "Ann"}}},
+        {kRadioIds, {0, 1, 2}, {{"1", "100", "Me"}}},
+        {kChannels,
+         {0, 1, 9, 10, 20, 21},
+         {{"1", "A", "Nobody", "Nobody", "Nowhere", "No group"},
+          {"2", "B", "", "", Text(20089), Text(20089)}}},
+        {kOneKeys,
+         {1, 3, 4},
+         {{Text(30354), Text(30356), "Off;"},
+          {Text(30354), Text(30356), "QuickCall 3"},
+          {Text(30354), Text(30357), "Nobody"},
+          {Text(30354), Text(30357), "Ann"},
+          {Text(30354), Text(30356), Text(30350)}}}},
+       {{kChannels, 1, 9, "Nobody", "Ann"},
+        {kChannels, 1, 10, "Nobody", "Me"},
+        {kChannels, 1, 20, "Nowhere", lists::CellText(Text(20089))},
+        {kChannels, 1, 21, "No group", lists::CellText(Text(20089))},
+        {kOneKeys, 1, 4, "Off;", lists::CellText(Text(30350))},
+        {kOneKeys, 2, 4, "QuickCall 3", lists::CellText(Text(30350))},
+        {kOneKeys, 3, 4, "Nobody", lists::CellText(Text(30350))}},
+       [](const model::DataSet& d) {
+         const model::CHData& a = d.Channels[0];
+         const auto& keys = d.Header.OneKey.OneKeys;
+         return a.Call_ID == 0 && a.Own_ID == 0 && a.ScanList == 255 && a.GroupID == 0 &&
+                d.Channels[1].Valid == 1 && keys[0].CallList == 0 && keys[1].CallList == 3 &&
+                keys[2].CallList == 0 && keys[3].CallList == 1;
        }},
       {"a one-key message beyond 16 bits or no number: 0",
        {{kOneKeys, {6}, {{"70000"}, {"0\x15"}}}},

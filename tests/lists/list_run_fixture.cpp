@@ -81,7 +81,7 @@ QString ListRunTest::Closing(const QString& ending, const QStringList& paths,
                              const std::vector<NamedCell>& named) {
   QStringList lines;
   for (const NamedCell& n : named)
-    lines << (n.stored.isEmpty()
+    lines << (n.stored.isNull()
                   ? LeftOutIn(paths[n.kind], n.kind, n.row, n.column, n.given)
                   : ChangeIn(paths[n.kind], n.kind, n.row, n.column, n.given, n.stored));
   return ending + QStringLiteral("\r\n\r\n") + Changes(lines);

@@ -72,7 +72,7 @@ struct NamedCell {
   int32_t row;
   int16_t column;
   QByteArray given;
-  QString stored;
+  QString stored;  // a null text: the row was left out
 };
 
 // A run of hand-made files with values their fields or the radio cannot
