@@ -186,6 +186,13 @@ const typename Table::value_type* Used(const Table& table, int64_t index) {
   return record.Valid > 0 ? &record : nullptr;
 }
 
+// A DCS code as a file shows it: "D", three octal digits, "N" or "I".
+std::array<char, 5> DcsText(int16_t dcs) {
+  const int code = dcs & 511;
+  return {'D', static_cast<char>('0' + (code >> 6)), static_cast<char>('0' + ((code >> 3) & 7)),
+          static_cast<char>('0' + (code & 7)), dcs >= 512 ? 'I' : 'N'};
+}
+
 // ToneCodeText in bytes.
 void AddTone(CsvLine& line, const ChannelTexts& t, int16_t toneType, int16_t ctcss, int16_t dcs,
              int16_t userTone) {
@@ -201,11 +208,8 @@ void AddTone(CsvLine& line, const ChannelTexts& t, int16_t toneType, int16_t ctc
                                  : QByteArrayView());
       return;
     case 2: {
-      const int code = dcs & 511;
-      const char text[] = {'D', static_cast<char>('0' + (code >> 6)),
-                           static_cast<char>('0' + ((code >> 3) & 7)),
-                           static_cast<char>('0' + (code & 7)), dcs >= 512 ? 'I' : 'N'};
-      line.AddBytes(QByteArrayView(text, sizeof text));
+      const std::array<char, 5> text = DcsText(dcs);
+      line.AddBytes(QByteArrayView(text.data(), text.size()));
       return;
     }
     default:
@@ -377,20 +381,10 @@ double InBand(double mhz, bool receive, QByteArrayView t) {
   return allowed;
 }
 
-// A DCS cell as the export writes it, or shorter: "D", one to three octal
-// digits, and "N" or "I".
-bool WellFormedDcs(QByteArrayView t) {
-  if (t.size() < 2 || t.front() != 'D') return false;
-  QByteArrayView digits = t.sliced(1);
-  if (digits.back() == 'N' || digits.back() == 'I') digits.chop(1);
-  return !digits.isEmpty() && digits.size() <= 3 &&
-         std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; });
-}
-
 // A tone cell: a number is a CTCSS tone (a list entry, or the user tone), a
 // text beginning with "D" a DCS code, anything else no tone. A user tone
 // beyond its field leaves the row's, and is named; so is a text that is no
-// tone (neither the "off" text nor a DCS code as the export writes one).
+// tone (neither the "off" text nor a DCS code that reads as written).
 void ReadTone(model::CHData& ch, QByteArrayView t, int16_t& type, int16_t& ctcss, int16_t& dcs) {
   const ChannelTexts& texts = Texts();
   if (const std::optional<double> value = CellNumber(t)) {
@@ -416,18 +410,27 @@ void ReadTone(model::CHData& ch, QByteArrayView t, int16_t& type, int16_t& ctcss
     return;
   }
   type = ctcss = dcs = 0;
-  const bool dcsCell = !t.isEmpty() && t.front() == 'D';
-  if (!t.isEmpty() && t != texts.toneOff && !WellFormedDcs(t))
-    NoteCellStored(t, dcsCell ? QStringLiteral("D000N") : CellText(texts.toneOff));
-  if (!dcsCell) return;
+  if (t.isEmpty() || t == texts.toneOff) return;
+  if (t.front() != 'D') {
+    NoteCellStored(t, CellText(texts.toneOff));
+    return;
+  }
   type = 2;
   // One to three octal digits after the "D" are the code; anything else gives 0.
   const QByteArrayView digits = t.sliced(1).first(std::min<qsizetype>(3, t.size() - 1));
-  if (digits.isEmpty() ||
-      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; }))
-    return;
-  for (const char c : digits) dcs = static_cast<int16_t>(dcs * 8 + (c - '0'));
-  if (t.back() == 'I') dcs = static_cast<int16_t>(dcs + 512);
+  const bool octal =
+      !digits.isEmpty() &&
+      std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; });
+  if (octal) {
+    for (const char c : digits) dcs = static_cast<int16_t>(dcs * 8 + (c - '0'));
+    if (t.back() == 'I') dcs = static_cast<int16_t>(dcs + 512);
+  }
+  // Named unless the cell is the code as read: its digits, then nothing but "N" or "I".
+  const QByteArrayView rest = t.sliced(1 + digits.size());
+  if (!octal || !(rest.isEmpty() || rest == "N" || rest == "I")) {
+    const std::array<char, 5> shown = DcsText(dcs);
+    NoteCellStored(t, CellText(QByteArrayView(shown.data(), shown.size())));
+  }
 }
 
 // A number cell into a 16-bit field that the file shows as the value -

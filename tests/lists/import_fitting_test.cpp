@@ -287,12 +287,14 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        [](const model::DataSet& d) { return d.Channels[0].DTMFCode == 0; }},
       // A cell that gives no value of its column (no number, no tone, no slot,
       // no standard) takes what such a cell gives, and is named; the texts the
-      // export writes, and shorter DCS codes, are not.
+      // export writes, and shorter DCS codes, are not. A DCS code reads one to
+      // three digits after the "D": "D23N" reads no digits, "D0234" three.
       {"cells that give no value of their column",
        {{kChannels,
          {0, 1, 7, 8, 14, 18, 19, 27, 31},
          {{"1", "A", "Tone", "D9X", "x", "x", "3", "On", "88.5 Hz"},
-          {"2", "B", "D23", "D754I", "", "", "2", "Off", ""}}},
+          {"2", "B", "D23", "D754I", "", "", "2", "Off", ""},
+          {"3", "C", "D23N", "D0234"}}},
         {kZones, {0, 1, 2}, {{"1", "Z", "A"}}},
         {kScanLists, {0, 1, 2, 8}, {{"1", "S", "A", "soon"}}},
         {kFiveTone, {0, 1, 2, 3}, {{"1", "123", "Unknown", "long"}}}},
@@ -303,6 +305,8 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
         {kChannels, 1, 19, "3", "1"},
         {kChannels, 1, 27, "On", "Off"},
         {kChannels, 1, 31, "88.5 Hz", "251.1"},
+        {kChannels, 3, 7, "D23N", "D000N"},
+        {kChannels, 3, 8, "D0234", "D023N"},
         {kScanLists, 1, 8, "soon", "0.0"},
         {kFiveTone, 1, 2, "Unknown", "ZVEI1"},
         {kFiveTone, 1, 3, "long", "70"}},
@@ -313,6 +317,7 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
          return a.Dec_Type == 0 && a.Enc_Type == 2 && a.Enc_DCS == 0 && a.DTMFCode == 0 &&
                 a.CC == 0 && a.Slot == 0 && a.EMG_Key == 0 && a.Define_CTCSS == 2511 &&
                 b.Dec_Type == 2 && b.Dec_DCS == 023 && b.Enc_DCS == 0754 + 512 && b.Slot == 1 &&
+                d.Channels[2].Dec_DCS == 0 && d.Channels[2].Enc_DCS == 023 &&
                 d.ScanLists[0].ScanSet.Scn_LookBackTimeA == 0 && code.Valid == 1 &&
                 code.ToneSet == 0 && code.ToneLong == 70;
        }},
