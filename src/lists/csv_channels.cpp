@@ -418,9 +418,8 @@ void ReadTone(model::CHData& ch, QByteArrayView t, int16_t& type, int16_t& ctcss
   type = 2;
   // One to three octal digits after the "D" are the code; anything else gives 0.
   const QByteArrayView digits = t.sliced(1).first(std::min<qsizetype>(3, t.size() - 1));
-  const bool octal =
-      !digits.isEmpty() &&
-      std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; });
+  const bool octal = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(),
+                                                      [](char c) { return c >= '0' && c <= '7'; });
   if (octal) {
     for (const char c : digits) dcs = static_cast<int16_t>(dcs * 8 + (c - '0'));
     if (t.back() == 'I') dcs = static_cast<int16_t>(dcs + 512);
