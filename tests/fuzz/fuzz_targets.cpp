@@ -1143,7 +1143,7 @@ std::string ChangeLinesNameChangedCells(int kind, const model::DataSet& imported
                  lists::CellText(cell.second.cell) == change.given;
         }))
       return "a change line names no cell of the file: " + line;
-    if (change.leftOut) {
+    if (change.kind == lists::ImportChange::LeftOut) {
       if (exported.rows.count(p.row))
         return "a change line leaves out a row the export writes: " + line;
       leftOutNamed.insert(p.row);

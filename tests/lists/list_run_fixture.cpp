@@ -3,7 +3,9 @@
 #include <QDir>
 
 #include "lists/channel_finders.h"
+#include "lists/csv_kind_table.h"
 #include "lists/import_conflicts.h"
+#include "lists/import_notes.h"
 #include "lists/list_runs.h"
 #include "model/band.h"
 #include "model/data_set.h"
@@ -78,14 +80,32 @@ QStringList ListRunTest::WriteFiles(const std::vector<RunFile>& files) {
 }
 
 QString ListRunTest::Closing(const QString& ending, const QStringList& paths,
-                             const std::vector<NamedCell>& named) {
-  QStringList lines;
-  for (const NamedCell& n : named)
+                             const std::vector<NamedCell>& named, const QStringList& listLines) {
+  QStringList lines = listLines;
+  for (const NamedCell& n : named) {
+    if (n.kept) {
+      const lists::CellPlace place{lists::CsvKindName(n.kind), n.row,
+                                   lists::WriterColumnCaption(n.kind, n.column)};
+      lines << lists::ChangeLine(
+          {place, lists::CellText(n.given), n.stored, lists::ImportChange::KeptChanged});
+      continue;
+    }
     lines << (n.stored.isNull()
                   ? LeftOutIn(paths[n.kind], n.kind, n.row, n.column, n.given)
                   : ChangeIn(paths[n.kind], n.kind, n.row, n.column, n.given, n.stored));
+  }
   return ending + QStringLiteral("\r\n\r\n") + Changes(lines);
 }
+
+QString ListRunTest::MemberLost(int kind, const QString& list, const QString& member) {
+  return model::LangText(98917).arg(lists::CsvKindName(kind), list, member);
+}
+
+QString ListRunTest::ListFreed(int kind, const QString& list) {
+  return model::LangText(98918).arg(lists::CsvKindName(kind), list);
+}
+
+QString ListRunTest::NoZoneLeft() { return model::LangText(98919); }
 
 void ListRunTest::ExpectFittingRuns(std::span<const FittingRun> runs) {
   const testsupport::ScopedWholeTransfer wholeTransfer;
@@ -172,11 +192,34 @@ void ListRunTest::ExpectOutOfBandChannelsKeepTheirLists(bool sameName) {
   EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH2, 3999 + 2);
   EXPECT_EQ(d.ScanLists[249].Valid, 1);
   EXPECT_EQ(Members(d.ScanLists[249]), std::vector<int16_t>({0}));
-  EXPECT_EQ(Messages(),
-            QStringList{Closing(QStringLiteral("Import Complete!"), paths,
-                                {{kChannels, 1, 2, "438.50000", QStringLiteral("440.00000")},
-                                 {kChannels, 1, 3, "438.50000", QStringLiteral("440.00000")},
-                                 {kChannels, 4000, 3, "489.99375", QStringLiteral("480.00000")}})});
+  std::vector<NamedCell> named = {{kChannels, 1, 2, "438.50000", QStringLiteral("440.00000")},
+                                   {kChannels, 1, 3, "438.50000", QStringLiteral("440.00000")},
+                                   {kChannels, 4000, 3, "489.99375", QStringLiteral("480.00000")}};
+  // In the name-uniqueness mode the lists' cells give the channels' frequencies
+  // as they were, which the export now writes within the band.
+  if (sameName) {
+    const QString in = QStringLiteral("440.00000"), top = QStringLiteral("480.00000");
+    const QString member = QStringLiteral("440.00000|450.00000");
+    named.insert(named.end(),
+                 {{kZones, 1, 5, "438.50000|450.00000", member},
+                  {kZones, 1, 6, "438.50000|450.00000", member},
+                  {kZones, 1, 7, "438.50000", in},
+                  {kZones, 1, 8, "438.50000", in},
+                  {kZones, 1, 9, "438.50000", in},
+                  {kZones, 1, 10, "438.50000", in},
+                  {kZones, 2, 5, "450.00000|438.50000", QStringLiteral("450.00000|440.00000")},
+                  {kZones, 2, 6, "489.99375|438.50000", QStringLiteral("480.00000|440.00000")},
+                  {kZones, 2, 8, "489.99375", top},
+                  {kZones, 2, 10, "489.99375", top},
+                  {kScanLists, 1, 12, "438.50000|450.00000", member},
+                  {kScanLists, 1, 13, "438.50000|450.00000", member},
+                  {kScanLists, 1, 14, "438.50000", in},
+                  {kScanLists, 1, 15, "438.50000", in},
+                  {kScanLists, 1, 17, "489.99375", top},
+                  {kScanLists, 250, 12, "438.50000", in},
+                  {kScanLists, 250, 13, "438.50000", in}});
+  }
+  EXPECT_EQ(Messages(), QStringList{Closing(QStringLiteral("Import Complete!"), paths, named)});
   testsupport::ExpectWriteImageBuilds(notifier_);
 }
 

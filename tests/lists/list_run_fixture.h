@@ -67,12 +67,14 @@ QString FailedImport(const QStringList& files);
 
 // A cell of a run's file of its kind as the run's closing message names it:
 // the value given and the value stored, or (`stored` empty) its row left out.
+// With `kept`, a cell of a list the run kept: its value before and now.
 struct NamedCell {
   int kind;
   int32_t row;
   int16_t column;
   QByteArray given;
   QString stored;  // a null text: the row was left out
+  bool kept = false;
 };
 
 // A run of hand-made files with values their fields or the radio cannot
@@ -134,8 +136,13 @@ class ListRunTest : public ChannelListFileTest {
   // The closing message of a run of these files (by kind) that ended with
   // `ending` ("Import Complete!", or the message naming the failed files) and
   // named these cells.
+  // The lines about the lists (`listLines`) stand first.
   static QString Closing(const QString& ending, const QStringList& paths,
-                         const std::vector<NamedCell>& named);
+                         const std::vector<NamedCell>& named, const QStringList& listLines = {});
+  // The line of a member a kept list lost, of a list freed, and that no zone is left.
+  static QString MemberLost(int kind, const QString& list, const QString& member);
+  static QString ListFreed(int kind, const QString& list);
+  static QString NoZoneLeft();
   // Each run from new data, as the import dialog runs it: it completes, its
   // closing message names its cells, the working data hold what it stored,
   // and they build a write image without a box (both parts of a transfer chosen).
