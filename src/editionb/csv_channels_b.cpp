@@ -144,8 +144,7 @@ void ReadOwnId(QByteArrayView t, uint8_t& field) {
     return;
   }
   const int64_t number = platform::RoundHalfEven(*value);
-  if (number >= 1 && number <= 256)
-    field = static_cast<uint8_t>(number - 1);
+  if (number >= 1 && number <= 256) field = static_cast<uint8_t>(number - 1);
 }
 
 bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {

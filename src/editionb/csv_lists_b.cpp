@@ -293,8 +293,7 @@ lists::CsvKindOps Tone2DecodeCsvOps() {
 }
 
 lists::CsvKindOps DtmfOwnIdCsvOps() {
-  return WithCodes(
-      lists::FixedHeaderOps(&PrepareDtmfOwnIds, &ImportDtmfOwnIdCell, &DtmfOwnIdRow));
+  return WithCodes(lists::FixedHeaderOps(&PrepareDtmfOwnIds, &ImportDtmfOwnIdCell, &DtmfOwnIdRow));
 }
 
 }  // namespace editionb

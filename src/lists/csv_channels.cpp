@@ -388,8 +388,7 @@ void ReadTone(model::CHData& ch, QByteArrayView t, int16_t& type, int16_t& ctcss
         ctcss = static_cast<int16_t>(i);
         return;
       }
-    if (const std::optional<int16_t> tenths = Whole16(*value * 10))
-      ch.Define_CTCSS = *tenths;
+    if (const std::optional<int16_t> tenths = Whole16(*value * 10)) ch.Define_CTCSS = *tenths;
     return;
   }
   type = ctcss = dcs = 0;
@@ -417,8 +416,7 @@ void ReadWhole16(QByteArrayView t, int16_t& field, int16_t offset = 0) {
   const std::optional<int16_t> whole = Whole16(*value);
   const std::optional<int16_t> shifted =
       whole ? Whole16(static_cast<double>(*whole) + offset) : std::nullopt;
-  if (shifted)
-    field = *shifted;
+  if (shifted) field = *shifted;
 }
 
 int16_t CallTypeOf(const ChannelTexts& texts, QByteArrayView t) {
@@ -548,22 +546,19 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
         ch.Define_CTCSS = 2511;
         return true;
       }
-      if (const std::optional<int16_t> tenths = Whole16(*tone * 10))
-        ch.Define_CTCSS = *tenths;
+      if (const std::optional<int16_t> tenths = Whole16(*tone * 10)) ch.Define_CTCSS = *tenths;
       return true;
     }
     case 32:
       if (const std::optional<double> id = CellNumber(t)) {
-        if (const std::optional<int32_t> whole = Whole32(*id))
-          refs.ContactId = *whole;
+        if (const std::optional<int32_t> whole = Whole32(*id)) refs.ContactId = *whole;
       }
       return true;
     case 33: {
       // Read without a test: a cell that is no number fails the file.
       const std::optional<double> group = CellNumber(t);
       if (!group) return false;
-      if (const std::optional<int16_t> whole = Whole16(*group))
-        ch.R2ToneDecGroup = *whole;
+      if (const std::optional<int16_t> whole = Whole16(*group)) ch.R2ToneDecGroup = *whole;
       return true;
     }
     case 34:

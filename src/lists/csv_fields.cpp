@@ -21,7 +21,6 @@ int16_t CellTexts::Find(QByteArrayView cell, int16_t none) const {
   return none;
 }
 
-
 void FixedHeader::Prepare(std::initializer_list<int> textIds, const char* section) {
   cells_.clear();
   ids_.Clear();

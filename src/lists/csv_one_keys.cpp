@@ -291,8 +291,7 @@ bool ImportOneKeyCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
     case kTargetId: {
       // A number beyond 32 bits is no radio ID: the target's stays unknown.
       const WholeCell id = ReadInt32Cell(cell);
-      if (id.fits)
-        target->TargetId = static_cast<int32_t>(id.value);
+      if (id.fits) target->TargetId = static_cast<int32_t>(id.value);
       break;
     }
     case kTargetCallType:

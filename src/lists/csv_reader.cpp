@@ -159,8 +159,7 @@ void KeepRowLine(int kind, int32_t row, QByteArrayView line, int cellCount, Cell
     CsvLine made(file->made);
     for (int i = 0; i < cellCount; ++i) made.AddBytes(cellAt(i));
   }
-  KeepLine(kind, row,
-           {0, start, static_cast<uint32_t>(file->made.size()) - start, -1, true});
+  KeepLine(kind, row, {0, start, static_cast<uint32_t>(file->made.size()) - start, -1, true});
 }
 
 // The reading of one file.

@@ -57,7 +57,6 @@ constexpr ChannelRefColumn kRefColumns[] = {
     {23, RefTarget::Second, ChannelAttr::CC},
 };
 
-
 constexpr int16_t kModeColumn = 3;
 constexpr int16_t kPriorityColumn = 4;
 constexpr int16_t kRevertColumn = 7;
@@ -193,8 +192,7 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
   ScanMemberRefs& refs = s.ScanRefs[static_cast<size_t>(row - 1)];
   ScanFileState& st = File<Cells>::State();
   if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, columnId)) {
-    ReadRefColumn(*c, cell, st.slotTexts, refs.Members, refs.Priority1, refs.Priority2,
-                  scan.CHs);
+    ReadRefColumn(*c, cell, st.slotTexts, refs.Members, refs.Priority1, refs.Priority2, scan.CHs);
     return true;
   }
   const QByteArrayView t = TrimCell(cell);

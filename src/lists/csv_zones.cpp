@@ -48,7 +48,6 @@ constexpr ChannelRefColumn kRefColumns[] = {
     {16, RefTarget::Second, ChannelAttr::CC},
 };
 
-
 // The texts and channel cells of the file being read or written.
 struct ZoneFileState : ChannelListFileTexts {
   explicit ZoneFileState(SameNameCells cells) : ChannelListFileTexts(kColumns, cells) {}
@@ -98,8 +97,7 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
     return true;
   }
   if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, columnId))
-    ReadRefColumn(*c, cell, File<Cells>::State().slotTexts, refs.Members, refs.A, refs.B,
-                  zone.CHs);
+    ReadRefColumn(*c, cell, File<Cells>::State().slotTexts, refs.Members, refs.A, refs.B, zone.CHs);
   return true;
 }
 

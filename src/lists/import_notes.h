@@ -54,9 +54,7 @@ class ImportChanges {
   // A change beyond those shown.
   void CountMore(int lines = 1) { more_ += lines; }
   // Every line: those about the lists, those shown and those counted.
-  int Count() const {
-    return static_cast<int>(listLines_.size() + changes_.size()) + more_;
-  }
+  int Count() const { return static_cast<int>(listLines_.size() + changes_.size()) + more_; }
   std::span<const ImportChange> Shown() const { return changes_; }
   const QStringList& ListLines() const { return listLines_; }
   // The part of the run's closing message: a heading, the lines about the

@@ -45,24 +45,25 @@ QByteArrayView WrittenText(QByteArrayView cell, QByteArray& buffer) {
   return buffer;
 }
 
-// The non-empty parts of a list cell, each cut at both ends.
+// The parts of a list cell, each cut at both ends; an empty cell has none.
+// An empty part between others stays a part: it names a member the reading
+// drops (the export writes one for a channel it cannot name).
 class Parts {
  public:
-  explicit Parts(QByteArrayView cell) : cell_(cell) {}
+  explicit Parts(QByteArrayView cell)
+      : cell_(cell), at_(TrimCell(cell).isEmpty() ? cell.size() + 1 : 0) {}
   bool Next(QByteArrayView& part) {
-    while (at_ <= cell_.size()) {
-      qsizetype end = cell_.indexOf('|', at_);
-      if (end < 0) end = cell_.size();
-      part = TrimCell(cell_.sliced(at_, end - at_));
-      at_ = end + 1;
-      if (!part.isEmpty()) return true;
-    }
-    return false;
+    if (at_ > cell_.size()) return false;
+    qsizetype end = cell_.indexOf('|', at_);
+    if (end < 0) end = cell_.size();
+    part = TrimCell(cell_.sliced(at_, end - at_));
+    at_ = end + 1;
+    return true;
   }
 
  private:
   QByteArrayView cell_;
-  qsizetype at_ = 0;
+  qsizetype at_;
 };
 
 std::vector<QByteArrayView> PartsOf(QByteArrayView cell) {
@@ -154,7 +155,7 @@ class FileComparison {
   std::vector<FileColumn> columns_;
   // The export columns a file gives part by part, with their cells after the row number.
   std::vector<std::pair<int16_t, int>> partTargets_;
-  bool exportLayout_ = false;         // the file's columns are the export's, in its order
+  bool exportLayout_ = false;  // the file's columns are the export's, in its order
   QByteArray export_;
   QByteArray unquoted_;
   std::vector<QByteArrayView> written_;
@@ -231,13 +232,13 @@ void FileComparison::LeftOut(const GivenLine& line) {
       if (test(c)) return c.position;
     return int16_t{-1};
   };
-  const int16_t key = row_.keyColumn > 0 ? find([&](const FileColumn& c) {
-    return c.id == row_.keyColumn;
-  })
-                                         : int16_t{-1};
+  const int16_t key = row_.keyColumn > 0
+                          ? find([&](const FileColumn& c) { return c.id == row_.keyColumn; })
+                          : int16_t{-1};
   if (position < 0 && key >= 0 && TrimCell(Given(key)).isEmpty()) position = key;
   if (position < 0)
-    position = find([](const FileColumn& c) { return c.role && c.role->parts && c.role->reference; });
+    position =
+        find([](const FileColumn& c) { return c.role && c.role->parts && c.role->reference; });
   if (position < 0) position = key;
   if (position < 0)
     position = find([&](const FileColumn& c) { return !TrimCell(Given(c.position)).isEmpty(); });
@@ -280,9 +281,8 @@ void FileComparison::CompareParts(const GivenLine& line, int16_t partOf, int ind
   std::vector<const FileColumn*> parts;
   for (const FileColumn& c : columns_)
     if (c.role && c.role->partOf == partOf) parts.push_back(&c);
-  std::sort(parts.begin(), parts.end(), [](const FileColumn* a, const FileColumn* b) {
-    return a->role->part < b->role->part;
-  });
+  std::sort(parts.begin(), parts.end(),
+            [](const FileColumn* a, const FileColumn* b) { return a->role->part < b->role->part; });
   const std::vector<QByteArrayView> stored = PartsOf(Written(index));
   size_t next = 0;
   for (const FileColumn* c : parts) {
@@ -329,11 +329,10 @@ void FileComparison::Run() {
     if (!written) {
       // A line that gives no value is no row; the cell that left the row out
       // counts (a row number that names no record).
-      const bool anyValue =
-          !TrimCell(Given(line->leftOutAt)).isEmpty() ||
-          std::any_of(columns_.begin(), columns_.end(), [&](const FileColumn& c) {
-            return !TrimCell(Given(c.position)).isEmpty();
-          });
+      const bool anyValue = !TrimCell(Given(line->leftOutAt)).isEmpty() ||
+                            std::any_of(columns_.begin(), columns_.end(), [&](const FileColumn& c) {
+                              return !TrimCell(Given(c.position)).isEmpty();
+                            });
       if (!anyValue) continue;
       leftOut = r;
       LeftOut(*line);
@@ -453,6 +452,11 @@ void KeptListComparison::Members(int32_t number, const CsvColumnRole& role, int 
   }
   const QString list = ListName(now_);
   for (const size_t i : lost) {
+    // A member without a name is shown by the list's own line.
+    if (was[i].isEmpty()) {
+      other = true;
+      continue;
+    }
     const QString member = CellText(was[i]);
     const int text = MemberInNoZone(list_.kind, number - 1, member) ? 98923 : 98917;
     out_.AddListLine(model::LangText(text).arg(name_, list, member));
@@ -493,7 +497,8 @@ void KeptListComparison::CompareRow(int32_t number, const QByteArray& before) {
       Line(number, shown, Cell(before_, shown, bufferA_), Cell(now_, shown, bufferB_));
       continue;
     }
-    if (differs(index)) Line(number, index, Cell(before_, index, bufferA_), Cell(now_, index, bufferB_));
+    if (differs(index))
+      Line(number, index, Cell(before_, index, bufferA_), Cell(now_, index, bufferB_));
   }
 }
 

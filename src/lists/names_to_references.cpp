@@ -218,7 +218,8 @@ void ResolveChannelReferences(ImportMerge& run, void (*channelStep)(ImportMerge&
     ch.DTMFCode = FixDtmfRef(ch.DTMFCode, 0);
     ch.RPGRCODE_2T = FixTwoToneRef(ch.RPGRCODE_2T, 0);
     ch.RPGRCODE_5T = FixFiveToneRef(ch.RPGRCODE_5T, 0);
-    if (MergeParams().channelScanList) ch.ScanList = find.FindScanListByName(refs.ScanListName, 255);
+    if (MergeParams().channelScanList)
+      ch.ScanList = find.FindScanListByName(refs.ScanListName, 255);
     ch.GroupID = find.FindGroupListByName(refs.GroupListName, 0);
     if (channelStep) channelStep(run, static_cast<int16_t>(i), ch);
   }

@@ -264,7 +264,8 @@ TEST_F(ChannelCsvBTest, NumbersBeyondTheirFieldAreNamed) {
     cases.push_back({35, cell, QString::number(tpl.DtmfOwnId + 1)});
   for (const char* cell : {"-1", "1e9"})
     cases.push_back({36, cell, QString::number(tpl.R5toneOwnId + 1)});
-  for (const NamedCellCase& c : cases) ExpectCellNamed(kChannels, c.column, c.cell, c.other, c.stored);
+  for (const NamedCellCase& c : cases)
+    ExpectCellNamed(kChannels, c.column, c.cell, c.other, c.stored);
 }
 
 TEST_F(ChannelCsvBTest, ASameNameFileReadWithoutTheModeKeepsEveryColumn) {

@@ -222,8 +222,9 @@ TEST_F(MemberListsBTest, CellsBeyondTheirFieldAreStoredWithinIt) {
     ClearMessages();
     // A group list comes into use through its members.
     const QByteArray other = c.kind == kGroupLists ? "1" : "";
-    EXPECT_TRUE(Read(c.kind, File(c.kind, {0, 1, c.column},
-                                  {{"1", "One", other}, {"2", "Two", c.cell}, {"3", "Three", other}})));
+    EXPECT_TRUE(
+        Read(c.kind, File(c.kind, {0, 1, c.column},
+                          {{"1", "One", other}, {"2", "Two", c.cell}, {"3", "Three", other}})));
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
     for (int row = 1; row <= 3; ++row) EXPECT_EQ(StagedValid(c.kind, row), 1) << row;
     EXPECT_TRUE(c.stored());

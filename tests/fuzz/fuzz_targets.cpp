@@ -972,6 +972,7 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, QByteArray bytes) {
 // row's cells after the row number, with the cell index of each column id.
 struct KindExport {
   QByteArray header;
+  std::vector<QByteArray> captions;  // the header's cells, the row number's first
   std::map<int16_t, size_t> indexOf;
   std::map<int32_t, std::vector<QByteArray>> rows;
 
@@ -982,9 +983,13 @@ struct KindExport {
       lists::CsvLine line(header);
       row->ops.CsvHeaderLine(kind, line);
     }
-    const std::vector<QByteArray> captions = lists::SplitWrittenLine(header);
+    // The export writes the joined layout, whatever file was read last.
+    bool& perColumn = lists::ImportRun().file.newGroupListLayout;
+    const bool wasPerColumn = std::exchange(perColumn, false);
+    captions = lists::SplitWrittenLine(header);
     for (size_t j = 1; j < captions.size(); ++j)
       indexOf.emplace(row->ops.GetHeaderColumnId(kind, captions[j]), j - 1);
+    perColumn = wasPerColumn;
     for (int32_t r = 1; r <= row->capacity; ++r) {
       QByteArray out;
       bool written = false;
@@ -1092,21 +1097,125 @@ std::string CellName(int32_t row, const QString& caption, const QString& given) 
 }
 
 // A completed run of one CSV file of the kind, no file failed, no name
-// renamed, its change lines not cut: every change line names a cell of the
-// file whose stored form differs from what the export of the imported data
-// writes (or a row the export no longer writes, as left out), and every such
-// cell is named. The texts of a cell and of the export's tell a spelling of
-// the same value from a value changed; a cell whose line contradicts them is
-// put into the exported file in place of the export's cell and imported over
-// the same new data, and only when the export comes back the same (the
-// import stores both alike) is the line wrong or missing. At most
-// kSubstitutedCells cells are tried so.
+// renamed, its change lines not cut. The closing message follows the rule:
+// - every line about a cell of the file names a cell of the file whose stored
+//   form differs from what the export of the imported data writes (or a row
+//   the export no longer writes, as left out), and every such cell is named.
+//   The texts of a cell and of the export's tell a spelling of the same value
+//   from a value changed; a cell whose line contradicts them is put into the
+//   exported file in place of the export's cell and imported over the same
+//   new data, and only when the export comes back the same (the import stores
+//   both alike) is the line wrong or missing. At most kSubstitutedCells cells
+//   are tried so;
+// - every line about a list the run kept names a row and a column of that
+//   list's export whose cell differs before and after the run, with both
+//   texts; every row whose export changed has such a line or a line about
+//   the list (a member lost), every row no longer written a line saying the
+//   list was freed, and the line that no zone is left stands exactly when the
+//   run took the last zone.
 constexpr int kSubstitutedCells = 16;
 
-std::string ChangeLinesNameChangedCells(int kind, const model::DataSet& imported,
-                                        const std::vector<lists::ImportChange>& changes,
-                                        const model::DataSet& newData,
-                                        const model::ModelGlobals& globals) {
+// The exports of every kind of new data, before a run (nullopt for a kind
+// that writes no rows).
+using KindExports = std::vector<std::optional<KindExport>>;
+
+KindExports ExportsOfEveryKind() {
+  KindExports exports;
+  for (int k = 0; k < lists::CsvKinds().Count(); ++k) {
+    const lists::CsvKindRow* row = lists::CsvKinds().Row(k);
+    if (row->ops.CsvRowLine && row->ops.CsvHeaderLine && row->ops.GetHeaderColumnId)
+      exports.emplace_back(KindExport(k));
+    else
+      exports.emplace_back(std::nullopt);
+  }
+  return exports;
+}
+
+// The name a list's lines give a row of it: its key column's cell, or its first.
+QString ListRowName(int kind, const KindExport& exported, const std::vector<QByteArray>& cells) {
+  const int16_t key = lists::CsvKinds().Row(kind)->keyColumn;
+  const auto at = exported.indexOf.find(key);
+  const size_t index = key > 0 && at != exported.indexOf.end() ? at->second : 0;
+  return index < cells.size() ? lists::CellText(cells[index]).trimmed() : QString();
+}
+
+std::string KeptListLinesFollowTheRule(int imported,
+                                       const std::vector<lists::ImportChange>& changes,
+                                       const QStringList& listLines, const KindExports& before) {
+  const lists::CsvListKindTable& kinds = lists::CsvKinds();
+  std::map<int, KindExport> after;
+  const auto kindNamed = [&](const QString& name) {
+    for (int k = 0; k < kinds.Count(); ++k)
+      if (k != imported && before[static_cast<size_t>(k)] && lists::CsvKindName(k) == name)
+        return k;
+    return -1;
+  };
+  const auto afterOf = [&](int k) -> const KindExport& {
+    auto at = after.find(k);
+    if (at == after.end()) at = after.emplace(k, KindExport(k)).first;
+    return at->second;
+  };
+  std::set<std::pair<int, int32_t>> rowsNamed;
+  for (const lists::ImportChange& change : changes) {
+    if (change.kind != lists::ImportChange::KeptChanged) continue;
+    const std::string line = lists::ChangeLine(change).toStdString();
+    const int k = kindNamed(change.place.file);
+    if (k < 0) return "a line about a kept list names no list the run kept: " + line;
+    const KindExport& was = *before[static_cast<size_t>(k)];
+    const KindExport& is = afterOf(k);
+    const auto rowWas = was.rows.find(change.place.row);
+    const auto rowIs = is.rows.find(change.place.row);
+    if (rowWas == was.rows.end() || rowIs == is.rows.end())
+      return "a line about a kept list names a row not written before and after: " + line;
+    bool found = false;
+    for (size_t j = 1; j < is.captions.size() && !found; ++j) {
+      if (lists::CellText(is.captions[j]) != change.place.column) continue;
+      const size_t at = j - 1;
+      const QString a =
+          at < rowWas->second.size() ? lists::CellText(rowWas->second[at]) : QString();
+      const QString b = at < rowIs->second.size() ? lists::CellText(rowIs->second[at]) : QString();
+      found = a == change.given && b == change.stored && a != b;
+    }
+    if (!found) return "a line about a kept list names no cell the run changed: " + line;
+    rowsNamed.insert({k, change.place.row});
+  }
+  const auto listLineNames = [&](int k, const QString& list) {
+    const QString kindName = lists::CsvKindName(k);
+    return std::any_of(listLines.begin(), listLines.end(), [&](const QString& line) {
+      return line.contains(kindName) && line.contains(QLatin1Char('"') + list + QLatin1Char('"'));
+    });
+  };
+  for (int k = 0; k < kinds.Count(); ++k) {
+    if (k == imported || !before[static_cast<size_t>(k)]) continue;
+    const KindExport& was = *before[static_cast<size_t>(k)];
+    const KindExport& is = afterOf(k);
+    for (const auto& [r, cells] : was.rows) {
+      const auto now = is.rows.find(r);
+      const QString list = ListRowName(k, was, cells);
+      const std::string where = lists::CsvKindName(k).toStdString() + " row " + std::to_string(r);
+      if (now == is.rows.end()) {
+        if (!listLineNames(k, list)) return "no line says the run freed " + where;
+        continue;
+      }
+      if (now->second != cells && !rowsNamed.count({k, r}) && !listLineNames(k, list))
+        return "no line names the change of " + where;
+    }
+  }
+  // A write needs a zone: the run says when it took the last one.
+  constexpr int kZones = 2;
+  const bool hadZone = before[kZones] && !before[kZones]->rows.empty();
+  const bool tookLast = hadZone && imported != kZones && afterOf(kZones).rows.empty();
+  const bool said = listLines.contains(model::LangText(98919));
+  if (said != tookLast)
+    return said ? "the message says no zone is left" : "no line says no zone is left";
+  return {};
+}
+
+std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
+                                     const std::vector<lists::ImportChange>& changes,
+                                     const QStringList& listLines, const KindExports& before,
+                                     const model::DataSet& newData,
+                                     const model::ModelGlobals& globals) {
   const lists::CsvKindRow* kindRow = lists::CsvKinds().Row(kind);
   if (!kindRow || !kindRow->shownOnImport || kindRow->capacity <= 0 || !kindRow->ops.CsvRowLine ||
       !kindRow->ops.CsvHeaderLine || !kindRow->ops.GetHeaderColumnId)
@@ -1115,6 +1224,9 @@ std::string ChangeLinesNameChangedCells(int kind, const model::DataSet& imported
   const std::optional<std::map<int32_t, FileRow>> rows = FileRows(kind, ReadAll(input));
   if (!rows) return {};
   model::Working() = imported;
+  if (std::string failure = KeptListLinesFollowTheRule(kind, changes, listLines, before);
+      !failure.empty())
+    return failure;
   const KindExport exported(kind);
 
   std::vector<DifferingCell> cells;
@@ -1131,6 +1243,7 @@ std::string ChangeLinesNameChangedCells(int kind, const model::DataSet& imported
   }
   std::set<int32_t> leftOutNamed;
   for (const lists::ImportChange& change : changes) {
+    if (change.kind == lists::ImportChange::KeptChanged) continue;
     const lists::CellPlace& p = change.place;
     const std::string line = lists::ChangeLine(change).toStdString();
     if (p.file != input) return "a change line names another file: " + line;
@@ -1146,9 +1259,11 @@ std::string ChangeLinesNameChangedCells(int kind, const model::DataSet& imported
     if (change.kind == lists::ImportChange::LeftOut) {
       if (exported.rows.count(p.row))
         return "a change line leaves out a row the export writes: " + line;
-      leftOutNamed.insert(p.row);
+      if (!leftOutNamed.insert(p.row).second) return "a row left out is named twice: " + line;
       continue;
     }
+    if (!exported.rows.count(p.row))
+      return "a row left out is named by a change of its cells: " + line;
     for (DifferingCell& c : cells)
       if (c.row == p.row && c.caption == p.column && c.given == change.given) c.named = true;
   }
@@ -1189,6 +1304,13 @@ std::string ChangeLinesNameChangedCells(int kind, const model::DataSet& imported
 
 std::string ImportListInput(const model::DataSet& newData, const model::ModelGlobals& globals,
                             bool brenlow, uint8_t mode, uint8_t kind, uint8_t answers) {
+  // What the export writes of every list before the run, for the lines about
+  // the lists the run keeps.
+  KindExports before;
+  if (mode < 2) {
+    model::Working() = newData;
+    before = ExportsOfEveryKind();
+  }
   lists::ListRunResult first;
   if (std::string failure = RunListImportOnce(newData, globals, mode, kind, answers, first);
       !failure.empty())
@@ -1212,11 +1334,12 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   // The change lines of a run of one CSV file that failed none and renamed
   // nothing, when none was cut.
   const lists::ImportChanges& noted = lists::RunChanges();
-  const bool linesChecked = mode < 2 && first.end == lists::ListRunEnd::Completed &&
-                            first.failedFiles.isEmpty() &&
-                            lists::ConflictState().ImportConflictMode != 1 &&
-                            noted.Count() <= lists::ImportChanges::kShownLines;
+  const bool linesChecked =
+      mode < 2 && first.end == lists::ListRunEnd::Completed && first.failedFiles.isEmpty() &&
+      lists::ConflictState().ImportConflictMode != 1 &&
+      noted.Count() - noted.ListLines().size() <= lists::ImportChanges::kShownLines;
   const std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
+  const QStringList listLines = noted.ListLines();
 
   // Imported data can be written to the radio without a box; they save, and
   // those of a run that went through come back from the file field by field.
@@ -1230,8 +1353,8 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   if (std::string failure = ExportsAndImportsAgain(*imported, newData, globals, answers);
       !failure.empty() || !linesChecked)
     return failure;
-  return ChangeLinesNameChangedCells(kind % lists::CsvKinds().Count(), *imported, changes, newData,
-                                     globals);
+  return ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), *imported, changes, listLines,
+                                  before, newData, globals);
 }
 
 }  // namespace

@@ -234,8 +234,7 @@ ChannelListFileTest::ChannelNumbersBeyondTheirField() {
   return {
       {18, "40000", number(tpl.CC)},
       {18, "-32769", number(tpl.CC)},
-      {27, "32768",
-       tpl.EMG_Key != 0 ? number(tpl.EMG_Key) : model::LangText(20050)},
+      {27, "32768", tpl.EMG_Key != 0 ? number(tpl.EMG_Key) : model::LangText(20050)},
       {14, "-32768", number(tpl.DTMFCode + 1)},
       {15, "70000", number(tpl.RPGRCODE_2T + 1)},
       {31, "3276.8", userTone},

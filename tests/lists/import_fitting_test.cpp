@@ -44,7 +44,8 @@ QString Code(const model::DTMFCodeEntry& e) { return platform::FixedText(e.Code)
 std::vector<NamedCell> WithNewChannelsCalling(std::vector<NamedCell> named, const char* contact) {
   constexpr int16_t kContactColumn = 9;
   for (const int32_t row : {1, 2, 4001, 4002})
-    named.push_back({kChannels, row, kContactColumn, "Contact 1", QString::fromLatin1(contact), true});
+    named.push_back(
+        {kChannels, row, kContactColumn, "Contact 1", QString::fromLatin1(contact), true});
   return named;
 }
 
@@ -188,11 +189,25 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
          {0, 1, 2},
          {{"1", "123456789012345678", "Long"},
           {"2", "12a4", "B001"},
-          {"3", QByteArray("12\0" "34", 5), "C"},
-          {"4", QByteArray("\0" "9", 2), "D"}}}},
+          {"3",
+           QByteArray("12\0"
+                      "34",
+                      5),
+           "C"},
+          {"4",
+           QByteArray("\0"
+                      "9",
+                      2),
+           "D"}}}},
        {{kAddressBook, 1, 1, "123456789012345678", "12345678901234"},
         {kAddressBook, 2, 1, "12a4", {}},
-        {kAddressBook, 4, 1, QByteArray("\0" "9", 2), {}}},
+        {kAddressBook,
+         4,
+         1,
+         QByteArray("\0"
+                    "9",
+                    2),
+         {}}},
        [](const model::DataSet& d) {
          return d.AddressBook[0].Valid == 1 && d.AddressBook[0].Num == 14 &&
                 d.AddressBook[1].Valid == 0 && d.AddressBook[2].Valid == 1 &&
@@ -286,8 +301,7 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
                                {kContacts, 1, 9, "Loud", lists::CellText(Text(20553))}},
                               "Ann"),
        [](const model::DataSet& d) {
-         return d.Contacts[0].Valid == 1 && d.Contacts[0].Call_Type == 0 &&
-                d.Contacts[0].Ring == 0;
+         return d.Contacts[0].Valid == 1 && d.Contacts[0].Call_Type == 0 && d.Contacts[0].Ring == 0;
        }},
       // A signalling reference to an entry not in use keeps pointing at one in use.
       {"a DTMF ID naming a code not in use",

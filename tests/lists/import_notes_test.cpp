@@ -60,7 +60,9 @@ TEST_F(ImportNotesTest, ListLinesComeFirstAndFiftyOthersAreShown) {
   lists::ImportChanges changes;
   EXPECT_TRUE(changes.Text().isEmpty());
   for (int i = 1; i <= 52; ++i)
-    changes.Add({{QStringLiteral("f"), i, QStringLiteral("c")}, QStringLiteral("1"), {},
+    changes.Add({{QStringLiteral("f"), i, QStringLiteral("c")},
+                 QStringLiteral("1"),
+                 {},
                  ImportChange::LeftOut});
   for (int i = 1; i <= 60; ++i) changes.AddListLine(QStringLiteral("list %1").arg(i));
   EXPECT_FALSE(changes.Showing());

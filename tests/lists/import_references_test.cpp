@@ -27,10 +27,11 @@ class ImportReferencesTest : public ListRunTest {
   // The line of a cell of a list the run kept.
   static QString KeptLine(int kind, int32_t row, int16_t column, const char* before,
                           const char* now) {
-    return lists::ChangeLine({{lists::CsvKindName(kind), row, lists::WriterColumnCaption(kind, column)},
-                              QString::fromUtf8(before),
-                              QString::fromUtf8(now),
-                              lists::ImportChange::KeptChanged});
+    return lists::ChangeLine(
+        {{lists::CsvKindName(kind), row, lists::WriterColumnCaption(kind, column)},
+         QString::fromUtf8(before),
+         QString::fromUtf8(now),
+         lists::ImportChange::KeptChanged});
   }
 };
 

@@ -236,12 +236,12 @@ TEST_F(ListDialogTest, AFileMissingAtTheRunIsNamedAndItsListKept) {
   EXPECT_EQ(rules.CommandRun(), ListCommandEnd::Close);
   // Both messages say that the file is not there.
   const QString missing = QStringLiteral("\r\n") + model::LangText(98924);
-  const QString endNote = QStringLiteral("\r\n\r\n") + model::LangText(98925) +
-                          QStringLiteral("\r\n") + sms;
-  EXPECT_EQ(Messages(),
-            QStringList({lists::ListFileMessage(lists::kImportFromFileErrorr, kPresetSms, sms) +
-                             missing,
-                         FailedImport({sms}) + endNote}));
+  const QString endNote =
+      QStringLiteral("\r\n\r\n") + model::LangText(98925) + QStringLiteral("\r\n") + sms;
+  EXPECT_EQ(
+      Messages(),
+      QStringList({lists::ListFileMessage(lists::kImportFromFileErrorr, kPresetSms, sms) + missing,
+                   FailedImport({sms}) + endNote}));
   EXPECT_EQ(SmsText(0), QStringLiteral("Kept"));
 }
 

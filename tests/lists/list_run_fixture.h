@@ -86,6 +86,20 @@ struct FittingRun {
   std::function<bool(const model::DataSet&)> stored;
 };
 
+// A run of hand-made files over data `setUp` makes of an empty working set:
+// the closing message's lines about the lists (first), its lines about cells
+// (of the files and of the lists kept), and the count of lines beyond those
+// shown; whether the working data hold what it stored.
+struct OutcomeRun {
+  const char* what;
+  std::function<void()> setUp;
+  std::vector<RunFile> files;
+  QStringList listLines;
+  std::vector<NamedCell> named;
+  std::function<bool(const model::DataSet&)> stored;
+  int more = 0;
+};
+
 // Sets the band of the model globals for the lifetime of the object.
 class ScopedBand {
  public:
@@ -148,6 +162,18 @@ class ListRunTest : public ChannelListFileTest {
   // and they build a write image without a box (both parts of a transfer chosen).
   void ExpectFittingRuns(std::span<const FittingRun> runs);
 
+  // Each run: it completes, its closing message is the run's lines exactly,
+  // the working data hold what it stored, and they build a write image
+  // without a box.
+  void ExpectOutcomeRuns(std::span<const OutcomeRun> runs);
+  // The runs both programs share: a contact file without a contact that
+  // channels, a key and group lists name; a channel file that drops and
+  // renames channels that zones and scan lists name; a DTMF code file that
+  // drops a code; a file of 60 channels that holds no zone's channel; a
+  // member given twice; decimals a field rounds; texts longer than the radio
+  // holds; a channel row without a name.
+  static std::vector<OutcomeRun> SharedOutcomeRuns();
+
   // Shared by both programs' tests:
   // Data of band 4 (UHF 440 to 480 MHz) whose channels lie outside the band,
   // exported as a list set and imported back: the import brings the channels
@@ -157,6 +183,11 @@ class ListRunTest : public ChannelListFileTest {
   // Receive group lists written without the name-uniqueness mode (no ID
   // column) and imported with it keep every list and member.
   void ExpectGroupListsWithoutIdsKept();
+  // Data whose references name records not in use (a contact, a radio ID, a
+  // zone's channel A, a priority channel, a member channel without a name),
+  // exported as a list set and imported back: each cell the export wrote
+  // empty and the import filled, and the member dropped, is named.
+  void ExpectReferencesToRecordsNotInUseNamed();
 
   ProgressLog progress_;
   GridLog grids_;
