@@ -525,19 +525,40 @@ namespace {
 // one. False when the line holds more than 100 cells.
 bool SplitCells(QByteArrayView line, CsvCellBuffer& cells) {
   cells.Clear(line.size());
-  qsizetype quotes = 0;
   char* out = cells.Room();
-  for (const char c : line) {
-    if (c == '"') {
-      if (++quotes >= 3 && (quotes & 1)) *out++ = c;
-    } else if (c == ',' && !(quotes & 1)) {
-      if (!cells.StorePut(out, false)) return false;
-      quotes = 0;
-    } else {
-      *out++ = c;
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  for (;;) {
+    // A cell as the writer writes it, in quotes without one inside, is its
+    // bytes between them.
+    if (p < end && *p == '"') {
+      const auto* q =
+          static_cast<const char*>(std::memchr(p + 1, '"', static_cast<size_t>(end - p - 1)));
+      if (q && (q + 1 == end || q[1] == ',')) {
+        std::memcpy(out, p + 1, static_cast<size_t>(q - p - 1));
+        out += q - p - 1;
+        if (q + 1 == end) return cells.StorePut(out, true);
+        if (!cells.StorePut(out, false)) return false;
+        p = q + 2;
+        continue;
+      }
     }
+    // Any other cell, byte by byte.
+    qsizetype quotes = 0;
+    for (; p < end; ++p) {
+      const char c = *p;
+      if (c == '"') {
+        if (++quotes >= 3 && (quotes & 1)) *out++ = c;
+      } else if (c == ',' && !(quotes & 1)) {
+        break;
+      } else {
+        *out++ = c;
+      }
+    }
+    if (p == end) return cells.StorePut(out, true);
+    if (!cells.StorePut(out, false)) return false;
+    ++p;
   }
-  return cells.StorePut(out, true);
 }
 
 }  // namespace

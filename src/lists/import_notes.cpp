@@ -1,5 +1,6 @@
 #include "lists/import_notes.h"
 
+#include <cstring>
 #include <set>
 #include <tuple>
 
@@ -139,7 +140,32 @@ const std::vector<HiddenFit>& HiddenFits() { return MergeNoteState().hiddenFits;
 
 void ForgetImportNotes() { MergeNoteState() = {}; }
 
+bool WriterFormCells(QByteArrayView line, std::vector<QByteArrayView>& cells) {
+  cells.clear();
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  while (p < end && *p == '"') {
+    const char* q = p + 1;
+    for (;;) {
+      q = static_cast<const char*>(std::memchr(q, '"', static_cast<size_t>(end - q)));
+      if (!q || q + 1 == end || q[1] != '"') break;
+      q += 2;
+    }
+    if (!q || (q + 1 != end && q[1] != ',')) return false;
+    cells.emplace_back(p + 1, q - p - 1);
+    if (q + 1 == end) return true;
+    p = q + 2;
+    if (p == end) {
+      cells.emplace_back();
+      return true;
+    }
+  }
+  return p == end;
+}
+
 void WrittenCellViews(QByteArrayView line, std::vector<QByteArrayView>& cells) {
+  if (WriterFormCells(line, cells)) return;
+  // A line in another form, byte by byte.
   cells.clear();
   qsizetype start = 0;
   bool quoted = false;

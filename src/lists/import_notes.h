@@ -111,6 +111,9 @@ std::vector<QByteArray> SplitWrittenLine(QByteArrayView line);
 // The same cells as they stand in the line, between their quotes (inner
 // quotes still doubled), into `cells`; and the text of a cell so given.
 void WrittenCellViews(QByteArrayView line, std::vector<QByteArrayView>& cells);
+// WrittenCellViews of a line wholly in the writer's form; false (and `cells`
+// not to be used) for a line in any other form.
+bool WriterFormCells(QByteArrayView line, std::vector<QByteArrayView>& cells);
 QByteArray WrittenCellText(QByteArrayView cell);
 
 }  // namespace lists

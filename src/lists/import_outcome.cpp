@@ -32,7 +32,7 @@ class WrittenLayout {
 // A row's cells after the row number as the kind's writer writes them, into
 // `out`; false for a row it does not write (its record is not in use).
 bool ExportRow(const CsvKindRow& row, int kind, int32_t number, QByteArray& out) {
-  out.clear();
+  out.resize(0);  // keeps its room for the next row
   if (!row.ops.CsvRowLine) return false;
   CsvLine line(out);
   return row.ops.CsvRowLine(kind, number, line);
@@ -131,13 +131,15 @@ class FileComparison {
 
  private:
   void Prepare();
-  // Whether the line's cells after the row number are the export's as they stand.
-  bool LineIsExport(QByteArrayView line) const;
+  // Whether the line's cells after the row number are the export's of row
+  // `row` as they stand; `written` receives whether the export writes the row.
+  bool LineIsExport(QByteArrayView line, int32_t row, bool& written) const;
   void LeftOut(const GivenLine& line);
   void CompareCells(const GivenLine& line);
   void CompareParts(const GivenLine& line, int16_t partOf, int index);
   void Changed(const GivenLine& line, const FileColumn& column, QByteArrayView given,
                QByteArrayView written);
+  // A cell of the line being compared, as the reading split it.
   QByteArrayView Given(int16_t position) const {
     return position >= 0 && position < cells_.Count() ? cells_.Cell(position) : QByteArrayView();
   }
@@ -205,11 +207,21 @@ void FileComparison::Prepare() {
                     columns_[i].written == static_cast<int>(i);
 }
 
-bool FileComparison::LineIsExport(QByteArrayView line) const {
-  if (!exportLayout_ || line.size() <= export_.size() || !line.endsWith(export_)) return false;
-  // The cell before the export's first is the row number's: the line ends
-  // with a comma after it.
-  return line[line.size() - export_.size() - 1] == ',';
+bool FileComparison::LineIsExport(QByteArrayView line, int32_t row, bool& written) const {
+  if (!exportLayout_) return false;
+  // The row number's cell, as the writer writes it or bare, then a comma.
+  qsizetype end = -1;
+  if (line.startsWith('"')) {
+    const qsizetype quote = line.indexOf('"', 1);
+    if (quote > 0 && quote + 1 < line.size() && line[quote + 1] == ',') end = quote + 1;
+  } else {
+    end = line.indexOf(',');
+  }
+  if (end < 0) return false;
+  // Compared as the writer writes the row, without building its text.
+  CsvLine match(line.sliced(end + 1));
+  written = row_.ops.CsvRowLine(kind_, row, match);
+  return written && match.Matches();
 }
 
 void FileComparison::Changed(const GivenLine& line, const FileColumn& column, QByteArrayView given,
@@ -256,8 +268,9 @@ void FileComparison::CompareCells(const GivenLine& line) {
   for (const FileColumn& c : columns_) {
     if (c.written < 0) continue;
     const QByteArrayView given = Given(c.position);
-    const QByteArrayView value = TrimCell(given);
     const QByteArrayView written = Written(c.written);
+    if (given == written) continue;
+    const QByteArrayView value = TrimCell(given);
     bool same;
     if (value.isEmpty()) {
       // An empty cell takes what a new record holds, unless the merge put
@@ -305,8 +318,9 @@ void FileComparison::Run() {
   std::vector<const GivenLine*> lines;
   lines.reserve(file_.lines.size());
   for (const GivenLine& line : file_.lines) lines.push_back(&line);
-  std::stable_sort(lines.begin(), lines.end(),
-                   [](const GivenLine* a, const GivenLine* b) { return a->row < b->row; });
+  const auto byRow = [](const GivenLine* a, const GivenLine* b) { return a->row < b->row; };
+  if (!std::is_sorted(lines.begin(), lines.end(), byRow))
+    std::stable_sort(lines.begin(), lines.end(), byRow);
   // The fittings of the kind's rows that no cell shows, by row.
   std::vector<const HiddenFit*> fits;
   for (const HiddenFit& fit : HiddenFits())
@@ -318,12 +332,13 @@ void FileComparison::Run() {
   for (const GivenLine* line : lines) {
     const int32_t r = line->row;
     if (r == leftOut) continue;
+    const QByteArrayView text = file_.Line(*line);
+    bool writes = false;
+    if (LineIsExport(text, r, writes)) continue;
     if (r != exported) {
       exported = r;
       written = ExportRow(row_, kind_, r, export_);
     }
-    const QByteArrayView text = file_.Line(*line);
-    if (written && LineIsExport(text)) continue;
     SplitGivenLine(text, cells_);
     const int linesBefore = out_.Count();
     if (!written) {
