@@ -84,9 +84,9 @@ void CsvLine::Match(QByteArrayView ansi) {
   };
   if ((cells_++ > 0 && !take(',')) || !take('"')) return void(matches_ = false);
   const auto n = static_cast<size_t>(ansi.size());
-  if (!std::memchr(ansi.data(), '"', n)) {
+  if (n == 0 || !std::memchr(ansi.data(), '"', n)) {
     // The common cell: its bytes as they are.
-    if (size - i < ansi.size() || std::memcmp(e + i, ansi.data(), n) != 0)
+    if (size - i < ansi.size() || (n > 0 && std::memcmp(e + i, ansi.data(), n) != 0))
       return void(matches_ = false);
     i += ansi.size();
   } else {
@@ -101,7 +101,9 @@ void CsvLine::Write(QByteArrayView ansi) {
   // A quote inside the text is doubled, so the cell reads back whole.
   qsizetype quotes = 0;
   for (const char *q = ansi.data(), *end = q + ansi.size();
-       (q = static_cast<const char*>(std::memchr(q, '"', static_cast<size_t>(end - q)))); ++q)
+       q != end &&
+       (q = static_cast<const char*>(std::memchr(q, '"', static_cast<size_t>(end - q))));
+       ++q)
     ++quotes;
   QByteArray& out = *out_;
   const qsizetype start = out.size();
@@ -132,6 +134,7 @@ void CsvLine::AddNumber(int64_t value) {
 QByteArrayView RTrimCell(QByteArrayView cell) {
   // A 0 byte is no blank: when the text holds one, it ends before it, blanks
   // or not; else it ends before its trailing blanks.
+  if (cell.isEmpty()) return cell;
   if (const void* nul = std::memchr(cell.data(), '\0', static_cast<size_t>(cell.size())))
     return cell.first(static_cast<const char*>(nul) - cell.data());
   return WithoutTrailingBlanks(cell);

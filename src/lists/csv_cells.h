@@ -98,8 +98,9 @@ inline QByteArrayView TrimCell(QByteArrayView cell) {
   const char* end = begin + cell.size();
   while (end > begin && end[-1] == ' ') --end;
   while (begin < end && *begin == ' ') ++begin;
-  if (const void* nul = std::memchr(begin, '\0', static_cast<size_t>(end - begin)))
-    end = static_cast<const char*>(nul);
+  if (begin != end)
+    if (const void* nul = std::memchr(begin, '\0', static_cast<size_t>(end - begin)))
+      end = static_cast<const char*>(nul);
   return QByteArrayView(begin, end - begin);
 }
 // Blanks at the end removed, then cut before the first 0 byte.

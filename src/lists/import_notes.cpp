@@ -147,7 +147,8 @@ bool WriterFormCells(QByteArrayView line, std::vector<QByteArrayView>& cells) {
   while (p < end && *p == '"') {
     const char* q = p + 1;
     for (;;) {
-      q = static_cast<const char*>(std::memchr(q, '"', static_cast<size_t>(end - q)));
+      q = q == end ? nullptr
+                   : static_cast<const char*>(std::memchr(q, '"', static_cast<size_t>(end - q)));
       if (!q || q + 1 == end || q[1] != '"') break;
       q += 2;
     }

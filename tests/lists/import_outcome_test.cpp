@@ -5,8 +5,11 @@
 
 #include "list_run_fixture.h"
 #include "lists/csv_cells.h"
+#include "lists/csv_kind_table.h"
 #include "lists/import_notes.h"
 #include "lists/list_runs.h"
+#include "model/lang_text.h"
+#include "model/list_init.h"
 
 // Names of their own: a batch build shares one unnamed namespace per namespace.
 namespace liststest::importoutcome {
@@ -14,6 +17,8 @@ namespace liststest::importoutcome {
 class ImportOutcomeTest : public ListRunTest {};
 
 constexpr int kChannels = 0;
+constexpr int kZones = 2;
+constexpr int kScanLists = 3;
 constexpr int kGroupLists = 8;
 
 TEST_F(ImportOutcomeTest, EachRunNamesWhatItChanged) { ExpectOutcomeRuns(SharedOutcomeRuns()); }
@@ -65,6 +70,55 @@ TEST_F(ImportOutcomeTest, ALineOfTooManyCellsShowsItsErrorOnce) {
   EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Data Error,"))) << shown[0].toStdString();
   EXPECT_EQ(shown[1], Closing(QStringLiteral("Import Complete!"), Paths({{kChannels, path}}),
                               {{kChannels, 1, 2, "999", QStringLiteral("480.00000")}}));
+}
+
+// A list set's files are named in the order it names them, each by row.
+TEST_F(ImportOutcomeTest, TheFilesOfARunStandInTheListSetsOrder) {
+  const QString channels = Write(
+      QStringLiteral("ch.csv"),
+      Csv({{Header(kChannels, 0), Header(kChannels, 1), Header(kChannels, 2)}, {"1", "A", "999"}}));
+  const QString zones =
+      Write(QStringLiteral("zones.csv"),
+            Csv({{Header(kZones, 0), Header(kZones, 1), Header(kZones, 2)}, {"1", "Z", "A|A"}}));
+  const QString scanLists =
+      Write(QStringLiteral("scan.csv"), Csv({{Header(kScanLists, 0), Header(kScanLists, 1),
+                                              Header(kScanLists, 2), Header(kScanLists, 11)},
+                                             {"1", "S", "A", "30"}}));
+  const QString listSet = Write(QStringLiteral("set.LST"),
+                                "3\r\n3,\"scan.csv\"\r\n0,\"ch.csv\"\r\n2,\"zones.csv\"\r\n");
+  lists::RunListSetImport(listSet);
+  QStringList paths(4);
+  paths[kChannels] = channels;
+  paths[kZones] = zones;
+  paths[kScanLists] = scanLists;
+  const QStringList lines = {
+      ChangeIn(scanLists, kScanLists, 1, 11, "30", QStringLiteral("3.1")),
+      ChangeIn(channels, kChannels, 1, 2, "999", QStringLiteral("480.00000")),
+      ChangeIn(zones, kZones, 1, 2, "A|A", QStringLiteral("A"))};
+  EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!\r\n\r\n") + Changes(lines)});
+}
+
+// A scan-list member whose channel is still there but in no zone any more is
+// said to be in no zone, not missing.
+TEST_F(ImportOutcomeTest, AScanListMemberInNoZoneIsSaidToBeSo) {
+  UseChannel(0, QStringLiteral("A"));
+  UseChannel(1, QStringLiteral("B"));
+  UseZone(0, QStringLiteral("Z1"), {0});
+  UseZone(1, QStringLiteral("Z2"), {1});
+  model::ScanData& scan = UseScanList(0, QStringLiteral("S"), {0, 1});
+  model::ResetScanSettings(scan.ScanSet);
+  scan.Zone_Index[0] = 0;
+  scan.Zone_Index[1] = 1;
+  const QString path =
+      Write(QStringLiteral("zones.csv"),
+            Csv({{Header(kZones, 0), Header(kZones, 1), Header(kZones, 2)}, {"1", "Z1", "A"}}));
+  lists::RunListImport(Paths({{kZones, path}}));
+  EXPECT_EQ(Members(Data().ScanLists[0]), std::vector<int16_t>({0}));
+  EXPECT_EQ(
+      Messages(),
+      QStringList{QStringLiteral("Import Complete!\r\n\r\n") +
+                  Changes({model::LangText(98923).arg(lists::CsvKindName(kScanLists),
+                                                      QStringLiteral("S"), QStringLiteral("B"))})});
 }
 
 }  // namespace liststest::importoutcome
