@@ -59,6 +59,7 @@
 #include "model/data_file_hooks.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
+#include "model/list_init.h"
 #include "model/member_tidy.h"
 #include "model/model_globals.h"
 #include "model/new_data.h"
@@ -1058,26 +1059,29 @@ enum class StoredForm { Same, Changed, Unknown };
 // value spelled otherwise (blanks around it, another number format, letters
 // in the other case, "*" and "#" for the code digits E and F), a value
 // changed (another number beyond the written places, a text cut), or neither.
-StoredForm FormByText(QByteArrayView given, const QByteArray& written) {
+StoredForm FormByText(QByteArrayView given, const QByteArray& written, lists::CellValue value) {
   const QByteArrayView g = lists::TrimCell(given);
   if (g == written) return StoredForm::Same;
+  // Numbers are values: another number, however close, is another value.
   const std::optional<double> a = lists::CellNumber(g);
   const std::optional<double> b = lists::CellNumber(written);
-  if (a && b) {
-    if (*a == *b) return StoredForm::Same;
-    // A value rounded to the places the export writes is kept as the field keeps it.
-    const qsizetype point = written.indexOf('.');
-    const qsizetype places = point < 0 ? 0 : written.size() - point - 1;
-    return std::abs(*a - *b) <= 0.5 * std::pow(10.0, -static_cast<double>(places))
-               ? StoredForm::Unknown
-               : StoredForm::Changed;
-  }
+  if (a && b) return *a == *b ? StoredForm::Same : StoredForm::Changed;
+  // Letters in the other case, and "*" and "#" for E and F, spell the same
+  // code or DCS tone; in another text they may name no value of the column.
   QByteArray spelled = g.toByteArray().toUpper();
   spelled.replace('*', 'E').replace('#', 'F');
-  if (spelled == written.toUpper()) return StoredForm::Same;
+  if (spelled == written.toUpper())
+    return value == lists::CellValue::Code || value == lists::CellValue::Tone ? StoredForm::Same
+                                                                                : StoredForm::Unknown;
   if (!written.isEmpty() && g.size() > written.size() && g.startsWith(written))
     return StoredForm::Changed;
   return StoredForm::Unknown;
+}
+
+// How the column's cells are values (a code, a tone), from the kind's table.
+lists::CellValue ValueOf(std::span<const lists::CsvColumnRole> roles, int16_t id) {
+  const lists::CsvColumnRole* role = lists::FindColumnRole(roles, id);
+  return role ? role->value : lists::CellValue::Plain;
 }
 
 // One cell of the file whose text is not what the export writes.
@@ -1155,7 +1159,7 @@ std::string KeptListLinesFollowTheRule(int imported,
     if (at == after.end()) at = after.emplace(k, KindExport(k)).first;
     return at->second;
   };
-  std::set<std::pair<int, int32_t>> rowsNamed;
+  std::set<std::tuple<int, int32_t, QString>> cellsNamed;
   for (const lists::ImportChange& change : changes) {
     if (change.kind != lists::ImportChange::KeptChanged) continue;
     const std::string line = lists::ChangeLine(change).toStdString();
@@ -1177,7 +1181,7 @@ std::string KeptListLinesFollowTheRule(int imported,
       found = a == change.given && b == change.stored && a != b;
     }
     if (!found) return "a line about a kept list names no cell the run changed: " + line;
-    rowsNamed.insert({k, change.place.row});
+    cellsNamed.insert({k, change.place.row, change.place.column});
   }
   const auto listLineNames = [&](int k, const QString& list) {
     const QString kindName = lists::CsvKindName(k);
@@ -1189,7 +1193,9 @@ std::string KeptListLinesFollowTheRule(int imported,
     if (k == imported || !before[static_cast<size_t>(k)]) continue;
     const KindExport& was = *before[static_cast<size_t>(k)];
     const KindExport& is = afterOf(k);
-    for (const auto& [r, cells] : was.rows) {
+    for (const auto& row : was.rows) {
+      const int32_t r = row.first;
+      const std::vector<QByteArray>& cells = row.second;
       const auto now = is.rows.find(r);
       const QString list = ListRowName(k, was, cells);
       const std::string where = lists::CsvKindName(k).toStdString() + " row " + std::to_string(r);
@@ -1197,14 +1203,52 @@ std::string KeptListLinesFollowTheRule(int imported,
         if (!listLineNames(k, list)) return "no line says the run freed " + where;
         continue;
       }
-      if (now->second != cells && !rowsNamed.count({k, r}) && !listLineNames(k, list))
-        return "no line names the change of " + where;
+      if (now->second == cells) continue;
+      // Each cell that changed is named itself, or each member it lost by a
+      // line about the list, or with the reference it tells (a contact's call
+      // type with its name, a member's frequencies with the member).
+      const size_t n = std::min(cells.size(), now->second.size());
+      const auto captionOf = [&](size_t j) {
+        return j + 1 < was.captions.size() ? lists::CellText(was.captions[j + 1]) : QString();
+      };
+      std::vector<uint8_t> accepted(n, 0);
+      for (size_t j = 0; j < n; ++j) {
+        if (cells[j] == now->second[j] || cellsNamed.count({k, r, captionOf(j)})) {
+          accepted[j] = 1;
+          continue;
+        }
+        QList<QByteArray> lost = cells[j].split('|');
+        for (const QByteArray& member : now->second[j].split('|')) lost.removeOne(member);
+        lost.removeAll(QByteArray());
+        accepted[j] =
+            !lost.isEmpty() && std::all_of(lost.begin(), lost.end(), [&](const QByteArray& m) {
+              return std::any_of(listLines.begin(), listLines.end(), [&](const QString& line) {
+                return line.contains(QLatin1Char('"') + list + QLatin1Char('"')) &&
+                       line.contains(QLatin1Char('"') + lists::CellText(m).trimmed() +
+                                     QLatin1Char('"'));
+              });
+            });
+      }
+      const auto roles = kinds.Row(k)->ops.columnRoles;
+      for (size_t j = 0; j < n; ++j) {
+        if (accepted[j]) continue;
+        const int16_t id = kinds.Row(k)->ops.GetHeaderColumnId(k, was.captions[j + 1]);
+        const bool withItsReference = std::any_of(roles.begin(), roles.end(), [&](const auto& role) {
+          const auto at = was.indexOf.find(role.column);
+          return at != was.indexOf.end() && at->second < n && accepted[at->second] &&
+                 cells[at->second] != now->second[at->second] &&
+                 std::find(role.companions.begin(), role.companions.end(), id) !=
+                     role.companions.end();
+        });
+        if (!withItsReference)
+          return "no line names the change of " + where + ", " + captionOf(j).toStdString();
+      }
     }
   }
   // A write needs a zone: the run says when it took the last one.
   constexpr int kZones = 2;
   const bool hadZone = before[kZones] && !before[kZones]->rows.empty();
-  const bool tookLast = hadZone && imported != kZones && afterOf(kZones).rows.empty();
+  const bool tookLast = hadZone && afterOf(kZones).rows.empty();
   const bool said = listLines.contains(model::LangText(98919));
   if (said != tookLast)
     return said ? "the message says no zone is left" : "no line says no zone is left";
@@ -1238,7 +1282,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       const QString given = lists::CellText(cell.cell);
       if (given == lists::CellText(*written)) continue;
       cells.push_back(
-          {r, id, cell.caption, given, lists::CellText(*written), FormByText(cell.cell, *written)});
+          {r, id, cell.caption, given, lists::CellText(*written),
+           FormByText(cell.cell, *written, ValueOf(kindRow->ops.columnRoles, id))});
     }
   }
   std::set<int32_t> leftOutNamed;
@@ -1359,10 +1404,54 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
 
 }  // namespace
 
+namespace {
+
+// New data with lists that name its records, so that a file that changes
+// those records changes lists the run keeps: a zone of channels 1 and 2, a
+// scan list of channel 1 with channel 2 its priority channel, a receive
+// group list of the first contact, which channel 1 and key 1 call too.
+const model::DataSet& WithListsNamingRecords(const model::DataSet& base) {
+  static std::map<const model::DataSet*, std::unique_ptr<model::DataSet>> made;
+  std::unique_ptr<model::DataSet>& data = made[&base];
+  if (data) return *data;
+  data = std::make_unique<model::DataSet>(base);
+  model::DataSet& d = *data;
+  model::ZoneData& zone = d.Zones[0];
+  zone.Valid = 1;
+  platform::SetFixedText(zone.ZoneName, u"Zone 1");
+  zone.CHs = 2;
+  zone.CH_Index[0] = 0;
+  zone.CH_Index[1] = 1;
+  zone.CurWorkCH = 0;
+  zone.CurWorkCH_Sub = 1;
+  model::ScanData& scan = d.ScanLists[0];
+  scan.Valid = 1;
+  platform::SetFixedText(scan.Name, u"Scan 1");
+  model::ResetScanSettings(scan.ScanSet);
+  scan.CHs = 1;
+  scan.CH_Index[0] = 0;
+  scan.Zone_Index[0] = 0;
+  scan.ScanSet.Scn_PriorityCH1 = 1 + 2;
+  model::GCallData& group = d.GroupLists[0];
+  group.Valid = 1;
+  platform::SetFixedText(group.G_Name, u"Group 1");
+  group.G_Count = 1;
+  group.ContactID[0] = 0;
+  d.Channels[0].GroupID = 1;
+  model::OneKeyEntry& key = d.Header.OneKey.OneKeys[0];
+  key.Kind = 0;
+  key.CallAttr = 2;
+  key.CallList = 1;
+  return d;
+}
+
+}  // namespace
+
 std::string ListImportInput(const uint8_t* data, size_t size) {
   // Three bytes choose the run; the rest is the file. Byte 0: bit 0 Brenlow,
   // bits 1-2 the file (0 or 1 a CSV file, 2 a downloaded list, 3 a list-set
-  // file); byte 1 the kind; byte 2 the answers.
+  // file), bit 3 new data with lists that name its records
+  // (WithListsNamingRecords); byte 1 the kind; byte 2 the answers.
   const uint8_t choice = size > 0 ? data[0] : 0;
   const uint8_t kind = size > 1 ? data[1] : 0;
   const uint8_t answers = size > 2 ? data[2] : 0;
@@ -1377,10 +1466,13 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   if (choice & 1) {
     BrenlowScope brenlow;
     const BrenlowNewData& brenlowNew = BrenlowNew();
-    return ImportListInput(*brenlowNew.data, brenlowNew.globals, true, mode, kind, answers);
+    const model::DataSet& start =
+        choice & 8 ? WithListsNamingRecords(*brenlowNew.data) : *brenlowNew.data;
+    return ImportListInput(start, brenlowNew.globals, true, mode, kind, answers);
   }
   StartFromNewData();
-  return ImportListInput(*E().newData, E().globals, false, mode, kind, answers);
+  const model::DataSet& start = choice & 8 ? WithListsNamingRecords(*E().newData) : *E().newData;
+  return ImportListInput(start, E().globals, false, mode, kind, answers);
 }
 
 namespace {
@@ -1427,10 +1519,34 @@ std::vector<std::string> ListImportSeeds() {
         seeds.push_back(choice + typed.toStdString());
     }
   };
+  // Over new data with lists that name its records: a channel file without
+  // channel 2, a contact file whose contact has another name, and zone,
+  // scan-list and group-list files whose members are not there.
+  const auto keptListSeeds = [&seeds](uint8_t edition, const model::DataSet& data) {
+    model::Working() = data;
+    const QString path = Path("seed.csv");
+    for (const int kind : {0, 2, 3, 5, 8}) {
+      if (!lists::ExportListFile(kind, path)) continue;
+      QList<QByteArray> lines = ReadAll(path).split('\n');
+      if (kind == 0 && lines.size() > 2) lines.removeAt(2);
+      if (kind == 5 && lines.size() > 1) lines[1].replace("Contact", "Renamed");
+      if ((kind == 2 || kind == 3) && lines.size() > 1) lines[1].replace("Channel", "Gone");
+      if (kind == 8 && lines.size() > 1) lines[1].replace("Contact", "Gone");
+      const std::string choice{static_cast<char>(edition | 8), static_cast<char>(kind), '\x03'};
+      seeds.push_back(choice + lines.join('\n').toStdString());
+      // Channel 1's frequencies given in more places than the field holds.
+      if (kind == 0 && lines.size() > 1) {
+        lines[1].replace("0000\",", "00001\",");
+        seeds.push_back(choice + lines.join('\n').toStdString());
+      }
+    }
+  };
   exportKinds(0);
+  keptListSeeds(0, WithListsNamingRecords(*E().newData));
   {
     BrenlowScope brenlow;
     exportKinds(1);
+    keptListSeeds(1, WithListsNamingRecords(*BrenlowNew().data));
   }
   // A list-set file naming the CSV input, a missing file and itself.
   seeds.push_back(std::string("\x06\x00\x03", 3) +
