@@ -13,11 +13,18 @@
 // ImportListSet: that list set imported back, with the checks, the commit
 // and the resolution of every reference. Target: under 1 s. Each iteration
 // starts from the same working set; restoring it is not timed.
+// ImportDmrIds/unchanged and /everyRowChanged: the whole import run of the
+// 160000-row DMR ID file as exported, and of the same file with every call
+// sign given 17 characters longer than its field holds (cut, so each row has
+// a cell the closing message names). Target: the second at most 1.5 times the first, its peak
+// memory (peakMB, the resident high-water mark of the runs, the file made before them) at most 20
+// MB above the first's.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "lists/csv_kind_table.h"
@@ -61,6 +68,22 @@ Setup& TheSetup() {
 
 double MegaBytes(const QString& path) { return static_cast<double>(QFile(path).size()) / 1e6; }
 
+// The resident high-water mark of the process: reset (to what is resident
+// now), and read in MB.
+void ResetPeakMemory() {
+  QFile clear(QStringLiteral("/proc/self/clear_refs"));
+  if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+double PeakMemoryMb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:"))
+      return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+  return 0;
+}
+
 // The contact file of the working set; with `oneName` every contact named alike.
 QString ContactFile(bool oneName) {
   Setup& s = TheSetup();
@@ -96,11 +119,11 @@ void ReadWithChecks(benchmark::State& state, bool oneName) {
 void ReadContactsWithChecks(benchmark::State& state) { ReadWithChecks(state, false); }
 void ReadContactsOneName(benchmark::State& state) { ReadWithChecks(state, true); }
 
-void ImportContactsRun(benchmark::State& state) {
-  const QString path = ContactFile(false);
+// Whole import runs of one file of a kind, each over the full working set.
+void TimeImportRuns(benchmark::State& state, int kind, const QString& path) {
   if (path.isEmpty()) state.SkipWithError("the file was not written");
   QStringList paths(16);
-  paths[kContacts] = path;
+  paths[kind] = path;
   for (auto _ : state) {
     state.PauseTiming();
     model::Working() = *TheSetup().full;
@@ -111,7 +134,79 @@ void ImportContactsRun(benchmark::State& state) {
   }
 }
 
+void ImportContactsRun(benchmark::State& state) {
+  TimeImportRuns(state, kContacts, ContactFile(false));
+}
+
 QString ListSetPath() { return TheSetup().Path(QStringLiteral("all.LST")); }
+
+constexpr int kDmrIds = 15;
+
+// The DMR ID file of the full set; with `changed`, each row's call sign cell
+// (the cell after the radio ID) given with 17 more characters.
+QString DmrIdFile(bool changed) {
+  Setup& s = TheSetup();
+  model::Working() = *s.full;
+  // Every one of the 160000 rows in use: an empty row takes the contact of a
+  // row in use, with a radio ID of its own.
+  auto& ids = model::Working().RX_Contacts;
+  const auto used = std::find_if(ids.begin(), ids.end(),
+                                 [](const model::ContactData& c) { return c.Valid > 0; });
+  if (used == ids.end()) return {};
+  const model::ContactData sample = *used;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (ids[i].Valid > 0) continue;
+    ids[i] = sample;
+    ids[i].Code = static_cast<int32_t>(1000000 + i);
+  }
+  const QString path =
+      s.Path(changed ? QStringLiteral("ids_changed.csv") : QStringLiteral("ids.csv"));
+  if (!lists::ExportListFile(kDmrIds, path)) return {};
+  if (!changed) return path;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  file.close();
+  QByteArray out;
+  out.reserve(bytes.size() + bytes.size() / 20);
+  qsizetype at = bytes.indexOf('\n') + 1;  // the header line as it is
+  out += bytes.first(at);
+  while (at > 0 && at < bytes.size()) {
+    qsizetype end = bytes.indexOf('\n', at);
+    if (end < 0) end = bytes.size() - 1;
+    const QByteArrayView line = QByteArrayView(bytes).sliced(at, end + 1 - at);
+    const qsizetype id = line.indexOf("\",\"");
+    const qsizetype sign = id > 0 ? line.indexOf("\",\"", id + 3) : -1;
+    const qsizetype close = sign > 0 ? line.indexOf('"', sign + 3) : -1;
+    if (close > 0) {
+      out += line.first(close);
+      out += "XXXXXXXXXXXXXXXXX";
+      out += line.sliced(close);
+    } else {
+      out += line;
+    }
+    at = end + 1;
+  }
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(out) != out.size())
+    return {};
+  return path;
+}
+
+void ImportDmrIds(benchmark::State& state, bool changed) {
+  // Both files are made whichever is imported, so that both runs start alike.
+  const QString files[] = {DmrIdFile(false), DmrIdFile(true)};
+  const QString& path = files[changed ? 1 : 0];
+  ResetPeakMemory();
+  TimeImportRuns(state, kDmrIds, path);
+  state.counters["rows"] = static_cast<double>(
+      std::count_if(model::Working().RX_Contacts.begin(), model::Working().RX_Contacts.end(),
+                    [](const model::ContactData& c) { return c.Valid > 0; }));
+  state.counters["MB"] = MegaBytes(path);
+  state.counters["peakMB"] = PeakMemoryMb();
+}
+
+void ImportDmrIdsUnchanged(benchmark::State& state) { ImportDmrIds(state, false); }
+void ImportDmrIdsEveryRowChanged(benchmark::State& state) { ImportDmrIds(state, true); }
 
 void ExportListSet(benchmark::State& state) {
   model::Working() = *TheSetup().full;
@@ -150,6 +245,10 @@ BENCHMARK(ReadContactsOneName)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportContactsRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportListSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportListSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportDmrIdsUnchanged)->Name("ImportDmrIds/unchanged")->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportDmrIdsEveryRowChanged)
+    ->Name("ImportDmrIds/everyRowChanged")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

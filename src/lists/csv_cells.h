@@ -10,8 +10,11 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lists {
 
@@ -41,7 +44,7 @@ class CsvCellBuffer {
   // made by Clear; StorePut stores the bytes from the end of the last stored
   // cell up to `end` as the next cell; false when 100 are stored.
   char* Room() { return text_.data() + used_; }
-  bool StorePut(const char* end, bool trimEnd);
+  inline bool StorePut(const char* end, bool trimEnd);
 
  private:
   struct Span {
@@ -58,19 +61,40 @@ class CsvCellBuffer {
 };
 
 // One line being written: every cell in double quotes with inner quotes
-// doubled, cells joined by commas. The line end is the writer's.
+// doubled, cells joined by commas. The line end is the writer's. A line made
+// over `expected` writes nothing: it tells whether what a writer adds is
+// exactly those bytes, without building them.
 class CsvLine {
  public:
-  explicit CsvLine(QByteArray& out) : out_(out) {}
+  explicit CsvLine(QByteArray& out) : out_(&out) {}
+  // A line written to `out` that also keeps, for every cell, where its text
+  // (quotes doubled, between the cell's quotes) starts in `out` and how long it is.
+  CsvLine(QByteArray& out, std::vector<std::pair<qsizetype, qsizetype>>& cellTexts)
+      : out_(&out), cellTexts_(&cellTexts) {}
+  explicit CsvLine(QByteArrayView expected) : expected_(expected) {}
   // A cell of ANSI bytes (a record's text field).
-  void AddBytes(QByteArrayView ansi);
+  void AddBytes(QByteArrayView ansi) {
+    if (out_)
+      Write(ansi);
+    else if (matches_)
+      Match(ansi);
+  }
   // A cell of text, encoded into the ANSI code page.
   void AddText(QStringView text);
   void AddNumber(int64_t value);
   int CellCount() const { return cells_; }
+  // Of a line made over `expected`: whether the cells added are those bytes, whole.
+  bool Matches() const { return matches_ && at_ == expected_.size(); }
 
  private:
-  QByteArray& out_;
+  void Write(QByteArrayView ansi);
+  void Match(QByteArrayView ansi);
+
+  QByteArray* out_ = nullptr;
+  std::vector<std::pair<qsizetype, qsizetype>>* cellTexts_ = nullptr;
+  QByteArrayView expected_;
+  qsizetype at_ = 0;
+  bool matches_ = true;
   int cells_ = 0;
 };
 
@@ -81,12 +105,35 @@ inline QByteArrayView TrimCell(QByteArrayView cell) {
   const char* end = begin + cell.size();
   while (end > begin && end[-1] == ' ') --end;
   while (begin < end && *begin == ' ') ++begin;
-  for (const char* at = begin; at < end; ++at)
-    if (*at == '\0') return QByteArrayView(begin, at - begin);
+  if (begin != end)
+    if (const void* nul = std::memchr(begin, '\0', static_cast<size_t>(end - begin)))
+      end = static_cast<const char*>(nul);
   return QByteArrayView(begin, end - begin);
 }
-// Blanks at the end removed, then cut before the first 0 byte.
-QByteArrayView RTrimCell(QByteArrayView cell);
+// Blanks at the end removed, then cut before the first 0 byte. A 0 byte is no
+// blank: when the text holds one, it ends before it, blanks or not; else it
+// ends before its trailing blanks. Inline: every fixed field written goes
+// through it.
+inline QByteArrayView RTrimCell(QByteArrayView cell) {
+  if (cell.isEmpty()) return cell;
+  const char* begin = cell.data();
+  if (const void* nul = std::memchr(begin, '\0', static_cast<size_t>(cell.size())))
+    return cell.first(static_cast<const char*>(nul) - begin);
+  qsizetype end = cell.size();
+  while (end > 0 && begin[end - 1] == ' ') --end;
+  return cell.first(end);
+}
+// Inline: the reader stores every cell through it.
+bool CsvCellBuffer::StorePut(const char* end, bool trimEnd) {
+  used_ = end - text_.data();
+  if (Full()) return false;
+  qsizetype length = used_ - cellStart_;
+  if (trimEnd) length = RTrimCell(QByteArrayView(text_.data() + cellStart_, length)).size();
+  cells_[count_++] = {cellStart_, length};
+  cellStart_ = used_;
+  return true;
+}
+
 // The value of a cell that reads as a number, nullopt otherwise.
 std::optional<double> CellNumber(QByteArrayView cell);
 // The cell decoded from the ANSI code page.
