@@ -4,11 +4,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTextEdit>
 
 #include "platform/ui/message_box_notifier.h"
@@ -248,6 +251,98 @@ TEST(MessageBoxNotifier, IsWideEnoughForItsWholeTitle) {
     });
     notifier.Ask(QStringLiteral("Read complete."), Buttons::Ok, c.icon, title);
     EXPECT_GE(width, needed) << c.title;
+  }
+}
+
+// A box opens centred over the window that asks: the active window (a
+// dialog over the main window), else the window set as the boxes' parent;
+// a box with details as well as one without. The toolkit allows for a frame
+// of up to 10 x 40 px that an undecorated window lacks. (The test screen is
+// 800 x 600 px.)
+TEST(MessageBoxNotifier, OpensCentredOverTheWindowThatAsks) {
+  QWidget main;
+  main.setGeometry(20, 20, 560, 420);
+  main.show();
+  QDialog dialog(&main);
+  dialog.setGeometry(440, 260, 320, 240);
+  platform::MessageBoxNotifier notifier(&main);
+  QStringList lines;
+  for (int row = 1; row <= 30; ++row)
+    lines << QStringLiteral("Channels.csv, row %1: changed").arg(row);
+  const QString details = lines.join(u'\n');
+  ASSERT_GT(details.size(), 500);
+
+  struct Case {
+    const char* what;
+    QWidget* asking;
+    QString text;
+  } const cases[] = {
+      {"short, over the main window", &main, QStringLiteral("Load File OK")},
+      {"with details, over the main window", &main, details},
+      {"short, over a dialog", &dialog, QStringLiteral("Import Complete!")},
+      {"with details, over a dialog", &dialog, details},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.asking->show();
+    c.asking->activateWindow();
+    ASSERT_TRUE(testsupport::WaitUntilActive(c.asking));
+    QRect shown;
+    testsupport::AnswerNextModal([&](QWidget* box) {
+      shown = box->frameGeometry();
+      Press(box, Qt::Key_Escape);
+    });
+    notifier.Ask(c.text, Buttons::Ok, platform::Icon::Information, QString());
+    const QPoint off = shown.center() - c.asking->geometry().center();
+    EXPECT_LE(std::abs(off.x()), 10) << shown.x() << "," << shown.y();
+    EXPECT_LE(std::abs(off.y()), 40) << shown.x() << "," << shown.y();
+  }
+}
+
+// The details button: the program's caption with its access key, which
+// opens the details from the keyboard; the caption then offers to hide them,
+// Enter still answers the box (not the details button) and Esc answers as
+// the box's Cancel, or OK where it has no Cancel.
+TEST(MessageBoxNotifier, TheDetailsOpenFromTheKeyboardAndEnterAndEscStillAnswer) {
+  platform::MessageBoxNotifier notifier;
+  notifier.SetDetailsCaptions([](bool open) {
+    return open ? QStringLiteral("Hide &Details...") : QStringLiteral("Show &Details...");
+  });
+  const QString text = QString(QStringLiteral("Channels.csv, row 1: changed\n")).repeated(30);
+  struct Case {
+    const char* what;
+    Buttons buttons;
+    Qt::Key key;
+    Answer answer;
+  } const cases[] = {
+      {"Enter with OK", Buttons::Ok, Qt::Key_Return, Answer::Ok},
+      {"Esc with OK", Buttons::Ok, Qt::Key_Escape, Answer::Ok},
+      {"Enter with OK and Cancel", Buttons::OkCancel, Qt::Key_Return, Answer::Ok},
+      {"Esc with OK and Cancel", Buttons::OkCancel, Qt::Key_Escape, Answer::Cancel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QString before, after;
+    bool opened = false;
+    testsupport::AnswerNextModal([&](QWidget* widget) {
+      auto* box = static_cast<QMessageBox*>(widget);
+      QPushButton* details = nullptr;
+      for (QAbstractButton* b : box->buttons())
+        if (box->buttonRole(b) == QMessageBox::ActionRole) details = qobject_cast<QPushButton*>(b);
+      ASSERT_NE(details, nullptr);
+      before = details->text();
+      ASSERT_TRUE(testsupport::WaitUntilActive(box));
+      QTest::keyClick(box, Qt::Key_D, Qt::AltModifier);
+      QTest::qWait(300);  // the button's click shows as a short press
+      opened = box->findChild<QTextEdit*>()->isVisible();
+      after = details->text();
+      EXPECT_EQ(testsupport::ClippedTexts(box), QStringList());
+      QTest::keyClick(QApplication::focusWidget(), c.key);
+    });
+    EXPECT_EQ(notifier.Ask(text, c.buttons, platform::Icon::Information, QString()), c.answer);
+    EXPECT_EQ(before, QStringLiteral("Show &Details..."));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(after, QStringLiteral("Hide &Details..."));
   }
 }
 
