@@ -254,11 +254,24 @@ TEST(MessageBoxNotifier, IsWideEnoughForItsWholeTitle) {
   }
 }
 
+// Grows each message box by 100 px as it shows, as the toolkit's own sizing
+// does on a large screen, before the box is placed.
+class GrowAsItShows : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* box = qobject_cast<QMessageBox*>(watched))
+        box->setFixedSize(box->width() + 100, box->height());
+    return false;
+  }
+};
+
 // A box opens centred over the window that asks: the active window (a
-// dialog over the main window), else the window set as the boxes' parent;
-// a box with details as well as one without. The toolkit allows for a frame
-// of up to 10 x 40 px that an undecorated window lacks. (The test screen is
-// 800 x 600 px.)
+// dialog over the main window); while no window is active, the modal dialog
+// that runs; else the window set as the boxes' parent. So does a box with
+// details, and a box whose size changes as it shows. The toolkit allows for
+// a frame of up to 10 x 40 px that an undecorated window lacks. (The test
+// screen is 800 x 600 px.)
 TEST(MessageBoxNotifier, OpensCentredOverTheWindowThatAsks) {
   QWidget main;
   main.setGeometry(20, 20, 560, 420);
@@ -272,31 +285,45 @@ TEST(MessageBoxNotifier, OpensCentredOverTheWindowThatAsks) {
   const QString details = lines.join(u'\n');
   ASSERT_GT(details.size(), 500);
 
+  enum class Active { Asking, NoneButModal, None };
   struct Case {
     const char* what;
     QWidget* asking;
     QString text;
+    Active active;
+    bool grows;
   } const cases[] = {
-      {"short, over the main window", &main, QStringLiteral("Load File OK")},
-      {"with details, over the main window", &main, details},
-      {"short, over a dialog", &dialog, QStringLiteral("Import Complete!")},
-      {"with details, over a dialog", &dialog, details},
+      {"short, over the main window", &main, QStringLiteral("Load File OK"), Active::Asking, false},
+      {"with details, over the main window", &main, details, Active::Asking, false},
+      {"short, over a dialog", &dialog, QStringLiteral("Import Complete!"), Active::Asking, false},
+      {"with details, over a dialog", &dialog, details, Active::Asking, false},
+      {"with details, growing", &main, details, Active::Asking, true},
+      {"no window active, over the modal dialog", &dialog, details, Active::NoneButModal, false},
+      {"no window active, over the parent", &main, details, Active::None, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    dialog.hide();
+    dialog.setWindowModality(c.active == Active::NoneButModal ? Qt::ApplicationModal
+                                                              : Qt::NonModal);
     c.asking->show();
     c.asking->activateWindow();
     ASSERT_TRUE(testsupport::WaitUntilActive(c.asking));
+    if (c.active != Active::Asking) QApplication::setActiveWindow(nullptr);
+    GrowAsItShows grow;
+    if (c.grows) qApp->installEventFilter(&grow);
     QRect shown;
     testsupport::AnswerNextModal([&](QWidget* box) {
       shown = box->frameGeometry();
       Press(box, Qt::Key_Escape);
     });
     notifier.Ask(c.text, Buttons::Ok, platform::Icon::Information, QString());
+    qApp->removeEventFilter(&grow);
     const QPoint off = shown.center() - c.asking->geometry().center();
     EXPECT_LE(std::abs(off.x()), 10) << shown.x() << "," << shown.y();
     EXPECT_LE(std::abs(off.y()), 40) << shown.x() << "," << shown.y();
   }
+  dialog.hide();
 }
 
 // The details button: the program's caption with its access key, which

@@ -60,7 +60,8 @@ int WidestMessageBox(int screenWidth) {
 // long list reads whole (what is still beyond that area scrolls). When the
 // pane opens, the box grows and is moved back inside the area if it must.
 // The box's first place is the toolkit's, centred over its parent window: a
-// move before that place is taken would stand instead of it.
+// move before that place is taken would stand instead of it, so the box is
+// kept inside only while its details are open.
 class DetailsPaneFitter : public QObject {
  public:
   DetailsPaneFitter(QMessageBox* box, QTextEdit* pane, const QString& text)
@@ -77,7 +78,7 @@ class DetailsPaneFitter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == pane_ && event->type() == QEvent::Show) FitHeight();
-    if (watched == box_ && event->type() == QEvent::Resize) KeepInside();
+    if (watched == box_ && event->type() == QEvent::Resize && pane_->isVisible()) KeepInside();
     return false;
   }
 
@@ -153,10 +154,13 @@ class DetailsPaneFitter : public QObject {
 };
 
 // The window a box asks over: the program's active window (a dialog asks
-// over itself, not over the main window behind it), else `parent`.
+// over itself, not over the main window behind it); while no window is
+// active (a file dialog has just closed), the modal dialog that runs; else
+// `parent`.
 QWidget* AskingWindow(QWidget* parent) {
-  QWidget* active = QApplication::activeWindow();
-  return active && active->isVisible() ? active : parent;
+  for (QWidget* window : {QApplication::activeWindow(), QApplication::activeModalWidget()})
+    if (window && window->isVisible()) return window;
+  return parent;
 }
 
 // The width a push button needs for `text`, as the toolkit sizes one.

@@ -17,10 +17,10 @@ using ButtonCaption = std::function<QString(Answer button)>;
 using DetailsCaption = std::function<QString(bool open)>;
 
 // Shows the program's messages as modal message boxes, centred over the
-// window that asks: the program's active window, else the parent window set
-// here (the main window), else the screen. The buttons take their captions
-// from the caption functions (asked at each message, so that a change of
-// language shows at once).
+// window that asks: the program's active window, else the modal dialog that
+// runs, else the parent window set here (the main window), else the screen. The buttons take their
+// captions from the caption functions (asked at each message, so that a change of language shows at
+// once).
 class MessageBoxNotifier : public Notifier {
  public:
   explicit MessageBoxNotifier(QWidget* parent = nullptr) : parent_(parent) {}
