@@ -228,7 +228,8 @@ QStringList CutCells(QTableView* table, const std::function<bool(int column)>& t
       const QModelIndex index = model->index(r, c);
       const QString text = index.data().toString();
       if (text.isEmpty()) continue;
-      const int needed = table->sizeHintForIndex(index).width();
+      // The grid line takes a pixel of the column, as the table's own sizing allows for.
+      const int needed = table->sizeHintForIndex(index).width() + (table->showGrid() ? 1 : 0);
       const int room = table->columnWidth(c);
       if (needed > room && !(tipMayShow(c) && ShowsWholeTextAsTip(table, index, text)))
         out << Describe(table, text, needed, room);

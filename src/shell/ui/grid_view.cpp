@@ -84,7 +84,8 @@ int ListGridView::CellWidth(const model::ColumnTexts& shows) const {
   };
   for (const QString& text : shows.texts) measure(text);
   for (const QString& text : WidestFieldTexts(option.fontMetrics, shows.fieldBytes)) measure(text);
-  return widest;
+  // The grid line takes a pixel of the column.
+  return widest > 0 && showGrid() ? widest + 1 : widest;
 }
 
 void ListGridView::ApplyLayout() {
@@ -189,7 +190,8 @@ bool ListGridView::viewportEvent(QEvent* event) {
     auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = indexAt(help->pos());
     const QString text = index.isValid() ? index.data().toString() : QString();
-    if (!text.isEmpty() && sizeHintForIndex(index).width() > columnWidth(index.column()))
+    const int needed = sizeHintForIndex(index).width() + (showGrid() ? 1 : 0);
+    if (!text.isEmpty() && needed > columnWidth(index.column()))
       QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
     else
       QToolTip::hideText();
