@@ -13,6 +13,12 @@
 // ImportListSet: that list set imported back, with the checks, the commit
 // and the resolution of every reference. Target: under 1 s. Each iteration
 // starts from the same working set; restoring it is not timed.
+// ImportDmrIds/unchanged and /everyRowChanged: the whole import run of the
+// 160000-row DMR ID file as exported, and of the same file with every call
+// sign given 17 characters longer than its field holds (cut, so each row has
+// a cell the closing message names). Target: the second at most 1.5 times the first, its peak
+// memory (peakMB, the resident high-water mark of the runs, the file made before them) at most 20
+// MB above the first's.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -60,6 +66,22 @@ Setup& TheSetup() {
 }
 
 double MegaBytes(const QString& path) { return static_cast<double>(QFile(path).size()) / 1e6; }
+
+// The resident high-water mark of the process: reset (to what is resident
+// now), and read in MB.
+void ResetPeakMemory() {
+  QFile clear(QStringLiteral("/proc/self/clear_refs"));
+  if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+double PeakMemoryMb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:"))
+      return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+  return 0;
+}
 
 // The contact file of the working set; with `oneName` every contact named alike.
 QString ContactFile(bool oneName) {
@@ -113,6 +135,69 @@ void ImportContactsRun(benchmark::State& state) {
 
 QString ListSetPath() { return TheSetup().Path(QStringLiteral("all.LST")); }
 
+constexpr int kDmrIds = 15;
+
+// The DMR ID file of the full set; with `changed`, each row's call sign cell
+// (the cell after the radio ID) given with 17 more characters.
+QString DmrIdFile(bool changed) {
+  Setup& s = TheSetup();
+  model::Working() = *s.full;
+  const QString path =
+      s.Path(changed ? QStringLiteral("ids_changed.csv") : QStringLiteral("ids.csv"));
+  if (!lists::ExportListFile(kDmrIds, path)) return {};
+  if (!changed) return path;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  file.close();
+  QByteArray out;
+  out.reserve(bytes.size() + bytes.size() / 20);
+  qsizetype at = bytes.indexOf('\n') + 1;  // the header line as it is
+  out += bytes.first(at);
+  while (at > 0 && at < bytes.size()) {
+    qsizetype end = bytes.indexOf('\n', at);
+    if (end < 0) end = bytes.size() - 1;
+    const QByteArrayView line = QByteArrayView(bytes).sliced(at, end + 1 - at);
+    const qsizetype id = line.indexOf("\",\"");
+    const qsizetype sign = id > 0 ? line.indexOf("\",\"", id + 3) : -1;
+    const qsizetype close = sign > 0 ? line.indexOf('"', sign + 3) : -1;
+    if (close > 0) {
+      out += line.first(close);
+      out += "XXXXXXXXXXXXXXXXX";
+      out += line.sliced(close);
+    } else {
+      out += line;
+    }
+    at = end + 1;
+  }
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(out) != out.size())
+    return {};
+  return path;
+}
+
+void ImportDmrIds(benchmark::State& state, bool changed) {
+  // Both files are made whichever is imported, so that both runs start alike.
+  const QString files[] = {DmrIdFile(false), DmrIdFile(true)};
+  const QString& path = files[changed ? 1 : 0];
+  if (path.isEmpty()) state.SkipWithError("the file was not written");
+  QStringList paths(16);
+  paths[kDmrIds] = path;
+  ResetPeakMemory();
+  for (auto _ : state) {
+    state.PauseTiming();
+    model::Working() = *TheSetup().full;
+    state.ResumeTiming();
+    const lists::ListRunResult result = lists::RunListImport(paths);
+    if (result.end != lists::ListRunEnd::Completed || !result.failedFiles.isEmpty())
+      state.SkipWithError("the run did not complete");
+  }
+  state.counters["MB"] = MegaBytes(path);
+  state.counters["peakMB"] = PeakMemoryMb();
+}
+
+void ImportDmrIdsUnchanged(benchmark::State& state) { ImportDmrIds(state, false); }
+void ImportDmrIdsEveryRowChanged(benchmark::State& state) { ImportDmrIds(state, true); }
+
 void ExportListSet(benchmark::State& state) {
   model::Working() = *TheSetup().full;
   for (auto _ : state) {
@@ -150,6 +235,10 @@ BENCHMARK(ReadContactsOneName)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportContactsRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportListSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportListSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportDmrIdsUnchanged)->Name("ImportDmrIds/unchanged")->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportDmrIdsEveryRowChanged)
+    ->Name("ImportDmrIds/everyRowChanged")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -18,7 +18,6 @@ namespace editionb {
 
 namespace {
 
-constexpr int16_t kNameColumn = 1;
 constexpr int16_t kBusyLockColumn = 11;
 constexpr int16_t kScanListColumnA = 20;  // edition A's single scan list: not in this file
 constexpr int16_t kDecodeColumn = 33;
@@ -136,21 +135,16 @@ bool RowLine(int, int32_t row, lists::CsvLine& line) {
 }
 
 // An own-ID cell: the number shown is the entry's index + 1. A cell that is no
-// number gives entry 0, and is named unless empty; a whole number outside 1
-// to 256 names no entry the field holds: the field stays as the row has it,
-// and is named.
+// number gives entry 0; a whole number outside 1 to 256 names no entry the
+// field holds: the field stays as the row has it.
 void ReadOwnId(QByteArrayView t, uint8_t& field) {
   const std::optional<double> value = lists::CellNumber(t);
   if (!value) {
     field = 0;
-    if (!t.isEmpty()) lists::NoteCellStored(t, QStringLiteral("1"));
     return;
   }
   const int64_t number = platform::RoundHalfEven(*value);
-  if (number >= 1 && number <= 256)
-    field = static_cast<uint8_t>(number - 1);
-  else
-    lists::NoteCellStored(t, QString::number(field + 1));
+  if (number >= 1 && number <= 256) field = static_cast<uint8_t>(number - 1);
 }
 
 bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
@@ -170,14 +164,33 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
     return true;
   }
   const int16_t shared = SharedColumn(columnId);
-  if (shared < 0) return true;
-  if (!lists::ImportChannelCell(row, shared, t)) return false;
-  // A row with a name cell is a channel in use, an empty name included.
-  if (columnId == kNameColumn) ch.Valid = 1;
-  return true;
+  return shared < 0 || lists::ImportChannelCell(row, shared, t);
 }
 
 void FinishRow(int, int32_t row) { lists::FinishChannelRow(row); }
+
+bool FilledByMerge(int kind, int32_t row, int16_t columnId) {
+  const auto& channels = model::Working().Channels;
+  if (row < 1 || row > static_cast<int32_t>(channels.size())) return false;
+  const model::CHData& ch = channels[static_cast<size_t>(row - 1)];
+  const model::CHData& read = lists::Staging().Channels[static_cast<size_t>(row - 1)];
+  if (columnId == kDtmfOwnIdColumn) return ch.DtmfOwnId != read.DtmfOwnId;
+  if (columnId == kFiveToneOwnIdColumn) return ch.R5toneOwnId != read.R5toneOwnId;
+  // A scan list in a position the file left empty moved up from a later one.
+  if (columnId >= kFirstScanListColumn && columnId <= kLastScanListColumn) return true;
+  const int16_t shared = SharedColumn(columnId);
+  return shared >= 0 && lists::ChannelFilledByMerge(kind, row, shared);
+}
+
+// Edition A's roles of the shared columns, and the own IDs and scan lists.
+std::vector<lists::CsvColumnRole> Roles() {
+  std::vector<lists::CsvColumnRole> roles;
+  for (const lists::CsvColumnRole& role : lists::ChannelColumnRoles())
+    if (role.column != kScanListColumnA) roles.push_back(role);
+  for (int16_t id = kDtmfOwnIdColumn; id <= kLastScanListColumn; ++id)
+    roles.push_back({.column = id, .reference = true});
+  return roles;
+}
 
 }  // namespace
 
@@ -194,7 +207,12 @@ lists::CsvKindOps ChannelCsvOpsB() {
           .CsvRowLine = &RowLine,
           .CsvEnumText = &ChannelCsvEnumTextB,
           .ClearStagingList = &ClearStagingListB,
-          .FinishRow = &FinishRow};
+          .FinishRow = &FinishRow,
+          .FilledByMerge = &FilledByMerge,
+          .columnRoles = [] {
+            static const std::vector<lists::CsvColumnRole> roles = Roles();
+            return std::span<const lists::CsvColumnRole>(roles);
+          }()};
 }
 
 }  // namespace editionb

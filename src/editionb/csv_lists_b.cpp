@@ -20,7 +20,6 @@ namespace {
 using lists::CsvLine;
 using lists::RowRecord;
 using lists::StoreCellText;
-using lists::StoreImportedText;
 using lists::TrimCell;
 
 constexpr int kTone5OwnIds = 16;
@@ -49,7 +48,7 @@ class ResponseTexts {
   }
   // The texts of 1 and 2 give 1 and 2; any other text 0 (named, when not
   // the text of 0).
-  int16_t Value(QByteArrayView cell) const { return read_.Read(cell, 0); }
+  int16_t Value(QByteArrayView cell) const { return read_.Find(cell, 0); }
 
  private:
   std::array<QByteArray, 3> texts_;
@@ -79,12 +78,11 @@ bool StoreOwnIdCode(OwnIdCode (*format)(QByteArrayView), QByteArrayView cell, ch
   if (made.beyond32) return false;
   if (made.code.isEmpty()) {
     valid = 0;
-    if (!cell.isEmpty()) lists::NoteRowLeftOut(cell);
+    if (!cell.isEmpty()) lists::NoteRowLeftOut();
     if (cell.isEmpty()) lists::NoteKeyLeftOut();
     return true;
   }
   StoreCellText(code, made.code, false);
-  if (made.cut) lists::NoteCellStored(cell, lists::CellText(made.code));
   valid = 1;
   return true;
 }
@@ -136,8 +134,6 @@ bool ImportTone5OwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayVie
     case kTone5Standard:
       entry->ToneSet = StandardOfCell(cell);
       // A text naming no standard gives that of 0, and is named.
-      if (!cell.isEmpty() && cell != StandardCell(entry->ToneSet))
-        lists::NoteCellStored(cell, lists::CellText(StandardCell(entry->ToneSet)));
       break;
     case kTone5Response:
       entry->UncodeAck = Responses(kind).Value(cell);
@@ -150,17 +146,15 @@ bool ImportTone5OwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayVie
       if (!ms.numeric) {
         // No number gives the default length, named unless the cell is empty.
         entry->ToneLong = kToneLongDefault;
-        if (!cell.isEmpty()) lists::NoteCellStored(cell, QString::number(entry->ToneLong));
       } else if (ms.fits) {
         entry->ToneLong = static_cast<int16_t>(ms.value);
       } else {
         entry->ToneLong = static_cast<int16_t>(ms.value < 0 ? kToneLongLow : kToneLongHigh);
-        lists::NoteCellStored(cell, QString::number(entry->ToneLong));
       }
       break;
     }
     case 5:
-      StoreImportedText(entry->Name, cell, false);
+      StoreCellText(entry->Name, cell, false);
       break;
     default:
       break;
@@ -207,13 +201,12 @@ bool ImportTone2DecodeCell(int kind, int32_t row, int16_t columnId, QByteArrayVi
       if (beyond) hz.reset();
       if (columnId == 2) {
         entry->SecondTone = hz.value_or(0.0);
-        if (beyond) lists::NoteCellStored(cell, QStringLiteral("0.0"));
         break;
       }
       // The first tone makes the entry; without a number it stays out of use.
       if (hz) entry->FirstTone = *hz;
       entry->Valid = hz ? 1 : 0;
-      if (!hz && !cell.isEmpty()) lists::NoteRowLeftOut(cell);
+      if (!hz && !cell.isEmpty()) lists::NoteRowLeftOut();
       if (cell.isEmpty()) lists::NoteKeyLeftOut();
       break;
     }
@@ -221,7 +214,7 @@ bool ImportTone2DecodeCell(int kind, int32_t row, int16_t columnId, QByteArrayVi
       entry->Decode_ACK = static_cast<uint8_t>(Responses(kind).Value(cell));
       break;
     case 4:
-      StoreImportedText(entry->ToneShow, cell, false);
+      StoreCellText(entry->ToneShow, cell, false);
       break;
     default:
       break;
@@ -255,7 +248,7 @@ bool ImportDtmfOwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayView
       entry->UncodeAck = Responses(kind).Value(cell);
       break;
     case 3:
-      StoreImportedText(entry->Name, cell, false);
+      StoreCellText(entry->Name, cell, false);
       break;
     default:
       break;
@@ -272,9 +265,17 @@ QString EnumTextB(int kind, int16_t columnId, int32_t value, int32_t) {
   return lists::CellText(Responses(kind).Cell(value));
 }
 
+// The own-ID codes of kinds 16 and 18: digits, "5" standing for "005".
+constexpr lists::CsvColumnRole kCodeRoles[] = {{.column = 1, .value = lists::CellValue::Code}};
+
 lists::CsvKindOps WithEnumTexts(lists::CsvKindOps ops) {
   ops.CsvEnumText = &EnumTextB;
   return ops;
+}
+
+lists::CsvKindOps WithCodes(lists::CsvKindOps ops) {
+  ops.columnRoles = kCodeRoles;
+  return WithEnumTexts(ops);
 }
 
 }  // namespace
@@ -282,7 +283,7 @@ lists::CsvKindOps WithEnumTexts(lists::CsvKindOps ops) {
 lists::CsvKindOps ContactCsvOpsB() { return lists::ContactCsvOps(&PrepareContactTextsB); }
 
 lists::CsvKindOps Tone5OwnIdCsvOps() {
-  return WithEnumTexts(
+  return WithCodes(
       lists::FixedHeaderOps(&PrepareTone5OwnIds, &ImportTone5OwnIdCell, &Tone5OwnIdRow));
 }
 
@@ -292,8 +293,7 @@ lists::CsvKindOps Tone2DecodeCsvOps() {
 }
 
 lists::CsvKindOps DtmfOwnIdCsvOps() {
-  return WithEnumTexts(
-      lists::FixedHeaderOps(&PrepareDtmfOwnIds, &ImportDtmfOwnIdCell, &DtmfOwnIdRow));
+  return WithCodes(lists::FixedHeaderOps(&PrepareDtmfOwnIds, &ImportDtmfOwnIdCell, &DtmfOwnIdRow));
 }
 
 }  // namespace editionb

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "editionb/import_staging_b.h"
 #include "editionb/reference_upkeep.h"
 #include "lists/import_merge.h"
-#include "lists/import_notes.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
 #include "model/name_key.h"
@@ -90,11 +88,6 @@ void NamesToReferencesB(int kind, lists::ImportMerge& run) {
   if (kind == 3) UpdateChannelScanRefs();
 }
 
-// The channel file's own-ID columns.
-constexpr int16_t kChannelDtmfOwnIdCell = 35;
-constexpr int16_t kChannelFiveToneOwnIdCell = 36;
-constexpr int16_t kChannelFirstScanListCell = 37;
-
 // Keep-or-first over an own-ID list; with no entry in use, `def`.
 template <typename Validate, typename Table>
 int16_t FixOwnIdRef(Validate validate, const Table& table, int16_t ref, int16_t def) {
@@ -114,37 +107,20 @@ int16_t FixFiveToneOwnIdRef(int16_t ref, int16_t def) {
 
 void ResolveChannelReferencesB(lists::ImportMerge& run, int16_t index, model::CHData& channel) {
   channel.R2ToneDecGroup = model::Check2ToneDecodeRef(channel.R2ToneDecGroup);
-  // An own-ID reference to an entry not in use moves to the first in use; a
-  // channel of the file is named by its cell.
-  const uint8_t dtmfOwnId = channel.DtmfOwnId, fiveToneOwnId = channel.R5toneOwnId;
+  // An own-ID reference to an entry not in use moves to the first in use.
   channel.DtmfOwnId = static_cast<uint8_t>(FixDtmfOwnIdRef(channel.DtmfOwnId, 0));
   channel.R5toneOwnId = static_cast<uint8_t>(FixFiveToneOwnIdRef(channel.R5toneOwnId, 0));
-  if (run.Imported(0)) {
-    const int32_t row = index + 1;
-    if (channel.DtmfOwnId != dtmfOwnId) lists::NoteMergedCells(0, row, {kChannelDtmfOwnIdCell});
-    if (channel.R5toneOwnId != fiveToneOwnId)
-      lists::NoteMergedCells(0, row, {kChannelFiveToneOwnIdCell});
-  }
   // The set is rebuilt from its names in order; a name no scan list in use
   // has is dropped. An empty name (an empty position) names no scan list,
   // not one whose name is blank.
-  // A name dropped so is named, with every later position it moved.
   auto& set = channel.ChannelScanListSet;
   const auto& names = StagingB().ChannelScanListNames[static_cast<size_t>(index)];
   size_t kept = 0;
-  std::optional<size_t> firstDropped;
-  for (size_t p = 0; p < names.size(); ++p) {
-    const QByteArray& name = names[p];
+  for (const QByteArray& name : names) {
     if (model::CleanedField(name.constData(), static_cast<size_t>(name.size())).empty()) continue;
     const int16_t list = run.lookups.FindScanListByName(name, 255);
-    if (list != 255)
-      set[kept++] = static_cast<uint8_t>(list);
-    else if (!firstDropped)
-      firstDropped = p;
+    if (list != 255) set[kept++] = static_cast<uint8_t>(list);
   }
-  if (firstDropped && run.Imported(0))
-    for (size_t p = *firstDropped; p < names.size(); ++p)
-      lists::NoteMergedCells(0, index + 1, {static_cast<int16_t>(kChannelFirstScanListCell + p)});
   std::fill(set.begin() + static_cast<std::ptrdiff_t>(kept), set.end(), uint8_t{255});
 }
 

@@ -12,14 +12,6 @@ namespace lists {
 
 namespace {
 
-QByteArrayView CutAtNull(QByteArrayView cell) {
-  // Cells are short: a plain loop beats a call.
-  const char* p = cell.data();
-  for (qsizetype i = 0; i < cell.size(); ++i)
-    if (p[i] == '\0') return cell.first(i);
-  return cell;
-}
-
 QByteArrayView WithoutTrailingBlanks(QByteArrayView cell) {
   qsizetype end = cell.size();
   while (end > 0 && cell[end - 1] == ' ') --end;
@@ -81,20 +73,54 @@ bool CsvCellBuffer::StorePut(const char* end, bool trimEnd) {
   return true;
 }
 
-void CsvLine::AddBytes(QByteArrayView ansi) {
-  // Room for a comma, the quotes and every byte doubled; cut to what was written.
-  const qsizetype start = out_.size();
-  out_.resize(start + 3 + 2 * ansi.size());
-  char* p = out_.data() + start;
+void CsvLine::Match(QByteArrayView ansi) {
+  const char* e = expected_.data();
+  const qsizetype size = expected_.size();
+  qsizetype i = at_;
+  const auto take = [&](char c) {
+    if (i >= size || e[i] != c) return false;
+    ++i;
+    return true;
+  };
+  if ((cells_++ > 0 && !take(',')) || !take('"')) return void(matches_ = false);
+  const auto n = static_cast<size_t>(ansi.size());
+  if (n == 0 || !std::memchr(ansi.data(), '"', n)) {
+    // The common cell: its bytes as they are.
+    if (size - i < ansi.size() || (n > 0 && std::memcmp(e + i, ansi.data(), n) != 0))
+      return void(matches_ = false);
+    i += ansi.size();
+  } else {
+    for (const char c : ansi)
+      if (!take(c) || (c == '"' && !take('"'))) return void(matches_ = false);
+  }
+  if (!take('"')) return void(matches_ = false);
+  at_ = i;
+}
+
+void CsvLine::Write(QByteArrayView ansi) {
+  // A quote inside the text is doubled, so the cell reads back whole.
+  qsizetype quotes = 0;
+  for (const char *q = ansi.data(), *end = q + ansi.size();
+       q != end &&
+       (q = static_cast<const char*>(std::memchr(q, '"', static_cast<size_t>(end - q))));
+       ++q)
+    ++quotes;
+  QByteArray& out = *out_;
+  const qsizetype start = out.size();
+  out.resize(start + (cells_ > 0 ? 1 : 0) + 2 + ansi.size() + quotes);
+  char* p = out.data() + start;
   if (cells_++ > 0) *p++ = ',';
   *p++ = '"';
-  for (const char c : ansi) {
-    *p++ = c;
-    // A quote inside the text is doubled, so the cell reads back whole.
-    if (c == '"') *p++ = '"';
+  if (quotes == 0) {
+    if (!ansi.isEmpty()) std::memcpy(p, ansi.data(), static_cast<size_t>(ansi.size()));
+    p += ansi.size();
+  } else {
+    for (const char c : ansi) {
+      *p++ = c;
+      if (c == '"') *p++ = '"';
+    }
   }
-  *p++ = '"';
-  out_.truncate(p - out_.constData());
+  *p = '"';
 }
 
 void CsvLine::AddText(QStringView text) { AddBytes(platform::ToAnsi(text)); }
@@ -105,7 +131,14 @@ void CsvLine::AddNumber(int64_t value) {
   AddBytes(QByteArrayView(digits, end - digits));
 }
 
-QByteArrayView RTrimCell(QByteArrayView cell) { return CutAtNull(WithoutTrailingBlanks(cell)); }
+QByteArrayView RTrimCell(QByteArrayView cell) {
+  // A 0 byte is no blank: when the text holds one, it ends before it, blanks
+  // or not; else it ends before its trailing blanks.
+  if (cell.isEmpty()) return cell;
+  if (const void* nul = std::memchr(cell.data(), '\0', static_cast<size_t>(cell.size())))
+    return cell.first(static_cast<const char*>(nul) - cell.data());
+  return WithoutTrailingBlanks(cell);
+}
 
 std::optional<double> CellNumber(QByteArrayView cell) {
   return platform::ParseNumber(std::string_view(cell.data(), static_cast<size_t>(cell.size())));

@@ -10,6 +10,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -58,19 +59,35 @@ class CsvCellBuffer {
 };
 
 // One line being written: every cell in double quotes with inner quotes
-// doubled, cells joined by commas. The line end is the writer's.
+// doubled, cells joined by commas. The line end is the writer's. A line made
+// over `expected` writes nothing: it tells whether what a writer adds is
+// exactly those bytes, without building them.
 class CsvLine {
  public:
-  explicit CsvLine(QByteArray& out) : out_(out) {}
+  explicit CsvLine(QByteArray& out) : out_(&out) {}
+  explicit CsvLine(QByteArrayView expected) : expected_(expected) {}
   // A cell of ANSI bytes (a record's text field).
-  void AddBytes(QByteArrayView ansi);
+  void AddBytes(QByteArrayView ansi) {
+    if (out_)
+      Write(ansi);
+    else if (matches_)
+      Match(ansi);
+  }
   // A cell of text, encoded into the ANSI code page.
   void AddText(QStringView text);
   void AddNumber(int64_t value);
   int CellCount() const { return cells_; }
+  // Of a line made over `expected`: whether the cells added are those bytes, whole.
+  bool Matches() const { return matches_ && at_ == expected_.size(); }
 
  private:
-  QByteArray& out_;
+  void Write(QByteArrayView ansi);
+  void Match(QByteArrayView ansi);
+
+  QByteArray* out_ = nullptr;
+  QByteArrayView expected_;
+  qsizetype at_ = 0;
+  bool matches_ = true;
   int cells_ = 0;
 };
 
@@ -81,8 +98,9 @@ inline QByteArrayView TrimCell(QByteArrayView cell) {
   const char* end = begin + cell.size();
   while (end > begin && end[-1] == ' ') --end;
   while (begin < end && *begin == ' ') ++begin;
-  for (const char* at = begin; at < end; ++at)
-    if (*at == '\0') return QByteArrayView(begin, at - begin);
+  if (begin != end)
+    if (const void* nul = std::memchr(begin, '\0', static_cast<size_t>(end - begin)))
+      end = static_cast<const char*>(nul);
   return QByteArrayView(begin, end - begin);
 }
 // Blanks at the end removed, then cut before the first 0 byte.

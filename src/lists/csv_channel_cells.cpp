@@ -66,7 +66,6 @@ void SetAttr(ChannelRef& ref, ChannelAttr attr, QByteArrayView name, double mhz,
 // What a part of a list cell gives, when it gives an entry.
 struct ListEntry {
   bool taken = false;
-  bool bad = false;  // a colour code outside 16 bits
   double mhz = -1.0;
   int16_t value = -1;
 };
@@ -91,11 +90,8 @@ ListEntry ReadListPart(ChannelAttr attr, QByteArrayView part, const SlotTexts& s
       break;
     case ChannelAttr::CC:
       e.taken = true;
-      if (const std::optional<double> cc = CellNumber(part)) {
-        const std::optional<int16_t> whole = Whole16(*cc);
-        e.bad = !whole;
-        e.value = whole.value_or(-1);
-      }
+      // A colour code beyond 16 bits is none.
+      if (const std::optional<double> cc = CellNumber(part)) e.value = Whole16(*cc).value_or(-1);
       break;
   }
   return e;
@@ -213,7 +209,6 @@ std::optional<int32_t> EnumTexts::Find(QByteArrayView cell) const {
 
 int32_t EnumTexts::Read(QByteArrayView cell) const {
   if (const std::optional<int32_t> value = Find(cell)) return *value;
-  if (!cell.isEmpty()) NoteCellStored(cell, CellText(Text(other_)));
   return other_;
 }
 
@@ -322,28 +317,24 @@ void ReadChannelRefCell(ChannelAttr attr, QByteArrayView cell, const SlotTexts& 
       ref.Slot = slotTexts.Read(t);
       return;
     case ChannelAttr::CC: {
-      const std::optional<double> cc = CellNumber(t);
-      const std::optional<int16_t> whole = cc ? Whole16(*cc) : std::nullopt;
-      ref.CC = whole.value_or(-1);
       // A number beyond 16 bits is no colour code: not given.
-      if (cc && !whole) NoteCellStored(t, QStringLiteral("-1"));
+      const std::optional<double> cc = CellNumber(t);
+      ref.CC = (cc ? Whole16(*cc) : std::nullopt).value_or(-1);
       return;
     }
   }
 }
 
 void ReadChannelRefList(ChannelAttr attr, QByteArrayView cell, const SlotTexts& slotTexts,
-                        std::span<ChannelRef> refs, int most, int16_t* count) {
+                        std::span<ChannelRef> refs, int16_t* count) {
   struct Part {
     QByteArrayView text;
     ListEntry entry;
   };
   static thread_local std::vector<Part> parts;
   parts.clear();
-  bool bad = false;
   ForEachPart(cell, [&](QByteArrayView text) {
     const ListEntry e = ReadListPart(attr, text, slotTexts);
-    bad = bad || e.bad;
     if (e.taken) parts.push_back({text, e});
   });
   const size_t stored = std::min(parts.size(), refs.size());
@@ -351,27 +342,16 @@ void ReadChannelRefList(ChannelAttr attr, QByteArrayView cell, const SlotTexts& 
     SetAttr(refs[m], attr, parts[m].text, parts[m].entry.mhz, parts[m].entry.value);
   for (size_t m = stored; m < refs.size(); ++m) SetAttr(refs[m], attr, {}, -1.0, -1);
   if (count) *count = static_cast<int16_t>(stored);
-  // More entries than the list holds, and colour codes beyond 16 bits: the
-  // entries kept, a colour code not given.
-  if (!bad && parts.size() <= static_cast<size_t>(most)) return;
-  QByteArray kept;
-  for (size_t m = 0; m < std::min(parts.size(), static_cast<size_t>(most)); ++m) {
-    if (m > 0) kept += '|';
-    kept += parts[m].entry.bad ? QByteArrayView("-1") : parts[m].text;
-  }
-  NoteCellStored(TrimCell(cell), CellText(kept));
 }
 
 void ReadRefColumn(const ChannelRefColumn& column, QByteArrayView cell, const SlotTexts& slotTexts,
-                   MemberLimits limits, std::span<ChannelRef> members, ChannelRef& first,
-                   ChannelRef& second, int16_t& memberCount) {
+                   std::span<ChannelRef> members, ChannelRef& first, ChannelRef& second,
+                   int16_t& memberCount) {
   switch (column.target) {
-    case RefTarget::Members: {
-      const bool codes = column.attr == ChannelAttr::Slot || column.attr == ChannelAttr::CC;
-      ReadChannelRefList(column.attr, cell, slotTexts, members, codes ? limits.codes : limits.names,
+    case RefTarget::Members:
+      ReadChannelRefList(column.attr, cell, slotTexts, members,
                          column.attr == ChannelAttr::Name ? &memberCount : nullptr);
       return;
-    }
     case RefTarget::First:
       ReadChannelRefCell(column.attr, cell, slotTexts, first);
       return;
@@ -391,7 +371,6 @@ void SetFieldFromCell(char* field, size_t width, QByteArrayView cell) {
       platform::AnsiFitLength(cell.data(), cell.size(), static_cast<qsizetype>(width));
   if (n > 0) std::memcpy(field, cell.data(), static_cast<size_t>(n));
   std::memset(field + n, ' ', width - static_cast<size_t>(n));
-  NoteTextCut(cell, n);
 }
 
 }  // namespace lists

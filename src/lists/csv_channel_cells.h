@@ -223,25 +223,17 @@ void ReadChannelRefCell(ChannelAttr attr, QByteArrayView cell, const SlotTexts& 
 // frequency parts that are not numbers; a slot or colour-code part that is
 // not understood, or a colour code beyond 16 bits, takes an entry of -1.
 // Members after the last entry stored are "not given" for this attribute.
-// Only the first refs.size() entries are stored; more than `most` entries,
-// and a colour code beyond 16 bits, are named. `count` (when set) receives
+// Only the first refs.size() entries are stored. `count` (when set) receives
 // the number of entries stored.
 void ReadChannelRefList(ChannelAttr attr, QByteArrayView cell, const SlotTexts& slotTexts,
-                        std::span<ChannelRef> refs, int most, int16_t* count = nullptr);
-
-// How many entries the member lists of a kind take: names and frequencies,
-// and slotTexts and colour codes.
-struct MemberLimits {
-  int names;
-  int codes;
-};
+                        std::span<ChannelRef> refs, int16_t* count = nullptr);
 
 // A cell of a channel-reference column into a zone's or scan list's
 // references (ReadChannelRefList for the members, whose names also give the
 // member count; ReadChannelRefCell for the first and second channel).
 void ReadRefColumn(const ChannelRefColumn& column, QByteArrayView cell, const SlotTexts& slotTexts,
-                   MemberLimits limits, std::span<ChannelRef> members, ChannelRef& first,
-                   ChannelRef& second, int16_t& memberCount);
+                   std::span<ChannelRef> members, ChannelRef& first, ChannelRef& second,
+                   int16_t& memberCount);
 
 // A record's text field as RTrimAtNull leaves it, in its bytes.
 QByteArrayView FieldText(const char* field, size_t width);

@@ -143,13 +143,10 @@ struct ChannelTexts {
 
 // A transmit cell waits for the rest of its row, so that it is taken against
 // the row's final receive frequency whatever the order of the columns. A cell
-// that is no number leaves the row's offset, and is named with the transmit
-// frequency that gives.
+// that is no number leaves the row's offset.
 struct PendingTx {
   int32_t row = -1;
   std::optional<double> mhz;
-  CellPlace place;
-  QByteArray unread;
 };
 
 struct ChannelFileState {
@@ -370,21 +367,9 @@ bool RowLine(int, int32_t row, CsvLine& line) {
 
 void HeaderLine(int, CsvLine& line) { Texts().columns.AddHeader(line); }
 
-QString Fre5Text(double mhz) { return CellText(NumberText::Fre5(mhz).View()); }
-QString TenthsText(int64_t tenths) { return CellText(NumberText::Tenths(tenths).View()); }
-
-// A frequency cell's number: outside both bands (receive or transmit) it
-// takes the channel editor's band rule, the nearest band limit, and is named.
-double InBand(double mhz, bool receive, QByteArrayView t) {
-  const double allowed = InBandMhz(mhz, receive);
-  if (allowed != mhz) NoteCellStored(t, Fre5Text(allowed));
-  return allowed;
-}
-
 // A tone cell: a number is a CTCSS tone (a list entry, or the user tone), a
 // text beginning with "D" a DCS code, anything else no tone. A user tone
-// beyond its field leaves the row's, and is named; so is a text that is no
-// tone (neither the "off" text nor a DCS code that reads as written).
+// beyond its field leaves the row's.
 void ReadTone(model::CHData& ch, QByteArrayView t, int16_t& type, int16_t& ctcss, int16_t& dcs) {
   const ChannelTexts& texts = Texts();
   if (const std::optional<double> value = CellNumber(t)) {
@@ -403,18 +388,11 @@ void ReadTone(model::CHData& ch, QByteArrayView t, int16_t& type, int16_t& ctcss
         ctcss = static_cast<int16_t>(i);
         return;
       }
-    if (const std::optional<int16_t> tenths = Whole16(*value * 10))
-      ch.Define_CTCSS = *tenths;
-    else
-      NoteCellStored(t, TenthsText(ch.Define_CTCSS));
+    if (const std::optional<int16_t> tenths = Whole16(*value * 10)) ch.Define_CTCSS = *tenths;
     return;
   }
   type = ctcss = dcs = 0;
-  if (t.isEmpty() || t == texts.toneOff) return;
-  if (t.front() != 'D') {
-    NoteCellStored(t, CellText(texts.toneOff));
-    return;
-  }
+  if (t.isEmpty() || t == texts.toneOff || t.front() != 'D') return;
   type = 2;
   // One to three octal digits after the "D" are the code; anything else gives 0.
   const QByteArrayView digits = t.sliced(1).first(std::min<qsizetype>(3, t.size() - 1));
@@ -424,34 +402,21 @@ void ReadTone(model::CHData& ch, QByteArrayView t, int16_t& type, int16_t& ctcss
     for (const char c : digits) dcs = static_cast<int16_t>(dcs * 8 + (c - '0'));
     if (t.back() == 'I') dcs = static_cast<int16_t>(dcs + 512);
   }
-  // Named unless the cell is the code as read: its digits, then nothing but "N" or "I".
-  const QByteArrayView rest = t.sliced(1 + digits.size());
-  if (!octal || !(rest.isEmpty() || rest == "N" || rest == "I")) {
-    const std::array<char, 5> shown = DcsText(dcs);
-    NoteCellStored(t, CellText(QByteArrayView(shown.data(), shown.size())));
-  }
 }
 
 // A number cell into a 16-bit field that the file shows as the value -
-// `offset`: 0 when not a number, which is named unless the cell is empty or
-// the text `zeroText` that the export writes for 0. A number beyond 16 bits
-// leaves the field as the row has it, and is named.
-void ReadWhole16(QByteArrayView t, int16_t& field, int16_t offset = 0,
-                 QByteArrayView zeroText = {}) {
+// `offset`: 0 when not a number. A number beyond 16 bits leaves the field as
+// the row has it.
+void ReadWhole16(QByteArrayView t, int16_t& field, int16_t offset = 0) {
   const std::optional<double> value = CellNumber(t);
   if (!value) {
     field = 0;
-    if (!t.isEmpty() && (zeroText.isEmpty() || t != zeroText))
-      NoteCellStored(t, QString::number(field - offset));
     return;
   }
   const std::optional<int16_t> whole = Whole16(*value);
   const std::optional<int16_t> shifted =
       whole ? Whole16(static_cast<double>(*whole) + offset) : std::nullopt;
-  if (shifted)
-    field = *shifted;
-  else
-    NoteCellStored(t, QString::number(field - offset));
+  if (shifted) field = *shifted;
 }
 
 int16_t CallTypeOf(const ChannelTexts& texts, QByteArrayView t) {
@@ -482,26 +447,15 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       // A name ends at a 0 byte; a row without one is no channel (FinishRow).
       if (ShownLength(t, t.size()) > 0) ch.Valid = 1;
       return true;
-    // Frequencies within the bands; a cell that is no number leaves the
-    // row's, and is named.
-    case 2: {
-      const std::optional<double> rx = CellNumber(t);
-      if (rx)
-        ch.RX_Fre = InBand(*rx, true, t);
-      else if (!t.isEmpty())
-        NoteCellStored(t, Fre5Text(ch.RX_Fre));
+    // Frequencies: outside both bands (receive or transmit) one takes the
+    // channel editor's band rule, the nearest band limit; a cell that is no
+    // number leaves the row's.
+    case 2:
+      if (const std::optional<double> rx = CellNumber(t)) ch.RX_Fre = InBandMhz(*rx, true);
       return true;
-    }
     case 3: {
       const std::optional<double> tx = CellNumber(t);
-      PendingTx& pending = State().tx;
-      pending = {row, std::nullopt, {}, {}};
-      if (tx) {
-        pending.mhz = InBand(*tx, false, t);
-      } else if (!t.isEmpty()) {
-        pending.place = CurrentCell();
-        pending.unread = t.toByteArray();
-      }
+      State().tx = {row, tx ? std::optional<double>(InBandMhz(*tx, false)) : std::nullopt};
       return true;
     }
     case 4:
@@ -551,7 +505,6 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       return true;
     case 19:
       ch.Slot = t == "2" ? 1 : 0;
-      if (!t.isEmpty() && t != "1" && t != "2") NoteCellStored(t, QStringLiteral("1"));
       return true;
     case 20:
       refs.ScanListName = t.toByteArray();
@@ -575,7 +528,7 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       ch.EMG_Kind = static_cast<int16_t>(texts.encryption.Read(t));
       return true;
     case 27:
-      ReadWhole16(t, ch.EMG_Key, 0, texts.onOff.Text(0));
+      ReadWhole16(t, ch.EMG_Key);
       return true;
     case 28:
       on(ch.OacsuSet);
@@ -587,35 +540,25 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       on(ch.Alone);
       return true;
     case 31: {
-      // A cell that is no number gives 251.1 Hz, and is named.
+      // A cell that is no number gives 251.1 Hz.
       const std::optional<double> tone = CellNumber(t);
       if (!tone) {
         ch.Define_CTCSS = 2511;
-        if (!t.isEmpty()) NoteCellStored(t, TenthsText(ch.Define_CTCSS));
         return true;
       }
-      if (const std::optional<int16_t> tenths = Whole16(*tone * 10))
-        ch.Define_CTCSS = *tenths;
-      else
-        NoteCellStored(t, TenthsText(ch.Define_CTCSS));
+      if (const std::optional<int16_t> tenths = Whole16(*tone * 10)) ch.Define_CTCSS = *tenths;
       return true;
     }
     case 32:
       if (const std::optional<double> id = CellNumber(t)) {
-        if (const std::optional<int32_t> whole = Whole32(*id))
-          refs.ContactId = *whole;
-        else
-          NoteCellStored(t, QString::number(refs.ContactId));
+        if (const std::optional<int32_t> whole = Whole32(*id)) refs.ContactId = *whole;
       }
       return true;
     case 33: {
       // Read without a test: a cell that is no number fails the file.
       const std::optional<double> group = CellNumber(t);
       if (!group) return false;
-      if (const std::optional<int16_t> whole = Whole16(*group))
-        ch.R2ToneDecGroup = *whole;
-      else
-        NoteCellStored(t, QString::number(ch.R2ToneDecGroup));
+      if (const std::optional<int16_t> whole = Whole16(*group)) ch.R2ToneDecGroup = *whole;
       return true;
     }
     case 34:
@@ -635,8 +578,7 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       const std::optional<double> number = CellNumber(t);
       const bool taken = number && *number >= 1 && *number <= 8;
       if (taken) ch.DigiAprsUpNum = static_cast<uint8_t>(platform::RoundHalfEven(*number - 1));
-      // A report channel outside 1 to 8 is the first, and named.
-      if (!taken && !t.isEmpty()) NoteCellStored(t, QString::number(ch.DigiAprsUpNum + 1));
+      // A report channel outside 1 to 8 is the first.
       return true;
     }
     default:
@@ -666,10 +608,7 @@ void FinishRow(int, int32_t row) {
   ImportStaging& s = Staging();
   if (row < 1 || row > static_cast<int32_t>(s.Channels.size())) return;
   model::CHData& ch = s.Channels[static_cast<size_t>(row - 1)];
-  if (!tx.mhz) {
-    if (!tx.unread.isEmpty()) NoteCellStored(tx.place, tx.unread, Fre5Text(ChannelTxMhz(ch)));
-    return;
-  }
+  if (!tx.mhz) return;
   const double mhz = *tx.mhz;
   if (mhz > ch.RX_Fre) {
     ch.Dup = 1;
@@ -704,6 +643,52 @@ bool ImportChannelCell(int32_t row, int16_t columnId, QByteArrayView cell) {
   return ImportCell(0, row, columnId, cell);
 }
 
+bool ChannelFilledByMerge(int, int32_t row, int16_t columnId) {
+  const model::DataSet& w = model::Working();
+  if (row < 1 || row > static_cast<int32_t>(w.Channels.size())) return false;
+  const auto i = static_cast<size_t>(row - 1);
+  const model::CHData& ch = w.Channels[i];
+  const model::CHData& read = Staging().Channels[i];
+  switch (columnId) {
+    // An empty name finds no contact or radio ID: one written is the first in use.
+    case 9:
+    case 10:
+      return true;
+    case 14:
+      return ch.DTMFCode != read.DTMFCode;
+    case 15:
+      return ch.RPGRCODE_2T != read.RPGRCODE_2T;
+    case 16:
+      return ch.RPGRCODE_5T != read.RPGRCODE_5T;
+    case 20:
+      return Used(w.ScanLists, ch.ScanList) != nullptr;
+    case 21:
+      return Used(w.GroupLists, ch.GroupID - 1) != nullptr;
+    case 33:
+      return ch.R2ToneDecGroup != read.R2ToneDecGroup;
+    default:
+      return false;
+  }
+}
+
+std::span<const CsvColumnRole> ChannelColumnRoles() {
+  static constexpr CsvColumnRole kRoles[] = {
+      {.column = 7, .value = CellValue::Tone},
+      {.column = 8, .value = CellValue::Tone},
+      // The contact, told by its call type and (in the name-uniqueness mode) radio ID.
+      {.column = 9, .reference = true, .companions = {34, 32}},
+      {.column = 10, .reference = true},
+      {.column = 14, .reference = true},
+      {.column = 27, .value = CellValue::ZeroWord},
+      {.column = 15, .reference = true},
+      {.column = 16, .reference = true},
+      {.column = 20, .reference = true},
+      {.column = 21, .reference = true},
+      {.column = 33, .reference = true},
+  };
+  return kRoles;
+}
+
 void FinishChannelRow(int32_t row) { FinishRow(0, row); }
 
 CsvKindOps ChannelCsvOps() {
@@ -714,7 +699,9 @@ CsvKindOps ChannelCsvOps() {
           .CsvRowLine = &RowLine,
           .CsvEnumText = &ChannelCsvEnumText,
           .ClearStagingList = &ClearEditionAStaging,
-          .FinishRow = &FinishRow};
+          .FinishRow = &FinishRow,
+          .FilledByMerge = &ChannelFilledByMerge,
+          .columnRoles = ChannelColumnRoles()};
 }
 
 }  // namespace lists

@@ -42,5 +42,9 @@ void PrepareChannelCells();
 void AddChannelCell(CsvLine& line, const model::CHData& ch, int16_t columnId);
 bool ImportChannelCell(int32_t row, int16_t columnId, QByteArrayView cell);
 void FinishChannelRow(int32_t row);
+// - ChannelFilledByMerge, ChannelColumnRoles: the kind's FilledByMerge and
+//   columnRoles, for the shared columns.
+bool ChannelFilledByMerge(int kind, int32_t row, int16_t columnId);
+std::span<const CsvColumnRole> ChannelColumnRoles();
 
 }  // namespace lists

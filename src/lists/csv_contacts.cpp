@@ -189,15 +189,15 @@ bool ImportContactCell(int kind, int32_t row, int16_t columnId, QByteArrayView r
       StoreRadioIdCell(cell, contact->Code, contact->Valid);
       return true;
     case kCallType:
-      contact->Call_Type = Texts().callTypeCells.Read(cell, 0);
+      contact->Call_Type = Texts().callTypeCells.Find(cell, 0);
       return true;
     case kRing:
-      contact->Ring = Texts().ringCells.Read(cell, 0);
+      contact->Ring = Texts().ringCells.Find(cell, 0);
       return true;
     default:
       if (columnId >= 2 && columnId <= 7) {
         const TextField& f = kTextFields[columnId - 2];
-        StoreImportedText(reinterpret_cast<char*>(contact) + f.offset, f.width, cell, true);
+        StoreCellText(reinterpret_cast<char*>(contact) + f.offset, f.width, cell, true);
       }
       return true;
   }

@@ -1,6 +1,5 @@
 #include "lists/csv_fields.h"
 
-#include <limits>
 #include <map>
 
 #include "lists/csv_reader.h"
@@ -19,13 +18,6 @@ int16_t CellTexts::Find(QByteArrayView cell, int16_t none) const {
   if (cell.isEmpty()) return none;
   for (const Entry& e : entries_)
     if (e.text == cell) return e.value;
-  return none;
-}
-
-int16_t CellTexts::Read(QByteArrayView cell, int16_t none) const {
-  constexpr int16_t kNoEntry = std::numeric_limits<int16_t>::min();
-  if (const int16_t value = Find(cell, kNoEntry); value != kNoEntry) return value;
-  if (!cell.isEmpty()) NoteCellStored(cell, QString());
   return none;
 }
 
@@ -76,20 +68,13 @@ qsizetype StoreCellText(char* field, size_t width, QByteArrayView cell, bool ter
   return n;
 }
 
-qsizetype StoreImportedText(char* field, size_t width, QByteArrayView cell, bool terminator) {
-  const qsizetype kept = StoreCellText(field, width, cell, terminator);
-  NoteTextCut(cell, kept);
-  return kept;
+QByteArrayView FitCell(QByteArrayView cell, qsizetype bytes) {
+  return cell.first(platform::AnsiFitLength(cell.data(), cell.size(), bytes));
 }
 
 qsizetype ShownLength(QByteArrayView cell, qsizetype kept) {
   const qsizetype nul = cell.first(kept).indexOf('\0');
   return nul >= 0 ? nul : kept;
-}
-
-void NoteTextCut(QByteArrayView cell, qsizetype kept) {
-  const qsizetype shown = ShownLength(cell, kept);
-  if (shown < cell.size()) NoteCellStored(cell, CellText(cell.first(shown)));
 }
 
 QByteArrayView AnsiLeft(QByteArrayView bytes, qsizetype chars) {
@@ -115,7 +100,7 @@ void StoreRadioIdCell(QByteArrayView cell, int32_t& code, int16_t& valid) {
   const bool taken = id.numeric && id.fits;
   code = taken ? static_cast<int32_t>(id.value) : 0;
   valid = taken ? 1 : 0;
-  if (!taken && !cell.isEmpty()) NoteRowLeftOut(cell);
+  if (!taken && !cell.isEmpty()) NoteRowLeftOut();
   if (cell.isEmpty()) NoteKeyLeftOut();
 }
 

@@ -32,8 +32,6 @@ class CellTexts {
   // The value of the first text equal to the cell (whole and case-sensitive);
   // `none` when no text is equal. An empty text never matches.
   int16_t Find(QByteArrayView cell, int16_t none) const;
-  // Find for the cell being imported: a text that names no entry is named.
-  int16_t Read(QByteArrayView cell, int16_t none) const;
 
  private:
   struct Entry {
@@ -83,18 +81,12 @@ template <size_t N>
 qsizetype StoreCellText(char (&field)[N], QByteArrayView cell, bool terminator) {
   return StoreCellText(field, N, cell, terminator);
 }
-// StoreCellText for the cell being imported: a text longer than its field, or
-// holding a 0 byte (where a field's text ends), is named with the part kept.
-qsizetype StoreImportedText(char* field, size_t width, QByteArrayView cell, bool terminator);
-template <size_t N>
-qsizetype StoreImportedText(char (&field)[N], QByteArrayView cell, bool terminator) {
-  return StoreImportedText(field, N, cell, terminator);
-}
+// The cell cut to at most `bytes` bytes without halving a double-byte
+// character: the text a field of the radio that holds so many keeps.
+QByteArrayView FitCell(QByteArrayView cell, qsizetype bytes);
 // Of the `kept` bytes of a cell stored in a field, those a file shows: up to
 // the first 0 byte.
 qsizetype ShownLength(QByteArrayView cell, qsizetype kept);
-// Names the cell being imported when fewer than all its bytes show.
-void NoteTextCut(QByteArrayView cell, qsizetype kept);
 
 // The leading `chars` characters of ANSI bytes (a double-byte character is one).
 QByteArrayView AnsiLeft(QByteArrayView bytes, qsizetype chars);

@@ -1,6 +1,7 @@
 #include "lists/csv_group_lists.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "lists/csv_fields.h"
@@ -134,33 +135,17 @@ void ForEachPart(QByteArrayView cell, Take take) {
   }
 }
 
-// The parts of a joined cell a list keeps: the first kGroupMemberCount, and
-// an ID part beyond 32 bits as no ID. Named when they differ from the cell.
-void NoteKeptParts(QByteArrayView cell, const std::vector<QByteArrayView>& kept, bool changed) {
-  if (!changed) return;
-  QByteArray text;
-  for (size_t j = 0; j < kept.size(); ++j) {
-    if (j > 0) text += kSeparator;
-    text += kept[j];
-  }
-  NoteCellStored(cell, CellText(text));
-}
-
 void ImportJoinedCell(model::GCallData& group, GroupMemberRefs& refs, int16_t columnId,
                       QByteArrayView cell) {
   const bool sameName = model::SameNameMode();
-  std::vector<QByteArrayView> kept;
-  bool changed = false;
   if (columnId == kMembers) {
     int count = 0;
     if (!cell.isEmpty()) {
       group.Valid = 1;
       // More members than a list holds: the first are kept.
       ForEachPart(cell, [&](int j, QByteArrayView name) {
-        changed = changed || j >= model::kGroupMemberCount;
         if (j >= model::kGroupMemberCount) return;
         refs.MemberName[static_cast<size_t>(j)] = name.toByteArray();
-        kept.push_back(name);
         count = j + 1;
       });
     }
@@ -170,18 +155,14 @@ void ImportJoinedCell(model::GCallData& group, GroupMemberRefs& refs, int16_t co
     bool any = false;
     ForEachPart(cell, [&](int j, QByteArrayView part) {
       any = true;
-      changed = changed || j >= model::kGroupMemberCount;
       if (j >= model::kGroupMemberCount) return;
       // An ID that is no number or beyond 32 bits gives none: the member is
-      // found by its name, and the cell is named.
+      // found by its name.
       const WholeCell id = ReadInt32Cell(part);
       if (id.fits) refs.MemberId[static_cast<size_t>(j)] = static_cast<int32_t>(id.value);
-      changed = changed || !id.fits;
-      kept.push_back(id.numeric && !id.fits ? QByteArrayView("-1") : part);
     });
     if (any) group.Valid = 1;
   }
-  NoteKeptParts(cell, kept, changed);
 }
 
 void ImportPerColumnCell(model::GCallData& group, GroupMemberRefs& refs, int16_t columnId,
@@ -195,7 +176,6 @@ void ImportPerColumnCell(model::GCallData& group, GroupMemberRefs& refs, int16_t
   } else if (columnId >= kFirstMemberId && columnId < kFirstMemberId + kColumnMembers && sameName) {
     // A number beyond 32 bits, or a text, is no radio ID.
     const WholeCell id = ReadInt32Cell(cell);
-    if (!id.fits && !cell.isEmpty()) NoteCellStored(cell, QStringLiteral("-1"));
     if (id.fits) {
       group.Valid = 1;
       refs.MemberId[static_cast<size_t>(columnId - kFirstMemberId)] =
@@ -210,7 +190,7 @@ bool ImportGroupCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
   if (!group || !refs) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == kName) {
-    StoreImportedText(group->G_Name, cell, false);
+    StoreCellText(group->G_Name, cell, false);
     return true;
   }
   if (PerColumnLayout())
@@ -219,6 +199,26 @@ bool ImportGroupCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
     ImportJoinedCell(*group, *refs, columnId, cell);
   return true;
 }
+
+// The members, told by their radio IDs in the name-uniqueness mode; in the
+// per-column layout each column gives one member or one radio ID.
+constexpr CsvColumnRole kRoles[] = {
+    {.column = kMembers, .parts = true, .reference = true, .companions = {kMemberIds}},
+    {.column = kMemberIds, .parts = true},
+};
+
+constexpr auto kPerColumnRoles = [] {
+  std::array<CsvColumnRole, 2 * kColumnMembers> roles{};
+  for (int16_t m = 0; m < kColumnMembers; ++m) {
+    roles[static_cast<size_t>(m)] = {.column = static_cast<int16_t>(kFirstMember + m),
+                                     .reference = true,
+                                     .partOf = kMembers,
+                                     .part = m};
+    roles[static_cast<size_t>(kColumnMembers + m)] = {
+        .column = static_cast<int16_t>(kFirstMemberId + m), .partOf = kMemberIds, .part = m};
+  }
+  return roles;
+}();
 
 }  // namespace
 
@@ -229,7 +229,9 @@ CsvKindOps GroupListCsvOps() {
           .CsvHeaderLine = &GroupHeader,
           .CsvRowLine = &GroupRow,
           .CsvEnumText = nullptr,
-          .ClearStagingList = &ClearEditionAStaging};
+          .ClearStagingList = &ClearEditionAStaging,
+          .columnRoles = kRoles,
+          .newerLayoutRoles = kPerColumnRoles};
 }
 
 }  // namespace lists

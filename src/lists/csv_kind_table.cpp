@@ -45,6 +45,12 @@ int16_t EditionAGridKind(int kind) {
 
 }  // namespace
 
+const CsvColumnRole* FindColumnRole(std::span<const CsvColumnRole> roles, int16_t columnId) {
+  for (const CsvColumnRole& role : roles)
+    if (role.column == columnId) return &role;
+  return nullptr;
+}
+
 const CsvKindRow* CsvListKindTable::Row(int kind) const {
   return kind >= 0 && kind < Count() ? &rows_[static_cast<size_t>(kind)] : nullptr;
 }

@@ -7,12 +7,44 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace lists {
 
 class CsvLine;
+
+// How the closing message of an import compares a cell that a file gives with
+// the cell the export of its row writes: two numbers by their value ("145.525"
+// is "145.52500", "2.5" is not "2"), anything else as text; a code also with
+// its digits in their stored form ("*" is E, "#" is F, small letters are
+// capitals), a tone also as a DCS code ("d023n" is "D023N"); a number whose 0
+// the export writes as a word ("Off") also 0 as that word.
+enum class CellValue : uint8_t { Plain, Code, Tone, ZeroWord };
+
+// A column with more to it than a plain value. A kind lists only such columns.
+struct CsvColumnRole {
+  int16_t column = 0;
+  CellValue value = CellValue::Plain;
+  // The cell is a list of parts joined by "|", compared part by part; an
+  // empty part counts for nothing.
+  bool parts = false;
+  // The cell names a record (or, with `parts`, records) of a list: an empty
+  // cell names none, and a record the merge puts there in its place
+  // (CsvKindOps::FilledByMerge) is a change.
+  bool reference = false;
+  // The cells that tell which record the reference names, beside its name (a
+  // contact's call type and radio ID, a channel's frequencies, slot and colour
+  // code). A record of a kept list whose reference changed is named once,
+  // by the reference, whichever of these cells changed.
+  std::array<int16_t, 4> companions{};
+  // A layout with one column per part: this column gives part `part` (0 up)
+  // of the list that the export writes in column `partOf`.
+  int16_t partOf = 0;
+  int16_t part = 0;
+};
 
 // What a kind does with its cells. Every operation may be left null:
 // - PrepareTexts: encodes the kind's header and enumeration texts; called once
@@ -37,6 +69,14 @@ class CsvLine;
 //   a row whose cell failed is left out so. Null: the row stays as stored.
 // - FinishRow: called once every cell of a data row is stored, for what a kind
 //   takes from the row's cells together. Null: nothing.
+// - FilledByMerge: whether the merge put a record into the reference of the
+//   column of the row (1 to the capacity) that the row's reading did not
+//   give (the first record in use for a name not found, a code entry for one
+//   not in use). Asked at the end of a run, of a row whose cell was empty.
+//   Null: never.
+// - columnRoles, newerLayoutRoles: the columns that name other records, hold
+//   lists or codes, for the closing message; those of the newer header layout
+//   apart.
 struct CsvKindOps {
   void (*PrepareTexts)(int kind) = nullptr;
   int16_t (*GetHeaderColumnId)(int kind, QByteArrayView cell) = nullptr;
@@ -47,7 +87,13 @@ struct CsvKindOps {
   void (*ClearStagingList)(int kind) = nullptr;
   void (*FinishRow)(int kind, int32_t row) = nullptr;
   void (*ClearStagingRow)(int kind, int32_t row) = nullptr;
+  bool (*FilledByMerge)(int kind, int32_t row, int16_t columnId) = nullptr;
+  std::span<const CsvColumnRole> columnRoles{};
+  std::span<const CsvColumnRole> newerLayoutRoles{};
 };
+
+// The role of a column id among roles; nullptr for a plain column.
+const CsvColumnRole* FindColumnRole(std::span<const CsvColumnRole> roles, int16_t columnId);
 
 struct ImportMerge;
 

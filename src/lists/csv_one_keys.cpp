@@ -81,18 +81,18 @@ bool ImportQuickCallCell(int, int32_t row, int16_t columnId, QByteArrayView raw)
   if (!call) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == 1) {
-    call->Kind = QuickTexts().kindCells.Read(cell, 0);
+    call->Kind = QuickTexts().kindCells.Find(cell, 0);
   } else if (columnId == 2) {
     // A number beyond 16 bits names no code: none, as a cell that is no
     // number; both are named.
     const WholeCell number = ReadInt16Cell(cell);
     call->Call_ID = static_cast<int16_t>(number.fits ? number.value : 0);
-    if (!number.fits && !cell.isEmpty()) NoteCellStored(cell, CellText(OffText()));
   }
   return true;
 }
 
 // Kind 13: 1 the message, rows 1 to 32 for messages 0 to 31.
+constexpr qsizetype kStatusMessageBytes = 31;
 void PrepareStatusMessages(int kind) { KindHeader(kind).Prepare({30320, 30321}); }
 
 bool StatusMessageRow(int, int32_t row, CsvLine& line) {
@@ -108,7 +108,8 @@ bool ImportStatusMessageCell(int, int32_t row, int16_t columnId, QByteArrayView 
   if (!message) return false;
   if (columnId == 1) {
     const QByteArrayView cell = TrimCell(raw);
-    StoreImportedText(message->Content, cell, false);
+    // The radio holds 31 bytes of a message.
+    StoreCellText(message->Content, FitCell(cell, kStatusMessageBytes), false);
     message->Valid = cell.isEmpty() ? 0 : 1;
     if (cell.isEmpty()) NoteKeyLeftOut();
   }
@@ -270,35 +271,31 @@ bool ImportOneKeyCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
       key->Kind = !t.call.isEmpty() && cell == t.call ? 0 : 1;
       break;
     case kMenuType:
-      key->MenuType = t.menuTypeCells.Read(cell, 0);
+      key->MenuType = t.menuTypeCells.Find(cell, 0);
       break;
     case kCallAttr:
-      key->CallAttr = t.callAttrCells.Read(cell, 0);
+      key->CallAttr = t.callAttrCells.Find(cell, 0);
       break;
     case kTarget:
       target->TargetName = cell.toByteArray();
       break;
     case kCallKind:
-      key->CallKind = t.callKindCells.Read(cell, 0);
+      key->CallKind = t.callKindCells.Find(cell, 0);
       break;
     case kContent: {
       // A number beyond 16 bits gives 0, as a cell that is no number; both are named.
       const WholeCell content = ReadInt16Cell(cell);
       key->Content_ID = static_cast<int16_t>(content.fits ? content.value : 0);
-      if (!content.fits && !cell.isEmpty()) NoteCellStored(cell, QStringLiteral("0"));
       break;
     }
     case kTargetId: {
       // A number beyond 32 bits is no radio ID: the target's stays unknown.
       const WholeCell id = ReadInt32Cell(cell);
-      if (id.fits)
-        target->TargetId = static_cast<int32_t>(id.value);
-      else if (id.numeric)
-        NoteCellStored(cell, QString::number(target->TargetId));
+      if (id.fits) target->TargetId = static_cast<int32_t>(id.value);
       break;
     }
     case kTargetCallType:
-      target->TargetCallType = t.callTypeCells.Read(cell, -1);
+      target->TargetCallType = t.callTypeCells.Find(cell, -1);
       break;
     default:
       break;
@@ -306,11 +303,29 @@ bool ImportOneKeyCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
   return true;
 }
 
+// A quick call's code names an entry of its signalling's list, which the
+// merge empties when the entry is not in use.
+constexpr CsvColumnRole kQuickCallRoles[] = {
+    {.column = 2, .value = CellValue::ZeroWord, .reference = true}};
+
+bool QuickCallFilledByMerge(int, int32_t row, int16_t columnId) {
+  const model::QuickCallEntry* call = RowRecord(model::Working().Header.OneKey.Q_Call, row);
+  const model::QuickCallEntry* read = RowRecord(Staging().QuickCalls, row);
+  return call && read && columnId == 2 && call->Call_ID != read->Call_ID;
+}
+
+// A key's target, told by the contact's call type and radio ID. A target
+// the merge finds is one its cell named: an empty cell names none.
+constexpr CsvColumnRole kOneKeyRoles[] = {
+    {.column = kTarget, .reference = true, .companions = {kTargetCallType, kTargetId}}};
+
 }  // namespace
 
 CsvKindOps QuickCallCsvOps() {
   CsvKindOps ops = FixedHeaderOps(&PrepareQuickCalls, &ImportQuickCallCell, &QuickCallRow);
   ops.CsvEnumText = &QuickCallEnumText;
+  ops.FilledByMerge = &QuickCallFilledByMerge;
+  ops.columnRoles = kQuickCallRoles;
   return ops;
 }
 
@@ -325,7 +340,8 @@ CsvKindOps OneKeyCsvOps() {
           .CsvHeaderLine = &OneKeyHeader,
           .CsvRowLine = &OneKeyRow,
           .CsvEnumText = &OneKeyEnumText,
-          .ClearStagingList = &ClearEditionAStaging};
+          .ClearStagingList = &ClearEditionAStaging,
+          .columnRoles = kOneKeyRoles};
 }
 
 }  // namespace lists

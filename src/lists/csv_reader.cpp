@@ -1,6 +1,7 @@
 #include "lists/csv_reader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 
@@ -76,7 +77,7 @@ void LeaveRowOut(const CsvKindRow& row, int kind, QByteArrayView cell) {
   if (RowInList(row, st.currentRow) && row.ops.ClearStagingRow)
     row.ops.ClearStagingRow(kind, st.currentRow);
   const CellPlace place = CurrentCell();
-  NoteRowLeftOut(place, cell);
+  NoteLeftOutAt(st.currentPosition);
   st.failedCell =
       model::LangText(98915).arg(QString::number(place.row), place.column, CellText(cell));
 }
@@ -103,65 +104,62 @@ void ReadWhole(QFile& file, QByteArray& bytes) {
   if (got == size && file.error() == QFileDevice::NoError) bytes += file.readAll();
 }
 
-// The lines of the files a run read, by kind (see GivenCell).
-struct KeptFile {
-  QByteArray bytes;
-  // Where each row's line stands in the bytes: its start and size; size -1
-  // for a row no line gave.
-  std::vector<std::pair<qsizetype, qsizetype>> lines;
-  std::vector<CsvColumnEntry> columnMap;
-  std::vector<QByteArray> headerCells;
-};
-
-std::vector<KeptFile>& KeptFiles() {
-  static std::vector<KeptFile> files;
+std::vector<GivenFile>& KeptFiles() {
+  static std::vector<GivenFile> files;
   return files;
 }
 
-KeptFile* KeptFileOf(int kind) {
-  std::vector<KeptFile>& files = KeptFiles();
-  return kind >= 0 && static_cast<size_t>(kind) < files.size() ? &files[static_cast<size_t>(kind)]
-                                                               : nullptr;
+// The kept file of the file being read: the last one, when it is of the kind.
+GivenFile* CurrentKeptFile(int kind) {
+  std::vector<GivenFile>& files = KeptFiles();
+  return !files.empty() && files.back().kind == kind ? &files.back() : nullptr;
 }
 
-// The cells of the last kept line asked for: a row's cells are mostly asked
-// for one after another. Forgotten with the lines.
-struct LastLine {
-  const char* line = nullptr;
-  qsizetype size = -1;
-  std::vector<QByteArray> cells;
-};
-
-LastLine& LastLineCells() {
-  static LastLine last;
-  return last;
-}
-
-// A new file of the kind: its bytes are kept (shared, not copied) and its
-// lines are noted as its rows are read.
-void KeepFile(int kind, const QByteArray& bytes) {
-  std::vector<KeptFile>& files = KeptFiles();
+// A file of the kind whose header was accepted: its rows replace those of an
+// earlier file of the kind, and it stands after the files read before it.
+// Its bytes are kept (shared, not copied).
+void KeepFile(int kind, const QString& path, const QByteArray& bytes) {
   if (kind < 0) return;
-  if (static_cast<size_t>(kind) >= files.size()) files.resize(static_cast<size_t>(kind) + 1);
-  KeptFile& file = files[static_cast<size_t>(kind)];
-  file = KeptFile{};
-  LastLineCells() = LastLine{};
+  std::vector<GivenFile>& files = KeptFiles();
+  std::erase_if(files, [kind](const GivenFile& f) { return f.kind == kind; });
+  GivenFile& file = files.emplace_back();
+  file.kind = kind;
+  file.path = path;
   file.bytes = bytes;
 }
 
-// The row's line, a view into the kept bytes; the column map of the file.
-void KeepRowLine(int kind, int32_t row, QByteArrayView line) {
-  KeptFile* file = KeptFileOf(kind);
-  if (!file || row < 0 || line.isNull()) return;
-  const char* begin = file->bytes.constData();
-  if (line.data() < begin || line.data() + line.size() > begin + file->bytes.size()) return;
-  if (file->lines.size() <= static_cast<size_t>(row))
-    file->lines.resize(static_cast<size_t>(row) + 1, {0, -1});
-  file->lines[static_cast<size_t>(row)] = {line.data() - begin, line.size()};
-  if (file->columnMap.empty()) {
+// The line of a row about to be stored. The file's column map and layout are
+// those of its first row.
+GivenLine* KeepLine(int kind, int32_t row, GivenLine line) {
+  GivenFile* file = CurrentKeptFile(kind);
+  if (!file) return nullptr;
+  if (file->lines.empty()) {
     file->columnMap = ImportRun().file.columnMap;
     file->headerCells = ImportRun().file.headerCells;
+    file->newerLayout = ImportRun().file.newGroupListLayout;
   }
+  line.row = row;
+  return &file->lines.emplace_back(line);
+}
+
+// A CSV line of the file's bytes; a line not in them is made of its cells.
+template <typename CellAt>
+void KeepRowLine(int kind, int32_t row, QByteArrayView line, int cellCount, CellAt cellAt) {
+  GivenFile* file = CurrentKeptFile(kind);
+  if (!file || row < 0) return;
+  const char* begin = file->bytes.constData();
+  if (!line.isNull() && line.data() >= begin &&
+      line.data() + line.size() <= begin + file->bytes.size()) {
+    KeepLine(kind, row,
+             {0, static_cast<uint32_t>(line.data() - begin), static_cast<uint32_t>(line.size())});
+    return;
+  }
+  const auto start = static_cast<uint32_t>(file->made.size());
+  {
+    CsvLine made(file->made);
+    for (int i = 0; i < cellCount; ++i) made.AddBytes(cellAt(i));
+  }
+  KeepLine(kind, row, {0, start, static_cast<uint32_t>(file->made.size()) - start, -1, true});
 }
 
 // The reading of one file.
@@ -217,7 +215,6 @@ bool ListFileImport::Run() {
   }
   file.close();
   st_.readAsUtf8 = ListFileAsAnsi(data_);
-  KeepFile(kind_, data_);
   if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(kind_);
 
   // Only a path ending in exactly ".cgi" is a downloaded contact list.
@@ -227,9 +224,10 @@ bool ListFileImport::Run() {
 }
 
 void ListFileImport::ReadFailure() {
-  // The row and value it stopped at follow the message.
+  // The row and value it stopped at follow the message, or that the file is not there.
   QString message = ListFileMessage(kImportFromFileErrorr, kind_, path_);
   if (!st_.failedCell.isEmpty()) message += QStringLiteral("\r\n") + st_.failedCell;
+  if (!QFileInfo::exists(path_)) message += QStringLiteral("\r\n") + model::LangText(98924);
   platform::MsgBox(message);
   st_.failed = true;
   ended_ = true;
@@ -281,7 +279,10 @@ bool ListFileImport::RowDone(RowResult result) {
   return false;
 }
 
-void ListFileImport::AcceptHeader() { ClearStagingListForFile(kind_); }
+void ListFileImport::AcceptHeader() {
+  ClearStagingListForFile(kind_);
+  KeepFile(kind_, path_, data_);
+}
 
 ListFileImport::Mode ListFileImport::ReadLines() {
   // A DMR ID list holds no text of several lines; its lines end at every line
@@ -517,36 +518,65 @@ void InitColumnMap(int kind) {
   File().headerCells.clear();
 }
 
+namespace {
+
+// The cells of a line: an odd quote count means inside quotes; the first quote
+// and every second one are dropped, so two quotes in a row inside quotes give
+// one. False when the line holds more than 100 cells.
+bool SplitCells(QByteArrayView line, CsvCellBuffer& cells) {
+  cells.Clear(line.size());
+  char* out = cells.Room();
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  for (;;) {
+    // A cell as the writer writes it, in quotes without one inside, is its
+    // bytes between them.
+    if (p < end && *p == '"') {
+      const auto* q =
+          static_cast<const char*>(std::memchr(p + 1, '"', static_cast<size_t>(end - p - 1)));
+      if (q && (q + 1 == end || q[1] == ',')) {
+        std::memcpy(out, p + 1, static_cast<size_t>(q - p - 1));
+        out += q - p - 1;
+        if (q + 1 == end) return cells.StorePut(out, true);
+        if (!cells.StorePut(out, false)) return false;
+        p = q + 2;
+        continue;
+      }
+    }
+    // Any other cell, byte by byte.
+    qsizetype quotes = 0;
+    for (; p < end; ++p) {
+      const char c = *p;
+      if (c == '"') {
+        if (++quotes >= 3 && (quotes & 1)) *out++ = c;
+      } else if (c == ',' && !(quotes & 1)) {
+        break;
+      } else {
+        *out++ = c;
+      }
+    }
+    if (p == end) return cells.StorePut(out, true);
+    if (!cells.StorePut(out, false)) return false;
+    ++p;
+  }
+}
+
+}  // namespace
+
 void SplitCsvLine(QByteArrayView line, int kind) {
   CsvReadState& st = File();
-  CsvCellBuffer& cells = st.cells;
-  cells.Clear(line.size());
   const CsvKindRow* row = CsvKinds().Row(kind);
   // Tested before any per-character work: a header-less DMR ID file can be
   // one line of many megabytes.
   if (row && row->dmrIdList && LongerThan(line, kLongDmrIdLine)) {
+    st.cells.Clear();
     st.headerlessId = true;
     return;
   }
-  // An odd quote count means inside quotes. The first quote and every second
-  // one are dropped, so two quotes in a row inside quotes give one.
-  qsizetype quotes = 0;
-  char* out = cells.Room();
-  for (const char c : line) {
-    if (c == '"') {
-      if (++quotes >= 3 && (quotes & 1)) *out++ = c;
-    } else if (c == ',' && !(quotes & 1)) {
-      if (!cells.StorePut(out, false)) {
-        platform::MsgBox(QStringLiteral("Data Error,") + CellText(line));
-        return;
-      }
-      quotes = 0;
-    } else {
-      *out++ = c;
-    }
-  }
-  if (!cells.StorePut(out, true)) platform::MsgBox(QStringLiteral("Data Error,") + CellText(line));
+  if (!SplitCells(line, st.cells)) platform::MsgBox(QStringLiteral("Data Error,") + CellText(line));
 }
+
+bool SplitGivenLine(QByteArrayView line, CsvCellBuffer& cells) { return SplitCells(line, cells); }
 
 bool BuildColumnMap(int kind) {
   CsvReadState& st = File();
@@ -622,7 +652,7 @@ RowResult ImportRowCells(int kind, int32_t runningRow) {
     }
   }
   if (target < 0) target = runningRow;
-  KeepRowLine(kind, target, st.currentLine);
+  KeepRowLine(kind, target, st.currentLine, count, [&st](int i) { return st.cells.Cell(i); });
 
   if (const ImportCellCheck check = ImportHooks().CheckCell; check && !row->dmrIdList) {
     QByteArray replacement;
@@ -681,6 +711,8 @@ RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArray
     return RowResult::Ok;
   const std::vector<CsvColumnEntry>& map = File().columnMap;
   File().rowFields = fields;
+  KeepRowLine(kind, row, {}, static_cast<int>(fields.size()),
+              [&fields](int i) { return fields[static_cast<size_t>(i)]; });
   NoteStagingStore(kind);
   RowResult result = RowResult::Ok;
   size_t stoppedAt = 0;
@@ -696,59 +728,16 @@ RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArray
   return result;
 }
 
-void ForgetGivenLines() {
-  KeptFiles().clear();
-  LastLineCells() = LastLine{};
-}
+const std::vector<GivenFile>& GivenFiles() { return KeptFiles(); }
 
-std::optional<QByteArray> GivenCell(int kind, int32_t row, int16_t columnId, int16_t* position) {
-  const KeptFile* file = KeptFileOf(kind);
-  if (!file || row < 0 || static_cast<size_t>(row) >= file->lines.size()) return std::nullopt;
-  const auto [start, size] = file->lines[static_cast<size_t>(row)];
-  if (size < 0) return std::nullopt;
-  LastLine& last = LastLineCells();
-  const char* line = file->bytes.constData() + start;
-  if (last.line != line || last.size != size) {
-    // Split as the reading split it: the reading of the run is over.
-    SplitCsvLine(QByteArrayView(line, size), kind);
-    const CsvCellBuffer& split = File().cells;
-    last.cells.clear();
-    for (int i = 0; i < split.Count(); ++i) last.cells.push_back(split.Cell(i).toByteArray());
-    last.line = line;
-    last.size = size;
-  }
-  const std::vector<QByteArray>& cells = last.cells;
-  for (const CsvColumnEntry& entry : file->columnMap) {
-    if (entry.columnId != columnId) continue;
-    if (entry.position < 0 || static_cast<size_t>(entry.position) >= cells.size()) break;
-    if (position) *position = entry.position;
-    return cells[static_cast<size_t>(entry.position)];
-  }
-  return std::nullopt;
-}
+void ForgetGivenLines() { KeptFiles().clear(); }
 
-int16_t GivenPosition(int kind, int16_t columnId) {
-  const KeptFile* file = KeptFileOf(kind);
-  if (!file) return -1;
-  for (const CsvColumnEntry& entry : file->columnMap)
-    if (entry.columnId == columnId) return entry.position;
-  return -1;
-}
-
-bool GivenRow(int kind, int32_t row) {
-  const KeptFile* file = KeptFileOf(kind);
-  return file && row >= 0 && static_cast<size_t>(row) < file->lines.size() &&
-         file->lines[static_cast<size_t>(row)].second >= 0;
-}
-
-QString GivenColumnCaption(int kind, int16_t columnId) {
-  const KeptFile* file = KeptFileOf(kind);
-  if (!file) return {};
-  for (const CsvColumnEntry& entry : file->columnMap)
-    if (entry.columnId == columnId && entry.position >= 0 &&
-        static_cast<size_t>(entry.position) < file->headerCells.size())
-      return CellText(TrimCell(file->headerCells[static_cast<size_t>(entry.position)]));
-  return {};
+void NoteLeftOutAt(int16_t position) {
+  const CsvReadState& st = File();
+  GivenFile* file = CurrentKeptFile(st.kind);
+  if (file && !file->lines.empty() && file->lines.back().row == st.currentRow &&
+      file->lines.back().leftOutAt < 0)
+    file->lines.back().leftOutAt = position;
 }
 
 bool IsNewGroupListHeader(QByteArrayView line) {

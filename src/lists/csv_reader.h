@@ -142,23 +142,46 @@ RowResult ImportRowCells(int kind, int32_t runningRow);
 RowResult ImportCsvLine(int kind, int32_t runningRow, QByteArrayView line);
 RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArrayView, 7>& fields);
 
-// The lines of the files a run read, kept so that its end can name a cell as
-// the file gave it: for each kind, the last file of it that was read.
-// Lines of CSV files only (a downloaded contact list and the fixed-field mode
-// keep none). Forgotten when the run ends.
+// The rows of the files a run read, kept so that its end can compare every
+// cell as the file gave it with what the export of its row writes. Of each
+// kind, the last file whose header was accepted, in the order the files were
+// read. A CSV row is kept as its line, a view into the file's bytes; a row
+// that no CSV line gave (a downloaded contact list, the fixed-field mode) as a
+// line made of its cells the way the writer writes them. Forgotten when the
+// run ends.
+struct GivenLine {
+  int32_t row = 0;
+  uint32_t start = 0;
+  uint32_t size = 0;
+  // The file column of the cell that the reading found leaves the row out
+  // (a key that is empty or gives no value, a cell that cannot be read); -1
+  // for none.
+  int16_t leftOutAt = -1;
+  bool made = false;  // in `made` rather than in the file's bytes
+};
+struct GivenFile {
+  int kind = -1;
+  QString path;
+  QByteArray bytes;
+  QByteArray made;
+  std::vector<GivenLine> lines;  // in file order
+  std::vector<CsvColumnEntry> columnMap;
+  std::vector<QByteArray> headerCells;
+  bool newerLayout = false;
+
+  QByteArrayView Line(const GivenLine& line) const {
+    return QByteArrayView(line.made ? made : bytes).sliced(line.start, line.size);
+  }
+};
+const std::vector<GivenFile>& GivenFiles();
 void ForgetGivenLines();
-// The cell a kept line of the kind's row gave for the column id, as it stood
-// between its quotes; nullopt when no line or no such column was kept. Only
-// once the run's reading is over: the line is split in the reading state.
-// `position` receives the file column.
-std::optional<QByteArray> GivenCell(int kind, int32_t row, int16_t columnId,
-                                    int16_t* position = nullptr);
-// The file column of the kind's kept file that holds the column id, -1 for
-// none; whether a line of the row was kept.
-int16_t GivenPosition(int kind, int16_t columnId);
-bool GivenRow(int kind, int32_t row);
-// The header cell of the kind's kept file that named the column id; "" for none.
-QString GivenColumnCaption(int kind, int16_t columnId);
+// The reading found the cell at file column `position` of the row being
+// stored leaves the row out.
+void NoteLeftOutAt(int16_t position);
+// Splits a kept line into cells as the reading split it, without a message
+// (the reading showed any). False when the line holds more than 100 cells:
+// `cells` then holds the first 100.
+bool SplitGivenLine(QByteArrayView line, CsvCellBuffer& cells);
 
 // Whether a header line is of the newer RX group list layout: it contains
 // language text 11515. An empty text marks no line.

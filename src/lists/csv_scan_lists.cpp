@@ -57,10 +57,6 @@ constexpr ChannelRefColumn kRefColumns[] = {
     {23, RefTarget::Second, ChannelAttr::CC},
 };
 
-// Names and frequencies of the 50 members; the slot and colour-code lists
-// take up to 250 entries, of which the members' 50 are kept.
-constexpr MemberLimits kLimits = {model::kScanMemberCount, 250};
-
 constexpr int16_t kModeColumn = 3;
 constexpr int16_t kPriorityColumn = 4;
 constexpr int16_t kRevertColumn = 7;
@@ -196,8 +192,7 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
   ScanMemberRefs& refs = s.ScanRefs[static_cast<size_t>(row - 1)];
   ScanFileState& st = File<Cells>::State();
   if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, columnId)) {
-    ReadRefColumn(*c, cell, st.slotTexts, kLimits, refs.Members, refs.Priority1, refs.Priority2,
-                  scan.CHs);
+    ReadRefColumn(*c, cell, st.slotTexts, refs.Members, refs.Priority1, refs.Priority2, scan.CHs);
     return true;
   }
   const QByteArrayView t = TrimCell(cell);
@@ -209,7 +204,7 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       if (t.isEmpty())
         NoteKeyLeftOut();
       else if (scan.Valid == 0)
-        NoteRowLeftOut(t);
+        NoteRowLeftOut();
       return true;
     case kModeColumn:
       set.Scn_Mode = static_cast<uint8_t>(st.mode.Read(t));
@@ -231,7 +226,6 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
   uint8_t& time = TimeField(set, columnId);
   const std::optional<double> seconds = CellNumber(t);
   if (!seconds) {
-    if (!t.isEmpty()) NoteCellStored(t, CellText(NumberText::Tenths(time).View()));
     return true;
   }
   const int first = columnId <= kFirstTimeColumn + 1 ? kLookBackFirst : kDelayFirst;
@@ -243,14 +237,33 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
   model::ScanSetData fresh{};
   model::ResetScanSettings(fresh);
   time = TimeField(fresh, columnId);
-  NoteCellStored(t, CellText(NumberText::Tenths(time).View()));
   return true;
+}
+
+// The members with the cells that tell their channels, and the two priority channels.
+constexpr CsvColumnRole kRoles[] = {
+    {.column = 2, .parts = true, .reference = true, .companions = {12, 13, 18, 19}},
+    {.column = 12, .parts = true},
+    {.column = 13, .parts = true},
+    {.column = 18, .parts = true},
+    {.column = 19, .parts = true},
+    {.column = 5, .reference = true, .companions = {14, 15, 20, 21}},
+    {.column = 6, .reference = true, .companions = {16, 17, 22, 23}},
+};
+
+// A priority channel named by none is a channel, rather than none or the fixed choice.
+bool FilledByMerge(int, int32_t row, int16_t columnId) {
+  const model::ScanData* scan = RowRecord(model::Working().ScanLists, row);
+  if (!scan || (columnId != 5 && columnId != 6)) return false;
+  return (columnId == 5 ? scan->ScanSet.Scn_PriorityCH1 : scan->ScanSet.Scn_PriorityCH2) >= 2;
 }
 
 template <SameNameCells Cells>
 CsvKindOps OpsOf() {
   CsvKindOps ops = File<Cells>::Ops(&ImportCell<Cells>, &RowLine<Cells>);
   ops.CsvEnumText = &ScanListCsvEnumText;
+  ops.FilledByMerge = &FilledByMerge;
+  ops.columnRoles = kRoles;
   return ops;
 }
 

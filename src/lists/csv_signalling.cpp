@@ -21,6 +21,7 @@ namespace {
 constexpr int kToneLongLow = 30;
 constexpr int kToneLongHigh = 100;
 constexpr int kToneLongDefault = 70;
+constexpr qsizetype kFiveToneNameBytes = 7;
 
 // The standards' names in the current language (the user-defined one's is a language text).
 std::array<QByteArray, model::kUserFiveToneStandard + 1>& StandardNames() {
@@ -68,31 +69,23 @@ bool ImportFiveToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) 
       if (cell.isEmpty())
         NoteKeyLeftOut();
       else if (digits == 0)
-        NoteRowLeftOut(cell);
-      else if (digits < AnsiCharCount(cell))
-        NoteCellStored(cell, CellText(cell.first(digits)));
+        NoteRowLeftOut();
       break;
     }
-    case 2: {
+    case 2:
+      // A text naming no standard gives the first.
       code->ToneSet = static_cast<uint8_t>(model::FiveToneStandardIndex(CellText(cell)));
-      // A text naming no standard gives the first, and is named.
-      const QByteArrayView shown = cell.first(ShownLength(cell, cell.size()));
-      if (!cell.isEmpty() && shown != StandardNames()[code->ToneSet])
-        NoteCellStored(cell, CellText(StandardNames()[code->ToneSet]));
       break;
-    }
     case 3: {
       const std::optional<double> ms = CellNumber(cell);
       code->ToneLong = static_cast<uint8_t>(
           ms ? platform::RoundHalfEven(std::clamp<double>(*ms, kToneLongLow, kToneLongHigh))
              : kToneLongDefault);
-      // Out of range, or no number (which gives the default length): named.
-      if ((ms && (*ms < kToneLongLow || *ms > kToneLongHigh)) || (!ms && !cell.isEmpty()))
-        NoteCellStored(cell, QString::number(code->ToneLong));
       break;
     }
     case 4:
-      StoreImportedText(code->ToneShow, cell, false);
+      // The radio holds seven bytes of the name.
+      StoreCellText(code->ToneShow, FitCell(cell, kFiveToneNameBytes), false);
       break;
     default:
       break;
@@ -124,21 +117,19 @@ bool ImportTwoToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
   // gives, and what the export writes of it.
   const bool none = columnId == 2 && hz && *hz == 0.0;
   const double tone = hz && !none ? std::clamp(*hz, kToneLow, kToneHigh) : 0.0;
-  if (hz && tone != *hz) NoteCellStored(cell, platform::FormatNumber(tone, u"#0.0"));
-  if (columnId == 2 && !hz && !cell.isEmpty()) NoteCellStored(cell, QStringLiteral("0.0"));
   switch (columnId) {
     case 1:
       // The first tone makes the code; without a number it stays out of use.
       if (hz) code->FirstTone = tone;
       code->Valid = hz ? 1 : 0;
-      if (!hz && !cell.isEmpty()) NoteRowLeftOut(cell);
+      if (!hz && !cell.isEmpty()) NoteRowLeftOut();
       if (cell.isEmpty()) NoteKeyLeftOut();
       break;
     case 2:
       code->SecondTone = tone;
       break;
     case 3:
-      StoreImportedText(code->ToneShow, cell, false);
+      StoreCellText(code->ToneShow, cell, false);
       break;
     default:
       break;
@@ -169,22 +160,29 @@ bool ImportDtmfCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
         image::DtmfStoredForm(code->Code, sizeof code->Code, AnsiCharCount(cell.first(kept)));
     std::fill(code->Code + length, std::end(code->Code), ' ');
     code->Length = static_cast<int16_t>(length);
-    if (length < AnsiCharCount(cell))
-      NoteCellStored(cell, CellText(AnsiLeft(FieldCell(code->Code), length)));
   }
   return true;
 }
 
+// The code of kinds 9 and 11, held in its stored form.
+constexpr CsvColumnRole kCodeRoles[] = {{.column = 1, .value = CellValue::Code}};
+
 }  // namespace
 
 CsvKindOps FiveToneCsvOps() {
-  return FixedHeaderOps(&PrepareFiveTone, &ImportFiveToneCell, &FiveToneRow);
+  CsvKindOps ops = FixedHeaderOps(&PrepareFiveTone, &ImportFiveToneCell, &FiveToneRow);
+  ops.columnRoles = kCodeRoles;
+  return ops;
 }
 
 CsvKindOps TwoToneCsvOps() {
   return FixedHeaderOps(&PrepareTwoTone, &ImportTwoToneCell, &TwoToneRow);
 }
 
-CsvKindOps DtmfCsvOps() { return FixedHeaderOps(&PrepareDtmf, &ImportDtmfCell, &DtmfRow); }
+CsvKindOps DtmfCsvOps() {
+  CsvKindOps ops = FixedHeaderOps(&PrepareDtmf, &ImportDtmfCell, &DtmfRow);
+  ops.columnRoles = kCodeRoles;
+  return ops;
+}
 
 }  // namespace lists

@@ -31,7 +31,7 @@ bool ImportRadioIdCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
   if (!id) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == 1) StoreRadioIdCell(cell, id->Code, id->Valid);
-  if (columnId == 2) StoreImportedText(id->Name, cell, false);
+  if (columnId == 2) StoreCellText(id->Name, cell, false);
   return true;
 }
 
@@ -66,11 +66,9 @@ bool ImportAddressBookCell(int, int32_t row, int16_t columnId, QByteArrayView ra
     if (cell.isEmpty())
       NoteKeyLeftOut();
     else if (shown == 0)
-      NoteRowLeftOut(cell);
-    else
-      NoteTextCut(cell, kept);
+      NoteRowLeftOut();
   } else if (columnId == 2) {
-    StoreImportedText(entry->CBName, cell, true);
+    StoreCellText(entry->CBName, cell, true);
   }
   return true;
 }
@@ -90,7 +88,7 @@ bool ImportPresetMessageCell(int, int32_t row, int16_t columnId, QByteArrayView 
   if (!message) return false;
   if (columnId == 1) {
     const QByteArrayView cell = TrimCell(raw);
-    StoreImportedText(message->Context, cell, true);
+    StoreCellText(message->Context, cell, true);
     message->Valid = cell.isEmpty() ? 0 : 1;
     if (cell.isEmpty()) NoteKeyLeftOut();
   }
@@ -143,10 +141,9 @@ bool ImportFmChannelCell(int, int32_t row, int16_t columnId, QByteArrayView raw)
     if (mhz) {
       const std::optional<double> limit = model::OutOfFmBand(*mhz);
       channel->RxFre = limit.value_or(*mhz);
-      if (limit) NoteCellStored(cell, platform::FormatNumber(channel->RxFre, u"#0.000"));
     }
     channel->Valid = mhz ? 1 : 0;
-    if (!mhz && !cell.isEmpty()) NoteRowLeftOut(cell);
+    if (!mhz && !cell.isEmpty()) NoteRowLeftOut();
     if (cell.isEmpty()) NoteKeyLeftOut();
   } else if (columnId == 2) {
     // Only the text of "off" turns the scan off; every other text, none included, turns it on.

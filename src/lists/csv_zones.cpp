@@ -48,8 +48,6 @@ constexpr ChannelRefColumn kRefColumns[] = {
     {16, RefTarget::Second, ChannelAttr::CC},
 };
 
-constexpr MemberLimits kLimits = {model::kZoneMemberCount, model::kZoneMemberCount};
-
 // The texts and channel cells of the file being read or written.
 struct ZoneFileState : ChannelListFileTexts {
   explicit ZoneFileState(SameNameCells cells) : ChannelListFileTexts(kColumns, cells) {}
@@ -95,18 +93,34 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
     if (t.isEmpty())
       NoteKeyLeftOut();
     else if (zone.Valid == 0)
-      NoteRowLeftOut(t);
+      NoteRowLeftOut();
     return true;
   }
   if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, columnId))
-    ReadRefColumn(*c, cell, File<Cells>::State().slotTexts, kLimits, refs.Members, refs.A, refs.B,
-                  zone.CHs);
+    ReadRefColumn(*c, cell, File<Cells>::State().slotTexts, refs.Members, refs.A, refs.B, zone.CHs);
   return true;
 }
 
+// The members with the cells that tell their channels, and channels A and B.
+constexpr CsvColumnRole kRoles[] = {
+    {.column = 2, .parts = true, .reference = true, .companions = {5, 6, 11, 12}},
+    {.column = 5, .parts = true},
+    {.column = 6, .parts = true},
+    {.column = 11, .parts = true},
+    {.column = 12, .parts = true},
+    {.column = 3, .reference = true, .companions = {7, 8, 13, 14}},
+    {.column = 4, .reference = true, .companions = {9, 10, 15, 16}},
+};
+
+// Channel A or B named by no member is the zone's channel 0.
+bool FilledByMerge(int, int32_t, int16_t columnId) { return columnId == 3 || columnId == 4; }
+
 template <SameNameCells Cells>
 CsvKindOps OpsOf() {
-  return File<Cells>::Ops(&ImportCell<Cells>, &RowLine<Cells>);
+  CsvKindOps ops = File<Cells>::Ops(&ImportCell<Cells>, &RowLine<Cells>);
+  ops.FilledByMerge = &FilledByMerge;
+  ops.columnRoles = kRoles;
+  return ops;
 }
 
 }  // namespace

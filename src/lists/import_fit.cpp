@@ -8,10 +8,8 @@
 #include "image/image_limits.h"
 #include "lists/csv_cells.h"
 #include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
 #include "lists/import_notes.h"
 #include "model/data_set.h"
-#include "model/lang_text.h"
 
 namespace lists {
 
@@ -35,68 +33,6 @@ struct FittedRow {
   const char* field;  // the first value the fitting found, for a row that shows no change
   QString value;
 };
-
-// The column ids of a kind's header cells, made the first time a row of it is named.
-class HeaderIds {
- public:
-  int16_t Of(int kind, size_t cell) {
-    if (static_cast<size_t>(kind) >= ids_.size()) ids_.resize(static_cast<size_t>(kind) + 1);
-    std::optional<std::vector<int16_t>>& ids = ids_[static_cast<size_t>(kind)];
-    if (!ids) {
-      const CsvKindOps& ops = CsvKinds().Row(kind)->ops;
-      QByteArray out;
-      {
-        CsvLine line(out);
-        if (ops.CsvHeaderLine) ops.CsvHeaderLine(kind, line);
-      }
-      ids.emplace();
-      for (const QByteArray& header : SplitWrittenLine(out))
-        ids->push_back(ops.GetHeaderColumnId ? ops.GetHeaderColumnId(kind, header) : -1);
-    }
-    return cell < ids->size() ? (*ids)[cell] : int16_t{-1};
-  }
-
- private:
-  std::vector<std::optional<std::vector<int16_t>>> ids_;
-};
-
-// Names each cell of the row that the fitting changed (the row number's cell
-// is not among them, so cell j is header cell j + 1), by the cell the file
-// gave; a row no longer in use as left out, and a change no cell shows by
-// the field's own name.
-void NameChanges(const FittedRow& f, HeaderIds& headers) {
-  ImportChanges& changes = RunChanges();
-  const std::optional<QByteArray> after = WrittenRow(*CsvKinds().Row(f.kind), f.kind, f.row);
-  const auto place = [&f](QString column) {
-    return CellPlace{ImportRun().ImportedFile(f.kind), f.row, std::move(column)};
-  };
-  static thread_local std::vector<QByteArrayView> given, stored;
-  WrittenCellViews(f.before.value_or(QByteArray()), given);
-  if (!after) {
-    // A row left out: named by the cell that held the value, when one did.
-    for (size_t j = 0; j < given.size(); ++j) {
-      if (CellText(WrittenCellText(given[j])) != f.value) continue;
-      const int16_t id = headers.Of(f.kind, j + 1);
-      CellPlace at{ImportRun().ImportedFile(f.kind), f.row, GivenColumnCaption(f.kind, id), f.kind,
-                   id};
-      if (at.column.isEmpty()) break;
-      GivenCell(f.kind, f.row, id, &at.position);
-      return changes.Add({at, f.value, {}, true});
-    }
-    return changes.Add({place(QString::fromLatin1(f.field)), f.value, {}, true});
-  }
-  WrittenCellViews(*after, stored);
-  bool shown = false;
-  for (size_t j = 0; f.before && j < std::max(given.size(), stored.size()); ++j) {
-    const QByteArrayView was = j < given.size() ? given[j] : QByteArrayView();
-    const QByteArrayView is = j < stored.size() ? stored[j] : QByteArrayView();
-    if (was == is) continue;
-    shown = true;
-    NoteMergedCell(f.kind, f.row, headers.Of(f.kind, j + 1), CellText(WrittenCellText(was)));
-  }
-  if (shown) return;
-  changes.Add({place(QString::fromLatin1(f.field)), f.value, model::LangText(98916), false});
-}
 
 }  // namespace
 
@@ -131,8 +67,11 @@ void FitImportedLists(const std::vector<uint8_t>& imported) {
     fitted.push_back({kind, m.record, WrittenRow(*row, kind, m.record), m.field, m.value});
   });
 
-  HeaderIds headers;
-  for (const FittedRow& f : fitted) NameChanges(f, headers);
+  // A change the row's export shows is named by the comparison of the run's
+  // end; one it does not show, by the field's own name.
+  for (const FittedRow& f : fitted)
+    if (f.before && f.before == WrittenRow(*kinds.Row(f.kind), f.kind, f.row))
+      NoteHiddenFit(f.kind, f.row, f.field, f.value);
 }
 
 }  // namespace lists

@@ -4,8 +4,9 @@
 // imported are brought within what the radio image takes, by the fitting an
 // open applies (image_limits.h), so that nothing an import stores can make a
 // later write fail. Settings records and the lists not imported are left as
-// they are. Each row changed so is named (import_notes.h) by the cells of the
-// row that changed, as a file of the list would show them before and after.
+// they are. A change the row's export shows is named by the closing message's
+// comparison; one it does not show is noted with the field's name
+// (NoteHiddenFit).
 
 #include <cstdint>
 #include <vector>

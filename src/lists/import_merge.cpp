@@ -6,7 +6,6 @@
 #include "lists/csv_kind_table.h"
 #include "lists/csv_reader.h"
 #include "lists/import_fit.h"
-#include "lists/import_notes.h"
 #include "model/data_set.h"
 #include "model/grid_observer.h"
 #include "model/integrity.h"
@@ -181,42 +180,6 @@ void CommitChannels(ImportMerge& run) {
   std::copy_n(s.Channels.begin(), model::kMemoryChannelCount, w.Channels.begin());
 }
 
-// The channel file's columns of the signalling references the upkeep keeps
-// pointing at entries in use, and the quick-call file's code column.
-constexpr int16_t kChannelDtmfIdColumn = 14;
-constexpr int16_t kChannelTwoToneIdColumn = 15;
-constexpr int16_t kChannelFiveToneIdColumn = 16;
-constexpr int16_t kChannelTwoToneDecodeColumn = 33;
-constexpr int16_t kQuickCallCodeColumn = 2;
-
-// Names each signalling reference of an imported channel or quick call that
-// the merge and the upkeep changed from what its file gave (a code entry not
-// in use): the staged records still hold what the file gave.
-void NoteSignalRefsChanged(const ImportMerge& run) {
-  const model::DataSet& w = model::Working();
-  const ImportStaging& s = Staging();
-  if (run.Imported(0)) {
-    const size_t count = std::min(w.Channels.size(), s.Channels.size());
-    for (size_t i = 0; i < count; ++i) {
-      const model::CHData& now = w.Channels[i];
-      const model::CHData& given = s.Channels[i];
-      if (now.Valid < 1 || given.Valid < 1) continue;
-      const auto row = static_cast<int32_t>(i) + 1;
-      if (now.DTMFCode != given.DTMFCode) NoteMergedCells(0, row, {kChannelDtmfIdColumn});
-      if (now.RPGRCODE_2T != given.RPGRCODE_2T) NoteMergedCells(0, row, {kChannelTwoToneIdColumn});
-      if (now.RPGRCODE_5T != given.RPGRCODE_5T) NoteMergedCells(0, row, {kChannelFiveToneIdColumn});
-      if (now.R2ToneDecGroup != given.R2ToneDecGroup)
-        NoteMergedCells(0, row, {kChannelTwoToneDecodeColumn});
-    }
-  }
-  if (run.Imported(12)) {
-    const auto& calls = w.Header.OneKey.Q_Call;
-    for (size_t i = 0; i < calls.size() && i < s.QuickCalls.size(); ++i)
-      if (calls[i].Call_ID != s.QuickCalls[i].Call_ID)
-        NoteMergedCells(12, static_cast<int32_t>(i) + 1, {kQuickCallCodeColumn});
-  }
-}
-
 }  // namespace
 
 ImportMergeParams& MergeParams() {
@@ -387,18 +350,9 @@ void ResolveImportedMembers(int kind, ImportMerge& run) {
   if (kind == 8) {
     auto& lists = model::Working().GroupLists;
     for (size_t i = 0; i < lists.size(); ++i) {
-      const bool wasUsed = lists[i].Valid > 0;
-      const bool whole = RebuildGroupMembers(run, lists[i], Staging().GroupRefs[i]);
+      RebuildGroupMembers(run, lists[i], Staging().GroupRefs[i]);
       // An imported list of which no member was found is free.
       lists[i].Valid = lists[i].G_Count >= 1 ? 1 : 0;
-      const auto row = static_cast<int32_t>(i) + 1;
-      // A list left without members (or given a name alone) is named by its
-      // member cells, or by its name when its file has no member column.
-      const bool named = !model::CleanedField(lists[i].G_Name).empty();
-      if ((wasUsed || named) && lists[i].Valid == 0)
-        NoteMergedRowLeftOut(kind, row, {2, 3}, 1);
-      else if (wasUsed && !whole)
-        NoteMergedCells(kind, row, {2, 3});
     }
     run.lookups.Forget(ImportLookups::kGroupLists);
   } else if (kind == 15) {
@@ -413,13 +367,14 @@ ImportMergeOps EditionAImportMerge() {
           .NamesToReferences = &NamesToReferences};
 }
 
-void ResolveImportReferences() {
+bool ResolveImportReferences() {
   const CsvListKindTable& kinds = CsvKinds();
   std::vector<uint8_t> imported(static_cast<size_t>(kinds.Count()), 0);
   for (int k = 0; k < kinds.Count(); ++k)
     imported[static_cast<size_t>(k)] = ImportRun().KindImported(k) ? 1 : 0;
   // A run in which no file was accepted changes nothing.
-  if (std::none_of(imported.begin(), imported.end(), [](uint8_t f) { return f != 0; })) return;
+  if (std::none_of(imported.begin(), imported.end(), [](uint8_t f) { return f != 0; }))
+    return false;
 
   const auto anyZone = [] {
     const auto& zones = model::Working().Zones;
@@ -450,11 +405,9 @@ void ResolveImportReferences() {
   model::UpdateChannelScanRefs();
   model::UpdateChannelGroupRefs(0);
   model::UpdateChannelSignalRefs();
-  NoteSignalRefsChanged(run);
   // Last, what the radio cannot take of the lists committed.
   FitImportedLists(run.imported);
-  // A write to the radio needs a zone: say so when the run took the last one.
-  if (hadZone && !anyZone()) RunChanges().AddRunLine(model::LangText(98919));
+  return hadZone && !anyZone();
 }
 
 }  // namespace lists

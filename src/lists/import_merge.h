@@ -89,7 +89,8 @@ struct ImportMerge {
 // Commits the staging lists of the kinds the run imported (ImportedKindFlags)
 // into the working set, then fits what the radio image cannot take of them
 // (FitImportedLists). A run in which no kind was imported changes nothing.
-void ResolveImportReferences();
+// True when the run took the last zone in use (a write to the radio needs one).
+bool ResolveImportReferences();
 
 // The steps, for edition A's kinds 0 to 15 (other kinds: nothing).
 void ReferencesToNames(int kind, ImportMerge& run);

@@ -1,16 +1,16 @@
 #pragma once
 
-// What a list import changed of the values its files gave, and the rows it
-// left out. A cell whose value its field or the radio cannot take is brought
-// into range (or its row left out of use) where it is read; each such cell
-// becomes one line naming the file, the row, the column, the value given and
-// the value stored, and the run shows the lines once, at its end.
+// What a list import changed, as its closing message names it. The lines are
+// worked out once the run's data are final (import_outcome.h), by comparing
+// every cell of the files read with what the export of its row now writes,
+// and the lists the run kept with their exports before the run. The reading
+// and the merge note only what that comparison cannot see: the cell that left
+// a row out, and why a scan list lost a member.
 
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -21,48 +21,51 @@ struct CellPlace {
   QString file;
   int32_t row = 0;
   QString column;  // the column's caption
-  // The file's kind, the column id and the file column, for the cell as
-  // given and the value the export writes at the run's end; -1 when the
-  // line is not tied to a column of a kind.
-  int kind = -1;
-  int16_t columnId = -1;
-  int16_t position = -1;
 };
 
 struct ImportChange {
+  enum Kind : uint8_t {
+    Changed,      // a cell of a file read was stored otherwise
+    LeftOut,      // a row of a file read is not in use: named by one cell
+    KeptChanged,  // a record of a list the run kept: its list's name is `place.file`
+  };
   CellPlace place;
-  QString given;
-  QString stored;        // as a file shows the value stored
-  bool leftOut = false;  // the row was left out of use instead
+  QString given;   // as the file gives it; of a kept list, the cell before the run
+  QString stored;  // as the export now writes it
+  Kind kind = Changed;
+  QString rowText{};  // of a kept list, the row as the export numbers it
 };
 
-// The changes of one import run. They are gathered as the files are read and
-// merged, and finished once at the run's end: each line then shows what the
-// export of the row now writes, a row left out has that line alone, and one
-// file's lines stand in row order. The text shows the first kShownLines and
-// counts the rest (as they were noted: the rows beyond are not worked out).
+// The lines of one import run's closing message. The lines that say a list
+// lost members or was freed, or that no zone is left, stand first and are all
+// shown. Of the other lines the first kShownLines are shown and the rest are
+// counted: only their count is worked out.
 class ImportChanges {
  public:
   static constexpr int kShownLines = 50;
 
   void Clear();
+  // A line about the lists: shown first, never cut.
+  void AddListLine(const QString& line);
+  // Whether another change line would still be shown; when not, Count() is
+  // all that Add does.
+  bool Showing() const { return changes_.size() < static_cast<size_t>(kShownLines); }
   void Add(ImportChange change);
-  // A line of the run that names no cell (a list freed, what a write needs).
-  void AddRunLine(const QString& line);
-  int Count() const { return static_cast<int>(changes_.size() + runLines_.size()) + more_; }
-  // The first kShownLines changes.
-  std::span<const ImportChange> Shown() const;
-  // Brings every line to the row's final value, drops the lines that no
-  // longer show a change, and orders them; called once the data are final.
-  void Finish();
-  // The part of the run's closing message: a heading, one line per change
-  // shown and a line counting the rest; empty when nothing changed.
+  // A change beyond those shown.
+  void CountMore(int lines = 1) { more_ += lines; }
+  // Every line: those about the lists, those shown and those counted.
+  int Count() const { return static_cast<int>(listLines_.size() + changes_.size()) + more_; }
+  std::span<const ImportChange> Shown() const { return changes_; }
+  const QStringList& ListLines() const { return listLines_; }
+  // The part of the run's closing message: a heading, the lines about the
+  // lists, one line per change shown and a line counting the rest; empty when
+  // nothing changed.
   QString Text() const;
 
  private:
+  QStringList listLines_;
   std::vector<ImportChange> changes_;
-  QStringList runLines_;
-  int more_ = 0;  // the finished lines beyond those shown
+  int more_ = 0;
 };
 
 // The changes of the run going on (or of the last one).
@@ -77,33 +80,30 @@ QString WriterColumnCaption(int kind, int16_t columnId);
 
 // The place of the cell the reader is storing (its file, row and column).
 CellPlace CurrentCell();
-// The cell being stored was given as `given` and stored as `stored`.
-void NoteCellStored(QByteArrayView given, const QString& stored);
-void NoteCellStored(const CellPlace& place, QByteArrayView given, const QString& stored);
 // The cell being stored leaves its row out of use: it is the row's key (an
 // ID, a code, a frequency) and gives no value the list takes.
-void NoteRowLeftOut(QByteArrayView given);
-void NoteRowLeftOut(const CellPlace& place, QByteArrayView given);
+void NoteRowLeftOut();
 // The row being stored stays out of use because its key cell (the cell being
-// stored, or the cell of `keyColumn`) is empty or missing: named as left out
-// by that cell when the row gives any other value. A row of empty cells is
-// no row and is not named.
+// stored, or the cell of `keyColumn`) is empty or missing: the row is named
+// by that cell when it gives any other value.
 void NoteKeyLeftOut();
 void NoteKeyLeftOut(int16_t keyColumn);
-// A cell of an imported file whose value the merge changed (a reference not
-// found, a value fitted): named with the cell as the file gave it (else
-// `fallbackGiven`) and, at the run's end, the value the export writes.
-void NoteMergedCell(int kind, int32_t row, int16_t columnId, const QString& fallbackGiven = {});
-// NoteMergedCell for each of the columns that the kind's file has.
-void NoteMergedCells(int kind, int32_t row, std::initializer_list<int16_t> columnIds);
-// The same for a row the merge left out: when the row gives none of those
-// cells (a file without a member column), it is named by its `fallback` cell.
-void NoteMergedRowLeftOut(int kind, int32_t row, std::initializer_list<int16_t> columnIds,
-                          int16_t fallback);
-// A list the run did not import lost a member, or every member and was freed:
-// a line naming the list (of the kind's file) and the member's name.
-void NoteListMemberLost(int kind, const QString& list, const QString& member);
-void NoteListFreed(int kind, const QString& list);
+// The merge dropped a member of a scan list (its 0-based index) because no
+// zone holds the channel the member names: the line naming the member says so.
+void NoteMemberInNoZone(int kind, int32_t list, const QString& member);
+bool MemberInNoZone(int kind, int32_t list, const QString& member);
+// The merge fitted a value of an imported row that no column of its file
+// shows (the field's name and the value as it was).
+void NoteHiddenFit(int kind, int32_t row, const char* field, const QString& value);
+struct HiddenFit {
+  int kind;
+  int32_t row;
+  const char* field;
+  QString value;
+};
+const std::vector<HiddenFit>& HiddenFits();
+// Forgets what the reading and the merge noted (the start of a run).
+void ForgetImportNotes();
 
 // The cells of a line as the writer writes them (each in double quotes, inner
 // quotes doubled, joined by commas).
@@ -111,6 +111,9 @@ std::vector<QByteArray> SplitWrittenLine(QByteArrayView line);
 // The same cells as they stand in the line, between their quotes (inner
 // quotes still doubled), into `cells`; and the text of a cell so given.
 void WrittenCellViews(QByteArrayView line, std::vector<QByteArrayView>& cells);
+// WrittenCellViews of a line wholly in the writer's form; false (and `cells`
+// not to be used) for a line in any other form.
+bool WriterFormCells(QByteArrayView line, std::vector<QByteArrayView>& cells);
 QByteArray WrittenCellText(QByteArrayView cell);
 
 }  // namespace lists

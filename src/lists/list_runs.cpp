@@ -1,6 +1,7 @@
 #include "lists/list_runs.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <set>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "lists/import_conflicts.h"
 #include "lists/import_merge.h"
 #include "lists/import_notes.h"
+#include "lists/import_outcome.h"
 #include "lists/import_staging.h"
 #include "model/grid_observer.h"
 #include "model/lang_text.h"
@@ -27,13 +29,19 @@ bool runGoing = false;
 // UTF-8 text, and the values it changed or the rows it left out (RunChanges).
 struct RunNotes {
   QStringList utf8Files;
+  QStringList missingFiles;
   void Clear() {
     utf8Files.clear();
+    missingFiles.clear();
     RunChanges().Clear();
     ForgetGivenLines();
+    ForgetImportNotes();
   }
   QString Text() const {
     QString text;
+    if (!missingFiles.isEmpty())
+      text += QStringLiteral("\r\n\r\n") + model::LangText(98925) + QStringLiteral("\r\n") +
+              missingFiles.join(QStringLiteral("\r\n"));
     if (!utf8Files.isEmpty())
       text += QStringLiteral("\r\n\r\n") + model::LangText(98904) + QStringLiteral("\r\n") +
               utf8Files.join(QStringLiteral("\r\n"));
@@ -56,8 +64,10 @@ class RunOwnership {
     if (!owner_) return;
     runGoing = false;
     EndStagingRun();
-    // The files' lines served the closing message only.
+    // The files' lines and what the run noted served the closing message only.
     ForgetGivenLines();
+    ForgetImportNotes();
+    ForgetKeptLists();
   }
   RunOwnership(const RunOwnership&) = delete;
   RunOwnership& operator=(const RunOwnership&) = delete;
@@ -83,6 +93,8 @@ bool ImportRunFile(int kind, const QString& path, bool completeStage, QStringLis
   if (!ImportListFile(kind, path)) return false;
   const CsvReadState& file = ImportRun().file;
   if (file.failed) failedFiles << path;
+  if (file.failed && !QFileInfo::exists(path) && !Notes().missingFiles.contains(path))
+    Notes().missingFiles << path;
   if (file.readAsUtf8 && !Notes().utf8Files.contains(path)) Notes().utf8Files << path;
   if (completeStage && progress.StageIndex() == stage) progress.NextProgressStage();
   return true;
@@ -117,8 +129,9 @@ void AnnounceListGrids() {
 // The end of an import whose files were all read: the merge, the closing
 // message and the offer of the report.
 void CommitImport(const QStringList& failedFiles) {
-  ResolveImportReferences();
-  RunChanges().Finish();
+  CaptureKeptLists();
+  const bool noZoneLeft = ResolveImportReferences();
+  CompareImportOutcome(noZoneLeft);
   model::Progress().EndShow_Progress();
   ShowRunEnd(QStringLiteral("Import Complete!"), model::LangText(98902), failedFiles,
              Notes().Text());

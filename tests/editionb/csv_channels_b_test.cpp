@@ -233,22 +233,26 @@ TEST_F(ChannelCsvBTest, OtherCells) {
   EXPECT_TRUE(Messages().isEmpty());
 }
 
-TEST_F(ChannelCsvBTest, AnEmptyNameAndTheScanListNamesAsGiven) {
+// A row without a name is no channel, as in VendraE: left out, and named by
+// its name cell.
+TEST_F(ChannelCsvBTest, AnEmptyNameLeavesTheRowOutAndTheScanListNamesAsGiven) {
   ASSERT_TRUE(Read(kChannels, File(kChannels, {0, 1, 37, 38, 39, 40, 41, 42, 43, 44},
                                    {{"1", "", "", " B ", "", "D", "", "", "", "H"},
                                     {"2", "Two", "A", "", "", "", "", "", "", ""}})));
-  EXPECT_EQ(StagedChannel(1).Valid, 1) << "a name cell makes the channel used, an empty one too";
-  EXPECT_EQ(QByteArray(StagedChannel(1).Name, 16), QByteArray(16, ' '));
+  EXPECT_EQ(StagedChannel(1).Valid, 0);
   const std::array<QByteArray, 8> first = {"", "B", "", "D", "", "", "", "H"};
   EXPECT_EQ(StagedScanNames(1), first) << "held in their positions, not compacted";
   EXPECT_EQ(StagedScanNames(2)[0], "A");
   EXPECT_EQ(StagedChannel(3).Valid, 0);
+  // No scan list "A" is in use: the position names none once merged.
+  EXPECT_EQ(ChangeLines(),
+            QStringList({LeftOutOf(kChannels, 1, 1, ""), ChangeOf(kChannels, 2, 37, "A", "")}));
 }
 
 // A cell that cannot be read at all ends the file: the rows before it stay
 // staged, its row is left out, the rows after it are not read.
 TEST_F(ChannelCsvBTest, CellsThatEndTheFile) {
-  for (const char* cell : {"", "x"}) ExpectCellEndsTheFile(kChannels, 33, cell, "1");
+  for (const char* cell : {"", "x"}) ExpectCellEndsTheFile(kChannels, 33, cell, "0");
 }
 
 // A number beyond its field, an own ID outside 1 to 256 included, leaves the
@@ -260,7 +264,8 @@ TEST_F(ChannelCsvBTest, NumbersBeyondTheirFieldAreNamed) {
     cases.push_back({35, cell, QString::number(tpl.DtmfOwnId + 1)});
   for (const char* cell : {"-1", "1e9"})
     cases.push_back({36, cell, QString::number(tpl.R5toneOwnId + 1)});
-  for (const NamedCellCase& c : cases) ExpectCellNamed(kChannels, c.column, c.cell, "1", c.stored);
+  for (const NamedCellCase& c : cases)
+    ExpectCellNamed(kChannels, c.column, c.cell, c.other, c.stored);
 }
 
 TEST_F(ChannelCsvBTest, ASameNameFileReadWithoutTheModeKeepsEveryColumn) {

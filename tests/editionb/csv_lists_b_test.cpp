@@ -572,15 +572,15 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldAreNamed) {
        {group, "16777216"},
        contact(kDmrIds),
        {}},
+      // A code of no DTMF code in use is none: the rows around it give none.
       {"quick-call code",
        kQuickCalls,
        {1, 2},
-       {Text(30351), "1"},
+       {Text(30351), "0"},
        {Text(30351), "32768"},
        quickCall,
        lists::CellText(Text(30350))},
       {"one-key message", kOneKeys, {1, 6}, {on, "1"}, {on, "-32769"}, oneKey, "0"},
-      {"one-key radio ID", kOneKeys, {1, 7}, {on, "1"}, {on, "9999999999"}, oneKey, "-1"},
       // The radio holds the tone length in a byte; beyond it, the editors' 30 to 100.
       {"5-tone own ID tone length",
        kFiveToneOwnIds,

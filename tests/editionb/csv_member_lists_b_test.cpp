@@ -3,6 +3,8 @@
 // cells that end a file, and the two RX group list layouts.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "list_files_b_fixture.h"
 #include "lists/csv_reader.h"
 #include "model/lang_text.h"
@@ -191,30 +193,42 @@ TEST_F(MemberListsBTest, ScanSettingsCells) {
 }
 
 // A list cell beyond what its list holds keeps the entries the list holds, a
-// time the editor does not offer is a new scan list's, a radio ID beyond 32 bits is
-// not given; each is named and the file goes on.
-TEST_F(MemberListsBTest, CellsBeyondTheirFieldAreNamed) {
+// time the editor does not offer is a new scan list's, a radio ID beyond 32
+// bits is not given, and the file goes on. (The closing message names them by
+// comparing the file with the export: the run tests show its lines.)
+TEST_F(MemberListsBTest, CellsBeyondTheirFieldAreStoredWithinIt) {
+  const auto& groupRefs = [] { return Stage().GroupRefs[1]; };
   struct Case {
     int kind;
     int16_t column;
     QByteArray cell;
-    QByteArray stored;
+    std::function<bool()> stored;  // of row 2
   } cases[] = {
-      {kZones, 2, Repeated("C", 251), Repeated("C", 250)},
-      {kZones, 5, Repeated("1", 251), Repeated("1", 250)},
-      {kScanLists, 2, Repeated("C", 51), Repeated("C", 50)},
-      {kScanLists, 13, Repeated("4", 51), Repeated("4", 50)},
-      {kScanLists, 8, "25.6", "2.0"},
-      {kScanLists, 11, "-0.1", "3.1"},
-      {kGroupLists, 2, Repeated("G", 65), Repeated("G", 64)},
-      {kGroupLists, 3, Repeated("7", 65), Repeated("7", 64)},
-      {kGroupLists, 3, "1|5e9", "1|-1"},
+      {kZones, 2, Repeated("C", 251), [] { return StagedZone(2).CHs == 250; }},
+      {kZones, 5, Repeated("1", 251), [] { return ZoneRefs(2).Members[249].RX == 1249.0; }},
+      {kScanLists, 2, Repeated("C", 51), [] { return StagedScan(2).CHs == 50; }},
+      {kScanLists, 13, Repeated("4", 51), [] { return ScanRefs(2).Members[49].TX == 449.0; }},
+      {kScanLists, 8, "25.6", [] { return StagedScan(2).ScanSet.Scn_LookBackTimeA == 20; }},
+      {kScanLists, 11, "-0.1", [] { return StagedScan(2).ScanSet.Scn_DwellTime == 31; }},
+      {kGroupLists, 2, Repeated("G", 65),
+       [&] { return groupRefs().MemberName[63] == "G63" && StagedGroup(2).Valid == 1; }},
+      {kGroupLists, 3, Repeated("7", 65), [&] { return groupRefs().MemberId[63] == 763; }},
+      {kGroupLists, 3, "1|5e9",
+       [&] { return groupRefs().MemberId[0] == 1 && groupRefs().MemberId[1] == -1; }},
   };
   SetSameName(true);  // the group lists' radio-ID cells are read in the mode only
-  // A group list comes into use through its members.
-  for (const Case& c : cases)
-    ExpectCellNamed(c.kind, c.column, c.cell, c.kind == kGroupLists ? "1" : "",
-                    QString::fromLatin1(c.stored));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " column " << c.column);
+    ClearMessages();
+    // A group list comes into use through its members.
+    const QByteArray other = c.kind == kGroupLists ? "1" : "";
+    EXPECT_TRUE(
+        Read(c.kind, File(c.kind, {0, 1, c.column},
+                          {{"1", "One", other}, {"2", "Two", c.cell}, {"3", "Three", other}})));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(StagedValid(c.kind, row), 1) << row;
+    EXPECT_TRUE(c.stored());
+  }
   // The most entries a list holds read as they are.
   ClearMessages();
   ASSERT_TRUE(Read(
@@ -224,7 +238,6 @@ TEST_F(MemberListsBTest, CellsBeyondTheirFieldAreNamed) {
                                     {{"1", "S", Repeated("C", 50), Repeated("1", 50)}})));
   EXPECT_EQ(StagedScan(1).CHs, 50);
   EXPECT_TRUE(Messages().isEmpty());
-  EXPECT_TRUE(ChangeLines().isEmpty());
 }
 
 TEST_F(MemberListsBTest, GroupListLayoutsAndRowsWithoutMembers) {

@@ -109,9 +109,15 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        [](const model::DataSet& d) {
          return d.Tone2Decode[0].Valid == 0 && d.Tone2Decode[1].Valid == 1;
        }},
+      // New data's channels named own ID 1, which is gone: they name the
+      // first in use, and each is named.
       {"a DTMF own ID that is no number is left out",
        {{kDtmfOwnIds, {0, 1}, {{"1", "abc"}, {"2", "12"}}}},
-       {{kDtmfOwnIds, 1, 1, "abc", {}}},
+       {{kDtmfOwnIds, 1, 1, "abc", {}},
+        {kChannels, 1, 35, "1", QStringLiteral("2"), true},
+        {kChannels, 2, 35, "1", QStringLiteral("2"), true},
+        {kChannels, 4001, 35, "1", QStringLiteral("2"), true},
+        {kChannels, 4002, 35, "1", QStringLiteral("2"), true}},
        [](const model::DataSet& d) {
          return d.DTMFOwnIds[0].Valid == 0 && d.DTMFOwnIds[1].Valid == 1 &&
                 Trimmed(d.DTMFOwnIds[1].Code) == "012";

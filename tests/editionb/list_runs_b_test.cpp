@@ -112,7 +112,7 @@ TEST_F(ListRunsBTest, FileFormsThatReadAlike) {
   for (const QByteArray& end : {QByteArray("\r\n"), QByteArray("\r"), QByteArray("\n")}) {
     ResetWorking();
     ClearMessages();
-    const QString path = Write(QStringLiteral("own.csv"), DtmfFile({"7", "12", "1.5"}, end));
+    const QString path = Write(QStringLiteral("own.csv"), DtmfFile({"7", "12", "2"}, end));
     EXPECT_EQ(lists::RunListImport(PathsB({{kDtmfOwnIds, path}})).end, ListRunEnd::Completed);
     EXPECT_EQ(DtmfCodes(), QStringList({"007", "012", "002"})) << end.toHex().constData();
     EXPECT_EQ(Messages(), QStringList({"Import Complete!"}));

@@ -59,6 +59,7 @@
 #include "model/data_file_hooks.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
+#include "model/list_init.h"
 #include "model/member_tidy.h"
 #include "model/model_globals.h"
 #include "model/new_data.h"
@@ -972,6 +973,7 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, QByteArray bytes) {
 // row's cells after the row number, with the cell index of each column id.
 struct KindExport {
   QByteArray header;
+  std::vector<QByteArray> captions;  // the header's cells, the row number's first
   std::map<int16_t, size_t> indexOf;
   std::map<int32_t, std::vector<QByteArray>> rows;
 
@@ -982,9 +984,13 @@ struct KindExport {
       lists::CsvLine line(header);
       row->ops.CsvHeaderLine(kind, line);
     }
-    const std::vector<QByteArray> captions = lists::SplitWrittenLine(header);
+    // The export writes the joined layout, whatever file was read last.
+    bool& perColumn = lists::ImportRun().file.newGroupListLayout;
+    const bool wasPerColumn = std::exchange(perColumn, false);
+    captions = lists::SplitWrittenLine(header);
     for (size_t j = 1; j < captions.size(); ++j)
       indexOf.emplace(row->ops.GetHeaderColumnId(kind, captions[j]), j - 1);
+    perColumn = wasPerColumn;
     for (int32_t r = 1; r <= row->capacity; ++r) {
       QByteArray out;
       bool written = false;
@@ -1053,26 +1059,29 @@ enum class StoredForm { Same, Changed, Unknown };
 // value spelled otherwise (blanks around it, another number format, letters
 // in the other case, "*" and "#" for the code digits E and F), a value
 // changed (another number beyond the written places, a text cut), or neither.
-StoredForm FormByText(QByteArrayView given, const QByteArray& written) {
+StoredForm FormByText(QByteArrayView given, const QByteArray& written, lists::CellValue value) {
   const QByteArrayView g = lists::TrimCell(given);
   if (g == written) return StoredForm::Same;
+  // Numbers are values: another number, however close, is another value.
   const std::optional<double> a = lists::CellNumber(g);
   const std::optional<double> b = lists::CellNumber(written);
-  if (a && b) {
-    if (*a == *b) return StoredForm::Same;
-    // A value rounded to the places the export writes is kept as the field keeps it.
-    const qsizetype point = written.indexOf('.');
-    const qsizetype places = point < 0 ? 0 : written.size() - point - 1;
-    return std::abs(*a - *b) <= 0.5 * std::pow(10.0, -static_cast<double>(places))
-               ? StoredForm::Unknown
-               : StoredForm::Changed;
-  }
+  if (a && b) return *a == *b ? StoredForm::Same : StoredForm::Changed;
+  // Letters in the other case, and "*" and "#" for E and F, spell the same
+  // code or DCS tone; in another text they may name no value of the column.
   QByteArray spelled = g.toByteArray().toUpper();
   spelled.replace('*', 'E').replace('#', 'F');
-  if (spelled == written.toUpper()) return StoredForm::Same;
+  if (spelled == written.toUpper())
+    return value == lists::CellValue::Code || value == lists::CellValue::Tone ? StoredForm::Same
+                                                                                : StoredForm::Unknown;
   if (!written.isEmpty() && g.size() > written.size() && g.startsWith(written))
     return StoredForm::Changed;
   return StoredForm::Unknown;
+}
+
+// How the column's cells are values (a code, a tone), from the kind's table.
+lists::CellValue ValueOf(std::span<const lists::CsvColumnRole> roles, int16_t id) {
+  const lists::CsvColumnRole* role = lists::FindColumnRole(roles, id);
+  return role ? role->value : lists::CellValue::Plain;
 }
 
 // One cell of the file whose text is not what the export writes.
@@ -1092,21 +1101,165 @@ std::string CellName(int32_t row, const QString& caption, const QString& given) 
 }
 
 // A completed run of one CSV file of the kind, no file failed, no name
-// renamed, its change lines not cut: every change line names a cell of the
-// file whose stored form differs from what the export of the imported data
-// writes (or a row the export no longer writes, as left out), and every such
-// cell is named. The texts of a cell and of the export's tell a spelling of
-// the same value from a value changed; a cell whose line contradicts them is
-// put into the exported file in place of the export's cell and imported over
-// the same new data, and only when the export comes back the same (the
-// import stores both alike) is the line wrong or missing. At most
-// kSubstitutedCells cells are tried so.
+// renamed, its change lines not cut. The closing message follows the rule:
+// - every line about a cell of the file names a cell of the file whose stored
+//   form differs from what the export of the imported data writes (or a row
+//   the export no longer writes, as left out), and every such cell is named.
+//   The texts of a cell and of the export's tell a spelling of the same value
+//   from a value changed; a cell whose line contradicts them is put into the
+//   exported file in place of the export's cell and imported over the same
+//   new data, and only when the export comes back the same (the import stores
+//   both alike) is the line wrong or missing. At most kSubstitutedCells cells
+//   are tried so;
+// - every line about a list the run kept names a row and a column of that
+//   list's export whose cell differs before and after the run, with both
+//   texts; every row whose export changed has such a line or a line about
+//   the list (a member lost), every row no longer written a line saying the
+//   list was freed, and the line that no zone is left stands exactly when the
+//   run took the last zone.
 constexpr int kSubstitutedCells = 16;
 
-std::string ChangeLinesNameChangedCells(int kind, const model::DataSet& imported,
-                                        const std::vector<lists::ImportChange>& changes,
-                                        const model::DataSet& newData,
-                                        const model::ModelGlobals& globals) {
+// The exports of every kind of new data, before a run (nullopt for a kind
+// that writes no rows).
+using KindExports = std::vector<std::optional<KindExport>>;
+
+KindExports ExportsOfEveryKind() {
+  KindExports exports;
+  for (int k = 0; k < lists::CsvKinds().Count(); ++k) {
+    const lists::CsvKindRow* row = lists::CsvKinds().Row(k);
+    if (row->ops.CsvRowLine && row->ops.CsvHeaderLine && row->ops.GetHeaderColumnId)
+      exports.emplace_back(KindExport(k));
+    else
+      exports.emplace_back(std::nullopt);
+  }
+  return exports;
+}
+
+// The name a list's lines give a row of it: its key column's cell, or its first.
+QString ListRowName(int kind, const KindExport& exported, const std::vector<QByteArray>& cells) {
+  const int16_t key = lists::CsvKinds().Row(kind)->keyColumn;
+  const auto at = exported.indexOf.find(key);
+  const size_t index = key > 0 && at != exported.indexOf.end() ? at->second : 0;
+  return index < cells.size() ? lists::CellText(cells[index]).trimmed() : QString();
+}
+
+std::string KeptListLinesFollowTheRule(int imported,
+                                       const std::vector<lists::ImportChange>& changes,
+                                       const QStringList& listLines, const KindExports& before) {
+  const lists::CsvListKindTable& kinds = lists::CsvKinds();
+  std::map<int, KindExport> after;
+  const auto kindNamed = [&](const QString& name) {
+    for (int k = 0; k < kinds.Count(); ++k)
+      if (k != imported && before[static_cast<size_t>(k)] && lists::CsvKindName(k) == name)
+        return k;
+    return -1;
+  };
+  const auto afterOf = [&](int k) -> const KindExport& {
+    auto at = after.find(k);
+    if (at == after.end()) at = after.emplace(k, KindExport(k)).first;
+    return at->second;
+  };
+  std::set<std::tuple<int, int32_t, QString>> cellsNamed;
+  for (const lists::ImportChange& change : changes) {
+    if (change.kind != lists::ImportChange::KeptChanged) continue;
+    const std::string line = lists::ChangeLine(change).toStdString();
+    const int k = kindNamed(change.place.file);
+    if (k < 0) return "a line about a kept list names no list the run kept: " + line;
+    const KindExport& was = *before[static_cast<size_t>(k)];
+    const KindExport& is = afterOf(k);
+    const auto rowWas = was.rows.find(change.place.row);
+    const auto rowIs = is.rows.find(change.place.row);
+    if (rowWas == was.rows.end() || rowIs == is.rows.end())
+      return "a line about a kept list names a row not written before and after: " + line;
+    bool found = false;
+    for (size_t j = 1; j < is.captions.size() && !found; ++j) {
+      if (lists::CellText(is.captions[j]) != change.place.column) continue;
+      const size_t at = j - 1;
+      const QString a =
+          at < rowWas->second.size() ? lists::CellText(rowWas->second[at]) : QString();
+      const QString b = at < rowIs->second.size() ? lists::CellText(rowIs->second[at]) : QString();
+      found = a == change.given && b == change.stored && a != b;
+    }
+    if (!found) return "a line about a kept list names no cell the run changed: " + line;
+    cellsNamed.insert({k, change.place.row, change.place.column});
+  }
+  const auto listLineNames = [&](int k, const QString& list) {
+    const QString kindName = lists::CsvKindName(k);
+    return std::any_of(listLines.begin(), listLines.end(), [&](const QString& line) {
+      return line.contains(kindName) && line.contains(QLatin1Char('"') + list + QLatin1Char('"'));
+    });
+  };
+  for (int k = 0; k < kinds.Count(); ++k) {
+    if (k == imported || !before[static_cast<size_t>(k)]) continue;
+    const KindExport& was = *before[static_cast<size_t>(k)];
+    const KindExport& is = afterOf(k);
+    for (const auto& row : was.rows) {
+      const int32_t r = row.first;
+      const std::vector<QByteArray>& cells = row.second;
+      const auto now = is.rows.find(r);
+      const QString list = ListRowName(k, was, cells);
+      const std::string where = lists::CsvKindName(k).toStdString() + " row " + std::to_string(r);
+      if (now == is.rows.end()) {
+        if (!listLineNames(k, list)) return "no line says the run freed " + where;
+        continue;
+      }
+      if (now->second == cells) continue;
+      // Each cell that changed is named itself, or each member it lost by a
+      // line about the list, or with the reference it tells (a contact's call
+      // type with its name, a member's frequencies with the member).
+      const size_t n = std::min(cells.size(), now->second.size());
+      const auto captionOf = [&](size_t j) {
+        return j + 1 < was.captions.size() ? lists::CellText(was.captions[j + 1]) : QString();
+      };
+      std::vector<uint8_t> accepted(n, 0);
+      for (size_t j = 0; j < n; ++j) {
+        if (cells[j] == now->second[j] || cellsNamed.count({k, r, captionOf(j)})) {
+          accepted[j] = 1;
+          continue;
+        }
+        QList<QByteArray> lost = cells[j].split('|');
+        for (const QByteArray& member : now->second[j].split('|')) lost.removeOne(member);
+        lost.removeAll(QByteArray());
+        accepted[j] =
+            !lost.isEmpty() && std::all_of(lost.begin(), lost.end(), [&](const QByteArray& m) {
+              return std::any_of(listLines.begin(), listLines.end(), [&](const QString& line) {
+                return line.contains(QLatin1Char('"') + list + QLatin1Char('"')) &&
+                       line.contains(QLatin1Char('"') + lists::CellText(m).trimmed() +
+                                     QLatin1Char('"'));
+              });
+            });
+      }
+      const auto roles = kinds.Row(k)->ops.columnRoles;
+      for (size_t j = 0; j < n; ++j) {
+        if (accepted[j]) continue;
+        const int16_t id = kinds.Row(k)->ops.GetHeaderColumnId(k, was.captions[j + 1]);
+        const bool withItsReference = std::any_of(roles.begin(), roles.end(), [&](const auto& role) {
+          const auto at = was.indexOf.find(role.column);
+          return at != was.indexOf.end() && at->second < n && accepted[at->second] &&
+                 cells[at->second] != now->second[at->second] &&
+                 std::find(role.companions.begin(), role.companions.end(), id) !=
+                     role.companions.end();
+        });
+        if (!withItsReference)
+          return "no line names the change of " + where + ", " + captionOf(j).toStdString();
+      }
+    }
+  }
+  // A write needs a zone: the run says when it took the last one.
+  constexpr int kZones = 2;
+  const bool hadZone = before[kZones] && !before[kZones]->rows.empty();
+  const bool tookLast = hadZone && afterOf(kZones).rows.empty();
+  const bool said = listLines.contains(model::LangText(98919));
+  if (said != tookLast)
+    return said ? "the message says no zone is left" : "no line says no zone is left";
+  return {};
+}
+
+std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
+                                     const std::vector<lists::ImportChange>& changes,
+                                     const QStringList& listLines, const KindExports& before,
+                                     const model::DataSet& newData,
+                                     const model::ModelGlobals& globals) {
   const lists::CsvKindRow* kindRow = lists::CsvKinds().Row(kind);
   if (!kindRow || !kindRow->shownOnImport || kindRow->capacity <= 0 || !kindRow->ops.CsvRowLine ||
       !kindRow->ops.CsvHeaderLine || !kindRow->ops.GetHeaderColumnId)
@@ -1115,6 +1268,9 @@ std::string ChangeLinesNameChangedCells(int kind, const model::DataSet& imported
   const std::optional<std::map<int32_t, FileRow>> rows = FileRows(kind, ReadAll(input));
   if (!rows) return {};
   model::Working() = imported;
+  if (std::string failure = KeptListLinesFollowTheRule(kind, changes, listLines, before);
+      !failure.empty())
+    return failure;
   const KindExport exported(kind);
 
   std::vector<DifferingCell> cells;
@@ -1126,11 +1282,13 @@ std::string ChangeLinesNameChangedCells(int kind, const model::DataSet& imported
       const QString given = lists::CellText(cell.cell);
       if (given == lists::CellText(*written)) continue;
       cells.push_back(
-          {r, id, cell.caption, given, lists::CellText(*written), FormByText(cell.cell, *written)});
+          {r, id, cell.caption, given, lists::CellText(*written),
+           FormByText(cell.cell, *written, ValueOf(kindRow->ops.columnRoles, id))});
     }
   }
   std::set<int32_t> leftOutNamed;
   for (const lists::ImportChange& change : changes) {
+    if (change.kind == lists::ImportChange::KeptChanged) continue;
     const lists::CellPlace& p = change.place;
     const std::string line = lists::ChangeLine(change).toStdString();
     if (p.file != input) return "a change line names another file: " + line;
@@ -1143,12 +1301,14 @@ std::string ChangeLinesNameChangedCells(int kind, const model::DataSet& imported
                  lists::CellText(cell.second.cell) == change.given;
         }))
       return "a change line names no cell of the file: " + line;
-    if (change.leftOut) {
+    if (change.kind == lists::ImportChange::LeftOut) {
       if (exported.rows.count(p.row))
         return "a change line leaves out a row the export writes: " + line;
-      leftOutNamed.insert(p.row);
+      if (!leftOutNamed.insert(p.row).second) return "a row left out is named twice: " + line;
       continue;
     }
+    if (!exported.rows.count(p.row))
+      return "a row left out is named by a change of its cells: " + line;
     for (DifferingCell& c : cells)
       if (c.row == p.row && c.caption == p.column && c.given == change.given) c.named = true;
   }
@@ -1189,6 +1349,13 @@ std::string ChangeLinesNameChangedCells(int kind, const model::DataSet& imported
 
 std::string ImportListInput(const model::DataSet& newData, const model::ModelGlobals& globals,
                             bool brenlow, uint8_t mode, uint8_t kind, uint8_t answers) {
+  // What the export writes of every list before the run, for the lines about
+  // the lists the run keeps.
+  KindExports before;
+  if (mode < 2) {
+    model::Working() = newData;
+    before = ExportsOfEveryKind();
+  }
   lists::ListRunResult first;
   if (std::string failure = RunListImportOnce(newData, globals, mode, kind, answers, first);
       !failure.empty())
@@ -1212,11 +1379,12 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   // The change lines of a run of one CSV file that failed none and renamed
   // nothing, when none was cut.
   const lists::ImportChanges& noted = lists::RunChanges();
-  const bool linesChecked = mode < 2 && first.end == lists::ListRunEnd::Completed &&
-                            first.failedFiles.isEmpty() &&
-                            lists::ConflictState().ImportConflictMode != 1 &&
-                            noted.Count() <= lists::ImportChanges::kShownLines;
+  const bool linesChecked =
+      mode < 2 && first.end == lists::ListRunEnd::Completed && first.failedFiles.isEmpty() &&
+      lists::ConflictState().ImportConflictMode != 1 &&
+      noted.Count() - noted.ListLines().size() <= lists::ImportChanges::kShownLines;
   const std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
+  const QStringList listLines = noted.ListLines();
 
   // Imported data can be written to the radio without a box; they save, and
   // those of a run that went through come back from the file field by field.
@@ -1230,8 +1398,51 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   if (std::string failure = ExportsAndImportsAgain(*imported, newData, globals, answers);
       !failure.empty() || !linesChecked)
     return failure;
-  return ChangeLinesNameChangedCells(kind % lists::CsvKinds().Count(), *imported, changes, newData,
-                                     globals);
+  return ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), *imported, changes, listLines,
+                                  before, newData, globals);
+}
+
+}  // namespace
+
+namespace {
+
+// New data with lists that name its records, so that a file that changes
+// those records changes lists the run keeps: a zone of channels 1 and 2, a
+// scan list of channel 1 with channel 2 its priority channel, a receive
+// group list of the first contact, which channel 1 and key 1 call too.
+const model::DataSet& WithListsNamingRecords(const model::DataSet& base) {
+  static std::map<const model::DataSet*, std::unique_ptr<model::DataSet>> made;
+  std::unique_ptr<model::DataSet>& data = made[&base];
+  if (data) return *data;
+  data = std::make_unique<model::DataSet>(base);
+  model::DataSet& d = *data;
+  model::ZoneData& zone = d.Zones[0];
+  zone.Valid = 1;
+  platform::SetFixedText(zone.ZoneName, u"Zone 1");
+  zone.CHs = 2;
+  zone.CH_Index[0] = 0;
+  zone.CH_Index[1] = 1;
+  zone.CurWorkCH = 0;
+  zone.CurWorkCH_Sub = 1;
+  model::ScanData& scan = d.ScanLists[0];
+  scan.Valid = 1;
+  platform::SetFixedText(scan.Name, u"Scan 1");
+  model::ResetScanSettings(scan.ScanSet);
+  scan.CHs = 1;
+  scan.CH_Index[0] = 0;
+  scan.Zone_Index[0] = 0;
+  scan.ScanSet.Scn_PriorityCH1 = 1 + 2;
+  model::GCallData& group = d.GroupLists[0];
+  group.Valid = 1;
+  platform::SetFixedText(group.G_Name, u"Group 1");
+  group.G_Count = 1;
+  group.ContactID[0] = 0;
+  d.Channels[0].GroupID = 1;
+  model::OneKeyEntry& key = d.Header.OneKey.OneKeys[0];
+  key.Kind = 0;
+  key.CallAttr = 2;
+  key.CallList = 1;
+  return d;
 }
 
 }  // namespace
@@ -1239,7 +1450,8 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
 std::string ListImportInput(const uint8_t* data, size_t size) {
   // Three bytes choose the run; the rest is the file. Byte 0: bit 0 Brenlow,
   // bits 1-2 the file (0 or 1 a CSV file, 2 a downloaded list, 3 a list-set
-  // file); byte 1 the kind; byte 2 the answers.
+  // file), bit 3 new data with lists that name its records
+  // (WithListsNamingRecords); byte 1 the kind; byte 2 the answers.
   const uint8_t choice = size > 0 ? data[0] : 0;
   const uint8_t kind = size > 1 ? data[1] : 0;
   const uint8_t answers = size > 2 ? data[2] : 0;
@@ -1254,10 +1466,13 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   if (choice & 1) {
     BrenlowScope brenlow;
     const BrenlowNewData& brenlowNew = BrenlowNew();
-    return ImportListInput(*brenlowNew.data, brenlowNew.globals, true, mode, kind, answers);
+    const model::DataSet& start =
+        choice & 8 ? WithListsNamingRecords(*brenlowNew.data) : *brenlowNew.data;
+    return ImportListInput(start, brenlowNew.globals, true, mode, kind, answers);
   }
   StartFromNewData();
-  return ImportListInput(*E().newData, E().globals, false, mode, kind, answers);
+  const model::DataSet& start = choice & 8 ? WithListsNamingRecords(*E().newData) : *E().newData;
+  return ImportListInput(start, E().globals, false, mode, kind, answers);
 }
 
 namespace {
@@ -1304,10 +1519,34 @@ std::vector<std::string> ListImportSeeds() {
         seeds.push_back(choice + typed.toStdString());
     }
   };
+  // Over new data with lists that name its records: a channel file without
+  // channel 2, a contact file whose contact has another name, and zone,
+  // scan-list and group-list files whose members are not there.
+  const auto keptListSeeds = [&seeds](uint8_t edition, const model::DataSet& data) {
+    model::Working() = data;
+    const QString path = Path("seed.csv");
+    for (const int kind : {0, 2, 3, 5, 8}) {
+      if (!lists::ExportListFile(kind, path)) continue;
+      QList<QByteArray> lines = ReadAll(path).split('\n');
+      if (kind == 0 && lines.size() > 2) lines.removeAt(2);
+      if (kind == 5 && lines.size() > 1) lines[1].replace("Contact", "Renamed");
+      if ((kind == 2 || kind == 3) && lines.size() > 1) lines[1].replace("Channel", "Gone");
+      if (kind == 8 && lines.size() > 1) lines[1].replace("Contact", "Gone");
+      const std::string choice{static_cast<char>(edition | 8), static_cast<char>(kind), '\x03'};
+      seeds.push_back(choice + lines.join('\n').toStdString());
+      // Channel 1's frequencies given in more places than the field holds.
+      if (kind == 0 && lines.size() > 1) {
+        lines[1].replace("0000\",", "00001\",");
+        seeds.push_back(choice + lines.join('\n').toStdString());
+      }
+    }
+  };
   exportKinds(0);
+  keptListSeeds(0, WithListsNamingRecords(*E().newData));
   {
     BrenlowScope brenlow;
     exportKinds(1);
+    keptListSeeds(1, WithListsNamingRecords(*BrenlowNew().data));
   }
   // A list-set file naming the CSV input, a missing file and itself.
   seeds.push_back(std::string("\x06\x00\x03", 3) +

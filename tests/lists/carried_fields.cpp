@@ -8,6 +8,7 @@
 
 #include "lists/csv_cells.h"
 #include "model/value_format.h"
+#include "platform/codec.h"
 
 namespace liststest {
 
@@ -17,6 +18,14 @@ namespace {
 template <size_t N>
 void NotBlank(char (&field)[N]) {
   if (lists::TrimCell(QByteArrayView(field, N)).isEmpty()) field[0] = 'x';
+}
+
+// A text cut to what the radio holds of it, whole characters only.
+template <size_t N>
+void CutTo(char (&field)[N], qsizetype bytes) {
+  const QByteArrayView text = lists::RTrimCell(QByteArrayView(field, N));
+  const qsizetype kept = platform::AnsiFitLength(text.data(), text.size(), bytes);
+  std::fill(field + kept, field + N, ' ');
 }
 
 class Diffs {
@@ -58,7 +67,8 @@ void ContactDiffs(Diffs& d, const model::ContactData& a, const model::ContactDat
 
 // Values a file carries as they stand: enumerations within their lists, a
 // tone period and tones within their limits, a code count that is the code's
-// length, an entry in use with a text that makes it one.
+// length, an entry in use with a text that makes it one, a 5-tone name and
+// a status message no longer than the radio holds.
 void MakeListsCarriable(model::DataSet& d) {
   for (model::ContactData& c : d.Contacts) c.Ring = static_cast<int16_t>(c.Ring % 3);
   for (model::ContactData& c : d.RX_Contacts) c.Ring = static_cast<int16_t>(c.Ring % 3);
@@ -75,12 +85,16 @@ void MakeListsCarriable(model::DataSet& d) {
     e.ToneCount = static_cast<uint8_t>(count);
     e.ToneSet = static_cast<uint8_t>(e.ToneSet % 16);
     e.ToneLong = static_cast<uint8_t>(std::clamp<int>(e.ToneLong, 30, 100));
+    CutTo(e.ToneShow, 7);
   }
   for (model::Tone2Entry& e : h.Tone2.Inf) {
     e.FirstTone = std::clamp(e.FirstTone, 288.0, 3106.0);
     e.SecondTone = std::clamp(e.SecondTone, 288.0, 3106.0);
   }
-  for (model::StatusMessageEntry& s : h.OneKey.S_Content) NotBlank(s.Content);
+  for (model::StatusMessageEntry& s : h.OneKey.S_Content) {
+    CutTo(s.Content, 31);
+    NotBlank(s.Content);
+  }
   for (model::OneKeyEntry& k : h.OneKey.OneKeys) {
     k.Kind = k.Kind != 0 ? 1 : 0;
     k.MenuType = static_cast<int16_t>(k.MenuType % 14);

@@ -8,7 +8,9 @@
 #include "lists/csv_kind_table.h"
 #include "lists/csv_reader.h"
 #include "lists/csv_writer.h"
+#include "lists/import_merge.h"
 #include "lists/import_notes.h"
+#include "lists/import_outcome.h"
 #include "lists/list_messages.h"
 #include "model/channel_template.h"
 #include "model/integrity.h"
@@ -103,7 +105,25 @@ QString ChannelListFileTest::RowFailure(int kind, int32_t row, int16_t column,
                                     lists::CellText(given));
 }
 
+namespace {
+
+// Whether the files read since the last Read or ImportFiles were committed.
+bool& FilesCommitted() {
+  static bool committed = false;
+  return committed;
+}
+
+// Commits the files read and works out the run's closing message.
+void CommitFilesAndCompare() {
+  lists::CaptureKeptLists();
+  lists::CompareImportOutcome(lists::ResolveImportReferences());
+  FilesCommitted() = true;
+}
+
+}  // namespace
+
 QStringList ChannelListFileTest::ChangeLines() {
+  if (!FilesCommitted()) CommitFilesAndCompare();
   QStringList lines;
   for (const lists::ImportChange& change : lists::RunChanges().Shown())
     lines << lists::ChangeLine(change);
@@ -123,13 +143,13 @@ QString ChannelListFileTest::LeftOutOf(int kind, int32_t row, int16_t column,
 QString ChannelListFileTest::ChangeIn(const QString& file, int kind, int32_t row, int16_t column,
                                       const QByteArray& given, const QString& stored) {
   const lists::CellPlace place{file, row, lists::CellText(Header(kind, column))};
-  return lists::ChangeLine({place, lists::CellText(given), stored, false});
+  return lists::ChangeLine({place, lists::CellText(given), stored, lists::ImportChange::Changed});
 }
 
 QString ChannelListFileTest::LeftOutIn(const QString& file, int kind, int32_t row, int16_t column,
                                        const QByteArray& given) {
   const lists::CellPlace place{file, row, lists::CellText(Header(kind, column))};
-  return lists::ChangeLine({place, lists::CellText(given), {}, true});
+  return lists::ChangeLine({place, lists::CellText(given), {}, lists::ImportChange::LeftOut});
 }
 
 QString ChannelListFileTest::Changes(const QStringList& lines) {
@@ -144,7 +164,10 @@ QByteArray ChannelListFileTest::Export(int kind) {
 bool ChannelListFileTest::Read(int kind, const QByteArray& bytes) {
   EXPECT_TRUE(testsupport::WriteFileBytes(PathOf(kind), bytes));
   lists::RunChanges().Clear();
+  lists::ForgetGivenLines();
+  lists::ForgetImportNotes();
   lists::ImportRun().ClearImportedKindFlags();
+  FilesCommitted() = false;
   StartProgress({kind});
   return lists::ImportListFile(kind, PathOf(kind));
 }
@@ -156,11 +179,13 @@ void ChannelListFileTest::ImportFiles(std::initializer_list<std::pair<int, QByte
   model::Progress().ResetProgress();
   for (const auto& file : files)
     model::Progress().AddProgressStage(lists::GetCsvListCapacity(file.first));
+  lists::ForgetGivenLines();
+  lists::ForgetImportNotes();
   for (const auto& [kind, bytes] : files) {
     EXPECT_TRUE(testsupport::WriteFileBytes(PathOf(kind), bytes));
     EXPECT_TRUE(lists::ImportListFile(kind, PathOf(kind)));
   }
-  lists::ResolveImportReferences();
+  CommitFilesAndCompare();
 }
 
 QList<QByteArray> ChannelListFileTest::ExportedRows(int kind) {
@@ -209,14 +234,14 @@ ChannelListFileTest::ChannelNumbersBeyondTheirField() {
   return {
       {18, "40000", number(tpl.CC)},
       {18, "-32769", number(tpl.CC)},
-      {27, "32768", number(tpl.EMG_Key)},
+      {27, "32768", tpl.EMG_Key != 0 ? number(tpl.EMG_Key) : model::LangText(20050)},
       {14, "-32768", number(tpl.DTMFCode + 1)},
       {15, "70000", number(tpl.RPGRCODE_2T + 1)},
       {31, "3276.8", userTone},
       {7, "5000", userTone},
       {8, "-3276.9", userTone},
-      {33, "1e9", number(tpl.R2ToneDecGroup)},
-      {32, "3e9", "-1"},
+      // No decode entry is in use: the rows around it name none.
+      {33, "1e9", number(tpl.R2ToneDecGroup), "0"},
   };
 }
 

@@ -49,7 +49,8 @@ class ChannelListFileTest : public ImportMergeTest {
   QString ReadFailure(int kind) const;
   // The same naming the row and cell the reading stopped at.
   QString RowFailure(int kind, int32_t row, int16_t column, const QByteArray& given) const;
-  // The lines naming what the reads since the last Read or ImportFiles changed.
+  // The lines naming what the reads since the last Read or ImportFiles
+  // changed, once the files read are committed.
   static QStringList ChangeLines();
   // The line of a cell of a kind's file (PathOf, or `file`): the value given
   // and the value stored, or its row left out.
@@ -82,6 +83,8 @@ class ChannelListFileTest : public ImportMergeTest {
     int16_t column;
     QByteArray cell;
     QString stored;
+    // The cell of the rows around it: one the merge keeps as it is.
+    QByteArray other = "1";
   };
   static std::vector<NamedCellCase> ChannelNumbersBeyondTheirField();
 

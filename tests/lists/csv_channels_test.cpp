@@ -335,7 +335,7 @@ TEST_F(ChannelCsvTest, RowsOfTheVfoChannels) {
 // staged, its row is left out, the rows after it are not read, and the
 // message names the row and the cell.
 TEST_F(ChannelCsvTest, CellsThatFailTheFile) {
-  for (const char* cell : {"x", ""}) ExpectCellEndsTheFile(kChannels, 33, cell, "1");
+  for (const char* cell : {"x", ""}) ExpectCellEndsTheFile(kChannels, 33, cell, "0");
   // A row number outside the list.
   ClearMessages();
   EXPECT_TRUE(
@@ -350,7 +350,7 @@ TEST_F(ChannelCsvTest, CellsThatFailTheFile) {
 // template's, and is named with the cell the field then gives; the file goes on.
 TEST_F(ChannelCsvTest, NumbersBeyondTheirFieldAreNamed) {
   for (const NamedCellCase& c : ChannelNumbersBeyondTheirField())
-    ExpectCellNamed(kChannels, c.column, c.cell, "1", c.stored);
+    ExpectCellNamed(kChannels, c.column, c.cell, c.other, c.stored);
 }
 
 // A frequency outside both bands takes the channel editor's band rule, the

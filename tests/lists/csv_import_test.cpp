@@ -184,7 +184,8 @@ TEST_F(CsvImportTest, ReadFailuresKeepTheRowsBefore) {
   const QString missing = Path(QStringLiteral("missing.csv"));
   EXPECT_TRUE(lists::ImportListFile(kPlain, missing));
   EXPECT_FALSE(ImportRun().KindImported(kPlain));
-  EXPECT_EQ(Messages(), QStringList{ReadFailure(kPlain, missing)});
+  EXPECT_EQ(Messages(), QStringList{ReadFailure(kPlain, missing) + QStringLiteral("\r\n") +
+                                    model::LangText(98924)});
 }
 
 TEST_F(CsvImportTest, FilesNotReadToTheirEndSaySo) {

@@ -8,6 +8,7 @@
 #include "lists/csv_writer.h"
 #include "lists/import_merge.h"
 #include "lists/import_notes.h"
+#include "lists/import_outcome.h"
 #include "lists/import_staging.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
@@ -47,16 +48,21 @@ QString CsvKindTest::WriteLines(const QString& name, const std::vector<QByteArra
 
 bool CsvKindTest::ImportFile(int kind, const QString& path) {
   lists::RunChanges().Clear();
+  lists::ForgetGivenLines();
+  lists::ForgetImportNotes();
   lists::ImportRun().ClearImportedKindFlags();
   lists::ClearStagingList(kind);
   return lists::ImportListFile(kind, path);
 }
 
 QStringList CsvKindTest::Named() {
+  lists::CaptureKeptLists();
+  lists::CompareImportOutcome(lists::ResolveImportReferences());
   QStringList named;
   for (const lists::ImportChange& c : lists::RunChanges().Shown())
-    named << (c.leftOut ? QStringLiteral("%1: %2 left out").arg(c.place.row).arg(c.given)
-                        : QStringLiteral("%1: %2 -> %3").arg(c.place.row).arg(c.given, c.stored));
+    named << (c.kind == lists::ImportChange::LeftOut
+                  ? QStringLiteral("%1: %2 left out").arg(c.place.row).arg(c.given)
+                  : QStringLiteral("%1: %2 -> %3").arg(c.place.row).arg(c.given, c.stored));
   return named;
 }
 

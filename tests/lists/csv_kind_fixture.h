@@ -49,8 +49,9 @@ class CsvKindTest : public ImportMergeTest {
   }
 
   QStringList Messages() const { return notifier_.Texts(); }
-  // The values the reads since the last ImportFile or ImportAndCommit named,
-  // each as "row: given -> stored" or "row: given left out".
+  // Commits the files read since the last ImportFile, and the values the
+  // closing message then names, each as "row: given -> stored" or "row:
+  // given left out".
   static QStringList Named();
 
   QTemporaryDir dir_;

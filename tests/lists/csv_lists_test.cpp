@@ -260,8 +260,9 @@ TEST_F(CsvListsTest, GroupListMembersComeBackWithTheirOwnIds) {
 
 // A value beyond its field no longer fails the file: an ID, the key of its
 // record, leaves its row out of use; an FM frequency takes the FM band's
-// nearer limit; a list keeps the members it holds; a member ID is not given.
-// Each is named, and the rows after it are read.
+// nearer limit; a list keeps the members it holds; a member ID is not given,
+// and the member is found by its name. Each is named with what the export
+// then writes, and the rows after it are read.
 TEST_F(CsvListsTest, ValuesBeyondTheirFieldAreNamed) {
   const QByteArray ids = Text(11503) + ' ' + Text(20510);
   QByteArray names65;
@@ -269,7 +270,13 @@ TEST_F(CsvListsTest, ValuesBeyondTheirFieldAreNamed) {
   QByteArray ids65 = names65;
   ids65.replace('N', "");
   const QString names64 = QString::fromLatin1(names65.left(names65.lastIndexOf('|')));
-  const QString ids64 = QString::fromLatin1(ids65.left(ids65.lastIndexOf('|')));
+  // The group contacts the lists name: "B" twice, with radio IDs 0 and 1.
+  const auto useGroupContacts = [] {
+    UseContact(0, QStringLiteral("A"), 1, 1);
+    UseContact(1, QStringLiteral("B"), 0, 1);
+    UseContact(2, QStringLiteral("B"), 1, 1);
+    for (int i = 0; i < 65; ++i) UseContact(3 + i, QStringLiteral("N%1").arg(i), 100 + i, 1);
+  };
   struct Case {
     const char* what;
     int kind;
@@ -358,27 +365,28 @@ TEST_F(CsvListsTest, ValuesBeyondTheirFieldAreNamed) {
        true,
        {QuotedLine({Text(11501), Text(11503), ids}), QuotedLine({"G", "A", "1"}),
         QuotedLine({"H", "B", ids65})},
-       "2: " + QString::fromLatin1(ids65) + " -> " + ids64,
+       "2: " + QString::fromLatin1(ids65) + " -> 0",
        [bothGroups] { return bothGroups() && Stage().GroupRefs[1].MemberId[63] == 63; }},
       {"member ID",
        kGroups,
        true,
        {QuotedLine({Text(11501), Text(11503), ids}), QuotedLine({"G", "A", "1"}),
         QuotedLine({"H", "B", "1|4294967296"})},
-       "2: 1|4294967296 -> 1|-1",
+       "2: 1|4294967296 -> 1",
        [bothGroups] { return bothGroups() && Stage().GroupRefs[1].MemberId[1] == -1; }},
       {"per-column member ID",
        kGroups,
        true,
        {QuotedLine({Text(11501), Text(11515), Text(11515) + ' ' + Text(20510)}),
         QuotedLine({"G", "A", "1"}), QuotedLine({"H", "B", "-4294967296"})},
-       "2: -4294967296 -> -1",
+       "2: -4294967296 -> 0",
        [bothGroups] { return bothGroups() && Stage().GroupRefs[1].MemberId[0] == -1; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     notifier_.Clear();
     SetSameName(c.sameName);
+    if (c.kind == kGroups) useGroupContacts();
     EXPECT_TRUE(ImportFile(c.kind, WriteLines(QStringLiteral("beyond.csv"), c.lines)));
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
     EXPECT_EQ(Named(), QStringList{c.named});

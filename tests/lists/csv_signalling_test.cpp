@@ -63,13 +63,13 @@ TEST_F(CsvSignallingTest, FiveToneCellsAsRead) {
   }
   EXPECT_EQ(Stage().FiveToneCodes[99].ToneLong, 70) << "entries not named reset to 70 ms";
   EXPECT_TRUE(Messages().isEmpty());
-  // A code cut, a period brought into its range or given as no number, and a
-  // standard naming none are named; rounding is not. A row without a code is
-  // left out, and named for the values it gave (the end keeps that line alone).
+  // A code cut, a period brought into its range, rounded or given as no
+  // number, and a standard naming none are named. A row without a code is
+  // left out, and named by that cell alone.
   EXPECT_EQ(Named(), QStringList({"1: 25 -> 30", "2: 1*#x -> 1", "2: 120 -> 100",
                                   QString::fromLatin1("3: " + code45 + " -> " + code45.left(40)),
-                                  "4:  left out", "4: zvei1 -> ZVEI1", "4: abc -> 70",
-                                  "5: Unknown -> ZVEI1", "7: 25 -> 30"}));
+                                  "3: 30.5 -> 30", "4:  left out", "5: Unknown -> ZVEI1",
+                                  "5: 31.5 -> 32", "7: 25 -> 30"}));
 }
 
 TEST_F(CsvSignallingTest, TwoToneCellsAsRead) {
@@ -93,7 +93,7 @@ TEST_F(CsvSignallingTest, TwoToneCellsAsRead) {
     EXPECT_EQ(e.SecondTone, cases[i].b) << i;
   }
   EXPECT_EQ(Named(), QStringList({"1: 100 -> 288.0", "1: 200 -> 288.0", "2: 4000 -> 3106.0",
-                                  "3: abc left out", "4: x -> 0.0"}));
+                                  "2: 3000.55 -> 3000.6", "3: abc left out", "4: x -> 0.0"}));
 }
 
 TEST_F(CsvSignallingTest, CodeListFilesByteForByte) {
@@ -157,14 +157,15 @@ TEST_F(CsvSignallingTest, DtmfCodesTakeTheirStoredFormAndFitTheirField) {
     EXPECT_EQ(Field(Stage().DtmfCodes[i].Code), cases[i].code) << i;
     EXPECT_EQ(Stage().DtmfCodes[i].Length, cases[i].length) << i;
   }
-  EXPECT_EQ(Named(),
-            QStringList({"2: 12345678901234567890 -> 1234567890123456",
-                         QStringLiteral("4: ") + lists::CellText(wide) + QStringLiteral(" -> "),
-                         "6: 12X4 -> 12"}));
   // The stored form goes out as it is, and comes back the same.
   Header().DTMF.EncInfo[0] = Stage().DtmfCodes[0];
   EXPECT_EQ(ExportBytes(kDtmf),
             QuotedLine({Text(20030), Text(1602)}) + "\r\n" + QuotedLine({"1", "EF12"}) + "\r\n");
+  // A code of no character the radio takes leaves its row out.
+  EXPECT_EQ(Named(), QStringList({"2: 12345678901234567890 -> 1234567890123456",
+                                  QStringLiteral("4: ") + lists::CellText(wide) +
+                                      QStringLiteral(" left out"),
+                                  "6: 12X4 -> 12"}));
 }
 
 TEST_F(CsvSignallingTest, QuickCallsAndStatusMessagesBothWays) {
@@ -353,33 +354,36 @@ TEST_F(CsvOneKeyTest, OperationCellsAsRead) {
 }
 
 // A number beyond its field is what a cell without a number gives, and is
-// named; the file goes on.
+// named; the file goes on. A quick call's code naming no DTMF code in use is
+// none once merged. A key's target ID, which only the name-uniqueness mode
+// writes, carries nothing without it.
 TEST_F(CsvSignallingTest, NumbersBeyondTheirFieldAreNamed) {
   const QByteArray target = Text(30334);
   struct Case {
     int kind;
     std::vector<QByteArray> lines;
-    QString named;
+    QStringList named;
   };
+  const QString off = lists::CellText(Text(30350));
   const Case cases[] = {
       {kQuickCalls,
        {QuotedLine({Text(30311), Text(30312)}), QuotedLine({Text(30351), "32767"}),
         QuotedLine({Text(30351), "32768"})},
-       QStringLiteral("2: 32768 -> ") + lists::CellText(Text(30350))},
+       {QStringLiteral("1: 32767 -> ") + off, QStringLiteral("2: 32768 -> ") + off}},
       {kOneKeys,
        {QuotedLine({Text(30331), Text(30336)}), QuotedLine({"", "-32768"}),
         QuotedLine({"", "-32769"})},
-       "2: -32769 -> 0"},
+       {"2: -32769 -> 0"}},
       {kOneKeys,
        {QuotedLine({Text(30331), target + ' ' + Text(20510)}), QuotedLine({"", "2147483647"}),
         QuotedLine({"", "3E9"})},
-       "2: 3E9 -> -1"},
+       {}},
   };
   for (const Case& c : cases) {
     notifier_.Clear();
     EXPECT_TRUE(ImportFile(c.kind, WriteLines(QStringLiteral("beyond.csv"), c.lines)));
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
-    EXPECT_EQ(Named(), QStringList{c.named});
+    EXPECT_EQ(Named(), c.named);
   }
   EXPECT_EQ(Stage().OneKeyRefs[0].TargetId, 2147483647);
   EXPECT_EQ(Stage().OneKeyRefs[1].TargetId, -1);

@@ -3,6 +3,8 @@
 // and what the merge makes of them.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "channel_list_files.h"
 #include "lists/csv_scan_lists.h"
 #include "model/lang_text.h"
@@ -196,32 +198,40 @@ TEST_F(ZoneScanCsvTest, ScanSettingsCells) {
 }
 
 // A cell beyond what its field holds no longer fails the file: a list keeps
-// the entries it holds, a colour code beyond 16 bits is not given, a time
-// beyond its byte stays as the row has it. Each is named.
-TEST_F(ZoneScanCsvTest, CellsBeyondTheirFieldAreNamed) {
+// the entries it holds, a colour code beyond 16 bits is not given, a time the
+// editor does not offer is a new scan list's. (The closing message names them
+// by comparing the file with the export: the run tests show its lines.)
+TEST_F(ZoneScanCsvTest, CellsBeyondTheirFieldAreStoredWithinIt) {
   struct Case {
     int kind;
     int16_t column;
     QByteArray cell;
-    QByteArray stored;
+    std::function<bool()> stored;  // of row 2
   } cases[] = {
-      {kZones, 2, Repeated("C", 251), Repeated("C", 250)},
-      {kZones, 5, Repeated("1", 251), Repeated("1", 250)},
-      {kZones, 11, Repeated("Slot ", 251), Repeated("Slot ", 250)},
-      {kZones, 12, "1|40000", "1|-1"},
-      {kZones, 14, "-32769", "-1"},
-      {kScanLists, 2, Repeated("C", 51), Repeated("C", 50)},
-      {kScanLists, 13, Repeated("4", 51), Repeated("4", 50)},
-      {kScanLists, 19, Repeated("", 251), Repeated("", 250)},
-      {kScanLists, 23, "99999", "-1"},
-      {kScanLists, 11, "30", "3.1"},
-      {kScanLists, 8, "25.56", "2.0"},
-      {kScanLists, 9, "-0.1", "3.0"},
-      {kScanLists, 8, "0.4", "2.0"},
-      {kScanLists, 10, "5.1", "3.1"},
+      {kZones, 2, Repeated("C", 251), [] { return StagedZone(2).CHs == 250; }},
+      {kZones, 5, Repeated("1", 251), [] { return ZoneRefs(2).Members[249].RX == 1249.0; }},
+      {kZones, 11, Repeated("Slot ", 251), [] { return ZoneRefs(2).Members[249].Slot == -1; }},
+      {kZones, 12, "1|40000",
+       [] { return ZoneRefs(2).Members[0].CC == 1 && ZoneRefs(2).Members[1].CC == -1; }},
+      {kZones, 14, "-32769", [] { return ZoneRefs(2).A.CC == -1; }},
+      {kScanLists, 2, Repeated("C", 51), [] { return StagedScan(2).CHs == 50; }},
+      {kScanLists, 13, Repeated("4", 51), [] { return ScanRefs(2).Members[49].TX == 449.0; }},
+      {kScanLists, 23, "99999", [] { return ScanRefs(2).Priority2.CC == -1; }},
+      {kScanLists, 11, "30", [] { return StagedScan(2).ScanSet.Scn_DwellTime == 31; }},
+      {kScanLists, 8, "25.56", [] { return StagedScan(2).ScanSet.Scn_LookBackTimeA == 20; }},
+      {kScanLists, 9, "-0.1", [] { return StagedScan(2).ScanSet.Scn_LookBackTimeB == 30; }},
+      {kScanLists, 8, "0.4", [] { return StagedScan(2).ScanSet.Scn_LookBackTimeA == 20; }},
+      {kScanLists, 10, "5.1", [] { return StagedScan(2).ScanSet.Scn_DropoutDelay == 31; }},
   };
-  for (const Case& c : cases)
-    ExpectCellNamed(c.kind, c.column, c.cell, "", QString::fromLatin1(c.stored));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " column " << c.column);
+    ClearMessages();
+    EXPECT_TRUE(Read(c.kind, File(c.kind, {0, 1, c.column},
+                                  {{"1", "One", ""}, {"2", "Two", c.cell}, {"3", "Three", ""}})));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(StagedValid(c.kind, row), 1) << row;
+    EXPECT_TRUE(c.stored());
+  }
   // The most entries a list holds read as they are.
   ClearMessages();
   ASSERT_TRUE(Read(kZones, File(kZones, {0, 1, 2}, {{"1", "Z", Repeated("C", 250)}})));
@@ -230,7 +240,6 @@ TEST_F(ZoneScanCsvTest, CellsBeyondTheirFieldAreNamed) {
                                     {{"1", "S", Repeated("C", 50), Repeated("Slot ", 250)}})));
   EXPECT_EQ(StagedScan(1).CHs, 50);
   EXPECT_TRUE(Messages().isEmpty());
-  EXPECT_TRUE(ChangeLines().isEmpty()) << ChangeLines().join(u'|').toStdString();
 }
 
 TEST_F(ZoneScanCsvTest, RowsWithoutANameAreFree) {

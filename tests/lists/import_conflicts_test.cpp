@@ -71,7 +71,12 @@ const std::vector<ConflictCase>& Cases() {
         {kChannels, 4, "ABC2"},
         {kZones, 0, "Z"},
         {kZones, 1, "Z1"}},
-       4},
+       4,
+       // Each name given a variant of its own is named.
+       {{kChannels, 2, 1, "CH", QStringLiteral("CH1")},
+        {kChannels, 3, 1, "CH", QStringLiteral("CH2")},
+        {kChannels, 5, 1, "ABC1", QStringLiteral("ABC2")},
+        {kZones, 2, 1, "Z", QStringLiteral("Z1")}}},
       {"YesThenNoKeepsTheNames",
        false,
        {{kChannels, kChannelColumns, {Channel("1", "CH"), Channel("2", "CH"), Channel("3", "CH")}}},

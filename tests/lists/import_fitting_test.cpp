@@ -39,6 +39,16 @@ constexpr int kOneKeys = 14;
 
 QString Code(const model::DTMFCodeEntry& e) { return platform::FixedText(e.Code).left(e.Length); }
 
+// New data's channels (1, 2 and the two VFOs) call its contact "Contact 1": a
+// contact file without it moves them to the first contact in use, `contact`.
+std::vector<NamedCell> WithNewChannelsCalling(std::vector<NamedCell> named, const char* contact) {
+  constexpr int16_t kContactColumn = 9;
+  for (const int32_t row : {1, 2, 4001, 4002})
+    named.push_back(
+        {kChannels, row, kContactColumn, "Contact 1", QString::fromLatin1(contact), true});
+  return named;
+}
+
 class ImportFittingTest : public ListRunTest {
  protected:
   void SetUp() override {
@@ -96,8 +106,7 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
         {kChannels, 1, 27, "32768", "Off"},
         {kChannels, 1, 31, "3276.8", userTone},
         {kChannels, 1, 7, "5000", userTone},
-        {kChannels, 1, 33, "1e9", number(tpl.R2ToneDecGroup)},
-        {kChannels, 1, 32, "3e9", "-1"}},
+        {kChannels, 1, 33, "1e9", number(tpl.R2ToneDecGroup)}},
        [&tpl](const model::DataSet& d) {
          const model::CHData& ch = d.Channels[0];
          return ch.Valid == 1 && ch.CC == tpl.CC && ch.EMG_Key == tpl.EMG_Key &&
@@ -111,7 +120,7 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        [&tpl](const model::DataSet& d) { return d.Channels[0].CC == tpl.CC; }},
       {"a row whose ID is beyond 24 bits is left out",
        {{kContacts, {0, 1, 3}, {{"1", "16777216", "Big"}, {"2", "100", "Ok"}}}},
-       {{kContacts, 1, 1, "16777216", {}}},
+       WithNewChannelsCalling({{kContacts, 1, 1, "16777216", {}}}, "Ok"),
        [](const model::DataSet& d) {
          return d.Contacts[0].Valid == 0 && d.Contacts[1].Valid == 1 && d.Contacts[1].Code == 100;
        }},
@@ -180,11 +189,25 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
          {0, 1, 2},
          {{"1", "123456789012345678", "Long"},
           {"2", "12a4", "B001"},
-          {"3", QByteArray("12\0" "34", 5), "C"},
-          {"4", QByteArray("\0" "9", 2), "D"}}}},
+          {"3",
+           QByteArray("12\0"
+                      "34",
+                      5),
+           "C"},
+          {"4",
+           QByteArray("\0"
+                      "9",
+                      2),
+           "D"}}}},
        {{kAddressBook, 1, 1, "123456789012345678", "12345678901234"},
         {kAddressBook, 2, 1, "12a4", {}},
-        {kAddressBook, 4, 1, QByteArray("\0" "9", 2), {}}},
+        {kAddressBook,
+         4,
+         1,
+         QByteArray("\0"
+                    "9",
+                    2),
+         {}}},
        [](const model::DataSet& d) {
          return d.AddressBook[0].Valid == 1 && d.AddressBook[0].Num == 14 &&
                 d.AddressBook[1].Valid == 0 && d.AddressBook[2].Valid == 1 &&
@@ -274,11 +297,11 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
       // A text that names no entry of its list takes the list's default.
       {"enumerated cells that name no entry",
        {{kContacts, {0, 1, 3, 8, 9}, {{"1", "7", "Ann", "Groups", "Loud"}}}},
-       {{kContacts, 1, 8, "Groups", lists::CellText(Text(20550))},
-        {kContacts, 1, 9, "Loud", lists::CellText(Text(20553))}},
+       WithNewChannelsCalling({{kContacts, 1, 8, "Groups", lists::CellText(Text(20550))},
+                               {kContacts, 1, 9, "Loud", lists::CellText(Text(20553))}},
+                              "Ann"),
        [](const model::DataSet& d) {
-         return d.Contacts[0].Valid == 1 && d.Contacts[0].Call_Type == 0 &&
-                d.Contacts[0].Ring == 0;
+         return d.Contacts[0].Valid == 1 && d.Contacts[0].Call_Type == 0 && d.Contacts[0].Ring == 0;
        }},
       // A signalling reference to an entry not in use keeps pointing at one in use.
       {"a DTMF ID naming a code not in use",
@@ -343,6 +366,9 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
         {kChannels, 1, 10, "Nobody", "Me"},
         {kChannels, 1, 20, "Nowhere", lists::CellText(Text(20089))},
         {kChannels, 1, 21, "No group", lists::CellText(Text(20089))},
+        // An empty name finds nothing either: the first in use is named.
+        {kChannels, 2, 9, "", "Ann"},
+        {kChannels, 2, 10, "", "Me"},
         {kOneKeys, 1, 4, "Off;", lists::CellText(Text(30350))},
         {kOneKeys, 2, 4, "QuickCall 3", lists::CellText(Text(30350))},
         {kOneKeys, 3, 4, "Nobody", lists::CellText(Text(30350))}},
@@ -367,9 +393,9 @@ TEST_F(ImportFittingTest, ALineNamesTheFileRowColumnAndBothValues) {
       WriteFiles({{kChannels, {0, 1, 2}, {{"1", "Far", "999.00000"}, {"2", "In", "440"}}}});
   lists::RunListImport(paths);
   EXPECT_EQ(Messages(),
-            QStringList{QStringLiteral(
-                            "Import Complete!\r\n\r\nThe import changed these values to ones the "
-                            "radio can take, or left these rows out:\r\n") +
+            QStringList{QStringLiteral("Import Complete!\r\n\r\nThe import stored these values "
+                                       "otherwise than the files give them, left these rows out, "
+                                       "or changed these lists:\r\n") +
                         paths[kChannels] +
                         QStringLiteral(", row 1, Receive Frequency: \"999.00000\" was stored as "
                                        "\"480.00000\"")});

@@ -547,7 +547,7 @@ TEST_F(ResolveImportTest, GroupLists) {
          EXPECT_EQ(GroupMembers(Data().GroupLists[1]), (std::vector<int32_t>{0}))
              << "a name twice is one member";
        }},
-      {"a kept list whose members all vanish stays in use with none",
+      {"a kept list whose members all vanish is freed, as zones and scan lists are",
        [] {
          UseContact(0, "Team", 1, 1);
          UseGroupList(0, "G", {0});
@@ -557,7 +557,7 @@ TEST_F(ResolveImportTest, GroupLists) {
        },
        {5},
        [] {
-         EXPECT_EQ(Data().GroupLists[0].Valid, 1);
+         EXPECT_EQ(Data().GroupLists[0].Valid, 0);
          EXPECT_EQ(Data().GroupLists[0].G_Count, 0);
        }},
       {"with the mode a member is found by name and radio ID",

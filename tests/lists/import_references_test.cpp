@@ -8,6 +8,7 @@
 
 #include "list_run_fixture.h"
 #include "lists/csv_kind_table.h"
+#include "lists/import_notes.h"
 #include "lists/list_runs.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
@@ -21,7 +22,18 @@ constexpr int kScanLists = 3;
 constexpr int kGroupLists = 8;
 constexpr int kFiveTone = 9;
 
-class ImportReferencesTest : public ListRunTest {};
+class ImportReferencesTest : public ListRunTest {
+ protected:
+  // The line of a cell of a list the run kept.
+  static QString KeptLine(int kind, int32_t row, int16_t column, const char* before,
+                          const char* now) {
+    return lists::ChangeLine(
+        {{lists::CsvKindName(kind), row, lists::WriterColumnCaption(kind, column)},
+         QString::fromUtf8(before),
+         QString::fromUtf8(now),
+         lists::ImportChange::KeptChanged});
+  }
+};
 
 class OutOfBandTest : public ImportReferencesTest, public ::testing::WithParamInterface<bool> {};
 
@@ -43,9 +55,15 @@ TEST_F(ImportReferencesTest, MembersGivenOutsideTheBandFindTheirChannel) {
   lists::RunListImport(paths);
   EXPECT_EQ(Members(Data().Zones[0]), std::vector<int16_t>({0}));
   EXPECT_EQ(Members(Data().ScanLists[0]), std::vector<int16_t>({0}));
+  // The lists' cells give the frequencies as the file gave them; the export
+  // now writes the channel's.
   EXPECT_EQ(Messages(), QStringList{Closing(QStringLiteral("Import Complete!"), paths,
                                             {{kChannels, 1, 2, "999.00000", "480.00000"},
-                                             {kChannels, 1, 3, "999.00000", "480.00000"}})});
+                                             {kChannels, 1, 3, "999.00000", "480.00000"},
+                                             {kZones, 1, 5, "999.00000", "480.00000"},
+                                             {kZones, 1, 6, "999.00000", "480.00000"},
+                                             {kScanLists, 1, 12, "999", "480.00000"},
+                                             {kScanLists, 1, 13, "999", "480.00000"}})});
 }
 
 TEST_F(ImportReferencesTest, GroupListsWithoutIdsKeepTheirMembers) {
@@ -94,7 +112,9 @@ TEST_F(ImportReferencesTest, ListsTheImportEmptiedAreNamed) {
        {"B"},
        {model::LangText(98918).arg(zone, QStringLiteral("ZA")),
         model::LangText(98917).arg(zone, QStringLiteral("ZB"), QStringLiteral("A")),
-        model::LangText(98917).arg(scanList, QStringLiteral("S"), QStringLiteral("A"))}},
+        model::LangText(98917).arg(scanList, QStringLiteral("S"), QStringLiteral("A")),
+        // The zone's channels A and B named the channel gone: channel 0, now none.
+        KeptLine(kZones, 2, 3, "A", ""), KeptLine(kZones, 2, 4, "A", "")}},
       {"no zone left",
        {"C"},
        {model::LangText(98918).arg(zone, QStringLiteral("ZA")),

@@ -1,15 +1,23 @@
 #include "list_run_fixture.h"
 
 #include <QDir>
+#include <tuple>
 
 #include "lists/channel_finders.h"
+#include "lists/csv_cells.h"
+#include "lists/csv_channel_cells.h"
+#include "lists/csv_kind_table.h"
 #include "lists/import_conflicts.h"
+#include "lists/import_notes.h"
 #include "lists/list_runs.h"
 #include "model/band.h"
+#include "model/channel_template.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
+#include "model/lookups.h"
 #include "model/new_data.h"
+#include "platform/codec.h"
 #include "support/image_misfits.h"
 #include "support/test_env.h"
 
@@ -78,13 +86,218 @@ QStringList ListRunTest::WriteFiles(const std::vector<RunFile>& files) {
 }
 
 QString ListRunTest::Closing(const QString& ending, const QStringList& paths,
-                             const std::vector<NamedCell>& named) {
-  QStringList lines;
-  for (const NamedCell& n : named)
+                             const std::vector<NamedCell>& named, const QStringList& listLines) {
+  QStringList lines = listLines;
+  for (const NamedCell& n : named) {
+    if (n.kept) {
+      const lists::CellPlace place{lists::CsvKindName(n.kind), n.row,
+                                   lists::WriterColumnCaption(n.kind, n.column)};
+      lists::ImportChange change{place, lists::CellText(n.given), n.stored,
+                                 lists::ImportChange::KeptChanged};
+      if (lists::CsvKinds().Row(n.kind)->rowNumbering == lists::RowNumbering::KeyName)
+        change.rowText = model::KeyNameText(n.row);
+      lines << lists::ChangeLine(change);
+      continue;
+    }
     lines << (n.stored.isNull()
                   ? LeftOutIn(paths[n.kind], n.kind, n.row, n.column, n.given)
                   : ChangeIn(paths[n.kind], n.kind, n.row, n.column, n.given, n.stored));
+  }
   return ending + QStringLiteral("\r\n\r\n") + Changes(lines);
+}
+
+QString ListRunTest::MemberLost(int kind, const QString& list, const QString& member) {
+  return model::LangText(98917).arg(lists::CsvKindName(kind), list, member);
+}
+
+QString ListRunTest::ListFreed(int kind, const QString& list) {
+  return model::LangText(98918).arg(lists::CsvKindName(kind), list);
+}
+
+QString ListRunTest::NoZoneLeft() { return model::LangText(98919); }
+
+void ListRunTest::ExpectOutcomeRuns(std::span<const OutcomeRun> runs) {
+  for (const OutcomeRun& run : runs) {
+    SCOPED_TRACE(run.what);
+    ResetWorking();
+    run.setUp();
+    ClearMessages();
+    const QStringList paths = WriteFiles(run.files);
+    const lists::ListRunResult result = lists::RunListImport(paths);
+    EXPECT_EQ(result.end, lists::ListRunEnd::Completed);
+    EXPECT_TRUE(result.failedFiles.isEmpty());
+    QString closing = Closing(QStringLiteral("Import Complete!"), paths, run.named, run.listLines);
+    if (run.more > 0) closing += QStringLiteral("\r\n") + model::LangText(98913).arg(run.more);
+    EXPECT_EQ(Messages(), QStringList{closing});
+    EXPECT_TRUE(run.stored(Data()));
+    testsupport::ExpectWriteImageBuilds(notifier_);
+  }
+}
+
+std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
+  constexpr int kChannels = 0, kZones = 2, kScanLists = 3, kContacts = 5, kFm = 7;
+  constexpr int kGroupLists = 8, kFiveTone = 9, kDtmf = 11, kQuickCalls = 12, kStatus = 13;
+  constexpr int kOneKeys = 14;
+  // Channel columns: name, RX, TX, contact, DTMF ID, colour code, decode tone.
+  constexpr int16_t kName = 1, kRx = 2, kTx = 3, kDecode = 7, kContact = 9, kDtmfId = 14, kCc = 18;
+  const QString off = model::LangText(30350);
+  const QString templateTone =
+      lists::CellText(lists::NumberText::Tenths(model::ChannelTemplate().Define_CTCSS).View());
+  std::vector<NamedCell> sixty;
+  for (int32_t row = 1; row <= 25; ++row)
+    for (const int16_t column : {kRx, kTx})
+      sixty.push_back({kChannels, row, column, "999", QStringLiteral("480.00000")});
+  std::vector<QByteArray> status32(2, "1");
+  status32[1] = QByteArray(32, 'm');
+  return {
+      // "All call grp" goes: the channels call the first contact in use, the
+      // key calls none, a list of it alone is freed and another loses it.
+      {"a contact file without the contact channels, a key and group lists name",
+       [] {
+         UseContact(0, QStringLiteral("All call grp"), 9, 1);
+         UseContact(1, QStringLiteral("Team"), 100, 1);
+         UseChannel(0, QStringLiteral("Ch1")).Call_ID = 0;
+         UseChannel(1, QStringLiteral("Ch2")).Call_ID = 0;
+         UseGroupList(0, QStringLiteral("G1"), {0});
+         UseGroupList(1, QStringLiteral("G2"), {0, 1});
+         model::OneKeyEntry& key = Data().Header.OneKey.OneKeys[0];
+         key.Kind = 0;
+         key.CallAttr = 2;
+         key.CallList = 1;
+       },
+       {{kContacts,
+         {0, 1, 3, 8},
+         {{"1", "1234567", "Bob", "@20550"}, {"2", "100", "Team", "@20551"}}}},
+       {ListFreed(kGroupLists, QStringLiteral("G1")),
+        MemberLost(kGroupLists, QStringLiteral("G2"), QStringLiteral("All call grp"))},
+       {{kChannels, 1, kContact, "All call grp", QStringLiteral("Bob"), true},
+        {kChannels, 2, kContact, "All call grp", QStringLiteral("Bob"), true},
+        {kOneKeys, 1, 4, "All call grp", off, true}},
+       [](const model::DataSet& d) {
+         return d.Channels[0].Call_ID == 0 && d.Header.OneKey.OneKeys[0].CallList == 0 &&
+                d.GroupLists[0].Valid == 0 && d.GroupLists[1].Valid == 1 &&
+                GroupMembers(d.GroupLists[1]) == std::vector<int32_t>({1});
+       }},
+      // B is renamed and C dropped: zone Z1 loses B, whose channel B then is
+      // its channel 0; Z2 is freed; the scan list loses C, and its priority
+      // channel B is the first channel in use.
+      {"a channel file that drops and renames channels zones and scan lists name",
+       [] {
+         UseChannel(0, QStringLiteral("A"));
+         UseChannel(1, QStringLiteral("B"));
+         UseChannel(2, QStringLiteral("C"));
+         model::ZoneData& z1 = UseZone(0, QStringLiteral("Z1"), {0, 1});
+         z1.CurWorkCH = 0;
+         z1.CurWorkCH_Sub = 1;
+         UseZone(1, QStringLiteral("Z2"), {2}).CurWorkCH_Sub = 2;
+         model::ScanData& scan = UseScanList(0, QStringLiteral("S"), {0, 2});
+         model::ResetScanSettings(scan.ScanSet);
+         scan.Zone_Index[0] = 0;
+         scan.Zone_Index[1] = 1;
+         scan.ScanSet.Scn_PriorityCH1 = 1 + 2;
+       },
+       {{kChannels, {0, kName, kRx}, {{"1", "A", "430"}, {"2", "B2", "430"}}}},
+       {MemberLost(kZones, QStringLiteral("Z1"), QStringLiteral("B")),
+        ListFreed(kZones, QStringLiteral("Z2")),
+        MemberLost(kScanLists, QStringLiteral("S"), QStringLiteral("C"))},
+       {{kZones, 1, 4, "B", QStringLiteral("A"), true},
+        {kScanLists, 1, 5, "B", QStringLiteral("A"), true}},
+       [](const model::DataSet& d) {
+         return Members(d.Zones[0]) == std::vector<int16_t>({0}) && d.Zones[1].Valid == 0 &&
+                Members(d.ScanLists[0]) == std::vector<int16_t>({0}) &&
+                d.ScanLists[0].ScanSet.Scn_PriorityCH1 == 2;
+       }},
+      {"a DTMF code file that drops the code a channel and a quick call name",
+       [] {
+         model::DTMFData& dtmf = Data().Header.DTMF;
+         for (const int i : {0, 1}) {
+           platform::SetFixedText(dtmf.EncInfo[static_cast<size_t>(i)].Code,
+                                  i == 0 ? u"123" : u"456");
+           dtmf.EncInfo[static_cast<size_t>(i)].Length = 3;
+         }
+         UseChannel(0, QStringLiteral("A")).DTMFCode = 1;
+         model::QuickCallEntry& call = Data().Header.OneKey.Q_Call[0];
+         call.Kind = 1;
+         call.Call_ID = 2;
+       },
+       {{kDtmf, {0, 1}, {{"1", "123"}}}},
+       {},
+       {{kChannels, 1, kDtmfId, "2", QStringLiteral("1"), true},
+        {kQuickCalls, 1, 2, "2", off, true}},
+       [](const model::DataSet& d) {
+         return d.Channels[0].DTMFCode == 0 && d.Header.OneKey.Q_Call[0].Call_ID == 0;
+       }},
+      // The lines about the lists stand first, whole; the frequency lines are cut.
+      {"a file of 60 channels that holds no zone's channel",
+       [] {
+         UseChannel(0, QStringLiteral("A"));
+         UseChannel(1, QStringLiteral("B"));
+         UseZone(0, QStringLiteral("Z1"), {0});
+         UseZone(1, QStringLiteral("Z2"), {1});
+         for (const int16_t i : {0, 1}) {
+           model::ScanData& scan =
+               UseScanList(i, i == 0 ? QStringLiteral("S1") : QStringLiteral("S2"), {i});
+           model::ResetScanSettings(scan.ScanSet);
+           scan.Zone_Index[0] = i;
+         }
+       },
+       {{kChannels,
+         {0, kName, kRx, kTx},
+         [] {
+           std::vector<std::vector<QByteArray>> rows;
+           for (int r = 1; r <= 60; ++r)
+             rows.push_back({QByteArray::number(r), "N" + QByteArray::number(r), "999", "999"});
+           return rows;
+         }()}},
+       {ListFreed(kZones, QStringLiteral("Z1")), ListFreed(kZones, QStringLiteral("Z2")),
+        ListFreed(kScanLists, QStringLiteral("S1")), ListFreed(kScanLists, QStringLiteral("S2")),
+        NoZoneLeft()},
+       sixty,
+       [](const model::DataSet& d) {
+         return d.Zones[0].Valid == 0 && d.Zones[1].Valid == 0 && d.ScanLists[0].Valid == 0 &&
+                d.Channels[59].Valid == 1;
+       },
+       120 - 50},
+      {"a zone member given twice",
+       [] {
+         UseChannel(0, QStringLiteral("Chan 1 UHF"));
+         UseChannel(2, QString::fromUtf8("频道 3"));
+       },
+       {{kZones,
+         {0, 1, 2},
+         {{"1", "Z", platform::ToAnsi(QString::fromUtf8("Chan 1 UHF|Chan 1 UHF|频道 3"))}}}},
+       {},
+       {{kZones, 1, 2, platform::ToAnsi(QString::fromUtf8("Chan 1 UHF|Chan 1 UHF|频道 3")),
+         QString::fromUtf8("Chan 1 UHF|频道 3")}},
+       [](const model::DataSet& d) {
+         return Members(d.Zones[0]) == std::vector<int16_t>({0, 2});
+       }},
+      // A tone below 0 is no user tone the radio takes: the template's.
+      {"decimals their fields round, and a tone the radio cannot take",
+       [] {},
+       {{kChannels, {0, kName, kRx, kCc, kDecode}, {{"1", "A", "430", "2.5", "-67"}}},
+        {kFm, {0, 1}, {{"1", "88.1234"}}}},
+       {},
+       {{kChannels, 1, kCc, "2.5", QStringLiteral("2")},
+        {kChannels, 1, kDecode, "-67", templateTone},
+        {kFm, 1, 1, "88.1234", QStringLiteral("88.123")}},
+       [](const model::DataSet& d) { return d.Channels[0].CC == 2; }},
+      {"texts longer than the radio holds",
+       [] {},
+       {{kStatus, {0, 1}, {status32}}, {kFiveTone, {0, 1, 4}, {{"1", "123", "ABCDEFGH"}}}},
+       {},
+       {{kFiveTone, 1, 4, "ABCDEFGH", QStringLiteral("ABCDEFG")},
+        {kStatus, 1, 1, QByteArray(32, 'm'), QString(31, u'm')}},
+       [](const model::DataSet& d) { return d.Header.OneKey.S_Content[0].Valid == 1; }},
+      {"a channel row without a name",
+       [] {},
+       {{kChannels, {0, kName, kRx}, {{"1", "", "430"}, {"2", "B", "430"}}}},
+       {},
+       {{kChannels, 1, kName, "", {}}},
+       [](const model::DataSet& d) {
+         return d.Channels[0].Valid == 0 && d.Channels[1].Valid == 1;
+       }},
+  };
 }
 
 void ListRunTest::ExpectFittingRuns(std::span<const FittingRun> runs) {
@@ -172,12 +385,76 @@ void ListRunTest::ExpectOutOfBandChannelsKeepTheirLists(bool sameName) {
   EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH2, 3999 + 2);
   EXPECT_EQ(d.ScanLists[249].Valid, 1);
   EXPECT_EQ(Members(d.ScanLists[249]), std::vector<int16_t>({0}));
-  EXPECT_EQ(Messages(),
-            QStringList{Closing(QStringLiteral("Import Complete!"), paths,
-                                {{kChannels, 1, 2, "438.50000", QStringLiteral("440.00000")},
-                                 {kChannels, 1, 3, "438.50000", QStringLiteral("440.00000")},
-                                 {kChannels, 4000, 3, "489.99375", QStringLiteral("480.00000")}})});
+  std::vector<NamedCell> named = {{kChannels, 1, 2, "438.50000", QStringLiteral("440.00000")},
+                                  {kChannels, 1, 3, "438.50000", QStringLiteral("440.00000")},
+                                  {kChannels, 4000, 3, "489.99375", QStringLiteral("480.00000")}};
+  // In the name-uniqueness mode the lists' cells give the channels' frequencies
+  // as they were, which the export now writes within the band.
+  if (sameName) {
+    const QString in = QStringLiteral("440.00000"), top = QStringLiteral("480.00000");
+    const QString member = QStringLiteral("440.00000|450.00000");
+    named.insert(named.end(),
+                 {{kZones, 1, 5, "438.50000|450.00000", member},
+                  {kZones, 1, 6, "438.50000|450.00000", member},
+                  {kZones, 1, 7, "438.50000", in},
+                  {kZones, 1, 8, "438.50000", in},
+                  {kZones, 1, 9, "438.50000", in},
+                  {kZones, 1, 10, "438.50000", in},
+                  {kZones, 2, 5, "450.00000|438.50000", QStringLiteral("450.00000|440.00000")},
+                  {kZones, 2, 6, "489.99375|438.50000", QStringLiteral("480.00000|440.00000")},
+                  {kZones, 2, 8, "489.99375", top},
+                  {kZones, 2, 10, "489.99375", top},
+                  {kScanLists, 1, 12, "438.50000|450.00000", member},
+                  {kScanLists, 1, 13, "438.50000|450.00000", member},
+                  {kScanLists, 1, 14, "438.50000", in},
+                  {kScanLists, 1, 15, "438.50000", in},
+                  {kScanLists, 1, 17, "489.99375", top},
+                  {kScanLists, 250, 12, "438.50000", in},
+                  {kScanLists, 250, 13, "438.50000", in}});
+  }
+  EXPECT_EQ(Messages(), QStringList{Closing(QStringLiteral("Import Complete!"), paths, named)});
   testsupport::ExpectWriteImageBuilds(notifier_);
+}
+
+void ListRunTest::ExpectReferencesToRecordsNotInUseNamed() {
+  constexpr int kChannels = 0, kZones = 2, kScanLists = 3;
+  UseContact(0, QStringLiteral("C1"), 1, 1);
+  UseRadioId(0, QStringLiteral("R1"));
+  model::CHData& a = UseChannel(0, QStringLiteral("A"));
+  a.Call_ID = 5;
+  a.Own_ID = 7;
+  UseChannel(1, QString());
+  model::ZoneData& zone = UseZone(0, QStringLiteral("Z"), {0, 1});
+  zone.CurWorkCH = 3;
+  zone.CurWorkCH_Sub = 0;
+  model::ScanData& scan = UseScanList(0, QStringLiteral("S"), {0});
+  model::ResetScanSettings(scan.ScanSet);
+  scan.Zone_Index[0] = 0;
+  scan.ScanSet.Scn_PriorityCH1 = 3 + 2;
+  ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("set")));
+  const QString listSet = dir_.filePath(QStringLiteral("set/all.LST"));
+  ASSERT_EQ(lists::RunListSetExport(listSet).end, lists::ListRunEnd::Completed);
+  ClearMessages();
+  EXPECT_EQ(lists::RunListSetImport(listSet).end, lists::ListRunEnd::Completed);
+
+  QStringList paths;
+  for (const int kind : {kChannels, kZones, kScanLists}) {
+    while (paths.size() <= kind) paths << QString();
+    paths[kind] =
+        lists::ListSetEntryPath(listSet, lists::DefaultExportFileName(lists::CsvKindName(kind)));
+  }
+  EXPECT_EQ(Messages(), QStringList{Closing(QStringLiteral("Import Complete!"), paths,
+                                            {{kChannels, 1, 9, "", QStringLiteral("C1")},
+                                             {kChannels, 1, 10, "", QStringLiteral("R1")},
+                                             {kChannels, 2, 1, "", {}},
+                                             {kZones, 1, 2, "A|", QStringLiteral("A")},
+                                             {kZones, 1, 3, "", QStringLiteral("A")},
+                                             {kScanLists, 1, 5, "", QStringLiteral("A")}})});
+  const model::DataSet& d = Data();
+  EXPECT_EQ(std::tuple(d.Channels[0].Call_ID, d.Channels[0].Own_ID, d.Channels[1].Valid),
+            std::tuple(0, int16_t{0}, int16_t{0}));
+  EXPECT_EQ(Members(d.Zones[0]), std::vector<int16_t>({0}));
+  EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH1, 2);
 }
 
 void ListRunTest::ExpectGroupListsWithoutIdsKept() {

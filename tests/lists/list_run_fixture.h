@@ -67,12 +67,14 @@ QString FailedImport(const QStringList& files);
 
 // A cell of a run's file of its kind as the run's closing message names it:
 // the value given and the value stored, or (`stored` empty) its row left out.
+// With `kept`, a cell of a list the run kept: its value before and now.
 struct NamedCell {
   int kind;
   int32_t row;
   int16_t column;
   QByteArray given;
   QString stored;  // a null text: the row was left out
+  bool kept = false;
 };
 
 // A run of hand-made files with values their fields or the radio cannot
@@ -82,6 +84,20 @@ struct FittingRun {
   std::vector<RunFile> files;
   std::vector<NamedCell> named;
   std::function<bool(const model::DataSet&)> stored;
+};
+
+// A run of hand-made files over data `setUp` makes of an empty working set:
+// the closing message's lines about the lists (first), its lines about cells
+// (of the files and of the lists kept), and the count of lines beyond those
+// shown; whether the working data hold what it stored.
+struct OutcomeRun {
+  const char* what;
+  std::function<void()> setUp;
+  std::vector<RunFile> files;
+  QStringList listLines;
+  std::vector<NamedCell> named;
+  std::function<bool(const model::DataSet&)> stored;
+  int more = 0;
 };
 
 // Sets the band of the model globals for the lifetime of the object.
@@ -134,12 +150,29 @@ class ListRunTest : public ChannelListFileTest {
   // The closing message of a run of these files (by kind) that ended with
   // `ending` ("Import Complete!", or the message naming the failed files) and
   // named these cells.
+  // The lines about the lists (`listLines`) stand first.
   static QString Closing(const QString& ending, const QStringList& paths,
-                         const std::vector<NamedCell>& named);
+                         const std::vector<NamedCell>& named, const QStringList& listLines = {});
+  // The line of a member a kept list lost, of a list freed, and that no zone is left.
+  static QString MemberLost(int kind, const QString& list, const QString& member);
+  static QString ListFreed(int kind, const QString& list);
+  static QString NoZoneLeft();
   // Each run from new data, as the import dialog runs it: it completes, its
   // closing message names its cells, the working data hold what it stored,
   // and they build a write image without a box (both parts of a transfer chosen).
   void ExpectFittingRuns(std::span<const FittingRun> runs);
+
+  // Each run: it completes, its closing message is the run's lines exactly,
+  // the working data hold what it stored, and they build a write image
+  // without a box.
+  void ExpectOutcomeRuns(std::span<const OutcomeRun> runs);
+  // The runs both programs share: a contact file without a contact that
+  // channels, a key and group lists name; a channel file that drops and
+  // renames channels that zones and scan lists name; a DTMF code file that
+  // drops a code; a file of 60 channels that holds no zone's channel; a
+  // member given twice; decimals a field rounds; texts longer than the radio
+  // holds; a channel row without a name.
+  static std::vector<OutcomeRun> SharedOutcomeRuns();
 
   // Shared by both programs' tests:
   // Data of band 4 (UHF 440 to 480 MHz) whose channels lie outside the band,
@@ -150,6 +183,11 @@ class ListRunTest : public ChannelListFileTest {
   // Receive group lists written without the name-uniqueness mode (no ID
   // column) and imported with it keep every list and member.
   void ExpectGroupListsWithoutIdsKept();
+  // Data whose references name records not in use (a contact, a radio ID, a
+  // zone's channel A, a priority channel, a member channel without a name),
+  // exported as a list set and imported back: each cell the export wrote
+  // empty and the import filled, and the member dropped, is named.
+  void ExpectReferencesToRecordsNotInUseNamed();
 
   ProgressLog progress_;
   GridLog grids_;

@@ -1,0 +1,63 @@
+// Brenlow's closing message of a list import, as VendraE's: worked out once
+// the run's data are final by comparing each file and each list the run kept
+// with their exports; Brenlow's own lists and channel columns included.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "list_files_b_fixture.h"
+#include "lists/list_runs.h"
+#include "model/list_init.h"
+
+// Names of their own: a batch build shares one unnamed namespace per namespace.
+namespace editionbtest::importoutcomeb {
+
+using liststest::OutcomeRun;
+
+constexpr int kChannels = 0;
+constexpr int kZones = 2;
+constexpr int kScanLists = 3;
+constexpr int kTwoToneDecode = 17;
+// The channel file's first two scan-list positions.
+constexpr int16_t kFirstScanList = 37;
+
+class ImportOutcomeBTest : public ListRunBTest {};
+
+TEST_F(ImportOutcomeBTest, EachRunNamesWhatItChanged) {
+  std::vector<OutcomeRun> runs = SharedOutcomeRuns();
+  runs.push_back(
+      // Channel A's positions named S1 and S2: S1 is gone, so S2 moves up.
+      {"a scan-list file that drops a list channels name",
+       [] {
+         model::CHData& a = UseChannel(0, QStringLiteral("A"));
+         UseZone(0, QStringLiteral("Z"), {0});
+         for (const int16_t i : {0, 1}) {
+           model::ScanData& scan =
+               UseScanList(i, i == 0 ? QStringLiteral("S1") : QStringLiteral("S2"), {0});
+           model::ResetScanSettings(scan.ScanSet);
+           scan.Zone_Index[0] = 0;
+         }
+         a.ChannelScanListSet = {0, 1, 255, 255, 255, 255, 255, 255};
+       },
+       {{kScanLists, {0, 1, 2}, {{"1", "S2", "A"}}}},
+       {},
+       {{kChannels, 1, kFirstScanList, "S1", QStringLiteral("S2"), true},
+        {kChannels, 1, kFirstScanList + 1, "S2", QString(""), true}},
+       [](const model::DataSet& d) {
+         return d.Channels[0].ChannelScanListSet[0] == 0 &&
+                d.Channels[0].ChannelScanListSet[1] == 255;
+       }});
+  runs.push_back({"a 2-tone decode entry whose second tone is no number",
+                  [] {},
+                  {{kTwoToneDecode, {0, 1, 2}, {{"1", "1000", "abc"}}}},
+                  {},
+                  {{kTwoToneDecode, 1, 2, "abc", QStringLiteral("0.0")}},
+                  [](const model::DataSet& d) { return d.Tone2Decode[0].SecondTone == 0.0; }});
+  ExpectOutcomeRuns(runs);
+}
+
+TEST_F(ImportOutcomeBTest, ReferencesToRecordsNotInUseAreNamedOnTheWayBack) {
+  ExpectReferencesToRecordsNotInUseNamed();
+}
+
+}  // namespace editionbtest::importoutcomeb
