@@ -2,7 +2,9 @@
 // 10000 contacts, 160000 DMR IDs), on the offscreen platform. Targets: every
 // one of the 19 grids shown once with its visible rows painted, under 200 ms
 // in all; a switch to a DMR ID list page of 20000 used entries, under 30 ms;
-// ShowListByData after a load, under 20 ms.
+// ShowListByData after a load, under 20 ms; the column widths of all 19
+// grids laid out again (each as wide as the widest text it can show, as at
+// start-up and after a change of language), under 50 ms, whatever the data.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -98,6 +100,15 @@ void BM_ShowListByDataAfterALoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShowListByDataAfterALoad)->Unit(benchmark::kMillisecond);
+
+void BM_LayOutEveryGrid(benchmark::State& state) {
+  LoadedWindow& w = Loaded();
+  if (!w.window) return state.SkipWithError("no window");
+  for (auto _ : state)
+    for (int k = 0; k < model::kListKindCount; ++k)
+      w.window->GridView(static_cast<int16_t>(k))->ApplyLayout();
+}
+BENCHMARK(BM_LayOutEveryGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

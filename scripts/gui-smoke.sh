@@ -11,7 +11,9 @@
 # the message that a play button shows on a machine without a sound output),
 # the one-touch keys (their keys tab with a key made a call to a contact, the
 # contact button over its target cell, and the contact picker it opens), and
-# takes a screenshot of each.
+# takes a screenshot of each; last it exports every list, imports a channel
+# file changed outside the band and shoots the import's closing message with
+# its details open (-import-details).
 #   scripts/gui-smoke.sh [VendraE|Brenlow] [language]
 # language: en (default), zh_CN or zh_TW (or any locale name).
 # Builds in Release (build/smoke), writes the full data file, starts the
@@ -131,6 +133,7 @@ export SMOKE_APP="$program"
 export SMOKE_EDITORS="$editors" SMOKE_PICTURE="$picture"
 export SMOKE_CHANNEL=1 SMOKE_CHANNEL_DOWNS="$tree_channels" SMOKE_MODEL_INFO_DOWNS="$tree_model_info"
 export SMOKE_DTMF_SPECIAL_TABS="$dtmf_special_tabs"
+export SMOKE_LISTS="$work/lists"
 export XDG_CONFIG_HOME="$config" LANG="$locale.UTF-8" LANGUAGE="" LC_ALL=""
 unset LC_ALL
 
@@ -624,6 +627,90 @@ if [ -n "$SMOKE_CHANNEL" ] && [ $status -eq 0 ]; then
         xdotool key Escape
         sleep 0.5
       fi
+    fi
+  fi
+fi
+
+# The list export and import. Export's list-set button (the dialog's first
+# control) writes every list beside a list-set file (-export-files.txt lists
+# them); ten receive frequencies of its channel file are then put outside
+# the band, and Import's list-set button reads a list set naming that file
+# alone. The import's closing message names the changed cells and is long,
+# so its box has details: they are opened with their access key (Alt+D) and
+# the screen is shot with the box over the main window (-import-details).
+# box: waits up to $1 s for a message box (captioned with the program's name).
+box() { timeout "$1" xdotool search --sync --onlyvisible --name "^${SMOKE_APP}\$" 2>/dev/null | head -1; }
+# list_set_run PATH KEY...: the Tools menu's list dialog by KEYs, its
+# list-set button, PATH typed into the file dialog and the question answered
+# Yes; prints the list dialog's window, or nothing.
+list_set_run() {
+  local path=$1; shift
+  xdotool windowfocus --sync "$wid"; sleep 0.3
+  for key in "$@"; do xdotool key "$key"; sleep 0.15; done
+  wait_windows 1 || { echo "gui-smoke: the list dialog did not open" >&2; return 0; }
+  local lists; lists=$(others | head -1)
+  sleep 0.5
+  xdotool windowfocus --sync "$lists"; sleep 0.3
+  xdotool key space
+  wait_windows 2 || { echo "gui-smoke: the list-set file dialog did not open" >&2; return 0; }
+  sleep 1
+  xdotool type --delay 20 "$path"
+  xdotool key Return
+  local question; question=$(box 10)
+  [ -n "$question" ] || { echo "gui-smoke: the list run's question did not come" >&2; return 0; }
+  sleep 0.3
+  xdotool windowfocus --sync "$question" 2>/dev/null; xdotool key Return
+  echo "$lists"
+}
+close_lists() {
+  xdotool windowfocus --sync "$1" 2>/dev/null; xdotool key Escape
+  local tries=0
+  while [ -n "$(others)" ] && [ $tries -lt 50 ]; do sleep 0.2; tries=$((tries + 1)); done
+  if [ -n "$(others)" ]; then echo "gui-smoke: the $2 dialog did not close" >&2; status=1; fi
+}
+# A window an earlier step left open (the channel editor) is closed with Esc.
+for round in 1 2 3; do
+  for w in $(others); do
+    echo "gui-smoke: closing $(xdotool getwindowname "$w" 2>/dev/null)"
+    xdotool windowfocus --sync "$w" 2>/dev/null; xdotool key Escape; sleep 0.5
+  done
+done
+if [ -n "$(others)" ]; then
+  echo "gui-smoke: a window is still open: no list export and import" >&2; status=1
+else
+  mkdir -p "$SMOKE_LISTS"
+  lists=$(list_set_run "$SMOKE_LISTS/all.LST" alt Right Right Right Right Down Down Down Return)
+  done_box=$(if [ -n "$lists" ]; then box 120; fi)
+  if [ -z "$done_box" ]; then
+    echo "gui-smoke: the list export did not end ($SMOKE_SHOT-lists-failure.png)" >&2; status=1
+    import -window root "$SMOKE_SHOT-lists-failure.png"
+  else
+    sleep 0.3
+    xdotool windowfocus --sync "$done_box" 2>/dev/null; xdotool key Return
+    sleep 0.5
+    close_lists "$lists" export
+    iconv -f GBK -t UTF-8 "$SMOKE_LISTS/all.LST" >"$SMOKE_SHOT-export-files.txt"
+    echo "gui-smoke: $SMOKE_SHOT-export-files.txt"
+    # The channel file: the list set's entry of kind 0, its name in the list
+    # set's code page as the file system has it in UTF-8.
+    channels=$(grep -a '^0,' "$SMOKE_LISTS/all.LST" | tr -d '\r' | cut -d'"' -f2 | iconv -f GBK -t UTF-8)
+    sed -E -i '2,11s/[0-9]{3}\.[0-9]{5}/999.12345/' "$SMOKE_LISTS/$channels"
+    { printf '1\r\n'; grep -a '^0,' "$SMOKE_LISTS/all.LST"; } >"$SMOKE_LISTS/changed.LST"
+    lists=$(list_set_run "$SMOKE_LISTS/changed.LST" alt Right Right Right Right Down Down Return)
+    end_box=$(if [ -n "$lists" ]; then box 120; fi)
+    if [ -z "$end_box" ]; then
+      echo "gui-smoke: the list import did not end ($SMOKE_SHOT-lists-failure.png)" >&2; status=1
+      import -window root "$SMOKE_SHOT-lists-failure.png"
+    else
+      sleep 0.5
+      xdotool windowfocus --sync "$end_box" 2>/dev/null; xdotool key alt+d
+      sleep 1
+      echo "gui-smoke: import end: $(xdotool getwindowgeometry "$end_box" | tr '\n' ' ')"
+      import -window root "$SMOKE_SHOT-import-details.png"
+      echo "gui-smoke: $SMOKE_SHOT-import-details.png"
+      xdotool windowfocus --sync "$end_box" 2>/dev/null; xdotool key Return
+      sleep 0.5
+      close_lists "$lists" import
     fi
   fi
 fi

@@ -10,9 +10,9 @@
 #include "datafile/file_data.h"
 #include "datafile/file_version.h"
 #include "datafile/range_corrections.h"
-#include "model/data_set.h"
 #include "datafile/text_loss.h"
 #include "model/data_generation.h"
+#include "model/data_set.h"
 #include "model/edition.h"
 #include "model/lang_text.h"
 #include "model/member_tidy.h"
@@ -197,11 +197,15 @@ int16_t OpenProbedFile(int16_t (*openOtherModel)(), int16_t& quiet) {
 }
 
 int16_t OpenDataFileAt(const QString& path, int16_t& quiet) {
-  QString& name = model::DataState().CurFileName;
-  const QString previous = name;
-  name = path;
+  model::DataSetState& state = model::DataState();
+  const model::DataSetState previous = state;
+  state.CurFileName = path;
+  state.Unnamed = false;
   const int16_t result = OpenDataFile(quiet);
-  if (result == 0) name = previous;
+  if (result == 0) {
+    state.CurFileName = previous.CurFileName;
+    state.Unnamed = previous.Unnamed;
+  }
   return result;
 }
 
@@ -284,6 +288,7 @@ bool WriteDataFile() {
     return false;
   }
 
+  state.Unnamed = false;
   Shell().SetCaption(DataFileCaption());
   state.IsUnsavedData = false;
   platform::MsgBox(QStringLiteral("Save File OK"));
@@ -299,13 +304,15 @@ void NameImportedData() {
   if (dot > folder) name.truncate(dot);
   name += u'_' + model::Edition().programName + QStringLiteral(".rdt");
   state.IsUnsavedData = true;
+  state.Unnamed = true;
   Shell().SetCaption(DataFileCaption());
 }
 
 QString DataFileCaption() {
   const QString& word = model::Edition().productWord;
+  const model::DataSetState& state = model::DataState();
   return word + u'[' + word + u':' + model::Globals().BandText + QStringLiteral("][") +
-         model::LangText(2012) + u':' + model::DataState().CurFileName + u']';
+         model::LangText(2012) + u':' + (state.Unnamed ? QString() : state.CurFileName) + u']';
 }
 
 }  // namespace datafile

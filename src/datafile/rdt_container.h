@@ -122,11 +122,13 @@ int16_t MakeFileImageCurrent(int16_t quiet);
 // next Save asks for one, as Save As does, instead of writing this program's
 // format over the source. The name the save dialog offers is the source's in
 // the same folder with the program's name and the ending "rdt"
-// ("codeplug.rdt" becomes "codeplug_Brenlow.rdt"); the caption follows.
+// ("codeplug.rdt" becomes "codeplug_Brenlow.rdt"); no such file exists, so
+// the caption names no file until the data are saved (DataState().Unnamed).
 void NameImportedData();
 
 // The main window caption for the current file: product word, "[", model,
-// ":", band text, "][", OTHER 2012, ":", CurFileName, "]".
+// ":", band text, "][", OTHER 2012, ":", CurFileName, "]"; nothing for the
+// file while the data are unnamed.
 QString DataFileCaption();
 
 // What the data file calls of the main window, which sits above it. The shell

@@ -61,6 +61,7 @@ void Install() {
   modelSeams.InitOptionData = &editionb::InitOptionData;
   // The contact and DMR ID list grids in edition B's column order.
   modelSeams.RenderListRow = &editionb::RenderListRow;
+  modelSeams.GridColumnTexts = &editionb::GridColumnTexts;
   // The memory image: the general-settings block and the marking of a
   // read's passes.
   image::ImageSeams& imageSeams = image::Seams();

@@ -8,10 +8,14 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <vector>
+
+#include "model/row_render.h"
 
 namespace editionb {
 
-// The model's RenderListRow in edition B (see model/row_render.h).
+// The model's RenderListRow and GridColumnTexts in edition B (see model/row_render.h).
 bool RenderListRow(int16_t kind, int32_t row, QStringList& cells);
+std::vector<model::ColumnTexts> GridColumnTexts(int16_t kind);
 
 }  // namespace editionb

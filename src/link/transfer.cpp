@@ -212,6 +212,7 @@ bool TakeOverRead() {
   const QString corrections = Hooks().FitReadData();
   model::DataState().CurFileName = QStringLiteral("new.rdt");
   model::DataState().IsUnsavedData = true;
+  model::DataState().Unnamed = false;
   model::NextDataGeneration();
   model::DataFileHooksTable().GetCurAllData();
   Hooks().ShowListByData();

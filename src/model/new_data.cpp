@@ -26,6 +26,7 @@ void InitAllData() {
   DataSetState& state = DataState();
   state.IsUnsavedData = true;
   state.CurFileName = QStringLiteral("new.rdt");
+  state.Unnamed = false;
   NextDataGeneration();
 
   SetHeaderModel();

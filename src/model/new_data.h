@@ -14,6 +14,10 @@ struct DataSetState {
   QString CurFileName;
   // True while the data has never been saved to or loaded from a file.
   bool IsUnsavedData = false;
+  // True while the data came from a file of another program and have not been
+  // saved since: they have no file name of their own, CurFileName is only the
+  // name the save dialog offers, and the caption names no file.
+  bool Unnamed = false;
 };
 
 DataSetState& DataState();

@@ -97,14 +97,15 @@ void RenderSpare(const SpareListData& entry, QStringList& c) {
   c[3] = SecondsToHMS(entry.Duration);
 }
 
+// Status and send-type texts of the four message lists; the last two show no status.
+constexpr int kMessageTypeBase[] = {10950, 11050, 0, 0};
+constexpr int kMessageStateBase[] = {10952, 11052, 11150, 11250};
+
 void RenderMessage(int kind, const PreSMSData& msg, QStringList& c) {
-  // Status and send-type texts of the four message lists; the last two show no status.
-  static constexpr int kTypeBase[] = {10950, 11050, 0, 0};
-  static constexpr int kStateBase[] = {10952, 11052, 11150, 11250};
   const int list = kind - kListSms1;
   c[1] = QString::number(msg.MsgCode);
-  if (kTypeBase[list] != 0) c[2] = ListValueText(kTypeBase[list], 2, msg.MsgType);
-  c[3] = ListValueText(kStateBase[list], 3, msg.MsgState);
+  if (kMessageTypeBase[list] != 0) c[2] = ListValueText(kMessageTypeBase[list], 2, msg.MsgType);
+  c[3] = ListValueText(kMessageStateBase[list], 3, msg.MsgState);
   c[4] = MultiLineToBar(FixedText(msg.Context));
 }
 
@@ -191,7 +192,135 @@ void RenderRecord(int kind, int32_t index, QStringList& c) {
   }
 }
 
+// `pattern` once with each of `characters` in every place that holds `mark`:
+// ("00.0", '0', "0123456789") gives "00.0", "11.1", ... "99.9".
+QStringList EachCharacterIn(const QString& pattern, QChar mark, QStringView characters) {
+  QStringList out;
+  for (const QChar c : characters) out << QString(pattern).replace(mark, c);
+  return out;
+}
+
+// A number of the form `pattern`, in which each "0" is a digit.
+QStringList Numbers(const QString& pattern) {
+  return EachCharacterIn(pattern, u'0', u"0123456789");
+}
+
+QStringList Hex(int digits) {
+  return EachCharacterIn(QString(digits, u'0'), u'0', u"0123456789ABCDEF");
+}
+
+QStringList ListTexts(int firstId, int count) {
+  QStringList out;
+  for (int i = 0; i < count; ++i) out << LangText(firstId + i);
+  return out;
+}
+
+// The texts of a tone cell: "none", the CTCSS tones, a user tone and DCS codes.
+QStringList ToneTexts() {
+  return QStringList{LangText(10050)} + CtcssToneTexts() + Numbers(QStringLiteral("0000.0")) +
+         EachCharacterIn(QStringLiteral("D000N"), u'0', u"01234567") +
+         EachCharacterIn(QStringLiteral("D000I"), u'0', u"01234567");
+}
+
+// The texts of an optional-signalling cell: the type's name, with a code after the last three.
+QStringList SignalTexts() {
+  QStringList out{LangText(10063)};
+  for (int id = 10064; id <= 10066; ++id)
+    out << EachCharacterIn(LangText(id) + QStringLiteral(" ##"), u'#', u"0123456789");
+  return out;
+}
+
+ColumnTexts Field(int bytes) { return {{}, bytes}; }
+
 }  // namespace
+
+std::vector<ColumnTexts> GridColumnTextsEditionA(int16_t kind) {
+  std::vector<ColumnTexts> c(static_cast<size_t>(GridColumnCount(kind)));
+  const QStringList count = Numbers(QStringLiteral("000"));
+  const QStringList code = Numbers(QStringLiteral("00000000"));
+  switch (kind) {
+    case kListChannels:
+      c[1].texts = c[2].texts = Numbers(QStringLiteral("0000.00000"));
+      c[3].texts = ListTexts(10053, 4);
+      c[4].texts = ListTexts(10057, 4);
+      c[5].texts = ListTexts(10061, 2);
+      c[6].texts = c[7].texts = ToneTexts();
+      c[8] = c[9] = c[10] = Field(sizeof(CHData::Name));
+      c[11].texts = SignalTexts();
+      break;
+    case kListRadioIds:
+      c[1].texts = code;
+      c[3] = Field(sizeof(PCData::Name));
+      break;
+    case kListZones:
+      c[3] = c[5] = c[6] = Field(sizeof(ZoneData::ZoneName));
+      c[4].texts = count;
+      break;
+    case kListScanLists:
+      c[1] = Field(sizeof(ScanData::Name));
+      c[2].texts = count;
+      c[3].texts = ListTexts(2430, 2);
+      // "none", the current channel or a channel's name.
+      c[4] = c[5] = {{LangText(2430), LangText(10320)}, sizeof(CHData::Name)};
+      for (int i = 6; i <= 9; ++i) c[i].texts = Numbers(QStringLiteral("00.0"));
+      break;
+    case kListAddressBook:
+      c[1].texts =
+          EachCharacterIn(QString(sizeof(CBData::CallID), u'0'), u'0', u"0123456789ABCD*#");
+      c[2] = Field(sizeof(CBData::CBName));
+      break;
+    case kListContacts:
+    case kListDmrIds:
+      c[1].texts = code;
+      c[2].texts = {LangText(10553), LangText(10554), LangText(20557), LangText(20558)};
+      c[3] = Field(sizeof(ContactData::Name));
+      c[4] = Field(sizeof(ContactData::City));
+      c[5].texts = ListTexts(10550, 3);
+      c[6] = Field(sizeof(ContactData::CallSign));
+      c[7] = Field(sizeof(ContactData::Prov));
+      c[8] = Field(sizeof(ContactData::Country));
+      c[9] = Field(sizeof(ContactData::Remarks));
+      break;
+    case kListSpare1:
+    case kListSpare2:
+    case kListSpare3:
+      c[1].texts = code;
+      c[2].texts = Numbers(QStringLiteral("0000-00-00 00:00:00"));
+      c[3].texts = Numbers(QStringLiteral("000:00:00"));
+      break;
+    case kListSms1:
+    case kListSms2:
+    case kListSms3:
+    case kListPresetSms: {
+      const int list = kind - kListSms1;
+      c[1].texts = code;
+      if (kMessageTypeBase[list] != 0) c[2].texts = ListTexts(kMessageTypeBase[list], 2);
+      c[3].texts = ListTexts(kMessageStateBase[list], 3);
+      break;  // the message text is a long text
+    }
+    case kListFmChannels:
+      c[1].texts = Numbers(QStringLiteral("000.00"));
+      c[2].texts = ListTexts(11350, 2);
+      break;
+    case kListGroupLists:
+      c[1] = Field(sizeof(GCallData::G_Name));
+      c[2].texts = count;
+      break;  // the member names are a long text
+    case kListEncryptionKeys:
+      c[1].texts = Hex(4);
+      c[2].texts = Hex(30);
+      break;
+    case kListAutoRepeaterOffsets:
+      c[1].texts =
+          Numbers(QStringLiteral("0000.00000 MHz")) + Numbers(QStringLiteral("000.00 KHz"));
+      break;
+    default:  // the recordings show no cells
+      break;
+  }
+  return c;
+}
+
+std::vector<ColumnTexts> GridColumnTexts(int16_t kind) { return Seams().GridColumnTexts(kind); }
 
 bool RenderListRowEditionA(int16_t kind, int32_t row, QStringList& cells) {
   // The header row is not a record's row: it is left alone like a row outside the grid.

@@ -37,6 +37,7 @@ ModelSeams EditionAModelSeams() {
       .StoreChannelRecord = &StoreChannelRecordEditionA,
       .LoadChannelRecord = &LoadChannelRecordEditionA,
       .RenderListRow = &RenderListRowEditionA,
+      .GridColumnTexts = &GridColumnTextsEditionA,
       .UpdateChannelScanRefs = &UpdateChannelScanRefsEditionA,
       .UpdateChannelSignalRefs = &UpdateChannelSignalRefsEditionA,
       .UpdateRefsAfterSwap = &UpdateRefsAfterSwapEditionA,

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <vector>
+
+#include "model/row_render.h"
 
 namespace model {
 
@@ -42,6 +45,8 @@ struct ModelSeams {
   void (*LoadChannelRecord)(const uint8_t* bytes, CHData& channel);
   // The cell texts of one grid row.
   bool (*RenderListRow)(int16_t kind, int32_t row, QStringList& cells);
+  // What each column of a grid can show, in the order of the row's cells.
+  std::vector<ColumnTexts> (*GridColumnTexts)(int16_t kind);
   // Reference fix-ups after scan lists or signalling lists changed, and after a row swap.
   void (*UpdateChannelScanRefs)();
   void (*UpdateChannelSignalRefs)();

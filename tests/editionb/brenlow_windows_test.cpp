@@ -22,6 +22,7 @@
 #include "model/list_options.h"
 #include "platform/codec.h"
 #include "platform/twips.h"
+#include "shell/grid_cells_check.h"
 #include "shell/grid_model.h"
 
 namespace {
@@ -84,6 +85,15 @@ TEST_F(BrenlowWindows, ContactHeadingsStandOverTheirCellsInEveryLanguage) {
   });
   // The headings are Brenlow's: call type and ring last.
   EXPECT_EQ(model::LangText(10508), QStringLiteral("Call Type"));
+}
+
+// Every cell of every grid shows its whole text in every language, the
+// contact and DMR ID lists in Brenlow's column order.
+TEST_F(BrenlowWindows, EveryGridShowsItsCellsWholeInEveryLanguage) {
+  StartWithFullData();
+  const QStringList cut =
+      shelltest::CutGridTexts(Window(), QStringLiteral("brenlow-widest-cells-"));
+  EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 
 TEST_F(BrenlowWindows, TheOptionalColumnsCommandLeavesCallTypeAndRingAsTheyAre) {

@@ -12,8 +12,10 @@
 #include <string>
 
 #include "datafile/change_test.h"
+#include "datafile/rdt_container.h"
 #include "image/image_limits.h"
 #include "model/lang_text.h"
+#include "model/model_globals.h"
 #include "model/record_parts.h"
 #include "platform/file_chooser.h"
 #include "shell/file_commands.h"
@@ -95,14 +97,27 @@ TEST_F(VendraWritableOpenTest, EachValueTheRadioCannotTakeIsFittedAtOpenAndNamed
 }
 
 // File/Save after an import asks for a name, offering one beside the source;
-// whatever the answer, edition A's file stays byte for byte as it was.
+// whatever the answer, edition A's file stays byte for byte as it was. Until
+// the data are saved the caption names no file (the name offered does not
+// exist); a legacy file ("*.dcf") is no different.
 TEST_F(VendraWritableOpenTest, SaveAfterAnImportAsksForANameAndLeavesTheSourceAlone) {
+  // The caption up to the file's name, with the band the open left.
+  const auto caption = [] {
+    return QStringLiteral("Brenla[Brenla:") + model::Globals().BandText + QStringLiteral("][File:");
+  };
+  const QString legacy =
+      RichFile({"Counted", EditionAFileKind::kCounted}, QStringLiteral("old.dcf"), 64);
+  int16_t quiet = -1;
+  ASSERT_NE(datafile::OpenDataFileAt(legacy, quiet), 0);
+  EXPECT_EQ(model::DataState().CurFileName, Path(QStringLiteral("old_Brenlow.rdt")));
+  EXPECT_EQ(datafile::DataFileCaption(), caption() + u']');
+
   const QString path =
       RichFile({"V1243", EditionAFileKind::kVersioned, 1243}, QStringLiteral("radio.rdt"), 63);
   const QByteArray source = ReadFile(path);
-  int16_t quiet = -1;
   ASSERT_NE(datafile::OpenDataFileAt(path, quiet), 0);
   const QString offered = Path(QStringLiteral("radio_Brenlow.rdt"));
+  EXPECT_EQ(datafile::DataFileCaption(), caption() + u']');
 
   platform::ScriptedFileChooser chooser;
   platform::ScopedFileChooser scoped(&chooser);
@@ -113,12 +128,15 @@ TEST_F(VendraWritableOpenTest, SaveAfterAnImportAsksForANameAndLeavesTheSourceAl
   EXPECT_EQ(chooser.Requests()[0].request.fileName, offered);
   EXPECT_FALSE(QFileInfo::exists(offered));
 
+  EXPECT_EQ(datafile::DataFileCaption(), caption() + u']');
+
   rec_.Clear();
   EXPECT_TRUE(shell::SaveCommand());
   EXPECT_EQ(rec_.Texts(), QStringList{QStringLiteral("Save File OK")});
   EXPECT_TRUE(ReadFile(offered).startsWith("V1244"));
   EXPECT_EQ(ReadFile(path), source);
   EXPECT_EQ(model::DataState().CurFileName, offered);
+  EXPECT_EQ(datafile::DataFileCaption(), caption() + offered + u']');
 }
 
 }  // namespace

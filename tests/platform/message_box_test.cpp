@@ -4,11 +4,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTextEdit>
 
 #include "platform/ui/message_box_notifier.h"
@@ -248,6 +251,125 @@ TEST(MessageBoxNotifier, IsWideEnoughForItsWholeTitle) {
     });
     notifier.Ask(QStringLiteral("Read complete."), Buttons::Ok, c.icon, title);
     EXPECT_GE(width, needed) << c.title;
+  }
+}
+
+// Grows each message box by 100 px as it shows, as the toolkit's own sizing
+// does on a large screen, before the box is placed.
+class GrowAsItShows : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* box = qobject_cast<QMessageBox*>(watched))
+        box->setFixedSize(box->width() + 100, box->height());
+    return false;
+  }
+};
+
+// A box opens centred over the window that asks: the active window (a
+// dialog over the main window); while no window is active, the modal dialog
+// that runs; else the window set as the boxes' parent. So does a box with
+// details, and a box whose size changes as it shows. The toolkit allows for
+// a frame of up to 10 x 40 px that an undecorated window lacks. (The test
+// screen is 800 x 600 px.)
+TEST(MessageBoxNotifier, OpensCentredOverTheWindowThatAsks) {
+  QWidget main;
+  main.setGeometry(20, 20, 560, 420);
+  main.show();
+  QDialog dialog(&main);
+  dialog.setGeometry(440, 260, 320, 240);
+  platform::MessageBoxNotifier notifier(&main);
+  QStringList lines;
+  for (int row = 1; row <= 30; ++row)
+    lines << QStringLiteral("Channels.csv, row %1: changed").arg(row);
+  const QString details = lines.join(u'\n');
+  ASSERT_GT(details.size(), 500);
+
+  enum class Active { Asking, NoneButModal, None };
+  struct Case {
+    const char* what;
+    QWidget* asking;
+    QString text;
+    Active active;
+    bool grows;
+  } const cases[] = {
+      {"short, over the main window", &main, QStringLiteral("Load File OK"), Active::Asking, false},
+      {"with details, over the main window", &main, details, Active::Asking, false},
+      {"short, over a dialog", &dialog, QStringLiteral("Import Complete!"), Active::Asking, false},
+      {"with details, over a dialog", &dialog, details, Active::Asking, false},
+      {"with details, growing", &main, details, Active::Asking, true},
+      {"no window active, over the modal dialog", &dialog, details, Active::NoneButModal, false},
+      {"no window active, over the parent", &main, details, Active::None, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialog.hide();
+    dialog.setWindowModality(c.active == Active::NoneButModal ? Qt::ApplicationModal
+                                                              : Qt::NonModal);
+    c.asking->show();
+    c.asking->activateWindow();
+    ASSERT_TRUE(testsupport::WaitUntilActive(c.asking));
+    if (c.active != Active::Asking) QApplication::setActiveWindow(nullptr);
+    GrowAsItShows grow;
+    if (c.grows) qApp->installEventFilter(&grow);
+    QRect shown;
+    testsupport::AnswerNextModal([&](QWidget* box) {
+      shown = box->frameGeometry();
+      Press(box, Qt::Key_Escape);
+    });
+    notifier.Ask(c.text, Buttons::Ok, platform::Icon::Information, QString());
+    qApp->removeEventFilter(&grow);
+    const QPoint off = shown.center() - c.asking->geometry().center();
+    EXPECT_LE(std::abs(off.x()), 10) << shown.x() << "," << shown.y();
+    EXPECT_LE(std::abs(off.y()), 40) << shown.x() << "," << shown.y();
+  }
+  dialog.hide();
+}
+
+// The details button: the program's caption with its access key, which
+// opens the details from the keyboard; the caption then offers to hide them,
+// Enter still answers the box (not the details button) and Esc answers as
+// the box's Cancel, or OK where it has no Cancel.
+TEST(MessageBoxNotifier, TheDetailsOpenFromTheKeyboardAndEnterAndEscStillAnswer) {
+  platform::MessageBoxNotifier notifier;
+  notifier.SetDetailsCaptions([](bool open) {
+    return open ? QStringLiteral("Hide &Details...") : QStringLiteral("Show &Details...");
+  });
+  const QString text = QString(QStringLiteral("Channels.csv, row 1: changed\n")).repeated(30);
+  struct Case {
+    const char* what;
+    Buttons buttons;
+    Qt::Key key;
+    Answer answer;
+  } const cases[] = {
+      {"Enter with OK", Buttons::Ok, Qt::Key_Return, Answer::Ok},
+      {"Esc with OK", Buttons::Ok, Qt::Key_Escape, Answer::Ok},
+      {"Enter with OK and Cancel", Buttons::OkCancel, Qt::Key_Return, Answer::Ok},
+      {"Esc with OK and Cancel", Buttons::OkCancel, Qt::Key_Escape, Answer::Cancel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QString before, after;
+    bool opened = false;
+    testsupport::AnswerNextModal([&](QWidget* widget) {
+      auto* box = static_cast<QMessageBox*>(widget);
+      QPushButton* details = nullptr;
+      for (QAbstractButton* b : box->buttons())
+        if (box->buttonRole(b) == QMessageBox::ActionRole) details = qobject_cast<QPushButton*>(b);
+      ASSERT_NE(details, nullptr);
+      before = details->text();
+      ASSERT_TRUE(testsupport::WaitUntilActive(box));
+      QTest::keyClick(box, Qt::Key_D, Qt::AltModifier);
+      QTest::qWait(300);  // the button's click shows as a short press
+      opened = box->findChild<QTextEdit*>()->isVisible();
+      after = details->text();
+      EXPECT_EQ(testsupport::ClippedTexts(box), QStringList());
+      QTest::keyClick(QApplication::focusWidget(), c.key);
+    });
+    EXPECT_EQ(notifier.Ask(text, c.buttons, platform::Icon::Information, QString()), c.answer);
+    EXPECT_EQ(before, QStringLiteral("Show &Details..."));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(after, QStringLiteral("Hide &Details..."));
   }
 }
 

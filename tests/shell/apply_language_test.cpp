@@ -136,6 +136,39 @@ TEST(MessageButtonCaption, MessageBoxesSpeakTheChosenLanguage) {
   });
 }
 
+// The details button of a long message speaks the chosen language, with
+// its access key, and shows both its captions whole.
+TEST(MessageButtonCaption, TheDetailsButtonSpeaksTheChosenLanguage) {
+  const testsupport::ScopedProgramFolders folders;
+  platform::MessageBoxNotifier notifier;
+  notifier.SetButtonCaptions(&shell::ui::MessageButtonCaption);
+  notifier.SetDetailsCaptions(&shell::ui::MessageDetailsCaption);
+  const QStringList expected[] = {
+      {QStringLiteral("Show &Details..."), QStringLiteral("Hide &Details...")},
+      {QStringLiteral("显示详细信息(&D)..."), QStringLiteral("隐藏详细信息(&D)...")},
+      {QStringLiteral("顯示詳細資訊(&D)..."), QStringLiteral("隱藏詳細資訊(&D)...")},
+  };
+  const QString text = QString(QStringLiteral("Zones.CSV, row 1: changed\n")).repeated(40);
+  testsupport::ForEachLanguage([&](int16_t language) {
+    QStringList shown, clipped;
+    testsupport::AnswerNextModal([&](QWidget* widget) {
+      auto* box = static_cast<QMessageBox*>(widget);
+      for (QAbstractButton* button : box->buttons()) {
+        if (box->buttonRole(button) != QMessageBox::ActionRole) continue;
+        shown << button->text();
+        clipped << testsupport::ClippedTexts(box);
+        button->click();
+        shown << button->text();
+        clipped << testsupport::ClippedTexts(box);
+      }
+      box->reject();
+    });
+    notifier.Ask(text, platform::Buttons::Ok, platform::Icon::Information, QString());
+    EXPECT_EQ(shown, expected[language - 1]) << language;
+    EXPECT_EQ(clipped, QStringList()) << language;
+  });
+}
+
 // Qt's own texts (its file dialog, the text boxes' context menus) follow
 // the program's language, and English again after a switch back.
 TEST(ToolkitLanguage, QtsOwnTextsFollowTheProgramsLanguage) {

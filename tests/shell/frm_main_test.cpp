@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "grid_cells_check.h"
 #include "link/com_port_choice.h"
 #include "link/link_state.h"
 #include "main_window_fixture.h"
@@ -458,6 +459,18 @@ TEST_F(MainWindowTest, NoTextIsShownInPartInAnyLanguage) {
     Window().ShowGrid(model::kListChannels);
     testsupport::SaveScreenshot(&Window(), QStringLiteral("main-window-") + names[language]);
   });
+}
+
+// Every cell of every grid shows its whole text in every language: the
+// widest value texts (a mixed channel's type in Chinese), numbers of the
+// most digits and names of the widest characters fit their columns, and a
+// long text (a message, a group list's members) shows whole as the cell's
+// tool tip.
+TEST_F(MainWindowTest, EveryGridShowsItsCellsWholeInEveryLanguage) {
+  Start();
+  const QStringList cut =
+      shelltest::CutGridTexts(Window(), QStringLiteral("main-window-widest-cells-"));
+  EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 
 // The address book's number column is wide enough for the longest number

@@ -7,12 +7,15 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "support/test_env.h"
 
@@ -83,6 +86,36 @@ TEST(ClippedTexts, FindsHeaderSectionsNarrowerThanTheirCaptions) {
   view.horizontalHeader()->resizeSection(0, 20);
   view.setColumnHidden(0, true);
   EXPECT_EQ(testsupport::ClippedTexts(&view), QStringList());
+}
+
+// The cells of the rows in view: a text wider than its column is found,
+// unless hovering over the cell shows the whole text; a row out of view and
+// an empty cell are passed over.
+TEST(ClippedTexts, FindsCellsNarrowerThanTheirTexts) {
+  class TipView : public QTableView {
+   protected:
+    bool viewportEvent(QEvent* event) override {
+      if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+      auto* help = static_cast<QHelpEvent*>(event);
+      QToolTip::showText(help->globalPos(), indexAt(help->pos()).data().toString(), viewport());
+      return true;
+    }
+  };
+  QStandardItemModel model(200, 2);
+  model.setItem(0, 0, new QStandardItem(QStringLiteral("Mixed A+D")));
+  model.setItem(199, 1, new QStandardItem(QStringLiteral("A row out of view")));
+  for (QTableView* view : {new QTableView, static_cast<QTableView*>(new TipView)}) {
+    const std::unique_ptr<QTableView> owned(view);
+    const bool tips = dynamic_cast<TipView*>(view) != nullptr;
+    view->setModel(&model);
+    view->resize(400, 200);
+    view->show();
+    view->setColumnWidth(0, 20);
+    view->setColumnWidth(1, 20);
+    EXPECT_EQ(testsupport::ClippedTexts(view).size(), tips ? 0 : 1) << tips;
+    view->setColumnWidth(0, 200);
+    EXPECT_EQ(testsupport::ClippedTexts(view), QStringList()) << tips;
+  }
 }
 
 TEST(AnswerNextModal, AnswersTheDialogThatOpensNext) {

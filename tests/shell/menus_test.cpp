@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -431,8 +432,10 @@ TEST_F(MenusTest, TheUpdateProgramIsStartedDirectlyOrItsAbsenceIsReported) {
                 QStringList{Text(c.message) + u'\n' + QDir::toNativeSeparators(program)});
     else
       EXPECT_TRUE(notifier_.Texts().isEmpty());
-    EXPECT_EQ(QTest::qWaitFor([&] { return QFile::exists(marker); }, c.message ? 300 : 10000),
-              c.message == 0);
+    // The shell creates the marker before the program's text is in it.
+    EXPECT_EQ(
+        QTest::qWaitFor([&] { return QFileInfo(marker).size() > 0; }, c.message ? 300 : 10000),
+        c.message == 0);
   }
   EXPECT_EQ(testsupport::ReadFileBytes(marker), program.toUtf8());
   EXPECT_FALSE(QFile::exists(decoyMarker));

@@ -67,21 +67,36 @@ TEST_F(SisterOpenShellTest, FileOpenImportsASisterFileAndSaysSoOnce) {
 }
 
 // Save after the import asks for a name, offering one beside the source, and
-// never writes this program's format over the sister model's file.
+// never writes this program's format over the sister model's file. Until
+// the data are saved under that name the caption names no file: neither the
+// source nor the name offered, which does not exist.
 TEST_F(SisterOpenShellTest, SaveAfterAnImportAsksForANameAndLeavesTheSourceAlone) {
   const QString path = SisterFile(QStringLiteral("corvel.rdt"), true, "From Corvel");
   const QByteArray source = ReadFile(path);
   const QString offered = UserPath(QStringLiteral("corvel_VendraE.rdt"));
-  chooser_.QueueAnswers({path, std::nullopt, offered});
+  // The caption up to the file's name, with the band the open left.
+  const auto caption = [] {
+    return QStringLiteral("VendraE[VendraE:") + model::Globals().BandText +
+           QStringLiteral("][File:");
+  };
+  chooser_.QueueAnswers({path, std::nullopt, UserPath(QStringLiteral("missing.rdt")), offered});
   shell::OpenCommand();
   ASSERT_EQ(ChannelName(1), QStringLiteral("From Corvel"));
+  EXPECT_EQ(shell::Caption(), caption() + u']');
 
-  // Cancelled: nothing written.
+  // Cancelled: nothing written, and still no file named.
   EXPECT_FALSE(shell::SaveCommand());
   ASSERT_EQ(chooser_.Requests().size(), 2u);
   EXPECT_EQ(chooser_.Requests()[1].kind, platform::ScriptedFileChooser::Kind::Save);
   EXPECT_EQ(chooser_.Requests()[1].request.fileName, offered);
   EXPECT_FALSE(QFileInfo::exists(offered));
+  EXPECT_EQ(datafile::DataFileCaption(), caption() + u']');
+
+  // A file that does not open leaves the data as they were, unnamed.
+  shell::OpenCommand();
+  EXPECT_EQ(ChannelName(1), QStringLiteral("From Corvel"));
+  EXPECT_EQ(model::DataState().CurFileName, offered);
+  EXPECT_EQ(datafile::DataFileCaption(), caption() + u']');
 
   // The name offered: the data go there, the source stays as it was.
   notifier_.Clear();
@@ -91,6 +106,7 @@ TEST_F(SisterOpenShellTest, SaveAfterAnImportAsksForANameAndLeavesTheSourceAlone
   EXPECT_TRUE(ReadFile(offered).startsWith("V1243"));
   EXPECT_EQ(model::DataState().CurFileName, offered);
   EXPECT_FALSE(model::DataState().IsUnsavedData);
+  EXPECT_EQ(shell::Caption(), caption() + offered + u']');
 }
 
 }  // namespace

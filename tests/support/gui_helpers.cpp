@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListView>
@@ -21,8 +22,10 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeView>
 #include <map>
 
@@ -199,7 +202,41 @@ void CheckTreeItems(QTreeView* tree, const QModelIndex& parent, QStringList& out
   }
 }
 
+// Whether hovering over a cell shows its whole text as a tool tip.
+bool ShowsWholeTextAsTip(QTableView* table, const QModelIndex& index, const QString& text) {
+  const QPoint at = table->visualRect(index).center();
+  QHelpEvent hover(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(table->viewport(), &hover);
+  const bool shown = QToolTip::isVisible() && QToolTip::text() == text;
+  QToolTip::hideText();
+  return shown;
+}
+
 }  // namespace
+
+QStringList CutCells(QTableView* table, const std::function<bool(int column)>& tipMayShow) {
+  QStringList out;
+  QAbstractItemModel* model = table->model();
+  const int first = model ? table->rowAt(0) : -1;
+  if (first < 0) return out;
+  int last = table->rowAt(table->viewport()->height() - 1);
+  if (last < 0) last = model->rowCount() - 1;
+  for (int r = first; r <= last; ++r) {
+    if (table->isRowHidden(r)) continue;
+    for (int c = 0; c < model->columnCount(); ++c) {
+      if (table->isColumnHidden(c)) continue;
+      const QModelIndex index = model->index(r, c);
+      const QString text = index.data().toString();
+      if (text.isEmpty()) continue;
+      // The grid line takes a pixel of the column, as the table's own sizing allows for.
+      const int needed = table->sizeHintForIndex(index).width() + (table->showGrid() ? 1 : 0);
+      const int room = table->columnWidth(c);
+      if (needed > room && !(tipMayShow(c) && ShowsWholeTextAsTip(table, index, text)))
+        out << Describe(table, text, needed, room);
+    }
+  }
+  return out;
+}
 
 QStringList ClippedTexts(QWidget* root) {
   QStringList out;
@@ -230,6 +267,8 @@ QStringList ClippedTexts(QWidget* root) {
       CheckToolBar(toolbar, out);
     else if (auto* tree = qobject_cast<QTreeView*>(w); tree && tree->model())
       CheckTreeItems(tree, {}, out);
+    else if (auto* table = qobject_cast<QTableView*>(w); table && table->model())
+      out << CutCells(table, [](int) { return true; });
   }
   return out;
 }

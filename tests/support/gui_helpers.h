@@ -13,6 +13,7 @@
 #include "platform/file_chooser.h"
 
 class QFileDialog;
+class QTableView;
 
 namespace testsupport {
 
@@ -20,9 +21,15 @@ namespace testsupport {
 // line each naming the control, the text and the room it has: labels,
 // buttons, check boxes, radio buttons, group box titles, tab captions,
 // header sections, combo boxes, menu bar titles and menu items, toolbar
-// buttons pushed out of the bar, and the shown items of trees. Hidden
+// buttons pushed out of the bar, the shown items of trees and the cells of
+// tables in view (a cell whose tool tip shows its whole text passes). Hidden
 // widgets are passed over; menus are looked at whether shown or not.
 QStringList ClippedTexts(QWidget* root);
+
+// The cells of a table's rows in view that show less than their whole text,
+// one line each like ClippedTexts; a cell of a column for which tipMayShow
+// holds passes when hovering over it shows the whole text as a tool tip.
+QStringList CutCells(QTableView* table, const std::function<bool(int column)>& tipMayShow);
 
 // Runs body once in each language (1 English, 2 Simplified Chinese, 3
 // Traditional Chinese) and sets English again afterwards.

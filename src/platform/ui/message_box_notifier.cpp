@@ -6,7 +6,10 @@
 #include <QEvent>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <algorithm>
 #include <utility>
@@ -56,6 +59,9 @@ int WidestMessageBox(int screenWidth) {
 // tall as its lines need, both within the free area of the screen, so that a
 // long list reads whole (what is still beyond that area scrolls). When the
 // pane opens, the box grows and is moved back inside the area if it must.
+// The box's first place is the toolkit's, centred over its parent window: a
+// move before that place is taken would stand instead of it, so the box is
+// kept inside only while its details are open.
 class DetailsPaneFitter : public QObject {
  public:
   DetailsPaneFitter(QMessageBox* box, QTextEdit* pane, const QString& text)
@@ -72,8 +78,7 @@ class DetailsPaneFitter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == pane_ && event->type() == QEvent::Show) FitHeight();
-    if (watched == box_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-      KeepInside();
+    if (watched == box_ && event->type() == QEvent::Resize && pane_->isVisible()) KeepInside();
     return false;
   }
 
@@ -148,6 +153,57 @@ class DetailsPaneFitter : public QObject {
   QString text_;
 };
 
+// The window a box asks over: the program's active window (a dialog asks
+// over itself, not over the main window behind it); while no window is
+// active (a file dialog has just closed), the modal dialog that runs; else
+// `parent`.
+QWidget* AskingWindow(QWidget* parent) {
+  for (QWidget* window : {QApplication::activeWindow(), QApplication::activeModalWidget()})
+    if (window && window->isVisible()) return window;
+  return parent;
+}
+
+// The width a push button needs for `text`, as the toolkit sizes one.
+int ButtonWidth(const QPushButton* button, const QString& text) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = text;
+  const QSize size = button->fontMetrics().size(Qt::TextShowMnemonic, text);
+  return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, size, button).width();
+}
+
+// The button that shows and hides a box's details: the box's one button of
+// the action role.
+QPushButton* DetailsButton(QMessageBox* box) {
+  for (QAbstractButton* button : box->buttons())
+    if (box->buttonRole(button) == QMessageBox::ActionRole)
+      return qobject_cast<QPushButton*>(button);
+  return nullptr;
+}
+
+// The details button: it never becomes the button Enter presses, so that
+// Enter answers the box also after the details were opened from the
+// keyboard; with the program's captions it shows them (with their access
+// keys), is wide enough for both, and follows the pane as it opens and closes.
+void SetUpDetailsButton(QMessageBox* box, const DetailsCaption& captions) {
+  QPushButton* button = DetailsButton(box);
+  if (!button) return;
+  button->setAutoDefault(false);
+  const QString show = captions ? captions(false) : QString();
+  const QString hide = captions ? captions(true) : QString();
+  if (show.isEmpty() || hide.isEmpty()) return;
+  button->setText(show);
+  button->setMinimumWidth(std::max(ButtonWidth(button, show), ButtonWidth(button, hide)));
+  // The toolkit's own handler, connected first, has opened or closed the pane.
+  auto* row = box->findChild<QDialogButtonBox*>();
+  auto* pane = box->findChild<QTextEdit*>();
+  if (!row || !pane) return;
+  QObject::connect(row, &QDialogButtonBox::clicked, button,
+                   [button, pane, show, hide](QAbstractButton* clicked) {
+                     if (clicked == button) button->setText(pane->isHidden() ? show : hide);
+                   });
+}
+
 }  // namespace
 
 QString ShownMessageText(const QString& text) {
@@ -167,7 +223,10 @@ QString CaptionWithAccessKey(const QString& caption, const QString& standard) {
 
 Answer MessageBoxNotifier::Ask(const QString& text, Buttons buttons, Icon icon,
                                const QString& title) {
-  QMessageBox box(parent_ ? parent_ : QApplication::activeWindow());
+  // Held by a guard: the box goes with its window should that window close
+  // while the box is open.
+  QPointer<QMessageBox> guard = new QMessageBox(AskingWindow(parent_));
+  QMessageBox& box = *guard;
   // Texts of files and of the radio are shown as they are, never as markup.
   box.setTextFormat(Qt::PlainText);
   box.setText(ShownMessageText(text));
@@ -222,10 +281,13 @@ Answer MessageBoxNotifier::Ask(const QString& text, Buttons buttons, Icon icon,
       if (!caption.isEmpty()) button->setText(CaptionWithAccessKey(caption, button->text()));
     }
   }
+  SetUpDetailsButton(&box, details_);
   // A short message still leaves room for the whole title beside the title
   // bar's buttons: the box is as wide as its widest part.
   if (auto* row = box.findChild<QDialogButtonBox*>()) row->setMinimumWidth(CaptionWidth(&box));
-  switch (box.exec()) {
+  const int result = box.exec();
+  delete guard;
+  switch (result) {
     case QMessageBox::Cancel:
       return Answer::Cancel;
     case QMessageBox::Yes:

@@ -11,20 +11,28 @@ namespace platform {
 // The caption of a message box button in the program's language; "" keeps
 // Qt's own caption.
 using ButtonCaption = std::function<QString(Answer button)>;
+// The caption of the button that shows a long message's details (`open`
+// false) or hides them again (`open` true) in the program's language; ""
+// keeps Qt's own caption.
+using DetailsCaption = std::function<QString(bool open)>;
 
-// Shows the program's messages as modal message boxes over a parent window.
-// The buttons take their captions from the caption function (asked at each
-// message, so that a change of language shows at once).
+// Shows the program's messages as modal message boxes, centred over the
+// window that asks: the program's active window, else the modal dialog that
+// runs, else the parent window set here (the main window), else the screen. The buttons take their
+// captions from the caption functions (asked at each message, so that a change of language shows at
+// once).
 class MessageBoxNotifier : public Notifier {
  public:
   explicit MessageBoxNotifier(QWidget* parent = nullptr) : parent_(parent) {}
   void SetParent(QWidget* parent) { parent_ = parent; }
   void SetButtonCaptions(ButtonCaption captions) { captions_ = std::move(captions); }
+  void SetDetailsCaptions(DetailsCaption captions) { details_ = std::move(captions); }
   Answer Ask(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
 
  private:
   QWidget* parent_;
   ButtonCaption captions_;
+  DetailsCaption details_;
 };
 
 // The text a box shows of a message: a long text's first 500 characters and

@@ -133,4 +133,8 @@ QString MessageButtonCaption(platform::Answer button) {
   return {};
 }
 
+QString MessageDetailsCaption(bool open) {
+  return open ? model::LangText(98007) : model::LangText(98006);
+}
+
 }  // namespace shell::ui

@@ -33,5 +33,8 @@ void ApplyToolkitLanguage();
 // Yes and No from texts 90000, 90001, 91001 and 91000; "" (Qt's own caption)
 // for the buttons the language files have no text for.
 QString MessageButtonCaption(platform::Answer button);
+// The caption of a message box's details button in the current language:
+// the button that shows the details (`open` false) and the one that hides them.
+QString MessageDetailsCaption(bool open);
 
 }  // namespace shell::ui

@@ -3,13 +3,17 @@
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QStylePainter>
+#include <QToolTip>
 #include <algorithm>
 
 #include "model/list_positions.h"
+#include "model/row_render.h"
 #include "platform/twips.h"
 #include "shell/grid_commands.h"
 #include "shell/grid_model.h"
@@ -21,6 +25,27 @@ namespace {
 
 // The label column is 800 twips wide.
 constexpr int kLabelColumnTwips = 800;
+
+// Double-byte characters of the code page as wide as any: ideographs and
+// full-width forms.
+constexpr char16_t kWideCharacters[] = u"中國鬱龘Ｗ＠";
+
+// The widest texts a text field of `bytes` bytes holds in this font: all of
+// its widest single-byte character, or half as many of its widest
+// double-byte one (any mix of the two is no wider than one of these).
+QStringList WidestFieldTexts(const QFontMetrics& metrics, int bytes) {
+  if (bytes <= 0) return {};
+  const auto widest = [&metrics](QStringView characters) {
+    QChar found = characters.front();
+    for (const QChar c : characters)
+      if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(found)) found = c;
+    return found;
+  };
+  QString single;
+  for (char16_t c = 0x20; c < 0x7F; ++c) single += QChar(c);
+  single += QChar(0x20AC);  // the code page's one single-byte character beyond ASCII
+  return {QString(bytes, widest(single)), QString(bytes / 2, widest(kWideCharacters))};
+}
 
 }  // namespace
 
@@ -45,9 +70,28 @@ ListGridView::ListGridView(ListGridModel* model, QWidget* parent)
 
 int ListGridView::Twips(int twips) const { return platform::TwipsToPixels(twips, logicalDpiX()); }
 
+int ListGridView::CellWidth(const model::ColumnTexts& shows) const {
+  // Each text measured as the view sizes a cell that shows it.
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.features |= QStyleOptionViewItem::HasDisplay;
+  option.displayAlignment = Qt::AlignCenter;
+  int widest = 0;
+  const auto measure = [&](const QString& text) {
+    option.text = text;
+    widest = std::max(
+        widest, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width());
+  };
+  for (const QString& text : shows.texts) measure(text);
+  for (const QString& text : WidestFieldTexts(option.fontMetrics, shows.fieldBytes)) measure(text);
+  // The grid line takes a pixel of the column.
+  return widest > 0 && showGrid() ? widest + 1 : widest;
+}
+
 void ListGridView::ApplyLayout() {
   QHeaderView* header = horizontalHeader();
   const std::vector<int> widths = Seams().GridColumnWidths(kind_);
+  const std::vector<model::ColumnTexts> shows = model::GridColumnTexts(kind_);
   const int columns = grid_->columnCount();
   // The row labels take the label column's place.
   setColumnHidden(0, true);
@@ -56,7 +100,11 @@ void ListGridView::ApplyLayout() {
     setColumnHidden(c, !shown);
     if (!shown || c == columns - 1) continue;
     const int twips = c < static_cast<int>(widths.size()) ? widths[c] : 0;
-    header->resizeSection(c, std::max(Twips(twips), header->sectionSizeHint(c)));
+    // Never narrower than its caption or than the widest text it can show.
+    int width = std::max(Twips(twips), header->sectionSizeHint(c));
+    if (c < static_cast<int>(shows.size()))
+      width = std::max(width, CellWidth(shows[static_cast<size_t>(c)]));
+    header->resizeSection(c, width);
   }
 
   const QFontMetrics metrics(font());
@@ -133,6 +181,23 @@ void ListGridView::currentChanged(const QModelIndex& current, const QModelIndex&
   if (!current.isValid()) return;
   model::Positions().CurListRow[kind_] = current.row() + 1;
   model::Positions().CurListCol[kind_] = current.column();
+}
+
+bool ListGridView::viewportEvent(QEvent* event) {
+  // A cell narrower than its text (a long message, a list of members, a
+  // column the user made narrow) shows the whole text as its tool tip.
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.isValid() ? index.data().toString() : QString();
+    const int needed = sizeHintForIndex(index).width() + (showGrid() ? 1 : 0);
+    if (!text.isEmpty() && needed > columnWidth(index.column()))
+      QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QTableView::viewportEvent(event);
 }
 
 bool ListGridView::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,9 @@
 namespace shell {
 class ListGridModel;
 }
+namespace model {
+struct ColumnTexts;
+}
 
 namespace shell::ui {
 
@@ -24,8 +27,9 @@ class ListGridView : public QTableView {
   int16_t Kind() const { return kind_; }
   ListGridModel* GridModel() const { return grid_; }
 
-  // Column widths (twips made pixels, never narrower than the caption),
-  // hidden columns and row heights, from the shell's grid-layout table.
+  // Column widths (twips made pixels, never narrower than the caption nor
+  // than the widest text the column can show), hidden columns and row
+  // heights, from the shell's grid-layout table.
   void ApplyLayout();
   // The grid's current row (1-based) and column; row 0 when there is none.
   int32_t CurrentRow() const;
@@ -46,9 +50,12 @@ class ListGridView : public QTableView {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   int Twips(int twips) const;
+  // The width a cell needs for the widest of the texts a column can show.
+  int CellWidth(const model::ColumnTexts& shows) const;
 
   ListGridModel* grid_;
   int16_t kind_;

@@ -29,6 +29,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerEditi
 
   platform::MessageBoxNotifier notifier;
   notifier.SetButtonCaptions(&MessageButtonCaption);
+  notifier.SetDetailsCaptions(&MessageDetailsCaption);
   platform::SetNotifier(&notifier);
   platform::QtFileChooser chooser;
   chooser.SetAllFilesCaption([] { return model::LangText(98003); });
