@@ -118,11 +118,11 @@ void ReadWithChecks(benchmark::State& state, bool oneName) {
 void ReadContactsWithChecks(benchmark::State& state) { ReadWithChecks(state, false); }
 void ReadContactsOneName(benchmark::State& state) { ReadWithChecks(state, true); }
 
-void ImportContactsRun(benchmark::State& state) {
-  const QString path = ContactFile(false);
+// Whole import runs of one file of a kind, each over the full working set.
+void TimeImportRuns(benchmark::State& state, int kind, const QString& path) {
   if (path.isEmpty()) state.SkipWithError("the file was not written");
   QStringList paths(16);
-  paths[kContacts] = path;
+  paths[kind] = path;
   for (auto _ : state) {
     state.PauseTiming();
     model::Working() = *TheSetup().full;
@@ -131,6 +131,10 @@ void ImportContactsRun(benchmark::State& state) {
     if (result.end != lists::ListRunEnd::Completed || !result.failedFiles.isEmpty())
       state.SkipWithError("the run did not complete");
   }
+}
+
+void ImportContactsRun(benchmark::State& state) {
+  TimeImportRuns(state, kContacts, ContactFile(false));
 }
 
 QString ListSetPath() { return TheSetup().Path(QStringLiteral("all.LST")); }
@@ -179,18 +183,8 @@ void ImportDmrIds(benchmark::State& state, bool changed) {
   // Both files are made whichever is imported, so that both runs start alike.
   const QString files[] = {DmrIdFile(false), DmrIdFile(true)};
   const QString& path = files[changed ? 1 : 0];
-  if (path.isEmpty()) state.SkipWithError("the file was not written");
-  QStringList paths(16);
-  paths[kDmrIds] = path;
   ResetPeakMemory();
-  for (auto _ : state) {
-    state.PauseTiming();
-    model::Working() = *TheSetup().full;
-    state.ResumeTiming();
-    const lists::ListRunResult result = lists::RunListImport(paths);
-    if (result.end != lists::ListRunEnd::Completed || !result.failedFiles.isEmpty())
-      state.SkipWithError("the run did not complete");
-  }
+  TimeImportRuns(state, kDmrIds, path);
   state.counters["MB"] = MegaBytes(path);
   state.counters["peakMB"] = PeakMemoryMb();
 }

@@ -603,13 +603,23 @@ void FinishRow(int, int32_t row) {
       staged.Channels[static_cast<size_t>(row - 1)].Valid < 1)
     NoteKeyLeftOut(kChannelNameColumn);
   PendingTx& tx = State().tx;
-  if (tx.row != row) return;
-  tx.row = -1;
+  std::optional<double> given;
+  if (tx.row == row) {
+    tx.row = -1;
+    given = tx.mhz;
+  }
   ImportStaging& s = Staging();
   if (row < 1 || row > static_cast<int32_t>(s.Channels.size())) return;
   model::CHData& ch = s.Channels[static_cast<size_t>(row - 1)];
-  if (!tx.mhz) return;
-  const double mhz = *tx.mhz;
+  if (!given) {
+    // The row keeps its offset, but a new receive frequency may carry the
+    // transmit frequency outside both bands (below 0 even): then the transmit
+    // frequency takes the band rule as a transmit cell would.
+    if (ch.Dup != 1 && ch.Dup != 2) return;
+    given = model::OutOfBandFreq(ChannelTxMhz(ch), 0, false);
+    if (!given) return;
+  }
+  const double mhz = *given;
   if (mhz > ch.RX_Fre) {
     ch.Dup = 1;
     ch.Offset_Fre = OffsetBetween(mhz, ch.RX_Fre);

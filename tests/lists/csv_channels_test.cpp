@@ -195,6 +195,35 @@ TEST_F(ChannelCsvTest, TransmitCellAgainstTheRowsReceiveFrequency) {
   EXPECT_EQ(StagedChannel(1).RX_Fre, 43851230 / 100000.0);
 }
 
+// A transmit cell that is no number keeps the row's offset; when the row's
+// new receive frequency carries the transmit frequency outside both bands
+// (below 0 even), the transmit frequency takes the band rule instead.
+TEST_F(ChannelCsvTest, KeptOffsetStaysWithinTheBands) {
+  struct Case {
+    const char* what;
+    const char* rx;
+    int16_t dup;
+    double offset;
+  } cases[] = {
+      {"within a band the offset stays", "440", 2, 293.5},
+      {"below 0: the lowest limit", "174", 2, 38},
+      {"below the low band", "420", 2, 284},
+      {"between the bands: the nearest limit", "470", 2, 296},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Read(kChannels, File(kChannels, {0, 1, 2, 3},
+                                     {{"1", "Ch", "438.5", "145"}, {"1", "Ch", c.rx, "x"}})))
+        << c.what;
+    EXPECT_EQ(StagedChannel(1).Dup, c.dup) << c.what;
+    EXPECT_NEAR(StagedChannel(1).Offset_Fre, c.offset, 1e-9) << c.what;
+  }
+  // Above the receive frequency likewise: 136 + 344 moved to 470 gives 814.
+  ASSERT_TRUE(Read(kChannels, File(kChannels, {0, 1, 2, 3},
+                                   {{"1", "Ch", "136", "480"}, {"1", "Ch", "470", ""}})));
+  EXPECT_EQ(StagedChannel(1).Dup, 1);
+  EXPECT_NEAR(StagedChannel(1).Offset_Fre, 10, 1e-9);
+}
+
 TEST_F(ChannelCsvTest, OtherCells) {
   const auto f = [](int16_t model::CHData::*field) { return FieldOf(field); };
   const auto b = [](uint8_t model::CHData::*field) { return FieldOf(field); };
