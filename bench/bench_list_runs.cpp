@@ -24,6 +24,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "lists/csv_kind_table.h"
@@ -146,6 +147,18 @@ constexpr int kDmrIds = 15;
 QString DmrIdFile(bool changed) {
   Setup& s = TheSetup();
   model::Working() = *s.full;
+  // Every one of the 160000 rows in use: an empty row takes the contact of a
+  // row in use, with a radio ID of its own.
+  auto& ids = model::Working().RX_Contacts;
+  const auto used = std::find_if(ids.begin(), ids.end(),
+                                 [](const model::ContactData& c) { return c.Valid > 0; });
+  if (used == ids.end()) return {};
+  const model::ContactData sample = *used;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (ids[i].Valid > 0) continue;
+    ids[i] = sample;
+    ids[i].Code = static_cast<int32_t>(1000000 + i);
+  }
   const QString path =
       s.Path(changed ? QStringLiteral("ids_changed.csv") : QStringLiteral("ids.csv"));
   if (!lists::ExportListFile(kDmrIds, path)) return {};
@@ -185,6 +198,9 @@ void ImportDmrIds(benchmark::State& state, bool changed) {
   const QString& path = files[changed ? 1 : 0];
   ResetPeakMemory();
   TimeImportRuns(state, kDmrIds, path);
+  state.counters["rows"] = static_cast<double>(
+      std::count_if(model::Working().RX_Contacts.begin(), model::Working().RX_Contacts.end(),
+                    [](const model::ContactData& c) { return c.Valid > 0; }));
   state.counters["MB"] = MegaBytes(path);
   state.counters["peakMB"] = PeakMemoryMb();
 }

@@ -10,16 +10,6 @@
 
 namespace lists {
 
-namespace {
-
-QByteArrayView WithoutTrailingBlanks(QByteArrayView cell) {
-  qsizetype end = cell.size();
-  while (end > 0 && cell[end - 1] == ' ') --end;
-  return cell.first(end);
-}
-
-}  // namespace
-
 bool CsvCellBuffer::AnyNonEmpty() const {
   for (int i = 0; i < count_; ++i)
     if (cells_[i].length > 0) return true;
@@ -63,38 +53,29 @@ void CsvCellBuffer::Replace(int i, QByteArrayView cell) {
   cellStart_ = used_;
 }
 
-bool CsvCellBuffer::StorePut(const char* end, bool trimEnd) {
-  used_ = end - text_.data();
-  if (Full()) return false;
-  QByteArrayView cell(text_.data() + cellStart_, used_ - cellStart_);
-  if (trimEnd) cell = RTrimCell(cell);
-  cells_[count_++] = {cellStart_, cell.size()};
-  cellStart_ = used_;
-  return true;
-}
-
 void CsvLine::Match(QByteArrayView ansi) {
-  const char* e = expected_.data();
-  const qsizetype size = expected_.size();
-  qsizetype i = at_;
-  const auto take = [&](char c) {
-    if (i >= size || e[i] != c) return false;
-    ++i;
-    return true;
-  };
-  if ((cells_++ > 0 && !take(',')) || !take('"')) return void(matches_ = false);
-  const auto n = static_cast<size_t>(ansi.size());
-  if (n == 0 || !std::memchr(ansi.data(), '"', n)) {
-    // The common cell: its bytes as they are.
-    if (size - i < ansi.size() || (n > 0 && std::memcmp(e + i, ansi.data(), n) != 0))
-      return void(matches_ = false);
-    i += ansi.size();
-  } else {
-    for (const char c : ansi)
-      if (!take(c) || (c == '"' && !take('"'))) return void(matches_ = false);
+  const char* e = expected_.data() + at_;
+  const qsizetype left = expected_.size() - at_;
+  const char* a = ansi.data();
+  const qsizetype n = ansi.size();
+  const qsizetype lead = cells_++ > 0 ? 1 : 0;
+  if (left < lead + n + 2 || (lead && e[0] != ',') || e[lead] != '"') return void(matches_ = false);
+  e += lead + 1;
+  const auto un = static_cast<size_t>(n);
+  if (n == 0 || !std::memchr(a, '"', un)) {
+    // The common cell: its bytes as they are, then the closing quote.
+    if (e[n] != '"' || (n > 0 && std::memcmp(e, a, un) != 0)) return void(matches_ = false);
+    at_ += lead + n + 2;
+    return;
   }
-  if (!take('"')) return void(matches_ = false);
-  at_ = i;
+  // A quote inside the text is doubled.
+  const char* const end = expected_.data() + expected_.size();
+  for (qsizetype k = 0; k < n; ++k) {
+    if (e == end || *e++ != a[k]) return void(matches_ = false);
+    if (a[k] == '"' && (e == end || *e++ != '"')) return void(matches_ = false);
+  }
+  if (e == end || *e++ != '"') return void(matches_ = false);
+  at_ = e - expected_.data();
 }
 
 void CsvLine::Write(QByteArrayView ansi) {
@@ -111,6 +92,7 @@ void CsvLine::Write(QByteArrayView ansi) {
   char* p = out.data() + start;
   if (cells_++ > 0) *p++ = ',';
   *p++ = '"';
+  if (cellTexts_) cellTexts_->emplace_back(p - out.data(), ansi.size() + quotes);
   if (quotes == 0) {
     if (!ansi.isEmpty()) std::memcpy(p, ansi.data(), static_cast<size_t>(ansi.size()));
     p += ansi.size();
@@ -123,21 +105,15 @@ void CsvLine::Write(QByteArrayView ansi) {
   *p = '"';
 }
 
-void CsvLine::AddText(QStringView text) { AddBytes(platform::ToAnsi(text)); }
+void CsvLine::AddText(QStringView text) {
+  if (out_ || matches_) AddBytes(platform::ToAnsi(text));
+}
 
 void CsvLine::AddNumber(int64_t value) {
+  if (!out_ && !matches_) return;
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   AddBytes(QByteArrayView(digits, end - digits));
-}
-
-QByteArrayView RTrimCell(QByteArrayView cell) {
-  // A 0 byte is no blank: when the text holds one, it ends before it, blanks
-  // or not; else it ends before its trailing blanks.
-  if (cell.isEmpty()) return cell;
-  if (const void* nul = std::memchr(cell.data(), '\0', static_cast<size_t>(cell.size())))
-    return cell.first(static_cast<const char*>(nul) - cell.data());
-  return WithoutTrailingBlanks(cell);
 }
 
 std::optional<double> CellNumber(QByteArrayView cell) {

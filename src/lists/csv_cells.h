@@ -13,6 +13,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lists {
 
@@ -42,7 +44,7 @@ class CsvCellBuffer {
   // made by Clear; StorePut stores the bytes from the end of the last stored
   // cell up to `end` as the next cell; false when 100 are stored.
   char* Room() { return text_.data() + used_; }
-  bool StorePut(const char* end, bool trimEnd);
+  inline bool StorePut(const char* end, bool trimEnd);
 
  private:
   struct Span {
@@ -65,6 +67,10 @@ class CsvCellBuffer {
 class CsvLine {
  public:
   explicit CsvLine(QByteArray& out) : out_(&out) {}
+  // A line written to `out` that also keeps, for every cell, where its text
+  // (quotes doubled, between the cell's quotes) starts in `out` and how long it is.
+  CsvLine(QByteArray& out, std::vector<std::pair<qsizetype, qsizetype>>& cellTexts)
+      : out_(&out), cellTexts_(&cellTexts) {}
   explicit CsvLine(QByteArrayView expected) : expected_(expected) {}
   // A cell of ANSI bytes (a record's text field).
   void AddBytes(QByteArrayView ansi) {
@@ -85,6 +91,7 @@ class CsvLine {
   void Match(QByteArrayView ansi);
 
   QByteArray* out_ = nullptr;
+  std::vector<std::pair<qsizetype, qsizetype>>* cellTexts_ = nullptr;
   QByteArrayView expected_;
   qsizetype at_ = 0;
   bool matches_ = true;
@@ -103,8 +110,30 @@ inline QByteArrayView TrimCell(QByteArrayView cell) {
       end = static_cast<const char*>(nul);
   return QByteArrayView(begin, end - begin);
 }
-// Blanks at the end removed, then cut before the first 0 byte.
-QByteArrayView RTrimCell(QByteArrayView cell);
+// Blanks at the end removed, then cut before the first 0 byte. A 0 byte is no
+// blank: when the text holds one, it ends before it, blanks or not; else it
+// ends before its trailing blanks. Inline: every fixed field written goes
+// through it.
+inline QByteArrayView RTrimCell(QByteArrayView cell) {
+  if (cell.isEmpty()) return cell;
+  const char* begin = cell.data();
+  if (const void* nul = std::memchr(begin, '\0', static_cast<size_t>(cell.size())))
+    return cell.first(static_cast<const char*>(nul) - begin);
+  qsizetype end = cell.size();
+  while (end > 0 && begin[end - 1] == ' ') --end;
+  return cell.first(end);
+}
+// Inline: the reader stores every cell through it.
+bool CsvCellBuffer::StorePut(const char* end, bool trimEnd) {
+  used_ = end - text_.data();
+  if (Full()) return false;
+  qsizetype length = used_ - cellStart_;
+  if (trimEnd) length = RTrimCell(QByteArrayView(text_.data() + cellStart_, length)).size();
+  cells_[count_++] = {cellStart_, length};
+  cellStart_ = used_;
+  return true;
+}
+
 // The value of a cell that reads as a number, nullopt otherwise.
 std::optional<double> CellNumber(QByteArrayView cell);
 // The cell decoded from the ANSI code page.

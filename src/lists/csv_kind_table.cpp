@@ -22,6 +22,7 @@ namespace {
 
 CsvListKindTable& TableInForce() {
   static CsvListKindTable table = EditionACsvKinds();
+  detail::kindsInForce = &table;
   return table;
 }
 
@@ -51,10 +52,6 @@ const CsvColumnRole* FindColumnRole(std::span<const CsvColumnRole> roles, int16_
   return nullptr;
 }
 
-const CsvKindRow* CsvListKindTable::Row(int kind) const {
-  return kind >= 0 && kind < Count() ? &rows_[static_cast<size_t>(kind)] : nullptr;
-}
-
 CsvKindRow* CsvListKindTable::MutableRow(int kind) {
   return kind >= 0 && kind < Count() ? &rows_[static_cast<size_t>(kind)] : nullptr;
 }
@@ -69,7 +66,10 @@ int16_t CsvListKindTable::NewerLayoutMapEntries(int kind) const {
   return row ? std::max(row->newerLayoutEntries, row->newerLayoutEntriesSameName) : int16_t{0};
 }
 
-const CsvListKindTable& CsvKinds() { return TableInForce(); }
+namespace detail {
+const CsvListKindTable* kindsInForce = nullptr;
+const CsvListKindTable& MakeCsvKinds() { return TableInForce(); }
+}  // namespace detail
 
 void SetCsvKinds(CsvListKindTable table) { TableInForce() = std::move(table); }
 

@@ -166,8 +166,11 @@ class CsvListKindTable {
   explicit CsvListKindTable(std::vector<CsvKindRow> rows) : rows_(std::move(rows)) {}
 
   int Count() const { return static_cast<int>(rows_.size()); }
-  // The row of a kind; nullptr for a kind outside the table.
-  const CsvKindRow* Row(int kind) const;
+  // The row of a kind; nullptr for a kind outside the table. Inline: the
+  // reader asks for it at every cell.
+  const CsvKindRow* Row(int kind) const {
+    return kind >= 0 && kind < Count() ? &rows_[static_cast<size_t>(kind)] : nullptr;
+  }
   CsvKindRow* MutableRow(int kind);
   // The entries of a kind's column map. A file written in one name mode and
   // read in the other keeps every column, so the map holds the larger count of
@@ -179,8 +182,14 @@ class CsvListKindTable {
   std::vector<CsvKindRow> rows_;
 };
 
+namespace detail {
+extern const CsvListKindTable* kindsInForce;
+const CsvListKindTable& MakeCsvKinds();
+}  // namespace detail
 // The table in force: edition A's 16 kinds until another is set.
-const CsvListKindTable& CsvKinds();
+inline const CsvListKindTable& CsvKinds() {
+  return detail::kindsInForce ? *detail::kindsInForce : detail::MakeCsvKinds();
+}
 // Replaces the table in force (an edition's installer, tests).
 void SetCsvKinds(CsvListKindTable table);
 // Edition A's kinds 0 to 15 with their properties.

@@ -57,9 +57,8 @@ bool RowInList(const CsvKindRow& row, int32_t target) {
   return target >= 1 && target <= row.capacity;
 }
 
-RowResult StoreCell(const CsvKindRow& row, int kind, int32_t target, int position, int16_t columnId,
-                    QByteArrayView cell) {
-  CsvReadState& st = File();
+RowResult StoreCell(CsvReadState& st, const CsvKindRow& row, int kind, int32_t target,
+                    int position, int16_t columnId, QByteArrayView cell) {
   st.currentRow = target;
   st.currentPosition = static_cast<int16_t>(position);
   st.currentColumn = columnId;
@@ -676,7 +675,7 @@ RowResult ImportRowCells(int kind, int32_t runningRow) {
   for (int i = 0; i < count && result == RowResult::Ok; ++i) {
     const int16_t id = st.columnMap[static_cast<size_t>(i)].columnId;
     if (id < 1) continue;
-    result = StoreCell(*row, kind, target, i, id, st.cells.Cell(i));
+    result = StoreCell(st, *row, kind, target, i, id, st.cells.Cell(i));
     stoppedAt = i;
   }
   if (result == RowResult::Ok) {
@@ -718,7 +717,8 @@ RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArray
   size_t stoppedAt = 0;
   for (size_t i = 0; i < fields.size() && i < map.size() && result == RowResult::Ok; ++i) {
     if (map[i].columnId < 1) continue;
-    result = StoreCell(*kindRow, kind, row, static_cast<int>(i), map[i].columnId, fields[i]);
+    result = StoreCell(File(), *kindRow, kind, row, static_cast<int>(i), map[i].columnId,
+                       fields[i]);
     stoppedAt = i;
   }
   if (result == RowResult::Ok && kindRow->ops.FinishRow) kindRow->ops.FinishRow(kind, row);

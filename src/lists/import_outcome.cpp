@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -38,10 +39,34 @@ bool ExportRow(const CsvKindRow& row, int kind, int32_t number, QByteArray& out)
   return row.ops.CsvRowLine(kind, number, line);
 }
 
-// A written cell's text: the bytes between its quotes, inner quotes undoubled.
+// ExportRow that also gives the view of every cell between its quotes.
+bool ExportRowCells(const CsvKindRow& row, int kind, int32_t number, QByteArray& out,
+                    std::vector<std::pair<qsizetype, qsizetype>>& spans,
+                    std::vector<QByteArrayView>& cells) {
+  out.resize(0);
+  spans.clear();
+  cells.clear();
+  if (!row.ops.CsvRowLine) return false;
+  CsvLine line(out, spans);
+  if (!row.ops.CsvRowLine(kind, number, line)) return false;
+  for (const auto& [start, length] : spans) cells.emplace_back(out.constData() + start, length);
+  return true;
+}
+
+// A written cell's text: the bytes between its quotes, inner quotes undoubled
+// (into `buffer`, kept from cell to cell).
 QByteArrayView WrittenText(QByteArrayView cell, QByteArray& buffer) {
-  if (!cell.contains('"')) return cell;
-  buffer = WrittenCellText(cell);
+  const char* p = cell.data();
+  const char* const end = p + cell.size();
+  if (cell.isEmpty() || !std::memchr(p, '"', static_cast<size_t>(cell.size()))) return cell;
+  buffer.resize(cell.size());
+  char* out = buffer.data();
+  while (p != end) {
+    const char c = *p++;
+    *out++ = c;
+    if (c == '"' && p != end && *p == '"') ++p;
+  }
+  buffer.resize(out - buffer.data());
   return buffer;
 }
 
@@ -160,7 +185,8 @@ class FileComparison {
   bool exportLayout_ = false;  // the file's columns are the export's, in its order
   QByteArray export_;
   QByteArray unquoted_;
-  std::vector<QByteArrayView> written_;
+  std::vector<QByteArrayView> written_;  // the cells of export_, between their quotes
+  std::vector<std::pair<qsizetype, qsizetype>> spans_;
   CsvCellBuffer cells_;
 };
 
@@ -264,7 +290,6 @@ void FileComparison::LeftOut(const GivenLine& line) {
 }
 
 void FileComparison::CompareCells(const GivenLine& line) {
-  WrittenCellViews(export_, written_);
   for (const FileColumn& c : columns_) {
     if (c.written < 0) continue;
     const QByteArrayView given = Given(c.position);
@@ -337,7 +362,7 @@ void FileComparison::Run() {
     if (LineIsExport(text, r, writes)) continue;
     if (r != exported) {
       exported = r;
-      written = ExportRow(row_, kind_, r, export_);
+      written = ExportRowCells(row_, kind_, r, export_, spans_, written_);
     }
     SplitGivenLine(text, cells_);
     const int linesBefore = out_.Count();
