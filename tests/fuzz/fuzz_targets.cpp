@@ -32,12 +32,15 @@
 #include "editionb/change_test_b.h"
 #include "editionb/dcf_file_b.h"
 #include "editionb/install.h"
+#include "editionb/stored_forms_b.h"
 #include "editionb/vendra_import_set.h"
 #include "editionb/vendra_readers.h"
 #include "editionb/vendra_to_std.h"
 #include "fuzz/data_file_forms.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/import_checks.h"
+#include "fuzz/known_inputs.h"
 #include "image/comm_data.h"
 #include "image/field_codec.h"
 #include "image/image_limits.h"
@@ -145,20 +148,23 @@ namespace {
 // --- Comparing two data sets ---------------------------------------------
 
 // The first field of a record pair that the change test sees as different,
-// down to the field of a nested record; "?" when there is none.
+// down to the field of a nested record, with both values ("Power 2 -> 0",
+// "Inf[3].ToneShow \"A\" -> \"B\""); "?" when there is none.
 std::string FieldDifference(const char* a, const char* b,
                             std::span<const model::StoredField> fields, uint8_t context) {
   for (const model::StoredField& f : fields) {
     if (model::StoredFieldsEqual(a, b, std::span<const model::StoredField>(&f, 1), context))
       continue;
-    if (f.kind != model::StoredField::Kind::Record) return f.name;
-    for (int i = 0; i < f.count; ++i) {
-      const size_t at = f.memberOffset + static_cast<size_t>(i) * f.memberStride;
-      const std::string inner =
-          FieldDifference(a + at, b + at, f.layout->fields, f.compareAs ? f.compareAs : context);
-      if (inner != "?") return std::string(f.name) + "[" + std::to_string(i) + "]." + inner;
+    if (f.kind == model::StoredField::Kind::Record) {
+      for (int i = 0; i < f.count; ++i) {
+        const size_t at = f.memberOffset + static_cast<size_t>(i) * f.memberStride;
+        const std::string inner =
+            FieldDifference(a + at, b + at, f.layout->fields, f.compareAs ? f.compareAs : context);
+        if (inner != "?") return std::string(f.name) + "[" + std::to_string(i) + "]." + inner;
+      }
     }
-    return f.name;
+    const std::string d = testsupport::StoredFieldDifference(f, a, b);
+    return d.empty() ? std::string(f.name) : d;
   }
   return "?";
 }
@@ -391,12 +397,38 @@ std::string RefusalChangedNothing(const model::DataSet& newData, const QString& 
 
 namespace {
 
+// What the reader of a known seed (known_inputs.h) gave, opened over new data:
+// the seed opens without a word, since nothing in it needs bringing into
+// range, and the opened data are those it was written from, field by field,
+// where its form holds them, and an older version's defaults where it does not.
+std::string KnownSeedOpened(const known::KnownInput& input, bool opened) {
+  const bool brenlow = known::IsBrenlowSet(input.set);
+  const std::string seed = "the seed " + input.name;
+  if (!opened) return seed + " is refused: " + Texts();
+  if (OpenMessages() != 0) return seed + " opens with a message: " + Texts();
+  const SavedForm form = input.version > 0 ? (brenlow ? SavedForm::kFileB : SavedForm::kFileA)
+                                           : (brenlow ? SavedForm::kLegacyB : SavedForm::kLegacyA);
+  std::vector<std::string_view> lost(FormLosses(form).begin(), FormLosses(form).end());
+  // The legacy file's own flags, which say how its lists are stored.
+  lost.push_back("Header.Option.Dcf*");
+  const std::unique_ptr<model::DataSet> expected = known::Expected(input);
+  // What the file marks as absent (a code of no digits) keeps what the data held.
+  if (input.version > 0) testsupport::CopyFieldsAReaderKeeps(model::Working(), *expected);
+  if (std::string d = testsupport::DataSetFieldDifference(
+          brenlow ? editionb::DcfDescriptionB() : datafile::DcfDescriptionEditionA(), *expected,
+          model::Working(), lost);
+      !d.empty())
+    return seed + " opens otherwise than the data it was written from: " + d;
+  return {};
+}
+
 // File/Open of the input over new data that were never saved, with an edit:
 // a refused file changes nothing and says so once; an opened one is the current file with
 // nothing unsaved, builds a write image and saves and opens again alike.
 // `legacyOnly`: the input goes to the legacy reader whatever its first bytes
 // (the open routes a file without a version tag there), on the same road.
-std::string OpenInputOverNewData(const uint8_t* data, size_t size, bool legacyOnly) {
+std::string OpenInputOverNewData(const char* target, const uint8_t* data, size_t size,
+                                 bool legacyOnly) {
   StartFromNewData();
   // An edit not saved yet: the working set differs from the file-image set,
   // and a refused open leaves each as it was.
@@ -419,8 +451,10 @@ std::string OpenInputOverNewData(const uint8_t* data, size_t size, bool legacyOn
   int16_t quiet = -1;
   const int16_t opened = datafile::OpenDataFileAt(input, quiet);
   datafile::Seams() = seams;
+  if (opened != 0) SetsChanged() = true;
+  if (const std::optional<known::KnownInput> seed = known::Find(target, data, size))
+    if (std::string failure = KnownSeedOpened(*seed, opened != 0); !failure.empty()) return failure;
   if (opened == 0) return RefusalChangedNothing(*E().newData, previous, true, edited.get());
-  SetsChanged() = true;
   if (model::DataState().CurFileName != input || model::DataState().IsUnsavedData)
     return "the opened file is not the current file with nothing unsaved";
   if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
@@ -430,23 +464,28 @@ std::string OpenInputOverNewData(const uint8_t* data, size_t size, bool legacyOn
 }  // namespace
 
 std::string OpenDataFileInput(const uint8_t* data, size_t size) {
-  return OpenInputOverNewData(data, size, false);
+  return OpenInputOverNewData("open_data_file", data, size, false);
 }
 
 std::string DcfFileInput(const uint8_t* data, size_t size) {
-  return OpenInputOverNewData(data, size, true);
+  return OpenInputOverNewData("dcf_file", data, size, true);
 }
 
 // --- Edition A's files in Brenlow --------------------------------------------
 
 namespace {
 
-// Reads the input file as Brenlow routes it: a container to the payload
-// reader once its tag passes edition A's check, anything else to the legacy
-// reader. True when the import set was filled.
+// Reads the input file as Brenlow routes it: a file that starts with a
+// version tag is a container, which goes to the payload reader once its tag
+// passes edition A's check; anything else goes to the legacy reader. True
+// when the import set was filled.
 bool ReadVendraInput(const QString& path) {
-  if (datafile::ReadDataFileContainer(path))
-    return datafile::IsFileData_VerEditionA() == 0 && editionb::GetVendraFileData();
+  QFile file(path);
+  const QByteArray tag =
+      file.open(QIODevice::ReadOnly) ? file.read(datafile::RdtContainer::kTagSize) : QByteArray();
+  if (datafile::IsVersionTag(QString::fromLatin1(tag)))
+    return datafile::ReadDataFileContainer(path) && datafile::IsFileData_VerEditionA() == 0 &&
+           editionb::GetVendraFileData();
   return editionb::ReadVendraImageFile(path);
 }
 
@@ -487,52 +526,6 @@ const BrenlowNewData& BrenlowNew() {
 
 void StartFromBrenlowNewData() { StartFrom(*BrenlowNew().data, BrenlowNew().globals); }
 
-namespace {
-
-// The rows in use of two tables, and of each row in use the named fields of
-// edition A's form, which Brenlow's form holds too; empty when they agree.
-template <typename Table>
-std::string SharedRows(const char* name, const Table& a, const Table& b,
-                       std::initializer_list<const char*> fields) {
-  using T = typename Table::value_type;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const std::string row = std::string(name) + "[" + std::to_string(i) + "]";
-    if ((a[i].Valid > 0) != (b[i].Valid > 0)) return row + ".Valid";
-    if (a[i].Valid <= 0) continue;
-    for (const model::StoredField& f : datafile::StoredForm<T>::Layout().fields) {
-      if (std::none_of(fields.begin(), fields.end(),
-                       [&f](const char* wanted) { return std::strcmp(f.name, wanted) == 0; }))
-        continue;
-      if (!model::StoredFieldsEqual(&a[i], &b[i], std::span<const model::StoredField>(&f, 1),
-                                    datafile::kCompareRecord))
-        return row + "." + f.name;
-    }
-  }
-  return {};
-}
-
-// Where the data Brenlow made of an edition-A file differ from what edition
-// A's readers made of it, over what both editions hold as it is: which rows
-// of the lists are in use, their names and their numbers.
-std::string ImportDifference(const model::DataSet& source, const model::DataSet& opened) {
-  for (const std::string& d :
-       {SharedRows("Channels", source.Channels, opened.Channels, {"Name"}),
-        SharedRows("RadioIds", source.RadioIds, opened.RadioIds, {"Name", "Code"}),
-        SharedRows("Zones", source.Zones, opened.Zones, {"ZoneName"}),
-        SharedRows("ScanLists", source.ScanLists, opened.ScanLists, {"Name"}),
-        SharedRows("AddressBook", source.AddressBook, opened.AddressBook, {"CallID", "CBName"}),
-        SharedRows("Contacts", source.Contacts, opened.Contacts, {"Name", "Code"}),
-        SharedRows("RX_Contacts", source.RX_Contacts, opened.RX_Contacts, {"Name", "Code"}),
-        SharedRows("PresetSms", source.PresetSms(), opened.PresetSms(), {"Context"}),
-        SharedRows("FmChannels", source.FmChannels, opened.FmChannels, {}),
-        SharedRows("GroupLists", source.GroupLists, opened.GroupLists, {"G_Name"})}) {
-    if (!d.empty()) return d;
-  }
-  return {};
-}
-
-}  // namespace
-
 std::string DifferenceB(const model::DataSet& a, const model::DataSet& b) {
   if (editionb::RecordsEqual(a, b) && editionb::SettingsEqual(a, b)) return {};
   if (std::string d = ListsDifferenceB(a, b); !d.empty()) return d;
@@ -543,11 +536,14 @@ std::string DifferenceB(const model::DataSet& a, const model::DataSet& b) {
 std::string ListsDifferenceB(const model::DataSet& a, const model::DataSet& b) {
   if (std::string d = ListsDifference(a, b); !d.empty()) return d;
   // What Brenlow holds besides: the own-ID lists and the channels' own IDs
-  // and scan-list sets, whole, where they differ.
+  // and scan-list sets, field by field where they differ.
   const auto entry = [](const char* name, const auto& x, const auto& y) -> std::string {
+    using Entry = std::remove_cvref_t<decltype(x[0])>;
     for (size_t i = 0; i < x.size(); ++i)
       if ((x[i].Valid > 0 || y[i].Valid > 0) && std::memcmp(&x[i], &y[i], sizeof x[i]) != 0)
-        return std::string(name) + "[" + std::to_string(i) + "]";
+        return std::string(name) + "[" + std::to_string(i) + "]." +
+               testsupport::RecordFieldDifference(editionb::StoredFormB<Entry>::Layout(), &x[i],
+                                                  &y[i]);
     return {};
   };
   for (const std::string& d : {entry("DTMFOwnIds", a.DTMFOwnIds, b.DTMFOwnIds),
@@ -557,10 +553,18 @@ std::string ListsDifferenceB(const model::DataSet& a, const model::DataSet& b) {
     const model::CHData& x = a.Channels[i];
     const model::CHData& y = b.Channels[i];
     if (x.Valid <= 0) continue;
-    if (x.DtmfOwnId != y.DtmfOwnId || x.R5toneOwnId != y.R5toneOwnId)
-      return "Channels[" + std::to_string(i) + "] own IDs";
-    if (x.ChannelScanListSet != y.ChannelScanListSet)
-      return "Channels[" + std::to_string(i) + "].ChannelScanListSet";
+    const std::string row = "Channels[" + std::to_string(i) + "].";
+    if (x.DtmfOwnId != y.DtmfOwnId)
+      return row + "DtmfOwnId " + std::to_string(x.DtmfOwnId) + " -> " +
+             std::to_string(y.DtmfOwnId);
+    if (x.R5toneOwnId != y.R5toneOwnId)
+      return row + "R5toneOwnId " + std::to_string(x.R5toneOwnId) + " -> " +
+             std::to_string(y.R5toneOwnId);
+    for (size_t k = 0; k < x.ChannelScanListSet.size(); ++k)
+      if (x.ChannelScanListSet[k] != y.ChannelScanListSet[k])
+        return row + "ChannelScanListSet[" + std::to_string(k) + "] " +
+               std::to_string(x.ChannelScanListSet[k]) + " -> " +
+               std::to_string(y.ChannelScanListSet[k]);
   }
   return {};
 }
@@ -573,11 +577,13 @@ std::string ListsDifferenceB(const model::DataSet& a, const model::DataSet& b) {
 // corrected; its data build a write image. An import's used channels name
 // own-ID entries in use (or 0 when none is) and have at most their first
 // scan list, and it holds what edition A's readers made of the file
-// (`source`, when given) where both editions hold the same. The data save in
-// Brenlow's format and as Brenlow's legacy export, and come back field by
-// field (SavesAndReopens). The messages do not count the legacy reader's note
-// of a packed stream that ends early.
-std::string OpenInBrenlow(const QString& input, const model::DataSet* source) {
+// (`source`, when given) in every list and setting (import_checks.h). A known
+// seed of Brenlow's (`seed`) opens into the data it was written from. The
+// data save in Brenlow's format and as Brenlow's legacy export, and come back
+// field by field (SavesAndReopens). The messages do not count the legacy
+// reader's note of a packed stream that ends early.
+std::string OpenInBrenlow(const QString& input, const model::DataSet* source,
+                          const known::KnownInput* seed) {
   BrenlowScope brenlow;
   const BrenlowNewData& brenlowNew = BrenlowNew();
   const model::DataSet& newData = *brenlowNew.data;
@@ -587,8 +593,10 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source) {
   model::DataState().CurFileName = previous;
 
   int16_t quiet = -1;
-  if (datafile::OpenDataFileAt(input, quiet) == 0)
-    return RefusalChangedNothing(newData, previous, false);
+  const int16_t opened = datafile::OpenDataFileAt(input, quiet);
+  if (seed && known::IsBrenlowSet(seed->set))
+    if (std::string failure = KnownSeedOpened(*seed, opened != 0); !failure.empty()) return failure;
+  if (opened == 0) return RefusalChangedNothing(newData, previous, false);
   // Brenlow's own file is the current file; an import of edition A's takes a
   // name of its own, which the next Save asks about.
   const QString imported = input + QStringLiteral("_Brenlow.rdt");
@@ -599,6 +607,7 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source) {
   if (model::DataState().IsUnsavedData != import)
     return import ? "imported data do not ask for a name" : "the opened data count as unsaved";
   if (OpenMessages() > 1) return "the open shows: " + Texts();
+  const QStringList shown = Notifier().Texts();
   if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
   const model::DataSet& w = model::Working();
   if (import) {
@@ -609,26 +618,59 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source) {
     };
     const int dtmf = firstUsed(w.DTMFOwnIds);
     const int fiveTone = firstUsed(w.Tone5OwnIds);
-    for (const model::CHData& ch : w.Channels) {
+    for (size_t i = 0; i < w.Channels.size(); ++i) {
+      const model::CHData& ch = w.Channels[i];
       if (ch.Valid <= 0) continue;
+      const std::string row = "Channels[" + std::to_string(i) + "]";
       if (ch.DtmfOwnId != std::max(dtmf, 0) || ch.R5toneOwnId != std::max(fiveTone, 0))
-        return "a channel names an own ID not in use";
-      if (std::any_of(ch.ChannelScanListSet.begin() + 1, ch.ChannelScanListSet.end(),
-                      [](uint8_t p) { return p != 255; }))
-        return "a channel has more than one scan list";
+        return row + " names own IDs " + std::to_string(ch.DtmfOwnId) + " and " +
+               std::to_string(ch.R5toneOwnId) + " where the first in use are " +
+               std::to_string(dtmf) + " and " + std::to_string(fiveTone);
+      for (size_t k = 1; k < ch.ChannelScanListSet.size(); ++k)
+        if (ch.ChannelScanListSet[k] != 255)
+          return row + " has more than one scan list: ChannelScanListSet[" + std::to_string(k) +
+                 "] " + std::to_string(ch.ChannelScanListSet[k]);
     }
-    if (source) {
-      if (std::string d = ImportDifference(*source, w); !d.empty())
-        return "the import differs from what edition A read: " + d;
-      if (std::string d = shared::SharedSettingsDifference(
-              {source->Header.Alert, source->Header.OneKey, source->ToneTip},
-              {w.Header.Alert, w.Header.OneKey, w.ToneTip});
-          !d.empty())
-        return "the import's settings differ from what edition A read: " + d;
-    }
+    if (source)
+      if (std::string d = EditionAImportDifference(*source, w, shown); !d.empty())
+        return "the import differs from what edition A's readers read: " + d;
   }
 
   return SavesAndReopens(newData, true);
+}
+
+std::string ReadEditionAFile(const char* target, const QString& input, const uint8_t* data,
+                             size_t size, const model::DataSet*& source) {
+  // One copy for the process, as for the data file's round trip.
+  static const auto kept = std::make_unique<model::DataSet>();
+  source = nullptr;
+  // As Brenlow's import calls them: their fits take the values Brenlow's
+  // radio image cannot.
+  bool read = false;
+  {
+    BrenlowScope brenlow;
+    read = ReadVendraInput(input);
+  }
+  if (read) {
+    *kept = editionb::VendraImportSet();
+    source = kept.get();
+  }
+  const std::optional<known::KnownInput> seed = known::Find(target, data, size);
+  if (!seed || known::IsBrenlowSet(seed->set)) return {};
+  const std::string name = "the seed " + seed->name;
+  if (!read) return name + " is refused by edition A's readers: " + Texts();
+  std::vector<std::string_view> lost;
+  for (std::string_view pattern :
+       FormLosses(seed->version > 0 ? SavedForm::kFileA : SavedForm::kLegacyA))
+    lost.push_back(pattern);
+  lost.push_back("Header.Option.Dcf*");
+  const std::unique_ptr<model::DataSet> expected = known::Expected(*seed);
+  if (seed->version > 0) testsupport::CopyFieldsAReaderKeeps(*source, *expected);
+  if (std::string d = testsupport::DataSetFieldDifference(datafile::DcfDescriptionEditionA(),
+                                                          *expected, *source, lost);
+      !d.empty())
+    return name + " reads otherwise than the data it was written from: " + d;
+  return {};
 }
 
 std::string VendraImportInput(const uint8_t* data, size_t size) {
@@ -637,20 +679,19 @@ std::string VendraImportInput(const uint8_t* data, size_t size) {
   if (!WriteAll(input,
                 QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))))
     return "the input could not be written";
-  const bool read = ReadVendraInput(input);
+  const model::DataSet* source = nullptr;
+  if (std::string failure = ReadEditionAFile("vendra_import", input, data, size, source);
+      !failure.empty())
+    return failure;
   const model::DataSet& newData = *E().newData;
   if (std::memcmp(&model::Working(), &newData, sizeof newData) != 0 ||
       std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
     return "the import touched the program's data";
-  if (!read) return OpenInBrenlow(input, nullptr);
+  if (!source) return OpenInBrenlow(input, nullptr, nullptr);
 
-  // One copy for the process, as for the data file's round trip.
-  static const auto kept = std::make_unique<model::DataSet>();
   model::DataSet& import = editionb::VendraImportSet();
-  *kept = import;
   const sistermodels::StdConvertResult converted = editionb::VendraDataToStandard();
-  if (std::memcmp(&import, kept.get(), sizeof import) != 0)
-    return "the tree changed the import set";
+  if (std::memcmp(&import, source, sizeof import) != 0) return "the tree changed the import set";
   const sistermodels::StdTree& tree = sistermodels::TheStdTree();
   if (converted.ok) {
     int32_t top = 0;
@@ -662,10 +703,13 @@ std::string VendraImportInput(const uint8_t* data, size_t size) {
   }
 
   E().notifier.Clear();
-  if (!ReadVendraInput(input)) return "the input read once but not twice: " + Texts();
-  if (!testsupport::SameBytesButAudio(import, *kept))
+  {
+    BrenlowScope brenlow;
+    if (!ReadVendraInput(input)) return "the input read once but not twice: " + Texts();
+  }
+  if (!testsupport::SameBytesButAudio(import, *source))
     return "a second read gives another import set";
-  return OpenInBrenlow(input, kept.get());
+  return OpenInBrenlow(input, source, nullptr);
 }
 
 // --- The list import ---------------------------------------------------------
@@ -1752,74 +1796,6 @@ std::string RefusalChangedNothing(const model::DataSet& newData, const QString& 
   return fuzz::RefusalChangedNothing(newData, name, unsaved);
 }
 qsizetype OpenMessages(qsizetype from) { return fuzz::OpenMessages(from); }
-
-namespace {
-
-// The first field of the vocabulary in which two records' value texts differ.
-std::string VocabularyDifference(const std::string& name, const sistermodels::StdVocabulary& v,
-                                 const void* a, const void* b) {
-  using sistermodels::StdForm;
-  for (const sistermodels::StdField& f : v.Fields()) {
-    if (f.alias || f.form == StdForm::Block || f.form == StdForm::Count) continue;
-    // Texts as the records compare them: cut at a 0 byte, blanks at the end dropped.
-    const auto text = [&f](const void* record) {
-      std::string t = sistermodels::StdFieldText(f, record);
-      if (f.form != StdForm::Text) return t;
-      t = t.substr(0, t.find('\0'));
-      return t.substr(0, t.find_last_not_of(' ') + 1);
-    };
-    const std::string x = text(a);
-    const std::string y = text(b);
-    // A value beyond the key's form is not carried as it is: the import fits it.
-    const bool whole = f.form == StdForm::Byte || f.form == StdForm::Int16 ||
-                       f.form == StdForm::Int32 || f.form == StdForm::Index;
-    if (whole && !sistermodels::ReadStdInteger(x, f.form)) continue;
-    if (x != y) return name + "." + f.key + " " + x + " -> " + y;
-  }
-  return {};
-}
-
-template <typename Rows>
-std::string VocabularyRowsDifference(const char* name, const sistermodels::StdVocabulary& v,
-                                     const Rows& a, const Rows& b) {
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::string d = VocabularyDifference(std::string(name) + "[" + std::to_string(i) + "]", v,
-                                             &a[i], &b[i]);
-        !d.empty())
-      return d;
-  return {};
-}
-
-}  // namespace
-
-std::string SharedSettingsDifference(const SettingsRecords& source, const SettingsRecords& opened) {
-  namespace vocab = sistermodels::vocab;
-  // Status messages not in use on either side hold nothing to compare.
-  std::array<model::StatusMessageEntry, std::tuple_size_v<decltype(source.oneKey.S_Content)>>
-      sourceTexts = source.oneKey.S_Content,
-      openedTexts = opened.oneKey.S_Content;
-  for (size_t i = 0; i < sourceTexts.size(); ++i)
-    if (sourceTexts[i].Valid <= 0 && openedTexts[i].Valid <= 0) openedTexts[i] = sourceTexts[i];
-  // An alarm call ID beyond 24 bits is no ID the radio takes: the open fits it.
-  model::AlertData alert = source.alert;
-  if (alert.AlarmCall.Code < 0 || alert.AlarmCall.Code > 0xFFFFFF)
-    alert.AlarmCall.Code = opened.alert.AlarmCall.Code;
-  for (const std::string& d :
-       {VocabularyDifference("Alert", vocab::Alert(), &alert, &opened.alert),
-        VocabularyRowsDifference("Q_Call", vocab::QuickCall(), source.oneKey.Q_Call,
-                                 opened.oneKey.Q_Call),
-        VocabularyRowsDifference("S_Content", vocab::StatusMessage(), sourceTexts, openedTexts),
-        VocabularyRowsDifference("OneKeys", vocab::OneKeyEntry(), source.oneKey.OneKeys,
-                                 opened.oneKey.OneKeys),
-        VocabularyRowsDifference("ToneTip.S", vocab::ToneTip(), source.toneTip.S, opened.toneTip.S),
-        VocabularyRowsDifference("ToneTip.E", vocab::ToneTip(), source.toneTip.E, opened.toneTip.E),
-        VocabularyRowsDifference("ToneTip.O", vocab::ToneTip(), source.toneTip.O, opened.toneTip.O),
-        source.aprs && opened.aprs
-            ? VocabularyDifference("APRS", vocab::Aprs(), source.aprs, opened.aprs)
-            : std::string()})
-    if (!d.empty()) return d;
-  return {};
-}
 
 std::string UnderBrenlow(
     const std::function<std::string(const model::DataSet&, const model::ModelGlobals&)>& check) {

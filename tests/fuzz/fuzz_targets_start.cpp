@@ -5,17 +5,24 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "datafile/file_data.h"
 #include "datafile/file_version.h"
 #include "datafile/model_hooks.h"
+#include "datafile/payload_fields.h"
+#include "datafile/payload_reader.h"
+#include "datafile/payload_tables.h"
 #include "datafile/rdt_container.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_targets.h"
+#include "fuzz/import_checks.h"
+#include "fuzz/known_inputs.h"
 #include "image/comm_data.h"
 #include "image/converter_hooks.h"
 #include "link/link_state.h"
@@ -42,6 +49,7 @@
 #include "shell/window_tables.h"
 #include "sistermodels/corvel_image.h"
 #include "sistermodels/pallax_image.h"
+#include "sistermodels/sister_fields.h"
 #include "sistermodels/sister_load.h"
 #include "support/sister_payload_builder.h"
 
@@ -55,56 +63,158 @@ using shared::Texts;
 
 namespace {
 
-// The image a sister model's file was read into, and how its payload writes.
+// The image a sister model's file was read into: its model, how its payload
+// writes, and the import compared with it.
 struct SisterSource {
-  const model::AlertData& alert;
-  const model::OneKeyData& oneKey;
-  const model::ToneTipData& toneTip;
+  bool corvel;
   std::function<QByteArray(int version, testsupport::SisterPayloadSections&)> build;
+  std::function<std::string(const model::DataSet&, const QStringList&)> importDifference;
 };
+
+// The source of an image of the model.
+template <typename Image>
+SisterSource SourceOf(const Image& im,
+                      QByteArray (*build)(const Image&, int,
+                                          const testsupport::SisterPayloadFaults&,
+                                          testsupport::SisterPayloadSections*),
+                      std::string (*difference)(const Image&, const model::DataSet&,
+                                                const QStringList&)) {
+  return {std::is_same_v<Image, sistermodels::CorvelImage>,
+          [&im, build](int version, testsupport::SisterPayloadSections& at) {
+            return build(im, version, {}, &at);
+          },
+          [&im, difference](const model::DataSet& opened, const QStringList& shown) {
+            return difference(im, opened, shown);
+          }};
+}
 
 // The image the import read, found by its model text (which the harness
 // clears before each open); none for edition A's own file.
 std::optional<SisterSource> ImportedSisterImage() {
-  auto& corvel = sistermodels::SharedCorvelImage();
-  auto& pallax = sistermodels::SharedPallaxImage();
-  const auto made = [](const auto& im, auto build) {
-    return SisterSource{im.Alert, im.OneKey, im.ToneTip,
-                        [&im, build](int version, testsupport::SisterPayloadSections& at) {
-                          return build(im, version, testsupport::SisterPayloadFaults{}, &at);
-                        }};
-  };
-  if (corvel.Header.Model[0] != 0) return made(corvel, &testsupport::BuildCorvelPayload);
-  if (pallax.Header.Model[0] != 0) return made(pallax, &testsupport::BuildPallaxPayload);
+  const auto& corvel = sistermodels::SharedCorvelImage();
+  const auto& pallax = sistermodels::SharedPallaxImage();
+  if (corvel.Header.Model[0] != 0)
+    return SourceOf(corvel, &testsupport::BuildCorvelPayload, &CorvelImportDifference);
+  if (pallax.Header.Model[0] != 0)
+    return SourceOf(pallax, &testsupport::BuildPallaxPayload, &PallaxImportDifference);
   return std::nullopt;
 }
 
+// The sections whose bytes a reader gives back as they are, whatever they
+// are, with their runs in payload order: settings of numbers, whose texts
+// alone a write may give otherwise (their padding).
+std::vector<std::span<const datafile::PayloadField>> FixedRuns(std::string_view section,
+                                                               bool corvel) {
+  namespace sister_runs = sistermodels::sister_runs;
+  namespace runs = datafile::payload_runs;
+  if (section == "Option")
+    return {sister_runs::OptionFirst(),
+            corvel ? sister_runs::CorvelOptionFlags() : sister_runs::PallaxOptionFlags()};
+  if (section == "Alert") return {runs::Alert()};
+  if (section == "Opt_ToneTip") return std::vector(15, runs::ToneTipEntry());
+  if (section == "APRS") return {sister_runs::AprsFirst()};
+  if (section == "APRS digital") return {sister_runs::CorvelAprsTail()};
+  if (section == "Option second")
+    return {corvel ? sister_runs::CorvelOptionSecond() : sister_runs::PallaxOptionSecond()};
+  return {};
+}
+
+// The run entry whose bytes hold the byte `at` of a section of fixed runs
+// starting at `start` of the payload, and its value in the payload; nullopt
+// when the runs end before it.
+struct FieldBytes {
+  const datafile::PayloadField* field;
+  int32_t from;
+  int32_t size;
+};
+std::optional<FieldBytes> FieldAt(std::span<const std::span<const datafile::PayloadField>> runs,
+                                  const datafile::PayloadVersion& version,
+                                  const QByteArray& payload, int32_t start, int32_t at) {
+  using Form = datafile::PayloadField::Form;
+  int32_t position = start;
+  for (std::span<const datafile::PayloadField> run : runs) {
+    for (const datafile::PayloadField& f : run) {
+      if (!version.Has(f.addedIn)) continue;
+      int32_t size = f.form == Form::B ? 1 : f.form == Form::I2 ? 2 : f.width;
+      if (f.form == Form::Z) {
+        const QByteArray text = payload.mid(position, f.width);
+        const qsizetype zero = text.indexOf('\0');
+        size = zero < 0 ? f.width : static_cast<int32_t>(zero) + 1;
+      }
+      if (at < position + size) return FieldBytes{&f, position, size};
+      position += size;
+    }
+  }
+  return std::nullopt;
+}
+
+// A field's bytes as the value they hold: a number in its form, else the bytes.
+std::string FieldValue(const FieldBytes& b, const QByteArray& payload) {
+  using Form = datafile::PayloadField::Form;
+  const QByteArray bytes = payload.mid(b.from, b.size);
+  const Form form = b.field->form;
+  if (form == Form::T || form == Form::Z || bytes.size() != b.size)
+    return "bytes " + bytes.toHex(' ').toStdString();
+  uint64_t v = 0;
+  for (qsizetype i = bytes.size(); i-- > 0;) v = v << 8 | static_cast<uint8_t>(bytes[i]);
+  if (form == Form::D)
+    return std::to_string(static_cast<double>(v) / std::pow(10.0, b.field->scale));
+  return std::to_string(v);
+}
+
+// The payload the reader read against the one written from the image it
+// read. A seed written from a known image comes back byte for byte. Of
+// another file, a number in a section of fixed runs does, where everything
+// before it came back: the section lies at the same place in both.
+std::string PayloadWrittenBack(const SisterSource& source, const QByteArray& payload, bool known) {
+  datafile::PayloadVersion version;
+  if (!datafile::ParsePayloadVersion(datafile::FileVersion(), version))
+    return "the version of a file that opened is no number";
+  testsupport::SisterPayloadSections at;
+  const QByteArray written = source.build(version.number, at);
+  if (written == payload) return {};
+  int32_t first = 0;
+  while (first < payload.size() && first < written.size() && payload[first] == written[first])
+    ++first;
+  const char* section = "";
+  int32_t start = 0;
+  for (const auto& [name, from] : at.starts)
+    if (from <= first) {
+      section = name;
+      start = from;
+    }
+  const std::vector<std::span<const datafile::PayloadField>> runs =
+      FixedRuns(section, source.corvel);
+  const std::optional<FieldBytes> inFile = FieldAt(runs, version, payload, start, first);
+  const std::optional<FieldBytes> back = FieldAt(runs, version, written, start, first);
+  // Texts come back without their padding, and a real in a single-precision
+  // member to its precision.
+  const bool number = inFile && back && inFile->field == back->field &&
+                      inFile->field->form != datafile::PayloadField::Form::T &&
+                      inFile->field->form != datafile::PayloadField::Form::Z &&
+                      inFile->field->member != datafile::PayloadField::Member::F32;
+  if (!known && !number) return {};
+  std::string where = std::string(section) + " section, its byte " + std::to_string(first - start);
+  if (inFile && back && inFile->field == back->field)
+    return "the " + where + " (" + inFile->field->name +
+           ") read from the file writes back otherwise: " + FieldValue(*inFile, payload) + " -> " +
+           FieldValue(*back, written);
+  return "the " + where + " read from the file writes back otherwise: bytes " +
+         payload.mid(first, 8).toHex(' ').toStdString() + " -> " +
+         written.mid(first, 8).toHex(' ').toStdString();
+}
+
 // What the import made of a sister model's file holds what the model's reader
-// read: the settings both models hold alike, by the standard vocabulary. And
-// the reader read the file's alarm settings as they are: the payload written
-// from the image holds the input's alarm bytes wherever it holds the same
-// bytes before them (the sections before lie alike).
-std::string ImportHoldsTheSource(const QString& input) {
+// read, in every list and setting both hold (import_checks.h); and the
+// reader read the file's payload as it is: the payload written from the image
+// it read comes back (PayloadWrittenBack).
+std::string ImportHoldsTheSource(const QString& input, const QStringList& shown, bool known) {
   const std::optional<SisterSource> source = ImportedSisterImage();
   if (!source) return {};
-  const model::DataSet& w = model::Working();
-  if (std::string d =
-          shared::SharedSettingsDifference({source->alert, source->oneKey, source->toneTip},
-                                           {w.Header.Alert, w.Header.OneKey, w.ToneTip});
-      !d.empty())
-    return "the import's settings differ from what the model's reader read: " + d;
+  if (std::string d = source->importDifference(model::Working(), shown); !d.empty())
+    return "the import differs from what the model's reader read: " + d;
   if (!datafile::ReadDataFileContainer(input)) return "the imported file does not read again";
-  const QByteArray payload = datafile::SharedPayload().Bytes();
-  testsupport::SisterPayloadSections at;
-  const QByteArray written = source->build(datafile::FileVersion().mid(1).toInt(), at);
-  if (at.alarmEnd > payload.size() || payload.left(at.alarmAt) != written.left(at.alarmAt))
-    return {};
-  const QByteArray alarm = written.mid(at.alarmAt, at.alarmEnd - at.alarmAt);
-  if (payload.mid(at.alarmAt, alarm.size()) != alarm)
-    return "the alarm settings read from the file write back otherwise: " +
-           payload.mid(at.alarmAt, alarm.size()).toHex(' ').toStdString() + " -> " +
-           alarm.toHex(' ').toStdString();
-  return {};
+  return PayloadWrittenBack(*source, datafile::SharedPayload().Bytes(), known);
 }
 
 }  // namespace
@@ -132,6 +242,11 @@ std::string SisterFileInput(const uint8_t* data, size_t size) {
   sistermodels::SharedPallaxImage().Header.Model[0] = 0;
   int16_t quiet = -1;
   const int16_t opened = datafile::OpenDataFileAt(input, quiet);
+  const std::optional<known::KnownInput> seed = known::Find("sister_file", data, size);
+  // A known seed opens, with nothing to bring into range.
+  if (seed && (opened == 0 || shared::OpenMessages(0) != 1))
+    return "the seed " + seed->name + (opened == 0 ? " is refused: " : " opens with a message: ") +
+           Texts();
   if (opened == 0) return shared::RefusalChangedNothing(newData, previous, false);
   shared::MarkSetsChanged();
   // A sister model's file is imported under a name of its own, which the
@@ -144,7 +259,9 @@ std::string SisterFileInput(const uint8_t* data, size_t size) {
     return name == imported ? "imported data do not ask for a name"
                             : "the opened data count as unsaved";
   if (name == imported)
-    if (std::string failure = ImportHoldsTheSource(input); !failure.empty()) return failure;
+    if (std::string failure = ImportHoldsTheSource(input, Notifier().Texts(), seed.has_value());
+        !failure.empty())
+      return failure;
   if (std::string failure = shared::BuildsAWriteImage(); !failure.empty()) return failure;
   return shared::SavesAndReopens(newData, false);
 }

@@ -113,9 +113,14 @@ template <typename Image>
 QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
                  SisterPayloadSections* sections) {
   Writer w(version, f);
+  const auto section = [&w, sections](const char* name) {
+    if (sections) sections->starts.emplace_back(name, w.P().Cursor());
+  };
+  section("Header");
   w.Run(&static_cast<const sistermodels::SisterHeader&>(im.Header), sister_runs::Header());
   bool packed = true;
   if constexpr (kIsCorvel<Image>) {
+    section("ContactsPacked");
     if (w.Above(1252)) {
       w.B(im.Header.ContactsPacked);
       packed = im.Header.ContactsPacked == 1;
@@ -123,6 +128,7 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
   }
 
   // 5-tone settings and codes.
+  section("5Tone");
   const model::Tone5Data& t = im.Tone5;
   w.Run(&t, runs::Tone5Head());
   if (kIsCorvel<Image> && w.Above(1238))
@@ -133,6 +139,7 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
   w.Sparse(
       t.InfoCode, 1, false, 1, [](const auto& e, int) { return datafile::Is5ToneDecodeStored(e); },
       [&](const auto& e, int) { w.Run(&e, runs::Tone5InfoCodeEntry()); });
+  section("5Tone codes");
   for (const model::Tone5Entry* e : {&t.InfoStart, &t.InfoEnd}) {
     w.B(e->ToneCount);
     if (e->ToneCount == 0) continue;
@@ -144,6 +151,7 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
            [&](const auto& e, int) { w.Run(&e, runs::Tone5InfoEntry()); });
 
   // DTMF and 2-tone.
+  section("DTMF and 2Tone");
   const model::DTMFData& d = im.DTMF;
   w.Sparse(
       d.EncInfo, 1, false, 0, [](const auto& e, int) { return e.Length > 0; },
@@ -158,6 +166,7 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
            [&](const auto& e, int) { w.Run(&e, runs::Tone2Entry()); });
 
   // Options, alarm, one-touch keys.
+  section("Option");
   w.Run(static_cast<const sistermodels::SisterOptionFirst*>(&im.Option),
         sister_runs::OptionFirst());
   if constexpr (kIsCorvel<Image>)
@@ -166,9 +175,9 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
   else
     w.Run(static_cast<const sistermodels::PallaxOptionRest*>(&im.Option),
           sister_runs::PallaxOptionFlags());
-  if (sections) sections->alarmAt = w.P().Cursor();
+  section("Alert");
   w.Run(&im.Alert, runs::Alert());
-  if (sections) sections->alarmEnd = w.P().Cursor();
+  section("OneKey");
   for (const model::QuickCallEntry& q : im.OneKey.Q_Call) {
     w.B(q.Kind);
     if (q.Kind != 0) w.I2(q.Call_ID);
@@ -181,6 +190,7 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
       [&](const auto& e, int) { w.Run(&e, runs::OneKeyEntry()); });
 
   // Channels.
+  section("Channel");
   bool firstChannel = true;
   std::vector<int> channels;
   for (int i = 0; i < model::kChannelCount; ++i)
@@ -208,10 +218,12 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
 
   // Radio IDs, zones, scan lists, address book.
   const int nameMax = kIsCorvel<Image> && w.Above(1254) ? 26 : 16;
+  section("Person");
   w.Sparse(im.PC, 1, false, 0, InUse, [&](const auto& r, int) {
     w.L(r.Code, 3);
     w.P().PutFieldText(r.Name, sizeof r.Name, 0, nameMax);
   });
+  section("Zones");
   w.Sparse(im.Zone, 1, false, 0, InUse, [&](const model::ZoneData& z, int) {
     w.B(z.CHs);
     for (int j = 0; j < z.CHs; ++j) w.I2(z.CH_Index[j]);
@@ -219,6 +231,7 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
     w.I2(z.CurWorkCH_Sub);
     w.Z(z.ZoneName, 16);
   });
+  section("Scans");
   bool firstScan = true;
   w.Sparse(im.Scan, 1, false, 0, InUse, [&](const model::ScanData& l, int) {
     w.Run(&l, runs::ScanListHead());
@@ -230,6 +243,7 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
       w.I2(j < model::kScanMemberCount ? l.CH_Index[j] : 0);
     }
   });
+  section("CBs");
   bool firstCb = true;
   w.Sparse(im.CB, 1, false, 0, InUse, [&](const model::CBData& e, int) {
     if (firstCb && f.emptyNumberInFirstCbEntry) {
@@ -243,12 +257,14 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
   });
 
   // Contacts and the DMR ID list.
+  section("Contacts");
   if (packed) {
     WriteContactStream(w, im.Contact, false);
   } else {
     w.Sparse(im.Contact, 2, true, 0, InUse,
              [&](const auto& c, int) { w.Run(&c, runs::CountedContactEntry()); });
   }
+  section("RX_Contacts");
   WriteContactStream(w, im.RX_Contact, true);
   if (w.Above(1235)) {
     std::vector<int> friends;
@@ -259,9 +275,12 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
   }
 
   // Preset texts, FM channels, group lists.
+  section("PreSMSs");
   w.Sparse(im.PreSMS, 1, false, 0, InUse,
            [&](const auto& e, int) { w.Run(&e, runs::PresetSmsEntry()); });
+  section("FMDadas");
   w.Sparse(im.FM, 1, false, 0, InUse, [&](const auto& e, int) { w.Run(&e, runs::FmEntry()); });
+  section("GCall_List");
   w.Sparse(im.GCall, 1, false, 0, InUse, [&](const model::GCallData& g, int) {
     w.Z(g.G_Name, 35);
     w.B(g.G_Count);
@@ -269,28 +288,36 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
   });
 
   // Keys, offsets, 2-tone decode, prompt tones, GPS text.
+  section("EMG_Codes");
   w.Sparse(
       im.EMG_Code, 1, false, 0, [](const auto& e, int) { return datafile::IsEmgCodeStored(e); },
       [&](const auto& e, int) { w.Run(&e, runs::EncryptionKeyEntry()); });
+  section("AutoRepFreqs");
   w.Sparse(
       im.AutoRepFreqs, 1, false, 0,
       [](double mhz, int) { return datafile::IsAutoRepFreqStored(mhz); },
       [&](double mhz, int) { w.P().FilePutDecimal(mhz, 5, 3); });
+  section("Tone2_Decodes");
   w.Sparse(im.Tone2_Decode, 1, false, 0, InUse,
            [&](const auto& e, int) { w.Run(&e, runs::Tone2DecodeEntry()); });
+  section("Opt_ToneTip");
   for (const auto* group : {&im.ToneTip.S, &im.ToneTip.E, &im.ToneTip.O})
     for (const model::ToneTipEntry& e : *group) w.Run(&e, runs::ToneTipEntry());
+  section("GpsExampleText");
   w.Z(im.GpsExampleText, 32);
 
   // APRS and roaming.
   const sistermodels::SisterAprs* aprs = &im.APRS;
+  section("APRS");
   w.Run(aprs, sister_runs::AprsFirst());
+  section("Wander_CHs");
   if (w.Above(1232)) {
     w.Run(aprs, sister_runs::AprsPowerPrewave());
     w.Sparse(im.Wander_CH, 2, true, 0, InUse,
              [&](const auto& c, int) { w.Run(&c, sister_runs::WanderChannelEntry()); });
   }
   if constexpr (kIsCorvel<Image>) {
+    section("RomaZones");
     if (w.Above(1247)) {
       w.Sparse(im.RomaZone, 2, true, 0, InUse, [&](const sistermodels::RomaZoneData& z, int) {
         w.Z(z.Name, 16);
@@ -298,11 +325,14 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
         for (int j = 0; j < z.RomaCH_Count; ++j) w.B(z.RomaCH_Index[j]);
       });
     }
+    section("APRS digital");
     w.Run(static_cast<const sistermodels::CorvelAprsDigital*>(&im.APRS),
           sister_runs::CorvelAprsTail());
+    section("Option second");
     w.Run(static_cast<const sistermodels::CorvelOptionRest*>(&im.Option),
           sister_runs::CorvelOptionSecond());
   } else {
+    section("Option second");
     w.Run(static_cast<const sistermodels::PallaxOptionRest*>(&im.Option),
           sister_runs::PallaxOptionSecond());
   }

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "sistermodels/corvel_image.h"
 #include "sistermodels/pallax_image.h"
@@ -33,11 +35,10 @@ struct SisterPayloadFaults {
   std::optional<int32_t> lastDmrIdRecordNumber = std::nullopt;
 };
 
-// Where sections of a payload built lie: the alarm settings from byte
-// `alarmAt` up to `alarmEnd`.
+// Where the sections of a payload built begin, in payload order, under the
+// names the readers give them ("Option", "Alert", "APRS", ...).
 struct SisterPayloadSections {
-  int32_t alarmAt = 0;
-  int32_t alarmEnd = 0;
+  std::vector<std::pair<const char*, int32_t>> starts;
 };
 
 // `sections`, when given, learns where the payload's sections lie.
