@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -17,7 +16,6 @@
 #include "datafile/model_hooks.h"
 #include "datafile/payload_fields.h"
 #include "datafile/payload_reader.h"
-#include "datafile/payload_tables.h"
 #include "datafile/rdt_container.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_targets.h"
@@ -100,71 +98,32 @@ std::optional<SisterSource> ImportedSisterImage() {
   return std::nullopt;
 }
 
-// The sections whose bytes a reader gives back as they are, whatever they
-// are, with their runs in payload order: settings of numbers, whose texts
-// alone a write may give otherwise (their padding).
-std::vector<std::span<const datafile::PayloadField>> FixedRuns(std::string_view section,
-                                                               bool corvel) {
-  namespace sister_runs = sistermodels::sister_runs;
-  namespace runs = datafile::payload_runs;
-  if (section == "Option")
-    return {sister_runs::OptionFirst(),
-            corvel ? sister_runs::CorvelOptionFlags() : sister_runs::PallaxOptionFlags()};
-  if (section == "Alert") return {runs::Alert()};
-  if (section == "Opt_ToneTip") return std::vector(15, runs::ToneTipEntry());
-  if (section == "APRS") return {sister_runs::AprsFirst()};
-  if (section == "APRS digital") return {sister_runs::CorvelAprsTail()};
-  if (section == "Option second")
-    return {corvel ? sister_runs::CorvelOptionSecond() : sister_runs::PallaxOptionSecond()};
-  return {};
+// Whether a mark lies in a section whose numbers a reader gives back as they
+// are, whatever they are: a section of settings in fixed runs, which holds no
+// table whose rows a write may order otherwise.
+bool InFixedSection(std::string_view mark) {
+  const std::string_view section = mark.substr(0, mark.find_first_of(".["));
+  for (std::string_view fixed :
+       {"Header", "Option", "Alert", "Opt_ToneTip", "APRS", "APRS digital", "Option second"})
+    if (section == fixed) return true;
+  return false;
 }
 
-// The run entry whose bytes hold the byte `at` of a section of fixed runs
-// starting at `start` of the payload, and its value in the payload; nullopt
-// when the runs end before it.
-struct FieldBytes {
-  const datafile::PayloadField* field;
-  int32_t from;
-  int32_t size;
-};
-std::optional<FieldBytes> FieldAt(std::span<const std::span<const datafile::PayloadField>> runs,
-                                  const datafile::PayloadVersion& version,
-                                  const QByteArray& payload, int32_t start, int32_t at) {
-  using Form = datafile::PayloadField::Form;
-  int32_t position = start;
-  for (std::span<const datafile::PayloadField> run : runs) {
-    for (const datafile::PayloadField& f : run) {
-      if (!version.Has(f.addedIn)) continue;
-      int32_t size = f.form == Form::B ? 1 : f.form == Form::I2 ? 2 : f.width;
-      if (f.form == Form::Z) {
-        const QByteArray text = payload.mid(position, f.width);
-        const qsizetype zero = text.indexOf('\0');
-        size = zero < 0 ? f.width : static_cast<int32_t>(zero) + 1;
-      }
-      if (at < position + size) return FieldBytes{&f, position, size};
-      position += size;
-    }
-  }
-  return std::nullopt;
-}
-
-// A field's bytes as the value they hold: a number in its form, else the bytes.
-std::string FieldValue(const FieldBytes& b, const QByteArray& payload) {
-  using Form = datafile::PayloadField::Form;
-  const QByteArray bytes = payload.mid(b.from, b.size);
-  const Form form = b.field->form;
-  if (form == Form::T || form == Form::Z || bytes.size() != b.size)
+// The bytes of a field as the value they hold: a number of up to four bytes
+// as it reads, little-endian; else the bytes (at most eight).
+std::string FieldValue(const QByteArray& payload, int32_t from, int32_t size, bool number) {
+  const QByteArray bytes = payload.mid(from, std::min(size, 8));
+  if (!number || bytes.isEmpty() || bytes.size() > 4 || bytes.size() != size)
     return "bytes " + bytes.toHex(' ').toStdString();
-  uint64_t v = 0;
+  uint32_t v = 0;
   for (qsizetype i = bytes.size(); i-- > 0;) v = v << 8 | static_cast<uint8_t>(bytes[i]);
-  if (form == Form::D)
-    return std::to_string(static_cast<double>(v) / std::pow(10.0, b.field->scale));
   return std::to_string(v);
 }
 
 // The payload the reader read against the one written from the image it
-// read. A seed written from a known image comes back byte for byte. Of
-// another file, a number in a section of fixed runs does, where everything
+// read, at the first byte where they differ, named by the field the writer
+// wrote there. A seed written from a known image comes back byte for byte.
+// Of another file, a number in a section of settings does, where everything
 // before it came back: the section lies at the same place in both.
 std::string PayloadWrittenBack(const SisterSource& source, const QByteArray& payload, bool known) {
   datafile::PayloadVersion version;
@@ -176,32 +135,22 @@ std::string PayloadWrittenBack(const SisterSource& source, const QByteArray& pay
   int32_t first = 0;
   while (first < payload.size() && first < written.size() && payload[first] == written[first])
     ++first;
-  const char* section = "";
-  int32_t start = 0;
-  for (const auto& [name, from] : at.starts)
-    if (from <= first) {
-      section = name;
-      start = from;
+  const testsupport::SisterPayloadSections::Mark* mark = nullptr;
+  int32_t end = static_cast<int32_t>(written.size());
+  for (const auto& m : at.marks) {
+    if (m.at <= first) {
+      mark = &m;
+    } else if (mark && m.at > mark->at) {
+      end = m.at;
+      break;
     }
-  const std::vector<std::span<const datafile::PayloadField>> runs =
-      FixedRuns(section, source.corvel);
-  const std::optional<FieldBytes> inFile = FieldAt(runs, version, payload, start, first);
-  const std::optional<FieldBytes> back = FieldAt(runs, version, written, start, first);
-  // Texts come back without their padding, and a real in a single-precision
-  // member to its precision.
-  const bool number = inFile && back && inFile->field == back->field &&
-                      inFile->field->form != datafile::PayloadField::Form::T &&
-                      inFile->field->form != datafile::PayloadField::Form::Z &&
-                      inFile->field->member != datafile::PayloadField::Member::F32;
-  if (!known && !number) return {};
-  std::string where = std::string(section) + " section, its byte " + std::to_string(first - start);
-  if (inFile && back && inFile->field == back->field)
-    return "the " + where + " (" + inFile->field->name +
-           ") read from the file writes back otherwise: " + FieldValue(*inFile, payload) + " -> " +
-           FieldValue(*back, written);
-  return "the " + where + " read from the file writes back otherwise: bytes " +
-         payload.mid(first, 8).toHex(' ').toStdString() + " -> " +
-         written.mid(first, 8).toHex(' ').toStdString();
+  }
+  if (!mark) return "the payload written from the image read is otherwise from its first byte";
+  if (!known && (!mark->exact || !InFixedSection(mark->name))) return {};
+  const int32_t size = end - mark->at;
+  return "the payload's " + mark->name + " read from the file writes back otherwise: " +
+         FieldValue(payload, mark->at, size, mark->exact) + " -> " +
+         FieldValue(written, mark->at, size, mark->exact);
 }
 
 // What the import made of a sister model's file holds what the model's reader
