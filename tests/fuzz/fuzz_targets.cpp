@@ -312,7 +312,9 @@ std::string SavesAndReopens(const model::DataSet& newData, bool brenlow) {
     int16_t quiet = -1;
     return datafile::OpenDataFileAt(path, quiet) != 0 && e.notifier.Texts().isEmpty();
   };
-  if (!reopen(first)) return "the saved file does not open quietly: " + Texts();
+  if (!reopen(first))
+    return "the saved file does not open quietly: " + Texts() + " (" +
+           datafile::SharedPayload().Error().toStdString() + ")";
   if (std::string d = SavedDifference(file, *saved, model::Working()); !d.empty())
     return "the save changed the data: " + d;
 

@@ -23,6 +23,10 @@
 #include "image/channel_layout.h"
 #include "image/image_limits.h"
 #include "image/seams.h"
+#include "image/settings_image.h"
+#include "image/settings_rows.h"
+#include "image/tone2_dtmf_image.h"
+#include "image/tone5_image.h"
 #include "model/member_tidy.h"
 #include "sistermodels/corvel_reader.h"
 #include "sistermodels/pallax_reader.h"
@@ -105,6 +109,51 @@ void UseFirstRow(Table& table) {
   const auto id = table[0].ID;
   table[0] = *used;
   table[0].ID = id;
+}
+
+// Where the settings rows of the image find their records in a set.
+image::RecordBases SettingsBases(model::DataSet& set) {
+  image::RecordBases bases{};
+  const auto at = [&bases](image::Rec rec) -> uint8_t*& { return bases[static_cast<size_t>(rec)]; };
+  at(image::Rec::Option) = image::RecordBase(set.Header.Option);
+  at(image::Rec::PowerOn) = image::RecordBase(set.PowerOn);
+  at(image::Rec::Dtmf) = image::RecordBase(set.Header.DTMF);
+  at(image::Rec::Aprs) = image::RecordBase(set.APRS);
+  at(image::Rec::AutoRepFreq) = reinterpret_cast<uint8_t*>(set.AutoRepFreq.data());
+  at(image::Rec::Tone5) = image::RecordBase(set.Header.Tone5);
+  at(image::Rec::Tone2) = image::RecordBase(set.Header.Tone2);
+  return bases;
+}
+
+// Each whole-number setting that a row of the image writes takes a value
+// other than new data's that the image keeps, where it keeps one: new data's
+// plus one (plus two for the second set of an edition), else the first of 0
+// to 3 that it keeps.
+void VarySettings(model::DataSet& set, const model::DataSet& fresh,
+                  std::span<const image::Row> rows, int variant) {
+  const image::RecordBases bases = SettingsBases(set);
+  const image::RecordBases freshBases = SettingsBases(const_cast<model::DataSet&>(fresh));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const image::Field& f = rows[i].field;
+    if (f.rec == image::Rec::Count || f.type == image::FieldType::F32 ||
+        f.type == image::FieldType::F64)
+      continue;
+    uint8_t* at = bases[static_cast<size_t>(f.rec)] + f.at;
+    const uint8_t* from = freshBases[static_cast<size_t>(f.rec)] + f.at;
+    const size_t width = f.type == image::FieldType::U8    ? 1
+                         : f.type == image::FieldType::I16 ? 2
+                                                           : 4;
+    int32_t fresh = 0;
+    std::memcpy(&fresh, from, width);
+    if (width == 2) fresh = static_cast<int16_t>(fresh);
+    bool kept = false;
+    for (int32_t v : {fresh + 1 + variant, fresh + 1, 1, 2, 3, 0}) {
+      if (v == fresh) continue;
+      std::memcpy(at, &v, width);
+      if ((kept = image::RowKeeps(rows, i, bases))) break;
+    }
+    if (!kept) std::memcpy(at, from, width);
+  }
 }
 
 // Every value that a bit field of the channel record takes in the image, by
@@ -213,6 +262,12 @@ void FillKnownSet(model::DataSet& set, const SetRecipe& recipe) {
     KeepRows(set.Tone5OwnIds, 12);
   }
   CycleChannelBitFields(set, channels);
+  const model::DataSet& fresh = recipe.brenlow ? *BrenlowNew().data : shared::NewData();
+  const int variant = recipe.seed % 2 == 0 ? 1 : 0;
+  for (std::span<const image::Row> rows :
+       {image::Seams().OptionRows(), image::AprsRows(), image::Tone5Rows(), image::DtmfRows(),
+        image::Tone2Rows()})
+    VarySettings(set, fresh, rows, variant);
   CycleContacts(set.Contacts, contacts, false);
   CycleContacts(set.RX_Contacts, dmrIds, true);
   NameRecordsInUse(set, channels, zones, scanLists, contacts);
