@@ -387,10 +387,11 @@ qsizetype OpenMessages(qsizetype from) {
 std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name, bool unsaved,
                                   const model::DataSet* working) {
   if (OpenMessages() != 1) return "a refusal shows: " + Texts();
-  if (std::memcmp(&model::Working(), working ? working : &newData, sizeof newData) != 0)
-    return "a refusal changed the working data";
+  const model::DataSet& held = working ? *working : newData;
+  if (std::memcmp(&model::Working(), &held, sizeof newData) != 0)
+    return "a refusal changed the working data: " + Difference(held, model::Working());
   if (std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
-    return "a refusal changed the file-image set";
+    return "a refusal changed the file-image set: " + Difference(newData, model::FileImage());
   if (model::DataState().CurFileName != name)
     return "a refusal changed the file name: " + model::DataState().CurFileName.toStdString();
   if (model::DataState().IsUnsavedData != unsaved) return "a refusal changed the unsaved flag";
@@ -424,6 +425,18 @@ std::string KnownSeedOpened(const known::KnownInput& input, bool opened) {
   return {};
 }
 
+// The legacy reader in the place of the open's routing, and what the open
+// does after any reader: the two ring options keep their lowest bit.
+int16_t LegacyOpen(int16_t& quiet) {
+  const int16_t opened = datafile::LoadDcfFileEditionA(quiet);
+  if (opened != 0) {
+    model::OptionData& o = model::Working().Header.Option;
+    o.MsgRing &= 1;
+    o.CallRing &= 1;
+  }
+  return opened;
+}
+
 // File/Open of the input over new data that were never saved, with an edit:
 // a refused file changes nothing and says so once; an opened one is the current file with
 // nothing unsaved, builds a write image and saves and opens again alike.
@@ -449,7 +462,7 @@ std::string OpenInputOverNewData(const char* target, const uint8_t* data, size_t
                 QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))))
     return "the input could not be written";
   const datafile::DataFileSeams seams = datafile::Seams();
-  if (legacyOnly) datafile::Seams().OpenDataFile = &datafile::LoadDcfFileEditionA;
+  if (legacyOnly) datafile::Seams().OpenDataFile = &LegacyOpen;
   int16_t quiet = -1;
   const int16_t opened = datafile::OpenDataFileAt(input, quiet);
   datafile::Seams() = seams;
@@ -686,14 +699,16 @@ std::string VendraImportInput(const uint8_t* data, size_t size) {
       !failure.empty())
     return failure;
   const model::DataSet& newData = *E().newData;
-  if (std::memcmp(&model::Working(), &newData, sizeof newData) != 0 ||
-      std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
-    return "the import touched the program's data";
+  if (std::memcmp(&model::Working(), &newData, sizeof newData) != 0)
+    return "the import touched the working data: " + Difference(newData, model::Working());
+  if (std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
+    return "the import touched the file-image set: " + Difference(newData, model::FileImage());
   if (!source) return OpenInBrenlow(input, nullptr, nullptr);
 
   model::DataSet& import = editionb::VendraImportSet();
   const sistermodels::StdConvertResult converted = editionb::VendraDataToStandard();
-  if (std::memcmp(&import, source, sizeof import) != 0) return "the tree changed the import set";
+  if (std::memcmp(&import, source, sizeof import) != 0)
+    return "the tree changed the import set: " + Difference(*source, import);
   const sistermodels::StdTree& tree = sistermodels::TheStdTree();
   if (converted.ok) {
     int32_t top = 0;
@@ -710,7 +725,7 @@ std::string VendraImportInput(const uint8_t* data, size_t size) {
     if (!ReadVendraInput(input)) return "the input read once but not twice: " + Texts();
   }
   if (!testsupport::SameBytesButAudio(import, *source))
-    return "a second read gives another import set";
+    return "a second read gives another import set: " + Difference(*source, import);
   return OpenInBrenlow(input, source, nullptr);
 }
 
