@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "datafile/change_test.h"
@@ -32,12 +33,15 @@
 #include "editionb/change_test_b.h"
 #include "editionb/dcf_file_b.h"
 #include "editionb/install.h"
+#include "editionb/memory_map_b.h"
+#include "editionb/stored_forms_b.h"
 #include "editionb/vendra_import_set.h"
 #include "editionb/vendra_readers.h"
 #include "editionb/vendra_to_std.h"
 #include "fuzz/data_file_forms.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/image_taken.h"
 #include "image/comm_data.h"
 #include "image/field_codec.h"
 #include "image/image_limits.h"
@@ -542,12 +546,18 @@ std::string DifferenceB(const model::DataSet& a, const model::DataSet& b) {
 
 std::string ListsDifferenceB(const model::DataSet& a, const model::DataSet& b) {
   if (std::string d = ListsDifference(a, b); !d.empty()) return d;
-  // What Brenlow holds besides: the own-ID lists and the channels' own IDs
-  // and scan-list sets, whole, where they differ.
+  // What Brenlow holds besides: the own-ID lists, field by field as the
+  // change test compares them (texts as RTrimAtNull leaves them), and the
+  // channels' own IDs and scan-list sets.
   const auto entry = [](const char* name, const auto& x, const auto& y) -> std::string {
-    for (size_t i = 0; i < x.size(); ++i)
-      if ((x[i].Valid > 0 || y[i].Valid > 0) && std::memcmp(&x[i], &y[i], sizeof x[i]) != 0)
-        return std::string(name) + "[" + std::to_string(i) + "]";
+    using Entry = std::remove_cvref_t<decltype(x[0])>;
+    for (size_t i = 0; i < x.size(); ++i) {
+      if (x[i].Valid <= 0 && y[i].Valid <= 0) continue;
+      const std::string field = FieldDifference(
+          reinterpret_cast<const char*>(&x[i]), reinterpret_cast<const char*>(&y[i]),
+          editionb::StoredFormB<Entry>::Layout().fields, datafile::kCompareRecord);
+      if (field != "?") return std::string(name) + "[" + std::to_string(i) + "]." + field;
+    }
     return {};
   };
   for (const std::string& d : {entry("DTMFOwnIds", a.DTMFOwnIds, b.DTMFOwnIds),
@@ -1319,18 +1329,6 @@ std::vector<std::string> ListImportSeeds() {
 
 namespace {
 
-// Where the read passes and the converters look. A flat area is `size` bytes
-// from `address`; a list is `count` records of `size` bytes, `stride` apart or
-// banked `perBank` to a 256 KiB bank; the DMR ID stream is addressed by its
-// stream offset.
-struct ImageArea {
-  int32_t address;
-  int32_t size;
-  int32_t count = 1;
-  int32_t stride = 0;
-  int32_t perBank = 0;
-};
-
 std::vector<ImageArea> ImageAreas(const ImageAreaTables& tables) {
   using namespace image;
   std::vector<ImageArea> areas;
@@ -1432,45 +1430,6 @@ std::string WriteAndReadBack(model::DataSet& built,
   return {};
 }
 
-// The bytes of the settings blocks that a read takes into a field and a write
-// puts back as they were, whatever they hold: the alarm's one-byte settings,
-// the quick calls' kinds and the one-touch operations' kinds and menu types.
-const std::vector<int32_t>& CarriedBytes() {
-  static const std::vector<int32_t> bytes = [] {
-    std::vector<int32_t> at;
-    for (int32_t offset : {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D,
-                           0x10, 0x11, 0x12, 0x13, 0x14, 0x15})
-      at.push_back(image::kAlarmSettings + offset);
-    for (int32_t call = 0; call < 4; ++call) at.push_back(image::kOneTouchKeys + 2 * call);
-    for (int32_t key = 0; key < 18; ++key) {
-      at.push_back(image::kOneTouchKeys + 0x500 + 48 * key);
-      at.push_back(image::kOneTouchKeys + 0x500 + 48 * key + 1);
-    }
-    return at;
-  }();
-  return bytes;
-}
-
-// The input image's carried bytes, taken before the read.
-std::vector<uint8_t>& InputCarriedBytes() {
-  static std::vector<uint8_t> bytes;
-  return bytes;
-}
-
-// The image a write builds from the data read holds the input's carried bytes.
-std::string CarriedBytesKept() {
-  if (!image::IsOtherDataChosen()) return {};
-  const std::vector<int32_t>& at = CarriedBytes();
-  for (size_t i = 0; i < at.size(); ++i) {
-    const uint8_t now = image::CommData()[at[i]];
-    if (now != InputCarriedBytes()[i])
-      return "the image built from the data read holds " + std::to_string(now) + " at " +
-             image::HexAddress(at[i]).toStdString() + " where the radio's held " +
-             std::to_string(InputCarriedBytes()[i]);
-  }
-  return {};
-}
-
 // What a radio read does not take from the image: the fields the image has
 // no bytes for, which keep what the working data held.
 constexpr std::string_view kImageLosses[] = {
@@ -1567,27 +1526,292 @@ std::string ReadTakesEveryField(int16_t band, const model::DataSet& newData, boo
   return failure;
 }
 
+// What the data read cannot hold of the image's bytes, with the reason.
+std::span<const ImageLoss> ImageLosses(bool brenlow) {
+  using namespace image;
+  using K = ImageLoss::Kind;
+  constexpr int32_t kAll = 0x7FFFFFFF;
+  constexpr const char* kText = "a text ends at its first 0x00 or 0xFF, without trailing blanks";
+  constexpr const char* kDefaultName = "an empty name reads as the row's default name";
+  constexpr const char* kBeyond = "a bitmap's bits beyond its list's records";
+  constexpr const char* kPacked =
+      "the write packs the list to the front and writes its own directory, bitmap and numbers";
+  constexpr const char* kMembers =
+      "the read drops members that name nothing in use; the write packs the rest";
+  constexpr const char* kNotDescribed = "the area's form is not described here";
+  static const std::vector<ImageLoss> a = [&] {
+    std::vector<ImageLoss> all = {
+        // Channels: the name, the end byte and the record's tail.
+        {kChannelBase, 35, 52, K::kTextTail, 0, kText},
+        {kChannelBase, 35, 52, K::kEmptyText, 0, kDefaultName},
+        {kChannelBase, 52, 53, K::kBitsBeyond, 2, "no field in the byte's bits 2 to 7"},
+        {kChannelBase, 53, 54, K::kBitsBeyond, 1, "no field in the byte's bits 1 to 7"},
+        {kChannelBase, 54, 64, K::kBytes, 0, "no field"},
+        {kChannelBase, 33, 34, K::kBitsMask, 0x02, "no field in the byte's bit 1"},
+        {kChannelBase, 19, 20, K::kBytes, 0, "no field"},
+        {kChannelBase, 18, 19, K::kBytes, 0,
+         "a 2-tone decode reference is checked against the decode entries in use"},
+        {kChannelBase, 20, 24, K::kBytes, 0, "a contact reference follows the packed contacts"},
+        {kChannelBitmap, 0, kChannelBitmapSize, K::kBitsBeyond, kChannelCount, kBeyond},
+        // Radio IDs: code, colour code, name and its end byte.
+        {kRadioIdBase, 5, 22, K::kTextTail, 0, kText},
+        {kRadioIdBase, 22, 32, K::kBytes, 0, "no field"},
+        {kRadioIdBitmap, 0, 32, K::kBitsBeyond, kRadioIdCount, kBeyond},
+        // Zones: the name; the members and the A and B positions are packed.
+        {kZoneNameBase, 0, 17, K::kTextTail, 0, kText},
+        {kZoneNameBase, 0, 17, K::kEmptyText, 0, kDefaultName},
+        {kZoneNameBase, 17, 32, K::kBytes, 0, "no field"},
+        {kZoneBitmap, 0, 32, K::kBitsBeyond, kZoneCount, kBeyond},
+        {kZoneBitmap, 0, 32, K::kBitCleared, 0,
+         "the read frees a zone whose members name nothing in use"},
+        {kZoneNameBase, 0, 32, K::kUnwritten, 0,
+         "the read frees a zone whose members name nothing in use"},
+        {kZoneMemberBase, 0, kAll, K::kBytes, 0, kMembers},
+        {kZoneAChannels, 0, kAll, K::kBytes, 0, kMembers},
+        {kZoneBChannels, 0, kAll, K::kBytes, 0, kMembers},
+        // Scan lists: the name; the members are packed.
+        {kScanListBase, 15, 32, K::kTextTail, 0, kText},
+        {kScanListBase, 15, 32, K::kEmptyText, 0, kDefaultName},
+        {kScanListBase, 32, kAll, K::kBytes, 0, kMembers},
+        {kScanListBitmap, 0, 32, K::kBitsBeyond, kScanListCount, kBeyond},
+        // Receive group lists: the members up to the first that names no
+        // contact, and the name.
+        {kGroupListBase, 0, 256, K::kBytes, 0, kMembers},
+        {kGroupListBase, 256, 291, K::kTextTail, 0, kText},
+        {kGroupListBase, 291, kAll, K::kBytes, 0, "no field"},
+        {kGroupListBitmap, 0, 32, K::kBitsBeyond, kGroupListCount, kBeyond},
+        {kGroupListBitmap, 0, 32, K::kBitCleared, 0,
+         "the read frees a list whose members name no contact"},
+        {kGroupListBase, 0, kAll, K::kUnwritten, 0,
+         "the read frees a list whose members name no contact"},
+        // FM channels.
+        {kFmBitmap, 0, 16, K::kBitsBeyond, kFmChannelCount, kBeyond},
+        {kFmScanBitmap, 0, 16, K::kBitsBeyond, kFmChannelCount, kBeyond},
+        {kFmBase, 3, 4, K::kBytes, 0, "no field"},
+        {kFmBase, 0, 4, K::kUnwritten, 0,
+         "a frequency that is no packed decimal frees the channel"},
+        {kFmVfo, 0, 4, K::kUnwritten, 0, "a frequency that is no packed decimal frees the VFO"},
+        {kFmScanBitmap, 0, 16, K::kBitOfFree, kFmBitmap,
+         "the scan bit of an FM channel not in use"},
+        {kFmVfo, 3, 4, K::kBytes, 0, "no field"},
+        // DTMF codes: the digits up to the first byte above 15.
+        {kDtmfCodes, 0, 16, K::kAfterAbove, 15, "a DTMF code ends at its first byte above 15"},
+        {kDtmfCodes, 16, 32, K::kAfterAbove, 15, "a DTMF code ends at its first byte above 15"},
+        {kDtmfCodes, 32, 48, K::kAfterAbove, 15, "a DTMF code ends at its first byte above 15"},
+        {kDtmfCodes, 48, 64, K::kAfterAbove, 15, "a DTMF code ends at its first byte above 15"},
+        // 2-tone and 5-tone bitmaps.
+        {kTone2EncodeBitmap, 0, 16, K::kBitsBeyond, kTone2EncodeCount, kBeyond},
+        {kTone2DecodeBitmap, 0, 16, K::kBitsBeyond, kTone2DecodeCount, kBeyond},
+        {kTone5EncodeBitmap, 0, 16, K::kBitsBeyond, kTone5EncodeCount, kBeyond},
+        // Lists the write packs.
+        {kContactDirectory, 0, kAll, K::kBytes, 0, kPacked},
+        {kContactBitmap, 0, kAll, K::kBytes, 0, kPacked},
+        {kContactBase, 0, kAll, K::kBytes, 0, kPacked},
+        {kPresetIndexBase, 0, kAll, K::kBytes, 0, kPacked},
+        {kPresetUsedFlags, 0, kAll, K::kBytes, 0, kPacked},
+        {kPresetFirstMessage, 0, kAll, K::kBytes, 0, kPacked},
+        {kPresetTextBase, 0, kAll, K::kBytes, 0, kPacked},
+        {kAddressBookSlots, 0, kAll, K::kBytes, 0, kPacked},
+        {kAddressBookSlotFree, 0, kAll, K::kBytes, 0, kPacked},
+        {kAddressBookBase, 0, kAll, K::kBytes, 0, kPacked},
+        {kDmrIdHeader, 0, kAll, K::kBytes, 0, kPacked},
+        {kDmrIdStream, 0, kAll, K::kBytes, 0, kPacked},
+        // Not compared yet.
+        {kGeneralSettings, 0, kAll, K::kBytes, 0, kNotDescribed},
+        {kAprsSettings, 0, kAll, K::kBytes, 0, kNotDescribed},
+        {kPowerOnTexts, 0, kAll, K::kBytes, 0, kNotDescribed},
+        {kGpsText, 0, kAll, K::kBytes, 0, kNotDescribed},
+        {kOneTouchKeys, 0, kAll, K::kBytes, 0, kNotDescribed},
+        {kOneTouchMessageBitmap, 0, kAll, K::kBytes, 0, kNotDescribed},
+        {kEnhancedKeys, 0, kAll, K::kBytes, 0, kNotDescribed},
+        {kAutoRepOffsets, 0, kAll, K::kBytes, 0, kNotDescribed},
+        {kTone5UserStandard, 0, kAll, K::kBytes, 0, kNotDescribed},
+        {kTone5Settings, 0, kAll, K::kBytes, 0, kNotDescribed},
+        {kTone5DecodeCodes, 0, kAll, K::kBytes, 0, kNotDescribed},
+        {kTone5EncodeBase, 0, kAll, K::kBytes, 0, kNotDescribed},
+        {kTone2Settings, 0, kAll, K::kBytes, 0, kNotDescribed},
+        {kTone2DecodeBase, 0, kAll, K::kBytes, 0, kNotDescribed},
+        {kDtmfSettings, 0, kAll, K::kBytes, 0, kNotDescribed},
+        {kDtmfMemoryCodes, 0, kAll, K::kBytes, 0, kNotDescribed},
+        {kAlarmCallContact, 0, kAll, K::kBytes, 0, kNotDescribed},
+    };
+    // The VFOs: a channel's bytes before the name; a VFO not in use is not
+    // written (the radio keeps its own); name and scan list are the working
+    // data's.
+    for (int32_t vfo : {ChannelAddress(kVfoAChannel), ChannelAddress(kVfoBChannel)}) {
+      for (size_t i = 0, n = all.size(); i < n; ++i)
+        if (all[i].area == kChannelBase && all[i].to <= 35) {
+          ImageLoss l = all[i];
+          l.area = vfo;
+          all.push_back(l);
+        }
+      all.push_back({vfo, 0, 64, K::kUnwritten, 0, "a VFO not in use is not written"});
+      all.push_back({vfo, 35, 64, K::kBytes, 0, "a VFO's name is the working data's"});
+      all.push_back({vfo, 27, 28, K::kBytes, 0, "a VFO's scan list is the working data's"});
+    }
+    return all;
+  }();
+  static const std::vector<ImageLoss> b = [&] {
+    std::vector<ImageLoss> all = a;
+    // Brenlow's channels hold their own IDs and scan-list set in the tail.
+    std::erase_if(all, [](const ImageLoss& l) { return l.area == kChannelBase && l.from >= 52; });
+    all.push_back({kChannelBase, 63, 64, K::kBytes, 0, "no field"});
+    // Brenlow's radio holds one radio ID, read when its bitmap bit is set.
+    all.push_back({kRadioIdBase, 0, kAll, K::kUnwritten, 0, "the radio ID's bitmap bit is clear"});
+    std::erase_if(all, [](const ImageLoss& l) { return l.area == kRadioIdBitmap; });
+    all.push_back({kRadioIdBitmap, 0, 32, K::kBitsBeyond, 1, "the radio holds one radio ID"});
+    all.push_back({editionb::kDtmfOwnIdBase, 0, kAll, K::kBytes, 0, kNotDescribed});
+    // 5-tone own IDs: seven digits up to their count, the count, three
+    // bytes, the name and its end byte; the last four bytes are not written.
+    const int32_t own = editionb::kTone5OwnIdBase;
+    all.push_back({own, 0, 7, K::kPastCount, 7, "the digits past the code's count"});
+    all.push_back({own, 0, 7, K::kAbove, 9, "a digit above 9 reads as 0"});
+    all.push_back({own, 7, 8, K::kAbove, 7, "a count above 7 reads the seven digits"});
+    all.push_back({own, 11, 28, K::kTextTail, 16, kText});
+    all.push_back({own, 28, 32, K::kBytes, 0, "not written"});
+    for (int32_t area : {editionb::kDtmfOwnIdBitmap, editionb::kTone5OwnIdBitmap})
+      all.push_back({area, 0, 32, K::kBitsBeyond, model::kOwnIdCount, kBeyond});
+    return all;
+  }();
+  return brenlow ? b : a;
+}
+
+// The areas that hold each list and settings record of the data, for the
+// values the end of a read fits.
+struct FitPlace {
+  std::vector<int32_t> areas;
+  std::function<bool(const model::DataSet&, const model::DataSet&)> differ;
+};
+
+template <typename Table>
+bool TablesDiffer(const Table& a, const Table& b) {
+  return std::memcmp(a.data(), b.data(), sizeof a[0] * a.size()) != 0;
+}
+
+// `losses` and every area whose list or record the fit changed between
+// `read` and `fitted`: a value the fit changed is not the radio's.
+std::vector<ImageLoss> FittedLosses(const model::DataSet& read, const model::DataSet& fitted,
+                                    std::span<const ImageLoss> losses) {
+  using namespace image;
+  using S = const model::DataSet&;
+  static const FitPlace places[] = {
+      {{kChannelBase, ChannelAddress(kVfoAChannel), ChannelAddress(kVfoBChannel)},
+       [](S x, S y) { return TablesDiffer(x.Channels, y.Channels); }},
+      {{kRadioIdBase}, [](S x, S y) { return TablesDiffer(x.RadioIds, y.RadioIds); }},
+      {{kZoneMemberBase, kZoneNameBase, kZoneAChannels, kZoneBChannels},
+       [](S x, S y) { return TablesDiffer(x.Zones, y.Zones); }},
+      {{kScanListBase}, [](S x, S y) { return TablesDiffer(x.ScanLists, y.ScanLists); }},
+      {{kAddressBookBase}, [](S x, S y) { return TablesDiffer(x.AddressBook, y.AddressBook); }},
+      {{kContactBase, kContactDirectory},
+       [](S x, S y) { return TablesDiffer(x.Contacts, y.Contacts); }},
+      {{kDmrIdStream}, [](S x, S y) { return TablesDiffer(x.RX_Contacts, y.RX_Contacts); }},
+      {{kGroupListBase}, [](S x, S y) { return TablesDiffer(x.GroupLists, y.GroupLists); }},
+      {{kAutoRepOffsets}, [](S x, S y) { return TablesDiffer(x.AutoRepFreqs, y.AutoRepFreqs); }},
+      {{kTone2DecodeBase}, [](S x, S y) { return TablesDiffer(x.Tone2Decode, y.Tone2Decode); }},
+      {{kGeneralSettings, kPowerOnTexts, kAprsSettings, kAlarmSettings, kAlarmCallContact,
+        kOneTouchKeys, kTone2Settings, kTone2EncodeBase, kTone5UserStandard, kTone5DecodeCodes,
+        kTone5EncodeBase, kDtmfSettings, kDtmfCodes, kDtmfMemoryCodes, kGpsText},
+       [](S x, S y) {
+         return std::memcmp(&x.Header, &y.Header, sizeof x.Header) != 0 ||
+                std::memcmp(&x.ToneTip, &y.ToneTip, sizeof x.ToneTip) != 0 ||
+                std::memcmp(&x.APRS, &y.APRS, sizeof x.APRS) != 0 ||
+                std::memcmp(&x.PowerOn, &y.PowerOn, sizeof x.PowerOn) != 0 ||
+                std::memcmp(&x.AutoRepFreq, &y.AutoRepFreq, sizeof x.AutoRepFreq) != 0;
+       }},
+  };
+  std::vector<ImageLoss> all(losses.begin(), losses.end());
+  if (TablesDiffer(read.DTMFOwnIds, fitted.DTMFOwnIds))
+    all.push_back({editionb::kDtmfOwnIdBase, 0, 0x7FFFFFFF, ImageLoss::Kind::kBytes, 0,
+                   "the end of a read fits it"});
+  if (TablesDiffer(read.Tone5OwnIds, fitted.Tone5OwnIds))
+    all.push_back({editionb::kTone5OwnIdBase, 0, 0x7FFFFFFF, ImageLoss::Kind::kBytes, 0,
+                   "the end of a read fits it"});
+  for (const FitPlace& p : places)
+    if (p.differ(read, fitted))
+      for (int32_t area : p.areas)
+        all.push_back(
+            {area, 0, 0x7FFFFFFF, ImageLoss::Kind::kBytes, 0, "the end of a read fits it"});
+  return all;
+}
+
+// What a second write may build otherwise than the first: a VFO the first
+// left unwritten (not in use) is read back in use.
+std::span<const ImageLoss> UnwrittenVfos() {
+  using K = ImageLoss::Kind;
+  static const ImageLoss vfos[] = {
+      {image::ChannelAddress(image::kVfoAChannel), 0, 64, K::kUnwritten, 0,
+       "a VFO not in use is not written"},
+      {image::ChannelAddress(image::kVfoBChannel), 0, 64, K::kUnwritten, 0,
+       "a VFO not in use is not written"},
+      {image::kChannelBitmap, image::kChannelCount / 8, image::kChannelCount / 8 + 1, K::kBytes, 0,
+       "the VFOs' in-use bits"}};
+  return vfos;
+}
+
+// The image a write builds from the data as read holds every byte of every
+// record the read took, but the bytes the data cannot hold (`losses`). Data
+// that build no image (values the end of a read fits) are compared as fitted
+// by ParsedDataRoundTrip. The working data are as read afterwards.
+std::string BuiltImageHoldsTheInput(std::span<const ImageLoss> losses, bool& built) {
+  static const auto read = std::make_unique<model::DataSet>();
+  *read = model::Working();
+  ImageDirty() = true;
+  E().notifier.Clear();
+  image::ClearCommData();
+  image::BuildCommData();
+  built = image::State().buildOk;
+  std::string failure;
+  if (built) failure = TakenBytesDiffer(losses, "the image built from the data read");
+  model::Working() = *read;
+  E().notifier.Clear();
+  return failure;
+}
+
 // The data a radio read gave, fitted as the end of a read fits them, save
 // and come back from the file field by field; written and read back they
-// have the same lists, and the image written holds the input's carried
-// bytes. Settings may be written otherwise than they were read (a byte always
-// sent as 0, values brought into the rows' ranges), so a second write and
-// read give back all the first gave.
+// have the same lists. The image they build holds the input's bytes (the
+// data as read, or where they build none, as fitted: then the values the fit
+// changed are not compared). Settings may be written otherwise than they were
+// read (values brought into the rows' ranges), so a second write and read give
+// back all the first gave, and build the same image.
 std::string ParsedDataRoundTrip(const ImageAreaTables& tables, const model::DataSet& newData,
                                 bool brenlow) {
-  datafile::FitRadioReadData(model::Working());
+  const std::span<const ImageLoss> losses = ImageLosses(brenlow);
+  bool builtAsRead = false;
+  if (std::string failure = BuiltImageHoldsTheInput(losses, builtAsRead); !failure.empty())
+    return failure;
   static const auto parsed = std::make_unique<model::DataSet>();
+  std::vector<ImageLoss> fitted;
+  if (builtAsRead) {
+    datafile::FitRadioReadData(model::Working());
+  } else {
+    *parsed = model::Working();
+    datafile::FitRadioReadData(model::Working());
+    fitted = FittedLosses(*parsed, model::Working(), losses);
+  }
   *parsed = model::Working();
   if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
     return "the data read: " + failure;
   model::Working() = *parsed;
   ImageDirty() = true;
   static const auto built = std::make_unique<model::DataSet>();
-  if (std::string failure = WriteAndReadBack(*built, &CarriedBytesKept); !failure.empty())
-    return failure;
+  const auto firstImage = [&builtAsRead, &fitted]() -> std::string {
+    if (!builtAsRead)
+      if (std::string d = TakenBytesDiffer(fitted, "the image built from the data read, fitted");
+          !d.empty())
+        return d;
+    KeepBuiltImage();
+    return {};
+  };
+  if (std::string failure = WriteAndReadBack(*built, firstImage); !failure.empty()) return failure;
   if (std::string d = tables.listsDifference(*built, model::Working()); !d.empty())
     return "the image built from the data read parses to other lists: " + d;
-  if (std::string failure = WriteAndReadBack(*built); !failure.empty())
+  if (std::string failure = WriteAndReadBack(
+          *built,
+          [] {
+            return BuiltImageDiffers(UnwrittenVfos(), "the image built from the data read back");
+          });
+      !failure.empty())
     return "a second write: " + failure;
   if (std::string d = tables.difference(*built, model::Working()); !d.empty())
     return "a second write and read give other data: " + d;
@@ -1662,10 +1886,7 @@ std::string RadioReadOver(const ImageAreaTables& tables, const model::DataSet& n
   const QString name = Path("new.rdt");
   model::DataState().CurFileName = name;
   model::DataState().IsUnsavedData = true;
-  const std::vector<int32_t>& carried = CarriedBytes();
-  InputCarriedBytes().resize(carried.size());
-  for (size_t i = 0; i < carried.size(); ++i)
-    InputCarriedBytes()[i] = image::CommData()[carried[i]];
+  TakeReadRecords(areas);
   const model::ModelGlobals before = model::Globals();
   if (!image::ParseCommDataIntoWorking(band, model::GetBandText(band)))
     return RefusalChangedNothing(newData, name, true);
