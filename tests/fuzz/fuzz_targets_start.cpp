@@ -330,6 +330,125 @@ std::string DataGoToTheRadioAndSave(const model::DataSet& newData, bool brenlow)
   return shared::SavesAndReopens(newData, brenlow);
 }
 
+// --- What the start-up's files say, read here on their own ---------------------
+
+// The value of `key` in section "language" of an INI file's bytes, where the
+// file says it plainly: one such section, the key on one line of its own
+// once, printable ASCII; nothing where it does not.
+std::optional<QByteArray> PlainIniValue(const QByteArray& file, const char* key) {
+  std::optional<QByteArray> value;
+  int sections = 0;
+  bool inLanguage = false;
+  int found = 0;
+  for (QByteArray line : file.split('\n')) {
+    if (line.endsWith('\r')) line.chop(1);
+    if (std::any_of(line.begin(), line.end(),
+                    [](char c) { return static_cast<uint8_t>(c) < 0x20 || c == 0x7F || c < 0; }))
+      return std::nullopt;
+    const QByteArray t = line.trimmed();
+    if (t.startsWith('[')) {
+      inLanguage = t.toLower() == "[language]";
+      sections += inLanguage ? 1 : 0;
+      continue;
+    }
+    const qsizetype eq = t.indexOf('=');
+    if (eq < 0) continue;
+    if (t.left(eq).trimmed().toLower() != QByteArray(key).toLower()) continue;
+    ++found;
+    if (inLanguage) value = t.mid(eq + 1).trimmed();
+  }
+  if (sections != 1 || found != 1) return std::nullopt;
+  return value;
+}
+
+// A plain whole number of 16 bits ("12", "-3"); nothing for any other text.
+std::optional<int16_t> PlainNumber(const std::optional<QByteArray>& text) {
+  if (!text || text->isEmpty() || text->size() > 6) return std::nullopt;
+  qsizetype at = text->startsWith('-') ? 1 : 0;
+  if (at == text->size()) return std::nullopt;
+  int value = 0;
+  for (; at < text->size(); ++at) {
+    const char c = text->at(at);
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (text->startsWith('-')) value = -value;
+  if (value < -32768 || value > 32767) return std::nullopt;
+  return static_cast<int16_t>(value);
+}
+
+std::string Values(long long read, long long file) {
+  return std::to_string(read) + " where the file says " + std::to_string(file);
+}
+
+// What the start-up took of its files equals what their bytes say: the four
+// words of "Setting.ini", the hidden-column flags of "Init.EXT", the first-run
+// mark, the name mode and the factory access text of "mysetup.ini", and the
+// factory marker "TestData.ini". A file the input does not reach is missing.
+std::string StartupTookTheFiles(const std::vector<QByteArray>& parts, bool firstRunDialog) {
+  const auto part = [&parts](size_t i) -> std::optional<QByteArray> {
+    if (i < parts.size()) return parts[i];
+    return std::nullopt;
+  };
+  // "Setting.ini": little-endian words at offset 0; a word the file does not
+  // hold whole is 0.
+  const QByteArray setting = part(kSettingIni).value_or(QByteArray());
+  for (int i = 0; i < 4; ++i) {
+    int16_t word = 0;
+    if ((i + 1) * 2 <= setting.size())
+      word = static_cast<int16_t>(static_cast<uint8_t>(setting[i * 2]) |
+                                  static_cast<uint8_t>(setting[i * 2 + 1]) << 8);
+    const int16_t read = shell::State().ViewMenuFlags[static_cast<size_t>(i)];
+    if (read != word)
+      return "view-menu word " + std::to_string(i) + " of \"Setting.ini\" read as " +
+             Values(read, word);
+  }
+  // "Init.EXT": its first 100 bytes, all 0 when it holds fewer.
+  const QByteArray ext = part(kInitExt).value_or(QByteArray());
+  const auto& flags = model::ListOpts().ExtendedColumnFlags;
+  for (size_t i = 0; i < flags.size(); ++i) {
+    const uint8_t want = ext.size() >= static_cast<qsizetype>(flags.size())
+                             ? static_cast<uint8_t>(ext[static_cast<qsizetype>(i)])
+                             : 0;
+    if (flags[i] != want)
+      return "column flag " + std::to_string(i) + " of \"Init.EXT\" read as " +
+             Values(flags[i], want);
+  }
+  // "mysetup.ini": the first run answers the name mode; else the file's mode.
+  const std::optional<QByteArray> mySetup = part(kMySetup);
+  if (mySetup) {
+    const std::optional<int16_t> firstRun = PlainNumber(PlainIniValue(*mySetup, "IsFirstRun"));
+    const std::optional<int16_t> sameName = PlainNumber(PlainIniValue(*mySetup, "SameName"));
+    if (firstRun && *firstRun != 0) {
+      const int16_t want = firstRunDialog ? 1 : 0;
+      if (model::ListOpts().SameName != want)
+        return "SameName after a first run read as " + Values(model::ListOpts().SameName, want);
+    } else if (firstRun && sameName && model::ListOpts().SameName != *sameName) {
+      return "SameName of \"mysetup.ini\" read as " + Values(model::ListOpts().SameName, *sameName);
+    }
+  }
+  // "TestData.ini": its first 128 bytes, trailing blanks dropped and cut at
+  // the first 0, are the access text of "mysetup.ini" (the shipped one when
+  // the file names none).
+  const std::optional<QByteArray> marker = part(kTestData);
+  std::optional<QByteArray> access = QByteArray("Rw4Tz9P_8163_Mills_CalibrationKey");
+  if (mySetup && mySetup->toLower().contains("factoryaccesstext"))
+    access = PlainIniValue(*mySetup, "FactoryAccessText");
+  if (access) {
+    bool want = false;
+    if (marker && !access->isEmpty()) {
+      QByteArray text = marker->left(128);
+      while (text.endsWith(' ')) text.chop(1);
+      if (const qsizetype zero = text.indexOf('\0'); zero >= 0) text.truncate(zero);
+      want = text == *access;
+    }
+    if (shell::State().FactoryTestMode != want)
+      return "the factory test mode read from \"TestData.ini\" as " +
+             Values(shell::State().FactoryTestMode, want);
+  }
+  return {};
+}
+
 // The start-up over the input's files, then what must hold of the program it
 // leaves: the main window on the screen, the keys it wrote read back, and
 // new data (whose channels come from the template) that build a write image
@@ -375,6 +494,8 @@ std::string RunStartup(const std::vector<QByteArray>& parts, uint8_t choice,
 
   const MainWindowSetUp setUp = StartTheProgram(locale, choice & 16);
   if (std::string failure = ShownOnTheScreen(setUp); !failure.empty()) return failure;
+  if (std::string failure = StartupTookTheFiles(parts, choice & 16); !failure.empty())
+    return failure;
   // What the start-up wrote reads back as written.
   const QString mySetup = platform::ProgramPaths::MySetupPath();
   if (platform::IniRead(mySetup, QStringLiteral("language"), QStringLiteral("comPort")) !=
