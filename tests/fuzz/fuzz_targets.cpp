@@ -1634,6 +1634,8 @@ std::span<const ImageLoss> ImageLosses(bool brenlow) {
         {kDtmfSettings, 0, kAll, K::kBytes, 0, kNotDescribed},
         {kDtmfMemoryCodes, 0, kAll, K::kBytes, 0, kNotDescribed},
         {kAlarmCallContact, 0, kAll, K::kBytes, 0, kNotDescribed},
+        // The alarm settings' bytes after the last field.
+        {kAlarmSettings, 0x16, 32, K::kBytes, 0, "no field"},
     };
     // The VFOs: a channel's bytes before the name; a VFO not in use is not
     // written (the radio keeps its own); name and scan list are the working
