@@ -233,10 +233,8 @@ TEST_F(Tone5ImageBTest, ReadTakesEachOwnIdByItsBit) {
 // before it with 0 after them, which read back as the same text.
 TEST_F(Tone5ImageBTest, ANameCharacterCutByTheFieldEndIsLeftOutAndComesBackAlike) {
   PutBytes(kBitmap, {0x01});
-  std::vector<uint8_t> entry = {1, 2, 3, 0, 0, 0, 0, 3, 3, 100, 1};
-  for (char c : std::string("ABCDEFGHIJKLMNO")) entry.push_back(static_cast<uint8_t>(c));
-  entry.insert(entry.end(), {0xBA, 0xBA, 0x00});
-  PutBytes(EntryAt(0), entry);
+  PutBytes(EntryAt(0), {1,   2,   3,   0,   0,   0,   0,   3,   3,   100, 1,   'A',  'B',  'C', 'D',
+                        'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 0xBA, 0xBA, 0x00});
 
   ASSERT_TRUE(Read());
   const Tone5OwnIdEntry read = OwnId(0);
