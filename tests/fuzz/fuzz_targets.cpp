@@ -16,6 +16,7 @@
 #include <set>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "datafile/change_test.h"
@@ -41,6 +42,7 @@
 #include "fuzz/data_file_forms.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/image_forms.h"
 #include "fuzz/image_taken.h"
 #include "image/comm_data.h"
 #include "image/field_codec.h"
@@ -1526,158 +1528,6 @@ std::string ReadTakesEveryField(int16_t band, const model::DataSet& newData, boo
   return failure;
 }
 
-// What the data read cannot hold of the image's bytes, with the reason.
-std::span<const ImageLoss> ImageLosses(bool brenlow) {
-  using namespace image;
-  using K = ImageLoss::Kind;
-  constexpr int32_t kAll = 0x7FFFFFFF;
-  constexpr const char* kText = "a text ends at its first 0x00 or 0xFF, without trailing blanks";
-  constexpr const char* kDefaultName = "an empty name reads as the row's default name";
-  constexpr const char* kBeyond = "a bitmap's bits beyond its list's records";
-  constexpr const char* kPacked =
-      "the write packs the list to the front and writes its own directory, bitmap and numbers";
-  constexpr const char* kMembers =
-      "the read drops members that name nothing in use; the write packs the rest";
-  constexpr const char* kNotDescribed = "the area's form is not described here";
-  static const std::vector<ImageLoss> a = [&] {
-    std::vector<ImageLoss> all = {
-        // Channels: the name, the end byte and the record's tail.
-        {kChannelBase, 35, 52, K::kTextTail, 0, kText},
-        {kChannelBase, 35, 52, K::kEmptyText, 0, kDefaultName},
-        {kChannelBase, 52, 53, K::kBitsBeyond, 2, "no field in the byte's bits 2 to 7"},
-        {kChannelBase, 53, 54, K::kBitsBeyond, 1, "no field in the byte's bits 1 to 7"},
-        {kChannelBase, 54, 64, K::kBytes, 0, "no field"},
-        {kChannelBase, 33, 34, K::kBitsMask, 0x02, "no field in the byte's bit 1"},
-        {kChannelBase, 19, 20, K::kBytes, 0, "no field"},
-        {kChannelBase, 18, 19, K::kBytes, 0,
-         "a 2-tone decode reference is checked against the decode entries in use"},
-        {kChannelBase, 20, 24, K::kBytes, 0, "a contact reference follows the packed contacts"},
-        {kChannelBitmap, 0, kChannelBitmapSize, K::kBitsBeyond, kChannelCount, kBeyond},
-        // Radio IDs: code, colour code, name and its end byte.
-        {kRadioIdBase, 5, 22, K::kTextTail, 0, kText},
-        {kRadioIdBase, 22, 32, K::kBytes, 0, "no field"},
-        {kRadioIdBitmap, 0, 32, K::kBitsBeyond, kRadioIdCount, kBeyond},
-        // Zones: the name; the members and the A and B positions are packed.
-        {kZoneNameBase, 0, 17, K::kTextTail, 0, kText},
-        {kZoneNameBase, 0, 17, K::kEmptyText, 0, kDefaultName},
-        {kZoneNameBase, 17, 32, K::kBytes, 0, "no field"},
-        {kZoneBitmap, 0, 32, K::kBitsBeyond, kZoneCount, kBeyond},
-        {kZoneBitmap, 0, 32, K::kBitCleared, 0,
-         "the read frees a zone whose members name nothing in use"},
-        {kZoneNameBase, 0, 32, K::kUnwritten, 0,
-         "the read frees a zone whose members name nothing in use"},
-        {kZoneMemberBase, 0, kAll, K::kBytes, 0, kMembers},
-        {kZoneAChannels, 0, kAll, K::kBytes, 0, kMembers},
-        {kZoneBChannels, 0, kAll, K::kBytes, 0, kMembers},
-        // Scan lists: the name; the members are packed.
-        {kScanListBase, 15, 32, K::kTextTail, 0, kText},
-        {kScanListBase, 15, 32, K::kEmptyText, 0, kDefaultName},
-        {kScanListBase, 32, kAll, K::kBytes, 0, kMembers},
-        {kScanListBitmap, 0, 32, K::kBitsBeyond, kScanListCount, kBeyond},
-        // Receive group lists: the members up to the first that names no
-        // contact, and the name.
-        {kGroupListBase, 0, 256, K::kBytes, 0, kMembers},
-        {kGroupListBase, 256, 291, K::kTextTail, 0, kText},
-        {kGroupListBase, 291, kAll, K::kBytes, 0, "no field"},
-        {kGroupListBitmap, 0, 32, K::kBitsBeyond, kGroupListCount, kBeyond},
-        {kGroupListBitmap, 0, 32, K::kBitCleared, 0,
-         "the read frees a list whose members name no contact"},
-        {kGroupListBase, 0, kAll, K::kUnwritten, 0,
-         "the read frees a list whose members name no contact"},
-        // FM channels.
-        {kFmBitmap, 0, 16, K::kBitsBeyond, kFmChannelCount, kBeyond},
-        {kFmScanBitmap, 0, 16, K::kBitsBeyond, kFmChannelCount, kBeyond},
-        {kFmBase, 3, 4, K::kBytes, 0, "no field"},
-        {kFmBase, 0, 4, K::kUnwritten, 0,
-         "a frequency that is no packed decimal frees the channel"},
-        {kFmVfo, 0, 4, K::kUnwritten, 0, "a frequency that is no packed decimal frees the VFO"},
-        {kFmScanBitmap, 0, 16, K::kBitOfFree, kFmBitmap,
-         "the scan bit of an FM channel not in use"},
-        {kFmVfo, 3, 4, K::kBytes, 0, "no field"},
-        // DTMF codes: the digits up to the first byte above 15.
-        {kDtmfCodes, 0, 16, K::kAfterAbove, 15, "a DTMF code ends at its first byte above 15"},
-        {kDtmfCodes, 16, 32, K::kAfterAbove, 15, "a DTMF code ends at its first byte above 15"},
-        {kDtmfCodes, 32, 48, K::kAfterAbove, 15, "a DTMF code ends at its first byte above 15"},
-        {kDtmfCodes, 48, 64, K::kAfterAbove, 15, "a DTMF code ends at its first byte above 15"},
-        // 2-tone and 5-tone bitmaps.
-        {kTone2EncodeBitmap, 0, 16, K::kBitsBeyond, kTone2EncodeCount, kBeyond},
-        {kTone2DecodeBitmap, 0, 16, K::kBitsBeyond, kTone2DecodeCount, kBeyond},
-        {kTone5EncodeBitmap, 0, 16, K::kBitsBeyond, kTone5EncodeCount, kBeyond},
-        // Lists the write packs.
-        {kContactDirectory, 0, kAll, K::kBytes, 0, kPacked},
-        {kContactBitmap, 0, kAll, K::kBytes, 0, kPacked},
-        {kContactBase, 0, kAll, K::kBytes, 0, kPacked},
-        {kPresetIndexBase, 0, kAll, K::kBytes, 0, kPacked},
-        {kPresetUsedFlags, 0, kAll, K::kBytes, 0, kPacked},
-        {kPresetFirstMessage, 0, kAll, K::kBytes, 0, kPacked},
-        {kPresetTextBase, 0, kAll, K::kBytes, 0, kPacked},
-        {kAddressBookSlots, 0, kAll, K::kBytes, 0, kPacked},
-        {kAddressBookSlotFree, 0, kAll, K::kBytes, 0, kPacked},
-        {kAddressBookBase, 0, kAll, K::kBytes, 0, kPacked},
-        {kDmrIdHeader, 0, kAll, K::kBytes, 0, kPacked},
-        {kDmrIdStream, 0, kAll, K::kBytes, 0, kPacked},
-        // Not compared yet.
-        {kGeneralSettings, 0, kAll, K::kBytes, 0, kNotDescribed},
-        {kAprsSettings, 0, kAll, K::kBytes, 0, kNotDescribed},
-        {kPowerOnTexts, 0, kAll, K::kBytes, 0, kNotDescribed},
-        {kGpsText, 0, kAll, K::kBytes, 0, kNotDescribed},
-        {kOneTouchKeys, 0, kAll, K::kBytes, 0, kNotDescribed},
-        {kOneTouchMessageBitmap, 0, kAll, K::kBytes, 0, kNotDescribed},
-        {kEnhancedKeys, 0, kAll, K::kBytes, 0, kNotDescribed},
-        {kAutoRepOffsets, 0, kAll, K::kBytes, 0, kNotDescribed},
-        {kTone5UserStandard, 0, kAll, K::kBytes, 0, kNotDescribed},
-        {kTone5Settings, 0, kAll, K::kBytes, 0, kNotDescribed},
-        {kTone5DecodeCodes, 0, kAll, K::kBytes, 0, kNotDescribed},
-        {kTone5EncodeBase, 0, kAll, K::kBytes, 0, kNotDescribed},
-        {kTone2Settings, 0, kAll, K::kBytes, 0, kNotDescribed},
-        {kTone2DecodeBase, 0, kAll, K::kBytes, 0, kNotDescribed},
-        {kDtmfSettings, 0, kAll, K::kBytes, 0, kNotDescribed},
-        {kDtmfMemoryCodes, 0, kAll, K::kBytes, 0, kNotDescribed},
-        {kAlarmCallContact, 0, kAll, K::kBytes, 0, kNotDescribed},
-        // The alarm settings' bytes after the last field.
-        {kAlarmSettings, 0x16, 32, K::kBytes, 0, "no field"},
-    };
-    // The VFOs: a channel's bytes before the name; a VFO not in use is not
-    // written (the radio keeps its own); name and scan list are the working
-    // data's.
-    for (int32_t vfo : {ChannelAddress(kVfoAChannel), ChannelAddress(kVfoBChannel)}) {
-      for (size_t i = 0, n = all.size(); i < n; ++i)
-        if (all[i].area == kChannelBase && all[i].to <= 35) {
-          ImageLoss l = all[i];
-          l.area = vfo;
-          all.push_back(l);
-        }
-      all.push_back({vfo, 0, 64, K::kUnwritten, 0, "a VFO not in use is not written"});
-      all.push_back({vfo, 35, 64, K::kBytes, 0, "a VFO's name is the working data's"});
-      all.push_back({vfo, 27, 28, K::kBytes, 0, "a VFO's scan list is the working data's"});
-    }
-    return all;
-  }();
-  static const std::vector<ImageLoss> b = [&] {
-    std::vector<ImageLoss> all = a;
-    // Brenlow's channels hold their own IDs and scan-list set in the tail.
-    std::erase_if(all, [](const ImageLoss& l) { return l.area == kChannelBase && l.from >= 52; });
-    all.push_back({kChannelBase, 63, 64, K::kBytes, 0, "no field"});
-    // Brenlow's radio holds one radio ID, read when its bitmap bit is set.
-    all.push_back({kRadioIdBase, 0, kAll, K::kUnwritten, 0, "the radio ID's bitmap bit is clear"});
-    std::erase_if(all, [](const ImageLoss& l) { return l.area == kRadioIdBitmap; });
-    all.push_back({kRadioIdBitmap, 0, 32, K::kBitsBeyond, 1, "the radio holds one radio ID"});
-    all.push_back({editionb::kDtmfOwnIdBase, 0, kAll, K::kBytes, 0, kNotDescribed});
-    // 5-tone own IDs: seven digits up to their count, the count, three
-    // bytes, the name and its end byte; the last four bytes are not written.
-    const int32_t own = editionb::kTone5OwnIdBase;
-    all.push_back({own, 0, 7, K::kPastCount, 7, "the digits past the code's count"});
-    all.push_back({own, 0, 7, K::kAbove, 9, "a digit above 9 reads as 0"});
-    all.push_back({own, 7, 8, K::kAbove, 7, "a count above 7 reads the seven digits"});
-    all.push_back({own, 11, 28, K::kTextTail, 16, kText});
-    all.push_back({own, 28, 32, K::kBytes, 0, "not written"});
-    for (int32_t area : {editionb::kDtmfOwnIdBitmap, editionb::kTone5OwnIdBitmap})
-      all.push_back({area, 0, 32, K::kBitsBeyond, model::kOwnIdCount, kBeyond});
-    return all;
-  }();
-  return brenlow ? b : a;
-}
-
 // The areas that hold each list and settings record of the data, for the
 // values the end of a read fits.
 struct FitPlace {
@@ -1688,6 +1538,11 @@ struct FitPlace {
 template <typename Table>
 bool TablesDiffer(const Table& a, const Table& b) {
   return std::memcmp(a.data(), b.data(), sizeof a[0] * a.size()) != 0;
+}
+
+template <typename Record>
+bool Differ(const Record& a, const Record& b) {
+  return std::memcmp(&a, &b, sizeof a) != 0;
 }
 
 // `losses` and every area whose list or record the fit changed between
@@ -1710,16 +1565,28 @@ std::vector<ImageLoss> FittedLosses(const model::DataSet& read, const model::Dat
       {{kGroupListBase}, [](S x, S y) { return TablesDiffer(x.GroupLists, y.GroupLists); }},
       {{kAutoRepOffsets}, [](S x, S y) { return TablesDiffer(x.AutoRepFreqs, y.AutoRepFreqs); }},
       {{kTone2DecodeBase}, [](S x, S y) { return TablesDiffer(x.Tone2Decode, y.Tone2Decode); }},
-      {{kGeneralSettings, kPowerOnTexts, kAprsSettings, kAlarmSettings, kAlarmCallContact,
-        kOneTouchKeys, kTone2Settings, kTone2EncodeBase, kTone5UserStandard, kTone5DecodeCodes,
-        kTone5EncodeBase, kDtmfSettings, kDtmfCodes, kDtmfMemoryCodes, kGpsText},
+      {{kPresetIndexBase, kPresetTextBase},
+       [](S x, S y) { return TablesDiffer(x.PresetSms(), y.PresetSms()); }},
+      {{kFmBase, kFmVfo}, [](S x, S y) { return TablesDiffer(x.FmChannels, y.FmChannels); }},
+      {{kGeneralSettings, kPowerOnTexts},
+       [](S x, S y) { return Differ(x.Header.Option, y.Header.Option); }},
+      {{kGeneralSettings},
        [](S x, S y) {
-         return std::memcmp(&x.Header, &y.Header, sizeof x.Header) != 0 ||
-                std::memcmp(&x.ToneTip, &y.ToneTip, sizeof x.ToneTip) != 0 ||
-                std::memcmp(&x.APRS, &y.APRS, sizeof x.APRS) != 0 ||
-                std::memcmp(&x.PowerOn, &y.PowerOn, sizeof x.PowerOn) != 0 ||
-                std::memcmp(&x.AutoRepFreq, &y.AutoRepFreq, sizeof x.AutoRepFreq) != 0;
+         return Differ(x.PowerOn, y.PowerOn) || Differ(x.ToneTip, y.ToneTip) ||
+                Differ(x.AutoRepFreq, y.AutoRepFreq);
        }},
+      {{kGeneralSettings, kDtmfSettings, kDtmfCodes, kDtmfMemoryCodes},
+       [](S x, S y) { return Differ(x.Header.DTMF, y.Header.DTMF); }},
+      {{kAprsSettings}, [](S x, S y) { return Differ(x.APRS, y.APRS); }},
+      {{kGpsText}, [](S x, S y) { return Differ(x.GpsExampleText, y.GpsExampleText); }},
+      {{kAlarmSettings, kAlarmCallContact},
+       [](S x, S y) { return Differ(x.Header.Alert, y.Header.Alert); }},
+      {{kOneTouchKeys, kOneTouchMessageBitmap},
+       [](S x, S y) { return Differ(x.Header.OneKey, y.Header.OneKey); }},
+      {{kTone2Settings, kTone2EncodeBase},
+       [](S x, S y) { return Differ(x.Header.Tone2, y.Header.Tone2); }},
+      {{kTone5UserStandard, kTone5DecodeCodes, kTone5EncodeBase},
+       [](S x, S y) { return Differ(x.Header.Tone5, y.Header.Tone5); }},
   };
   std::vector<ImageLoss> all(losses.begin(), losses.end());
   if (TablesDiffer(read.DTMFOwnIds, fitted.DTMFOwnIds))
@@ -1750,6 +1617,13 @@ std::span<const ImageLoss> UnwrittenVfos() {
   return vfos;
 }
 
+// The image holds the bytes taken, and the records of the lists the write
+// packs, but for `losses`.
+std::string ImageHoldsTheInput(std::span<const ImageLoss> losses, const char* what) {
+  if (std::string d = TakenBytesDiffer(losses, what); !d.empty()) return d;
+  return PackedListsDiffer(losses, what);
+}
+
 // The image a write builds from the data as read holds every byte of every
 // record the read took, but the bytes the data cannot hold (`losses`). Data
 // that build no image (values the end of a read fits) are compared as fitted
@@ -1763,7 +1637,7 @@ std::string BuiltImageHoldsTheInput(std::span<const ImageLoss> losses, bool& bui
   image::BuildCommData();
   built = image::State().buildOk;
   std::string failure;
-  if (built) failure = TakenBytesDiffer(losses, "the image built from the data read");
+  if (built) failure = ImageHoldsTheInput(losses, "the image built from the data read");
   model::Working() = *read;
   E().notifier.Clear();
   return failure;
@@ -1799,15 +1673,16 @@ std::string ParsedDataRoundTrip(const ImageAreaTables& tables, const model::Data
   static const auto built = std::make_unique<model::DataSet>();
   const auto firstImage = [&builtAsRead, &fitted]() -> std::string {
     if (!builtAsRead)
-      if (std::string d = TakenBytesDiffer(fitted, "the image built from the data read, fitted");
+      if (std::string d = ImageHoldsTheInput(fitted, "the image built from the data read, fitted");
           !d.empty())
         return d;
     KeepBuiltImage();
     return {};
   };
   if (std::string failure = WriteAndReadBack(*built, firstImage); !failure.empty()) return failure;
-  if (std::string d = tables.listsDifference(*built, model::Working()); !d.empty())
-    return "the image built from the data read parses to other lists: " + d;
+  // A read that gives back other lists also writes another image: the second
+  // write names the byte, so it is reported first.
+  const std::string lists = tables.listsDifference(*built, model::Working());
   if (std::string failure = WriteAndReadBack(
           *built,
           [] {
@@ -1815,6 +1690,7 @@ std::string ParsedDataRoundTrip(const ImageAreaTables& tables, const model::Data
           });
       !failure.empty())
     return "a second write: " + failure;
+  if (!lists.empty()) return "the image built from the data read parses to other lists: " + lists;
   if (std::string d = tables.difference(*built, model::Working()); !d.empty())
     return "a second write and read give other data: " + d;
   return {};
@@ -1889,6 +1765,7 @@ std::string RadioReadOver(const ImageAreaTables& tables, const model::DataSet& n
   model::DataState().CurFileName = name;
   model::DataState().IsUnsavedData = true;
   TakeReadRecords(areas);
+  TakePackedLists();
   const model::ModelGlobals before = model::Globals();
   if (!image::ParseCommDataIntoWorking(band, model::GetBandText(band)))
     return RefusalChangedNothing(newData, name, true);
@@ -1906,7 +1783,13 @@ std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band) {
 std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice, uint8_t band) {
   const std::vector<ImageArea> areas = ImageAreas(tables);
   std::string out{static_cast<char>(choice), static_cast<char>(band)};
-  const uint8_t* image = image::CommData();
+  // Only what a read with that choice takes: the passes mark it.
+  image::ImageState& img = image::State();
+  img.TransferSelection[image::kSelDigitalContactList] = choice & 1;
+  img.TransferSelection[image::kSelOtherData] = (choice & 2) || !(choice & 1) ? 1 : 0;
+  image::StartTransferMap(image::kSessionRead);
+  while (image::NextTransferPass(image::kSessionRead)) {
+  }
   auto chunk = [&out](size_t area, int32_t index, int32_t offset, const uint8_t* bytes, int32_t n) {
     out += static_cast<char>(area);
     out += static_cast<char>(index & 0xFF);
@@ -1916,24 +1799,30 @@ std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice
     out += static_cast<char>(n);
     out.append(reinterpret_cast<const char*>(bytes), static_cast<size_t>(n));
   };
-  auto zero = [](const uint8_t* p, int32_t n) {
-    return std::all_of(p, p + n, [](uint8_t b) { return b == 0; });
+  // Up to 255 bytes from the address (`at` gives the image address of each),
+  // those of blocks the read does not take as 0; false when none but those an
+  // area placed before (areas may overlap) is other than 0.
+  uint8_t piece[255];
+  std::unordered_set<int32_t> placed;
+  auto take = [&piece, &placed](int32_t n, const std::function<int32_t(int32_t)>& at) {
+    bool any = false;
+    for (int32_t i = 0; i < n; ++i) {
+      const int32_t address = at(i);
+      piece[i] = ReadTook(address, 1) ? image::ImageByte(address) : 0;
+      any = any || (piece[i] != 0 && !placed.contains(address));
+    }
+    if (any)
+      for (int32_t i = 0; i < n; ++i) placed.insert(at(i));
+    return any;
   };
   for (size_t k = 0; k < areas.size(); ++k) {
     const ImageArea& a = areas[k];
     if (a.count < 0) {
       // The DMR ID stream, in pieces of 255 bytes while they are not all zero.
       for (int32_t offset = 0; offset < a.size; offset += 255) {
-        uint8_t piece[255];
         const int32_t n = std::min(255, a.size - offset);
-        for (int32_t i = 0; i < n; ++i) piece[i] = image[image::DmrIdStreamAddress(offset + i)];
-        if (zero(piece, n)) break;
+        if (!take(n, [offset](int32_t i) { return image::DmrIdStreamAddress(offset + i); })) break;
         chunk(k, offset >> 16, offset & 0xFFFF, piece, n);
-      }
-    } else if (a.count == 1) {
-      for (int32_t start = 0; start < a.size; start += 255) {
-        const int32_t n = std::min(255, a.size - start);
-        if (!zero(image + a.address + start, n)) chunk(k, 0, start, image + a.address + start, n);
       }
     } else {
       for (int32_t r = 0; r < a.count; ++r) {
@@ -1942,7 +1831,8 @@ std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice
                                     : a.address + r * a.stride;
         for (int32_t start = 0; start < a.size; start += 255) {
           const int32_t n = std::min(255, a.size - start);
-          if (!zero(image + address + start, n)) chunk(k, r, start, image + address + start, n);
+          if (take(n, [address, start](int32_t i) { return address + start + i; }))
+            chunk(k, a.count == 1 ? 0 : r, start, piece, n);
         }
       }
     }
