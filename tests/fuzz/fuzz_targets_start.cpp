@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "datafile/file_data.h"
 #include "datafile/file_version.h"
@@ -22,6 +25,7 @@
 #include "link/transfer_hooks.h"
 #include "lists/list_settings.h"
 #include "model/band.h"
+#include "model/channel_record_form.h"
 #include "model/channel_template.h"
 #include "model/data_file_hooks.h"
 #include "model/edition.h"
@@ -381,6 +385,178 @@ std::string Values(long long read, long long file) {
   return std::to_string(read) + " where the file says " + std::to_string(file);
 }
 
+// A field of the channel template as "Default.ini" stores it: little-endian
+// numbers back to back (edition B's own fields after byte 115), the name in
+// 16 bytes. `plain`: the values every channel the program writes may hold,
+// which the template takes as they are; any other value may be brought into
+// range (the factory template's value).
+struct TemplateField {
+  int offset;
+  char kind;  // 'b' a byte, 'h' 16 bits, 'i' 32 bits, 'd' a double, 't' the name
+  size_t member;
+  const char* name;
+  int low = 0;
+  int high = 1;
+};
+
+#define TEMPLATE_FIELD(offset, kind, member, ...) \
+  TemplateField { offset, kind, offsetof(model::CHData, member), #member, ##__VA_ARGS__ }
+
+constexpr TemplateField kTemplateHead[] = {
+    TEMPLATE_FIELD(4, 'd', RX_Fre),
+    TEMPLATE_FIELD(12, 'h', Dup, 0, 2),
+    TEMPLATE_FIELD(14, 'd', Offset_Fre),
+    TEMPLATE_FIELD(22, 'h', Type),
+    TEMPLATE_FIELD(24, 'h', Power, 0, 2),
+    TEMPLATE_FIELD(26, 'h', WN),
+    TEMPLATE_FIELD(28, 'h', Invert),
+    TEMPLATE_FIELD(30, 'h', OVIE),
+    TEMPLATE_FIELD(32, 'h', OacsuSet),
+    TEMPLATE_FIELD(34, 'h', TalkAround),
+    TEMPLATE_FIELD(36, 'h', Dec_Type, 0, 3),
+    TEMPLATE_FIELD(38, 'h', Dec_CTCSS, 0, 50),
+    TEMPLATE_FIELD(40, 'h', Dec_DCS, 0, 100),
+    TEMPLATE_FIELD(42, 'h', Enc_Type, 0, 3),
+    TEMPLATE_FIELD(44, 'h', Enc_CTCSS, 0, 50),
+    TEMPLATE_FIELD(46, 'h', Enc_DCS, 0, 100),
+    TEMPLATE_FIELD(48, 'h', Define_CTCSS, 600, 2550),
+    TEMPLATE_FIELD(50, 'i', Call_ID, 0, 100),
+    TEMPLATE_FIELD(54, 'h', Own_ID, 0, 100),
+    TEMPLATE_FIELD(56, 'h', Ptt_ID, 0, 2),
+    TEMPLATE_FIELD(58, 'h', RepLock),
+    TEMPLATE_FIELD(60, 'h', SQLCON, 0, 3),
+    TEMPLATE_FIELD(62, 'h', ScanList, 0, 100),
+    TEMPLATE_FIELD(64, 'h', GroupID, 0, 100),
+    TEMPLATE_FIELD(66, 'h', RPGA),
+    TEMPLATE_FIELD(68, 'h', RPGRCODE_2T),
+    TEMPLATE_FIELD(70, 'h', RPGRCODE_5T),
+    TEMPLATE_FIELD(72, 'h', DTMFCode),
+    TEMPLATE_FIELD(74, 'h', CC, 0, 15),
+    TEMPLATE_FIELD(76, 'h', Slot),
+    TEMPLATE_FIELD(78, 'h', TDMA),
+    TEMPLATE_FIELD(80, 'h', TRUNK),
+    TEMPLATE_FIELD(82, 'h', BS_Mode),
+    TEMPLATE_FIELD(84, 'h', EMG_Key),
+    TEMPLATE_FIELD(86, 'h', Alone),
+    TEMPLATE_FIELD(90, 'h', EMG_Kind),
+    TEMPLATE_FIELD(92, 't', Name),
+    TEMPLATE_FIELD(114, 'h', R2ToneDecGroup, 0, 15),
+};
+constexpr TemplateField kTemplateTailA[] = {
+    TEMPLATE_FIELD(116, 'b', link_measure),
+    TEMPLATE_FIELD(117, 'b', simplex),
+    TEMPLATE_FIELD(118, 'b', DigiAprsUpDate),
+    TEMPLATE_FIELD(119, 'b', DigiAprsUpNum),
+};
+constexpr TemplateField kTemplateTailB[] = {
+    TEMPLATE_FIELD(116, 'b', DtmfOwnId, 0, 100),
+    TEMPLATE_FIELD(117, 'b', R5toneOwnId, 0, 100),
+    TEMPLATE_FIELD(118, 'b', ChannelScanListSet, 0, 100),
+    TEMPLATE_FIELD(126, 'b', link_measure),
+    TEMPLATE_FIELD(127, 'b', simplex),
+    TEMPLATE_FIELD(128, 'b', DigiAprsUpDate),
+    TEMPLATE_FIELD(129, 'b', DigiAprsUpNum),
+};
+#undef TEMPLATE_FIELD
+
+// A field's value as text, from its bytes.
+std::string FieldText(const TemplateField& f, const uint8_t* p) {
+  switch (f.kind) {
+    case 'b':
+      return std::to_string(p[0]);
+    case 'h': {
+      int16_t v;
+      std::memcpy(&v, p, sizeof v);
+      return std::to_string(v);
+    }
+    case 'i': {
+      int32_t v;
+      std::memcpy(&v, p, sizeof v);
+      return std::to_string(v);
+    }
+    case 'd': {
+      double v;
+      std::memcpy(&v, p, sizeof v);
+      return std::isnan(v) ? "nan" : std::to_string(v);
+    }
+    default:
+      return "\"" + std::string(reinterpret_cast<const char*>(p), 16) + "\"";
+  }
+}
+
+int FieldWidth(const TemplateField& f) {
+  return f.kind == 'b' ? 1 : f.kind == 'h' ? 2 : f.kind == 'i' ? 4 : f.kind == 'd' ? 8 : 16;
+}
+
+// Whether the file states the field's value plainly: a number within the
+// field's ordinary values, a frequency of 10 Hz steps within the radio's
+// ranges, a name of printable single-byte characters.
+bool StatedPlainly(const TemplateField& f, const uint8_t* p) {
+  if (f.kind == 'd') {
+    double v;
+    std::memcpy(&v, p, sizeof v);
+    const bool frequency = f.offset == 4;
+    const double units = v * 100000;
+    return std::isfinite(v) && units == std::round(units) &&
+           (frequency ? v >= 136 && v <= 480 : v >= 0 && v <= 10);
+  }
+  if (f.kind == 't')
+    return std::all_of(p, p + 16, [](uint8_t c) { return c == 0 || (c >= 0x20 && c < 0x7F); });
+  int32_t v = p[0];
+  if (f.kind == 'h') v = static_cast<int16_t>(p[0] | p[1] << 8);
+  if (f.kind == 'i') std::memcpy(&v, p, sizeof v);
+  return v >= f.low && v <= f.high;
+}
+
+// The channel template the start-up took of "Default.ini" (`file`, or none)
+// equals what the file says in every field it states plainly; any other
+// field is the file's or the factory template's. A file shorter than a
+// record gives the factory template. Not compared: the row number and the
+// in-use word (a template is no row), the two words of a pending contact and
+// Spare1 (no field the template keeps), the bytes after the fields.
+std::string TemplateTookTheFile(const std::optional<QByteArray>& file, bool brenlow) {
+  const model::CHData taken = model::ChannelTemplate();
+  model::FactoryDefaultChannel();
+  const model::CHData factory = model::ChannelTemplate();
+  model::ChannelTemplate() = taken;
+  const auto bytesOf = [](const model::CHData& c, const TemplateField& f) {
+    return reinterpret_cast<const uint8_t*>(&c) + f.member;
+  };
+  const bool read = file && file->size() >= model::kStoredChannelSize;
+  const auto check = [&](const TemplateField& f, int count) -> std::string {
+    for (int k = 0; k < count; ++k) {
+      const int width = FieldWidth(f);
+      const uint8_t* now = bytesOf(taken, f) + k * width;
+      const uint8_t* made = bytesOf(factory, f) + k * width;
+      const std::string name =
+          std::string(f.name) + (count > 1 ? "[" + std::to_string(k) + "]" : "");
+      if (!read) {
+        if (std::memcmp(now, made, static_cast<size_t>(width)) != 0)
+          return "the default channel's " + name + " is " + FieldText(f, now) +
+                 " without a \"Default.ini\" where the factory template holds " +
+                 FieldText(f, made);
+        continue;
+      }
+      const uint8_t* stated =
+          reinterpret_cast<const uint8_t*>(file->constData()) + f.offset + k * width;
+      if (std::memcmp(now, stated, static_cast<size_t>(width)) == 0) continue;
+      if (!StatedPlainly(f, stated) && std::memcmp(now, made, static_cast<size_t>(width)) == 0)
+        continue;
+      return "the default channel's " + name + " read from \"Default.ini\" as " +
+             FieldText(f, now) + " where the file says " + FieldText(f, stated);
+    }
+    return {};
+  };
+  for (const TemplateField& f : kTemplateHead)
+    if (std::string d = check(f, 1); !d.empty()) return d;
+  const std::span<const TemplateField> tail(brenlow
+                                                ? std::span<const TemplateField>(kTemplateTailB)
+                                                : std::span<const TemplateField>(kTemplateTailA));
+  for (const TemplateField& f : tail)
+    if (std::string d = check(f, f.offset == 118 && brenlow ? 8 : 1); !d.empty()) return d;
+  return {};
+}
+
 // What the start-up took of its files equals what their bytes say: the four
 // words of "Setting.ini", the hidden-column flags of "Init.EXT", the first-run
 // mark, the name mode and the factory access text of "mysetup.ini", and the
@@ -495,6 +671,11 @@ std::string RunStartup(const std::vector<QByteArray>& parts, uint8_t choice,
   const MainWindowSetUp setUp = StartTheProgram(locale, choice & 16);
   if (std::string failure = ShownOnTheScreen(setUp); !failure.empty()) return failure;
   if (std::string failure = StartupTookTheFiles(parts, choice & 16); !failure.empty())
+    return failure;
+  if (std::string failure = TemplateTookTheFile(
+          kDefaultIni < parts.size() ? std::optional<QByteArray>(parts[kDefaultIni]) : std::nullopt,
+          brenlow);
+      !failure.empty())
     return failure;
   // What the start-up wrote reads back as written.
   const QString mySetup = platform::ProgramPaths::MySetupPath();
