@@ -15,6 +15,8 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "datafile/change_test.h"
@@ -32,6 +34,7 @@
 #include "editionb/change_test_b.h"
 #include "editionb/dcf_file_b.h"
 #include "editionb/install.h"
+#include "editionb/memory_map_b.h"
 #include "editionb/stored_forms_b.h"
 #include "editionb/vendra_import_set.h"
 #include "editionb/vendra_readers.h"
@@ -39,6 +42,8 @@
 #include "fuzz/data_file_forms.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/image_forms.h"
+#include "fuzz/image_taken.h"
 #include "fuzz/import_checks.h"
 #include "fuzz/known_inputs.h"
 #include "image/comm_data.h"
@@ -550,15 +555,18 @@ std::string DifferenceB(const model::DataSet& a, const model::DataSet& b) {
 
 std::string ListsDifferenceB(const model::DataSet& a, const model::DataSet& b) {
   if (std::string d = ListsDifference(a, b); !d.empty()) return d;
-  // What Brenlow holds besides: the own-ID lists and the channels' own IDs
-  // and scan-list sets, field by field where they differ.
+  // What Brenlow holds besides: the own-ID lists, field by field as the
+  // change test compares them (texts as RTrimAtNull leaves them), and the
+  // channels' own IDs and scan-list sets.
   const auto entry = [](const char* name, const auto& x, const auto& y) -> std::string {
     using Entry = std::remove_cvref_t<decltype(x[0])>;
-    for (size_t i = 0; i < x.size(); ++i)
-      if ((x[i].Valid > 0 || y[i].Valid > 0) && std::memcmp(&x[i], &y[i], sizeof x[i]) != 0)
-        return std::string(name) + "[" + std::to_string(i) + "]." +
-               testsupport::RecordFieldDifference(editionb::StoredFormB<Entry>::Layout(), &x[i],
-                                                  &y[i]);
+    for (size_t i = 0; i < x.size(); ++i) {
+      if (x[i].Valid <= 0 && y[i].Valid <= 0) continue;
+      const std::string field = FieldDifference(
+          reinterpret_cast<const char*>(&x[i]), reinterpret_cast<const char*>(&y[i]),
+          editionb::StoredFormB<Entry>::Layout().fields, datafile::kCompareRecord);
+      if (field != "?") return std::string(name) + "[" + std::to_string(i) + "]." + field;
+    }
     return {};
   };
   for (const std::string& d : {entry("DTMFOwnIds", a.DTMFOwnIds, b.DTMFOwnIds),
@@ -1380,18 +1388,6 @@ std::vector<std::string> ListImportSeeds() {
 
 namespace {
 
-// Where the read passes and the converters look. A flat area is `size` bytes
-// from `address`; a list is `count` records of `size` bytes, `stride` apart or
-// banked `perBank` to a 256 KiB bank; the DMR ID stream is addressed by its
-// stream offset.
-struct ImageArea {
-  int32_t address;
-  int32_t size;
-  int32_t count = 1;
-  int32_t stride = 0;
-  int32_t perBank = 0;
-};
-
 std::vector<ImageArea> ImageAreas(const ImageAreaTables& tables) {
   using namespace image;
   std::vector<ImageArea> areas;
@@ -1493,45 +1489,6 @@ std::string WriteAndReadBack(model::DataSet& built,
   return {};
 }
 
-// The bytes of the settings blocks that a read takes into a field and a write
-// puts back as they were, whatever they hold: the alarm's one-byte settings,
-// the quick calls' kinds and the one-touch operations' kinds and menu types.
-const std::vector<int32_t>& CarriedBytes() {
-  static const std::vector<int32_t> bytes = [] {
-    std::vector<int32_t> at;
-    for (int32_t offset : {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D,
-                           0x10, 0x11, 0x12, 0x13, 0x14, 0x15})
-      at.push_back(image::kAlarmSettings + offset);
-    for (int32_t call = 0; call < 4; ++call) at.push_back(image::kOneTouchKeys + 2 * call);
-    for (int32_t key = 0; key < 18; ++key) {
-      at.push_back(image::kOneTouchKeys + 0x500 + 48 * key);
-      at.push_back(image::kOneTouchKeys + 0x500 + 48 * key + 1);
-    }
-    return at;
-  }();
-  return bytes;
-}
-
-// The input image's carried bytes, taken before the read.
-std::vector<uint8_t>& InputCarriedBytes() {
-  static std::vector<uint8_t> bytes;
-  return bytes;
-}
-
-// The image a write builds from the data read holds the input's carried bytes.
-std::string CarriedBytesKept() {
-  if (!image::IsOtherDataChosen()) return {};
-  const std::vector<int32_t>& at = CarriedBytes();
-  for (size_t i = 0; i < at.size(); ++i) {
-    const uint8_t now = image::CommData()[at[i]];
-    if (now != InputCarriedBytes()[i])
-      return "the image built from the data read holds " + std::to_string(now) + " at " +
-             image::HexAddress(at[i]).toStdString() + " where the radio's held " +
-             std::to_string(InputCarriedBytes()[i]);
-  }
-  return {};
-}
-
 // What a radio read does not take from the image: the fields the image has
 // no bytes for, which keep what the working data held.
 constexpr std::string_view kImageLosses[] = {
@@ -1628,28 +1585,169 @@ std::string ReadTakesEveryField(int16_t band, const model::DataSet& newData, boo
   return failure;
 }
 
+// The areas that hold each list and settings record of the data, for the
+// values the end of a read fits.
+struct FitPlace {
+  std::vector<int32_t> areas;
+  std::function<bool(const model::DataSet&, const model::DataSet&)> differ;
+};
+
+template <typename Table>
+bool TablesDiffer(const Table& a, const Table& b) {
+  return std::memcmp(a.data(), b.data(), sizeof a[0] * a.size()) != 0;
+}
+
+template <typename Record>
+bool Differ(const Record& a, const Record& b) {
+  return std::memcmp(&a, &b, sizeof a) != 0;
+}
+
+// `losses` and every area whose list or record the fit changed between
+// `read` and `fitted`: a value the fit changed is not the radio's.
+std::vector<ImageLoss> FittedLosses(const model::DataSet& read, const model::DataSet& fitted,
+                                    std::span<const ImageLoss> losses) {
+  using namespace image;
+  using S = const model::DataSet&;
+  static const FitPlace places[] = {
+      {{kChannelBase, ChannelAddress(kVfoAChannel), ChannelAddress(kVfoBChannel)},
+       [](S x, S y) { return TablesDiffer(x.Channels, y.Channels); }},
+      {{kRadioIdBase}, [](S x, S y) { return TablesDiffer(x.RadioIds, y.RadioIds); }},
+      {{kZoneMemberBase, kZoneNameBase, kZoneAChannels, kZoneBChannels},
+       [](S x, S y) { return TablesDiffer(x.Zones, y.Zones); }},
+      {{kScanListBase}, [](S x, S y) { return TablesDiffer(x.ScanLists, y.ScanLists); }},
+      {{kAddressBookBase}, [](S x, S y) { return TablesDiffer(x.AddressBook, y.AddressBook); }},
+      {{kContactBase, kContactDirectory},
+       [](S x, S y) { return TablesDiffer(x.Contacts, y.Contacts); }},
+      {{kDmrIdStream}, [](S x, S y) { return TablesDiffer(x.RX_Contacts, y.RX_Contacts); }},
+      {{kGroupListBase}, [](S x, S y) { return TablesDiffer(x.GroupLists, y.GroupLists); }},
+      {{kAutoRepOffsets}, [](S x, S y) { return TablesDiffer(x.AutoRepFreqs, y.AutoRepFreqs); }},
+      {{kTone2DecodeBase}, [](S x, S y) { return TablesDiffer(x.Tone2Decode, y.Tone2Decode); }},
+      {{kPresetIndexBase, kPresetTextBase},
+       [](S x, S y) { return TablesDiffer(x.PresetSms(), y.PresetSms()); }},
+      {{kFmBase, kFmVfo}, [](S x, S y) { return TablesDiffer(x.FmChannels, y.FmChannels); }},
+      {{kGeneralSettings, kPowerOnTexts},
+       [](S x, S y) { return Differ(x.Header.Option, y.Header.Option); }},
+      {{kGeneralSettings},
+       [](S x, S y) {
+         return Differ(x.PowerOn, y.PowerOn) || Differ(x.ToneTip, y.ToneTip) ||
+                Differ(x.AutoRepFreq, y.AutoRepFreq);
+       }},
+      {{kGeneralSettings, kDtmfSettings, kDtmfCodes, kDtmfMemoryCodes},
+       [](S x, S y) { return Differ(x.Header.DTMF, y.Header.DTMF); }},
+      {{kAprsSettings}, [](S x, S y) { return Differ(x.APRS, y.APRS); }},
+      {{kGpsText}, [](S x, S y) { return Differ(x.GpsExampleText, y.GpsExampleText); }},
+      {{kAlarmSettings, kAlarmCallContact},
+       [](S x, S y) { return Differ(x.Header.Alert, y.Header.Alert); }},
+      {{kOneTouchKeys, kOneTouchMessageBitmap},
+       [](S x, S y) { return Differ(x.Header.OneKey, y.Header.OneKey); }},
+      {{kTone2Settings, kTone2EncodeBase},
+       [](S x, S y) { return Differ(x.Header.Tone2, y.Header.Tone2); }},
+      {{kTone5UserStandard, kTone5DecodeCodes, kTone5EncodeBase},
+       [](S x, S y) { return Differ(x.Header.Tone5, y.Header.Tone5); }},
+  };
+  std::vector<ImageLoss> all(losses.begin(), losses.end());
+  if (TablesDiffer(read.DTMFOwnIds, fitted.DTMFOwnIds))
+    all.push_back({editionb::kDtmfOwnIdBase, 0, 0x7FFFFFFF, ImageLoss::Kind::kBytes, 0,
+                   "the end of a read fits it"});
+  if (TablesDiffer(read.Tone5OwnIds, fitted.Tone5OwnIds))
+    all.push_back({editionb::kTone5OwnIdBase, 0, 0x7FFFFFFF, ImageLoss::Kind::kBytes, 0,
+                   "the end of a read fits it"});
+  for (const FitPlace& p : places)
+    if (p.differ(read, fitted))
+      for (int32_t area : p.areas)
+        all.push_back(
+            {area, 0, 0x7FFFFFFF, ImageLoss::Kind::kBytes, 0, "the end of a read fits it"});
+  return all;
+}
+
+// What a second write may build otherwise than the first: a VFO the first
+// left unwritten (not in use) is read back in use.
+std::span<const ImageLoss> UnwrittenVfos() {
+  using K = ImageLoss::Kind;
+  static const ImageLoss vfos[] = {
+      {image::ChannelAddress(image::kVfoAChannel), 0, 64, K::kUnwritten, 0,
+       "a VFO not in use is not written"},
+      {image::ChannelAddress(image::kVfoBChannel), 0, 64, K::kUnwritten, 0,
+       "a VFO not in use is not written"},
+      {image::kChannelBitmap, image::kChannelCount / 8, image::kChannelCount / 8 + 1, K::kBytes, 0,
+       "the VFOs' in-use bits"}};
+  return vfos;
+}
+
+// The image holds the bytes taken, and the records of the lists the write
+// packs, but for `losses`.
+std::string ImageHoldsTheInput(std::span<const ImageLoss> losses, const char* what) {
+  if (std::string d = TakenBytesDiffer(losses, what); !d.empty()) return d;
+  return PackedListsDiffer(losses, what);
+}
+
+// The image a write builds from the data as read holds every byte of every
+// record the read took, but the bytes the data cannot hold (`losses`). Data
+// that build no image (values the end of a read fits) are compared as fitted
+// by ParsedDataRoundTrip. The working data are as read afterwards.
+std::string BuiltImageHoldsTheInput(std::span<const ImageLoss> losses, bool& built) {
+  static const auto read = std::make_unique<model::DataSet>();
+  *read = model::Working();
+  ImageDirty() = true;
+  E().notifier.Clear();
+  image::ClearCommData();
+  image::BuildCommData();
+  built = image::State().buildOk;
+  std::string failure;
+  if (built) failure = ImageHoldsTheInput(losses, "the image built from the data read");
+  model::Working() = *read;
+  E().notifier.Clear();
+  return failure;
+}
+
 // The data a radio read gave, fitted as the end of a read fits them, save
 // and come back from the file field by field; written and read back they
-// have the same lists, and the image written holds the input's carried
-// bytes. Settings may be written otherwise than they were read (a byte always
-// sent as 0, values brought into the rows' ranges), so a second write and
-// read give back all the first gave.
+// have the same lists. The image they build holds the input's bytes (the
+// data as read, or where they build none, as fitted: then the values the fit
+// changed are not compared). Settings may be written otherwise than they were
+// read (values brought into the rows' ranges), so a second write and read give
+// back all the first gave, and build the same image.
 std::string ParsedDataRoundTrip(const ImageAreaTables& tables, const model::DataSet& newData,
                                 bool brenlow) {
-  datafile::FitRadioReadData(model::Working());
+  const std::span<const ImageLoss> losses = ImageLosses(brenlow);
+  bool builtAsRead = false;
+  if (std::string failure = BuiltImageHoldsTheInput(losses, builtAsRead); !failure.empty())
+    return failure;
   static const auto parsed = std::make_unique<model::DataSet>();
+  std::vector<ImageLoss> fitted;
+  if (builtAsRead) {
+    datafile::FitRadioReadData(model::Working());
+  } else {
+    *parsed = model::Working();
+    datafile::FitRadioReadData(model::Working());
+    fitted = FittedLosses(*parsed, model::Working(), losses);
+  }
   *parsed = model::Working();
   if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
     return "the data read: " + failure;
   model::Working() = *parsed;
   ImageDirty() = true;
   static const auto built = std::make_unique<model::DataSet>();
-  if (std::string failure = WriteAndReadBack(*built, &CarriedBytesKept); !failure.empty())
-    return failure;
-  if (std::string d = tables.listsDifference(*built, model::Working()); !d.empty())
-    return "the image built from the data read parses to other lists: " + d;
-  if (std::string failure = WriteAndReadBack(*built); !failure.empty())
+  const auto firstImage = [&builtAsRead, &fitted]() -> std::string {
+    if (!builtAsRead)
+      if (std::string d = ImageHoldsTheInput(fitted, "the image built from the data read, fitted");
+          !d.empty())
+        return d;
+    KeepBuiltImage();
+    return {};
+  };
+  if (std::string failure = WriteAndReadBack(*built, firstImage); !failure.empty()) return failure;
+  // A read that gives back other lists also writes another image: the second
+  // write names the byte, so it is reported first.
+  const std::string lists = tables.listsDifference(*built, model::Working());
+  if (std::string failure = WriteAndReadBack(
+          *built,
+          [] {
+            return BuiltImageDiffers(UnwrittenVfos(), "the image built from the data read back");
+          });
+      !failure.empty())
     return "a second write: " + failure;
+  if (!lists.empty()) return "the image built from the data read parses to other lists: " + lists;
   if (std::string d = tables.difference(*built, model::Working()); !d.empty())
     return "a second write and read give other data: " + d;
   return {};
@@ -1723,10 +1821,8 @@ std::string RadioReadOver(const ImageAreaTables& tables, const model::DataSet& n
   const QString name = Path("new.rdt");
   model::DataState().CurFileName = name;
   model::DataState().IsUnsavedData = true;
-  const std::vector<int32_t>& carried = CarriedBytes();
-  InputCarriedBytes().resize(carried.size());
-  for (size_t i = 0; i < carried.size(); ++i)
-    InputCarriedBytes()[i] = image::CommData()[carried[i]];
+  TakeReadRecords(areas);
+  TakePackedLists();
   const model::ModelGlobals before = model::Globals();
   if (!image::ParseCommDataIntoWorking(band, model::GetBandText(band)))
     return RefusalChangedNothing(newData, name, true);
@@ -1744,7 +1840,13 @@ std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band) {
 std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice, uint8_t band) {
   const std::vector<ImageArea> areas = ImageAreas(tables);
   std::string out{static_cast<char>(choice), static_cast<char>(band)};
-  const uint8_t* image = image::CommData();
+  // Only what a read with that choice takes: the passes mark it.
+  image::ImageState& img = image::State();
+  img.TransferSelection[image::kSelDigitalContactList] = choice & 1;
+  img.TransferSelection[image::kSelOtherData] = (choice & 2) || !(choice & 1) ? 1 : 0;
+  image::StartTransferMap(image::kSessionRead);
+  while (image::NextTransferPass(image::kSessionRead)) {
+  }
   auto chunk = [&out](size_t area, int32_t index, int32_t offset, const uint8_t* bytes, int32_t n) {
     out += static_cast<char>(area);
     out += static_cast<char>(index & 0xFF);
@@ -1754,24 +1856,30 @@ std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice
     out += static_cast<char>(n);
     out.append(reinterpret_cast<const char*>(bytes), static_cast<size_t>(n));
   };
-  auto zero = [](const uint8_t* p, int32_t n) {
-    return std::all_of(p, p + n, [](uint8_t b) { return b == 0; });
+  // Up to 255 bytes from the address (`at` gives the image address of each),
+  // those of blocks the read does not take as 0; false when none but those an
+  // area placed before (areas may overlap) is other than 0.
+  uint8_t piece[255];
+  std::unordered_set<int32_t> placed;
+  auto take = [&piece, &placed](int32_t n, const std::function<int32_t(int32_t)>& at) {
+    bool any = false;
+    for (int32_t i = 0; i < n; ++i) {
+      const int32_t address = at(i);
+      piece[i] = ReadTook(address, 1) ? image::ImageByte(address) : 0;
+      any = any || (piece[i] != 0 && !placed.contains(address));
+    }
+    if (any)
+      for (int32_t i = 0; i < n; ++i) placed.insert(at(i));
+    return any;
   };
   for (size_t k = 0; k < areas.size(); ++k) {
     const ImageArea& a = areas[k];
     if (a.count < 0) {
       // The DMR ID stream, in pieces of 255 bytes while they are not all zero.
       for (int32_t offset = 0; offset < a.size; offset += 255) {
-        uint8_t piece[255];
         const int32_t n = std::min(255, a.size - offset);
-        for (int32_t i = 0; i < n; ++i) piece[i] = image[image::DmrIdStreamAddress(offset + i)];
-        if (zero(piece, n)) break;
+        if (!take(n, [offset](int32_t i) { return image::DmrIdStreamAddress(offset + i); })) break;
         chunk(k, offset >> 16, offset & 0xFFFF, piece, n);
-      }
-    } else if (a.count == 1) {
-      for (int32_t start = 0; start < a.size; start += 255) {
-        const int32_t n = std::min(255, a.size - start);
-        if (!zero(image + a.address + start, n)) chunk(k, 0, start, image + a.address + start, n);
       }
     } else {
       for (int32_t r = 0; r < a.count; ++r) {
@@ -1780,7 +1888,8 @@ std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice
                                     : a.address + r * a.stride;
         for (int32_t start = 0; start < a.size; start += 255) {
           const int32_t n = std::min(255, a.size - start);
-          if (!zero(image + address + start, n)) chunk(k, r, start, image + address + start, n);
+          if (take(n, [address, start](int32_t i) { return address + start + i; }))
+            chunk(k, a.count == 1 ? 0 : r, start, piece, n);
         }
       }
     }

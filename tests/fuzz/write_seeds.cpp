@@ -43,6 +43,13 @@
 #include "model/new_data.h"
 #include "platform/codec.h"
 
+namespace fuzz {
+// The rich seed of a radio-read corpus, of Brenlow's when its tables are
+// given, with the settings `fillSettings` gives (write_seeds_radio.cpp).
+void WriteRichRadioSeed(const QDir& folder, const ImageAreaTables* brenlowTables,
+                        void (*fillSettings)(model::DataSet&));
+}  // namespace fuzz
+
 namespace {
 
 bool Write(const QDir& folder, const QString& name, const QByteArray& bytes) {
@@ -147,6 +154,8 @@ void WriteRadioSeeds(const QDir& radio) {
   Write(radio, QStringLiteral("small_codeplug"), QByteArray(both.data(), both.size()));
   const std::string other = fuzz::EncodeImageAsRadioRead(2, 1);
   Write(radio, QStringLiteral("other_data_band1"), QByteArray(other.data(), other.size()));
+  fuzz::StartFromNewData();
+  fuzz::WriteRichRadioSeed(radio, nullptr, &FillRichSettings);
 }
 
 // --- Brenlow's seeds -----------------------------------------------------------
@@ -196,6 +205,9 @@ void WriteBrenlowSeeds(const QDir& files, const QDir& radio) {
   image::BuildCommData();
   const std::string both = fuzz::EncodeImageAsRadioRead(fuzz::BrenlowImageAreas(), 3, 0);
   Write(radio, QStringLiteral("small_codeplug"), QByteArray(both.data(), both.size()));
+  fuzz::StartFromBrenlowNewData();
+  const fuzz::ImageAreaTables tables = fuzz::BrenlowImageAreas();
+  fuzz::WriteRichRadioSeed(radio, &tables, &FillRichSettings);
   image::ClearCommData();
 }
 
