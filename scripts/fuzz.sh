@@ -89,7 +89,9 @@ for t in "${targets[@]}"; do
   # cover together.
   # The seeds named rich_* hold ordinary values in every field (real tones,
   # typed codes) that catch a writer losing a value but reach no code of
-  # their own: they stay as they are, outside the merge.
+  # their own, and the harnesses find those written from known data sets by
+  # their bytes (tests/fuzz/known_inputs.h): they stay as they are, outside
+  # the merge.
   rm -rf "$work/merged" "$work/rich"
   mkdir -p "$work/merged" "$work/rich"
   find "$corpus" -maxdepth 1 -type f -name 'rich_*' -exec mv -t "$work/rich" {} +
