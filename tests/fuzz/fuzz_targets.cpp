@@ -2174,24 +2174,37 @@ std::string UnderBrenlow(
 
 // --- The list ---------------------------------------------------------------
 
+namespace {
+
+// A harness other than the radio reads may leave bytes anywhere in the image
+// (a write image built, a transfer session): the next radio read then starts
+// from a cleared image, not only from the ranges the last read placed.
+template <Entry run>
+std::string LeavesTheImageDirty(const uint8_t* data, size_t size) {
+  ImageDirty() = true;
+  return run(data, size);
+}
+
+}  // namespace
+
 std::span<const Target> Targets() {
   static constexpr Target kTargets[] = {
-      {"open_data_file", &OpenDataFileInput},
-      {"dcf_file", &DcfFileInput},
-      {"vendra_import", &VendraImportInput},
+      {"open_data_file", &LeavesTheImageDirty<&OpenDataFileInput>},
+      {"dcf_file", &LeavesTheImageDirty<&DcfFileInput>},
+      {"vendra_import", &LeavesTheImageDirty<&VendraImportInput>},
       {"radio_read", &RadioReadInput},
-      {"link_replies", &LinkRepliesInput},
-      {"picture_file", &PictureFileInput},
-      {"list_import", &ListImportInput},
-      {"brenlow_file", &BrenlowFileInput},
+      {"link_replies", &LeavesTheImageDirty<&LinkRepliesInput>},
+      {"picture_file", &LeavesTheImageDirty<&PictureFileInput>},
+      {"list_import", &LeavesTheImageDirty<&ListImportInput>},
+      {"brenlow_file", &LeavesTheImageDirty<&BrenlowFileInput>},
       {"radio_read_b", &RadioReadBInput},
-      {"link_replies_b", &LinkRepliesBInput},
-      {"sister_file", &SisterFileInput},
-      {"startup_files", &StartupFilesInput},
-      {"picture_by_name", &PictureByNameInput},
-      {"picture_read_end", &PictureReadEndInput},
-      {"band_default_file", &BandDefaultFileInput},
-      {"last_file", &LastFileInput},
+      {"link_replies_b", &LeavesTheImageDirty<&LinkRepliesBInput>},
+      {"sister_file", &LeavesTheImageDirty<&SisterFileInput>},
+      {"startup_files", &LeavesTheImageDirty<&StartupFilesInput>},
+      {"picture_by_name", &LeavesTheImageDirty<&PictureByNameInput>},
+      {"picture_read_end", &LeavesTheImageDirty<&PictureReadEndInput>},
+      {"band_default_file", &LeavesTheImageDirty<&BandDefaultFileInput>},
+      {"last_file", &LeavesTheImageDirty<&LastFileInput>},
   };
   return kTargets;
 }
