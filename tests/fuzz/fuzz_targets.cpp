@@ -68,6 +68,7 @@
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
+#include "model/list_kind.h"
 #include "model/member_tidy.h"
 #include "model/model_globals.h"
 #include "model/new_data.h"
@@ -1141,7 +1142,7 @@ StoredForm FormByText(QByteArrayView given, const QByteArray& written, lists::Ce
   spelled.replace('*', 'E').replace('#', 'F');
   if (spelled == written.toUpper())
     return value == lists::CellValue::Code || value == lists::CellValue::Tone ? StoredForm::Same
-                                                                                : StoredForm::Unknown;
+                                                                              : StoredForm::Unknown;
   if (!written.isEmpty() && g.size() > written.size() && g.startsWith(written))
     return StoredForm::Changed;
   return StoredForm::Unknown;
@@ -1302,13 +1303,14 @@ std::string KeptListLinesFollowTheRule(int imported,
       for (size_t j = 0; j < n; ++j) {
         if (accepted[j]) continue;
         const int16_t id = kinds.Row(k)->ops.GetHeaderColumnId(k, was.captions[j + 1]);
-        const bool withItsReference = std::any_of(roles.begin(), roles.end(), [&](const auto& role) {
-          const auto at = was.indexOf.find(role.column);
-          return at != was.indexOf.end() && at->second < n && accepted[at->second] &&
-                 cells[at->second] != now->second[at->second] &&
-                 std::find(role.companions.begin(), role.companions.end(), id) !=
-                     role.companions.end();
-        });
+        const bool withItsReference =
+            std::any_of(roles.begin(), roles.end(), [&](const auto& role) {
+              const auto at = was.indexOf.find(role.column);
+              return at != was.indexOf.end() && at->second < n && accepted[at->second] &&
+                     cells[at->second] != now->second[at->second] &&
+                     std::find(role.companions.begin(), role.companions.end(), id) !=
+                         role.companions.end();
+            });
         if (!withItsReference)
           return "no line names the change of " + where + ", " + captionOf(j).toStdString();
       }
@@ -1350,9 +1352,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       if (id < 1 || !written || lists::TrimCell(cell.cell).isEmpty()) continue;
       const QString given = lists::CellText(cell.cell);
       if (given == lists::CellText(*written)) continue;
-      cells.push_back(
-          {r, id, cell.caption, given, lists::CellText(*written),
-           FormByText(cell.cell, *written, ValueOf(kindRow->ops.columnRoles, id))});
+      cells.push_back({r, id, cell.caption, given, lists::CellText(*written),
+                       FormByText(cell.cell, *written, ValueOf(kindRow->ops.columnRoles, id))});
     }
   }
   std::set<int32_t> leftOutNamed;
@@ -1416,6 +1417,29 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   return {};
 }
 
+// The times of every scan list in use are those the scan-list editor offers,
+// in tenths of a second: look-back A and B 0.5 to 5.0 s, dropout delay and
+// dwell time 0.1 to 5.0 s.
+std::string ScanTimesOffered(const model::DataSet& d) {
+  for (size_t i = 0; i < d.ScanLists.size(); ++i) {
+    if (d.ScanLists[i].Valid <= 0) continue;
+    const model::ScanSetData& s = d.ScanLists[i].ScanSet;
+    const struct {
+      const char* name;
+      uint8_t tenths;
+      int first;
+    } times[] = {{"Scn_LookBackTimeA", s.Scn_LookBackTimeA, 5},
+                 {"Scn_LookBackTimeB", s.Scn_LookBackTimeB, 5},
+                 {"Scn_DropoutDelay", s.Scn_DropoutDelay, 1},
+                 {"Scn_DwellTime", s.Scn_DwellTime, 1}};
+    for (const auto& t : times)
+      if (t.tenths < t.first || t.tenths > 50)
+        return "ScanLists[" + std::to_string(i) + "].ScanSet." + t.name + " " +
+               std::to_string(t.tenths) + " is no time the editor offers";
+  }
+  return {};
+}
+
 std::string ImportListInput(const model::DataSet& newData, const model::ModelGlobals& globals,
                             bool brenlow, uint8_t mode, uint8_t kind, uint8_t answers) {
   // What the export writes of every list before the run, for the lines about
@@ -1433,6 +1457,8 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   static const auto imported = std::make_unique<model::DataSet>();
   *imported = model::Working();
   const QStringList messages = E().notifier.Texts();
+  if (std::string failure = ScanTimesOffered(*imported); !failure.empty())
+    return "the imported data: " + failure;
 
   // The same files read again give the same data and the same messages:
   // nothing of one run is left for the next.
@@ -1610,12 +1636,63 @@ std::vector<std::string> ListImportSeeds() {
       }
     }
   };
+  // A contact file over new data with one contact of each call type and ring
+  // of a known set: imported data that save and come back show a ring or call
+  // type the data file's contact stream takes otherwise.
+  const auto everyRingSeed = [&seeds](uint8_t edition, const model::DataSet& base,
+                                      std::string_view set) {
+    const auto kept = std::make_unique<model::DataSet>(model::Working());
+    model::Working() = base;
+    std::set<std::pair<int16_t, int16_t>> taken;
+    size_t row = 0;
+    for (const model::ContactData& c : known::Data(set).Contacts) {
+      if (c.Valid <= 0 || !taken.insert({c.Call_Type, c.Ring}).second) continue;
+      model::ContactData& to = model::Working().Contacts[row];
+      const int16_t id = to.ID;
+      to = c;
+      to.ID = id;
+      ++row;
+    }
+    const QString path = Path("seed.csv");
+    const bool exported = lists::ExportListFile(model::kListContacts, path);
+    model::Working() = *kept;
+    if (!exported) return;
+    const std::string choice{static_cast<char>(edition), static_cast<char>(model::kListContacts),
+                             '\x03'};
+    seeds.push_back(choice + ReadAll(path).toStdString());
+  };
+  // A scan-list file whose settings all differ from a new scan list's (its
+  // look-back time B just below those the editor offers, which the import
+  // replaces), over the data whose channels 1 and 2 it names.
+  const auto scanSettingsSeed = [&seeds](uint8_t edition, const model::DataSet& data) {
+    const auto kept = std::make_unique<model::DataSet>(model::Working());
+    model::Working() = data;
+    model::ScanSetData& set = model::Working().ScanLists[0].ScanSet;
+    set.Scn_Mode = 1;
+    set.Scn_PriorityCh = 1;
+    set.Scn_RevertCh = 5;
+    set.Scn_LookBackTimeA = 7;
+    set.Scn_LookBackTimeB = 4;
+    set.Scn_DropoutDelay = 2;
+    set.Scn_DwellTime = 50;
+    const QString path = Path("seed.csv");
+    if (lists::ExportListFile(model::kListScanLists, path)) {
+      const std::string choice{static_cast<char>(edition | 8),
+                               static_cast<char>(model::kListScanLists), '\x03'};
+      seeds.push_back(choice + ReadAll(path).toStdString());
+    }
+    model::Working() = *kept;
+  };
   exportKinds(0);
   keptListSeeds(0, WithListsNamingRecords(*E().newData));
+  everyRingSeed(0, *E().newData, "a1");
+  scanSettingsSeed(0, WithListsNamingRecords(*E().newData));
   {
     BrenlowScope brenlow;
     exportKinds(1);
     keptListSeeds(1, WithListsNamingRecords(*BrenlowNew().data));
+    everyRingSeed(1, *BrenlowNew().data, "b1");
+    scanSettingsSeed(1, WithListsNamingRecords(*BrenlowNew().data));
   }
   // A list-set file naming the CSV input, a missing file and itself.
   seeds.push_back(std::string("\x06\x00\x03", 3) +

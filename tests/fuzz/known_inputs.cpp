@@ -11,6 +11,7 @@
 
 #include "datafile/dcf_file.h"
 #include "datafile/file_data.h"
+#include "datafile/legacy_file.h"
 #include "datafile/payload_fields.h"
 #include "datafile/payload_writer.h"
 #include "datafile/rdt_container.h"
@@ -268,6 +269,9 @@ void FillKnownSet(model::DataSet& set, const SetRecipe& recipe) {
        {image::Seams().OptionRows(), image::AprsRows(), image::Tone5Rows(), image::DtmfRows(),
         image::Tone2Rows()})
     VarySettings(set, fresh, rows, variant);
+  // Brenlow's lock switches, bits of one byte that older files hold as bytes
+  // of their own: all on in one set, knob and side key in the other.
+  if (recipe.brenlow) set.Header.Option.LockBits = variant == 0 ? 0x1B : 0x09;
   CycleContacts(set.Contacts, contacts, false);
   CycleContacts(set.RX_Contacts, dmrIds, true);
   NameRecordsInUse(set, channels, zones, scanLists, contacts);
@@ -306,7 +310,36 @@ const model::DataSet& Data(std::string_view set) {
   });
 }
 
+namespace {
+
+// What the older forms of edition A's counted legacy file hold of a set:
+// group lists of the old form (names of its width, at most its 14 members),
+// and priority channels of none or a channel (those files number channels
+// from 1, so the fixed choice, 1, has no value there).
+std::unique_ptr<model::DataSet> OlderLegacyData(std::string_view set) {
+  auto data = std::make_unique<model::DataSet>(Data(set));
+  constexpr datafile::OldGCallData kOld{};
+  for (model::GCallData& g : data->GroupLists) {
+    char name[sizeof kOld.G_Name];
+    std::memcpy(name, g.G_Name, sizeof name);
+    datafile::AssignFieldText(g.G_Name, sizeof g.G_Name, name,
+                              datafile::FieldTextLength(name, sizeof name));
+    if (g.G_Count <= static_cast<int16_t>(kOld.ContactID.size())) continue;
+    g.G_Count = static_cast<int16_t>(kOld.ContactID.size());
+    std::fill(g.ContactID.begin() + g.G_Count, g.ContactID.end(), -1);
+  }
+  for (model::ScanData& scan : data->ScanLists) {
+    model::ScanSetData& s = scan.ScanSet;
+    if (s.Scn_PriorityCH1 == 1) s.Scn_PriorityCH1 = 0;
+    if (s.Scn_PriorityCH2 == 1) s.Scn_PriorityCH2 = 0;
+  }
+  return data;
+}
+
+}  // namespace
+
 std::unique_ptr<model::DataSet> Expected(const KnownInput& input) {
+  if (input.version == kOlderLegacy) return OlderLegacyData(input.set);
   auto expected = std::make_unique<model::DataSet>(Data(input.set));
   if (input.version > 0) {
     if (IsBrenlowSet(input.set))
@@ -477,7 +510,8 @@ const sistermodels::PallaxImage& PallaxData(std::string_view set) {
 
 namespace {
 
-// A seed's name parsed: "rich_<set>_v<version>[.rdt]" or "rich_<set>_counted[.dcf]".
+// A seed's name parsed: "rich_<set>_v<version>[.rdt]", "rich_<set>_counted[.dcf]" or
+// "rich_<set>_older[.dcf]".
 std::optional<KnownInput> Parse(const QString& file) {
   QString base = file;
   if (!base.startsWith(QStringLiteral("rich_"))) return std::nullopt;
@@ -486,6 +520,10 @@ std::optional<KnownInput> Parse(const QString& file) {
   const QString form = base.section(u'_', 1);
   KnownInput input{file.toStdString(), set.toStdString(), 0};
   if (form == QStringLiteral("counted")) return input;
+  if (form == QStringLiteral("older")) {
+    input.version = kOlderLegacy;
+    return input;
+  }
   bool ok = false;
   input.version = form.startsWith(u'v') ? form.mid(1).toInt(&ok) : 0;
   if (!ok) return std::nullopt;
@@ -563,6 +601,21 @@ QByteArray CountedFile(std::string_view set) {
   return file;
 }
 
+// Edition A's counted legacy file in its older forms: scan lists that number
+// the priority channels one lower, group lists of the old form, both contact
+// lists as rows. Written by the test's own legacy writer, not the exporter.
+QByteArray OlderCountedFile(std::string_view set) {
+  const std::unique_ptr<model::DataSet> data = OlderLegacyData(set);
+  model::OptionData& o = data->Header.Option;
+  o.DcfScanNumbering = o.DcfGroupList332 = o.DcfContactsPacked = o.DcfIdListPacked = 0;
+  for (model::ScanData& scan : data->ScanLists) {
+    model::ScanSetData& s = scan.ScanSet;
+    if (s.Scn_PriorityCH1 > 0) --s.Scn_PriorityCH1;
+    if (s.Scn_PriorityCH2 > 0) --s.Scn_PriorityCH2;
+  }
+  return datafiletest::LegacyFile::Counted(*data);
+}
+
 void AddSisterFiles(std::vector<std::pair<QString, QByteArray>>& seeds, std::string_view set,
                     int from, int to) {
   const bool corvel = set.starts_with("corvel");
@@ -602,6 +655,7 @@ std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
   } else if (target == "dcf_file") {
     AddDataFiles(seeds, "a1", {}, true);
     AddDataFiles(seeds, "a2", {}, true);
+    seeds.emplace_back(QStringLiteral("rich_a1_older.dcf"), OlderCountedFile("a1"));
   } else if (target == "vendra_import") {
     AddDataFiles(seeds, "a1", {1231, 1234, 1235, 1238, 1240, 1241, 1243}, true);
     AddDataFiles(seeds, "a2", {1243}, true);

@@ -24,11 +24,16 @@
 
 namespace fuzz::known {
 
+// The version of a seed of edition A's counted legacy file in its older forms
+// ("rich_a1_older.dcf"): priority channels numbered one lower, group lists of
+// the old form, contacts as rows.
+inline constexpr int kOlderLegacy = -1;
+
 // A seed of a kept corpus: the data set it was written from and its form.
 struct KnownInput {
   std::string name;  // the file's name
   std::string set;   // "a1", "a2" (edition A), "b1", "b2" (Brenlow), "corvel1", ...
-  int version = 0;   // the data file's version; 0 for the counted legacy file
+  int version = 0;   // the data file's version; 0 for the counted legacy file, or kOlderLegacy
 };
 
 // The seed of `target`'s kept corpus (tests/fuzz/corpus/<target>/rich_*)
@@ -59,7 +64,8 @@ const sistermodels::PallaxImage& PallaxData(std::string_view set);
 
 // The seeds of a corpus, names and bytes: the data files of every version and
 // the counted legacy files of the edition's sets (open_data_file, dcf_file,
-// vendra_import, brenlow_file), and the sister models' files (sister_file).
+// vendra_import, brenlow_file), edition A's counted file in its older forms
+// (dcf_file), and the sister models' files (sister_file).
 std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target);
 
 }  // namespace fuzz::known

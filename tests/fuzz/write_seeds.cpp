@@ -42,6 +42,7 @@
 #include "model/data_set.h"
 #include "model/new_data.h"
 #include "platform/codec.h"
+#include "support/rich_data_set.h"
 
 namespace fuzz {
 // The rich seed of a radio-read corpus, of Brenlow's when its tables are
@@ -108,6 +109,34 @@ void FillSmallCodeplug(model::DataSet& w) {
   SetFixedText(w.GroupLists[0].G_Name, u"Group");
   w.AutoRepFreqs[0] = 0.6;
   w.Tone2Decode[0].Valid = 1;
+}
+
+// The settings of the test support's rich data set over the small codeplug:
+// every setting with an ordinary value, the 2-tone decode entries, encryption
+// keys and auto-repeater offsets filled; each 2-tone decode entry in use with
+// two real tones.
+void FillRichSettings(model::DataSet& w) {
+  const testsupport::DataSetPtr rich = testsupport::RichDataSet(w, 85, 0);
+  const model::FileHeader header = w.Header;
+  w.Header.Tone5 = rich->Header.Tone5;
+  w.Header.DTMF = rich->Header.DTMF;
+  w.Header.Tone2 = rich->Header.Tone2;
+  w.Header.Alert = rich->Header.Alert;
+  w.Header.Alert.AlarmCall.Code = 1234567;
+  w.Header.OneKey = rich->Header.OneKey;
+  w.ToneTip = rich->ToneTip;
+  w.APRS = rich->APRS;
+  std::memcpy(w.GpsExampleText, rich->GpsExampleText, sizeof w.GpsExampleText);
+  w.AutoRepFreqs = rich->AutoRepFreqs;
+  w.EncryptionKeys = rich->EncryptionKeys;
+  w.Tone2Decode = rich->Tone2Decode;
+  for (size_t i = 0; i < w.Tone2Decode.size(); ++i) {
+    model::Tone2DecodeData& e = w.Tone2Decode[i];
+    if (e.Valid <= 0) continue;
+    e.FirstTone = 1000.0 + 100.0 * static_cast<double>(i);
+    e.SecondTone = 1500.0 + 50.0 * static_cast<double>(i);
+  }
+  w.Header.Option = header.Option;
 }
 
 // Edition A's data files of several versions and its counted legacy file, of
