@@ -75,7 +75,11 @@ for t in "${targets[@]}"; do
   full=()
   if [ -n "$(ls -A "$work/new")" ]; then full=(-max_len=34000000); fi
   echo "== $t: fuzzing for $seconds s"
-  if ! "$build/bin/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 "${full[@]}" \
+  # Leaks are looked for once, when the run ends (LeakSanitizer, "ERROR: "
+  # below), not after every input: libFuzzer runs an input a second time
+  # whenever its allocations and frees do not pair up, which the harnesses'
+  # kept state makes the rule, and that doubled the time of every input.
+  if ! "$build/bin/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 -detect_leaks=0 "${full[@]}" \
       -artifact_prefix="$findings/" -print_final_stats=1 "$work/new" "$corpus" \
       2>&1 | tee "$work/log.txt" | grep -E "^#[0-9]+ +(INITED|DONE)|stat::|ERROR|check failed"; then
     :

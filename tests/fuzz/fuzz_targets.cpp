@@ -1440,6 +1440,23 @@ std::string ScanTimesOffered(const model::DataSet& d) {
   return {};
 }
 
+// An import frees every zone, scan list and receive group list that it
+// leaves without a member, whether the run imported its file or not.
+std::string NoListWithoutMembers(const model::DataSet& d) {
+  const auto check = [](const char* name, const auto& lists, auto count) -> std::string {
+    for (size_t i = 0; i < lists.size(); ++i)
+      if (lists[i].Valid > 0 && count(lists[i]) <= 0)
+        return std::string(name) + "[" + std::to_string(i) + "] is in use without a member";
+    return {};
+  };
+  for (const std::string& failure :
+       {check("Zones", d.Zones, [](const model::ZoneData& z) { return z.CHs; }),
+        check("ScanLists", d.ScanLists, [](const model::ScanData& s) { return s.CHs; }),
+        check("GroupLists", d.GroupLists, [](const model::GCallData& g) { return g.G_Count; })})
+    if (!failure.empty()) return failure;
+  return {};
+}
+
 std::string ImportListInput(const model::DataSet& newData, const model::ModelGlobals& globals,
                             bool brenlow, uint8_t mode, uint8_t kind, uint8_t answers) {
   // What the export writes of every list before the run, for the lines about
@@ -1458,6 +1475,8 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   *imported = model::Working();
   const QStringList messages = E().notifier.Texts();
   if (std::string failure = ScanTimesOffered(*imported); !failure.empty())
+    return "the imported data: " + failure;
+  if (std::string failure = NoListWithoutMembers(*imported); !failure.empty())
     return "the imported data: " + failure;
 
   // The same files read again give the same data and the same messages:
