@@ -42,6 +42,7 @@
 #include "model/data_set.h"
 #include "model/new_data.h"
 #include "platform/codec.h"
+#include "support/rich_data_set.h"
 
 namespace fuzz {
 // The rich seed of a radio-read corpus, of Brenlow's when its tables are
@@ -143,6 +144,34 @@ void WriteKnownSeeds(const QDir& root) {
     const QDir folder(root.filePath(QLatin1String(target)));
     for (const auto& [name, bytes] : fuzz::known::Seeds(target)) Write(folder, name, bytes);
   }
+}
+
+// The settings of the test support's rich data set over the data: every
+// setting with an ordinary value, the 2-tone decode entries, encryption keys
+// and auto-repeater offsets filled; each 2-tone decode entry in use with two
+// real tones. The radio-read corpora's rich seeds start from them.
+void FillRichSettings(model::DataSet& w) {
+  const testsupport::DataSetPtr rich = testsupport::RichDataSet(w, 85, 0);
+  const model::FileHeader header = w.Header;
+  w.Header.Tone5 = rich->Header.Tone5;
+  w.Header.DTMF = rich->Header.DTMF;
+  w.Header.Tone2 = rich->Header.Tone2;
+  w.Header.Alert = rich->Header.Alert;
+  w.Header.Alert.AlarmCall.Code = 1234567;
+  w.Header.OneKey = rich->Header.OneKey;
+  w.ToneTip = rich->ToneTip;
+  w.APRS = rich->APRS;
+  std::memcpy(w.GpsExampleText, rich->GpsExampleText, sizeof w.GpsExampleText);
+  w.AutoRepFreqs = rich->AutoRepFreqs;
+  w.EncryptionKeys = rich->EncryptionKeys;
+  w.Tone2Decode = rich->Tone2Decode;
+  for (size_t i = 0; i < w.Tone2Decode.size(); ++i) {
+    model::Tone2DecodeData& e = w.Tone2Decode[i];
+    if (e.Valid <= 0) continue;
+    e.FirstTone = 1000.0 + 100.0 * static_cast<double>(i);
+    e.SecondTone = 1500.0 + 50.0 * static_cast<double>(i);
+  }
+  w.Header.Option = header.Option;
 }
 
 void WriteRadioSeeds(const QDir& radio) {
