@@ -501,6 +501,9 @@ int DefaultNameByte(const uint8_t* name, int32_t x, const char* prefix) {
 // A channel's 2-tone decode entry: up to 15, else none (0).
 int DecodeGroupByte(const uint8_t* r, int32_t, int32_t) { return r[18] <= 15 ? r[18] : 0; }
 
+// A channel's receive group list: up to 249, else none (0xFF).
+int RxGroupByte(const uint8_t* r, int32_t, int32_t) { return r[28] <= 249 ? r[28] : 0xFF; }
+
 // A receive group list's members: contact positions up to the first that is
 // none (above 9999), following the packed contacts, then none
 // (0xFFFFFFFF). A list whose first member is none is freed.
@@ -696,6 +699,7 @@ std::vector<ImageLoss> SharedForms() {
       {kChannelBase, 33, 34, K::kBitsMask, 0x02, "no field in the byte's bit 1"},
       {kChannelBase, 19, 20, K::kBytes, 0, kNoField},
       {kChannelBase, 18, 19, K::kRule, 0, kRuled, &DecodeGroupByte},
+      {kChannelBase, 28, 29, K::kRule, 0, kRuled, &RxGroupByte},
       {kChannelBase, 20, 24, K::kRule, 0, kRuled, &ChannelContactByte},
       {kChannelBitmap, 0, kChannelBitmapSize, K::kRule, 0, kRuled, &ChannelBitmapByte},
       // Radio IDs: code, colour code, name and its end byte.
