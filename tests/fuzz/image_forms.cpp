@@ -22,10 +22,10 @@ constexpr int32_t kAll = 0x7FFFFFFF;
 // --- What the image held before the read --------------------------------------
 
 // A record of a packed list as the radio held it: its place in the radio's
-// list and its bytes.
+// list and where its bytes start in Held::bytes.
 struct HeldRecord {
   int32_t from;
-  std::vector<uint8_t> bytes;
+  size_t at;
 };
 
 // A DMR ID record: call type, packed ID and flags, then its six texts as the
@@ -36,6 +36,12 @@ struct DmrIdRecord {
 };
 
 struct Held {
+  // The bytes of the records below, one after the other: one buffer that
+  // keeps its capacity from input to input rather than an allocation a
+  // record, which an input would leave behind in their thousands (libFuzzer
+  // runs an input again, to look for a leak, when it leaves more allocations
+  // than it found).
+  std::vector<uint8_t> bytes;
   // Contacts in use, in position order; where the write packs each position.
   bool contactsTaken = false;
   std::vector<HeldRecord> contacts;
@@ -89,9 +95,12 @@ uint32_t Long(const uint8_t* p) {
 bool IsPackedDecimal(const uint8_t* p, int32_t n) {
   return std::all_of(p, p + n, [](uint8_t b) { return (b >> 4) <= 9 && (b & 15) <= 9; });
 }
-std::vector<uint8_t> Bytes(int32_t address, int32_t length) {
+// Keeps the image's bytes in Held::bytes; where they start there.
+size_t Keep(Held& h, int32_t address, int32_t length) {
+  const size_t at = h.bytes.size();
   const uint8_t* p = CommData() + address;
-  return {p, p + length};
+  h.bytes.insert(h.bytes.end(), p, p + length);
+  return at;
 }
 
 // The text a record keeps of `limit` bytes at p into a field `width` bytes
@@ -867,12 +876,13 @@ std::span<const ImageLoss> ImageLosses(bool brenlow) {
 
 void TakePackedLists() {
   Held& h = H();
+  h.bytes.clear();
   h.contactsTaken = ReadTook(kContactBitmap, kContactBitmapSize);
   h.contacts.clear();
   std::fill(h.contactPlace.begin(), h.contactPlace.end(), -1);
   for (int32_t p : UsedContacts(&ReadTook)) {
     h.contactPlace[p] = static_cast<int32_t>(h.contacts.size());
-    h.contacts.push_back({p, Bytes(ContactAddress(p), kContactSize)});
+    h.contacts.push_back({p, Keep(h, ContactAddress(p), kContactSize)});
   }
 
   h.presetsTaken = ReadTook(kPresetUsedFlags, kPresetMessageCount);
@@ -882,15 +892,15 @@ void TakePackedLists() {
   for (int32_t at : PresetChain(&ReadTook)) {
     if (!ReadTook(PresetText(at), kPresetTextSize)) break;
     if (h.presetPlace[at] < 0) h.presetPlace[at] = static_cast<int32_t>(h.presetEntries.size());
-    h.presetEntries.push_back({at, Bytes(PresetIndexEntry(at), kPresetIndexSize)});
-    h.presetTexts.push_back({at, Bytes(PresetText(at), kPresetTextSize)});
+    h.presetEntries.push_back({at, Keep(h, PresetIndexEntry(at), kPresetIndexSize)});
+    h.presetTexts.push_back({at, Keep(h, PresetText(at), kPresetTextSize)});
   }
 
   h.bookTaken = ReadTook(kAddressBookSlotFree, kAddressBookCount);
   h.book.clear();
   for (int32_t record : UsedBookRecords(&ReadTook))
     h.book.push_back(
-        {(record - kAddressBookBase) / kAddressBookSize, Bytes(record, kAddressBookSize)});
+        {(record - kAddressBookBase) / kAddressBookSize, Keep(h, record, kAddressBookSize)});
 
   h.dmrIdsTaken = ReadTook(kDmrIdHeader, kDmrIdHeaderSize);
   h.dmrIds = h.dmrIdsTaken ? DmrIds() : std::vector<DmrIdRecord>();
@@ -939,7 +949,7 @@ std::string PackedRecordsDiffer(std::span<const ImageLoss> losses, const char* w
            " records where the radio held " + std::to_string(held.size());
   for (size_t n = 0; n < held.size(); ++n)
     if (std::string d =
-            RecordDiffers(losses, area, static_cast<int32_t>(n), held[n].bytes.data(),
+            RecordDiffers(losses, area, static_cast<int32_t>(n), H().bytes.data() + held[n].at,
                           CommData() + addresses[n], size,
                           std::string(list) + " " + std::to_string(n) + " (the radio's " +
                               std::to_string(held[n].from) + ")" + part,

@@ -185,6 +185,9 @@ constexpr NamedOffset kOneKeyFields[] = {{0, "Kind"},     {1, "MenuType"}, {2, "
                                          {3, "CallKind"}, {4, "CallList"}, {8, "Content_ID"},
                                          {9, "no field"}};
 constexpr NamedOffset kBookFields[] = {{0, "CallID"}, {7, "Num"}, {8, "CBName"}};
+constexpr NamedOffset kDtmfOwnIdFields[] = {{0, "Code"}, {3, "UncodeAck"}, {4, "Name"}};
+constexpr NamedOffset kTone5OwnIdFields[] = {{0, "Code"},     {7, "Code length"}, {8, "ToneSet"},
+                                             {9, "ToneLong"}, {10, "UncodeAck"},  {11, "Name"}};
 constexpr NamedOffset kScanFields[] = {{0, "Scn_Mode"},          {1, "Scn_PriorityCh"},
                                        {2, "Scn_PriorityCH1"},   {4, "Scn_PriorityCH2"},
                                        {6, "Scn_LookBackTimeA"}, {7, "no field"},
@@ -220,6 +223,12 @@ std::string FieldName(int32_t area, int32_t offset, uint8_t a, uint8_t b) {
   if (row) return row;
   if (area == kContactBase || area == kAlarmCallContact) return NamedField(kContactFields, offset);
   if (area == kAddressBookBase) return NamedField(kBookFields, offset);
+  if (area == kGroupListBase) {
+    // 64 members of four bytes, then the name from the record's middle.
+    return offset < kGroupListStride / 2 ? indexed("ContactID", offset / 4, {}) : "G_Name";
+  }
+  if (area == editionb::kDtmfOwnIdBase) return NamedField(kDtmfOwnIdFields, offset);
+  if (area == editionb::kTone5OwnIdBase) return NamedField(kTone5OwnIdFields, offset);
   if (area == kScanListBase) return NamedField(kScanFields, offset);
   if (area == kTone5EncodeBase) return NamedField(kTone5EntryFields, offset);
   if (area == kTone5DecodeCodes)

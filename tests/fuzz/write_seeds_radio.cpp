@@ -38,6 +38,9 @@ void FillLists(model::DataSet& w, bool brenlow) {
     SetFixedText(ch.Name, QStringLiteral("Channel number %1").arg(i + 1).right(16));
     ch.Call_ID = i % 5;
   }
+  // The last receive group list and 2-tone decode group a channel can name.
+  w.Channels[5].GroupID = 250;
+  w.Channels[5].R2ToneDecGroup = 16;
   const int16_t zoneMembers[][3] = {{0, 1, 2}, {3, 4, 5}};
   for (int z = 0; z < 2; ++z) {
     model::ZoneData& zone = w.Zones[2 * z];

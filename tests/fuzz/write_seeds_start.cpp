@@ -159,6 +159,15 @@ void WriteStartupSeeds(const QDir& folder) {
   seed("brenlow_traditional", 0x05,
        {brenlowTemplate, mySetup, setting, ext, window, Shipped("language/Tchinese.ini")});
   seed("no_files", 0x00, {});
+  // The files after a first run, with the name mode set by hand to a value
+  // other than 1, every view-menu word and column flag its own value.
+  QByteArray mySetupLater = mySetup;
+  mySetupLater.replace("IsFirstRun=1", "IsFirstRun=0").replace("SameName=0", "SameName=2");
+  const QByteArray settingLater("\x01\x00\x02\x00\x03\x00\x04\x01", 8);
+  QByteArray extLater(100, '\0');
+  for (qsizetype i = 0; i < extLater.size(); ++i) extLater[i] = static_cast<char>(i % 7 + 1);
+  seed("rich_vendra_after_first_run", 0x00,
+       {vendraRich, mySetupLater, settingLater, extLater, window});
   seed("rich_vendra_template", 0x00, {vendraRich});
   seed("rich_brenlow_template", 0x01, {brenlowRich});
 }
