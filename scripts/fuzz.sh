@@ -75,7 +75,11 @@ for t in "${targets[@]}"; do
   full=()
   if [ -n "$(ls -A "$work/new")" ]; then full=(-max_len=34000000); fi
   echo "== $t: fuzzing for $seconds s"
-  if ! "$build/bin/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 "${full[@]}" \
+  # Leaks are looked for once, when the run ends (LeakSanitizer, "ERROR: "
+  # below), not after every input: libFuzzer runs an input a second time
+  # whenever its allocations and frees do not pair up, which the harnesses'
+  # kept state makes the rule, and that doubled the time of every input.
+  if ! "$build/bin/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 -detect_leaks=0 "${full[@]}" \
       -artifact_prefix="$findings/" -print_final_stats=1 "$work/new" "$corpus" \
       2>&1 | tee "$work/log.txt" | grep -E "^#[0-9]+ +(INITED|DONE)|stat::|ERROR|check failed"; then
     :
@@ -89,7 +93,9 @@ for t in "${targets[@]}"; do
   # cover together.
   # The seeds named rich_* hold ordinary values in every field (real tones,
   # typed codes) that catch a writer losing a value but reach no code of
-  # their own: they stay as they are, outside the merge.
+  # their own, and the harnesses find those written from known data sets by
+  # their bytes (tests/fuzz/known_inputs.h): they stay as they are, outside
+  # the merge.
   rm -rf "$work/merged" "$work/rich"
   mkdir -p "$work/merged" "$work/rich"
   find "$corpus" -maxdepth 1 -type f -name 'rich_*' -exec mv -t "$work/rich" {} +

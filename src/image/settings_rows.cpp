@@ -318,22 +318,27 @@ bool PutSingleByteText(int32_t address, std::span<const char> field, int area, u
                        bool zeroWhenEmpty) {
   const std::span<const char> bytes = TrimmedField(field);
   QVarLengthArray<uint8_t, 64> out(area);
-  if (bytes.empty() && zeroWhenEmpty) {
+  bool ascii = true;
+  for (char c : bytes) ascii = ascii && static_cast<uint8_t>(c) < 0x80;
+  // Characters, not bytes: each one written must be a single ANSI byte. A
+  // double-byte character cut short by the end of the text is none; the
+  // blanks before it end the text as well, so that the text the radio gets
+  // back writes the same way.
+  QString text;
+  if (!ascii) {
+    text = platform::FromAnsi(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    while (text.endsWith(u' ')) text.chop(1);
+  }
+  const qsizetype length = ascii ? static_cast<qsizetype>(bytes.size()) : text.size();
+  if (length == 0 && zeroWhenEmpty) {
     std::memset(out.data(), 0, static_cast<size_t>(area));
   } else {
-    bool ascii = true;
-    for (char c : bytes) ascii = ascii && static_cast<uint8_t>(c) < 0x80;
-    if (ascii) {
-      for (int i = 0; i < area; ++i)
-        out[i] = i < static_cast<int>(bytes.size()) ? static_cast<uint8_t>(bytes[i]) : pad;
-    } else {
-      // Characters, not bytes: each one written must be a single ANSI byte.
-      const QString text = platform::FromAnsi(bytes.data(), static_cast<qsizetype>(bytes.size()));
-      for (int i = 0; i < area; ++i) {
-        if (i >= text.size()) {
-          out[i] = pad;
-          continue;
-        }
+    for (int i = 0; i < area; ++i) {
+      if (i >= length) {
+        out[i] = pad;
+      } else if (ascii) {
+        out[i] = static_cast<uint8_t>(bytes[static_cast<size_t>(i)]);
+      } else {
         const QStringView one = QStringView(text).mid(i, 1);
         if (!platform::IsSingleByteText(one)) return false;
         out[i] = static_cast<uint8_t>(platform::ToAnsi(one).at(0));

@@ -136,8 +136,10 @@ inline double GetTenthsHz(uint16_t word) { return word / 10.0; }
 
 // Writes the field's text (blanks trimmed from the end, cut at the first 0)
 // into `area` bytes at the address: its bytes while the text lasts, then `pad`.
-// An empty text with zeroWhenEmpty gives `area` bytes 0. Returns false when one
-// of the characters written is not a single byte in the ANSI code page.
+// A double-byte character cut short by the end of the text is left out, with
+// the blanks before it. An empty text with zeroWhenEmpty gives `area` bytes 0.
+// Returns false when one of the characters written is not a single byte in
+// the ANSI code page.
 bool PutSingleByteText(int32_t address, std::span<const char> field, int area, uint8_t pad = 0,
                        bool zeroWhenEmpty = false);
 

@@ -47,6 +47,8 @@ QString AnsiText(std::string_view bytes) {
   return platform::FromAnsi(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+}  // namespace
+
 // The list or record a top-level key carries, as the open's corrections name it.
 model::RecordPart PartOfTopKey(std::string_view key) {
   static constexpr std::pair<std::string_view, model::RecordPart> kParts[] = {
@@ -76,8 +78,6 @@ model::RecordPart PartOfTopKey(std::string_view key) {
     if (top == key) return part;
   return model::kPartOptions;
 }
-
-}  // namespace
 
 bool StdApplier::FitOrFail(int32_t node) {
   if (values_ != StdValues::Fit || !platform::ParseNumber(tree.Value(node)))

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/data_set.h"
+#include "model/record_parts.h"
 #include "sistermodels/std_tree.h"
 #include "sistermodels/std_vocabulary.h"
 
@@ -103,6 +104,10 @@ class StdApplier {
   StdError error_ = StdError::None;
   int32_t errorNode_ = -1;
 };
+
+// The list or record a top-level key of the tree carries, as the open's
+// correction message names it (the options for a key of no list).
+model::RecordPart PartOfTopKey(std::string_view key);
 
 // Applies the process tree to the file-image set when the target is this
 // edition's product word, exactly; any other text changes nothing.

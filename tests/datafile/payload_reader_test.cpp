@@ -14,6 +14,7 @@
 #include "payload_fixture.h"
 #include "platform/codec.h"
 #include "support/data_set_pool.h"
+#include "support/older_versions.h"
 #include "support/rich_data_set.h"
 
 namespace {
@@ -49,50 +50,6 @@ TEST_F(PayloadReaderTest, WriterThenReaderIsTheIdentityOnAFullDataSet) {
   // Written again, the data read give the same bytes.
   EXPECT_EQ(PayloadOf(*b), p.Bytes());
   EXPECT_TRUE(rec_.Messages().empty()) << rec_.Texts().join(u'|').toStdString();
-}
-
-// What a file of version v gives the members its version lacks.
-void ApplyOlderDefaults(model::DataSet& e, int v) {
-  model::OptionData& o = e.Header.Option;
-  if (v < 1232) o.CallSignRedDis = 0;
-  if (v < 1233) o.MeasurePeriod = 5;
-  if (v < 1234) {
-    o.MenuDisWorkContact = 0;
-    for (model::ContactData& c : e.RX_Contacts) c.MyFriend = 0;
-  }
-  if (v < 1235) {
-    // The six-digit own code stands for the seven-digit one.
-    const QString own = platform::FixedText(e.Header.Tone5.UncodeTones);
-    platform::SetFixedText(e.Header.Tone5.UncodeTones2, own);
-    for (uint8_t* f : {&o.KeyVoiceSet, &o.DisUnitSet, &o.Knob_Lock, &o.Keyboard_Lock,
-                       &o.SideKey_Lock, &o.TxLastCallDis})
-      *f = 0;
-    for (model::CHData& ch : e.Channels) ch.link_measure = 0;
-  }
-  if (v < 1236) o.ForcedLock = o.SmsFormat = 0;
-  if (v < 1237)
-    for (model::CHData& ch : e.Channels) ch.simplex = 0;
-  if (v < 1238) e.AutoRepFreq = {136.0, 174.0, 400.0, 480.0};  // the default band's limits
-  if (v < 1239) o.AutoRepeaterB = 0;
-  if (v < 1240) o.BookOwnId = 0;
-  if (v < 1241) {
-    for (model::CHData& ch : e.Channels) ch.DigiAprsUpDate = ch.DigiAprsUpNum = 0;
-    model::APRSData& a = e.APRS;
-    a.AprsTxSpace = a.AprsFixTime = a.FixPoinsion = 0;
-    a.AprsTxPower = 0;
-    a.LatiDegree = 23;
-    a.LatiMinInt = a.LatiMinMark = a.LatiKind = 0;
-    a.LongtiDegree = 113;
-    a.LongtiMinInt = a.LongtiMinMark = a.LongtiKind = 0;
-    a.DigiUpAttr = a.DigiAprsSlot = 0;
-    a.DigiUpId = 1;
-    for (int16_t* c : {&a.DigiUpChan0, &a.DigiUpChan1, &a.DigiUpChan2, &a.DigiUpChan3,
-                       &a.DigiUpChan4, &a.DigiUpChan5, &a.DigiUpChan6, &a.DigiUpChan7})
-      *c = 4002;
-    model::PowerOnChannel& p = e.PowerOn;
-    p.StartChUse = p.StartZone1 = p.StartZone2 = p.StartCurChan1 = p.StartCurChan2 = 0;
-  }
-  if (v < 1243) e.PowerOn.LastHeardChanSet = 0;
 }
 
 int ZLength(const char* field, int width) {
@@ -149,7 +106,7 @@ TEST_F(PayloadReaderTest, EveryOlderVersionReadsWithItsDefaults) {
     *read = *other;
     ASSERT_TRUE(Read(payload, Tag(v), *read));
     *expected = *a;
-    ApplyOlderDefaults(*expected, v);
+    testsupport::ApplyOlderDefaultsA(*expected, v);
     EXPECT_TRUE(testsupport::SameData(*expected, *read));
   }
   EXPECT_TRUE(rec_.Messages().empty()) << rec_.Texts().join(u'|').toStdString();

@@ -17,6 +17,7 @@
 #include "editionb/payload_writer_b.h"
 #include "model/data_set.h"
 #include "support/data_set_pool.h"
+#include "support/rich_data_set.h"
 
 namespace editionbtest {
 
@@ -53,16 +54,9 @@ class PayloadBTest : public datafiletest::DataFileTest {
   static QString Tag(int version) { return QStringLiteral("V%1").arg(version); }
 };
 
-// Edition A's rich data set (support/rich_data_set.h) with what Brenlow adds
-// on top: the header's model word "Brenla", a 6-digit-or-shorter UncodeTones,
-// both own-ID lists about half used (codes of every length their field holds,
-// names up to 16 bytes, double-byte ones among them), every used channel's
-// own IDs and scan-list set, Brenlow's option members and the two power-on
-// bytes Brenlow adds; then brought into what Brenlow's radio image takes, as
-// every open does. Everything a Brenlow payload stores comes back exactly.
-void FillRichDataSetB(model::DataSet& set, uint32_t seed, int dmrIdRows = model::kDmrIdCount);
-testsupport::DataSetPtr RichDataSetB(const model::DataSet& base, uint32_t seed,
-                                     int dmrIdRows = model::kDmrIdCount);
+// Edition A's rich data set with what Brenlow adds (support/rich_data_set.h).
+using testsupport::FillRichDataSetB;
+using testsupport::RichDataSetB;
 
 // Whether two sets hold the same data by Brenlow's data-changed test.
 bool SameDataB(const model::DataSet& a, const model::DataSet& b);

@@ -16,6 +16,7 @@
 #include "payload_b_fixture.h"
 #include "platform/codec.h"
 #include "support/data_set_pool.h"
+#include "support/older_versions.h"
 #include "support/rich_data_set.h"
 
 namespace {
@@ -154,28 +155,11 @@ int UsedCount(const auto& table) {
 using ScanSet = std::array<uint8_t, 8>;
 constexpr ScanSet kNoScanList = {255, 255, 255, 255, 255, 255, 255, 255};
 
-// APRS as a payload without the section gives it.
-void SetAprsDefaults(model::APRSData& a) {
-  for (int16_t* f : {&a.AprsTxSpace, &a.AprsFixTime, &a.FixPoinsion, &a.LatiMinInt, &a.LatiMinMark,
-                     &a.LatiKind, &a.LongtiMinInt, &a.LongtiMinMark, &a.LongtiKind})
-    *f = 0;
-  a.AprsTxPower = a.DigiUpAttr = a.DigiAprsSlot = 0;
-  a.LatiDegree = 23;
-  a.LongtiDegree = 113;
-  a.DigiUpId = 1;
-  for (int16_t* c : {&a.DigiUpChan0, &a.DigiUpChan1, &a.DigiUpChan2, &a.DigiUpChan3, &a.DigiUpChan4,
-                     &a.DigiUpChan5, &a.DigiUpChan6, &a.DigiUpChan7})
-    *c = 4002;
-}
-
 bool HasAprsDefaults(const DataSet& set) {
   const auto expected = testsupport::CopyOfSet(set);
-  SetAprsDefaults(expected->APRS);
+  testsupport::SetAprsDefaults(expected->APRS);
   return editionbtest::SameDataB(*expected, set);
 }
-
-// The receive limits of the band in force (new data: band 0).
-constexpr std::array<double, 4> kBandZeroLimits = {136.0, 174.0, 400.0, 480.0};
 
 void ExpectOwnIdsOf1244(const DataSet& s) {
   EXPECT_EQ(UsedCount(s.DTMFOwnIds), 2);
@@ -287,7 +271,7 @@ std::vector<HandCase> HandCases() {
          EXPECT_EQ(s.Channels[5].link_measure, 1);
          EXPECT_EQ(s.Channels[5].simplex, 0);
          EXPECT_EQ(s.Channels[5].DigiAprsUpNum, 0);
-         EXPECT_EQ(s.AutoRepFreq, kBandZeroLimits);
+         EXPECT_EQ(s.AutoRepFreq, testsupport::kBandZeroLimits);
          ExpectOwnIdsOf1244(s);
          EXPECT_EQ(s.PowerOn.BookOwnId, 0);
          EXPECT_EQ(s.PowerOn.StartCurChan2, 0);
@@ -330,7 +314,7 @@ std::vector<HandCase> HandCases() {
          EXPECT_EQ(o.MeasurePeriod, 5);
          EXPECT_EQ(o.AutoRepeaterB, 0);
          EXPECT_TRUE(HasAprsDefaults(s));
-         EXPECT_EQ(s.AutoRepFreq, kBandZeroLimits);
+         EXPECT_EQ(s.AutoRepFreq, testsupport::kBandZeroLimits);
        }},
   };
 }
@@ -453,55 +437,6 @@ TEST_F(PayloadReaderBTest, WriterThenReaderIsTheIdentityOnAFullDataSet) {
 
 // --- Older versions from the writer -------------------------------------------
 
-// What a payload of version v gives the fields its version lacks.
-void ApplyOlderDefaults(DataSet& e, int v) {
-  model::OptionData& o = e.Header.Option;
-  if (v < 1244) e.PowerOn.RxBKLightDelay = 0;
-  if (v < 1243) {
-    e.PowerOn.LastHeardChanSet = 0;
-    for (model::CHData& ch : e.Channels) ch.DigiAprsUpDate = ch.DigiAprsUpNum = 0;
-    SetAprsDefaults(e.APRS);
-  }
-  if (v < 1242) {
-    model::PowerOnChannel& p = e.PowerOn;
-    p.BookOwnId = p.StartChUse = p.StartZone1 = p.StartZone2 = p.StartCurChan1 = p.StartCurChan2 =
-        0;
-  }
-  if (v < 1241) o.AutoRepeaterB = 0;
-  if (v < 1240) e.AutoRepFreq = kBandZeroLimits;
-  if (v < 1239) o.DisUnitSet = 0;
-  if (v < 1238) {
-    o.LockBits &= 0x0B;  // knob, keypad and side key only
-    o.TxLastCallDis = o.SmsFormat = 0;
-  }
-  if (v < 1237)
-    for (model::CHData& ch : e.Channels) ch.simplex = 0;
-  if (v < 1236) o.SimpRepterSlot = 0;
-  if (v < 1235) {
-    o.KeyVoiceSet = o.LockBits = 0;
-    for (model::CHData& ch : e.Channels) ch.link_measure = 0;
-    for (model::Tone5OwnIdEntry& t : e.Tone5OwnIds)
-      platform::SetFixedText(t.Code, FixedText(t.Code).left(6));
-  }
-  if (v < 1234) {
-    o.SimpRepterVoiceEn = o.MenuDisWorkContact = 0;
-    for (model::ContactData& c : e.RX_Contacts) c.MyFriend = 0;
-  }
-  if (v < 1233) {
-    o.SimpRepter = 0;
-    o.MeasurePeriod = 5;
-    for (model::DTMFOwnIdEntry& d : e.DTMFOwnIds) d.Valid = 0;
-    for (model::Tone5OwnIdEntry& t : e.Tone5OwnIds) t.Valid = 0;
-    for (model::CHData& ch : e.Channels) {
-      ch.DtmfOwnId = ch.R5toneOwnId = 0;
-      ch.ChannelScanListSet = kNoScanList;
-      ch.ChannelScanListSet[0] = static_cast<uint8_t>(ch.ScanList);
-    }
-  }
-  if (v < 1232) o.CallSignRedDis = 0;
-  if (v < 1231) o.CallModeDisKind = 0;
-}
-
 // The bytes of Z(field, m): the text and a 0 byte, or m bytes.
 int ZBytes(const char* field, int width, int m) {
   return std::min(static_cast<int>(datafile::FieldTextLength(field, width)) + 1, m);
@@ -572,7 +507,7 @@ TEST_F(PayloadReaderBTest, EveryOlderVersionReadsWithItsDefaults) {
     *read = *other;
     ASSERT_TRUE(Read(payload, Tag(v), *read));
     *expected = *a;
-    ApplyOlderDefaults(*expected, v);
+    testsupport::ApplyOlderDefaultsB(*expected, v);
     EXPECT_TRUE(editionbtest::SameDataB(*expected, *read));
     // Written again in its version, what was read gives the same bytes.
     EXPECT_EQ(PayloadOf(*read, v, v == 1230), payload);

@@ -5,9 +5,12 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "datafile/record_compare.h"
 #include "editionb/image_b_fixture.h"
+#include "editionb/stored_forms_b.h"
 #include "image/settings_rows.h"
 #include "image/tone5_image.h"
 
@@ -222,6 +225,30 @@ TEST_F(Tone5ImageBTest, ReadTakesEachOwnIdByItsBit) {
   EXPECT_EQ(OwnId(3).Valid, 1);
   EXPECT_EQ(platform::FixedText(OwnId(3).Code), QStringLiteral("1034560"));
   EXPECT_TRUE(Messages().isEmpty());
+}
+
+// A name whose 16th byte starts a double-byte character that the 17-byte
+// text runs on with: the character does not fit the 16-byte field and is left
+// out, the field is padded with a blank, and the write gives the 15 bytes
+// before it with 0 after them, which read back as the same text.
+TEST_F(Tone5ImageBTest, ANameCharacterCutByTheFieldEndIsLeftOutAndComesBackAlike) {
+  PutBytes(kBitmap, {0x01});
+  PutBytes(EntryAt(0), {1,   2,   3,   0,   0,   0,   0,   3,   3,   100, 1,   'A',  'B',  'C', 'D',
+                        'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 0xBA, 0xBA, 0x00});
+
+  ASSERT_TRUE(Read());
+  const Tone5OwnIdEntry read = OwnId(0);
+  EXPECT_EQ(std::string(read.Name, sizeof read.Name), "ABCDEFGHIJKLMNO ");
+
+  image::ClearCommData();
+  ASSERT_TRUE(Build());
+  EXPECT_THAT(Bytes(EntryAt(0) + 11, 17), ElementsAre('A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I',
+                                                      'J', 'K', 'L', 'M', 'N', 'O', 0, 0));
+  ASSERT_TRUE(Read());
+  EXPECT_EQ(std::string(OwnId(0).Name, sizeof read.Name), std::string("ABCDEFGHIJKLMNO\0", 16));
+  // The two fields hold the same text: the change test sees no change.
+  EXPECT_TRUE(datafile::RecordEqual(read, OwnId(0),
+                                    editionb::StoredFormB<Tone5OwnIdEntry>::Layout().fields));
 }
 
 TEST_F(Tone5ImageBTest, AUserToneThatDoesNotFitFailsTheReadAsEditionAsDoes) {

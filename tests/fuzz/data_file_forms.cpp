@@ -316,10 +316,14 @@ std::string SavedDifference(SavedForm form, model::DataSet& saved, const model::
   }
   const datafile::DcfDescription& forms =
       brenlow ? editionb::DcfDescriptionB() : datafile::DcfDescriptionEditionA();
+  return testsupport::DataSetFieldDifference(forms, saved, reread, FormLosses(form));
+}
+
+std::span<const std::string_view> FormLosses(SavedForm form) {
   static const std::vector<std::string_view> kLosses[] = {
       Losses(SavedForm::kFileA), Losses(SavedForm::kFileB), Losses(SavedForm::kLegacyA),
       Losses(SavedForm::kLegacyB)};
-  return testsupport::DataSetFieldDifference(forms, saved, reread, kLosses[static_cast<int>(form)]);
+  return kLosses[static_cast<int>(form)];
 }
 
 }  // namespace fuzz

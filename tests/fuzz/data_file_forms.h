@@ -7,7 +7,9 @@
 // every other field the stored forms name.
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "model/data_set.h"
 
@@ -20,6 +22,10 @@ enum class SavedForm : uint8_t {
   kLegacyA,  // edition A's legacy file, as the export writes it
   kLegacyB,  // Brenlow's legacy file
 };
+
+// The fields the form cannot hold, as patterns of field paths
+// (support/data_set_fields.h).
+std::span<const std::string_view> FormLosses(SavedForm form);
 
 // Where the data read back from a file of the form (`reread`) differ from the
 // data that were saved (`saved`), field by field; empty when they agree.

@@ -58,20 +58,6 @@ std::string BootPictureIsPreview();
 // picture in its colours (a picture just drawn); empty when they do.
 std::string PreviewShowsBootPicture();
 
-// The settings records a standard tree carries, of a data set or another
-// model's image; `aprs` may be missing.
-struct SettingsRecords {
-  const model::AlertData& alert;
-  const model::OneKeyData& oneKey;
-  const model::ToneTipData& toneTip;
-  const model::APRSData* aprs = nullptr;
-};
-// The settings of `source` as `opened` holds them: the alarm, quick-call,
-// status-message, one-touch, prompt-tone and (where both have it) APRS
-// fields of the standard vocabulary, compared as their value texts; where
-// they differ ("Alert.Tx_Time 31 -> 0"), else empty.
-std::string SharedSettingsDifference(const SettingsRecords& source, const SettingsRecords& opened);
-
 // Runs `check` under Brenlow's procedures (edition A's back afterwards), with
 // Brenlow's new data and globals.
 std::string UnderBrenlow(

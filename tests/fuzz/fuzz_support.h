@@ -12,6 +12,7 @@
 #include <string>
 
 #include "datafile/file_version.h"
+#include "fuzz/known_inputs.h"
 #include "image/read_passes.h"
 #include "image/seams.h"
 #include "lists/csv_kind_table.h"
@@ -132,7 +133,15 @@ const BrenlowNewData& BrenlowNew();
 // StartFrom Brenlow's new data.
 void StartFromBrenlowNewData();
 // The whole open road in Brenlow for the file at input (see fuzz_targets.cpp);
-// source: what edition A's readers made of it, when they read it.
-std::string OpenInBrenlow(const QString& input, const model::DataSet* source);
+// source: what edition A's readers made of it, when they read it; seed: the
+// known seed the input is, if any.
+std::string OpenInBrenlow(const QString& input, const model::DataSet* source,
+                          const known::KnownInput* seed);
+// Edition A's readers, called by name as Brenlow's import calls them, on the
+// file at input: `source` is what they read, or nullptr when they refuse it.
+// For a known seed of edition A (of `target`'s corpus) the data they read are
+// those it was written from; empty when all of it held.
+std::string ReadEditionAFile(const char* target, const QString& input, const uint8_t* data,
+                             size_t size, const model::DataSet*& source);
 
 }  // namespace fuzz

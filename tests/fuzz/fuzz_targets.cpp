@@ -15,6 +15,8 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "datafile/change_test.h"
@@ -32,12 +34,18 @@
 #include "editionb/change_test_b.h"
 #include "editionb/dcf_file_b.h"
 #include "editionb/install.h"
+#include "editionb/memory_map_b.h"
+#include "editionb/stored_forms_b.h"
 #include "editionb/vendra_import_set.h"
 #include "editionb/vendra_readers.h"
 #include "editionb/vendra_to_std.h"
 #include "fuzz/data_file_forms.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/image_forms.h"
+#include "fuzz/image_taken.h"
+#include "fuzz/import_checks.h"
+#include "fuzz/known_inputs.h"
 #include "image/comm_data.h"
 #include "image/field_codec.h"
 #include "image/image_limits.h"
@@ -60,6 +68,7 @@
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
+#include "model/list_kind.h"
 #include "model/member_tidy.h"
 #include "model/model_globals.h"
 #include "model/new_data.h"
@@ -146,20 +155,23 @@ namespace {
 // --- Comparing two data sets ---------------------------------------------
 
 // The first field of a record pair that the change test sees as different,
-// down to the field of a nested record; "?" when there is none.
+// down to the field of a nested record, with both values ("Power 2 -> 0",
+// "Inf[3].ToneShow \"A\" -> \"B\""); "?" when there is none.
 std::string FieldDifference(const char* a, const char* b,
                             std::span<const model::StoredField> fields, uint8_t context) {
   for (const model::StoredField& f : fields) {
     if (model::StoredFieldsEqual(a, b, std::span<const model::StoredField>(&f, 1), context))
       continue;
-    if (f.kind != model::StoredField::Kind::Record) return f.name;
-    for (int i = 0; i < f.count; ++i) {
-      const size_t at = f.memberOffset + static_cast<size_t>(i) * f.memberStride;
-      const std::string inner =
-          FieldDifference(a + at, b + at, f.layout->fields, f.compareAs ? f.compareAs : context);
-      if (inner != "?") return std::string(f.name) + "[" + std::to_string(i) + "]." + inner;
+    if (f.kind == model::StoredField::Kind::Record) {
+      for (int i = 0; i < f.count; ++i) {
+        const size_t at = f.memberOffset + static_cast<size_t>(i) * f.memberStride;
+        const std::string inner =
+            FieldDifference(a + at, b + at, f.layout->fields, f.compareAs ? f.compareAs : context);
+        if (inner != "?") return std::string(f.name) + "[" + std::to_string(i) + "]." + inner;
+      }
     }
-    return f.name;
+    const std::string d = testsupport::StoredFieldDifference(f, a, b);
+    return d.empty() ? std::string(f.name) : d;
   }
   return "?";
 }
@@ -307,7 +319,9 @@ std::string SavesAndReopens(const model::DataSet& newData, bool brenlow) {
     int16_t quiet = -1;
     return datafile::OpenDataFileAt(path, quiet) != 0 && e.notifier.Texts().isEmpty();
   };
-  if (!reopen(first)) return "the saved file does not open quietly: " + Texts();
+  if (!reopen(first))
+    return "the saved file does not open quietly: " + Texts() + " (" +
+           datafile::SharedPayload().Error().toStdString() + ")";
   if (std::string d = SavedDifference(file, *saved, model::Working()); !d.empty())
     return "the save changed the data: " + d;
 
@@ -380,10 +394,11 @@ qsizetype OpenMessages(qsizetype from) {
 std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name, bool unsaved,
                                   const model::DataSet* working) {
   if (OpenMessages() != 1) return "a refusal shows: " + Texts();
-  if (std::memcmp(&model::Working(), working ? working : &newData, sizeof newData) != 0)
-    return "a refusal changed the working data";
+  const model::DataSet& held = working ? *working : newData;
+  if (std::memcmp(&model::Working(), &held, sizeof newData) != 0)
+    return "a refusal changed the working data: " + Difference(held, model::Working());
   if (std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
-    return "a refusal changed the file-image set";
+    return "a refusal changed the file-image set: " + Difference(newData, model::FileImage());
   if (model::DataState().CurFileName != name)
     return "a refusal changed the file name: " + model::DataState().CurFileName.toStdString();
   if (model::DataState().IsUnsavedData != unsaved) return "a refusal changed the unsaved flag";
@@ -392,12 +407,50 @@ std::string RefusalChangedNothing(const model::DataSet& newData, const QString& 
 
 namespace {
 
+// What the reader of a known seed (known_inputs.h) gave, opened over new data:
+// the seed opens without a word, since nothing in it needs bringing into
+// range, and the opened data are those it was written from, field by field,
+// where its form holds them, and an older version's defaults where it does not.
+std::string KnownSeedOpened(const known::KnownInput& input, bool opened) {
+  const bool brenlow = known::IsBrenlowSet(input.set);
+  const std::string seed = "the seed " + input.name;
+  if (!opened) return seed + " is refused: " + Texts();
+  if (OpenMessages() != 0) return seed + " opens with a message: " + Texts();
+  const SavedForm form = input.version > 0 ? (brenlow ? SavedForm::kFileB : SavedForm::kFileA)
+                                           : (brenlow ? SavedForm::kLegacyB : SavedForm::kLegacyA);
+  std::vector<std::string_view> lost(FormLosses(form).begin(), FormLosses(form).end());
+  // The legacy file's own flags, which say how its lists are stored.
+  lost.push_back("Header.Option.Dcf*");
+  const std::unique_ptr<model::DataSet> expected = known::Expected(input);
+  // What the file marks as absent (a code of no digits) keeps what the data held.
+  if (input.version > 0) testsupport::CopyFieldsAReaderKeeps(model::Working(), *expected);
+  if (std::string d = testsupport::DataSetFieldDifference(
+          brenlow ? editionb::DcfDescriptionB() : datafile::DcfDescriptionEditionA(), *expected,
+          model::Working(), lost);
+      !d.empty())
+    return seed + " opens otherwise than the data it was written from: " + d;
+  return {};
+}
+
+// The legacy reader in the place of the open's routing, and what the open
+// does after any reader: the two ring options keep their lowest bit.
+int16_t LegacyOpen(int16_t& quiet) {
+  const int16_t opened = datafile::LoadDcfFileEditionA(quiet);
+  if (opened != 0) {
+    model::OptionData& o = model::Working().Header.Option;
+    o.MsgRing &= 1;
+    o.CallRing &= 1;
+  }
+  return opened;
+}
+
 // File/Open of the input over new data that were never saved, with an edit:
 // a refused file changes nothing and says so once; an opened one is the current file with
 // nothing unsaved, builds a write image and saves and opens again alike.
 // `legacyOnly`: the input goes to the legacy reader whatever its first bytes
 // (the open routes a file without a version tag there), on the same road.
-std::string OpenInputOverNewData(const uint8_t* data, size_t size, bool legacyOnly) {
+std::string OpenInputOverNewData(const char* target, const uint8_t* data, size_t size,
+                                 bool legacyOnly) {
   StartFromNewData();
   // An edit not saved yet: the working set differs from the file-image set,
   // and a refused open leaves each as it was.
@@ -416,12 +469,14 @@ std::string OpenInputOverNewData(const uint8_t* data, size_t size, bool legacyOn
                 QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))))
     return "the input could not be written";
   const datafile::DataFileSeams seams = datafile::Seams();
-  if (legacyOnly) datafile::Seams().OpenDataFile = &datafile::LoadDcfFileEditionA;
+  if (legacyOnly) datafile::Seams().OpenDataFile = &LegacyOpen;
   int16_t quiet = -1;
   const int16_t opened = datafile::OpenDataFileAt(input, quiet);
   datafile::Seams() = seams;
+  if (opened != 0) SetsChanged() = true;
+  if (const std::optional<known::KnownInput> seed = known::Find(target, data, size))
+    if (std::string failure = KnownSeedOpened(*seed, opened != 0); !failure.empty()) return failure;
   if (opened == 0) return RefusalChangedNothing(*E().newData, previous, true, edited.get());
-  SetsChanged() = true;
   if (model::DataState().CurFileName != input || model::DataState().IsUnsavedData)
     return "the opened file is not the current file with nothing unsaved";
   if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
@@ -431,23 +486,28 @@ std::string OpenInputOverNewData(const uint8_t* data, size_t size, bool legacyOn
 }  // namespace
 
 std::string OpenDataFileInput(const uint8_t* data, size_t size) {
-  return OpenInputOverNewData(data, size, false);
+  return OpenInputOverNewData("open_data_file", data, size, false);
 }
 
 std::string DcfFileInput(const uint8_t* data, size_t size) {
-  return OpenInputOverNewData(data, size, true);
+  return OpenInputOverNewData("dcf_file", data, size, true);
 }
 
 // --- Edition A's files in Brenlow --------------------------------------------
 
 namespace {
 
-// Reads the input file as Brenlow routes it: a container to the payload
-// reader once its tag passes edition A's check, anything else to the legacy
-// reader. True when the import set was filled.
+// Reads the input file as Brenlow routes it: a file that starts with a
+// version tag is a container, which goes to the payload reader once its tag
+// passes edition A's check; anything else goes to the legacy reader. True
+// when the import set was filled.
 bool ReadVendraInput(const QString& path) {
-  if (datafile::ReadDataFileContainer(path))
-    return datafile::IsFileData_VerEditionA() == 0 && editionb::GetVendraFileData();
+  QFile file(path);
+  const QByteArray tag =
+      file.open(QIODevice::ReadOnly) ? file.read(datafile::RdtContainer::kTagSize) : QByteArray();
+  if (datafile::IsVersionTag(QString::fromLatin1(tag)))
+    return datafile::ReadDataFileContainer(path) && datafile::IsFileData_VerEditionA() == 0 &&
+           editionb::GetVendraFileData();
   return editionb::ReadVendraImageFile(path);
 }
 
@@ -488,52 +548,6 @@ const BrenlowNewData& BrenlowNew() {
 
 void StartFromBrenlowNewData() { StartFrom(*BrenlowNew().data, BrenlowNew().globals); }
 
-namespace {
-
-// The rows in use of two tables, and of each row in use the named fields of
-// edition A's form, which Brenlow's form holds too; empty when they agree.
-template <typename Table>
-std::string SharedRows(const char* name, const Table& a, const Table& b,
-                       std::initializer_list<const char*> fields) {
-  using T = typename Table::value_type;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const std::string row = std::string(name) + "[" + std::to_string(i) + "]";
-    if ((a[i].Valid > 0) != (b[i].Valid > 0)) return row + ".Valid";
-    if (a[i].Valid <= 0) continue;
-    for (const model::StoredField& f : datafile::StoredForm<T>::Layout().fields) {
-      if (std::none_of(fields.begin(), fields.end(),
-                       [&f](const char* wanted) { return std::strcmp(f.name, wanted) == 0; }))
-        continue;
-      if (!model::StoredFieldsEqual(&a[i], &b[i], std::span<const model::StoredField>(&f, 1),
-                                    datafile::kCompareRecord))
-        return row + "." + f.name;
-    }
-  }
-  return {};
-}
-
-// Where the data Brenlow made of an edition-A file differ from what edition
-// A's readers made of it, over what both editions hold as it is: which rows
-// of the lists are in use, their names and their numbers.
-std::string ImportDifference(const model::DataSet& source, const model::DataSet& opened) {
-  for (const std::string& d :
-       {SharedRows("Channels", source.Channels, opened.Channels, {"Name"}),
-        SharedRows("RadioIds", source.RadioIds, opened.RadioIds, {"Name", "Code"}),
-        SharedRows("Zones", source.Zones, opened.Zones, {"ZoneName"}),
-        SharedRows("ScanLists", source.ScanLists, opened.ScanLists, {"Name"}),
-        SharedRows("AddressBook", source.AddressBook, opened.AddressBook, {"CallID", "CBName"}),
-        SharedRows("Contacts", source.Contacts, opened.Contacts, {"Name", "Code"}),
-        SharedRows("RX_Contacts", source.RX_Contacts, opened.RX_Contacts, {"Name", "Code"}),
-        SharedRows("PresetSms", source.PresetSms(), opened.PresetSms(), {"Context"}),
-        SharedRows("FmChannels", source.FmChannels, opened.FmChannels, {}),
-        SharedRows("GroupLists", source.GroupLists, opened.GroupLists, {"G_Name"})}) {
-    if (!d.empty()) return d;
-  }
-  return {};
-}
-
-}  // namespace
-
 std::string DifferenceB(const model::DataSet& a, const model::DataSet& b) {
   if (editionb::RecordsEqual(a, b) && editionb::SettingsEqual(a, b)) return {};
   if (std::string d = ListsDifferenceB(a, b); !d.empty()) return d;
@@ -543,12 +557,18 @@ std::string DifferenceB(const model::DataSet& a, const model::DataSet& b) {
 
 std::string ListsDifferenceB(const model::DataSet& a, const model::DataSet& b) {
   if (std::string d = ListsDifference(a, b); !d.empty()) return d;
-  // What Brenlow holds besides: the own-ID lists and the channels' own IDs
-  // and scan-list sets, whole, where they differ.
+  // What Brenlow holds besides: the own-ID lists, field by field as the
+  // change test compares them (texts as RTrimAtNull leaves them), and the
+  // channels' own IDs and scan-list sets.
   const auto entry = [](const char* name, const auto& x, const auto& y) -> std::string {
-    for (size_t i = 0; i < x.size(); ++i)
-      if ((x[i].Valid > 0 || y[i].Valid > 0) && std::memcmp(&x[i], &y[i], sizeof x[i]) != 0)
-        return std::string(name) + "[" + std::to_string(i) + "]";
+    using Entry = std::remove_cvref_t<decltype(x[0])>;
+    for (size_t i = 0; i < x.size(); ++i) {
+      if (x[i].Valid <= 0 && y[i].Valid <= 0) continue;
+      const std::string field = FieldDifference(
+          reinterpret_cast<const char*>(&x[i]), reinterpret_cast<const char*>(&y[i]),
+          editionb::StoredFormB<Entry>::Layout().fields, datafile::kCompareRecord);
+      if (field != "?") return std::string(name) + "[" + std::to_string(i) + "]." + field;
+    }
     return {};
   };
   for (const std::string& d : {entry("DTMFOwnIds", a.DTMFOwnIds, b.DTMFOwnIds),
@@ -558,10 +578,18 @@ std::string ListsDifferenceB(const model::DataSet& a, const model::DataSet& b) {
     const model::CHData& x = a.Channels[i];
     const model::CHData& y = b.Channels[i];
     if (x.Valid <= 0) continue;
-    if (x.DtmfOwnId != y.DtmfOwnId || x.R5toneOwnId != y.R5toneOwnId)
-      return "Channels[" + std::to_string(i) + "] own IDs";
-    if (x.ChannelScanListSet != y.ChannelScanListSet)
-      return "Channels[" + std::to_string(i) + "].ChannelScanListSet";
+    const std::string row = "Channels[" + std::to_string(i) + "].";
+    if (x.DtmfOwnId != y.DtmfOwnId)
+      return row + "DtmfOwnId " + std::to_string(x.DtmfOwnId) + " -> " +
+             std::to_string(y.DtmfOwnId);
+    if (x.R5toneOwnId != y.R5toneOwnId)
+      return row + "R5toneOwnId " + std::to_string(x.R5toneOwnId) + " -> " +
+             std::to_string(y.R5toneOwnId);
+    for (size_t k = 0; k < x.ChannelScanListSet.size(); ++k)
+      if (x.ChannelScanListSet[k] != y.ChannelScanListSet[k])
+        return row + "ChannelScanListSet[" + std::to_string(k) + "] " +
+               std::to_string(x.ChannelScanListSet[k]) + " -> " +
+               std::to_string(y.ChannelScanListSet[k]);
   }
   return {};
 }
@@ -574,11 +602,13 @@ std::string ListsDifferenceB(const model::DataSet& a, const model::DataSet& b) {
 // corrected; its data build a write image. An import's used channels name
 // own-ID entries in use (or 0 when none is) and have at most their first
 // scan list, and it holds what edition A's readers made of the file
-// (`source`, when given) where both editions hold the same. The data save in
-// Brenlow's format and as Brenlow's legacy export, and come back field by
-// field (SavesAndReopens). The messages do not count the legacy reader's note
-// of a packed stream that ends early.
-std::string OpenInBrenlow(const QString& input, const model::DataSet* source) {
+// (`source`, when given) in every list and setting (import_checks.h). A known
+// seed of Brenlow's (`seed`) opens into the data it was written from. The
+// data save in Brenlow's format and as Brenlow's legacy export, and come back
+// field by field (SavesAndReopens). The messages do not count the legacy
+// reader's note of a packed stream that ends early.
+std::string OpenInBrenlow(const QString& input, const model::DataSet* source,
+                          const known::KnownInput* seed) {
   BrenlowScope brenlow;
   const BrenlowNewData& brenlowNew = BrenlowNew();
   const model::DataSet& newData = *brenlowNew.data;
@@ -588,8 +618,10 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source) {
   model::DataState().CurFileName = previous;
 
   int16_t quiet = -1;
-  if (datafile::OpenDataFileAt(input, quiet) == 0)
-    return RefusalChangedNothing(newData, previous, false);
+  const int16_t opened = datafile::OpenDataFileAt(input, quiet);
+  if (seed && known::IsBrenlowSet(seed->set))
+    if (std::string failure = KnownSeedOpened(*seed, opened != 0); !failure.empty()) return failure;
+  if (opened == 0) return RefusalChangedNothing(newData, previous, false);
   // Brenlow's own file is the current file; an import of edition A's takes a
   // name of its own, which the next Save asks about.
   const QString imported = input + QStringLiteral("_Brenlow.rdt");
@@ -600,6 +632,7 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source) {
   if (model::DataState().IsUnsavedData != import)
     return import ? "imported data do not ask for a name" : "the opened data count as unsaved";
   if (OpenMessages() > 1) return "the open shows: " + Texts();
+  const QStringList shown = Notifier().Texts();
   if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
   const model::DataSet& w = model::Working();
   if (import) {
@@ -610,26 +643,59 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source) {
     };
     const int dtmf = firstUsed(w.DTMFOwnIds);
     const int fiveTone = firstUsed(w.Tone5OwnIds);
-    for (const model::CHData& ch : w.Channels) {
+    for (size_t i = 0; i < w.Channels.size(); ++i) {
+      const model::CHData& ch = w.Channels[i];
       if (ch.Valid <= 0) continue;
+      const std::string row = "Channels[" + std::to_string(i) + "]";
       if (ch.DtmfOwnId != std::max(dtmf, 0) || ch.R5toneOwnId != std::max(fiveTone, 0))
-        return "a channel names an own ID not in use";
-      if (std::any_of(ch.ChannelScanListSet.begin() + 1, ch.ChannelScanListSet.end(),
-                      [](uint8_t p) { return p != 255; }))
-        return "a channel has more than one scan list";
+        return row + " names own IDs " + std::to_string(ch.DtmfOwnId) + " and " +
+               std::to_string(ch.R5toneOwnId) + " where the first in use are " +
+               std::to_string(dtmf) + " and " + std::to_string(fiveTone);
+      for (size_t k = 1; k < ch.ChannelScanListSet.size(); ++k)
+        if (ch.ChannelScanListSet[k] != 255)
+          return row + " has more than one scan list: ChannelScanListSet[" + std::to_string(k) +
+                 "] " + std::to_string(ch.ChannelScanListSet[k]);
     }
-    if (source) {
-      if (std::string d = ImportDifference(*source, w); !d.empty())
-        return "the import differs from what edition A read: " + d;
-      if (std::string d = shared::SharedSettingsDifference(
-              {source->Header.Alert, source->Header.OneKey, source->ToneTip},
-              {w.Header.Alert, w.Header.OneKey, w.ToneTip});
-          !d.empty())
-        return "the import's settings differ from what edition A read: " + d;
-    }
+    if (source)
+      if (std::string d = EditionAImportDifference(*source, w, shown); !d.empty())
+        return "the import differs from what edition A's readers read: " + d;
   }
 
   return SavesAndReopens(newData, true);
+}
+
+std::string ReadEditionAFile(const char* target, const QString& input, const uint8_t* data,
+                             size_t size, const model::DataSet*& source) {
+  // One copy for the process, as for the data file's round trip.
+  static const auto kept = std::make_unique<model::DataSet>();
+  source = nullptr;
+  // As Brenlow's import calls them: their fits take the values Brenlow's
+  // radio image cannot.
+  bool read = false;
+  {
+    BrenlowScope brenlow;
+    read = ReadVendraInput(input);
+  }
+  if (read) {
+    *kept = editionb::VendraImportSet();
+    source = kept.get();
+  }
+  const std::optional<known::KnownInput> seed = known::Find(target, data, size);
+  if (!seed || known::IsBrenlowSet(seed->set)) return {};
+  const std::string name = "the seed " + seed->name;
+  if (!read) return name + " is refused by edition A's readers: " + Texts();
+  std::vector<std::string_view> lost;
+  for (std::string_view pattern :
+       FormLosses(seed->version > 0 ? SavedForm::kFileA : SavedForm::kLegacyA))
+    lost.push_back(pattern);
+  lost.push_back("Header.Option.Dcf*");
+  const std::unique_ptr<model::DataSet> expected = known::Expected(*seed);
+  if (seed->version > 0) testsupport::CopyFieldsAReaderKeeps(*source, *expected);
+  if (std::string d = testsupport::DataSetFieldDifference(datafile::DcfDescriptionEditionA(),
+                                                          *expected, *source, lost);
+      !d.empty())
+    return name + " reads otherwise than the data it was written from: " + d;
+  return {};
 }
 
 std::string VendraImportInput(const uint8_t* data, size_t size) {
@@ -638,20 +704,21 @@ std::string VendraImportInput(const uint8_t* data, size_t size) {
   if (!WriteAll(input,
                 QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))))
     return "the input could not be written";
-  const bool read = ReadVendraInput(input);
+  const model::DataSet* source = nullptr;
+  if (std::string failure = ReadEditionAFile("vendra_import", input, data, size, source);
+      !failure.empty())
+    return failure;
   const model::DataSet& newData = *E().newData;
-  if (std::memcmp(&model::Working(), &newData, sizeof newData) != 0 ||
-      std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
-    return "the import touched the program's data";
-  if (!read) return OpenInBrenlow(input, nullptr);
+  if (std::memcmp(&model::Working(), &newData, sizeof newData) != 0)
+    return "the import touched the working data: " + Difference(newData, model::Working());
+  if (std::memcmp(&model::FileImage(), &newData, sizeof newData) != 0)
+    return "the import touched the file-image set: " + Difference(newData, model::FileImage());
+  if (!source) return OpenInBrenlow(input, nullptr, nullptr);
 
-  // One copy for the process, as for the data file's round trip.
-  static const auto kept = std::make_unique<model::DataSet>();
   model::DataSet& import = editionb::VendraImportSet();
-  *kept = import;
   const sistermodels::StdConvertResult converted = editionb::VendraDataToStandard();
-  if (std::memcmp(&import, kept.get(), sizeof import) != 0)
-    return "the tree changed the import set";
+  if (std::memcmp(&import, source, sizeof import) != 0)
+    return "the tree changed the import set: " + Difference(*source, import);
   const sistermodels::StdTree& tree = sistermodels::TheStdTree();
   if (converted.ok) {
     int32_t top = 0;
@@ -663,10 +730,13 @@ std::string VendraImportInput(const uint8_t* data, size_t size) {
   }
 
   E().notifier.Clear();
-  if (!ReadVendraInput(input)) return "the input read once but not twice: " + Texts();
-  if (!testsupport::SameBytesButAudio(import, *kept))
-    return "a second read gives another import set";
-  return OpenInBrenlow(input, kept.get());
+  {
+    BrenlowScope brenlow;
+    if (!ReadVendraInput(input)) return "the input read once but not twice: " + Texts();
+  }
+  if (!testsupport::SameBytesButAudio(import, *source))
+    return "a second read gives another import set: " + Difference(*source, import);
+  return OpenInBrenlow(input, source, nullptr);
 }
 
 // --- The list import ---------------------------------------------------------
@@ -1072,7 +1142,7 @@ StoredForm FormByText(QByteArrayView given, const QByteArray& written, lists::Ce
   spelled.replace('*', 'E').replace('#', 'F');
   if (spelled == written.toUpper())
     return value == lists::CellValue::Code || value == lists::CellValue::Tone ? StoredForm::Same
-                                                                                : StoredForm::Unknown;
+                                                                              : StoredForm::Unknown;
   if (!written.isEmpty() && g.size() > written.size() && g.startsWith(written))
     return StoredForm::Changed;
   return StoredForm::Unknown;
@@ -1233,13 +1303,14 @@ std::string KeptListLinesFollowTheRule(int imported,
       for (size_t j = 0; j < n; ++j) {
         if (accepted[j]) continue;
         const int16_t id = kinds.Row(k)->ops.GetHeaderColumnId(k, was.captions[j + 1]);
-        const bool withItsReference = std::any_of(roles.begin(), roles.end(), [&](const auto& role) {
-          const auto at = was.indexOf.find(role.column);
-          return at != was.indexOf.end() && at->second < n && accepted[at->second] &&
-                 cells[at->second] != now->second[at->second] &&
-                 std::find(role.companions.begin(), role.companions.end(), id) !=
-                     role.companions.end();
-        });
+        const bool withItsReference =
+            std::any_of(roles.begin(), roles.end(), [&](const auto& role) {
+              const auto at = was.indexOf.find(role.column);
+              return at != was.indexOf.end() && at->second < n && accepted[at->second] &&
+                     cells[at->second] != now->second[at->second] &&
+                     std::find(role.companions.begin(), role.companions.end(), id) !=
+                         role.companions.end();
+            });
         if (!withItsReference)
           return "no line names the change of " + where + ", " + captionOf(j).toStdString();
       }
@@ -1281,9 +1352,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       if (id < 1 || !written || lists::TrimCell(cell.cell).isEmpty()) continue;
       const QString given = lists::CellText(cell.cell);
       if (given == lists::CellText(*written)) continue;
-      cells.push_back(
-          {r, id, cell.caption, given, lists::CellText(*written),
-           FormByText(cell.cell, *written, ValueOf(kindRow->ops.columnRoles, id))});
+      cells.push_back({r, id, cell.caption, given, lists::CellText(*written),
+                       FormByText(cell.cell, *written, ValueOf(kindRow->ops.columnRoles, id))});
     }
   }
   std::set<int32_t> leftOutNamed;
@@ -1347,6 +1417,46 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   return {};
 }
 
+// The times of every scan list in use are those the scan-list editor offers,
+// in tenths of a second: look-back A and B 0.5 to 5.0 s, dropout delay and
+// dwell time 0.1 to 5.0 s.
+std::string ScanTimesOffered(const model::DataSet& d) {
+  for (size_t i = 0; i < d.ScanLists.size(); ++i) {
+    if (d.ScanLists[i].Valid <= 0) continue;
+    const model::ScanSetData& s = d.ScanLists[i].ScanSet;
+    const struct {
+      const char* name;
+      uint8_t tenths;
+      int first;
+    } times[] = {{"Scn_LookBackTimeA", s.Scn_LookBackTimeA, 5},
+                 {"Scn_LookBackTimeB", s.Scn_LookBackTimeB, 5},
+                 {"Scn_DropoutDelay", s.Scn_DropoutDelay, 1},
+                 {"Scn_DwellTime", s.Scn_DwellTime, 1}};
+    for (const auto& t : times)
+      if (t.tenths < t.first || t.tenths > 50)
+        return "ScanLists[" + std::to_string(i) + "].ScanSet." + t.name + " " +
+               std::to_string(t.tenths) + " is no time the editor offers";
+  }
+  return {};
+}
+
+// An import frees every zone, scan list and receive group list that it
+// leaves without a member, whether the run imported its file or not.
+std::string NoListWithoutMembers(const model::DataSet& d) {
+  const auto check = [](const char* name, const auto& lists, auto count) -> std::string {
+    for (size_t i = 0; i < lists.size(); ++i)
+      if (lists[i].Valid > 0 && count(lists[i]) <= 0)
+        return std::string(name) + "[" + std::to_string(i) + "] is in use without a member";
+    return {};
+  };
+  for (const std::string& failure :
+       {check("Zones", d.Zones, [](const model::ZoneData& z) { return z.CHs; }),
+        check("ScanLists", d.ScanLists, [](const model::ScanData& s) { return s.CHs; }),
+        check("GroupLists", d.GroupLists, [](const model::GCallData& g) { return g.G_Count; })})
+    if (!failure.empty()) return failure;
+  return {};
+}
+
 std::string ImportListInput(const model::DataSet& newData, const model::ModelGlobals& globals,
                             bool brenlow, uint8_t mode, uint8_t kind, uint8_t answers) {
   // What the export writes of every list before the run, for the lines about
@@ -1364,6 +1474,10 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   static const auto imported = std::make_unique<model::DataSet>();
   *imported = model::Working();
   const QStringList messages = E().notifier.Texts();
+  if (std::string failure = ScanTimesOffered(*imported); !failure.empty())
+    return "the imported data: " + failure;
+  if (std::string failure = NoListWithoutMembers(*imported); !failure.empty())
+    return "the imported data: " + failure;
 
   // The same files read again give the same data and the same messages:
   // nothing of one run is left for the next.
@@ -1541,12 +1655,63 @@ std::vector<std::string> ListImportSeeds() {
       }
     }
   };
+  // A contact file over new data with one contact of each call type and ring
+  // of a known set: imported data that save and come back show a ring or call
+  // type the data file's contact stream takes otherwise.
+  const auto everyRingSeed = [&seeds](uint8_t edition, const model::DataSet& base,
+                                      std::string_view set) {
+    const auto kept = std::make_unique<model::DataSet>(model::Working());
+    model::Working() = base;
+    std::set<std::pair<int16_t, int16_t>> taken;
+    size_t row = 0;
+    for (const model::ContactData& c : known::Data(set).Contacts) {
+      if (c.Valid <= 0 || !taken.insert({c.Call_Type, c.Ring}).second) continue;
+      model::ContactData& to = model::Working().Contacts[row];
+      const int16_t id = to.ID;
+      to = c;
+      to.ID = id;
+      ++row;
+    }
+    const QString path = Path("seed.csv");
+    const bool exported = lists::ExportListFile(model::kListContacts, path);
+    model::Working() = *kept;
+    if (!exported) return;
+    const std::string choice{static_cast<char>(edition), static_cast<char>(model::kListContacts),
+                             '\x03'};
+    seeds.push_back(choice + ReadAll(path).toStdString());
+  };
+  // A scan-list file whose settings all differ from a new scan list's (its
+  // look-back time B just below those the editor offers, which the import
+  // replaces), over the data whose channels 1 and 2 it names.
+  const auto scanSettingsSeed = [&seeds](uint8_t edition, const model::DataSet& data) {
+    const auto kept = std::make_unique<model::DataSet>(model::Working());
+    model::Working() = data;
+    model::ScanSetData& set = model::Working().ScanLists[0].ScanSet;
+    set.Scn_Mode = 1;
+    set.Scn_PriorityCh = 1;
+    set.Scn_RevertCh = 5;
+    set.Scn_LookBackTimeA = 7;
+    set.Scn_LookBackTimeB = 4;
+    set.Scn_DropoutDelay = 2;
+    set.Scn_DwellTime = 50;
+    const QString path = Path("seed.csv");
+    if (lists::ExportListFile(model::kListScanLists, path)) {
+      const std::string choice{static_cast<char>(edition | 8),
+                               static_cast<char>(model::kListScanLists), '\x03'};
+      seeds.push_back(choice + ReadAll(path).toStdString());
+    }
+    model::Working() = *kept;
+  };
   exportKinds(0);
   keptListSeeds(0, WithListsNamingRecords(*E().newData));
+  everyRingSeed(0, *E().newData, "a1");
+  scanSettingsSeed(0, WithListsNamingRecords(*E().newData));
   {
     BrenlowScope brenlow;
     exportKinds(1);
     keptListSeeds(1, WithListsNamingRecords(*BrenlowNew().data));
+    everyRingSeed(1, *BrenlowNew().data, "b1");
+    scanSettingsSeed(1, WithListsNamingRecords(*BrenlowNew().data));
   }
   // A list-set file naming the CSV input, a missing file and itself.
   seeds.push_back(std::string("\x06\x00\x03", 3) +
@@ -1557,18 +1722,6 @@ std::vector<std::string> ListImportSeeds() {
 // --- The radio read ---------------------------------------------------------
 
 namespace {
-
-// Where the read passes and the converters look. A flat area is `size` bytes
-// from `address`; a list is `count` records of `size` bytes, `stride` apart or
-// banked `perBank` to a 256 KiB bank; the DMR ID stream is addressed by its
-// stream offset.
-struct ImageArea {
-  int32_t address;
-  int32_t size;
-  int32_t count = 1;
-  int32_t stride = 0;
-  int32_t perBank = 0;
-};
 
 std::vector<ImageArea> ImageAreas(const ImageAreaTables& tables) {
   using namespace image;
@@ -1671,45 +1824,6 @@ std::string WriteAndReadBack(model::DataSet& built,
   return {};
 }
 
-// The bytes of the settings blocks that a read takes into a field and a write
-// puts back as they were, whatever they hold: the alarm's one-byte settings,
-// the quick calls' kinds and the one-touch operations' kinds and menu types.
-const std::vector<int32_t>& CarriedBytes() {
-  static const std::vector<int32_t> bytes = [] {
-    std::vector<int32_t> at;
-    for (int32_t offset : {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D,
-                           0x10, 0x11, 0x12, 0x13, 0x14, 0x15})
-      at.push_back(image::kAlarmSettings + offset);
-    for (int32_t call = 0; call < 4; ++call) at.push_back(image::kOneTouchKeys + 2 * call);
-    for (int32_t key = 0; key < 18; ++key) {
-      at.push_back(image::kOneTouchKeys + 0x500 + 48 * key);
-      at.push_back(image::kOneTouchKeys + 0x500 + 48 * key + 1);
-    }
-    return at;
-  }();
-  return bytes;
-}
-
-// The input image's carried bytes, taken before the read.
-std::vector<uint8_t>& InputCarriedBytes() {
-  static std::vector<uint8_t> bytes;
-  return bytes;
-}
-
-// The image a write builds from the data read holds the input's carried bytes.
-std::string CarriedBytesKept() {
-  if (!image::IsOtherDataChosen()) return {};
-  const std::vector<int32_t>& at = CarriedBytes();
-  for (size_t i = 0; i < at.size(); ++i) {
-    const uint8_t now = image::CommData()[at[i]];
-    if (now != InputCarriedBytes()[i])
-      return "the image built from the data read holds " + std::to_string(now) + " at " +
-             image::HexAddress(at[i]).toStdString() + " where the radio's held " +
-             std::to_string(InputCarriedBytes()[i]);
-  }
-  return {};
-}
-
 // What a radio read does not take from the image: the fields the image has
 // no bytes for, which keep what the working data held.
 constexpr std::string_view kImageLosses[] = {
@@ -1806,28 +1920,169 @@ std::string ReadTakesEveryField(int16_t band, const model::DataSet& newData, boo
   return failure;
 }
 
+// The areas that hold each list and settings record of the data, for the
+// values the end of a read fits.
+struct FitPlace {
+  std::vector<int32_t> areas;
+  std::function<bool(const model::DataSet&, const model::DataSet&)> differ;
+};
+
+template <typename Table>
+bool TablesDiffer(const Table& a, const Table& b) {
+  return std::memcmp(a.data(), b.data(), sizeof a[0] * a.size()) != 0;
+}
+
+template <typename Record>
+bool Differ(const Record& a, const Record& b) {
+  return std::memcmp(&a, &b, sizeof a) != 0;
+}
+
+// `losses` and every area whose list or record the fit changed between
+// `read` and `fitted`: a value the fit changed is not the radio's.
+std::vector<ImageLoss> FittedLosses(const model::DataSet& read, const model::DataSet& fitted,
+                                    std::span<const ImageLoss> losses) {
+  using namespace image;
+  using S = const model::DataSet&;
+  static const FitPlace places[] = {
+      {{kChannelBase, ChannelAddress(kVfoAChannel), ChannelAddress(kVfoBChannel)},
+       [](S x, S y) { return TablesDiffer(x.Channels, y.Channels); }},
+      {{kRadioIdBase}, [](S x, S y) { return TablesDiffer(x.RadioIds, y.RadioIds); }},
+      {{kZoneMemberBase, kZoneNameBase, kZoneAChannels, kZoneBChannels},
+       [](S x, S y) { return TablesDiffer(x.Zones, y.Zones); }},
+      {{kScanListBase}, [](S x, S y) { return TablesDiffer(x.ScanLists, y.ScanLists); }},
+      {{kAddressBookBase}, [](S x, S y) { return TablesDiffer(x.AddressBook, y.AddressBook); }},
+      {{kContactBase, kContactDirectory},
+       [](S x, S y) { return TablesDiffer(x.Contacts, y.Contacts); }},
+      {{kDmrIdStream}, [](S x, S y) { return TablesDiffer(x.RX_Contacts, y.RX_Contacts); }},
+      {{kGroupListBase}, [](S x, S y) { return TablesDiffer(x.GroupLists, y.GroupLists); }},
+      {{kAutoRepOffsets}, [](S x, S y) { return TablesDiffer(x.AutoRepFreqs, y.AutoRepFreqs); }},
+      {{kTone2DecodeBase}, [](S x, S y) { return TablesDiffer(x.Tone2Decode, y.Tone2Decode); }},
+      {{kPresetIndexBase, kPresetTextBase},
+       [](S x, S y) { return TablesDiffer(x.PresetSms(), y.PresetSms()); }},
+      {{kFmBase, kFmVfo}, [](S x, S y) { return TablesDiffer(x.FmChannels, y.FmChannels); }},
+      {{kGeneralSettings, kPowerOnTexts},
+       [](S x, S y) { return Differ(x.Header.Option, y.Header.Option); }},
+      {{kGeneralSettings},
+       [](S x, S y) {
+         return Differ(x.PowerOn, y.PowerOn) || Differ(x.ToneTip, y.ToneTip) ||
+                Differ(x.AutoRepFreq, y.AutoRepFreq);
+       }},
+      {{kGeneralSettings, kDtmfSettings, kDtmfCodes, kDtmfMemoryCodes},
+       [](S x, S y) { return Differ(x.Header.DTMF, y.Header.DTMF); }},
+      {{kAprsSettings}, [](S x, S y) { return Differ(x.APRS, y.APRS); }},
+      {{kGpsText}, [](S x, S y) { return Differ(x.GpsExampleText, y.GpsExampleText); }},
+      {{kAlarmSettings, kAlarmCallContact},
+       [](S x, S y) { return Differ(x.Header.Alert, y.Header.Alert); }},
+      {{kOneTouchKeys, kOneTouchMessageBitmap},
+       [](S x, S y) { return Differ(x.Header.OneKey, y.Header.OneKey); }},
+      {{kTone2Settings, kTone2EncodeBase},
+       [](S x, S y) { return Differ(x.Header.Tone2, y.Header.Tone2); }},
+      {{kTone5UserStandard, kTone5DecodeCodes, kTone5EncodeBase},
+       [](S x, S y) { return Differ(x.Header.Tone5, y.Header.Tone5); }},
+  };
+  std::vector<ImageLoss> all(losses.begin(), losses.end());
+  if (TablesDiffer(read.DTMFOwnIds, fitted.DTMFOwnIds))
+    all.push_back({editionb::kDtmfOwnIdBase, 0, 0x7FFFFFFF, ImageLoss::Kind::kBytes, 0,
+                   "the end of a read fits it"});
+  if (TablesDiffer(read.Tone5OwnIds, fitted.Tone5OwnIds))
+    all.push_back({editionb::kTone5OwnIdBase, 0, 0x7FFFFFFF, ImageLoss::Kind::kBytes, 0,
+                   "the end of a read fits it"});
+  for (const FitPlace& p : places)
+    if (p.differ(read, fitted))
+      for (int32_t area : p.areas)
+        all.push_back(
+            {area, 0, 0x7FFFFFFF, ImageLoss::Kind::kBytes, 0, "the end of a read fits it"});
+  return all;
+}
+
+// What a second write may build otherwise than the first: a VFO the first
+// left unwritten (not in use) is read back in use.
+std::span<const ImageLoss> UnwrittenVfos() {
+  using K = ImageLoss::Kind;
+  static const ImageLoss vfos[] = {
+      {image::ChannelAddress(image::kVfoAChannel), 0, 64, K::kUnwritten, 0,
+       "a VFO not in use is not written"},
+      {image::ChannelAddress(image::kVfoBChannel), 0, 64, K::kUnwritten, 0,
+       "a VFO not in use is not written"},
+      {image::kChannelBitmap, image::kChannelCount / 8, image::kChannelCount / 8 + 1, K::kBytes, 0,
+       "the VFOs' in-use bits"}};
+  return vfos;
+}
+
+// The image holds the bytes taken, and the records of the lists the write
+// packs, but for `losses`.
+std::string ImageHoldsTheInput(std::span<const ImageLoss> losses, const char* what) {
+  if (std::string d = TakenBytesDiffer(losses, what); !d.empty()) return d;
+  return PackedListsDiffer(losses, what);
+}
+
+// The image a write builds from the data as read holds every byte of every
+// record the read took, but the bytes the data cannot hold (`losses`). Data
+// that build no image (values the end of a read fits) are compared as fitted
+// by ParsedDataRoundTrip. The working data are as read afterwards.
+std::string BuiltImageHoldsTheInput(std::span<const ImageLoss> losses, bool& built) {
+  static const auto read = std::make_unique<model::DataSet>();
+  *read = model::Working();
+  ImageDirty() = true;
+  E().notifier.Clear();
+  image::ClearCommData();
+  image::BuildCommData();
+  built = image::State().buildOk;
+  std::string failure;
+  if (built) failure = ImageHoldsTheInput(losses, "the image built from the data read");
+  model::Working() = *read;
+  E().notifier.Clear();
+  return failure;
+}
+
 // The data a radio read gave, fitted as the end of a read fits them, save
 // and come back from the file field by field; written and read back they
-// have the same lists, and the image written holds the input's carried
-// bytes. Settings may be written otherwise than they were read (a byte always
-// sent as 0, values brought into the rows' ranges), so a second write and
-// read give back all the first gave.
+// have the same lists. The image they build holds the input's bytes (the
+// data as read, or where they build none, as fitted: then the values the fit
+// changed are not compared). Settings may be written otherwise than they were
+// read (values brought into the rows' ranges), so a second write and read give
+// back all the first gave, and build the same image.
 std::string ParsedDataRoundTrip(const ImageAreaTables& tables, const model::DataSet& newData,
                                 bool brenlow) {
-  datafile::FitRadioReadData(model::Working());
+  const std::span<const ImageLoss> losses = ImageLosses(brenlow);
+  bool builtAsRead = false;
+  if (std::string failure = BuiltImageHoldsTheInput(losses, builtAsRead); !failure.empty())
+    return failure;
   static const auto parsed = std::make_unique<model::DataSet>();
+  std::vector<ImageLoss> fitted;
+  if (builtAsRead) {
+    datafile::FitRadioReadData(model::Working());
+  } else {
+    *parsed = model::Working();
+    datafile::FitRadioReadData(model::Working());
+    fitted = FittedLosses(*parsed, model::Working(), losses);
+  }
   *parsed = model::Working();
   if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
     return "the data read: " + failure;
   model::Working() = *parsed;
   ImageDirty() = true;
   static const auto built = std::make_unique<model::DataSet>();
-  if (std::string failure = WriteAndReadBack(*built, &CarriedBytesKept); !failure.empty())
-    return failure;
-  if (std::string d = tables.listsDifference(*built, model::Working()); !d.empty())
-    return "the image built from the data read parses to other lists: " + d;
-  if (std::string failure = WriteAndReadBack(*built); !failure.empty())
+  const auto firstImage = [&builtAsRead, &fitted]() -> std::string {
+    if (!builtAsRead)
+      if (std::string d = ImageHoldsTheInput(fitted, "the image built from the data read, fitted");
+          !d.empty())
+        return d;
+    KeepBuiltImage();
+    return {};
+  };
+  if (std::string failure = WriteAndReadBack(*built, firstImage); !failure.empty()) return failure;
+  // A read that gives back other lists also writes another image: the second
+  // write names the byte, so it is reported first.
+  const std::string lists = tables.listsDifference(*built, model::Working());
+  if (std::string failure = WriteAndReadBack(
+          *built,
+          [] {
+            return BuiltImageDiffers(UnwrittenVfos(), "the image built from the data read back");
+          });
+      !failure.empty())
     return "a second write: " + failure;
+  if (!lists.empty()) return "the image built from the data read parses to other lists: " + lists;
   if (std::string d = tables.difference(*built, model::Working()); !d.empty())
     return "a second write and read give other data: " + d;
   return {};
@@ -1901,10 +2156,8 @@ std::string RadioReadOver(const ImageAreaTables& tables, const model::DataSet& n
   const QString name = Path("new.rdt");
   model::DataState().CurFileName = name;
   model::DataState().IsUnsavedData = true;
-  const std::vector<int32_t>& carried = CarriedBytes();
-  InputCarriedBytes().resize(carried.size());
-  for (size_t i = 0; i < carried.size(); ++i)
-    InputCarriedBytes()[i] = image::CommData()[carried[i]];
+  TakeReadRecords(areas);
+  TakePackedLists();
   const model::ModelGlobals before = model::Globals();
   if (!image::ParseCommDataIntoWorking(band, model::GetBandText(band)))
     return RefusalChangedNothing(newData, name, true);
@@ -1922,7 +2175,13 @@ std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band) {
 std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice, uint8_t band) {
   const std::vector<ImageArea> areas = ImageAreas(tables);
   std::string out{static_cast<char>(choice), static_cast<char>(band)};
-  const uint8_t* image = image::CommData();
+  // Only what a read with that choice takes: the passes mark it.
+  image::ImageState& img = image::State();
+  img.TransferSelection[image::kSelDigitalContactList] = choice & 1;
+  img.TransferSelection[image::kSelOtherData] = (choice & 2) || !(choice & 1) ? 1 : 0;
+  image::StartTransferMap(image::kSessionRead);
+  while (image::NextTransferPass(image::kSessionRead)) {
+  }
   auto chunk = [&out](size_t area, int32_t index, int32_t offset, const uint8_t* bytes, int32_t n) {
     out += static_cast<char>(area);
     out += static_cast<char>(index & 0xFF);
@@ -1932,24 +2191,30 @@ std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice
     out += static_cast<char>(n);
     out.append(reinterpret_cast<const char*>(bytes), static_cast<size_t>(n));
   };
-  auto zero = [](const uint8_t* p, int32_t n) {
-    return std::all_of(p, p + n, [](uint8_t b) { return b == 0; });
+  // Up to 255 bytes from the address (`at` gives the image address of each),
+  // those of blocks the read does not take as 0; false when none but those an
+  // area placed before (areas may overlap) is other than 0.
+  uint8_t piece[255];
+  std::unordered_set<int32_t> placed;
+  auto take = [&piece, &placed](int32_t n, const std::function<int32_t(int32_t)>& at) {
+    bool any = false;
+    for (int32_t i = 0; i < n; ++i) {
+      const int32_t address = at(i);
+      piece[i] = ReadTook(address, 1) ? image::ImageByte(address) : 0;
+      any = any || (piece[i] != 0 && !placed.contains(address));
+    }
+    if (any)
+      for (int32_t i = 0; i < n; ++i) placed.insert(at(i));
+    return any;
   };
   for (size_t k = 0; k < areas.size(); ++k) {
     const ImageArea& a = areas[k];
     if (a.count < 0) {
       // The DMR ID stream, in pieces of 255 bytes while they are not all zero.
       for (int32_t offset = 0; offset < a.size; offset += 255) {
-        uint8_t piece[255];
         const int32_t n = std::min(255, a.size - offset);
-        for (int32_t i = 0; i < n; ++i) piece[i] = image[image::DmrIdStreamAddress(offset + i)];
-        if (zero(piece, n)) break;
+        if (!take(n, [offset](int32_t i) { return image::DmrIdStreamAddress(offset + i); })) break;
         chunk(k, offset >> 16, offset & 0xFFFF, piece, n);
-      }
-    } else if (a.count == 1) {
-      for (int32_t start = 0; start < a.size; start += 255) {
-        const int32_t n = std::min(255, a.size - start);
-        if (!zero(image + a.address + start, n)) chunk(k, 0, start, image + a.address + start, n);
       }
     } else {
       for (int32_t r = 0; r < a.count; ++r) {
@@ -1958,7 +2223,8 @@ std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice
                                     : a.address + r * a.stride;
         for (int32_t start = 0; start < a.size; start += 255) {
           const int32_t n = std::min(255, a.size - start);
-          if (!zero(image + address + start, n)) chunk(k, r, start, image + address + start, n);
+          if (take(n, [address, start](int32_t i) { return address + start + i; }))
+            chunk(k, a.count == 1 ? 0 : r, start, piece, n);
         }
       }
     }
@@ -1992,74 +2258,6 @@ std::string RefusalChangedNothing(const model::DataSet& newData, const QString& 
 }
 qsizetype OpenMessages(qsizetype from) { return fuzz::OpenMessages(from); }
 
-namespace {
-
-// The first field of the vocabulary in which two records' value texts differ.
-std::string VocabularyDifference(const std::string& name, const sistermodels::StdVocabulary& v,
-                                 const void* a, const void* b) {
-  using sistermodels::StdForm;
-  for (const sistermodels::StdField& f : v.Fields()) {
-    if (f.alias || f.form == StdForm::Block || f.form == StdForm::Count) continue;
-    // Texts as the records compare them: cut at a 0 byte, blanks at the end dropped.
-    const auto text = [&f](const void* record) {
-      std::string t = sistermodels::StdFieldText(f, record);
-      if (f.form != StdForm::Text) return t;
-      t = t.substr(0, t.find('\0'));
-      return t.substr(0, t.find_last_not_of(' ') + 1);
-    };
-    const std::string x = text(a);
-    const std::string y = text(b);
-    // A value beyond the key's form is not carried as it is: the import fits it.
-    const bool whole = f.form == StdForm::Byte || f.form == StdForm::Int16 ||
-                       f.form == StdForm::Int32 || f.form == StdForm::Index;
-    if (whole && !sistermodels::ReadStdInteger(x, f.form)) continue;
-    if (x != y) return name + "." + f.key + " " + x + " -> " + y;
-  }
-  return {};
-}
-
-template <typename Rows>
-std::string VocabularyRowsDifference(const char* name, const sistermodels::StdVocabulary& v,
-                                     const Rows& a, const Rows& b) {
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::string d = VocabularyDifference(std::string(name) + "[" + std::to_string(i) + "]", v,
-                                             &a[i], &b[i]);
-        !d.empty())
-      return d;
-  return {};
-}
-
-}  // namespace
-
-std::string SharedSettingsDifference(const SettingsRecords& source, const SettingsRecords& opened) {
-  namespace vocab = sistermodels::vocab;
-  // Status messages not in use on either side hold nothing to compare.
-  std::array<model::StatusMessageEntry, std::tuple_size_v<decltype(source.oneKey.S_Content)>>
-      sourceTexts = source.oneKey.S_Content,
-      openedTexts = opened.oneKey.S_Content;
-  for (size_t i = 0; i < sourceTexts.size(); ++i)
-    if (sourceTexts[i].Valid <= 0 && openedTexts[i].Valid <= 0) openedTexts[i] = sourceTexts[i];
-  // An alarm call ID beyond 24 bits is no ID the radio takes: the open fits it.
-  model::AlertData alert = source.alert;
-  if (alert.AlarmCall.Code < 0 || alert.AlarmCall.Code > 0xFFFFFF)
-    alert.AlarmCall.Code = opened.alert.AlarmCall.Code;
-  for (const std::string& d :
-       {VocabularyDifference("Alert", vocab::Alert(), &alert, &opened.alert),
-        VocabularyRowsDifference("Q_Call", vocab::QuickCall(), source.oneKey.Q_Call,
-                                 opened.oneKey.Q_Call),
-        VocabularyRowsDifference("S_Content", vocab::StatusMessage(), sourceTexts, openedTexts),
-        VocabularyRowsDifference("OneKeys", vocab::OneKeyEntry(), source.oneKey.OneKeys,
-                                 opened.oneKey.OneKeys),
-        VocabularyRowsDifference("ToneTip.S", vocab::ToneTip(), source.toneTip.S, opened.toneTip.S),
-        VocabularyRowsDifference("ToneTip.E", vocab::ToneTip(), source.toneTip.E, opened.toneTip.E),
-        VocabularyRowsDifference("ToneTip.O", vocab::ToneTip(), source.toneTip.O, opened.toneTip.O),
-        source.aprs && opened.aprs
-            ? VocabularyDifference("APRS", vocab::Aprs(), source.aprs, opened.aprs)
-            : std::string()})
-    if (!d.empty()) return d;
-  return {};
-}
-
 std::string UnderBrenlow(
     const std::function<std::string(const model::DataSet&, const model::ModelGlobals&)>& check) {
   BrenlowScope brenlow;
@@ -2072,24 +2270,37 @@ std::string UnderBrenlow(
 
 // --- The list ---------------------------------------------------------------
 
+namespace {
+
+// A harness other than the radio reads may leave bytes anywhere in the image
+// (a write image built, a transfer session): the next radio read then starts
+// from a cleared image, not only from the ranges the last read placed.
+template <Entry run>
+std::string LeavesTheImageDirty(const uint8_t* data, size_t size) {
+  ImageDirty() = true;
+  return run(data, size);
+}
+
+}  // namespace
+
 std::span<const Target> Targets() {
   static constexpr Target kTargets[] = {
-      {"open_data_file", &OpenDataFileInput},
-      {"dcf_file", &DcfFileInput},
-      {"vendra_import", &VendraImportInput},
+      {"open_data_file", &LeavesTheImageDirty<&OpenDataFileInput>},
+      {"dcf_file", &LeavesTheImageDirty<&DcfFileInput>},
+      {"vendra_import", &LeavesTheImageDirty<&VendraImportInput>},
       {"radio_read", &RadioReadInput},
-      {"link_replies", &LinkRepliesInput},
-      {"picture_file", &PictureFileInput},
-      {"list_import", &ListImportInput},
-      {"brenlow_file", &BrenlowFileInput},
+      {"link_replies", &LeavesTheImageDirty<&LinkRepliesInput>},
+      {"picture_file", &LeavesTheImageDirty<&PictureFileInput>},
+      {"list_import", &LeavesTheImageDirty<&ListImportInput>},
+      {"brenlow_file", &LeavesTheImageDirty<&BrenlowFileInput>},
       {"radio_read_b", &RadioReadBInput},
-      {"link_replies_b", &LinkRepliesBInput},
-      {"sister_file", &SisterFileInput},
-      {"startup_files", &StartupFilesInput},
-      {"picture_by_name", &PictureByNameInput},
-      {"picture_read_end", &PictureReadEndInput},
-      {"band_default_file", &BandDefaultFileInput},
-      {"last_file", &LastFileInput},
+      {"link_replies_b", &LeavesTheImageDirty<&LinkRepliesBInput>},
+      {"sister_file", &LeavesTheImageDirty<&SisterFileInput>},
+      {"startup_files", &LeavesTheImageDirty<&StartupFilesInput>},
+      {"picture_by_name", &LeavesTheImageDirty<&PictureByNameInput>},
+      {"picture_read_end", &LeavesTheImageDirty<&PictureReadEndInput>},
+      {"band_default_file", &LeavesTheImageDirty<&BandDefaultFileInput>},
+      {"last_file", &LeavesTheImageDirty<&LastFileInput>},
   };
   return kTargets;
 }

@@ -99,7 +99,8 @@ std::string RadioReadBInput(const uint8_t* data, size_t size);
 std::string LinkRepliesBInput(const uint8_t* data, size_t size);
 
 // A radio-read input that places what the memory image holds now (every area
-// the harness knows, where it is not all zero), for seeding the corpus.
+// the harness knows, as far as a read with that choice takes it, where it is
+// not all zero), for seeding the corpus.
 std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band);
 
 // Inputs of the list import: every kind of both editions as the export writes

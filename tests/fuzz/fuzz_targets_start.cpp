@@ -5,23 +5,32 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <type_traits>
 
 #include "datafile/file_data.h"
 #include "datafile/file_version.h"
 #include "datafile/model_hooks.h"
+#include "datafile/payload_fields.h"
+#include "datafile/payload_reader.h"
 #include "datafile/rdt_container.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_targets.h"
+#include "fuzz/import_checks.h"
+#include "fuzz/known_inputs.h"
 #include "image/comm_data.h"
 #include "image/converter_hooks.h"
 #include "link/link_state.h"
 #include "link/transfer_hooks.h"
 #include "lists/list_settings.h"
 #include "model/band.h"
+#include "model/channel_record_form.h"
 #include "model/channel_template.h"
 #include "model/data_file_hooks.h"
 #include "model/edition.h"
@@ -42,6 +51,7 @@
 #include "shell/window_tables.h"
 #include "sistermodels/corvel_image.h"
 #include "sistermodels/pallax_image.h"
+#include "sistermodels/sister_fields.h"
 #include "sistermodels/sister_load.h"
 #include "support/sister_payload_builder.h"
 
@@ -55,56 +65,109 @@ using shared::Texts;
 
 namespace {
 
-// The image a sister model's file was read into, and how its payload writes.
+// The image a sister model's file was read into: its model, how its payload
+// writes, and the import compared with it.
 struct SisterSource {
-  const model::AlertData& alert;
-  const model::OneKeyData& oneKey;
-  const model::ToneTipData& toneTip;
+  bool corvel;
   std::function<QByteArray(int version, testsupport::SisterPayloadSections&)> build;
+  std::function<std::string(const model::DataSet&, const QStringList&)> importDifference;
 };
+
+// The source of an image of the model.
+template <typename Image>
+SisterSource SourceOf(const Image& im,
+                      QByteArray (*build)(const Image&, int,
+                                          const testsupport::SisterPayloadFaults&,
+                                          testsupport::SisterPayloadSections*),
+                      std::string (*difference)(const Image&, const model::DataSet&,
+                                                const QStringList&)) {
+  return {std::is_same_v<Image, sistermodels::CorvelImage>,
+          [&im, build](int version, testsupport::SisterPayloadSections& at) {
+            return build(im, version, {}, &at);
+          },
+          [&im, difference](const model::DataSet& opened, const QStringList& shown) {
+            return difference(im, opened, shown);
+          }};
+}
 
 // The image the import read, found by its model text (which the harness
 // clears before each open); none for edition A's own file.
 std::optional<SisterSource> ImportedSisterImage() {
-  auto& corvel = sistermodels::SharedCorvelImage();
-  auto& pallax = sistermodels::SharedPallaxImage();
-  const auto made = [](const auto& im, auto build) {
-    return SisterSource{im.Alert, im.OneKey, im.ToneTip,
-                        [&im, build](int version, testsupport::SisterPayloadSections& at) {
-                          return build(im, version, testsupport::SisterPayloadFaults{}, &at);
-                        }};
-  };
-  if (corvel.Header.Model[0] != 0) return made(corvel, &testsupport::BuildCorvelPayload);
-  if (pallax.Header.Model[0] != 0) return made(pallax, &testsupport::BuildPallaxPayload);
+  const auto& corvel = sistermodels::SharedCorvelImage();
+  const auto& pallax = sistermodels::SharedPallaxImage();
+  if (corvel.Header.Model[0] != 0)
+    return SourceOf(corvel, &testsupport::BuildCorvelPayload, &CorvelImportDifference);
+  if (pallax.Header.Model[0] != 0)
+    return SourceOf(pallax, &testsupport::BuildPallaxPayload, &PallaxImportDifference);
   return std::nullopt;
 }
 
+// Whether a mark lies in a section whose numbers a reader gives back as they
+// are, whatever they are: a section of settings in fixed runs, which holds no
+// table whose rows a write may order otherwise.
+bool InFixedSection(std::string_view mark) {
+  const std::string_view section = mark.substr(0, mark.find_first_of(".["));
+  for (std::string_view fixed :
+       {"Header", "Option", "Alert", "Opt_ToneTip", "APRS", "APRS digital", "Option second"})
+    if (section == fixed) return true;
+  return false;
+}
+
+// The bytes of a field as the value they hold: a number of up to four bytes
+// as it reads, little-endian; else the bytes (at most eight).
+std::string FieldValue(const QByteArray& payload, int32_t from, int32_t size, bool number) {
+  const QByteArray bytes = payload.mid(from, std::min(size, 8));
+  if (!number || bytes.isEmpty() || bytes.size() > 4 || bytes.size() != size)
+    return "bytes " + bytes.toHex(' ').toStdString();
+  uint32_t v = 0;
+  for (qsizetype i = bytes.size(); i-- > 0;) v = v << 8 | static_cast<uint8_t>(bytes[i]);
+  return std::to_string(v);
+}
+
+// The payload the reader read against the one written from the image it
+// read, at the first byte where they differ, named by the field the writer
+// wrote there. A seed written from a known image comes back byte for byte.
+// Of another file, a number in a section of settings does, where everything
+// before it came back: the section lies at the same place in both.
+std::string PayloadWrittenBack(const SisterSource& source, const QByteArray& payload, bool known) {
+  datafile::PayloadVersion version;
+  if (!datafile::ParsePayloadVersion(datafile::FileVersion(), version))
+    return "the version of a file that opened is no number";
+  testsupport::SisterPayloadSections at;
+  const QByteArray written = source.build(version.number, at);
+  if (written == payload) return {};
+  int32_t first = 0;
+  while (first < payload.size() && first < written.size() && payload[first] == written[first])
+    ++first;
+  const testsupport::SisterPayloadSections::Mark* mark = nullptr;
+  int32_t end = static_cast<int32_t>(written.size());
+  for (const auto& m : at.marks) {
+    if (m.at <= first) {
+      mark = &m;
+    } else if (mark && m.at > mark->at) {
+      end = m.at;
+      break;
+    }
+  }
+  if (!mark) return "the payload written from the image read is otherwise from its first byte";
+  if (!known && (!mark->exact || !InFixedSection(mark->name))) return {};
+  const int32_t size = end - mark->at;
+  return "the payload's " + mark->name + " read from the file writes back otherwise: " +
+         FieldValue(payload, mark->at, size, mark->exact) + " -> " +
+         FieldValue(written, mark->at, size, mark->exact);
+}
+
 // What the import made of a sister model's file holds what the model's reader
-// read: the settings both models hold alike, by the standard vocabulary. And
-// the reader read the file's alarm settings as they are: the payload written
-// from the image holds the input's alarm bytes wherever it holds the same
-// bytes before them (the sections before lie alike).
-std::string ImportHoldsTheSource(const QString& input) {
+// read, in every list and setting both hold (import_checks.h); and the
+// reader read the file's payload as it is: the payload written from the image
+// it read comes back (PayloadWrittenBack).
+std::string ImportHoldsTheSource(const QString& input, const QStringList& shown, bool known) {
   const std::optional<SisterSource> source = ImportedSisterImage();
   if (!source) return {};
-  const model::DataSet& w = model::Working();
-  if (std::string d =
-          shared::SharedSettingsDifference({source->alert, source->oneKey, source->toneTip},
-                                           {w.Header.Alert, w.Header.OneKey, w.ToneTip});
-      !d.empty())
-    return "the import's settings differ from what the model's reader read: " + d;
+  if (std::string d = source->importDifference(model::Working(), shown); !d.empty())
+    return "the import differs from what the model's reader read: " + d;
   if (!datafile::ReadDataFileContainer(input)) return "the imported file does not read again";
-  const QByteArray payload = datafile::SharedPayload().Bytes();
-  testsupport::SisterPayloadSections at;
-  const QByteArray written = source->build(datafile::FileVersion().mid(1).toInt(), at);
-  if (at.alarmEnd > payload.size() || payload.left(at.alarmAt) != written.left(at.alarmAt))
-    return {};
-  const QByteArray alarm = written.mid(at.alarmAt, at.alarmEnd - at.alarmAt);
-  if (payload.mid(at.alarmAt, alarm.size()) != alarm)
-    return "the alarm settings read from the file write back otherwise: " +
-           payload.mid(at.alarmAt, alarm.size()).toHex(' ').toStdString() + " -> " +
-           alarm.toHex(' ').toStdString();
-  return {};
+  return PayloadWrittenBack(*source, datafile::SharedPayload().Bytes(), known);
 }
 
 }  // namespace
@@ -132,6 +195,11 @@ std::string SisterFileInput(const uint8_t* data, size_t size) {
   sistermodels::SharedPallaxImage().Header.Model[0] = 0;
   int16_t quiet = -1;
   const int16_t opened = datafile::OpenDataFileAt(input, quiet);
+  const std::optional<known::KnownInput> seed = known::Find("sister_file", data, size);
+  // A known seed opens, with nothing to bring into range.
+  if (seed && (opened == 0 || shared::OpenMessages(0) != 1))
+    return "the seed " + seed->name + (opened == 0 ? " is refused: " : " opens with a message: ") +
+           Texts();
   if (opened == 0) return shared::RefusalChangedNothing(newData, previous, false);
   shared::MarkSetsChanged();
   // A sister model's file is imported under a name of its own, which the
@@ -144,7 +212,9 @@ std::string SisterFileInput(const uint8_t* data, size_t size) {
     return name == imported ? "imported data do not ask for a name"
                             : "the opened data count as unsaved";
   if (name == imported)
-    if (std::string failure = ImportHoldsTheSource(input); !failure.empty()) return failure;
+    if (std::string failure = ImportHoldsTheSource(input, Notifier().Texts(), seed.has_value());
+        !failure.empty())
+      return failure;
   if (std::string failure = shared::BuildsAWriteImage(); !failure.empty()) return failure;
   return shared::SavesAndReopens(newData, false);
 }
@@ -330,6 +400,297 @@ std::string DataGoToTheRadioAndSave(const model::DataSet& newData, bool brenlow)
   return shared::SavesAndReopens(newData, brenlow);
 }
 
+// --- What the start-up's files say, read here on their own ---------------------
+
+// The value of `key` in section "language" of an INI file's bytes, where the
+// file says it plainly: one such section, the key on one line of its own
+// once, printable ASCII; nothing where it does not.
+std::optional<QByteArray> PlainIniValue(const QByteArray& file, const char* key) {
+  std::optional<QByteArray> value;
+  int sections = 0;
+  bool inLanguage = false;
+  int found = 0;
+  for (QByteArray line : file.split('\n')) {
+    if (line.endsWith('\r')) line.chop(1);
+    if (std::any_of(line.begin(), line.end(),
+                    [](char c) { return static_cast<uint8_t>(c) < 0x20 || c == 0x7F || c < 0; }))
+      return std::nullopt;
+    const QByteArray t = line.trimmed();
+    if (t.startsWith('[')) {
+      inLanguage = t.toLower() == "[language]";
+      sections += inLanguage ? 1 : 0;
+      continue;
+    }
+    const qsizetype eq = t.indexOf('=');
+    if (eq < 0) continue;
+    if (t.left(eq).trimmed().toLower() != QByteArray(key).toLower()) continue;
+    ++found;
+    if (inLanguage) value = t.mid(eq + 1).trimmed();
+  }
+  if (sections != 1 || found != 1) return std::nullopt;
+  return value;
+}
+
+// A plain whole number of 16 bits ("12", "-3"); nothing for any other text.
+std::optional<int16_t> PlainNumber(const std::optional<QByteArray>& text) {
+  if (!text || text->isEmpty() || text->size() > 6) return std::nullopt;
+  qsizetype at = text->startsWith('-') ? 1 : 0;
+  if (at == text->size()) return std::nullopt;
+  int value = 0;
+  for (; at < text->size(); ++at) {
+    const char c = text->at(at);
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (text->startsWith('-')) value = -value;
+  if (value < -32768 || value > 32767) return std::nullopt;
+  return static_cast<int16_t>(value);
+}
+
+std::string Values(long long read, long long file) {
+  return std::to_string(read) + " where the file says " + std::to_string(file);
+}
+
+// A field of the channel template as "Default.ini" stores it: little-endian
+// numbers back to back (edition B's own fields after byte 115), the name in
+// 16 bytes. `plain`: the values every channel the program writes may hold,
+// which the template takes as they are; any other value may be brought into
+// range (the factory template's value).
+struct TemplateField {
+  int offset;
+  char kind;  // 'b' a byte, 'h' 16 bits, 'i' 32 bits, 'd' a double, 't' the name
+  size_t member;
+  const char* name;
+  int low = 0;
+  int high = 1;
+};
+
+#define TEMPLATE_FIELD(offset, kind, member, ...) \
+  TemplateField { offset, kind, offsetof(model::CHData, member), #member, ##__VA_ARGS__ }
+
+constexpr TemplateField kTemplateHead[] = {
+    TEMPLATE_FIELD(4, 'd', RX_Fre),
+    TEMPLATE_FIELD(12, 'h', Dup, 0, 2),
+    TEMPLATE_FIELD(14, 'd', Offset_Fre),
+    TEMPLATE_FIELD(22, 'h', Type),
+    TEMPLATE_FIELD(24, 'h', Power, 0, 2),
+    TEMPLATE_FIELD(26, 'h', WN),
+    TEMPLATE_FIELD(28, 'h', Invert),
+    TEMPLATE_FIELD(30, 'h', OVIE),
+    TEMPLATE_FIELD(32, 'h', OacsuSet),
+    TEMPLATE_FIELD(34, 'h', TalkAround),
+    TEMPLATE_FIELD(36, 'h', Dec_Type, 0, 3),
+    TEMPLATE_FIELD(38, 'h', Dec_CTCSS, 0, 50),
+    TEMPLATE_FIELD(40, 'h', Dec_DCS, 0, 100),
+    TEMPLATE_FIELD(42, 'h', Enc_Type, 0, 3),
+    TEMPLATE_FIELD(44, 'h', Enc_CTCSS, 0, 50),
+    TEMPLATE_FIELD(46, 'h', Enc_DCS, 0, 100),
+    TEMPLATE_FIELD(48, 'h', Define_CTCSS, 600, 2550),
+    TEMPLATE_FIELD(50, 'i', Call_ID, 0, 100),
+    TEMPLATE_FIELD(54, 'h', Own_ID, 0, 100),
+    TEMPLATE_FIELD(56, 'h', Ptt_ID, 0, 2),
+    TEMPLATE_FIELD(58, 'h', RepLock),
+    TEMPLATE_FIELD(60, 'h', SQLCON, 0, 3),
+    TEMPLATE_FIELD(62, 'h', ScanList, 0, 100),
+    TEMPLATE_FIELD(64, 'h', GroupID, 0, 100),
+    TEMPLATE_FIELD(66, 'h', RPGA),
+    TEMPLATE_FIELD(68, 'h', RPGRCODE_2T),
+    TEMPLATE_FIELD(70, 'h', RPGRCODE_5T),
+    TEMPLATE_FIELD(72, 'h', DTMFCode),
+    TEMPLATE_FIELD(74, 'h', CC, 0, 15),
+    TEMPLATE_FIELD(76, 'h', Slot),
+    TEMPLATE_FIELD(78, 'h', TDMA),
+    TEMPLATE_FIELD(80, 'h', TRUNK),
+    TEMPLATE_FIELD(82, 'h', BS_Mode),
+    TEMPLATE_FIELD(84, 'h', EMG_Key),
+    TEMPLATE_FIELD(86, 'h', Alone),
+    TEMPLATE_FIELD(90, 'h', EMG_Kind),
+    TEMPLATE_FIELD(92, 't', Name),
+    TEMPLATE_FIELD(114, 'h', R2ToneDecGroup, 0, 15),
+};
+constexpr TemplateField kTemplateTailA[] = {
+    TEMPLATE_FIELD(116, 'b', link_measure),
+    TEMPLATE_FIELD(117, 'b', simplex),
+    TEMPLATE_FIELD(118, 'b', DigiAprsUpDate),
+    TEMPLATE_FIELD(119, 'b', DigiAprsUpNum),
+};
+constexpr TemplateField kTemplateTailB[] = {
+    TEMPLATE_FIELD(116, 'b', DtmfOwnId, 0, 100),
+    TEMPLATE_FIELD(117, 'b', R5toneOwnId, 0, 100),
+    TEMPLATE_FIELD(118, 'b', ChannelScanListSet, 0, 100),
+    TEMPLATE_FIELD(126, 'b', link_measure),
+    TEMPLATE_FIELD(127, 'b', simplex),
+    TEMPLATE_FIELD(128, 'b', DigiAprsUpDate),
+    TEMPLATE_FIELD(129, 'b', DigiAprsUpNum),
+};
+#undef TEMPLATE_FIELD
+
+// A field's value as text, from its bytes.
+std::string FieldText(const TemplateField& f, const uint8_t* p) {
+  switch (f.kind) {
+    case 'b':
+      return std::to_string(p[0]);
+    case 'h': {
+      int16_t v;
+      std::memcpy(&v, p, sizeof v);
+      return std::to_string(v);
+    }
+    case 'i': {
+      int32_t v;
+      std::memcpy(&v, p, sizeof v);
+      return std::to_string(v);
+    }
+    case 'd': {
+      double v;
+      std::memcpy(&v, p, sizeof v);
+      return std::isnan(v) ? "nan" : std::to_string(v);
+    }
+    default:
+      return "\"" + std::string(reinterpret_cast<const char*>(p), 16) + "\"";
+  }
+}
+
+int FieldWidth(const TemplateField& f) {
+  return f.kind == 'b' ? 1 : f.kind == 'h' ? 2 : f.kind == 'i' ? 4 : f.kind == 'd' ? 8 : 16;
+}
+
+// Whether the file states the field's value plainly: a number within the
+// field's ordinary values, a frequency of 10 Hz steps within the radio's
+// ranges, a name of printable single-byte characters.
+bool StatedPlainly(const TemplateField& f, const uint8_t* p) {
+  if (f.kind == 'd') {
+    double v;
+    std::memcpy(&v, p, sizeof v);
+    const bool frequency = f.offset == 4;
+    const double units = v * 100000;
+    return std::isfinite(v) && units == std::round(units) &&
+           (frequency ? v >= 136 && v <= 480 : v >= 0 && v <= 10);
+  }
+  if (f.kind == 't')
+    return std::all_of(p, p + 16, [](uint8_t c) { return c == 0 || (c >= 0x20 && c < 0x7F); });
+  int32_t v = p[0];
+  if (f.kind == 'h') v = static_cast<int16_t>(p[0] | p[1] << 8);
+  if (f.kind == 'i') std::memcpy(&v, p, sizeof v);
+  return v >= f.low && v <= f.high;
+}
+
+// The channel template the start-up took of "Default.ini" (`file`, or none)
+// equals what the file says in every field it states plainly; any other
+// field is the file's or the factory template's. A file shorter than a
+// record gives the factory template. Not compared: the row number and the
+// in-use word (a template is no row), the two words of a pending contact and
+// Spare1 (no field the template keeps), the bytes after the fields.
+std::string TemplateTookTheFile(const std::optional<QByteArray>& file, bool brenlow) {
+  const model::CHData taken = model::ChannelTemplate();
+  model::FactoryDefaultChannel();
+  const model::CHData factory = model::ChannelTemplate();
+  model::ChannelTemplate() = taken;
+  const auto bytesOf = [](const model::CHData& c, const TemplateField& f) {
+    return reinterpret_cast<const uint8_t*>(&c) + f.member;
+  };
+  const bool read = file && file->size() >= model::kStoredChannelSize;
+  const auto check = [&](const TemplateField& f, int count) -> std::string {
+    for (int k = 0; k < count; ++k) {
+      const int width = FieldWidth(f);
+      const uint8_t* now = bytesOf(taken, f) + k * width;
+      const uint8_t* made = bytesOf(factory, f) + k * width;
+      const std::string name =
+          std::string(f.name) + (count > 1 ? "[" + std::to_string(k) + "]" : "");
+      if (!read) {
+        if (std::memcmp(now, made, static_cast<size_t>(width)) != 0)
+          return "the default channel's " + name + " is " + FieldText(f, now) +
+                 " without a \"Default.ini\" where the factory template holds " +
+                 FieldText(f, made);
+        continue;
+      }
+      const uint8_t* stated =
+          reinterpret_cast<const uint8_t*>(file->constData()) + f.offset + k * width;
+      if (std::memcmp(now, stated, static_cast<size_t>(width)) == 0) continue;
+      if (!StatedPlainly(f, stated) && std::memcmp(now, made, static_cast<size_t>(width)) == 0)
+        continue;
+      return "the default channel's " + name + " read from \"Default.ini\" as " +
+             FieldText(f, now) + " where the file says " + FieldText(f, stated);
+    }
+    return {};
+  };
+  for (const TemplateField& f : kTemplateHead)
+    if (std::string d = check(f, 1); !d.empty()) return d;
+  const std::span<const TemplateField> tail(brenlow
+                                                ? std::span<const TemplateField>(kTemplateTailB)
+                                                : std::span<const TemplateField>(kTemplateTailA));
+  for (const TemplateField& f : tail)
+    if (std::string d = check(f, f.offset == 118 && brenlow ? 8 : 1); !d.empty()) return d;
+  return {};
+}
+
+// What the start-up took of its files equals what their bytes say: the four
+// words of "Setting.ini", the hidden-column flags of "Init.EXT", the first-run
+// mark, the name mode and the factory access text of "mysetup.ini", and the
+// factory marker "TestData.ini". A file the input does not reach is missing.
+std::string StartupTookTheFiles(const std::vector<QByteArray>& parts, bool firstRunDialog) {
+  const auto part = [&parts](size_t i) -> std::optional<QByteArray> {
+    if (i < parts.size()) return parts[i];
+    return std::nullopt;
+  };
+  // "Setting.ini": little-endian words at offset 0; a word the file does not
+  // hold whole is 0.
+  const QByteArray setting = part(kSettingIni).value_or(QByteArray());
+  for (int i = 0; i < 4; ++i) {
+    int16_t word = 0;
+    if ((i + 1) * 2 <= setting.size())
+      word = static_cast<int16_t>(static_cast<uint8_t>(setting[i * 2]) |
+                                  static_cast<uint8_t>(setting[i * 2 + 1]) << 8);
+    const int16_t read = shell::State().ViewMenuFlags[static_cast<size_t>(i)];
+    if (read != word)
+      return "view-menu word " + std::to_string(i) + " of \"Setting.ini\" read as " +
+             Values(read, word);
+  }
+  // "Init.EXT": its first 100 bytes, all 0 when it holds fewer.
+  const QByteArray ext = part(kInitExt).value_or(QByteArray());
+  const auto& flags = model::ListOpts().ExtendedColumnFlags;
+  for (size_t i = 0; i < flags.size(); ++i) {
+    const uint8_t want = ext.size() >= static_cast<qsizetype>(flags.size())
+                             ? static_cast<uint8_t>(ext[static_cast<qsizetype>(i)])
+                             : 0;
+    if (flags[i] != want)
+      return "column flag " + std::to_string(i) + " of \"Init.EXT\" read as " +
+             Values(flags[i], want);
+  }
+  // "mysetup.ini": the first run answers the name mode; else the file's mode.
+  const std::optional<QByteArray> mySetup = part(kMySetup);
+  if (mySetup) {
+    const std::optional<int16_t> firstRun = PlainNumber(PlainIniValue(*mySetup, "IsFirstRun"));
+    const std::optional<int16_t> sameName = PlainNumber(PlainIniValue(*mySetup, "SameName"));
+    if (firstRun && *firstRun != 0) {
+      const int16_t want = firstRunDialog ? 1 : 0;
+      if (model::ListOpts().SameName != want)
+        return "SameName after a first run read as " + Values(model::ListOpts().SameName, want);
+    } else if (firstRun && sameName && model::ListOpts().SameName != *sameName) {
+      return "SameName of \"mysetup.ini\" read as " + Values(model::ListOpts().SameName, *sameName);
+    }
+  }
+  // "TestData.ini": its first 128 bytes, trailing blanks dropped and cut at
+  // the first 0, are the access text of "mysetup.ini" (the shipped one when
+  // the file names none).
+  const std::optional<QByteArray> marker = part(kTestData);
+  std::optional<QByteArray> access = QByteArray("Rw4Tz9P_8163_Mills_CalibrationKey");
+  if (mySetup && mySetup->toLower().contains("factoryaccesstext"))
+    access = PlainIniValue(*mySetup, "FactoryAccessText");
+  if (access) {
+    bool want = false;
+    if (marker && !access->isEmpty()) {
+      QByteArray text = marker->left(128);
+      while (text.endsWith(' ')) text.chop(1);
+      if (const qsizetype zero = text.indexOf('\0'); zero >= 0) text.truncate(zero);
+      want = text == *access;
+    }
+    if (shell::State().FactoryTestMode != want)
+      return "the factory test mode read from \"TestData.ini\" as " +
+             Values(shell::State().FactoryTestMode, want);
+  }
+  return {};
+}
+
 // The start-up over the input's files, then what must hold of the program it
 // leaves: the main window on the screen, the keys it wrote read back, and
 // new data (whose channels come from the template) that build a write image
@@ -375,6 +736,13 @@ std::string RunStartup(const std::vector<QByteArray>& parts, uint8_t choice,
 
   const MainWindowSetUp setUp = StartTheProgram(locale, choice & 16);
   if (std::string failure = ShownOnTheScreen(setUp); !failure.empty()) return failure;
+  if (std::string failure = StartupTookTheFiles(parts, choice & 16); !failure.empty())
+    return failure;
+  if (std::string failure = TemplateTookTheFile(
+          kDefaultIni < parts.size() ? std::optional<QByteArray>(parts[kDefaultIni]) : std::nullopt,
+          brenlow);
+      !failure.empty())
+    return failure;
   // What the start-up wrote reads back as written.
   const QString mySetup = platform::ProgramPaths::MySetupPath();
   if (platform::IniRead(mySetup, QStringLiteral("language"), QStringLiteral("comPort")) !=

@@ -1,15 +1,19 @@
 // Writes the first inputs of each fuzz corpus from the program's own writers:
 // small data files of several versions and both legacy layouts' counted form
-// and the memory image of a small codeplug, for both editions; the sessions
-// and pictures of write_seeds_link.cpp. scripts/fuzz.sh runs it for a corpus
-// folder that is still empty.
+// and the memory image of a small codeplug, for both editions; the seeds of
+// the known data sets (known_inputs.h); the sessions and pictures of
+// write_seeds_link.cpp. scripts/fuzz.sh runs it for a corpus folder that is
+// still empty.
 //
 //   write_seeds <corpus folder>
 //   write_seeds --full <folder> <target>
+//   write_seeds --known <corpus folder>
 //
 // The second form writes the full-size legacy files a harness reads (about
 // 33 MB each, too large to keep in a corpus): the full layout and the
-// files of the oldest length, which scripts/fuzz.sh adds to each run.
+// files of the oldest length, which scripts/fuzz.sh adds to each run. The
+// third writes the known data sets' seeds alone, over those a corpus keeps,
+// after a change of the program's writers or of the sets.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,12 +36,20 @@
 #include "editionb/stored_forms_b.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
+#include "fuzz/known_inputs.h"
 #include "image/comm_data.h"
 #include "image/whole_image.h"
 #include "model/data_set.h"
 #include "model/new_data.h"
 #include "platform/codec.h"
 #include "support/rich_data_set.h"
+
+namespace fuzz {
+// The rich seed of a radio-read corpus, of Brenlow's when its tables are
+// given, with the settings `fillSettings` gives (write_seeds_radio.cpp).
+void WriteRichRadioSeed(const QDir& folder, const ImageAreaTables* brenlowTables,
+                        void (*fillSettings)(model::DataSet&));
+}  // namespace fuzz
 
 namespace {
 
@@ -46,13 +58,16 @@ bool Write(const QDir& folder, const QString& name, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// A few records of most lists on top of new data.
+// A few records of most lists on top of new data. Channels 1 and 2 stay as
+// new data holds them, so that the zone and the scan list, which name them,
+// name channels of new data too: the list files exported from these data
+// find their members when imported over new data.
 void FillSmallCodeplug(model::DataSet& w) {
   using platform::SetFixedText;
-  for (int i = 0; i < 3; ++i) {
-    w.Channels[i].Valid = 1;
-    SetFixedText(w.Channels[i].Name, QStringLiteral("CH%1").arg(i + 1));
-  }
+  const int16_t id = w.Channels[2].ID;
+  w.Channels[2] = w.Channels[1];
+  w.Channels[2].ID = id;
+  SetFixedText(w.Channels[2].Name, u"CH3");
   w.RadioIds[0].Valid = 1;
   w.RadioIds[0].Code = 1234567;
   SetFixedText(w.RadioIds[0].Name, u"Radio");
@@ -62,9 +77,11 @@ void FillSmallCodeplug(model::DataSet& w) {
   w.Zones[0].CH_Index[1] = 1;
   SetFixedText(w.Zones[0].ZoneName, u"Zone");
   w.ScanLists[0].Valid = 1;
-  w.ScanLists[0].CHs = 1;
-  w.ScanLists[0].CH_Index[0] = 0;
-  w.ScanLists[0].Zone_Index[0] = 0;
+  w.ScanLists[0].CHs = 2;
+  for (int16_t m = 0; m < 2; ++m) {
+    w.ScanLists[0].CH_Index[m] = m;
+    w.ScanLists[0].Zone_Index[m] = 0;
+  }
   w.AddressBook[0].Valid = 1;
   w.AddressBook[0].Num = 3;
   SetFixedText(w.AddressBook[0].CallID, u"123");
@@ -123,30 +140,37 @@ void FillRichSettings(model::DataSet& w) {
 }
 
 // Edition A's data files of several versions and its counted legacy file, of
-// the small codeplug and of it with rich settings (named "rich_..."):
-// File/Open's seeds, and those of Brenlow's import of edition A's files.
+// the small codeplug: File/Open's seeds, and those of Brenlow's import of
+// edition A's files. The known data sets' seeds come besides (WriteKnownSeeds).
 void WriteDataFileSeeds(const QDir& open, const QDir& dcf, const QDir& vendra) {
   model::DataSet& w = model::Working();
   FillSmallCodeplug(w);
-  for (const QString prefix : {QString(), QStringLiteral("rich_")}) {
-    if (!prefix.isEmpty()) FillRichSettings(w);
-    datafile::GetCurAllData();
-    for (int version : {1231, 1233, 1234, 1235, 1237, 1238, 1240, 1241, 1242, 1243}) {
-      datafile::FileData payload;
-      const datafile::PayloadVersion v{version, false};
-      if (!datafile::BuildPayloadOfVersion(model::FileImage(), payload, v)) continue;
-      const QByteArray tag = QStringLiteral("V%1").arg(version).toLatin1();
-      const QByteArray file = datafile::RdtContainer::Frame(tag, payload.Bytes());
-      Write(open, prefix + QStringLiteral("v%1.rdt").arg(version), file);
-      Write(vendra, prefix + QStringLiteral("v%1.rdt").arg(version), file);
-    }
-    datafile::GetCurAllData();
-    QByteArray legacy;
-    if (datafile::BuildDcfFile(legacy)) {
-      Write(open, prefix + QStringLiteral("counted.dcf"), legacy);
-      Write(dcf, prefix + QStringLiteral("counted.dcf"), legacy);
-      Write(vendra, prefix + QStringLiteral("counted.dcf"), legacy);
-    }
+  datafile::GetCurAllData();
+  for (int version : {1231, 1233, 1234, 1235, 1237, 1238, 1240, 1241, 1242, 1243}) {
+    datafile::FileData payload;
+    const datafile::PayloadVersion v{version, false};
+    if (!datafile::BuildPayloadOfVersion(model::FileImage(), payload, v)) continue;
+    const QByteArray tag = QStringLiteral("V%1").arg(version).toLatin1();
+    const QByteArray file = datafile::RdtContainer::Frame(tag, payload.Bytes());
+    Write(open, QStringLiteral("v%1.rdt").arg(version), file);
+    Write(vendra, QStringLiteral("v%1.rdt").arg(version), file);
+  }
+  datafile::GetCurAllData();
+  QByteArray legacy;
+  if (datafile::BuildDcfFile(legacy)) {
+    Write(open, QStringLiteral("counted.dcf"), legacy);
+    Write(dcf, QStringLiteral("counted.dcf"), legacy);
+    Write(vendra, QStringLiteral("counted.dcf"), legacy);
+  }
+}
+
+// The seeds written from the known data sets (known_inputs.h), named after
+// their set and form, into each corpus folder that takes them.
+void WriteKnownSeeds(const QDir& root) {
+  for (const char* target :
+       {"open_data_file", "dcf_file", "vendra_import", "brenlow_file", "sister_file"}) {
+    const QDir folder(root.filePath(QLatin1String(target)));
+    for (const auto& [name, bytes] : fuzz::known::Seeds(target)) Write(folder, name, bytes);
   }
 }
 
@@ -159,6 +183,8 @@ void WriteRadioSeeds(const QDir& radio) {
   Write(radio, QStringLiteral("small_codeplug"), QByteArray(both.data(), both.size()));
   const std::string other = fuzz::EncodeImageAsRadioRead(2, 1);
   Write(radio, QStringLiteral("other_data_band1"), QByteArray(other.data(), other.size()));
+  fuzz::StartFromNewData();
+  fuzz::WriteRichRadioSeed(radio, nullptr, &FillRichSettings);
 }
 
 // --- Brenlow's seeds -----------------------------------------------------------
@@ -183,30 +209,23 @@ void FillSmallCodeplugB() {
 }
 
 // Brenlow's data files of every version it reads and its counted legacy
-// file, of the small codeplug and of it with rich settings; the memory image
-// of the codeplug.
+// file, of the small codeplug; the memory image of the codeplug.
 void WriteBrenlowSeeds(const QDir& files, const QDir& radio) {
   fuzz::BrenlowScope brenlow;
   FillSmallCodeplugB();
-  for (const QString prefix : {QString(), QStringLiteral("rich_")}) {
-    if (!prefix.isEmpty()) {
-      FillRichSettings(model::Working());
-      datafile::GetCurAllData();
-    }
-    for (int version = 1230; version <= 1244; ++version) {
-      datafile::FileData payload;
-      if (!editionb::BuildPayloadOfVersion(model::FileImage(), payload,
-                                           version == 1230 ? 1231 : version, version == 1230))
-        continue;
-      const QByteArray tag = QStringLiteral("V%1").arg(version).toLatin1();
-      Write(files, prefix + QStringLiteral("v%1.rdt").arg(version),
-            datafile::RdtContainer::Frame(tag, payload.Bytes()));
-    }
-    datafile::GetCurAllData();
-    QByteArray legacy;
-    if (datafile::BuildDcfFile(editionb::DcfDescriptionB(), legacy))
-      Write(files, prefix + QStringLiteral("counted.dcf"), legacy);
+  for (int version = 1230; version <= 1244; ++version) {
+    datafile::FileData payload;
+    if (!editionb::BuildPayloadOfVersion(model::FileImage(), payload,
+                                         version == 1230 ? 1231 : version, version == 1230))
+      continue;
+    const QByteArray tag = QStringLiteral("V%1").arg(version).toLatin1();
+    Write(files, QStringLiteral("v%1.rdt").arg(version),
+          datafile::RdtContainer::Frame(tag, payload.Bytes()));
   }
+  datafile::GetCurAllData();
+  QByteArray legacy;
+  if (datafile::BuildDcfFile(editionb::DcfDescriptionB(), legacy))
+    Write(files, QStringLiteral("counted.dcf"), legacy);
   FillSmallCodeplugB();
 
   image::ClearCommData();
@@ -215,6 +234,9 @@ void WriteBrenlowSeeds(const QDir& files, const QDir& radio) {
   image::BuildCommData();
   const std::string both = fuzz::EncodeImageAsRadioRead(fuzz::BrenlowImageAreas(), 3, 0);
   Write(radio, QStringLiteral("small_codeplug"), QByteArray(both.data(), both.size()));
+  fuzz::StartFromBrenlowNewData();
+  const fuzz::ImageAreaTables tables = fuzz::BrenlowImageAreas();
+  fuzz::WriteRichRadioSeed(radio, &tables, &FillRichSettings);
   image::ClearCommData();
 }
 
@@ -278,6 +300,11 @@ void WriteLinkSeeds(const QDir& root);
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  if (argc == 3 && std::string(argv[1]) == "--known") {
+    fuzz::SetUpOnce();
+    WriteKnownSeeds(QDir(QString::fromLocal8Bit(argv[2])));
+    return 0;
+  }
   if (argc == 4 && std::string(argv[1]) == "--full") {
     fuzz::SetUpOnce();
     const std::string target = argv[3];
@@ -290,7 +317,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: write_seeds <corpus folder> | --full <folder> <target>\n");
+    std::fprintf(stderr,
+                 "usage: write_seeds <corpus folder> | --full <folder> <target> | --known "
+                 "<corpus folder>\n");
     return 2;
   }
   fuzz::SetUpOnce();
@@ -306,6 +335,7 @@ int main(int argc, char** argv) {
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
   WriteBrenlowSeeds(folder("brenlow_file"), folder("radio_read_b"));
   fuzz::WriteStartSeeds(root);
+  WriteKnownSeeds(root);
   fuzz::WriteLinkSeeds(root);
   return 0;
 }

@@ -84,21 +84,59 @@ void WriteSisterSeeds(const QDir& folder) {
         frame(1238, testsupport::BuildPallaxPayload(*pallax, 1238)));
 }
 
-// The template as each edition stores it.
-QByteArray StoredTemplate() {
+// The template as each edition stores it: the factory template, or with
+// `rich` one whose every field holds an ordinary value other than the
+// factory's.
+QByteArray StoredTemplate(bool rich = false) {
   model::FactoryDefaultChannel();
+  model::CHData t = model::ChannelTemplate();
+  if (rich) {
+    t.RX_Fre = 145.525;
+    t.Dup = 1;
+    t.Offset_Fre = 0.6;
+    for (int16_t* flag :
+         {&t.Power,       &t.WN,          &t.Invert,   &t.OVIE,    &t.OacsuSet, &t.TalkAround,
+          &t.Dec_Type,    &t.Enc_Type,    &t.Ptt_ID,   &t.RepLock, &t.SQLCON,   &t.RPGA,
+          &t.RPGRCODE_2T, &t.RPGRCODE_5T, &t.DTMFCode, &t.Slot,    &t.TDMA,     &t.TRUNK,
+          &t.BS_Mode,     &t.EMG_Key,     &t.Alone,    &t.EMG_Kind})
+      *flag = 1;
+    t.Type = 0;
+    t.Dec_CTCSS = 12;
+    t.Dec_DCS = 23;
+    t.Enc_CTCSS = 13;
+    t.Enc_DCS = 24;
+    t.Define_CTCSS = 1000;
+    t.Call_ID = 3;
+    t.Own_ID = 2;
+    t.ScanList = 2;
+    t.GroupID = 3;
+    t.CC = 7;
+    platform::SetFixedText(t.Name, u"Rich template 01");
+    t.R2ToneDecGroup = 2;
+    t.link_measure = 1;
+    t.simplex = 1;
+    t.DigiAprsUpDate = 1;
+    t.DigiAprsUpNum = 1;
+    t.DtmfOwnId = 2;
+    t.R5toneOwnId = 3;
+    for (size_t k = 0; k < t.ChannelScanListSet.size(); ++k)
+      t.ChannelScanListSet[k] = static_cast<uint8_t>(k + 1);
+  }
   QByteArray bytes(model::kStoredChannelSize, '\0');
-  model::StoreChannelRecord(model::ChannelTemplate(), reinterpret_cast<uint8_t*>(bytes.data()));
+  model::StoreChannelRecord(t, reinterpret_cast<uint8_t*>(bytes.data()));
   return bytes;
 }
 
 void WriteStartupSeeds(const QDir& folder) {
   QByteArray brenlowTemplate;
+  QByteArray brenlowRich;
   shared::UnderBrenlow([&](const model::DataSet&, const model::ModelGlobals&) {
     brenlowTemplate = StoredTemplate();
+    brenlowRich = StoredTemplate(true);
     return std::string();
   });
   const QByteArray vendraTemplate = StoredTemplate();
+  const QByteArray vendraRich = StoredTemplate(true);
   const QByteArray mySetup = Shipped("mysetup.ini");
   const QByteArray setting("\x01\x00\x01\x00\x00\x00\x07\x00", 8);
   QByteArray ext(100, '\0');
@@ -121,6 +159,17 @@ void WriteStartupSeeds(const QDir& folder) {
   seed("brenlow_traditional", 0x05,
        {brenlowTemplate, mySetup, setting, ext, window, Shipped("language/Tchinese.ini")});
   seed("no_files", 0x00, {});
+  // The files after a first run, with the name mode set by hand to a value
+  // other than 1, every view-menu word and column flag its own value.
+  QByteArray mySetupLater = mySetup;
+  mySetupLater.replace("IsFirstRun=1", "IsFirstRun=0").replace("SameName=0", "SameName=2");
+  const QByteArray settingLater("\x01\x00\x02\x00\x03\x00\x04\x01", 8);
+  QByteArray extLater(100, '\0');
+  for (qsizetype i = 0; i < extLater.size(); ++i) extLater[i] = static_cast<char>(i % 7 + 1);
+  seed("rich_vendra_after_first_run", 0x00,
+       {vendraRich, mySetupLater, settingLater, extLater, window});
+  seed("rich_vendra_template", 0x00, {vendraRich});
+  seed("rich_brenlow_template", 0x01, {brenlowRich});
 }
 
 // A data file of the current edition as the program saves it: new data with

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "image/settings_fixture.h"
 #include "model/settings_records.h"
 
@@ -128,6 +131,32 @@ TEST_F(Tone5ImageTest, DecodeCodeOfErasedBytesReadsEmpty) {
   EXPECT_EQ(code.ToneCount, 0);
   EXPECT_EQ(FieldText(code.Tones), u"");
   EXPECT_EQ(FieldText(code.ToneShow), u"");
+}
+
+// A name that ends in a double-byte character cut short (its lead byte, as a
+// radio may hold it) writes without it and without the blanks before it, so
+// that the name read back writes the same bytes.
+TEST_F(Tone5ImageTest, ANameEndingInACutCharacterWritesAsItReadsBack) {
+  const struct {
+    const char* name;
+    std::vector<uint8_t> written;
+  } cases[] = {
+      {"\x98", {0, 0, 0, 0, 0, 0, 0}},
+      {" \x98", {0, 0, 0, 0, 0, 0, 0}},
+      {"A \x98", {'A', ' ', ' ', ' ', ' ', ' ', ' '}},
+  };
+  const int32_t at = kTone5DecodeCodes;
+  for (const auto& c : cases) {
+    model::Tone5InfoCode code{};
+    std::memset(code.ToneShow, ' ', sizeof code.ToneShow);
+    std::memcpy(code.ToneShow, c.name, std::strlen(c.name));
+    ASSERT_TRUE(SetCommDataBy5ToneDecode(code, at)) << c.name;
+    EXPECT_EQ(Bytes(at + 16, 7), c.written) << c.name;
+    model::Tone5InfoCode back{};
+    Get5ToneDecodeFromCommData(back, at);
+    ASSERT_TRUE(SetCommDataBy5ToneDecode(back, at)) << c.name;
+    EXPECT_EQ(Bytes(at + 16, 7), c.written) << c.name;
+  }
 }
 
 TEST_F(Tone5ImageTest, DecodeCountBeyondTheLayoutIsCutToIt) {

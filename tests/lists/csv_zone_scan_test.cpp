@@ -221,6 +221,9 @@ TEST_F(ZoneScanCsvTest, CellsBeyondTheirFieldAreStoredWithinIt) {
       {kScanLists, 8, "25.56", [] { return StagedScan(2).ScanSet.Scn_LookBackTimeA == 20; }},
       {kScanLists, 9, "-0.1", [] { return StagedScan(2).ScanSet.Scn_LookBackTimeB == 30; }},
       {kScanLists, 8, "0.4", [] { return StagedScan(2).ScanSet.Scn_LookBackTimeA == 20; }},
+      {kScanLists, 9, "0.4", [] { return StagedScan(2).ScanSet.Scn_LookBackTimeB == 30; }},
+      {kScanLists, 9, "0.5", [] { return StagedScan(2).ScanSet.Scn_LookBackTimeB == 5; }},
+      {kScanLists, 10, "0.1", [] { return StagedScan(2).ScanSet.Scn_DropoutDelay == 1; }},
       {kScanLists, 10, "5.1", [] { return StagedScan(2).ScanSet.Scn_DropoutDelay == 31; }},
   };
   for (const Case& c : cases) {

@@ -168,6 +168,10 @@ class Comparison {
   // The recordings' audio (see AudioEqual).
   bool Audio(const model::DataSet& a, const model::DataSet& b);
 
+  // One field of two records: its paths without and with row numbers.
+  bool Field(const uint8_t* baseA, const uint8_t* baseB, const StoredField& f,
+             const std::string& plain, const std::string& shown);
+
  private:
   // Whether a field's bytes in the two records are the same: then it agrees
   // by every rule, and its paths need not be spelt.
@@ -208,50 +212,49 @@ class Comparison {
     return true;
   }
 
-  bool Field(const uint8_t* baseA, const uint8_t* baseB, const StoredField& f,
-             const std::string& plain, const std::string& shown) {
-    const uint8_t* a = baseA + f.memberOffset;
-    const uint8_t* b = baseB + f.memberOffset;
-    const int count = Held(f, baseA);
-    switch (f.kind) {
-      case Kind::I16:
-        return Numbers<int16_t>(a, b, count, plain, shown, f.count);
-      case Kind::I32:
-        return Numbers<int32_t>(a, b, count, plain, shown, f.count);
-      case Kind::U8:
-        return Numbers<uint8_t>(a, b, count, plain, shown, f.count);
-      case Kind::F32:
-        return Numbers<float>(a, b, count, plain, shown, f.count);
-      case Kind::F64:
-        return Numbers<double>(a, b, count, plain, shown, f.count);
-      case Kind::Text:
-        if (model::TextFieldsEqual(reinterpret_cast<const char*>(a),
-                                   reinterpret_cast<const char*>(b), f.size) ||
-            Lost(plain))
-          return true;
-        return Differs(shown + " " + Shown(a, f.size) + " -> " + Shown(b, f.size));
-      case Kind::Bytes:
-        for (size_t i = 0; i < f.size; ++i) {
-          if (a[i] == b[i]) continue;
-          if (Lost(plain)) return true;
-          return Differs(shown + " byte " + std::to_string(i) + " " + std::to_string(a[i]) +
-                         " -> " + std::to_string(b[i]));
-        }
-        return true;
-      case Kind::Record:
-        if (f.count == 1) return Record(a, b, f.memberStride, f.layout->fields, plain, shown);
-        return Rows(a, b, static_cast<size_t>(count), f.memberStride, f.layout->fields, plain,
-                    shown);
-      case Kind::Gap:
-        return true;
-    }
-    return true;
-  }
-
   FieldPatterns lost_;
   std::unordered_map<std::string, bool> lostPaths_;
   std::string difference_;
 };
+
+bool Comparison::Field(const uint8_t* baseA, const uint8_t* baseB, const StoredField& f,
+                       const std::string& plain, const std::string& shown) {
+  const uint8_t* a = baseA + f.memberOffset;
+  const uint8_t* b = baseB + f.memberOffset;
+  const int count = Held(f, baseA);
+  switch (f.kind) {
+    case Kind::I16:
+      return Numbers<int16_t>(a, b, count, plain, shown, f.count);
+    case Kind::I32:
+      return Numbers<int32_t>(a, b, count, plain, shown, f.count);
+    case Kind::U8:
+      return Numbers<uint8_t>(a, b, count, plain, shown, f.count);
+    case Kind::F32:
+      return Numbers<float>(a, b, count, plain, shown, f.count);
+    case Kind::F64:
+      return Numbers<double>(a, b, count, plain, shown, f.count);
+    case Kind::Text:
+      if (model::TextFieldsEqual(reinterpret_cast<const char*>(a), reinterpret_cast<const char*>(b),
+                                 f.size) ||
+          Lost(plain))
+        return true;
+      return Differs(shown + " " + Shown(a, f.size) + " -> " + Shown(b, f.size));
+    case Kind::Bytes:
+      for (size_t i = 0; i < f.size; ++i) {
+        if (a[i] == b[i]) continue;
+        if (Lost(plain)) return true;
+        return Differs(shown + " byte " + std::to_string(i) + " " + std::to_string(a[i]) + " -> " +
+                       std::to_string(b[i]));
+      }
+      return true;
+    case Kind::Record:
+      if (f.count == 1) return Record(a, b, f.memberStride, f.layout->fields, plain, shown);
+      return Rows(a, b, static_cast<size_t>(count), f.memberStride, f.layout->fields, plain, shown);
+    case Kind::Gap:
+      return true;
+  }
+  return true;
+}
 
 // The recordings' audio of the rows both sets use.
 bool AudioEqual(Comparison& c, const model::DataSet& a, const model::DataSet& b) {
@@ -407,6 +410,33 @@ std::string DataSetFieldDifference(const datafile::DcfDescription& forms,
                                    FieldPatterns lost) {
   Comparison c(lost);
   return EveryPart(c, forms, expected, actual) ? std::string() : c.Difference();
+}
+
+std::string StoredFieldDifference(const model::StoredField& field, const void* a, const void* b) {
+  const auto* x = static_cast<const uint8_t*>(a);
+  const auto* y = static_cast<const uint8_t*>(b);
+  Comparison c({});
+  if (!c.Field(x, y, field, field.name, field.name)) return c.Difference();
+  size_t bytes = field.size;
+  if (field.kind == Kind::Record)
+    bytes = size_t{field.count} * field.memberStride;
+  else if (const int width = model::StoredKindWidth(field.kind); width > 0)
+    bytes = size_t{field.count} * static_cast<size_t>(width);
+  for (size_t i = 0; i < bytes; ++i) {
+    const uint8_t p = x[field.memberOffset + i];
+    const uint8_t q = y[field.memberOffset + i];
+    if (p != q)
+      return std::string(field.name) + " byte " + std::to_string(i) + " " + std::to_string(p) +
+             " -> " + std::to_string(q);
+  }
+  return {};
+}
+
+std::string RecordFieldDifference(const model::StoredLayout& form, const void* a, const void* b) {
+  for (const model::StoredField& f : form.fields)
+    if (f.kind != Kind::Gap)
+      if (std::string d = StoredFieldDifference(f, a, b); !d.empty()) return d;
+  return {};
 }
 
 void ChangeEveryField(const datafile::DcfDescription& forms, model::DataSet& set) {

@@ -45,6 +45,16 @@ std::string DataSetFieldDifference(const datafile::DcfDescription& forms,
                                    const model::DataSet& expected, const model::DataSet& actual,
                                    FieldPatterns lost = {});
 
+// One field of two records of the same form, with both values by the rules
+// above ("Power 2 -> 0", "CH_Index[3] 5 -> 7", "Name \"A\" -> \"B\""), or,
+// where those rules see the values alike but the bytes differ, the first
+// byte that differs ("Name byte 15 32 -> 0"). Empty when the bytes agree.
+std::string StoredFieldDifference(const model::StoredField& field, const void* a, const void* b);
+
+// The first field of two records of a form whose bytes differ, as
+// StoredFieldDifference names it; empty when every field's bytes agree.
+std::string RecordFieldDifference(const model::StoredLayout& form, const void* a, const void* b);
+
 // Changes every field `DataSetFieldDifference` compares so that each differs
 // from what it held (a whole number in its lowest bit, a real by 1, a text in
 // its first byte), in every row, in use or not. A reader into the set then

@@ -22,6 +22,17 @@ void FillRichDataSet(model::DataSet& set, uint32_t seed, int dmrIdRows = model::
 DataSetPtr RichDataSet(const model::DataSet& base, uint32_t seed,
                        int dmrIdRows = model::kDmrIdCount);
 
+// Edition A's rich data set with what Brenlow adds on top: the header's model
+// word "Brenla", a 6-digit-or-shorter UncodeTones, both own-ID lists about
+// half used (codes of every length their field holds, names up to 16 bytes,
+// double-byte ones among them), every used channel's own IDs and scan-list
+// set, Brenlow's option members and the two power-on bytes Brenlow adds; then
+// brought into what Brenlow's radio image takes, as every open does. Under
+// Brenlow's procedures, everything a Brenlow payload stores comes back exactly.
+void FillRichDataSetB(model::DataSet& set, uint32_t seed, int dmrIdRows = model::kDmrIdCount);
+DataSetPtr RichDataSetB(const model::DataSet& base, uint32_t seed,
+                        int dmrIdRows = model::kDmrIdCount);
+
 // Whether two sets hold the same data, by the data-changed test's rules, and
 // the same header words.
 bool SameData(const model::DataSet& a, const model::DataSet& b);

@@ -33,7 +33,8 @@ constexpr bool kIsCorvel = std::is_same_v<Image, CorvelImage>;
 
 class Writer {
  public:
-  Writer(int version, const SisterPayloadFaults& faults) : version_{version, false}, f_(faults) {
+  Writer(int version, const SisterPayloadFaults& faults, SisterPayloadSections* marks)
+      : version_{version, false}, f_(faults), marks_(marks) {
     p_.BeginWrite(1 << 20);
   }
 
@@ -41,8 +42,24 @@ class Writer {
   FileData& P() { return p_; }
   const SisterPayloadFaults& Faults() const { return f_; }
 
+  // Where a section begins; what follows is its.
+  void Section(const char* name) {
+    section_ = name;
+    entry_ = section_ + ".";
+    if (marks_) marks_->marks.push_back({section_, p_.Cursor(), false});
+  }
+  // Where a field of the section or entry begins.
+  void Mark(const std::string& name, bool exact) {
+    if (marks_) marks_->marks.push_back({entry_ + name, p_.Cursor(), exact});
+  }
+
   void Run(const void* record, std::span<const PayloadField> run) {
-    PutPayloadFields(p_, record, run, version_);
+    for (const PayloadField& f : run) {
+      Mark(f.name, f.form == PayloadField::Form::B || f.form == PayloadField::Form::I2 ||
+                       f.form == PayloadField::Form::L ||
+                       (f.form == PayloadField::Form::D && f.member == PayloadField::Member::F64));
+      PutPayloadFields(p_, record, std::span<const PayloadField>(&f, 1), version_);
+    }
   }
   void B(int value) { p_.FilePutByte(datafile::ToFileByte(value)); }
   void I2(int value) { p_.FilePutInteger(value, 2); }
@@ -53,24 +70,28 @@ class Writer {
   }
 
   // A sparse table: the count of the rows `stored` picks, then each row's
-  // index (plus `base`) and `entry(row)`.
+  // index (plus `base`) and `entry(row)`, whose fields are the entry's.
   template <typename Table, typename Stored, typename Entry>
   void Sparse(const Table& table, int countWidth, bool indexI2, int base, Stored stored,
               Entry entry) {
     std::vector<int> rows;
     for (int i = 0; i < static_cast<int>(table.size()); ++i)
       if (stored(table[i], i)) rows.push_back(i);
+    Mark("count", true);
     if (countWidth == 1)
       B(static_cast<int>(rows.size()));
     else
       L(static_cast<int64_t>(rows.size()), countWidth);
     for (int i : rows) {
+      entry_ = section_ + "[" + std::to_string(i) + "].";
+      Mark("index", true);
       if (indexI2)
         I2(i + base);
       else
         B(i + base);
       entry(table[i], i);
     }
+    entry_ = section_ + ".";
   }
 
   QByteArray Finish() {
@@ -84,6 +105,9 @@ class Writer {
  private:
   datafile::PayloadVersion version_;
   const SisterPayloadFaults& f_;
+  SisterPayloadSections* marks_;
+  std::string section_;
+  std::string entry_;
   FileData p_;
 };
 
@@ -105,52 +129,74 @@ void WriteContactStream(Writer& w, std::span<const model::ContactData> table, bo
   }
   stream->Data()[position] = 0;
   const int32_t length = isDmrIds && f.dmrIdStreamWithoutExtraByte ? position : position + 1;
+  w.Mark("stream length", true);
   w.L(length, 3);
+  w.Mark("packed stream", false);
   w.P().FilePutBytes(stream->Data(), length);
 }
 
 template <typename Image>
 QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
                  SisterPayloadSections* sections) {
-  Writer w(version, f);
+  Writer w(version, f, sections);
+  const auto section = [&w](const char* name) { w.Section(name); };
+  section("Header");
   w.Run(&static_cast<const sistermodels::SisterHeader&>(im.Header), sister_runs::Header());
   bool packed = true;
   if constexpr (kIsCorvel<Image>) {
+    section("ContactsPacked");
     if (w.Above(1252)) {
+      w.Mark("ContactsPacked", true);
       w.B(im.Header.ContactsPacked);
       packed = im.Header.ContactsPacked == 1;
     }
   }
 
   // 5-tone settings and codes.
+  section("5Tone");
   const model::Tone5Data& t = im.Tone5;
   w.Run(&t, runs::Tone5Head());
-  if (kIsCorvel<Image> && w.Above(1238))
+  if (kIsCorvel<Image> && w.Above(1238)) {
+    w.Mark("UncodeTones2", false);
     w.Z(t.UncodeTones2, 7);
-  else
+  } else {
+    w.Mark("UncodeTones", false);
     w.Z(t.UncodeTones, 6);
+  }
   w.Run(&t, runs::Tone5Tail());
   w.Sparse(
       t.InfoCode, 1, false, 1, [](const auto& e, int) { return datafile::Is5ToneDecodeStored(e); },
       [&](const auto& e, int) { w.Run(&e, runs::Tone5InfoCodeEntry()); });
+  section("5Tone codes");
   for (const model::Tone5Entry* e : {&t.InfoStart, &t.InfoEnd}) {
+    const std::string code = e == &t.InfoStart ? "InfoStart." : "InfoEnd.";
+    w.Mark(code + "ToneCount", true);
     w.B(e->ToneCount);
     if (e->ToneCount == 0) continue;
+    w.Mark(code + "Tones", false);
     w.Z(e->Tones, 40);
+    w.Mark(code + "ToneSet", true);
     w.B(e->ToneSet);
+    w.Mark(code + "ToneLong", true);
     w.B(e->ToneLong);
   }
   w.Sparse(t.Info, 1, false, 1, InUse,
            [&](const auto& e, int) { w.Run(&e, runs::Tone5InfoEntry()); });
 
   // DTMF and 2-tone.
+  section("DTMF and 2Tone");
   const model::DTMFData& d = im.DTMF;
   w.Sparse(
       d.EncInfo, 1, false, 0, [](const auto& e, int) { return e.Length > 0; },
       [&](const auto& e, int) { w.Run(&e, runs::DtmfCodeEntry()); });
-  for (const model::DTMFCodeEntry* e : {&d.EncStart, &d.EncEnd, &d.Kill, &d.Stun}) {
+  const std::pair<const char*, const model::DTMFCodeEntry*> codes[] = {
+      {"EncStart.", &d.EncStart}, {"EncEnd.", &d.EncEnd}, {"Kill.", &d.Kill}, {"Stun.", &d.Stun}};
+  for (const auto& [name, e] : codes) {
+    w.Mark(std::string(name) + "Length", true);
     w.B(e->Length);
-    if (e->Length != 0) w.Z(e->Code, 16);
+    if (e->Length == 0) continue;
+    w.Mark(std::string(name) + "Code", false);
+    w.Z(e->Code, 16);
   }
   w.Run(&d, runs::DtmfTail());
   w.Run(&im.Tone2, runs::Tone2Head());
@@ -158,6 +204,7 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
            [&](const auto& e, int) { w.Run(&e, runs::Tone2Entry()); });
 
   // Options, alarm, one-touch keys.
+  section("Option");
   w.Run(static_cast<const sistermodels::SisterOptionFirst*>(&im.Option),
         sister_runs::OptionFirst());
   if constexpr (kIsCorvel<Image>)
@@ -166,12 +213,17 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
   else
     w.Run(static_cast<const sistermodels::PallaxOptionRest*>(&im.Option),
           sister_runs::PallaxOptionFlags());
-  if (sections) sections->alarmAt = w.P().Cursor();
+  section("Alert");
   w.Run(&im.Alert, runs::Alert());
-  if (sections) sections->alarmEnd = w.P().Cursor();
-  for (const model::QuickCallEntry& q : im.OneKey.Q_Call) {
+  section("OneKey");
+  for (size_t k = 0; k < im.OneKey.Q_Call.size(); ++k) {
+    const model::QuickCallEntry& q = im.OneKey.Q_Call[k];
+    const std::string call = "Q_Call[" + std::to_string(k) + "].";
+    w.Mark(call + "Kind", true);
     w.B(q.Kind);
-    if (q.Kind != 0) w.I2(q.Call_ID);
+    if (q.Kind == 0) continue;
+    w.Mark(call + "Call_ID", true);
+    w.I2(q.Call_ID);
   }
   w.Sparse(im.OneKey.S_Content, 1, false, 0, InUse,
            [&](const auto& e, int) { w.Run(&e, runs::StatusMessageEntry()); });
@@ -181,13 +233,16 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
       [&](const auto& e, int) { w.Run(&e, runs::OneKeyEntry()); });
 
   // Channels.
+  section("Channel");
   bool firstChannel = true;
   std::vector<int> channels;
   for (int i = 0; i < model::kChannelCount; ++i)
     if (im.CH[i].Valid > 0) channels.push_back(i);
+  w.Mark("count", true);
   w.L(static_cast<int64_t>(channels.size()), 2);
   for (int i : channels) {
     const auto& ch = im.CH[i];
+    w.Mark("[" + std::to_string(i) + "].index", true);
     if (firstChannel && f.negativeFirstChannelIndex) {
       const uint8_t ff[] = {0xFF, 0xFF};
       w.P().FilePutBytes(ff, 2);
@@ -208,101 +263,154 @@ QByteArray Build(const Image& im, int version, const SisterPayloadFaults& f,
 
   // Radio IDs, zones, scan lists, address book.
   const int nameMax = kIsCorvel<Image> && w.Above(1254) ? 26 : 16;
+  section("Person");
   w.Sparse(im.PC, 1, false, 0, InUse, [&](const auto& r, int) {
+    w.Mark("Code", true);
     w.L(r.Code, 3);
+    w.Mark("Name", false);
     w.P().PutFieldText(r.Name, sizeof r.Name, 0, nameMax);
   });
+  section("Zones");
   w.Sparse(im.Zone, 1, false, 0, InUse, [&](const model::ZoneData& z, int) {
+    w.Mark("CHs", true);
     w.B(z.CHs);
-    for (int j = 0; j < z.CHs; ++j) w.I2(z.CH_Index[j]);
+    for (int j = 0; j < z.CHs; ++j) {
+      w.Mark("CH_Index[" + std::to_string(j) + "]", true);
+      w.I2(z.CH_Index[j]);
+    }
+    w.Mark("CurWorkCH", true);
     w.I2(z.CurWorkCH);
+    w.Mark("CurWorkCH_Sub", true);
     w.I2(z.CurWorkCH_Sub);
+    w.Mark("ZoneName", false);
     w.Z(z.ZoneName, 16);
   });
+  section("Scans");
   bool firstScan = true;
   w.Sparse(im.Scan, 1, false, 0, InUse, [&](const model::ScanData& l, int) {
     w.Run(&l, runs::ScanListHead());
     const int members = firstScan && f.firstScanListMembers ? *f.firstScanListMembers : l.CHs;
     firstScan = false;
+    w.Mark("CHs", true);
     w.B(members);
     for (int j = 0; j < members; ++j) {
+      w.Mark("Zone_Index[" + std::to_string(j) + "]", true);
       w.B(j < model::kScanMemberCount ? l.Zone_Index[j] : 0);
+      w.Mark("CH_Index[" + std::to_string(j) + "]", true);
       w.I2(j < model::kScanMemberCount ? l.CH_Index[j] : 0);
     }
   });
+  section("CBs");
   bool firstCb = true;
   w.Sparse(im.CB, 1, false, 0, InUse, [&](const model::CBData& e, int) {
+    w.Mark("Num", true);
     if (firstCb && f.emptyNumberInFirstCbEntry) {
       w.B(0);
     } else {
       w.B(e.Num);
+      w.Mark("CallID", false);
       w.P().PutFieldText(e.CallID, sizeof e.CallID, e.Num, 0);
     }
     firstCb = false;
+    w.Mark("CBName", false);
     w.Z(e.CBName, 15);
   });
 
   // Contacts and the DMR ID list.
+  section("Contacts");
   if (packed) {
     WriteContactStream(w, im.Contact, false);
   } else {
     w.Sparse(im.Contact, 2, true, 0, InUse,
              [&](const auto& c, int) { w.Run(&c, runs::CountedContactEntry()); });
   }
+  section("RX_Contacts");
   WriteContactStream(w, im.RX_Contact, true);
   if (w.Above(1235)) {
     std::vector<int> friends;
     for (int i = 0; i < model::kDmrIdCount; ++i)
       if (im.RX_Contact[i].MyFriend != 0) friends.push_back(i);
+    w.Mark("friends", true);
     w.L(static_cast<int64_t>(friends.size()), 2);
-    for (int i : friends) w.L(i, 3);
+    for (int i : friends) {
+      w.Mark("friend of row " + std::to_string(i), true);
+      w.L(i, 3);
+    }
   }
 
   // Preset texts, FM channels, group lists.
+  section("PreSMSs");
   w.Sparse(im.PreSMS, 1, false, 0, InUse,
            [&](const auto& e, int) { w.Run(&e, runs::PresetSmsEntry()); });
+  section("FMDadas");
   w.Sparse(im.FM, 1, false, 0, InUse, [&](const auto& e, int) { w.Run(&e, runs::FmEntry()); });
+  section("GCall_List");
   w.Sparse(im.GCall, 1, false, 0, InUse, [&](const model::GCallData& g, int) {
+    w.Mark("G_Name", false);
     w.Z(g.G_Name, 35);
+    w.Mark("G_Count", true);
     w.B(g.G_Count);
-    for (int j = 0; j < g.G_Count; ++j) w.L(g.ContactID[j], 2);
+    for (int j = 0; j < g.G_Count; ++j) {
+      w.Mark("ContactID[" + std::to_string(j) + "]", true);
+      w.L(g.ContactID[j], 2);
+    }
   });
 
   // Keys, offsets, 2-tone decode, prompt tones, GPS text.
+  section("EMG_Codes");
   w.Sparse(
       im.EMG_Code, 1, false, 0, [](const auto& e, int) { return datafile::IsEmgCodeStored(e); },
       [&](const auto& e, int) { w.Run(&e, runs::EncryptionKeyEntry()); });
+  section("AutoRepFreqs");
   w.Sparse(
       im.AutoRepFreqs, 1, false, 0,
       [](double mhz, int) { return datafile::IsAutoRepFreqStored(mhz); },
-      [&](double mhz, int) { w.P().FilePutDecimal(mhz, 5, 3); });
+      [&](double mhz, int) {
+        w.Mark("MHz", true);
+        w.P().FilePutDecimal(mhz, 5, 3);
+      });
+  section("Tone2_Decodes");
   w.Sparse(im.Tone2_Decode, 1, false, 0, InUse,
            [&](const auto& e, int) { w.Run(&e, runs::Tone2DecodeEntry()); });
+  section("Opt_ToneTip");
   for (const auto* group : {&im.ToneTip.S, &im.ToneTip.E, &im.ToneTip.O})
     for (const model::ToneTipEntry& e : *group) w.Run(&e, runs::ToneTipEntry());
+  section("GpsExampleText");
+  w.Mark("GpsExampleText", false);
   w.Z(im.GpsExampleText, 32);
 
   // APRS and roaming.
   const sistermodels::SisterAprs* aprs = &im.APRS;
+  section("APRS");
   w.Run(aprs, sister_runs::AprsFirst());
+  section("Wander_CHs");
   if (w.Above(1232)) {
     w.Run(aprs, sister_runs::AprsPowerPrewave());
     w.Sparse(im.Wander_CH, 2, true, 0, InUse,
              [&](const auto& c, int) { w.Run(&c, sister_runs::WanderChannelEntry()); });
   }
   if constexpr (kIsCorvel<Image>) {
+    section("RomaZones");
     if (w.Above(1247)) {
       w.Sparse(im.RomaZone, 2, true, 0, InUse, [&](const sistermodels::RomaZoneData& z, int) {
+        w.Mark("Name", false);
         w.Z(z.Name, 16);
+        w.Mark("RomaCH_Count", true);
         w.B(z.RomaCH_Count);
-        for (int j = 0; j < z.RomaCH_Count; ++j) w.B(z.RomaCH_Index[j]);
+        for (int j = 0; j < z.RomaCH_Count; ++j) {
+          w.Mark("RomaCH_Index[" + std::to_string(j) + "]", true);
+          w.B(z.RomaCH_Index[j]);
+        }
       });
     }
+    section("APRS digital");
     w.Run(static_cast<const sistermodels::CorvelAprsDigital*>(&im.APRS),
           sister_runs::CorvelAprsTail());
+    section("Option second");
     w.Run(static_cast<const sistermodels::CorvelOptionRest*>(&im.Option),
           sister_runs::CorvelOptionSecond());
   } else {
+    section("Option second");
     w.Run(static_cast<const sistermodels::PallaxOptionRest*>(&im.Option),
           sister_runs::PallaxOptionSecond());
   }

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "sistermodels/corvel_image.h"
 #include "sistermodels/pallax_image.h"
@@ -33,14 +35,22 @@ struct SisterPayloadFaults {
   std::optional<int32_t> lastDmrIdRecordNumber = std::nullopt;
 };
 
-// Where sections of a payload built lie: the alarm settings from byte
-// `alarmAt` up to `alarmEnd`.
+// What a payload built holds where: a mark where each section, each table
+// entry and each field begins, in payload order, named as the readers name
+// them ("Option", "Person[3].Code", "APRS.AprsTxDelay"). `exact` marks a
+// number that any reader gives back as it is, whatever it holds (a byte, a
+// 16-bit or n-byte integer, a decimal read into a double).
 struct SisterPayloadSections {
-  int32_t alarmAt = 0;
-  int32_t alarmEnd = 0;
+  struct Mark {
+    std::string name;
+    int32_t at;
+    bool exact;
+  };
+  std::vector<Mark> marks;
 };
 
-// `sections`, when given, learns where the payload's sections lie.
+// `sections`, when given, learns where the payload's sections, entries and
+// fields lie.
 QByteArray BuildCorvelPayload(const sistermodels::CorvelImage& image, int version,
                               const SisterPayloadFaults& faults = {},
                               SisterPayloadSections* sections = nullptr);

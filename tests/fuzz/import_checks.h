@@ -1,0 +1,43 @@
+#pragma once
+
+// The data an import of another program's file made, compared with its
+// source by the standard vocabulary: every list and every setting, each key
+// both sides hold, value by value as the tree carries values (a text cut to
+// its field, a number in its key's form). The source is what the file's own
+// readers read (edition A's readers for an edition-A file in Brenlow, a
+// sister model's reader for its file), which the import did not make.
+//
+// Not compared: a value the key's form cannot carry (the import passes it
+// over), what the open names as brought into range (its correction message
+// names the list and field: that field of the list, and whether its records
+// stay in use), and the members the open's tidy drops from a zone or scan
+// list (repeats, empty ones). A failure names the list or setting, the row,
+// the key and both values: "Channels[5].Power 2 -> 0".
+
+#include <QStringList>
+#include <string>
+
+#include "model/data_set.h"
+#include "sistermodels/corvel_image.h"
+#include "sistermodels/pallax_image.h"
+
+namespace fuzz {
+
+// An edition-A file in Brenlow (run under Brenlow's procedures): edition A's
+// data as its readers read them (`source`) against Brenlow's data after the
+// open (`opened`), with the messages the open showed. Brenlow holds some of
+// edition A's settings elsewhere (a channel's scan list in the first position
+// of its set, the lock switches in bits of LockBits, the DTMF own ID and the
+// 5-tone own code in entry 0 of the own-ID lists, BookOwnId with the power-on
+// settings) and does not take the auto-repeater limits.
+std::string EditionAImportDifference(const model::DataSet& source, const model::DataSet& opened,
+                                     const QStringList& shown);
+
+// A sister model's file in VendraE: the image its reader read against the data
+// after the open.
+std::string CorvelImportDifference(const sistermodels::CorvelImage& source,
+                                   const model::DataSet& opened, const QStringList& shown);
+std::string PallaxImportDifference(const sistermodels::PallaxImage& source,
+                                   const model::DataSet& opened, const QStringList& shown);
+
+}  // namespace fuzz

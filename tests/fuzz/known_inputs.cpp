@@ -1,0 +1,681 @@
+#include "fuzz/known_inputs.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+#include <type_traits>
+
+#include "datafile/dcf_file.h"
+#include "datafile/file_data.h"
+#include "datafile/legacy_file.h"
+#include "datafile/payload_fields.h"
+#include "datafile/payload_writer.h"
+#include "datafile/rdt_container.h"
+#include "editionb/dcf_file_b.h"
+#include "editionb/payload_runs_b.h"
+#include "editionb/payload_writer_b.h"
+#include "fuzz/fuzz_shared.h"
+#include "fuzz/fuzz_support.h"
+#include "fuzz/run_fields.h"
+#include "image/channel_layout.h"
+#include "image/image_limits.h"
+#include "image/seams.h"
+#include "image/settings_image.h"
+#include "image/settings_rows.h"
+#include "image/tone2_dtmf_image.h"
+#include "image/tone5_image.h"
+#include "model/member_tidy.h"
+#include "sistermodels/corvel_reader.h"
+#include "sistermodels/pallax_reader.h"
+#include "sistermodels/sister_fields.h"
+#include "support/older_versions.h"
+#include "support/rich_data_set.h"
+#include "support/sister_payload_builder.h"
+
+namespace fuzz::known {
+
+namespace {
+
+// --- The data sets ------------------------------------------------------------
+
+struct SetRecipe {
+  const char* name;
+  bool brenlow;
+  uint32_t seed;
+  int16_t band;
+};
+constexpr SetRecipe kSets[] = {
+    {"a1", false, 11, 0}, {"a2", false, 12, 7}, {"b1", true, 21, 0}, {"b2", true, 22, 5}};
+
+const SetRecipe* RecipeOf(std::string_view set) {
+  for (const SetRecipe& r : kSets)
+    if (set == r.name) return &r;
+  return nullptr;
+}
+
+// Whether row i of a list of n rows stays in use: the first rows, every
+// step-th row and the last one, about `rows` in all.
+bool Kept(int i, int n, int rows) {
+  const int step = std::max(1, n / rows);
+  return i < 4 || i % step == step / 2 || i == n - 1;
+}
+
+template <typename Table>
+std::vector<int> KeepRows(Table& table, int rows, int n = -1) {
+  if (n < 0) n = static_cast<int>(table.size());
+  std::vector<int> kept;
+  for (int i = 0; i < n; ++i) {
+    if (table[i].Valid > 0 && Kept(i, n, rows))
+      kept.push_back(i);
+    else
+      table[i].Valid = 0;
+  }
+  return kept;
+}
+
+// The six-digit own code of files older than the seven-digit one: its first
+// six digits.
+void SixDigitOwnCode(model::Tone5Data& t) {
+  datafile::AssignFieldText(
+      t.UncodeTones, sizeof t.UncodeTones, t.UncodeTones2,
+      std::min<qsizetype>(6, datafile::FieldTextLength(t.UncodeTones2, sizeof t.UncodeTones2)));
+}
+
+// A value made on first use of its name, kept for the process.
+template <typename T, typename Make>
+const T& MadeOnce(std::string_view name, Make make) {
+  static std::map<std::string, std::unique_ptr<T>, std::less<>> made;
+  if (const auto found = made.find(name); found != made.end()) return *found->second;
+  return *made.emplace(std::string(name), make()).first->second;
+}
+
+// Member lists without repeats, as an open leaves them.
+void TidyMemberLists(model::DataSet& set) {
+  for (model::ZoneData& z : set.Zones)
+    if (z.Valid > 0) model::CompactMemberList(z.CHs, z.CH_Index);
+  for (model::ScanData& l : set.ScanLists)
+    if (l.Valid > 0) model::CompactMemberPairs(l.CHs, l.CH_Index, l.Zone_Index);
+}
+
+// The first row of a list in use: a copy of the first row that is.
+template <typename Table>
+void UseFirstRow(Table& table) {
+  const auto used =
+      std::find_if(table.begin(), table.end(), [](const auto& row) { return row.Valid > 0; });
+  if (used == table.end()) return;
+  const auto id = table[0].ID;
+  table[0] = *used;
+  table[0].ID = id;
+}
+
+// Where the settings rows of the image find their records in a set.
+image::RecordBases SettingsBases(model::DataSet& set) {
+  image::RecordBases bases{};
+  const auto at = [&bases](image::Rec rec) -> uint8_t*& { return bases[static_cast<size_t>(rec)]; };
+  at(image::Rec::Option) = image::RecordBase(set.Header.Option);
+  at(image::Rec::PowerOn) = image::RecordBase(set.PowerOn);
+  at(image::Rec::Dtmf) = image::RecordBase(set.Header.DTMF);
+  at(image::Rec::Aprs) = image::RecordBase(set.APRS);
+  at(image::Rec::AutoRepFreq) = reinterpret_cast<uint8_t*>(set.AutoRepFreq.data());
+  at(image::Rec::Tone5) = image::RecordBase(set.Header.Tone5);
+  at(image::Rec::Tone2) = image::RecordBase(set.Header.Tone2);
+  return bases;
+}
+
+// Each whole-number setting that a row of the image writes takes a value
+// other than new data's that the image keeps, where it keeps one: new data's
+// plus one (plus two for the second set of an edition), else the first of 0
+// to 3 that it keeps.
+void VarySettings(model::DataSet& set, const model::DataSet& fresh,
+                  std::span<const image::Row> rows, int variant) {
+  const image::RecordBases bases = SettingsBases(set);
+  const image::RecordBases freshBases = SettingsBases(const_cast<model::DataSet&>(fresh));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const image::Field& f = rows[i].field;
+    if (f.rec == image::Rec::Count || f.type == image::FieldType::F32 ||
+        f.type == image::FieldType::F64)
+      continue;
+    uint8_t* at = bases[static_cast<size_t>(f.rec)] + f.at;
+    const uint8_t* from = freshBases[static_cast<size_t>(f.rec)] + f.at;
+    const size_t width = f.type == image::FieldType::U8    ? 1
+                         : f.type == image::FieldType::I16 ? 2
+                                                           : 4;
+    int32_t fresh = 0;
+    std::memcpy(&fresh, from, width);
+    if (width == 2) fresh = static_cast<int16_t>(fresh);
+    bool kept = false;
+    for (int32_t v : {fresh + 1 + variant, fresh + 1, 1, 2, 3, 0}) {
+      if (v == fresh) continue;
+      std::memcpy(at, &v, width);
+      if ((kept = image::RowKeeps(rows, i, bases))) break;
+    }
+    if (!kept) std::memcpy(at, from, width);
+  }
+}
+
+// Every value that a bit field of the channel record takes in the image, by
+// turns over the channels in use: field f of the k-th channel holds k + f
+// within the bits the field has.
+void CycleChannelBitFields(model::DataSet& set, const std::vector<int>& channels) {
+  const std::span<const image::ChannelStep> layout = image::Seams().ChannelLayout();
+  for (size_t k = 0; k < channels.size(); ++k) {
+    model::CHData& ch = set.Channels[static_cast<size_t>(channels[k])];
+    int f = 0;
+    for (const image::ChannelStep& s : layout) {
+      if (s.step != image::Step::kPacked) continue;
+      for (int i = 0; i < s.fieldCount; ++i, ++f) {
+        const image::BitField& field = s.fields[static_cast<size_t>(i)];
+        const int end = i + 1 < s.fieldCount ? s.fields[static_cast<size_t>(i) + 1].shift : 8;
+        const int bits = std::min<int>(end - field.shift, field.bits);
+        image::SetChannelFieldValue(ch, field, static_cast<int32_t>((k + f) % (1u << bits)));
+      }
+    }
+  }
+}
+
+// Contacts of every call type and ring, by turns; friends are private calls.
+void CycleContacts(std::span<model::ContactData> list, const std::vector<int>& used, bool friends) {
+  for (size_t k = 0; k < used.size(); ++k) {
+    model::ContactData& c = list[static_cast<size_t>(used[k])];
+    c.Call_Type = static_cast<int16_t>(k % 3);
+    c.Ring = static_cast<int16_t>((k / 3) % 4);
+    c.MyFriend = friends && c.Call_Type == 0 && k % 2 == 0 ? 1 : 0;
+  }
+}
+
+// References of the lists name records in use: zone members and the
+// channels' scan lists and contacts, scan-list members (each channel of the
+// zone it names), group-list members. Channel 1 is a member of the first zone
+// and of the first scan list.
+void NameRecordsInUse(model::DataSet& set, const std::vector<int>& channels,
+                      const std::vector<int>& zones, const std::vector<int>& scanLists,
+                      const std::vector<int>& contacts) {
+  for (size_t k = 0; k < zones.size(); ++k) {
+    model::ZoneData& z = set.Zones[static_cast<size_t>(zones[k])];
+    z.CHs = static_cast<int16_t>(std::min<size_t>(1 + k % 7, channels.size()));
+    for (int m = 0; m < z.CHs; ++m)
+      z.CH_Index[static_cast<size_t>(m)] =
+          static_cast<int16_t>(channels[(k * 5 + static_cast<size_t>(m) * 3) % channels.size()]);
+    if (k == 0) z.CH_Index[0] = static_cast<int16_t>(channels[0]);
+    std::fill(z.CH_Index.begin() + z.CHs, z.CH_Index.end(), static_cast<int16_t>(-1));
+    z.CurWorkCH = z.CH_Index[0];
+    z.CurWorkCH_Sub = z.CH_Index[static_cast<size_t>(z.CHs - 1)];
+  }
+  TidyMemberLists(set);
+  for (size_t k = 0; k < scanLists.size(); ++k) {
+    model::ScanData& l = set.ScanLists[static_cast<size_t>(scanLists[k])];
+    const int zone = zones[k % zones.size()];
+    const model::ZoneData& z = set.Zones[static_cast<size_t>(zone)];
+    l.CHs = static_cast<int16_t>(std::min<int>(z.CHs, 1 + static_cast<int>(k % 5)));
+    for (int m = 0; m < l.CHs; ++m) {
+      l.Zone_Index[static_cast<size_t>(m)] = static_cast<int16_t>(zone);
+      l.CH_Index[static_cast<size_t>(m)] = z.CH_Index[static_cast<size_t>(m)];
+    }
+    std::fill(l.CH_Index.begin() + l.CHs, l.CH_Index.end(), static_cast<int16_t>(-1));
+    std::fill(l.Zone_Index.begin() + l.CHs, l.Zone_Index.end(), static_cast<int16_t>(-1));
+  }
+  for (size_t k = 0; k < channels.size(); ++k) {
+    model::CHData& ch = set.Channels[static_cast<size_t>(channels[k])];
+    ch.Call_ID = contacts[k % contacts.size()];
+    ch.ScanList = static_cast<int16_t>(k % 4 == 3 ? 255 : scanLists[k % scanLists.size()]);
+  }
+  for (model::GCallData& g : set.GroupLists) {
+    if (g.Valid <= 0) continue;
+    for (int m = 0; m < g.G_Count; ++m)
+      g.ContactID[static_cast<size_t>(m)] =
+          contacts[(static_cast<size_t>(m) * 7 + static_cast<size_t>(g.G_Count)) % contacts.size()];
+  }
+}
+
+void FillKnownSet(model::DataSet& set, const SetRecipe& recipe) {
+  // The DMR ID list: rows up to the end, of which a few are kept.
+  if (recipe.brenlow)
+    testsupport::FillRichDataSetB(set, recipe.seed);
+  else
+    testsupport::FillRichDataSet(set, recipe.seed);
+  set.Header.Band = recipe.band;
+  UseFirstRow(set.Channels);
+  UseFirstRow(set.Zones);
+  UseFirstRow(set.ScanLists);
+  UseFirstRow(set.Contacts);
+  // 2-tone decodes with tones a radio sends.
+  for (size_t i = 0; i < set.Tone2Decode.size(); ++i) {
+    model::Tone2DecodeData& e = set.Tone2Decode[i];
+    e.FirstTone = 300.0 + 150.0 * static_cast<double>(i) + 0.5;
+    e.SecondTone = 1000.0 + 77.0 * static_cast<double>(i);
+  }
+  const std::vector<int> channels = KeepRows(set.Channels, 40, model::kMemoryChannelCount);
+  KeepRows(set.RadioIds, 12);
+  const std::vector<int> zones = KeepRows(set.Zones, 16);
+  const std::vector<int> scanLists = KeepRows(set.ScanLists, 16);
+  KeepRows(set.AddressBook, 16);
+  const std::vector<int> contacts = KeepRows(set.Contacts, 40);
+  const std::vector<int> dmrIds = KeepRows(set.RX_Contacts, 40);
+  KeepRows(set.PresetSms(), 16);
+  KeepRows(set.FmChannels, 24);
+  KeepRows(set.GroupLists, 16);
+  if (recipe.brenlow) {
+    KeepRows(set.DTMFOwnIds, 12);
+    KeepRows(set.Tone5OwnIds, 12);
+  }
+  CycleChannelBitFields(set, channels);
+  const model::DataSet& fresh = recipe.brenlow ? *BrenlowNew().data : shared::NewData();
+  const int variant = recipe.seed % 2 == 0 ? 1 : 0;
+  for (std::span<const image::Row> rows :
+       {image::Seams().OptionRows(), image::AprsRows(), image::Tone5Rows(), image::DtmfRows(),
+        image::Tone2Rows()})
+    VarySettings(set, fresh, rows, variant);
+  // Brenlow's lock switches, bits of one byte that older files hold as bytes
+  // of their own: all on in one set, knob and side key in the other.
+  if (recipe.brenlow) set.Header.Option.LockBits = variant == 0 ? 0x1B : 0x09;
+  CycleContacts(set.Contacts, contacts, false);
+  CycleContacts(set.RX_Contacts, dmrIds, true);
+  NameRecordsInUse(set, channels, zones, scanLists, contacts);
+  // One-touch calls name a contact or a list by number.
+  for (model::OneKeyEntry& k : set.Header.OneKey.OneKeys) k.CallList %= model::kContactCount;
+  // What an open keeps: the values the radio image takes, the ring options'
+  // lowest bit, member lists without repeats.
+  image::FitImageLimits(set, nullptr);
+  // Files older than the seven-digit own code hold its first six digits.
+  if (!recipe.brenlow) SixDigitOwnCode(set.Header.Tone5);
+  set.Header.Option.MsgRing &= 1;
+  set.Header.Option.CallRing &= 1;
+  TidyMemberLists(set);
+}
+
+}  // namespace
+
+bool IsBrenlowSet(std::string_view set) {
+  const SetRecipe* recipe = RecipeOf(set);
+  return recipe && recipe->brenlow;
+}
+
+const model::DataSet& Data(std::string_view set) {
+  return MadeOnce<model::DataSet>(set, [set] {
+    const SetRecipe* recipe = RecipeOf(set);
+    auto data = std::make_unique<model::DataSet>();
+    if (recipe && recipe->brenlow) {
+      BrenlowScope brenlow;
+      *data = *BrenlowNew().data;
+      FillKnownSet(*data, *recipe);
+    } else {
+      *data = shared::NewData();
+      if (recipe) FillKnownSet(*data, *recipe);
+    }
+    return data;
+  });
+}
+
+namespace {
+
+// What the older forms of edition A's counted legacy file hold of a set:
+// group lists of the old form (names of its width, at most its 14 members),
+// and priority channels of none or a channel (those files number channels
+// from 1, so the fixed choice, 1, has no value there).
+std::unique_ptr<model::DataSet> OlderLegacyData(std::string_view set) {
+  auto data = std::make_unique<model::DataSet>(Data(set));
+  constexpr datafile::OldGCallData kOld{};
+  for (model::GCallData& g : data->GroupLists) {
+    char name[sizeof kOld.G_Name];
+    std::memcpy(name, g.G_Name, sizeof name);
+    datafile::AssignFieldText(g.G_Name, sizeof g.G_Name, name,
+                              datafile::FieldTextLength(name, sizeof name));
+    if (g.G_Count <= static_cast<int16_t>(kOld.ContactID.size())) continue;
+    g.G_Count = static_cast<int16_t>(kOld.ContactID.size());
+    std::fill(g.ContactID.begin() + g.G_Count, g.ContactID.end(), -1);
+  }
+  for (model::ScanData& scan : data->ScanLists) {
+    model::ScanSetData& s = scan.ScanSet;
+    if (s.Scn_PriorityCH1 == 1) s.Scn_PriorityCH1 = 0;
+    if (s.Scn_PriorityCH2 == 1) s.Scn_PriorityCH2 = 0;
+  }
+  return data;
+}
+
+}  // namespace
+
+std::unique_ptr<model::DataSet> Expected(const KnownInput& input) {
+  if (input.version == kOlderLegacy) return OlderLegacyData(input.set);
+  auto expected = std::make_unique<model::DataSet>(Data(input.set));
+  if (input.version > 0) {
+    if (IsBrenlowSet(input.set))
+      testsupport::ApplyOlderDefaultsB(*expected, input.version);
+    else
+      testsupport::ApplyOlderDefaultsA(*expected, input.version);
+  }
+  return expected;
+}
+
+// --- The sister models' images ------------------------------------------------
+
+namespace {
+
+namespace runs = datafile::payload_runs;
+namespace sister_runs = sistermodels::sister_runs;
+
+// What the sister image shares with the program's data takes the known
+// set's values: the records of the program's own types whole, the channels,
+// radio IDs, options, power-on settings and APRS by the keys of their runs.
+template <typename Image>
+void ShareKnownValues(Image& im, const model::DataSet& d) {
+  constexpr bool kCorvel = std::is_same_v<Image, sistermodels::CorvelImage>;
+  const model::FileHeader& h = d.Header;
+  im.Tone5 = h.Tone5;
+  im.DTMF = h.DTMF;
+  im.Tone2 = h.Tone2;
+  im.Alert = h.Alert;
+  im.OneKey = h.OneKey;
+  im.Zone = d.Zones;
+  im.Scan = d.ScanLists;
+  im.CB = d.AddressBook;
+  im.Contact = d.Contacts;
+  im.RX_Contact = d.RX_Contacts;
+  std::copy(d.PresetSms().begin(), d.PresetSms().end(), im.PreSMS.begin());
+  im.FM = d.FmChannels;
+  im.GCall = d.GroupLists;
+  im.EMG_Code = d.EncryptionKeys;
+  im.AutoRepFreqs = d.AutoRepFreqs;
+  im.Tone2_Decode = d.Tone2Decode;
+  im.ToneTip = d.ToneTip;
+  std::memcpy(im.GpsExampleText, d.GpsExampleText, sizeof im.GpsExampleText);
+  for (size_t i = 0; i < im.CH.size(); ++i) {
+    auto& ch = im.CH[i];
+    ch.Valid = d.Channels[i].Valid;
+    if (ch.Valid <= 0) continue;
+    sistermodels::SisterChannel* head = &ch;
+    const RunOver channel{runs::ChannelEntry(), &d.Channels[i]};
+    CopyRunMembersByKey(sister_runs::ChannelHead(), head, {channel});
+    if constexpr (kCorvel) {
+      CopyRunMembersByKey(sister_runs::CorvelChannelLinks(), head, {channel});
+      CopyRunMembersByKey(sister_runs::CorvelChannelTail(),
+                          static_cast<sistermodels::CorvelChannelExtras*>(&ch), {channel});
+    } else {
+      CopyRunMembersByKey(sister_runs::PallaxChannelLinks(), head, {channel});
+    }
+  }
+  for (size_t i = 0; i < im.PC.size(); ++i) {
+    auto& id = im.PC[i];
+    id.Valid = d.RadioIds[i].Valid;
+    id.Code = d.RadioIds[i].Code;
+    datafile::AssignFieldText(id.Name, sizeof id.Name, d.RadioIds[i].Name,
+                              datafile::FieldTextLength(d.RadioIds[i].Name, sizeof id.Name));
+  }
+  const model::OptionData& o = h.Option;
+  auto& opt = im.Option;
+  const std::initializer_list<RunOver> options = {{runs::OptionFirstBlock(), &o},
+                                                  {runs::OptionSecondBlock(), &o},
+                                                  {runs::PowerOnChannel(), &d.PowerOn}};
+  CopyRunMembersByKey(sister_runs::OptionFirst(),
+                      static_cast<sistermodels::SisterOptionFirst*>(&opt), options);
+  // The flag bytes: the lock switches and the flags both models keep as bits.
+  const auto bit = [](int value, int shift) { return static_cast<uint8_t>((value & 1) << shift); };
+  opt.OptionBitsA =
+      static_cast<uint8_t>((opt.OptionBitsA & 0xC0) | bit(o.ForcedLock, 0) |
+                           bit(o.CallSignRedDis, 1) | bit(o.DisUnitSet, 2) | bit(o.Knob_Lock, 3) |
+                           bit(o.Keyboard_Lock, 4) | bit(o.SideKey_Lock, 5));
+  opt.OptionBitsB = static_cast<uint8_t>((opt.OptionBitsB & 0x0C) | bit(o.TxLastCallDis, 0) |
+                                         bit(o.SmsFormat, 1) | (o.KeyVoiceSet & 0x0F) << 4);
+  if constexpr (kCorvel) {
+    auto* rest = static_cast<sistermodels::CorvelOptionRest*>(&opt);
+    CopyRunMembersByKey(sister_runs::CorvelOptionSecond(), rest, options);
+    std::copy(d.AutoRepFreq.begin(), d.AutoRepFreq.end(), rest->AutoRepFreq);
+  } else {
+    auto* rest = static_cast<sistermodels::PallaxOptionRest*>(&opt);
+    CopyRunMembersByKey(sister_runs::PallaxOptionSecond(), rest, options);
+    std::copy(d.AutoRepFreq.begin(), d.AutoRepFreq.end(), rest->AutoRepFreq);
+    rest->OptionBitsA =
+        static_cast<uint8_t>((rest->OptionBitsA & 0x3F) | (o.AutoRepeaterB & 3) << 6);
+  }
+  auto* aprs = static_cast<sistermodels::SisterAprs*>(&im.APRS);
+  const std::initializer_list<RunOver> known = {{runs::Aprs(), &d.APRS}};
+  CopyRunMembersByKey(sister_runs::AprsFirst(), aprs, known);
+  CopyRunMembersByKey(sister_runs::AprsPowerPrewave(), aprs, known);
+  if constexpr (kCorvel) {
+    auto* digital = static_cast<sistermodels::CorvelAprsDigital*>(&im.APRS);
+    CopyRunMembersByKey(sister_runs::CorvelAprsTail(), digital, known);
+    digital->DigiAprsSlot[0] = d.APRS.DigiAprsSlot;
+  }
+}
+
+struct SisterRecipe {
+  const char* name;
+  const char* data;  // the known data set it shares values with
+  uint32_t seed;
+  bool countedContacts;
+};
+constexpr SisterRecipe kSisterSets[] = {
+    {"corvel1", "a1", 31, false}, {"corvel2", "a2", 32, true}, {"pallax1", "a1", 41, false}};
+
+const SisterRecipe* SisterRecipeOf(std::string_view set) {
+  for (const SisterRecipe& r : kSisterSets)
+    if (set == r.name) return &r;
+  return nullptr;
+}
+
+// How each sister model's images are filled, written and read.
+template <typename Image>
+struct SisterModel;
+template <>
+struct SisterModel<sistermodels::CorvelImage> {
+  static constexpr auto kFill = &testsupport::FillRichCorvelImage;
+  static constexpr auto kBuild = &testsupport::BuildCorvelPayload;
+  static constexpr auto kRead = &sistermodels::GetCorvelFileDataOf;
+  static constexpr int kNewest = sistermodels::kCorvelVersionNewest;
+};
+template <>
+struct SisterModel<sistermodels::PallaxImage> {
+  static constexpr auto kFill = &testsupport::FillRichPallaxImage;
+  static constexpr auto kBuild = &testsupport::BuildPallaxPayload;
+  static constexpr auto kRead = &sistermodels::GetPallaxFileDataOf;
+  static constexpr int kNewest = sistermodels::kPallaxVersionNewest;
+};
+
+// The rich image of the recipe with the known set's values, as the reader
+// gives it back from a file of the newest version.
+template <typename Image>
+const Image& SisterData(std::string_view set) {
+  using M = SisterModel<Image>;
+  return MadeOnce<Image>(set, [set] {
+    const SisterRecipe* recipe = SisterRecipeOf(set);
+    auto made = std::make_unique<Image>();
+    if (!recipe) return made;
+    auto image = std::make_unique<Image>();
+    M::kFill(*image, testsupport::SisterRichFill{.seed = recipe->seed,
+                                                 .dmrIdRows = 64,
+                                                 .countedContacts = recipe->countedContacts});
+    ShareKnownValues(*image, Data(recipe->data));
+    datafile::FileData payload(M::kBuild(*image, M::kNewest, {}, nullptr));
+    M::kRead(payload, QStringLiteral("V%1").arg(M::kNewest), *made);
+    // Files older than the seven-digit own code hold its first six digits.
+    if constexpr (std::is_same_v<Image, sistermodels::CorvelImage>) SixDigitOwnCode(made->Tone5);
+    return made;
+  });
+}
+
+}  // namespace
+
+const sistermodels::CorvelImage& CorvelData(std::string_view set) {
+  return SisterData<sistermodels::CorvelImage>(set);
+}
+
+const sistermodels::PallaxImage& PallaxData(std::string_view set) {
+  return SisterData<sistermodels::PallaxImage>(set);
+}
+
+// --- Finding a seed by its bytes ----------------------------------------------
+
+namespace {
+
+// A seed's name parsed: "rich_<set>_v<version>[.rdt]", "rich_<set>_counted[.dcf]" or
+// "rich_<set>_older[.dcf]".
+std::optional<KnownInput> Parse(const QString& file) {
+  QString base = file;
+  if (!base.startsWith(QStringLiteral("rich_"))) return std::nullopt;
+  base = base.mid(5).section(u'.', 0, 0);
+  const QString set = base.section(u'_', 0, 0);
+  const QString form = base.section(u'_', 1);
+  KnownInput input{file.toStdString(), set.toStdString(), 0};
+  if (form == QStringLiteral("counted")) return input;
+  if (form == QStringLiteral("older")) {
+    input.version = kOlderLegacy;
+    return input;
+  }
+  bool ok = false;
+  input.version = form.startsWith(u'v') ? form.mid(1).toInt(&ok) : 0;
+  if (!ok) return std::nullopt;
+  return input;
+}
+
+struct CorpusSeeds {
+  // By the SHA-1 of their bytes.
+  std::map<QByteArray, KnownInput> byHash;
+};
+
+const CorpusSeeds& SeedsOf(const char* target) {
+  static std::map<std::string, CorpusSeeds> read;
+  auto [at, added] = read.try_emplace(target);
+  if (!added) return at->second;
+  const QDir folder(QStringLiteral(VENDRA_SOURCE_DIR "/tests/fuzz/corpus/") +
+                    QLatin1String(target));
+  for (const QString& file : folder.entryList({QStringLiteral("rich_*")}, QDir::Files)) {
+    const std::optional<KnownInput> input = Parse(file);
+    if (!input || (!RecipeOf(input->set) && !SisterRecipeOf(input->set))) continue;
+    QFile f(folder.filePath(file));
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    at->second.byHash.emplace(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1),
+                              *input);
+  }
+  return at->second;
+}
+
+}  // namespace
+
+std::optional<KnownInput> Find(const char* target, const uint8_t* data, size_t size) {
+  const CorpusSeeds& seeds = SeedsOf(target);
+  if (seeds.byHash.empty()) return std::nullopt;
+  const QByteArray hash = QCryptographicHash::hash(
+      QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
+      QCryptographicHash::Sha1);
+  const auto found = seeds.byHash.find(hash);
+  if (found == seeds.byHash.end()) return std::nullopt;
+  return found->second;
+}
+
+// --- Writing the seeds ----------------------------------------------------------
+
+namespace {
+
+QByteArray DataFile(std::string_view set, int version) {
+  auto data = std::make_unique<model::DataSet>(Data(set));
+  datafile::FileData payload;
+  const QByteArray tag = QStringLiteral("V%1").arg(version).toLatin1();
+  if (IsBrenlowSet(set)) {
+    BrenlowScope brenlow;
+    if (!editionb::BuildPayloadOfVersion(*data, payload, version == 1230 ? 1231 : version,
+                                         version == 1230))
+      return {};
+  } else if (!datafile::BuildPayloadOfVersion(*data, payload, {version, false})) {
+    return {};
+  }
+  return datafile::RdtContainer::Frame(tag, payload.Bytes());
+}
+
+QByteArray CountedFile(std::string_view set) {
+  const bool brenlow = IsBrenlowSet(set);
+  std::optional<BrenlowScope> scope;
+  if (brenlow) scope.emplace();
+  // The writer writes the file-image set.
+  model::DataSet& image = model::FileImage();
+  auto kept = std::make_unique<model::DataSet>(image);
+  image = Data(set);
+  QByteArray file;
+  if (!datafile::BuildDcfFile(
+          brenlow ? editionb::DcfDescriptionB() : datafile::DcfDescriptionEditionA(), file))
+    file.clear();
+  image = *kept;
+  shared::MarkSetsChanged();
+  return file;
+}
+
+// Edition A's counted legacy file in its older forms: scan lists that number
+// the priority channels one lower, group lists of the old form, both contact
+// lists as rows. Written by the test's own legacy writer, not the exporter.
+QByteArray OlderCountedFile(std::string_view set) {
+  const std::unique_ptr<model::DataSet> data = OlderLegacyData(set);
+  model::OptionData& o = data->Header.Option;
+  o.DcfScanNumbering = o.DcfGroupList332 = o.DcfContactsPacked = o.DcfIdListPacked = 0;
+  for (model::ScanData& scan : data->ScanLists) {
+    model::ScanSetData& s = scan.ScanSet;
+    if (s.Scn_PriorityCH1 > 0) --s.Scn_PriorityCH1;
+    if (s.Scn_PriorityCH2 > 0) --s.Scn_PriorityCH2;
+  }
+  return datafiletest::LegacyFile::Counted(*data);
+}
+
+void AddSisterFiles(std::vector<std::pair<QString, QByteArray>>& seeds, std::string_view set,
+                    int from, int to) {
+  const bool corvel = set.starts_with("corvel");
+  for (int version = from; version <= to; ++version) {
+    const QByteArray payload = corvel ? testsupport::BuildCorvelPayload(CorvelData(set), version)
+                                      : testsupport::BuildPallaxPayload(PallaxData(set), version);
+    seeds.emplace_back(
+        QStringLiteral("rich_%1_v%2.rdt")
+            .arg(QLatin1String(set.data(), static_cast<qsizetype>(set.size())))
+            .arg(version),
+        datafile::RdtContainer::Frame(QStringLiteral("V%1").arg(version).toLatin1(), payload));
+  }
+}
+
+void AddDataFiles(std::vector<std::pair<QString, QByteArray>>& seeds, std::string_view set,
+                  std::initializer_list<int> versions, bool counted) {
+  for (int version : versions)
+    seeds.emplace_back(QStringLiteral("rich_%1_v%2.rdt")
+                           .arg(QLatin1String(set.data(), static_cast<qsizetype>(set.size())))
+                           .arg(version),
+                       DataFile(set, version));
+  if (counted)
+    seeds.emplace_back(QStringLiteral("rich_%1_counted.dcf")
+                           .arg(QLatin1String(set.data(), static_cast<qsizetype>(set.size()))),
+                       CountedFile(set));
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
+  std::vector<std::pair<QString, QByteArray>> seeds;
+  if (target == "open_data_file") {
+    AddDataFiles(seeds, "a1",
+                 {1231, 1232, 1233, 1234, 1235, 1236, 1237, 1238, 1239, 1240, 1241, 1242, 1243},
+                 true);
+    AddDataFiles(seeds, "a2", {1243}, true);
+  } else if (target == "dcf_file") {
+    AddDataFiles(seeds, "a1", {}, true);
+    AddDataFiles(seeds, "a2", {}, true);
+    seeds.emplace_back(QStringLiteral("rich_a1_older.dcf"), OlderCountedFile("a1"));
+  } else if (target == "vendra_import") {
+    AddDataFiles(seeds, "a1", {1231, 1234, 1235, 1238, 1240, 1241, 1243}, true);
+    AddDataFiles(seeds, "a2", {1243}, true);
+  } else if (target == "brenlow_file") {
+    // "V1230" is a band's default file only: File/Open refuses it.
+    AddDataFiles(
+        seeds, "b1",
+        {1231, 1232, 1233, 1234, 1235, 1236, 1237, 1238, 1239, 1240, 1241, 1242, 1243, 1244}, true);
+    AddDataFiles(seeds, "b2", {1244}, true);
+    AddDataFiles(seeds, "a1", {1243}, true);
+  } else if (target == "sister_file") {
+    AddSisterFiles(seeds, "corvel1", sistermodels::kSisterVersionOldest,
+                   sistermodels::kCorvelVersionNewest);
+    // The counted contact list, of files above 1252.
+    AddSisterFiles(seeds, "corvel2", 1253, sistermodels::kCorvelVersionNewest);
+    AddSisterFiles(seeds, "pallax1", sistermodels::kSisterVersionOldest,
+                   sistermodels::kPallaxVersionNewest);
+  }
+  std::erase_if(seeds, [](const auto& seed) { return seed.second.isEmpty(); });
+  return seeds;
+}
+
+}  // namespace fuzz::known

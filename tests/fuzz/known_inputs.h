@@ -1,0 +1,71 @@
+#pragma once
+
+// Inputs whose data the harnesses know. Seeds are written from data sets that
+// are made the same way every time from their names and kept in the corpus
+// under names that say which set and which form they hold
+// ("rich_a1_v1238.rdt", "rich_b1_counted.dcf", "rich_corvel1_v1250.rdt").
+// A harness that is given the bytes of such a seed finds it by those bytes
+// alone, and compares what the reader under test made of it with the data it
+// was written from: a reference that no reader made.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/data_set.h"
+#include "sistermodels/corvel_image.h"
+#include "sistermodels/pallax_image.h"
+
+namespace fuzz::known {
+
+// The version of a seed of edition A's counted legacy file in its older forms
+// ("rich_a1_older.dcf"): priority channels numbered one lower, group lists of
+// the old form, contacts as rows.
+inline constexpr int kOlderLegacy = -1;
+
+// A seed of a kept corpus: the data set it was written from and its form.
+struct KnownInput {
+  std::string name;  // the file's name
+  std::string set;   // "a1", "a2" (edition A), "b1", "b2" (Brenlow), "corvel1", ...
+  int version = 0;   // the data file's version; 0 for the counted legacy file, or kOlderLegacy
+};
+
+// The seed of `target`'s kept corpus (tests/fuzz/corpus/<target>/rich_*)
+// whose bytes are these, if any.
+std::optional<KnownInput> Find(const char* target, const uint8_t* data, size_t size);
+
+// Whether the set is one of Brenlow's.
+bool IsBrenlowSet(std::string_view set);
+
+// A data set of either edition: some rows of every list in use, with ordinary
+// values of every kind (every value of each of a channel's bit fields, contacts
+// of every call type and ring, 2-tone decodes with real tones, codes, texts of
+// every length), in every setting a value that differs from new data's where
+// the radio takes one, every reference naming a record in use (zones and scan
+// lists name channels of the data, channel 1 among them). Nothing an open
+// brings into range. Made on first use; Brenlow's under Brenlow's procedures.
+const model::DataSet& Data(std::string_view set);
+
+// What the reader of a data file gives for the seed: its set, with the
+// defaults an older version gives the fields it does not hold.
+std::unique_ptr<model::DataSet> Expected(const KnownInput& input);
+
+// The sister models' images the sister seeds are written from: what a reader
+// gives for a file of the newest version, with ordinary values the program
+// can hold in what both models share with it and random values elsewhere.
+const sistermodels::CorvelImage& CorvelData(std::string_view set);
+const sistermodels::PallaxImage& PallaxData(std::string_view set);
+
+// The seeds of a corpus, names and bytes: the data files of every version and
+// the counted legacy files of the edition's sets (open_data_file, dcf_file,
+// vendra_import, brenlow_file), edition A's counted file in its older forms
+// (dcf_file), and the sister models' files (sister_file).
+std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target);
+
+}  // namespace fuzz::known

@@ -1,0 +1,313 @@
+// The rich seeds of the radio-read corpora: a memory image with ordinary
+// values in every list and setting the radio holds, laid out as a radio may
+// hold it rather than as the write packs it.
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "editionb/memory_map_b.h"
+#include "fuzz/fuzz_support.h"
+#include "fuzz/fuzz_targets.h"
+#include "image/comm_data.h"
+#include "image/image_limits.h"
+#include "image/memory_map.h"
+#include "image/whole_image.h"
+#include "model/band.h"
+#include "model/data_set.h"
+#include "platform/codec.h"
+
+namespace fuzz {
+
+namespace {
+
+using platform::SetFixedText;
+
+// Lists of a few records each, referring to one another: channels naming
+// contacts, zones and scan lists naming channels, one-touch operations
+// sending a preset and a status message and calling a contact.
+void FillLists(model::DataSet& w, bool brenlow) {
+  // Texts that fill their fields, numbers at the ends of their ranges.
+  for (int i = 0; i < 6; ++i) {
+    model::CHData& ch = w.Channels[i];
+    ch.Valid = 1;
+    SetFixedText(ch.Name, QStringLiteral("Channel number %1").arg(i + 1).right(16));
+    ch.Call_ID = i % 5;
+  }
+  // The last receive group list and 2-tone decode group a channel can name.
+  w.Channels[5].GroupID = 250;
+  w.Channels[5].R2ToneDecGroup = 16;
+  const int16_t zoneMembers[][3] = {{0, 1, 2}, {3, 4, 5}};
+  for (int z = 0; z < 2; ++z) {
+    model::ZoneData& zone = w.Zones[2 * z];
+    zone.Valid = 1;
+    zone.CHs = 3;
+    for (int j = 0; j < 3; ++j) zone.CH_Index[j] = zoneMembers[z][j];
+    zone.CurWorkCH = zoneMembers[z][2];
+    zone.CurWorkCH_Sub = zoneMembers[z][1];
+    SetFixedText(zone.ZoneName,
+                 QStringLiteral("Zone number %1").arg(z + 1, 4, 10, QLatin1Char('0')));
+  }
+  for (int k = 0; k < 2; ++k) {
+    model::ScanData& list = w.ScanLists[k];
+    list.Valid = 1;
+    list.CHs = 3;
+    for (int j = 0; j < 3; ++j) {
+      list.CH_Index[j] = static_cast<int16_t>(2 * k + j);
+      list.Zone_Index[j] = static_cast<int16_t>(k * 2);
+    }
+    list.ScanSet.Scn_PriorityCH1 = static_cast<int16_t>(k + 1);
+    list.ScanSet.Scn_PriorityCH2 = static_cast<int16_t>(k + 3);
+    list.ScanSet.Scn_DwellTime = 3;
+    SetFixedText(list.Name, QStringLiteral("Scan list no. %1").arg(k + 1, 2, 10, QLatin1Char('0')));
+  }
+  for (int i = 0; i < 5; ++i) {
+    model::ContactData& c = w.Contacts[i];
+    c.Valid = 1;
+    c.Call_Type = static_cast<int16_t>(i % 3);
+    c.Code = 3100000 + 17 * i;
+    c.Ring = static_cast<int16_t>(3 * i + 3);
+    SetFixedText(c.Name, QStringLiteral("Contact name %1").arg(i + 1, 3, 10, QLatin1Char('0')));
+    SetFixedText(c.City, u"Springfield Twp");
+    SetFixedText(c.CallSign, QStringLiteral("AB%1CDEFG").arg(i));
+    SetFixedText(c.Prov, u"Some State there");
+    SetFixedText(c.Country, u"Some Countryland");
+    SetFixedText(c.Remarks, u"Remarks, sixteen");
+    model::ContactData& d = w.RX_Contacts[i];
+    d = c;
+    d.Code = 2620001 + i;
+    d.Ring = static_cast<int16_t>(15 - 2 * i);
+    d.MyFriend = static_cast<int16_t>(i % 2);
+  }
+  const char16_t* numbers[] = {u"12345678901234", u"555", u"80"};
+  for (int i = 0; i < 3; ++i) {
+    model::CBData& e = w.AddressBook[i];
+    e.Valid = 1;
+    SetFixedText(e.CallID, numbers[i]);
+    e.Num = static_cast<int16_t>(std::char_traits<char16_t>::length(numbers[i]));
+    SetFixedText(e.CBName, QStringLiteral("Address book %1").arg(i + 1, 2, 10, QLatin1Char('0')));
+  }
+  for (int i = 0; i < model::kSmsListSize; ++i) {
+    model::PreSMSData& m = w.PresetSms()[i];
+    m.Valid = i < 3 ? 1 : 0;
+    if (!m.Valid) continue;
+    m.MsgState = static_cast<int16_t>(i);
+    m.MsgCode = 1000 + i;
+    SetFixedText(m.Context,
+                 QStringLiteral("Preset message number %1 ").arg(i + 1).repeated(8).left(200));
+  }
+  for (int i = 0; i < 3; ++i) {
+    w.FmChannels[i].Valid = 1;
+    w.FmChannels[i].Scan = static_cast<int16_t>(i % 2);
+    w.FmChannels[i].RxFre = 88.1 + 2 * i;
+  }
+  w.GroupLists[0].Valid = 1;
+  w.GroupLists[0].G_Count = 3;
+  for (int j = 0; j < 3; ++j) w.GroupLists[0].ContactID[j] = j + 2;
+  SetFixedText(w.GroupLists[0].G_Name, u"Receive group list of 35 characters");
+
+  model::OneKeyData& keys = w.Header.OneKey;
+  for (int i = 0; i < 3; ++i) {
+    keys.S_Content[i].Valid = 1;
+    SetFixedText(keys.S_Content[i].Content,
+                 QStringLiteral("Status message number %1, long").arg(i + 1).left(31));
+  }
+  keys.Q_Call[0] = {1, 16};
+  keys.Q_Call[1] = {2, 24};
+  keys.Q_Call[2] = {3, 100};
+  // A preset message, a status message, a contact call.
+  const struct {
+    int16_t callAttr;
+    int32_t callList;
+    int16_t callKind;
+    int16_t content;
+  } operations[] = {{1, 0, 4, 3}, {1, 0, 6, 2}, {2, 4, 1, 0}};
+  for (int i = 0; i < 3; ++i) {
+    model::OneKeyEntry& k = keys.OneKeys[i];
+    k.Kind = 1;
+    k.MenuType = 2;
+    k.CallAttr = operations[i].callAttr;
+    k.CallList = operations[i].callList;
+    k.CallKind = operations[i].callKind;
+    k.Content_ID = operations[i].content;
+  }
+
+  SetFixedText(w.Header.Option.Start_Char, u"Power-on line1");
+  SetFixedText(w.Header.Option.Start_Char2, u"Power-on line2");
+  SetFixedText(w.Header.Option.Password_Char, u"12345678");
+
+  model::DTMFData& dtmf = w.Header.DTMF;
+  std::memcpy(dtmf.EncInfo[0].Code, "0123456789ABCDEF", 16);
+  dtmf.EncInfo[0].Length = 16;
+  std::memcpy(dtmf.EncInfo[1].Code, "123             ", 16);
+  dtmf.EncInfo[1].Length = 3;
+
+  if (brenlow) {
+    for (int i = 0; i < 3; ++i) {
+      w.DTMFOwnIds[i].Valid = 1;
+      std::memcpy(w.DTMFOwnIds[i].Code, i == 0 ? "101" : i == 1 ? "202" : "909", 3);
+      w.DTMFOwnIds[i].UncodeAck = static_cast<int16_t>(i);
+      SetFixedText(w.DTMFOwnIds[i].Name, QStringLiteral("DTMF own ID no.%1").arg(i + 1));
+      w.Tone5OwnIds[i].Valid = 1;
+      std::memcpy(w.Tone5OwnIds[i].Code, i == 0 ? "1234567" : i == 1 ? "7654321" : "5555555", 7);
+      w.Tone5OwnIds[i].ToneSet = static_cast<int16_t>(i);
+      w.Tone5OwnIds[i].ToneLong = 70;
+      SetFixedText(w.Tone5OwnIds[i].Name, QStringLiteral("5-tone own ID %1").arg(i + 1, 2));
+    }
+  }
+}
+
+// Random bytes over the settings blocks that the row tables describe, read
+// and written again: every field there takes a value of its whole range, as
+// the image keeps it. False when the read or the write fails.
+bool RandomSettingsBlocks(bool brenlow) {
+  using namespace image;
+  std::mt19937 random(91);
+  const auto fill = [&random](int32_t address, int32_t from, int32_t to) {
+    for (int32_t k = from; k < to; ++k) CommData()[address + k] = static_cast<uint8_t>(random());
+  };
+  fill(kGeneralSettings, 0, brenlow ? editionb::kGeneralSettingsSizeB : kGeneralSettingsSize);
+  fill(kAprsSettings, 0, 0x22);
+  fill(kDtmfSettings, 0, 0x0E);
+  fill(kTone2Settings, 9, 16);
+  fill(kTone5Settings, 0, 0x17);
+  fill(kAlarmSettings, 0, 0x16);
+  // The alarm channels are signed words.
+  CommData()[kAlarmSettings + 0x07] &= 0x7F;
+  CommData()[kAlarmSettings + 0x0F] &= 0x7F;
+  if (!ParseCommDataIntoWorking(0, model::GetBandText(0))) return false;
+  ClearCommData();
+  BuildCommData();
+  return State().buildOk;
+}
+
+void MoveRecord(int32_t from, int32_t to, int32_t size) {
+  if (from == to) return;
+  uint8_t* image = image::CommData();
+  std::memmove(image + to, image + from, static_cast<size_t>(size));
+  std::memset(image + from, 0, static_cast<size_t>(size));
+}
+
+void SetBit(int32_t bitmap, int32_t n, bool set) {
+  uint8_t& byte = image::CommData()[bitmap + n / 8];
+  byte = static_cast<uint8_t>(set ? byte | 1 << (n % 8) : byte & ~(1 << (n % 8)));
+}
+
+// Lays the packed lists of the image the write built out as a radio may hold
+// them: the contacts at positions with gaps between them (the references to
+// them following), the preset messages chained out of position order with
+// texts in other slots, the address book's slot table with a free entry
+// among those in use, a zone and a scan list naming a channel twice.
+void Unpack() {
+  using namespace image;
+  // Contacts 0 to 4 to positions 0, 2, 3, 6, 7.
+  const int32_t places[] = {0, 2, 3, 6, 7};
+  for (int k = 4; k >= 0; --k) {
+    const int32_t p = places[k];
+    MoveRecord(ContactAddress(k), ContactAddress(p), kContactSize);
+    SetBit(kContactBitmap, k, true);
+  }
+  for (int k = 0; k < 5; ++k) {
+    SetBit(kContactBitmap, places[k], false);
+    WriteLE32(kContactDirectory + kContactDirectoryEntrySize * places[k],
+              static_cast<uint32_t>(places[k]));
+  }
+  // The directory entries of empty positions are not read: left 0, they
+  // keep the seed small.
+  for (int32_t p = 0; p < kContactCount; ++p)
+    if (BitmapBit(kContactBitmap, p))
+      WriteLE32(kContactDirectory + kContactDirectoryEntrySize * p, 0);
+  const auto contact = [&places](int32_t address) {
+    const uint32_t k = ReadLE32(address);
+    if (k < 5) WriteLE32(address, static_cast<uint32_t>(places[k]));
+  };
+  for (int i = 0; i < 6; ++i) contact(ChannelAddress(i) + 20);
+  for (int j = 0; j < 3; ++j) contact(kGroupListBase + 4 * j);
+  contact(kOneTouchKeys + 0x500 + 2 * 48 + 4);
+
+  // Preset messages 0, 1, 2 to positions 4, 1, 7, their texts to slots 9, 1, 3.
+  const int32_t positions[] = {4, 1, 7};
+  const int32_t textSlots[] = {9, 1, 3};
+  uint8_t entries[3][kPresetIndexSize];
+  for (int k = 0; k < 3; ++k) {
+    std::memcpy(entries[k], CommData() + kPresetIndexBase + kPresetIndexSize * k, kPresetIndexSize);
+    MoveRecord(PresetTextAddress(k), PresetTextAddress(20 + k), kPresetTextSize);
+  }
+  for (int k = 0; k < 3; ++k) {
+    MoveRecord(PresetTextAddress(20 + k), PresetTextAddress(textSlots[k]), kPresetTextSize);
+    CommData()[kPresetUsedFlags + k] = 0xFF;
+  }
+  for (int k = 0; k < 3; ++k) {
+    entries[k][2] = static_cast<uint8_t>(k < 2 ? positions[k + 1] : 0xFF);
+    entries[k][kPresetTextSlotOffset] = static_cast<uint8_t>(textSlots[k]);
+    std::memcpy(CommData() + kPresetIndexBase + kPresetIndexSize * positions[k], entries[k],
+                kPresetIndexSize);
+    CommData()[kPresetUsedFlags + positions[k]] = 0;
+  }
+  CommData()[kPresetFirstMessage] = static_cast<uint8_t>(positions[0]);
+  uint8_t& message = CommData()[kOneTouchKeys + 0x500 + 8];
+  if (message < 3) message = static_cast<uint8_t>(positions[message]);
+
+  // Address-book entries 0, 1, 2 at table rows 0, 2, 3, in slots 5, 2, 0.
+  const int32_t rows[] = {0, 2, 3};
+  const int32_t bookSlots[] = {5, 2, 0};
+  for (int k = 2; k >= 0; --k)
+    MoveRecord(kAddressBookBase + kAddressBookSize * k,
+               kAddressBookBase + kAddressBookSize * (40 + k), kAddressBookSize);
+  for (int k = 0; k < 4; ++k) {
+    CommData()[kAddressBookSlots + k] = 0xFF;
+    CommData()[kAddressBookSlotFree + k] = 0xFF;
+  }
+  for (int k = 0; k < 3; ++k) {
+    MoveRecord(kAddressBookBase + kAddressBookSize * (40 + k),
+               kAddressBookBase + kAddressBookSize * bookSlots[k], kAddressBookSize);
+    CommData()[kAddressBookSlots + rows[k]] = static_cast<uint8_t>(bookSlots[k]);
+    CommData()[kAddressBookSlotFree + rows[k]] = 0;
+  }
+
+  // Zone 0 and scan list 1 name channel 1 and channel 3 a second time; zone
+  // 0's A position is that second entry.
+  WriteLE16(kZoneMemberBase + 2 * 3, 1);
+  WriteLE16(kZoneAChannels, 3);
+  WriteLE16(ScanListAddress(1) + 32 + 2 * 3, 3);
+  CommData()[ScanListAddress(1) + 132 + 3] = 7;
+}
+
+}  // namespace
+
+void WriteRichRadioSeed(const QDir& folder, const ImageAreaTables* brenlowTables,
+                        void (*fillSettings)(model::DataSet&)) {
+  model::DataSet& w = model::Working();
+  fillSettings(w);
+  // A few 5-tone codes in use and auto-repeater offsets are enough: the seed
+  // stays small, so that a run from the corpus reaches it early.
+  for (size_t i = 8; i < w.Header.Tone5.Info.size(); ++i) w.Header.Tone5.Info[i].Valid = 0;
+  std::fill(w.AutoRepFreqs.begin() + 16, w.AutoRepFreqs.end(), 0.0);
+  w.AutoRepFreqs[14] = 260.0;
+  w.AutoRepFreqs[15] = 0.001;
+  // Values the image cannot hold as the rich data hold them come into range.
+  image::FitImageLimits(w, nullptr);
+  FillLists(w, brenlowTables != nullptr);
+  image::ClearCommData();
+  image::State().TransferSelection[image::kSelDigitalContactList] = 1;
+  image::State().TransferSelection[image::kSelOtherData] = 1;
+  image::BuildCommData();
+  if (!image::State().buildOk || !RandomSettingsBlocks(brenlowTables != nullptr)) {
+    std::fprintf(stderr, "the rich radio seed builds no image: %s\n",
+                 image::State().buildFailure.toStdString().c_str());
+    return;
+  }
+  Unpack();
+  const std::string input =
+      brenlowTables ? EncodeImageAsRadioRead(*brenlowTables, 3, 0) : EncodeImageAsRadioRead(3, 0);
+  QFile file(folder.filePath(QStringLiteral("rich_codeplug")));
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    file.write(input.data(), static_cast<qsizetype>(input.size()));
+  image::ClearCommData();
+}
+
+}  // namespace fuzz
