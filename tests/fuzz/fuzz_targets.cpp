@@ -2194,14 +2194,14 @@ std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice
   // Up to 255 bytes from the address (`at` gives the image address of each),
   // those of blocks the read does not take as 0; false when none but those an
   // area placed before (areas may overlap) is other than 0.
-  uint8_t piece[255];
+  uint8_t chunkBytes[255];
   std::unordered_set<int32_t> placed;
-  auto take = [&piece, &placed](int32_t n, const std::function<int32_t(int32_t)>& at) {
+  auto take = [&chunkBytes, &placed](int32_t n, const std::function<int32_t(int32_t)>& at) {
     bool any = false;
     for (int32_t i = 0; i < n; ++i) {
       const int32_t address = at(i);
-      piece[i] = ReadTook(address, 1) ? image::ImageByte(address) : 0;
-      any = any || (piece[i] != 0 && !placed.contains(address));
+      chunkBytes[i] = ReadTook(address, 1) ? image::ImageByte(address) : 0;
+      any = any || (chunkBytes[i] != 0 && !placed.contains(address));
     }
     if (any)
       for (int32_t i = 0; i < n; ++i) placed.insert(at(i));
@@ -2214,7 +2214,7 @@ std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice
       for (int32_t offset = 0; offset < a.size; offset += 255) {
         const int32_t n = std::min(255, a.size - offset);
         if (!take(n, [offset](int32_t i) { return image::DmrIdStreamAddress(offset + i); })) break;
-        chunk(k, offset >> 16, offset & 0xFFFF, piece, n);
+        chunk(k, offset >> 16, offset & 0xFFFF, chunkBytes, n);
       }
     } else {
       for (int32_t r = 0; r < a.count; ++r) {
@@ -2224,7 +2224,7 @@ std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice
         for (int32_t start = 0; start < a.size; start += 255) {
           const int32_t n = std::min(255, a.size - start);
           if (take(n, [address, start](int32_t i) { return address + start + i; }))
-            chunk(k, a.count == 1 ? 0 : r, start, piece, n);
+            chunk(k, a.count == 1 ? 0 : r, start, chunkBytes, n);
         }
       }
     }
