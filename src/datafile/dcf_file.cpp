@@ -13,8 +13,8 @@
 #include "datafile/packed_contacts.h"
 #include "datafile/range_corrections.h"
 #include "datafile/rdt_container.h"
-#include "model/data_set.h"
 #include "datafile/text_loss.h"
+#include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/new_data.h"
 #include "model/progress.h"
@@ -528,11 +528,12 @@ bool BuildDcfFile(const DcfDescription& forms, QByteArray& out) {
       case DcfPart::kDtmfOwnIds:
         for (const model::DTMFOwnIdEntry& entry : set.DTMFOwnIds) w.Record(entry);
         break;
-      case DcfPart::kFriends:
-        w.Int32(CountFileFriends());
-        for (int32_t i = 0; i < model::kDmrIdCount; ++i)
-          if (IsFriend(set.RX_Contacts[i])) w.Int32(i);
+      case DcfPart::kFriends: {
+        const std::vector<int32_t> friends = FriendIndexes(set);
+        w.Int32(static_cast<int32_t>(friends.size()));
+        for (const int32_t i : friends) w.Int32(i);
         break;
+      }
       case DcfPart::kAutoRepFreq:
         w.MHz(set.AutoRepFreq);
         break;

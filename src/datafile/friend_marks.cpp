@@ -25,6 +25,14 @@ int32_t CountFileFriends() {
   return static_cast<int32_t>(std::count_if(list.begin(), list.end(), IsFriend));
 }
 
+std::vector<int32_t> FriendIndexes(const model::DataSet& set) {
+  const auto& list = set.RX_Contacts;
+  std::vector<int32_t> friends;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (IsFriend(list[i])) friends.push_back(static_cast<int32_t>(i));
+  return friends;
+}
+
 void SaveFriendList() {
   std::vector<FriendEntry>& kept = KeptFriends();
   kept.clear();

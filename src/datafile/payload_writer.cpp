@@ -1,6 +1,8 @@
 #include "datafile/payload_writer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "datafile/file_data.h"
 #include "datafile/file_version.h"
@@ -368,9 +370,8 @@ void WriteRxContactsSection(const model::DataSet& set, FileData& p, const Payloa
 
 void WriteMyFriendSection(const model::DataSet& set, FileData& p, const PayloadVersion& v) {
   if (!v.Has(kAddedMyFriend)) return;
-  int64_t count = 0;
-  for (const model::ContactData& c : set.RX_Contacts)
-    if (IsFriend(c)) ++count;
+  const std::vector<int32_t> friends = FriendIndexes(set);
+  const auto count = static_cast<int64_t>(friends.size());
   // The count has two bytes: more friends would make a file whose count
   // disagrees with its entries, and the reader would lose the rest of it.
   if (count > kMaxFileFriends) {
@@ -381,8 +382,7 @@ void WriteMyFriendSection(const model::DataSet& set, FileData& p, const PayloadV
     return;
   }
   p.FilePutLong(count, 2);
-  for (int i = 0; i < model::kDmrIdCount; ++i)
-    if (IsFriend(set.RX_Contacts[i])) p.FilePutLong(i, 3);
+  for (const int32_t i : friends) p.FilePutLong(i, 3);
 }
 
 void WritePreSMSsSection(const model::DataSet& set, FileData& p, const PayloadVersion& v) {

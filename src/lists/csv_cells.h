@@ -67,6 +67,9 @@ class CsvCellBuffer {
 class CsvLine {
  public:
   explicit CsvLine(QByteArray& out) : out_(&out) {}
+  // The rest of a line whose first `cellsBefore` cells are written elsewhere:
+  // its first cell starts with the separator.
+  CsvLine(QByteArray& out, int cellsBefore) : out_(&out), cells_(cellsBefore) {}
   // A line written to `out` that also keeps, for every cell, where its text
   // (quotes doubled, between the cell's quotes) starts in `out` and how long it is.
   CsvLine(QByteArray& out, std::vector<std::pair<qsizetype, qsizetype>>& cellTexts)

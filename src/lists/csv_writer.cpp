@@ -24,14 +24,21 @@ bool WriteRows(int kind, const CsvKindRow& row, SafeFileWriter& writer) {
   out.append("\r\n");
   if (!writer.Write(out)) return false;
   out.resize(0);
+  if (!row.ops.CsvRowLine) return writer.Write(out);
+  // A row's cells after its number; the number is written only for a row
+  // that is written, since most rows of the long lists are empty.
+  QByteArray cells;
   for (int32_t r = 1; r <= row.capacity; ++r) {
-    const qsizetype mark = out.size();
-    CsvLine line(out);
-    line.AddNumber(r);
-    if (!row.ops.CsvRowLine || !row.ops.CsvRowLine(kind, r, line)) {
-      out.truncate(mark);
-      continue;
+    cells.resize(0);
+    {
+      CsvLine rest(cells, 1);
+      if (!row.ops.CsvRowLine(kind, r, rest)) continue;
     }
+    {
+      CsvLine number(out);
+      number.AddNumber(r);
+    }
+    out.append(cells);
     out.append("\r\n");
     if (out.size() >= kChunk) {
       if (!writer.Write(out)) return false;

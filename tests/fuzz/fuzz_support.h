@@ -71,8 +71,9 @@ bool SaveSucceeded(const QStringList& shown);
 // Saves the working data as File/Save does; the file's bytes, or what failed.
 std::string Save(const QString& path, QByteArray& bytes);
 // No value the radio image cannot take, and the write image builds with
-// everything chosen; the working data are as they were afterwards.
-std::string BuildsAWriteImage();
+// everything chosen; the working data are as they were afterwards, put back
+// from `holding` when given (a set equal to them), else from a copy.
+std::string BuildsAWriteImage(const model::DataSet* holding = nullptr);
 // The working data save in the edition's format (`brenlow`), open again
 // quietly over `newData` (the edition's new data) with every field the file
 // holds as saved, save the same bytes again, and come back field by field

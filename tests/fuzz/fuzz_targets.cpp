@@ -356,7 +356,7 @@ std::string SavesAndReopens(const model::DataSet& newData, bool brenlow) {
 // is left, and the converters, with everything chosen, refuse nothing. The
 // build compacts the working contact lists, so it runs on the data and the
 // data are put back after it.
-std::string BuildsAWriteImage() {
+std::string BuildsAWriteImage(const model::DataSet* holding) {
   image::ImageState& s = image::State();
   const int16_t chosen[2] = {s.TransferSelection[image::kSelDigitalContactList],
                              s.TransferSelection[image::kSelOtherData]};
@@ -368,10 +368,13 @@ std::string BuildsAWriteImage() {
               image::MisfitText(*misfit).toStdString();
   } else {
     static const auto kept = std::make_unique<model::DataSet>();
-    *kept = model::Working();
+    if (!holding) {
+      *kept = model::Working();
+      holding = kept.get();
+    }
     image::BuildCommData();
     if (!s.buildOk) failure = "the write image does not build: " + s.buildFailure.toStdString();
-    model::Working() = *kept;
+    model::Working() = *holding;
   }
   s.TransferSelection[image::kSelDigitalContactList] = chosen[0];
   s.TransferSelection[image::kSelOtherData] = chosen[1];
@@ -757,15 +760,22 @@ void QueueAnswers(uint8_t answers) {
   E().notifier.QueueAnswers(std::move(queued));
 }
 
+// Which data sets already hold the new data a run starts from, so that they
+// need no copy.
+struct SetsHolding {
+  bool working = false;
+  bool fileImage = false;
+};
+
 // One import run of the input over the given new data, answering the run's
 // questions as the bits of `answers` say (1 = Yes). The run's end, or what
 // failed.
 std::string RunListImportOnce(const model::DataSet& newData, const model::ModelGlobals& globals,
                               uint8_t mode, uint8_t kind, uint8_t answers,
-                              lists::ListRunResult& result) {
+                              lists::ListRunResult& result, SetsHolding holding) {
   Env& e = E();
-  model::Working() = newData;
-  model::FileImage() = newData;
+  if (!holding.working) model::Working() = newData;
+  if (!holding.fileImage) model::FileImage() = newData;
   SetsChanged() = true;
   model::Globals() = globals;
   // The import never changes the current file or its unsaved flag.
@@ -1467,7 +1477,8 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     before = ExportsOfEveryKind();
   }
   lists::ListRunResult first;
-  if (std::string failure = RunListImportOnce(newData, globals, mode, kind, answers, first);
+  if (std::string failure =
+          RunListImportOnce(newData, globals, mode, kind, answers, first, {.working = mode < 2});
       !failure.empty())
     return failure;
   // One copy for the process, as for the data file's round trip.
@@ -1481,8 +1492,10 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
 
   // The same files read again give the same data and the same messages:
   // nothing of one run is left for the next.
+  // The first run left the file-image set as new data (it checked so).
   lists::ListRunResult second;
-  if (std::string failure = RunListImportOnce(newData, globals, mode, kind, answers, second);
+  if (std::string failure =
+          RunListImportOnce(newData, globals, mode, kind, answers, second, {.fileImage = true});
       !failure.empty())
     return failure;
   if (second.end != first.end || second.failedFiles != first.failedFiles ||
@@ -1502,7 +1515,7 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
 
   // Imported data can be written to the radio without a box; they save, and
   // those of a run that went through come back from the file field by field.
-  if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
+  if (std::string failure = BuildsAWriteImage(imported.get()); !failure.empty()) return failure;
   if (first.end != lists::ListRunEnd::Completed) {
     QByteArray saved;
     return Save(Path("imported.rdt"), saved);
@@ -1584,7 +1597,11 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
         choice & 8 ? WithListsNamingRecords(*brenlowNew.data) : *brenlowNew.data;
     return ImportListInput(start, brenlowNew.globals, true, mode, kind, answers);
   }
-  StartFromNewData();
+  // Each run copies new data into the sets itself: only the globals and the
+  // file's state are set here.
+  model::Globals() = E().globals;
+  model::DataState() = model::DataSetState();
+  E().notifier.Clear();
   const model::DataSet& start = choice & 8 ? WithListsNamingRecords(*E().newData) : *E().newData;
   return ImportListInput(start, E().globals, false, mode, kind, answers);
 }
