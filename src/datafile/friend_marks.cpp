@@ -1,7 +1,6 @@
 #include "datafile/friend_marks.h"
 
 #include <QLatin1StringView>
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -18,11 +17,6 @@ std::vector<FriendEntry>& KeptFriends() {
 
 bool IsFriend(const model::ContactData& entry) {
   return entry.Valid > 0 && entry.Call_Type == 0 && entry.MyFriend != 0;
-}
-
-int32_t CountFileFriends() {
-  const auto& list = model::FileImage().RX_Contacts;
-  return static_cast<int32_t>(std::count_if(list.begin(), list.end(), IsFriend));
 }
 
 std::vector<int32_t> FriendIndexes(const model::DataSet& set) {

@@ -30,10 +30,7 @@ std::vector<FriendEntry>& KeptFriends();
 // Whether a DMR ID list entry is a friend.
 bool IsFriend(const model::ContactData& entry);
 
-// The number of friends in the file-image set's DMR ID list.
-int32_t CountFileFriends();
-// The 0-based indexes of the friends in the set's DMR ID list, in its order
-// (one pass over the long list, where a count and then the indexes take two).
+// The 0-based indexes of the friends in the set's DMR ID list, in its order.
 std::vector<int32_t> FriendIndexes(const model::DataSet& set);
 // Keeps the friends of the working DMR ID list in KeptFriends.
 void SaveFriendList();

@@ -47,7 +47,7 @@ class FriendMarks : public ::testing::Test {
   void TearDown() override { SetUp(); }
 };
 
-TEST_F(FriendMarks, CountFileFriendsCountsPrivateCallsInUseOfTheFileImage) {
+TEST_F(FriendMarks, FriendIndexesAreThePrivateCallsInUseOfTheSetGiven) {
   DataSet& f = FileImage();
   SetEntry(f, 0, 1, 0, 100, u"A", u"", 1);
   SetEntry(f, 1, 1, 1, 101, u"Group", u"", 1);   // group call
@@ -56,7 +56,9 @@ TEST_F(FriendMarks, CountFileFriendsCountsPrivateCallsInUseOfTheFileImage) {
   SetEntry(f, 4, 1, 0, 104, u"NotMarked", u"", 0);
   SetEntry(f, 159999, 1, 0, 105, u"Last", u"", 2);  // any mark other than 0
   SetEntry(Working(), 7, 1, 0, 107, u"Working only", u"", 1);
-  EXPECT_EQ(datafile::CountFileFriends(), 2);
+  const std::vector<int32_t> friends = datafile::FriendIndexes(f);
+  EXPECT_EQ(friends.size(), 2u);
+  EXPECT_EQ(friends, (std::vector<int32_t>{0, 159999}));
 }
 
 TEST_F(FriendMarks, SaveFriendListKeepsEachFriendInIndexOrder) {
