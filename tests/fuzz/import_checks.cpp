@@ -22,10 +22,13 @@
 #include "sistermodels/std_tree.h"
 #include "sistermodels/std_values.h"
 #include "sistermodels/std_vocabulary.h"
+#include "support/field_bytes.h"
 
 namespace fuzz {
 
 namespace {
+
+using testsupport::LoadAs;
 
 using datafile::PayloadField;
 using model::RecordPart;
@@ -132,13 +135,6 @@ void Replace(OpenedValues& values, std::string_view key, StdForm form, uint16_t 
 
 void Remove(OpenedValues& values, std::string_view key) {
   std::erase_if(values, [key](const Opened& v) { return v.key == key; });
-}
-
-template <typename T>
-T Load(const char* at) {
-  T v;
-  std::memcpy(&v, at, sizeof v);
-  return v;
 }
 
 // The members of a sister record that a payload run fills.
@@ -442,8 +438,8 @@ bool ListsAlike(
       const std::string where = Row(g.groupKey, r);
       if (!g.fields) {
         // Indexed values: the auto-repeater offsets.
-        const double x = Load<double>(source.rows + r * source.stride);
-        const double y = Load<double>(o);
+        const double x = LoadAs<double>(source.rows + r * source.stride);
+        const double y = LoadAs<double>(o);
         if (!c.Record(where, part, {{"Value", sistermodels::StdNumberText(x)}},
                       {{"Value", StdForm::Double, 8, sistermodels::StdNumberText(y)}}))
           return false;
@@ -453,7 +449,7 @@ bool ListsAlike(
       int16_t openedValid = 1;
       if (g.reset) {
         sourceValid = source.valid(r);
-        openedValid = Load<int16_t>(o + g.validOffset);
+        openedValid = LoadAs<int16_t>(o + g.validOffset);
         if (sourceValid <= 0 && openedValid <= 0) continue;
         if (!c.InUse(where, part, sourceValid, openedValid)) return false;
         if (sourceValid <= 0 || openedValid <= 0) continue;
@@ -472,7 +468,7 @@ ListSource OwnTypeList(const sistermodels::StdListGroup& g, const void* rows) {
   const char* base = static_cast<const char*>(rows);
   return {
       base, g.stride,
-      [base, &g](size_t r) { return Load<int16_t>(base + r * g.stride + g.validOffset); },
+      [base, &g](size_t r) { return LoadAs<int16_t>(base + r * g.stride + g.validOffset); },
       [base, &g](size_t r) { return TidiedMembers(g.groupKey, base + r * g.stride, *g.fields); }};
 }
 

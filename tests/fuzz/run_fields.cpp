@@ -7,37 +7,29 @@
 #include "sistermodels/std_converter.h"
 #include "sistermodels/std_tree.h"
 #include "sistermodels/std_values.h"
+#include "support/field_bytes.h"
 
 namespace fuzz {
 
 namespace {
 
+using testsupport::LoadAs;
+using testsupport::StoreAs;
+
 using datafile::PayloadField;
-
-template <typename T>
-T LoadValue(const char* at) {
-  T v;
-  std::memcpy(&v, at, sizeof v);
-  return v;
-}
-
-template <typename T>
-void StoreValue(char* at, T v) {
-  std::memcpy(at, &v, sizeof v);
-}
 
 double NumberOf(const PayloadField& f, const char* at) {
   switch (f.member) {
     case PayloadField::Member::U8:
-      return LoadValue<uint8_t>(at);
+      return LoadAs<uint8_t>(at);
     case PayloadField::Member::I16:
-      return LoadValue<int16_t>(at);
+      return LoadAs<int16_t>(at);
     case PayloadField::Member::I32:
-      return LoadValue<int32_t>(at);
+      return LoadAs<int32_t>(at);
     case PayloadField::Member::F32:
-      return LoadValue<float>(at);
+      return LoadAs<float>(at);
     case PayloadField::Member::F64:
-      return LoadValue<double>(at);
+      return LoadAs<double>(at);
     case PayloadField::Member::Text:
       break;
   }
@@ -47,15 +39,15 @@ double NumberOf(const PayloadField& f, const char* at) {
 void SetNumber(const PayloadField& f, char* at, double v) {
   switch (f.member) {
     case PayloadField::Member::U8:
-      return StoreValue(at, static_cast<uint8_t>(v));
+      return StoreAs(at, static_cast<uint8_t>(v));
     case PayloadField::Member::I16:
-      return StoreValue(at, static_cast<int16_t>(v));
+      return StoreAs(at, static_cast<int16_t>(v));
     case PayloadField::Member::I32:
-      return StoreValue(at, static_cast<int32_t>(v));
+      return StoreAs(at, static_cast<int32_t>(v));
     case PayloadField::Member::F32:
-      return StoreValue(at, static_cast<float>(v));
+      return StoreAs(at, static_cast<float>(v));
     case PayloadField::Member::F64:
-      return StoreValue(at, v);
+      return StoreAs(at, v);
     case PayloadField::Member::Text:
       break;
   }

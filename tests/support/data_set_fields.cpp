@@ -10,10 +10,13 @@
 
 #include "datafile/stored_records.h"
 #include "model/record_layout.h"
+#include "support/field_bytes.h"
 
 namespace testsupport {
 
 namespace {
+
+using testsupport::LoadAs;
 
 using model::StoredField;
 using model::StoredLayout;
@@ -29,13 +32,6 @@ bool Glob(std::string_view pattern, std::string_view text) {
   }
   return !text.empty() && pattern.front() == text.front() &&
          Glob(pattern.substr(1), text.substr(1));
-}
-
-template <typename T>
-T Load(const uint8_t* at) {
-  T value;
-  std::memcpy(&value, at, sizeof value);
-  return value;
 }
 
 std::string Number(double v) {
@@ -102,8 +98,8 @@ class Comparison {
       const uint8_t* rb = b + i * stride;
       if (std::memcmp(ra, rb, stride) == 0) continue;
       if (valid) {
-        const int16_t ua = Load<int16_t>(ra + valid->memberOffset);
-        const int16_t ub = Load<int16_t>(rb + valid->memberOffset);
+        const int16_t ua = LoadAs<int16_t>(ra + valid->memberOffset);
+        const int16_t ub = LoadAs<int16_t>(rb + valid->memberOffset);
         if ((ua > 0) != (ub > 0)) {
           if (Lost(plain + ".Valid")) continue;
           return Differs(Row(shown, i) + " in use " + std::to_string(ua) + " -> " +
@@ -188,7 +184,7 @@ class Comparison {
   // as many as its count field says (within the array).
   static int Held(const StoredField& f, const uint8_t* base) {
     if (f.countAt < 0) return f.count;
-    const int16_t n = Load<int16_t>(base + f.countAt);
+    const int16_t n = LoadAs<int16_t>(base + f.countAt);
     return n < 0 ? 0 : std::min<int>(n, f.count);
   }
 
@@ -196,8 +192,8 @@ class Comparison {
   bool Numbers(const uint8_t* a, const uint8_t* b, int count, const std::string& plain,
                const std::string& shown, int total) {
     for (int i = 0; i < count; ++i) {
-      const T x = Load<T>(a + i * sizeof(T));
-      const T y = Load<T>(b + i * sizeof(T));
+      const T x = LoadAs<T>(a + i * sizeof(T));
+      const T y = LoadAs<T>(b + i * sizeof(T));
       if (std::memcmp(&x, &y, sizeof(T)) == 0) continue;
       if constexpr (std::is_floating_point_v<T>) {
         if (x == y) continue;
@@ -366,7 +362,7 @@ class Change {
   template <typename T>
   static void Numbers(uint8_t* at, int count) {
     for (int i = 0; i < count; ++i) {
-      T v = Load<T>(at + i * sizeof(T));
+      T v = LoadAs<T>(at + i * sizeof(T));
       if constexpr (std::is_floating_point_v<T>)
         v = std::isfinite(v) ? v + 1 : T{1};
       else
