@@ -1839,6 +1839,10 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data) + skip,
                          static_cast<qsizetype>(size - skip));
   const uint8_t mode = (choice >> 1) & 3;
+  // The known data sets, whose exports give the option columns' texts, are
+  // made before Brenlow's scope: making one of Brenlow's opens a scope of its
+  // own, whose end would put the kind table back under the run.
+  for (const char* set : {"a1", "a2", "b1", "b2"}) known::Data(set);
   for (const char* name : {kListCsv, kListCgi, kListSet}) QFile::remove(Path(name));
   const char* name = mode == 3 ? kListSet : mode == 2 ? kListCgi : kListCsv;
   if (!WriteAll(Path(name), bytes) || (mode == 3 && !WriteAll(Path(kListCsv), bytes)))
