@@ -1530,23 +1530,28 @@ constexpr OptionColumn kOptionColumns[] = {
     {kCsvFmChannels, "Scan"},
 };
 
-// The texts the export writes in a column of the kind over the known data
-// sets of the running edition (a1 and a2, or b1 and b2), which hold every
-// value of each option: the texts a file may give for a value the program
-// holds. Made once per edition and column from data no import made.
-const std::set<QByteArray>& KnownColumnTexts(int kind, const char* caption) {
+// The texts the export writes in each option column of the kind over the
+// known data sets of the running edition (a1 and a2, or b1 and b2), which hold
+// every value of each option, by caption: the texts a file may give for a
+// value the program holds. Made once per edition and kind from data no import
+// made.
+const std::map<std::string, std::set<QByteArray>>& KnownOptionTexts(int kind) {
   const bool brenlow = model::Edition().productWord == QStringLiteral("Brenla");
-  static std::map<std::tuple<bool, int, std::string>, std::set<QByteArray>> made;
-  const auto [texts, added] = made.try_emplace({brenlow, kind, caption});
+  static std::map<std::pair<bool, int>, std::map<std::string, std::set<QByteArray>>> made;
+  const auto [texts, added] = made.try_emplace({brenlow, kind});
   if (!added) return texts->second;
   const auto kept = std::make_unique<model::DataSet>(model::Working());
   for (const char* set : brenlow ? std::array{"b1", "b2"} : std::array{"a1", "a2"}) {
     model::Working() = known::Data(set);
     const KindExport exported(kind);
-    if (const auto at = ExportColumn(exported, QString::fromLatin1(caption)))
+    for (const OptionColumn& option : kOptionColumns) {
+      if (option.kind != kind) continue;
+      const auto at = ExportColumn(exported, QString::fromLatin1(option.caption));
+      if (!at) continue;
       for (const auto& [row, cells] : exported.rows)
         if (at->first < cells.size() && !cells[at->first].isEmpty())
-          texts->second.insert(cells[at->first]);
+          texts->second[option.caption].insert(cells[at->first]);
+    }
   }
   model::Working() = *kept;
   return texts->second;
@@ -1563,7 +1568,10 @@ std::string OptionCellsKept(int kind, const std::map<int32_t, FileRow>& rows,
     const QString caption = QString::fromLatin1(option.caption);
     const std::optional<std::pair<size_t, int16_t>> at = ExportColumn(exported, caption);
     if (!at) continue;
-    const std::set<QByteArray>& texts = KnownColumnTexts(kind, option.caption);
+    const std::map<std::string, std::set<QByteArray>>& known = KnownOptionTexts(kind);
+    const auto vocabulary = known.find(option.caption);
+    if (vocabulary == known.end()) continue;
+    const std::set<QByteArray>& texts = vocabulary->second;
     for (const auto& [r, fileRow] : rows) {
       const auto cell = fileRow.cells.find(at->second);
       if (fileRow.lines > 1 || cell == fileRow.cells.end()) continue;
