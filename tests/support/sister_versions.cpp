@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "datafile/file_data.h"
 #include "model/record_text.h"
 #include "platform/codec.h"
 #include "support/sister_payload_builder.h"
@@ -70,8 +71,12 @@ void ApplyCorvelVersion(sistermodels::CorvelImage& e, int v) {
   }
   if (v <= 1254)
     for (sistermodels::CorvelRadioId& pc : e.PC) {
-      const QByteArray name = platform::FixedText(pc.Name).toLatin1().left(16);
-      if (pc.Valid > 0) SetSisterText(pc.Name, sizeof pc.Name, name.constData());
+      if (pc.Valid <= 0) continue;
+      // Older files hold a name's first 16 bytes, even where that cuts a
+      // double-byte character.
+      const QByteArray name(pc.Name, datafile::FieldTextLength(pc.Name, sizeof pc.Name));
+      datafile::AssignFieldText(pc.Name, sizeof pc.Name, name.constData(),
+                                std::min<qsizetype>(name.size(), 16));
     }
   if (v <= 1247) {
     std::memset(static_cast<void*>(e.RomaZone.data()), 0, sizeof e.RomaZone);
