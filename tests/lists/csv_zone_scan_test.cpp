@@ -255,6 +255,11 @@ TEST_F(ZoneScanCsvTest, RowsWithoutANameAreFree) {
     ASSERT_TRUE(Read(kind, File(kind, {0, 1}, {{"1", "Named"}, {"1", ""}})));
     EXPECT_EQ(kind == kZones ? StagedZone(1).Valid : StagedScan(1).Valid, 0);
   }
+  // So does a channel row: a file that names a row twice, the second time
+  // without a name, leaves no channel in use without a name.
+  ASSERT_TRUE(Read(kChannels,
+                   File(kChannels, {0, 1, 2}, {{"1", "Named", "145.5"}, {"1", "", "145.5"}})));
+  EXPECT_EQ(StagedChannel(1).Valid, 0);
 }
 
 TEST_F(ZoneScanCsvTest, EmptyStagedZonesAndScanLists) {
