@@ -91,14 +91,16 @@ for t in "${targets[@]}"; do
   # Keep only the inputs that reach code no other kept input reaches: the
   # smallest set of inputs that covers every edge that kept and new inputs
   # cover together.
-  # The seeds named rich_* hold ordinary values in every field (real tones,
-  # typed codes) that catch a writer losing a value but reach no code of
-  # their own, and the harnesses find those written from known data sets by
-  # their bytes (tests/fuzz/known_inputs.h): they stay as they are, outside
-  # the merge.
+  # Inputs with a name rather than a hash stay as they are, and the merge
+  # counts what they reach: the seeds named rich_* hold ordinary values in
+  # every field (real tones, typed codes) that catch a writer losing a value
+  # but reach no code of their own, and the harnesses find those written from
+  # known data sets by their bytes (tests/fuzz/known_inputs.h); the others
+  # were written for what they hold, or are inputs of earlier findings.
   rm -rf "$work/merged" "$work/rich"
   mkdir -p "$work/merged" "$work/rich"
-  find "$corpus" -maxdepth 1 -type f -name 'rich_*' -exec mv -t "$work/rich" {} +
+  find "$corpus" -maxdepth 1 -type f ! -regex '.*/[0-9a-f]\{40\}' -exec cp -t "$work/merged" {} +
+  find "$corpus" -maxdepth 1 -type f ! -regex '.*/[0-9a-f]\{40\}' -exec mv -t "$work/rich" {} +
   "$build/bin/fuzz_$t" -set_cover_merge=1 -use_counters=0 -rss_limit_mb=4096 -timeout=30 \
     "$work/merged" "$corpus" "$work/new" >"$work/merge.txt" 2>&1 || true
   # Inputs of a megabyte or more stay out of the kept corpus; the next run

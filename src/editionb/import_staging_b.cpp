@@ -95,10 +95,12 @@ void ClearSlots(int kind, Slots range) {
       Renew(s.Zones, range, model::ResetZoneRecord);
       break;
     case 3:
-      // The scan settings and the members' zones start at 0, as at program
-      // start, not from an earlier import.
+      // The members' zones start at 0 and the scan settings as a new scan
+      // list's, not from an earlier import: a time the file does not give is
+      // one the scan-list editor offers.
       Renew(s.ScanLists, range, [](model::ScanData& scan, int k) {
         scan.ID = static_cast<int16_t>(k + 1);
+        model::ResetScanSettings(scan.ScanSet);
         scan.CH_Index.fill(-1);
         model::SetBlankText(scan.Name);
       });

@@ -444,8 +444,9 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
   switch (columnId) {
     case 1:
       SetFieldFromCell(ch.Name, t);
-      // A name ends at a 0 byte; a row without one is no channel (FinishRow).
-      if (ShownLength(t, t.size()) > 0) ch.Valid = 1;
+      // A name ends at a 0 byte; a row without one is no channel (FinishRow),
+      // and a row read again without one frees what it named.
+      ch.Valid = ShownLength(t, t.size()) > 0 ? 1 : 0;
       return true;
     // Frequencies: outside both bands (receive or transmit) one takes the
     // channel editor's band rule, the nearest band limit; a cell that is no

@@ -11,6 +11,7 @@
 #include "datafile/payload_tables.h"
 #include "lists/csv_kind_table.h"
 #include "lists/csv_reader.h"
+#include "model/list_init.h"
 #include "model/record_text.h"
 #include "model/unique_names.h"
 
@@ -77,12 +78,14 @@ void ResetStagedZone(model::ZoneData& zone, size_t i) {
   std::memset(zone.ZoneName, ' ', sizeof zone.ZoneName);
 }
 
-// Free scan lists without members. The scan settings and the members' zones
-// go back to zero as well, so that a file without the settings columns reads
-// the same whatever an earlier import of the run left here.
+// Free scan lists without members. The members' zones go back to zero and
+// the scan settings to a new scan list's, so that a file without the settings
+// columns reads the same whatever an earlier import of the run left here, and
+// a time it does not give is one the scan-list editor offers.
 void ResetStagedScanList(model::ScanData& scan, size_t i) {
   scan = {};
   scan.ID = static_cast<int16_t>(i + 1);
+  model::ResetScanSettings(scan.ScanSet);
   scan.CH_Index.fill(-1);
   std::memset(scan.Name, ' ', sizeof scan.Name);
 }

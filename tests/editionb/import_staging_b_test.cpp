@@ -132,13 +132,16 @@ TEST_F(StagingBTest, MemberListsBecomeEmpty) {
     EXPECT_EQ(scan.CHs, 0);
     EXPECT_TRUE(
         std::all_of(scan.CH_Index.begin(), scan.CH_Index.end(), [](int16_t c) { return c == -1; }));
-    // The settings and the members' zones start at 0, not from an earlier import.
+    // The members' zones start at 0 and the settings as a new scan list's
+    // (look-back 2.0 and 3.0 s, drop-out and dwell 3.1 s), not from an
+    // earlier import.
     EXPECT_TRUE(std::all_of(scan.Zone_Index.begin(), scan.Zone_Index.end(),
                             [](int16_t z) { return z == 0; }));
     const model::ScanSetData& set = scan.ScanSet;
     EXPECT_TRUE(set.Scn_Mode == 0 && set.Scn_PriorityCh == 0 && set.Scn_PriorityCH1 == 0 &&
-                set.Scn_PriorityCH2 == 0 && set.Scn_RevertCh == 0 && set.Scn_LookBackTimeA == 0 &&
-                set.Scn_LookBackTimeB == 0 && set.Scn_DropoutDelay == 0 && set.Scn_DwellTime == 0);
+                set.Scn_PriorityCH2 == 0 && set.Scn_RevertCh == 0 && set.Scn_LookBackTimeA == 20 &&
+                set.Scn_LookBackTimeB == 30 && set.Scn_DropoutDelay == 31 &&
+                set.Scn_DwellTime == 31);
     EXPECT_TRUE(Blank(scan.Name));
     EXPECT_TRUE(ZeroBytes(scan.Reserve));
     const lists::ScanMemberRefs& scanRefs = s.ScanRefs[k];

@@ -66,9 +66,11 @@
 #include "model/band.h"
 #include "model/data_file_hooks.h"
 #include "model/data_set.h"
+#include "model/edition.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
 #include "model/list_kind.h"
+#include "model/list_options.h"
 #include "model/member_tidy.h"
 #include "model/model_globals.h"
 #include "model/new_data.h"
@@ -1336,6 +1338,262 @@ std::string KeptListLinesFollowTheRule(int imported,
   return {};
 }
 
+// --- What an import must keep of a file's cells --------------------------------
+
+// The CSV kinds these checks know, by their numbers in both editions' tables.
+enum CsvKind : int {
+  kCsvChannels = 0,
+  kCsvZones = 2,
+  kCsvScanLists = 3,
+  kCsvContacts = 5,
+  kCsvFmChannels = 7,
+  kCsvGroupLists = 8
+};
+
+// A cell's text without the blanks around it, cut before a 0 byte: what a
+// list file means by the cell.
+QByteArrayView Bare(QByteArrayView cell) {
+  if (const qsizetype nul = cell.indexOf('\0'); nul >= 0) cell = cell.first(nul);
+  while (!cell.isEmpty() && cell.front() == ' ') cell = cell.sliced(1);
+  while (!cell.isEmpty() && cell.back() == ' ') cell.chop(1);
+  return cell;
+}
+
+// A member list's parts, split at each "|", blanks around each dropped.
+std::vector<QByteArrayView> Parts(QByteArrayView cell) {
+  std::vector<QByteArrayView> parts;
+  for (qsizetype start = 0;;) {
+    const qsizetype bar = cell.indexOf('|', start);
+    parts.push_back(Bare(cell.sliced(start, (bar < 0 ? cell.size() : bar) - start)));
+    if (bar < 0) return parts;
+    start = bar + 1;
+  }
+}
+
+// A stored name as a list file writes it: up to its first 0 byte, blanks at
+// the end dropped. Empty for a name a member list cannot carry: blank, with
+// a blank in front (a file's member loses it) or with the separator in it.
+template <size_t N>
+QByteArrayView CarriedName(const char (&field)[N]) {
+  const QByteArrayView name = Bare(QByteArrayView(field, N));
+  return name.size() > 0 && field[0] != ' ' && !name.contains('|') ? name : QByteArrayView();
+}
+
+// The column index of the export's column with this caption, and its id.
+std::optional<std::pair<size_t, int16_t>> ExportColumn(const KindExport& exported,
+                                                       QStringView caption) {
+  for (const auto& [id, index] : exported.indexOf)
+    if (index + 1 < exported.captions.size() &&
+        lists::CellText(exported.captions[index + 1]) == caption)
+      return std::make_pair(index, id);
+  return std::nullopt;
+}
+
+// The member lists: a zone's and a scan list's channels and a receive group
+// list's contacts, each a column of names joined by "|", at most `capacity`
+// of them taken in the order given. A member exists when, at the end of the run, a record
+// that such a list can hold carries the name as the file gives it: a memory
+// channel in use (for a scan list, one that a zone in use holds), a group-call
+// contact in use. Names are looked up as a file writes them; where a channel
+// name is stored with blanks in front, or a given name is longer than a
+// stored one, the import may find a member the check does not expect, so the
+// order of that row is not compared.
+struct MemberColumn {
+  int kind;
+  const char* caption;  // of the column of joined names in the export
+  int capacity;
+};
+constexpr MemberColumn kMemberColumns[] = {
+    {kCsvZones, "Channel Members", model::kZoneMemberCount},
+    {kCsvScanLists, "Channel Members", model::kScanMemberCount},
+    {kCsvGroupLists, "Members", model::kGroupMemberCount},
+};
+
+// The names of records in use that a member list of the kind can hold, as the
+// export writes them; false for a name a lookup may take otherwise.
+std::map<QByteArray, bool> MemberNames(int kind) {
+  const model::DataSet& w = model::Working();
+  std::map<QByteArray, bool> names;
+  if (kind == kCsvGroupLists) {
+    for (const model::ContactData& c : w.Contacts)
+      if (c.Valid > 0 && c.Call_Type == 1)
+        if (const QByteArrayView name = CarriedName(c.Name); !name.isEmpty())
+          names.try_emplace(name.toByteArray(), true);
+    return names;
+  }
+  std::vector<uint8_t> inZone(model::kChannelCount, 0);
+  for (const model::ZoneData& z : w.Zones)
+    if (z.Valid > 0)
+      for (int m = 0; m < std::clamp<int>(z.CHs, 0, model::kZoneMemberCount); ++m)
+        if (const int16_t c = z.CH_Index[static_cast<size_t>(m)];
+            c >= 0 && c < model::kChannelCount)
+          inZone[static_cast<size_t>(c)] = 1;
+  // The first channel in use of each name, blanks around it dropped, is the
+  // one a member of that name finds.
+  for (size_t i = 0; i < w.Channels.size(); ++i) {
+    const model::CHData& ch = w.Channels[i];
+    if (ch.Valid <= 0) continue;
+    const QByteArray bare = Bare(QByteArrayView(ch.Name, sizeof ch.Name)).toByteArray();
+    if (bare.isEmpty() || names.count(bare)) continue;
+    const bool held = i < static_cast<size_t>(model::kMemoryChannelCount) &&
+                      (kind != kCsvScanLists || inZone[i]) &&
+                      CarriedName(ch.Name) == QByteArrayView(bare);
+    names.emplace(bare, held);
+  }
+  return names;
+}
+
+std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
+                        const KindExport& exported) {
+  if (model::SameNameMode()) return {};
+  const MemberColumn* column = nullptr;
+  for (const MemberColumn& c : kMemberColumns)
+    if (c.kind == kind) column = &c;
+  if (!column) return {};
+  const std::optional<std::pair<size_t, int16_t>> at =
+      ExportColumn(exported, QString::fromLatin1(column->caption));
+  if (!at) return {};
+  const std::map<QByteArray, bool> names = MemberNames(kind);
+  const int16_t key = lists::CsvKinds().Row(kind)->keyColumn;
+  const qsizetype widest =
+      kind == kCsvGroupLists ? sizeof model::ContactData::Name : sizeof model::CHData::Name;
+  for (const auto& [r, fileRow] : rows) {
+    if (fileRow.lines > 1) continue;
+    // The parts given, in order. (The older group-list layout, one member a
+    // column, does not reach this check: FileRows does not take its files.)
+    std::vector<QByteArrayView> parts;
+    const QString cellCaption = QString::fromLatin1(column->caption);
+    QByteArray given;
+    if (const auto joined = fileRow.cells.find(at->second);
+        joined != fileRow.cells.end() && joined->second.caption == cellCaption) {
+      given = joined->second.cell;
+      for (const QByteArrayView part : Parts(given))
+        if (!part.isEmpty()) parts.push_back(part);
+    }
+    if (parts.size() > static_cast<size_t>(column->capacity)) parts.resize(column->capacity);
+    bool ordered = true;
+    std::vector<QByteArray> expected;
+    for (const QByteArrayView part : parts) {
+      const auto name = names.find(part.toByteArray());
+      if (part.size() > widest || (name != names.end() && !name->second)) ordered = false;
+      if (name == names.end() || !name->second) continue;
+      if (std::find(expected.begin(), expected.end(), name->first) == expected.end())
+        expected.push_back(name->first);
+    }
+    if (expected.empty()) continue;
+    const std::string where = lists::CsvKindName(kind).toStdString() + " row " + std::to_string(r) +
+                              ", " + cellCaption.toStdString() + ": given \"" +
+                              given.toStdString() + "\"";
+    const auto exportedRow = exported.rows.find(r);
+    if (exportedRow == exported.rows.end()) {
+      // A row whose name is blank is left out, whatever its members.
+      const auto name = fileRow.cells.find(key);
+      if (name == fileRow.cells.end() || Bare(name->second.cell).isEmpty()) continue;
+      return "the import dropped a list whose members exist: " + where;
+    }
+    const QByteArray written =
+        at->first < exportedRow->second.size() ? exportedRow->second[at->first] : QByteArray();
+    std::vector<QByteArray> kept;
+    for (const QByteArrayView part : Parts(written)) kept.push_back(part.toByteArray());
+    size_t from = 0;
+    for (const QByteArray& member : expected) {
+      const auto found = std::find(kept.begin() + static_cast<std::ptrdiff_t>(ordered ? from : 0),
+                                   kept.end(), member);
+      if (found == kept.end())
+        return "the export " + std::string(ordered ? "drops or reorders" : "drops") +
+               " the member \"" + member.toStdString() + "\" of " + where + ", exported \"" +
+               written.toStdString() + "\"";
+      from = static_cast<size_t>(found - kept.begin()) + 1;
+    }
+  }
+  return {};
+}
+
+// Option columns: their texts come from a fixed list, and a row stores each
+// as its value whatever the row's other cells hold.
+struct OptionColumn {
+  int kind;
+  const char* caption;
+};
+constexpr OptionColumn kOptionColumns[] = {
+    {kCsvChannels, "Channel Type"},    {kCsvChannels, "Transmit Power"},
+    {kCsvChannels, "Band Width"},      {kCsvChannels, "Squelch Mode"},
+    {kCsvChannels, "Optional Signal"}, {kCsvChannels, "PTT ID"},
+    {kCsvChannels, "TX Prohibit"},     {kCsvChannels, "Reverse"},
+    {kCsvChannels, "Simplex TDMA"},    {kCsvChannels, "TDMA Adaptive"},
+    {kCsvChannels, "Encryption Type"}, {kCsvChannels, "Call Confirmation"},
+    {kCsvChannels, "Talk Around"},     {kCsvChannels, "Work Alone"},
+    {kCsvChannels, "Ranging"},         {kCsvChannels, "Through Mode"},
+    {kCsvChannels, "APRS Report"},     {kCsvScanLists, "Scan Mode"},
+    {kCsvScanLists, "Priority"},       {kCsvScanLists, "Revert Channel"},
+    {kCsvContacts, "Call Type"},       {kCsvContacts, "Call Alert"},
+    {kCsvFmChannels, "Scan"},
+};
+
+// The texts the export writes in each option column of the kind over the
+// known data sets of the running edition (a1 and a2, or b1 and b2), which hold
+// every value of each option, by caption: the texts a file may give for a
+// value the program holds. Made once per edition and kind from data no import
+// made.
+const std::map<std::string, std::set<QByteArray>>& KnownOptionTexts(int kind) {
+  const bool brenlow = model::Edition().productWord == QStringLiteral("Brenla");
+  static std::map<std::pair<bool, int>, std::map<std::string, std::set<QByteArray>>> made;
+  const auto [texts, added] = made.try_emplace({brenlow, kind});
+  if (!added) return texts->second;
+  const auto kept = std::make_unique<model::DataSet>(model::Working());
+  for (const char* set : brenlow ? std::array{"b1", "b2"} : std::array{"a1", "a2"}) {
+    model::Working() = known::Data(set);
+    const KindExport exported(kind);
+    for (const OptionColumn& option : kOptionColumns) {
+      if (option.kind != kind) continue;
+      const auto at = ExportColumn(exported, QString::fromLatin1(option.caption));
+      if (!at) continue;
+      for (const auto& [row, cells] : exported.rows)
+        if (at->first < cells.size() && !cells[at->first].isEmpty())
+          texts->second[option.caption].insert(cells[at->first]);
+    }
+  }
+  model::Working() = *kept;
+  return texts->second;
+}
+
+// A cell of an option column that gives a text the export writes for some
+// value is stored as that value: the export writes the same text again, and
+// no change line names the cell.
+std::string OptionCellsKept(int kind, const std::map<int32_t, FileRow>& rows,
+                            const KindExport& exported,
+                            const std::vector<lists::ImportChange>& changes) {
+  for (const OptionColumn& option : kOptionColumns) {
+    if (option.kind != kind) continue;
+    const QString caption = QString::fromLatin1(option.caption);
+    const std::optional<std::pair<size_t, int16_t>> at = ExportColumn(exported, caption);
+    if (!at) continue;
+    const std::map<std::string, std::set<QByteArray>>& known = KnownOptionTexts(kind);
+    const auto vocabulary = known.find(option.caption);
+    if (vocabulary == known.end()) continue;
+    const std::set<QByteArray>& texts = vocabulary->second;
+    for (const auto& [r, fileRow] : rows) {
+      const auto cell = fileRow.cells.find(at->second);
+      if (fileRow.lines > 1 || cell == fileRow.cells.end()) continue;
+      const QByteArray given = Bare(cell->second.cell).toByteArray();
+      const std::optional<QByteArray> written = exported.Cell(r, at->second);
+      if (!written || !texts.count(given)) continue;
+      const std::string where = lists::CsvKindName(kind).toStdString() + " row " +
+                                std::to_string(r) + ", " + option.caption + ": given \"" +
+                                given.toStdString() + "\"";
+      if (*written != given)
+        return "an option text is stored as another value: " + where + ", exported \"" +
+               written->toStdString() + "\"";
+      for (const lists::ImportChange& change : changes)
+        if (change.kind != lists::ImportChange::KeptChanged && change.place.row == r &&
+            change.place.column == cell->second.caption)
+          return "a change line names an option text stored as given: " + where + ": " +
+                 lists::ChangeLine(change).toStdString();
+    }
+  }
+  return {};
+}
+
 std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                                      const std::vector<lists::ImportChange>& changes,
                                      const QStringList& listLines, const KindExports& before,
@@ -1353,6 +1611,9 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       !failure.empty())
     return failure;
   const KindExport exported(kind);
+  if (std::string failure = MembersKept(kind, *rows, exported); !failure.empty()) return failure;
+  if (std::string failure = OptionCellsKept(kind, *rows, exported, changes); !failure.empty())
+    return failure;
 
   std::vector<DifferingCell> cells;
   for (const auto& [r, fileRow] : *rows) {
@@ -1586,6 +1847,10 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data) + skip,
                          static_cast<qsizetype>(size - skip));
   const uint8_t mode = (choice >> 1) & 3;
+  // The known data sets, whose exports give the option columns' texts, are
+  // made before Brenlow's scope: making one of Brenlow's opens a scope of its
+  // own, whose end would put the kind table back under the run.
+  for (const char* set : {"a1", "a2", "b1", "b2"}) known::Data(set);
   for (const char* name : {kListCsv, kListCgi, kListSet}) QFile::remove(Path(name));
   const char* name = mode == 3 ? kListSet : mode == 2 ? kListCgi : kListCsv;
   if (!WriteAll(Path(name), bytes) || (mode == 3 && !WriteAll(Path(kListCsv), bytes)))
@@ -1652,7 +1917,8 @@ std::vector<std::string> ListImportSeeds() {
   };
   // Over new data with lists that name its records: a channel file without
   // channel 2, a contact file whose contact has another name, and zone,
-  // scan-list and group-list files whose members are not there.
+  // scan-list and group-list files whose members are not there (but for the
+  // second group list's last).
   const auto keptListSeeds = [&seeds](uint8_t edition, const model::DataSet& data) {
     model::Working() = data;
     const QString path = Path("seed.csv");
@@ -1662,7 +1928,16 @@ std::vector<std::string> ListImportSeeds() {
       if (kind == 0 && lines.size() > 2) lines.removeAt(2);
       if (kind == 5 && lines.size() > 1) lines[1].replace("Contact", "Renamed");
       if ((kind == 2 || kind == 3) && lines.size() > 1) lines[1].replace("Channel", "Gone");
-      if (kind == 8 && lines.size() > 1) lines[1].replace("Contact", "Gone");
+      if (kind == 8 && lines.size() > 1) {
+        // A second list names a contact that is gone before one that is
+        // there, which it keeps.
+        QByteArray second = lines[1];
+        second.replace("\"1\",", "\"2\",")
+            .replace("Group 1", "Group 2")
+            .replace("\"Contact", "\"Gone 2|Contact");
+        lines[1].replace("Contact", "Gone");
+        lines.insert(2, second);
+      }
       const std::string choice{static_cast<char>(edition | 8), static_cast<char>(kind), '\x03'};
       seeds.push_back(choice + lines.join('\n').toStdString());
       // Channel 1's frequencies given in more places than the field holds.

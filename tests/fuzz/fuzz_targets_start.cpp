@@ -5,13 +5,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <type_traits>
 
 #include "datafile/file_data.h"
@@ -24,6 +27,7 @@
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/import_checks.h"
 #include "fuzz/known_inputs.h"
+#include "fuzz/run_fields.h"
 #include "image/comm_data.h"
 #include "image/converter_hooks.h"
 #include "link/link_state.h"
@@ -53,7 +57,9 @@
 #include "sistermodels/pallax_image.h"
 #include "sistermodels/sister_fields.h"
 #include "sistermodels/sister_load.h"
+#include "sistermodels/std_values.h"
 #include "support/sister_payload_builder.h"
+#include "support/sister_versions.h"
 
 namespace fuzz {
 
@@ -170,6 +176,179 @@ std::string ImportHoldsTheSource(const QString& input, const QStringList& shown,
   return PayloadWrittenBack(*source, datafile::SharedPayload().Bytes(), known);
 }
 
+// --- A known seed against the image it was written from ----------------------
+
+using datafile::PayloadField;
+
+// A field run laid over a record, `at` bytes into it.
+struct RunIn {
+  std::span<const PayloadField> run;
+  size_t at = 0;
+};
+
+// A run over the part `Base` of a record.
+template <typename Base, typename Record>
+RunIn Over(std::span<const PayloadField> run, const Record& record) {
+  const auto* base = reinterpret_cast<const char*>(static_cast<const Base*>(&record));
+  return {run, static_cast<size_t>(base - reinterpret_cast<const char*>(&record))};
+}
+
+std::string ByteText(uint8_t b) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  return {'0', 'x', kHex[b >> 4], kHex[b & 15]};
+}
+
+// Where a record as read first differs from the one expected: the run field
+// that holds the first differing byte with both values, or else the byte's
+// offset with both bytes; empty when they are the same.
+std::string RecordDifference(const std::string& name, const void* expected, const void* read,
+                             size_t size, std::span<const RunIn> runs) {
+  const auto* e = static_cast<const uint8_t*>(expected);
+  const auto* r = static_cast<const uint8_t*>(read);
+  size_t b = 0;
+  while (b < size && e[b] == r[b]) ++b;
+  if (b == size) return {};
+  std::string where = name;
+  size_t from = 0;
+  for (const RunIn& in : runs)
+    for (const PayloadField& f : in.run) {
+      if (b < in.at + f.offset || b >= in.at + f.offset + f.memberSize) continue;
+      const bool text = f.member == PayloadField::Member::Text;
+      const auto shown = [&f, &in, text](const uint8_t* record) {
+        const std::string value = RunMemberText(f, record + in.at);
+        return text ? '"' + value + '"' : value;
+      };
+      where = name + "." + f.name;
+      if (shown(e) != shown(r)) return where + " " + shown(e) + " -> " + shown(r);
+      // Values that show alike (a text's bytes after its end) differ in a byte.
+      from = in.at + f.offset;
+    }
+  return where + " byte " + std::to_string(b - from) + " " + ByteText(e[b]) + " -> " +
+         ByteText(r[b]);
+}
+
+template <typename T>
+struct IsStdArray : std::false_type {};
+template <typename T, size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+
+// Where a part of an image as read first differs from the one expected; a
+// table's entries are named by their index.
+template <typename T>
+std::string PartDifference(const char* part, const T& expected, const T& read,
+                           std::initializer_list<RunIn> runs = {}) {
+  if (std::memcmp(&expected, &read, sizeof(T)) == 0) return {};
+  if constexpr (IsStdArray<T>::value) {
+    for (size_t i = 0; i < expected.size(); ++i) {
+      const std::string name = std::string(part) + "[" + std::to_string(i) + "]";
+      if constexpr (std::is_arithmetic_v<typename T::value_type>) {
+        if (std::memcmp(&expected[i], &read[i], sizeof expected[i]) != 0)
+          return name + " " + sistermodels::StdNumberText(expected[i]) + " -> " +
+                 sistermodels::StdNumberText(read[i]);
+      } else if (std::string d =
+                     RecordDifference(name, &expected[i], &read[i], sizeof expected[i], runs);
+                 !d.empty()) {
+        return d;
+      }
+    }
+    return {};
+  } else {
+    return RecordDifference(part, &expected, &read, sizeof(T), runs);
+  }
+}
+
+// The first field, part by part, in which an image as read differs from the
+// one expected, named as the readers name it; empty when they are the same.
+template <typename Image>
+std::string ImageDifference(const Image& e, const Image& r) {
+  namespace runs = datafile::payload_runs;
+  namespace sister = sistermodels::sister_runs;
+  using sistermodels::SisterChannel;
+  constexpr bool kCorvel = std::is_same_v<Image, sistermodels::CorvelImage>;
+  using OptionRest =
+      std::conditional_t<kCorvel, sistermodels::CorvelOptionRest, sistermodels::PallaxOptionRest>;
+  const auto& ch = e.CH[0];
+  const auto& option = e.Option;
+  const auto& aprs = e.APRS;
+  std::string d;
+  const auto part = [&d](const char* name, const auto& a, const auto& b,
+                         std::initializer_list<RunIn> runs = {}) {
+    if (d.empty()) d = PartDifference(name, a, b, runs);
+  };
+  part("Header", e.Header, r.Header,
+       {Over<sistermodels::SisterHeader>(sister::Header(), e.Header)});
+  part("Tone5", e.Tone5, r.Tone5, {{runs::Tone5Head()}, {runs::Tone5Tail()}});
+  part("DTMF", e.DTMF, r.DTMF, {{runs::DtmfTail()}});
+  part("Tone2", e.Tone2, r.Tone2, {{runs::Tone2Head()}});
+  part("Option", e.Option, r.Option,
+       {Over<sistermodels::SisterOptionFirst>(sister::OptionFirst(), option),
+        Over<OptionRest>(kCorvel ? sister::CorvelOptionFlags() : sister::PallaxOptionFlags(),
+                         option),
+        Over<OptionRest>(kCorvel ? sister::CorvelOptionSecond() : sister::PallaxOptionSecond(),
+                         option)});
+  part("Alert", e.Alert, r.Alert, {{runs::Alert()}});
+  part("OneKey", e.OneKey, r.OneKey);
+  if constexpr (kCorvel)
+    part("CH", e.CH, r.CH,
+         {Over<SisterChannel>(sister::ChannelHead(), ch),
+          Over<SisterChannel>(sister::CorvelChannelLinks(), ch),
+          Over<sistermodels::CorvelChannelExtras>(sister::CorvelChannelTail(), ch)});
+  else
+    part("CH", e.CH, r.CH,
+         {Over<SisterChannel>(sister::ChannelHead(), ch),
+          Over<SisterChannel>(sister::PallaxChannelLinks(), ch)});
+  part("PC", e.PC, r.PC);
+  part("Zone", e.Zone, r.Zone);
+  part("Scan", e.Scan, r.Scan, {{runs::ScanListHead()}});
+  part("CB", e.CB, r.CB);
+  part("Contact", e.Contact, r.Contact, {{runs::CountedContactEntry()}});
+  part("RX_Contact", e.RX_Contact, r.RX_Contact, {{runs::CountedContactEntry()}});
+  part("PreSMS", e.PreSMS, r.PreSMS, {{runs::PresetSmsEntry()}});
+  part("FM", e.FM, r.FM, {{runs::FmEntry()}});
+  part("GCall", e.GCall, r.GCall);
+  part("EMG_Code", e.EMG_Code, r.EMG_Code, {{runs::EncryptionKeyEntry()}});
+  part("AutoRepFreqs", e.AutoRepFreqs, r.AutoRepFreqs);
+  part("Tone2_Decode", e.Tone2_Decode, r.Tone2_Decode, {{runs::Tone2DecodeEntry()}});
+  part("ToneTip", e.ToneTip, r.ToneTip);
+  part("GpsExampleText", e.GpsExampleText, r.GpsExampleText);
+  if constexpr (kCorvel)
+    part("APRS", e.APRS, r.APRS,
+         {Over<sistermodels::SisterAprs>(sister::AprsFirst(), aprs),
+          Over<sistermodels::SisterAprs>(sister::AprsPowerPrewave(), aprs),
+          Over<sistermodels::CorvelAprsDigital>(sister::CorvelAprsTail(), aprs)});
+  else
+    part("APRS", e.APRS, r.APRS,
+         {Over<sistermodels::SisterAprs>(sister::AprsFirst(), aprs),
+          Over<sistermodels::SisterAprs>(sister::AprsPowerPrewave(), aprs)});
+  part("Wander_CH", e.Wander_CH, r.Wander_CH, {{sister::WanderChannelEntry()}});
+  if constexpr (kCorvel) part("RomaZone", e.RomaZone, r.RomaZone);
+  return d;
+}
+
+// The image the reader read from a known seed against the image the seed
+// was written from, with the defaults the seed's version gives the fields it
+// lacks.
+template <typename Image>
+std::string SeedReadsItsImage(const Image& known, const Image& read, int version,
+                              void (*applyVersion)(Image&, int)) {
+  // One image's memory, kept for the process: the seeds are many, the image large.
+  static const std::unique_ptr<Image> expected = std::make_unique<Image>();
+  *expected = known;
+  applyVersion(*expected, version);
+  return ImageDifference(*expected, read);
+}
+
+std::string SeedReadsItsImage(const known::KnownInput& seed) {
+  const std::string d =
+      seed.set.starts_with("corvel")
+          ? SeedReadsItsImage(known::CorvelData(seed.set), sistermodels::SharedCorvelImage(),
+                              seed.version, &testsupport::ApplyCorvelVersion)
+          : SeedReadsItsImage(known::PallaxData(seed.set), sistermodels::SharedPallaxImage(),
+                              seed.version, &testsupport::ApplyPallaxVersion);
+  if (d.empty()) return {};
+  return "the seed " + seed.name + " reads otherwise than the image it was written from: " + d;
+}
+
 }  // namespace
 
 std::string SisterFileInput(const uint8_t* data, size_t size) {
@@ -202,6 +381,8 @@ std::string SisterFileInput(const uint8_t* data, size_t size) {
            Texts();
   if (opened == 0) return shared::RefusalChangedNothing(newData, previous, false);
   shared::MarkSetsChanged();
+  if (seed)
+    if (std::string failure = SeedReadsItsImage(*seed); !failure.empty()) return failure;
   // A sister model's file is imported under a name of its own, which the
   // next Save asks about; edition A's own file is the current file.
   const QString imported = Path("sister_VendraE.rdt");

@@ -231,6 +231,22 @@ void NameRecordsInUse(model::DataSet& set, const std::vector<int>& channels,
   }
 }
 
+// The settings of a list row that a list file names by a text of a fixed
+// list take each of their values by turns over the rows in use, so that the
+// export of the set writes every text: a scan list's mode, priority and
+// revert channel, an FM channel's scan flag.
+void CycleListOptions(model::DataSet& set, const std::vector<int>& scanLists,
+                      const std::vector<int>& fmChannels) {
+  for (size_t k = 0; k < scanLists.size(); ++k) {
+    model::ScanSetData& s = set.ScanLists[static_cast<size_t>(scanLists[k])].ScanSet;
+    s.Scn_Mode = static_cast<uint8_t>(k % 2);
+    s.Scn_PriorityCh = static_cast<uint8_t>(k % 4);
+    s.Scn_RevertCh = static_cast<uint8_t>(k % 8);
+  }
+  for (size_t k = 0; k < fmChannels.size(); ++k)
+    set.FmChannels[static_cast<size_t>(fmChannels[k])].Scan = static_cast<int16_t>(k % 2);
+}
+
 void FillKnownSet(model::DataSet& set, const SetRecipe& recipe) {
   // The DMR ID list: rows up to the end, of which a few are kept.
   if (recipe.brenlow)
@@ -256,7 +272,7 @@ void FillKnownSet(model::DataSet& set, const SetRecipe& recipe) {
   const std::vector<int> contacts = KeepRows(set.Contacts, 40);
   const std::vector<int> dmrIds = KeepRows(set.RX_Contacts, 40);
   KeepRows(set.PresetSms(), 16);
-  KeepRows(set.FmChannels, 24);
+  const std::vector<int> fmChannels = KeepRows(set.FmChannels, 24);
   KeepRows(set.GroupLists, 16);
   if (recipe.brenlow) {
     KeepRows(set.DTMFOwnIds, 12);
@@ -275,6 +291,7 @@ void FillKnownSet(model::DataSet& set, const SetRecipe& recipe) {
   CycleContacts(set.Contacts, contacts, false);
   CycleContacts(set.RX_Contacts, dmrIds, true);
   NameRecordsInUse(set, channels, zones, scanLists, contacts);
+  CycleListOptions(set, scanLists, fmChannels);
   // One-touch calls name a contact or a list by number.
   for (model::OneKeyEntry& k : set.Header.OneKey.OneKeys) k.CallList %= model::kContactCount;
   // What an open keeps: the values the radio image takes, the ring options'

@@ -8,6 +8,7 @@
 #include "channel_list_files.h"
 #include "lists/csv_scan_lists.h"
 #include "model/lang_text.h"
+#include "model/list_init.h"
 
 namespace liststest {
 namespace {
@@ -170,7 +171,7 @@ TEST_F(ZoneScanCsvTest, ScanSettingsCells) {
       {10, "25.5", 31},
       {11, "0.05", 31},  // 0.5 tenths: halves to even, 0
       {11, "0.25", 2},
-      {11, "x", 0},  // no number: as it was
+      {11, "x", 31},  // no number: as it was, a new scan list's
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(Read(kScanLists, File(kScanLists, {0, 1, c.column}, {{"1", "S", c.cell}})))
@@ -254,6 +255,11 @@ TEST_F(ZoneScanCsvTest, RowsWithoutANameAreFree) {
     ASSERT_TRUE(Read(kind, File(kind, {0, 1}, {{"1", "Named"}, {"1", ""}})));
     EXPECT_EQ(kind == kZones ? StagedZone(1).Valid : StagedScan(1).Valid, 0);
   }
+  // So does a channel row: a file that names a row twice, the second time
+  // without a name, leaves no channel in use without a name.
+  ASSERT_TRUE(Read(kChannels,
+                   File(kChannels, {0, 1, 2}, {{"1", "Named", "145.5"}, {"1", "", "145.5"}})));
+  EXPECT_EQ(StagedChannel(1).Valid, 0);
 }
 
 TEST_F(ZoneScanCsvTest, EmptyStagedZonesAndScanLists) {
@@ -277,8 +283,9 @@ TEST_F(ZoneScanCsvTest, EmptyStagedZonesAndScanLists) {
   EXPECT_EQ(s.Valid, 0);
   EXPECT_EQ(s.CH_Index[49], -1);
   EXPECT_EQ(QByteArray(s.Name, 16), QByteArray(16, ' '));
-  const model::ScanSetData zero{};
-  EXPECT_EQ(std::memcmp(&s.ScanSet, &zero, sizeof zero), 0);
+  model::ScanSetData fresh{};
+  model::ResetScanSettings(fresh);
+  EXPECT_EQ(std::memcmp(&s.ScanSet, &fresh, sizeof fresh), 0);
   EXPECT_EQ(s.Zone_Index[0], 0);
 }
 
@@ -297,7 +304,8 @@ TEST_F(ZoneScanCsvTest, ScanSettingsDoNotCarryOverFromAnEarlierImport) {
   EXPECT_EQ(Data().ScanLists[0].ScanSet.Scn_DwellTime, 30);
   ImportFiles({{kScanLists, plain}});
   EXPECT_EQ(std::memcmp(&Data().ScanLists[0].ScanSet, &first, sizeof first), 0);
-  EXPECT_EQ(Data().ScanLists[0].ScanSet.Scn_DwellTime, 0);
+  // A time the file does not give is a new scan list's, one the editor offers.
+  EXPECT_EQ(Data().ScanLists[0].ScanSet.Scn_DwellTime, 31);
 }
 
 // A member whose channel is not in use is written as empty parts; the members

@@ -330,7 +330,7 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
         {kChannels, 1, 31, "88.5 Hz", "251.1"},
         {kChannels, 3, 7, "D23N", "D000N"},
         {kChannels, 3, 8, "D0234", "D023N"},
-        {kScanLists, 1, 8, "soon", "0.0"},
+        {kScanLists, 1, 8, "soon", "2.0"},
         {kFiveTone, 1, 2, "Unknown", "ZVEI1"},
         {kFiveTone, 1, 3, "long", "70"}},
        [](const model::DataSet& d) {
@@ -341,7 +341,7 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
                 a.CC == 0 && a.Slot == 0 && a.EMG_Key == 0 && a.Define_CTCSS == 2511 &&
                 b.Dec_Type == 2 && b.Dec_DCS == 023 && b.Enc_DCS == 0754 + 512 && b.Slot == 1 &&
                 d.Channels[2].Dec_DCS == 0 && d.Channels[2].Enc_DCS == 023 &&
-                d.ScanLists[0].ScanSet.Scn_LookBackTimeA == 0 && code.Valid == 1 &&
+                d.ScanLists[0].ScanSet.Scn_LookBackTimeA == 20 && code.Valid == 1 &&
                 code.ToneSet == 0 && code.ToneLong == 70;
        }},
       // A cell naming a contact, radio ID, list or call target that the merge

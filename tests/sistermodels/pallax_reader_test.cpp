@@ -8,6 +8,7 @@
 #include "platform/codec.h"
 #include "sister_fixture.h"
 #include "support/sister_payload_builder.h"
+#include "support/sister_versions.h"
 
 namespace {
 
@@ -16,38 +17,9 @@ using sistermodels::PallaxImage;
 using sistertest::CopyInto;
 using sistertest::CopyOf;
 using sistertest::ImageDiff;
+using testsupport::ApplyPallaxVersion;
 
 using PallaxReaderTest = sistertest::ReaderTest<PallaxImage, 3>;
-
-// What a file of version v gives the fields its version lacks.
-void ApplyPallaxVersion(PallaxImage& e, int v) {
-  sistermodels::PallaxOption& o = e.Option;
-  if (v <= 1231) o.BlueToothOn = o.MicInBlueTooth = o.SpkInBlueTooth = o.WtRecordNote = 0;
-  if (v <= 1234) o.MeasurePeriod = 5;
-  if (v <= 1235)
-    o.BhtMicGain = o.BhtSpkGain = o.ChanNumDisKind = o.MenuDisWorkContact = o.WanderPerod = 0;
-  if (v <= 1236) {
-    o.OptionBitsA = o.OptionBitsB = 0;
-    const double limits[] = {136.0, 174.0, 400.0, 480.0};  // the default band's
-    std::copy(std::begin(limits), std::end(limits), o.AutoRepFreq);
-    for (sistermodels::PallaxChannel& ch : e.CH) ch.link_measure = ch.simplex = 0;
-  }
-  if (v <= 1237) o.ResetEn = 0;
-  if (v <= 1235)
-    for (model::ContactData& c : e.RX_Contact) c.MyFriend = 0;
-  if (v <= 1232) {
-    e.APRS.AprsTxPower = e.APRS.AprsPrewave = 0;
-    std::memset(static_cast<void*>(e.Wander_CH.data()), 0, sizeof e.Wander_CH);
-  }
-  for (sistermodels::WanderChannelData& w : e.Wander_CH) {
-    if (w.Valid == 0) continue;
-    if (v <= 1233) {
-      w.CC = 16;
-      w.Slot = 2;
-    }
-    if (v <= 1235) model::SetBlankText(w.WCName);
-  }
-}
 
 TEST_F(PallaxReaderTest, EveryVersionDecodesTheRichImageWithItsDefaults) {
   PallaxImage& image = sistermodels::SharedPallaxImage();

@@ -92,6 +92,8 @@ class Comparison {
             std::span<const StoredField> fields, const std::string& plain,
             const std::string& shown) {
     if (EverythingLost(plain)) return true;
+    // Mostly the whole table agrees: one comparison instead of one per row.
+    if (std::memcmp(a, b, count * stride) == 0) return true;
     const StoredField* valid = InUseWord(fields);
     for (size_t i = 0; i < count; ++i) {
       const uint8_t* ra = a + i * stride;
