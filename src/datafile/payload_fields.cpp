@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "datafile/file_data.h"
+#include "model/field_bytes.h"
 #include "model/list_records.h"
 #include "model/settings_records.h"
 #include "platform/numbers.h"
@@ -22,17 +23,8 @@ bool Carried(const PayloadField& f, const PayloadVersion& version) {
   return version.Has(f.addedIn);
 }
 
-template <typename T>
-T LoadAs(const char* at) {
-  T value;
-  std::memcpy(&value, at, sizeof value);
-  return value;
-}
-
-template <typename T>
-void StoreAs(char* at, T value) {
-  std::memcpy(at, &value, sizeof value);
-}
+using model::LoadAs;
+using model::StoreAs;
 
 int64_t IntegerOf(const char* at, Member member) {
   switch (member) {

@@ -9,6 +9,7 @@
 #include "image/comm_data.h"
 #include "image/field_codec.h"
 #include "model/conversions.h"
+#include "model/field_bytes.h"
 #include "platform/codec.h"
 #include "platform/numbers.h"
 
@@ -20,39 +21,27 @@ uint8_t* FieldPointer(const RecordBases& bases, const Field& field) {
   return bases[static_cast<size_t>(field.rec)] + field.at;
 }
 
-template <typename T>
-T Load(const uint8_t* p) {
-  T value;
-  std::memcpy(&value, p, sizeof value);
-  return value;
-}
-
-template <typename T>
-void Store(uint8_t* p, T value) {
-  std::memcpy(p, &value, sizeof value);
-}
-
 int64_t LoadInt(const RecordBases& bases, const Field& field) {
   const uint8_t* p = FieldPointer(bases, field);
   switch (field.type) {
     case FieldType::U8:
       return *p;
     case FieldType::I16:
-      return Load<int16_t>(p);
+      return model::LoadAs<int16_t>(p);
     case FieldType::I32:
-      return Load<int32_t>(p);
+      return model::LoadAs<int32_t>(p);
     case FieldType::F32:
-      return platform::RoundHalfEven(Load<float>(p));
+      return platform::RoundHalfEven(model::LoadAs<float>(p));
     case FieldType::F64:
-      return platform::RoundHalfEven(Load<double>(p));
+      return platform::RoundHalfEven(model::LoadAs<double>(p));
   }
   return 0;
 }
 
 double LoadReal(const RecordBases& bases, const Field& field) {
   const uint8_t* p = FieldPointer(bases, field);
-  if (field.type == FieldType::F32) return Load<float>(p);
-  if (field.type == FieldType::F64) return Load<double>(p);
+  if (field.type == FieldType::F32) return model::LoadAs<float>(p);
+  if (field.type == FieldType::F64) return model::LoadAs<double>(p);
   return static_cast<double>(LoadInt(bases, field));
 }
 
@@ -64,16 +53,16 @@ void StoreInt(const RecordBases& bases, const Field& field, int64_t value) {
       *p = static_cast<uint8_t>(value);
       break;
     case FieldType::I16:
-      Store(p, static_cast<int16_t>(value));
+      model::StoreAs(p, static_cast<int16_t>(value));
       break;
     case FieldType::I32:
-      Store(p, static_cast<int32_t>(value));
+      model::StoreAs(p, static_cast<int32_t>(value));
       break;
     case FieldType::F32:
-      Store(p, static_cast<float>(value));
+      model::StoreAs(p, static_cast<float>(value));
       break;
     case FieldType::F64:
-      Store(p, static_cast<double>(value));
+      model::StoreAs(p, static_cast<double>(value));
       break;
   }
 }
@@ -81,9 +70,9 @@ void StoreInt(const RecordBases& bases, const Field& field, int64_t value) {
 void StoreReal(const RecordBases& bases, const Field& field, double value) {
   uint8_t* p = FieldPointer(bases, field);
   if (field.type == FieldType::F32)
-    Store(p, static_cast<float>(value));
+    model::StoreAs(p, static_cast<float>(value));
   else
-    Store(p, value);
+    model::StoreAs(p, value);
 }
 
 // The byte rule: an 8-bit field is copied; wider fields must hold 0..255.

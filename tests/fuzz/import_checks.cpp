@@ -22,13 +22,13 @@
 #include "sistermodels/std_tree.h"
 #include "sistermodels/std_values.h"
 #include "sistermodels/std_vocabulary.h"
-#include "support/field_bytes.h"
+#include "model/field_bytes.h"
 
 namespace fuzz {
 
 namespace {
 
-using testsupport::LoadAs;
+using model::LoadAs;
 
 using datafile::PayloadField;
 using model::RecordPart;

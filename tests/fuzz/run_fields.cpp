@@ -7,14 +7,14 @@
 #include "sistermodels/std_converter.h"
 #include "sistermodels/std_tree.h"
 #include "sistermodels/std_values.h"
-#include "support/field_bytes.h"
+#include "model/field_bytes.h"
 
 namespace fuzz {
 
 namespace {
 
-using testsupport::LoadAs;
-using testsupport::StoreAs;
+using model::LoadAs;
+using model::StoreAs;
 
 using datafile::PayloadField;
 

@@ -10,13 +10,13 @@
 
 #include "datafile/stored_records.h"
 #include "model/record_layout.h"
-#include "support/field_bytes.h"
+#include "model/field_bytes.h"
 
 namespace testsupport {
 
 namespace {
 
-using testsupport::LoadAs;
+using model::LoadAs;
 
 using model::StoredField;
 using model::StoredLayout;

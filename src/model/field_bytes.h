@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-namespace testsupport {
+namespace model {
 
 template <typename T>
 T LoadAs(const void* at) {
@@ -19,4 +19,4 @@ void StoreAs(void* at, T value) {
   std::memcpy(at, &value, sizeof value);
 }
 
-}  // namespace testsupport
+}  // namespace model
