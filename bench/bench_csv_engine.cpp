@@ -17,10 +17,10 @@
 #include <cstring>
 #include <vector>
 
-#include "lists/csv_cells.h"
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
-#include "lists/csv_writer.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/files/csv_reader.h"
+#include "lists/files/csv_writer.h"
 #include "model/progress.h"
 
 namespace {

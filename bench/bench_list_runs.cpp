@@ -27,12 +27,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
-#include "lists/csv_writer.h"
-#include "lists/import_conflicts.h"
-#include "lists/import_staging.h"
-#include "lists/list_runs.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/files/csv_reader.h"
+#include "lists/files/csv_writer.h"
+#include "lists/import/import_conflicts.h"
+#include "lists/kinds/import_staging.h"
+#include "lists/runs/list_runs.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
 #include "model/progress.h"

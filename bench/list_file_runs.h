@@ -9,9 +9,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
-#include "lists/csv_writer.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/files/csv_reader.h"
+#include "lists/files/csv_writer.h"
 #include "model/progress.h"
 #include "platform/notifier.h"
 #include "support/test_env.h"

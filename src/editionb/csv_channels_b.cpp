@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "editionb/import_staging_b.h"
-#include "lists/csv_cells.h"
-#include "lists/csv_channel_cells.h"
-#include "lists/csv_channels.h"
-#include "lists/import_notes.h"
-#include "lists/import_staging.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/kinds/csv_channel_cells.h"
+#include "lists/kinds/csv_channels.h"
+#include "lists/import/import_notes.h"
+#include "lists/kinds/import_staging.h"
 #include "model/data_set.h"
 #include "platform/numbers.h"
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "lists/csv_kind_table.h"
+#include "lists/runs/csv_kind_table.h"
 
 namespace editionb {
 

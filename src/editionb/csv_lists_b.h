@@ -6,7 +6,7 @@
 // the 5-tone own IDs (16), the 2-tone decode entries (17) and the DTMF own
 // IDs (18). The other kinds keep edition A's columns.
 
-#include "lists/csv_kind_table.h"
+#include "lists/runs/csv_kind_table.h"
 
 namespace editionb {
 

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "lists/csv_kind_table.h"
+#include "lists/runs/csv_kind_table.h"
 
 namespace model {
 struct CHData;

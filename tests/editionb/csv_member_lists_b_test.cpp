@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "list_files_b_fixture.h"
-#include "lists/csv_reader.h"
+#include "lists/files/csv_reader.h"
 #include "model/lang_text.h"
 
 namespace editionbtest {

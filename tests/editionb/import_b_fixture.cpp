@@ -1,7 +1,7 @@
 #include "import_b_fixture.h"
 
 #include "editionb/list_kinds_b.h"
-#include "lists/csv_reader.h"
+#include "lists/files/csv_reader.h"
 #include "model/channel_template.h"
 #include "model/data_set.h"
 #include "support/empty_data_set.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "import_b_fixture.h"
-#include "lists/csv_reader.h"
+#include "lists/files/csv_reader.h"
 #include "model/record_text.h"
 #include "support/data_set_pool.h"
 

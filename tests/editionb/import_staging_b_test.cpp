@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "import_b_fixture.h"
-#include "lists/csv_reader.h"
+#include "lists/files/csv_reader.h"
 #include "model/channel_template.h"
 
 namespace editionbtest {

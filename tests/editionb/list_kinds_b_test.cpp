@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "lists/csv_reader.h"
-#include "lists/import_merge.h"
+#include "lists/files/csv_reader.h"
+#include "lists/import/import_merge.h"
 #include "model/lang_text.h"
 #include "platform/ini_file.h"
 #include "support/test_env.h"

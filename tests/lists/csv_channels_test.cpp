@@ -1,13 +1,13 @@
 // The channel list's CSV columns: the lines written, every cell read into the
 // staged channel, the files that fail, and what the merge makes of the
 // references a file names.
-#include "lists/csv_channels.h"
+#include "lists/kinds/csv_channels.h"
 
 #include <gtest/gtest.h>
 
 #include "channel_list_files.h"
-#include "lists/csv_kind_table.h"
-#include "lists/list_messages.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/files/list_messages.h"
 #include "model/channel_template.h"
 #include "model/lang_text.h"
 #include "model/unique_names.h"

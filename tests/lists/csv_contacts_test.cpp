@@ -5,7 +5,7 @@
 
 #include "csv_kind_fixture.h"
 #include "datafile/friend_marks.h"
-#include "lists/csv_reader.h"
+#include "lists/files/csv_reader.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
 #include "model/record_text.h"

@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "lists/csv_reader.h"
-#include "lists/list_messages.h"
-#include "lists/list_set_file.h"
+#include "lists/files/csv_reader.h"
+#include "lists/files/list_messages.h"
+#include "lists/files/list_set_file.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
 #include "model/lookups.h"

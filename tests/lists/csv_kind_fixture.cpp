@@ -2,14 +2,14 @@
 
 #include <QFile>
 
-#include "lists/csv_cells.h"
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
-#include "lists/csv_writer.h"
-#include "lists/import_merge.h"
-#include "lists/import_notes.h"
-#include "lists/import_outcome.h"
-#include "lists/import_staging.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/files/csv_reader.h"
+#include "lists/files/csv_writer.h"
+#include "lists/import/import_merge.h"
+#include "lists/import/import_notes.h"
+#include "lists/import/import_outcome.h"
+#include "lists/kinds/import_staging.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
 #include "model/progress.h"

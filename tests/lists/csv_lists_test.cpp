@@ -7,8 +7,8 @@
 #include <tuple>
 
 #include "csv_kind_fixture.h"
-#include "lists/csv_reader.h"
-#include "lists/list_messages.h"
+#include "lists/files/csv_reader.h"
+#include "lists/files/list_messages.h"
 #include "model/list_options.h"
 #include "platform/codec.h"
 

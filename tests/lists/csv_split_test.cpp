@@ -1,8 +1,8 @@
 // Splitting a CSV line into cells, the row-number cell, and the cell helpers.
 #include <gtest/gtest.h>
 
-#include "lists/csv_cells.h"
-#include "lists/csv_reader.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/files/csv_reader.h"
 #include "platform/codec.h"
 #include "test_kinds.h"
 

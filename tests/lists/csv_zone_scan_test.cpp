@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "channel_list_files.h"
-#include "lists/csv_scan_lists.h"
+#include "lists/kinds/csv_scan_lists.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
 

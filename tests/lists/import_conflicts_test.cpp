@@ -1,14 +1,14 @@
 // The duplicate checks of an import run: the questions, the unique variants
 // of names, the radio IDs that stop a run, the report lines and their offer.
-#include "lists/import_conflicts.h"
+#include "lists/import/import_conflicts.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "list_run_fixture.h"
-#include "lists/import_staging.h"
-#include "lists/list_runs.h"
+#include "lists/kinds/import_staging.h"
+#include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "platform/codec.h"
 

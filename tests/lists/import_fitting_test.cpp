@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "list_run_fixture.h"
-#include "lists/csv_cells.h"
-#include "lists/import_notes.h"
-#include "lists/list_messages.h"
-#include "lists/list_runs.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/import/import_notes.h"
+#include "lists/files/list_messages.h"
+#include "lists/runs/list_runs.h"
 #include "model/channel_template.h"
 #include "model/lang_text.h"
 #include "model/new_data.h"

@@ -1,8 +1,8 @@
 #include "import_fixture.h"
 
 #include "datafile/friend_marks.h"
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/files/csv_reader.h"
 #include "support/empty_data_set.h"
 
 namespace liststest {

@@ -13,8 +13,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "lists/import_merge.h"
-#include "lists/import_staging.h"
+#include "lists/import/import_merge.h"
+#include "lists/kinds/import_staging.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
 #include "platform/codec.h"

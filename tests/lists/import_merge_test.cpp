@@ -7,7 +7,7 @@
 
 #include "datafile/friend_marks.h"
 #include "import_fixture.h"
-#include "lists/csv_reader.h"
+#include "lists/files/csv_reader.h"
 #include "model/integrity.h"
 #include "model/lang_text.h"
 #include "support/data_set_pool.h"

@@ -1,10 +1,10 @@
 // Emptying a kind's staging list through the kind table.
-#include "lists/import_staging.h"
+#include "lists/kinds/import_staging.h"
 
 #include <gtest/gtest.h>
 
 #include "import_fixture.h"
-#include "lists/csv_kind_table.h"
+#include "lists/runs/csv_kind_table.h"
 
 namespace liststest {
 namespace {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "list_run_fixture.h"
-#include "lists/csv_cells.h"
-#include "lists/list_messages.h"
-#include "lists/list_runs.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/files/list_messages.h"
+#include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "platform/codec.h"
 

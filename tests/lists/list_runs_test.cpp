@@ -1,6 +1,6 @@
 // Whole import and export runs: what is chosen, the progress, the messages
 // that end a run, the list-set files and one run at a time.
-#include "lists/list_runs.h"
+#include "lists/runs/list_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include "carried_fields.h"
 #include "datafile/change_test.h"
 #include "list_run_fixture.h"
-#include "lists/csv_cells.h"
-#include "lists/csv_kind_table.h"
-#include "lists/import_conflicts.h"
-#include "lists/list_messages.h"
-#include "lists/list_set_file.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/import/import_conflicts.h"
+#include "lists/files/list_messages.h"
+#include "lists/files/list_set_file.h"
 #include "model/lang_text.h"
 #include "model/list_kind.h"
 #include "platform/codec.h"

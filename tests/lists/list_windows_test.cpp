@@ -20,8 +20,8 @@
 
 #include "list_run_fixture.h"
 #include "list_window_keys.h"
-#include "lists/import_conflicts.h"
-#include "lists/list_runs.h"
+#include "lists/import/import_conflicts.h"
+#include "lists/runs/list_runs.h"
 #include "lists/ui/frm_conflict.h"
 #include "lists/ui/frm_list_files.h"
 #include "model/lang_text.h"

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <optional>
 
-#include "lists/csv_cells.h"
+#include "lists/csv/csv_cells.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/files/csv_reader.h"
 #include "platform/notifier.h"
 #include "support/test_env.h"
 

@@ -1,0 +1,108 @@
+#pragma once
+
+// The duplicate checks of a list import. Every cell of a data row of a kind
+// other than the DMR ID list is compared with the rows of the same file read
+// before it: a radio ID already present stops the whole run, a name already
+// present leads to one question per run, after which duplicate names are
+// given a unique variant or kept as they are. Every duplicate found becomes a
+// line of the conflict report, which the user may view after the run.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+#include "lists/files/csv_reader.h"
+
+namespace lists {
+
+// What a check found: nothing, a duplicate radio ID, a duplicate name. The
+// third value names the follow-up question (rename or keep), never a result.
+enum ImportConflictKind : int16_t {
+  kNoConflict = 0,
+  kDuplicateRadioId = 1,
+  kDuplicateName = 2,
+  kRenameOrKeep = 3,
+};
+
+// What one run has met, reset at the start of every import run.
+struct ImportConflictState {
+  // A duplicate radio ID stopped the run.
+  bool ConflictStopFlag = false;
+  // The duplicate-name question was shown in this run.
+  bool DuplicateNameAsked = false;
+  // 0 not asked yet, 1 rename duplicates, 2 keep duplicates; holds for every
+  // further file of the run.
+  int16_t ImportConflictMode = 0;
+  // The report lines, in the order met; at most kMaxConflictLines.
+  QStringList ImportConflictList;
+};
+inline constexpr int kMaxConflictLines = 10000;
+
+ImportConflictState& ConflictState();
+void ResetImportConflictState();
+
+// Checks one cell of a row of a kind (1-based row, the column id of the
+// cell): a duplicate radio ID (radio IDs, and contacts of `callType`), a
+// duplicate name (channels and contacts only with the name-uniqueness mode
+// off; radio IDs, zones, scan lists), else kNoConflict. The earlier record is
+// the first record in use of the kind's staging list that matches; a
+// duplicate adds its line to the report.
+ImportConflictKind CheckImportConflict(int kind, int32_t row, int16_t columnId, QByteArrayView cell,
+                                       int16_t callType = 0);
+
+// The text of a prompt: 1 the duplicate radio ID, 2 the duplicate-name
+// question, 3 the rename-or-keep question.
+QString ConflictPrompt(int16_t conflictKind);
+// A report line: the conflict, the kind's name, the value, the row being read
+// and the earlier record (index + 1).
+QString ConflictLine(int16_t conflictKind, int kind, int32_t row, int32_t earlierIndex,
+                     const QString& value);
+// Appends a line while the report holds fewer than kMaxConflictLines.
+void AddConflictLine(const QString& text);
+
+// A variant of a duplicate name that no record in use of the kind's staging
+// list has: a counter appended, or put in place of the name's trailing
+// digits, the first character dropped while the name would exceed the kind's
+// name width (ANSI bytes).
+QByteArray MakeUniqueImportName(int kind, QByteArrayView name);
+// Whether a record in use of the kind's staging list has the name (both cut
+// with RTrimAtNull, compared exactly). Kinds without names: false.
+bool ImportNameExists(int kind, QByteArrayView name);
+// The byte width of the kind's name field, 0 for a kind without one.
+int16_t ImportNameWidth(int kind);
+
+// The duplicate check of one cell with its reaction, as the reader's hook:
+// a duplicate radio ID shows its prompt, sets the stop flag and refuses the
+// row; the first duplicate name of a run asks whether to go on (No refuses
+// the row) and then whether to rename; in rename mode the cell becomes its
+// unique variant.
+CellCheck ImportCellConflict(int kind, int32_t row, int16_t columnId, QByteArrayView cell,
+                             QByteArray& replacement);
+
+// Puts the duplicate checks into the reader's hooks for the lifetime of the
+// object (an import run) and restores the hooks found.
+class ScopedConflictChecks {
+ public:
+  ScopedConflictChecks();
+  ~ScopedConflictChecks();
+  ScopedConflictChecks(const ScopedConflictChecks&) = delete;
+  ScopedConflictChecks& operator=(const ScopedConflictChecks&) = delete;
+
+ private:
+  CsvImportHooks saved_;
+};
+
+// At the end of every import run: when a duplicate was met, asks whether to
+// show the conflict report (text 99011) and on Yes calls the report hook.
+void OfferConflictReport();
+// The report window, which the program sets; unset, nothing is shown.
+void SetConflictReportHook(std::function<void()> hook);
+// What the report window shows: its caption, the title row and the lines.
+QString ConflictReportCaption();
+QString ConflictReportTitle();
+const QStringList& ConflictReportLines();
+
+}  // namespace lists

@@ -1,0 +1,620 @@
+#include "lists/import/import_outcome.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+#include "lists/csv/csv_cells.h"
+#include "lists/files/csv_reader.h"
+#include "lists/import/import_notes.h"
+#include "model/lang_text.h"
+#include "model/lookups.h"
+
+namespace lists {
+
+namespace {
+
+// The export's header is read in the layout the export writes: a kind whose
+// header ids follow the layout of the file being read reads it as the joined
+// layout meanwhile.
+class WrittenLayout {
+ public:
+  WrittenLayout() : was_(std::exchange(ImportRun().file.newGroupListLayout, false)) {}
+  ~WrittenLayout() { ImportRun().file.newGroupListLayout = was_; }
+  WrittenLayout(const WrittenLayout&) = delete;
+  WrittenLayout& operator=(const WrittenLayout&) = delete;
+
+ private:
+  const bool was_;
+};
+
+// A row's cells after the row number as the kind's writer writes them, into
+// `out`; false for a row it does not write (its record is not in use).
+bool ExportRow(const CsvKindRow& row, int kind, int32_t number, QByteArray& out) {
+  out.resize(0);  // keeps its room for the next row
+  if (!row.ops.CsvRowLine) return false;
+  CsvLine line(out);
+  return row.ops.CsvRowLine(kind, number, line);
+}
+
+// ExportRow that also gives the view of every cell between its quotes.
+bool ExportRowCells(const CsvKindRow& row, int kind, int32_t number, QByteArray& out,
+                    std::vector<std::pair<qsizetype, qsizetype>>& spans,
+                    std::vector<QByteArrayView>& cells) {
+  out.resize(0);
+  spans.clear();
+  cells.clear();
+  if (!row.ops.CsvRowLine) return false;
+  CsvLine line(out, spans);
+  if (!row.ops.CsvRowLine(kind, number, line)) return false;
+  for (const auto& [start, length] : spans) cells.emplace_back(out.constData() + start, length);
+  return true;
+}
+
+// A written cell's text: the bytes between its quotes, inner quotes undoubled
+// (into `buffer`, kept from cell to cell).
+QByteArrayView WrittenText(QByteArrayView cell, QByteArray& buffer) {
+  const char* p = cell.data();
+  const char* const end = p + cell.size();
+  if (cell.isEmpty() || !std::memchr(p, '"', static_cast<size_t>(cell.size()))) return cell;
+  buffer.resize(cell.size());
+  char* out = buffer.data();
+  while (p != end) {
+    const char c = *p++;
+    *out++ = c;
+    if (c == '"' && p != end && *p == '"') ++p;
+  }
+  buffer.resize(out - buffer.data());
+  return buffer;
+}
+
+// The parts of a list cell, each cut at both ends; an empty cell has none.
+// An empty part between others stays a part: it names a member the reading
+// drops (the export writes one for a channel it cannot name).
+class Parts {
+ public:
+  explicit Parts(QByteArrayView cell)
+      : cell_(cell), at_(TrimCell(cell).isEmpty() ? cell.size() + 1 : 0) {}
+  bool Next(QByteArrayView& part) {
+    if (at_ > cell_.size()) return false;
+    qsizetype end = cell_.indexOf('|', at_);
+    if (end < 0) end = cell_.size();
+    part = TrimCell(cell_.sliced(at_, end - at_));
+    at_ = end + 1;
+    return true;
+  }
+
+ private:
+  QByteArrayView cell_;
+  qsizetype at_;
+};
+
+std::vector<QByteArrayView> PartsOf(QByteArrayView cell) {
+  std::vector<QByteArrayView> parts;
+  Parts reader(cell);
+  QByteArrayView part;
+  while (reader.Next(part)) parts.push_back(part);
+  return parts;
+}
+
+bool SameParts(QByteArrayView given, QByteArrayView written, const CsvColumnRole* role) {
+  Parts a(given), b(written);
+  QByteArrayView x, y;
+  for (;;) {
+    const bool hasA = a.Next(x);
+    const bool hasB = b.Next(y);
+    if (!hasA || !hasB) return hasA == hasB;
+    if (!SameCellValue(x, y, role)) return false;
+  }
+}
+
+// A code's digits in their stored form.
+QByteArray CodeForm(QByteArrayView cell) {
+  QByteArray code = cell.toByteArray().toUpper();
+  return code.replace('*', 'E').replace('#', 'F');
+}
+
+// A DCS code as "D", one to three octal digits and perhaps "N" or "I", in
+// either case: its code and whether it is inverted.
+std::optional<std::pair<int, bool>> DcsCode(QByteArrayView text) {
+  if (text.size() < 2 || (text.front() != 'D' && text.front() != 'd')) return std::nullopt;
+  int code = 0;
+  qsizetype i = 1;
+  for (; i < text.size() && i <= 3 && text[i] >= '0' && text[i] <= '7'; ++i)
+    code = code * 8 + (text[i] - '0');
+  if (i == 1) return std::nullopt;
+  const QByteArrayView rest = text.sliced(i);
+  if (rest.isEmpty() || rest == "N" || rest == "n") return std::make_pair(code, false);
+  if (rest == "I" || rest == "i") return std::make_pair(code, true);
+  return std::nullopt;
+}
+
+QString RowText(const CsvKindRow& row, int32_t number) {
+  return row.rowNumbering == RowNumbering::KeyName ? model::KeyNameText(number)
+                                                   : QString::number(number);
+}
+
+// --- The files read -----------------------------------------------------------
+
+// One column of a file read, as the comparison takes it.
+struct FileColumn {
+  int16_t position;
+  int16_t id;
+  int written;  // the export's cell after the row number, -1 for none
+  const CsvColumnRole* role;
+  QString caption;
+};
+
+class FileComparison {
+ public:
+  FileComparison(const GivenFile& file, const CsvKindRow& row, ImportChanges& out)
+      : file_(file), row_(row), kind_(file.kind), out_(out) {}
+
+  void Run();
+
+ private:
+  void Prepare();
+  // Whether the line's cells after the row number are the export's of row
+  // `row` as they stand; `written` receives whether the export writes the row.
+  bool LineIsExport(QByteArrayView line, int32_t row, bool& written) const;
+  void LeftOut(const GivenLine& line);
+  void CompareCells(const GivenLine& line);
+  void CompareParts(const GivenLine& line, int16_t partOf, int index);
+  void Changed(const GivenLine& line, const FileColumn& column, QByteArrayView given,
+               QByteArrayView written);
+  // A cell of the line being compared, as the reading split it.
+  QByteArrayView Given(int16_t position) const {
+    return position >= 0 && position < cells_.Count() ? cells_.Cell(position) : QByteArrayView();
+  }
+  QByteArrayView Written(int index) {
+    return index >= 0 && static_cast<size_t>(index) < written_.size()
+               ? WrittenText(written_[static_cast<size_t>(index)], unquoted_)
+               : QByteArrayView();
+  }
+  QString CaptionAt(int16_t position, int16_t id) const;
+
+  const GivenFile& file_;
+  const CsvKindRow& row_;
+  const int kind_;
+  ImportChanges& out_;
+  std::vector<FileColumn> columns_;
+  // The export columns a file gives part by part, with their cells after the row number.
+  std::vector<std::pair<int16_t, int>> partTargets_;
+  bool exportLayout_ = false;  // the file's columns are the export's, in its order
+  QByteArray export_;
+  QByteArray unquoted_;
+  std::vector<QByteArrayView> written_;  // the cells of export_, between their quotes
+  std::vector<std::pair<qsizetype, qsizetype>> spans_;
+  CsvCellBuffer cells_;
+};
+
+QString FileComparison::CaptionAt(int16_t position, int16_t id) const {
+  const auto at = static_cast<size_t>(position);
+  QString caption;
+  if (position >= 0 && at < file_.headerCells.size())
+    caption = CellText(TrimCell(file_.headerCells[at]));
+  if (caption.isEmpty()) caption = WriterColumnCaption(kind_, id);
+  if (caption.isEmpty()) caption = model::LangText(98914).arg(position + 1);
+  return caption;
+}
+
+void FileComparison::Prepare() {
+  const std::vector<WrittenColumn> written = WrittenColumns(kind_);
+  const std::span<const CsvColumnRole> roles =
+      file_.newerLayout ? row_.ops.newerLayoutRoles : row_.ops.columnRoles;
+  // The last file column of an id holds the value the row stores.
+  for (const CsvColumnEntry& entry : file_.columnMap) {
+    if (entry.columnId < 1) continue;
+    std::erase_if(columns_, [&](const FileColumn& c) { return c.id == entry.columnId; });
+    FileColumn column{entry.position, entry.columnId, -1, FindColumnRole(roles, entry.columnId),
+                      CaptionAt(entry.position, entry.columnId)};
+    const int16_t exported = column.role && column.role->partOf > 0 ? -1 : entry.columnId;
+    for (size_t i = 1; i < written.size(); ++i)
+      if (written[i].id == exported) column.written = static_cast<int>(i - 1);
+    if (column.role && column.role->partOf > 0 &&
+        std::none_of(partTargets_.begin(), partTargets_.end(),
+                     [&](const auto& t) { return t.first == column.role->partOf; })) {
+      int index = -1;
+      for (size_t i = 1; i < written.size(); ++i)
+        if (written[i].id == column.role->partOf) index = static_cast<int>(i - 1);
+      if (index >= 0) partTargets_.emplace_back(column.role->partOf, index);
+    }
+    columns_.push_back(std::move(column));
+  }
+  std::sort(columns_.begin(), columns_.end(),
+            [](const FileColumn& a, const FileColumn& b) { return a.position < b.position; });
+  // A file in the export's layout: its row-number column, then the export's columns.
+  exportLayout_ = partTargets_.empty() && !file_.columnMap.empty() &&
+                  file_.columnMap.front().columnId == 0 && written.size() == columns_.size() + 1;
+  for (size_t i = 0; exportLayout_ && i < columns_.size(); ++i)
+    exportLayout_ = columns_[i].position == static_cast<int16_t>(i + 1) &&
+                    columns_[i].written == static_cast<int>(i);
+}
+
+bool FileComparison::LineIsExport(QByteArrayView line, int32_t row, bool& written) const {
+  if (!exportLayout_) return false;
+  // The row number's cell, as the writer writes it or bare, then a comma.
+  qsizetype end = -1;
+  if (line.startsWith('"')) {
+    const qsizetype quote = line.indexOf('"', 1);
+    if (quote > 0 && quote + 1 < line.size() && line[quote + 1] == ',') end = quote + 1;
+  } else {
+    end = line.indexOf(',');
+  }
+  if (end < 0) return false;
+  // Compared as the writer writes the row, without building its text.
+  CsvLine match(line.sliced(end + 1));
+  written = row_.ops.CsvRowLine(kind_, row, match);
+  return written && match.Matches();
+}
+
+void FileComparison::Changed(const GivenLine& line, const FileColumn& column, QByteArrayView given,
+                             QByteArrayView written) {
+  if (!out_.Showing()) return out_.CountMore();
+  out_.Add({{file_.path, line.row, column.caption},
+            CellText(given),
+            CellText(written),
+            ImportChange::Changed});
+}
+
+void FileComparison::LeftOut(const GivenLine& line) {
+  if (!out_.Showing()) return out_.CountMore();
+  // Named by the cell the reading found leaves it out; else by an empty key;
+  // else by the list of members none of which is left; else by its key or
+  // its first value.
+  int16_t position = line.leftOutAt;
+  const auto find = [&](auto test) {
+    for (const FileColumn& c : columns_)
+      if (test(c)) return c.position;
+    return int16_t{-1};
+  };
+  const int16_t key = row_.keyColumn > 0
+                          ? find([&](const FileColumn& c) { return c.id == row_.keyColumn; })
+                          : int16_t{-1};
+  if (position < 0 && key >= 0 && TrimCell(Given(key)).isEmpty()) position = key;
+  if (position < 0)
+    position =
+        find([](const FileColumn& c) { return c.role && c.role->parts && c.role->reference; });
+  if (position < 0) position = key;
+  if (position < 0)
+    position = find([&](const FileColumn& c) { return !TrimCell(Given(c.position)).isEmpty(); });
+  int16_t id = -1;
+  for (const CsvColumnEntry& entry : file_.columnMap)
+    if (entry.position == position) id = entry.columnId;
+  out_.Add({{file_.path, line.row, CaptionAt(position, id)},
+            CellText(Given(position)),
+            {},
+            ImportChange::LeftOut});
+}
+
+void FileComparison::CompareCells(const GivenLine& line) {
+  for (const FileColumn& c : columns_) {
+    if (c.written < 0) continue;
+    const QByteArrayView given = Given(c.position);
+    const QByteArrayView written = Written(c.written);
+    if (given == written) continue;
+    const QByteArrayView value = TrimCell(given);
+    bool same;
+    if (value.isEmpty()) {
+      // An empty cell takes what a new record holds, unless the merge put
+      // another record into a reference that it leaves empty.
+      same = !c.role || !c.role->reference || written.isEmpty() || !row_.ops.FilledByMerge ||
+             !row_.ops.FilledByMerge(kind_, line.row, c.id);
+    } else {
+      same = c.role && c.role->parts ? SameParts(value, written, c.role)
+                                     : SameCellValue(value, written, c.role);
+    }
+    if (!same) Changed(line, c, given, written);
+  }
+  for (const auto& [target, index] : partTargets_) CompareParts(line, target, index);
+}
+
+// A list the file gives one part per column: each part given that the list
+// the export writes no longer holds (in order) is named by its own cell. A
+// part that names no record (a member's radio ID) is named with the part the
+// export writes in its place.
+void FileComparison::CompareParts(const GivenLine& line, int16_t partOf, int index) {
+  std::vector<const FileColumn*> parts;
+  for (const FileColumn& c : columns_)
+    if (c.role && c.role->partOf == partOf) parts.push_back(&c);
+  std::sort(parts.begin(), parts.end(),
+            [](const FileColumn* a, const FileColumn* b) { return a->role->part < b->role->part; });
+  const std::vector<QByteArrayView> stored = PartsOf(Written(index));
+  size_t next = 0;
+  for (const FileColumn* c : parts) {
+    const QByteArrayView value = TrimCell(Given(c->position));
+    if (value.isEmpty()) continue;
+    if (next < stored.size() && SameCellValue(value, stored[next], c->role)) {
+      ++next;
+      continue;
+    }
+    const bool inPlace = !c->role->reference && next < stored.size();
+    Changed(line, *c, Given(c->position), inPlace ? stored[next++] : QByteArrayView());
+  }
+}
+
+void FileComparison::Run() {
+  if (!row_.ops.CsvRowLine) return;
+  if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(kind_);
+  Prepare();
+  // One file's rows in row order, each row's lines in file order.
+  std::vector<const GivenLine*> lines;
+  lines.reserve(file_.lines.size());
+  for (const GivenLine& line : file_.lines) lines.push_back(&line);
+  const auto byRow = [](const GivenLine* a, const GivenLine* b) { return a->row < b->row; };
+  if (!std::is_sorted(lines.begin(), lines.end(), byRow))
+    std::stable_sort(lines.begin(), lines.end(), byRow);
+  // The fittings of the kind's rows that no cell shows, by row.
+  std::vector<const HiddenFit*> fits;
+  for (const HiddenFit& fit : HiddenFits())
+    if (fit.kind == kind_) fits.push_back(&fit);
+
+  int32_t exported = -1;
+  bool written = false;
+  int32_t leftOut = -1;
+  for (const GivenLine* line : lines) {
+    const int32_t r = line->row;
+    if (r == leftOut) continue;
+    const QByteArrayView text = file_.Line(*line);
+    bool writes = false;
+    if (LineIsExport(text, r, writes)) continue;
+    if (r != exported) {
+      exported = r;
+      written = ExportRowCells(row_, kind_, r, export_, spans_, written_);
+    }
+    SplitGivenLine(text, cells_);
+    const int linesBefore = out_.Count();
+    if (!written) {
+      // A line that gives no value is no row; the cell that left the row out
+      // counts (a row number that names no record).
+      const bool anyValue = !TrimCell(Given(line->leftOutAt)).isEmpty() ||
+                            std::any_of(columns_.begin(), columns_.end(), [&](const FileColumn& c) {
+                              return !TrimCell(Given(c.position)).isEmpty();
+                            });
+      if (!anyValue) continue;
+      leftOut = r;
+      LeftOut(*line);
+      continue;
+    }
+    CompareCells(*line);
+    if (out_.Count() != linesBefore) continue;
+    // A value fitted to the radio that no column shows is named by its field.
+    for (const HiddenFit* fit : fits)
+      if (fit->row == r) {
+        if (!out_.Showing()) {
+          out_.CountMore();
+        } else {
+          out_.Add({{file_.path, r, QString::fromLatin1(fit->field)},
+                    fit->value,
+                    model::LangText(98916),
+                    ImportChange::Changed});
+        }
+        break;
+      }
+  }
+}
+
+// --- The lists the run kept ---------------------------------------------------
+
+struct KeptList {
+  int kind;
+  std::vector<int32_t> rows;
+  std::vector<QByteArray> lines;
+};
+
+std::vector<KeptList>& KeptLists() {
+  static std::vector<KeptList> lists;
+  return lists;
+}
+
+bool NamesRecords(const CsvKindRow& row) {
+  return std::any_of(row.ops.columnRoles.begin(), row.ops.columnRoles.end(),
+                     [](const CsvColumnRole& r) { return r.reference; });
+}
+
+class KeptListComparison {
+ public:
+  KeptListComparison(const KeptList& list, const CsvKindRow& row, ImportChanges& out)
+      : list_(list), row_(row), out_(out), name_(CsvKindName(list.kind)) {}
+
+  void Run();
+
+ private:
+  void CompareRow(int32_t number, const QByteArray& before);
+  void Line(int32_t number, int index, QByteArrayView before, QByteArrayView now);
+  void Members(int32_t number, const CsvColumnRole& role, int index);
+  int IndexOf(int16_t id) const {
+    for (size_t i = 1; i < columns_.size(); ++i)
+      if (columns_[i].id == id) return static_cast<int>(i - 1);
+    return -1;
+  }
+  QByteArrayView Cell(const std::vector<QByteArrayView>& cells, int index, QByteArray& buffer) {
+    return index >= 0 && static_cast<size_t>(index) < cells.size()
+               ? WrittenText(cells[static_cast<size_t>(index)], buffer)
+               : QByteArrayView();
+  }
+  QString ListName(const std::vector<QByteArrayView>& cells) {
+    QByteArray buffer;
+    return CellText(Cell(cells, IndexOf(row_.keyColumn) >= 0 ? IndexOf(row_.keyColumn) : 0, buffer))
+        .trimmed();
+  }
+
+  const KeptList& list_;
+  const CsvKindRow& row_;
+  ImportChanges& out_;
+  const QString name_;
+  std::vector<WrittenColumn> columns_;
+  std::vector<QByteArrayView> before_;
+  std::vector<QByteArrayView> now_;
+  QByteArray nowLine_;
+  QByteArray bufferA_, bufferB_;
+};
+
+void KeptListComparison::Line(int32_t number, int index, QByteArrayView before,
+                              QByteArrayView now) {
+  if (!out_.Showing()) return out_.CountMore();
+  ImportChange change{{name_, number, columns_[static_cast<size_t>(index) + 1].caption},
+                      CellText(before),
+                      CellText(now),
+                      ImportChange::KeptChanged};
+  change.rowText = RowText(row_, number);
+  out_.Add(std::move(change));
+}
+
+// A member list: each member it lost is a line about the lists; any other
+// change of it or of the cells beside it is a line of its own.
+void KeptListComparison::Members(int32_t number, const CsvColumnRole& role, int index) {
+  const QByteArrayView beforeCell = Cell(before_, index, bufferA_);
+  const QByteArrayView nowCell = Cell(now_, index, bufferB_);
+  const std::vector<QByteArrayView> was = PartsOf(beforeCell);
+  const std::vector<QByteArrayView> is = PartsOf(nowCell);
+  std::vector<size_t> lost;
+  size_t next = 0;
+  for (size_t i = 0; i < was.size(); ++i) {
+    if (next < is.size() && is[next] == was[i])
+      ++next;
+    else
+      lost.push_back(i);
+  }
+  bool other = next != is.size();
+  for (const int16_t companion : role.companions) {
+    const int at = companion > 0 ? IndexOf(companion) : -1;
+    if (at < 0 || other) continue;
+    QByteArray a, b;
+    std::vector<QByteArrayView> expected = PartsOf(Cell(before_, at, a));
+    const std::vector<QByteArrayView> now = PartsOf(Cell(now_, at, b));
+    if (expected.size() == was.size())
+      for (auto i = lost.rbegin(); i != lost.rend(); ++i)
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(*i));
+    other = expected != now;
+  }
+  const QString list = ListName(now_);
+  for (const size_t i : lost) {
+    // A member without a name is shown by the list's own line.
+    if (was[i].isEmpty()) {
+      other = true;
+      continue;
+    }
+    const QString member = CellText(was[i]);
+    const int text = MemberInNoZone(list_.kind, number - 1, member) ? 98923 : 98917;
+    out_.AddListLine(model::LangText(text).arg(name_, list, member));
+  }
+  if (other) Line(number, index, Cell(before_, index, bufferA_), Cell(now_, index, bufferB_));
+}
+
+void KeptListComparison::CompareRow(int32_t number, const QByteArray& before) {
+  if (!ExportRow(row_, list_.kind, number, nowLine_)) {
+    WrittenCellViews(before, before_);
+    out_.AddListLine(model::LangText(98918).arg(name_, ListName(before_)));
+    return;
+  }
+  if (nowLine_ == before) return;
+  WrittenCellViews(before, before_);
+  WrittenCellViews(nowLine_, now_);
+  const std::span<const CsvColumnRole> roles = row_.ops.columnRoles;
+  std::vector<uint8_t> done(columns_.size(), 0);
+  const auto differs = [&](int index) {
+    return index >= 0 && Cell(before_, index, bufferA_) != Cell(now_, index, bufferB_);
+  };
+  for (size_t i = 0; i + 1 < columns_.size(); ++i) {
+    if (done[i]) continue;
+    const int index = static_cast<int>(i);
+    const CsvColumnRole* role = FindColumnRole(roles, columns_[i + 1].id);
+    if (role && role->reference) {
+      // The reference and the cells that tell its record: one line.
+      std::vector<int> group{index};
+      for (const int16_t companion : role->companions)
+        if (const int at = companion > 0 ? IndexOf(companion) : -1; at >= 0) group.push_back(at);
+      for (const int at : group) done[static_cast<size_t>(at)] = 1;
+      if (std::none_of(group.begin(), group.end(), differs)) continue;
+      if (role->parts) {
+        Members(number, *role, index);
+        continue;
+      }
+      const int shown = *std::find_if(group.begin(), group.end(), differs);
+      Line(number, shown, Cell(before_, shown, bufferA_), Cell(now_, shown, bufferB_));
+      continue;
+    }
+    if (differs(index))
+      Line(number, index, Cell(before_, index, bufferA_), Cell(now_, index, bufferB_));
+  }
+}
+
+void KeptListComparison::Run() {
+  if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(list_.kind);
+  columns_ = WrittenColumns(list_.kind);
+  for (size_t i = 0; i < list_.rows.size(); ++i) CompareRow(list_.rows[i], list_.lines[i]);
+}
+
+}  // namespace
+
+bool SameCellValue(QByteArrayView given, QByteArrayView written, const CsvColumnRole* role) {
+  if (given == written) return true;
+  const CellValue value = role ? role->value : CellValue::Plain;
+  const std::optional<double> a = CellNumber(given);
+  const std::optional<double> b = CellNumber(written);
+  if (a && b && *a == *b) return true;
+  if (value == CellValue::ZeroWord) return (a == 0.0 && !b) || (b == 0.0 && !a);
+  if (value == CellValue::Code) return CodeForm(given) == CodeForm(written);
+  if (value == CellValue::Tone) {
+    const auto a = DcsCode(given);
+    return a && a == DcsCode(written);
+  }
+  return false;
+}
+
+std::vector<WrittenColumn> WrittenColumns(int kind) {
+  std::vector<WrittenColumn> columns;
+  const CsvKindRow* row = CsvKinds().Row(kind);
+  if (!row || !row->ops.CsvHeaderLine || !row->ops.GetHeaderColumnId) return columns;
+  const WrittenLayout layout;
+  QByteArray header;
+  {
+    CsvLine line(header);
+    row->ops.CsvHeaderLine(kind, line);
+  }
+  for (const QByteArray& cell : SplitWrittenLine(header))
+    columns.push_back({row->ops.GetHeaderColumnId(kind, cell), CellText(cell)});
+  return columns;
+}
+
+void CaptureKeptLists() {
+  std::vector<KeptList>& kept = KeptLists();
+  kept.clear();
+  const CsvListKindTable& kinds = CsvKinds();
+  for (int kind = 0; kind < kinds.Count(); ++kind) {
+    const CsvKindRow& row = *kinds.Row(kind);
+    if (ImportRun().KindImported(kind) || !NamesRecords(row) || !row.ops.CsvRowLine) continue;
+    if (row.ops.PrepareTexts) row.ops.PrepareTexts(kind);
+    KeptList& list = kept.emplace_back();
+    list.kind = kind;
+    QByteArray line;
+    for (int32_t r = 1; r <= row.capacity; ++r) {
+      if (!ExportRow(row, kind, r, line)) continue;
+      list.rows.push_back(r);
+      list.lines.push_back(line);
+    }
+  }
+}
+
+void ForgetKeptLists() { KeptLists().clear(); }
+
+void CompareImportOutcome(bool noZoneLeft) {
+  ImportChanges& out = RunChanges();
+  const CsvListKindTable& kinds = CsvKinds();
+  for (const GivenFile& file : GivenFiles()) {
+    const CsvKindRow* row = kinds.Row(file.kind);
+    if (!row || !ImportRun().KindImported(file.kind) ||
+        ImportRun().ImportedFile(file.kind) != file.path)
+      continue;
+    FileComparison(file, *row, out).Run();
+  }
+  for (const KeptList& list : KeptLists())
+    if (const CsvKindRow* row = kinds.Row(list.kind)) KeptListComparison(list, *row, out).Run();
+  if (noZoneLeft) out.AddListLine(model::LangText(98919));
+  ForgetKeptLists();
+}
+
+}  // namespace lists

@@ -1,0 +1,50 @@
+#pragma once
+
+// The channel list's CSV columns (kind 0): 38 columns, 39 in the
+// name-uniqueness mode, rows 1 to 4000 the memory channels and rows 4001 and
+// 4002 VFO A and B. References to other lists travel as names.
+
+#include <QByteArrayView>
+#include <QString>
+#include <cstdint>
+#include <span>
+
+#include "lists/kinds/csv_channel_cells.h"
+#include "lists/runs/csv_kind_table.h"
+
+namespace model {
+struct CHData;
+}
+
+namespace lists {
+
+// The kind's operations for the kind table.
+CsvKindOps ChannelCsvOps();
+
+// The cell text of an enumerated channel column (type, power, band width, busy
+// lock, squelch mode, optional signalling, PTT ID, the on/off switches and
+// the encryption type); the busy-lock texts depend on the parity of `type`.
+// "" for a column without enumeration.
+QString ChannelCsvEnumText(int kind, int16_t columnId, int32_t value, int32_t type);
+
+// The channel cells by column id, for an edition whose channel file keeps
+// columns of this one (the ids of ChannelCsvColumns()):
+// - ChannelCsvColumns: the columns in the writer's order;
+// - PrepareChannelCells: the texts of the file being read or written, and no
+//   transmit cell waiting (the start of every file);
+// - AddChannelCell: the cell of a column of a channel in use of the working set;
+// - ImportChannelCell: stores a cell into staged channel `row` (1 to 4002) or
+//   its reference names; false when the value does not fit its field. A
+//   transmit cell waits for FinishChannelRow, which takes it against the
+//   row's final receive frequency.
+std::span<const CsvColumn> ChannelCsvColumns();
+void PrepareChannelCells();
+void AddChannelCell(CsvLine& line, const model::CHData& ch, int16_t columnId);
+bool ImportChannelCell(int32_t row, int16_t columnId, QByteArrayView cell);
+void FinishChannelRow(int32_t row);
+// - ChannelFilledByMerge, ChannelColumnRoles: the kind's FilledByMerge and
+//   columnRoles, for the shared columns.
+bool ChannelFilledByMerge(int kind, int32_t row, int16_t columnId);
+std::span<const CsvColumnRole> ChannelColumnRoles();
+
+}  // namespace lists

@@ -1,0 +1,224 @@
+#include "lists/kinds/csv_contacts.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "lists/kinds/csv_fields.h"
+#include "lists/kinds/import_staging.h"
+#include "model/data_set.h"
+#include "model/list_options.h"
+
+namespace lists {
+
+namespace {
+
+using model::ContactData;
+
+// Column ids: 1 radio ID, 2 call sign, 3 name, 4 city, 5 state, 6 country,
+// 7 remarks (the text columns 2 to 7), 8 call type, 9 ring.
+constexpr int16_t kRadioId = 1;
+constexpr int16_t kCallType = kContactCallTypeColumn;
+constexpr int16_t kRing = 9;
+
+struct Column {
+  int16_t id;
+  const char* english;  // its fixed English header; nullptr for none
+  int flagByte;         // the ExtendedColumnFlags byte that shows it in kind 5; -1 always shown
+};
+// In the order they are written, which is also the order their headers are tested.
+constexpr Column kColumns[] = {{1, "Radio ID", -1}, {2, "Callsign", 1}, {3, "Name", -1},
+                               {4, "City", 0},      {5, "State", 2},    {6, "Country", 3},
+                               {7, "Remarks", 4},   {8, nullptr, -1},   {9, nullptr, -1}};
+
+// Edition A's language texts of the headers of ids 1 to 9.
+constexpr ContactHeaderTexts kHeaderTexts = {10501, 10506, 10503, 10504, 10507,
+                                             10508, 10509, 10505, 10502};
+
+// The text columns 2 to 7 in the record.
+struct TextField {
+  size_t offset;
+  size_t width;
+};
+constexpr TextField kTextFields[] = {
+    {offsetof(ContactData, CallSign), sizeof(ContactData::CallSign)},
+    {offsetof(ContactData, Name), sizeof(ContactData::Name)},
+    {offsetof(ContactData, City), sizeof(ContactData::City)},
+    {offsetof(ContactData, Prov), sizeof(ContactData::Prov)},
+    {offsetof(ContactData, Country), sizeof(ContactData::Country)},
+    {offsetof(ContactData, Remarks), sizeof(ContactData::Remarks)}};
+
+// The texts of both kinds in the current language, encoded per file.
+struct ContactTexts {
+  CellTexts headers;
+  QByteArray rowHeader;                    // 10500
+  std::array<QByteArray, 10> headerCells;  // written, by column id
+  std::array<QByteArray, 3> callTypes;     // 20550 private, 20551 group, 20552 all call
+  CellTexts callTypeCells;
+  QByteArray ringOff, ringOn, ringAlert, ringFriend;  // 20553, 20554, 20557, 20558
+  CellTexts ringCells;
+};
+
+ContactTexts& Texts() {
+  static ContactTexts texts;
+  return texts;
+}
+
+bool IsDmrIdList(int kind) {
+  const CsvKindRow* row = CsvKinds().Row(kind);
+  return row && row->dmrIdList;
+}
+
+std::span<ContactData> StagedList(int kind) {
+  ImportStaging& s = Staging();
+  return IsDmrIdList(kind) ? std::span<ContactData>(s.DmrIds) : std::span<ContactData>(s.Contacts);
+}
+
+std::span<const ContactData> LiveList(int kind) {
+  const model::DataSet& w = model::Working();
+  return IsDmrIdList(kind) ? std::span<const ContactData>(w.RX_Contacts)
+                           : std::span<const ContactData>(w.Contacts);
+}
+
+}  // namespace
+
+void PrepareContactTexts(const ContactHeaderTexts& headerTexts) {
+  ContactTexts& t = Texts();
+  t.headers.Clear();
+  t.rowHeader = AnsiLangText(10500);
+  t.headers.Add(t.rowHeader, 0);
+  for (const Column& c : kColumns) {
+    const QByteArray text = AnsiLangText(headerTexts[static_cast<size_t>(c.id - 1)]);
+    t.headers.Add(text, c.id);
+    t.headerCells[static_cast<size_t>(c.id)] = c.english ? QByteArray(c.english) : text;
+  }
+  for (const Column& c : kColumns)
+    if (c.english) t.headers.Add(c.english, c.id);
+
+  t.callTypeCells.Clear();
+  for (int16_t type = 0; type < 3; ++type) {
+    t.callTypes[static_cast<size_t>(type)] = AnsiLangText(20550 + type);
+    if (type > 0) t.callTypeCells.Add(t.callTypes[static_cast<size_t>(type)], type);
+  }
+  // The text of 0 last: it reads as the 0 that a text of no type also gives.
+  t.callTypeCells.Add(t.callTypes[0], 0);
+  t.ringOff = AnsiLangText(20553);
+  t.ringOn = AnsiLangText(20554);
+  t.ringAlert = AnsiLangText(20557);
+  t.ringFriend = AnsiLangText(20558);
+  t.ringCells.Clear();
+  t.ringCells.Add(t.ringOn, 1);
+  t.ringCells.Add(t.ringAlert, 2);
+  t.ringCells.Add(t.ringFriend, 2);
+  // The online alert also reads by its fixed English name, in every language.
+  t.ringCells.Add("Online Tips", 2);
+  t.ringCells.Add(t.ringOff, 0);
+}
+
+namespace {
+
+void PrepareEditionAContactTexts(int) { PrepareContactTexts(kHeaderTexts); }
+
+QByteArrayView EnumCell(int16_t columnId, int32_t value, int32_t extra) {
+  const ContactTexts& t = Texts();
+  if (columnId == kCallType)
+    return t.callTypes[value == 1 || value == 2 ? static_cast<size_t>(value) : 0];
+  if (columnId == kRing) {
+    if (value == 1) return t.ringOn;
+    if (value == 2) return extra != 0 ? t.ringFriend : t.ringAlert;
+    return t.ringOff;
+  }
+  return {};
+}
+
+QString ContactEnumText(int, int16_t columnId, int32_t value, int32_t extra) {
+  return CellText(EnumCell(columnId, value, extra));
+}
+
+int16_t ContactHeaderId(int, QByteArrayView cell) {
+  return Texts().headers.Find(TrimCell(cell), -1);
+}
+
+// Whether a column is in the files of a kind: the DMR ID list has every
+// column, the contact file the optional ones its flags show.
+bool Written(bool everyColumn, const Column& c) {
+  return everyColumn || c.flagByte < 0 ||
+         model::ListOpts().ExtendedColumnFlags[static_cast<size_t>(c.flagByte)] != 0;
+}
+
+void ContactHeader(int kind, CsvLine& line) {
+  const bool every = IsDmrIdList(kind);
+  line.AddBytes(Texts().rowHeader);
+  for (const Column& c : kColumns)
+    if (Written(every, c)) line.AddBytes(Texts().headerCells[static_cast<size_t>(c.id)]);
+}
+
+bool ContactRow(int kind, int32_t row, CsvLine& line) {
+  const ContactData* contact = RowRecord(LiveList(kind), row);
+  if (!contact || contact->Valid <= 0) return false;
+  const bool every = IsDmrIdList(kind);
+  const char* record = reinterpret_cast<const char*>(contact);
+  for (const Column& c : kColumns) {
+    if (!Written(every, c)) continue;
+    switch (c.id) {
+      case kRadioId:
+        line.AddNumber(contact->Code);
+        break;
+      case kCallType:
+        line.AddBytes(EnumCell(kCallType, contact->Call_Type, 0));
+        break;
+      case kRing:
+        line.AddBytes(EnumCell(kRing, contact->Ring, contact->MyFriend));
+        break;
+      default: {
+        const TextField& f = kTextFields[c.id - 2];
+        line.AddBytes(
+            RTrimCell(QByteArrayView(record + f.offset, static_cast<qsizetype>(f.width))));
+      }
+    }
+  }
+  return true;
+}
+
+bool ImportContactCell(int kind, int32_t row, int16_t columnId, QByteArrayView raw) {
+  ContactData* contact = RowRecord(StagedList(kind), row);
+  if (!contact) return false;
+  const QByteArrayView cell = TrimCell(raw);
+  switch (columnId) {
+    case kRadioId:
+      StoreRadioIdCell(cell, contact->Code, contact->Valid);
+      return true;
+    case kCallType:
+      contact->Call_Type = Texts().callTypeCells.Find(cell, 0);
+      return true;
+    case kRing:
+      contact->Ring = Texts().ringCells.Find(cell, 0);
+      return true;
+    default:
+      if (columnId >= 2 && columnId <= 7) {
+        const TextField& f = kTextFields[columnId - 2];
+        StoreCellText(reinterpret_cast<char*>(contact) + f.offset, f.width, cell, true);
+      }
+      return true;
+  }
+}
+
+}  // namespace
+
+int16_t ContactCallTypeOfCell(QByteArrayView cell) {
+  return Texts().callTypeCells.Find(TrimCell(cell), 0);
+}
+
+CsvKindOps ContactCsvOps() { return ContactCsvOps(&PrepareEditionAContactTexts); }
+
+CsvKindOps ContactCsvOps(void (*prepareTexts)(int kind)) {
+  return {.PrepareTexts = prepareTexts,
+          .GetHeaderColumnId = &ContactHeaderId,
+          .ImportCell = &ImportContactCell,
+          .CsvHeaderLine = &ContactHeader,
+          .CsvRowLine = &ContactRow,
+          .CsvEnumText = &ContactEnumText,
+          .ClearStagingList = &ClearEditionAStaging};
+}
+
+}  // namespace lists

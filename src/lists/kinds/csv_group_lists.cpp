@@ -1,0 +1,237 @@
+#include "lists/kinds/csv_group_lists.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "lists/kinds/csv_fields.h"
+#include "lists/files/csv_reader.h"
+#include "lists/import/import_notes.h"
+#include "lists/kinds/import_staging.h"
+#include "model/data_set.h"
+#include "model/list_options.h"
+
+namespace lists {
+
+namespace {
+
+constexpr char kSeparator = '|';
+// Member columns of the per-column layout.
+constexpr int kColumnMembers = 14;
+
+// Column ids of the joined layout: 1 name, 2 member names, 3 member radio IDs.
+// Of the per-column layout: 1 name, 2 to 15 members 1 to 14, 16 to 29 their radio IDs.
+constexpr int16_t kName = 1;
+constexpr int16_t kMembers = 2;
+constexpr int16_t kMemberIds = 3;
+constexpr int16_t kFirstMember = 2;
+constexpr int16_t kFirstMemberId = kFirstMember + kColumnMembers;
+
+struct GroupTexts {
+  QByteArray rowHeader;      // 11500
+  QByteArray nameHeader;     // 11501
+  QByteArray membersHeader;  // 11503
+  QByteArray idsHeader;      // 11503, a blank, 20510
+  CellTexts joined;
+  CellTexts perColumn;
+};
+
+GroupTexts& Texts() {
+  static GroupTexts texts;
+  return texts;
+}
+
+void PrepareGroupTexts(int) {
+  GroupTexts& t = Texts();
+  const QByteArray id = ' ' + AnsiLangText(20510);
+  t.rowHeader = AnsiLangText(11500);
+  t.nameHeader = AnsiLangText(11501);
+  t.membersHeader = AnsiLangText(11503);
+  t.idsHeader = t.membersHeader + id;
+  t.joined.Clear();
+  t.joined.Add(t.rowHeader, 0);
+  t.joined.Add(t.nameHeader, kName);
+  t.joined.Add(t.membersHeader, kMembers);
+  t.joined.Add(t.idsHeader, kMemberIds);
+  // Member m is headed by text 11516 and m, with or without a blank between;
+  // both forms are tried before those of its radio ID.
+  const QByteArray member = AnsiLangText(11516);
+  t.perColumn.Clear();
+  t.perColumn.Add(t.rowHeader, 0);
+  t.perColumn.Add(t.nameHeader, kName);
+  for (int m = 1; m <= kColumnMembers; ++m) {
+    const QByteArray number = QByteArray::number(m);
+    const auto slot = static_cast<int16_t>(m - 1);
+    t.perColumn.Add(member + number, kFirstMember + slot);
+    t.perColumn.Add(member + ' ' + number, kFirstMember + slot);
+    t.perColumn.Add(member + number + id, kFirstMemberId + slot);
+    t.perColumn.Add(member + ' ' + number + id, kFirstMemberId + slot);
+  }
+}
+
+bool PerColumnLayout() { return ImportRun().file.newGroupListLayout; }
+
+int16_t GroupHeaderId(int, QByteArrayView cell) {
+  const GroupTexts& t = Texts();
+  return (PerColumnLayout() ? t.perColumn : t.joined).Find(TrimCell(cell), -1);
+}
+
+void GroupHeader(int, CsvLine& line) {
+  const GroupTexts& t = Texts();
+  line.AddBytes(t.rowHeader);
+  line.AddBytes(t.nameHeader);
+  line.AddBytes(t.membersHeader);
+  if (model::SameNameMode()) line.AddBytes(t.idsHeader);
+}
+
+// The contact a member names when the member lists can carry it: in use, its
+// name a part of its own (not empty once trimmed, no "|"). The reader drops
+// empty parts from the names and the IDs alike, so a member the lists cannot
+// carry is an empty part in both and the members after it keep their own IDs.
+const model::ContactData* CarriedContact(int32_t index) {
+  const auto& contacts = model::Working().Contacts;
+  if (index < 0 || index >= static_cast<int32_t>(contacts.size())) return nullptr;
+  const model::ContactData& c = contacts[static_cast<size_t>(index)];
+  if (c.Valid <= 0) return nullptr;
+  const QByteArrayView name = FieldCell(c.Name);
+  return TrimCell(name).isEmpty() || name.contains(kSeparator) ? nullptr : &c;
+}
+
+bool GroupRow(int, int32_t row, CsvLine& line) {
+  const model::GCallData* group = RowRecord(model::Working().GroupLists, row);
+  if (!group || group->Valid <= 0) return false;
+  const int count = std::clamp<int>(group->G_Count, 0, model::kGroupMemberCount);
+  line.AddBytes(FieldCell(group->G_Name));
+  QByteArray cell;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) cell += kSeparator;
+    if (const model::ContactData* c = CarriedContact(group->ContactID[static_cast<size_t>(i)]))
+      cell += FieldCell(c->Name);
+  }
+  line.AddBytes(cell);
+  if (model::SameNameMode()) {
+    cell.clear();
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) cell += kSeparator;
+      if (const model::ContactData* c = CarriedContact(group->ContactID[static_cast<size_t>(i)]))
+        cell += QByteArray::number(c->Code);
+    }
+    line.AddBytes(cell);
+  }
+  return true;
+}
+
+// Calls `take` with every part of a joined cell that is not empty once
+// trimmed, and its position among those.
+template <typename Take>
+void ForEachPart(QByteArrayView cell, Take take) {
+  int j = 0;
+  for (qsizetype start = 0; start <= cell.size();) {
+    qsizetype end = cell.indexOf(kSeparator, start);
+    if (end < 0) end = cell.size();
+    const QByteArrayView part = TrimCell(cell.sliced(start, end - start));
+    if (!part.isEmpty()) take(j++, part);
+    start = end + 1;
+  }
+}
+
+void ImportJoinedCell(model::GCallData& group, GroupMemberRefs& refs, int16_t columnId,
+                      QByteArrayView cell) {
+  const bool sameName = model::SameNameMode();
+  if (columnId == kMembers) {
+    int count = 0;
+    if (!cell.isEmpty()) {
+      group.Valid = 1;
+      // More members than a list holds: the first are kept.
+      ForEachPart(cell, [&](int j, QByteArrayView name) {
+        if (j >= model::kGroupMemberCount) return;
+        refs.MemberName[static_cast<size_t>(j)] = name.toByteArray();
+        count = j + 1;
+      });
+    }
+    if (!sameName) group.G_Count = static_cast<int16_t>(count);
+  } else if (columnId == kMemberIds && sameName) {
+    // The IDs pair with the names by their position among the parts given.
+    bool any = false;
+    ForEachPart(cell, [&](int j, QByteArrayView part) {
+      any = true;
+      if (j >= model::kGroupMemberCount) return;
+      // An ID that is no number or beyond 32 bits gives none: the member is
+      // found by its name.
+      const WholeCell id = ReadInt32Cell(part);
+      if (id.fits) refs.MemberId[static_cast<size_t>(j)] = static_cast<int32_t>(id.value);
+    });
+    if (any) group.Valid = 1;
+  }
+}
+
+void ImportPerColumnCell(model::GCallData& group, GroupMemberRefs& refs, int16_t columnId,
+                         QByteArrayView cell) {
+  const bool sameName = model::SameNameMode();
+  if (columnId >= kFirstMember && columnId < kFirstMemberId) {
+    if (cell.isEmpty()) return;
+    group.Valid = 1;
+    refs.MemberName[static_cast<size_t>(columnId - kFirstMember)] = cell.toByteArray();
+    if (!sameName && group.G_Count < model::kGroupMemberCount) ++group.G_Count;
+  } else if (columnId >= kFirstMemberId && columnId < kFirstMemberId + kColumnMembers && sameName) {
+    // A number beyond 32 bits, or a text, is no radio ID.
+    const WholeCell id = ReadInt32Cell(cell);
+    if (id.fits) {
+      group.Valid = 1;
+      refs.MemberId[static_cast<size_t>(columnId - kFirstMemberId)] =
+          static_cast<int32_t>(id.value);
+    }
+  }
+}
+
+bool ImportGroupCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
+  model::GCallData* group = RowRecord(Staging().GroupLists, row);
+  GroupMemberRefs* refs = RowRecord(Staging().GroupRefs, row);
+  if (!group || !refs) return false;
+  const QByteArrayView cell = TrimCell(raw);
+  if (columnId == kName) {
+    StoreCellText(group->G_Name, cell, false);
+    return true;
+  }
+  if (PerColumnLayout())
+    ImportPerColumnCell(*group, *refs, columnId, cell);
+  else
+    ImportJoinedCell(*group, *refs, columnId, cell);
+  return true;
+}
+
+// The members, told by their radio IDs in the name-uniqueness mode; in the
+// per-column layout each column gives one member or one radio ID.
+constexpr CsvColumnRole kRoles[] = {
+    {.column = kMembers, .parts = true, .reference = true, .companions = {kMemberIds}},
+    {.column = kMemberIds, .parts = true},
+};
+
+constexpr auto kPerColumnRoles = [] {
+  std::array<CsvColumnRole, 2 * kColumnMembers> roles{};
+  for (int16_t m = 0; m < kColumnMembers; ++m) {
+    roles[static_cast<size_t>(m)] = {.column = static_cast<int16_t>(kFirstMember + m),
+                                     .reference = true,
+                                     .partOf = kMembers,
+                                     .part = m};
+    roles[static_cast<size_t>(kColumnMembers + m)] = {
+        .column = static_cast<int16_t>(kFirstMemberId + m), .partOf = kMemberIds, .part = m};
+  }
+  return roles;
+}();
+
+}  // namespace
+
+CsvKindOps GroupListCsvOps() {
+  return {.PrepareTexts = &PrepareGroupTexts,
+          .GetHeaderColumnId = &GroupHeaderId,
+          .ImportCell = &ImportGroupCell,
+          .CsvHeaderLine = &GroupHeader,
+          .CsvRowLine = &GroupRow,
+          .CsvEnumText = nullptr,
+          .ClearStagingList = &ClearEditionAStaging,
+          .columnRoles = kRoles,
+          .newerLayoutRoles = kPerColumnRoles};
+}
+
+}  // namespace lists
