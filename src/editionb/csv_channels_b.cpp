@@ -9,7 +9,6 @@
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_channels.h"
-#include "lists/import/import_notes.h"
 #include "lists/kinds/import_staging.h"
 #include "model/data_set.h"
 #include "platform/numbers.h"
@@ -147,7 +146,7 @@ void ReadOwnId(QByteArrayView t, uint8_t& field) {
   if (number >= 1 && number <= 256) field = static_cast<uint8_t>(number - 1);
 }
 
-bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
+bool ImportCell(lists::RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView cell) {
   lists::ImportStaging& s = lists::Staging();
   if (row < 1 || row > static_cast<int32_t>(s.Channels.size())) return false;
   const auto index = static_cast<size_t>(row - 1);
@@ -164,10 +163,12 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
     return true;
   }
   const int16_t shared = SharedColumn(columnId);
-  return shared < 0 || lists::ImportChannelCell(row, shared, t);
+  return shared < 0 || lists::ImportChannelCell(reading, row, shared, t);
 }
 
-void FinishRow(int, int32_t row) { lists::FinishChannelRow(row); }
+void FinishRow(lists::RowReading& reading, int, int32_t row) {
+  lists::FinishChannelRow(reading, row);
+}
 
 bool FilledByMerge(int kind, int32_t row, int16_t columnId) {
   const auto& channels = model::Working().Channels;

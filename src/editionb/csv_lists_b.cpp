@@ -7,8 +7,6 @@
 #include "editionb/own_id_code.h"
 #include "lists/kinds/csv_contacts.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/files/csv_reader.h"
-#include "lists/import/import_notes.h"
 #include "model/data_set.h"
 #include "model/tone_standards.h"
 #include "platform/numbers.h"
@@ -72,14 +70,15 @@ constexpr int16_t kTone5Standard = 2;
 // the code as it was and the entry out of use; named when the cell was not
 // empty. False for a number beyond 32 bits, which cannot be read.
 template <size_t N>
-bool StoreOwnIdCode(OwnIdCode (*format)(QByteArrayView), QByteArrayView cell, char (&code)[N],
+bool StoreOwnIdCode(lists::RowReading& reading, OwnIdCode (*format)(QByteArrayView),
+                    QByteArrayView cell, char (&code)[N],
                     int16_t& valid) {
   const OwnIdCode made = format(cell);
   if (made.beyond32) return false;
   if (made.code.isEmpty()) {
     valid = 0;
-    if (!cell.isEmpty()) lists::NoteRowLeftOut();
-    if (cell.isEmpty()) lists::NoteKeyLeftOut();
+    if (!cell.isEmpty()) reading.LeavesRowOut();
+    if (cell.isEmpty()) reading.KeyLeftOut();
     return true;
   }
   StoreCellText(code, made.code, false);
@@ -124,13 +123,13 @@ bool Tone5OwnIdRow(int kind, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportTone5OwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportTone5OwnIdCell(lists::RowReading& reading, int kind, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::Tone5OwnIdEntry* entry = RowRecord(StagingB().Tone5OwnIds, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
     case 1:
-      return StoreOwnIdCode(&Format5ToneOwnIdCode, cell, entry->Code, entry->Valid);
+      return StoreOwnIdCode(reading, &Format5ToneOwnIdCode, cell, entry->Code, entry->Valid);
     case kTone5Standard:
       entry->ToneSet = StandardOfCell(cell);
       // A text naming no standard gives that of 0, and is named.
@@ -189,7 +188,7 @@ bool ToneFits(double hz) {
   return tenths >= 0 && tenths <= UINT16_MAX;
 }
 
-bool ImportTone2DecodeCell(int kind, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportTone2DecodeCell(lists::RowReading& reading, int kind, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::Tone2DecodeData* entry = RowRecord(StagingB().Tone2Decode, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
@@ -206,8 +205,8 @@ bool ImportTone2DecodeCell(int kind, int32_t row, int16_t columnId, QByteArrayVi
       // The first tone makes the entry; without a number it stays out of use.
       if (hz) entry->FirstTone = *hz;
       entry->Valid = hz ? 1 : 0;
-      if (!hz && !cell.isEmpty()) lists::NoteRowLeftOut();
-      if (cell.isEmpty()) lists::NoteKeyLeftOut();
+      if (!hz && !cell.isEmpty()) reading.LeavesRowOut();
+      if (cell.isEmpty()) reading.KeyLeftOut();
       break;
     }
     case kTone2Response:
@@ -237,13 +236,13 @@ bool DtmfOwnIdRow(int kind, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportDtmfOwnIdCell(int kind, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportDtmfOwnIdCell(lists::RowReading& reading, int kind, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::DTMFOwnIdEntry* entry = RowRecord(StagingB().DTMFOwnIds, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
     case 1:
-      return StoreOwnIdCode(&FormatDtmfOwnIdCode, cell, entry->Code, entry->Valid);
+      return StoreOwnIdCode(reading, &FormatDtmfOwnIdCode, cell, entry->Code, entry->Valid);
     case kDtmfResponse:
       entry->UncodeAck = Responses(kind).Value(cell);
       break;
@@ -280,7 +279,9 @@ lists::CsvKindOps WithCodes(lists::CsvKindOps ops) {
 
 }  // namespace
 
-lists::CsvKindOps ContactCsvOpsB() { return lists::ContactCsvOps(&PrepareContactTextsB); }
+lists::CsvKindOps ContactCsvOpsB(lists::ContactList list) {
+  return lists::ContactCsvOps(list, &PrepareContactTextsB);
+}
 
 lists::CsvKindOps Tone5OwnIdCsvOps() {
   return WithCodes(

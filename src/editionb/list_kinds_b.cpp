@@ -53,8 +53,8 @@ lists::CsvListKindTable EditionBCsvKinds() {
   rows[2].ops = lists::ZoneCsvOps(lists::SameNameCells::RxTx);
   rows[3].ops = lists::ScanListCsvOps(lists::SameNameCells::RxTx);
   // Contacts and DMR IDs under edition B's header texts; the three lists it adds.
-  rows[5].ops = ContactCsvOpsB();
-  rows[15].ops = ContactCsvOpsB();
+  rows[5].ops = ContactCsvOpsB(lists::ContactList::Contacts);
+  rows[15].ops = ContactCsvOpsB(lists::ContactList::DmrIds);
   rows[16].ops = Tone5OwnIdCsvOps();
   rows[17].ops = Tone2DecodeCsvOps();
   rows[18].ops = DtmfOwnIdCsvOps();

@@ -61,7 +61,7 @@
 #include "lists/files/csv_writer.h"
 #include "lists/import/import_conflicts.h"
 #include "lists/import/import_merge.h"
-#include "lists/import/import_notes.h"
+#include "lists/import/import_message.h"
 #include "lists/runs/list_runs.h"
 #include "model/band.h"
 #include "model/data_file_hooks.h"

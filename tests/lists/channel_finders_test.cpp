@@ -9,7 +9,7 @@
 
 #include "import_fixture.h"
 #include "lists/import/import_lookups.h"
-#include "lists/import/signal_lookups.h"
+#include "lists/kinds/signal_lookups.h"
 #include "model/lookups.h"
 #include "model/value_format.h"
 

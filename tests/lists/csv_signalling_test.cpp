@@ -5,7 +5,7 @@
 #include "csv_kind_fixture.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/files/csv_reader.h"
-#include "lists/import/import_notes.h"
+#include "lists/import/import_message.h"
 #include "lists/files/list_messages.h"
 #include "model/lookups.h"
 #include "model/tone_standards.h"

@@ -8,7 +8,7 @@
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/import/import_conflicts.h"
-#include "lists/import/import_notes.h"
+#include "lists/import/import_message.h"
 #include "lists/runs/list_runs.h"
 #include "model/band.h"
 #include "model/channel_template.h"

@@ -2,7 +2,8 @@
 
 // Cells of list files as bytes. List files and records both hold texts in the
 // ANSI code page (GBK), and no GBK trail byte is a quote, comma, CR or LF, so
-// cells go from file bytes to record bytes without being decoded.
+// cells go from file bytes to record bytes without being decoded. Lines are
+// split into cells by csv_split.h and written by csv_line.h.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -58,47 +59,6 @@ class CsvCellBuffer {
   qsizetype cellStart_ = 0;
   std::array<Span, kMaxCells> cells_{};
   int count_ = 0;
-};
-
-// One line being written: every cell in double quotes with inner quotes
-// doubled, cells joined by commas. The line end is the writer's. A line made
-// over `expected` writes nothing: it tells whether what a writer adds is
-// exactly those bytes, without building them.
-class CsvLine {
- public:
-  explicit CsvLine(QByteArray& out) : out_(&out) {}
-  // The rest of a line whose first `cellsBefore` cells are written elsewhere:
-  // its first cell starts with the separator.
-  CsvLine(QByteArray& out, int cellsBefore) : out_(&out), cells_(cellsBefore) {}
-  // A line written to `out` that also keeps, for every cell, where its text
-  // (quotes doubled, between the cell's quotes) starts in `out` and how long it is.
-  CsvLine(QByteArray& out, std::vector<std::pair<qsizetype, qsizetype>>& cellTexts)
-      : out_(&out), cellTexts_(&cellTexts) {}
-  explicit CsvLine(QByteArrayView expected) : expected_(expected) {}
-  // A cell of ANSI bytes (a record's text field).
-  void AddBytes(QByteArrayView ansi) {
-    if (out_)
-      Write(ansi);
-    else if (matches_)
-      Match(ansi);
-  }
-  // A cell of text, encoded into the ANSI code page.
-  void AddText(QStringView text);
-  void AddNumber(int64_t value);
-  int CellCount() const { return cells_; }
-  // Of a line made over `expected`: whether the cells added are those bytes, whole.
-  bool Matches() const { return matches_ && at_ == expected_.size(); }
-
- private:
-  void Write(QByteArrayView ansi);
-  void Match(QByteArrayView ansi);
-
-  QByteArray* out_ = nullptr;
-  std::vector<std::pair<qsizetype, qsizetype>>* cellTexts_ = nullptr;
-  QByteArrayView expected_;
-  qsizetype at_ = 0;
-  bool matches_ = true;
-  int cells_ = 0;
 };
 
 // Blanks at both ends removed, then cut before the first 0 byte.

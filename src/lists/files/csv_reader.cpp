@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <cstring>
 
-#include "lists/runs/csv_kind_table.h"
-#include "lists/import/import_notes.h"
-#include "lists/kinds/import_staging.h"
+#include "lists/csv/csv_line.h"
+#include "lists/csv/csv_line_reader.h"
+#include "lists/csv/csv_split.h"
 #include "lists/csv/item_stream.h"
-#include "lists/files/list_messages.h"
+#include "lists/files/csv_writer.h"
+#include "lists/files/row_reading.h"
 #include "model/lang_text.h"
 #include "model/lookups.h"
 #include "model/progress.h"
 #include "platform/codec.h"
-#include "platform/notifier.h"
 #include "platform/numbers.h"
 
 namespace lists {
@@ -30,8 +30,6 @@ constexpr qsizetype kMaxLineChars = 32767;
 constexpr int kKeyNames = 18;
 constexpr QByteArrayView kRecordEnd = "<br/>";
 
-CsvReadState& File() { return ImportRun().file; }
-
 // Whether the line has more characters than the limit. A character is one or
 // two bytes, so only lines between the limit and twice it are counted.
 bool LongerThan(QByteArrayView line, qsizetype chars) {
@@ -39,14 +37,14 @@ bool LongerThan(QByteArrayView line, qsizetype chars) {
   return line.size() > 2 * chars || AnsiCharCount(line) > chars;
 }
 
-void ResizeMap(qsizetype entries, int16_t columnId) {
-  std::vector<CsvColumnEntry>& map = File().columnMap;
+void ResizeMap(CsvReadState& st, qsizetype entries, int16_t columnId) {
+  std::vector<CsvColumnEntry>& map = st.columnMap;
   map.resize(static_cast<size_t>(entries));
   for (size_t i = 0; i < map.size(); ++i) map[i] = {static_cast<int16_t>(i), columnId};
 }
 
-const std::vector<QByteArray>& KeyNames() {
-  std::vector<QByteArray>& names = File().keyNames;
+const std::vector<QByteArray>& KeyNames(CsvReadState& st) {
+  std::vector<QByteArray>& names = st.keyNames;
   if (names.empty())
     for (int key = 1; key <= kKeyNames; ++key)
       names.push_back(platform::ToAnsi(model::KeyNameText(key)));
@@ -57,35 +55,32 @@ bool RowInList(const CsvKindRow& row, int32_t target) {
   return target >= 1 && target <= row.capacity;
 }
 
-RowResult StoreCell(CsvReadState& st, const CsvKindRow& row, int kind, int32_t target,
+RowResult StoreCell(ListReading& reading, const CsvKindRow& row, int kind, int32_t target,
                     int position, int16_t columnId, QByteArrayView cell) {
+  CsvReadState& st = reading.file;
   st.currentRow = target;
   st.currentPosition = static_cast<int16_t>(position);
   st.currentColumn = columnId;
   // Row 0 addresses no record.
   if (!RowInList(row, target) || !row.ops.ImportCell) return RowResult::ReadFailed;
-  return row.ops.ImportCell(kind, target, columnId, cell) ? RowResult::Ok : RowResult::ReadFailed;
+  RowReading at(reading);
+  return row.ops.ImportCell(at, kind, target, columnId, cell) ? RowResult::Ok
+                                                             : RowResult::ReadFailed;
 }
 
 // A row with a cell that cannot be stored is left out of use, as the rows
 // after it are, which the file's reading no longer reaches: its staged record
 // goes back to empty, not half filled. The cell is named at the run's end and
-// in the message of the read failure. The cell's place is the current one.
-void LeaveRowOut(const CsvKindRow& row, int kind, QByteArrayView cell) {
-  CsvReadState& st = File();
+// in the notice of the read failure. The cell's place is the current one.
+void LeaveRowOut(ListReading& reading, const CsvKindRow& row, int kind, QByteArrayView cell) {
+  CsvReadState& st = reading.file;
   if (RowInList(row, st.currentRow) && row.ops.ClearStagingRow)
     row.ops.ClearStagingRow(kind, st.currentRow);
-  const CellPlace place = CurrentCell();
-  NoteLeftOutAt(st.currentPosition);
-  st.failedCell =
-      model::LangText(98915).arg(QString::number(place.row), place.column, CellText(cell));
-}
-
-// The bytes of the file being read. The buffer is kept from file to file, so
-// that a large file is read into memory already in use.
-QByteArray& FileBytes() {
-  static QByteArray bytes;
-  return bytes;
+  reading.NoteLeftOutAt(st.currentPosition);
+  st.stoppedAt = CsvReadState::StoppedCell{
+      st.currentRow,
+      FileColumnCaption(st.headerCells, st.currentPosition, row, kind, st.currentColumn),
+      cell.toByteArray()};
 }
 
 // Reads a whole file into `bytes` in one go where its size is known, then
@@ -103,69 +98,31 @@ void ReadWhole(QFile& file, QByteArray& bytes) {
   if (got == size && file.error() == QFileDevice::NoError) bytes += file.readAll();
 }
 
-std::vector<GivenFile>& KeptFiles() {
-  static std::vector<GivenFile> files;
-  return files;
-}
-
-// The kept file of the file being read: the last one, when it is of the kind.
-GivenFile* CurrentKeptFile(int kind) {
-  std::vector<GivenFile>& files = KeptFiles();
-  return !files.empty() && files.back().kind == kind ? &files.back() : nullptr;
-}
-
-// A file of the kind whose header was accepted: its rows replace those of an
-// earlier file of the kind, and it stands after the files read before it.
-// Its bytes are kept (shared, not copied).
-void KeepFile(int kind, const QString& path, const QByteArray& bytes) {
-  if (kind < 0) return;
-  std::vector<GivenFile>& files = KeptFiles();
-  std::erase_if(files, [kind](const GivenFile& f) { return f.kind == kind; });
-  GivenFile& file = files.emplace_back();
-  file.kind = kind;
-  file.path = path;
-  file.bytes = bytes;
-}
-
-// The line of a row about to be stored. The file's column map and layout are
-// those of its first row.
-GivenLine* KeepLine(int kind, int32_t row, GivenLine line) {
-  GivenFile* file = CurrentKeptFile(kind);
-  if (!file) return nullptr;
-  if (file->lines.empty()) {
-    file->columnMap = ImportRun().file.columnMap;
-    file->headerCells = ImportRun().file.headerCells;
-    file->newerLayout = ImportRun().file.newGroupListLayout;
-  }
-  line.row = row;
-  return &file->lines.emplace_back(line);
-}
-
 // A CSV line of the file's bytes; a line not in them is made of its cells.
 template <typename CellAt>
-void KeepRowLine(int kind, int32_t row, QByteArrayView line, int cellCount, CellAt cellAt) {
-  GivenFile* file = CurrentKeptFile(kind);
-  if (!file || row < 0) return;
+void KeepRowLine(ListReading& reading, int kind, int32_t row, QByteArrayView line, int cellCount,
+                 CellAt cellAt) {
+  GivenFile* file = reading.CurrentGivenFile();
+  if (!file || file->kind != kind || row < 0) return;
   const char* begin = file->bytes.constData();
   if (!line.isNull() && line.data() >= begin &&
       line.data() + line.size() <= begin + file->bytes.size()) {
-    KeepLine(kind, row,
-             {0, static_cast<uint32_t>(line.data() - begin), static_cast<uint32_t>(line.size())});
+    reading.KeepLine(kind, row, {0, line.data() - begin, line.size()});
     return;
   }
-  const auto start = static_cast<uint32_t>(file->made.size());
+  const qsizetype start = file->made.size();
   {
     CsvLine made(file->made);
     for (int i = 0; i < cellCount; ++i) made.AddBytes(cellAt(i));
   }
-  KeepLine(kind, row, {0, start, static_cast<uint32_t>(file->made.size()) - start, -1, true});
+  reading.KeepLine(kind, row, {0, start, file->made.size() - start, -1, true});
 }
 
 // The reading of one file.
 class ListFileImport {
  public:
-  ListFileImport(int kind, const CsvKindRow& row, const QString& path)
-      : kind_(kind), row_(row), path_(path), st_(File()) {}
+  ListFileImport(ListReading& reading, int kind, const CsvKindRow& row, const QString& path)
+      : reading_(reading), kind_(kind), row_(row), path_(path), st_(reading.file) {}
 
   bool Run();
 
@@ -187,12 +144,20 @@ class ListFileImport {
   Mode Refused(bool keyless = false);
   // Whether the header names the column that puts a row in use.
   bool HasKeyColumn() const;
+  FileNotice Notice(FileNotice::Kind kind) const {
+    FileNotice notice;
+    notice.kind = kind;
+    notice.listKind = kind_;
+    notice.path = path_;
+    return notice;
+  }
 
+  ListReading& reading_;
   const int kind_;
   const CsvKindRow& row_;
   const QString& path_;
   CsvReadState& st_;
-  QByteArray& data_ = FileBytes();
+  QByteArray& data_ = reading_.Bytes();
   int32_t rowCounter_ = 0;
   qsizetype fixedStart_ = 0;
   bool result_ = true;
@@ -223,17 +188,22 @@ bool ListFileImport::Run() {
 }
 
 void ListFileImport::ReadFailure() {
-  // The row and value it stopped at follow the message, or that the file is not there.
-  QString message = ListFileMessage(kImportFromFileErrorr, kind_, path_);
-  if (!st_.failedCell.isEmpty()) message += QStringLiteral("\r\n") + st_.failedCell;
-  if (!QFileInfo::exists(path_)) message += QStringLiteral("\r\n") + model::LangText(98924);
-  platform::MsgBox(message);
+  // The row and value it stopped at, or that the file is not there.
+  FileNotice notice = Notice(FileNotice::ReadFailed);
+  if (st_.stoppedAt) {
+    notice.atCell = true;
+    notice.row = st_.stoppedAt->row;
+    notice.column = st_.stoppedAt->column;
+    notice.cell = st_.stoppedAt->cell;
+  }
+  notice.missing = !QFileInfo::exists(path_);
+  reading_.Tell(notice);
   st_.failed = true;
   ended_ = true;
 }
 
 void ListFileImport::NotReadToEnd() {
-  ShowNotReadToEnd(path_);
+  reading_.Tell(Notice(FileNotice::NotReadToEnd));
   st_.failed = true;
 }
 
@@ -246,17 +216,15 @@ bool ListFileImport::HasKeyColumn() const {
 ListFileImport::Mode ListFileImport::Refused(bool keyless) {
   // The first header cell that names no column says why (a header in another
   // language, another list's file).
-  QString message = ListFileMessage(kImportFromFileError, kind_, path_);
+  FileNotice notice = Notice(FileNotice::Refused);
   for (size_t i = 0; i < st_.headerCells.size() && i < st_.columnMap.size(); ++i) {
     const QByteArrayView cell = TrimCell(st_.headerCells[i]);
     if (cell.isEmpty() || st_.columnMap[i].columnId >= 0) continue;
-    message += QStringLiteral("\r\n") + model::LangText(98920).arg(CellText(cell));
+    notice.unnamedHeaderCell = cell.toByteArray();
     break;
   }
-  if (keyless)
-    message += QStringLiteral("\r\n") +
-               model::LangText(98921).arg(WriterColumnCaption(kind_, row_.keyColumn));
-  platform::MsgBox(message);
+  if (keyless) notice.missingKeyColumn = WriterColumnCaption(row_, kind_, row_.keyColumn);
+  reading_.Tell(notice);
   st_.failed = true;
   ended_ = true;
   return Mode::Done;
@@ -279,8 +247,8 @@ bool ListFileImport::RowDone(RowResult result) {
 }
 
 void ListFileImport::AcceptHeader() {
-  ClearStagingListForFile(kind_);
-  KeepFile(kind_, path_, data_);
+  reading_.ClearStagingListForFile(kind_);
+  reading_.KeepFile(kind_, path_, data_);
 }
 
 ListFileImport::Mode ListFileImport::ReadLines() {
@@ -301,12 +269,13 @@ ListFileImport::Mode ListFileImport::ReadLines() {
       if (row_.newerLayoutEntries > 0) {
         st_.newGroupListLayout = IsNewGroupListHeader(line);
         // The newer layout's entries start as row-number columns; the header sets its own.
-        if (st_.newGroupListLayout) ResizeMap(CsvKinds().NewerLayoutMapEntries(kind_), 0);
+        if (st_.newGroupListLayout)
+          ResizeMap(st_, reading_.Kinds().NewerLayoutMapEntries(kind_), 0);
       }
-      bool accepted = ImportCsvHeader(kind_, line);
+      bool accepted = ImportCsvHeader(reading_, kind_, line);
       const bool keyless = accepted && !st_.headerlessId && !HasKeyColumn();
       if (keyless) accepted = false;
-      ImportRun().SetKindImported(kind_, accepted || st_.headerlessId, path_);
+      reading_.SetKindImported(kind_, accepted || st_.headerlessId, path_);
       if (!accepted && !st_.headerlessId) {
         return Refused(keyless);
       }
@@ -318,12 +287,12 @@ ListFileImport::Mode ListFileImport::ReadLines() {
       } else if (st_.headerlessId) {
         // Seven unnamed DMR ID cells: the line is the first data row.
         st_.headerlessId = false;
-        if (!RowDone(ImportCsvLine(kind_, rowCounter_, line))) return Mode::Done;
+        if (!RowDone(ImportCsvLine(reading_, kind_, rowCounter_, line))) return Mode::Done;
         rowCounter_ = 2;
       }
       continue;
     }
-    const RowResult result = ImportCsvLine(kind_, rowCounter_, line);
+    const RowResult result = ImportCsvLine(reading_, kind_, rowCounter_, line);
     if (st_.headerlessId) {
       // A long line after normal lines: the fixed-field mode starts at it, so
       // every record is read once and the rows go on without a gap.
@@ -358,15 +327,15 @@ ListFileImport::Mode ListFileImport::ReadDownload() {
     }
     st_.cells.Append(item.first(end));
     if (rowCounter_ == 0) {
-      bool accepted = BuildColumnMap(kind_);
+      bool accepted = BuildColumnMap(reading_, kind_);
       const bool keyless = accepted && !st_.headerlessId && !HasKeyColumn();
       if (keyless) accepted = false;
-      ImportRun().SetKindImported(kind_, accepted, path_);
+      reading_.SetKindImported(kind_, accepted, path_);
       if (!accepted) {
         return Refused(keyless);
       }
       AcceptHeader();
-    } else if (!RowDone(ImportRowCells(kind_, rowCounter_))) {
+    } else if (!RowDone(ImportRowCells(reading_, kind_, rowCounter_))) {
       return Mode::Done;
     }
     // The text after the record's end opens the next record.
@@ -409,162 +378,133 @@ void ListFileImport::ReadFixedField(qsizetype start) {
       } while ((lf = dropped.indexOf('\n')) < 0);
       carry = dropped.sliced(lf + 1);
     }
-    if (!RowDone(ImportFixedFieldRow(kind_, rowCounter_, fields))) return;
+    if (!RowDone(ImportFixedFieldRow(reading_, kind_, rowCounter_, fields))) return;
     ++rowCounter_;
   }
 }
 
 }  // namespace
 
-CsvLineReader::CsvLineReader(QByteArrayView data, bool quotedBreaks)
-    : data_(data), quotedBreaks_(quotedBreaks) {}
+// --- The reading's part of a run ----------------------------------------------
 
-QByteArrayView CsvLineReader::Next() {
-  const qsizetype start = pos_;
-  const char* p = data_.data();
-  const qsizetype size = data_.size();
-  const qsizetype end = quotedBreaks_ ? QuotedLineEnd(start) : NextBreak(start);
-  pos_ = end;
-  if (pos_ < size) ++pos_;
-  if (pos_ < size && p[end] == '\r' && p[pos_] == '\n') ++pos_;
-  return data_.sliced(start, end - start);
+ListReading::ListReading(const CsvListKindTable& kinds) : kinds_(kinds) {
+  ClearImportedKindFlags();
 }
 
-bool CsvLineReader::DataLeft() const {
-  for (qsizetype i = pos_; i < data_.size(); ++i)
-    if (data_[i] != '\r' && data_[i] != '\n') return true;
-  return false;
+void ListReading::ClearImportedKindFlags() {
+  importedKindFlags_.assign(static_cast<size_t>(kinds_.Count()), 0);
+  importedFiles_.assign(static_cast<size_t>(kinds_.Count()), QString());
 }
 
-qsizetype CsvLineReader::NextBreak(qsizetype from) {
-  if (nextLf_ < from) nextLf_ = Find('\n', from);
-  if (nextCr_ < from) nextCr_ = Find('\r', from);
-  return std::min(nextLf_, nextCr_);
+bool ListReading::KindImported(int kind) const {
+  return kind >= 0 && static_cast<size_t>(kind) < importedKindFlags_.size() &&
+         importedKindFlags_[static_cast<size_t>(kind)] != 0;
 }
 
-qsizetype CsvLineReader::Find(char c, qsizetype from) const {
-  const qsizetype size = data_.size();
-  if (from >= size) return size;
-  const void* at = std::memchr(data_.data() + from, c, static_cast<size_t>(size - from));
-  return at ? static_cast<const char*>(at) - data_.data() : size;
-}
-
-qsizetype CsvLineReader::QuotedLineEnd(qsizetype start) {
-  const char* p = data_.data();
-  const qsizetype size = data_.size();
-  qsizetype quotes = 0;
-  bool cellStart = true;
-  bool quotedCell = false;
-  bool broken = false;
-  for (qsizetype i = start; i < size; ++i) {
-    const char c = p[i];
-    if (c == '"') {
-      if (cellStart) quotedCell = true;
-      ++quotes;
-    } else if (c == ',' && !(quotes & 1)) {
-      quotes = 0;
-      quotedCell = false;
-      cellStart = true;
-      continue;
-    } else if (c == '\r' || c == '\n') {
-      if (!quotedCell || !(quotes & 1)) return i;
-      broken = true;
-    }
-    cellStart = false;
-  }
-  runaway_ = broken;
-  return size;
-}
-
-CsvImportHooks& ImportHooks() {
-  static CsvImportHooks hooks;
-  return hooks;
-}
-
-void CsvImportRun::ClearImportedKindFlags() {
-  importedKindFlags.assign(static_cast<size_t>(CsvKinds().Count()), 0);
-  importedFiles.assign(static_cast<size_t>(CsvKinds().Count()), QString());
-}
-
-bool CsvImportRun::KindImported(int kind) const {
-  return kind >= 0 && static_cast<size_t>(kind) < importedKindFlags.size() &&
-         importedKindFlags[static_cast<size_t>(kind)] != 0;
-}
-
-void CsvImportRun::SetKindImported(int kind, bool imported, const QString& file) {
+void ListReading::SetKindImported(int kind, bool imported, const QString& file) {
   if (kind < 0) return;
   const auto k = static_cast<size_t>(kind);
-  if (k >= importedKindFlags.size()) importedKindFlags.resize(k + 1, 0);
-  if (k >= importedFiles.size()) importedFiles.resize(k + 1);
-  importedKindFlags[k] = imported ? 1 : 0;
-  importedFiles[k] = imported ? file : QString();
+  if (k >= importedKindFlags_.size()) importedKindFlags_.resize(k + 1, 0);
+  if (k >= importedFiles_.size()) importedFiles_.resize(k + 1);
+  importedKindFlags_[k] = imported ? 1 : 0;
+  importedFiles_[k] = imported ? file : QString();
 }
 
-QString CsvImportRun::ImportedFile(int kind) const {
-  return KindImported(kind) && static_cast<size_t>(kind) < importedFiles.size()
-             ? importedFiles[static_cast<size_t>(kind)]
+QString ListReading::ImportedFile(int kind) const {
+  return KindImported(kind) && static_cast<size_t>(kind) < importedFiles_.size()
+             ? importedFiles_[static_cast<size_t>(kind)]
              : QString();
 }
 
-CsvImportRun& ImportRun() {
-  static CsvImportRun run;
-  return run;
+void ListReading::StartStaging() {
+  ClearImportedKindFlags();
+  for (int kind = 0; kind < kinds_.Count(); ++kind) ClearStagingList(kind);
+  untouched_.assign(static_cast<size_t>(kinds_.Count()), 1);
 }
 
-void InitColumnMap(int kind) {
-  ResizeMap(CsvKinds().MapEntries(kind), -1);
-  File().keyNames.clear();
-  File().headerCells.clear();
+void ListReading::ClearStagingList(int kind) {
+  ++stagingClears_;
+  const CsvKindRow* row = kinds_.Row(kind);
+  if (row && row->ops.ClearStagingList) row->ops.ClearStagingList(kind);
 }
 
-namespace {
+void ListReading::ClearStagingListForFile(int kind) {
+  const bool untouched = kind >= 0 && static_cast<size_t>(kind) < untouched_.size() &&
+                         untouched_[static_cast<size_t>(kind)] != 0;
+  if (!untouched) return ClearStagingList(kind);
+  // Cleared at the run's start and not stored into since: emptying it again
+  // would give the same records.
+  ++stagingClears_;
+}
 
-// The cells of a line: an odd quote count means inside quotes; the first quote
-// and every second one are dropped, so two quotes in a row inside quotes give
-// one. False when the line holds more than 100 cells.
-bool SplitCells(QByteArrayView line, CsvCellBuffer& cells) {
-  cells.Clear(line.size());
-  char* out = cells.Room();
-  const char* p = line.data();
-  const char* const end = p + line.size();
-  for (;;) {
-    // A cell as the writer writes it, in quotes without one inside, is its
-    // bytes between them.
-    if (p < end && *p == '"') {
-      const auto* q =
-          static_cast<const char*>(std::memchr(p + 1, '"', static_cast<size_t>(end - p - 1)));
-      if (q && (q + 1 == end || q[1] == ',')) {
-        std::memcpy(out, p + 1, static_cast<size_t>(q - p - 1));
-        out += q - p - 1;
-        if (q + 1 == end) return cells.StorePut(out, true);
-        if (!cells.StorePut(out, false)) return false;
-        p = q + 2;
-        continue;
-      }
-    }
-    // Any other cell, byte by byte.
-    qsizetype quotes = 0;
-    for (; p < end; ++p) {
-      const char c = *p;
-      if (c == '"') {
-        if (++quotes >= 3 && (quotes & 1)) *out++ = c;
-      } else if (c == ',' && !(quotes & 1)) {
-        break;
-      } else {
-        *out++ = c;
-      }
-    }
-    if (p == end) return cells.StorePut(out, true);
-    if (!cells.StorePut(out, false)) return false;
-    ++p;
+void ListReading::NoteStagingStore(int kind) {
+  if (kind >= 0 && static_cast<size_t>(kind) < untouched_.size())
+    untouched_[static_cast<size_t>(kind)] = 0;
+}
+
+void ListReading::Tell(const FileNotice& notice) const {
+  if (notices) notices->Tell(notice);
+}
+
+GivenFile* ListReading::CurrentGivenFile() {
+  return !given_.empty() && given_.back().kind == file.kind ? &given_.back() : nullptr;
+}
+
+// A file of the kind whose header was accepted: its rows replace those of an
+// earlier file of the kind, and it stands after the files read before it.
+// Its bytes are kept (shared, not copied).
+void ListReading::KeepFile(int kind, const QString& path, const QByteArray& bytes) {
+  if (kind < 0) return;
+  std::erase_if(given_, [kind](const GivenFile& f) { return f.kind == kind; });
+  GivenFile& given = given_.emplace_back();
+  given.kind = kind;
+  given.path = path;
+  given.bytes = bytes;
+}
+
+// The line of a row about to be stored. The file's column map and layout are
+// those of its first row.
+void ListReading::KeepLine(int kind, int32_t row, GivenLine line) {
+  GivenFile* given = CurrentGivenFile();
+  if (!given || given->kind != kind) return;
+  if (given->lines.empty()) {
+    given->columnMap = file.columnMap;
+    given->headerCells = file.headerCells;
+    given->newerLayout = file.newGroupListLayout;
   }
+  line.row = row;
+  given->lines.push_back(line);
 }
 
-}  // namespace
+void ListReading::NoteLeftOutAt(int16_t position) {
+  GivenFile* given = CurrentGivenFile();
+  if (given && !given->lines.empty() && given->lines.back().row == file.currentRow &&
+      given->lines.back().leftOutAt < 0)
+    given->lines.back().leftOutAt = position;
+}
 
-void SplitCsvLine(QByteArrayView line, int kind) {
-  CsvReadState& st = File();
-  const CsvKindRow* row = CsvKinds().Row(kind);
+void RowReading::LeavesRowOut() { reading_.NoteLeftOutAt(reading_.file.currentPosition); }
+
+bool RowReading::NewerLayout() const { return reading_.file.newGroupListLayout; }
+
+void RowReading::KeyLeftOut() { KeyLeftOut(reading_.file.currentColumn); }
+
+void RowReading::KeyLeftOut(int16_t keyColumn) {
+  for (const CsvColumnEntry& entry : reading_.file.columnMap)
+    if (entry.columnId == keyColumn) return reading_.NoteLeftOutAt(entry.position);
+}
+
+// --- The steps of reading -------------------------------------------------------
+
+void InitColumnMap(ListReading& reading, int kind) {
+  ResizeMap(reading.file, reading.Kinds().MapEntries(kind), -1);
+  reading.file.keyNames.clear();
+  reading.file.headerCells.clear();
+}
+
+void SplitCsvLine(ListReading& reading, QByteArrayView line, int kind) {
+  CsvReadState& st = reading.file;
+  const CsvKindRow* row = reading.Kinds().Row(kind);
   // Tested before any per-character work: a header-less DMR ID file can be
   // one line of many megabytes.
   if (row && row->dmrIdList && LongerThan(line, kLongDmrIdLine)) {
@@ -572,22 +512,28 @@ void SplitCsvLine(QByteArrayView line, int kind) {
     st.headerlessId = true;
     return;
   }
-  if (!SplitCells(line, st.cells)) platform::MsgBox(QStringLiteral("Data Error,") + CellText(line));
+  if (!SplitCsvCells(line, st.cells)) {
+    FileNotice notice;
+    notice.kind = FileNotice::LongLine;
+    notice.listKind = kind;
+    notice.path = st.path;
+    notice.line = line.toByteArray();
+    reading.Tell(notice);
+  }
 }
 
-bool SplitGivenLine(QByteArrayView line, CsvCellBuffer& cells) { return SplitCells(line, cells); }
-
-bool BuildColumnMap(int kind) {
-  CsvReadState& st = File();
-  const CsvKindRow* row = CsvKinds().Row(kind);
+bool BuildColumnMap(ListReading& reading, int kind) {
+  CsvReadState& st = reading.file;
+  const CsvKindRow* row = reading.Kinds().Row(kind);
   if (!row) return false;
   const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
   st.cells.Truncate(count);
+  const auto columnId =
+      st.newGroupListLayout ? row->ops.GetNewerHeaderColumnId : row->ops.GetHeaderColumnId;
   bool named = false;
   st.headerCells.clear();
   for (int i = 0; i < count; ++i) {
-    const int16_t id =
-        row->ops.GetHeaderColumnId ? row->ops.GetHeaderColumnId(kind, st.cells.Cell(i)) : -1;
+    const int16_t id = columnId ? columnId(kind, st.cells.Cell(i)) : -1;
     st.columnMap[static_cast<size_t>(i)].columnId = id;
     st.headerCells.push_back(st.cells.Cell(i).toByteArray());
     named = named || id >= 1;
@@ -596,36 +542,36 @@ bool BuildColumnMap(int kind) {
   if (row->dmrIdList && count == 7) {
     // No header: the line is the first record of a DMR ID file.
     st.headerlessId = true;
-    SetFixedDmrIdColumns();
+    SetFixedDmrIdColumns(reading);
     return true;
   }
   // A header naming no column of the kind (the row-number column alone included).
   return false;
 }
 
-bool ImportCsvHeader(int kind, QByteArrayView line) {
-  SplitCsvLine(line, kind);
-  if (File().headerlessId) {
-    SetFixedDmrIdColumns();
+bool ImportCsvHeader(ListReading& reading, int kind, QByteArrayView line) {
+  SplitCsvLine(reading, line, kind);
+  if (reading.file.headerlessId) {
+    SetFixedDmrIdColumns(reading);
     return false;
   }
-  return BuildColumnMap(kind);
+  return BuildColumnMap(reading, kind);
 }
 
-void SetFixedDmrIdColumns() {
+void SetFixedDmrIdColumns(ListReading& reading) {
   // Radio ID, callsign, name, city, state, country, remarks; no cell heads them.
-  File().headerCells.clear();
-  std::vector<CsvColumnEntry>& map = File().columnMap;
+  reading.file.headerCells.clear();
+  std::vector<CsvColumnEntry>& map = reading.file.columnMap;
   if (map.size() < 7) map.resize(7);
   for (int16_t i = 0; i < 7; ++i) map[static_cast<size_t>(i)] = {i, static_cast<int16_t>(i + 1)};
 }
 
-int32_t ImportRowNumber(int kind, QByteArrayView cell) {
-  const CsvKindRow* row = CsvKinds().Row(kind);
+int32_t ImportRowNumber(ListReading& reading, int kind, QByteArrayView cell) {
+  const CsvKindRow* row = reading.Kinds().Row(kind);
   if (!row) return -1;
   const QByteArrayView text = TrimCell(cell);
   if (row->rowNumbering == RowNumbering::KeyName) {
-    const std::vector<QByteArray>& names = KeyNames();
+    const std::vector<QByteArray>& names = KeyNames(reading.file);
     for (size_t i = 0; i < names.size(); ++i)
       if (text == names[i]) return static_cast<int32_t>(i + 1);
     return -1;
@@ -636,28 +582,29 @@ int32_t ImportRowNumber(int kind, QByteArrayView cell) {
   return rounded < 0 ? -1 : static_cast<int32_t>(rounded);
 }
 
-RowResult ImportRowCells(int kind, int32_t runningRow) {
-  CsvReadState& st = File();
-  const CsvKindRow* row = CsvKinds().Row(kind);
+RowResult ImportRowCells(ListReading& reading, int kind, int32_t runningRow) {
+  CsvReadState& st = reading.file;
+  const CsvKindRow* row = reading.Kinds().Row(kind);
   if (!row) return RowResult::ReadFailed;
   const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
   int32_t target = -1;
   int rowCell = -1;
   for (int i = 0; i < count; ++i) {
     if (st.columnMap[static_cast<size_t>(i)].columnId == 0) {
-      target = ImportRowNumber(kind, st.cells.Cell(i));
+      target = ImportRowNumber(reading, kind, st.cells.Cell(i));
       rowCell = i;
       break;
     }
   }
   if (target < 0) target = runningRow;
-  KeepRowLine(kind, target, st.currentLine, count, [&st](int i) { return st.cells.Cell(i); });
+  KeepRowLine(reading, kind, target, st.currentLine, count,
+              [&st](int i) { return st.cells.Cell(i); });
 
-  if (const ImportCellCheck check = ImportHooks().CheckCell; check && !row->dmrIdList) {
+  if (reading.checks && !row->dmrIdList) {
     QByteArray replacement;
     for (int i = 0; i < count; ++i) {
       const int16_t id = st.columnMap[static_cast<size_t>(i)].columnId;
-      switch (check(kind, target, id, st.cells.Cell(i), replacement)) {
+      switch (reading.checks->CheckCell(st, kind, target, id, st.cells.Cell(i), replacement)) {
         case CellCheck::Keep:
           break;
         case CellCheck::Replace:
@@ -669,17 +616,20 @@ RowResult ImportRowCells(int kind, int32_t runningRow) {
     }
   }
 
-  NoteStagingStore(kind);
+  reading.NoteStagingStore(kind);
   RowResult result = RowResult::Ok;
   int stoppedAt = -1;
   for (int i = 0; i < count && result == RowResult::Ok; ++i) {
     const int16_t id = st.columnMap[static_cast<size_t>(i)].columnId;
     if (id < 1) continue;
-    result = StoreCell(st, *row, kind, target, i, id, st.cells.Cell(i));
+    result = StoreCell(reading, *row, kind, target, i, id, st.cells.Cell(i));
     stoppedAt = i;
   }
   if (result == RowResult::Ok) {
-    if (row->ops.FinishRow) row->ops.FinishRow(kind, target);
+    if (row->ops.FinishRow) {
+      RowReading at(reading);
+      row->ops.FinishRow(at, kind, target);
+    }
   } else {
     // A row no record answers to is named by its row-number cell.
     if (!RowInList(*row, target) && rowCell >= 0) {
@@ -687,57 +637,47 @@ RowResult ImportRowCells(int kind, int32_t runningRow) {
       st.currentColumn = 0;
       stoppedAt = rowCell;
     }
-    LeaveRowOut(*row, kind, st.cells.Cell(stoppedAt));
+    LeaveRowOut(reading, *row, kind, st.cells.Cell(stoppedAt));
   }
-  if (const auto stored = ImportHooks().RowStored) stored(kind, target);
+  if (reading.checks) reading.checks->RowStored(kind, target);
   return result;
 }
 
-RowResult ImportCsvLine(int kind, int32_t runningRow, QByteArrayView line) {
-  SplitCsvLine(line, kind);
+RowResult ImportCsvLine(ListReading& reading, int kind, int32_t runningRow, QByteArrayView line) {
+  SplitCsvLine(reading, line, kind);
   // A line of empty cells stores nothing but still takes its row.
-  if (!File().cells.AnyNonEmpty()) return RowResult::Ok;
-  File().currentLine = line;
-  const RowResult result = ImportRowCells(kind, runningRow);
-  File().currentLine = {};
+  if (!reading.file.cells.AnyNonEmpty()) return RowResult::Ok;
+  reading.file.currentLine = line;
+  const RowResult result = ImportRowCells(reading, kind, runningRow);
+  reading.file.currentLine = {};
   return result;
 }
 
-RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArrayView, 7>& fields) {
-  const CsvKindRow* kindRow = CsvKinds().Row(kind);
+RowResult ImportFixedFieldRow(ListReading& reading, int kind, int32_t row,
+                              const std::array<QByteArrayView, 7>& fields) {
+  const CsvKindRow* kindRow = reading.Kinds().Row(kind);
   if (!kindRow) return RowResult::ReadFailed;
   if (std::all_of(fields.begin(), fields.end(), [](QByteArrayView f) { return f.isEmpty(); }))
     return RowResult::Ok;
-  const std::vector<CsvColumnEntry>& map = File().columnMap;
-  File().rowFields = fields;
-  KeepRowLine(kind, row, {}, static_cast<int>(fields.size()),
+  const std::vector<CsvColumnEntry>& map = reading.file.columnMap;
+  KeepRowLine(reading, kind, row, {}, static_cast<int>(fields.size()),
               [&fields](int i) { return fields[static_cast<size_t>(i)]; });
-  NoteStagingStore(kind);
+  reading.NoteStagingStore(kind);
   RowResult result = RowResult::Ok;
   size_t stoppedAt = 0;
   for (size_t i = 0; i < fields.size() && i < map.size() && result == RowResult::Ok; ++i) {
     if (map[i].columnId < 1) continue;
-    result = StoreCell(File(), *kindRow, kind, row, static_cast<int>(i), map[i].columnId,
-                       fields[i]);
+    result =
+        StoreCell(reading, *kindRow, kind, row, static_cast<int>(i), map[i].columnId, fields[i]);
     stoppedAt = i;
   }
-  if (result == RowResult::Ok && kindRow->ops.FinishRow) kindRow->ops.FinishRow(kind, row);
-  if (result != RowResult::Ok) LeaveRowOut(*kindRow, kind, fields[stoppedAt]);
-  File().rowFields = {};
-  if (const auto stored = ImportHooks().RowStored) stored(kind, row);
+  if (result == RowResult::Ok && kindRow->ops.FinishRow) {
+    RowReading at(reading);
+    kindRow->ops.FinishRow(at, kind, row);
+  }
+  if (result != RowResult::Ok) LeaveRowOut(reading, *kindRow, kind, fields[stoppedAt]);
+  if (reading.checks) reading.checks->RowStored(kind, row);
   return result;
-}
-
-const std::vector<GivenFile>& GivenFiles() { return KeptFiles(); }
-
-void ForgetGivenLines() { KeptFiles().clear(); }
-
-void NoteLeftOutAt(int16_t position) {
-  const CsvReadState& st = File();
-  GivenFile* file = CurrentKeptFile(st.kind);
-  if (file && !file->lines.empty() && file->lines.back().row == st.currentRow &&
-      file->lines.back().leftOutAt < 0)
-    file->lines.back().leftOutAt = position;
 }
 
 bool IsNewGroupListHeader(QByteArrayView line) {
@@ -745,8 +685,8 @@ bool IsNewGroupListHeader(QByteArrayView line) {
   return !marker.isEmpty() && line.indexOf(marker) >= 0;
 }
 
-bool ImportListFile(int kind, const QString& path) {
-  CsvReadState& st = File();
+bool ReadListFile(ListReading& reading, int kind, const QString& path) {
+  CsvReadState& st = reading.file;
   st.headerlessId = false;
   st.newGroupListLayout = false;
   st.failed = false;
@@ -757,17 +697,23 @@ bool ImportListFile(int kind, const QString& path) {
   st.currentRow = 0;
   st.currentPosition = -1;
   st.currentColumn = -1;
-  st.failedCell.clear();
-  const CsvKindRow* row = CsvKinds().Row(kind);
+  st.stoppedAt.reset();
+  const CsvKindRow* row = reading.Kinds().Row(kind);
+  bool result = true;
   if (!row || row->capacity < 0) {
-    ShowListFileMessage(kImportFromFileError, kind, path);
+    FileNotice notice;
+    notice.kind = FileNotice::KindOutsideTable;
+    notice.listKind = kind;
+    notice.path = path;
+    reading.Tell(notice);
     st.failed = true;
-    return true;
+  } else {
+    InitColumnMap(reading, kind);
+    st.cells.Clear();
+    result = ListFileImport(reading, kind, *row, path).Run();
   }
-  InitColumnMap(kind);
-  st.cells.Clear();
-  ListFileImport reader(kind, *row, path);
-  return reader.Run();
+  reading.NoteFileRead({path, kind, st.failed, st.failed && !QFileInfo::exists(path), st.readAsUtf8});
+  return result;
 }
 
 }  // namespace lists

@@ -4,7 +4,10 @@
 // Three reading modes: CSV lines, downloaded contact lists (a path ending in
 // ".cgi", records closed by "<br/>") and the fixed-field mode of DMR ID files
 // without a header line. The kind's row of the kind table does everything
-// kind-specific.
+// kind-specific. What the reading of a run's files gives and finds is kept in
+// one ListReading, the reading's part of the import run; what it must tell
+// the user at once it hands over as facts (FileNotice), which the import
+// words and shows.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -16,15 +19,10 @@
 #include <vector>
 
 #include "lists/csv/csv_cells.h"
+#include "lists/files/given_files.h"
+#include "lists/files/kind_row.h"
 
 namespace lists {
-
-// One entry of the column map: file column `position` holds column id
-// `columnId` of the kind (-1 ignored, 0 the row-number column).
-struct CsvColumnEntry {
-  int16_t position;
-  int16_t columnId;
-};
 
 // The reading state of the file being read, rebuilt for every file.
 struct CsvReadState {
@@ -48,14 +46,16 @@ struct CsvReadState {
   int32_t currentRow = 0;
   int16_t currentPosition = -1;
   int16_t currentColumn = -1;
-  // The line of the data row being read (CSV lines only), for the kept lines.
+  // The line of the data row being read (CSV lines only), for the given lines.
   QByteArrayView currentLine;
-  // The fields of the fixed-field row being stored (a CSV row's cells are
-  // `cells`): empty otherwise.
-  std::span<const QByteArrayView> rowFields;
-  // The row and cell that a read failure of the file stopped at, as the
-  // failure's message names them; empty for a failure of the file itself.
-  QString failedCell;
+  // The cell that a read failure of the file stopped at, as its notice names
+  // it; none for a failure of the file itself.
+  struct StoppedCell {
+    int32_t row = 0;
+    QString column;
+    QByteArray cell;
+  };
+  std::optional<StoppedCell> stoppedAt;
 };
 
 // What became of one data row.
@@ -65,123 +65,146 @@ enum class RowResult {
   ReadFailed,  // a cell could not be stored: a read failure of the file
 };
 
-// The duplicate check of one cell of a data row and the reaction to what it
-// finds (a question, a unique variant of a name). Called for every cell of a
-// row, in file order, before any cell of the row is stored.
+// The duplicate checks of a run, which the reading asks about every cell of a
+// data row (in file order, before any cell of the row is stored) and tells
+// of every row stored. Kinds of the DMR ID list are not checked.
 enum class CellCheck { Keep, Replace, Refuse };
-using ImportCellCheck = CellCheck (*)(int kind, int32_t row, int16_t columnId, QByteArrayView cell,
-                                      QByteArray& replacement);
-
-struct CsvImportHooks {
-  // Unset: no cell is a duplicate.
-  ImportCellCheck CheckCell = nullptr;
-  // Called once a row's cells were stored (also when a cell failed), so that
-  // what the checks know of the staging list follows it. Unset: nothing.
-  void (*RowStored)(int kind, int32_t row) = nullptr;
+class ImportChecks {
+ public:
+  virtual ~ImportChecks() = default;
+  // The check of one cell and the reaction to what it finds (a question, a
+  // unique variant of a name into `replacement`). `file` holds the row's cells.
+  virtual CellCheck CheckCell(const CsvReadState& file, int kind, int32_t row, int16_t columnId,
+                              QByteArrayView cell, QByteArray& replacement) = 0;
+  // A row's cells were stored (also when a cell failed), so that what the
+  // checks know of the staging list follows it.
+  virtual void RowStored(int kind, int32_t row) = 0;
 };
-CsvImportHooks& ImportHooks();
 
-// The state of one import run: which kinds were imported, and the reading
-// state of its current file.
-struct CsvImportRun {
-  std::vector<uint8_t> importedKindFlags;  // ImportedKindFlags
-  // The file whose header made each imported kind imported.
-  std::vector<QString> importedFiles;
+// What the reading of a file has to tell the user at once, as facts.
+struct FileNotice {
+  enum Kind : uint8_t {
+    // A line of more than 100 cells: its cells after the 100th are dropped.
+    LongLine,
+    // The file's kind is outside the table.
+    KindOutsideTable,
+    // The header names no column of the kind, or not the column that puts a
+    // row in use: the list stays as it was.
+    Refused,
+    // The file could not be read, or its reading stopped at a cell that
+    // could not be read: the rows before it stay.
+    ReadFailed,
+    // Rows were left unread (a line of 100 cells, rows beyond the capacity).
+    NotReadToEnd,
+  };
+  Kind kind = ReadFailed;
+  int listKind = -1;
+  QString path;
+  // LongLine: the line.
+  QByteArray line;
+  // Refused: the first header cell that names no column (empty for none), and
+  // the caption of the key column when the header lacks it (empty otherwise).
+  QByteArray unnamedHeaderCell;
+  QString missingKeyColumn;
+  // ReadFailed: the cell the reading stopped at (`atCell`), and whether the
+  // file exists.
+  bool atCell = false;
+  int32_t row = 0;
+  QString column;
+  QByteArray cell;
+  bool missing = false;
+};
+class FileNotices {
+ public:
+  virtual ~FileNotices() = default;
+  virtual void Tell(const FileNotice& notice) = 0;
+};
+
+// One file the run read, as its end names it.
+struct FileRead {
+  QString path;
+  int kind = -1;
+  bool failed = false;   // not read in full
+  bool missing = false;  // failed because it does not exist
+  bool utf8 = false;     // read as UTF-8 text and converted
+};
+
+// The reading's part of an import run: the table it reads by, the state of
+// the file being read (or of the last one read), which kinds a file was
+// accepted for, the given files' lines and what became of every file. One
+// run at a time reads into the staging lists.
+class ListReading {
+ public:
+  explicit ListReading(const CsvListKindTable& kinds);
+
+  const CsvListKindTable& Kinds() const { return kinds_; }
   CsvReadState file;
+  // The run's duplicate checks and the words of its notices; unset: no cell
+  // is a duplicate, and nothing is told.
+  ImportChecks* checks = nullptr;
+  FileNotices* notices = nullptr;
 
+  // Which kinds a file's header was accepted for, and from which file.
   void ClearImportedKindFlags();
   bool KindImported(int kind) const;
   void SetKindImported(int kind, bool imported, const QString& file = {});
   // The file a kind was imported from; empty for a kind not imported.
   QString ImportedFile(int kind) const;
-};
-CsvImportRun& ImportRun();
+  // A flag per kind of the table.
+  const std::vector<uint8_t>& ImportedKinds() const { return importedKindFlags_; }
 
-// Lines of a CSV file: a line ends at CR LF, CR or a lone LF. With
-// `quotedBreaks`, a CR or LF inside a cell that began with a quote belongs to
-// the cell (its quote count odd, counted as SplitCsvLine counts it), so a
-// text of several lines reads back whole.
-class CsvLineReader {
- public:
-  CsvLineReader(QByteArrayView data, bool quotedBreaks);
-  bool AtEnd() const { return pos_ >= data_.size(); }
-  qsizetype Position() const { return pos_; }
-  // Whether the last line ran to the end of the file inside a quoted cell
-  // that had taken a line break: a quote that was never closed.
-  bool Runaway() const { return runaway_; }
-  QByteArrayView Next();
-  // Whether anything but line ends is left.
-  bool DataLeft() const;
+  // The staging lists. At the start of a run every kind's list is emptied
+  // and no kind counts as imported; a file's accepted header empties its
+  // kind's list again, unless nothing was stored into it since the start.
+  void StartStaging();
+  void ClearStagingList(int kind);
+  void ClearStagingListForFile(int kind);
+  void NoteStagingStore(int kind);
+  // How many times a staging list was emptied: what is built from the staging
+  // lists is stale once it changes.
+  uint64_t StagingClears() const { return stagingClears_; }
+
+  // Of each kind, the last file whose header was accepted, in read order.
+  const std::vector<GivenFile>& GivenFiles() const { return given_; }
+  // Every file read, in read order.
+  const std::vector<FileRead>& FilesRead() const { return reads_; }
+  // A file read outside the list import's own files (a list-set file).
+  void NoteFileRead(FileRead read) { reads_.push_back(std::move(read)); }
+
+  // What the reading tells: the notices, and the given lines (ListFileImport).
+  void Tell(const FileNotice& notice) const;
+  GivenFile* CurrentGivenFile();
+  void KeepFile(int kind, const QString& path, const QByteArray& bytes);
+  void KeepLine(int kind, int32_t row, GivenLine line);
+  // The reading found the cell at file column `position` of the row being
+  // stored leaves the row out.
+  void NoteLeftOutAt(int16_t position);
+  // The buffer a file's bytes are read into, kept from file to file.
+  QByteArray& Bytes() { return bytes_; }
 
  private:
-  // Where the first CR or LF from `from` is, or the file's end. Each is
-  // searched for again only once the reading has passed it.
-  qsizetype NextBreak(qsizetype from);
-  qsizetype Find(char c, qsizetype from) const;
-  // Where the line from `start` ends (its first line end outside a quoted
-  // cell), or the file's end.
-  qsizetype QuotedLineEnd(qsizetype start);
-
-  QByteArrayView data_;
-  bool quotedBreaks_;
-  qsizetype pos_ = 0;
-  qsizetype nextLf_ = -1;
-  qsizetype nextCr_ = -1;
-  bool runaway_ = false;
+  const CsvListKindTable& kinds_;
+  std::vector<uint8_t> importedKindFlags_;
+  std::vector<QString> importedFiles_;
+  std::vector<uint8_t> untouched_;
+  uint64_t stagingClears_ = 0;
+  std::vector<GivenFile> given_;
+  std::vector<FileRead> reads_;
+  QByteArray bytes_;
 };
 
-// The steps of reading, on the run's current file.
-void InitColumnMap(int kind);
-void SplitCsvLine(QByteArrayView line, int kind);
-bool BuildColumnMap(int kind);
-bool ImportCsvHeader(int kind, QByteArrayView line);
-void SetFixedDmrIdColumns();
+// The steps of reading, on the reading's current file.
+void InitColumnMap(ListReading& reading, int kind);
+void SplitCsvLine(ListReading& reading, QByteArrayView line, int kind);
+bool BuildColumnMap(ListReading& reading, int kind);
+bool ImportCsvHeader(ListReading& reading, int kind, QByteArrayView line);
+void SetFixedDmrIdColumns(ListReading& reading);
 // The row a row-number cell addresses, -1 for none.
-int32_t ImportRowNumber(int kind, QByteArrayView cell);
-RowResult ImportRowCells(int kind, int32_t runningRow);
-RowResult ImportCsvLine(int kind, int32_t runningRow, QByteArrayView line);
-RowResult ImportFixedFieldRow(int kind, int32_t row, const std::array<QByteArrayView, 7>& fields);
-
-// The rows of the files a run read, kept so that its end can compare every
-// cell as the file gave it with what the export of its row writes. Of each
-// kind, the last file whose header was accepted, in the order the files were
-// read. A CSV row is kept as its line, a view into the file's bytes; a row
-// that no CSV line gave (a downloaded contact list, the fixed-field mode) as a
-// line made of its cells the way the writer writes them. Forgotten when the
-// run ends.
-struct GivenLine {
-  int32_t row = 0;
-  uint32_t start = 0;
-  uint32_t size = 0;
-  // The file column of the cell that the reading found leaves the row out
-  // (a key that is empty or gives no value, a cell that cannot be read); -1
-  // for none.
-  int16_t leftOutAt = -1;
-  bool made = false;  // in `made` rather than in the file's bytes
-};
-struct GivenFile {
-  int kind = -1;
-  QString path;
-  QByteArray bytes;
-  QByteArray made;
-  std::vector<GivenLine> lines;  // in file order
-  std::vector<CsvColumnEntry> columnMap;
-  std::vector<QByteArray> headerCells;
-  bool newerLayout = false;
-
-  QByteArrayView Line(const GivenLine& line) const {
-    return QByteArrayView(line.made ? made : bytes).sliced(line.start, line.size);
-  }
-};
-const std::vector<GivenFile>& GivenFiles();
-void ForgetGivenLines();
-// The reading found the cell at file column `position` of the row being
-// stored leaves the row out.
-void NoteLeftOutAt(int16_t position);
-// Splits a kept line into cells as the reading split it, without a message
-// (the reading showed any). False when the line holds more than 100 cells:
-// `cells` then holds the first 100.
-bool SplitGivenLine(QByteArrayView line, CsvCellBuffer& cells);
+int32_t ImportRowNumber(ListReading& reading, int kind, QByteArrayView cell);
+RowResult ImportRowCells(ListReading& reading, int kind, int32_t runningRow);
+RowResult ImportCsvLine(ListReading& reading, int kind, int32_t runningRow, QByteArrayView line);
+RowResult ImportFixedFieldRow(ListReading& reading, int kind, int32_t row,
+                              const std::array<QByteArrayView, 7>& fields);
 
 // Whether a header line is of the newer RX group list layout: it contains
 // language text 11515. An empty text marks no line.
@@ -189,7 +212,7 @@ bool IsNewGroupListHeader(QByteArrayView line);
 
 // Reads one file of a kind into its staging list. False only when a row was
 // refused by the duplicate check (the run must stop); every other failure is
-// shown and the run goes on with its next file.
-bool ImportListFile(int kind, const QString& path);
+// told and the run goes on with its next file.
+bool ReadListFile(ListReading& reading, int kind, const QString& path);
 
 }  // namespace lists

@@ -3,9 +3,11 @@
 #include <QByteArray>
 
 #include "lists/csv/csv_cells.h"
-#include "lists/runs/csv_kind_table.h"
-#include "lists/files/list_messages.h"
+#include "lists/csv/csv_line.h"
+#include "lists/csv/csv_split.h"
 #include "lists/csv/safe_file_writer.h"
+#include "lists/files/list_messages.h"
+#include "model/lang_text.h"
 
 namespace lists {
 
@@ -50,13 +52,7 @@ bool WriteRows(int kind, const CsvKindRow& row, SafeFileWriter& writer) {
 
 }  // namespace
 
-bool ExportListFile(int kind, const QString& path) {
-  SafeFileWriter writer;
-  return ExportListFile(kind, path, writer);
-}
-
-bool ExportListFile(int kind, const QString& path, SafeFileWriter& writer) {
-  const CsvKindRow* row = CsvKinds().Row(kind);
+bool WriteListFile(const CsvKindRow* row, int kind, const QString& path, SafeFileWriter& writer) {
   if (row && row->capacity >= 0) {
     if (row->ops.PrepareTexts) row->ops.PrepareTexts(kind);
     if (writer.Open(path) && WriteRows(kind, *row, writer) && writer.Commit()) return true;
@@ -64,6 +60,45 @@ bool ExportListFile(int kind, const QString& path, SafeFileWriter& writer) {
   }
   ShowListFileMessage(kExportToFileError, kind, path);
   return false;
+}
+
+bool WriteRowCells(const CsvKindRow& row, int kind, int32_t number, QByteArray& out) {
+  out.resize(0);  // keeps its room for the next row
+  if (!row.ops.CsvRowLine) return false;
+  CsvLine line(out);
+  return row.ops.CsvRowLine(kind, number, line);
+}
+
+std::vector<WrittenColumn> WrittenColumns(const CsvKindRow& row, int kind) {
+  std::vector<WrittenColumn> columns;
+  if (!row.ops.CsvHeaderLine || !row.ops.GetHeaderColumnId) return columns;
+  QByteArray header;
+  {
+    CsvLine line(header);
+    row.ops.CsvHeaderLine(kind, line);
+  }
+  CsvCellBuffer cells;
+  SplitCsvCells(header, cells);
+  for (int i = 0; i < cells.Count(); ++i)
+    columns.push_back({row.ops.GetHeaderColumnId(kind, cells.Cell(i)), CellText(cells.Cell(i))});
+  return columns;
+}
+
+QString WriterColumnCaption(const CsvKindRow& row, int kind, int16_t columnId) {
+  for (const WrittenColumn& column : WrittenColumns(row, kind))
+    if (column.id == columnId) return column.caption;
+  return {};
+}
+
+QString FileColumnCaption(const std::vector<QByteArray>& headerCells, int16_t position,
+                          const CsvKindRow& row, int kind, int16_t columnId) {
+  QString caption;
+  const auto at = static_cast<size_t>(position);
+  if (position >= 0 && at < headerCells.size()) caption = CellText(TrimCell(headerCells[at]));
+  // A file without a header line: the column as the writer heads it.
+  if (caption.isEmpty()) caption = WriterColumnCaption(row, kind, columnId);
+  if (caption.isEmpty()) caption = model::LangText(98914).arg(position + 1);
+  return caption;
 }
 
 }  // namespace lists

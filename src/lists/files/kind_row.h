@@ -1,9 +1,10 @@
 #pragma once
 
-// The table of list kinds that the CSV engine reads and writes. One row per
-// kind holds the kind's fixed properties and its operations; the engine knows
-// nothing about any kind beyond its row. The table in force is replaceable as a
-// whole, so that an edition with other kinds supplies its own rows.
+// What a list kind gives the readers and writers of list files: one row of
+// fixed properties and operations per kind. The reader and the writer know
+// nothing about a kind beyond its row; the kinds fill the rows, and the table
+// of every kind is put together above them (runs/csv_kind_table.h), so that
+// an edition with other kinds supplies its own rows.
 
 #include <QByteArrayView>
 #include <QString>
@@ -15,13 +16,16 @@
 namespace lists {
 
 class CsvLine;
+class RowReading;
+struct ImportMerge;
 
 // How the closing message of an import compares a cell that a file gives with
 // the cell the export of its row writes: two numbers by their value ("145.525"
 // is "145.52500", "2.5" is not "2"), anything else as text; a code also with
 // its digits in their stored form ("*" is E, "#" is F, small letters are
-// capitals), a tone also as a DCS code ("d023n" is "D023N"); a number whose 0
-// the export writes as a word ("Off") also 0 as that word.
+// capitals), a tone also as the DCS code the reader takes from it ("D023N" is
+// "D023"); a number whose 0 the export writes as a word ("Off") also 0 as
+// that word.
 enum class CellValue : uint8_t { Plain, Code, Tone, ZeroWord };
 
 // A column with more to it than a plain value. A kind lists only such columns.
@@ -52,11 +56,13 @@ struct CsvColumnRole {
 //   compared as bytes and a change of language takes effect with the next file.
 // - GetHeaderColumnId: the column id a header cell names (0 the row-number
 //   column, 1 and up a column of the kind), -1 for none. Null: -1.
+// - GetNewerHeaderColumnId: the same for a header of the newer layout (RX
+//   group lists with one column per member). Null: the kind has none.
 // - ImportCell: stores one cell into the staged record of a row (1 to the
 //   capacity). A value its field or the radio cannot take is brought into
-//   range, or the row left out of use, and named (import_notes.h). False only
-//   when the cell cannot be read at all (a cell that must be a number and is
-//   none): a read failure of the file. Null: false.
+//   range, or the row left out of use and told to `reading` (row_reading.h).
+//   False only when the cell cannot be read at all (a cell that must be a
+//   number and is none): a read failure of the file. Null: false.
 // - CsvHeaderLine: adds the header cells. Null: no cells.
 // - CsvRowLine: adds the cells of a row after the row number, which the writer
 //   puts first. False when the row's record is not in use: no line is written.
@@ -80,12 +86,14 @@ struct CsvColumnRole {
 struct CsvKindOps {
   void (*PrepareTexts)(int kind) = nullptr;
   int16_t (*GetHeaderColumnId)(int kind, QByteArrayView cell) = nullptr;
-  bool (*ImportCell)(int kind, int32_t row, int16_t columnId, QByteArrayView cell) = nullptr;
+  int16_t (*GetNewerHeaderColumnId)(int kind, QByteArrayView cell) = nullptr;
+  bool (*ImportCell)(RowReading& reading, int kind, int32_t row, int16_t columnId,
+                     QByteArrayView cell) = nullptr;
   void (*CsvHeaderLine)(int kind, CsvLine& line) = nullptr;
   bool (*CsvRowLine)(int kind, int32_t row, CsvLine& line) = nullptr;
   QString (*CsvEnumText)(int kind, int16_t columnId, int32_t value, int32_t extra) = nullptr;
   void (*ClearStagingList)(int kind) = nullptr;
-  void (*FinishRow)(int kind, int32_t row) = nullptr;
+  void (*FinishRow)(RowReading& reading, int kind, int32_t row) = nullptr;
   void (*ClearStagingRow)(int kind, int32_t row) = nullptr;
   bool (*FilledByMerge)(int kind, int32_t row, int16_t columnId) = nullptr;
   std::span<const CsvColumnRole> columnRoles{};
@@ -94,8 +102,6 @@ struct CsvKindOps {
 
 // The role of a column id among roles; nullptr for a plain column.
 const CsvColumnRole* FindColumnRole(std::span<const CsvColumnRole> roles, int16_t columnId);
-
-struct ImportMerge;
 
 // The kind's part in the merge of an import run (ResolveImportReferences); each
 // may be null when the kind has nothing to do in that step:
@@ -158,8 +164,12 @@ struct CsvKindRow {
   bool exported = true;
   CsvKindOps ops;
   ImportMergeOps merge;
+
+  // The kind's name (language text nameTextId).
+  QString Name() const;
 };
 
+// The rows of every kind of an edition, by kind number.
 class CsvListKindTable {
  public:
   CsvListKindTable() = default;
@@ -177,27 +187,13 @@ class CsvListKindTable {
   // both modes; the columns of the other mode carry only what this mode ignores.
   int16_t MapEntries(int kind) const;
   int16_t NewerLayoutMapEntries(int kind) const;
+  // The rows of a kind's list, -1 for a kind outside the table.
+  int32_t Capacity(int kind) const;
+  // The kind's name, "" outside the table.
+  QString Name(int kind) const;
 
  private:
   std::vector<CsvKindRow> rows_;
 };
-
-namespace detail {
-extern const CsvListKindTable* kindsInForce;
-const CsvListKindTable& MakeCsvKinds();
-}  // namespace detail
-// The table in force: edition A's 16 kinds until another is set.
-inline const CsvListKindTable& CsvKinds() {
-  return detail::kindsInForce ? *detail::kindsInForce : detail::MakeCsvKinds();
-}
-// Replaces the table in force (an edition's installer, tests).
-void SetCsvKinds(CsvListKindTable table);
-// Edition A's kinds 0 to 15 with their properties.
-CsvListKindTable EditionACsvKinds();
-
-// The rows of a kind's list, -1 for a kind outside the table.
-int32_t GetCsvListCapacity(int kind);
-// The kind's name (language text 29110 + kind for edition A), "" outside the table.
-QString CsvKindName(int kind);
 
 }  // namespace lists

@@ -10,7 +10,6 @@
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_contacts.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/runs/csv_kind_table.h"
 #include "lists/kinds/import_staging.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
@@ -129,12 +128,10 @@ struct NameHash {
 // was cleared, and told of every row the reader stores.
 class StagedIndex {
  public:
-  void Invalidate() { built_ = false; }
-
-  void Sync(int kind) {
-    if (built_ && kind_ == kind && clears_ == StagingClearCount()) return;
+  void Sync(int kind, uint64_t clears) {
+    if (built_ && kind_ == kind && clears_ == clears) return;
     kind_ = kind;
-    clears_ = StagingClearCount();
+    clears_ = clears;
     built_ = true;
     byName_.clear();
     byId_.clear();
@@ -146,8 +143,8 @@ class StagedIndex {
   }
 
   // A record was written: its old keys go, its new ones come.
-  void Refresh(int kind, int32_t index) {
-    if (!built_ || kind_ != kind || clears_ != StagingClearCount()) return;
+  void Refresh(int kind, int32_t index, uint64_t clears) {
+    if (!built_ || kind_ != kind || clears_ != clears) return;
     if (index < 0 || static_cast<size_t>(index) >= indexed_.size()) return;
     Remove(index);
     Add(index);
@@ -226,27 +223,8 @@ class StagedIndex {
   std::unordered_map<int64_t, Records> byId_;
 };
 
-std::array<StagedIndex, kIndexedKinds>& Indexes() {
-  static std::array<StagedIndex, kIndexedKinds> indexes;
-  return indexes;
-}
-
-// The index of a kind with names, brought up to date; nullptr for other kinds.
-StagedIndex* SyncedIndex(int kind) {
-  if (StagedRecordCount(kind) == 0) return nullptr;
-  StagedIndex& index = Indexes()[static_cast<size_t>(kind)];
-  index.Sync(kind);
-  return &index;
-}
-
-void ConflictRowStored(int kind, int32_t row) {
-  if (kind >= 0 && kind < kIndexedKinds)
-    Indexes()[static_cast<size_t>(kind)].Refresh(kind, row - 1);
-}
-
 // The call type of the row being read: its call-type cell, 0 when it has none.
-int16_t RowCallType() {
-  const CsvReadState& st = ImportRun().file;
+int16_t RowCallType(const CsvReadState& st) {
   const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
   int16_t callType = 0;
   for (int i = 0; i < count; ++i)
@@ -269,25 +247,41 @@ qsizetype TailStart(QByteArrayView bytes, qsizetype count) {
   return chars > count ? starts[static_cast<size_t>(chars - count)] : 0;
 }
 
-std::function<void()>& ReportHook() {
-  static std::function<void()> hook;
+std::function<void(const QStringList&)>& ReportHook() {
+  static std::function<void(const QStringList&)> hook;
   return hook;
 }
 
 }  // namespace
 
-ImportConflictState& ConflictState() {
-  static ImportConflictState state;
-  return state;
-}
+class ImportConflicts::Indexes {
+ public:
+  // The index of a kind with names, brought up to date; nullptr for other kinds.
+  StagedIndex* Synced(int kind, uint64_t clears) {
+    if (StagedRecordCount(kind) == 0) return nullptr;
+    StagedIndex& index = indexes_[static_cast<size_t>(kind)];
+    index.Sync(kind, clears);
+    return &index;
+  }
+  void RowStored(int kind, int32_t row, uint64_t clears) {
+    if (kind >= 0 && kind < kIndexedKinds)
+      indexes_[static_cast<size_t>(kind)].Refresh(kind, row - 1, clears);
+  }
 
-void ResetImportConflictState() { ConflictState() = {}; }
+ private:
+  std::array<StagedIndex, kIndexedKinds> indexes_;
+};
 
-ImportConflictKind CheckImportConflict(int kind, int32_t row, int16_t columnId, QByteArrayView cell,
-                                       int16_t callType) {
+ImportConflicts::ImportConflicts(const ListReading& reading)
+    : reading_(reading), indexes_(std::make_unique<Indexes>()) {}
+
+ImportConflicts::~ImportConflicts() = default;
+
+ImportConflictKind ImportConflicts::Check(int kind, int32_t row, int16_t columnId,
+                                          QByteArrayView cell, int16_t callType) {
   const CheckedColumn* column = CheckedColumnOf(kind, columnId);
   if (!column || (column->offInNameUniqueness && model::SameNameMode())) return kNoConflict;
-  StagedIndex* index = SyncedIndex(kind);
+  StagedIndex* index = indexes_->Synced(kind, reading_.StagingClears());
   if (!index) return kNoConflict;
   const QByteArrayView text = TrimCell(cell);
   int32_t earlier = -1;
@@ -297,12 +291,11 @@ ImportConflictKind CheckImportConflict(int kind, int32_t row, int16_t columnId, 
     earlier = index->FirstById(IdKey(id.value, kind == kContacts ? callType : int16_t{0}));
   } else {
     // The name as the record will store it: cut to the kind's name width.
-    const qsizetype stored =
-        platform::AnsiFitLength(text.data(), text.size(), ImportNameWidth(kind));
+    const qsizetype stored = platform::AnsiFitLength(text.data(), text.size(), NameWidth(kind));
     earlier = index->FirstByName(View(RTrimCell(text.first(stored))));
   }
   if (earlier < 0) return kNoConflict;
-  AddConflictLine(ConflictLine(column->result, kind, row, earlier, CellText(text)));
+  AddLine(ConflictLine(reading_.Kinds(), column->result, kind, row, earlier, CellText(text)));
   return column->result;
 }
 
@@ -319,8 +312,8 @@ QString ConflictPrompt(int16_t conflictKind) {
   }
 }
 
-QString ConflictLine(int16_t conflictKind, int kind, int32_t row, int32_t earlierIndex,
-                     const QString& value) {
+QString ConflictLine(const CsvListKindTable& kinds, int16_t conflictKind, int kind, int32_t row,
+                     int32_t earlierIndex, const QString& value) {
   // Text 99006 + the conflict kind names the conflict.
   QString conflict;
   switch (conflictKind) {
@@ -334,17 +327,17 @@ QString ConflictLine(int16_t conflictKind, int kind, int32_t row, int32_t earlie
       conflict = model::LangText(99006 + conflictKind);
   }
   const QString rowText = model::LangText(99012);
-  return conflict + u',' + CsvKindName(kind) + u':' + value + u'(' + rowText +
+  return conflict + u',' + kinds.Name(kind) + u':' + value + u'(' + rowText +
          QString::number(row) + u',' + rowText + QString::number(earlierIndex + 1) + u')';
 }
 
-void AddConflictLine(const QString& text) {
-  QStringList& lines = ConflictState().ImportConflictList;
+void ImportConflicts::AddLine(const QString& text) {
+  QStringList& lines = state.ImportConflictList;
   if (lines.size() < kMaxConflictLines) lines.append(text);
 }
 
-QByteArray MakeUniqueImportName(int kind, QByteArrayView name) {
-  const qsizetype width = ImportNameWidth(kind);
+QByteArray ImportConflicts::MakeUniqueName(int kind, QByteArrayView name) {
+  const qsizetype width = NameWidth(kind);
   QByteArray s = RTrimCell(name).toByteArray();
   int64_t counter = 1;
   qsizetype digits = 1;
@@ -359,27 +352,27 @@ QByteArray MakeUniqueImportName(int kind, QByteArrayView name) {
     if (s.size() > width) s.remove(0, TailStart(s, AnsiCharCount(s) - 1));
     s.truncate(TailStart(s, digits));
     s += QByteArray::number(static_cast<qlonglong>(counter));
-    if (!ImportNameExists(kind, s)) return s;
+    if (!NameExists(kind, s)) return s;
     if (QByteArray::number(static_cast<qlonglong>(counter + 1)).size() > digits) ++digits;
     ++counter;
   }
 }
 
-bool ImportNameExists(int kind, QByteArrayView name) {
-  StagedIndex* index = SyncedIndex(kind);
+bool ImportConflicts::NameExists(int kind, QByteArrayView name) {
+  StagedIndex* index = indexes_->Synced(kind, reading_.StagingClears());
   return index && index->FirstByName(View(RTrimCell(name))) >= 0;
 }
 
-int16_t ImportNameWidth(int kind) {
-  const CsvKindRow* row = CsvKinds().Row(kind);
+int16_t ImportConflicts::NameWidth(int kind) const {
+  const CsvKindRow* row = reading_.Kinds().Row(kind);
   return row ? row->nameWidth : int16_t{0};
 }
 
-CellCheck ImportCellConflict(int kind, int32_t row, int16_t columnId, QByteArrayView cell,
-                             QByteArray& replacement) {
-  const int16_t callType = kind == kContacts && columnId == 1 ? RowCallType() : int16_t{0};
-  const ImportConflictKind found = CheckImportConflict(kind, row, columnId, cell, callType);
-  ImportConflictState& state = ConflictState();
+CellCheck ImportConflicts::CheckCell(const CsvReadState& file, int kind, int32_t row,
+                                     int16_t columnId, QByteArrayView cell,
+                                     QByteArray& replacement) {
+  const int16_t callType = kind == kContacts && columnId == 1 ? RowCallType(file) : int16_t{0};
+  const ImportConflictKind found = Check(kind, row, columnId, cell, callType);
   if (found == kDuplicateRadioId) {
     platform::MsgBox(ConflictPrompt(kDuplicateRadioId), platform::Buttons::Ok,
                      platform::Icon::Warning);
@@ -399,34 +392,28 @@ CellCheck ImportCellConflict(int kind, int32_t row, int16_t columnId, QByteArray
             : 2;
   }
   if (state.ImportConflictMode != 1) return CellCheck::Keep;
-  replacement = MakeUniqueImportName(kind, TrimCell(cell));
+  replacement = MakeUniqueName(kind, TrimCell(cell));
   return CellCheck::Replace;
 }
 
-ScopedConflictChecks::ScopedConflictChecks() : saved_(ImportHooks()) {
-  // What the indexes knew may have changed without the reader's notice.
-  for (StagedIndex& index : Indexes()) index.Invalidate();
-  ImportHooks().CheckCell = &ImportCellConflict;
-  ImportHooks().RowStored = &ConflictRowStored;
+void ImportConflicts::RowStored(int kind, int32_t row) {
+  indexes_->RowStored(kind, row, reading_.StagingClears());
 }
 
-ScopedConflictChecks::~ScopedConflictChecks() { ImportHooks() = saved_; }
-
-void OfferConflictReport() {
-  const ImportConflictState& state = ConflictState();
+void ImportConflicts::OfferReport() const {
   if (!state.ConflictStopFlag && !state.DuplicateNameAsked) return;
   if (platform::MsgBox(model::LangText(99011), platform::Buttons::YesNo,
                        platform::Icon::Question) == platform::Answer::Yes &&
       ReportHook())
-    ReportHook()();
+    ReportHook()(state.ImportConflictList);
 }
 
-void SetConflictReportHook(std::function<void()> hook) { ReportHook() = std::move(hook); }
+void SetConflictReportHook(std::function<void(const QStringList&)> hook) {
+  ReportHook() = std::move(hook);
+}
 
 QString ConflictReportCaption() { return model::LangText(29210); }
 
 QString ConflictReportTitle() { return model::LangText(29211); }
-
-const QStringList& ConflictReportLines() { return ConflictState().ImportConflictList; }
 
 }  // namespace lists

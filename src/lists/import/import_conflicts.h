@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "lists/files/csv_reader.h"
 
@@ -27,7 +28,7 @@ enum ImportConflictKind : int16_t {
   kRenameOrKeep = 3,
 };
 
-// What one run has met, reset at the start of every import run.
+// What one run has met.
 struct ImportConflictState {
   // A duplicate radio ID stopped the run.
   bool ConflictStopFlag = false;
@@ -41,68 +42,71 @@ struct ImportConflictState {
 };
 inline constexpr int kMaxConflictLines = 10000;
 
-ImportConflictState& ConflictState();
-void ResetImportConflictState();
-
-// Checks one cell of a row of a kind (1-based row, the column id of the
-// cell): a duplicate radio ID (radio IDs, and contacts of `callType`), a
-// duplicate name (channels and contacts only with the name-uniqueness mode
-// off; radio IDs, zones, scan lists), else kNoConflict. The earlier record is
-// the first record in use of the kind's staging list that matches; a
-// duplicate adds its line to the report.
-ImportConflictKind CheckImportConflict(int kind, int32_t row, int16_t columnId, QByteArrayView cell,
-                                       int16_t callType = 0);
-
 // The text of a prompt: 1 the duplicate radio ID, 2 the duplicate-name
 // question, 3 the rename-or-keep question.
 QString ConflictPrompt(int16_t conflictKind);
 // A report line: the conflict, the kind's name, the value, the row being read
 // and the earlier record (index + 1).
-QString ConflictLine(int16_t conflictKind, int kind, int32_t row, int32_t earlierIndex,
-                     const QString& value);
-// Appends a line while the report holds fewer than kMaxConflictLines.
-void AddConflictLine(const QString& text);
+QString ConflictLine(const CsvListKindTable& kinds, int16_t conflictKind, int kind, int32_t row,
+                     int32_t earlierIndex, const QString& value);
 
-// A variant of a duplicate name that no record in use of the kind's staging
-// list has: a counter appended, or put in place of the name's trailing
-// digits, the first character dropped while the name would exceed the kind's
-// name width (ANSI bytes).
-QByteArray MakeUniqueImportName(int kind, QByteArrayView name);
-// Whether a record in use of the kind's staging list has the name (both cut
-// with RTrimAtNull, compared exactly). Kinds without names: false.
-bool ImportNameExists(int kind, QByteArrayView name);
-// The byte width of the kind's name field, 0 for a kind without one.
-int16_t ImportNameWidth(int kind);
-
-// The duplicate check of one cell with its reaction, as the reader's hook:
-// a duplicate radio ID shows its prompt, sets the stop flag and refuses the
-// row; the first duplicate name of a run asks whether to go on (No refuses
-// the row) and then whether to rename; in rename mode the cell becomes its
-// unique variant.
-CellCheck ImportCellConflict(int kind, int32_t row, int16_t columnId, QByteArrayView cell,
-                             QByteArray& replacement);
-
-// Puts the duplicate checks into the reader's hooks for the lifetime of the
-// object (an import run) and restores the hooks found.
-class ScopedConflictChecks {
+// The duplicate checks of one import run, which its reading asks about
+// every cell of a data row. The records a cell is compared with are those in
+// use of the kind's staging list, indexed by name and radio ID and kept up to
+// date as the reading stores rows.
+class ImportConflicts : public ImportChecks {
  public:
-  ScopedConflictChecks();
-  ~ScopedConflictChecks();
-  ScopedConflictChecks(const ScopedConflictChecks&) = delete;
-  ScopedConflictChecks& operator=(const ScopedConflictChecks&) = delete;
+  explicit ImportConflicts(const ListReading& reading);
+  ~ImportConflicts() override;
+  ImportConflicts(const ImportConflicts&) = delete;
+  ImportConflicts& operator=(const ImportConflicts&) = delete;
+
+  ImportConflictState state;
+
+  // Checks one cell of a row of a kind (1-based row, the column id of the
+  // cell): a duplicate radio ID (radio IDs, and contacts of `callType`), a
+  // duplicate name (channels and contacts only with the name-uniqueness mode
+  // off; radio IDs, zones, scan lists), else kNoConflict. The earlier record is
+  // the first record in use of the kind's staging list that matches; a
+  // duplicate adds its line to the report.
+  ImportConflictKind Check(int kind, int32_t row, int16_t columnId, QByteArrayView cell,
+                           int16_t callType = 0);
+  // Appends a line while the report holds fewer than kMaxConflictLines.
+  void AddLine(const QString& text);
+  // A variant of a duplicate name that no record in use of the kind's staging
+  // list has: a counter appended, or put in place of the name's trailing
+  // digits, the first character dropped while the name would exceed the kind's
+  // name width (ANSI bytes).
+  QByteArray MakeUniqueName(int kind, QByteArrayView name);
+  // Whether a record in use of the kind's staging list has the name (both cut
+  // with RTrimAtNull, compared exactly). Kinds without names: false.
+  bool NameExists(int kind, QByteArrayView name);
+  // The byte width of the kind's name field, 0 for a kind without one.
+  int16_t NameWidth(int kind) const;
+
+  // The check of one cell with its reaction: a duplicate radio ID shows its
+  // prompt, sets the stop flag and refuses the row; the first duplicate name
+  // of a run asks whether to go on (No refuses the row) and then whether to
+  // rename; in rename mode the cell becomes its unique variant.
+  CellCheck CheckCell(const CsvReadState& file, int kind, int32_t row, int16_t columnId,
+                      QByteArrayView cell, QByteArray& replacement) override;
+  void RowStored(int kind, int32_t row) override;
+
+  // At the end of the run: when a duplicate was met, asks whether to show the
+  // conflict report (text 99011) and on Yes calls the report hook.
+  void OfferReport() const;
 
  private:
-  CsvImportHooks saved_;
+  class Indexes;
+  const ListReading& reading_;
+  std::unique_ptr<Indexes> indexes_;
 };
 
-// At the end of every import run: when a duplicate was met, asks whether to
-// show the conflict report (text 99011) and on Yes calls the report hook.
-void OfferConflictReport();
-// The report window, which the program sets; unset, nothing is shown.
-void SetConflictReportHook(std::function<void()> hook);
-// What the report window shows: its caption, the title row and the lines.
+// The report window, which the program sets; unset, nothing is shown. It is
+// handed the run's report lines.
+void SetConflictReportHook(std::function<void(const QStringList& lines)> hook);
+// What the report window shows beside the lines: its caption and the title row.
 QString ConflictReportCaption();
 QString ConflictReportTitle();
-const QStringList& ConflictReportLines();
 
 }  // namespace lists

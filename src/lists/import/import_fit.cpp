@@ -6,9 +6,7 @@
 #include <utility>
 
 #include "image/image_limits.h"
-#include "lists/csv/csv_cells.h"
-#include "lists/runs/csv_kind_table.h"
-#include "lists/import/import_notes.h"
+#include "lists/files/csv_writer.h"
 #include "model/data_set.h"
 
 namespace lists {
@@ -18,10 +16,8 @@ namespace {
 // A live row's cells after its row number, as the kind's writer writes them,
 // in one line; nullopt for a row it does not write (its record is not in use).
 std::optional<QByteArray> WrittenRow(const CsvKindRow& row, int kind, int32_t number) {
-  if (!row.ops.CsvRowLine) return std::nullopt;
   QByteArray out;
-  CsvLine line(out);
-  if (!row.ops.CsvRowLine(kind, number, line)) return std::nullopt;
+  if (!WriteRowCells(row, kind, number, out)) return std::nullopt;
   return out;
 }
 
@@ -36,8 +32,8 @@ struct FittedRow {
 
 }  // namespace
 
-void FitImportedLists(const std::vector<uint8_t>& imported) {
-  const CsvListKindTable& kinds = CsvKinds();
+void FitImportedLists(const CsvListKindTable& kinds, const std::vector<uint8_t>& imported,
+                      MergeNotes& notes) {
   // The imported kind of each list part (the first when two share one).
   const auto kindOf = [&](int part) {
     for (int k = 0; k < kinds.Count() && static_cast<size_t>(k) < imported.size(); ++k)
@@ -71,7 +67,7 @@ void FitImportedLists(const std::vector<uint8_t>& imported) {
   // end; one it does not show, by the field's own name.
   for (const FittedRow& f : fitted)
     if (f.before && f.before == WrittenRow(*kinds.Row(f.kind), f.kind, f.row))
-      NoteHiddenFit(f.kind, f.row, f.field, f.value);
+      notes.hiddenFits.push_back({f.kind, f.row, f.field, f.value});
 }
 
 }  // namespace lists

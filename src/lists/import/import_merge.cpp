@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "datafile/friend_marks.h"
-#include "lists/runs/csv_kind_table.h"
-#include "lists/files/csv_reader.h"
 #include "lists/import/import_fit.h"
 #include "model/data_set.h"
 #include "model/grid_observer.h"
@@ -367,11 +365,11 @@ ImportMergeOps EditionAImportMerge() {
           .NamesToReferences = &NamesToReferences};
 }
 
-bool ResolveImportReferences() {
-  const CsvListKindTable& kinds = CsvKinds();
+bool ResolveImportReferences(const ListReading& reading, MergeNotes& notes) {
+  const CsvListKindTable& kinds = reading.Kinds();
   std::vector<uint8_t> imported(static_cast<size_t>(kinds.Count()), 0);
   for (int k = 0; k < kinds.Count(); ++k)
-    imported[static_cast<size_t>(k)] = ImportRun().KindImported(k) ? 1 : 0;
+    imported[static_cast<size_t>(k)] = reading.KindImported(k) ? 1 : 0;
   // A run in which no file was accepted changes nothing.
   if (std::none_of(imported.begin(), imported.end(), [](uint8_t f) { return f != 0; }))
     return false;
@@ -406,7 +404,8 @@ bool ResolveImportReferences() {
   model::UpdateChannelGroupRefs(0);
   model::UpdateChannelSignalRefs();
   // Last, what the radio cannot take of the lists committed.
-  FitImportedLists(run.imported);
+  FitImportedLists(kinds, run.imported, run.notes);
+  notes = std::move(run.notes);
   return hadZone && !anyZone();
 }
 

@@ -20,7 +20,9 @@
 #include <optional>
 #include <vector>
 
+#include "lists/files/csv_reader.h"
 #include "lists/import/import_lookups.h"
+#include "lists/import/merge_notes.h"
 #include "lists/kinds/import_staging.h"
 
 namespace model {
@@ -65,6 +67,8 @@ struct ImportMerge {
   // as they were before a channel commit; the others name no record and stay.
   std::array<std::optional<ChannelRef>, 8> aprsChannelRefs;
   ImportLookups lookups;
+  // What the merge notes for the run's closing message.
+  MergeNotes notes;
   // Texts references are captured as: "none" of a scan list's priority
   // channel (2430), its fixed choice (10320), no scan or group list (20089)
   // and no call target (30350), in the records' code page.
@@ -86,11 +90,12 @@ struct ImportMerge {
   std::vector<uint8_t> isCaptured_;
 };
 
-// Commits the staging lists of the kinds the run imported (ImportedKindFlags)
-// into the working set, then fits what the radio image cannot take of them
+// Commits the staging lists of the kinds the reading imported into the
+// working set, then fits what the radio image cannot take of them
 // (FitImportedLists). A run in which no kind was imported changes nothing.
-// True when the run took the last zone in use (a write to the radio needs one).
-bool ResolveImportReferences();
+// What the merge noted goes to `notes`. True when the run took the last zone
+// in use (a write to the radio needs one).
+bool ResolveImportReferences(const ListReading& reading, MergeNotes& notes);
 
 // The steps, for edition A's kinds 0 to 15 (other kinds: nothing).
 void ReferencesToNames(int kind, ImportMerge& run);

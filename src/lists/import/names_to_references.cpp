@@ -7,8 +7,7 @@
 
 #include "lists/kinds/channel_finders.h"
 #include "lists/import/import_merge.h"
-#include "lists/import/import_notes.h"
-#include "lists/import/signal_lookups.h"
+#include "lists/kinds/signal_lookups.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
 #include "model/lookups.h"
@@ -122,7 +121,7 @@ void ResolveScanLists(ImportMerge& run) {
         const bool exists =
             (run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name)) >= 0;
         if (exists)
-          NoteMemberInNoZone(kScanListKind, static_cast<int32_t>(i),
+          run.notes.NoteMemberInNoZone(kScanListKind, static_cast<int32_t>(i),
                              platform::FromAnsi(ref.Name).trimmed());
         continue;
       }

@@ -8,7 +8,6 @@
 #include "lists/kinds/channel_finders.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/import/import_notes.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"

@@ -14,7 +14,8 @@
 #include <span>
 #include <vector>
 
-#include "lists/runs/csv_kind_table.h"
+#include "lists/csv/csv_line.h"
+#include "lists/files/kind_row.h"
 #include "lists/kinds/import_staging.h"
 
 namespace lists {

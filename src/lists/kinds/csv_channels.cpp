@@ -10,7 +10,6 @@
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/import/import_notes.h"
 #include "lists/kinds/import_staging.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
@@ -392,15 +391,10 @@ void ReadTone(model::CHData& ch, QByteArrayView t, int16_t& type, int16_t& ctcss
     return;
   }
   type = ctcss = dcs = 0;
-  if (t.isEmpty() || t == texts.toneOff || t.front() != 'D') return;
-  type = 2;
-  // One to three octal digits after the "D" are the code; anything else gives 0.
-  const QByteArrayView digits = t.sliced(1).first(std::min<qsizetype>(3, t.size() - 1));
-  const bool octal = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(),
-                                                      [](char c) { return c >= '0' && c <= '7'; });
-  if (octal) {
-    for (const char c : digits) dcs = static_cast<int16_t>(dcs * 8 + (c - '0'));
-    if (t.back() == 'I') dcs = static_cast<int16_t>(dcs + 512);
+  if (t == texts.toneOff) return;
+  if (const std::optional<int16_t> code = DcsOfCell(t)) {
+    type = 2;
+    dcs = *code;
   }
 }
 
@@ -431,7 +425,7 @@ int16_t ReadBusyLock(const ChannelTexts& texts, QByteArrayView t) {
   return static_cast<int16_t>(texts.lockOdd.Read(t));
 }
 
-bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
+bool ImportCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView cell) {
   ImportStaging& s = Staging();
   if (row < 1 || row > static_cast<int32_t>(s.Channels.size())) return false;
   model::CHData& ch = s.Channels[static_cast<size_t>(row - 1)];
@@ -597,12 +591,12 @@ double OffsetBetween(double high, double low) {
   return std::fabs(steps - whole) < 1e-6 ? whole / 100000.0 : high - low;
 }
 
-void FinishRow(int, int32_t row) {
+void FinishRow(RowReading& reading, int, int32_t row) {
   // A row without a name is no channel.
   const ImportStaging& staged = Staging();
   if (row >= 1 && row <= static_cast<int32_t>(staged.Channels.size()) &&
       staged.Channels[static_cast<size_t>(row - 1)].Valid < 1)
-    NoteKeyLeftOut(kChannelNameColumn);
+    reading.KeyLeftOut(kChannelNameColumn);
   PendingTx& tx = State().tx;
   std::optional<double> given;
   if (tx.row == row) {
@@ -635,6 +629,17 @@ void FinishRow(int, int32_t row) {
 
 }  // namespace
 
+std::optional<int16_t> DcsOfCell(QByteArrayView t) {
+  if (t.isEmpty() || t.front() != 'D') return std::nullopt;
+  const QByteArrayView digits = t.sliced(1).first(std::min<qsizetype>(3, t.size() - 1));
+  const bool octal = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(),
+                                                      [](char c) { return c >= '0' && c <= '7'; });
+  if (!octal) return int16_t{0};
+  int16_t dcs = 0;
+  for (const char c : digits) dcs = static_cast<int16_t>(dcs * 8 + (c - '0'));
+  return t.back() == 'I' ? static_cast<int16_t>(dcs + 512) : dcs;
+}
+
 QString ChannelCsvEnumText(int, int16_t columnId, int32_t value, int32_t type) {
   const EnumCaptions captions = EnumOf(columnId, type);
   if (captions.ids.empty()) return {};
@@ -650,8 +655,8 @@ void AddChannelCell(CsvLine& line, const model::CHData& ch, int16_t columnId) {
   AddCell(line, Texts(), ch, columnId);
 }
 
-bool ImportChannelCell(int32_t row, int16_t columnId, QByteArrayView cell) {
-  return ImportCell(0, row, columnId, cell);
+bool ImportChannelCell(RowReading& reading, int32_t row, int16_t columnId, QByteArrayView cell) {
+  return ImportCell(reading, 0, row, columnId, cell);
 }
 
 bool ChannelFilledByMerge(int, int32_t row, int16_t columnId) {
@@ -700,7 +705,7 @@ std::span<const CsvColumnRole> ChannelColumnRoles() {
   return kRoles;
 }
 
-void FinishChannelRow(int32_t row) { FinishRow(0, row); }
+void FinishChannelRow(RowReading& reading, int32_t row) { FinishRow(reading, 0, row); }
 
 CsvKindOps ChannelCsvOps() {
   return {.PrepareTexts = &PrepareTexts,

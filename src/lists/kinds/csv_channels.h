@@ -7,10 +7,12 @@
 #include <QByteArrayView>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "lists/kinds/csv_channel_cells.h"
-#include "lists/runs/csv_kind_table.h"
+#include "lists/files/kind_row.h"
+#include "lists/files/row_reading.h"
 
 namespace model {
 struct CHData;
@@ -20,6 +22,13 @@ namespace lists {
 
 // The kind's operations for the kind table.
 CsvKindOps ChannelCsvOps();
+
+// The DCS code a tone cell (cut at both ends) gives: for a text beginning
+// with a capital "D", the one to three octal digits after it (0 when they are
+// anything else), plus 512 when the text ends in "I"; nullopt for a text that
+// is no DCS code. "D023N", "D023" and "D23" give 19, "D023I" 531, "D8" 0;
+// "d023n" is no DCS code.
+std::optional<int16_t> DcsOfCell(QByteArrayView cell);
 
 // The cell text of an enumerated channel column (type, power, band width, busy
 // lock, squelch mode, optional signalling, PTT ID, the on/off switches and
@@ -40,8 +49,8 @@ QString ChannelCsvEnumText(int kind, int16_t columnId, int32_t value, int32_t ty
 std::span<const CsvColumn> ChannelCsvColumns();
 void PrepareChannelCells();
 void AddChannelCell(CsvLine& line, const model::CHData& ch, int16_t columnId);
-bool ImportChannelCell(int32_t row, int16_t columnId, QByteArrayView cell);
-void FinishChannelRow(int32_t row);
+bool ImportChannelCell(RowReading& reading, int32_t row, int16_t columnId, QByteArrayView cell);
+void FinishChannelRow(RowReading& reading, int32_t row);
 // - ChannelFilledByMerge, ChannelColumnRoles: the kind's FilledByMerge and
 //   columnRoles, for the shared columns.
 bool ChannelFilledByMerge(int kind, int32_t row, int16_t columnId);

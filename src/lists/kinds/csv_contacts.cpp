@@ -64,20 +64,16 @@ ContactTexts& Texts() {
   return texts;
 }
 
-bool IsDmrIdList(int kind) {
-  const CsvKindRow* row = CsvKinds().Row(kind);
-  return row && row->dmrIdList;
-}
-
-std::span<ContactData> StagedList(int kind) {
+std::span<ContactData> StagedList(ContactList list) {
   ImportStaging& s = Staging();
-  return IsDmrIdList(kind) ? std::span<ContactData>(s.DmrIds) : std::span<ContactData>(s.Contacts);
+  return list == ContactList::DmrIds ? std::span<ContactData>(s.DmrIds)
+                                     : std::span<ContactData>(s.Contacts);
 }
 
-std::span<const ContactData> LiveList(int kind) {
+std::span<const ContactData> LiveList(ContactList list) {
   const model::DataSet& w = model::Working();
-  return IsDmrIdList(kind) ? std::span<const ContactData>(w.RX_Contacts)
-                           : std::span<const ContactData>(w.Contacts);
+  return list == ContactList::DmrIds ? std::span<const ContactData>(w.RX_Contacts)
+                                     : std::span<const ContactData>(w.Contacts);
 }
 
 }  // namespace
@@ -146,17 +142,19 @@ bool Written(bool everyColumn, const Column& c) {
          model::ListOpts().ExtendedColumnFlags[static_cast<size_t>(c.flagByte)] != 0;
 }
 
-void ContactHeader(int kind, CsvLine& line) {
-  const bool every = IsDmrIdList(kind);
+template <ContactList List>
+void ContactHeader(int, CsvLine& line) {
+  const bool every = List == ContactList::DmrIds;
   line.AddBytes(Texts().rowHeader);
   for (const Column& c : kColumns)
     if (Written(every, c)) line.AddBytes(Texts().headerCells[static_cast<size_t>(c.id)]);
 }
 
-bool ContactRow(int kind, int32_t row, CsvLine& line) {
-  const ContactData* contact = RowRecord(LiveList(kind), row);
+template <ContactList List>
+bool ContactRow(int, int32_t row, CsvLine& line) {
+  const ContactData* contact = RowRecord(LiveList(List), row);
   if (!contact || contact->Valid <= 0) return false;
-  const bool every = IsDmrIdList(kind);
+  const bool every = List == ContactList::DmrIds;
   const char* record = reinterpret_cast<const char*>(contact);
   for (const Column& c : kColumns) {
     if (!Written(every, c)) continue;
@@ -180,13 +178,15 @@ bool ContactRow(int kind, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportContactCell(int kind, int32_t row, int16_t columnId, QByteArrayView raw) {
-  ContactData* contact = RowRecord(StagedList(kind), row);
+template <ContactList List>
+bool ImportContactCell(RowReading& reading, int, int32_t row, int16_t columnId,
+                       QByteArrayView raw) {
+  ContactData* contact = RowRecord(StagedList(List), row);
   if (!contact) return false;
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
     case kRadioId:
-      StoreRadioIdCell(cell, contact->Code, contact->Valid);
+      StoreRadioIdCell(reading, cell, contact->Code, contact->Valid);
       return true;
     case kCallType:
       contact->Call_Type = Texts().callTypeCells.Find(cell, 0);
@@ -209,14 +209,19 @@ int16_t ContactCallTypeOfCell(QByteArrayView cell) {
   return Texts().callTypeCells.Find(TrimCell(cell), 0);
 }
 
-CsvKindOps ContactCsvOps() { return ContactCsvOps(&PrepareEditionAContactTexts); }
+CsvKindOps ContactCsvOps(ContactList list) {
+  return ContactCsvOps(list, &PrepareEditionAContactTexts);
+}
 
-CsvKindOps ContactCsvOps(void (*prepareTexts)(int kind)) {
+CsvKindOps ContactCsvOps(ContactList list, void (*prepareTexts)(int kind)) {
+  const bool ids = list == ContactList::DmrIds;
   return {.PrepareTexts = prepareTexts,
           .GetHeaderColumnId = &ContactHeaderId,
-          .ImportCell = &ImportContactCell,
-          .CsvHeaderLine = &ContactHeader,
-          .CsvRowLine = &ContactRow,
+          .ImportCell = ids ? &ImportContactCell<ContactList::DmrIds>
+                            : &ImportContactCell<ContactList::Contacts>,
+          .CsvHeaderLine =
+              ids ? &ContactHeader<ContactList::DmrIds> : &ContactHeader<ContactList::Contacts>,
+          .CsvRowLine = ids ? &ContactRow<ContactList::DmrIds> : &ContactRow<ContactList::Contacts>,
           .CsvEnumText = &ContactEnumText,
           .ClearStagingList = &ClearEditionAStaging};
 }

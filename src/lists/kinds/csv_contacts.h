@@ -9,19 +9,22 @@
 
 #include <array>
 
-#include "lists/runs/csv_kind_table.h"
+#include "lists/files/kind_row.h"
 
 namespace lists {
 
-// The operations of both kinds; the kind row's dmrIdList tells the lists apart.
-CsvKindOps ContactCsvOps();
+// The list a kind's files fill: the digital contacts, or the DMR ID list,
+// whose files always hold every column.
+enum class ContactList : uint8_t { Contacts, DmrIds };
+// The operations of each of the two kinds.
+CsvKindOps ContactCsvOps(ContactList list);
 
 // The language texts (section OTHER) of the header cells of column ids 1 to 9.
 // A column with a fixed English header is written with that, and read by both.
 using ContactHeaderTexts = std::array<int, 9>;
 // The same columns under other header texts: `prepareTexts` prepares a file's
 // texts by calling PrepareContactTexts with the kind's header texts.
-CsvKindOps ContactCsvOps(void (*prepareTexts)(int kind));
+CsvKindOps ContactCsvOps(ContactList list, void (*prepareTexts)(int kind));
 void PrepareContactTexts(const ContactHeaderTexts& headerTexts);
 
 // The column id of the call type, which the duplicate check of a contact's

@@ -2,8 +2,7 @@
 
 #include <map>
 
-#include "lists/files/csv_reader.h"
-#include "lists/import/import_notes.h"
+#include "lists/csv/csv_line.h"
 #include "lists/kinds/import_staging.h"
 #include "model/lang_text.h"
 #include "platform/numbers.h"
@@ -46,8 +45,7 @@ int16_t FixedHeaderColumnId(int kind, QByteArrayView cell) {
 
 void FixedHeaderLine(int kind, CsvLine& line) { KindHeader(kind).Write(line); }
 
-CsvKindOps FixedHeaderOps(void (*prepareTexts)(int),
-                          bool (*importCell)(int, int32_t, int16_t, QByteArrayView),
+CsvKindOps FixedHeaderOps(void (*prepareTexts)(int), decltype(CsvKindOps::ImportCell) importCell,
                           bool (*rowLine)(int, int32_t, CsvLine&)) {
   return {.PrepareTexts = prepareTexts,
           .GetHeaderColumnId = &FixedHeaderColumnId,
@@ -94,14 +92,14 @@ WholeCell ReadWholeCell(QByteArrayView cell, int64_t low, int64_t high) {
   return result;
 }
 
-void StoreRadioIdCell(QByteArrayView cell, int32_t& code, int16_t& valid) {
+void StoreRadioIdCell(RowReading& reading, QByteArrayView cell, int32_t& code, int16_t& valid) {
   // A number beyond the IDs is no ID at all, as an open takes it.
   const WholeCell id = ReadWholeCell(cell, 0, kMaxRadioId);
   const bool taken = id.numeric && id.fits;
   code = taken ? static_cast<int32_t>(id.value) : 0;
   valid = taken ? 1 : 0;
-  if (!taken && !cell.isEmpty()) NoteRowLeftOut();
-  if (cell.isEmpty()) NoteKeyLeftOut();
+  if (!taken && !cell.isEmpty()) reading.LeavesRowOut();
+  if (cell.isEmpty()) reading.KeyLeftOut();
 }
 
 }  // namespace lists

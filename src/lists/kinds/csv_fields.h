@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "lists/csv/csv_cells.h"
-#include "lists/runs/csv_kind_table.h"
+#include "lists/csv/csv_line.h"
+#include "lists/files/kind_row.h"
+#include "lists/files/row_reading.h"
 #include "platform/codec.h"
 
 namespace lists {
@@ -61,8 +63,7 @@ void FixedHeaderLine(int kind, CsvLine& line);
 // The operations of such a kind: its own text preparation (which prepares its
 // header), cells and rows, and edition A's staging reset.
 CsvKindOps FixedHeaderOps(void (*prepareTexts)(int kind),
-                          bool (*importCell)(int kind, int32_t row, int16_t columnId,
-                                             QByteArrayView cell),
+                          decltype(CsvKindOps::ImportCell) importCell,
                           bool (*rowLine)(int kind, int32_t row, CsvLine& line));
 
 // The bytes of a fixed-width record text as a cell shows them: trailing
@@ -118,7 +119,8 @@ inline WholeCell ReadInt32Cell(QByteArrayView cell) {
 constexpr int64_t kMaxRadioId = 16777215;
 // A radio ID cell, which decides whether its record is in use: a number from
 // 0 to kMaxRadioId gives the ID and puts the record in use, anything else ID
-// 0 and out of use. A cell that is not empty and gives no ID is named.
-void StoreRadioIdCell(QByteArrayView cell, int32_t& code, int16_t& valid);
+// 0 and out of use. A cell that is not empty and gives no ID leaves its row
+// out, which `reading` is told.
+void StoreRadioIdCell(RowReading& reading, QByteArrayView cell, int32_t& code, int16_t& valid);
 
 }  // namespace lists

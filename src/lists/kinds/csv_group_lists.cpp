@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "lists/kinds/csv_fields.h"
-#include "lists/files/csv_reader.h"
-#include "lists/import/import_notes.h"
 #include "lists/kinds/import_staging.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
@@ -69,11 +67,10 @@ void PrepareGroupTexts(int) {
   }
 }
 
-bool PerColumnLayout() { return ImportRun().file.newGroupListLayout; }
+int16_t GroupHeaderId(int, QByteArrayView cell) { return Texts().joined.Find(TrimCell(cell), -1); }
 
-int16_t GroupHeaderId(int, QByteArrayView cell) {
-  const GroupTexts& t = Texts();
-  return (PerColumnLayout() ? t.perColumn : t.joined).Find(TrimCell(cell), -1);
+int16_t PerColumnHeaderId(int, QByteArrayView cell) {
+  return Texts().perColumn.Find(TrimCell(cell), -1);
 }
 
 void GroupHeader(int, CsvLine& line) {
@@ -184,7 +181,7 @@ void ImportPerColumnCell(model::GCallData& group, GroupMemberRefs& refs, int16_t
   }
 }
 
-bool ImportGroupCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportGroupCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::GCallData* group = RowRecord(Staging().GroupLists, row);
   GroupMemberRefs* refs = RowRecord(Staging().GroupRefs, row);
   if (!group || !refs) return false;
@@ -193,7 +190,7 @@ bool ImportGroupCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
     StoreCellText(group->G_Name, cell, false);
     return true;
   }
-  if (PerColumnLayout())
+  if (reading.NewerLayout())
     ImportPerColumnCell(*group, *refs, columnId, cell);
   else
     ImportJoinedCell(*group, *refs, columnId, cell);
@@ -225,6 +222,7 @@ constexpr auto kPerColumnRoles = [] {
 CsvKindOps GroupListCsvOps() {
   return {.PrepareTexts = &PrepareGroupTexts,
           .GetHeaderColumnId = &GroupHeaderId,
+          .GetNewerHeaderColumnId = &PerColumnHeaderId,
           .ImportCell = &ImportGroupCell,
           .CsvHeaderLine = &GroupHeader,
           .CsvRowLine = &GroupRow,

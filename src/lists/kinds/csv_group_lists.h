@@ -7,7 +7,7 @@
 // column per member (14 at most) and, in the mode, one per member's radio ID.
 // Members travel as names and radio IDs; the merge finds their contacts.
 
-#include "lists/runs/csv_kind_table.h"
+#include "lists/files/kind_row.h"
 
 namespace lists {
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "lists/kinds/csv_fields.h"
-#include "lists/import/import_notes.h"
 #include "lists/kinds/import_staging.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
@@ -76,7 +75,7 @@ bool QuickCallRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportQuickCallCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportQuickCallCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::QuickCallEntry* call = RowRecord(Staging().QuickCalls, row);
   if (!call) return false;
   const QByteArrayView cell = TrimCell(raw);
@@ -103,7 +102,7 @@ bool StatusMessageRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportStatusMessageCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportStatusMessageCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::StatusMessageEntry* message = RowRecord(Staging().StatusMessages, row);
   if (!message) return false;
   if (columnId == 1) {
@@ -111,7 +110,7 @@ bool ImportStatusMessageCell(int, int32_t row, int16_t columnId, QByteArrayView 
     // The radio holds 31 bytes of a message.
     StoreCellText(message->Content, FitCell(cell, kStatusMessageBytes), false);
     message->Valid = cell.isEmpty() ? 0 : 1;
-    if (cell.isEmpty()) NoteKeyLeftOut();
+    if (cell.isEmpty()) reading.KeyLeftOut();
   }
   return true;
 }
@@ -259,7 +258,7 @@ bool OneKeyRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportOneKeyCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportOneKeyCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::OneKeyEntry* key = RowRecord(Staging().OneKeys, row);
   OneKeyTargetRefs* target = RowRecord(Staging().OneKeyRefs, row);
   if (!key || !target) return false;

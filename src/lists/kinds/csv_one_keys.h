@@ -8,7 +8,7 @@
 // written, and an imported file replaces them all. A one-key file's rows are
 // named by key; the call target travels as a name that the merge resolves.
 
-#include "lists/runs/csv_kind_table.h"
+#include "lists/files/kind_row.h"
 
 namespace lists {
 

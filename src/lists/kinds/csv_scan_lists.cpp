@@ -7,7 +7,6 @@
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/import/import_notes.h"
 #include "lists/kinds/import_staging.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
@@ -185,7 +184,7 @@ bool RowLine(int, int32_t row, CsvLine& line) {
 }
 
 template <SameNameCells Cells>
-bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
+bool ImportCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView cell) {
   ImportStaging& s = Staging();
   if (row < 1 || row > static_cast<int32_t>(s.ScanLists.size())) return false;
   model::ScanData& scan = s.ScanLists[static_cast<size_t>(row - 1)];
@@ -202,9 +201,9 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
       SetFieldFromCell(scan.Name, t);
       scan.Valid = ShownLength(t, t.size()) > 0 ? 1 : 0;
       if (t.isEmpty())
-        NoteKeyLeftOut();
+        reading.KeyLeftOut();
       else if (scan.Valid == 0)
-        NoteRowLeftOut();
+        reading.LeavesRowOut();
       return true;
     case kModeColumn:
       set.Scn_Mode = static_cast<uint8_t>(st.mode.Read(t));

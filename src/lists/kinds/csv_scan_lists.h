@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "lists/kinds/csv_channel_cells.h"
-#include "lists/runs/csv_kind_table.h"
+#include "lists/files/kind_row.h"
 
 namespace lists {
 

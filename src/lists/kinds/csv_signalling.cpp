@@ -5,10 +5,8 @@
 
 #include "image/image_limits.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/files/csv_reader.h"
-#include "lists/import/import_notes.h"
 #include "lists/kinds/import_staging.h"
-#include "lists/import/signal_lookups.h"
+#include "lists/kinds/signal_lookups.h"
 #include "model/data_set.h"
 #include "model/tone_standards.h"
 #include "platform/numbers.h"
@@ -49,7 +47,7 @@ bool FiveToneRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportFiveToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportFiveToneCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::Tone5Entry* code = RowRecord(Staging().FiveToneCodes, row);
   if (!code) return false;
   const QByteArrayView cell = TrimCell(raw);
@@ -67,9 +65,9 @@ bool ImportFiveToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) 
       code->ToneCount = static_cast<uint8_t>(digits);
       code->Valid = digits > 0 ? 1 : 0;
       if (cell.isEmpty())
-        NoteKeyLeftOut();
+        reading.KeyLeftOut();
       else if (digits == 0)
-        NoteRowLeftOut();
+        reading.LeavesRowOut();
       break;
     }
     case 2:
@@ -108,7 +106,7 @@ bool TwoToneRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportTwoToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportTwoToneCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::Tone2Entry* code = RowRecord(Staging().TwoToneCodes, row);
   if (!code) return false;
   const QByteArrayView cell = TrimCell(raw);
@@ -122,8 +120,8 @@ bool ImportTwoToneCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
       // The first tone makes the code; without a number it stays out of use.
       if (hz) code->FirstTone = tone;
       code->Valid = hz ? 1 : 0;
-      if (!hz && !cell.isEmpty()) NoteRowLeftOut();
-      if (cell.isEmpty()) NoteKeyLeftOut();
+      if (!hz && !cell.isEmpty()) reading.LeavesRowOut();
+      if (cell.isEmpty()) reading.KeyLeftOut();
       break;
     case 2:
       code->SecondTone = tone;
@@ -147,7 +145,7 @@ bool DtmfRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportDtmfCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportDtmfCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::DTMFCodeEntry* code = RowRecord(Staging().DtmfCodes, row);
   if (!code) return false;
   if (columnId == 1) {

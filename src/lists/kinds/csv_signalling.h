@@ -5,7 +5,7 @@
 // and second tone, name) and the 16 DTMF codes (kind 11: code). Codes travel
 // in their stored form; counts follow the characters kept.
 
-#include "lists/runs/csv_kind_table.h"
+#include "lists/files/kind_row.h"
 
 namespace lists {
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "lists/kinds/csv_fields.h"
-#include "lists/files/csv_reader.h"
-#include "lists/import/import_notes.h"
 #include "lists/kinds/import_staging.h"
 #include "model/data_set.h"
 #include "model/text_helpers.h"
@@ -26,11 +24,11 @@ bool RadioIdRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportRadioIdCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportRadioIdCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::PCData* id = RowRecord(Staging().RadioIds, row);
   if (!id) return false;
   const QByteArrayView cell = TrimCell(raw);
-  if (columnId == 1) StoreRadioIdCell(cell, id->Code, id->Valid);
+  if (columnId == 1) StoreRadioIdCell(reading, cell, id->Code, id->Valid);
   if (columnId == 2) StoreCellText(id->Name, cell, false);
   return true;
 }
@@ -47,7 +45,7 @@ bool AddressBookRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportAddressBookCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportAddressBookCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::CBData* entry = RowRecord(Staging().AddressBook, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
@@ -64,9 +62,9 @@ bool ImportAddressBookCell(int, int32_t row, int16_t columnId, QByteArrayView ra
         AnsiCharCount(cell.first(shown)), platform::FixedText(entry->CallID).size()));
     entry->Valid = shown > 0 ? 1 : 0;
     if (cell.isEmpty())
-      NoteKeyLeftOut();
+      reading.KeyLeftOut();
     else if (shown == 0)
-      NoteRowLeftOut();
+      reading.LeavesRowOut();
   } else if (columnId == 2) {
     StoreCellText(entry->CBName, cell, true);
   }
@@ -83,14 +81,14 @@ bool PresetMessageRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportPresetMessageCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportPresetMessageCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::PreSMSData* message = RowRecord(Staging().PresetSms, row);
   if (!message) return false;
   if (columnId == 1) {
     const QByteArrayView cell = TrimCell(raw);
     StoreCellText(message->Context, cell, true);
     message->Valid = cell.isEmpty() ? 0 : 1;
-    if (cell.isEmpty()) NoteKeyLeftOut();
+    if (cell.isEmpty()) reading.KeyLeftOut();
   }
   return true;
 }
@@ -130,7 +128,7 @@ bool FmChannelRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportFmChannelCell(int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportFmChannelCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::FMData* channel = RowRecord(Staging().FmChannels, row);
   if (!channel) return false;
   const QByteArrayView cell = TrimCell(raw);
@@ -143,8 +141,8 @@ bool ImportFmChannelCell(int, int32_t row, int16_t columnId, QByteArrayView raw)
       channel->RxFre = limit.value_or(*mhz);
     }
     channel->Valid = mhz ? 1 : 0;
-    if (!mhz && !cell.isEmpty()) NoteRowLeftOut();
-    if (cell.isEmpty()) NoteKeyLeftOut();
+    if (!mhz && !cell.isEmpty()) reading.LeavesRowOut();
+    if (cell.isEmpty()) reading.KeyLeftOut();
   } else if (columnId == 2) {
     // Only the text of "off" turns the scan off; every other text, none included, turns it on.
     channel->Scan = !Fm().scanOff.isEmpty() && cell == Fm().scanOff ? 0 : 1;

@@ -5,7 +5,7 @@
 // number, name), the preset messages (kind 6: text) and the FM broadcast
 // channels (kind 7: frequency, scan).
 
-#include "lists/runs/csv_kind_table.h"
+#include "lists/files/kind_row.h"
 
 namespace lists {
 

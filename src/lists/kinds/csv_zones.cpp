@@ -7,7 +7,6 @@
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/import/import_notes.h"
 #include "lists/kinds/import_staging.h"
 #include "model/data_set.h"
 
@@ -81,7 +80,7 @@ bool RowLine(int, int32_t row, CsvLine& line) {
 }
 
 template <SameNameCells Cells>
-bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
+bool ImportCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView cell) {
   ImportStaging& s = Staging();
   if (row < 1 || row > static_cast<int32_t>(s.Zones.size())) return false;
   model::ZoneData& zone = s.Zones[static_cast<size_t>(row - 1)];
@@ -91,9 +90,9 @@ bool ImportCell(int, int32_t row, int16_t columnId, QByteArrayView cell) {
     SetFieldFromCell(zone.ZoneName, t);
     zone.Valid = ShownLength(t, t.size()) > 0 ? 1 : 0;
     if (t.isEmpty())
-      NoteKeyLeftOut();
+      reading.KeyLeftOut();
     else if (zone.Valid == 0)
-      NoteRowLeftOut();
+      reading.LeavesRowOut();
     return true;
   }
   if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, columnId))

@@ -6,7 +6,7 @@
 // carries RX and TX alone).
 
 #include "lists/kinds/csv_channel_cells.h"
-#include "lists/runs/csv_kind_table.h"
+#include "lists/files/kind_row.h"
 
 namespace lists {
 

@@ -9,8 +9,7 @@
 
 #include "datafile/payload_read_helpers.h"
 #include "datafile/payload_tables.h"
-#include "lists/runs/csv_kind_table.h"
-#include "lists/files/csv_reader.h"
+#include "lists/files/kind_row.h"
 #include "model/list_init.h"
 #include "model/record_text.h"
 #include "model/unique_names.h"
@@ -100,50 +99,6 @@ void ClearGroupMembers(GroupMemberRefs& refs) {
 ImportStaging& Staging() {
   static const std::unique_ptr<ImportStaging> staging = std::make_unique<ImportStaging>();
   return *staging;
-}
-
-namespace {
-uint64_t stagingClears = 0;
-
-// By kind: the staging list is as the run's start left it, nothing stored
-// into it since.
-std::vector<uint8_t>& UntouchedKinds() {
-  static std::vector<uint8_t> untouched;
-  return untouched;
-}
-
-bool Untouched(int kind) {
-  const std::vector<uint8_t>& untouched = UntouchedKinds();
-  return kind >= 0 && static_cast<size_t>(kind) < untouched.size() &&
-         untouched[static_cast<size_t>(kind)] != 0;
-}
-}  // namespace
-
-void ClearStagingList(int kind) {
-  ++stagingClears;
-  const CsvKindRow* row = CsvKinds().Row(kind);
-  if (row && row->ops.ClearStagingList) row->ops.ClearStagingList(kind);
-}
-
-void ClearStagingListForFile(int kind) {
-  if (!Untouched(kind)) return ClearStagingList(kind);
-  // Cleared at the run's start and not stored into since: emptying it again
-  // would give the same records.
-  ++stagingClears;
-}
-
-void NoteStagingStore(int kind) {
-  if (Untouched(kind)) UntouchedKinds()[static_cast<size_t>(kind)] = 0;
-}
-
-void EndStagingRun() { UntouchedKinds().clear(); }
-
-uint64_t StagingClearCount() { return stagingClears; }
-
-void ClearImportStaging() {
-  ImportRun().ClearImportedKindFlags();
-  for (int kind = 0; kind < CsvKinds().Count(); ++kind) ClearStagingList(kind);
-  UntouchedKinds().assign(static_cast<size_t>(CsvKinds().Count()), 1);
 }
 
 void ClearEditionAStaging(int kind) {

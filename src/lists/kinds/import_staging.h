@@ -95,27 +95,10 @@ struct ImportStaging {
   std::array<model::ContactData, model::kDmrIdCount> DmrIds;  // 15
 };
 
-// The staging lists. Allocated, zero-filled, on first use.
+// The staging lists: like the working set, one store allocated (zero-filled)
+// on first use. An import run holds them from its start to its end
+// (ListReading::StartStaging empties them); one run at a time.
 ImportStaging& Staging();
-
-// Empties a kind's staging list through the kind table in force; a kind
-// outside the table does nothing. The reader calls it when a file's header is
-// accepted, the import run for every kind at its start.
-void ClearStagingList(int kind);
-// The reader's clear when a file's header is accepted: as ClearStagingList,
-// but a list that the run's start emptied and that nothing was stored into
-// since (NoteStagingStore) is left as it is.
-void ClearStagingListForFile(int kind);
-// The reader is about to store into a kind's staging list.
-void NoteStagingStore(int kind);
-// The end of an import run: every later clear empties its list again.
-void EndStagingRun();
-// How many times a staging list was emptied: what is built from the staging
-// lists is stale once it changes.
-uint64_t StagingClearCount();
-// The start of an import run: every kind of the table in force counts as not
-// imported, and its staging list is emptied.
-void ClearImportStaging();
 
 // Edition A's reset of a kind's staging list, the one the kind table holds
 // for kinds 0 to 15: the reference texts empty (ClearStagedReferences), then

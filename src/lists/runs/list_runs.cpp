@@ -5,14 +5,11 @@
 #include <set>
 #include <vector>
 
-#include "lists/runs/csv_kind_table.h"
-#include "lists/files/csv_reader.h"
+#include "lists/csv/safe_file_writer.h"
 #include "lists/files/csv_writer.h"
-#include "lists/import/import_conflicts.h"
-#include "lists/import/import_merge.h"
-#include "lists/import/import_notes.h"
-#include "lists/import/import_outcome.h"
-#include "lists/kinds/import_staging.h"
+#include "lists/import/import_message.h"
+#include "lists/import/import_run.h"
+#include "lists/runs/csv_kind_table.h"
 #include "model/grid_observer.h"
 #include "model/lang_text.h"
 #include "model/progress.h"
@@ -25,49 +22,12 @@ namespace {
 
 bool runGoing = false;
 
-// What a run names at its end beside its failed files: the files read as
-// UTF-8 text, and the values it changed or the rows it left out (RunChanges).
-struct RunNotes {
-  QStringList utf8Files;
-  QStringList missingFiles;
-  void Clear() {
-    utf8Files.clear();
-    missingFiles.clear();
-    RunChanges().Clear();
-    ForgetGivenLines();
-    ForgetImportNotes();
-  }
-  QString Text() const {
-    QString text;
-    if (!missingFiles.isEmpty())
-      text += QStringLiteral("\r\n\r\n") + model::LangText(98925) + QStringLiteral("\r\n") +
-              missingFiles.join(QStringLiteral("\r\n"));
-    if (!utf8Files.isEmpty())
-      text += QStringLiteral("\r\n\r\n") + model::LangText(98904) + QStringLiteral("\r\n") +
-              utf8Files.join(QStringLiteral("\r\n"));
-    if (const QString changes = RunChanges().Text(); !changes.isEmpty())
-      text += QStringLiteral("\r\n\r\n") + changes;
-    return text;
-  }
-};
-
-RunNotes& Notes() {
-  static RunNotes notes;
-  return notes;
-}
-
 // Holds the program's one run for its lifetime, when no other run holds it.
 class RunOwnership {
  public:
   RunOwnership() : owner_(!runGoing) { runGoing = true; }
   ~RunOwnership() {
-    if (!owner_) return;
-    runGoing = false;
-    EndStagingRun();
-    // The files' lines and what the run noted served the closing message only.
-    ForgetGivenLines();
-    ForgetImportNotes();
-    ForgetKeptLists();
+    if (owner_) runGoing = false;
   }
   RunOwnership(const RunOwnership&) = delete;
   RunOwnership& operator=(const RunOwnership&) = delete;
@@ -87,34 +47,14 @@ QString ChosenPath(const QStringList& pathsByKind, int kind) {
 // Reads one file of a run. The file's stage is completed when the file did
 // not fill it (fewer rows than the capacity, a refused header). False when a
 // row was refused.
-bool ImportRunFile(int kind, const QString& path, bool completeStage, QStringList& failedFiles) {
+bool ImportRunFile(ImportRun& run, int kind, const QString& path, bool completeStage,
+                   QStringList& failedFiles) {
   model::ProgressCounter& progress = model::Progress();
   const int32_t stage = progress.StageIndex();
-  if (!ImportListFile(kind, path)) return false;
-  const CsvReadState& file = ImportRun().file;
-  if (file.failed) failedFiles << path;
-  if (file.failed && !QFileInfo::exists(path) && !Notes().missingFiles.contains(path))
-    Notes().missingFiles << path;
-  if (file.readAsUtf8 && !Notes().utf8Files.contains(path)) Notes().utf8Files << path;
+  if (!run.ImportListFile(kind, path)) return false;
+  if (run.reading.file.failed) failedFiles << path;
   if (completeStage && progress.StageIndex() == stage) progress.NextProgressStage();
   return true;
-}
-
-// The end of a run: the success message, or one message naming the files
-// that failed; then what else the run has to name.
-void ShowRunEnd(const QString& complete, const QString& failedText, QStringList failedFiles,
-                const QString& notes = {}) {
-  if (failedFiles.isEmpty()) {
-    if (notes.isEmpty())
-      platform::MsgBox(complete);
-    else
-      platform::MsgBox(complete + notes, platform::Buttons::Ok, platform::Icon::Warning);
-    return;
-  }
-  failedFiles.removeDuplicates();
-  platform::MsgBox(
-      failedText + QStringLiteral("\r\n") + failedFiles.join(QStringLiteral("\r\n")) + notes,
-      platform::Buttons::Ok, platform::Icon::Warning);
 }
 
 // Every grid of a list the kind table has: the merge rewrites references in
@@ -128,21 +68,19 @@ void AnnounceListGrids() {
 
 // The end of an import whose files were all read: the merge, the closing
 // message and the offer of the report.
-void CommitImport(const QStringList& failedFiles) {
-  CaptureKeptLists();
-  const bool noZoneLeft = ResolveImportReferences();
-  CompareImportOutcome(noZoneLeft);
+void CommitImport(ImportRun& run, const QStringList& failedFiles) {
+  run.Commit();
   model::Progress().EndShow_Progress();
   ShowRunEnd(QStringLiteral("Import Complete!"), model::LangText(98902), failedFiles,
-             Notes().Text());
-  OfferConflictReport();
+             run.EndNotes());
+  run.conflicts.OfferReport();
   AnnounceListGrids();
 }
 
 // A run that a refused row ended: nothing is committed.
-ListRunResult RefusedRun(QStringList failedFiles) {
+ListRunResult RefusedRun(const ImportRun& run, QStringList failedFiles) {
   model::Progress().EndShow_Progress();
-  OfferConflictReport();
+  run.conflicts.OfferReport();
   return {ListRunEnd::Refused, std::move(failedFiles)};
 }
 
@@ -155,11 +93,9 @@ qsizetype LastSeparator(const QString& path) {
 bool ListRunGoing() { return runGoing; }
 
 ListRunResult RunListImport(const QStringList& pathsByKind) {
-  const RunOwnership run;
-  if (!run.Owner()) return NotStarted();
-  const ScopedConflictChecks checks;
-  ResetImportConflictState();
-  Notes().Clear();
+  const RunOwnership owner;
+  if (!owner.Owner()) return NotStarted();
+  ImportRun run(CsvKinds(), ImportRun::Checks::On);
   model::ProgressCounter& progress = model::Progress();
   progress.ResetProgress();
 
@@ -172,40 +108,38 @@ ListRunResult RunListImport(const QStringList& pathsByKind) {
   }
   if (chosen.empty()) {
     platform::MsgBox(QStringLiteral("Import Complete!"));
-    OfferConflictReport();
+    run.conflicts.OfferReport();
     return {ListRunEnd::Completed, {}};
   }
-  ClearImportStaging();
+  run.reading.StartStaging();
   if (progress.StageCount() > 0) progress.ShowProgress(model::LangText(30603));
 
   QStringList failedFiles;
   for (const int kind : chosen) {
     const bool ownStage = CsvKinds().Row(kind)->capacity > 0;
-    if (!ImportRunFile(kind, ChosenPath(pathsByKind, kind), ownStage, failedFiles))
-      return RefusedRun(std::move(failedFiles));
+    if (!ImportRunFile(run, kind, ChosenPath(pathsByKind, kind), ownStage, failedFiles))
+      return RefusedRun(run, std::move(failedFiles));
   }
-  CommitImport(failedFiles);
+  CommitImport(run, failedFiles);
   return {ListRunEnd::Completed, std::move(failedFiles)};
 }
 
 ListRunResult RunListSetImport(const QString& listSetPath) {
-  const RunOwnership run;
-  if (!run.Owner()) return NotStarted();
-  const ScopedConflictChecks checks;
-  ResetImportConflictState();
-  Notes().Clear();
-  ClearImportStaging();
+  const RunOwnership owner;
+  if (!owner.Owner()) return NotStarted();
+  ImportRun run(CsvKinds(), ImportRun::Checks::On);
+  run.reading.StartStaging();
   QStringList failedFiles;
-  switch (ImportListSet(listSetPath, failedFiles)) {
+  switch (ImportListSet(run, listSetPath, failedFiles)) {
     case ListSetImport::Read:
-      CommitImport(failedFiles);
+      CommitImport(run, failedFiles);
       return {ListRunEnd::Completed, std::move(failedFiles)};
     case ListSetImport::Refused:
-      return RefusedRun(std::move(failedFiles));
+      return RefusedRun(run, std::move(failedFiles));
     case ListSetImport::Failed:
       break;
   }
-  OfferConflictReport();
+  run.conflicts.OfferReport();
   return {ListRunEnd::ListSetFailed, std::move(failedFiles)};
 }
 
@@ -222,6 +156,15 @@ ListRunResult RunListExport(const QStringList& pathsByKind) {
   return {ListRunEnd::Completed, std::move(failedFiles)};
 }
 
+bool ExportListFile(int kind, const QString& path) {
+  SafeFileWriter writer;
+  return ExportListFile(kind, path, writer);
+}
+
+bool ExportListFile(int kind, const QString& path, SafeFileWriter& writer) {
+  return WriteListFile(CsvKinds().Row(kind), kind, path, writer);
+}
+
 ListRunResult RunListSetExport(const QString& listSetPath) {
   if (model::RTrimAtNull(listSetPath).isEmpty()) return NotStarted();
   const RunOwnership run;
@@ -232,11 +175,11 @@ ListRunResult RunListSetExport(const QString& listSetPath) {
   return {ListRunEnd::Completed, std::move(failedFiles)};
 }
 
-ListSetImport ImportListSet(const QString& listSetPath, QStringList& failedFiles) {
+ListSetImport ImportListSet(ImportRun& run, const QString& listSetPath, QStringList& failedFiles) {
   ListSetTable entries;
   bool utf8 = false;
   const ListSetRead read = ReadListSetFile(listSetPath, entries, &utf8);
-  if (utf8) Notes().utf8Files << listSetPath;
+  if (utf8) run.reading.NoteFileRead({listSetPath, -1, false, false, true});
   if (read != ListSetRead::Ok) {
     platform::MsgBox(QStringLiteral("ImportFromFileListError"));
     failedFiles << listSetPath;
@@ -250,7 +193,7 @@ ListSetImport ImportListSet(const QString& listSetPath, QStringList& failedFiles
   progress.ResetProgress();
   size_t lastStaged = entries.size();
   for (size_t i = 0; i < entries.size(); ++i) {
-    const CsvKindRow* row = CsvKinds().Row(entries[i].kind);
+    const CsvKindRow* row = run.reading.Kinds().Row(entries[i].kind);
     if (row && !row->readFromListSet) {
       what[i] = Entry::Skipped;
     } else if (row && row->capacity > 0) {
@@ -270,7 +213,7 @@ ListSetImport ImportListSet(const QString& listSetPath, QStringList& failedFiles
     if (what[i] == Entry::Staged)
       ownStage = ++stages < model::kProgressStageTableSize || i == lastStaged;
     const QString path = ListSetEntryPath(listSetPath, entries[i].fileName);
-    if (!ImportRunFile(entries[i].kind, path, ownStage, failedFiles)) {
+    if (!ImportRunFile(run, entries[i].kind, path, ownStage, failedFiles)) {
       progress.EndShow_Progress();
       return ListSetImport::Refused;
     }

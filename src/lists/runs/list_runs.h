@@ -16,6 +16,9 @@
 
 namespace lists {
 
+class ImportRun;
+class SafeFileWriter;
+
 // How a run ended.
 enum class ListRunEnd {
   // The run went through; files that failed are named in failedFiles (the
@@ -60,7 +63,10 @@ enum class ListSetImport { Read, Refused, Failed };
 // list-set file that cannot be read or names no file shows
 // "ImportFromFileListError" (Failed); a refused row ends the reading
 // (Refused). The files that failed are added to `failedFiles`.
-ListSetImport ImportListSet(const QString& listSetPath, QStringList& failedFiles);
+ListSetImport ImportListSet(ImportRun& run, const QString& listSetPath, QStringList& failedFiles);
+// Writes one list file of a kind of the table in force (WriteListFile).
+bool ExportListFile(int kind, const QString& path);
+bool ExportListFile(int kind, const QString& path, SafeFileWriter& writer);
 // Writes the list-set file, then every entry's file into its folder; a
 // list-set file that cannot be written shows "ExportToFileListError" and
 // nothing else is written. The files that failed are added to `failedFiles`.

@@ -92,9 +92,9 @@ void RegisterDialogs() {
   // report that an import offers, over the import dialog when it is open.
   Dialogs().importLists = &lists::ShowImportDialog;
   Dialogs().exportLists = &lists::ShowExportDialog;
-  lists::SetConflictReportHook([] {
+  lists::SetConflictReportHook([](const QStringList& lines) {
     QWidget* owner = lists::OpenImportDialog();
-    lists::ShowConflictReport(owner ? owner : MainWindow());
+    lists::ShowConflictReport(owner ? owner : MainWindow(), lines);
   });
 }
 

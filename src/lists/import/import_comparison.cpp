@@ -1,74 +1,20 @@
-#include "lists/import/import_outcome.h"
+#include "lists/import/import_comparison.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <optional>
 #include <utility>
 
+#include "image/image_limits.h"
 #include "lists/csv/csv_cells.h"
-#include "lists/files/csv_reader.h"
-#include "lists/import/import_notes.h"
-#include "model/lang_text.h"
+#include "lists/csv/csv_line.h"
+#include "lists/csv/csv_split.h"
+#include "lists/files/csv_writer.h"
+#include "lists/kinds/csv_channels.h"
 #include "model/lookups.h"
 
 namespace lists {
 
 namespace {
-
-// The export's header is read in the layout the export writes: a kind whose
-// header ids follow the layout of the file being read reads it as the joined
-// layout meanwhile.
-class WrittenLayout {
- public:
-  WrittenLayout() : was_(std::exchange(ImportRun().file.newGroupListLayout, false)) {}
-  ~WrittenLayout() { ImportRun().file.newGroupListLayout = was_; }
-  WrittenLayout(const WrittenLayout&) = delete;
-  WrittenLayout& operator=(const WrittenLayout&) = delete;
-
- private:
-  const bool was_;
-};
-
-// A row's cells after the row number as the kind's writer writes them, into
-// `out`; false for a row it does not write (its record is not in use).
-bool ExportRow(const CsvKindRow& row, int kind, int32_t number, QByteArray& out) {
-  out.resize(0);  // keeps its room for the next row
-  if (!row.ops.CsvRowLine) return false;
-  CsvLine line(out);
-  return row.ops.CsvRowLine(kind, number, line);
-}
-
-// ExportRow that also gives the view of every cell between its quotes.
-bool ExportRowCells(const CsvKindRow& row, int kind, int32_t number, QByteArray& out,
-                    std::vector<std::pair<qsizetype, qsizetype>>& spans,
-                    std::vector<QByteArrayView>& cells) {
-  out.resize(0);
-  spans.clear();
-  cells.clear();
-  if (!row.ops.CsvRowLine) return false;
-  CsvLine line(out, spans);
-  if (!row.ops.CsvRowLine(kind, number, line)) return false;
-  for (const auto& [start, length] : spans) cells.emplace_back(out.constData() + start, length);
-  return true;
-}
-
-// A written cell's text: the bytes between its quotes, inner quotes undoubled
-// (into `buffer`, kept from cell to cell).
-QByteArrayView WrittenText(QByteArrayView cell, QByteArray& buffer) {
-  const char* p = cell.data();
-  const char* const end = p + cell.size();
-  if (cell.isEmpty() || !std::memchr(p, '"', static_cast<size_t>(cell.size()))) return cell;
-  buffer.resize(cell.size());
-  char* out = buffer.data();
-  while (p != end) {
-    const char c = *p++;
-    *out++ = c;
-    if (c == '"' && p != end && *p == '"') ++p;
-  }
-  buffer.resize(out - buffer.data());
-  return buffer;
-}
 
 // The parts of a list cell, each cut at both ends; an empty cell has none.
 // An empty part between others stays a part: it names a member the reading
@@ -110,25 +56,17 @@ bool SameParts(QByteArrayView given, QByteArrayView written, const CsvColumnRole
   }
 }
 
-// A code's digits in their stored form.
-QByteArray CodeForm(QByteArrayView cell) {
-  QByteArray code = cell.toByteArray().toUpper();
-  return code.replace('*', 'E').replace('#', 'F');
+// A code's characters in their stored form, as every reader stores a code.
+QByteArray StoredCode(QByteArrayView cell) {
+  QByteArray code = cell.toByteArray();
+  image::DtmfStoredForm(code.data(), static_cast<size_t>(code.size()),
+                        static_cast<int>(code.size()));
+  return code;
 }
 
-// A DCS code as "D", one to three octal digits and perhaps "N" or "I", in
-// either case: its code and whether it is inverted.
-std::optional<std::pair<int, bool>> DcsCode(QByteArrayView text) {
-  if (text.size() < 2 || (text.front() != 'D' && text.front() != 'd')) return std::nullopt;
-  int code = 0;
-  qsizetype i = 1;
-  for (; i < text.size() && i <= 3 && text[i] >= '0' && text[i] <= '7'; ++i)
-    code = code * 8 + (text[i] - '0');
-  if (i == 1) return std::nullopt;
-  const QByteArrayView rest = text.sliced(i);
-  if (rest.isEmpty() || rest == "N" || rest == "n") return std::make_pair(code, false);
-  if (rest == "I" || rest == "i") return std::make_pair(code, true);
-  return std::nullopt;
+// The cell `index` of cells split from a line; empty beyond them.
+QByteArrayView CellAt(const CsvCellBuffer& cells, int index) {
+  return index >= 0 && index < cells.Count() ? cells.Cell(index) : QByteArrayView();
 }
 
 QString RowText(const CsvKindRow& row, int32_t number) {
@@ -149,59 +87,50 @@ struct FileColumn {
 
 class FileComparison {
  public:
-  FileComparison(const GivenFile& file, const CsvKindRow& row, ImportChanges& out)
-      : file_(file), row_(row), kind_(file.kind), out_(out) {}
+  FileComparison(const GivenFile& file, const CsvKindRow& row, const MergeNotes& notes,
+                 ImportChanges& out)
+      : file_(file), row_(row), kind_(file.kind), notes_(notes), out_(out) {}
 
   void Run();
 
  private:
   void Prepare();
   // Whether the line's cells after the row number are the export's of row
-  // `row` as they stand; `written` receives whether the export writes the row.
-  bool LineIsExport(QByteArrayView line, int32_t row, bool& written) const;
+  // `row` as they stand.
+  bool LineIsExport(QByteArrayView line, int32_t row) const;
   void LeftOut(const GivenLine& line);
   void CompareCells(const GivenLine& line);
   void CompareParts(const GivenLine& line, int16_t partOf, int index);
   void Changed(const GivenLine& line, const FileColumn& column, QByteArrayView given,
                QByteArrayView written);
-  // A cell of the line being compared, as the reading split it.
-  QByteArrayView Given(int16_t position) const {
-    return position >= 0 && position < cells_.Count() ? cells_.Cell(position) : QByteArrayView();
+  // The values fitted to the radio that no cell of row `row` shows; fits_
+  // and lines go in row order, so each fit is looked at once.
+  void HiddenFits(int32_t row);
+  // A cell of the line being compared, and of the export of its row.
+  QByteArrayView Given(int16_t position) const { return CellAt(given_, position); }
+  QByteArrayView Written(int index) const { return CellAt(written_, index); }
+  QString CaptionAt(int16_t position, int16_t id) const {
+    return FileColumnCaption(file_.headerCells, position, row_, kind_, id);
   }
-  QByteArrayView Written(int index) {
-    return index >= 0 && static_cast<size_t>(index) < written_.size()
-               ? WrittenText(written_[static_cast<size_t>(index)], unquoted_)
-               : QByteArrayView();
-  }
-  QString CaptionAt(int16_t position, int16_t id) const;
 
   const GivenFile& file_;
   const CsvKindRow& row_;
   const int kind_;
+  const MergeNotes& notes_;
   ImportChanges& out_;
   std::vector<FileColumn> columns_;
   // The export columns a file gives part by part, with their cells after the row number.
   std::vector<std::pair<int16_t, int>> partTargets_;
   bool exportLayout_ = false;  // the file's columns are the export's, in its order
   QByteArray export_;
-  QByteArray unquoted_;
-  std::vector<QByteArrayView> written_;  // the cells of export_, between their quotes
-  std::vector<std::pair<qsizetype, qsizetype>> spans_;
-  CsvCellBuffer cells_;
+  CsvCellBuffer written_;  // the cells of export_
+  CsvCellBuffer given_;    // the cells of the line being compared
+  std::vector<const MergeNotes::HiddenFit*> fits_;
+  size_t nextFit_ = 0;
 };
 
-QString FileComparison::CaptionAt(int16_t position, int16_t id) const {
-  const auto at = static_cast<size_t>(position);
-  QString caption;
-  if (position >= 0 && at < file_.headerCells.size())
-    caption = CellText(TrimCell(file_.headerCells[at]));
-  if (caption.isEmpty()) caption = WriterColumnCaption(kind_, id);
-  if (caption.isEmpty()) caption = model::LangText(98914).arg(position + 1);
-  return caption;
-}
-
 void FileComparison::Prepare() {
-  const std::vector<WrittenColumn> written = WrittenColumns(kind_);
+  const std::vector<WrittenColumn> written = WrittenColumns(row_, kind_);
   const std::span<const CsvColumnRole> roles =
       file_.newerLayout ? row_.ops.newerLayoutRoles : row_.ops.columnRoles;
   // The last file column of an id holds the value the row stores.
@@ -231,23 +160,21 @@ void FileComparison::Prepare() {
   for (size_t i = 0; exportLayout_ && i < columns_.size(); ++i)
     exportLayout_ = columns_[i].position == static_cast<int16_t>(i + 1) &&
                     columns_[i].written == static_cast<int>(i);
+  // The kind's hidden fits, in row order.
+  for (const MergeNotes::HiddenFit& fit : notes_.hiddenFits)
+    if (fit.kind == kind_) fits_.push_back(&fit);
+  std::stable_sort(fits_.begin(), fits_.end(),
+                   [](const auto* a, const auto* b) { return a->row < b->row; });
 }
 
-bool FileComparison::LineIsExport(QByteArrayView line, int32_t row, bool& written) const {
+bool FileComparison::LineIsExport(QByteArrayView line, int32_t row) const {
   if (!exportLayout_) return false;
-  // The row number's cell, as the writer writes it or bare, then a comma.
-  qsizetype end = -1;
-  if (line.startsWith('"')) {
-    const qsizetype quote = line.indexOf('"', 1);
-    if (quote > 0 && quote + 1 < line.size() && line[quote + 1] == ',') end = quote + 1;
-  } else {
-    end = line.indexOf(',');
-  }
-  if (end < 0) return false;
-  // Compared as the writer writes the row, without building its text.
-  CsvLine match(line.sliced(end + 1));
-  written = row_.ops.CsvRowLine(kind_, row, match);
-  return written && match.Matches();
+  // After the row number's cell and its comma, compared as the writer writes
+  // the row, without building its text.
+  const qsizetype end = CsvCellEnd(line, 0);
+  if (end >= line.size()) return false;
+  CsvLine match = CsvLine::Matching(line.sliced(end + 1));
+  return row_.ops.CsvRowLine(kind_, row, match) && match.Matches();
 }
 
 void FileComparison::Changed(const GivenLine& line, const FileColumn& column, QByteArrayView given,
@@ -335,6 +262,17 @@ void FileComparison::CompareParts(const GivenLine& line, int16_t partOf, int ind
   }
 }
 
+void FileComparison::HiddenFits(int32_t row) {
+  while (nextFit_ < fits_.size() && fits_[nextFit_]->row < row) ++nextFit_;
+  if (nextFit_ == fits_.size() || fits_[nextFit_]->row != row) return;
+  const MergeNotes::HiddenFit& fit = *fits_[nextFit_];
+  if (!out_.Showing()) return out_.CountMore();
+  out_.Add({{file_.path, row, QString::fromLatin1(fit.field)},
+            fit.value,
+            {},
+            ImportChange::HiddenFit});
+}
+
 void FileComparison::Run() {
   if (!row_.ops.CsvRowLine) return;
   if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(kind_);
@@ -346,10 +284,6 @@ void FileComparison::Run() {
   const auto byRow = [](const GivenLine* a, const GivenLine* b) { return a->row < b->row; };
   if (!std::is_sorted(lines.begin(), lines.end(), byRow))
     std::stable_sort(lines.begin(), lines.end(), byRow);
-  // The fittings of the kind's rows that no cell shows, by row.
-  std::vector<const HiddenFit*> fits;
-  for (const HiddenFit& fit : HiddenFits())
-    if (fit.kind == kind_) fits.push_back(&fit);
 
   int32_t exported = -1;
   bool written = false;
@@ -358,13 +292,16 @@ void FileComparison::Run() {
     const int32_t r = line->row;
     if (r == leftOut) continue;
     const QByteArrayView text = file_.Line(*line);
-    bool writes = false;
-    if (LineIsExport(text, r, writes)) continue;
+    if (LineIsExport(text, r)) continue;
     if (r != exported) {
       exported = r;
-      written = ExportRowCells(row_, kind_, r, export_, spans_, written_);
+      written = WriteRowCells(row_, kind_, r, export_);
+      if (written)
+        SplitCsvCells(export_, written_);
+      else
+        written_.Clear();
     }
-    SplitGivenLine(text, cells_);
+    SplitCsvCells(text, given_);
     const int linesBefore = out_.Count();
     if (!written) {
       // A line that gives no value is no row; the cell that left the row out
@@ -381,33 +318,11 @@ void FileComparison::Run() {
     CompareCells(*line);
     if (out_.Count() != linesBefore) continue;
     // A value fitted to the radio that no column shows is named by its field.
-    for (const HiddenFit* fit : fits)
-      if (fit->row == r) {
-        if (!out_.Showing()) {
-          out_.CountMore();
-        } else {
-          out_.Add({{file_.path, r, QString::fromLatin1(fit->field)},
-                    fit->value,
-                    model::LangText(98916),
-                    ImportChange::Changed});
-        }
-        break;
-      }
+    HiddenFits(r);
   }
 }
 
 // --- The lists the run kept ---------------------------------------------------
-
-struct KeptList {
-  int kind;
-  std::vector<int32_t> rows;
-  std::vector<QByteArray> lines;
-};
-
-std::vector<KeptList>& KeptLists() {
-  static std::vector<KeptList> lists;
-  return lists;
-}
 
 bool NamesRecords(const CsvKindRow& row) {
   return std::any_of(row.ops.columnRoles.begin(), row.ops.columnRoles.end(),
@@ -416,8 +331,9 @@ bool NamesRecords(const CsvKindRow& row) {
 
 class KeptListComparison {
  public:
-  KeptListComparison(const KeptList& list, const CsvKindRow& row, ImportChanges& out)
-      : list_(list), row_(row), out_(out), name_(CsvKindName(list.kind)) {}
+  KeptListComparison(const KeptList& list, const CsvKindRow& row, const MergeNotes& notes,
+                     ImportChanges& out)
+      : list_(list), row_(row), notes_(notes), out_(out), name_(row.Name()) {}
 
   void Run();
 
@@ -430,26 +346,20 @@ class KeptListComparison {
       if (columns_[i].id == id) return static_cast<int>(i - 1);
     return -1;
   }
-  QByteArrayView Cell(const std::vector<QByteArrayView>& cells, int index, QByteArray& buffer) {
-    return index >= 0 && static_cast<size_t>(index) < cells.size()
-               ? WrittenText(cells[static_cast<size_t>(index)], buffer)
-               : QByteArrayView();
-  }
-  QString ListName(const std::vector<QByteArrayView>& cells) {
-    QByteArray buffer;
-    return CellText(Cell(cells, IndexOf(row_.keyColumn) >= 0 ? IndexOf(row_.keyColumn) : 0, buffer))
-        .trimmed();
+  QString ListName(const CsvCellBuffer& cells) const {
+    const int key = IndexOf(row_.keyColumn);
+    return CellText(CellAt(cells, key >= 0 ? key : 0)).trimmed();
   }
 
   const KeptList& list_;
   const CsvKindRow& row_;
+  const MergeNotes& notes_;
   ImportChanges& out_;
   const QString name_;
   std::vector<WrittenColumn> columns_;
-  std::vector<QByteArrayView> before_;
-  std::vector<QByteArrayView> now_;
+  CsvCellBuffer before_;
+  CsvCellBuffer now_;
   QByteArray nowLine_;
-  QByteArray bufferA_, bufferB_;
 };
 
 void KeptListComparison::Line(int32_t number, int index, QByteArrayView before,
@@ -463,13 +373,11 @@ void KeptListComparison::Line(int32_t number, int index, QByteArrayView before,
   out_.Add(std::move(change));
 }
 
-// A member list: each member it lost is a line about the lists; any other
+// A member list: each member it lost is a change of the list; any other
 // change of it or of the cells beside it is a line of its own.
 void KeptListComparison::Members(int32_t number, const CsvColumnRole& role, int index) {
-  const QByteArrayView beforeCell = Cell(before_, index, bufferA_);
-  const QByteArrayView nowCell = Cell(now_, index, bufferB_);
-  const std::vector<QByteArrayView> was = PartsOf(beforeCell);
-  const std::vector<QByteArrayView> is = PartsOf(nowCell);
+  const std::vector<QByteArrayView> was = PartsOf(CellAt(before_, index));
+  const std::vector<QByteArrayView> is = PartsOf(CellAt(now_, index));
   std::vector<size_t> lost;
   size_t next = 0;
   for (size_t i = 0; i < was.size(); ++i) {
@@ -482,9 +390,8 @@ void KeptListComparison::Members(int32_t number, const CsvColumnRole& role, int 
   for (const int16_t companion : role.companions) {
     const int at = companion > 0 ? IndexOf(companion) : -1;
     if (at < 0 || other) continue;
-    QByteArray a, b;
-    std::vector<QByteArrayView> expected = PartsOf(Cell(before_, at, a));
-    const std::vector<QByteArrayView> now = PartsOf(Cell(now_, at, b));
+    std::vector<QByteArrayView> expected = PartsOf(CellAt(before_, at));
+    const std::vector<QByteArrayView> now = PartsOf(CellAt(now_, at));
     if (expected.size() == was.size())
       for (auto i = lost.rbegin(); i != lost.rend(); ++i)
         expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(*i));
@@ -498,25 +405,26 @@ void KeptListComparison::Members(int32_t number, const CsvColumnRole& role, int 
       continue;
     }
     const QString member = CellText(was[i]);
-    const int text = MemberInNoZone(list_.kind, number - 1, member) ? 98923 : 98917;
-    out_.AddListLine(model::LangText(text).arg(name_, list, member));
+    const bool inNoZone = notes_.MemberInNoZone(list_.kind, number - 1, member);
+    out_.AddListChange({inNoZone ? ListChange::MemberInNoZone : ListChange::MemberLost, name_,
+                        list, member});
   }
-  if (other) Line(number, index, Cell(before_, index, bufferA_), Cell(now_, index, bufferB_));
+  if (other) Line(number, index, CellAt(before_, index), CellAt(now_, index));
 }
 
 void KeptListComparison::CompareRow(int32_t number, const QByteArray& before) {
-  if (!ExportRow(row_, list_.kind, number, nowLine_)) {
-    WrittenCellViews(before, before_);
-    out_.AddListLine(model::LangText(98918).arg(name_, ListName(before_)));
+  if (!WriteRowCells(row_, list_.kind, number, nowLine_)) {
+    SplitCsvCells(before, before_);
+    out_.AddListChange({ListChange::ListFreed, name_, ListName(before_), {}});
     return;
   }
   if (nowLine_ == before) return;
-  WrittenCellViews(before, before_);
-  WrittenCellViews(nowLine_, now_);
+  SplitCsvCells(before, before_);
+  SplitCsvCells(nowLine_, now_);
   const std::span<const CsvColumnRole> roles = row_.ops.columnRoles;
   std::vector<uint8_t> done(columns_.size(), 0);
   const auto differs = [&](int index) {
-    return index >= 0 && Cell(before_, index, bufferA_) != Cell(now_, index, bufferB_);
+    return index >= 0 && CellAt(before_, index) != CellAt(now_, index);
   };
   for (size_t i = 0; i + 1 < columns_.size(); ++i) {
     if (done[i]) continue;
@@ -534,17 +442,16 @@ void KeptListComparison::CompareRow(int32_t number, const QByteArray& before) {
         continue;
       }
       const int shown = *std::find_if(group.begin(), group.end(), differs);
-      Line(number, shown, Cell(before_, shown, bufferA_), Cell(now_, shown, bufferB_));
+      Line(number, shown, CellAt(before_, shown), CellAt(now_, shown));
       continue;
     }
-    if (differs(index))
-      Line(number, index, Cell(before_, index, bufferA_), Cell(now_, index, bufferB_));
+    if (differs(index)) Line(number, index, CellAt(before_, index), CellAt(now_, index));
   }
 }
 
 void KeptListComparison::Run() {
   if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(list_.kind);
-  columns_ = WrittenColumns(list_.kind);
+  columns_ = WrittenColumns(row_, list_.kind);
   for (size_t i = 0; i < list_.rows.size(); ++i) CompareRow(list_.rows[i], list_.lines[i]);
 }
 
@@ -557,64 +464,45 @@ bool SameCellValue(QByteArrayView given, QByteArrayView written, const CsvColumn
   const std::optional<double> b = CellNumber(written);
   if (a && b && *a == *b) return true;
   if (value == CellValue::ZeroWord) return (a == 0.0 && !b) || (b == 0.0 && !a);
-  if (value == CellValue::Code) return CodeForm(given) == CodeForm(written);
+  if (value == CellValue::Code) return StoredCode(given) == StoredCode(written);
   if (value == CellValue::Tone) {
-    const auto a = DcsCode(given);
-    return a && a == DcsCode(written);
+    const std::optional<int16_t> code = DcsOfCell(given);
+    return code && code == DcsOfCell(written);
   }
   return false;
 }
 
-std::vector<WrittenColumn> WrittenColumns(int kind) {
-  std::vector<WrittenColumn> columns;
-  const CsvKindRow* row = CsvKinds().Row(kind);
-  if (!row || !row->ops.CsvHeaderLine || !row->ops.GetHeaderColumnId) return columns;
-  const WrittenLayout layout;
-  QByteArray header;
-  {
-    CsvLine line(header);
-    row->ops.CsvHeaderLine(kind, line);
-  }
-  for (const QByteArray& cell : SplitWrittenLine(header))
-    columns.push_back({row->ops.GetHeaderColumnId(kind, cell), CellText(cell)});
-  return columns;
-}
-
-void CaptureKeptLists() {
-  std::vector<KeptList>& kept = KeptLists();
-  kept.clear();
-  const CsvListKindTable& kinds = CsvKinds();
+KeptLists CaptureKeptLists(const ListReading& reading) {
+  KeptLists kept;
+  const CsvListKindTable& kinds = reading.Kinds();
   for (int kind = 0; kind < kinds.Count(); ++kind) {
     const CsvKindRow& row = *kinds.Row(kind);
-    if (ImportRun().KindImported(kind) || !NamesRecords(row) || !row.ops.CsvRowLine) continue;
+    if (reading.KindImported(kind) || !NamesRecords(row) || !row.ops.CsvRowLine) continue;
     if (row.ops.PrepareTexts) row.ops.PrepareTexts(kind);
     KeptList& list = kept.emplace_back();
     list.kind = kind;
     QByteArray line;
     for (int32_t r = 1; r <= row.capacity; ++r) {
-      if (!ExportRow(row, kind, r, line)) continue;
+      if (!WriteRowCells(row, kind, r, line)) continue;
       list.rows.push_back(r);
       list.lines.push_back(line);
     }
   }
+  return kept;
 }
 
-void ForgetKeptLists() { KeptLists().clear(); }
-
-void CompareImportOutcome(bool noZoneLeft) {
-  ImportChanges& out = RunChanges();
-  const CsvListKindTable& kinds = CsvKinds();
-  for (const GivenFile& file : GivenFiles()) {
+void CompareImportOutcome(const ListReading& reading, const KeptLists& kept,
+                          const MergeNotes& notes, bool noZoneLeft, ImportChanges& out) {
+  const CsvListKindTable& kinds = reading.Kinds();
+  for (const GivenFile& file : reading.GivenFiles()) {
     const CsvKindRow* row = kinds.Row(file.kind);
-    if (!row || !ImportRun().KindImported(file.kind) ||
-        ImportRun().ImportedFile(file.kind) != file.path)
-      continue;
-    FileComparison(file, *row, out).Run();
+    if (!row || reading.ImportedFile(file.kind) != file.path) continue;
+    FileComparison(file, *row, notes, out).Run();
   }
-  for (const KeptList& list : KeptLists())
-    if (const CsvKindRow* row = kinds.Row(list.kind)) KeptListComparison(list, *row, out).Run();
-  if (noZoneLeft) out.AddListLine(model::LangText(98919));
-  ForgetKeptLists();
+  for (const KeptList& list : kept)
+    if (const CsvKindRow* row = kinds.Row(list.kind))
+      KeptListComparison(list, *row, notes, out).Run();
+  if (noZoneLeft) out.AddListChange({ListChange::NoZoneLeft, {}, {}, {}});
 }
 
 }  // namespace lists

@@ -1,4 +1,4 @@
-#include "lists/import/signal_lookups.h"
+#include "lists/kinds/signal_lookups.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The lines that name what an import changed: their wording, long values cut
 // where they differ, at most fifty lines and a count, and the cells of the
 // writer's lines they are taken from.
-#include "lists/import/import_notes.h"
+#include "lists/import/import_message.h"
 
 #include <gtest/gtest.h>
 
