@@ -42,9 +42,9 @@ void RunMerge(benchmark::State& state, bool sameName, std::initializer_list<int>
   const std::unique_ptr<model::DataSet> full = testsupport::FullResolvableDataSet(5, sameName);
   model::Working() = *full;
   StageAll();
-  lists::ImportRun().ClearImportedKindFlags();
-  for (int kind : kinds) lists::ImportRun().SetKindImported(kind, true);
-  benchdata::TimeImportMerge(state, *full);
+  lists::ListReading reading(lists::CsvKinds());
+  for (int kind : kinds) reading.SetKindImported(kind, true);
+  benchdata::TimeImportMerge(state, *full, reading);
 }
 
 void BM_ChannelImport(benchmark::State& state) { RunMerge(state, false, {0}); }

@@ -100,17 +100,16 @@ void ImportListSetThroughTheDialog(benchmark::State& state) {
 }
 
 void ShowConflictReport(benchmark::State& state) {
-  lists::ResetImportConflictState();
+  QStringList lines;
   for (int i = 0; i < lists::kMaxConflictLines; ++i)
-    lists::AddConflictLine(lists::ConflictLine(lists::kDuplicateName, 5, i + 2, i,
-                                               QStringLiteral("Contact name %1").arg(i)));
+    lines << lists::ConflictLine(lists::CsvKinds(), lists::kDuplicateName, 5, i + 2, i,
+                                 QStringLiteral("Contact name %1").arg(i));
   for (auto _ : state) {
-    lists::Frm_Conflict report;
+    lists::Frm_Conflict report(lines);
     report.show();
     QApplication::processEvents();
     report.repaint();
   }
-  lists::ResetImportConflictState();
 }
 
 BENCHMARK(ExportListSetThroughTheDialog)->Unit(benchmark::kMillisecond);

@@ -47,7 +47,7 @@ void ImportMergeBTest::ResetAll() {
   ResetWorking();
   ResetStaging();
   ClearListsB();
-  lists::ImportRun().ClearImportedKindFlags();
+  Reading().ClearImportedKindFlags();
 }
 
 model::CHData& ImportMergeBTest::UseChannelB(int index, const QString& name, double rx, double tx,

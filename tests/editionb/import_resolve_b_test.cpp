@@ -272,7 +272,7 @@ TEST_F(ResolveBTest, ARunWithNothingImportedChangesNothing) {
   UseZone(0, QStringLiteral("Z"), {0, 5});
   StageChannel(0, QStringLiteral("Other"));
   const auto before = testsupport::CopyOfSet(Data());
-  lists::ResolveImportReferences();
+  Run().Merge();
   EXPECT_EQ(std::memcmp(&before->Channels, &Data().Channels, sizeof Data().Channels), 0);
   EXPECT_EQ(std::memcmp(&before->Zones, &Data().Zones, sizeof Data().Zones), 0);
 }

@@ -81,16 +81,16 @@ QStringList ListRunBTest::PathsB(std::initializer_list<std::pair<int, QString>> 
 }
 
 void ListFileBTest::ImportAll(const std::map<int, QByteArray>& files) {
-  lists::ImportRun().ClearImportedKindFlags();
-  for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) lists::ClearStagingList(kind);
+  NewRun();
+  for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) Reading().ClearStagingList(kind);
   model::Progress().ResetProgress();
   for (const auto& [kind, bytes] : files)
     model::Progress().AddProgressStage(lists::GetCsvListCapacity(kind));
   for (const auto& [kind, bytes] : files) {
     ASSERT_TRUE(testsupport::WriteFileBytes(PathOf(kind), bytes));
-    EXPECT_TRUE(lists::ImportListFile(kind, PathOf(kind))) << kind;
+    EXPECT_TRUE(Run().ImportListFile(kind, PathOf(kind))) << kind;
   }
-  lists::ResolveImportReferences();
+  Run().Merge();
 }
 
 int16_t ListFileBTest::ColumnId(int kind, const QByteArray& cell) {

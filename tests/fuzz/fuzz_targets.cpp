@@ -58,6 +58,9 @@
 #include "lists/csv/csv_cells.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/files/csv_reader.h"
+#include "lists/csv/csv_line.h"
+#include "lists/csv/csv_line_reader.h"
+#include "lists/csv/csv_split.h"
 #include "lists/files/csv_writer.h"
 #include "lists/import/import_conflicts.h"
 #include "lists/import/import_merge.h"
@@ -938,7 +941,7 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
   const lists::ListRunResult again = importSet(kKeepDuplicates);
   if (again.end != lists::ListRunEnd::Completed || !again.failedFiles.isEmpty())
     return "the exported lists do not import: " + Texts();
-  const bool asked = lists::ConflictState().DuplicateNameAsked;
+  const bool asked = again.conflicts.DuplicateNameAsked;
   const std::optional<QDir> second = exportSet("export2");
   if (!second) return "the lists imported again do not export: " + Texts();
   const QStringList files = first->entryList(QDir::Files, QDir::Name);
@@ -967,7 +970,7 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
                : "a refused run changed the working data";
   if (answered.end != lists::ListRunEnd::Completed || !answered.failedFiles.isEmpty())
     return "the exported lists do not import with the input's answers: " + Texts();
-  if (lists::ConflictState().ImportConflictMode == 1)
+  if (answered.conflicts.ImportConflictMode == 1)
     return OnlyNamesRenamed(model::Working(), *kept);
   if (std::memcmp(kept.get(), &model::Working(), sizeof newData) != 0)
     return "keeping the duplicates gives other data: " + Difference(*kept, model::Working());
@@ -995,8 +998,9 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, QByteArray bytes) {
   const lists::CsvKindRow* row = lists::CsvKinds().Row(kind);
   lists::ListFileAsAnsi(bytes);
   if (row->ops.PrepareTexts) row->ops.PrepareTexts(kind);
-  lists::CsvReadState& st = lists::ImportRun().file;
-  lists::InitColumnMap(kind);
+  lists::ListReading reading(lists::CsvKinds());
+  lists::CsvReadState& st = reading.file;
+  lists::InitColumnMap(reading, kind);
   st.headerlessId = false;
   st.newGroupListLayout = false;
   std::map<int32_t, FileRow> rows;
@@ -1012,21 +1016,21 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, QByteArray bytes) {
         for (size_t i = 0; i < st.columnMap.size(); ++i)
           st.columnMap[i] = {static_cast<int16_t>(i), 0};
       }
-      if (!lists::ImportCsvHeader(kind, line) || st.headerlessId) return std::nullopt;
+      if (!lists::ImportCsvHeader(reading, kind, line) || st.headerlessId) return std::nullopt;
       std::set<int16_t> named;
       for (const lists::CsvColumnEntry& entry : st.columnMap)
         if (entry.columnId >= 0 && !named.insert(entry.columnId).second) return std::nullopt;
       running = 1;
       continue;
     }
-    lists::SplitCsvLine(line, kind);
+    lists::SplitCsvLine(reading, line, kind);
     if (st.headerlessId) return std::nullopt;
     if (st.cells.AnyNonEmpty()) {
       const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
       int32_t target = -1;
       for (int i = 0; i < count; ++i) {
         if (st.columnMap[static_cast<size_t>(i)].columnId != 0) continue;
-        target = lists::ImportRowNumber(kind, st.cells.Cell(i));
+        target = lists::ImportRowNumber(reading, kind, st.cells.Cell(i));
         break;
       }
       FileRow& r = rows[target < 0 ? running : target];
@@ -1051,6 +1055,15 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, QByteArray bytes) {
   return rows;
 }
 
+// The cells of a line the writer wrote.
+std::vector<QByteArray> WrittenCells(QByteArrayView line) {
+  lists::CsvCellBuffer cells;
+  lists::SplitCsvCells(line, cells);
+  std::vector<QByteArray> texts;
+  for (int i = 0; i < cells.Count(); ++i) texts.push_back(cells.Cell(i).toByteArray());
+  return texts;
+}
+
 // What the export of the working data writes of a kind: its header, and each
 // row's cells after the row number, with the cell index of each column id.
 struct KindExport {
@@ -1066,13 +1079,9 @@ struct KindExport {
       lists::CsvLine line(header);
       row->ops.CsvHeaderLine(kind, line);
     }
-    // The export writes the joined layout, whatever file was read last.
-    bool& perColumn = lists::ImportRun().file.newGroupListLayout;
-    const bool wasPerColumn = std::exchange(perColumn, false);
-    captions = lists::SplitWrittenLine(header);
+    captions = WrittenCells(header);
     for (size_t j = 1; j < captions.size(); ++j)
       indexOf.emplace(row->ops.GetHeaderColumnId(kind, captions[j]), j - 1);
-    perColumn = wasPerColumn;
     for (int32_t r = 1; r <= row->capacity; ++r) {
       QByteArray out;
       bool written = false;
@@ -1080,7 +1089,7 @@ struct KindExport {
         lists::CsvLine line(out);
         written = row->ops.CsvRowLine(kind, r, line);
       }
-      if (written) rows.emplace(r, lists::SplitWrittenLine(out));
+      if (written) rows.emplace(r, WrittenCells(out));
     }
   }
   // The written cell of a row and column; nullopt when the row or the column
@@ -1129,7 +1138,7 @@ std::optional<KindExport> ImportedAs(int kind, const QByteArray& file,
   paths[kind] = path;
   const lists::ListRunResult run = lists::RunListImport(paths);
   if (run.end != lists::ListRunEnd::Completed || !run.failedFiles.isEmpty() ||
-      lists::ConflictState().ImportConflictMode == 1)
+      run.conflicts.ImportConflictMode == 1)
     return std::nullopt;
   return KindExport(kind);
 }
@@ -1766,10 +1775,10 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     return "a second run gives other data: " + Difference(*imported, model::Working());
   // The change lines of a run of one CSV file that failed none and renamed
   // nothing, when none was cut.
-  const lists::ImportChanges& noted = lists::RunChanges();
+  const lists::ImportChanges& noted = second.changes;
   const bool linesChecked =
       mode < 2 && first.end == lists::ListRunEnd::Completed && first.failedFiles.isEmpty() &&
-      lists::ConflictState().ImportConflictMode != 1 &&
+      second.conflicts.ImportConflictMode != 1 &&
       noted.Count() - noted.ListLines().size() <= lists::ImportChanges::kShownLines;
   const std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
   const QStringList listLines = noted.ListLines();

@@ -339,7 +339,7 @@ TEST_F(ChannelCsvTest, EmptyStagedChannels) {
   StagedRefs(11).ContactName = "C";
   StagedRefs(11).ContactCallType = 1;
   StagedRefs(11).ContactId = 9;
-  lists::ClearStagingList(kChannels);
+  Reading().ClearStagingList(kChannels);
   for (const int row : {1, 11, 4002}) {
     const model::CHData& ch = StagedChannel(row);
     model::CHData expected = model::NewChannelFromTemplate(static_cast<int16_t>(row));

@@ -268,8 +268,8 @@ TEST_F(ZoneScanCsvTest, EmptyStagedZonesAndScanLists) {
   StagedScan(3).Valid = 1;
   StagedScan(3).ScanSet = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   StagedScan(3).Zone_Index.fill(9);
-  lists::ClearStagingList(kZones);
-  lists::ClearStagingList(kScanLists);
+  Reading().ClearStagingList(kZones);
+  Reading().ClearStagingList(kScanLists);
   const model::ZoneData& z = StagedZone(3);
   EXPECT_EQ(z.ID, 3);
   EXPECT_EQ(z.Valid, 0);

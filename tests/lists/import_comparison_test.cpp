@@ -6,6 +6,7 @@
 #include "list_run_fixture.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/runs/csv_kind_table.h"
+#include "lists/import/import_comparison.h"
 #include "lists/import/import_message.h"
 #include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
@@ -22,6 +23,35 @@ constexpr int kScanLists = 3;
 constexpr int kGroupLists = 8;
 
 TEST_F(ImportOutcomeTest, EachRunNamesWhatItChanged) { ExpectOutcomeRuns(SharedOutcomeRuns()); }
+
+// A cell a file gives against the cell the export writes, by the value rule
+// of its column: numbers by value, codes in their stored form, tones also as
+// DCS codes written whole (as the reader takes them), a zero the export
+// writes as a word.
+TEST(CellValues, TheSameValueOfAColumn) {
+  using lists::CellValue;
+  struct Case {
+    CellValue value;
+    const char* given;
+    const char* written;
+    bool same;
+  } cases[] = {
+      {CellValue::Plain, "145.525", "145.52500", true}, {CellValue::Plain, "2.5", "2", false},
+      {CellValue::Plain, "Ab", "Ab", true},             {CellValue::Plain, "ab", "Ab", false},
+      {CellValue::Tone, "67", "67.0", true},            {CellValue::Tone, "D23", "D023N", true},
+      {CellValue::Tone, "D023", "D023N", true},         {CellValue::Tone, "D023n", "D023N", true},
+      {CellValue::Tone, "D023I", "D023I", true},        {CellValue::Tone, "D023i", "D023N", false},
+      {CellValue::Tone, "D023I", "D023N", false},       {CellValue::Tone, "D9X", "D000N", false},
+      {CellValue::Tone, "D0239", "D023N", false},       {CellValue::Tone, "d023n", "D023N", false},
+      {CellValue::Tone, "D23N", "D000N", false},        {CellValue::Code, "12ab*#", "12ABEF", true},
+      {CellValue::Code, "1a", "1B", false},             {CellValue::ZeroWord, "0", "Off", true},
+      {CellValue::ZeroWord, "1", "Off", false},         {CellValue::Plain, "0", "Off", false},
+  };
+  for (const Case& c : cases) {
+    const lists::CsvColumnRole role{.value = c.value};
+    EXPECT_EQ(lists::SameCellValue(c.given, c.written, &role), c.same) << c.given << " " << c.written;
+  }
+}
 
 TEST_F(ImportOutcomeTest, ReferencesToRecordsNotInUseAreNamedOnTheWayBack) {
   ExpectReferencesToRecordsNotInUseNamed();

@@ -607,7 +607,7 @@ TEST_F(ResolveImportTest, ARunWithNoKindImportedChangesNothing) {
   StageChannel(0, "Staged");
   Stage().Zones[0].Valid = 1;
   const auto before = testsupport::CopyOfSet(Data());
-  lists::ResolveImportReferences();
+  ImportMergeTest::Run().Merge();
   EXPECT_EQ(std::memcmp(&before->Channels, &Data().Channels, sizeof before->Channels), 0);
   EXPECT_EQ(std::memcmp(&before->Zones, &Data().Zones, sizeof before->Zones), 0);
   EXPECT_EQ(std::memcmp(&before->ScanLists, &Data().ScanLists, sizeof before->ScanLists), 0);

@@ -1,6 +1,5 @@
 // The lines that name what an import changed: their wording, long values cut
-// where they differ, at most fifty lines and a count, and the cells of the
-// writer's lines they are taken from.
+// where they differ, at most fifty lines and a count.
 #include "lists/import/import_message.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +12,12 @@ namespace {
 
 using lists::ImportChange;
 
-class ImportNotesTest : public ::testing::Test {
+class ImportMessageTest : public ::testing::Test {
  protected:
   testsupport::ScopedProgramFolders folders_;
 };
 
-TEST_F(ImportNotesTest, ALineNamesItsPlaceAndBothValuesOrItsRowLeftOut) {
+TEST_F(ImportMessageTest, ALineNamesItsPlaceAndBothValuesOrItsRowLeftOut) {
   const lists::CellPlace place{QStringLiteral("a.csv"), 3, QStringLiteral("Power")};
   EXPECT_EQ(lists::ChangeLine({place, QStringLiteral("9"), QStringLiteral("Low")}),
             QStringLiteral("a.csv, row 3, Power: \"9\" was stored as \"Low\""));
@@ -38,7 +37,7 @@ TEST_F(ImportNotesTest, ALineNamesItsPlaceAndBothValuesOrItsRowLeftOut) {
 
 // A long list is shown from a little before its first difference, so that a
 // change far into it shows; a long value left out from its start.
-TEST_F(ImportNotesTest, LongValuesAreCutWhereTheyDiffer) {
+TEST_F(ImportMessageTest, LongValuesAreCutWhereTheyDiffer) {
   const QString head(100, u'a');
   const QString given = head + QStringLiteral("|X|") + QString(100, u'b');
   const QString stored = head + QStringLiteral("|") + QString(100, u'b');
@@ -56,7 +55,7 @@ TEST_F(ImportNotesTest, LongValuesAreCutWhereTheyDiffer) {
 
 // The lines about the lists stand first and are never cut; of the others
 // fifty are shown and the rest counted.
-TEST_F(ImportNotesTest, ListLinesComeFirstAndFiftyOthersAreShown) {
+TEST_F(ImportMessageTest, ListLinesComeFirstAndFiftyOthersAreShown) {
   lists::ImportChanges changes;
   EXPECT_TRUE(changes.Text().isEmpty());
   for (int i = 1; i <= 52; ++i)
@@ -64,31 +63,23 @@ TEST_F(ImportNotesTest, ListLinesComeFirstAndFiftyOthersAreShown) {
                  QStringLiteral("1"),
                  {},
                  ImportChange::LeftOut});
-  for (int i = 1; i <= 60; ++i) changes.AddListLine(QStringLiteral("list %1").arg(i));
+  for (int i = 1; i <= 60; ++i)
+    changes.AddListChange(
+        {lists::ListChange::ListFreed, QStringLiteral("Zones"), QStringLiteral("list %1").arg(i), {}});
   EXPECT_FALSE(changes.Showing());
   EXPECT_EQ(changes.Shown().size(), 50u);
   EXPECT_EQ(changes.Count(), 112);
   const QStringList lines = changes.Text().split(QStringLiteral("\r\n"));
   ASSERT_EQ(lines.size(), 1 + 60 + 50 + 1);
   EXPECT_EQ(lines.front(), model::LangText(98910));
-  EXPECT_EQ(lines[1], QStringLiteral("list 1"));
-  EXPECT_EQ(lines[60], QStringLiteral("list 60"));
+  EXPECT_EQ(lines[1], model::LangText(98918).arg(QStringLiteral("Zones"), QStringLiteral("list 1")));
+  EXPECT_EQ(lines[60],
+            model::LangText(98918).arg(QStringLiteral("Zones"), QStringLiteral("list 60")));
   EXPECT_EQ(lines[61], lists::ChangeLine(changes.Shown().front()));
   EXPECT_EQ(lines.back(), model::LangText(98913).arg(2));
   changes.Clear();
   EXPECT_EQ(changes.Count(), 0);
   EXPECT_TRUE(changes.Text().isEmpty());
-}
-
-// Quotes doubled inside a cell and commas inside quotes stay the cell's.
-TEST_F(ImportNotesTest, TheWritersCellsReadBackWhole) {
-  EXPECT_EQ(lists::SplitWrittenLine(R"("a","b""c","d,e","")"),
-            std::vector<QByteArray>({"a", "b\"c", "d,e", ""}));
-  std::vector<QByteArrayView> views;
-  lists::WrittenCellViews(R"("x""y",",")", views);
-  EXPECT_EQ(views, std::vector<QByteArrayView>({"x\"\"y", ","}));
-  EXPECT_EQ(lists::WrittenCellText(views[0]), "x\"y");
-  EXPECT_TRUE(lists::SplitWrittenLine("").empty());
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ struct ImportMerge;
 // the cell the export of its row writes: two numbers by their value ("145.525"
 // is "145.52500", "2.5" is not "2"), anything else as text; a code also with
 // its digits in their stored form ("*" is E, "#" is F, small letters are
-// capitals), a tone also as the DCS code the reader takes from it ("D023N" is
-// "D023"); a number whose 0 the export writes as a word ("Off") also 0 as
-// that word.
+// capitals), a tone also as the DCS code the reader takes from a text that is
+// a whole DCS code ("D023N" is "D023" and "D23"); a number whose 0 the export
+// writes as a word ("Off") also 0 as that word.
 enum class CellValue : uint8_t { Plain, Code, Tone, ZeroWord };
 
 // A column with more to it than a plain value. A kind lists only such columns.

@@ -466,8 +466,10 @@ bool SameCellValue(QByteArrayView given, QByteArrayView written, const CsvColumn
   if (value == CellValue::ZeroWord) return (a == 0.0 && !b) || (b == 0.0 && !a);
   if (value == CellValue::Code) return StoredCode(given) == StoredCode(written);
   if (value == CellValue::Tone) {
-    const std::optional<int16_t> code = DcsOfCell(given);
-    return code && code == DcsOfCell(written);
+    // Two DCS codes, each written whole, as the reader takes them.
+    const std::optional<DcsCell> a = DcsOfCell(given);
+    const std::optional<DcsCell> b = DcsOfCell(written);
+    return a && b && a->whole && b->whole && a->code == b->code;
   }
   return false;
 }

@@ -392,9 +392,9 @@ void ReadTone(model::CHData& ch, QByteArrayView t, int16_t& type, int16_t& ctcss
   }
   type = ctcss = dcs = 0;
   if (t == texts.toneOff) return;
-  if (const std::optional<int16_t> code = DcsOfCell(t)) {
+  if (const std::optional<DcsCell> code = DcsOfCell(t)) {
     type = 2;
-    dcs = *code;
+    dcs = code->code;
   }
 }
 
@@ -629,15 +629,21 @@ void FinishRow(RowReading& reading, int, int32_t row) {
 
 }  // namespace
 
-std::optional<int16_t> DcsOfCell(QByteArrayView t) {
+std::optional<DcsCell> DcsOfCell(QByteArrayView t) {
   if (t.isEmpty() || t.front() != 'D') return std::nullopt;
   const QByteArrayView digits = t.sliced(1).first(std::min<qsizetype>(3, t.size() - 1));
-  const bool octal = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(),
-                                                      [](char c) { return c >= '0' && c <= '7'; });
-  if (!octal) return int16_t{0};
-  int16_t dcs = 0;
-  for (const char c : digits) dcs = static_cast<int16_t>(dcs * 8 + (c - '0'));
-  return t.back() == 'I' ? static_cast<int16_t>(dcs + 512) : dcs;
+  const auto octal = [](char c) { return c >= '0' && c <= '7'; };
+  if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), octal)) return DcsCell{};
+  DcsCell dcs;
+  for (const char c : digits) dcs.code = static_cast<int16_t>(dcs.code * 8 + (c - '0'));
+  if (t.back() == 'I') dcs.code = static_cast<int16_t>(dcs.code + 512);
+  // The digits may be fewer than three: the code ends at the first other character.
+  qsizetype end = 1;
+  while (end < t.size() && end <= 3 && octal(t[end])) ++end;
+  const QByteArrayView rest = t.sliced(end);
+  // "n" reads as "N" does; "i" is no inversion.
+  dcs.whole = rest.isEmpty() || rest == "N" || rest == "n" || rest == "I";
+  return dcs;
 }
 
 QString ChannelCsvEnumText(int, int16_t columnId, int32_t value, int32_t type) {

@@ -81,7 +81,7 @@ void CommitImport(ImportRun& run, const QStringList& failedFiles) {
 ListRunResult RefusedRun(const ImportRun& run, QStringList failedFiles) {
   model::Progress().EndShow_Progress();
   run.conflicts.OfferReport();
-  return {ListRunEnd::Refused, std::move(failedFiles)};
+  return {ListRunEnd::Refused, std::move(failedFiles), run.conflicts.state};
 }
 
 qsizetype LastSeparator(const QString& path) {
@@ -121,7 +121,7 @@ ListRunResult RunListImport(const QStringList& pathsByKind) {
       return RefusedRun(run, std::move(failedFiles));
   }
   CommitImport(run, failedFiles);
-  return {ListRunEnd::Completed, std::move(failedFiles)};
+  return {ListRunEnd::Completed, std::move(failedFiles), run.conflicts.state, run.changes};
 }
 
 ListRunResult RunListSetImport(const QString& listSetPath) {
@@ -133,14 +133,14 @@ ListRunResult RunListSetImport(const QString& listSetPath) {
   switch (ImportListSet(run, listSetPath, failedFiles)) {
     case ListSetImport::Read:
       CommitImport(run, failedFiles);
-      return {ListRunEnd::Completed, std::move(failedFiles)};
+      return {ListRunEnd::Completed, std::move(failedFiles), run.conflicts.state, run.changes};
     case ListSetImport::Refused:
       return RefusedRun(run, std::move(failedFiles));
     case ListSetImport::Failed:
       break;
   }
   run.conflicts.OfferReport();
-  return {ListRunEnd::ListSetFailed, std::move(failedFiles)};
+  return {ListRunEnd::ListSetFailed, std::move(failedFiles), run.conflicts.state};
 }
 
 ListRunResult RunListExport(const QStringList& pathsByKind) {

@@ -13,6 +13,8 @@
 #include <QStringList>
 
 #include "lists/files/list_set_file.h"
+#include "lists/import/import_conflicts.h"
+#include "lists/import/import_message.h"
 
 namespace lists {
 
@@ -36,6 +38,10 @@ struct ListRunResult {
   ListRunEnd end = ListRunEnd::NotStarted;
   // The files that could not be read in full or written, as their messages named them.
   QStringList failedFiles;
+  // Of an import: the duplicates it met, and what the user chose for them;
+  // what its closing message names of what it changed.
+  ImportConflictState conflicts = {};
+  ImportChanges changes = {};
 };
 
 // Whether an import or export run is going.
