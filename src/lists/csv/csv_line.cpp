@@ -59,11 +59,11 @@ void CsvLine::Write(QByteArrayView ansi) {
 }
 
 void CsvLine::AddText(QStringView text) {
-  if (out_ || matches_) AddBytes(platform::ToAnsi(text));
+  if (out_ || cellsOut_ || matches_) AddBytes(platform::ToAnsi(text));
 }
 
 void CsvLine::AddNumber(int64_t value) {
-  if (!out_ && !matches_) return;
+  if (!out_ && !cellsOut_ && !matches_) return;
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   AddBytes(QByteArrayView(digits, end - digits));

@@ -8,9 +8,12 @@
 #include <QStringView>
 #include <cstdint>
 
+#include "lists/csv/csv_cells.h"
+
 namespace lists {
 
-// One line being written into a buffer, or matched against given bytes.
+// One line being written into a buffer, matched against given bytes, or
+// taken as its cells.
 class CsvLine {
  public:
   explicit CsvLine(QByteArray& out) : out_(&out) {}
@@ -21,11 +24,21 @@ class CsvLine {
   // exactly the bytes `expected` (a whole line's cells, or the rest of a
   // line after its first cell and comma), without building them.
   static CsvLine Matching(QByteArrayView expected) { return CsvLine(expected); }
+  // A line that writes nothing either: its cells go to `cells` as their
+  // texts, as SplitCsvCells gives back the cells of the line written.
+  static CsvLine IntoCells(CsvCellBuffer& cells) {
+    cells.Clear();
+    CsvLine line{QByteArrayView()};
+    line.cellsOut_ = &cells;
+    return line;
+  }
 
   // A cell of ANSI bytes (a record's text field).
   void AddBytes(QByteArrayView ansi) {
     if (out_)
       Write(ansi);
+    else if (cellsOut_)
+      cellsOut_->Append(ansi);
     else if (matches_)
       Match(ansi);
   }
@@ -42,6 +55,7 @@ class CsvLine {
   void Match(QByteArrayView ansi);
 
   QByteArray* out_ = nullptr;
+  CsvCellBuffer* cellsOut_ = nullptr;
   QByteArrayView expected_;
   qsizetype at_ = 0;
   bool matches_ = true;

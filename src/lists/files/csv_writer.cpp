@@ -4,7 +4,6 @@
 
 #include "lists/csv/csv_cells.h"
 #include "lists/csv/csv_line.h"
-#include "lists/csv/csv_split.h"
 #include "lists/csv/safe_file_writer.h"
 #include "lists/files/list_messages.h"
 #include "model/lang_text.h"
@@ -69,16 +68,17 @@ bool WriteRowCells(const CsvKindRow& row, int kind, int32_t number, QByteArray& 
   return row.ops.CsvRowLine(kind, number, line);
 }
 
+bool WriteRowCells(const CsvKindRow& row, int kind, int32_t number, CsvCellBuffer& cells) {
+  CsvLine line = CsvLine::IntoCells(cells);
+  return row.ops.CsvRowLine && row.ops.CsvRowLine(kind, number, line);
+}
+
 std::vector<WrittenColumn> WrittenColumns(const CsvKindRow& row, int kind) {
   std::vector<WrittenColumn> columns;
   if (!row.ops.CsvHeaderLine || !row.ops.GetHeaderColumnId) return columns;
-  QByteArray header;
-  {
-    CsvLine line(header);
-    row.ops.CsvHeaderLine(kind, line);
-  }
   CsvCellBuffer cells;
-  SplitCsvCells(header, cells);
+  CsvLine line = CsvLine::IntoCells(cells);
+  row.ops.CsvHeaderLine(kind, line);
   for (int i = 0; i < cells.Count(); ++i)
     columns.push_back({row.ops.GetHeaderColumnId(kind, cells.Cell(i)), CellText(cells.Cell(i))});
   return columns;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "lists/csv/csv_cells.h"
 #include "lists/files/kind_row.h"
 
 namespace lists {
@@ -24,8 +25,10 @@ class SafeFileWriter;
 bool WriteListFile(const CsvKindRow* row, int kind, const QString& path, SafeFileWriter& writer);
 
 // A row's cells after the row number as the kind's writer writes them, into
-// `out`; false for a row it does not write (its record is not in use).
+// `out` as a line or into `cells` as their texts; false for a row it does not
+// write (its record is not in use).
 bool WriteRowCells(const CsvKindRow& row, int kind, int32_t number, QByteArray& out);
+bool WriteRowCells(const CsvKindRow& row, int kind, int32_t number, CsvCellBuffer& cells);
 
 // The cells of a kind's export header: each cell's column id (of the joined
 // layout) and caption, the row-number cell first. Call after the kind's texts

@@ -11,8 +11,5 @@ inline constexpr char kExportToFileError[] = "ExportToFileError---";
 
 QString ListFileMessage(const char* word, int kind, const QString& path);
 void ShowListFileMessage(const char* word, int kind, const QString& path);
-// A file whose reading stopped before its end (a line of 100 cells, rows
-// beyond the kind's capacity): the rows read stay.
-void ShowNotReadToEnd(const QString& path);
 
 }  // namespace lists

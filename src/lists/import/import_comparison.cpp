@@ -122,8 +122,7 @@ class FileComparison {
   // The export columns a file gives part by part, with their cells after the row number.
   std::vector<std::pair<int16_t, int>> partTargets_;
   bool exportLayout_ = false;  // the file's columns are the export's, in its order
-  QByteArray export_;
-  CsvCellBuffer written_;  // the cells of export_
+  CsvCellBuffer written_;  // the cells the export writes of the row
   CsvCellBuffer given_;    // the cells of the line being compared
   std::vector<const MergeNotes::HiddenFit*> fits_;
   size_t nextFit_ = 0;
@@ -295,11 +294,7 @@ void FileComparison::Run() {
     if (LineIsExport(text, r)) continue;
     if (r != exported) {
       exported = r;
-      written = WriteRowCells(row_, kind_, r, export_);
-      if (written)
-        SplitCsvCells(export_, written_);
-      else
-        written_.Clear();
+      written = WriteRowCells(row_, kind_, r, written_);
     }
     SplitCsvCells(text, given_);
     const int linesBefore = out_.Count();
