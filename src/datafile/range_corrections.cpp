@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "image/image_limits.h"
+#include "model/field_captions.h"
 #include "model/lang_text.h"
 #include "model/list_records.h"
 #include "platform/notifier.h"
@@ -25,7 +26,7 @@ QString RangeCorrections::Message(const QString& heading) const {
   QString text = heading;
   for (const Entry& e : notes_)
     text += QStringLiteral("\r\n%1: %2 (%3)")
-                .arg(model::RecordPartName(e.part), QString::fromStdString(e.field))
+                .arg(model::RecordPartName(e.part), model::FieldCaptionText(e.part, e.field))
                 .arg(e.count);
   return text;
 }

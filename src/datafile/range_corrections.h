@@ -66,17 +66,21 @@ class RangeCorrections {
   void Note(model::RecordPart part, std::string_view field);
   bool Any() const { return !notes_.empty(); }
   // The message: what the file held that its fields cannot hold, then one
-  // line per list and field ("Channels: RX_Fre (3)"), in the order first seen.
+  // line per list and field, the field by the caption the user sees for it
+  // ("Channels: Receive Frequency (3)"), in the order first seen.
   QString Message() const;
   // The same lines under another heading.
   QString Message(const QString& heading) const;
 
- private:
   struct Entry {
     model::RecordPart part;
-    std::string field;
+    std::string field;  // the record's member
     int count;
   };
+  // What was noted, one entry per list and field, in the order first seen.
+  const std::vector<Entry>& Notes() const { return notes_; }
+
+ private:
   std::vector<Entry> notes_;
 };
 

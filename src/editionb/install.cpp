@@ -5,6 +5,7 @@
 #include "editionb/channel_form_b.h"
 #include "editionb/dcf_file_b.h"
 #include "editionb/dtmf_dialog_b.h"
+#include "editionb/field_captions_b.h"
 #include "editionb/friend_result_b.h"
 #include "editionb/list_kinds_b.h"
 #include "editionb/new_data_b.h"
@@ -62,6 +63,8 @@ void Install() {
   // The contact and DMR ID list grids in edition B's column order.
   modelSeams.RenderListRow = &editionb::RenderListRow;
   modelSeams.GridColumnTexts = &editionb::GridColumnTexts;
+  // The fields by the captions of Brenlow's windows.
+  modelSeams.FieldCaptions = &editionb::FieldCaptions;
   // The memory image: the general-settings block and the marking of a
   // read's passes.
   image::ImageSeams& imageSeams = image::Seams();

@@ -17,6 +17,7 @@
 #include "image/tone2_dtmf_image.h"
 #include "image/tone5_image.h"
 #include "model/channel_template.h"
+#include "model/field_captions.h"
 #include "model/key_text.h"
 #include "platform/codec.h"
 #include "platform/numbers.h"
@@ -28,7 +29,8 @@ using model::RecordPart;
 QString MisfitText(const ImageMisfit& misfit) {
   QString text = model::RecordPartName(misfit.part);
   if (misfit.record > 0) text += u' ' + QString::number(misfit.record);
-  return text + QStringLiteral(": ") + QLatin1String(misfit.field) + u' ' + misfit.value;
+  return text + QStringLiteral(": ") + model::FieldCaptionText(misfit.part, misfit.field) + u' ' +
+         misfit.value;
 }
 
 LimitWalk::LimitWalk(model::DataSet& set, MisfitHandler handler, WalkedLists lists)
@@ -621,7 +623,7 @@ bool WalkOneKeys(LimitWalk& w) {
   for (size_t i = 0; i < keys.Q_Call.size() && w.WalksSettings(); ++i) {
     const auto quickCall = [&d, i]() -> const model::QuickCallEntry& { return d().Q_Call[i]; };
     if (!ByteField(w, keys.Q_Call[i], &model::QuickCallEntry::Kind, quickCall, model::kPartOneTouch,
-                   0, "Kind"))
+                   0, "Q_Call.Kind"))
       return false;
   }
   for (size_t i = 0; i < keys.OneKeys.size() && w.Walks(model::kPartOneTouch); ++i) {

@@ -60,6 +60,7 @@ bool ComPortChoice::Accept(QString* reason) {
   if (portId_.isEmpty()) {
     Link().comPort.clear();
     Link().absentStoredPort.clear();
+    Link().noStoredPort = false;
     return true;
   }
   if (!lister_().contains(portId_) && !prober_(portId_, reason)) return false;
@@ -68,6 +69,7 @@ bool ComPortChoice::Accept(QString* reason) {
   typed_ = false;
   Link().comPort = portId_;
   Link().absentStoredPort.clear();
+  Link().noStoredPort = false;
   WriteComPortSetting(portId_);
   return true;
 }

@@ -61,6 +61,9 @@ struct LinkState {
   // The stored port that start-up found absent and replaced by comPort; ""
   // when start-up kept the stored port or the user has chosen one since.
   QString absentStoredPort;
+  // Start-up found no port stored (a first start) and took comPort, the
+  // first port present or none; false once the user has chosen one.
+  bool noStoredPort = false;
 };
 
 LinkState& Link();

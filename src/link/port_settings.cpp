@@ -58,8 +58,9 @@ void InitComPortAtStartup(const QStringList& present) {
   if (ReadCommHandleSetting() != 0) WriteCommHandleSetting(0);
   QString port = ReadComPortSetting();
   Link().absentStoredPort.clear();
+  Link().noStoredPort = port.isEmpty();
   if (!present.contains(port) && !PortDeviceExists(port)) {
-    // A first run stores no port: nothing is replaced then.
+    // The window says which port was stored and gone, or that none was stored.
     Link().absentStoredPort = port;
     port = present.isEmpty() ? QString() : present.first();
   }

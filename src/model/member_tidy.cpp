@@ -1,5 +1,6 @@
 #include "model/member_tidy.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <bitset>
 
@@ -74,16 +75,17 @@ bool IsZoneListEmpty() {
   return std::none_of(zones.begin(), zones.end(), [](const ZoneData& z) { return z.Valid > 0; });
 }
 
-int FirstEmptyListBeforeWrite() {
-  if (IsRadioIdListEmpty()) return 12001;
-  if (IsContactListEmpty()) return 12005;
-  if (IsZoneListEmpty()) return 12002;
-  return 0;
+std::vector<int> EmptyListsBeforeWrite() {
+  std::vector<int> names;
+  if (IsRadioIdListEmpty()) names.push_back(12001);
+  if (IsContactListEmpty()) names.push_back(12005);
+  if (IsZoneListEmpty()) names.push_back(12002);
+  return names;
 }
 
 namespace {
 
-// The name of the list that a pre-write test found empty.
+// The name of a list that a pre-write test found empty.
 QString EmptyListName(int nameId) {
   switch (nameId) {
     case 12001:
@@ -100,9 +102,14 @@ QString EmptyListName(int nameId) {
 }  // namespace
 
 bool CheckListsBeforeWrite() {
-  const int nameId = FirstEmptyListBeforeWrite();
-  if (nameId == 0) return true;
-  platform::MsgBox(EmptyListName(nameId) + u' ' + LangText(99125, QStringLiteral("OTHER")));
+  const std::vector<int> names = EmptyListsBeforeWrite();
+  if (names.empty()) return true;
+  // One line per empty list, each the list's name, a blank and text 99125,
+  // so that one box names every list the write still needs.
+  QStringList lines;
+  for (const int id : names)
+    lines << EmptyListName(id) + u' ' + LangText(99125, QStringLiteral("OTHER"));
+  platform::MsgBox(lines.join(QStringLiteral("\r\n")));
   return false;
 }
 

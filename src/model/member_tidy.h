@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "model/list_records.h"
 
@@ -37,11 +38,12 @@ bool IsContactListEmpty();
 bool IsZoneListEmpty();
 
 // The tests of the radio write, in the order radio IDs, contacts, zones: the
-// language id (section "OTHER") of the first empty list's name (12001, 12005,
-// 12002), or 0 when none is empty.
-int FirstEmptyListBeforeWrite();
-// Runs the tests; at the first empty list shows the list's name, a blank and
-// language text 99125, and returns false. True when the write may start.
+// language ids (section "OTHER") of the names of the lists that are empty
+// (12001, 12005, 12002), none when every list holds an entry.
+std::vector<int> EmptyListsBeforeWrite();
+// Runs the tests; when lists are empty, shows one box with a line for each:
+// the list's name, a blank and language text 99125. True when the write may
+// start.
 bool CheckListsBeforeWrite();
 
 }  // namespace model

@@ -2,6 +2,7 @@
 
 #include "model/channel_record_form.h"
 #include "model/channel_template.h"
+#include "model/field_captions.h"
 #include "model/integrity.h"
 #include "model/list_init.h"
 #include "model/lookups.h"
@@ -42,6 +43,7 @@ ModelSeams EditionAModelSeams() {
       .UpdateChannelSignalRefs = &UpdateChannelSignalRefsEditionA,
       .UpdateRefsAfterSwap = &UpdateRefsAfterSwapEditionA,
       .FindZoneByName = &FindZoneByNameEditionA,
+      .FieldCaptions = &FieldCaptionsEditionA,
   };
 }
 

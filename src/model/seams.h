@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/row_render.h"
@@ -9,6 +10,7 @@
 namespace model {
 
 struct CHData;
+struct FieldCaption;
 
 // Procedures of the model that edition B replaces. Callers use the procedures
 // of the same name, which forward through this table; it holds edition A's
@@ -53,6 +55,8 @@ struct ModelSeams {
   void (*UpdateRefsAfterSwap)(int32_t i, int32_t j, int16_t kind);
   // The index of a zone by its name.
   int16_t (*FindZoneByName)(const QString& name, int16_t def);
+  // The captions of the records' fields (field_captions.h).
+  std::span<const FieldCaption> (*FieldCaptions)();
 };
 
 ModelSeams& Seams();

@@ -79,6 +79,10 @@ void Main(const StartupOptions& options) {
 
 QString PortNote() {
   const radiolink::LinkState& link = radiolink::Link();
+  if (link.noStoredPort) {
+    if (link.comPort.isEmpty()) return model::LangText(98033);
+    return model::LangText(98032).arg(link.comPort);
+  }
   if (link.absentStoredPort.isEmpty()) return {};
   if (link.comPort.isEmpty()) return model::LangText(98031).arg(link.absentStoredPort);
   return model::LangText(98030).arg(link.absentStoredPort, link.comPort);

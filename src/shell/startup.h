@@ -47,8 +47,9 @@ void Main(const StartupOptions& options);
 void CloseProgram();
 
 // The status bar's note on the serial port: while the port that start-up
-// took in place of an absent stored one is in force, which port was absent
-// and which one is used (or that none was found); "" otherwise.
+// took in place of an absent stored one, or of none stored (a first start),
+// is in force, which port was absent or that none was chosen, and which one
+// is used (or that none was found); "" otherwise.
 QString PortNote();
 
 }  // namespace shell

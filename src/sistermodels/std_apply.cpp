@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "datafile/range_corrections.h"
 #include "model/band.h"
 #include "model/edition.h"
+#include "model/field_captions.h"
 #include "platform/codec.h"
 #include "platform/numbers.h"
 
@@ -84,7 +86,15 @@ bool StdApplier::FitOrFail(int32_t node) {
     return Fail(node, StdError::BadValue);
   int32_t top = node;
   while (tree.Node(top).Parent >= 0) top = tree.Node(top).Parent;
-  datafile::Corrections().Note(PartOfTopKey(tree.Key(top)), tree.Key(node));
+  const model::RecordPart part = PartOfTopKey(tree.Key(top));
+  // A member that two records of the part share under captions of their own
+  // is named with its record's key ("Q_Call.Kind").
+  std::string field(tree.Key(node));
+  if (const int32_t parent = tree.Node(node).Parent; parent >= 0 && parent != top) {
+    std::string qualified = std::string(tree.Key(parent)) + '.' + field;
+    if (model::FindFieldCaption(part, qualified)) field = std::move(qualified);
+  }
+  datafile::Corrections().Note(part, field);
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "file_fixture.h"
 #include "image/image_limits.h"
 #include "legacy_file.h"
+#include "model/field_captions.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
 #include "model/member_tidy.h"
@@ -293,10 +294,15 @@ class DcfCorrections : public DcfFileTest {
     ASSERT_NE(Open(file, -1), 0) << rec_.Texts().join(u'|').toStdString();
 
     QString message = model::LangText(98203);
-    for (const auto& [part, field, count] : c.corrected)
+    for (const auto& [part, field, count] : c.corrected) {
+      // Each field the table of captions knows, named by its caption.
+      const model::FieldCaption* caption =
+          model::FindFieldCaption(static_cast<model::RecordPart>(part), field);
+      ASSERT_NE(caption, nullptr) << field;
       message += QStringLiteral("\r\n%1: %2 (%3)")
-                     .arg(model::LangText(part), QLatin1String(field))
+                     .arg(model::LangText(part), model::FieldCaptionText(*caption))
                      .arg(count);
+    }
     EXPECT_EQ(rec_.Texts(), QStringList{message});
     c.check(model::Working());
 

@@ -35,7 +35,7 @@ class RangeCorrections : public datafiletest::DataFileTest {
     return datafile::OpenDataFileAt(path, quiet);
   }
   // The message of a file whose fields were corrected: the text, then one
-  // line per list and field.
+  // line per list and field, the field by its caption.
   static QString Message(const QStringList& lines) {
     return model::LangText(98203) + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n"));
   }
@@ -63,9 +63,9 @@ TEST_F(RangeCorrections, CountedContactsTakeTheRangesOfThePackedForm) {
   ASSERT_NE(OpenPayload(PayloadOfVersion(1242, false, lists), 1242), 0);
 
   const QString part = model::LangText(98215);
-  EXPECT_EQ(rec_.Texts(), QStringList{Message({part + QStringLiteral(": Call_Type (1)"),
-                                               part + QStringLiteral(": Ring (1)"),
-                                               part + QStringLiteral(": Code (1)")})});
+  EXPECT_EQ(rec_.Texts(), QStringList{Message({part + QStringLiteral(": Call Type (1)"),
+                                               part + QStringLiteral(": Call Alert (1)"),
+                                               part + QStringLiteral(": ID (1)")})});
   ExpectFittedContacts();
   EXPECT_EQ(platform::FixedText(model::Working().Contacts[1].Name), QStringLiteral("Fix"));
   ExpectSavedAndOpenedAlike();
@@ -81,8 +81,9 @@ TEST_F(RangeCorrections, AutoRepeaterOffsetsBelowOneKilohertzAreEmpty) {
   ASSERT_NE(OpenPayload(PayloadOfVersion(1243, false, lists), 1243), 0)
       << datafile::SharedPayload().Error().toStdString();
 
-  EXPECT_EQ(rec_.Texts(),
-            QStringList{Message({model::LangText(98221) + QStringLiteral(": AutoRepFreqs (1)")})});
+  EXPECT_EQ(
+      rec_.Texts(),
+      QStringList{Message({model::LangText(98221) + QStringLiteral(": Repeater Offset (1)")})});
   const auto& f = model::Working().AutoRepFreqs;
   EXPECT_DOUBLE_EQ(f[0], 0.6);
   EXPECT_DOUBLE_EQ(f[1], 0.001);
@@ -110,7 +111,7 @@ TEST_F(RangeCorrections, APackedTextCodeThePackerCannotWriteBecomesAQuestionMark
       << datafile::SharedPayload().Error().toStdString();
 
   EXPECT_EQ(rec_.Texts(),
-            QStringList{Message({model::LangText(98216) + QStringLiteral(": text (1)")})});
+            QStringList{Message({model::LangText(98216) + QStringLiteral(": Texts (1)")})});
   const auto& ids = model::Working().RX_Contacts;
   EXPECT_EQ(platform::FixedText(ids[0].Name), QStringLiteral("A?B"));
   EXPECT_EQ(ids[1].Code, 1234568);
@@ -140,8 +141,8 @@ TEST_F(RangeCorrections, MarksAndListsASaveWouldDropAreDroppedOnOpening) {
       << datafile::SharedPayload().Error().toStdString();
 
   EXPECT_EQ(rec_.Texts(),
-            QStringList{Message({model::LangText(98216) + QStringLiteral(": MyFriend (1)"),
-                                 model::LangText(98219) + QStringLiteral(": G_Count (1)")})});
+            QStringList{Message({model::LangText(98216) + QStringLiteral(": Friends List (1)"),
+                                 model::LangText(98219) + QStringLiteral(": Contacts (1)")})});
   const model::DataSet& w = model::Working();
   EXPECT_EQ(w.RX_Contacts[0].Valid, 1);
   EXPECT_EQ(w.RX_Contacts[0].Call_Type, 1);

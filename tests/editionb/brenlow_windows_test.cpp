@@ -160,6 +160,11 @@ TEST_F(BrenlowWindows, NoCaptionOfTheContactDialogOrTheFriendsListIsCut) {
       dialog.show();
       QApplication::processEvents();
       EXPECT_EQ(testsupport::ClippedTexts(&dialog), QStringList()) << suffix.toStdString();
+      EXPECT_EQ(testsupport::AccessKeyFaults(
+                    &dialog, {QStringLiteral("CommandOK"), QStringLiteral("CommandCancel"),
+                              QStringLiteral("Command_Prev"), QStringLiteral("Command_Next")}),
+                QStringList())
+          << suffix.toStdString();
       if (kind == model::kListContacts)
         testsupport::SaveScreenshot(&dialog, QStringLiteral("brenlow-contact-") + suffix);
     }
@@ -170,6 +175,7 @@ TEST_F(BrenlowWindows, NoCaptionOfTheContactDialogOrTheFriendsListIsCut) {
     QTest::keyClick(friends.Text2, Qt::Key_Return);
     EXPECT_EQ(friends.Text4->toPlainText().count(u'\n'), 4);
     EXPECT_EQ(testsupport::ClippedTexts(&friends), QStringList()) << suffix.toStdString();
+    EXPECT_EQ(testsupport::AccessKeyFaults(&friends), QStringList()) << suffix.toStdString();
     testsupport::SaveScreenshot(&friends, QStringLiteral("brenlow-friends-") + suffix);
   });
 }

@@ -190,6 +190,12 @@ TEST_F(ChannelDialogB, NoCaptionIsCutInEitherDialogInAnyLanguage) {
       dialog.show();
       QApplication::processEvents();
       EXPECT_EQ(testsupport::ClippedTexts(&dialog), QStringList()) << suffix.toStdString();
+      // OK, Cancel, Previous, Next and Edit each have an access key of their own.
+      EXPECT_EQ(testsupport::AccessKeyFaults(
+                    &dialog, {QStringLiteral("CommandOK"), QStringLiteral("CommandCancel"),
+                              QStringLiteral("Command_Prev"), QStringLiteral("Command_Next")}),
+                QStringList())
+          << suffix.toStdString();
       testsupport::SaveScreenshot(
           &dialog,
           QStringLiteral("brenlow-channel-%1-%2").arg(row == 1 ? "analogue" : "digital", suffix));
@@ -198,6 +204,7 @@ TEST_F(ChannelDialogB, NoCaptionIsCutInEitherDialogInAnyLanguage) {
       set.show();
       QApplication::processEvents();
       EXPECT_EQ(testsupport::ClippedTexts(&set), QStringList()) << suffix.toStdString();
+      EXPECT_EQ(testsupport::AccessKeyFaults(&set), QStringList()) << suffix.toStdString();
       testsupport::SaveScreenshot(&set, QStringLiteral("brenlow-channel-scan-lists-") + suffix);
     }
   });

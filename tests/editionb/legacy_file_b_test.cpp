@@ -233,7 +233,7 @@ TEST_F(LegacyFileBTest, OwnIdInUseWordsBeyondTheirRangeAreBroughtIntoIt) {
   rec_.Clear();
   ASSERT_EQ(Open(file, -1), -1) << rec_.Texts().join(u'|').toStdString();
   EXPECT_EQ(rec_.Texts(), QStringList{model::LangText(98203) +
-                                      QStringLiteral("\r\n%1: Valid (2)\r\n%2: Valid (1)")
+                                      QStringLiteral("\r\n%1: In use (2)\r\n%2: In use (1)")
                                           .arg(model::LangText(98540), model::LangText(98541))});
   const auto expectInUse = [&w] {
     EXPECT_EQ(w.DTMFOwnIds[3].Valid, 1);

@@ -10,12 +10,14 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "editionb/install.h"
 #include "model/band.h"
 #include "model/channel_record_form.h"
 #include "model/channel_template.h"
 #include "model/data_set.h"
+#include "model/member_tidy.h"
 #include "model/model_globals.h"
 #include "model/new_data.h"
 #include "model/new_data_fixture.h"
@@ -112,6 +114,8 @@ TEST_F(BrenlowNewData, StartUpMakesOneDTMFOwnIdNoFiveToneOwnIdAndOneRadioId) {
       {"file-image radio ID 0 name", Text(f.RadioIds[0].Name), "Radio 1"},
   };
   for (const auto& e : expectations) EXPECT_EQ(e.got, e.want) << e.what;
+  // A write of new data still needs a zone, and only a zone.
+  EXPECT_EQ(model::EmptyListsBeforeWrite(), std::vector<int>{12002});
 
   // No "Default.ini": the new channels come from the factory template, which
   // names own IDs 0 and no scan list.

@@ -167,7 +167,7 @@ TEST_F(RadioRoundTripB, ASettingThatDoesNotFitItsByteSendsNothing) {
   // One box, naming the setting.
   EXPECT_EQ(notifier_.Texts(),
             QStringList{model::LangText(98962) + QStringLiteral("\r\n") + model::LangText(98223) +
-                        QStringLiteral(": Language 300")})
+                        QStringLiteral(": Menu Language 300")})
       << notifier_.Texts().join(u'|').toStdString();
   EXPECT_TRUE(radio_.writtenBlocks.empty());
   EXPECT_EQ(radiolink::Link().SessionKind, radiolink::kNoSession);

@@ -33,8 +33,8 @@
 #include "model/new_data.h"
 #include "model/record_layout.h"
 #include "platform/codec.h"
-#include "support/data_set_pool.h"
 #include "sistermodels/std_apply.h"
+#include "support/data_set_pool.h"
 #include "vendra_import_fixture.h"
 
 namespace {
@@ -486,7 +486,8 @@ TEST_F(VendraOpenTest, AFailedOpenShowsOneMessageAndChangesNothing) {
 
 // Values of an edition-A file that Brenlow's fields cannot hold are brought
 // into range as edition A's readers do it, instead of refusing the file: the
-// field keeps its value, and the one note of the open names it.
+// field keeps its value, and the one note of the open names it by the caption
+// the user sees, never by the record's member.
 TEST_F(VendraOpenTest, ValuesBrenlowCannotHoldAreFittedAndNamed) {
   const struct {
     const char* name;
@@ -497,23 +498,23 @@ TEST_F(VendraOpenTest, ValuesBrenlowCannotHoldAreFittedAndNamed) {
     std::function<bool(const DataSet&, const DataSet&)> fitted;
   } cases[] = {
       {"a contact index beyond 16 bits", false, [](DataSet& s) { s.Channels[2].Call_ID = 40000; },
-       ": Call_ID (1)",
+       ": Contact (1)",
        [](const DataSet& w, const DataSet&) { return w.Channels[2].Call_ID != 40000; }},
       {"a one-touch target beyond 16 bits", false,
-       [](DataSet& s) { s.Header.OneKey.OneKeys[17].CallList = 65535; }, ": CallList (1)",
+       [](DataSet& s) { s.Header.OneKey.OneKeys[17].CallList = 65535; }, ": Call Target (1)",
        [](const DataSet& w, const DataSet&) {
          return w.Header.OneKey.OneKeys[17].CallList != 65535;
        }},
       {"a lock switch that carries beyond the lock byte", false,
-       [](DataSet& s) { s.Header.Option.SideKey_Lock = 32; }, ": SideKey_Lock (1)",
+       [](DataSet& s) { s.Header.Option.SideKey_Lock = 32; }, ": Side Key Lock (1)",
        [](const DataSet& w, const DataSet& before) {
          return (w.Header.Option.LockBits & 8) == (before.Header.Option.LockBits & 8);
        }},
       {"a 5-tone delay beyond a byte", true, [](DataSet& s) { s.Header.Tone5.FirstDelay = 300; },
-       ": FirstDelay (1)",
+       ": First Digit Delay (ms) (1)",
        [](const DataSet& w, const DataSet&) { return w.Header.Tone5.FirstDelay <= 255; }},
       {"a scan list beyond a byte", true, [](DataSet& s) { s.Channels[2].ScanList = 300; },
-       ": ScanList (1)",
+       ": Scan List (1)",
        [](const DataSet& w, const DataSet&) {
          return std::all_of(w.Channels[2].ChannelScanListSet.begin(),
                             w.Channels[2].ChannelScanListSet.end(),
@@ -566,7 +567,8 @@ TEST_F(VendraOpenTest, WhatTheReaderCorrectedIsSaidOnceAfterTheOpen) {
   WorkingDataBefore(82);
   ASSERT_EQ(OpenFile(file, "vendra.dcf", -1), -1);
   ASSERT_EQ(rec_.Texts().size(), 1);
-  EXPECT_TRUE(rec_.Texts()[0].contains(QStringLiteral("Valid"))) << rec_.Texts()[0].toStdString();
+  EXPECT_TRUE(rec_.Texts()[0].contains(model::LangText(98210) + QStringLiteral(": In use (1)")))
+      << rec_.Texts()[0].toStdString();
   EXPECT_EQ(model::Working().Channels[2].Valid, 1);
 
   // A later open of a file without corrections says nothing more.

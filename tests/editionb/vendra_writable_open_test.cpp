@@ -56,7 +56,7 @@ TEST_P(VendraFileKindTest, RichEditionAFilesOpenBuildAWriteImageAndSaveAsBrenlow
   ASSERT_EQ(rec_.Texts().size(), 1) << rec_.Texts().join(u'|').toStdString();
   EXPECT_TRUE(rec_.Texts()[0].startsWith(model::LangText(98203)));
   EXPECT_TRUE(rec_.Texts()[0].contains(model::RecordPartName(model::kPartZones) +
-                                       QStringLiteral(": CH_Index (")))
+                                       QStringLiteral(": Channels (")))
       << rec_.Texts()[0].toStdString();
   EXPECT_EQ(model::DataState().CurFileName, Path(QStringLiteral("rich_Brenlow.rdt")));
   EXPECT_TRUE(model::DataState().IsUnsavedData);

@@ -8,8 +8,8 @@
 #include "editionb/whole_image_b_fixture.h"
 #include "image/comm_data.h"
 #include "image/whole_image.h"
-#include "support/data_set_pool.h"
 #include "model/lang_text.h"
+#include "support/data_set_pool.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ TEST_F(WholeImageB, AValueThatDoesNotFitStopsTheBuildAndTheOtherConvertersStillR
   // The box waits for the end of the session and names the value.
   EXPECT_TRUE(notifier_.Texts().isEmpty()) << notifier_.Texts().join(u'|').toStdString();
   EXPECT_EQ(State().buildFailure, model::LangText(98962) + QStringLiteral("\r\n") +
-                                      model::LangText(98223) + QStringLiteral(": Language 300"));
+                                      model::LangText(98223) +
+                                      QStringLiteral(": Menu Language 300"));
   // The channels before and the DTMF own IDs after the settings were written.
   EXPECT_NE(image::ImageByte(image::kChannelBitmap), 0);
   EXPECT_NE(image::ImageByte(editionb::kDtmfOwnIdBitmap), 0);

@@ -298,6 +298,7 @@ TEST_F(ChannelDialogTest, NoCaptionIsShownInPartInAnyLanguage) {
       QApplication::processEvents();
       SCOPED_TRACE(std::string(languages[language]) + " row " + std::to_string(row));
       EXPECT_EQ(testsupport::ClippedTexts(&dialog), QStringList());
+      EXPECT_EQ(testsupport::AccessKeyFaults(&dialog, editortest::kStepButtons), QStringList());
       // Both busy lock captions fit their place.
       QLabel* busyLock = Child<QLabel>(&dialog, "Label2_7");
       for (int id : {20027, 20081})
@@ -313,6 +314,7 @@ TEST_F(ChannelDialogTest, NoCaptionIsShownInPartInAnyLanguage) {
     picker.show();
     QApplication::processEvents();
     EXPECT_EQ(testsupport::ClippedTexts(&picker), QStringList());
+    EXPECT_EQ(testsupport::AccessKeyFaults(&picker), QStringList());
     EXPECT_EQ(picker.MSFlexGrid1->model()->rowCount(), 10000 / 6 + 1);
     testsupport::SaveScreenshot(
         &picker, QStringLiteral("picker-%1").arg(QLatin1String(languages[language])));

@@ -38,6 +38,11 @@ W* Child(QWidget* dialog, const char* name) {
   return widget;
 }
 
+// The buttons every record editor has, each with an access key of its own.
+inline const QStringList kStepButtons = {
+    QStringLiteral("CommandOK"), QStringLiteral("CommandCancel"), QStringLiteral("Command_Prev"),
+    QStringLiteral("Command_Next")};
+
 // The user gives a box the focus and types into it.
 inline void TypeInto(QWidget* box, const QString& text) {
   box->setFocus(Qt::TabFocusReason);

@@ -15,12 +15,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 #include "editor_dialog_fixture.h"
 #include "editors/ui/record_editor_dialog.h"
 #include "editors/ui/record_editor_table.h"
 #include "model/grid_layout.h"
 #include "model/lang_text.h"
+#include "platform/codec.h"
 #include "platform/ini_file.h"
 #include "shell/grid_model.h"
 #include "shell/shell_fixture.h"
@@ -263,9 +265,64 @@ TEST_F(EditorDialogTest, NoCaptionIsShownInPartInAnyLanguage) {
       EXPECT_GE(dialog->width(), dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()));
       EXPECT_EQ(dialog->CommandOK->text(), model::LangText(90000));
       EXPECT_EQ(dialog->Command_Prev->text(), QStringLiteral("&Previous"));
+      // OK, Cancel, Previous and Next each have an access key no other
+      // control of the dialog has.
+      EXPECT_EQ(testsupport::AccessKeyFaults(dialog.get(), editortest::kStepButtons),
+                QStringList());
       testsupport::SaveScreenshot(
           dialog.get(), QStringLiteral("editor-%1-%2")
                             .arg(dialog->objectName(), QLatin1String(languages[language])));
+    }
+  });
+}
+
+// The access keys work as a desktop user expects, in every language: Alt+N
+// and Alt+P step to the next and the previous row, Alt+C closes the dialog
+// and stores nothing of what was typed; also in an editor with member lists,
+// whose order buttons have access keys of their own.
+TEST_F(EditorDialogTest, TheStepButtonsAnswerTheirAccessKeysInEveryLanguage) {
+  StartWithFullData();
+  const struct {
+    int16_t kind;
+    const char* nameBox;
+    QString (*name)(int32_t row);
+    // The keys of OK and Cancel differ by language; those of the order
+    // buttons do not.
+    bool everyLanguage;
+  } editors[] = {
+      {model::kListRadioIds, "Text1_1",
+       [](int32_t row) { return platform::FixedText(model::Working().RadioIds[row - 1].Name); },
+       true},
+      {model::kListZones, "Text1_1",
+       [](int32_t row) { return platform::FixedText(model::Working().Zones[row - 1].ZoneName); },
+       false},
+  };
+  testsupport::ForEachLanguage([&](int16_t language) {
+    for (const auto& e : editors) {
+      if (!e.everyLanguage && language != 1) continue;
+      SCOPED_TRACE(std::to_string(e.kind) + " in language " + std::to_string(language));
+      model::Positions().CurListRow[e.kind] = 2;
+      const QString name = e.name(3);
+      const auto& table = editors::ui::RecordEditors();
+      const auto entry = std::find_if(table.begin(), table.end(),
+                                      [&e](const auto& entry) { return entry.kind == e.kind; });
+      ASSERT_NE(entry, table.end());
+      const std::unique_ptr<RecordEditorDialog> dialog = entry->make(&Window());
+      ASSERT_TRUE(dialog->IsOpen());
+      dialog->show();
+      dialog->activateWindow();
+      ASSERT_TRUE(testsupport::WaitUntilActive(dialog.get()));
+      const auto step = [&](Qt::Key key, int32_t row) {
+        QTest::keyClick(dialog.get(), key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->Rules().Row() == row; }));
+      };
+      step(Qt::Key_N, 3);
+      step(Qt::Key_P, 2);
+      step(Qt::Key_N, 3);
+      QTest::keyClick(dialog->findChild<QLineEdit*>(QLatin1String(e.nameBox)), Qt::Key_X);
+      QTest::keyClick(dialog.get(), Qt::Key_C, Qt::AltModifier);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+      EXPECT_EQ(e.name(3), name);
     }
   });
 }

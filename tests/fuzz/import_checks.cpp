@@ -13,16 +13,18 @@
 
 #include "datafile/payload_fields.h"
 #include "fuzz/run_fields.h"
+#include "model/field_bytes.h"
+#include "model/field_captions.h"
 #include "model/lang_text.h"
 #include "model/member_tidy.h"
 #include "model/record_parts.h"
+#include "model/seams.h"
 #include "sistermodels/sister_fields.h"
 #include "sistermodels/std_apply.h"
 #include "sistermodels/std_converter.h"
 #include "sistermodels/std_tree.h"
 #include "sistermodels/std_values.h"
 #include "sistermodels/std_vocabulary.h"
-#include "model/field_bytes.h"
 
 namespace fuzz {
 
@@ -166,8 +168,18 @@ class Corrected {
         for (RecordPart part : kParts) {
           const QString name = model::RecordPartName(part) + QStringLiteral(": ");
           if (!lines[i].startsWith(name)) continue;
-          const QString field = lines[i].mid(name.size()).section(u' ', 0, 0);
-          fields_.emplace(part, field.toStdString());
+          // The line names a field by its caption, then its count: every
+          // field of the part under that caption may have been corrected
+          // (a member named with its record counts by its member).
+          const QString line = lines[i].mid(name.size());
+          const QString caption = line.left(line.lastIndexOf(QStringLiteral(" (")));
+          for (const model::FieldCaption& c : model::Seams().FieldCaptions()) {
+            if (c.part != part || model::FieldCaptionText(c) != caption) continue;
+            const std::string_view field(c.field);
+            fields_.emplace(part, std::string(field.substr(field.rfind('.') + 1)));
+          }
+          // A field without a caption is named by its member.
+          fields_.emplace(part, caption.toStdString());
           parts_.insert(part);
         }
       }

@@ -267,7 +267,7 @@ const std::vector<Case>& Cases() {
        model::kPartOneTouch, 18, "Kind", true,
        [](const DataSet& d) { return d.Header.OneKey.OneKeys[17].Kind <= 255; }},
       {"quick-call kind below 0", [](DataSet& d) { d.Header.OneKey.Q_Call[2].Kind = -1; },
-       model::kPartOneTouch, 0, "Kind", true,
+       model::kPartOneTouch, 0, "Q_Call.Kind", true,
        [](const DataSet& d) { return d.Header.OneKey.Q_Call[2].Kind >= 0; }},
       {"encryption key below 0", [](DataSet& d) { d.EncryptionKeys[3].Code_N = -1; },
        model::kPartEncryptionKeys, 4, "Code_N", true,
@@ -405,11 +405,14 @@ TEST_F(ImageLimitsTest, AWalkOfSomeListsTakesOnlyTheirRecords) {
   EXPECT_EQ(Set().Header.DTMF.TM, 300);
 }
 
-TEST_F(ImageLimitsTest, TheMisfitIsNamedByPartRecordAndField) {
+// The field by the caption of its dialog, never by the record's member.
+TEST_F(ImageLimitsTest, TheMisfitIsNamedByPartRecordAndFieldCaption) {
   EXPECT_EQ(MisfitText({model::kPartChannels, 1, "Power", QStringLiteral("7")}),
-            model::LangText(98210) + QStringLiteral(" 1: Power 7"));
+            model::LangText(98210) + QStringLiteral(" 1: Transmit Power 7"));
   EXPECT_EQ(MisfitText({model::kPartDtmf, 0, "TM", QStringLiteral("300")}),
-            model::LangText(98963) + QStringLiteral(": TM 300"));
+            model::LangText(98963) + QStringLiteral(": Delay Before Sending (ms) 300"));
+  EXPECT_EQ(MisfitText({model::kPartOneTouch, 0, "Q_Call.Kind", QStringLiteral("-1")}),
+            model::LangText(98225) + QStringLiteral(": Signalling -1"));
 }
 
 TEST_F(ImageLimitsTest, OnlyTheChosenPartsAreLookedAtForAWrite) {

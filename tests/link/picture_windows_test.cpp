@@ -88,6 +88,7 @@ TEST_F(PictureWindowTest, PictureWindowShowsItsTextsWholeInEveryLanguage) {
                                                     {window.Command_Write, 30505}};
     for (const auto& [button, id] : buttons) EXPECT_EQ(button->text(), model::LangText(id));
     EXPECT_EQ(testsupport::ClippedTexts(&window), QStringList());
+    EXPECT_EQ(testsupport::AccessKeyFaults(&window), QStringList());
     EXPECT_GE(window.width(), window.fontMetrics().horizontalAdvance(window.windowTitle()));
     EXPECT_EQ(window.Picture1->contentsRect().size(), QSize(kPictureWidth, kPictureHeight));
     EXPECT_TRUE(ShowsKeptPreview(window));

@@ -37,26 +37,29 @@ class PortTest : public ::testing::Test {
   testsupport::ScopedProgramFolders folders;
 };
 
-// The port replaced is remembered, so that the window can say so; a first
-// run (no stored port) replaces nothing.
+// The port replaced is remembered, and a first run (no stored port) is
+// marked, so that the window can say so.
 TEST_F(PortTest, StartUpKeepsThePresentPortOrTakesTheFirst) {
   struct Case {
     QString stored;
     QStringList present;
     QString chosen;
     QString replaced;
+    bool noneStored;
   } cases[] = {
-      {"ttyUSB1", {"ttyS0", "ttyUSB1"}, "ttyUSB1", ""},
-      {"ttyUSB3", {"ttyS0", "ttyUSB1"}, "ttyS0", "ttyUSB3"},
-      {"", {"ttyUSB0"}, "ttyUSB0", ""},
-      {"ttyUSB3", {}, "", "ttyUSB3"},
-      {"ttyUSB1", {"ttyUSB1"}, "ttyUSB1", ""},  // after a start that replaced one
+      {"ttyUSB1", {"ttyS0", "ttyUSB1"}, "ttyUSB1", "", false},
+      {"ttyUSB3", {"ttyS0", "ttyUSB1"}, "ttyS0", "ttyUSB3", false},
+      {"", {"ttyUSB0"}, "ttyUSB0", "", true},
+      {"", {}, "", "", true},
+      {"ttyUSB3", {}, "", "ttyUSB3", false},
+      {"ttyUSB1", {"ttyUSB1"}, "ttyUSB1", "", false},  // after a start that replaced one
   };
   for (const Case& c : cases) {
     WriteComPortSetting(c.stored);
     InitComPortAtStartup(c.present);
     EXPECT_EQ(Link().comPort, c.chosen) << c.stored.toStdString();
     EXPECT_EQ(Link().absentStoredPort, c.replaced) << c.stored.toStdString();
+    EXPECT_EQ(Link().noStoredPort, c.noneStored) << c.stored.toStdString();
     EXPECT_EQ(Setting("comPort"), c.chosen);
   }
 }
@@ -143,9 +146,11 @@ TEST_F(PortTest, RefreshFollowsPortsThatComeAndGo) {
   EXPECT_EQ(choice.PortID(), "");
 }
 
-// The port start-up replaced is forgotten once the user has chosen one.
+// The port start-up replaced, or found none of, is forgotten once the user
+// has chosen one.
 TEST_F(PortTest, OkStoresTheChosenPortOnly) {
   Link().absentStoredPort = QStringLiteral("ttyUSB7");
+  Link().noStoredPort = true;
   FakePorts present{{"ttyS0", "ttyUSB0"}};
   ComPortChoice choice = present.Choice();
   choice.Load(QString());
@@ -154,6 +159,7 @@ TEST_F(PortTest, OkStoresTheChosenPortOnly) {
   EXPECT_EQ(Link().comPort, "ttyUSB0");
   EXPECT_EQ(Setting("comPort"), "ttyUSB0");
   EXPECT_EQ(Link().absentStoredPort, "");
+  EXPECT_FALSE(Link().noStoredPort);
 
   // Nothing selected: no port for the sessions, and the file keeps its value.
   present.ports.clear();

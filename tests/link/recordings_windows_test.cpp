@@ -278,6 +278,7 @@ TEST_F(RecordingWindowTest, NoWindowShowsATextInPartInAnyLanguage) {
       window.show();
       QApplication::processEvents();
       EXPECT_EQ(testsupport::ClippedTexts(&window), QStringList());
+      EXPECT_EQ(testsupport::AccessKeyFaults(&window), QStringList());
       // Every column shows without scrolling sideways.
       EXPECT_FALSE(window.MSFlexGrid1->horizontalScrollBar()->isVisible());
       if (!playback) testsupport::SaveScreenshot(&window, "recordings-" + names[language]);
@@ -287,6 +288,7 @@ TEST_F(RecordingWindowTest, NoWindowShowsATextInPartInAnyLanguage) {
     dialog.show();
     QApplication::processEvents();
     EXPECT_EQ(testsupport::ClippedTexts(&dialog), QStringList());
+    EXPECT_EQ(testsupport::AccessKeyFaults(&dialog), QStringList());
     EXPECT_GE(dialog.width(), dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()));
     testsupport::SaveScreenshot(&dialog, "recording-dialog-" + names[language]);
   });

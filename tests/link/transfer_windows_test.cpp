@@ -271,6 +271,7 @@ TEST_F(TransferWindowTest, NoWindowShowsATextInPartInAnyLanguage) {
       window->show();
       QApplication::processEvents();
       EXPECT_EQ(testsupport::ClippedTexts(window.get()), QStringList()) << name.toStdString();
+      EXPECT_EQ(testsupport::AccessKeyFaults(window.get()), QStringList()) << name.toStdString();
       EXPECT_GE(window->width(), window->fontMetrics().horizontalAdvance(window->windowTitle()))
           << name.toStdString();
       testsupport::SaveScreenshot(window.get(), name + u'-' + names[language]);

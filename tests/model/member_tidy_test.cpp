@@ -8,6 +8,7 @@
 
 #include "model/data_set.h"
 #include "model/lang_text.h"
+#include "model/new_data.h"
 #include "new_data_fixture.h"
 #include "platform/notifier.h"
 
@@ -174,28 +175,53 @@ TEST_F(PreWriteTest, EmptyListTests) {
   Working().RX_Contacts[0].Valid = 0;
 }
 
-TEST_F(PreWriteTest, FirstEmptyListInOrderRadioIdsContactsZones) {
+// Every list the write needs and finds empty is named, in the order radio
+// IDs, contacts, zones.
+TEST_F(PreWriteTest, EveryEmptyListInOrderRadioIdsContactsZones) {
   const struct {
     bool radioId, contact, zone;
-    int nameId;
+    std::vector<int> nameIds;
   } rows[] = {
-      {false, false, false, 12001}, {false, true, true, 12001}, {true, false, false, 12005},
-      {true, false, true, 12005},   {true, true, false, 12002}, {true, true, true, 0},
+      {false, false, false, {12001, 12005, 12002}},
+      {false, false, true, {12001, 12005}},
+      {false, true, false, {12001, 12002}},
+      {false, true, true, {12001}},
+      {true, false, false, {12005, 12002}},
+      {true, false, true, {12005}},
+      {true, true, false, {12002}},
+      {true, true, true, {}},
   };
   for (const auto& r : rows) {
     SetLists(r.radioId, r.contact, r.zone);
-    EXPECT_EQ(FirstEmptyListBeforeWrite(), r.nameId) << r.radioId << r.contact << r.zone;
+    EXPECT_EQ(EmptyListsBeforeWrite(), r.nameIds) << r.radioId << r.contact << r.zone;
   }
 }
 
-TEST_F(PreWriteTest, MessageNamesTheFirstEmptyListOnly) {
+// New data hold a contact but neither a radio ID nor a zone.
+TEST_F(PreWriteTest, NewDataNeedARadioIdAndAZone) {
+  InitAllData();
+  EXPECT_EQ(EmptyListsBeforeWrite(), (std::vector<int>{12001, 12002}));
+}
+
+// One box, one line per empty list: the list's name, a blank and text 99125.
+TEST_F(PreWriteTest, OneBoxNamesEveryEmptyList) {
   platform::RecordingNotifier notifier;
   platform::ScopedNotifier scoped(&notifier);
-  SetLists(true, false, false);
+  const auto line = [](int nameId) {
+    return LangText(nameId, QStringLiteral("OTHER")) + u' ' +
+           LangText(99125, QStringLiteral("OTHER"));
+  };
+  SetLists(false, true, false);
   EXPECT_FALSE(CheckListsBeforeWrite());
   ASSERT_EQ(notifier.Messages().size(), 1u);
-  EXPECT_EQ(notifier.Messages()[0].text, LangText(12005, QStringLiteral("OTHER")) + u' ' +
-                                             LangText(99125, QStringLiteral("OTHER")));
+  EXPECT_EQ(notifier.Messages()[0].text, line(12001) + QStringLiteral("\r\n") + line(12002));
+
+  // A single empty list keeps the one line it always had.
+  notifier.Clear();
+  SetLists(true, false, true);
+  EXPECT_FALSE(CheckListsBeforeWrite());
+  ASSERT_EQ(notifier.Messages().size(), 1u);
+  EXPECT_EQ(notifier.Messages()[0].text, line(12005));
   EXPECT_FALSE(LangText(12005, QStringLiteral("OTHER")).isEmpty());
 
   notifier.Clear();

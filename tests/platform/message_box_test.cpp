@@ -156,16 +156,33 @@ TEST(MessageBoxNotifier, ShowsLongTextsWholeInTheDetailsAndNeverAsMarkup) {
   EXPECT_EQ(format, Qt::PlainText);
 }
 
+// The free area of the screen is the screen less a panel of 32 px at its
+// foot while this lives.
+class ScopedPanel {
+ public:
+  ScopedPanel() {
+    platform::Screens().availableArea = [](const QWidget*) { return Area(); };
+  }
+  ~ScopedPanel() { platform::Screens() = saved_; }
+  ScopedPanel(const ScopedPanel&) = delete;
+  ScopedPanel& operator=(const ScopedPanel&) = delete;
+
+  static QRect Area() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return QRect(screen.topLeft(), QSize(screen.width(), screen.height() - 32));
+  }
+
+ private:
+  platform::ScreenSeams saved_ = platform::Screens();
+};
+
 // The details of a long list (the import's end message at its longest: 50
 // long lines and a count line) open in a pane as tall as the free area of
 // the screen allows, here the screen less a 32 px panel, and the box stays
 // inside that area; a shorter text gets a pane no taller than its lines.
 TEST(MessageBoxNotifier, TheDetailsOfALongListOpenAsTallAsTheScreenAllows) {
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  static QRect area;
-  area = QRect(screen.topLeft(), QSize(screen.width(), screen.height() - 32));
-  const platform::ScreenSeams saved = platform::Screens();
-  platform::Screens().availableArea = [](const QWidget*) { return area; };
+  const ScopedPanel panel;
+  const QRect area = ScopedPanel::Area();
   struct Case {
     const char* what;
     int lines;
@@ -221,7 +238,6 @@ TEST(MessageBoxNotifier, TheDetailsOfALongListOpenAsTallAsTheScreenAllows) {
       EXPECT_LT(boxBottom, area.bottom() - 100);
     }
   }
-  platform::Screens() = saved;
 }
 
 // A short message leaves room for its whole title, in bold as title bars
@@ -324,6 +340,96 @@ TEST(MessageBoxNotifier, OpensCentredOverTheWindowThatAsks) {
     EXPECT_LE(std::abs(off.y()), 40) << shown.x() << "," << shown.y();
   }
   dialog.hide();
+}
+
+// On a real display (xvfb-run, -platform xcb) a picture of the whole screen,
+// to see where a box stands over the window that asked.
+void ScreenShot(const QString& name) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  QTest::qWait(300);
+  QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(VENDRA_SCREENS_DIR "/") +
+                                                       name + QStringLiteral(".png"));
+}
+
+// As its details open, a box grows about its centre over the window that
+// asked, as far as the free area allows; as they close it shrinks back over
+// that window. A window near the screen's edge keeps a box that would reach
+// beyond it inside the area. A box the user has moved grows about its new
+// centre. (The test screen is 800 x 600 px, its free area 32 px shorter.)
+TEST(MessageBoxNotifier, TheDetailsOpenAndCloseAboutTheBoxsCentre) {
+  const ScopedPanel panel;
+  const QRect area = ScopedPanel::Area();
+  QStringList lines;
+  for (int row = 1; row <= 12; ++row)
+    lines << QStringLiteral(
+                 "Channels.csv, row %1: Receive Frequency \"999.12345\" is now \"440.00000\"")
+                 .arg(row);
+  const QString text = lines.join(QStringLiteral("\r\n"));
+  ASSERT_GT(text.size(), 500);
+  struct Case {
+    const char* what;
+    QRect window;
+    QPoint movedBy;  // by the user, before the details open
+    bool centred;    // else kept inside at the area's right edge
+  } const cases[] = {
+      {"over a window in the middle", {200, 150, 320, 260}, {}, true},
+      {"over a window near the right edge", {400, 150, 320, 260}, {}, false},
+      {"moved by the user", {200, 150, 320, 260}, {-40, 30}, true},
+  };
+  platform::MessageBoxNotifier notifier;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget window;
+    window.setGeometry(c.window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(testsupport::WaitUntilActive(&window));
+    QRect shown, opened, closed;
+    QMargins frame;
+    int narrowest = 0;
+    testsupport::AnswerNextModal([&](QWidget* widget) {
+      auto* box = static_cast<QMessageBox*>(widget);
+      QApplication::processEvents();
+      if (!c.movedBy.isNull()) {
+        box->move(box->pos() + c.movedBy);
+        QApplication::processEvents();
+      }
+      shown = box->geometry();
+      ScreenShot(QStringLiteral("message-box-before-details-") + c.what);
+      for (QAbstractButton* b : box->buttons())
+        if (box->buttonRole(b) == QMessageBox::ActionRole) b->click();
+      QApplication::processEvents();
+      opened = box->geometry();
+      narrowest = box->findChild<QTextEdit*>()->minimumWidth();
+      frame = platform::FrameAllowance(box);
+      ScreenShot(QStringLiteral("message-box-after-details-") + c.what);
+      for (QAbstractButton* b : box->buttons())
+        if (box->buttonRole(b) == QMessageBox::ActionRole) b->click();
+      QApplication::processEvents();
+      closed = box->geometry();
+      Press(box, Qt::Key_Return);
+    });
+    notifier.Ask(text, Buttons::Ok, platform::Icon::Information, QStringLiteral("VendraE"));
+    // The details made the box much wider.
+    ASSERT_GT(opened.width(), shown.width() + 100);
+    EXPECT_GE(opened.width(), narrowest);
+    const QPoint centre =
+        c.movedBy.isNull() ? window.geometry().center() : window.geometry().center() + c.movedBy;
+    EXPECT_LE(std::abs(shown.center().x() - centre.x()), 10);
+    if (c.centred) {
+      EXPECT_LE(std::abs(opened.center().x() - shown.center().x()), 1) << opened.x();
+      // Up and down too, unless the area's top or bottom holds the box.
+      const QRect room = area.marginsRemoved(frame);
+      if (opened.top() > room.top() && opened.bottom() < room.bottom()) {
+        EXPECT_LE(std::abs(opened.center().y() - shown.center().y()), 1) << opened.y();
+      }
+    } else {
+      EXPECT_EQ(opened.right(), area.right() - frame.right());
+    }
+    EXPECT_TRUE(area.marginsRemoved(frame).contains(opened)) << opened.x() << "," << opened.right();
+    EXPECT_LE(std::abs(closed.center().x() - shown.center().x()), 1) << closed.x();
+    EXPECT_EQ(closed.size(), shown.size());
+  }
 }
 
 // The details button: the program's caption with its access key, which

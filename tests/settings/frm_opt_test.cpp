@@ -144,6 +144,8 @@ TEST_F(OptionsDialogTest, EveryTabShowsItsCaptionsWholeInEveryLanguage) {
       QApplication::processEvents();
       EXPECT_EQ(testsupport::ClippedTexts(&dialog), QStringList())
           << "language " << language << " tab " << t;
+      EXPECT_EQ(testsupport::AccessKeyFaults(&dialog), QStringList())
+          << "language " << language << " tab " << t;
       testsupport::SaveScreenshot(&dialog, QStringLiteral("Frm_Opt-%1-tab%2").arg(language).arg(t));
     }
   });

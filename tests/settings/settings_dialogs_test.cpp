@@ -207,6 +207,7 @@ TEST_F(SettingsDialogTest, NoCaptionIsShownInPartInAnyLanguage) {
       dialog.show();
       QApplication::processEvents();
       EXPECT_EQ(testsupport::ClippedTexts(&dialog), QStringList()) << language;
+      EXPECT_EQ(testsupport::AccessKeyFaults(&dialog), QStringList()) << language;
       testsupport::SaveScreenshot(&dialog, QStringLiteral("FrmAlert-%1").arg(languages[language]));
     }
     {
@@ -215,6 +216,7 @@ TEST_F(SettingsDialogTest, NoCaptionIsShownInPartInAnyLanguage) {
       dialog.show();
       QApplication::processEvents();
       EXPECT_EQ(testsupport::ClippedTexts(&dialog), QStringList()) << language;
+      EXPECT_EQ(testsupport::AccessKeyFaults(&dialog), QStringList()) << language;
       testsupport::SaveScreenshot(&dialog, QStringLiteral("Frm_APRS-%1").arg(languages[language]));
     }
   });

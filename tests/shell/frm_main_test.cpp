@@ -441,6 +441,34 @@ TEST_F(MainWindowTest, TheStatusBarNamesThePortTakenForAnAbsentOne) {
   EXPECT_EQ(note()->text(), QString());
 }
 
+// A first start (no port stored) says which port it took, or that there is
+// none, in the language shown; the next start keeps that port and says nothing.
+TEST_F(MainWindowTest, TheStatusBarNamesThePortAFirstStartTook) {
+  const auto note = [this] {
+    return Window().statusBar()->findChild<QLabel*>(QStringLiteral("lblPortNote"));
+  };
+  const struct {
+    const char* locale;
+    QStringList ports;
+    const char* said;
+  } cases[] = {
+      {"en_US", {"ttyS0", "ttyUSB0"}, "No serial port was chosen yet; ttyS0 is used."},
+      {"en_US", {}, "No serial port was chosen yet, and no serial port was found."},
+      {"zh_CN", {"ttyUSB0"}, "尚未选择串口，现使用 ttyUSB0。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    SetMySetupValue(QStringLiteral("comPort"), QString());
+    Start(QLatin1String(c.locale), c.ports);
+    ASSERT_NE(note(), nullptr);
+    EXPECT_TRUE(note()->isVisible());
+    EXPECT_EQ(note()->text(), QString::fromUtf8(c.said));
+    EXPECT_EQ(testsupport::ClippedTexts(Window().statusBar()), QStringList());
+    Start(QLatin1String(c.locale), c.ports);
+    EXPECT_EQ(note()->isVisible(), c.ports.isEmpty());
+  }
+}
+
 TEST_F(MainWindowTest, NoTextIsShownInPartInAnyLanguage) {
   Start();
   Window().resize(1280, 800);

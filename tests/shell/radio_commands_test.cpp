@@ -190,7 +190,12 @@ TEST_F(RadioCommandTest, RefusedCommandsOpenNoPortAndLeaveNoSession) {
     ++progressWindows;
     realWindow();
   };
-  const QString emptyContacts = Text(12005) + u' ' + Text(99125);
+  // One line for each list the write needs and finds empty.
+  const auto empty = [](std::initializer_list<int> names) {
+    QStringList lines;
+    for (int id : names) lines << Text(id) + u' ' + Text(99125);
+    return lines.join(QStringLiteral("\r\n"));
+  };
   struct Case {
     const char* name;
     bool write;
@@ -204,28 +209,28 @@ TEST_F(RadioCommandTest, RefusedCommandsOpenNoPortAndLeaveNoSession) {
       {"read without a choice", false, Answer::Ok, 0, 0, {}, {Text(99105), Text(99022)}},
       {"write cancelled", true, Answer::Cancel, 0, 1, {}, {Text(99106)}},
       {"write without a choice", true, Answer::Ok, 0, 0, {}, {Text(99106), Text(99022)}},
-      // Only the contact box: the zones are not tested after it.
       {"write of empty contacts and zones",
        true,
        Answer::Ok,
        1,
        1,
        {12005, 12002},
-       {Text(99106), emptyContacts}},
-      {"write without radio IDs",
+       {Text(99106), empty({12005, 12002})}},
+      {"write without radio IDs and contacts",
        true,
        Answer::Ok,
        0,
        1,
        {12001, 12005},
-       {Text(99106), Text(12001) + u' ' + Text(99125)}},
-      {"write without zones",
+       {Text(99106), empty({12001, 12005})}},
+      {"write without zones", true, Answer::Ok, 0, 1, {12002}, {Text(99106), empty({12002})}},
+      {"write with every list empty",
        true,
        Answer::Ok,
        0,
        1,
-       {12002},
-       {Text(99106), Text(12002) + u' ' + Text(99125)}},
+       {12001, 12005, 12002},
+       {Text(99106), empty({12001, 12005, 12002})}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

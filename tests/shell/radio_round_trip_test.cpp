@@ -150,8 +150,9 @@ TEST_F(RadioRoundTrip, AWriteThatCannotBuildItsImageEndsAndNamesTheValueInOneBox
   Run(radiolink::kWriteSession);
 
   EXPECT_FALSE(image::State().buildOk);
-  EXPECT_EQ(boxes.Texts(), QStringList{model::LangText(98962) + QStringLiteral("\r\n") +
-                                       model::LangText(98210) + QStringLiteral(" 1: Power 7")})
+  EXPECT_EQ(boxes.Texts(),
+            QStringList{model::LangText(98962) + QStringLiteral("\r\n") + model::LangText(98210) +
+                        QStringLiteral(" 1: Transmit Power 7")})
       << boxes.Texts().join(u'|').toStdString();
   // The box came after the end frame and with the port closed; no block was written.
   ASSERT_EQ(boxes.portOpen.size(), 1u);
@@ -423,27 +424,28 @@ TEST_F(RadioRoundTrip, RadioValuesASaveRefusesAreFittedAndTold) {
     model::ResetChannelRecord(ch, 0);
     return ch;
   }();
+  // Each named by the caption of its field.
   const struct {
-    const char* field;
+    const char* caption;
     std::function<void()> poke;
     std::function<void(const model::DataSet&)> check;
   } cases[] = {
-      {"Call_Type", [&] { contacts[0] = 7; },
+      {"Call Type", [&] { contacts[0] = 7; },
        [](const model::DataSet& s) { EXPECT_EQ(s.Contacts[0].Call_Type, 0); }},
-      {"Ring", [&] { contacts[100 + 39] = 0x0F; },
+      {"Call Alert", [&] { contacts[100 + 39] = 0x0F; },
        [](const model::DataSet& s) { EXPECT_EQ(s.Contacts[1].Ring, 0); }},
-      {"Code", [&] { std::memcpy(contacts + 200 + 35, "\x99\x99\x99\x99", 4); },
+      {"ID", [&] { std::memcpy(contacts + 200 + 35, "\x99\x99\x99\x99", 4); },
        [](const model::DataSet& s) {
          EXPECT_EQ(s.Contacts[2].Valid, 0) << "an ID beyond 24 bits is no DMR ID";
        }},
       // The channel's contact, four bytes at 20; the file holds two.
-      {"Call_ID", [&] { le(m + image::ChannelAddress(0) + 20, 70000, 4); },
+      {"Contact", [&] { le(m + image::ChannelAddress(0) + 20, 70000, 4); },
        [&](const model::DataSet& s) { EXPECT_EQ(s.Channels[0].Call_ID, defaultChannel.Call_ID); }},
       // The first prompt tone's time in 10 ms units: 655350 ms.
-      {"Time", [&] { le(m + image::kGeneralSettings + 0x72 + 10, 0xFFFF, 2); },
+      {"Duration (ms)", [&] { le(m + image::kGeneralSettings + 0x72 + 10, 0xFFFF, 2); },
        [](const model::DataSet& s) { EXPECT_LE(s.ToneTip.S[0].Time, 65535); }},
       // The first auto-repeater offset in 10 Hz units: 200 MHz.
-      {"AutoRepFreqs", [&] { le(m + image::kAutoRepOffsets, 20000000, 4); },
+      {"Repeater Offset", [&] { le(m + image::kAutoRepOffsets, 20000000, 4); },
        [](const model::DataSet& s) { EXPECT_EQ(s.AutoRepFreqs[0], 0.0); }},
   };
   for (const auto& c : cases) c.poke();
@@ -457,8 +459,8 @@ TEST_F(RadioRoundTrip, RadioValuesASaveRefusesAreFittedAndTold) {
   EXPECT_TRUE(shown[1].startsWith(model::LangText(98961))) << shown[1].toStdString();
   EXPECT_EQ(shown[1].count(QStringLiteral("\r\n")), std::size(cases)) << shown[1].toStdString();
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.field);
-    EXPECT_TRUE(shown[1].contains(QStringLiteral(": %1 (1)").arg(QLatin1String(c.field))))
+    SCOPED_TRACE(c.caption);
+    EXPECT_TRUE(shown[1].contains(QStringLiteral(": %1 (1)").arg(QLatin1String(c.caption))))
         << shown[1].toStdString();
     c.check(d);
   }

@@ -176,10 +176,12 @@ TEST_F(DtmfWindowTest, EveryCaptionIsWholeInEveryLanguage) {
     FrmDTMF dialog;
     dialog.show();
     EXPECT_EQ(testsupport::ClippedTexts(&dialog), QStringList()) << "language " << language;
+    EXPECT_EQ(testsupport::AccessKeyFaults(&dialog), QStringList()) << "language " << language;
     testsupport::SaveScreenshot(&dialog, QStringLiteral("dtmf_dialog_%1").arg(language));
     FrmDTMFSpecial special(dialog.Rules(), &dialog);
     special.show();
     EXPECT_EQ(testsupport::ClippedTexts(&special), QStringList()) << "language " << language;
+    EXPECT_EQ(testsupport::AccessKeyFaults(&special), QStringList()) << "language " << language;
     testsupport::SaveScreenshot(&special, QStringLiteral("dtmf_special_%1").arg(language));
   });
 }

@@ -521,7 +521,7 @@ TEST_F(SisterLoadTest, CountedContactsAWideFieldOfWhichASaveCannotHoldAreCorrect
   const QString part = model::LangText(datafile::kCorrectedContacts);
   // The corrections, then the import's "Load File OK".
   ASSERT_EQ(rec_.Texts().size(), 2) << Boxes().toStdString();
-  for (const char* field : {": Call_Type (1)", ": Ring (1)", ": Code (1)"})
+  for (const char* field : {": Call Type (1)", ": Call Alert (1)", ": ID (1)"})
     EXPECT_TRUE(rec_.Texts()[0].contains(part + QLatin1String(field))) << Boxes().toStdString();
   ExpectFittedContacts();
   const testsupport::DataSetPtr opened = SaveAndOpenAgain();

@@ -9,6 +9,7 @@
 #include "image/comm_data.h"
 #include "image/image_limits.h"
 #include "image/whole_image.h"
+#include "model/field_captions.h"
 #include "model/lang_text.h"
 #include "model/member_tidy.h"
 #include "platform/codec.h"
@@ -185,8 +186,11 @@ void ExpectEveryMisfitFittedAndNamed(const QStringList& boxes) {
   EXPECT_TRUE(note.startsWith(model::LangText(98203))) << note.toStdString();
   for (const ImageMisfitCase& c : kCases) {
     SCOPED_TRACE(c.what);
-    EXPECT_TRUE(note.contains(QStringLiteral("\r\n") + model::RecordPartName(c.part) +
-                              QStringLiteral(": ") + QLatin1String(c.field) + QStringLiteral(" (")))
+    // The field by its caption, never by the record's member.
+    ASSERT_NE(model::FindFieldCaption(c.part, c.field), nullptr) << c.field;
+    EXPECT_TRUE(note.contains(
+        QStringLiteral("\r\n") + model::RecordPartName(c.part) + QStringLiteral(": ") +
+        model::FieldCaptionText(*model::FindFieldCaption(c.part, c.field)) + QStringLiteral(" (")))
         << note.toStdString();
     EXPECT_TRUE(c.fitted(model::Working()));
   }

@@ -31,7 +31,10 @@ constexpr int kButtonHeight = 375;
 constexpr int kInTop = 840;
 constexpr int kOutGap = 585;
 
-const char* const kOrderCaptions[] = {"&ID", "&Name", "&Up", "&Down", "&ID", "&Name"};
+// The member list's order buttons, then the available list's. Each has an
+// access key of its own, none of them N, P, O or C: the editor's Next,
+// Previous, OK and Cancel take those.
+const char* const kOrderCaptions[] = {"&ID", "N&ame", "&Up", "Do&wn", "I&D", "Na&me"};
 
 }  // namespace
 

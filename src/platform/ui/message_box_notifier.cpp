@@ -8,10 +8,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextEdit>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/ui/window_fit.h"
@@ -57,11 +59,13 @@ int WidestMessageBox(int screenWidth) {
 // The details pane of a box whose text is longer than it shows. The toolkit
 // gives it six lines; here it is as wide as the text's longest line and as
 // tall as its lines need, both within the free area of the screen, so that a
-// long list reads whole (what is still beyond that area scrolls). When the
-// pane opens, the box grows and is moved back inside the area if it must.
-// The box's first place is the toolkit's, centred over its parent window: a
-// move before that place is taken would stand instead of it, so the box is
-// kept inside only while its details are open.
+// long list reads whole (what is still beyond that area scrolls). As the
+// pane opens or closes, the box grows or shrinks about its centre, which
+// stays over the window that asked, and is moved back inside the area if it
+// must. The box's first place is the toolkit's, centred over its parent
+// window: a move before that place is taken would stand instead of it, so
+// the box is placed only once its pane has opened. Should the user move the
+// box, its new centre holds.
 class DetailsPaneFitter : public QObject {
  public:
   DetailsPaneFitter(QMessageBox* box, QTextEdit* pane, const QString& text)
@@ -78,7 +82,19 @@ class DetailsPaneFitter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == pane_ && event->type() == QEvent::Show) FitHeight();
-    if (watched == box_ && event->type() == QEvent::Resize && pane_->isVisible()) KeepInside();
+    if (watched != box_ || !box_->isVisible()) return false;
+    if (event->type() == QEvent::Resize) {
+      // The box keeps the centre it had when the pane first opened: the
+      // toolkit's place over the window that asked.
+      if (!centre_ && pane_->isVisible())
+        centre_ = QRect(box_->geometry().topLeft(), static_cast<QResizeEvent*>(event)->oldSize())
+                      .center();
+      if (centre_) Place();
+    } else if (event->type() == QEvent::Move && centre_ && box_->pos() != placed_) {
+      // A move that is not the box's own placing is the user's.
+      centre_ = box_->geometry().center();
+      placed_ = box_->pos();
+    }
     return false;
   }
 
@@ -135,22 +151,27 @@ class DetailsPaneFitter : public QObject {
     if (box_->layout()) box_->layout()->invalidate();
   }
 
-  // The box's frame back inside the free area, moved as little as needed.
-  void KeepInside() {
-    if (!box_->isVisible()) return;
+  // The box about its centre, its frame inside the free area (moved as
+  // little as that needs).
+  void Place() {
     const QRect room = Screens().availableArea(box_).marginsRemoved(FrameAllowance(box_));
     QRect inside = box_->geometry();
+    inside.moveCenter(*centre_);
     inside.moveLeft(std::clamp(inside.left(), room.left(),
                                std::max(room.left(), room.right() + 1 - inside.width())));
     inside.moveTop(std::clamp(inside.top(), room.top(),
                               std::max(room.top(), room.bottom() + 1 - inside.height())));
-    if (inside.topLeft() != box_->geometry().topLeft())
-      box_->move(box_->pos() + inside.topLeft() - box_->geometry().topLeft());
+    placed_ = box_->pos() + inside.topLeft() - box_->geometry().topLeft();
+    if (placed_ != box_->pos()) box_->move(placed_);
   }
 
   QMessageBox* box_;
   QTextEdit* pane_;
   QString text_;
+  // Where the box's centre stays once the pane has opened, and the place the
+  // box was last put, to tell the user's moves from its own.
+  std::optional<QPoint> centre_;
+  QPoint placed_;
 };
 
 // The window a box asks over: the program's active window (a dialog asks
