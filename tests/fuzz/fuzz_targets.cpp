@@ -1170,9 +1170,9 @@ StoredForm FormByText(QByteArrayView given, const QByteArray& written, lists::Ce
 }
 
 // How the column's cells are values (a code, a tone), from the kind's table.
-lists::CellValue ValueOf(std::span<const lists::CsvColumnRole> roles, int16_t id) {
-  const lists::CsvColumnRole* role = lists::FindColumnRole(roles, id);
-  return role ? role->value : lists::CellValue::Plain;
+lists::CellValue ValueOf(std::span<const lists::CsvColumn> columns, int16_t id) {
+  const lists::CsvColumn* column = lists::FindColumn(columns, id);
+  return column ? column->value : lists::CellValue::Plain;
 }
 
 // One cell of the file whose text is not what the export writes.
@@ -1320,13 +1320,13 @@ std::string KeptListLinesFollowTheRule(int imported,
               });
             });
       }
-      const auto roles = kinds.Row(k)->ops.columnRoles;
+      const auto roles = kinds.Row(k)->ops.columns;
       for (size_t j = 0; j < n; ++j) {
         if (accepted[j]) continue;
         const int16_t id = kinds.Row(k)->ops.GetHeaderColumnId(k, was.captions[j + 1]);
         const bool withItsReference =
             std::any_of(roles.begin(), roles.end(), [&](const auto& role) {
-              const auto at = was.indexOf.find(role.column);
+              const auto at = was.indexOf.find(role.id);
               return at != was.indexOf.end() && at->second < n && accepted[at->second] &&
                      cells[at->second] != now->second[at->second] &&
                      std::find(role.companions.begin(), role.companions.end(), id) !=
@@ -1633,7 +1633,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       const QString given = lists::CellText(cell.cell);
       if (given == lists::CellText(*written)) continue;
       cells.push_back({r, id, cell.caption, given, lists::CellText(*written),
-                       FormByText(cell.cell, *written, ValueOf(kindRow->ops.columnRoles, id))});
+                       FormByText(cell.cell, *written, ValueOf(kindRow->ops.columns, id))});
     }
   }
   std::set<int32_t> leftOutNamed;
