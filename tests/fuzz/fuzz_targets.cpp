@@ -629,6 +629,11 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source,
     return import ? "imported data do not ask for a name" : "the opened data count as unsaved";
   if (OpenMessages() > 1) return "the open shows: " + Texts();
   const QStringList shown = Notifier().Texts();
+  // A seed written from good data holds nothing to bring into range.
+  if (seed && std::any_of(shown.begin(), shown.end(), [](const QString& text) {
+        return text.startsWith(model::LangText(98203));
+      }))
+    return "the seed " + seed->name + " opens with corrections: " + Texts();
   if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
   const model::DataSet& w = model::Working();
   if (import) {
@@ -732,7 +737,8 @@ std::string VendraImportInput(const uint8_t* data, size_t size) {
   }
   if (!testsupport::SameBytesButAudio(import, *source))
     return "a second read gives another import set: " + Difference(*source, import);
-  return OpenInBrenlow(input, source, nullptr);
+  const std::optional<known::KnownInput> seed = known::Find("vendra_import", data, size);
+  return OpenInBrenlow(input, source, seed ? &*seed : nullptr);
 }
 
 // --- The radio read ---------------------------------------------------------
