@@ -165,39 +165,65 @@ StdForm NaturalForm(StoredField::Kind kind) {
   }
 }
 
+// A record's fields by its stored form, read as the vocabulary `v` reads them.
+// `own`: nested records the caller compares as records of their own.
+struct RecordForm {
+  const StoredLayout& form;
+  const StdVocabulary& v;
+  std::span<const std::string_view> own = {};
+};
+
 // Every field of a record's stored form, as add(value): a nested record's
-// fields as "Block.Key", an array's elements within its count ("CH_Index[3]").
-// Arrays of nested records are the caller's rows (SettingsRows).
+// fields as "Block.Key" (a nested record the vocabulary reads as part of the
+// outer record keeps the outer keys), an array's elements within its count
+// ("CH_Index[3]"). Arrays of nested records are the caller's rows
+// (SettingsRows). `record` is the record the vocabulary `v` reads, the stored
+// form lies `nestedAt` bytes into it; `base` is the record's offset in the
+// opened set.
+struct FieldWalk {
+  const StdVocabulary* v;
+  const char* record;
+  std::span<const std::string_view> own;
+};
+
 template <typename Add>
-void EachField(const StoredLayout& form, const StdVocabulary* v, const void* record,
-               const std::string& prefix, int32_t base, const Add& add) {
-  const char* bytes = static_cast<const char*>(record);
+void EachField(const FieldWalk& walk, const StoredLayout& form, uint32_t nestedAt,
+               const std::string& carriedPrefix, const std::string& plainPrefix, int32_t base,
+               const Add& add) {
   for (const StoredField& f : form.fields) {
     if (f.kind == StoredField::Kind::Gap) continue;
+    const uint32_t fieldAt = nestedAt + f.memberOffset;
     if (f.kind == StoredField::Kind::Record) {
-      if (f.count != 1) continue;
-      const Carrier block = CarrierOf(v, f.memberOffset, StdForm::Block);
-      EachField(*f.layout, block.field ? block.field->block : nullptr, bytes + f.memberOffset,
-                prefix + f.name + ".", base + static_cast<int32_t>(f.memberOffset), add);
+      if (f.count != 1 ||
+          (nestedAt == 0 && std::find(walk.own.begin(), walk.own.end(), f.name) != walk.own.end()))
+        continue;
+      const std::string name = plainPrefix + f.name + ".";
+      if (const Carrier block = CarrierOf(walk.v, fieldAt, StdForm::Block); block.field)
+        EachField(FieldWalk{block.field->block, walk.record + fieldAt, {}}, *f.layout, 0, name,
+                  name, base + static_cast<int32_t>(fieldAt), add);
+      else
+        EachField(walk, *f.layout, fieldAt, carriedPrefix, name, base, add);
       continue;
     }
     const int width = model::StoredKindWidth(f.kind);
     int n = f.count;
-    if (f.countAt >= 0) n = std::clamp<int>(LoadAs<int16_t>(bytes + f.countAt), 0, f.count);
+    if (f.countAt >= 0)
+      n = std::clamp<int>(
+          LoadAs<int16_t>(walk.record + nestedAt + static_cast<uint32_t>(f.countAt)), 0, f.count);
     for (int i = 0; i < n; ++i) {
-      const uint32_t offset = f.memberOffset + static_cast<uint32_t>(i * width);
-      const char* at = bytes + offset;
+      const uint32_t offset = fieldAt + static_cast<uint32_t>(i * width);
+      const char* at = walk.record + offset;
       const std::string name = f.count > 1 ? MemberKey(f.name, i) : std::string(f.name);
-      Opened o{prefix + RunKey(name),
+      Opened o{plainPrefix + RunKey(name),
                NaturalForm(f.kind),
                f.size,
                MemberText(f.kind, at, f.size),
                base + static_cast<int32_t>(offset),
                f.kind,
                false};
-      if (const Carrier c = CarrierOf(v, offset); c.members) {
+      if (const Carrier c = CarrierOf(walk.v, offset); c.members) {
         const int m = static_cast<int>((offset - c.members->offset) / c.members->size);
-        o = {prefix + MemberKey(c.members->key, m),
+        o = {carriedPrefix + MemberKey(c.members->key, m),
              c.members->form,
              c.members->size,
              sistermodels::StdValueText(at, c.members->form, c.members->store, c.members->size),
@@ -206,12 +232,12 @@ void EachField(const StoredLayout& form, const StdVocabulary* v, const void* rec
              true};
       } else if (c.field) {
         const StdForm form = c.field->form == StdForm::Count ? StdForm::Int16 : c.field->form;
-        o = {prefix + c.field->key,
+        o = {carriedPrefix + c.field->key,
              form,
              c.field->width,
              c.field->form == StdForm::Count
                  ? sistermodels::StdValueText(at, StdForm::Int16, c.field->store, c.field->width)
-                 : sistermodels::StdFieldText(*c.field, record),
+                 : sistermodels::StdFieldText(*c.field, walk.record),
              o.at,
              f.kind,
              true};
@@ -221,14 +247,13 @@ void EachField(const StoredLayout& form, const StdVocabulary* v, const void* rec
   }
 }
 
-// A record's fields by its stored form, read as the vocabulary `v` reads them.
-struct RecordForm {
-  const StoredLayout& form;
-  const StdVocabulary& v;
-};
+template <typename Add>
+void EachField(const RecordForm& f, const void* record, int32_t base, const Add& add) {
+  EachField(FieldWalk{&f.v, static_cast<const char*>(record), f.own}, f.form, 0, {}, {}, base, add);
+}
 
 void AddTexts(SourceTexts& out, const RecordForm& f, const void* record) {
-  EachField(f.form, &f.v, record, {}, 0, [&out](Opened o) { out[o.key] = std::move(o.text); });
+  EachField(f, record, 0, [&out](Opened o) { out[o.key] = std::move(o.text); });
 }
 
 // The offset of a record of the opened data in its set.
@@ -241,8 +266,7 @@ int32_t OffsetIn(const model::DataSet& set, const void* record) {
 // offset in the set.
 void AddValues(OpenedValues& out, const RecordForm& f, const void* record,
                const model::DataSet& set) {
-  EachField(f.form, &f.v, record, {}, OffsetIn(set, record),
-            [&out](Opened o) { out.push_back(std::move(o)); });
+  EachField(f, record, OffsetIn(set, record), [&out](Opened o) { out.push_back(std::move(o)); });
 }
 
 OpenedValues ValuesOf(const RecordForm& f, const void* record, const model::DataSet& set) {
@@ -256,6 +280,16 @@ OpenedValues ValuesOf(const RecordForm& f, const void* record, const model::Data
 template <typename T>
 RecordForm Form(const StdVocabulary& v) {
   return {FormOf<T>(), v};
+}
+// The 5-tone and DTMF settings, whose codes are compared as records of their
+// own.
+RecordForm Tone5Form() {
+  static constexpr std::string_view kOwn[] = {"InfoStart", "InfoEnd"};
+  return {FormOf<model::Tone5Data>(), vocab::Tone5(), kOwn};
+}
+RecordForm DtmfForm() {
+  static constexpr std::string_view kOwn[] = {"EncStart", "EncEnd", "Kill", "Stun"};
+  return {FormOf<model::DTMFData>(), vocab::Dtmf(), kOwn};
 }
 RecordForm ToneTipForm() {
   return {NestedForm(FormOf<model::ToneTipData>(), "S"), vocab::ToneTip()};
@@ -437,6 +471,10 @@ constexpr NotCarriedField kNotCarried[] = {
     {"Option.Dcf*", "the legacy file's own flags, which say how its lists are stored"},
     {"Tone5.UncodeTones", "the six-digit own code: the tree carries the seven-digit one"},
     {"PreSMSs.SlotIndex", "where the radio files a message, which the program assigns"},
+    {"*End", "the byte after a text, which ends it"},
+    {"Alert.AlarmText*", "the alarm texts: the tree's alarm group does not hold them"},
+    {"Alert.AlarmCall.*",
+     "the alarm call's contact but its call type and ID (\"CallType\", \"CallCode\")"},
 };
 
 bool NotCarried(std::string_view path) {
@@ -502,12 +540,14 @@ class Comparison {
   }
 
   // Whether a row of a list is in use on both sides or on neither. A record
-  // may leave use only where the message names a field of its list that the
-  // source's record holds out of range.
+  // may leave use only where the message names a field of its list and the
+  // source's record holds a key the write image cannot take (bringing the
+  // record into range leaves it out of use).
   bool InUse(const std::string& where, const Place& place, int16_t source, int16_t opened,
              const SourceTexts& sourceTexts, const OpenedValues& values) {
     if ((source > 0) == (opened > 0)) return true;
-    if (source > 0 && Excused(place, corrected_.Fields(place.part, {}), sourceTexts, values))
+    if (source > 0 && !corrected_.Fields(place.part, {}).empty() &&
+        Misfits(place, sourceTexts, values).leavesUse)
       return true;
     difference_ = where + " in use " + std::to_string(source) + " -> " + std::to_string(opened);
     return false;
@@ -522,20 +562,27 @@ class Comparison {
   bool Excused(const Place& place, const std::set<std::string>& fields, const SourceTexts& source,
                const OpenedValues& values) {
     if (fields.empty()) return false;
-    const std::set<std::string>& misfits = Misfits(place, source, values);
+    const std::set<std::string>& misfits = Misfits(place, source, values).fields;
     return std::any_of(fields.begin(), fields.end(),
                        [&misfits](const std::string& f) { return misfits.count(f) > 0; });
   }
 
-  // The fields of the source's record that the image cannot take, found once
+  // The fields of the source's record that the image cannot take, and
+  // whether bringing them into range leaves the record out of use; found once
   // per record.
-  const std::set<std::string>& Misfits(const Place& place, const SourceTexts& source,
-                                       const OpenedValues& values) {
+  struct RecordMisfits {
+    std::set<std::string> fields;
+    bool leavesUse = false;
+  };
+  const RecordMisfits& Misfits(const Place& place, const SourceTexts& source,
+                               const OpenedValues& values) {
     const auto key = std::make_tuple(place.part, place.number, place.recordAt,
                                      values.empty() ? -1 : values.front().at);
     if (const auto known = misfitsOf_.find(key); known != misfitsOf_.end()) return known->second;
-    std::set<std::string>& misfits = misfitsOf_[key];
+    RecordMisfits& found = misfitsOf_[key];
+    std::set<std::string>& misfits = found.fields;
     misfits = ContactMisfits(place, source);
+    found.leavesUse = misfits.count("Code") > 0;
     static const auto scratch = std::make_unique<model::DataSet>();
     if (!scratchHeld_) {
       *scratch = opened_;
@@ -561,6 +608,7 @@ class Comparison {
     } else {
       image::FitImageLimits(*scratch, noted);
     }
+    if (place.validAt >= 0 && LoadAs<int16_t>(base + place.validAt) <= 0) found.leavesUse = true;
     // The walk fitted the copy: a list record is put back, a copy whose
     // settings were walked is made again for the next record.
     if (place.recordAt >= 0)
@@ -568,7 +616,7 @@ class Comparison {
                   static_cast<size_t>(place.recordSize));
     else
       scratchHeld_ = false;
-    return misfits;
+    return found;
   }
 
   static std::set<std::string> ContactMisfits(const Place& place, const SourceTexts& source) {
@@ -590,7 +638,7 @@ class Comparison {
   const model::DataSet& opened_;
   std::string difference_;
   bool scratchHeld_ = false;
-  std::map<std::tuple<RecordPart, int32_t, int32_t, int32_t>, std::set<std::string>> misfitsOf_;
+  std::map<std::tuple<RecordPart, int32_t, int32_t, int32_t>, RecordMisfits> misfitsOf_;
 };
 
 std::string Row(const char* list, size_t i) {
@@ -655,8 +703,7 @@ bool SharedSettingsAlike(Comparison& c, const SharedSettings& s, const SharedSet
   const model::DTMFData& sd = s.dtmf;
   const model::DTMFData& od = o.dtmf;
   const RecordForm dtmfCode = Form<model::DTMFCodeEntry>(vocab::DtmfCode());
-  if (!c.Record("DTMF", {model::kPartDtmf}, TextsOf(Form<model::DTMFData>(vocab::Dtmf()), &sd),
-                dtmfOpened) ||
+  if (!c.Record("DTMF", {model::kPartDtmf}, TextsOf(DtmfForm(), &sd), dtmfOpened) ||
       !SettingsRows(c, "DTMF.EncInfo", model::kPartDtmf, dtmfCode, od.EncInfo, sd.EncInfo, set))
     return false;
   const std::pair<const char*, const model::DTMFCodeEntry model::DTMFData::*> codes[] = {
@@ -849,8 +896,8 @@ constexpr std::pair<const char*, int> kLockBits[] = {
 std::string EditionAImportDifference(const model::DataSet& source, const model::DataSet& opened,
                                      const QStringList& shown) {
   Comparison c(shown, opened);
-  const RecordForm tone5Form = Form<model::Tone5Data>(vocab::Tone5());
-  const RecordForm dtmfForm = Form<model::DTMFData>(vocab::Dtmf());
+  const RecordForm tone5Form = Tone5Form();
+  const RecordForm dtmfForm = DtmfForm();
   // 5-tone: the own code and its decode settings are own-ID entry 0; the
   // timings are taken as bytes; the own code's count is not taken.
   const model::Tone5OwnIdEntry& own5 = opened.Tone5OwnIds[0];
@@ -915,14 +962,13 @@ std::string SisterImportDifference(const Image& im, const model::DataSet& opened
                                    const QStringList& shown) {
   constexpr bool kCorvel = std::is_same_v<Image, sistermodels::CorvelImage>;
   Comparison c(shown, opened);
-  SourceTexts tone5 = TextsOf(Form<model::Tone5Data>(vocab::Tone5()), &im.Tone5);
+  SourceTexts tone5 = TextsOf(Tone5Form(), &im.Tone5);
   // Pallax files hold the six-digit own code, which the tree carries as the
   // seven-digit one.
   if constexpr (!kCorvel) tone5["UncodeTones2"] = FixedText(im.Tone5.UncodeTones, 6);
-  if (!SharedSettingsAlike(
-          c, SettingsOf(im), SettingsOf(opened), tone5,
-          ValuesOf(Form<model::Tone5Data>(vocab::Tone5()), &opened.Header.Tone5, opened),
-          ValuesOf(Form<model::DTMFData>(vocab::Dtmf()), &opened.Header.DTMF, opened), opened))
+  if (!SharedSettingsAlike(c, SettingsOf(im), SettingsOf(opened), tone5,
+                           ValuesOf(Tone5Form(), &opened.Header.Tone5, opened),
+                           ValuesOf(DtmfForm(), &opened.Header.DTMF, opened), opened))
     return c.Difference();
 
   // Options: the first section, the flag bits, the second section (the
