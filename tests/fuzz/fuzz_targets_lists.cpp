@@ -280,70 +280,6 @@ struct FileRow {
   int lines = 0;
 };
 
-// The data rows of a CSV file of the kind, read with the reader's own steps:
-// its line breaks, header, cells and row numbers. nullopt for a file this
-// check does not take: no header line, DMR IDs without one, a column named
-// twice.
-std::optional<std::map<int32_t, FileRow>> FileRows(int kind, QByteArray bytes) {
-  const lists::CsvKindRow* row = lists::CsvKinds().Row(kind);
-  lists::ListFileAsAnsi(bytes);
-  if (row->ops.PrepareTexts) row->ops.PrepareTexts(kind);
-  lists::CsvReadState& st = lists::ImportRun().file;
-  lists::InitColumnMap(kind);
-  st.headerlessId = false;
-  st.newGroupListLayout = false;
-  std::map<int32_t, FileRow> rows;
-  lists::CsvLineReader lines(bytes, !row->dmrIdList);
-  int32_t running = 0;
-  while (!lines.AtEnd() && st.cells.Count() < lists::CsvCellBuffer::kMaxCells) {
-    const QByteArrayView line = lines.Next();
-    if (line.isEmpty()) continue;
-    if (running == 0) {
-      if (row->newerLayoutEntries > 0 && lists::IsNewGroupListHeader(line)) {
-        st.newGroupListLayout = true;
-        st.columnMap.resize(static_cast<size_t>(lists::CsvKinds().NewerLayoutMapEntries(kind)));
-        for (size_t i = 0; i < st.columnMap.size(); ++i)
-          st.columnMap[i] = {static_cast<int16_t>(i), 0};
-      }
-      if (!lists::ImportCsvHeader(kind, line) || st.headerlessId) return std::nullopt;
-      std::set<int16_t> named;
-      for (const lists::CsvColumnEntry& entry : st.columnMap)
-        if (entry.columnId >= 0 && !named.insert(entry.columnId).second) return std::nullopt;
-      running = 1;
-      continue;
-    }
-    lists::SplitCsvLine(line, kind);
-    if (st.headerlessId) return std::nullopt;
-    if (st.cells.AnyNonEmpty()) {
-      const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
-      int32_t target = -1;
-      for (int i = 0; i < count; ++i) {
-        if (st.columnMap[static_cast<size_t>(i)].columnId != 0) continue;
-        target = lists::ImportRowNumber(kind, st.cells.Cell(i));
-        break;
-      }
-      FileRow& r = rows[target < 0 ? running : target];
-      ++r.lines;
-      for (int i = 0; i < count; ++i) {
-        const auto at = static_cast<size_t>(i);
-        const int16_t id = st.columnMap[at].columnId;
-        if (id < 0) continue;
-        const QString caption =
-            at < st.headerCells.size() ? lists::CellText(lists::TrimCell(st.headerCells[at])) : "";
-        r.cells[id] = {st.cells.Cell(i).toByteArray(), caption};
-      }
-      // A column the line is too short for is an empty cell of the row.
-      for (size_t at = static_cast<size_t>(count); at < st.columnMap.size(); ++at) {
-        const int16_t id = st.columnMap[at].columnId;
-        if (id < 0 || at >= st.headerCells.size() || r.cells.count(id)) continue;
-        r.cells[id] = {QByteArray(), lists::CellText(lists::TrimCell(st.headerCells[at]))};
-      }
-    }
-    ++running;
-  }
-  return rows;
-}
-
 // What the export of the working data writes of a kind: its header, and each
 // row's cells after the row number, with the cell index of each column id.
 struct KindExport {
@@ -403,6 +339,157 @@ struct KindExport {
     return header == other.header && rows == other.rows;
   }
 };
+
+// --- A list file as this check reads it ----------------------------------------
+
+QByteArrayView Bare(QByteArrayView cell);
+
+// The lines of a list file: a line ends at CR LF, CR or a lone LF outside a
+// quoted cell (an odd count of quotes in the cell so far); a line break
+// inside a quoted cell belongs to the cell. Empty lines are kept as empty.
+std::vector<QByteArray> ListFileLines(const QByteArray& bytes) {
+  std::vector<QByteArray> lines;
+  QByteArray line;
+  int quotes = 0;
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if ((c == '\r' || c == '\n') && quotes % 2 == 0) {
+      lines.push_back(std::exchange(line, QByteArray()));
+      quotes = 0;
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      continue;
+    }
+    if (c == '"') ++quotes;
+    if (c == ',' && quotes % 2 == 0) quotes = 0;
+    line += c;
+  }
+  if (!line.isEmpty()) lines.push_back(line);
+  return lines;
+}
+
+// The cells of a line: a quote opens a cell's quoted text and a second one
+// closes it (both dropped), a third and every later odd one is a literal
+// quote; a comma inside quotes is text, any other ends the cell. Cells keep
+// their blanks; the last is cut as RTrimAtNull cuts (blanks at the end, then
+// at its first 0 byte).
+std::vector<QByteArray> ListFileCells(const QByteArray& line) {
+  std::vector<QByteArray> cells;
+  QByteArray cell;
+  int quotes = 0;
+  for (const char c : line) {
+    if (c == '"') {
+      ++quotes;
+      if (quotes >= 3 && quotes % 2 == 1) cell += c;
+      continue;
+    }
+    if (c == ',' && quotes % 2 == 0) {
+      cells.push_back(std::exchange(cell, QByteArray()));
+      quotes = 0;
+      continue;
+    }
+    cell += c;
+  }
+  while (cell.endsWith(' ')) cell.chop(1);
+  if (const qsizetype nul = cell.indexOf('\0'); nul >= 0) cell.truncate(nul);
+  cells.push_back(cell);
+  return cells;
+}
+
+// A text read as a number: blanks and a sign, digits with a decimal point,
+// an exponent with E or e; nothing else.
+std::optional<double> NumberOf(QByteArrayView text) {
+  const QByteArray t = Bare(text).toByteArray();
+  qsizetype i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  qsizetype digits = 0;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    qsizetype exponent = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++exponent;
+    if (exponent == 0) return std::nullopt;
+  }
+  if (i != t.size()) return std::nullopt;
+  return std::strtod(t.constData(), nullptr);
+}
+
+// The data rows of a CSV file of the kind, read by the list-file rules with
+// this check's own splitter: the first line that is not empty is the header,
+// whose captions place each column as the export's caption of the same text
+// (a caption the export does not write is no column); a data line addresses
+// the row its row-number cell gives (a number up to the capacity, halves to
+// even), else the running row; a line of empty cells takes a row and stores
+// nothing. nullopt for a file this check does not take: no caption the
+// export writes, a caption twice, a line of 100 cells, and the one-key
+// operations, whose rows the reader finds by key names, not numbers.
+constexpr int kCsvKeyOperations = 14;
+
+std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& bytes,
+                                                   const KindExport& exported, bool utf8) {
+  if (kind == kCsvKeyOperations) return std::nullopt;
+  const int32_t capacity = lists::CsvKinds().Row(kind)->capacity;
+  const auto text = [utf8](QByteArrayView cell) {
+    return utf8 ? QString::fromUtf8(cell) : platform::FromAnsi(cell.toByteArray());
+  };
+  std::map<QString, int16_t> byCaption;
+  for (const auto& [id, index] : exported.indexOf)
+    if (index + 1 < exported.captions.size())
+      byCaption.emplace(lists::CellText(exported.captions[index + 1]), id);
+  const QString rowCaption =
+      exported.captions.empty() ? QString() : lists::CellText(exported.captions[0]);
+  std::vector<std::pair<int16_t, QString>> columns;  // by file position; -1 none, 0 row number
+  std::map<int32_t, FileRow> rows;
+  int32_t running = 0;
+  for (const QByteArray& line : ListFileLines(bytes)) {
+    if (line.isEmpty()) continue;
+    const std::vector<QByteArray> cells = ListFileCells(line);
+    if (cells.size() >= 100) return std::nullopt;
+    if (running == 0) {
+      std::set<int16_t> named;
+      for (const QByteArray& cell : cells) {
+        const QString caption = text(Bare(cell));
+        const auto at = byCaption.find(caption);
+        const int16_t id = caption == rowCaption ? 0 : at == byCaption.end() ? -1 : at->second;
+        if (id > 0 && !named.insert(id).second) return std::nullopt;
+        columns.emplace_back(id, caption);
+      }
+      if (named.empty()) return std::nullopt;
+      running = 1;
+      continue;
+    }
+    if (running > capacity) break;
+    const bool anyValue =
+        std::any_of(cells.begin(), cells.end(), [](const QByteArray& c) { return !c.isEmpty(); });
+    if (anyValue) {
+      int32_t target = running;
+      for (size_t i = 0; i < cells.size() && i < columns.size(); ++i) {
+        if (columns[i].first != 0) continue;
+        if (const std::optional<double> n = NumberOf(cells[i]); n && *n <= capacity) {
+          const double whole = std::nearbyint(*n);
+          if (whole >= 0) target = static_cast<int32_t>(whole);
+        }
+        break;
+      }
+      FileRow& r = rows[target];
+      ++r.lines;
+      for (size_t i = 0; i < columns.size(); ++i) {
+        const auto& [id, caption] = columns[i];
+        if (id < 0) continue;
+        // A column the line is too short for is an empty cell of the row.
+        if (i >= cells.size() && r.cells.count(id)) continue;
+        r.cells[id] = {i < cells.size() ? cells[i] : QByteArray(), caption};
+      }
+    }
+    ++running;
+  }
+  return rows;
+}
 
 // The kind's file imported over new data as the only file of a run, the
 // duplicates kept: what the export then writes of the kind; nullopt when the
@@ -891,19 +978,20 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                                      const std::vector<lists::ImportChange>& changes,
                                      const QStringList& listLines, const KindExports& before,
                                      const model::DataSet& newData,
-                                     const model::ModelGlobals& globals) {
+                                     const model::ModelGlobals& globals, bool readAsUtf8) {
   const lists::CsvKindRow* kindRow = lists::CsvKinds().Row(kind);
   if (!kindRow || !kindRow->shownOnImport || kindRow->capacity <= 0 || !kindRow->ops.CsvRowLine ||
       !kindRow->ops.CsvHeaderLine || !kindRow->ops.GetHeaderColumnId)
     return {};
   const QString input = Path(kListCsv);
-  const std::optional<std::map<int32_t, FileRow>> rows = FileRows(kind, ReadAll(input));
-  if (!rows) return {};
   model::Working() = imported;
+  const KindExport exported(kind);
+  const std::optional<std::map<int32_t, FileRow>> rows =
+      FileRows(kind, ReadAll(input), exported, readAsUtf8);
+  if (!rows) return {};
   if (std::string failure = KeptListLinesFollowTheRule(kind, changes, listLines, before);
       !failure.empty())
     return failure;
-  const KindExport exported(kind);
   if (std::string failure = MembersKept(kind, *rows, exported); !failure.empty()) return failure;
   if (std::string failure = OptionCellsKept(kind, *rows, exported, changes); !failure.empty())
     return failure;
@@ -1079,8 +1167,12 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   if (std::string failure = ExportsAndImportsAgain(*imported, newData, globals, answers);
       !failure.empty() || !linesChecked)
     return failure;
+  // A file the run read as UTF-8 says so in the run's messages.
+  const bool readAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& text) {
+    return text.contains(model::LangText(98904));
+  });
   return ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), *imported, changes, listLines,
-                                  before, newData, globals);
+                                  before, newData, globals, readAsUtf8);
 }
 
 }  // namespace
