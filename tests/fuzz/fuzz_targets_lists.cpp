@@ -321,15 +321,18 @@ struct KindExport {
       return std::nullopt;
     return r->second[at->second];
   }
-  // The file the writer writes, with the cell of `row` at `index` given as `cell`.
-  QByteArray File(int32_t row = -1, size_t index = 0, QByteArrayView cell = {}) const {
+  // The file the writer writes, with the cells at (row, index) of `put` given
+  // as they are there.
+  QByteArray File(const std::map<std::pair<int32_t, size_t>, QByteArray>& put = {}) const {
     QByteArray out = header + "\r\n";
     for (const auto& [r, cells] : rows) {
       {
         lists::CsvLine line(out);
         line.AddNumber(r);
-        for (size_t j = 0; j < cells.size(); ++j)
-          line.AddBytes(r == row && j == index ? cell : QByteArrayView(cells[j]));
+        for (size_t j = 0; j < cells.size(); ++j) {
+          const auto at = put.find({r, j});
+          line.AddBytes(at == put.end() ? QByteArrayView(cells[j]) : QByteArrayView(at->second));
+        }
       }
       out += "\r\n";
     }
@@ -571,15 +574,15 @@ std::string CellName(int32_t row, const QString& caption, const QString& given) 
 //   from a value changed; a cell whose line contradicts them is put into the
 //   exported file in place of the export's cell and imported over the same
 //   new data, and only when the export comes back the same (the import stores
-//   both alike) is the line wrong or missing. At most kSubstitutedCells cells
-//   are tried so;
+//   both alike) is the line wrong or missing; a cell whose texts tell
+//   neither is tried so too, and needs a line when the import stores it
+//   otherwise than the export's. Every such cell is tried;
 // - every line about a list the run kept names a row and a column of that
 //   list's export whose cell differs before and after the run, with both
 //   texts; every row whose export changed has such a line or a line about
 //   the list (a member lost), every row no longer written a line saying the
 //   list was freed, and the line that no zone is left stands exactly when the
 //   run took the last zone.
-constexpr int kSubstitutedCells = 16;
 
 // The exports of every kind of new data, before a run (nullopt for a kind
 // that writes no rows).
@@ -1036,27 +1039,52 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   }
 
   // A cell named though its texts tell the same value, or not named though
-  // they tell another: the import tells whether it stores the cell as it
-  // stores the export's, with the exported file imported as it is and with
-  // the cell put in. Only then is the line wrong or missing.
-  std::optional<bool> exportKept;
-  int tried = 0;
+  // they tell another, and every cell whose texts tell neither: the import
+  // tells whether it stores the cell as it stores the export's, with the
+  // exported file imported as it is and with the cells put in. Each round
+  // puts in at most one cell of a row, so that each row the export writes
+  // otherwise tells of its one cell. A suspect cell stored as the export's
+  // has a line wrong or missing; a cell whose texts tell nothing and that is
+  // stored otherwise than the export's (the file gives another value) needs
+  // a line.
+  std::map<int32_t, std::vector<const DifferingCell*>> tried;
   for (const DifferingCell& c : cells) {
-    const bool suspect = c.named ? c.form == StoredForm::Same : c.form == StoredForm::Changed;
-    if (!suspect) continue;
-    if (!exportKept) {
-      const std::optional<KindExport> again = ImportedAs(kind, exported.File(), newData, globals);
-      exportKept = again && *again == exported;
+    const bool suspect = c.form == StoredForm::Unknown ||
+                         (c.named ? c.form == StoredForm::Same : c.form == StoredForm::Changed);
+    if (suspect) tried[c.row].push_back(&c);
+  }
+  if (!tried.empty()) {
+    const std::optional<KindExport> again = ImportedAs(kind, exported.File(), newData, globals);
+    if (!again || !(*again == exported)) tried.clear();
+  }
+  for (size_t round = 0; !tried.empty(); ++round) {
+    std::map<std::pair<int32_t, size_t>, QByteArray> put;
+    std::vector<const DifferingCell*> inRound;
+    for (const auto& [r, list] : tried) {
+      if (round >= list.size()) continue;
+      const DifferingCell* c = list[round];
+      put[{r, exported.indexOf.at(c->columnId)}] = rows->at(r).cells.at(c->columnId).cell;
+      inRound.push_back(c);
     }
-    if (!*exportKept || tried++ >= kSubstitutedCells) break;
-    const QByteArray given = rows->at(c.row).cells.at(c.columnId).cell;
-    const std::optional<KindExport> substituted = ImportedAs(
-        kind, exported.File(c.row, exported.indexOf.at(c.columnId), given), newData, globals);
-    if (!substituted || !(*substituted == exported)) continue;
-    const std::string cell =
-        CellName(c.row, c.caption, c.given) + ", exported \"" + c.written.toStdString() + "\"";
-    return c.named ? "a change line names a cell stored as the export writes it: " + cell
-                   : "no change line names " + cell;
+    if (inRound.empty()) break;
+    const std::optional<KindExport> substituted =
+        ImportedAs(kind, exported.File(put), newData, globals);
+    if (!substituted) continue;
+    for (const DifferingCell* c : inRound) {
+      const auto was = exported.rows.find(c->row);
+      const auto is = substituted->rows.find(c->row);
+      const bool alike = is != substituted->rows.end() && is->second == was->second;
+      const std::string cell = CellName(c->row, c->caption, c->given) + ", exported \"" +
+                               c->written.toStdString() + "\"";
+      if (c->form == StoredForm::Unknown) {
+        if (!alike && !c->named)
+          return "no change line names " + cell + ", which the import stores otherwise";
+        continue;
+      }
+      if (alike)
+        return c->named ? "a change line names a cell stored as the export writes it: " + cell
+                        : "no change line names " + cell;
+    }
   }
   for (const auto& [r, fileRow] : *rows) {
     const auto& rowCells = fileRow.cells;
