@@ -274,6 +274,7 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
 struct FileCell {
   QByteArray cell;
   QString caption;
+  size_t position = 0;  // the column's place in the file
 };
 struct FileRow {
   std::map<int16_t, FileCell> cells;
@@ -486,7 +487,7 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
         if (id < 0) continue;
         // A column the line is too short for is an empty cell of the row.
         if (i >= cells.size() && r.cells.count(id)) continue;
-        r.cells[id] = {i < cells.size() ? cells[i] : QByteArray(), caption};
+        r.cells[id] = {i < cells.size() ? cells[i] : QByteArray(), caption, i};
       }
     }
     ++running;
@@ -730,7 +731,8 @@ enum CsvKind : int {
   kCsvScanLists = 3,
   kCsvContacts = 5,
   kCsvFmChannels = 7,
-  kCsvGroupLists = 8
+  kCsvGroupLists = 8,
+  kCsvQuickCalls = 12
 };
 
 // A cell's text without the blanks around it, cut before a 0 byte: what a
@@ -977,6 +979,148 @@ std::string OptionCellsKept(int kind, const std::map<int32_t, FileRow>& rows,
   return {};
 }
 
+// --- Cells against their column's rule ------------------------------------------
+
+// The CTCSS tones a tone cell names by its number, in tenths of a hertz:
+// entries 0 to 50; entry 51 is the user's own tone.
+constexpr int16_t kCtcssTenths[] = {
+    625,  670,  693,  719,  744,  770,  797,  825,  854,  885,  915,  948,  974,
+    1000, 1035, 1072, 1109, 1148, 1188, 1230, 1273, 1318, 1365, 1413, 1462, 1514,
+    1567, 1598, 1622, 1655, 1679, 1713, 1738, 1773, 1799, 1835, 1862, 1899, 1928,
+    1966, 1995, 2035, 2065, 2107, 2181, 2257, 2291, 2336, 2418, 2503, 2541};
+constexpr int16_t kOwnTone = 51;
+
+// A channel's tone as a tone cell gives it: kind (0 off, 1 CTCSS, 2 DCS), the
+// CTCSS entry, the DCS code, and the user's own tone in tenths when the cell
+// gives one. nullopt for a cell this check does not judge: blanks around it,
+// a "D" whose first three characters after it are not all octal digits, a
+// tone outside the radio's range or halfway between two tenths.
+struct Tone {
+  int16_t kind = 0;
+  int16_t ctcss = 0;
+  int16_t dcs = 0;
+  std::optional<int16_t> own;
+};
+std::optional<Tone> ToneOfCell(QByteArrayView cell) {
+  if (cell.isEmpty() || Bare(cell).size() != cell.size()) return std::nullopt;
+  if (const std::optional<double> hz = NumberOf(cell)) {
+    if (*hz < 60 || *hz > 260) return std::nullopt;
+    const double tenths = *hz * 10;
+    if (std::abs(tenths - std::floor(tenths) - 0.5) < 1e-6) return std::nullopt;
+    const auto rounded = static_cast<int16_t>(std::llround(tenths));
+    // The cell's tone to one decimal names an entry; any other is the user's.
+    Tone t{1, kOwnTone, 0, rounded};
+    for (int16_t e = 0; e < kOwnTone; ++e)
+      if (kCtcssTenths[e] == rounded) t = {1, e, 0, std::nullopt};
+    return t;
+  }
+  // A small "d" is left to the round trip: the comparison reads it as "D".
+  if (cell.front() == 'd') return std::nullopt;
+  if (cell.front() != 'D') return Tone{};
+  const QByteArrayView digits = cell.sliced(1).first(std::min<qsizetype>(3, cell.size() - 1));
+  if (digits.isEmpty() ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; }))
+    return std::nullopt;
+  int16_t code = 0;
+  for (const char c : digits) code = static_cast<int16_t>(code * 8 + (c - '0'));
+  if (cell.size() > digits.size() + 1 && cell.back() == 'I') code += 512;
+  return Tone{2, 0, code, std::nullopt};
+}
+
+// The cells of a row in the order of the file's columns.
+std::vector<std::pair<int16_t, const FileCell*>> InFileOrder(const FileRow& row) {
+  std::vector<std::pair<int16_t, const FileCell*>> cells;
+  for (const auto& [id, cell] : row.cells) cells.emplace_back(id, &cell);
+  std::sort(cells.begin(), cells.end(),
+            [](const auto& a, const auto& b) { return a.second->position < b.second->position; });
+  return cells;
+}
+
+// A channel's tones: the receive and transmit tone cells and the user's own
+// tone column, read in file order (a later cell overrides the own tone an
+// earlier one gave), against the channel the import stored: a number naming
+// an entry of the CTCSS list gives that entry, any other number the user's
+// own tone in tenths (whether the file has the own-tone column or not), "D"
+// and octal digits a DCS code (512 more when the cell ends in "I"), any other
+// text the tone off; the own-tone column a number in tenths, else 2511.
+std::string ChannelTonesByTheirRule(const std::map<int32_t, FileRow>& rows,
+                                    const KindExport& exported) {
+  const QString rxCaption = model::LangText(20023);
+  const QString txCaption = model::LangText(20024);
+  const QString ownCaption = model::LangText(20002);
+  for (const auto& [r, fileRow] : rows) {
+    if (fileRow.lines > 1 || !exported.rows.count(r) || r < 1 || r > model::kChannelCount) continue;
+    const model::CHData& ch = model::Working().Channels[static_cast<size_t>(r - 1)];
+    std::optional<int16_t> own;
+    bool ownJudged = true;
+    for (const auto& [id, cell] : InFileOrder(fileRow)) {
+      const bool rx = cell->caption == rxCaption;
+      const std::string where = "channel row " + std::to_string(r) + ", " +
+                                cell->caption.toStdString() + ": \"" + cell->cell.toStdString() +
+                                "\"";
+      if (cell->caption == ownCaption) {
+        const std::optional<double> hz = NumberOf(cell->cell);
+        if (hz && std::abs(*hz * 10 - std::floor(*hz * 10) - 0.5) < 1e-6) ownJudged = false;
+        own = hz ? static_cast<int16_t>(std::llround(*hz * 10)) : int16_t{2511};
+        if (hz && (*hz < 60 || *hz > 260)) ownJudged = false;
+        continue;
+      }
+      if (!rx && cell->caption != txCaption) continue;
+      const std::optional<Tone> tone = ToneOfCell(cell->cell);
+      if (!tone) {
+        ownJudged = false;
+        continue;
+      }
+      if (tone->own) own = tone->own;
+      const int16_t kind = rx ? ch.Dec_Type : ch.Enc_Type;
+      const int16_t ctcss = rx ? ch.Dec_CTCSS : ch.Enc_CTCSS;
+      const int16_t dcs = rx ? ch.Dec_DCS : ch.Enc_DCS;
+      if (kind != tone->kind || (tone->kind == 1 && ctcss != tone->ctcss) ||
+          (tone->kind == 2 && dcs != tone->dcs))
+        return "a tone cell is stored otherwise than its rule gives: " + where + ", stored kind " +
+               std::to_string(kind) + ", CTCSS " + std::to_string(ctcss) + ", DCS " +
+               std::to_string(dcs) + ", expected kind " + std::to_string(tone->kind) + ", CTCSS " +
+               std::to_string(tone->ctcss) + ", DCS " + std::to_string(tone->dcs);
+    }
+    if (own && ownJudged && ch.Define_CTCSS != *own)
+      return "channel row " + std::to_string(r) + ": the user's own tone is stored as " +
+             std::to_string(ch.Define_CTCSS) + " tenths where its cells give " +
+             std::to_string(*own);
+  }
+  return {};
+}
+
+// A quick call's signalling: the texts of a DTMF, 2-tone and 5-tone code give
+// 1, 2 and 3, any other text 0.
+std::string QuickCallKindsByTheirRule(const std::map<int32_t, FileRow>& rows) {
+  const QString kindCaption = model::LangText(30311);
+  const std::pair<QString, int16_t> kinds[] = {
+      {model::LangText(30351), 1}, {model::LangText(30352), 2}, {model::LangText(30353), 3}};
+  const auto& calls = model::Working().Header.OneKey.Q_Call;
+  for (const auto& [r, fileRow] : rows) {
+    if (fileRow.lines > 1 || r < 1 || r > static_cast<int32_t>(calls.size())) continue;
+    for (const auto& [id, cell] : fileRow.cells) {
+      if (cell.caption != kindCaption) continue;
+      const QString text = lists::CellText(cell.cell);
+      int16_t expected = 0;
+      bool judged = true;
+      for (const auto& [name, value] : kinds) {
+        if (text == name) expected = value;
+        // A text that differs from a kind's only in blanks or letter case is
+        // left to the round trip.
+        else if (text.trimmed().compare(name, Qt::CaseInsensitive) == 0)
+          judged = false;
+      }
+      const int16_t stored = calls[static_cast<size_t>(r - 1)].Kind;
+      if (judged && stored != expected)
+        return "a quick call's signalling is stored otherwise than its rule gives: row " +
+               std::to_string(r) + ", \"" + text.toStdString() + "\" stored as " +
+               std::to_string(stored) + ", expected " + std::to_string(expected);
+    }
+  }
+  return {};
+}
+
 std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                                      const std::vector<lists::ImportChange>& changes,
                                      const QStringList& listLines, const KindExports& before,
@@ -997,6 +1141,11 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     return failure;
   if (std::string failure = MembersKept(kind, *rows, exported); !failure.empty()) return failure;
   if (std::string failure = OptionCellsKept(kind, *rows, exported, changes); !failure.empty())
+    return failure;
+  if (std::string failure = kind == kCsvChannels     ? ChannelTonesByTheirRule(*rows, exported)
+                            : kind == kCsvQuickCalls ? QuickCallKindsByTheirRule(*rows)
+                                                     : std::string();
+      !failure.empty())
     return failure;
 
   std::vector<DifferingCell> cells;
