@@ -349,23 +349,37 @@ struct KindExport {
 QByteArrayView Bare(QByteArrayView cell);
 
 // The lines of a list file: a line ends at CR LF, CR or a lone LF outside a
-// quoted cell (an odd count of quotes in the cell so far); a line break
-// inside a quoted cell belongs to the cell. Empty lines are kept as empty.
+// quoted cell (one that begins with a quote, while its quotes so far are
+// odd); a line break inside a quoted cell belongs to the cell. Empty lines
+// are kept as empty.
 std::vector<QByteArray> ListFileLines(const QByteArray& bytes) {
   std::vector<QByteArray> lines;
   QByteArray line;
   int quotes = 0;
+  bool cellStart = true;
+  bool quoted = false;
   for (qsizetype i = 0; i < bytes.size(); ++i) {
     const char c = bytes[i];
-    if ((c == '\r' || c == '\n') && quotes % 2 == 0) {
+    if ((c == '\r' || c == '\n') && !(quoted && quotes % 2 == 1)) {
       lines.push_back(std::exchange(line, QByteArray()));
       quotes = 0;
+      cellStart = true;
+      quoted = false;
       if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
       continue;
     }
-    if (c == '"') ++quotes;
-    if (c == ',' && quotes % 2 == 0) quotes = 0;
     line += c;
+    if (c == ',' && quotes % 2 == 0) {
+      quotes = 0;
+      cellStart = true;
+      quoted = false;
+      continue;
+    }
+    if (c == '"') {
+      quoted = quoted || cellStart;
+      ++quotes;
+    }
+    cellStart = false;
   }
   if (!line.isEmpty()) lines.push_back(line);
   return lines;
