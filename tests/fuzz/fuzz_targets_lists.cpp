@@ -540,11 +540,11 @@ enum class StoredForm { Same, Changed, Unknown };
 // in the other case, "*" and "#" for the code digits E and F), a value
 // changed (another number beyond the written places, a text cut), or neither.
 StoredForm FormByText(QByteArrayView given, const QByteArray& written, lists::CellValue value) {
-  const QByteArrayView g = lists::TrimCell(given);
+  const QByteArrayView g = Bare(given);
   if (g == written) return StoredForm::Same;
   // Numbers are values: another number, however close, is another value.
-  const std::optional<double> a = lists::CellNumber(g);
-  const std::optional<double> b = lists::CellNumber(written);
+  const std::optional<double> a = NumberOf(g);
+  const std::optional<double> b = NumberOf(written);
   if (a && b) return *a == *b ? StoredForm::Same : StoredForm::Changed;
   // Letters in the other case, and "*" and "#" for E and F, spell the same
   // code or DCS tone; in another text they may name no value of the column.
@@ -1167,7 +1167,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     if (fileRow.lines > 1 || !exported.rows.count(r)) continue;
     for (const auto& [id, cell] : fileRow.cells) {
       const std::optional<QByteArray> written = exported.Cell(r, id);
-      if (id < 1 || !written || lists::TrimCell(cell.cell).isEmpty()) continue;
+      if (id < 1 || !written || Bare(cell.cell).isEmpty()) continue;
       const QString given = lists::CellText(cell.cell);
       if (given == lists::CellText(*written)) continue;
       cells.push_back({r, id, cell.caption, given, lists::CellText(*written),
@@ -1252,7 +1252,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   for (const auto& [r, fileRow] : *rows) {
     const auto& rowCells = fileRow.cells;
     const bool anyValue = std::any_of(rowCells.begin(), rowCells.end(), [](const auto& cell) {
-      return cell.first >= 1 && !lists::TrimCell(cell.second.cell).isEmpty();
+      return cell.first >= 1 && !Bare(cell.second.cell).isEmpty();
     });
     if (anyValue && fileRow.lines == 1 && !exported.rows.count(r) && !leftOutNamed.count(r))
       return "no change line names row " + std::to_string(r) + " left out";

@@ -471,6 +471,8 @@ constexpr NotCarriedField kNotCarried[] = {
     {"Option.Dcf*", "the legacy file's own flags, which say how its lists are stored"},
     {"Tone5.UncodeTones", "the six-digit own code: the tree carries the seven-digit one"},
     {"PreSMSs.SlotIndex", "where the radio files a message, which the program assigns"},
+    {"Channel.PendingContact",
+     "a channel's pending contact, which the tree does not carry: nothing is pending"},
     {"*End", "the byte after a text, which ends it"},
     {"Alert.AlarmText*", "the alarm texts: the tree's alarm group does not hold them"},
     {"Alert.AlarmCall.*",
