@@ -452,30 +452,30 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
                                                    const KindExport& exported, bool utf8) {
   if (kind == kCsvKeyOperations) return std::nullopt;
   const int32_t capacity = lists::CsvKinds().Row(kind)->capacity;
-  const auto text = [utf8](QByteArrayView cell) {
-    return utf8 ? QString::fromUtf8(cell) : platform::FromAnsi(cell.toByteArray());
-  };
-  std::map<QString, int16_t> byCaption;
+  // The file in the program's code page: without a UTF-8 byte order mark,
+  // and converted when the run read it as UTF-8. Captions are compared as
+  // the code page's bytes.
+  QByteArray ansi = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+  if (utf8) ansi = platform::Utf8ToAnsi(ansi);
+  std::map<QByteArray, int16_t> byCaption;
   for (const auto& [id, index] : exported.indexOf)
-    if (index + 1 < exported.captions.size())
-      byCaption.emplace(lists::CellText(exported.captions[index + 1]), id);
-  const QString rowCaption =
-      exported.captions.empty() ? QString() : lists::CellText(exported.captions[0]);
+    if (index + 1 < exported.captions.size()) byCaption.emplace(exported.captions[index + 1], id);
+  const QByteArray rowCaption = exported.captions.empty() ? QByteArray() : exported.captions[0];
   std::vector<std::pair<int16_t, QString>> columns;  // by file position; -1 none, 0 row number
   std::map<int32_t, FileRow> rows;
   int32_t running = 0;
-  for (const QByteArray& line : ListFileLines(bytes)) {
+  for (const QByteArray& line : ListFileLines(ansi)) {
     if (line.isEmpty()) continue;
     const std::vector<QByteArray> cells = ListFileCells(line);
     if (cells.size() >= 100) return std::nullopt;
     if (running == 0) {
       std::set<int16_t> named;
       for (const QByteArray& cell : cells) {
-        const QString caption = text(Bare(cell));
+        const QByteArray caption = Bare(cell).toByteArray();
         const auto at = byCaption.find(caption);
         const int16_t id = caption == rowCaption ? 0 : at == byCaption.end() ? -1 : at->second;
         if (id > 0 && !named.insert(id).second) return std::nullopt;
-        columns.emplace_back(id, caption);
+        columns.emplace_back(id, platform::FromAnsi(caption));
       }
       if (named.empty()) return std::nullopt;
       running = 1;
