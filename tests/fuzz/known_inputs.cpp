@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <map>
+#include <set>
 #include <type_traits>
 
 #include "datafile/dcf_file.h"
@@ -528,13 +529,14 @@ const sistermodels::PallaxImage& PallaxData(std::string_view set) {
 namespace {
 
 // A seed's name parsed: "rich_<set>_v<version>[.rdt]", "rich_<set>_counted[.dcf]" or
-// "rich_<set>_older[.dcf]".
+// "rich_<set>_older[.dcf]", each perhaps followed by "_<road>" (the start-up's
+// files, whose first byte chooses the road).
 std::optional<KnownInput> Parse(const QString& file) {
   QString base = file;
   if (!base.startsWith(QStringLiteral("rich_"))) return std::nullopt;
   base = base.mid(5).section(u'.', 0, 0);
   const QString set = base.section(u'_', 0, 0);
-  const QString form = base.section(u'_', 1);
+  const QString form = base.section(u'_', 1, 1);
   KnownInput input{file.toStdString(), set.toStdString(), 0};
   if (form == QStringLiteral("counted")) return input;
   if (form == QStringLiteral("older")) {
@@ -550,6 +552,8 @@ std::optional<KnownInput> Parse(const QString& file) {
 struct CorpusSeeds {
   // By the SHA-1 of their bytes.
   std::map<QByteArray, KnownInput> byHash;
+  // The SHA-1 of every seed written from good data, of a known set or not.
+  std::set<QByteArray> good;
 };
 
 const CorpusSeeds& SeedsOf(const char* target) {
@@ -559,14 +563,21 @@ const CorpusSeeds& SeedsOf(const char* target) {
   const QDir folder(QStringLiteral(VENDRA_SOURCE_DIR "/tests/fuzz/corpus/") +
                     QLatin1String(target));
   for (const QString& file : folder.entryList({QStringLiteral("rich_*")}, QDir::Files)) {
-    const std::optional<KnownInput> input = Parse(file);
-    if (!input || (!RecipeOf(input->set) && !SisterRecipeOf(input->set))) continue;
     QFile f(folder.filePath(file));
     if (!f.open(QIODevice::ReadOnly)) continue;
-    at->second.byHash.emplace(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1),
-                              *input);
+    const QByteArray hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
+    at->second.good.insert(hash);
+    const std::optional<KnownInput> input = Parse(file);
+    if (!input || (!RecipeOf(input->set) && !SisterRecipeOf(input->set))) continue;
+    at->second.byHash.emplace(hash, *input);
   }
   return at->second;
+}
+
+QByteArray HashOf(const uint8_t* data, size_t size) {
+  return QCryptographicHash::hash(
+      QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
+      QCryptographicHash::Sha1);
 }
 
 }  // namespace
@@ -574,12 +585,14 @@ const CorpusSeeds& SeedsOf(const char* target) {
 std::optional<KnownInput> Find(const char* target, const uint8_t* data, size_t size) {
   const CorpusSeeds& seeds = SeedsOf(target);
   if (seeds.byHash.empty()) return std::nullopt;
-  const QByteArray hash = QCryptographicHash::hash(
-      QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
-      QCryptographicHash::Sha1);
-  const auto found = seeds.byHash.find(hash);
+  const auto found = seeds.byHash.find(HashOf(data, size));
   if (found == seeds.byHash.end()) return std::nullopt;
   return found->second;
+}
+
+bool IsGoodDataSeed(const char* target, const uint8_t* data, size_t size) {
+  const CorpusSeeds& seeds = SeedsOf(target);
+  return !seeds.good.empty() && seeds.good.contains(HashOf(data, size));
 }
 
 // --- Writing the seeds ----------------------------------------------------------
@@ -683,6 +696,34 @@ std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
         {1231, 1232, 1233, 1234, 1235, 1236, 1237, 1238, 1239, 1240, 1241, 1242, 1243, 1244}, true);
     AddDataFiles(seeds, "b2", {1244}, true);
     AddDataFiles(seeds, "a1", {1243}, true);
+  } else if (target == "band_default_file" || target == "last_file") {
+    // The program's own files read at start-up, after the byte that chooses
+    // the edition and the road. A band's default file (a data file only) is
+    // read by the start-up, by File/New after it, or by a change to the
+    // file's band (7 for "a2", 5 for "b2"); the last file is a data file
+    // named ".rdt" or the legacy export named ".dcf".
+    const bool bandDefault = target == "band_default_file";
+    const struct {
+      const char* set;
+      int version;  // 0: the counted legacy file
+      uint8_t road;
+      const char* name;
+    } files[] = {
+        {"a1", 1243, 0x00, "startup"}, {"a1", 1238, 0x02, "new"}, {"a2", 1243, 0x34, "band"},
+        {"b1", 1244, 0x00, "startup"}, {"b1", 1231, 0x02, "new"}, {"b2", 1244, 0x24, "band"},
+        {"a1", 0, 0x02, "dcf"},        {"b1", 0, 0x02, "dcf"},
+    };
+    for (const auto& f : files) {
+      if (bandDefault ? f.version == 0 : f.road != (f.version == 0 ? 0x02 : 0x00)) continue;
+      const QByteArray file = f.version > 0 ? DataFile(f.set, f.version) : CountedFile(f.set);
+      if (file.isEmpty()) continue;
+      const auto choice = static_cast<char>(f.road | (IsBrenlowSet(f.set) ? 1 : 0));
+      const QString form =
+          f.version > 0 ? QStringLiteral("v%1").arg(f.version) : QStringLiteral("counted");
+      seeds.emplace_back(
+          QStringLiteral("rich_%1_%2_%3").arg(QLatin1String(f.set), form, QLatin1String(f.name)),
+          QByteArray(1, choice) + file);
+    }
   } else if (target == "sister_file") {
     AddSisterFiles(seeds, "corvel1", sistermodels::kSisterVersionOldest,
                    sistermodels::kCorvelVersionNewest);

@@ -40,6 +40,11 @@ struct KnownInput {
 // whose bytes are these, if any.
 std::optional<KnownInput> Find(const char* target, const uint8_t* data, size_t size);
 
+// Whether the input is one of the seeds of `target`'s kept corpus written from
+// good data (named "rich_*"), of a known set or not: data that need no
+// bringing into range.
+bool IsGoodDataSeed(const char* target, const uint8_t* data, size_t size);
+
 // Whether the set is one of Brenlow's.
 bool IsBrenlowSet(std::string_view set);
 

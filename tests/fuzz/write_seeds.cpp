@@ -167,8 +167,8 @@ void WriteDataFileSeeds(const QDir& open, const QDir& dcf, const QDir& vendra) {
 // The seeds written from the known data sets (known_inputs.h), named after
 // their set and form, into each corpus folder that takes them.
 void WriteKnownSeeds(const QDir& root) {
-  for (const char* target :
-       {"open_data_file", "dcf_file", "vendra_import", "brenlow_file", "sister_file"}) {
+  for (const char* target : {"open_data_file", "dcf_file", "vendra_import", "brenlow_file",
+                             "sister_file", "band_default_file", "last_file"}) {
     const QDir folder(root.filePath(QLatin1String(target)));
     for (const auto& [name, bytes] : fuzz::known::Seeds(target)) Write(folder, name, bytes);
   }
