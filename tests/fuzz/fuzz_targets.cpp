@@ -2140,10 +2140,8 @@ constexpr std::string_view kDmrIdList[] = {"RX_Contacts*"};
 // says they are absent: a VFO's name, the message of a one-touch operation
 // that sends none. Copied from `from` into `to`.
 void CopyFieldsAReadKeeps(const model::DataSet& from, model::DataSet& to) {
-  for (size_t i = image::kChannelCount; i < to.Channels.size(); ++i) {
+  for (size_t i = image::kChannelCount; i < to.Channels.size(); ++i)
     std::memcpy(to.Channels[i].Name, from.Channels[i].Name, sizeof to.Channels[i].Name);
-    to.Channels[i].ScanList = from.Channels[i].ScanList;
-  }
   for (size_t i = 0; i < to.Header.OneKey.OneKeys.size(); ++i) {
     model::OneKeyEntry& k = to.Header.OneKey.OneKeys[i];
     if (k.CallKind != image::kCallKindPresetMessage && k.CallKind != image::kCallKindStatusMessage)
@@ -2201,6 +2199,31 @@ std::string ReadTakesEveryField(int16_t band, const model::DataSet& newData, boo
   model::Working() = *first;
   model::Globals() = after;
   return failure;
+}
+
+// What the read of a known seed's image (known_inputs.h) gave, into new data
+// and before the end of a read fits it, against the set it was written from,
+// field by field where the image holds them; the fields the image lacks keep
+// new data's, and Brenlow's radio keeps the first radio ID alone.
+std::string KnownImageDifference(const known::KnownInput& seed, const model::DataSet& newData,
+                                 bool brenlow) {
+  const model::DataSet& read = model::Working();
+  const std::unique_ptr<model::DataSet> expected = known::Expected(seed);
+  CopyFieldsAReadKeeps(newData, *expected);
+  ThroughImageForms(*expected, read);
+  if (brenlow)
+    std::copy(newData.RadioIds.begin() + 1, newData.RadioIds.end(), expected->RadioIds.begin() + 1);
+  // The image holds repeater offsets in 10 Hz: one read as the same number of
+  // units is the set's, whichever of the nearest doubles it is.
+  for (size_t i = 0; i < expected->AutoRepFreqs.size(); ++i)
+    if (std::llround(expected->AutoRepFreqs[i] * 100000) ==
+        std::llround(read.AutoRepFreqs[i] * 100000))
+      expected->AutoRepFreqs[i] = read.AutoRepFreqs[i];
+  std::vector<std::string_view> losses(std::begin(kImageLosses), std::end(kImageLosses));
+  losses.push_back(brenlow ? "Channels.ScanList" : "Header.Tone5.UncodeTones");
+  return testsupport::DataSetFieldDifference(
+      brenlow ? editionb::DcfDescriptionB() : datafile::DcfDescriptionEditionA(), *expected, read,
+      losses);
 }
 
 // The fields that only the read defines, as the reading rule gives them:
@@ -2309,7 +2332,9 @@ std::string RadioReadInput(const uint8_t* data, size_t size) {
       *E().newData, false, data, size);
 }
 
-std::string RadioReadOver(const ImageAreaTables& tables, const model::DataSet& newData,
+namespace {
+
+std::string ReadInputOver(const ImageAreaTables& tables, const model::DataSet& newData,
                           bool brenlow, const uint8_t* data, size_t size) {
   SetsChanged() = true;
   if (ImageDirty()) {
@@ -2375,11 +2400,24 @@ std::string RadioReadOver(const ImageAreaTables& tables, const model::DataSet& n
   if (!image::ParseCommDataIntoWorking(band, model::GetBandText(band)))
     return RefusalChangedNothing(newData, name, true);
   if (std::string d = ReadOnlyFieldsDiffer(readOnly); !d.empty()) return d;
+  const char* target = brenlow ? "radio_read_b" : "radio_read";
+  if (const std::optional<known::KnownInput> seed = known::Find(target, data, size))
+    if (std::string d = KnownImageDifference(*seed, newData, brenlow); !d.empty())
+      return "the seed " + seed->name + " reads otherwise than the data it was written from: " + d;
   if (std::string failure = ReadTakesEveryField(band, newData, brenlow, before); !failure.empty())
     return failure;
-  return ParsedDataRoundTrip(
-      tables, newData, brenlow,
-      known::IsGoodDataSeed(brenlow ? "radio_read_b" : "radio_read", data, size));
+  return ParsedDataRoundTrip(tables, newData, brenlow, known::IsGoodDataSeed(target, data, size));
+}
+
+}  // namespace
+
+std::string RadioReadOver(const ImageAreaTables& tables, const model::DataSet& newData,
+                          bool brenlow, const uint8_t* data, size_t size) {
+  // A check that fails may leave the image as a write built it: the next
+  // input starts from a cleared image then.
+  std::string failure = ReadInputOver(tables, newData, brenlow, data, size);
+  if (!failure.empty()) ImageDirty() = true;
+  return failure;
 }
 
 std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band) {

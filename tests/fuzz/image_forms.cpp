@@ -946,9 +946,8 @@ std::vector<ImageLoss> SharedForms() {
 }
 
 // The VFOs: a channel's bytes before the name; a VFO not in use is not
-// written (the radio keeps its own); the name (and edition A's scan list) are
-// the working data's.
-void Vfos(std::vector<ImageLoss>& all, bool brenlow) {
+// written (the radio keeps its own); the name is the working data's.
+void Vfos(std::vector<ImageLoss>& all) {
   for (int32_t vfo : {ChannelAddress(kVfoAChannel), ChannelAddress(kVfoBChannel)}) {
     for (size_t i = 0, n = all.size(); i < n; ++i)
       if (all[i].area == kChannelBase && all[i].to <= 35) {
@@ -960,8 +959,6 @@ void Vfos(std::vector<ImageLoss>& all, bool brenlow) {
                    "a VFO whose frequencies are no packed decimals is not in use, nor written",
                    nullptr, vfo == ChannelAddress(kVfoAChannel) ? &VfoAFree : &VfoBFree});
     all.push_back({vfo, 35, 64, K::kBytes, 0, "a VFO's name is the working data's"});
-    if (!brenlow)
-      all.push_back({vfo, 27, 28, K::kBytes, 0, "a VFO's scan list is the working data's"});
   }
 }
 
@@ -972,7 +969,7 @@ std::span<const ImageLoss> ImageLosses(bool brenlow) {
     std::vector<ImageLoss> all = SharedForms();
     GeneralSettingsTailA(all);
     all.push_back({kTone5UserStandard, 0, 128, K::kRule, 0, kRuled, &Tone5AreaByteA});
-    Vfos(all, false);
+    Vfos(all);
     return all;
   }();
   static const std::vector<ImageLoss> b = [] {
@@ -983,7 +980,7 @@ std::span<const ImageLoss> ImageLosses(bool brenlow) {
     std::erase_if(all, [](const ImageLoss& l) { return l.area == kChannelBase && l.from >= 52; });
     all.push_back({kChannelBase, 63, 64, K::kBytes, 0, kNoField});
     all.push_back({kChannelBase, 27, 28, K::kBitsBeyond, 3, "no field in the byte's bits 3 to 7"});
-    Vfos(all, true);
+    Vfos(all);
     // Brenlow's radio holds one radio ID, read when its bitmap bit is set.
     all.push_back({kRadioIdBase, 0, kAll, K::kUnwritten, 0,
                    "the radio holds one radio ID: the others, and the first when its bitmap bit "
