@@ -123,6 +123,17 @@ void UseFirstRow(Table& table) {
   table[0].ID = id;
 }
 
+// The last row of a list in use: a copy of the last row that is.
+template <typename Table>
+void UseLastRow(Table& table) {
+  const auto used =
+      std::find_if(table.rbegin(), table.rend(), [](const auto& row) { return row.Valid > 0; });
+  if (used == table.rend()) return;
+  const auto id = table.back().ID;
+  table.back() = *used;
+  table.back().ID = id;
+}
+
 // Where the settings rows of the image find their records in a set.
 image::RecordBases SettingsBases(model::DataSet& set) {
   image::RecordBases bases{};
@@ -474,6 +485,7 @@ void FillKnownSet(model::DataSet& set, const SetRecipe& recipe) {
   // receive group lists; every row of the short lists.
   const int all = std::numeric_limits<int>::max();
   const bool limits = recipe.limits;
+  if (limits) UseLastRow(set.Contacts);
   const std::vector<int> channels =
       KeepRows(set.Channels, limits ? 300 : 40, model::kMemoryChannelCount);
   KeepRows(set.RadioIds, limits ? all : 12);
