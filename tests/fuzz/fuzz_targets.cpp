@@ -2287,7 +2287,7 @@ std::string ParsedDataRoundTrip(const ImageAreaTables& tables, const model::Data
                                 bool brenlow, bool goodData) {
   const std::span<const ImageLoss> losses = ImageLosses(brenlow);
   static const auto parsed = std::make_unique<model::DataSet>();
-  *parsed = model::Working();
+  if (goodData) *parsed = model::Working();
   const QString fitted = datafile::FitRadioReadData(model::Working());
   if (goodData && (!fitted.isEmpty() ||
                    std::memcmp(parsed.get(), &model::Working(), sizeof(model::DataSet)) != 0))
