@@ -408,22 +408,10 @@ namespace {
 // range, and the opened data are those it was written from, field by field,
 // where its form holds them, and an older version's defaults where it does not.
 std::string KnownSeedOpened(const known::KnownInput& input, bool opened) {
-  const bool brenlow = known::IsBrenlowSet(input.set);
   const std::string seed = "the seed " + input.name;
   if (!opened) return seed + " is refused: " + Texts();
   if (OpenMessages() != 0) return seed + " opens with a message: " + Texts();
-  const SavedForm form = input.version > 0 ? (brenlow ? SavedForm::kFileB : SavedForm::kFileA)
-                                           : (brenlow ? SavedForm::kLegacyB : SavedForm::kLegacyA);
-  std::vector<std::string_view> lost(FormLosses(form).begin(), FormLosses(form).end());
-  // The legacy file's own flags, which say how its lists are stored.
-  lost.push_back("Header.Option.Dcf*");
-  const std::unique_ptr<model::DataSet> expected = known::Expected(input);
-  // What the file marks as absent (a code of no digits) keeps what the data held.
-  if (input.version > 0) testsupport::CopyFieldsAReaderKeeps(model::Working(), *expected);
-  if (std::string d = testsupport::DataSetFieldDifference(
-          brenlow ? editionb::DcfDescriptionB() : datafile::DcfDescriptionEditionA(), *expected,
-          model::Working(), lost);
-      !d.empty())
+  if (std::string d = shared::KnownSeedDifference(input, model::Working()); !d.empty())
     return seed + " opens otherwise than the data it was written from: " + d;
   return {};
 }
@@ -852,21 +840,20 @@ constexpr std::string_view kImageLosses[] = {
     "*.Reserve*", "*.Spare*", "*End",
     // The header's words, which a save stamps.
     "Header.Model", "Header.Band", "Header.Version",
-    // The 5-tone own code of six digits (the image holds seven), and of the start
-    // and end codes what they hold besides their tones.
-    "Header.Tone5.UncodeTones", "Header.Tone5.Info*.ID", "Header.Tone5.InfoStart.Valid",
-    "Header.Tone5.InfoEnd.Valid", "Header.Tone5.InfoStart.CodeType",
-    "Header.Tone5.InfoEnd.CodeType", "Header.Tone5.InfoStart.ToneShow",
-    "Header.Tone5.InfoEnd.ToneShow", "Header.Tone5.Info.CodeType",
+    // Of the start and end 5-tone codes what they hold besides their tones.
+    "Header.Tone5.Info*.ID", "Header.Tone5.InfoStart.Valid", "Header.Tone5.InfoEnd.Valid",
+    "Header.Tone5.InfoStart.CodeType", "Header.Tone5.InfoEnd.CodeType",
+    "Header.Tone5.InfoStart.ToneShow", "Header.Tone5.InfoEnd.ToneShow",
+    "Header.Tone5.Info.CodeType",
     // The data file's own options.
     "Header.Option.AprsUpDate", "Header.Option.AprsTxFreq", "Header.Option.Dcf*",
-    // Row numbers of lists the image holds by position, friend marks of the contacts.
+    // Row numbers of lists the image holds by position (the end of a read
+    // numbers them), friend marks of the contacts.
     "AddressBook.ID", "Contacts.ID", "Contacts.MyFriend", "FmChannels.ID", "PresetSms.ID",
-    "Zones.ID", "ScanLists.ID", "RadioIds.ID", "GroupLists.ID", "EncryptionKeys.ID",
-    "Tone2Decode.ID", "RX_Contacts.ID", "Header.OneKey.S_Content.ID",
-    // Of the messages only the texts.
-    "PresetSms.MsgType", "PresetSms.NextIndex", "PresetSms.SlotIndex", "PresetSms.MsgState",
-    "PresetSms.MsgCode",
+    "Zones.ID", "ScanLists.ID", "RadioIds.ID", "GroupLists.ID", "RX_Contacts.ID",
+    "Header.OneKey.S_Content.ID",
+    // Of the messages the texts, states and codes only.
+    "PresetSms.MsgType", "PresetSms.NextIndex", "PresetSms.SlotIndex",
     // Lists the radio's image does not hold.
     "SpareLists*", "SmsLists*", "Recordings*", "RecordingAudios*"};
 
@@ -883,10 +870,8 @@ constexpr std::string_view kDmrIdList[] = {"RX_Contacts*"};
 // says they are absent: a VFO's name, the message of a one-touch operation
 // that sends none. Copied from `from` into `to`.
 void CopyFieldsAReadKeeps(const model::DataSet& from, model::DataSet& to) {
-  for (size_t i = image::kChannelCount; i < to.Channels.size(); ++i) {
+  for (size_t i = image::kChannelCount; i < to.Channels.size(); ++i)
     std::memcpy(to.Channels[i].Name, from.Channels[i].Name, sizeof to.Channels[i].Name);
-    to.Channels[i].ScanList = from.Channels[i].ScanList;
-  }
   for (size_t i = 0; i < to.Header.OneKey.OneKeys.size(); ++i) {
     model::OneKeyEntry& k = to.Header.OneKey.OneKeys[i];
     if (k.CallKind != image::kCallKindPresetMessage && k.CallKind != image::kCallKindStatusMessage)
@@ -928,8 +913,12 @@ std::string ReadTakesEveryField(int16_t band, const model::DataSet& newData, boo
     std::vector<std::string_view> losses(std::begin(kImageLosses), std::end(kImageLosses));
     if (!image::IsOtherDataChosen())
       losses.insert(losses.end(), std::begin(kOtherData), std::end(kOtherData));
-    // Brenlow's channels hold their scan lists in the set.
-    if (brenlow) losses.push_back("Channels.ScanList");
+    // Brenlow's channels hold their scan lists in the set; edition A's image
+    // holds the seven-digit own code, not the six-digit one.
+    if (brenlow)
+      losses.push_back("Channels.ScanList");
+    else
+      losses.push_back("Header.Tone5.UncodeTones");
     if (image::State().TransferSelection[image::kSelDigitalContactList] == 0)
       losses.insert(losses.end(), std::begin(kDmrIdList), std::end(kDmrIdList));
     if (std::string d =
@@ -942,93 +931,70 @@ std::string ReadTakesEveryField(int16_t band, const model::DataSet& newData, boo
   return failure;
 }
 
-// The areas that hold each list and settings record of the data, for the
-// values the end of a read fits.
-struct FitPlace {
-  std::vector<int32_t> areas;
-  std::function<bool(const model::DataSet&, const model::DataSet&)> differ;
+// What the read of a known seed's image (known_inputs.h) gave, into new data
+// and before the end of a read fits it, against the set it was written from,
+// field by field where the image holds them; the fields the image lacks keep
+// new data's, and Brenlow's radio keeps the first radio ID alone.
+std::string KnownImageDifference(const known::KnownInput& seed, const model::DataSet& newData,
+                                 bool brenlow) {
+  const model::DataSet& read = model::Working();
+  const std::unique_ptr<model::DataSet> expected = known::Expected(seed);
+  CopyFieldsAReadKeeps(newData, *expected);
+  ThroughImageForms(*expected, read);
+  if (brenlow)
+    std::copy(newData.RadioIds.begin() + 1, newData.RadioIds.end(), expected->RadioIds.begin() + 1);
+  // The image holds repeater offsets in 10 Hz: one read as the same number of
+  // units is the set's, whichever of the nearest doubles it is.
+  for (size_t i = 0; i < expected->AutoRepFreqs.size(); ++i)
+    if (std::llround(expected->AutoRepFreqs[i] * 100000) ==
+        std::llround(read.AutoRepFreqs[i] * 100000))
+      expected->AutoRepFreqs[i] = read.AutoRepFreqs[i];
+  std::vector<std::string_view> losses(std::begin(kImageLosses), std::end(kImageLosses));
+  losses.push_back(brenlow ? "Channels.ScanList" : "Header.Tone5.UncodeTones");
+  return testsupport::DataSetFieldDifference(
+      brenlow ? editionb::DcfDescriptionB() : datafile::DcfDescriptionEditionA(), *expected, read,
+      losses);
+}
+
+// The fields that only the read defines, as the reading rule gives them:
+// Brenlow's 5-tone decode code from the radio's bytes (taken before the read
+// converts them), and the row numbers of the 2-tone decode entries (from 0).
+// No image holds them as read: the write sends five digits of the decode code
+// and no row number.
+struct ReadOnlyFields {
+  bool decodeCodeTaken = false;
+  std::string decodeCode;
 };
 
-template <typename Table>
-bool TablesDiffer(const Table& a, const Table& b) {
-  return std::memcmp(a.data(), b.data(), sizeof a[0] * a.size()) != 0;
+// Brenlow's decode code in the 5-tone settings block: of the count at 0x03,
+// up to six of the bytes from 0x05, each as its decimal text, the text kept to
+// the field's six characters.
+ReadOnlyFields TakeReadOnlyFields(bool brenlow) {
+  ReadOnlyFields f;
+  f.decodeCodeTaken = brenlow && ReadTook(image::kTone5Settings, 0x10);
+  if (!f.decodeCodeTaken) return f;
+  const uint8_t* block = image::CommData() + image::kTone5Settings;
+  for (int k = 0; k < std::min<int>(block[0x03], 6); ++k)
+    f.decodeCode += std::to_string(block[0x05 + k]);
+  f.decodeCode.resize(std::min<size_t>(f.decodeCode.size(), 6));
+  return f;
 }
 
-template <typename Record>
-bool Differ(const Record& a, const Record& b) {
-  return std::memcmp(&a, &b, sizeof a) != 0;
-}
-
-// `losses` and every area whose list or record the fit changed between
-// `read` and `fitted`: a value the fit changed is not the radio's.
-std::vector<ImageLoss> FittedLosses(const model::DataSet& read, const model::DataSet& fitted,
-                                    std::span<const ImageLoss> losses) {
-  using namespace image;
-  using S = const model::DataSet&;
-  static const FitPlace places[] = {
-      {{kChannelBase, ChannelAddress(kVfoAChannel), ChannelAddress(kVfoBChannel)},
-       [](S x, S y) { return TablesDiffer(x.Channels, y.Channels); }},
-      {{kRadioIdBase}, [](S x, S y) { return TablesDiffer(x.RadioIds, y.RadioIds); }},
-      {{kZoneMemberBase, kZoneNameBase, kZoneAChannels, kZoneBChannels},
-       [](S x, S y) { return TablesDiffer(x.Zones, y.Zones); }},
-      {{kScanListBase}, [](S x, S y) { return TablesDiffer(x.ScanLists, y.ScanLists); }},
-      {{kAddressBookBase}, [](S x, S y) { return TablesDiffer(x.AddressBook, y.AddressBook); }},
-      {{kContactBase, kContactDirectory},
-       [](S x, S y) { return TablesDiffer(x.Contacts, y.Contacts); }},
-      {{kDmrIdStream}, [](S x, S y) { return TablesDiffer(x.RX_Contacts, y.RX_Contacts); }},
-      {{kGroupListBase}, [](S x, S y) { return TablesDiffer(x.GroupLists, y.GroupLists); }},
-      {{kAutoRepOffsets}, [](S x, S y) { return TablesDiffer(x.AutoRepFreqs, y.AutoRepFreqs); }},
-      {{kTone2DecodeBase}, [](S x, S y) { return TablesDiffer(x.Tone2Decode, y.Tone2Decode); }},
-      {{kPresetIndexBase, kPresetTextBase},
-       [](S x, S y) { return TablesDiffer(x.PresetSms(), y.PresetSms()); }},
-      {{kFmBase, kFmVfo}, [](S x, S y) { return TablesDiffer(x.FmChannels, y.FmChannels); }},
-      {{kGeneralSettings, kPowerOnTexts},
-       [](S x, S y) { return Differ(x.Header.Option, y.Header.Option); }},
-      {{kGeneralSettings},
-       [](S x, S y) {
-         return Differ(x.PowerOn, y.PowerOn) || Differ(x.ToneTip, y.ToneTip) ||
-                Differ(x.AutoRepFreq, y.AutoRepFreq);
-       }},
-      {{kGeneralSettings, kDtmfSettings, kDtmfCodes, kDtmfMemoryCodes},
-       [](S x, S y) { return Differ(x.Header.DTMF, y.Header.DTMF); }},
-      {{kAprsSettings}, [](S x, S y) { return Differ(x.APRS, y.APRS); }},
-      {{kGpsText}, [](S x, S y) { return Differ(x.GpsExampleText, y.GpsExampleText); }},
-      {{kAlarmSettings, kAlarmCallContact},
-       [](S x, S y) { return Differ(x.Header.Alert, y.Header.Alert); }},
-      {{kOneTouchKeys, kOneTouchMessageBitmap},
-       [](S x, S y) { return Differ(x.Header.OneKey, y.Header.OneKey); }},
-      {{kTone2Settings, kTone2EncodeBase},
-       [](S x, S y) { return Differ(x.Header.Tone2, y.Header.Tone2); }},
-      {{kTone5UserStandard, kTone5DecodeCodes, kTone5EncodeBase},
-       [](S x, S y) { return Differ(x.Header.Tone5, y.Header.Tone5); }},
-  };
-  std::vector<ImageLoss> all(losses.begin(), losses.end());
-  if (TablesDiffer(read.DTMFOwnIds, fitted.DTMFOwnIds))
-    all.push_back({editionb::kDtmfOwnIdBase, 0, 0x7FFFFFFF, ImageLoss::Kind::kBytes, 0,
-                   "the end of a read fits it"});
-  if (TablesDiffer(read.Tone5OwnIds, fitted.Tone5OwnIds))
-    all.push_back({editionb::kTone5OwnIdBase, 0, 0x7FFFFFFF, ImageLoss::Kind::kBytes, 0,
-                   "the end of a read fits it"});
-  for (const FitPlace& p : places)
-    if (p.differ(read, fitted))
-      for (int32_t area : p.areas)
-        all.push_back(
-            {area, 0, 0x7FFFFFFF, ImageLoss::Kind::kBytes, 0, "the end of a read fits it"});
-  return all;
-}
-
-// What a second write may build otherwise than the first: a VFO the first
-// left unwritten (not in use) is read back in use.
-std::span<const ImageLoss> UnwrittenVfos() {
-  using K = ImageLoss::Kind;
-  static const ImageLoss vfos[] = {
-      {image::ChannelAddress(image::kVfoAChannel), 0, 64, K::kUnwritten, 0,
-       "a VFO not in use is not written"},
-      {image::ChannelAddress(image::kVfoBChannel), 0, 64, K::kUnwritten, 0,
-       "a VFO not in use is not written"},
-      {image::kChannelBitmap, image::kChannelCount / 8, image::kChannelCount / 8 + 1, K::kBytes, 0,
-       "the VFOs' in-use bits"}};
-  return vfos;
+std::string ReadOnlyFieldsDiffer(const ReadOnlyFields& expected) {
+  const model::DataSet& w = model::Working();
+  if (expected.decodeCodeTaken) {
+    const char* code = w.Header.Tone5.UncodeTones;
+    std::string read(code, strnlen(code, sizeof w.Header.Tone5.UncodeTones));
+    while (!read.empty() && read.back() == ' ') read.pop_back();
+    if (read != expected.decodeCode)
+      return "the 5-tone decode code read as \"" + read + "\" where the radio's bytes give \"" +
+             expected.decodeCode + "\"";
+  }
+  for (size_t s = 0; s < w.Tone2Decode.size(); ++s)
+    if (w.Tone2Decode[s].ID != static_cast<int>(s))
+      return "2-tone decode entry " + std::to_string(s) + " read with the number " +
+             std::to_string(w.Tone2Decode[s].ID);
+  return {};
 }
 
 // The image holds the bytes taken, and the records of the lists the write
@@ -1038,58 +1004,35 @@ std::string ImageHoldsTheInput(std::span<const ImageLoss> losses, const char* wh
   return PackedListsDiffer(losses, what);
 }
 
-// The image a write builds from the data as read holds every byte of every
-// record the read took, but the bytes the data cannot hold (`losses`). Data
-// that build no image (values the end of a read fits) are compared as fitted
-// by ParsedDataRoundTrip. The working data are as read afterwards.
-std::string BuiltImageHoldsTheInput(std::span<const ImageLoss> losses, bool& built) {
-  static const auto read = std::make_unique<model::DataSet>();
-  *read = model::Working();
-  ImageDirty() = true;
-  E().notifier.Clear();
-  image::ClearCommData();
-  image::BuildCommData();
-  built = image::State().buildOk;
-  std::string failure;
-  if (built) failure = ImageHoldsTheInput(losses, "the image built from the data read");
-  model::Working() = *read;
-  E().notifier.Clear();
-  return failure;
-}
-
-// The data a radio read gave, fitted as the end of a read fits them, save
-// and come back from the file field by field; written and read back they
-// have the same lists. The image they build holds the input's bytes (the
-// data as read, or where they build none, as fitted: then the values the fit
-// changed are not compared). Settings may be written otherwise than they were
-// read (values brought into the rows' ranges), so a second write and read give
-// back all the first gave, and build the same image.
+// The data a radio read gave, fitted as the end of a read fits them (which
+// changes nothing of a seed written from good data, `goodData`), save and
+// come back from the file field by field. The image they build holds every
+// byte of every record the read took but those the data cannot hold
+// (`losses`: among them the values beyond the data file's forms, which the
+// fit brings into range); written and read back they have the same lists.
+// Settings may be written otherwise than they were read (values brought into
+// the rows' ranges), so a second write and read give back all the first
+// gave, and build the same image.
 std::string ParsedDataRoundTrip(const ImageAreaTables& tables, const model::DataSet& newData,
-                                bool brenlow) {
+                                bool brenlow, bool goodData) {
   const std::span<const ImageLoss> losses = ImageLosses(brenlow);
-  bool builtAsRead = false;
-  if (std::string failure = BuiltImageHoldsTheInput(losses, builtAsRead); !failure.empty())
-    return failure;
   static const auto parsed = std::make_unique<model::DataSet>();
-  std::vector<ImageLoss> fitted;
-  if (builtAsRead) {
-    datafile::FitRadioReadData(model::Working());
-  } else {
-    *parsed = model::Working();
-    datafile::FitRadioReadData(model::Working());
-    fitted = FittedLosses(*parsed, model::Working(), losses);
-  }
+  if (goodData) *parsed = model::Working();
+  const QString fitted = datafile::FitRadioReadData(model::Working());
+  if (goodData && (!fitted.isEmpty() ||
+                   std::memcmp(parsed.get(), &model::Working(), sizeof(model::DataSet)) != 0))
+    return "a seed written from good data needs the end of a read to fit it: " +
+           (fitted.isEmpty() ? Difference(*parsed, model::Working()) : fitted.toStdString());
   *parsed = model::Working();
   if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
     return "the data read: " + failure;
   model::Working() = *parsed;
   ImageDirty() = true;
   static const auto built = std::make_unique<model::DataSet>();
-  const auto firstImage = [&builtAsRead, &fitted]() -> std::string {
-    if (!builtAsRead)
-      if (std::string d = ImageHoldsTheInput(fitted, "the image built from the data read, fitted");
-          !d.empty())
-        return d;
+  const auto firstImage = [&losses]() -> std::string {
+    if (std::string d = ImageHoldsTheInput(losses, "the image built from the data read");
+        !d.empty())
+      return d;
     KeepBuiltImage();
     return {};
   };
@@ -1119,7 +1062,9 @@ std::string RadioReadInput(const uint8_t* data, size_t size) {
       *E().newData, false, data, size);
 }
 
-std::string RadioReadOver(const ImageAreaTables& tables, const model::DataSet& newData,
+namespace {
+
+std::string ReadInputOver(const ImageAreaTables& tables, const model::DataSet& newData,
                           bool brenlow, const uint8_t* data, size_t size) {
   SetsChanged() = true;
   if (ImageDirty()) {
@@ -1180,12 +1125,29 @@ std::string RadioReadOver(const ImageAreaTables& tables, const model::DataSet& n
   model::DataState().IsUnsavedData = true;
   TakeReadRecords(areas);
   TakePackedLists();
+  const ReadOnlyFields readOnly = TakeReadOnlyFields(brenlow);
   const model::ModelGlobals before = model::Globals();
   if (!image::ParseCommDataIntoWorking(band, model::GetBandText(band)))
     return RefusalChangedNothing(newData, name, true);
+  if (std::string d = ReadOnlyFieldsDiffer(readOnly); !d.empty()) return d;
+  const char* target = brenlow ? "radio_read_b" : "radio_read";
+  if (const std::optional<known::KnownInput> seed = known::Find(target, data, size))
+    if (std::string d = KnownImageDifference(*seed, newData, brenlow); !d.empty())
+      return "the seed " + seed->name + " reads otherwise than the data it was written from: " + d;
   if (std::string failure = ReadTakesEveryField(band, newData, brenlow, before); !failure.empty())
     return failure;
-  return ParsedDataRoundTrip(tables, newData, brenlow);
+  return ParsedDataRoundTrip(tables, newData, brenlow, known::IsGoodDataSeed(target, data, size));
+}
+
+}  // namespace
+
+std::string RadioReadOver(const ImageAreaTables& tables, const model::DataSet& newData,
+                          bool brenlow, const uint8_t* data, size_t size) {
+  // A check that fails may leave the image as a write built it: the next
+  // input starts from a cleared image then.
+  std::string failure = ReadInputOver(tables, newData, brenlow, data, size);
+  if (!failure.empty()) ImageDirty() = true;
+  return failure;
 }
 
 std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band) {
@@ -1279,6 +1241,21 @@ std::string RefusalChangedNothing(const model::DataSet& newData, const QString& 
   return fuzz::RefusalChangedNothing(newData, name, unsaved);
 }
 qsizetype OpenMessages(qsizetype from) { return fuzz::OpenMessages(from); }
+
+std::string KnownSeedDifference(const known::KnownInput& input, const model::DataSet& read) {
+  const bool brenlow = known::IsBrenlowSet(input.set);
+  const SavedForm form = input.version > 0 ? (brenlow ? SavedForm::kFileB : SavedForm::kFileA)
+                                           : (brenlow ? SavedForm::kLegacyB : SavedForm::kLegacyA);
+  std::vector<std::string_view> lost(FormLosses(form).begin(), FormLosses(form).end());
+  // The legacy file's own flags, which say how its lists are stored.
+  lost.push_back("Header.Option.Dcf*");
+  const std::unique_ptr<model::DataSet> expected = known::Expected(input);
+  // What the file marks as absent (a code of no digits) keeps what the data held.
+  if (input.version > 0) testsupport::CopyFieldsAReaderKeeps(read, *expected);
+  return testsupport::DataSetFieldDifference(
+      brenlow ? editionb::DcfDescriptionB() : datafile::DcfDescriptionEditionA(), *expected, read,
+      lost);
+}
 
 std::string UnderBrenlow(
     const std::function<std::string(const model::DataSet&, const model::ModelGlobals&)>& check) {

@@ -280,6 +280,10 @@ struct FileCell {
 };
 struct FileRow {
   std::map<int16_t, FileCell> cells;
+  // The cells of columns whose caption the export does not write (another
+  // header layout, a column of the user's): the check cannot judge them, but
+  // a change line may name them.
+  std::vector<FileCell> unplaced;
   int lines = 0;
 };
 
@@ -505,7 +509,10 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
       ++r.lines;
       for (size_t i = 0; i < columns.size(); ++i) {
         const auto& [id, caption] = columns[i];
-        if (id < 0) continue;
+        if (id < 0) {
+          if (i < cells.size()) r.unplaced.push_back({cells[i], caption, i});
+          continue;
+        }
         // A column the line is too short for is an empty cell of the row.
         if (i >= cells.size() && r.cells.count(id)) continue;
         r.cells[id] = {i < cells.size() ? cells[i] : QByteArray(), caption, i};
@@ -1190,11 +1197,14 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     const auto fileRow = rows->find(p.row);
     if (fileRow == rows->end()) return "a change line names a row the file does not have: " + line;
     if (fileRow->second.lines > 1) continue;
+    const auto names = [&](const FileCell& cell) {
+      return cell.caption == p.column && lists::CellText(cell.cell) == change.given;
+    };
     const auto& rowCells = fileRow->second.cells;
-    if (std::none_of(rowCells.begin(), rowCells.end(), [&](const auto& cell) {
-          return cell.second.caption == p.column &&
-                 lists::CellText(cell.second.cell) == change.given;
-        }))
+    const auto& unplaced = fileRow->second.unplaced;
+    if (std::none_of(rowCells.begin(), rowCells.end(),
+                     [&](const auto& cell) { return names(cell.second); }) &&
+        std::none_of(unplaced.begin(), unplaced.end(), names))
       return "a change line names no cell of the file: " + line;
     if (change.kind == lists::ImportChange::LeftOut) {
       if (exported.rows.count(p.row))
