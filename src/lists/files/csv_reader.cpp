@@ -65,7 +65,7 @@ RowResult StoreCell(ListReading& reading, const CsvKindRow& row, int kind, int32
   if (!RowInList(row, target) || !row.ops.ImportCell) return RowResult::ReadFailed;
   RowReading at(reading);
   return row.ops.ImportCell(at, kind, target, columnId, cell) ? RowResult::Ok
-                                                             : RowResult::ReadFailed;
+                                                              : RowResult::ReadFailed;
 }
 
 // A row with a cell that cannot be stored is left out of use, as the rows
@@ -712,7 +712,8 @@ bool ReadListFile(ListReading& reading, int kind, const QString& path) {
     st.cells.Clear();
     result = ListFileImport(reading, kind, *row, path).Run();
   }
-  reading.NoteFileRead({path, kind, st.failed, st.failed && !QFileInfo::exists(path), st.readAsUtf8});
+  reading.NoteFileRead(
+      {path, kind, st.failed, st.failed && !QFileInfo::exists(path), st.readAsUtf8});
   return result;
 }
 
