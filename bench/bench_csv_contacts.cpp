@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "list_file_runs.h"
-#include "lists/csv_kind_table.h"
+#include "lists/runs/csv_kind_table.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
 #include "support/rich_data_set.h"

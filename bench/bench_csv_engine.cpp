@@ -17,10 +17,12 @@
 #include <cstring>
 #include <vector>
 
-#include "lists/csv_cells.h"
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
-#include "lists/csv_writer.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/csv/csv_line.h"
+#include "lists/files/csv_reader.h"
+#include "lists/import/import_run.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_runs.h"
 #include "model/progress.h"
 
 namespace {
@@ -43,9 +45,9 @@ int16_t HeaderId(int, QByteArrayView cell) {
   return text.size() == 2 && text[0] == 'C' ? static_cast<int16_t>(text[1] - '0') : -1;
 }
 
-bool TakeCell(int, int32_t, int16_t, QByteArrayView) { return true; }
+bool TakeCell(lists::RowReading&, int, int32_t, int16_t, QByteArrayView) { return true; }
 
-bool StoreField(int, int32_t row, int16_t columnId, QByteArrayView cell) {
+bool StoreField(lists::RowReading&, int, int32_t row, int16_t columnId, QByteArrayView cell) {
   auto& field = Staging()[static_cast<size_t>(row - 1)][static_cast<size_t>(columnId)];
   const size_t n = std::min(field.size(), static_cast<size_t>(cell.size()));
   std::memcpy(field.data(), cell.data(), n);
@@ -84,11 +86,11 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
   return path;
 }
 
-void ImportOnce(int kind, const QString& path) {
+void ImportOnce(lists::ImportRun& run, int kind, const QString& path) {
   model::Progress().ResetProgress();
   model::Progress().AddProgressStage(kRows);
-  lists::ImportRun().ClearImportedKindFlags();
-  benchmark::DoNotOptimize(lists::ImportListFile(kind, path));
+  run.reading.ClearImportedKindFlags();
+  benchmark::DoNotOptimize(run.ImportListFile(kind, path));
 }
 
 // Imports the file of a kind at every iteration.
@@ -96,7 +98,8 @@ void ImportBench(benchmark::State& state, int kind, const QByteArray& file) {
   InstallKinds();
   QTemporaryDir dir;
   const QString path = WriteFile(dir, QStringLiteral("list.csv"), file);
-  for (auto _ : state) ImportOnce(kind, path);
+  lists::ImportRun run(lists::CsvKinds());
+  for (auto _ : state) ImportOnce(run, kind, path);
   state.counters["MB"] = static_cast<double>(file.size()) / 1e6;
 }
 

@@ -16,8 +16,9 @@
 #include "editionb/import_b_data.h"
 #include "editionb/install.h"
 #include "import_merge_runs.h"
-#include "lists/csv_reader.h"
-#include "lists/import_merge.h"
+#include "lists/files/csv_reader.h"
+#include "lists/import/import_merge.h"
+#include "lists/runs/csv_kind_table.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
 #include "support/resolvable_data_set.h"
@@ -44,9 +45,9 @@ void BM_EveryKindSameName(benchmark::State& state) {
   std::reverse(s.Channels.begin(), s.Channels.begin() + model::kMemoryChannelCount);
   std::reverse(s.ChannelRefs.begin(), s.ChannelRefs.begin() + model::kMemoryChannelCount);
   std::reverse(names.begin(), names.begin() + model::kMemoryChannelCount);
-  lists::ImportRun().ClearImportedKindFlags();
-  for (int kind = 0; kind < 19; ++kind) lists::ImportRun().SetKindImported(kind, true);
-  benchdata::TimeImportMerge(state, *full);
+  lists::ListReading reading(lists::CsvKinds());
+  for (int kind = 0; kind < 19; ++kind) reading.SetKindImported(kind, true);
+  benchdata::TimeImportMerge(state, *full, reading);
   // Every scan-list position found again as well.
   int64_t positions = 0;
   for (const model::CHData& ch : model::Working().Channels)
@@ -63,8 +64,9 @@ void BM_ClearImportStaging(benchmark::State& state) {
   testsupport::ScopedProgramFolders folders;
   const std::unique_ptr<model::DataSet> full = FullDataSet();
   model::Working() = *full;
+  lists::ListReading reading(lists::CsvKinds());
   for (auto _ : state) {
-    lists::ClearImportStaging();
+    reading.StartStaging();
     benchmark::DoNotOptimize(lists::Staging().Channels[0].ID);
   }
 }

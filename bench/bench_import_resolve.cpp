@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "import_merge_runs.h"
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
-#include "lists/import_merge.h"
-#include "lists/import_staging.h"
+#include "lists/files/csv_reader.h"
+#include "lists/import/import_merge.h"
+#include "lists/kinds/import_staging.h"
+#include "lists/runs/csv_kind_table.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
 #include "support/resolvable_data_set.h"
@@ -42,9 +42,9 @@ void RunMerge(benchmark::State& state, bool sameName, std::initializer_list<int>
   const std::unique_ptr<model::DataSet> full = testsupport::FullResolvableDataSet(5, sameName);
   model::Working() = *full;
   StageAll();
-  lists::ImportRun().ClearImportedKindFlags();
-  for (int kind : kinds) lists::ImportRun().SetKindImported(kind, true);
-  benchdata::TimeImportMerge(state, *full);
+  lists::ListReading reading(lists::CsvKinds());
+  for (int kind : kinds) reading.SetKindImported(kind, true);
+  benchdata::TimeImportMerge(state, *full, reading);
 }
 
 void BM_ChannelImport(benchmark::State& state) { RunMerge(state, false, {0}); }

@@ -27,12 +27,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
-#include "lists/csv_writer.h"
-#include "lists/import_conflicts.h"
-#include "lists/import_staging.h"
-#include "lists/list_runs.h"
+#include "lists/files/csv_reader.h"
+#include "lists/import/import_conflicts.h"
+#include "lists/import/import_run.h"
+#include "lists/kinds/import_staging.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_runs.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
 #include "model/progress.h"
@@ -98,20 +98,20 @@ QString ContactFile(bool oneName) {
 void ReadWithChecks(benchmark::State& state, bool oneName) {
   const QString path = ContactFile(oneName);
   if (path.isEmpty()) state.SkipWithError("the file was not written");
-  const lists::ScopedConflictChecks checks;
+  lists::ImportRun run(lists::CsvKinds(), lists::ImportRun::Checks::On);
   int lines = 0;
   for (auto _ : state) {
-    lists::ResetImportConflictState();
+    run.conflicts.state = {};
     // Duplicate names are kept without a question.
-    lists::ConflictState().DuplicateNameAsked = true;
-    lists::ConflictState().ImportConflictMode = 2;
+    run.conflicts.state.DuplicateNameAsked = true;
+    run.conflicts.state.ImportConflictMode = 2;
     model::Progress().ResetProgress();
     model::Progress().AddProgressStage(lists::GetCsvListCapacity(kContacts));
-    lists::ImportRun().ClearImportedKindFlags();
-    if (!lists::ImportListFile(kContacts, path)) state.SkipWithError("a row was refused");
-    lines = static_cast<int>(lists::ConflictReportLines().size());
+    run.reading.ClearImportedKindFlags();
+    if (!run.ImportListFile(kContacts, path)) state.SkipWithError("a row was refused");
+    lines = static_cast<int>(run.conflicts.state.ImportConflictList.size());
   }
-  if (lists::ImportRun().file.failed) state.SkipWithError("the file was not read in full");
+  if (run.reading.file.failed) state.SkipWithError("the file was not read in full");
   state.counters["MB"] = MegaBytes(path);
   state.counters["reportLines"] = lines;
 }
@@ -150,8 +150,8 @@ QString DmrIdFile(bool changed) {
   // Every one of the 160000 rows in use: an empty row takes the contact of a
   // row in use, with a radio ID of its own.
   auto& ids = model::Working().RX_Contacts;
-  const auto used = std::find_if(ids.begin(), ids.end(),
-                                 [](const model::ContactData& c) { return c.Valid > 0; });
+  const auto used =
+      std::find_if(ids.begin(), ids.end(), [](const model::ContactData& c) { return c.Valid > 0; });
   if (used == ids.end()) return {};
   const model::ContactData sample = *used;
   for (size_t i = 0; i < ids.size(); ++i) {
@@ -224,6 +224,7 @@ void ImportListSet(benchmark::State& state) {
   model::Working() = *TheSetup().full;
   if (!lists::RunListSetExport(ListSetPath()).failedFiles.isEmpty())
     state.SkipWithError("a file was not written");
+  int reportLines = 0;
   for (auto _ : state) {
     state.PauseTiming();
     model::Working() = *TheSetup().full;
@@ -231,13 +232,14 @@ void ImportListSet(benchmark::State& state) {
     const lists::ListRunResult result = lists::RunListSetImport(ListSetPath());
     if (result.end != lists::ListRunEnd::Completed || !result.failedFiles.isEmpty())
       state.SkipWithError("the run did not complete");
+    reportLines = static_cast<int>(result.conflicts.ImportConflictList.size());
   }
   int64_t members = 0;
   for (const model::ZoneData& z : model::Working().Zones) members += z.Valid > 0 ? z.CHs : 0;
   for (const model::GCallData& g : model::Working().GroupLists)
     members += g.Valid > 0 ? g.G_Count : 0;
   state.counters["members"] = static_cast<double>(members);
-  state.counters["reportLines"] = static_cast<double>(lists::ConflictReportLines().size());
+  state.counters["reportLines"] = reportLines;
 }
 
 BENCHMARK(ReadContactsWithChecks)->Unit(benchmark::kMillisecond);

@@ -15,9 +15,9 @@
 
 #include "editionb/install.h"
 #include "full_list_set_b.h"
-#include "lists/csv_kind_table.h"
-#include "lists/import_conflicts.h"
-#include "lists/list_runs.h"
+#include "lists/import/import_conflicts.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_runs.h"
 #include "lists/ui/frm_conflict.h"
 #include "lists/ui/frm_list_files.h"
 #include "model/data_set.h"
@@ -100,17 +100,16 @@ void ImportListSetThroughTheDialog(benchmark::State& state) {
 }
 
 void ShowConflictReport(benchmark::State& state) {
-  lists::ResetImportConflictState();
+  QStringList lines;
   for (int i = 0; i < lists::kMaxConflictLines; ++i)
-    lists::AddConflictLine(lists::ConflictLine(lists::kDuplicateName, 5, i + 2, i,
-                                               QStringLiteral("Contact name %1").arg(i)));
+    lines << lists::ConflictLine(lists::CsvKinds(), lists::kDuplicateName, 5, i + 2, i,
+                                 QStringLiteral("Contact name %1").arg(i));
   for (auto _ : state) {
-    lists::Frm_Conflict report;
+    lists::Frm_Conflict report(lines);
     report.show();
     QApplication::processEvents();
     report.repaint();
   }
-  lists::ResetImportConflictState();
 }
 
 BENCHMARK(ExportListSetThroughTheDialog)->Unit(benchmark::kMillisecond);

@@ -9,7 +9,7 @@
 #include "datafile/radio_read_fit.h"
 #include "datafile/text_loss.h"
 #include "full_data_set.h"
-#include "lists/csv_cells.h"
+#include "lists/csv/csv_cells.h"
 #include "model/data_set.h"
 #include "qt_core_main.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The timed part of the merge benchmarks: runs the merge of the staged lists
-// with the kinds flagged as imported, each time on a working set restored from
+// with the kinds `reading` flags as imported, each time on a working set restored from
 // `full` (the restoring is not timed), then counts the members of the zones,
 // scan lists and group lists in use: every member found again means nothing
 // was lost on the way.
@@ -10,17 +10,19 @@
 
 #include <cstdint>
 
-#include "lists/import_merge.h"
+#include "lists/import/import_merge.h"
 #include "model/data_set.h"
 
 namespace benchdata {
 
-inline void TimeImportMerge(benchmark::State& state, const model::DataSet& full) {
+inline void TimeImportMerge(benchmark::State& state, const model::DataSet& full,
+                            const lists::ListReading& reading) {
   for (auto _ : state) {
     state.PauseTiming();
     model::Working() = full;
+    lists::MergeNotes notes;
     state.ResumeTiming();
-    lists::ResolveImportReferences();
+    lists::ResolveImportReferences(reading, notes);
     benchmark::DoNotOptimize(model::Working().Zones[0].CHs);
   }
   int64_t members = 0;

@@ -9,9 +9,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
-#include "lists/csv_writer.h"
+#include "lists/import/import_run.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_runs.h"
 #include "model/progress.h"
 #include "platform/notifier.h"
 #include "support/test_env.h"
@@ -41,13 +41,14 @@ inline void TimeListImport(benchmark::State& state, int kind, const QString& pat
                            void (*prepare)() = nullptr) {
   if (!lists::ExportListFile(kind, path)) state.SkipWithError("the export failed");
   if (prepare) prepare();
+  lists::ImportRun run(lists::CsvKinds());
   for (auto _ : state) {
     model::Progress().ResetProgress();
     model::Progress().AddProgressStage(lists::GetCsvListCapacity(kind));
-    lists::ImportRun().ClearImportedKindFlags();
-    benchmark::DoNotOptimize(lists::ImportListFile(kind, path));
+    run.reading.ClearImportedKindFlags();
+    benchmark::DoNotOptimize(run.ImportListFile(kind, path));
   }
-  if (!lists::ImportRun().KindImported(kind)) state.SkipWithError("the file was not read");
+  if (!run.reading.KindImported(kind)) state.SkipWithError("the file was not read");
 }
 
 }  // namespace benchdata

@@ -42,16 +42,16 @@ set(_vendra_solo_sources
   src/link/ui/frm_pass_word.cpp
   src/link/ui/frm_progress.cpp
   src/link/ui/frm_x_record.cpp
-  src/lists/csv_channels.cpp
-  src/lists/csv_contacts.cpp
-  src/lists/csv_group_lists.cpp
-  src/lists/csv_reader.cpp
-  src/lists/csv_scan_lists.cpp
-  src/lists/csv_signalling.cpp
-  src/lists/csv_simple_lists.cpp
-  src/lists/csv_writer.cpp
-  src/lists/csv_zones.cpp
-  src/lists/import_conflicts.cpp
+  src/lists/kinds/csv_channels.cpp
+  src/lists/kinds/csv_contacts.cpp
+  src/lists/kinds/csv_group_lists.cpp
+  src/lists/files/csv_reader.cpp
+  src/lists/kinds/csv_scan_lists.cpp
+  src/lists/kinds/csv_signalling.cpp
+  src/lists/kinds/csv_simple_lists.cpp
+  src/lists/files/csv_writer.cpp
+  src/lists/kinds/csv_zones.cpp
+  src/lists/import/import_conflicts.cpp
   src/model/integrity.cpp
   src/model/key_text.cpp
   src/model/list_edit.cpp

@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "lists/csv_kind_table.h"
+#include "lists/files/kind_row.h"
 
 namespace editionb {
 

@@ -6,14 +6,14 @@
 // the 5-tone own IDs (16), the 2-tone decode entries (17) and the DTMF own
 // IDs (18). The other kinds keep edition A's columns.
 
-#include "lists/csv_kind_table.h"
+#include "lists/kinds/csv_contacts.h"
 
 namespace editionb {
 
 // Kinds 5 and 15: edition A's columns, headed by texts 10501 to 10509 for
 // column ids 1 to 9 (the fixed English headers of ids 1 to 7 still written
 // and read).
-lists::CsvKindOps ContactCsvOpsB();
+lists::CsvKindOps ContactCsvOpsB(lists::ContactList list);
 
 // Kind 16: row number, code, standard, decode response, tone length, name.
 // The code cell as Format5ToneOwnIdCode makes it (digits kept as they are,

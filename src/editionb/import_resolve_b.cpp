@@ -5,7 +5,7 @@
 
 #include "editionb/import_staging_b.h"
 #include "editionb/reference_upkeep.h"
-#include "lists/import_merge.h"
+#include "lists/import/import_merge.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
 #include "model/name_key.h"

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "lists/csv_kind_table.h"
+#include "lists/files/kind_row.h"
 
 namespace model {
 struct CHData;

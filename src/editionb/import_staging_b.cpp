@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "lists/import_staging.h"
+#include "lists/kinds/import_staging.h"
 #include "model/list_init.h"
 #include "model/list_kind.h"
 #include "model/record_text.h"

@@ -6,10 +6,10 @@
 #include "editionb/csv_lists_b.h"
 #include "editionb/import_resolve_b.h"
 #include "editionb/import_staging_b.h"
-#include "lists/csv_scan_lists.h"
-#include "lists/csv_zones.h"
-#include "lists/import_merge.h"
-#include "lists/list_settings.h"
+#include "lists/files/list_settings.h"
+#include "lists/import/import_merge.h"
+#include "lists/kinds/csv_scan_lists.h"
+#include "lists/kinds/csv_zones.h"
 #include "model/record_parts.h"
 
 namespace editionb {
@@ -38,8 +38,6 @@ lists::CsvListKindTable EditionBCsvKinds() {
                     .nameTextId = 29126 + k,
                     .accessKey = kAccessKeys[k],
                     .recordPart = kAddedParts[k],
-                    // The code or first tone puts an entry in use.
-                    .keyColumn = 1,
                     .ops = {},
                     .merge = {}});
   }
@@ -53,8 +51,8 @@ lists::CsvListKindTable EditionBCsvKinds() {
   rows[2].ops = lists::ZoneCsvOps(lists::SameNameCells::RxTx);
   rows[3].ops = lists::ScanListCsvOps(lists::SameNameCells::RxTx);
   // Contacts and DMR IDs under edition B's header texts; the three lists it adds.
-  rows[5].ops = ContactCsvOpsB();
-  rows[15].ops = ContactCsvOpsB();
+  rows[5].ops = ContactCsvOpsB(lists::ContactList::Contacts);
+  rows[15].ops = ContactCsvOpsB(lists::ContactList::DmrIds);
   rows[16].ops = Tone5OwnIdCsvOps();
   rows[17].ops = Tone2DecodeCsvOps();
   rows[18].ops = DtmfOwnIdCsvOps();
@@ -64,6 +62,7 @@ lists::CsvListKindTable EditionBCsvKinds() {
     lists::CsvKindRow& row = rows[static_cast<size_t>(k)];
     row.ops.ClearStagingList = &ClearStagingListB;
     row.ops.ClearStagingRow = &ClearStagingRowB;
+    row.keyColumn = lists::KeyColumnOf(row.ops.columns);
     row.merge = EditionBImportMerge(k);
   }
   return lists::CsvListKindTable(std::move(rows));

@@ -2,7 +2,7 @@
 
 #include "editionb/own_id_code.h"
 #include "editors/key_filter.h"
-#include "lists/csv_fields.h"
+#include "lists/kinds/csv_fields.h"
 #include "model/lang_text.h"
 #include "model/text_trim.h"
 #include "model/tone_standards.h"

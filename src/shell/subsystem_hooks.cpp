@@ -12,7 +12,7 @@
 #include "link/factory_export.h"
 #include "link/link_state.h"
 #include "link/transfer_hooks.h"
-#include "lists/list_settings.h"
+#include "lists/files/list_settings.h"
 #include "model/data_set.h"
 #include "model/grid_observer.h"
 #include "model/list_positions.h"

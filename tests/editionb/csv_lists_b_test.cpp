@@ -11,10 +11,10 @@
 #include <optional>
 
 #include "list_files_b_fixture.h"
-#include "lists/csv_cells.h"
-#include "lists/csv_fields.h"
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/files/csv_reader.h"
+#include "lists/kinds/csv_fields.h"
+#include "lists/runs/csv_kind_table.h"
 #include "model/list_options.h"
 #include "platform/codec.h"
 
@@ -158,7 +158,7 @@ TEST_F(CsvListsBTest, RingsReadBackAndLeaveTheFriendMarkAsStaged) {
   for (const Case& c : {Case{Text(20558), 2}, Case{Text(20557), 2}, Case{"Online Tips", 2},
                         Case{Text(20554), 1}, Case{Text(20553), 0}, Case{"online tips", 0}}) {
     for (const uint8_t mark : {0, 1}) {
-      lists::ClearStagingList(kDmrIds);
+      Reading().ClearStagingList(kDmrIds);
       StagedContact(kDmrIds, 1).MyFriend = mark;
       ASSERT_TRUE(Read(kDmrIds, File(kDmrIds, {0, 1, 9}, {{"1", "7", c.cell}})));
       EXPECT_EQ(StagedContact(kDmrIds, 1).Ring, c.ring) << c.cell.constData();
@@ -656,7 +656,7 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldAreNamed) {
   for (const BeyondFieldCase& c : cases) {
     SCOPED_TRACE(c.what);
     ClearMessages();
-    lists::ClearStagingList(c.kind);
+    Reading().ClearStagingList(c.kind);
     std::vector<int16_t> columns = {0};
     columns.insert(columns.end(), c.columns.begin(), c.columns.end());
     std::vector<QByteArray> one = {"1"}, two = {"2"}, three = {"3"};
@@ -677,7 +677,7 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldAreNamed) {
     EXPECT_EQ(ChangeLines(),
               QStringList{c.stored.isEmpty() ? LeftOutOf(c.kind, 2, column, cell)
                                              : ChangeOf(c.kind, 2, column, cell, c.stored)});
-    EXPECT_TRUE(lists::ImportRun().KindImported(c.kind));
+    EXPECT_TRUE(Reading().KindImported(c.kind));
     EXPECT_TRUE(c.probe(1));
     EXPECT_EQ(c.probe(2), !c.endsTheFile) << "the row's other cells, unless it was left out";
     EXPECT_EQ(c.probe(3), !c.endsTheFile);
@@ -698,9 +698,9 @@ TEST_F(CsvListsBTest, TheNewerGroupListHeaderSizesTheColumnMap) {
   constexpr int kGroupLists = 8;
   const QByteArray no = Text(11500), name = Text(11501);
   ASSERT_TRUE(Read(kGroupLists, Csv({{no, name, Text(11515)}, {"1", "Crew", "First"}})));
-  EXPECT_EQ(lists::ImportRun().file.columnMap.size(), 30u);
+  EXPECT_EQ(Reading().file.columnMap.size(), 30u);
   ASSERT_TRUE(Read(kGroupLists, Csv({{no, name, Text(11503)}, {"1", "Crew", "First"}})));
-  EXPECT_EQ(lists::ImportRun().file.columnMap.size(), 4u);
+  EXPECT_EQ(Reading().file.columnMap.size(), 4u);
 }
 
 TEST_F(CsvListsBTest, RadioIdsKeepEditionAsColumns) {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "list_files_b_fixture.h"
-#include "lists/csv_reader.h"
+#include "lists/files/csv_reader.h"
 #include "model/lang_text.h"
 
 namespace editionbtest {
@@ -247,7 +247,7 @@ TEST_F(MemberListsBTest, GroupListLayoutsAndRowsWithoutMembers) {
   // member column names nothing.
   ASSERT_TRUE(Read(kGroupLists, Csv({{no, name, Text(11515), contact + " 2", members},
                                      {"1", "Crew", "First", "Second", "Joined"}})));
-  EXPECT_TRUE(lists::ImportRun().file.newGroupListLayout);
+  EXPECT_TRUE(Reading().file.newGroupListLayout);
   const lists::GroupMemberRefs& refs = Stage().GroupRefs[0];
   EXPECT_EQ(refs.MemberName[0], "First");
   EXPECT_EQ(refs.MemberName[1], "Second");
@@ -256,7 +256,7 @@ TEST_F(MemberListsBTest, GroupListLayoutsAndRowsWithoutMembers) {
 
   // Without members a row stays out of use whatever its name.
   ASSERT_TRUE(Read(kGroupLists, Csv({{no, name, members}, {"1", "Named", ""}, {"2", "", "A"}})));
-  EXPECT_FALSE(lists::ImportRun().file.newGroupListLayout);
+  EXPECT_FALSE(Reading().file.newGroupListLayout);
   EXPECT_EQ(StagedGroup(1).Valid, 0);
   EXPECT_EQ(StagedGroup(2).Valid, 1);
 

@@ -12,7 +12,7 @@
 #include "image/comm_data.h"
 #include "image/whole_image.h"
 #include "list_files_b_fixture.h"
-#include "lists/csv_kind_table.h"
+#include "lists/runs/csv_kind_table.h"
 #include "model/list_options.h"
 #include "model/member_tidy.h"
 #include "model/new_data.h"

@@ -12,7 +12,7 @@
 
 #include "editionb/import_resolve_b.h"
 #include "editionb/import_staging_b.h"
-#include "lists/import_merge.h"
+#include "lists/import/import_merge.h"
 #include "model/data_set.h"
 #include "model/value_format.h"
 #include "platform/codec.h"

@@ -1,7 +1,7 @@
 #include "import_b_fixture.h"
 
 #include "editionb/list_kinds_b.h"
-#include "lists/csv_reader.h"
+#include "lists/files/csv_reader.h"
 #include "model/channel_template.h"
 #include "model/data_set.h"
 #include "support/empty_data_set.h"
@@ -47,7 +47,7 @@ void ImportMergeBTest::ResetAll() {
   ResetWorking();
   ResetStaging();
   ClearListsB();
-  lists::ImportRun().ClearImportedKindFlags();
+  Reading().ClearImportedKindFlags();
 }
 
 model::CHData& ImportMergeBTest::UseChannelB(int index, const QString& name, double rx, double tx,

@@ -27,7 +27,7 @@ class ImportMergeBTest : public liststest::ImportMergeTest {
 
   static editionb::ImportStagingB& StageB() { return editionb::StagingB(); }
   // The working set and every staging list empty again, no kind imported.
-  static void ResetAll();
+  void ResetAll();
 
   // A channel in use, in no scan list, on own IDs 0.
   static model::CHData& UseChannelB(int index, const QString& name, double rx = 430.0,

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "list_files_b_fixture.h"
-#include "lists/csv_cells.h"
-#include "lists/csv_fields.h"
-#include "lists/list_runs.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/kinds/csv_fields.h"
+#include "lists/runs/list_runs.h"
 #include "model/channel_template.h"
 #include "model/new_data.h"
 #include "model/tone_standards.h"

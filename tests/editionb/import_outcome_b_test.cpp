@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "list_files_b_fixture.h"
-#include "lists/list_runs.h"
+#include "lists/runs/list_runs.h"
 #include "model/list_init.h"
 
 // Names of their own: a batch build shares one unnamed namespace per namespace.

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "import_b_fixture.h"
-#include "lists/csv_reader.h"
+#include "lists/files/csv_reader.h"
 #include "model/record_text.h"
 #include "support/data_set_pool.h"
 
@@ -272,7 +272,7 @@ TEST_F(ResolveBTest, ARunWithNothingImportedChangesNothing) {
   UseZone(0, QStringLiteral("Z"), {0, 5});
   StageChannel(0, QStringLiteral("Other"));
   const auto before = testsupport::CopyOfSet(Data());
-  lists::ResolveImportReferences();
+  Run().Merge();
   EXPECT_EQ(std::memcmp(&before->Channels, &Data().Channels, sizeof Data().Channels), 0);
   EXPECT_EQ(std::memcmp(&before->Zones, &Data().Zones, sizeof Data().Zones), 0);
 }

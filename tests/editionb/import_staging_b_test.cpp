@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "import_b_fixture.h"
-#include "lists/csv_reader.h"
+#include "lists/files/csv_reader.h"
 #include "model/channel_template.h"
 
 namespace editionbtest {
@@ -34,7 +34,7 @@ class StagingBTest : public ImportMergeBTest {
     fill(b.Tone5OwnIds), fill(b.Tone2Decode), fill(b.DTMFOwnIds);
     const lists::ChannelRef stale = Ref("Stale", 1.0, 2.0, 1, 3);
     for (size_t i = 0; i < s.ChannelRefs.size(); ++i) {
-      s.ChannelRefs[i] = {"K", 1, 5, "R", "S", "G"};
+      s.ChannelRefs[i] = {"K", 1, 5, "R", "S", "G", true, 146.0};
       b.ChannelScanListNames[i].fill("S");
     }
     for (lists::ZoneMemberRefs& refs : s.ZoneRefs) {
@@ -82,7 +82,7 @@ TEST_F(StagingBTest, ChannelsBecomeFreeChannelsOfTheTemplate) {
   platform::SetFixedText(model::ChannelTemplate().Name, u"Chan");
   UseChannelB(2, QStringLiteral("Chan"));
   Dirty();
-  lists::ClearStagingList(0);
+  Reading().ClearStagingList(0);
   const model::CHData& tmpl = model::ChannelTemplate();
   for (const size_t k : {size_t{0}, size_t{2}, size_t{model::kChannelCount - 1}}) {
     SCOPED_TRACE(k);
@@ -99,7 +99,7 @@ TEST_F(StagingBTest, ChannelsBecomeFreeChannelsOfTheTemplate) {
     EXPECT_EQ(Name(ch.Name), k == 2 ? QStringLiteral("Chan") : QStringLiteral("Chan1"));
     const lists::ChannelRefNames& refs = Stage().ChannelRefs[k];
     EXPECT_TRUE(refs.ContactName.isEmpty() && refs.RadioIdName.isEmpty() &&
-                refs.ScanListName.isEmpty() && refs.GroupListName.isEmpty());
+                refs.ScanListName.isEmpty() && refs.GroupListName.isEmpty() && !refs.TxGiven);
     EXPECT_EQ(refs.ContactCallType, -1);
     EXPECT_EQ(refs.ContactId, -1);
     for (const QByteArray& name : StageB().ChannelScanListNames[k]) EXPECT_TRUE(name.isEmpty());
@@ -108,7 +108,7 @@ TEST_F(StagingBTest, ChannelsBecomeFreeChannelsOfTheTemplate) {
 
 TEST_F(StagingBTest, MemberListsBecomeEmpty) {
   Dirty();
-  for (const int kind : {2, 3, 8}) lists::ClearStagingList(kind);
+  for (const int kind : {2, 3, 8}) Reading().ClearStagingList(kind);
   const lists::ImportStaging& s = Stage();
   for (const size_t k : Ends(s.Zones)) {
     SCOPED_TRACE(k);
@@ -165,7 +165,7 @@ TEST_F(StagingBTest, MemberListsBecomeEmpty) {
 
 TEST_F(StagingBTest, RadioIdsAddressBookContactsMessagesAndFm) {
   Dirty();
-  for (const int kind : {1, 4, 5, 6, 7, 15}) lists::ClearStagingList(kind);
+  for (const int kind : {1, 4, 5, 6, 7, 15}) Reading().ClearStagingList(kind);
   const lists::ImportStaging& s = Stage();
   // Never read in this program; emptied as edition A empties them.
   for (const size_t k : Ends(s.RadioIds)) {
@@ -213,7 +213,7 @@ TEST_F(StagingBTest, RadioIdsAddressBookContactsMessagesAndFm) {
 TEST_F(StagingBTest, SignallingAndOneKeyLists) {
   Dirty();
   for (int kind = 9; kind <= 18; ++kind)
-    if (kind != 15) lists::ClearStagingList(kind);
+    if (kind != 15) Reading().ClearStagingList(kind);
   const lists::ImportStaging& s = Stage();
   const editionb::ImportStagingB& b = StageB();
   for (const size_t k : Ends(s.FiveToneCodes)) {
@@ -261,12 +261,12 @@ TEST_F(StagingBTest, SignallingAndOneKeyLists) {
 }
 
 TEST_F(StagingBTest, ARunStartsWithNineteenKindsNotImportedAndEmpty) {
-  for (int kind = 0; kind < 19; ++kind) lists::ImportRun().SetKindImported(kind, true);
+  for (int kind = 0; kind < 19; ++kind) Reading().SetKindImported(kind, true);
   StageB().DTMFOwnIds[3].Valid = 1;
   StageB().Tone2Decode[3].Valid = 1;
   StageB().ChannelScanListNames[7][2] = "S";
-  lists::ClearImportStaging();
-  for (int kind = 0; kind < 19; ++kind) EXPECT_FALSE(lists::ImportRun().KindImported(kind)) << kind;
+  Reading().StartStaging();
+  for (int kind = 0; kind < 19; ++kind) EXPECT_FALSE(Reading().KindImported(kind)) << kind;
   EXPECT_EQ(StageB().DTMFOwnIds[3].Valid, 0);
   EXPECT_EQ(StageB().Tone2Decode[3].Valid, 0);
   EXPECT_TRUE(StageB().ChannelScanListNames[7][2].isEmpty());
@@ -330,7 +330,7 @@ TEST_F(StagingBTest, TheSameFileImportsTheSameAfterAnotherImport) {
     UseChannelB(0, QStringLiteral("C0"));
     UseZone(0, QStringLiteral("Z"), {0});
     const auto run = [&](void (*stage)()) {
-      lists::ClearImportStaging();
+      Reading().StartStaging();
       stage();
       Import({c.kind});
       return c.result();

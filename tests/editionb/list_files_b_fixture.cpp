@@ -5,10 +5,10 @@
 #include <QDir>
 
 #include "editionb/list_kinds_b.h"
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
-#include "lists/import_merge.h"
-#include "lists/import_staging.h"
+#include "lists/files/csv_reader.h"
+#include "lists/import/import_merge.h"
+#include "lists/kinds/import_staging.h"
+#include "lists/runs/csv_kind_table.h"
 #include "model/channel_template.h"
 #include "model/lang_text.h"
 #include "model/progress.h"
@@ -81,16 +81,16 @@ QStringList ListRunBTest::PathsB(std::initializer_list<std::pair<int, QString>> 
 }
 
 void ListFileBTest::ImportAll(const std::map<int, QByteArray>& files) {
-  lists::ImportRun().ClearImportedKindFlags();
-  for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) lists::ClearStagingList(kind);
+  NewRun();
+  for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) Reading().ClearStagingList(kind);
   model::Progress().ResetProgress();
   for (const auto& [kind, bytes] : files)
     model::Progress().AddProgressStage(lists::GetCsvListCapacity(kind));
   for (const auto& [kind, bytes] : files) {
     ASSERT_TRUE(testsupport::WriteFileBytes(PathOf(kind), bytes));
-    EXPECT_TRUE(lists::ImportListFile(kind, PathOf(kind))) << kind;
+    EXPECT_TRUE(Run().ImportListFile(kind, PathOf(kind))) << kind;
   }
-  lists::ResolveImportReferences();
+  Run().Merge();
 }
 
 int16_t ListFileBTest::ColumnId(int kind, const QByteArray& cell) {

@@ -12,7 +12,7 @@
 #include "editionb/import_staging_b.h"
 #include "import_b_fixture.h"
 #include "list_run_fixture.h"
-#include "lists/import_staging.h"
+#include "lists/kinds/import_staging.h"
 #include "model/list_records.h"
 
 namespace editionbtest {

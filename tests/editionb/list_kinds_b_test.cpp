@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "lists/csv_reader.h"
-#include "lists/import_merge.h"
+#include "lists/files/csv_reader.h"
+#include "lists/import/import_merge.h"
 #include "model/lang_text.h"
 #include "platform/ini_file.h"
 #include "support/test_env.h"
@@ -32,6 +32,7 @@ TEST(ListKindsB, NineteenKindsWithTheirCapacitiesMapsAndPlaces) {
   // Install() put the table in force.
   const lists::CsvListKindTable& kinds = lists::CsvKinds();
   ASSERT_EQ(kinds.Count(), 19);
+  lists::ListReading reading(kinds);
   for (int k = 0; k < kinds.Count(); ++k) {
     SCOPED_TRACE(k);
     const lists::CsvKindRow& row = *kinds.Row(k);
@@ -49,8 +50,8 @@ TEST(ListKindsB, NineteenKindsWithTheirCapacitiesMapsAndPlaces) {
     EXPECT_NE(row.ops.ClearStagingList, nullptr);
     EXPECT_NE(row.merge.CommitImportedList, nullptr);
     // Every map holds the columns of both name modes.
-    lists::InitColumnMap(k);
-    EXPECT_EQ(lists::ImportRun().file.columnMap.size(),
+    lists::InitColumnMap(reading, k);
+    EXPECT_EQ(reading.file.columnMap.size(),
               static_cast<size_t>(std::max(e.entries, e.entriesSameName)));
   }
   for (const int k : {-1, 19, 1000}) EXPECT_EQ(lists::GetCsvListCapacity(k), -1) << k;

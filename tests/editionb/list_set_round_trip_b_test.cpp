@@ -10,7 +10,7 @@
 
 #include "carried_lists_b.h"
 #include "list_files_b_fixture.h"
-#include "lists/list_runs.h"
+#include "lists/runs/list_runs.h"
 #include "model/list_options.h"
 #include "support/data_set_pool.h"
 

@@ -22,10 +22,11 @@
 #include "channel_list_files.h"
 #include "list_files_b_fixture.h"
 #include "list_window_keys.h"
-#include "lists/import_conflicts.h"
-#include "lists/list_dialogs.h"
-#include "lists/list_set_file.h"
-#include "lists/list_settings.h"
+#include "lists/files/list_set_file.h"
+#include "lists/files/list_settings.h"
+#include "lists/import/import_conflicts.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_dialogs.h"
 #include "lists/ui/frm_conflict.h"
 #include "lists/ui/frm_extended.h"
 #include "lists/ui/frm_list_files.h"
@@ -58,7 +59,9 @@ class ListWindowsBTest : public ListRunBTest {
  protected:
   void SetUp() override {
     ListRunBTest::SetUp();
-    lists::SetConflictReportHook([] { lists::ShowConflictReport(lists::OpenImportDialog()); });
+    lists::SetConflictReportHook([](const QStringList& lines) {
+      lists::ShowConflictReport(lists::OpenImportDialog(), lines);
+    });
   }
   void TearDown() override {
     if (lists::Frm_Import* open = lists::OpenImportDialog()) delete open;
@@ -396,12 +399,12 @@ TEST_F(ListWindowsBTest, EveryButtonHasItsOwnAccessKeyInEveryLanguage) {
 }
 
 TEST_F(ListWindowsBTest, NoTextIsCutInAnyLanguageAndNineteenRowsFitTheScreen) {
-  lists::ResetImportConflictState();
-  lists::AddConflictLine(lists::ConflictLine(lists::kDuplicateName, 18, 3, 1, "DTMF 1"));
+  const QStringList lines = {
+      lists::ConflictLine(lists::CsvKinds(), lists::kDuplicateName, 18, 3, 1, "DTMF 1")};
   testsupport::ForEachLanguage([&](int16_t language) {
     lists::Frm_Import import;
     lists::Frm_Export exporter;
-    lists::Frm_Conflict report;
+    lists::Frm_Conflict report(lines);
     for (QWidget* window : std::initializer_list<QWidget*>{&import, &exporter, &report}) {
       window->show();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -415,7 +418,6 @@ TEST_F(ListWindowsBTest, NoTextIsCutInAnyLanguageAndNineteenRowsFitTheScreen) {
     EXPECT_LE(exporter.height() + 40, 768) << language;
     EXPECT_LE(exporter.width(), 1024) << language;
   });
-  lists::ResetImportConflictState();
 }
 
 }  // namespace

@@ -106,7 +106,10 @@ inline void ForEachRegisteredDialog(QWidget* parent, const DialogLook& look) {
   modal.emplace_back(QStringLiteral("language"), Run<shell::ui::FrmLanguage>);
   modal.emplace_back(QStringLiteral("band"), Run<shell::ui::FrmModel>);
   modal.emplace_back(QStringLiteral("contact picker"), Run<editors::ui::Frm_Contact_Sel>);
-  modal.emplace_back(QStringLiteral("conflict report"), Run<lists::Frm_Conflict>);
+  modal.emplace_back(QStringLiteral("conflict report"), [](QWidget* parent) {
+    lists::Frm_Conflict report({QStringLiteral("Duplicate name")}, parent);
+    report.exec();
+  });
   modal.emplace_back(QStringLiteral("transfer choice"), Run<radiolink::Frm_Comm_Obj>);
   modal.emplace_back(QStringLiteral("progress"), Run<radiolink::FrmProgress>);
   modal.emplace_back(QStringLiteral("password"), Run<radiolink::FrmPassWord>);

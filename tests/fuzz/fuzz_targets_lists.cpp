@@ -20,14 +20,16 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/known_inputs.h"
-#include "lists/csv_cells.h"
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
-#include "lists/csv_writer.h"
-#include "lists/import_conflicts.h"
-#include "lists/import_merge.h"
-#include "lists/import_notes.h"
-#include "lists/list_runs.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/csv/csv_line.h"
+#include "lists/csv/csv_split.h"
+#include "lists/files/csv_reader.h"
+#include "lists/files/csv_writer.h"
+#include "lists/import/import_conflicts.h"
+#include "lists/import/import_merge.h"
+#include "lists/import/import_message.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_runs.h"
 #include "model/data_set.h"
 #include "model/edition.h"
 #include "model/lang_text.h"
@@ -231,7 +233,7 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
   const lists::ListRunResult again = importSet(kKeepDuplicates);
   if (again.end != lists::ListRunEnd::Completed || !again.failedFiles.isEmpty())
     return "the exported lists do not import: " + Texts();
-  const bool asked = lists::ConflictState().DuplicateNameAsked;
+  const bool asked = again.conflicts.DuplicateNameAsked;
   const std::optional<QDir> second = exportSet("export2");
   if (!second) return "the lists imported again do not export: " + Texts();
   const QStringList files = first->entryList(QDir::Files, QDir::Name);
@@ -260,8 +262,7 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
                : "a refused run changed the working data";
   if (answered.end != lists::ListRunEnd::Completed || !answered.failedFiles.isEmpty())
     return "the exported lists do not import with the input's answers: " + Texts();
-  if (lists::ConflictState().ImportConflictMode == 1)
-    return OnlyNamesRenamed(model::Working(), *kept);
+  if (answered.conflicts.ImportConflictMode == 1) return OnlyNamesRenamed(model::Working(), *kept);
   if (std::memcmp(kept.get(), &model::Working(), sizeof newData) != 0)
     return "keeping the duplicates gives other data: " + Difference(*kept, model::Working());
   return {};
@@ -285,6 +286,15 @@ struct FileRow {
   int lines = 0;
 };
 
+// The cells of a line the writer wrote.
+std::vector<QByteArray> WrittenCells(QByteArrayView line) {
+  lists::CsvCellBuffer cells;
+  lists::SplitCsvCells(line, cells);
+  std::vector<QByteArray> texts;
+  for (int i = 0; i < cells.Count(); ++i) texts.push_back(cells.Cell(i).toByteArray());
+  return texts;
+}
+
 // What the export of the working data writes of a kind: its header, and each
 // row's cells after the row number, with the cell index of each column id.
 struct KindExport {
@@ -300,13 +310,9 @@ struct KindExport {
       lists::CsvLine line(header);
       row->ops.CsvHeaderLine(kind, line);
     }
-    // The export writes the joined layout, whatever file was read last.
-    bool& perColumn = lists::ImportRun().file.newGroupListLayout;
-    const bool wasPerColumn = std::exchange(perColumn, false);
-    captions = lists::SplitWrittenLine(header);
+    captions = WrittenCells(header);
     for (size_t j = 1; j < captions.size(); ++j)
       indexOf.emplace(row->ops.GetHeaderColumnId(kind, captions[j]), j - 1);
-    perColumn = wasPerColumn;
     for (int32_t r = 1; r <= row->capacity; ++r) {
       QByteArray out;
       bool written = false;
@@ -314,7 +320,7 @@ struct KindExport {
         lists::CsvLine line(out);
         written = row->ops.CsvRowLine(kind, r, line);
       }
-      if (written) rows.emplace(r, lists::SplitWrittenLine(out));
+      if (written) rows.emplace(r, WrittenCells(out));
     }
   }
   // The written cell of a row and column; nullopt when the row or the column
@@ -534,7 +540,7 @@ std::optional<KindExport> ImportedAs(int kind, const QByteArray& file,
   paths[kind] = path;
   const lists::ListRunResult run = lists::RunListImport(paths);
   if (run.end != lists::ListRunEnd::Completed || !run.failedFiles.isEmpty() ||
-      lists::ConflictState().ImportConflictMode == 1)
+      run.conflicts.ImportConflictMode == 1)
     return std::nullopt;
   return KindExport(kind);
 }
@@ -566,9 +572,9 @@ StoredForm FormByText(QByteArrayView given, const QByteArray& written, lists::Ce
 }
 
 // How the column's cells are values (a code, a tone), from the kind's table.
-lists::CellValue ValueOf(std::span<const lists::CsvColumnRole> roles, int16_t id) {
-  const lists::CsvColumnRole* role = lists::FindColumnRole(roles, id);
-  return role ? role->value : lists::CellValue::Plain;
+lists::CellValue ValueOf(std::span<const lists::CsvColumn> columns, int16_t id) {
+  const lists::CsvColumn* column = lists::FindColumn(columns, id);
+  return column ? column->value : lists::CellValue::Plain;
 }
 
 // One cell of the file whose text is not what the export writes.
@@ -716,13 +722,13 @@ std::string KeptListLinesFollowTheRule(int imported,
               });
             });
       }
-      const auto roles = kinds.Row(k)->ops.columnRoles;
+      const auto roles = kinds.Row(k)->ops.columns;
       for (size_t j = 0; j < n; ++j) {
         if (accepted[j]) continue;
         const int16_t id = kinds.Row(k)->ops.GetHeaderColumnId(k, was.captions[j + 1]);
         const bool withItsReference =
             std::any_of(roles.begin(), roles.end(), [&](const auto& role) {
-              const auto at = was.indexOf.find(role.column);
+              const auto at = was.indexOf.find(role.id);
               return at != was.indexOf.end() && at->second < n && accepted[at->second] &&
                      cells[at->second] != now->second[at->second] &&
                      std::find(role.companions.begin(), role.companions.end(), id) !=
@@ -1178,7 +1184,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       const QString given = lists::CellText(cell.cell);
       if (given == lists::CellText(*written)) continue;
       cells.push_back({r, id, cell.caption, given, lists::CellText(*written),
-                       FormByText(cell.cell, *written, ValueOf(kindRow->ops.columnRoles, id))});
+                       FormByText(cell.cell, *written, ValueOf(kindRow->ops.columns, id))});
     }
   }
   std::set<int32_t> leftOutNamed;
@@ -1348,10 +1354,10 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     return "a second run gives other data: " + Difference(*imported, model::Working());
   // The change lines of a run of one CSV file that failed none and renamed
   // nothing, when none was cut.
-  const lists::ImportChanges& noted = lists::RunChanges();
+  const lists::ImportChanges& noted = second.changes;
   const bool linesChecked =
       mode < 2 && first.end == lists::ListRunEnd::Completed && first.failedFiles.isEmpty() &&
-      lists::ConflictState().ImportConflictMode != 1 &&
+      second.conflicts.ImportConflictMode != 1 &&
       noted.Count() - noted.ListLines().size() <= lists::ImportChanges::kShownLines;
   const std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
   const QStringList listLines = noted.ListLines();

@@ -34,7 +34,7 @@
 #include "image/converter_hooks.h"
 #include "link/link_state.h"
 #include "link/transfer_hooks.h"
-#include "lists/list_settings.h"
+#include "lists/files/list_settings.h"
 #include "model/band.h"
 #include "model/channel_record_form.h"
 #include "model/channel_template.h"

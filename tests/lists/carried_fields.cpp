@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "lists/csv_cells.h"
+#include "lists/csv/csv_cells.h"
 #include "model/value_format.h"
 #include "platform/codec.h"
 

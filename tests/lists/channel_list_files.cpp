@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "image/image_limits.h"
-#include "lists/csv_cells.h"
-#include "lists/csv_channel_cells.h"
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
-#include "lists/csv_writer.h"
-#include "lists/import_merge.h"
-#include "lists/import_notes.h"
-#include "lists/import_outcome.h"
-#include "lists/list_messages.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/files/csv_reader.h"
+#include "lists/files/list_messages.h"
+#include "lists/import/import_comparison.h"
+#include "lists/import/import_merge.h"
+#include "lists/import/import_message.h"
+#include "lists/kinds/csv_channel_cells.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_runs.h"
 #include "model/channel_template.h"
 #include "model/integrity.h"
 #include "model/lang_text.h"
@@ -105,27 +105,15 @@ QString ChannelListFileTest::RowFailure(int kind, int32_t row, int16_t column,
                                     lists::CellText(given));
 }
 
-namespace {
-
-// Whether the files read since the last Read or ImportFiles were committed.
-bool& FilesCommitted() {
-  static bool committed = false;
-  return committed;
+void ChannelListFileTest::CommitFilesAndCompare() {
+  Run().Commit();
+  committed_ = true;
 }
-
-// Commits the files read and works out the run's closing message.
-void CommitFilesAndCompare() {
-  lists::CaptureKeptLists();
-  lists::CompareImportOutcome(lists::ResolveImportReferences());
-  FilesCommitted() = true;
-}
-
-}  // namespace
 
 QStringList ChannelListFileTest::ChangeLines() {
-  if (!FilesCommitted()) CommitFilesAndCompare();
+  if (!committed_) CommitFilesAndCompare();
   QStringList lines;
-  for (const lists::ImportChange& change : lists::RunChanges().Shown())
+  for (const lists::ImportChange& change : Run().changes.Shown())
     lines << lists::ChangeLine(change);
   return lines;
 }
@@ -163,27 +151,21 @@ QByteArray ChannelListFileTest::Export(int kind) {
 
 bool ChannelListFileTest::Read(int kind, const QByteArray& bytes) {
   EXPECT_TRUE(testsupport::WriteFileBytes(PathOf(kind), bytes));
-  lists::RunChanges().Clear();
-  lists::ForgetGivenLines();
-  lists::ForgetImportNotes();
-  lists::ImportRun().ClearImportedKindFlags();
-  FilesCommitted() = false;
+  NewRun();
+  committed_ = false;
   StartProgress({kind});
-  return lists::ImportListFile(kind, PathOf(kind));
+  return Run().ImportListFile(kind, PathOf(kind));
 }
 
 void ChannelListFileTest::ImportFiles(std::initializer_list<std::pair<int, QByteArray>> files) {
-  lists::RunChanges().Clear();
-  lists::ImportRun().ClearImportedKindFlags();
-  for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) lists::ClearStagingList(kind);
+  NewRun();
+  for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) Run().reading.ClearStagingList(kind);
   model::Progress().ResetProgress();
   for (const auto& file : files)
     model::Progress().AddProgressStage(lists::GetCsvListCapacity(file.first));
-  lists::ForgetGivenLines();
-  lists::ForgetImportNotes();
   for (const auto& [kind, bytes] : files) {
     EXPECT_TRUE(testsupport::WriteFileBytes(PathOf(kind), bytes));
-    EXPECT_TRUE(lists::ImportListFile(kind, PathOf(kind)));
+    EXPECT_TRUE(Run().ImportListFile(kind, PathOf(kind)));
   }
   CommitFilesAndCompare();
 }

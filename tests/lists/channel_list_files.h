@@ -51,7 +51,7 @@ class ChannelListFileTest : public ImportMergeTest {
   QString RowFailure(int kind, int32_t row, int16_t column, const QByteArray& given) const;
   // The lines naming what the reads since the last Read or ImportFiles
   // changed, once the files read are committed.
-  static QStringList ChangeLines();
+  QStringList ChangeLines();
   // The line of a cell of a kind's file (PathOf, or `file`): the value given
   // and the value stored, or its row left out.
   QString ChangeOf(int kind, int32_t row, int16_t column, const QByteArray& given,
@@ -185,6 +185,10 @@ class ChannelListFileTest : public ImportMergeTest {
   QTemporaryDir dir_;
 
  private:
+  // Commits the files read and works out the run's closing message.
+  void CommitFilesAndCompare();
+  // Whether the files read since the last Read or ImportFiles were committed.
+  bool committed_ = false;
   platform::ScopedNotifier scoped_{&notifier_};
 };
 

@@ -1,7 +1,7 @@
 // The texts of channel, zone and scan-list cells: numbers and tones as the
 // model formats them, and header and enumeration texts a reader can tell
 // apart in every language.
-#include "lists/csv_channel_cells.h"
+#include "lists/kinds/csv_channel_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <random>
 
 #include "channel_list_files.h"
-#include "lists/csv_cells.h"
-#include "lists/csv_scan_lists.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/kinds/csv_scan_lists.h"
 #include "model/lang_text.h"
 #include "model/value_format.h"
 #include "platform/codec.h"

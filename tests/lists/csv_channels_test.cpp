@@ -1,13 +1,13 @@
 // The channel list's CSV columns: the lines written, every cell read into the
 // staged channel, the files that fail, and what the merge makes of the
 // references a file names.
-#include "lists/csv_channels.h"
+#include "lists/kinds/csv_channels.h"
 
 #include <gtest/gtest.h>
 
 #include "channel_list_files.h"
-#include "lists/csv_kind_table.h"
-#include "lists/list_messages.h"
+#include "lists/files/list_messages.h"
+#include "lists/runs/csv_kind_table.h"
 #include "model/channel_template.h"
 #include "model/lang_text.h"
 #include "model/unique_names.h"
@@ -339,7 +339,7 @@ TEST_F(ChannelCsvTest, EmptyStagedChannels) {
   StagedRefs(11).ContactName = "C";
   StagedRefs(11).ContactCallType = 1;
   StagedRefs(11).ContactId = 9;
-  lists::ClearStagingList(kChannels);
+  Reading().ClearStagingList(kChannels);
   for (const int row : {1, 11, 4002}) {
     const model::CHData& ch = StagedChannel(row);
     model::CHData expected = model::NewChannelFromTemplate(static_cast<int16_t>(row));

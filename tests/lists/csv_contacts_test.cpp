@@ -5,7 +5,7 @@
 
 #include "csv_kind_fixture.h"
 #include "datafile/friend_marks.h"
-#include "lists/csv_reader.h"
+#include "lists/files/csv_reader.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
 #include "model/record_text.h"
@@ -223,11 +223,11 @@ TEST_F(CsvContactsTest, HeaderlessDmrIdRowsKeepCallTypeAndRingZero) {
     c.Code = 5;
     c.Valid = 1;
   }
-  lists::ImportRun().ClearImportedKindFlags();
-  ASSERT_TRUE(lists::ImportListFile(
+  Reading().ClearImportedKindFlags();
+  ASSERT_TRUE(Run().ImportListFile(
       kDmrIds, WriteLines(QStringLiteral("ids.csv"), {"1001,CALL1,Ann,Rome,Lazio,Italy,Note",
                                                       "1002,CALL2,Bo,Oslo,Viken,Norway,"})));
-  EXPECT_TRUE(lists::ImportRun().KindImported(kDmrIds));
+  EXPECT_TRUE(Reading().KindImported(kDmrIds));
   const model::ContactData& first = Staged(kDmrIds, 1);
   EXPECT_EQ(first.Valid, 1);
   EXPECT_EQ(first.Code, 1001);

@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "lists/csv_reader.h"
-#include "lists/list_messages.h"
-#include "lists/list_set_file.h"
+#include "lists/files/csv_reader.h"
+#include "lists/files/list_messages.h"
+#include "lists/files/list_set_file.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
 #include "model/lookups.h"
@@ -17,8 +17,6 @@
 
 namespace liststest {
 namespace {
-
-using lists::ImportRun;
 
 class CsvImportTest : public CsvEngineTest {
  protected:
@@ -59,7 +57,7 @@ TEST_F(CsvImportTest, LineEndsGiveTheSameRows) {
     EXPECT_TRUE(Import(kPlain, path));
     // The empty line takes no row.
     EXPECT_EQ(PlainNames(), "a b - d - ") << QByteArray(end).toHex().constData();
-    EXPECT_TRUE(ImportRun().KindImported(kPlain));
+    EXPECT_TRUE(Reading().KindImported(kPlain));
   }
   EXPECT_TRUE(Messages().isEmpty());
 }
@@ -132,10 +130,10 @@ TEST_F(CsvImportTest, RefusedHeadersLeaveTheListAlone) {
   };
   for (const auto& [bytes, unplaced] : headers) {
     notifier_.Clear();
-    ImportRun().SetKindImported(kPlain, true);
+    Reading().SetKindImported(kPlain, true);
     const QString path = WriteFile(QStringLiteral("refused.csv"), bytes);
     EXPECT_TRUE(Import(kPlain, path));
-    EXPECT_FALSE(ImportRun().KindImported(kPlain));
+    EXPECT_FALSE(Reading().KindImported(kPlain));
     EXPECT_EQ(Lists().clears[kPlain], 0) << "the staging list was not cleared";
     const QString why =
         unplaced ? QStringLiteral("\r\n") + model::LangText(98920).arg(QLatin1String(unplaced))
@@ -145,7 +143,7 @@ TEST_F(CsvImportTest, RefusedHeadersLeaveTheListAlone) {
   // A kind outside the table.
   notifier_.Clear();
   const QString path = WriteFile(QStringLiteral("any.csv"), "No.,Name\r\n");
-  EXPECT_TRUE(lists::ImportListFile(kTestKindCount, path));
+  EXPECT_TRUE(Run().ImportListFile(kTestKindCount, path));
   EXPECT_EQ(Messages(), QStringList{Refusal(kTestKindCount, path)});
 }
 
@@ -175,15 +173,15 @@ TEST_F(CsvImportTest, ReadFailuresKeepTheRowsBefore) {
                   "No.,Name,Value\r\n1,a,1\r\n2,b,2\r\n" + c.failingLine + "\r\n4,d,4\r\n");
     EXPECT_TRUE(Import(kPlain, path)) << c.what;
     EXPECT_EQ(PlainNames(), c.names) << c.what;
-    EXPECT_TRUE(ImportRun().KindImported(kPlain)) << c.what;
+    EXPECT_TRUE(Reading().KindImported(kPlain)) << c.what;
     EXPECT_EQ(Messages(), QStringList{ReadFailure(kPlain, path) + c.cell}) << c.what;
   }
   // A file that cannot be opened keeps the kind's flag as it was.
   notifier_.Clear();
-  ImportRun().ClearImportedKindFlags();
+  Reading().ClearImportedKindFlags();
   const QString missing = Path(QStringLiteral("missing.csv"));
-  EXPECT_TRUE(lists::ImportListFile(kPlain, missing));
-  EXPECT_FALSE(ImportRun().KindImported(kPlain));
+  EXPECT_TRUE(Run().ImportListFile(kPlain, missing));
+  EXPECT_FALSE(Reading().KindImported(kPlain));
   EXPECT_EQ(Messages(), QStringList{ReadFailure(kPlain, missing) + QStringLiteral("\r\n") +
                                     model::LangText(98924)});
 }
@@ -210,7 +208,7 @@ TEST_F(CsvImportTest, FilesNotReadToTheirEndSaySo) {
     const QString path = WriteFile(QStringLiteral("long.csv"), "No.,Name,Value\r\n" + c.body);
     EXPECT_TRUE(Import(kPlain, path)) << c.what;
     EXPECT_EQ(PlainNames(), c.names) << c.what;
-    EXPECT_TRUE(ImportRun().KindImported(kPlain)) << c.what;
+    EXPECT_TRUE(Reading().KindImported(kPlain)) << c.what;
     EXPECT_EQ(Messages(), c.told ? QStringList{NotReadToEnd(path)} : QStringList()) << c.what;
   }
 }
@@ -222,7 +220,7 @@ TEST_F(CsvImportTest, SameNameFileReadWithoutTheModeKeepsEveryColumn) {
   for (const int16_t mode : {0, 1}) {
     model::ListOpts().SameName = mode;
     EXPECT_TRUE(Import(kPlain, path));
-    EXPECT_EQ(ImportRun().file.columnMap.size(), 5u);
+    EXPECT_EQ(Reading().file.columnMap.size(), 5u);
     EXPECT_EQ(Staged(kPlain, 1, 3), "e1") << mode;
     EXPECT_EQ(Staged(kPlain, 1, 4), "e2") << mode;
   }
@@ -231,17 +229,21 @@ TEST_F(CsvImportTest, SameNameFileReadWithoutTheModeKeepsEveryColumn) {
 TEST_F(CsvImportTest, DuplicateCheckSeesEveryCellBeforeAnyIsStored) {
   // The check names its verdict by the cell text: "dup" refuses the row,
   // "ren" is renamed; the DMR ID list takes no part.
-  static std::vector<std::string> seen;
-  seen.clear();
-  lists::ImportHooks().CheckCell = [](int kind, int32_t row, int16_t columnId, QByteArrayView cell,
-                                      QByteArray& replacement) {
-    seen.push_back(std::to_string(kind) + ":" + std::to_string(row) + ":" +
-                   std::to_string(columnId) + ":" + cell.toByteArray().toStdString());
-    if (cell == "dup") return lists::CellCheck::Refuse;
-    if (cell != "ren") return lists::CellCheck::Keep;
-    replacement = "ren1";
-    return lists::CellCheck::Replace;
-  };
+  struct Verdicts : lists::ImportChecks {
+    std::vector<std::string> seen;
+    lists::CellCheck CheckCell(const lists::CsvReadState&, int kind, int32_t row, int16_t columnId,
+                               QByteArrayView cell, QByteArray& replacement) override {
+      seen.push_back(std::to_string(kind) + ":" + std::to_string(row) + ":" +
+                     std::to_string(columnId) + ":" + cell.toByteArray().toStdString());
+      if (cell == "dup") return lists::CellCheck::Refuse;
+      if (cell != "ren") return lists::CellCheck::Keep;
+      replacement = "ren1";
+      return lists::CellCheck::Replace;
+    }
+    void RowStored(int, int32_t) override {}
+  } verdicts;
+  std::vector<std::string>& seen = verdicts.seen;
+  Reading().checks = &verdicts;
   const QString plain =
       WriteFile(QStringLiteral("dup.csv"), "No.,Name,Value\r\n2,ren,1\r\n3,ok,dup\r\n4,d,1\r\n");
   EXPECT_FALSE(Import(kPlain, plain));
@@ -264,10 +266,10 @@ TEST_F(CsvImportTest, HeaderlessDmrIdFileOfSevenCells) {
                                  "1001,AB1CD,Ann,Town,ST,Land,r1\r\n"
                                  "1002,AB2CD,Bob,Town,ST,Land,r2\n");
   EXPECT_TRUE(Import(kIdList, path));
-  EXPECT_TRUE(ImportRun().KindImported(kIdList));
+  EXPECT_TRUE(Reading().KindImported(kIdList));
   EXPECT_EQ(DmrRows(), "1:1001/r1 2:1002/r2 ");
   EXPECT_EQ(Staged(kIdList, 1, 3), "Ann");
-  EXPECT_FALSE(ImportRun().file.headerlessId);
+  EXPECT_FALSE(Reading().file.headerlessId);
   EXPECT_TRUE(Messages().isEmpty());
 }
 
@@ -297,7 +299,7 @@ TEST_F(CsvImportTest, FixedFieldMode) {
     notifier_.Clear();
     const QString path = WriteFile(QStringLiteral("fixed.csv"), c.body);
     EXPECT_TRUE(Import(kIdList, path)) << c.what;
-    EXPECT_TRUE(ImportRun().KindImported(kIdList)) << c.what;
+    EXPECT_TRUE(Reading().KindImported(kIdList)) << c.what;
     EXPECT_EQ(DmrRows(), c.rows) << c.what;
     EXPECT_EQ(Messages(), c.fails ? QStringList{ReadFailure(kIdList, path)} : QStringList())
         << c.what;
@@ -356,7 +358,7 @@ TEST_F(CsvImportTest, DownloadedRecordOfAHundredCellsEndsTheFile) {
                                  "No.,Radio ID<br/>1,1001<br/>" + record + ",y<br/>3,1003<br/>");
   EXPECT_TRUE(Import(kIdList, path));
   EXPECT_EQ(DmrRows(), "1:1001/ ");
-  EXPECT_TRUE(ImportRun().KindImported(kIdList));
+  EXPECT_TRUE(Reading().KindImported(kIdList));
   EXPECT_EQ(Messages(), QStringList{Refusal(kIdList, path)});
 }
 
@@ -386,16 +388,16 @@ TEST_F(CsvImportTest, NewerGroupListLayout) {
   const QString path =
       WriteFile(QStringLiteral("groups.csv"), "Group,No.,Contact1,Contact3\r\nA,2,x,z\r\n");
   EXPECT_TRUE(Import(kGroupTable, path));
-  EXPECT_TRUE(ImportRun().file.newGroupListLayout);
+  EXPECT_TRUE(Reading().file.newGroupListLayout);
   std::vector<int> ids;
-  for (const lists::CsvColumnEntry& e : ImportRun().file.columnMap) ids.push_back(e.columnId);
+  for (const lists::CsvColumnEntry& e : Reading().file.columnMap) ids.push_back(e.columnId);
   EXPECT_EQ(ids, (std::vector<int>{1, 0, 3, 5, 0, 0}));
   EXPECT_EQ(Staged(kGroupTable, 2, 5), "z");
 
   const QString old = WriteFile(QStringLiteral("old.csv"), "No.,Group,Members\r\n1,A,m\r\n");
   EXPECT_TRUE(Import(kGroupTable, old));
-  EXPECT_FALSE(ImportRun().file.newGroupListLayout);
-  EXPECT_EQ(ImportRun().file.columnMap.size(), 4u);
+  EXPECT_FALSE(Reading().file.newGroupListLayout);
+  EXPECT_EQ(Reading().file.columnMap.size(), 4u);
 }
 
 TEST_F(CsvImportTest, EmptyMarkerTextMarksNoHeader) {

@@ -2,14 +2,10 @@
 
 #include <QFile>
 
-#include "lists/csv_cells.h"
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
-#include "lists/csv_writer.h"
-#include "lists/import_merge.h"
-#include "lists/import_notes.h"
-#include "lists/import_outcome.h"
-#include "lists/import_staging.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/csv/csv_split.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
 #include "model/progress.h"
@@ -47,19 +43,15 @@ QString CsvKindTest::WriteLines(const QString& name, const std::vector<QByteArra
 }
 
 bool CsvKindTest::ImportFile(int kind, const QString& path) {
-  lists::RunChanges().Clear();
-  lists::ForgetGivenLines();
-  lists::ForgetImportNotes();
-  lists::ImportRun().ClearImportedKindFlags();
-  lists::ClearStagingList(kind);
-  return lists::ImportListFile(kind, path);
+  NewRun();
+  Run().reading.ClearStagingList(kind);
+  return Run().ImportListFile(kind, path);
 }
 
 QStringList CsvKindTest::Named() {
-  lists::CaptureKeptLists();
-  lists::CompareImportOutcome(lists::ResolveImportReferences());
+  Run().Commit();
   QStringList named;
-  for (const lists::ImportChange& c : lists::RunChanges().Shown())
+  for (const lists::ImportChange& c : Run().changes.Shown())
     named << (c.kind == lists::ImportChange::LeftOut
                   ? QStringLiteral("%1: %2 left out").arg(c.place.row).arg(c.given)
                   : QStringLiteral("%1: %2 -> %3").arg(c.place.row).arg(c.given, c.stored));
@@ -67,15 +59,14 @@ QStringList CsvKindTest::Named() {
 }
 
 void CsvKindTest::ImportAndCommit(const std::vector<std::pair<int, QString>>& files) {
-  lists::RunChanges().Clear();
-  lists::ImportRun().ClearImportedKindFlags();
-  for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) lists::ClearStagingList(kind);
+  NewRun();
+  for (int kind = 0; kind < lists::CsvKinds().Count(); ++kind) Run().reading.ClearStagingList(kind);
   for (const auto& [kind, path] : files) {
     model::Progress().ResetProgress();
     model::Progress().AddProgressStage(lists::GetCsvListCapacity(kind));
-    ASSERT_TRUE(lists::ImportListFile(kind, path)) << kind;
+    ASSERT_TRUE(Run().ImportListFile(kind, path)) << kind;
   }
-  lists::ResolveImportReferences();
+  Run().Merge();
 }
 
 void CsvKindTest::UseLanguage(int index) {
@@ -99,10 +90,10 @@ QByteArray QuotedLine(const QByteArrayList& cells) {
 
 std::vector<QByteArrayList> CsvCells(const QByteArray& file) {
   std::vector<QByteArrayList> lines;
+  lists::CsvCellBuffer cells;
   for (const QByteArray& line : file.split('\n')) {
     if (line.isEmpty()) continue;
-    lists::SplitCsvLine(line.chopped(line.endsWith('\r') ? 1 : 0), 0);
-    const lists::CsvCellBuffer& cells = lists::ImportRun().file.cells;
+    lists::SplitCsvCells(line.chopped(line.endsWith('\r') ? 1 : 0), cells);
     QByteArrayList row;
     for (int i = 0; i < cells.Count(); ++i) row << cells.Cell(i).toByteArray();
     lines.push_back(row);

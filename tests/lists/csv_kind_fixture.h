@@ -52,7 +52,7 @@ class CsvKindTest : public ImportMergeTest {
   // Commits the files read since the last ImportFile, and the values the
   // closing message then names, each as "row: given -> stored" or "row:
   // given left out".
-  static QStringList Named();
+  QStringList Named();
 
   QTemporaryDir dir_;
   platform::RecordingNotifier notifier_;

@@ -1,5 +1,5 @@
 // The kind table: capacities, map sizes and its replacement by another edition's table.
-#include "lists/csv_kind_table.h"
+#include "lists/runs/csv_kind_table.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <QSet>
 
 #include "csv_kind_fixture.h"
-#include "lists/csv_reader.h"
-#include "lists/signal_lookups.h"
+#include "lists/files/csv_reader.h"
+#include "lists/kinds/signal_lookups.h"
 #include "model/lang_text.h"
 #include "model/lookups.h"
 #include "model/tone_standards.h"

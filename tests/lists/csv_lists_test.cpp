@@ -7,8 +7,8 @@
 #include <tuple>
 
 #include "csv_kind_fixture.h"
-#include "lists/csv_reader.h"
-#include "lists/list_messages.h"
+#include "lists/files/csv_reader.h"
+#include "lists/files/list_messages.h"
 #include "model/list_options.h"
 #include "platform/codec.h"
 
@@ -99,8 +99,8 @@ TEST_F(CsvListsTest, AddressBookNumbersKeepWhatTheFieldHolds) {
 TEST_F(CsvListsTest, FmCellsAndRadioIdsAndMessagesAsRead) {
   for (model::FMData& f : Stage().FmChannels) f.RxFre = 95.5;
   const QByteArray off = Text(21350), on = Text(21351);
-  lists::ImportRun().ClearImportedKindFlags();
-  ASSERT_TRUE(lists::ImportListFile(
+  Reading().ClearImportedKindFlags();
+  ASSERT_TRUE(Run().ImportListFile(
       kFm, WriteLines(QStringLiteral("fm.csv"),
                       {QuotedLine({Text(11300), Text(11301), Text(11302)}),
                        QuotedLine({"1", "150.25", off}), QuotedLine({"2", "88", ""}),
@@ -214,7 +214,7 @@ TEST_F(CsvListsTest, PerColumnMembersAreFoundWithOrWithoutABlank) {
                                   third + id, contact + "14" + id}),
                       QuotedLine({"4", "Crew", "First", "Third", "Last", "33", "1414"})});
       ASSERT_TRUE(ImportFile(kGroups, path));
-      EXPECT_TRUE(lists::ImportRun().file.newGroupListLayout);
+      EXPECT_TRUE(Reading().file.newGroupListLayout);
       EXPECT_EQ(StagedGroup(4).Valid, 1);
       EXPECT_EQ(Member(4, 0), "First");
       EXPECT_TRUE(Member(4, 1).isEmpty());
@@ -391,7 +391,7 @@ TEST_F(CsvListsTest, ValuesBeyondTheirFieldAreNamed) {
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
     EXPECT_EQ(Named(), QStringList{c.named});
     EXPECT_TRUE(c.rowsStaged());
-    EXPECT_TRUE(lists::ImportRun().KindImported(c.kind));
+    EXPECT_TRUE(Reading().KindImported(c.kind));
   }
 }
 
@@ -474,11 +474,11 @@ TEST_F(CsvListsTest, TheLastFileOfAKindInARunLeavesNothingOfAnEarlierOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    lists::ImportRun().ClearImportedKindFlags();
-    ASSERT_TRUE(lists::ImportListFile(
+    Reading().ClearImportedKindFlags();
+    ASSERT_TRUE(Run().ImportListFile(
         c.kind, WriteLines(QStringLiteral("earlier.csv"),
                            {QuotedLine(c.header), QuotedLine(c.first), QuotedLine(c.second)})));
-    ASSERT_TRUE(lists::ImportListFile(
+    ASSERT_TRUE(Run().ImportListFile(
         c.kind,
         WriteLines(QStringLiteral("later.csv"), {QuotedLine(c.header), QuotedLine(c.first)})));
     c.expectSecondReset();

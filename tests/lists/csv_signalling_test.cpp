@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "csv_kind_fixture.h"
-#include "lists/csv_cells.h"
-#include "lists/csv_reader.h"
-#include "lists/import_notes.h"
-#include "lists/list_messages.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/files/csv_reader.h"
+#include "lists/files/list_messages.h"
+#include "lists/import/import_message.h"
 #include "model/lookups.h"
 #include "model/tone_standards.h"
 #include "platform/codec.h"

@@ -1,8 +1,8 @@
 // Splitting a CSV line into cells, the row-number cell, and the cell helpers.
 #include <gtest/gtest.h>
 
-#include "lists/csv_cells.h"
-#include "lists/csv_reader.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/files/csv_reader.h"
 #include "platform/codec.h"
 #include "test_kinds.h"
 
@@ -11,15 +11,16 @@ namespace {
 
 using Cells = std::vector<QByteArray>;
 
-Cells SplitCells(const QByteArray& line, int kind) {
-  lists::SplitCsvLine(line, kind);
-  const lists::CsvCellBuffer& buffer = lists::ImportRun().file.cells;
-  Cells cells;
-  for (int i = 0; i < buffer.Count(); ++i) cells.push_back(buffer.Cell(i).toByteArray());
-  return cells;
-}
-
-class SplitCsvLineTest : public CsvEngineTest {};
+class SplitCsvLineTest : public CsvEngineTest {
+ protected:
+  Cells SplitCells(const QByteArray& line, int kind) {
+    lists::SplitCsvLine(Reading(), line, kind);
+    const lists::CsvCellBuffer& buffer = Reading().file.cells;
+    Cells cells;
+    for (int i = 0; i < buffer.Count(); ++i) cells.push_back(buffer.Cell(i).toByteArray());
+    return cells;
+  }
+};
 
 TEST_F(SplitCsvLineTest, CellsOfALine) {
   const QByteArray gbk = platform::ToAnsi(u"中文");
@@ -29,6 +30,10 @@ TEST_F(SplitCsvLineTest, CellsOfALine) {
   } cases[] = {
       {R"("a","b")", {"a", "b"}},
       {R"("a""b")", {R"(a"b)"}},
+      // The writer's cells read back whole: quotes doubled inside a cell and
+      // commas inside quotes stay the cell's.
+      {R"("a","b""c","d,e","")", {"a", "b\"c", "d,e", ""}},
+      {R"("x""y",",")", {"x\"y", ","}},
       {R"("a,b",c)", {"a,b", "c"}},
       // A stray quote is lost and the commas after it stay text up to the next quote.
       {R"(ab"c,d,e"f,g)", {"abc,d,ef", "g"}},
@@ -58,7 +63,7 @@ TEST_F(SplitCsvLineTest, AHundredCellsAtMost) {
 }
 
 TEST_F(SplitCsvLineTest, LongDmrIdLineIsNotSplit) {
-  lists::CsvReadState& st = lists::ImportRun().file;
+  lists::CsvReadState& st = Reading().file;
   const QByteArray limit(10000, 'x');
   st.headerlessId = false;
   EXPECT_EQ(SplitCells(limit, kIdList).size(), 1u);
@@ -91,9 +96,10 @@ TEST_F(SplitCsvLineTest, RowNumberCell) {
       {kPlain, "5", 5},    {kPlain, "6", -1},    {kPlain, "5.4", -1}, {kPlain, "1e0", 1},
       {kKeyed, "Key0", 7}, {kKeyed, "Key#", 18}, {kKeyed, "3", -1},   {kKeyed, "key0", -1},
   };
-  lists::InitColumnMap(kKeyed);
+  lists::InitColumnMap(Reading(), kKeyed);
   for (const Case& c : cases)
-    EXPECT_EQ(lists::ImportRowNumber(c.kind, c.cell), c.row) << c.kind << " " << c.cell.constData();
+    EXPECT_EQ(lists::ImportRowNumber(Reading(), c.kind, c.cell), c.row)
+        << c.kind << " " << c.cell.constData();
 }
 
 TEST(CsvCells, TrimsAndNumbers) {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "channel_list_files.h"
-#include "lists/csv_scan_lists.h"
+#include "lists/kinds/csv_scan_lists.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
 
@@ -257,8 +257,8 @@ TEST_F(ZoneScanCsvTest, RowsWithoutANameAreFree) {
   }
   // So does a channel row: a file that names a row twice, the second time
   // without a name, leaves no channel in use without a name.
-  ASSERT_TRUE(Read(kChannels,
-                   File(kChannels, {0, 1, 2}, {{"1", "Named", "145.5"}, {"1", "", "145.5"}})));
+  ASSERT_TRUE(
+      Read(kChannels, File(kChannels, {0, 1, 2}, {{"1", "Named", "145.5"}, {"1", "", "145.5"}})));
   EXPECT_EQ(StagedChannel(1).Valid, 0);
 }
 
@@ -268,8 +268,8 @@ TEST_F(ZoneScanCsvTest, EmptyStagedZonesAndScanLists) {
   StagedScan(3).Valid = 1;
   StagedScan(3).ScanSet = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   StagedScan(3).Zone_Index.fill(9);
-  lists::ClearStagingList(kZones);
-  lists::ClearStagingList(kScanLists);
+  Reading().ClearStagingList(kZones);
+  Reading().ClearStagingList(kScanLists);
   const model::ZoneData& z = StagedZone(3);
   EXPECT_EQ(z.ID, 3);
   EXPECT_EQ(z.Valid, 0);

@@ -1,14 +1,15 @@
 // The duplicate checks of an import run: the questions, the unique variants
 // of names, the radio IDs that stop a run, the report lines and their offer.
-#include "lists/import_conflicts.h"
+#include "lists/import/import_conflicts.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "list_run_fixture.h"
-#include "lists/import_staging.h"
-#include "lists/list_runs.h"
+#include "lists/kinds/import_staging.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "platform/codec.h"
 
@@ -191,7 +192,7 @@ TEST_P(ConflictRunTest, QuestionsAndWhatTheyLeave) {
   if (!c.prompts.empty()) expected << model::LangText(99011);
   EXPECT_EQ(Messages(), expected);
   EXPECT_EQ(reports_, 0);
-  EXPECT_EQ(lists::ConflictReportLines().size(), c.reportLines);
+  EXPECT_EQ(result.conflicts.ImportConflictList.size(), c.reportLines);
   if (c.end == ListRunEnd::Refused) {
     EXPECT_TRUE(WorkingBytes() == before) << "the working set changed";
     EXPECT_TRUE(grids_.grids.empty());
@@ -214,8 +215,9 @@ TEST_F(ListRunTest, TheEarlierRecordIsTheFirstThatHoldsTheNameNow) {
                    {Channel("1", "A"), Channel("2", "A"), Channel("1", "Z"), Channel("3", "A"),
                     Channel("2", "Q"), Channel("4", "A"), Channel("5", "Z"), Channel("3", "A")}}});
   QueueAnswers({Answer::Yes, Answer::No, Answer::Ok, Answer::No});
-  EXPECT_EQ(lists::RunListImport(paths).end, ListRunEnd::Completed);
-  EXPECT_EQ(lists::ConflictReportLines(),
+  const lists::ListRunResult result = lists::RunListImport(paths);
+  EXPECT_EQ(result.end, ListRunEnd::Completed);
+  EXPECT_EQ(result.conflicts.ImportConflictList,
             QStringList(
                 {"Duplicate name,Channels:A(Row:2,Row:1)", "Duplicate name,Channels:A(Row:3,Row:2)",
                  "Duplicate name,Channels:A(Row:4,Row:3)", "Duplicate name,Channels:Z(Row:5,Row:1)",
@@ -231,26 +233,20 @@ TEST_F(ListRunTest, TheRunResetsWhatTheLastRunMet) {
   ClearMessages();
   // The same file again: the question comes again, and the report holds this run's line.
   QueueAnswers({Answer::Yes, Answer::No, Answer::Ok, Answer::No});
-  lists::RunListImport(paths);
+  const lists::ListRunResult again = lists::RunListImport(paths);
   EXPECT_EQ(Messages().size(), 4);
-  EXPECT_EQ(lists::ConflictState().ImportConflictMode, 2);
-  EXPECT_EQ(lists::ConflictReportLines().size(), 1);
+  EXPECT_EQ(again.conflicts.ImportConflictMode, 2);
+  EXPECT_EQ(again.conflicts.ImportConflictList.size(), 1);
   EXPECT_EQ(LiveName(kChannels, 1), QStringLiteral("A"));
 }
 
 class ConflictStateTest : public ListRunTest {
  protected:
-  void SetUp() override {
-    ListRunTest::SetUp();
-    lists::ResetImportConflictState();
-  }
-  void TearDown() override {
-    lists::ResetImportConflictState();
-    ListRunTest::TearDown();
-  }
+  lists::ImportConflicts& Conflicts() { return Run().conflicts; }
+  lists::ImportConflictState& State() { return Run().conflicts.state; }
   // Staged channels in use with the names; the checks then see them.
-  static void StageNames(const std::vector<QByteArray>& names) {
-    lists::ClearStagingList(kChannels);
+  void StageNames(const std::vector<QByteArray>& names) {
+    Reading().ClearStagingList(kChannels);
     for (size_t i = 0; i < names.size(); ++i) {
       model::CHData& ch = Stage().Channels[i];
       ch.Valid = 1;
@@ -281,28 +277,27 @@ TEST_F(ConflictStateTest, UniqueNames) {
   };
   for (const Case& c : cases) {
     StageNames(c.taken);
-    const lists::ScopedConflictChecks checks;
-    EXPECT_EQ(lists::MakeUniqueImportName(kChannels, c.name), c.unique) << c.name.toStdString();
-    EXPECT_TRUE(lists::ImportNameExists(kChannels, c.name));
-    EXPECT_FALSE(lists::ImportNameExists(kChannels, c.unique));
+    EXPECT_EQ(Conflicts().MakeUniqueName(kChannels, c.name), c.unique) << c.name.toStdString();
+    EXPECT_TRUE(Conflicts().NameExists(kChannels, c.name));
+    EXPECT_FALSE(Conflicts().NameExists(kChannels, c.unique));
   }
 }
 
 TEST_F(ConflictStateTest, NameWidthsAndKindsWithoutNames) {
-  for (const int kind : {0, 1, 2, 3, 5, 15}) EXPECT_EQ(lists::ImportNameWidth(kind), 16) << kind;
+  for (const int kind : {0, 1, 2, 3, 5, 15}) EXPECT_EQ(Conflicts().NameWidth(kind), 16) << kind;
   for (const int kind : {4, 6, 7, 8, 9, 14, 16, -1})
-    EXPECT_EQ(lists::ImportNameWidth(kind), 0) << kind;
+    EXPECT_EQ(Conflicts().NameWidth(kind), 0) << kind;
   StageNames({"A"});
-  const lists::ScopedConflictChecks checks;
-  EXPECT_FALSE(lists::ImportNameExists(4, "A"));
-  EXPECT_EQ(lists::CheckImportConflict(4, 1, 1, "A"), lists::kNoConflict);
+  EXPECT_FALSE(Conflicts().NameExists(4, "A"));
+  EXPECT_EQ(Conflicts().Check(4, 1, 1, "A"), lists::kNoConflict);
 }
 
 TEST_F(ConflictStateTest, LineTextAndLimit) {
-  EXPECT_EQ(lists::ConflictLine(lists::kDuplicateRadioId, kContacts, 12, 2, QStringLiteral("1234")),
+  EXPECT_EQ(lists::ConflictLine(lists::CsvKinds(), lists::kDuplicateRadioId, kContacts, 12, 2,
+                                QStringLiteral("1234")),
             QStringLiteral("Duplicate radio ID,Digital Contacts:1234(Row:12,Row:3)"));
-  for (int i = 0; i <= lists::kMaxConflictLines; ++i) lists::AddConflictLine(QString::number(i));
-  const QStringList& lines = lists::ConflictReportLines();
+  for (int i = 0; i <= lists::kMaxConflictLines; ++i) Conflicts().AddLine(QString::number(i));
+  const QStringList& lines = State().ImportConflictList;
   ASSERT_EQ(lines.size(), lists::kMaxConflictLines);
   EXPECT_EQ(lines.back(), QString::number(lists::kMaxConflictLines - 1));
 }
@@ -320,10 +315,10 @@ TEST_F(ConflictStateTest, TheReportIsOfferedAfterADuplicateAndShownOnYes) {
   for (const Case& c : cases) {
     ClearMessages();
     reports_ = 0;
-    lists::ConflictState().ConflictStopFlag = c.stopped;
-    lists::ConflictState().DuplicateNameAsked = c.asked;
+    State().ConflictStopFlag = c.stopped;
+    State().DuplicateNameAsked = c.asked;
     QueueAnswers({c.answer});
-    lists::OfferConflictReport();
+    Conflicts().OfferReport();
     EXPECT_EQ(Messages().size(), c.questions);
     if (c.questions > 0) {
       EXPECT_EQ(Messages().front(), model::LangText(99011));
@@ -333,7 +328,7 @@ TEST_F(ConflictStateTest, TheReportIsOfferedAfterADuplicateAndShownOnYes) {
   // Without a report window nothing is shown after Yes.
   lists::SetConflictReportHook(nullptr);
   QueueAnswers({Answer::Yes});
-  lists::OfferConflictReport();
+  Conflicts().OfferReport();
 }
 
 TEST_F(ConflictStateTest, TheReportWindowsTexts) {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "list_run_fixture.h"
-#include "lists/csv_cells.h"
-#include "lists/import_notes.h"
-#include "lists/list_messages.h"
-#include "lists/list_runs.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/files/list_messages.h"
+#include "lists/import/import_message.h"
+#include "lists/runs/list_runs.h"
 #include "model/channel_template.h"
 #include "model/lang_text.h"
 #include "model/new_data.h"
@@ -432,13 +432,13 @@ TEST_F(ImportFittingTest, AtMostFiftyLinesAndACountOfTheRest) {
   for (int row = 1; row <= 60; ++row)
     file.rows.push_back({QByteArray::number(row), "C" + QByteArray::number(row), "999"});
   const QStringList paths = WriteFiles({file});
-  lists::RunListImport(paths);
+  const lists::ListRunResult result = lists::RunListImport(paths);
   QStringList lines;
   for (int row = 1; row <= 50; ++row)
     lines << ChangeIn(paths[kChannels], kChannels, row, 2, "999", QStringLiteral("480.00000"));
   EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!\r\n\r\n") + Changes(lines) +
                                     QStringLiteral("\r\n") + model::LangText(98913).arg(10)});
-  EXPECT_EQ(lists::RunChanges().Count(), 60);
+  EXPECT_EQ(result.changes.Count(), 60);
   // The next run starts without them.
   ClearMessages();
   lists::RunListImport(WriteFiles({{kChannels, {0, 1, 2}, {{"1", "In", "440"}}}}));

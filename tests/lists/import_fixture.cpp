@@ -1,8 +1,7 @@
 #include "import_fixture.h"
 
 #include "datafile/friend_marks.h"
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
+#include "lists/runs/csv_kind_table.h"
 #include "support/empty_data_set.h"
 
 namespace liststest {
@@ -12,6 +11,7 @@ void ImportMergeTest::SetUp() {
   model::ListOpts() = {};
   lists::SetCsvKinds(lists::EditionACsvKinds());
   lists::MergeParams() = {};
+  NewRun();
   ResetWorking();
   ResetStaging();
   datafile::KeptFriends().clear();
@@ -20,7 +20,12 @@ void ImportMergeTest::SetUp() {
 void ImportMergeTest::TearDown() {
   model::ListOpts() = savedOptions_;
   lists::MergeParams() = {};
-  lists::ImportRun().ClearImportedKindFlags();
+  run_.reset();
+}
+
+void ImportMergeTest::NewRun() {
+  run_.reset();
+  run_.emplace(lists::CsvKinds());
 }
 
 void ImportMergeTest::ResetWorking() {
@@ -53,7 +58,7 @@ void ImportMergeTest::ResetStaging() {
   testsupport::ZeroFill(s.OneKeys);
   testsupport::ZeroFill(s.DmrIds);
   for (int kind = 0; kind < 16; ++kind) lists::ClearEditionAStaging(kind);
-  lists::ImportRun().ClearImportedKindFlags();
+  Run().reading.ClearImportedKindFlags();
 }
 
 model::CHData& ImportMergeTest::UseChannel(int index, const QString& name, double rx, double tx,
@@ -163,8 +168,8 @@ lists::ChannelRef ImportMergeTest::Ref(const char* name, double rx, double tx, i
 }
 
 void ImportMergeTest::Import(std::initializer_list<int> kinds) {
-  for (int kind : kinds) lists::ImportRun().SetKindImported(kind, true);
-  lists::ResolveImportReferences();
+  for (int kind : kinds) Run().reading.SetKindImported(kind, true);
+  Run().Merge();
 }
 
 }  // namespace liststest

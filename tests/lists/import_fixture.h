@@ -2,8 +2,8 @@
 
 // Small working sets and staging lists for the merge of an import run. Each
 // test starts from an empty working set (every record numbered, none in use),
-// empty staging lists, no kind imported, edition A's kind table and the mode
-// off. Indexes are 0-based as stored.
+// empty staging lists, a new import run (Run()) with no kind imported,
+// edition A's kind table and the mode off. Indexes are 0-based as stored.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,12 @@
 #include <QString>
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
-#include "lists/import_merge.h"
-#include "lists/import_staging.h"
+#include "lists/import/import_merge.h"
+#include "lists/import/import_run.h"
+#include "lists/kinds/import_staging.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
 #include "platform/codec.h"
@@ -31,10 +33,15 @@ class ImportMergeTest : public ::testing::Test {
   static lists::ImportStaging& Stage() { return lists::Staging(); }
   static void SetSameName(bool on) { model::ListOpts().SameName = on ? 1 : 0; }
 
+  // The run of the test; NewRun starts another over the table in force.
+  lists::ImportRun& Run() { return *run_; }
+  lists::ListReading& Reading() { return run_->reading; }
+  void NewRun();
+
   // Every table of the working set empty and numbered; the staging lists as
   // at program start; no kind imported.
   static void ResetWorking();
-  static void ResetStaging();
+  void ResetStaging();
 
   // Records in use. A channel's TX is its RX unless given.
   static model::CHData& UseChannel(int index, const QString& name, double rx = 430.0,
@@ -62,7 +69,7 @@ class ImportMergeTest : public ::testing::Test {
                                int16_t cc = -1);
 
   // Flags the kinds as imported and runs the merge.
-  static void Import(std::initializer_list<int> kinds);
+  void Import(std::initializer_list<int> kinds);
 
   static QString Name(const auto& field) { return platform::FixedText(field); }
   template <typename Record>
@@ -76,6 +83,7 @@ class ImportMergeTest : public ::testing::Test {
   testsupport::ScopedProgramFolders folders_;
 
  private:
+  std::optional<lists::ImportRun> run_;
   model::ListOptions savedOptions_;
 };
 

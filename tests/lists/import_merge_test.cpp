@@ -7,7 +7,7 @@
 
 #include "datafile/friend_marks.h"
 #include "import_fixture.h"
-#include "lists/csv_reader.h"
+#include "lists/files/csv_reader.h"
 #include "model/integrity.h"
 #include "model/lang_text.h"
 #include "support/data_set_pool.h"
@@ -607,7 +607,7 @@ TEST_F(ResolveImportTest, ARunWithNoKindImportedChangesNothing) {
   StageChannel(0, "Staged");
   Stage().Zones[0].Valid = 1;
   const auto before = testsupport::CopyOfSet(Data());
-  lists::ResolveImportReferences();
+  ImportMergeTest::Run().Merge();
   EXPECT_EQ(std::memcmp(&before->Channels, &Data().Channels, sizeof before->Channels), 0);
   EXPECT_EQ(std::memcmp(&before->Zones, &Data().Zones, sizeof before->Zones), 0);
   EXPECT_EQ(std::memcmp(&before->ScanLists, &Data().ScanLists, sizeof before->ScanLists), 0);

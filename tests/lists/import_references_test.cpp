@@ -7,9 +7,10 @@
 #include <QStringList>
 
 #include "list_run_fixture.h"
-#include "lists/csv_kind_table.h"
-#include "lists/import_notes.h"
-#include "lists/list_runs.h"
+#include "lists/files/csv_writer.h"
+#include "lists/import/import_message.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
 
@@ -27,8 +28,9 @@ class ImportReferencesTest : public ListRunTest {
   // The line of a cell of a list the run kept.
   static QString KeptLine(int kind, int32_t row, int16_t column, const char* before,
                           const char* now) {
+    const lists::CsvKindRow& kindRow = *lists::CsvKinds().Row(kind);
     return lists::ChangeLine(
-        {{lists::CsvKindName(kind), row, lists::WriterColumnCaption(kind, column)},
+        {{lists::CsvKindName(kind), row, lists::WriterColumnCaption(kindRow, kind, column)},
          QString::fromUtf8(before),
          QString::fromUtf8(now),
          lists::ImportChange::KeptChanged});

@@ -7,7 +7,7 @@
 #include "datafile/change_test.h"
 #include "image/image_limits.h"
 #include "import_fixture.h"
-#include "lists/csv_reader.h"
+#include "lists/files/csv_reader.h"
 #include "support/data_set_pool.h"
 #include "support/resolvable_data_set.h"
 #include "support/rich_data_set.h"

@@ -1,10 +1,10 @@
 // Emptying a kind's staging list through the kind table.
-#include "lists/import_staging.h"
+#include "lists/kinds/import_staging.h"
 
 #include <gtest/gtest.h>
 
 #include "import_fixture.h"
-#include "lists/csv_kind_table.h"
+#include "lists/runs/csv_kind_table.h"
 
 namespace liststest {
 namespace {
@@ -37,7 +37,7 @@ TEST_F(StagingTest, EditionAsResetEmptiesRecordsAndReferenceTexts) {
   s.OneKeys[17] = {0, 0, 2, 5, 3, 4, 0, 0};
   s.DtmfCodes[15].Length = 4;
   s.QuickCalls[3] = {2, 7};
-  for (int kind : {0, 2, 8, 11, 12, 14}) lists::ClearStagingList(kind);
+  for (int kind : {0, 2, 8, 11, 12, 14}) Reading().ClearStagingList(kind);
 
   EXPECT_EQ(s.Zones[7].ID, 8);
   EXPECT_EQ(s.Zones[7].Valid, 0);
@@ -72,12 +72,12 @@ TEST_F(StagingTest, AKindsOwnResetIsTheOneCalled) {
   lists::SetCsvKinds(kinds);
   Stage().ScanLists[0].Valid = 1;
   Calls() = 0;
-  lists::ClearStagingList(3);
+  Reading().ClearStagingList(3);
   EXPECT_EQ(Calls(), 1);
   EXPECT_EQ(Stage().ScanLists[0].Valid, 1) << "the default reset is not run as well";
   // Kinds outside the table do nothing.
-  lists::ClearStagingList(16);
-  lists::ClearStagingList(-1);
+  Reading().ClearStagingList(16);
+  Reading().ClearStagingList(-1);
   EXPECT_EQ(Calls(), 1);
 }
 

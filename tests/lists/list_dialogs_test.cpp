@@ -1,7 +1,7 @@
 // The rules of the import and export dialogs: their rows, the file dialogs
 // each button shows, the questions, and what the dialog does after each
 // command, with a scripted file chooser and the recorded messages.
-#include "lists/list_dialogs.h"
+#include "lists/runs/list_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <optional>
 
 #include "list_run_fixture.h"
-#include "lists/csv_kind_table.h"
-#include "lists/import_conflicts.h"
-#include "lists/list_messages.h"
-#include "lists/list_runs.h"
+#include "lists/files/list_messages.h"
+#include "lists/import/import_conflicts.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "platform/file_chooser.h"
 

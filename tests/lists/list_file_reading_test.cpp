@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "list_run_fixture.h"
-#include "lists/csv_cells.h"
-#include "lists/list_messages.h"
-#include "lists/list_runs.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/files/list_messages.h"
+#include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "platform/codec.h"
 
@@ -100,8 +100,8 @@ TEST_F(ListFileReadingTest, FilesWithoutTheirKeyColumnAreRefusedAndNamed) {
     QString refusal = Refused(c.kind, path);
     if (c.kind == kZones)
       refusal += QStringLiteral("\r\n") + model::LangText(98920).arg(QStringLiteral("Zone Nam"));
-    refusal += QStringLiteral("\r\n") +
-               model::LangText(98921).arg(lists::CellText(Header(c.kind, c.key)));
+    refusal +=
+        QStringLiteral("\r\n") + model::LangText(98921).arg(lists::CellText(Header(c.kind, c.key)));
     EXPECT_EQ(Messages(), QStringList({refusal, FailedImport({path})}));
     EXPECT_EQ(ContactName(0), QStringLiteral("Kept"));
   }

@@ -3,13 +3,14 @@
 #include <QDir>
 #include <tuple>
 
-#include "lists/channel_finders.h"
-#include "lists/csv_cells.h"
-#include "lists/csv_channel_cells.h"
-#include "lists/csv_kind_table.h"
-#include "lists/import_conflicts.h"
-#include "lists/import_notes.h"
-#include "lists/list_runs.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/files/csv_writer.h"
+#include "lists/import/import_conflicts.h"
+#include "lists/import/import_message.h"
+#include "lists/kinds/channel_finders.h"
+#include "lists/kinds/csv_channel_cells.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_runs.h"
 #include "model/band.h"
 #include "model/channel_template.h"
 #include "model/data_set.h"
@@ -50,7 +51,7 @@ void ListRunTest::SetUp() {
   model::Progress().SetView(&progress_);
   savedObserver_ = model::CurrentGridObserver();
   model::SetGridObserver(&grids_);
-  lists::SetConflictReportHook([this] { ++reports_; });
+  lists::SetConflictReportHook([this](const QStringList&) { ++reports_; });
 }
 
 void ListRunTest::TearDown() {
@@ -90,8 +91,9 @@ QString ListRunTest::Closing(const QString& ending, const QStringList& paths,
   QStringList lines = listLines;
   for (const NamedCell& n : named) {
     if (n.kept) {
+      const lists::CsvKindRow& row = *lists::CsvKinds().Row(n.kind);
       const lists::CellPlace place{lists::CsvKindName(n.kind), n.row,
-                                   lists::WriterColumnCaption(n.kind, n.column)};
+                                   lists::WriterColumnCaption(row, n.kind, n.column)};
       lists::ImportChange change{place, lists::CellText(n.given), n.stored,
                                  lists::ImportChange::KeptChanged};
       if (lists::CsvKinds().Row(n.kind)->rowNumbering == lists::RowNumbering::KeyName)

@@ -1,22 +1,23 @@
 // Whole import and export runs: what is chosen, the progress, the messages
 // that end a run, the list-set files and one run at a time.
-#include "lists/list_runs.h"
+#include "lists/runs/list_runs.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "carried_fields.h"
 #include "datafile/change_test.h"
 #include "list_run_fixture.h"
-#include "lists/csv_cells.h"
-#include "lists/csv_kind_table.h"
-#include "lists/import_conflicts.h"
-#include "lists/list_messages.h"
-#include "lists/list_set_file.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/files/list_messages.h"
+#include "lists/files/list_set_file.h"
+#include "lists/import/import_conflicts.h"
+#include "lists/runs/csv_kind_table.h"
 #include "model/lang_text.h"
 #include "model/list_kind.h"
 #include "platform/codec.h"
@@ -246,6 +247,74 @@ TEST_F(ListRunTest, AKindNamedTwiceKeepsOnlyItsSecondFilesRows) {
     for (int i = 0; i < 3; ++i)
       texts.push_back(model::Working().PresetSms()[i].Valid > 0 ? SmsText(i) : QString());
     EXPECT_EQ(texts, c.texts);
+  }
+}
+
+// Two list-set imports in one process: whatever the first run met (values
+// stored otherwise, rows left out, files missing or read as UTF-8, duplicate
+// names, lists that lost members or were freed), the second run, of the lists
+// as they now are, names nothing of it.
+TEST_F(ListRunTest, ASecondRunsMessageHoldsNothingOfTheFirst) {
+  constexpr int kChannels = 0;
+  const QByteArray channelHeader =
+      Csv({{Header(kChannels, 0), Header(kChannels, 1), Header(kChannels, 2)}});
+  struct Case {
+    const char* what;
+    std::function<void()> setup;  // the working data before the first run
+    QByteArray listSet;
+    std::vector<std::pair<QString, QByteArray>> files;
+    std::vector<Answer> answers;
+  };
+  const std::vector<Case> cases = {
+      {"values stored otherwise and rows left out",
+       [] {},
+       "1\r\n0,\"ch.CSV\"\r\n",
+       {{QStringLiteral("ch.CSV"), channelHeader + Csv({{"1", "C1", "999"}, {"2", "", "430"}})}},
+       {}},
+      {"a file missing and one read as UTF-8",
+       [] {},
+       "2\r\n4,\"missing.CSV\"\r\n6,\"sms.CSV\"\r\n",
+       {{QStringLiteral("sms.CSV"),
+         Csv({{Header(kPresetSms, 0), Header(kPresetSms, 1)}, {"1", "\xE4\xBD\xA0\xE5\xA5\xBD"}})}},
+       {}},
+      {"duplicate names renamed, the report declined",
+       [] {},
+       "1\r\n0,\"ch.CSV\"\r\n",
+       {{QStringLiteral("ch.CSV"), channelHeader + Csv({{"1", "A", "430"}, {"2", "A", "431"}})}},
+       {Answer::Yes, Answer::Yes, Answer::No}},
+      {"a zone that lost its member and was freed",
+       [] {
+         UseChannel(0, QStringLiteral("Keep"));
+         UseZone(0, QStringLiteral("Z"), {0});
+       },
+       "1\r\n0,\"ch.CSV\"\r\n",
+       {{QStringLiteral("ch.CSV"), channelHeader + Csv({{"1", "Other", "430"}})}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    c.setup();
+    for (const auto& [name, bytes] : c.files) Write(name, bytes);
+    ClearMessages();
+    QueueAnswers(c.answers);
+    const lists::ListRunResult first =
+        lists::RunListSetImport(Write(QStringLiteral("first.LST"), c.listSet));
+    ASSERT_EQ(first.end, ListRunEnd::Completed);
+    ASSERT_NE(Messages(), QStringList({"Import Complete!"})) << "the first run names something";
+
+    // The lists as the first run left them, exported and imported again.
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("again")));
+    const QString again = dir_.filePath(QStringLiteral("again/set.LST"));
+    ASSERT_TRUE(lists::RunListSetExport(again).failedFiles.isEmpty());
+    ClearMessages();
+    const lists::ListRunResult second = lists::RunListSetImport(again);
+    EXPECT_EQ(second.end, ListRunEnd::Completed);
+    EXPECT_TRUE(second.failedFiles.isEmpty());
+    EXPECT_EQ(Messages(), QStringList({"Import Complete!"}));
+    EXPECT_EQ(second.changes.Count(), 0);
+    EXPECT_TRUE(second.conflicts.ImportConflictList.isEmpty());
+    EXPECT_FALSE(second.conflicts.DuplicateNameAsked);
   }
 }
 

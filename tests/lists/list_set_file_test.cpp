@@ -1,5 +1,5 @@
 // List-set files: the count, then kind and quoted name per line.
-#include "lists/list_set_file.h"
+#include "lists/files/list_set_file.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "carried_fields.h"
 #include "datafile/change_test.h"
 #include "list_run_fixture.h"
-#include "lists/list_runs.h"
+#include "lists/runs/list_runs.h"
 #include "model/list_options.h"
 #include "support/data_set_pool.h"
 #include "support/resolvable_data_set.h"

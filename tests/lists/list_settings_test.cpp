@@ -1,6 +1,6 @@
 // The two list settings: "Init.EXT" and the name-uniqueness mode, their
 // dialogs' rules and the dialogs themselves.
-#include "lists/list_settings.h"
+#include "lists/files/list_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -20,8 +20,9 @@
 
 #include "list_run_fixture.h"
 #include "list_window_keys.h"
-#include "lists/import_conflicts.h"
-#include "lists/list_runs.h"
+#include "lists/import/import_conflicts.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_runs.h"
 #include "lists/ui/frm_conflict.h"
 #include "lists/ui/frm_list_files.h"
 #include "model/lang_text.h"
@@ -41,7 +42,9 @@ class ListWindowsTest : public ListRunTest {
  protected:
   void SetUp() override {
     ListRunTest::SetUp();
-    lists::SetConflictReportHook([] { lists::ShowConflictReport(lists::OpenImportDialog()); });
+    lists::SetConflictReportHook([](const QStringList& lines) {
+      lists::ShowConflictReport(lists::OpenImportDialog(), lines);
+    });
   }
   void TearDown() override {
     if (lists::Frm_Import* open = lists::OpenImportDialog()) delete open;
@@ -234,7 +237,8 @@ TEST_F(ListWindowsTest, ADuplicateShowsTheConflictReport) {
             QStringList({lists::ConflictPrompt(lists::kDuplicateRadioId), model::LangText(99011)}));
   EXPECT_EQ(caption, model::LangText(29210));
   EXPECT_EQ(title, model::LangText(29211));
-  EXPECT_EQ(line, lists::ConflictLine(lists::kDuplicateRadioId, kContacts, 2, 0, "100"));
+  EXPECT_EQ(line, lists::ConflictLine(lists::CsvKinds(), lists::kDuplicateRadioId, kContacts, 2, 0,
+                                      "100"));
   EXPECT_EQ(owner, QStringLiteral("Frm_Import"));
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->Text_File.at(kContacts)->text(), dup);
@@ -244,12 +248,11 @@ TEST_F(ListWindowsTest, ADuplicateShowsTheConflictReport) {
 // The report's column is as wide as its longest line: a line far longer
 // than the window is read whole by scrolling.
 TEST_F(ListWindowsTest, TheReportShowsItsLongestLineWhole) {
-  lists::ResetImportConflictState();
-  for (int i = 0; i < lists::kMaxConflictLines; ++i)
-    lists::AddConflictLine(QStringLiteral("line %1").arg(i));
+  QStringList lines;
+  for (int i = 0; i < lists::kMaxConflictLines; ++i) lines << QStringLiteral("line %1").arg(i);
   const QString longest = QStringLiteral("long ") + QString(400, u'W') + QStringLiteral(" end");
-  lists::ConflictState().ImportConflictList[5000] = longest;
-  lists::Frm_Conflict report;
+  lines[5000] = longest;
+  lists::Frm_Conflict report(lines);
   report.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&report));
   QTableView* grid = report.MSFlexGrid1;
@@ -258,22 +261,19 @@ TEST_F(ListWindowsTest, TheReportShowsItsLongestLineWhole) {
   QApplication::processEvents();
   EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0);
   // A short report still fills the view less its margin.
-  lists::ResetImportConflictState();
-  lists::AddConflictLine(QStringLiteral("x"));
-  lists::Frm_Conflict small;
+  lists::Frm_Conflict small({QStringLiteral("x")});
   small.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&small));
   EXPECT_GE(small.MSFlexGrid1->columnWidth(0), small.MSFlexGrid1->viewport()->width() / 2);
-  lists::ResetImportConflictState();
 }
 
 TEST_F(ListWindowsTest, NoTextIsCutInAnyLanguage) {
-  lists::ResetImportConflictState();
-  lists::AddConflictLine(lists::ConflictLine(lists::kDuplicateName, 0, 3, 1, "Channel 1"));
+  const QStringList lines = {
+      lists::ConflictLine(lists::CsvKinds(), lists::kDuplicateName, 0, 3, 1, "Channel 1")};
   testsupport::ForEachLanguage([&](int16_t language) {
     lists::Frm_Import import;
     lists::Frm_Export exporter;
-    lists::Frm_Conflict report;
+    lists::Frm_Conflict report(lines);
     for (QWidget* window : std::initializer_list<QWidget*>{&import, &exporter, &report}) {
       window->show();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -291,7 +291,6 @@ TEST_F(ListWindowsTest, NoTextIsCutInAnyLanguage) {
     EXPECT_LE(import.height() + 3 * row + 40, 768) << language;
     EXPECT_LE(import.width(), 1024) << language;
   });
-  lists::ResetImportConflictState();
 }
 
 // Alt and a letter press each button of the import and export windows: every

@@ -4,7 +4,8 @@
 #include <QFile>
 #include <optional>
 
-#include "lists/csv_cells.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/csv/csv_line.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
 
@@ -34,7 +35,7 @@ int16_t HeaderColumnId(int kind, QByteArrayView cell) {
   return -1;
 }
 
-bool StoreCell(int kind, int32_t row, int16_t columnId, QByteArrayView cell) {
+bool StoreCell(lists::RowReading&, int kind, int32_t row, int16_t columnId, QByteArrayView cell) {
   auto& staging = Lists().staging[static_cast<size_t>(kind)];
   if (row < 1 || static_cast<size_t>(row) > staging.size() || columnId >= kColumns) return false;
   // The plain kind's value column holds 0 to 100.
@@ -93,6 +94,7 @@ lists::CsvKindRow Row(int32_t capacity, int16_t entries, int16_t entriesSameName
   row.mapEntries = entries;
   row.mapEntriesSameName = entriesSameName;
   row.ops.GetHeaderColumnId = &HeaderColumnId;
+  row.ops.GetNewerHeaderColumnId = &HeaderColumnId;
   row.ops.ImportCell = &StoreCell;
   row.ops.CsvHeaderLine = &HeaderLine;
   row.ops.CsvRowLine = &RowLine;
@@ -147,7 +149,6 @@ void SetLive(int kind, int row, std::vector<std::string> cells) {
 void CsvEngineTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   lists::SetCsvKinds(TestKindTable());
-  lists::ImportHooks() = {};
   model::ListOpts() = {};
   TestLists& l = Lists();
   for (int k = 0; k < kTestKindCount; ++k) {
@@ -156,13 +157,18 @@ void CsvEngineTest::SetUp() {
     l.live[static_cast<size_t>(k)].assign(capacity, TestRecord{});
   }
   l.clears = {};
-  lists::ImportRun().ClearImportedKindFlags();
+  NewRun();
 }
 
 void CsvEngineTest::TearDown() {
+  run_.reset();
   lists::SetCsvKinds(lists::EditionACsvKinds());
-  lists::ImportHooks() = {};
   model::ListOpts() = {};
+}
+
+void CsvEngineTest::NewRun() {
+  run_.reset();
+  run_.emplace(lists::CsvKinds());
 }
 
 QString CsvEngineTest::WriteFile(const QString& name, const QByteArray& bytes) {
@@ -179,8 +185,8 @@ QByteArray CsvEngineTest::ReadFile(const QString& path) const {
 }
 
 bool CsvEngineTest::Import(int kind, const QString& path) {
-  lists::ImportRun().ClearImportedKindFlags();
-  return lists::ImportListFile(kind, path);
+  Reading().ClearImportedKindFlags();
+  return Run().ImportListFile(kind, path);
 }
 
 }  // namespace liststest

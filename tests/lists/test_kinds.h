@@ -10,11 +10,13 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "lists/csv_kind_table.h"
-#include "lists/csv_reader.h"
+#include "lists/files/csv_reader.h"
+#include "lists/import/import_run.h"
+#include "lists/runs/csv_kind_table.h"
 #include "platform/notifier.h"
 #include "support/test_env.h"
 
@@ -67,7 +69,13 @@ class CsvEngineTest : public ::testing::Test {
   QString WriteFile(const QString& name, const QByteArray& bytes);
   QByteArray ReadFile(const QString& path) const;
   QString Path(const QString& name) const { return dir_.filePath(name); }
-  // Reads a file of a kind with a fresh run; the result of ImportListFile.
+  // The run of the test (over the test table, without duplicate checks);
+  // NewRun starts another.
+  lists::ImportRun& Run() { return *run_; }
+  lists::ListReading& Reading() { return run_->reading; }
+  void NewRun();
+  // Reads a file of a kind in the run, as its first file; the result of
+  // ImportListFile.
   bool Import(int kind, const QString& path);
   QStringList Messages() const { return notifier_.Texts(); }
 
@@ -77,6 +85,7 @@ class CsvEngineTest : public ::testing::Test {
 
  private:
   platform::ScopedNotifier scoped_{&notifier_};
+  std::optional<lists::ImportRun> run_;
 };
 
 }  // namespace liststest

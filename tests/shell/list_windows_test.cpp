@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "lists/import_conflicts.h"
+#include "lists/import/import_conflicts.h"
 #include "lists/ui/frm_list_files.h"
 #include "main_window_fixture.h"
 #include "model/list_kind.h"

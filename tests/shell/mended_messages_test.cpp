@@ -10,8 +10,8 @@
 
 #include "datafile/range_corrections.h"
 #include "datafile/text_loss.h"
-#include "lists/csv_writer.h"
-#include "lists/list_runs.h"
+#include "lists/files/csv_writer.h"
+#include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "platform/codec.h"
 #include "platform/notifier.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "lists/import_merge.h"
-#include "lists/import_staging.h"
+#include "lists/import/import_merge.h"
+#include "lists/kinds/import_staging.h"
 #include "model/data_set.h"
 
 namespace testsupport {

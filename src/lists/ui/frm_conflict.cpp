@@ -10,7 +10,7 @@
 #include <numeric>
 #include <vector>
 
-#include "lists/import_conflicts.h"
+#include "lists/import/import_conflicts.h"
 #include "model/ui/form_captions.h"
 #include "platform/twips.h"
 
@@ -27,15 +27,16 @@ constexpr int kColumnMarginTwips = 300;
 // The report's lines as one column under the title.
 class ConflictLinesModel : public QAbstractTableModel {
  public:
-  using QAbstractTableModel::QAbstractTableModel;
+  ConflictLinesModel(const QStringList& lines, QObject* parent)
+      : QAbstractTableModel(parent), lines_(lines) {}
 
   int rowCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : static_cast<int>(ConflictReportLines().size());
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
   }
   int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 1; }
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole) return ConflictReportLines().at(index.row());
+    if (role == Qt::DisplayRole) return lines_.at(index.row());
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     return {};
   }
@@ -44,19 +45,23 @@ class ConflictLinesModel : public QAbstractTableModel {
       return ConflictReportTitle();
     return QAbstractTableModel::headerData(section, orientation, role);
   }
+
+ private:
+  const QStringList lines_;
 };
 
 }  // namespace
 
-Frm_Conflict::Frm_Conflict(QWidget* parent)
+Frm_Conflict::Frm_Conflict(const QStringList& lines, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      lines_(lines) {
   setObjectName(QStringLiteral("Frm_Conflict"));
   setWindowTitle(ConflictReportCaption());
 
   MSFlexGrid1 = new QTableView(this);
   MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-  MSFlexGrid1->setModel(new ConflictLinesModel(MSFlexGrid1));
+  MSFlexGrid1->setModel(new ConflictLinesModel(lines_, MSFlexGrid1));
   MSFlexGrid1->verticalHeader()->hide();
   MSFlexGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   MSFlexGrid1->verticalHeader()->setDefaultSectionSize(MSFlexGrid1->fontMetrics().height() + 6);
@@ -99,7 +104,7 @@ void Frm_Conflict::FitColumn() {
       MSFlexGrid1->horizontalHeader()->fontMetrics().horizontalAdvance(ConflictReportTitle());
   // Longer lines first; a line that its length in the widest characters
   // keeps within the widest found cannot be wider, nor can a shorter one.
-  const QStringList& report = ConflictReportLines();
+  const QStringList& report = lines_;
   std::vector<qsizetype> byLength(static_cast<size_t>(report.size()));
   std::iota(byLength.begin(), byLength.end(), 0);
   std::sort(byLength.begin(), byLength.end(),
@@ -116,8 +121,8 @@ void Frm_Conflict::FitColumn() {
   MSFlexGrid1->setColumnWidth(0, std::max(widest, least));
 }
 
-void ShowConflictReport(QWidget* owner) {
-  Frm_Conflict report(owner);
+void ShowConflictReport(QWidget* owner, const QStringList& lines) {
+  Frm_Conflict report(lines, owner);
   report.exec();
 }
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "lists/list_settings.h"
+#include "lists/files/list_settings.h"
 
 class QCheckBox;
 class QLabel;

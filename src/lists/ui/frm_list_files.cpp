@@ -10,7 +10,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-#include "lists/list_runs.h"
+#include "lists/runs/list_runs.h"
 #include "model/ui/dialog_helpers.h"
 #include "platform/twips.h"
 

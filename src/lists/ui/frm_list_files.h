@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <map>
 
-#include "lists/list_dialogs.h"
+#include "lists/runs/list_dialogs.h"
 
 class QLineEdit;
 class QPushButton;

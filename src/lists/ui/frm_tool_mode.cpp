@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "lists/list_settings.h"
+#include "lists/files/list_settings.h"
 
 namespace lists {
 

@@ -9,8 +9,8 @@
 #include "link/ui/frm_pic.h"
 #include "link/ui/frm_progress.h"
 #include "link/ui/transfer_windows.h"
-#include "lists/import_conflicts.h"
-#include "lists/list_settings.h"
+#include "lists/files/list_settings.h"
+#include "lists/import/import_conflicts.h"
 #include "lists/ui/frm_conflict.h"
 #include "lists/ui/frm_extended.h"
 #include "lists/ui/frm_list_files.h"
@@ -92,9 +92,9 @@ void RegisterDialogs() {
   // report that an import offers, over the import dialog when it is open.
   Dialogs().importLists = &lists::ShowImportDialog;
   Dialogs().exportLists = &lists::ShowExportDialog;
-  lists::SetConflictReportHook([] {
+  lists::SetConflictReportHook([](const QStringList& lines) {
     QWidget* owner = lists::OpenImportDialog();
-    lists::ShowConflictReport(owner ? owner : MainWindow());
+    lists::ShowConflictReport(owner ? owner : MainWindow(), lines);
   });
 }
 

@@ -1,0 +1,720 @@
+#include "lists/files/csv_reader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+
+#include "lists/csv/csv_line.h"
+#include "lists/csv/csv_line_reader.h"
+#include "lists/csv/csv_split.h"
+#include "lists/csv/item_stream.h"
+#include "lists/files/csv_writer.h"
+#include "lists/files/row_reading.h"
+#include "model/lang_text.h"
+#include "model/lookups.h"
+#include "model/progress.h"
+#include "platform/codec.h"
+#include "platform/numbers.h"
+
+namespace lists {
+
+namespace {
+
+// A DMR ID line longer than this (in characters) is a file without a header
+// whose records are read item by item.
+constexpr qsizetype kLongDmrIdLine = 10000;
+// The longest line any other kind reads.
+constexpr qsizetype kMaxLineChars = 32767;
+// Key names that number the rows of a kind numbered by key.
+constexpr int kKeyNames = 18;
+constexpr QByteArrayView kRecordEnd = "<br/>";
+
+// Whether the line has more characters than the limit. A character is one or
+// two bytes, so only lines between the limit and twice it are counted.
+bool LongerThan(QByteArrayView line, qsizetype chars) {
+  if (line.size() <= chars) return false;
+  return line.size() > 2 * chars || AnsiCharCount(line) > chars;
+}
+
+void ResizeMap(CsvReadState& st, qsizetype entries, int16_t columnId) {
+  std::vector<CsvColumnEntry>& map = st.columnMap;
+  map.resize(static_cast<size_t>(entries));
+  for (size_t i = 0; i < map.size(); ++i) map[i] = {static_cast<int16_t>(i), columnId};
+}
+
+const std::vector<QByteArray>& KeyNames(CsvReadState& st) {
+  std::vector<QByteArray>& names = st.keyNames;
+  if (names.empty())
+    for (int key = 1; key <= kKeyNames; ++key)
+      names.push_back(platform::ToAnsi(model::KeyNameText(key)));
+  return names;
+}
+
+bool RowInList(const CsvKindRow& row, int32_t target) {
+  return target >= 1 && target <= row.capacity;
+}
+
+RowResult StoreCell(ListReading& reading, const CsvKindRow& row, int kind, int32_t target,
+                    int position, int16_t columnId, QByteArrayView cell) {
+  CsvReadState& st = reading.file;
+  st.currentRow = target;
+  st.currentPosition = static_cast<int16_t>(position);
+  st.currentColumn = columnId;
+  // Row 0 addresses no record.
+  if (!RowInList(row, target) || !row.ops.ImportCell) return RowResult::ReadFailed;
+  RowReading at(reading);
+  return row.ops.ImportCell(at, kind, target, columnId, cell) ? RowResult::Ok
+                                                              : RowResult::ReadFailed;
+}
+
+// A row with a cell that cannot be stored is left out of use, as the rows
+// after it are, which the file's reading no longer reaches: its staged record
+// goes back to empty, not half filled. The cell is named at the run's end and
+// in the notice of the read failure. The cell's place is the current one.
+void LeaveRowOut(ListReading& reading, const CsvKindRow& row, int kind, QByteArrayView cell) {
+  CsvReadState& st = reading.file;
+  if (RowInList(row, st.currentRow) && row.ops.ClearStagingRow)
+    row.ops.ClearStagingRow(kind, st.currentRow);
+  reading.NoteLeftOutAt(st.currentPosition);
+  st.stoppedAt = CsvReadState::StoppedCell{
+      st.currentRow,
+      FileColumnCaption(st.headerCells, st.currentPosition, row, kind, st.currentColumn),
+      cell.toByteArray()};
+}
+
+// Reads a whole file into `bytes` in one go where its size is known, then
+// whatever follows (a file that grew, a device of unknown size).
+void ReadWhole(QFile& file, QByteArray& bytes) {
+  const qint64 size = std::max<qint64>(file.size(), 0);
+  bytes.resize(static_cast<qsizetype>(size));
+  qint64 got = 0;
+  while (got < size) {
+    const qint64 n = file.read(bytes.data() + got, size - got);
+    if (n <= 0) break;
+    got += n;
+  }
+  bytes.truncate(static_cast<qsizetype>(got));
+  if (got == size && file.error() == QFileDevice::NoError) bytes += file.readAll();
+}
+
+// A CSV line of the file's bytes; a line not in them is made of its cells.
+template <typename CellAt>
+void KeepRowLine(ListReading& reading, int kind, int32_t row, QByteArrayView line, int cellCount,
+                 CellAt cellAt) {
+  GivenFile* file = reading.CurrentGivenFile();
+  if (!file || file->kind != kind || row < 0) return;
+  const char* begin = file->bytes.constData();
+  if (!line.isNull() && line.data() >= begin &&
+      line.data() + line.size() <= begin + file->bytes.size()) {
+    reading.KeepLine(kind, row, {0, line.data() - begin, line.size()});
+    return;
+  }
+  const qsizetype start = file->made.size();
+  {
+    CsvLine made(file->made);
+    for (int i = 0; i < cellCount; ++i) made.AddBytes(cellAt(i));
+  }
+  reading.KeepLine(kind, row, {0, start, file->made.size() - start, -1, true});
+}
+
+// The reading of one file.
+class ListFileImport {
+ public:
+  ListFileImport(ListReading& reading, int kind, const CsvKindRow& row, const QString& path)
+      : reading_(reading), kind_(kind), row_(row), path_(path), st_(reading.file) {}
+
+  bool Run();
+
+ private:
+  // How a reading mode ended.
+  enum class Mode { Done, FixedField };
+
+  Mode ReadLines();
+  Mode ReadDownload();
+  void ReadFixedField(qsizetype start);
+  void AcceptHeader();
+  // Handles a row's result; false when the file's reading ends here.
+  bool RowDone(RowResult result);
+  void ReadFailure();
+  // Rows left unread (a line of 100 cells, rows beyond the capacity).
+  void NotReadToEnd();
+  // A refused header, or a downloaded record of too many cells: the reading
+  // ends. `keyless`: the header names columns, but not the kind's key column.
+  Mode Refused(bool keyless = false);
+  // Whether the header names the column that puts a row in use.
+  bool HasKeyColumn() const;
+  FileNotice Notice(FileNotice::Kind kind) const {
+    FileNotice notice;
+    notice.kind = kind;
+    notice.listKind = kind_;
+    notice.path = path_;
+    return notice;
+  }
+
+  ListReading& reading_;
+  const int kind_;
+  const CsvKindRow& row_;
+  const QString& path_;
+  CsvReadState& st_;
+  QByteArray& data_ = reading_.Bytes();
+  int32_t rowCounter_ = 0;
+  qsizetype fixedStart_ = 0;
+  bool result_ = true;
+  bool ended_ = false;
+};
+
+bool ListFileImport::Run() {
+  QFile file(path_);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    ReadFailure();
+    return true;
+  }
+  // The last file's bytes may be kept: read into a buffer of its own then.
+  if (!data_.isDetached()) data_ = QByteArray();
+  ReadWhole(file, data_);
+  if (file.error() != QFileDevice::NoError) {
+    ReadFailure();
+    return true;
+  }
+  file.close();
+  st_.readAsUtf8 = ListFileAsAnsi(data_);
+  if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(kind_);
+
+  // Only a path ending in exactly ".cgi" is a downloaded contact list.
+  const Mode mode = path_.endsWith(QLatin1String(".cgi")) ? ReadDownload() : ReadLines();
+  if (!ended_ && mode == Mode::FixedField) ReadFixedField(fixedStart_);
+  return result_;
+}
+
+void ListFileImport::ReadFailure() {
+  // The row and value it stopped at, or that the file is not there.
+  FileNotice notice = Notice(FileNotice::ReadFailed);
+  if (st_.stoppedAt) {
+    notice.atCell = true;
+    notice.row = st_.stoppedAt->row;
+    notice.column = st_.stoppedAt->column;
+    notice.cell = st_.stoppedAt->cell;
+  }
+  notice.missing = !QFileInfo::exists(path_);
+  reading_.Tell(notice);
+  st_.failed = true;
+  ended_ = true;
+}
+
+void ListFileImport::NotReadToEnd() {
+  reading_.Tell(Notice(FileNotice::NotReadToEnd));
+  st_.failed = true;
+}
+
+bool ListFileImport::HasKeyColumn() const {
+  if (row_.keyColumn <= 0) return true;
+  return std::any_of(st_.columnMap.begin(), st_.columnMap.end(),
+                     [this](const CsvColumnEntry& e) { return e.columnId == row_.keyColumn; });
+}
+
+ListFileImport::Mode ListFileImport::Refused(bool keyless) {
+  // The first header cell that names no column says why (a header in another
+  // language, another list's file).
+  FileNotice notice = Notice(FileNotice::Refused);
+  for (size_t i = 0; i < st_.headerCells.size() && i < st_.columnMap.size(); ++i) {
+    const QByteArrayView cell = TrimCell(st_.headerCells[i]);
+    if (cell.isEmpty() || st_.columnMap[i].columnId >= 0) continue;
+    notice.unnamedHeaderCell = cell.toByteArray();
+    break;
+  }
+  if (keyless) notice.missingKeyColumn = WriterColumnCaption(row_, kind_, row_.keyColumn);
+  reading_.Tell(notice);
+  st_.failed = true;
+  ended_ = true;
+  return Mode::Done;
+}
+
+bool ListFileImport::RowDone(RowResult result) {
+  switch (result) {
+    case RowResult::Ok:
+      model::Progress().NextProgressStep();
+      return true;
+    case RowResult::Refused:
+      result_ = false;
+      ended_ = true;
+      return false;
+    case RowResult::ReadFailed:
+      ReadFailure();
+      return false;
+  }
+  return false;
+}
+
+void ListFileImport::AcceptHeader() {
+  reading_.ClearStagingListForFile(kind_);
+  reading_.KeepFile(kind_, path_, data_);
+}
+
+ListFileImport::Mode ListFileImport::ReadLines() {
+  // A DMR ID list holds no text of several lines; its lines end at every line
+  // end, so that a stray quote cannot join its records into one long line.
+  CsvLineReader lines(data_, !row_.dmrIdList);
+  const int32_t capacity = row_.capacity;
+  while (!lines.AtEnd() && rowCounter_ <= capacity &&
+         st_.cells.Count() < CsvCellBuffer::kMaxCells && !st_.headerlessId) {
+    const qsizetype lineStart = lines.Position();
+    const QByteArrayView line = lines.Next();
+    if (line.isEmpty()) continue;
+    if (lines.Runaway() || (!row_.dmrIdList && LongerThan(line, kMaxLineChars))) {
+      ReadFailure();
+      return Mode::Done;
+    }
+    if (rowCounter_ == 0) {
+      if (row_.newerLayoutEntries > 0) {
+        st_.newGroupListLayout = IsNewGroupListHeader(line);
+        // The newer layout's entries start as row-number columns; the header sets its own.
+        if (st_.newGroupListLayout)
+          ResizeMap(st_, reading_.Kinds().NewerLayoutMapEntries(kind_), 0);
+      }
+      bool accepted = ImportCsvHeader(reading_, kind_, line);
+      const bool keyless = accepted && !st_.headerlessId && !HasKeyColumn();
+      if (keyless) accepted = false;
+      reading_.SetKindImported(kind_, accepted || st_.headerlessId, path_);
+      if (!accepted && !st_.headerlessId) {
+        return Refused(keyless);
+      }
+      AcceptHeader();
+      rowCounter_ = 1;
+      if (!accepted) {
+        // A long DMR ID line: its records are read item by item from here.
+        fixedStart_ = lineStart;
+      } else if (st_.headerlessId) {
+        // Seven unnamed DMR ID cells: the line is the first data row.
+        st_.headerlessId = false;
+        if (!RowDone(ImportCsvLine(reading_, kind_, rowCounter_, line))) return Mode::Done;
+        rowCounter_ = 2;
+      }
+      continue;
+    }
+    const RowResult result = ImportCsvLine(reading_, kind_, rowCounter_, line);
+    if (st_.headerlessId) {
+      // A long line after normal lines: the fixed-field mode starts at it, so
+      // every record is read once and the rows go on without a gap.
+      fixedStart_ = lineStart;
+      break;
+    }
+    if (!RowDone(result)) return Mode::Done;
+    ++rowCounter_;
+  }
+  if (st_.headerlessId) return Mode::FixedField;
+  // A file without a header line (no line, or empty lines only) is refused
+  // like a header that names no column.
+  if (rowCounter_ == 0) return Refused();
+  if (lines.DataLeft()) NotReadToEnd();
+  return Mode::Done;
+}
+
+ListFileImport::Mode ListFileImport::ReadDownload() {
+  ItemStream items(data_, 0, ItemStream::LineFeed::InItem);
+  const int32_t capacity = row_.capacity;
+  st_.cells.Clear();
+  while (!items.AtEnd() && rowCounter_ <= capacity && !st_.headerlessId) {
+    QByteArrayView item;
+    items.Next(item);
+    const qsizetype end = item.indexOf(kRecordEnd);
+    if (end < 0) {
+      st_.cells.Append(item);
+      if (st_.cells.Full()) {
+        return Refused();
+      }
+      continue;
+    }
+    st_.cells.Append(item.first(end));
+    if (rowCounter_ == 0) {
+      bool accepted = BuildColumnMap(reading_, kind_);
+      const bool keyless = accepted && !st_.headerlessId && !HasKeyColumn();
+      if (keyless) accepted = false;
+      reading_.SetKindImported(kind_, accepted, path_);
+      if (!accepted) {
+        return Refused(keyless);
+      }
+      AcceptHeader();
+    } else if (!RowDone(ImportRowCells(reading_, kind_, rowCounter_))) {
+      return Mode::Done;
+    }
+    // The text after the record's end opens the next record.
+    QByteArrayView next = item.sliced(end + kRecordEnd.size());
+    const qsizetype nextEnd = next.indexOf(kRecordEnd);
+    if (nextEnd >= 0) next = next.first(nextEnd);
+    st_.cells.Clear();
+    st_.cells.Append(next);
+    ++rowCounter_;
+  }
+  if (st_.headerlessId) {
+    fixedStart_ = 0;
+    return Mode::FixedField;
+  }
+  // A download without a record is refused like one without a header.
+  if (rowCounter_ == 0) return Refused();
+  if (!items.AtEnd() || (rowCounter_ > capacity && st_.cells.AnyNonEmpty())) NotReadToEnd();
+  return Mode::Done;
+}
+
+void ListFileImport::ReadFixedField(qsizetype start) {
+  ItemStream items(data_, start, ItemStream::LineFeed::InItem);
+  std::array<QByteArrayView, 7> fields;
+  QByteArrayView carry;
+  while (!items.AtEnd()) {
+    size_t first = 0;
+    if (!carry.isEmpty()) fields[first++] = carry;
+    for (size_t i = first; i < fields.size(); ++i) {
+      if (!items.Next(fields[i])) return ReadFailure();
+    }
+    // The LF in the seventh item separates this record from the next one's first field.
+    qsizetype lf = fields[6].indexOf('\n');
+    if (lf >= 0) {
+      carry = fields[6].sliced(lf + 1);
+      fields[6] = fields[6].first(lf);
+    } else {
+      QByteArrayView dropped;
+      do {
+        if (!items.Next(dropped)) return ReadFailure();
+      } while ((lf = dropped.indexOf('\n')) < 0);
+      carry = dropped.sliced(lf + 1);
+    }
+    if (!RowDone(ImportFixedFieldRow(reading_, kind_, rowCounter_, fields))) return;
+    ++rowCounter_;
+  }
+}
+
+}  // namespace
+
+// --- The reading's part of a run ----------------------------------------------
+
+ListReading::ListReading(const CsvListKindTable& kinds) : kinds_(kinds) {
+  ClearImportedKindFlags();
+}
+
+void ListReading::ClearImportedKindFlags() {
+  importedKindFlags_.assign(static_cast<size_t>(kinds_.Count()), 0);
+  importedFiles_.assign(static_cast<size_t>(kinds_.Count()), QString());
+}
+
+bool ListReading::KindImported(int kind) const {
+  return kind >= 0 && static_cast<size_t>(kind) < importedKindFlags_.size() &&
+         importedKindFlags_[static_cast<size_t>(kind)] != 0;
+}
+
+void ListReading::SetKindImported(int kind, bool imported, const QString& file) {
+  if (kind < 0) return;
+  const auto k = static_cast<size_t>(kind);
+  if (k >= importedKindFlags_.size()) importedKindFlags_.resize(k + 1, 0);
+  if (k >= importedFiles_.size()) importedFiles_.resize(k + 1);
+  importedKindFlags_[k] = imported ? 1 : 0;
+  importedFiles_[k] = imported ? file : QString();
+}
+
+QString ListReading::ImportedFile(int kind) const {
+  return KindImported(kind) && static_cast<size_t>(kind) < importedFiles_.size()
+             ? importedFiles_[static_cast<size_t>(kind)]
+             : QString();
+}
+
+void ListReading::StartStaging() {
+  ClearImportedKindFlags();
+  for (int kind = 0; kind < kinds_.Count(); ++kind) ClearStagingList(kind);
+  untouched_.assign(static_cast<size_t>(kinds_.Count()), 1);
+}
+
+void ListReading::ClearStagingList(int kind) {
+  ++stagingClears_;
+  const CsvKindRow* row = kinds_.Row(kind);
+  if (row && row->ops.ClearStagingList) row->ops.ClearStagingList(kind);
+}
+
+void ListReading::ClearStagingListForFile(int kind) {
+  const bool untouched = kind >= 0 && static_cast<size_t>(kind) < untouched_.size() &&
+                         untouched_[static_cast<size_t>(kind)] != 0;
+  if (!untouched) return ClearStagingList(kind);
+  // Cleared at the run's start and not stored into since: emptying it again
+  // would give the same records.
+  ++stagingClears_;
+}
+
+void ListReading::NoteStagingStore(int kind) {
+  if (kind >= 0 && static_cast<size_t>(kind) < untouched_.size())
+    untouched_[static_cast<size_t>(kind)] = 0;
+}
+
+void ListReading::Tell(const FileNotice& notice) const {
+  if (notices) notices->Tell(notice);
+}
+
+GivenFile* ListReading::CurrentGivenFile() {
+  return !given_.empty() && given_.back().kind == file.kind ? &given_.back() : nullptr;
+}
+
+// A file of the kind whose header was accepted: its rows replace those of an
+// earlier file of the kind, and it stands after the files read before it.
+// Its bytes are kept (shared, not copied).
+void ListReading::KeepFile(int kind, const QString& path, const QByteArray& bytes) {
+  if (kind < 0) return;
+  std::erase_if(given_, [kind](const GivenFile& f) { return f.kind == kind; });
+  GivenFile& given = given_.emplace_back();
+  given.kind = kind;
+  given.path = path;
+  given.bytes = bytes;
+}
+
+// The line of a row about to be stored. The file's column map and layout are
+// those of its first row.
+void ListReading::KeepLine(int kind, int32_t row, GivenLine line) {
+  GivenFile* given = CurrentGivenFile();
+  if (!given || given->kind != kind) return;
+  if (given->lines.empty()) {
+    given->columnMap = file.columnMap;
+    given->headerCells = file.headerCells;
+    given->newerLayout = file.newGroupListLayout;
+  }
+  line.row = row;
+  given->lines.push_back(line);
+}
+
+void ListReading::NoteLeftOutAt(int16_t position) {
+  GivenFile* given = CurrentGivenFile();
+  if (given && !given->lines.empty() && given->lines.back().row == file.currentRow &&
+      given->lines.back().leftOutAt < 0)
+    given->lines.back().leftOutAt = position;
+}
+
+void RowReading::LeavesRowOut() { reading_.NoteLeftOutAt(reading_.file.currentPosition); }
+
+bool RowReading::NewerLayout() const { return reading_.file.newGroupListLayout; }
+
+void RowReading::KeyLeftOut() { KeyLeftOut(reading_.file.currentColumn); }
+
+void RowReading::KeyLeftOut(int16_t keyColumn) {
+  for (const CsvColumnEntry& entry : reading_.file.columnMap)
+    if (entry.columnId == keyColumn) return reading_.NoteLeftOutAt(entry.position);
+}
+
+// --- The steps of reading -------------------------------------------------------
+
+void InitColumnMap(ListReading& reading, int kind) {
+  ResizeMap(reading.file, reading.Kinds().MapEntries(kind), -1);
+  reading.file.keyNames.clear();
+  reading.file.headerCells.clear();
+}
+
+void SplitCsvLine(ListReading& reading, QByteArrayView line, int kind) {
+  CsvReadState& st = reading.file;
+  const CsvKindRow* row = reading.Kinds().Row(kind);
+  // Tested before any per-character work: a header-less DMR ID file can be
+  // one line of many megabytes.
+  if (row && row->dmrIdList && LongerThan(line, kLongDmrIdLine)) {
+    st.cells.Clear();
+    st.headerlessId = true;
+    return;
+  }
+  if (!SplitCsvCells(line, st.cells)) {
+    FileNotice notice;
+    notice.kind = FileNotice::LongLine;
+    notice.listKind = kind;
+    notice.path = st.path;
+    notice.line = line.toByteArray();
+    reading.Tell(notice);
+  }
+}
+
+bool BuildColumnMap(ListReading& reading, int kind) {
+  CsvReadState& st = reading.file;
+  const CsvKindRow* row = reading.Kinds().Row(kind);
+  if (!row) return false;
+  const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
+  st.cells.Truncate(count);
+  const auto columnId =
+      st.newGroupListLayout ? row->ops.GetNewerHeaderColumnId : row->ops.GetHeaderColumnId;
+  bool named = false;
+  st.headerCells.clear();
+  for (int i = 0; i < count; ++i) {
+    const int16_t id = columnId ? columnId(kind, st.cells.Cell(i)) : -1;
+    st.columnMap[static_cast<size_t>(i)].columnId = id;
+    st.headerCells.push_back(st.cells.Cell(i).toByteArray());
+    named = named || id >= 1;
+  }
+  if (named) return true;
+  if (row->dmrIdList && count == 7) {
+    // No header: the line is the first record of a DMR ID file.
+    st.headerlessId = true;
+    SetFixedDmrIdColumns(reading);
+    return true;
+  }
+  // A header naming no column of the kind (the row-number column alone included).
+  return false;
+}
+
+bool ImportCsvHeader(ListReading& reading, int kind, QByteArrayView line) {
+  SplitCsvLine(reading, line, kind);
+  if (reading.file.headerlessId) {
+    SetFixedDmrIdColumns(reading);
+    return false;
+  }
+  return BuildColumnMap(reading, kind);
+}
+
+void SetFixedDmrIdColumns(ListReading& reading) {
+  // Radio ID, callsign, name, city, state, country, remarks; no cell heads them.
+  reading.file.headerCells.clear();
+  std::vector<CsvColumnEntry>& map = reading.file.columnMap;
+  if (map.size() < 7) map.resize(7);
+  for (int16_t i = 0; i < 7; ++i) map[static_cast<size_t>(i)] = {i, static_cast<int16_t>(i + 1)};
+}
+
+int32_t ImportRowNumber(ListReading& reading, int kind, QByteArrayView cell) {
+  const CsvKindRow* row = reading.Kinds().Row(kind);
+  if (!row) return -1;
+  const QByteArrayView text = TrimCell(cell);
+  if (row->rowNumbering == RowNumbering::KeyName) {
+    const std::vector<QByteArray>& names = KeyNames(reading.file);
+    for (size_t i = 0; i < names.size(); ++i)
+      if (text == names[i]) return static_cast<int32_t>(i + 1);
+    return -1;
+  }
+  const std::optional<double> value = CellNumber(text);
+  if (!value || *value > row->capacity) return -1;
+  const int64_t rounded = platform::RoundHalfEven(*value);
+  return rounded < 0 ? -1 : static_cast<int32_t>(rounded);
+}
+
+RowResult ImportRowCells(ListReading& reading, int kind, int32_t runningRow) {
+  CsvReadState& st = reading.file;
+  const CsvKindRow* row = reading.Kinds().Row(kind);
+  if (!row) return RowResult::ReadFailed;
+  const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
+  int32_t target = -1;
+  int rowCell = -1;
+  for (int i = 0; i < count; ++i) {
+    if (st.columnMap[static_cast<size_t>(i)].columnId == 0) {
+      target = ImportRowNumber(reading, kind, st.cells.Cell(i));
+      rowCell = i;
+      break;
+    }
+  }
+  if (target < 0) target = runningRow;
+  KeepRowLine(reading, kind, target, st.currentLine, count,
+              [&st](int i) { return st.cells.Cell(i); });
+
+  if (reading.checks && !row->dmrIdList) {
+    QByteArray replacement;
+    for (int i = 0; i < count; ++i) {
+      const int16_t id = st.columnMap[static_cast<size_t>(i)].columnId;
+      switch (reading.checks->CheckCell(st, kind, target, id, st.cells.Cell(i), replacement)) {
+        case CellCheck::Keep:
+          break;
+        case CellCheck::Replace:
+          st.cells.Replace(i, replacement);
+          break;
+        case CellCheck::Refuse:
+          return RowResult::Refused;
+      }
+    }
+  }
+
+  reading.NoteStagingStore(kind);
+  RowResult result = RowResult::Ok;
+  int stoppedAt = -1;
+  for (int i = 0; i < count && result == RowResult::Ok; ++i) {
+    const int16_t id = st.columnMap[static_cast<size_t>(i)].columnId;
+    if (id < 1) continue;
+    result = StoreCell(reading, *row, kind, target, i, id, st.cells.Cell(i));
+    stoppedAt = i;
+  }
+  if (result == RowResult::Ok) {
+    if (row->ops.FinishRow) {
+      RowReading at(reading);
+      row->ops.FinishRow(at, kind, target);
+    }
+  } else {
+    // A row no record answers to is named by its row-number cell.
+    if (!RowInList(*row, target) && rowCell >= 0) {
+      st.currentPosition = static_cast<int16_t>(rowCell);
+      st.currentColumn = 0;
+      stoppedAt = rowCell;
+    }
+    LeaveRowOut(reading, *row, kind, st.cells.Cell(stoppedAt));
+  }
+  if (reading.checks) reading.checks->RowStored(kind, target);
+  return result;
+}
+
+RowResult ImportCsvLine(ListReading& reading, int kind, int32_t runningRow, QByteArrayView line) {
+  SplitCsvLine(reading, line, kind);
+  // A line of empty cells stores nothing but still takes its row.
+  if (!reading.file.cells.AnyNonEmpty()) return RowResult::Ok;
+  reading.file.currentLine = line;
+  const RowResult result = ImportRowCells(reading, kind, runningRow);
+  reading.file.currentLine = {};
+  return result;
+}
+
+RowResult ImportFixedFieldRow(ListReading& reading, int kind, int32_t row,
+                              const std::array<QByteArrayView, 7>& fields) {
+  const CsvKindRow* kindRow = reading.Kinds().Row(kind);
+  if (!kindRow) return RowResult::ReadFailed;
+  if (std::all_of(fields.begin(), fields.end(), [](QByteArrayView f) { return f.isEmpty(); }))
+    return RowResult::Ok;
+  const std::vector<CsvColumnEntry>& map = reading.file.columnMap;
+  KeepRowLine(reading, kind, row, {}, static_cast<int>(fields.size()),
+              [&fields](int i) { return fields[static_cast<size_t>(i)]; });
+  reading.NoteStagingStore(kind);
+  RowResult result = RowResult::Ok;
+  size_t stoppedAt = 0;
+  for (size_t i = 0; i < fields.size() && i < map.size() && result == RowResult::Ok; ++i) {
+    if (map[i].columnId < 1) continue;
+    result =
+        StoreCell(reading, *kindRow, kind, row, static_cast<int>(i), map[i].columnId, fields[i]);
+    stoppedAt = i;
+  }
+  if (result == RowResult::Ok && kindRow->ops.FinishRow) {
+    RowReading at(reading);
+    kindRow->ops.FinishRow(at, kind, row);
+  }
+  if (result != RowResult::Ok) LeaveRowOut(reading, *kindRow, kind, fields[stoppedAt]);
+  if (reading.checks) reading.checks->RowStored(kind, row);
+  return result;
+}
+
+bool IsNewGroupListHeader(QByteArrayView line) {
+  const QByteArray marker = platform::ToAnsi(model::LangText(11515));
+  return !marker.isEmpty() && line.indexOf(marker) >= 0;
+}
+
+bool ReadListFile(ListReading& reading, int kind, const QString& path) {
+  CsvReadState& st = reading.file;
+  st.headerlessId = false;
+  st.newGroupListLayout = false;
+  st.failed = false;
+  st.readAsUtf8 = false;
+  st.kind = kind;
+  st.path = path;
+  st.headerCells.clear();
+  st.currentRow = 0;
+  st.currentPosition = -1;
+  st.currentColumn = -1;
+  st.stoppedAt.reset();
+  const CsvKindRow* row = reading.Kinds().Row(kind);
+  bool result = true;
+  if (!row || row->capacity < 0) {
+    FileNotice notice;
+    notice.kind = FileNotice::KindOutsideTable;
+    notice.listKind = kind;
+    notice.path = path;
+    reading.Tell(notice);
+    st.failed = true;
+  } else {
+    InitColumnMap(reading, kind);
+    st.cells.Clear();
+    result = ListFileImport(reading, kind, *row, path).Run();
+  }
+  reading.NoteFileRead(
+      {path, kind, st.failed, st.failed && !QFileInfo::exists(path), st.readAsUtf8});
+  return result;
+}
+
+}  // namespace lists

@@ -1,0 +1,503 @@
+#include "lists/import/import_comparison.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "image/image_limits.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/csv/csv_line.h"
+#include "lists/csv/csv_split.h"
+#include "lists/files/csv_writer.h"
+#include "lists/kinds/csv_channels.h"
+#include "model/lookups.h"
+
+namespace lists {
+
+namespace {
+
+// The parts of a list cell, each cut at both ends; an empty cell has none.
+// An empty part between others stays a part: it names a member the reading
+// drops (the export writes one for a channel it cannot name).
+class Parts {
+ public:
+  explicit Parts(QByteArrayView cell)
+      : cell_(cell), at_(TrimCell(cell).isEmpty() ? cell.size() + 1 : 0) {}
+  bool Next(QByteArrayView& part) {
+    if (at_ > cell_.size()) return false;
+    qsizetype end = cell_.indexOf('|', at_);
+    if (end < 0) end = cell_.size();
+    part = TrimCell(cell_.sliced(at_, end - at_));
+    at_ = end + 1;
+    return true;
+  }
+
+ private:
+  QByteArrayView cell_;
+  qsizetype at_;
+};
+
+std::vector<QByteArrayView> PartsOf(QByteArrayView cell) {
+  std::vector<QByteArrayView> parts;
+  Parts reader(cell);
+  QByteArrayView part;
+  while (reader.Next(part)) parts.push_back(part);
+  return parts;
+}
+
+bool SameParts(QByteArrayView given, QByteArrayView written, const CsvColumn* role) {
+  Parts a(given), b(written);
+  QByteArrayView x, y;
+  for (;;) {
+    const bool hasA = a.Next(x);
+    const bool hasB = b.Next(y);
+    if (!hasA || !hasB) return hasA == hasB;
+    if (!SameCellValue(x, y, role)) return false;
+  }
+}
+
+// A code's characters in their stored form, as every reader stores a code.
+QByteArray StoredCode(QByteArrayView cell) {
+  QByteArray code = cell.toByteArray();
+  image::DtmfStoredForm(code.data(), static_cast<size_t>(code.size()),
+                        static_cast<int>(code.size()));
+  return code;
+}
+
+// The cell `index` of cells split from a line; empty beyond them.
+QByteArrayView CellAt(const CsvCellBuffer& cells, int index) {
+  return index >= 0 && index < cells.Count() ? cells.Cell(index) : QByteArrayView();
+}
+
+QString RowText(const CsvKindRow& row, int32_t number) {
+  return row.rowNumbering == RowNumbering::KeyName ? model::KeyNameText(number)
+                                                   : QString::number(number);
+}
+
+// --- The files read -----------------------------------------------------------
+
+// One column of a file read, as the comparison takes it.
+struct FileColumn {
+  int16_t position;
+  int16_t id;
+  int written;  // the export's cell after the row number, -1 for none
+  const CsvColumn* role;
+  QString caption;
+};
+
+class FileComparison {
+ public:
+  FileComparison(const GivenFile& file, const CsvKindRow& row, const MergeNotes& notes,
+                 ImportChanges& out)
+      : file_(file), row_(row), kind_(file.kind), notes_(notes), out_(out) {}
+
+  void Run();
+
+ private:
+  void Prepare();
+  // Whether the line's cells after the row number are the export's of row
+  // `row` as they stand.
+  bool LineIsExport(QByteArrayView line, int32_t row) const;
+  void LeftOut(const GivenLine& line);
+  void CompareCells(const GivenLine& line);
+  void CompareParts(const GivenLine& line, int16_t partOf, int index);
+  void Changed(const GivenLine& line, const FileColumn& column, QByteArrayView given,
+               QByteArrayView written);
+  // The values fitted to the radio that no cell of row `row` shows; fits_
+  // and lines go in row order, so each fit is looked at once.
+  void HiddenFits(int32_t row);
+  // A cell of the line being compared, and of the export of its row.
+  QByteArrayView Given(int16_t position) const { return CellAt(given_, position); }
+  QByteArrayView Written(int index) const { return CellAt(written_, index); }
+  QString CaptionAt(int16_t position, int16_t id) const {
+    return FileColumnCaption(file_.headerCells, position, row_, kind_, id);
+  }
+
+  const GivenFile& file_;
+  const CsvKindRow& row_;
+  const int kind_;
+  const MergeNotes& notes_;
+  ImportChanges& out_;
+  std::vector<FileColumn> columns_;
+  // The export columns a file gives part by part, with their cells after the row number.
+  std::vector<std::pair<int16_t, int>> partTargets_;
+  bool exportLayout_ = false;  // the file's columns are the export's, in its order
+  CsvCellBuffer written_;      // the cells the export writes of the row
+  CsvCellBuffer given_;        // the cells of the line being compared
+  std::vector<const MergeNotes::HiddenFit*> fits_;
+  size_t nextFit_ = 0;
+};
+
+void FileComparison::Prepare() {
+  const std::vector<WrittenColumn> written = WrittenColumns(row_, kind_);
+  const std::span<const CsvColumn> roles =
+      file_.newerLayout ? row_.ops.newerLayoutColumns : row_.ops.columns;
+  // The last file column of an id holds the value the row stores.
+  for (const CsvColumnEntry& entry : file_.columnMap) {
+    if (entry.columnId < 1) continue;
+    std::erase_if(columns_, [&](const FileColumn& c) { return c.id == entry.columnId; });
+    FileColumn column{entry.position, entry.columnId, -1, FindColumn(roles, entry.columnId),
+                      CaptionAt(entry.position, entry.columnId)};
+    const int16_t exported = column.role && column.role->partOf > 0 ? -1 : entry.columnId;
+    for (size_t i = 1; i < written.size(); ++i)
+      if (written[i].id == exported) column.written = static_cast<int>(i - 1);
+    if (column.role && column.role->partOf > 0 &&
+        std::none_of(partTargets_.begin(), partTargets_.end(),
+                     [&](const auto& t) { return t.first == column.role->partOf; })) {
+      int index = -1;
+      for (size_t i = 1; i < written.size(); ++i)
+        if (written[i].id == column.role->partOf) index = static_cast<int>(i - 1);
+      if (index >= 0) partTargets_.emplace_back(column.role->partOf, index);
+    }
+    columns_.push_back(std::move(column));
+  }
+  std::sort(columns_.begin(), columns_.end(),
+            [](const FileColumn& a, const FileColumn& b) { return a.position < b.position; });
+  // A file in the export's layout: its row-number column, then the export's columns.
+  exportLayout_ = partTargets_.empty() && !file_.columnMap.empty() &&
+                  file_.columnMap.front().columnId == 0 && written.size() == columns_.size() + 1;
+  for (size_t i = 0; exportLayout_ && i < columns_.size(); ++i)
+    exportLayout_ = columns_[i].position == static_cast<int16_t>(i + 1) &&
+                    columns_[i].written == static_cast<int>(i);
+  // The kind's hidden fits, in row order.
+  for (const MergeNotes::HiddenFit& fit : notes_.hiddenFits)
+    if (fit.kind == kind_) fits_.push_back(&fit);
+  std::stable_sort(fits_.begin(), fits_.end(),
+                   [](const auto* a, const auto* b) { return a->row < b->row; });
+}
+
+bool FileComparison::LineIsExport(QByteArrayView line, int32_t row) const {
+  if (!exportLayout_) return false;
+  // After the row number's cell and its comma, compared as the writer writes
+  // the row, without building its text.
+  const qsizetype end = CsvCellEnd(line, 0);
+  if (end >= line.size()) return false;
+  CsvLine match = CsvLine::Matching(line.sliced(end + 1));
+  return row_.ops.CsvRowLine(kind_, row, match) && match.Matches();
+}
+
+void FileComparison::Changed(const GivenLine& line, const FileColumn& column, QByteArrayView given,
+                             QByteArrayView written) {
+  if (!out_.Showing()) return out_.CountMore();
+  out_.Add({{file_.path, line.row, column.caption},
+            CellText(given),
+            CellText(written),
+            ImportChange::Changed});
+}
+
+void FileComparison::LeftOut(const GivenLine& line) {
+  if (!out_.Showing()) return out_.CountMore();
+  // Named by the cell the reading found leaves it out; else by an empty key;
+  // else by the list of members none of which is left; else by its key or
+  // its first value.
+  int16_t position = line.leftOutAt;
+  const auto find = [&](auto test) {
+    for (const FileColumn& c : columns_)
+      if (test(c)) return c.position;
+    return int16_t{-1};
+  };
+  const int16_t key = row_.keyColumn > 0
+                          ? find([&](const FileColumn& c) { return c.id == row_.keyColumn; })
+                          : int16_t{-1};
+  if (position < 0 && key >= 0 && TrimCell(Given(key)).isEmpty()) position = key;
+  if (position < 0)
+    position =
+        find([](const FileColumn& c) { return c.role && c.role->parts && c.role->reference; });
+  if (position < 0) position = key;
+  if (position < 0)
+    position = find([&](const FileColumn& c) { return !TrimCell(Given(c.position)).isEmpty(); });
+  int16_t id = -1;
+  for (const CsvColumnEntry& entry : file_.columnMap)
+    if (entry.position == position) id = entry.columnId;
+  out_.Add({{file_.path, line.row, CaptionAt(position, id)},
+            CellText(Given(position)),
+            {},
+            ImportChange::LeftOut});
+}
+
+void FileComparison::CompareCells(const GivenLine& line) {
+  for (const FileColumn& c : columns_) {
+    if (c.written < 0) continue;
+    const QByteArrayView given = Given(c.position);
+    const QByteArrayView written = Written(c.written);
+    if (given == written) continue;
+    const QByteArrayView value = TrimCell(given);
+    bool same;
+    if (value.isEmpty()) {
+      // An empty cell takes what a new record holds, unless the merge put
+      // another record into a reference that it leaves empty.
+      same = !c.role || !c.role->reference || written.isEmpty() || !c.role->filledByMerge ||
+             !c.role->filledByMerge(line.row);
+    } else {
+      same = c.role && c.role->parts ? SameParts(value, written, c.role)
+                                     : SameCellValue(value, written, c.role);
+    }
+    if (!same) Changed(line, c, given, written);
+  }
+  for (const auto& [target, index] : partTargets_) CompareParts(line, target, index);
+}
+
+// A list the file gives one part per column: each part given that the list
+// the export writes no longer holds (in order) is named by its own cell. A
+// part that names no record (a member's radio ID) is named with the part the
+// export writes in its place.
+void FileComparison::CompareParts(const GivenLine& line, int16_t partOf, int index) {
+  std::vector<const FileColumn*> parts;
+  for (const FileColumn& c : columns_)
+    if (c.role && c.role->partOf == partOf) parts.push_back(&c);
+  std::sort(parts.begin(), parts.end(),
+            [](const FileColumn* a, const FileColumn* b) { return a->role->part < b->role->part; });
+  const std::vector<QByteArrayView> stored = PartsOf(Written(index));
+  size_t next = 0;
+  for (const FileColumn* c : parts) {
+    const QByteArrayView value = TrimCell(Given(c->position));
+    if (value.isEmpty()) continue;
+    if (next < stored.size() && SameCellValue(value, stored[next], c->role)) {
+      ++next;
+      continue;
+    }
+    const bool inPlace = !c->role->reference && next < stored.size();
+    Changed(line, *c, Given(c->position), inPlace ? stored[next++] : QByteArrayView());
+  }
+}
+
+void FileComparison::HiddenFits(int32_t row) {
+  while (nextFit_ < fits_.size() && fits_[nextFit_]->row < row) ++nextFit_;
+  if (nextFit_ == fits_.size() || fits_[nextFit_]->row != row) return;
+  const MergeNotes::HiddenFit& fit = *fits_[nextFit_];
+  if (!out_.Showing()) return out_.CountMore();
+  out_.Add(
+      {{file_.path, row, QString::fromLatin1(fit.field)}, fit.value, {}, ImportChange::HiddenFit});
+}
+
+void FileComparison::Run() {
+  if (!row_.ops.CsvRowLine) return;
+  if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(kind_);
+  Prepare();
+  // One file's rows in row order, each row's lines in file order.
+  std::vector<const GivenLine*> lines;
+  lines.reserve(file_.lines.size());
+  for (const GivenLine& line : file_.lines) lines.push_back(&line);
+  const auto byRow = [](const GivenLine* a, const GivenLine* b) { return a->row < b->row; };
+  if (!std::is_sorted(lines.begin(), lines.end(), byRow))
+    std::stable_sort(lines.begin(), lines.end(), byRow);
+
+  int32_t exported = -1;
+  bool written = false;
+  int32_t leftOut = -1;
+  for (const GivenLine* line : lines) {
+    const int32_t r = line->row;
+    if (r == leftOut) continue;
+    const QByteArrayView text = file_.Line(*line);
+    if (LineIsExport(text, r)) continue;
+    if (r != exported) {
+      exported = r;
+      written = WriteRowCells(row_, kind_, r, written_);
+    }
+    SplitCsvCells(text, given_);
+    const int linesBefore = out_.Count();
+    if (!written) {
+      // A line that gives no value is no row; the cell that left the row out
+      // counts (a row number that names no record).
+      const bool anyValue = !TrimCell(Given(line->leftOutAt)).isEmpty() ||
+                            std::any_of(columns_.begin(), columns_.end(), [&](const FileColumn& c) {
+                              return !TrimCell(Given(c.position)).isEmpty();
+                            });
+      if (!anyValue) continue;
+      leftOut = r;
+      LeftOut(*line);
+      continue;
+    }
+    CompareCells(*line);
+    if (out_.Count() != linesBefore) continue;
+    // A value fitted to the radio that no column shows is named by its field.
+    HiddenFits(r);
+  }
+}
+
+// --- The lists the run kept ---------------------------------------------------
+
+bool NamesRecords(const CsvKindRow& row) {
+  return std::any_of(row.ops.columns.begin(), row.ops.columns.end(),
+                     [](const CsvColumn& c) { return c.reference; });
+}
+
+class KeptListComparison {
+ public:
+  KeptListComparison(const KeptList& list, const CsvKindRow& row, const MergeNotes& notes,
+                     ImportChanges& out)
+      : list_(list), row_(row), notes_(notes), out_(out), name_(row.Name()) {}
+
+  void Run();
+
+ private:
+  void CompareRow(int32_t number, const QByteArray& before);
+  void Line(int32_t number, int index, QByteArrayView before, QByteArrayView now);
+  void Members(int32_t number, const CsvColumn& role, int index);
+  int IndexOf(int16_t id) const {
+    for (size_t i = 1; i < columns_.size(); ++i)
+      if (columns_[i].id == id) return static_cast<int>(i - 1);
+    return -1;
+  }
+  QString ListName(const CsvCellBuffer& cells) const {
+    const int key = IndexOf(row_.keyColumn);
+    return CellText(CellAt(cells, key >= 0 ? key : 0)).trimmed();
+  }
+
+  const KeptList& list_;
+  const CsvKindRow& row_;
+  const MergeNotes& notes_;
+  ImportChanges& out_;
+  const QString name_;
+  std::vector<WrittenColumn> columns_;
+  CsvCellBuffer before_;
+  CsvCellBuffer now_;
+  QByteArray nowLine_;
+};
+
+void KeptListComparison::Line(int32_t number, int index, QByteArrayView before,
+                              QByteArrayView now) {
+  if (!out_.Showing()) return out_.CountMore();
+  ImportChange change{{name_, number, columns_[static_cast<size_t>(index) + 1].caption},
+                      CellText(before),
+                      CellText(now),
+                      ImportChange::KeptChanged};
+  change.rowText = RowText(row_, number);
+  out_.Add(std::move(change));
+}
+
+// A member list: each member it lost is a change of the list; any other
+// change of it or of the cells beside it is a line of its own.
+void KeptListComparison::Members(int32_t number, const CsvColumn& role, int index) {
+  const std::vector<QByteArrayView> was = PartsOf(CellAt(before_, index));
+  const std::vector<QByteArrayView> is = PartsOf(CellAt(now_, index));
+  std::vector<size_t> lost;
+  size_t next = 0;
+  for (size_t i = 0; i < was.size(); ++i) {
+    if (next < is.size() && is[next] == was[i])
+      ++next;
+    else
+      lost.push_back(i);
+  }
+  bool other = next != is.size();
+  for (const int16_t companion : role.companions) {
+    const int at = companion > 0 ? IndexOf(companion) : -1;
+    if (at < 0 || other) continue;
+    std::vector<QByteArrayView> expected = PartsOf(CellAt(before_, at));
+    const std::vector<QByteArrayView> now = PartsOf(CellAt(now_, at));
+    if (expected.size() == was.size())
+      for (auto i = lost.rbegin(); i != lost.rend(); ++i)
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(*i));
+    other = expected != now;
+  }
+  const QString list = ListName(now_);
+  for (const size_t i : lost) {
+    // A member without a name is shown by the list's own line.
+    if (was[i].isEmpty()) {
+      other = true;
+      continue;
+    }
+    const QString member = CellText(was[i]);
+    const bool inNoZone = notes_.MemberInNoZone(list_.kind, number - 1, member);
+    out_.AddListChange(
+        {inNoZone ? ListChange::MemberInNoZone : ListChange::MemberLost, name_, list, member});
+  }
+  if (other) Line(number, index, CellAt(before_, index), CellAt(now_, index));
+}
+
+void KeptListComparison::CompareRow(int32_t number, const QByteArray& before) {
+  if (!WriteRowCells(row_, list_.kind, number, nowLine_)) {
+    SplitCsvCells(before, before_);
+    out_.AddListChange({ListChange::ListFreed, name_, ListName(before_), {}});
+    return;
+  }
+  if (nowLine_ == before) return;
+  SplitCsvCells(before, before_);
+  SplitCsvCells(nowLine_, now_);
+  const std::span<const CsvColumn> roles = row_.ops.columns;
+  std::vector<uint8_t> done(columns_.size(), 0);
+  const auto differs = [&](int index) {
+    return index >= 0 && CellAt(before_, index) != CellAt(now_, index);
+  };
+  for (size_t i = 0; i + 1 < columns_.size(); ++i) {
+    if (done[i]) continue;
+    const int index = static_cast<int>(i);
+    const CsvColumn* role = FindColumn(roles, columns_[i + 1].id);
+    if (role && role->reference) {
+      // The reference and the cells that tell its record: one line.
+      std::vector<int> group{index};
+      for (const int16_t companion : role->companions)
+        if (const int at = companion > 0 ? IndexOf(companion) : -1; at >= 0) group.push_back(at);
+      for (const int at : group) done[static_cast<size_t>(at)] = 1;
+      if (std::none_of(group.begin(), group.end(), differs)) continue;
+      if (role->parts) {
+        Members(number, *role, index);
+        continue;
+      }
+      const int shown = *std::find_if(group.begin(), group.end(), differs);
+      Line(number, shown, CellAt(before_, shown), CellAt(now_, shown));
+      continue;
+    }
+    if (differs(index)) Line(number, index, CellAt(before_, index), CellAt(now_, index));
+  }
+}
+
+void KeptListComparison::Run() {
+  if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(list_.kind);
+  columns_ = WrittenColumns(row_, list_.kind);
+  for (size_t i = 0; i < list_.rows.size(); ++i) CompareRow(list_.rows[i], list_.lines[i]);
+}
+
+}  // namespace
+
+bool SameCellValue(QByteArrayView given, QByteArrayView written, const CsvColumn* role) {
+  if (given == written) return true;
+  const CellValue value = role ? role->value : CellValue::Plain;
+  const std::optional<double> a = CellNumber(given);
+  const std::optional<double> b = CellNumber(written);
+  if (a && b && *a == *b) return true;
+  if (value == CellValue::ZeroWord) return (a == 0.0 && !b) || (b == 0.0 && !a);
+  if (value == CellValue::Code) return StoredCode(given) == StoredCode(written);
+  if (value == CellValue::Tone) {
+    // Two DCS codes, each written whole, as the reader takes them.
+    const std::optional<DcsCell> a = DcsOfCell(given);
+    const std::optional<DcsCell> b = DcsOfCell(written);
+    return a && b && a->whole && b->whole && a->code == b->code;
+  }
+  return false;
+}
+
+KeptLists CaptureKeptLists(const ListReading& reading) {
+  KeptLists kept;
+  const CsvListKindTable& kinds = reading.Kinds();
+  for (int kind = 0; kind < kinds.Count(); ++kind) {
+    const CsvKindRow& row = *kinds.Row(kind);
+    if (reading.KindImported(kind) || !NamesRecords(row) || !row.ops.CsvRowLine) continue;
+    if (row.ops.PrepareTexts) row.ops.PrepareTexts(kind);
+    KeptList& list = kept.emplace_back();
+    list.kind = kind;
+    QByteArray line;
+    for (int32_t r = 1; r <= row.capacity; ++r) {
+      if (!WriteRowCells(row, kind, r, line)) continue;
+      list.rows.push_back(r);
+      list.lines.push_back(line);
+    }
+  }
+  return kept;
+}
+
+void CompareImportOutcome(const ListReading& reading, const KeptLists& kept,
+                          const MergeNotes& notes, bool noZoneLeft, ImportChanges& out) {
+  const CsvListKindTable& kinds = reading.Kinds();
+  for (const GivenFile& file : reading.GivenFiles()) {
+    const CsvKindRow* row = kinds.Row(file.kind);
+    if (!row || reading.ImportedFile(file.kind) != file.path) continue;
+    FileComparison(file, *row, notes, out).Run();
+  }
+  for (const KeptList& list : kept)
+    if (const CsvKindRow* row = kinds.Row(list.kind))
+      KeptListComparison(list, *row, notes, out).Run();
+  if (noZoneLeft) out.AddListChange({ListChange::NoZoneLeft, {}, {}, {}});
+}
+
+}  // namespace lists

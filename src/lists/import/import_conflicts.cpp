@@ -1,0 +1,419 @@
+#include "lists/import/import_conflicts.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "lists/csv/csv_cells.h"
+#include "lists/kinds/csv_contacts.h"
+#include "lists/kinds/csv_fields.h"
+#include "lists/kinds/import_staging.h"
+#include "model/lang_text.h"
+#include "model/list_options.h"
+#include "platform/codec.h"
+#include "platform/notifier.h"
+
+namespace lists {
+
+namespace {
+
+// Kinds whose records have names: channels, radio IDs, zones, scan lists,
+// digital contacts and the DMR ID list.
+constexpr int kChannels = 0;
+constexpr int kRadioIds = 1;
+constexpr int kZones = 2;
+constexpr int kScanLists = 3;
+constexpr int kContacts = 5;
+constexpr int kDmrIds = 15;
+constexpr int kIndexedKinds = kDmrIds + 1;
+
+// A cell that the checks compare, with what they compare it with.
+struct CheckedColumn {
+  int kind;
+  int16_t columnId;
+  ImportConflictKind result;
+  bool radioId;              // compared as a whole number with the radio IDs, else with the names
+  bool offInNameUniqueness;  // not checked while the name-uniqueness mode is on
+};
+constexpr CheckedColumn kCheckedColumns[] = {
+    {kChannels, 1, kDuplicateName, false, true},   {kRadioIds, 1, kDuplicateRadioId, true, false},
+    {kRadioIds, 2, kDuplicateName, false, false},  {kZones, 1, kDuplicateName, false, false},
+    {kScanLists, 1, kDuplicateName, false, false}, {kContacts, 1, kDuplicateRadioId, true, false},
+    {kContacts, 3, kDuplicateName, false, true}};
+
+const CheckedColumn* CheckedColumnOf(int kind, int16_t columnId) {
+  for (const CheckedColumn& c : kCheckedColumns)
+    if (c.kind == kind && c.columnId == columnId) return &c;
+  return nullptr;
+}
+
+// A radio ID with the call type it is told apart by (0 where there is none).
+int64_t IdKey(int64_t id, int16_t callType) {
+  return static_cast<int64_t>(static_cast<uint64_t>(id) << 16 | static_cast<uint16_t>(callType));
+}
+
+std::string_view View(QByteArrayView bytes) {
+  return {bytes.data(), static_cast<size_t>(bytes.size())};
+}
+
+template <size_t N>
+std::string_view NameOf(const char (&field)[N]) {
+  return View(RTrimCell(QByteArrayView(field, static_cast<qsizetype>(N))));
+}
+
+// What the checks read of one staged record.
+struct StagedKeys {
+  bool inUse = false;
+  std::string_view name;
+  int64_t id = 0;
+};
+
+// The staged records of a kind with names; empty for any other kind.
+int32_t StagedRecordCount(int kind) {
+  const ImportStaging& s = Staging();
+  switch (kind) {
+    case kChannels:
+      return static_cast<int32_t>(s.Channels.size());
+    case kRadioIds:
+      return static_cast<int32_t>(s.RadioIds.size());
+    case kZones:
+      return static_cast<int32_t>(s.Zones.size());
+    case kScanLists:
+      return static_cast<int32_t>(s.ScanLists.size());
+    case kContacts:
+      return static_cast<int32_t>(s.Contacts.size());
+    case kDmrIds:
+      return static_cast<int32_t>(s.DmrIds.size());
+    default:
+      return 0;
+  }
+}
+
+StagedKeys KeysOf(const model::ContactData& c) {
+  return {c.Valid > 0, NameOf(c.Name), IdKey(c.Code, c.Call_Type)};
+}
+
+StagedKeys StagedRecordKeys(int kind, int32_t index) {
+  const ImportStaging& s = Staging();
+  const auto i = static_cast<size_t>(index);
+  switch (kind) {
+    case kChannels:
+      return {s.Channels[i].Valid > 0, NameOf(s.Channels[i].Name), 0};
+    case kRadioIds:
+      return {s.RadioIds[i].Valid > 0, NameOf(s.RadioIds[i].Name), IdKey(s.RadioIds[i].Code, 0)};
+    case kZones:
+      return {s.Zones[i].Valid > 0, NameOf(s.Zones[i].ZoneName), 0};
+    case kScanLists:
+      return {s.ScanLists[i].Valid > 0, NameOf(s.ScanLists[i].Name), 0};
+    case kContacts:
+      return KeysOf(s.Contacts[i]);
+    case kDmrIds:
+      return KeysOf(s.DmrIds[i]);
+    default:
+      return {};
+  }
+}
+
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// The records in use of one kind's staging list by name and by radio ID, each
+// key with its records in ascending order, so that the first of them is the
+// record a search from the list's start finds. Rebuilt when a staging list
+// was cleared, and told of every row the reader stores.
+class StagedIndex {
+ public:
+  void Sync(int kind, uint64_t clears) {
+    if (built_ && kind_ == kind && clears_ == clears) return;
+    kind_ = kind;
+    clears_ = clears;
+    built_ = true;
+    byName_.clear();
+    byId_.clear();
+    const int32_t count = StagedRecordCount(kind);
+    names_.assign(static_cast<size_t>(count), std::string());
+    ids_.assign(static_cast<size_t>(count), 0);
+    indexed_.assign(static_cast<size_t>(count), 0);
+    for (int32_t i = 0; i < count; ++i) Add(i);
+  }
+
+  // A record was written: its old keys go, its new ones come.
+  void Refresh(int kind, int32_t index, uint64_t clears) {
+    if (!built_ || kind_ != kind || clears_ != clears) return;
+    if (index < 0 || static_cast<size_t>(index) >= indexed_.size()) return;
+    Remove(index);
+    Add(index);
+  }
+
+  int32_t FirstByName(std::string_view name) const {
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? -1 : it->second.first;
+  }
+  int32_t FirstById(int64_t key) const {
+    const auto it = byId_.find(key);
+    return it == byId_.end() ? -1 : it->second.first;
+  }
+
+ private:
+  // The records of one key in ascending order: the first apart, so that a
+  // key of one record, the usual case, takes no allocation of its own.
+  struct Records {
+    int32_t first = -1;
+    std::vector<int32_t> more;
+  };
+  static void Insert(Records& records, int32_t index) {
+    if (records.first < 0) {
+      records.first = index;
+      return;
+    }
+    if (index < records.first) std::swap(index, records.first);
+    std::vector<int32_t>& more = records.more;
+    more.insert(std::lower_bound(more.begin(), more.end(), index), index);
+  }
+  template <typename Map, typename Key>
+  static void Erase(Map& map, const Key& key, int32_t index) {
+    const auto it = map.find(key);
+    if (it == map.end()) return;
+    Records& records = it->second;
+    std::vector<int32_t>& more = records.more;
+    if (records.first == index) {
+      if (more.empty()) {
+        map.erase(it);
+        return;
+      }
+      records.first = more.front();
+      more.erase(more.begin());
+      return;
+    }
+    const auto at = std::lower_bound(more.begin(), more.end(), index);
+    if (at != more.end() && *at == index) more.erase(at);
+  }
+
+  void Add(int32_t index) {
+    const StagedKeys keys = StagedRecordKeys(kind_, index);
+    if (!keys.inUse) return;
+    const auto i = static_cast<size_t>(index);
+    names_[i].assign(keys.name);
+    ids_[i] = keys.id;
+    indexed_[i] = 1;
+    Insert(byName_[names_[i]], index);
+    Insert(byId_[keys.id], index);
+  }
+
+  void Remove(int32_t index) {
+    const auto i = static_cast<size_t>(index);
+    if (!indexed_[i]) return;
+    indexed_[i] = 0;
+    Erase(byName_, names_[i], index);
+    Erase(byId_, ids_[i], index);
+  }
+
+  int kind_ = -1;
+  uint64_t clears_ = 0;
+  bool built_ = false;
+  std::vector<std::string> names_;  // the keys each record is indexed under
+  std::vector<int64_t> ids_;
+  std::vector<uint8_t> indexed_;
+  std::unordered_map<std::string, Records, NameHash, std::equal_to<>> byName_;
+  std::unordered_map<int64_t, Records> byId_;
+};
+
+// The call type of the row being read: its call-type cell, 0 when it has none.
+int16_t RowCallType(const CsvReadState& st) {
+  const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
+  int16_t callType = 0;
+  for (int i = 0; i < count; ++i)
+    if (st.columnMap[static_cast<size_t>(i)].columnId == kContactCallTypeColumn)
+      callType = ContactCallTypeOfCell(st.cells.Cell(i));
+  return callType;
+}
+
+// Where the last `count` characters of ANSI bytes start (a lead byte and the
+// byte after it are one character); 0 when there are no more than `count`.
+qsizetype TailStart(QByteArrayView bytes, qsizetype count) {
+  std::vector<qsizetype> starts;
+  qsizetype i = 0;
+  while (i < bytes.size()) {
+    starts.push_back(i);
+    i += static_cast<unsigned char>(bytes[i]) >= 0x81 && i + 1 < bytes.size() ? 2 : 1;
+  }
+  starts.push_back(bytes.size());
+  const auto chars = static_cast<qsizetype>(starts.size()) - 1;
+  return chars > count ? starts[static_cast<size_t>(chars - count)] : 0;
+}
+
+std::function<void(const QStringList&)>& ReportHook() {
+  static std::function<void(const QStringList&)> hook;
+  return hook;
+}
+
+}  // namespace
+
+class ImportConflicts::Indexes {
+ public:
+  // The index of a kind with names, brought up to date; nullptr for other kinds.
+  StagedIndex* Synced(int kind, uint64_t clears) {
+    if (StagedRecordCount(kind) == 0) return nullptr;
+    StagedIndex& index = indexes_[static_cast<size_t>(kind)];
+    index.Sync(kind, clears);
+    return &index;
+  }
+  void RowStored(int kind, int32_t row, uint64_t clears) {
+    if (kind >= 0 && kind < kIndexedKinds)
+      indexes_[static_cast<size_t>(kind)].Refresh(kind, row - 1, clears);
+  }
+
+ private:
+  std::array<StagedIndex, kIndexedKinds> indexes_;
+};
+
+ImportConflicts::ImportConflicts(const ListReading& reading)
+    : reading_(reading), indexes_(std::make_unique<Indexes>()) {}
+
+ImportConflicts::~ImportConflicts() = default;
+
+ImportConflictKind ImportConflicts::Check(int kind, int32_t row, int16_t columnId,
+                                          QByteArrayView cell, int16_t callType) {
+  const CheckedColumn* column = CheckedColumnOf(kind, columnId);
+  if (!column || (column->offInNameUniqueness && model::SameNameMode())) return kNoConflict;
+  StagedIndex* index = indexes_->Synced(kind, reading_.StagingClears());
+  if (!index) return kNoConflict;
+  const QByteArrayView text = TrimCell(cell);
+  int32_t earlier = -1;
+  if (column->radioId) {
+    const WholeCell id = ReadInt32Cell(text);
+    if (!id.numeric || !id.fits) return kNoConflict;
+    earlier = index->FirstById(IdKey(id.value, kind == kContacts ? callType : int16_t{0}));
+  } else {
+    // The name as the record will store it: cut to the kind's name width.
+    const qsizetype stored = platform::AnsiFitLength(text.data(), text.size(), NameWidth(kind));
+    earlier = index->FirstByName(View(RTrimCell(text.first(stored))));
+  }
+  if (earlier < 0) return kNoConflict;
+  AddLine(ConflictLine(reading_.Kinds(), column->result, kind, row, earlier, CellText(text)));
+  return column->result;
+}
+
+QString ConflictPrompt(int16_t conflictKind) {
+  switch (conflictKind) {
+    case kDuplicateRadioId:
+      return model::LangText(99007);
+    case kDuplicateName:
+      return model::LangText(99008) + QStringLiteral("\r\n") + model::LangText(99010);
+    case kRenameOrKeep:
+      return model::LangText(99008) + QStringLiteral("\r\n") + model::LangText(99009);
+    default:
+      return {};
+  }
+}
+
+QString ConflictLine(const CsvListKindTable& kinds, int16_t conflictKind, int kind, int32_t row,
+                     int32_t earlierIndex, const QString& value) {
+  // Text 99006 + the conflict kind names the conflict.
+  QString conflict;
+  switch (conflictKind) {
+    case kDuplicateRadioId:
+      conflict = model::LangText(99007);
+      break;
+    case kDuplicateName:
+      conflict = model::LangText(99008);
+      break;
+    default:
+      conflict = model::LangText(99006 + conflictKind);
+  }
+  const QString rowText = model::LangText(99012);
+  return conflict + u',' + kinds.Name(kind) + u':' + value + u'(' + rowText + QString::number(row) +
+         u',' + rowText + QString::number(earlierIndex + 1) + u')';
+}
+
+void ImportConflicts::AddLine(const QString& text) {
+  QStringList& lines = state.ImportConflictList;
+  if (lines.size() < kMaxConflictLines) lines.append(text);
+}
+
+QByteArray ImportConflicts::MakeUniqueName(int kind, QByteArrayView name) {
+  const qsizetype width = NameWidth(kind);
+  QByteArray s = RTrimCell(name).toByteArray();
+  int64_t counter = 1;
+  qsizetype digits = 1;
+  for (;;) {
+    s = RTrimCell(s).toByteArray();
+    // The counter takes the place of the last `digits` characters when they
+    // are a number, else it is appended.
+    const char* filler = digits == 1 ? "1" : "0";
+    if (AnsiCharCount(s) < digits) s += filler;
+    if (!CellNumber(QByteArrayView(s).sliced(TailStart(s, digits)))) s += filler;
+    // Too wide: the first character goes, both bytes of a double-byte one.
+    if (s.size() > width) s.remove(0, TailStart(s, AnsiCharCount(s) - 1));
+    s.truncate(TailStart(s, digits));
+    s += QByteArray::number(static_cast<qlonglong>(counter));
+    if (!NameExists(kind, s)) return s;
+    if (QByteArray::number(static_cast<qlonglong>(counter + 1)).size() > digits) ++digits;
+    ++counter;
+  }
+}
+
+bool ImportConflicts::NameExists(int kind, QByteArrayView name) {
+  StagedIndex* index = indexes_->Synced(kind, reading_.StagingClears());
+  return index && index->FirstByName(View(RTrimCell(name))) >= 0;
+}
+
+int16_t ImportConflicts::NameWidth(int kind) const {
+  const CsvKindRow* row = reading_.Kinds().Row(kind);
+  return row ? row->nameWidth : int16_t{0};
+}
+
+CellCheck ImportConflicts::CheckCell(const CsvReadState& file, int kind, int32_t row,
+                                     int16_t columnId, QByteArrayView cell,
+                                     QByteArray& replacement) {
+  const int16_t callType = kind == kContacts && columnId == 1 ? RowCallType(file) : int16_t{0};
+  const ImportConflictKind found = Check(kind, row, columnId, cell, callType);
+  if (found == kDuplicateRadioId) {
+    platform::MsgBox(ConflictPrompt(kDuplicateRadioId), platform::Buttons::Ok,
+                     platform::Icon::Warning);
+    state.ConflictStopFlag = true;
+    return CellCheck::Refuse;
+  }
+  if (found != kDuplicateName) return CellCheck::Keep;
+  if (!state.DuplicateNameAsked) {
+    state.DuplicateNameAsked = true;
+    if (platform::MsgBox(ConflictPrompt(kDuplicateName), platform::Buttons::YesNo,
+                         platform::Icon::Question) != platform::Answer::Yes)
+      return CellCheck::Refuse;
+    state.ImportConflictMode =
+        platform::MsgBox(ConflictPrompt(kRenameOrKeep), platform::Buttons::YesNo,
+                         platform::Icon::Question) == platform::Answer::Yes
+            ? 1
+            : 2;
+  }
+  if (state.ImportConflictMode != 1) return CellCheck::Keep;
+  replacement = MakeUniqueName(kind, TrimCell(cell));
+  return CellCheck::Replace;
+}
+
+void ImportConflicts::RowStored(int kind, int32_t row) {
+  indexes_->RowStored(kind, row, reading_.StagingClears());
+}
+
+void ImportConflicts::OfferReport() const {
+  if (!state.ConflictStopFlag && !state.DuplicateNameAsked) return;
+  if (platform::MsgBox(model::LangText(99011), platform::Buttons::YesNo,
+                       platform::Icon::Question) == platform::Answer::Yes &&
+      ReportHook())
+    ReportHook()(state.ImportConflictList);
+}
+
+void SetConflictReportHook(std::function<void(const QStringList&)> hook) {
+  ReportHook() = std::move(hook);
+}
+
+QString ConflictReportCaption() { return model::LangText(29210); }
+
+QString ConflictReportTitle() { return model::LangText(29211); }
+
+}  // namespace lists

@@ -1,0 +1,112 @@
+#pragma once
+
+// The duplicate checks of a list import. Every cell of a data row of a kind
+// other than the DMR ID list is compared with the rows of the same file read
+// before it: a radio ID already present stops the whole run, a name already
+// present leads to one question per run, after which duplicate names are
+// given a unique variant or kept as they are. Every duplicate found becomes a
+// line of the conflict report, which the user may view after the run.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "lists/files/csv_reader.h"
+
+namespace lists {
+
+// What a check found: nothing, a duplicate radio ID, a duplicate name. The
+// third value names the follow-up question (rename or keep), never a result.
+enum ImportConflictKind : int16_t {
+  kNoConflict = 0,
+  kDuplicateRadioId = 1,
+  kDuplicateName = 2,
+  kRenameOrKeep = 3,
+};
+
+// What one run has met.
+struct ImportConflictState {
+  // A duplicate radio ID stopped the run.
+  bool ConflictStopFlag = false;
+  // The duplicate-name question was shown in this run.
+  bool DuplicateNameAsked = false;
+  // 0 not asked yet, 1 rename duplicates, 2 keep duplicates; holds for every
+  // further file of the run.
+  int16_t ImportConflictMode = 0;
+  // The report lines, in the order met; at most kMaxConflictLines.
+  QStringList ImportConflictList;
+};
+inline constexpr int kMaxConflictLines = 10000;
+
+// The text of a prompt: 1 the duplicate radio ID, 2 the duplicate-name
+// question, 3 the rename-or-keep question.
+QString ConflictPrompt(int16_t conflictKind);
+// A report line: the conflict, the kind's name, the value, the row being read
+// and the earlier record (index + 1).
+QString ConflictLine(const CsvListKindTable& kinds, int16_t conflictKind, int kind, int32_t row,
+                     int32_t earlierIndex, const QString& value);
+
+// The duplicate checks of one import run, which its reading asks about
+// every cell of a data row. The records a cell is compared with are those in
+// use of the kind's staging list, indexed by name and radio ID and kept up to
+// date as the reading stores rows.
+class ImportConflicts : public ImportChecks {
+ public:
+  explicit ImportConflicts(const ListReading& reading);
+  ~ImportConflicts() override;
+  ImportConflicts(const ImportConflicts&) = delete;
+  ImportConflicts& operator=(const ImportConflicts&) = delete;
+
+  ImportConflictState state;
+
+  // Checks one cell of a row of a kind (1-based row, the column id of the
+  // cell): a duplicate radio ID (radio IDs, and contacts of `callType`), a
+  // duplicate name (channels and contacts only with the name-uniqueness mode
+  // off; radio IDs, zones, scan lists), else kNoConflict. The earlier record is
+  // the first record in use of the kind's staging list that matches; a
+  // duplicate adds its line to the report.
+  ImportConflictKind Check(int kind, int32_t row, int16_t columnId, QByteArrayView cell,
+                           int16_t callType = 0);
+  // Appends a line while the report holds fewer than kMaxConflictLines.
+  void AddLine(const QString& text);
+  // A variant of a duplicate name that no record in use of the kind's staging
+  // list has: a counter appended, or put in place of the name's trailing
+  // digits, the first character dropped while the name would exceed the kind's
+  // name width (ANSI bytes).
+  QByteArray MakeUniqueName(int kind, QByteArrayView name);
+  // Whether a record in use of the kind's staging list has the name (both cut
+  // with RTrimAtNull, compared exactly). Kinds without names: false.
+  bool NameExists(int kind, QByteArrayView name);
+  // The byte width of the kind's name field, 0 for a kind without one.
+  int16_t NameWidth(int kind) const;
+
+  // The check of one cell with its reaction: a duplicate radio ID shows its
+  // prompt, sets the stop flag and refuses the row; the first duplicate name
+  // of a run asks whether to go on (No refuses the row) and then whether to
+  // rename; in rename mode the cell becomes its unique variant.
+  CellCheck CheckCell(const CsvReadState& file, int kind, int32_t row, int16_t columnId,
+                      QByteArrayView cell, QByteArray& replacement) override;
+  void RowStored(int kind, int32_t row) override;
+
+  // At the end of the run: when a duplicate was met, asks whether to show the
+  // conflict report (text 99011) and on Yes calls the report hook.
+  void OfferReport() const;
+
+ private:
+  class Indexes;
+  const ListReading& reading_;
+  std::unique_ptr<Indexes> indexes_;
+};
+
+// The report window, which the program sets; unset, nothing is shown. It is
+// handed the run's report lines.
+void SetConflictReportHook(std::function<void(const QStringList& lines)> hook);
+// What the report window shows beside the lines: its caption and the title row.
+QString ConflictReportCaption();
+QString ConflictReportTitle();
+
+}  // namespace lists

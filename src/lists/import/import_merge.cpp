@@ -1,0 +1,412 @@
+#include "lists/import/import_merge.h"
+
+#include <algorithm>
+
+#include "datafile/friend_marks.h"
+#include "lists/import/import_fit.h"
+#include "model/data_set.h"
+#include "model/grid_observer.h"
+#include "model/integrity.h"
+#include "model/lang_text.h"
+#include "model/list_options.h"
+#include "model/lookups.h"
+#include "model/member_tidy.h"
+#include "model/name_key.h"
+#include "platform/codec.h"
+
+namespace lists {
+
+namespace {
+
+// The cleaned name of a record's text field.
+template <size_t N>
+QByteArray NameOf(const char (&field)[N]) {
+  const std::string_view name = model::CleanedField(field);
+  return QByteArray(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The record at an index when it lies in the table and is in use.
+template <typename Table>
+const typename Table::value_type* Used(const Table& table, int64_t index) {
+  if (index < 0 || index >= static_cast<int64_t>(table.size())) return nullptr;
+  const auto& record = table[static_cast<size_t>(index)];
+  return record.Valid > 0 ? &record : nullptr;
+}
+
+int MemberCount(int16_t count, int size) { return std::clamp<int>(count, 0, size); }
+
+// A live channel's references (kind 0); empty for a channel not in use.
+void CaptureChannelNames(const ImportMerge& run, int index, ChannelRefNames& refs) {
+  const model::DataSet& w = model::Working();
+  refs = {};
+  const model::CHData& ch = w.Channels[static_cast<size_t>(index)];
+  if (ch.Valid <= 0) return;
+  if (const model::ContactData* c = Used(w.Contacts, ch.Call_ID)) {
+    refs.ContactName = NameOf(c->Name);
+    refs.ContactCallType = c->Call_Type;
+    refs.ContactId = c->Code;
+  }
+  if (const model::PCData* id = Used(w.RadioIds, ch.Own_ID)) refs.RadioIdName = NameOf(id->Name);
+  if (MergeParams().channelScanList) {
+    const model::ScanData* scan = Used(w.ScanLists, ch.ScanList);
+    refs.ScanListName = scan ? NameOf(scan->Name) : run.noListText;
+  }
+  const model::GCallData* group = Used(w.GroupLists, ch.GroupID - 1);
+  refs.GroupListName = group ? NameOf(group->G_Name) : run.noListText;
+}
+
+void CaptureChannels(ImportMerge& run) {
+  ImportStaging& s = Staging();
+  for (int i = 0; i < model::kChannelCount; ++i)
+    CaptureChannelNames(run, i, s.ChannelRefs[static_cast<size_t>(i)]);
+}
+
+// Only the members within the count are captured: a slot beyond it may still
+// hold a channel of an earlier, longer member list.
+void CaptureZones(ImportMerge& run) {
+  const auto& zones = model::Working().Zones;
+  ImportStaging& s = Staging();
+  for (size_t z = 0; z < zones.size(); ++z) {
+    ZoneMemberRefs& refs = s.ZoneRefs[z];
+    refs = {};
+    const model::ZoneData& zone = zones[z];
+    if (zone.Valid <= 0) continue;
+    refs.A = run.CaptureChannel(zone.CurWorkCH);
+    refs.B = run.CaptureChannel(zone.CurWorkCH_Sub);
+    const int count = MemberCount(zone.CHs, model::kZoneMemberCount);
+    for (int m = 0; m < count; ++m)
+      refs.Members[static_cast<size_t>(m)] =
+          run.CaptureChannel(zone.CH_Index[static_cast<size_t>(m)]);
+  }
+}
+
+// A priority channel: "none" and the fixed choice by their texts, a channel by
+// its name and values.
+ChannelRef CapturePriority(ImportMerge& run, int16_t value) {
+  if (value == 0 || value == 1) {
+    ChannelRef ref;
+    ref.Name = value == 0 ? run.noPriorityText : run.fixedPriorityText;
+    return ref;
+  }
+  // A channel not in use stays none.
+  const ChannelRef& channel = run.CaptureChannel(value - 2);
+  if (!channel.Unused) return channel;
+  ChannelRef none;
+  none.Name = run.noPriorityText;
+  return none;
+}
+
+void CaptureScanLists(ImportMerge& run) {
+  const auto& lists = model::Working().ScanLists;
+  ImportStaging& s = Staging();
+  for (size_t i = 0; i < lists.size(); ++i) {
+    ScanMemberRefs& refs = s.ScanRefs[i];
+    refs = {};
+    const model::ScanData& scan = lists[i];
+    if (scan.Valid <= 0) continue;
+    refs.Priority1 = CapturePriority(run, scan.ScanSet.Scn_PriorityCH1);
+    refs.Priority2 = CapturePriority(run, scan.ScanSet.Scn_PriorityCH2);
+    const int count = MemberCount(scan.CHs, model::kScanMemberCount);
+    for (int m = 0; m < count; ++m)
+      refs.Members[static_cast<size_t>(m)] =
+          run.CaptureChannel(scan.CH_Index[static_cast<size_t>(m)]);
+  }
+}
+
+void CaptureGroupLists() {
+  const model::DataSet& w = model::Working();
+  ImportStaging& s = Staging();
+  ClearStagedReferences(8);
+  for (size_t i = 0; i < w.GroupLists.size(); ++i) {
+    const model::GCallData& group = w.GroupLists[i];
+    if (group.Valid <= 0) continue;
+    GroupMemberRefs& refs = s.GroupRefs[i];
+    const int count = MemberCount(group.G_Count, model::kGroupMemberCount);
+    for (int m = 0; m < count; ++m) {
+      const model::ContactData* c = Used(w.Contacts, group.ContactID[static_cast<size_t>(m)]);
+      if (!c) continue;
+      refs.MemberName[static_cast<size_t>(m)] = NameOf(c->Name);
+      refs.MemberId[static_cast<size_t>(m)] = c->Code;
+    }
+  }
+}
+
+void CaptureOneKeys(const ImportMerge& run) {
+  const model::DataSet& w = model::Working();
+  const model::OneKeyData& keys = w.Header.OneKey;
+  ImportStaging& s = Staging();
+  for (size_t i = 0; i < keys.OneKeys.size(); ++i) {
+    const model::OneKeyEntry& e = keys.OneKeys[i];
+    OneKeyTargetRefs& refs = s.OneKeyRefs[i];
+    refs = {};
+    refs.TargetName = run.noTargetText;
+    const int32_t n = e.CallList;
+    if (n <= 0) continue;
+    if (e.CallAttr == 1 && n <= static_cast<int32_t>(keys.Q_Call.size()) &&
+        keys.Q_Call[static_cast<size_t>(n - 1)].Kind > 0) {
+      refs.TargetName = QByteArrayLiteral("QuickCall ") + QByteArray::number(n);
+    } else if (e.CallAttr == 2) {
+      const model::ContactData* c = Used(w.Contacts, static_cast<int64_t>(n) - 1);
+      refs.TargetName = c ? NameOf(c->Name) : QByteArray();
+      refs.TargetCallType = c ? c->Call_Type : int16_t{-1};
+      refs.TargetId = c ? c->Code : -1;
+    }
+  }
+}
+
+// The alarm channels are kept by name, and a VFO that the file does not
+// replace keeps its references: its reference names are captured now, while
+// the lists they name are still the old ones.
+void CommitChannels(ImportMerge& run) {
+  model::DataSet& w = model::Working();
+  ImportStaging& s = Staging();
+  run.settingsChannelRefs[0] = run.CaptureChannel(w.Header.Alert.AnaChan);
+  run.settingsChannelRefs[1] = run.CaptureChannel(w.Header.Alert.DigiChan);
+  const std::array<int16_t*, 8> aprs = model::AprsReportChannels(w.APRS);
+  for (size_t i = 0; i < aprs.size(); ++i) {
+    const int16_t number = *aprs[i];
+    if (number >= 1 && number <= model::kMemoryChannelCount)
+      run.aprsChannelRefs[i] = run.CaptureChannel(number - 1);
+  }
+  for (const int vfo : {model::kVfoAIndex, model::kVfoBIndex}) {
+    const auto row = static_cast<size_t>(vfo);
+    if (s.Channels[row].Valid > 0)
+      w.Channels[row] = s.Channels[row];
+    else
+      CaptureChannelNames(run, vfo, s.ChannelRefs[row]);
+  }
+  std::copy_n(s.Channels.begin(), model::kMemoryChannelCount, w.Channels.begin());
+}
+
+}  // namespace
+
+ImportMergeParams& MergeParams() {
+  static ImportMergeParams params;
+  return params;
+}
+
+ImportMerge::ImportMerge()
+    : noPriorityText(platform::ToAnsi(model::LangText(2430))),
+      fixedPriorityText(platform::ToAnsi(model::LangText(10320))),
+      noListText(platform::ToAnsi(model::LangText(20089))),
+      noTargetText(platform::ToAnsi(model::LangText(30350))) {}
+
+bool ImportMerge::Imported(int kind) const {
+  return kind >= 0 && static_cast<size_t>(kind) < imported.size() &&
+         imported[static_cast<size_t>(kind)] != 0;
+}
+
+const ChannelRef& ImportMerge::CaptureChannel(int32_t index) {
+  static const ChannelRef kNone = [] {
+    ChannelRef none;
+    none.Unused = true;
+    return none;
+  }();
+  if (index < 0 || index >= model::kChannelCount) return kNone;
+  if (captured_.empty()) {
+    captured_.resize(model::kChannelCount);
+    isCaptured_.assign(model::kChannelCount, 0);
+  }
+  const auto i = static_cast<size_t>(index);
+  ChannelRef& ref = captured_[i];
+  if (!isCaptured_[i]) {
+    isCaptured_[i] = 1;
+    const model::CHData& ch = model::Working().Channels[i];
+    ref.Unused = ch.Valid <= 0;
+    if (ch.Valid > 0) {
+      const auto channel = static_cast<int16_t>(index);
+      ref.Name = NameOf(ch.Name);
+      ref.RX = model::ChannelRxFre(channel);
+      ref.TX = model::ChannelTxFre(channel);
+      if (MergeParams().matchSlotAndColourCode) {
+        ref.Slot = model::ChannelSlot(channel);
+        ref.CC = model::ChannelCC(channel);
+      }
+    }
+  }
+  return ref;
+}
+
+void ReferencesToNames(int kind, ImportMerge& run) {
+  switch (kind) {
+    case 0:
+      CaptureChannels(run);
+      break;
+    case 2:
+      CaptureZones(run);
+      break;
+    case 3:
+      CaptureScanLists(run);
+      break;
+    case 8:
+      CaptureGroupLists();
+      break;
+    case 14:
+      CaptureOneKeys(run);
+      break;
+    default:
+      break;
+  }
+}
+
+void CommitImportedList(int kind, ImportMerge& run) {
+  model::DataSet& w = model::Working();
+  ImportStaging& s = Staging();
+  model::FileHeader& h = w.Header;
+  switch (kind) {
+    case 0:
+      CommitChannels(run);
+      break;
+    case 1:
+      w.RadioIds = s.RadioIds;
+      break;
+    case 2: {
+      run.workZoneNames[0] = platform::ToAnsi(model::ZoneNameByIndex(h.Option.Work_Zone1));
+      run.workZoneNames[1] = platform::ToAnsi(model::ZoneNameByIndex(h.Option.Work_Zone2));
+      // Priority zones count from 1 (0 none), power-on zones from 0.
+      const uint8_t priority[] = {h.Option.PriZoneA, h.Option.PriZoneB};
+      for (size_t k = 0; k < 2; ++k) {
+        if (Used(w.Zones, static_cast<int64_t>(priority[k]) - 1))
+          run.priorityZoneNames[k] = platform::ToAnsi(model::ZoneNameByIndex(priority[k] - 1));
+      }
+      run.powerOnZoneNames[0] = platform::ToAnsi(model::ZoneNameByIndex(w.PowerOn.StartZone1));
+      run.powerOnZoneNames[1] = platform::ToAnsi(model::ZoneNameByIndex(w.PowerOn.StartZone2));
+      w.Zones = s.Zones;
+      break;
+    }
+    case 3:
+      w.ScanLists = s.ScanLists;
+      break;
+    case 4:
+      w.AddressBook = s.AddressBook;
+      break;
+    case 5:
+      w.Contacts = s.Contacts;
+      break;
+    case 6:
+      w.PresetSms() = s.PresetSms;
+      break;
+    case 7:
+      // The FM VFO record stays.
+      std::copy(s.FmChannels.begin(), s.FmChannels.end(), w.FmChannels.begin());
+      break;
+    case 8:
+      w.GroupLists = s.GroupLists;
+      break;
+    case 9:
+      h.Tone5.Info = s.FiveToneCodes;
+      break;
+    case 10:
+      h.Tone2.Inf = s.TwoToneCodes;
+      break;
+    case 11:
+      h.DTMF.EncInfo = s.DtmfCodes;
+      break;
+    case 12:
+      h.OneKey.Q_Call = s.QuickCalls;
+      break;
+    case 13:
+      h.OneKey.S_Content = s.StatusMessages;
+      break;
+    case 14:
+      h.OneKey.OneKeys = s.OneKeys;
+      break;
+    case 15:
+      datafile::SaveFriendList();
+      w.RX_Contacts = s.DmrIds;
+      break;
+    default:
+      break;
+  }
+}
+
+bool RebuildGroupMembers(ImportMerge& run, model::GCallData& group, const GroupMemberRefs& refs,
+                         QStringList* lostNames) {
+  int16_t count = 0;
+  bool lost = false;
+  for (size_t m = 0; m < refs.MemberName.size(); ++m) {
+    const QByteArray& name = refs.MemberName[m];
+    if (model::CleanedField(name.constData(), static_cast<size_t>(name.size())).empty()) continue;
+    // A member whose radio ID was not given (no column, no number) is found
+    // by its name among the group contacts, as without the mode.
+    const int32_t id = refs.MemberId[m];
+    const int32_t contact = run.sameName && id >= 0 ? run.lookups.FindGroupContactByNameId(name, id)
+                                                    : run.lookups.FindGroupContactByName(name);
+    if (contact < 0) {
+      lost = true;
+      if (lostNames) *lostNames << platform::FromAnsi(name).trimmed();
+    }
+    const auto members = group.ContactID.begin();
+    if (contact < 0 || std::find(members, members + count, contact) != members + count) continue;
+    group.ContactID[static_cast<size_t>(count++)] = contact;
+  }
+  group.G_Count = count;
+  return !lost;
+}
+
+void ResolveImportedMembers(int kind, ImportMerge& run) {
+  if (kind == 8) {
+    auto& lists = model::Working().GroupLists;
+    for (size_t i = 0; i < lists.size(); ++i) {
+      RebuildGroupMembers(run, lists[i], Staging().GroupRefs[i]);
+      // An imported list of which no member was found is free.
+      lists[i].Valid = lists[i].G_Count >= 1 ? 1 : 0;
+    }
+    run.lookups.Forget(ImportLookups::kGroupLists);
+  } else if (kind == 15) {
+    datafile::RestoreFriendFlags();
+  }
+}
+
+ImportMergeOps EditionAImportMerge() {
+  return {.ReferencesToNames = &ReferencesToNames,
+          .CommitImportedList = &CommitImportedList,
+          .ResolveImportedMembers = &ResolveImportedMembers,
+          .NamesToReferences = &NamesToReferences};
+}
+
+bool ResolveImportReferences(const ListReading& reading, MergeNotes& notes) {
+  const CsvListKindTable& kinds = reading.Kinds();
+  std::vector<uint8_t> imported(static_cast<size_t>(kinds.Count()), 0);
+  for (int k = 0; k < kinds.Count(); ++k)
+    imported[static_cast<size_t>(k)] = reading.KindImported(k) ? 1 : 0;
+  // A run in which no file was accepted changes nothing.
+  if (std::none_of(imported.begin(), imported.end(), [](uint8_t f) { return f != 0; }))
+    return false;
+
+  const auto anyZone = [] {
+    const auto& zones = model::Working().Zones;
+    return std::any_of(zones.begin(), zones.end(), [](const auto& z) { return z.Valid > 0; });
+  };
+  const bool hadZone = anyZone();
+  ImportMerge run;
+  run.imported = std::move(imported);
+  run.sameName = model::SameNameMode();
+  using Step = void (*)(int, ImportMerge&);
+  const auto each = [&](Step ImportMergeOps::*step, bool imported, bool all) {
+    for (int k = 0; k < kinds.Count(); ++k) {
+      const Step op = kinds.Row(k)->merge.*step;
+      if (op && (all || run.Imported(k) == imported)) op(k, run);
+    }
+  };
+  // Every capture ends before the first commit.
+  each(&ImportMergeOps::ReferencesToNames, false, false);
+  each(&ImportMergeOps::CommitImportedList, true, false);
+  each(&ImportMergeOps::ResolveImportedMembers, true, false);
+  each(&ImportMergeOps::NamesToReferences, true, true);
+  model::TidyZoneScanMembers();
+  // No reference is left naming an entry the run freed (a scan list, a work
+  // zone, a code entry); references to entries in use stay. The run announces
+  // every grid afterwards.
+  const model::ScopedGridObserver quiet(nullptr);
+  model::UpdateZoneRefs();
+  model::UpdateChannelScanRefs();
+  model::UpdateChannelGroupRefs(0);
+  model::UpdateChannelSignalRefs();
+  // Last, what the radio cannot take of the lists committed.
+  FitImportedLists(kinds, run.imported, run.notes);
+  notes = std::move(run.notes);
+  return hadZone && !anyZone();
+}
+
+}  // namespace lists

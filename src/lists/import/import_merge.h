@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QStringList>
+
+// The merge of an import run: the staging lists of the kinds imported replace
+// their live lists without breaking a reference between lists. References
+// travel as names. First the references of every list that is kept are
+// captured as names (ReferencesToNames), while the lists they point to are
+// still the old ones; then the imported lists are committed
+// (CommitImportedList) and their own member lists rebuilt
+// (ResolveImportedMembers); then every name becomes a record number of the
+// lists as they now are (NamesToReferences), and duplicate zone and scan-list
+// members are dropped. Each step is an operation of the kind's row in the kind
+// table, so an edition with other kinds supplies its own. Nothing here shows a
+// message.
+
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "lists/files/csv_reader.h"
+#include "lists/import/import_lookups.h"
+#include "lists/import/merge_notes.h"
+#include "lists/kinds/import_staging.h"
+
+namespace model {
+struct CHData;
+struct GCallData;
+}  // namespace model
+
+namespace lists {
+
+struct ImportMergeOps;
+
+// What differs in the merge between editions beyond the kind table's operations.
+struct ImportMergeParams {
+  // In the name-uniqueness mode a channel is told apart from others of its name
+  // by RX and TX and, when this is set, by time slot and colour code as well.
+  // An edition that matches by frequencies alone clears it: references then
+  // capture no slot or colour code.
+  bool matchSlotAndColourCode = true;
+  // A channel names one scan list (ScanList), captured and resolved by name.
+  // An edition whose channels hold a set of scan lists of their own clears it:
+  // the merge then leaves ScanList as it is.
+  bool channelScanList = true;
+};
+// The parameters in force (edition A's until an edition's installer changes them).
+ImportMergeParams& MergeParams();
+
+// The state one merge hands from step to step.
+struct ImportMerge {
+  // The kinds whose file was accepted in this run, by kind.
+  std::vector<uint8_t> imported;
+  bool sameName = false;
+  // The alarm channels (AnaChan, DigiChan) as they were before a channel commit.
+  std::array<ChannelRef, 2> settingsChannelRefs;
+  // The names of the work zones (Work_Zone1, Work_Zone2) before a zone commit.
+  std::array<QByteArray, 2> workZoneNames;
+  // The priority zones (PriZoneA, PriZoneB; none when they named no zone in
+  // use) and the power-on zones (StartZone1, StartZone2) by name before a zone
+  // commit.
+  std::array<std::optional<QByteArray>, 2> priorityZoneNames;
+  std::array<QByteArray, 2> powerOnZoneNames;
+  // The APRS report channels (DigiUpChan0 to 7) that named memory channels,
+  // as they were before a channel commit; the others name no record and stay.
+  std::array<std::optional<ChannelRef>, 8> aprsChannelRefs;
+  ImportLookups lookups;
+  // What the merge notes for the run's closing message.
+  MergeNotes notes;
+  // Texts references are captured as: "none" of a scan list's priority
+  // channel (2430), its fixed choice (10320), no scan or group list (20089)
+  // and no call target (30350), in the records' code page.
+  QByteArray noPriorityText;
+  QByteArray fixedPriorityText;
+  QByteArray noListText;
+  QByteArray noTargetText;
+
+  ImportMerge();
+  bool Imported(int kind) const;
+  // A live channel (all 4002 records) as a reference: its name, RX, TX, slot
+  // and colour code (MergeParams); "not given" for an index outside the table
+  // or a channel not in use. Captured once per channel and merge: call it only before the
+  // channels are committed.
+  const ChannelRef& CaptureChannel(int32_t index);
+
+ private:
+  std::vector<ChannelRef> captured_;
+  std::vector<uint8_t> isCaptured_;
+};
+
+// Commits the staging lists of the kinds the reading imported into the
+// working set, then fits what the radio image cannot take of them
+// (FitImportedLists). A run in which no kind was imported changes nothing.
+// What the merge noted goes to `notes`. True when the run took the last zone
+// in use (a write to the radio needs one).
+bool ResolveImportReferences(const ListReading& reading, MergeNotes& notes);
+
+// The steps, for edition A's kinds 0 to 15 (other kinds: nothing).
+void ReferencesToNames(int kind, ImportMerge& run);
+void CommitImportedList(int kind, ImportMerge& run);
+void ResolveImportedMembers(int kind, ImportMerge& run);
+void NamesToReferences(int kind, ImportMerge& run);
+// Edition A's operations for every kind row.
+ImportMergeOps EditionAImportMerge();
+
+// A group list's members from reference names, in order: each name's group
+// contact (with the name-uniqueness mode, the one with the name's radio ID),
+// once; G_Count the number found. The list's in-use flag stays.
+// False when a member named was not found; `lost` receives their names.
+bool RebuildGroupMembers(ImportMerge& run, model::GCallData& group, const GroupMemberRefs& refs,
+                         QStringList* lost = nullptr);
+
+// The channel part of NamesToReferences: every channel in use takes its
+// contact, radio ID, code references, scan list and group list from its
+// reference names; `channelStep` (when set) then sees each such channel, for
+// an edition whose channels hold more references. Then, when channels were
+// imported, the alarm channels.
+void ResolveChannelReferences(ImportMerge& run, void (*channelStep)(ImportMerge& run, int16_t index,
+                                                                    model::CHData& channel));
+
+}  // namespace lists

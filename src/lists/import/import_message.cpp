@@ -1,0 +1,171 @@
+#include "lists/import/import_message.h"
+
+#include "lists/csv/csv_cells.h"
+#include "lists/files/list_messages.h"
+#include "model/lang_text.h"
+#include "platform/notifier.h"
+
+namespace lists {
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+// Values longer than this are cut in a line: a member list can be thousands
+// of characters long.
+constexpr qsizetype kShownValueChars = 60;
+
+// The value from `from` on, cut to kShownValueChars.
+QString Shown(const QString& value, qsizetype from = 0) {
+  if (value.size() <= kShownValueChars) return value;
+  const QString dots = QStringLiteral("...");
+  return (from > 0 ? dots : QString()) + value.mid(from, kShownValueChars) +
+         (from + kShownValueChars < value.size() ? dots : QString());
+}
+
+// Where two long values are shown from: a little before their first
+// difference, so that a change far into a list shows.
+qsizetype ShownFrom(const QString& given, const QString& stored) {
+  constexpr qsizetype kBefore = 10;
+  qsizetype same = 0;
+  while (same < given.size() && same < stored.size() && given[same] == stored[same]) ++same;
+  return same + kBefore > kShownValueChars ? same - kBefore : 0;
+}
+
+// A heading and its files, after a blank line; nothing for no file.
+QString FileList(int heading, const QStringList& files) {
+  if (files.isEmpty()) return {};
+  return kLineEnd + kLineEnd + model::LangText(heading) + kLineEnd + files.join(kLineEnd);
+}
+
+}  // namespace
+
+void ImportChanges::Clear() {
+  lists_.clear();
+  changes_.clear();
+  more_ = 0;
+}
+
+void ImportChanges::AddListChange(ListChange change) { lists_.push_back(std::move(change)); }
+
+void ImportChanges::Add(ImportChange change) {
+  if (Showing())
+    changes_.push_back(std::move(change));
+  else
+    ++more_;
+}
+
+QStringList ImportChanges::ListLines() const {
+  QStringList lines;
+  for (const ListChange& change : lists_) lines << ListLine(change);
+  return lines;
+}
+
+QString ImportChanges::Text() const {
+  if (Count() == 0) return {};
+  QString text = model::LangText(98910);
+  for (const ListChange& change : lists_) text += kLineEnd + ListLine(change);
+  for (const ImportChange& change : changes_) text += kLineEnd + ChangeLine(change);
+  if (more_ > 0) text += kLineEnd + model::LangText(98913).arg(more_);
+  return text;
+}
+
+QString ChangeLine(const ImportChange& change) {
+  const CellPlace& p = change.place;
+  const QString row = change.rowText.isEmpty() ? QString::number(p.row) : change.rowText;
+  switch (change.kind) {
+    case ImportChange::LeftOut:
+      return model::LangText(98912).arg(p.file, row, p.column, Shown(change.given));
+    case ImportChange::HiddenFit:
+      return model::LangText(98911).arg(p.file, row, p.column, Shown(change.given),
+                                        model::LangText(98916));
+    case ImportChange::Changed:
+    case ImportChange::KeptChanged:
+      break;
+  }
+  const qsizetype from = ShownFrom(change.given, change.stored);
+  const int text = change.kind == ImportChange::KeptChanged ? 98922 : 98911;
+  return model::LangText(text).arg(p.file, row, p.column, Shown(change.given, from),
+                                   Shown(change.stored, from));
+}
+
+QString ListLine(const ListChange& change) {
+  switch (change.kind) {
+    case ListChange::MemberLost:
+      return model::LangText(98917).arg(change.list, change.name, change.member);
+    case ListChange::MemberInNoZone:
+      return model::LangText(98923).arg(change.list, change.name, change.member);
+    case ListChange::ListFreed:
+      return model::LangText(98918).arg(change.list, change.name);
+    case ListChange::NoZoneLeft:
+      break;
+  }
+  return model::LangText(98919);
+}
+
+QString FileNoticeText(const FileNotice& notice) {
+  switch (notice.kind) {
+    case FileNotice::LongLine:
+      return QStringLiteral("Data Error,") + CellText(notice.line);
+    case FileNotice::KindOutsideTable:
+      return ListFileMessage(kImportFromFileError, notice.listKind, notice.path);
+    case FileNotice::Refused: {
+      // The first header cell that names no column says why (a header in
+      // another language, another list's file).
+      QString text = ListFileMessage(kImportFromFileError, notice.listKind, notice.path);
+      if (!notice.unnamedHeaderCell.isEmpty())
+        text += kLineEnd + model::LangText(98920).arg(CellText(notice.unnamedHeaderCell));
+      if (!notice.missingKeyColumn.isEmpty())
+        text += kLineEnd + model::LangText(98921).arg(notice.missingKeyColumn);
+      return text;
+    }
+    case FileNotice::ReadFailed: {
+      // The row and value it stopped at, or that the file is not there.
+      QString text = ListFileMessage(kImportFromFileErrorr, notice.listKind, notice.path);
+      if (notice.atCell)
+        text += kLineEnd + model::LangText(98915).arg(QString::number(notice.row), notice.column,
+                                                      CellText(notice.cell));
+      if (notice.missing) text += kLineEnd + model::LangText(98924);
+      return text;
+    }
+    case FileNotice::NotReadToEnd:
+      break;
+  }
+  return model::LangText(98901) + kLineEnd + notice.path;
+}
+
+void ShowFileNotice(const FileNotice& notice) {
+  if (notice.kind == FileNotice::NotReadToEnd)
+    platform::MsgBox(FileNoticeText(notice), platform::Buttons::Ok, platform::Icon::Warning);
+  else
+    platform::MsgBox(FileNoticeText(notice));
+}
+
+void ShowRunEnd(const QString& complete, const QString& failedText, QStringList failedFiles,
+                const QString& notes) {
+  if (failedFiles.isEmpty()) {
+    if (notes.isEmpty())
+      platform::MsgBox(complete);
+    else
+      platform::MsgBox(complete + notes, platform::Buttons::Ok, platform::Icon::Warning);
+    return;
+  }
+  failedFiles.removeDuplicates();
+  platform::MsgBox(failedText + kLineEnd + failedFiles.join(kLineEnd) + notes,
+                   platform::Buttons::Ok, platform::Icon::Warning);
+}
+
+QString ImportEndNotes(std::span<const FileRead> files, const ImportChanges& changes) {
+  QStringList missing;
+  QStringList utf8;
+  for (const FileRead& file : files) {
+    if (file.missing && !missing.contains(file.path)) missing << file.path;
+    if (file.utf8 && !utf8.contains(file.path)) utf8 << file.path;
+  }
+  QString text = FileList(98925, missing) + FileList(98904, utf8);
+  if (const QString changed = changes.Text(); !changed.isEmpty())
+    text += kLineEnd + kLineEnd + changed;
+  return text;
+}
+
+}  // namespace lists

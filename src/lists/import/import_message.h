@@ -1,0 +1,102 @@
+#pragma once
+
+// Every text an import run shows: the boxes the reading of a file calls for,
+// and the closing message with what the run changed. The reading, the merge
+// and the comparison record facts (FileNotice, ImportChange, ListChange); only
+// this module words them.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "lists/files/csv_reader.h"
+
+namespace lists {
+
+// Where a cell of a list file stands.
+struct CellPlace {
+  QString file;
+  int32_t row = 0;
+  QString column;  // the column's caption
+};
+
+// A cell or record the run changed.
+struct ImportChange {
+  enum Kind : uint8_t {
+    Changed,      // a cell of a file read was stored otherwise
+    LeftOut,      // a row of a file read is not in use: named by one cell
+    KeptChanged,  // a record of a list the run kept: its list's name is `place.file`
+    HiddenFit,    // a value fitted to the radio that no column shows: `place.column` names it
+  };
+  CellPlace place;
+  QString given;   // as the file gives it; of a kept list, the cell before the run
+  QString stored;  // as the export now writes it
+  Kind kind = Changed;
+  QString rowText{};  // of a kept list, the row as the export numbers it
+};
+
+// What became of a list as a whole.
+struct ListChange {
+  enum Kind : uint8_t {
+    MemberLost,      // a member was not found and was left out
+    MemberInNoZone,  // a scan list's member names a channel no zone holds
+    ListFreed,       // none of its members is left: it was deleted
+    NoZoneLeft,      // no zone is left at all
+  };
+  Kind kind = MemberLost;
+  QString list;  // the list's kind name ("Zones")
+  QString name;  // the list's own name
+  QString member;
+};
+
+// The changes of one import run, as its closing message names them. The
+// changes of lists stand first and are all shown. Of the other changes the
+// first kShownLines are kept and the rest are counted: only their count is
+// worked out.
+class ImportChanges {
+ public:
+  static constexpr int kShownLines = 50;
+
+  void Clear();
+  void AddListChange(ListChange change);
+  // Whether another change would still be shown; when not, Add only counts.
+  bool Showing() const { return changes_.size() < static_cast<size_t>(kShownLines); }
+  void Add(ImportChange change);
+  // A change beyond those shown.
+  void CountMore(int lines = 1) { more_ += lines; }
+  // Every line: those about the lists, those shown and those counted.
+  int Count() const { return static_cast<int>(lists_.size() + changes_.size()) + more_; }
+  std::span<const ImportChange> Shown() const { return changes_; }
+  std::span<const ListChange> ListChanges() const { return lists_; }
+  // The lines about the lists, worded.
+  QStringList ListLines() const;
+  // The part of the run's closing message: a heading, the lines about the
+  // lists, one line per change shown and a line counting the rest; empty when
+  // nothing changed.
+  QString Text() const;
+
+ private:
+  std::vector<ListChange> lists_;
+  std::vector<ImportChange> changes_;
+  int more_ = 0;
+};
+
+// One change as its line shows it: long values are cut.
+QString ChangeLine(const ImportChange& change);
+QString ListLine(const ListChange& change);
+
+// The box a notice of the reading of a file calls for.
+QString FileNoticeText(const FileNotice& notice);
+void ShowFileNotice(const FileNotice& notice);
+
+// The end of a run: `complete` alone, or `complete` and the notes when the
+// run has notes; when files failed, `failedText`, the files and the notes.
+void ShowRunEnd(const QString& complete, const QString& failedText, QStringList failedFiles,
+                const QString& notes = {});
+// The notes of an import run's end: the files that do not exist, the files
+// read as UTF-8 text, and what the run changed; each part after a blank line.
+QString ImportEndNotes(std::span<const FileRead> files, const ImportChanges& changes);
+
+}  // namespace lists

@@ -1,0 +1,35 @@
+#include "lists/import/import_run.h"
+
+#include "lists/import/import_merge.h"
+
+namespace lists {
+
+void ImportRun::ShownNotices::Tell(const FileNotice& notice) { ShowFileNotice(notice); }
+
+ImportRun::ImportRun(const CsvListKindTable& kinds, Checks checks)
+    : reading(kinds), conflicts(reading) {
+  reading.notices = &shown_;
+  if (checks == Checks::On) reading.checks = &conflicts;
+}
+
+bool ImportRun::ImportListFile(int kind, const QString& path) {
+  return ReadListFile(reading, kind, path);
+}
+
+void ImportRun::CaptureKeptLists() { kept = lists::CaptureKeptLists(reading); }
+
+bool ImportRun::Merge() { return ResolveImportReferences(reading, notes); }
+
+void ImportRun::Compare(bool noZoneLeft) {
+  CompareImportOutcome(reading, kept, notes, noZoneLeft, changes);
+  kept.clear();
+}
+
+void ImportRun::Commit() {
+  CaptureKeptLists();
+  Compare(Merge());
+}
+
+QString ImportRun::EndNotes() const { return ImportEndNotes(reading.FilesRead(), changes); }
+
+}  // namespace lists

@@ -1,0 +1,267 @@
+// The last step of the merge: the names beside the staging lists become record
+// numbers of the lists as they now are. Kinds resolve in order, so channels
+// are settled before zones, and zones before the scan lists whose members name
+// a zone. A name that is not found takes its reference's fallback.
+
+#include <optional>
+
+#include "lists/import/import_merge.h"
+#include "lists/kinds/channel_finders.h"
+#include "lists/kinds/signal_lookups.h"
+#include "model/data_set.h"
+#include "model/integrity.h"
+#include "model/lookups.h"
+#include "model/name_key.h"
+#include "model/signal_code_refs.h"
+#include "platform/codec.h"
+#include "platform/numbers.h"
+
+namespace lists {
+
+namespace {
+
+bool IsEmptyName(const QByteArray& name) {
+  return model::CleanedField(name.constData(), static_cast<size_t>(name.size())).empty();
+}
+
+bool SameText(const QByteArray& name, const QByteArray& text) {
+  return model::CleanedField(name.constData(), static_cast<size_t>(name.size())) ==
+         std::string_view(text.constData(), static_cast<size_t>(text.size()));
+}
+
+constexpr int kScanListKind = 3;
+
+// An alarm channel; kind 1 (the digital one) takes only channels of odd Type.
+// A reference to a channel not in use finds none by name.
+int16_t SettingsChannel(const ImportMerge& run, const ChannelRef& ref, int16_t kind) {
+  if (ref.Unused) return FirstUsedChannelOf(kind, 0);
+  if (run.sameName) return FindSettingsChannel(ref.Name, ref.RX, ref.TX, 0, kind, ref.Slot, ref.CC);
+  return FindChannelByNameOrFirst(ref.Name, 0, kind);
+}
+
+// Without the name-uniqueness mode a member is found by its name alone. With
+// it, also by the RX, TX, slot and colour code its reference gives; a value
+// the reference does not give is not compared, so a file without those
+// columns still finds its members by name.
+void ResolveZones(ImportMerge& run) {
+  model::DataSet& w = model::Working();
+  ImportLookups& find = run.lookups;
+  for (size_t z = 0; z < w.Zones.size(); ++z) {
+    model::ZoneData& zone = w.Zones[z];
+    if (zone.Valid <= 0) continue;
+    const ZoneMemberRefs& refs = Staging().ZoneRefs[z];
+    int16_t count = 0;
+    for (const ChannelRef& ref : refs.Members) {
+      if (IsEmptyName(ref.Name)) continue;
+      const int16_t channel =
+          run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name);
+      if (channel >= 0) zone.CH_Index[static_cast<size_t>(count++)] = channel;
+    }
+    // A zone left without members is free; its A and B stay as they were.
+    if (count == 0) {
+      zone.Valid = 0;
+      continue;
+    }
+    zone.CHs = count;
+    const auto index = static_cast<int16_t>(z);
+    // Channel A and B: a channel not found is channel 0.
+    const auto member = [&](const ChannelRef& ref) {
+      const int16_t found = ref.Unused     ? int16_t{-1}
+                            : run.sameName ? find.FindZoneMember(index, ref, -1)
+                                           : find.FindZoneMemberByName(index, ref.Name, -1);
+      return found < 0 ? int16_t{0} : found;
+    };
+    zone.CurWorkCH = member(refs.A);
+    zone.CurWorkCH_Sub = member(refs.B);
+  }
+  find.Forget(ImportLookups::kZones);
+  if (run.Imported(2)) {
+    model::OptionData& o = w.Header.Option;
+    o.Work_Zone1 = model::FindZoneByName(platform::FromAnsi(run.workZoneNames[0]), 0);
+    o.Work_Zone2 = model::FindZoneByName(platform::FromAnsi(run.workZoneNames[1]), 0);
+    // A priority zone not found is none; a power-on zone not found is zone 0.
+    uint8_t* priority[] = {&o.PriZoneA, &o.PriZoneB};
+    for (size_t k = 0; k < 2; ++k) {
+      const std::optional<QByteArray>& name = run.priorityZoneNames[k];
+      const int16_t zone = name ? model::FindZoneByName(platform::FromAnsi(*name), -1) : -1;
+      *priority[k] = static_cast<uint8_t>(zone + 1);
+    }
+    w.PowerOn.StartZone1 =
+        static_cast<uint8_t>(model::FindZoneByName(platform::FromAnsi(run.powerOnZoneNames[0]), 0));
+    w.PowerOn.StartZone2 =
+        static_cast<uint8_t>(model::FindZoneByName(platform::FromAnsi(run.powerOnZoneNames[1]), 0));
+  }
+}
+
+// A priority channel.
+int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref) {
+  if (ref.Unused || SameText(ref.Name, run.noPriorityText)) return 0;
+  if (SameText(ref.Name, run.fixedPriorityText)) return 1;
+  if (run.sameName) return run.lookups.FindPriorityChannel(ref);
+  return static_cast<int16_t>(run.lookups.FindChannelByNameOrFirst(ref.Name, 0) + 2);
+}
+
+// A member's zone is the first zone in use that holds its channel; a member
+// whose channel no zone holds is dropped, and noted so: the closing message
+// says why it went.
+void ResolveScanLists(ImportMerge& run) {
+  auto& lists = model::Working().ScanLists;
+  ImportLookups& find = run.lookups;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    model::ScanData& scan = lists[i];
+    if (scan.Valid <= 0) continue;
+    const ScanMemberRefs& refs = Staging().ScanRefs[i];
+    int16_t count = 0;
+    for (const ChannelRef& ref : refs.Members) {
+      if (IsEmptyName(ref.Name)) continue;
+      int16_t zone = -1;
+      const int16_t channel =
+          run.sameName ? find.FindChannelMember(ref, zone) : find.FindChannelByName(ref.Name, zone);
+      if (channel < 0) {
+        const bool exists =
+            (run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name)) >= 0;
+        if (exists)
+          run.notes.NoteMemberInNoZone(kScanListKind, static_cast<int32_t>(i),
+                                       platform::FromAnsi(ref.Name).trimmed());
+        continue;
+      }
+      scan.CH_Index[static_cast<size_t>(count)] = channel;
+      scan.Zone_Index[static_cast<size_t>(count)] = zone;
+      ++count;
+    }
+    if (count == 0) {
+      scan.Valid = 0;
+      continue;
+    }
+    scan.CHs = count;
+    scan.ScanSet.Scn_PriorityCH1 = PriorityChannel(run, refs.Priority1);
+    scan.ScanSet.Scn_PriorityCH2 = PriorityChannel(run, refs.Priority2);
+  }
+  find.Forget(ImportLookups::kScanLists);
+}
+
+// A list left without a member is free, as zones and scan lists are.
+void ResolveGroupLists(ImportMerge& run) {
+  auto& lists = model::Working().GroupLists;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    model::GCallData& list = lists[i];
+    if (list.Valid <= 0) continue;
+    const bool hadMembers = list.G_Count > 0;
+    RebuildGroupMembers(run, list, Staging().GroupRefs[i]);
+    if (hadMembers && list.G_Count < 1) list.Valid = 0;
+  }
+  run.lookups.Forget(ImportLookups::kGroupLists);
+}
+
+// A quick call's code number naming a code not in use becomes 0.
+void ResolveQuickCalls() {
+  for (model::QuickCallEntry& call : model::Working().Header.OneKey.Q_Call) {
+    switch (call.Kind) {
+      case 1:
+        call.Call_ID = CheckDtmfRef(call.Call_ID);
+        break;
+      case 2:
+        call.Call_ID = CheckTwoToneRef(call.Call_ID);
+        break;
+      case 3:
+        call.Call_ID = CheckFiveToneRef(call.Call_ID);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// "QuickCall " and a number: the quick call of that number. A number outside
+// 1 to 4 names none and gives 0.
+int32_t QuickCallNumber(const QByteArray& target) {
+  const QString text = platform::FromAnsi(target);
+  if (text.size() <= 10 || !text.startsWith(QLatin1String("QuickCall"))) return 0;
+  const std::optional<double> value = platform::ParseNumber(QStringView(text).mid(10));
+  if (!value || *value > 4) return 0;
+  const int64_t number = platform::RoundHalfEven(*value);
+  return number >= 1 ? static_cast<int32_t>(number) : 0;
+}
+
+void ResolveOneKeys(ImportMerge& run) {
+  model::OneKeyData& data = model::Working().Header.OneKey;
+  auto& keys = data.OneKeys;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    model::OneKeyEntry& key = keys[i];
+    const OneKeyTargetRefs& refs = Staging().OneKeyRefs[i];
+    key.CallList = 0;
+    if (key.CallAttr == 1) {
+      key.CallList = QuickCallNumber(refs.TargetName);
+    } else if (key.CallAttr == 2) {
+      const int32_t id = run.sameName ? refs.TargetId : -1;
+      key.CallList =
+          run.lookups.FindContactByName(refs.TargetName, -1, false, id, refs.TargetCallType) + 1;
+    }
+  }
+}
+
+}  // namespace
+
+void ResolveChannelReferences(ImportMerge& run, void (*channelStep)(ImportMerge& run, int16_t index,
+                                                                    model::CHData& channel)) {
+  model::DataSet& w = model::Working();
+  ImportLookups& find = run.lookups;
+  for (size_t i = 0; i < w.Channels.size(); ++i) {
+    model::CHData& ch = w.Channels[i];
+    if (ch.Valid <= 0) continue;
+    const ChannelRefNames& refs = Staging().ChannelRefs[i];
+    const int32_t contactId = run.sameName ? refs.ContactId : -1;
+    // A name not found takes the first in use (or none).
+    ch.Call_ID = find.FindContactByName(refs.ContactName, 0, true, contactId, refs.ContactCallType);
+    ch.Own_ID = find.FindRadioIdByName(refs.RadioIdName, 0);
+    ch.DTMFCode = FixDtmfRef(ch.DTMFCode, 0);
+    ch.RPGRCODE_2T = FixTwoToneRef(ch.RPGRCODE_2T, 0);
+    ch.RPGRCODE_5T = FixFiveToneRef(ch.RPGRCODE_5T, 0);
+    if (MergeParams().channelScanList)
+      ch.ScanList = find.FindScanListByName(refs.ScanListName, 255);
+    ch.GroupID = find.FindGroupListByName(refs.GroupListName, 0);
+    if (channelStep) channelStep(run, static_cast<int16_t>(i), ch);
+  }
+  if (run.Imported(0)) {
+    model::AlertData& alert = w.Header.Alert;
+    alert.AnaChan = SettingsChannel(run, run.settingsChannelRefs[0], 0);
+    alert.DigiChan = SettingsChannel(run, run.settingsChannelRefs[1], 1);
+    // The APRS report channels that named memory channels follow them as the
+    // alarm channels do; without any channel in use, the current channel.
+    const std::array<int16_t*, 8> aprs = model::AprsReportChannels(w.APRS);
+    for (size_t i = 0; i < aprs.size(); ++i) {
+      if (!run.aprsChannelRefs[i]) continue;
+      const int16_t channel = SettingsChannel(run, *run.aprsChannelRefs[i], 0);
+      const bool used = channel >= 0 && channel < model::kChannelCount &&
+                        w.Channels[static_cast<size_t>(channel)].Valid > 0;
+      *aprs[i] = used ? static_cast<int16_t>(channel + 1) : int16_t{0};
+    }
+  }
+}
+
+void NamesToReferences(int kind, ImportMerge& run) {
+  switch (kind) {
+    case 0:
+      ResolveChannelReferences(run, nullptr);
+      break;
+    case 2:
+      ResolveZones(run);
+      break;
+    case 3:
+      ResolveScanLists(run);
+      break;
+    case 8:
+      ResolveGroupLists(run);
+      break;
+    case 12:
+      ResolveQuickCalls();
+      break;
+    case 14:
+      ResolveOneKeys(run);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace lists

@@ -1,0 +1,204 @@
+#include "lists/kinds/channel_finders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "model/data_set.h"
+#include "model/lookups.h"
+#include "model/name_key.h"
+#include "model/text_helpers.h"
+#include "model/value_format.h"
+
+namespace lists {
+
+namespace {
+
+// The fast key is exact below this many MHz when the fifth decimal is not
+// within this distance of a tie: the text is built from 15 significant digits,
+// which then differ from the value by far less.
+constexpr double kFastKeyLimit = 1e5;
+constexpr double kTieMargin = 1e-3;
+// From here on the text shows more integer digits than a 10 Hz count holds.
+constexpr double kHugeLimit = 1e13;
+
+std::string_view Cleaned(QByteArrayView name) {
+  return model::CleanedField(name.data(), static_cast<size_t>(name.size()));
+}
+
+const auto& Channels() { return model::Working().Channels; }
+
+bool TypeSkipped(const model::CHData& ch, int16_t kind) { return kind == 1 && (ch.Type & 1) == 0; }
+
+// The first channel in use that the kind does not skip; -1.
+int16_t FirstUsedChannel(int16_t kind) {
+  const auto& channels = Channels();
+  for (size_t i = 0; i < channels.size(); ++i)
+    if (channels[i].Valid > 0 && !TypeSkipped(channels[i], kind)) return static_cast<int16_t>(i);
+  return -1;
+}
+
+}  // namespace
+
+std::string_view TrimmedField(const char* data, size_t size) {
+  size_t begin = 0;
+  size_t end = size;
+  while (end > 0 && data[end - 1] == ' ') --end;
+  while (begin < end && data[begin] == ' ') ++begin;
+  if (begin == end) return {};
+  const void* zero = std::memchr(data + begin, 0, end - begin);
+  if (zero) end = static_cast<size_t>(static_cast<const char*>(zero) - data);
+  return {data + begin, end - begin};
+}
+
+FreKey Fre5Key(double mhz) {
+  // The text of a value that is not a number is 0.00000.
+  if (!std::isfinite(mhz)) mhz = 0;
+  if (std::fabs(mhz) < kFastKeyLimit) {
+    const double units = mhz * 100000.0;
+    const double fraction = units - std::floor(units);
+    if (std::fabs(fraction - 0.5) > kTieMargin) return {std::llround(units), false};
+  }
+  // Near a tie, or beyond any band: the digits the text is made of.
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.14e", mhz);
+  const double shown = std::strtod(digits, nullptr);
+  if (std::fabs(shown) >= kHugeLimit) {
+    // The text is these 15 digits and zeros: distinct values show distinct texts.
+    int64_t bits = 0;
+    std::memcpy(&bits, &shown, sizeof bits);
+    return {bits, true};
+  }
+  const QString text = model::FormatFre5(mhz);
+  int64_t units = 0;
+  for (QChar c : text)
+    if (c.isDigit()) units = units * 10 + c.digitValue();
+  return {text.startsWith(u'-') ? -units : units, false};
+}
+
+double ChannelTxMhz(const model::CHData& channel) {
+  if (channel.Dup == 1) return channel.RX_Fre + channel.Offset_Fre;
+  if (channel.Dup == 2) return channel.RX_Fre - channel.Offset_Fre;
+  return channel.RX_Fre;
+}
+
+double InBandMhz(double mhz, bool receive) {
+  return model::OutOfBandFreq(mhz, 0, receive).value_or(mhz);
+}
+
+FreKey BandKey(double mhz, bool receive) { return Fre5Key(InBandMhz(mhz, receive)); }
+
+bool ChannelMatches(const model::CHData& ch, QByteArrayView name, double rx, double tx,
+                    int16_t slot, int16_t cc, bool band) {
+  if (ch.Valid <= 0 || model::CleanedField(ch.Name) != Cleaned(name)) return false;
+  if (slot >= 0 && ch.Slot != slot) return false;
+  if (cc >= 0 && ch.CC != cc) return false;
+  const auto key = [band](double mhz, bool receive) {
+    return band ? BandKey(mhz, receive) : Fre5Key(mhz);
+  };
+  if (rx > 0 && key(ch.RX_Fre, true) != key(rx, true)) return false;
+  return tx <= 0 || key(ChannelTxMhz(ch), false) == key(tx, false);
+}
+
+namespace {
+
+// The passes of a finder: exact, then after the band rule when a frequency is given.
+template <typename Pass>
+int16_t ExactThenInBand(double rx, double tx, Pass pass) {
+  const int16_t exact = pass(false);
+  return exact >= 0 || (rx <= 0 && tx <= 0) ? exact : pass(true);
+}
+
+}  // namespace
+
+int16_t FindChannelMatch(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc) {
+  const auto& channels = Channels();
+  return ExactThenInBand(rx, tx, [&](bool band) {
+    for (size_t i = 0; i < channels.size(); ++i)
+      if (ChannelMatches(channels[i], name, rx, tx, slot, cc, band)) return static_cast<int16_t>(i);
+    return int16_t{-1};
+  });
+}
+
+int16_t FindChannelMember(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc,
+                          int16_t& zone) {
+  const int16_t channel = FindChannelMatch(name, rx, tx, slot, cc);
+  zone = channel >= 0 ? model::FindZoneOfChannel(channel) : int16_t{-1};
+  return zone >= 0 ? channel : int16_t{-1};
+}
+
+int16_t FindChannelByName(QByteArrayView name, int16_t& zone) {
+  const std::string_view key = TrimmedField(name.data(), static_cast<size_t>(name.size()));
+  const auto& channels = Channels();
+  int16_t channel = -1;
+  for (size_t i = 0; i < channels.size() && channel < 0; ++i) {
+    const model::CHData& ch = channels[i];
+    if (ch.Valid > 0 && TrimmedField(ch.Name, sizeof ch.Name) == key)
+      channel = static_cast<int16_t>(i);
+  }
+  zone = channel >= 0 ? model::FindZoneOfChannel(channel) : int16_t{-1};
+  return zone >= 0 ? channel : int16_t{-1};
+}
+
+int16_t FindPriorityChannel(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc) {
+  const int16_t channel = FindChannelMatch(name, rx, tx, slot, cc);
+  return channel >= 0 ? static_cast<int16_t>(channel + 2) : int16_t{0};
+}
+
+int16_t FindSettingsChannel(QByteArrayView name, double rx, double tx, int16_t def, int16_t kind,
+                            int16_t slot, int16_t cc) {
+  const auto& channels = Channels();
+  const int16_t found = ExactThenInBand(rx, tx, [&](bool band) {
+    for (size_t i = 0; i < channels.size(); ++i) {
+      const model::CHData& ch = channels[i];
+      if (!TypeSkipped(ch, kind) && ChannelMatches(ch, name, rx, tx, slot, cc, band))
+        return static_cast<int16_t>(i);
+    }
+    return int16_t{-1};
+  });
+  if (found >= 0) return found;
+  const int16_t first = FirstUsedChannel(kind);
+  return first >= 0 ? first : def;
+}
+
+int16_t FirstUsedChannelOf(int16_t kind, int16_t def) {
+  const int16_t first = FirstUsedChannel(kind);
+  return first >= 0 ? first : def;
+}
+
+int16_t FindChannelByNameOrFirst(QByteArrayView name, int16_t def, int16_t kind) {
+  const std::string_view key = Cleaned(name);
+  const auto& channels = Channels();
+  for (size_t i = 0; i < channels.size(); ++i) {
+    const model::CHData& ch = channels[i];
+    if (ch.Valid > 0 && !TypeSkipped(ch, kind) && model::CleanedField(ch.Name) == key)
+      return static_cast<int16_t>(i);
+  }
+  const int16_t first = FirstUsedChannel(kind);
+  return first >= 0 ? first : def;
+}
+
+int16_t FindZoneMember(int16_t zone, QByteArrayView name, double rx, double tx, int16_t def,
+                       int16_t slot, int16_t cc) {
+  if (zone < 0 || zone >= model::kZoneCount) return def;
+  const model::ZoneData& z = model::Working().Zones[static_cast<size_t>(zone)];
+  const int count = std::clamp<int>(z.CHs, 0, model::kZoneMemberCount);
+  const int16_t found = ExactThenInBand(rx, tx, [&](bool band) {
+    for (int m = 0; m < count; ++m) {
+      const int16_t channel = z.CH_Index[static_cast<size_t>(m)];
+      if (channel >= 0 && channel < model::kChannelCount &&
+          ChannelMatches(Channels()[static_cast<size_t>(channel)], name, rx, tx, slot, cc, band))
+        return channel;
+    }
+    return int16_t{-1};
+  });
+  return found >= 0 ? found : def;
+}
+
+int16_t FindZoneMemberByName(int16_t zone, QByteArrayView name, int16_t def) {
+  return FindZoneMember(zone, name, -1, -1, def, -1, -1);
+}
+
+}  // namespace lists

@@ -1,0 +1,734 @@
+#include "lists/kinds/csv_channels.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <type_traits>
+#include <utility>
+
+#include "lists/csv/csv_cells.h"
+#include "lists/kinds/channel_finders.h"
+#include "lists/kinds/csv_channel_cells.h"
+#include "lists/kinds/csv_fields.h"
+#include "lists/kinds/import_staging.h"
+#include "model/data_set.h"
+#include "model/lang_text.h"
+#include "model/text_helpers.h"
+#include "model/value_format.h"
+#include "platform/numbers.h"
+
+namespace lists {
+
+namespace {
+
+using enum ChannelColumn::Id;
+
+template <typename Table>
+const typename Table::value_type* Used(const Table& table, int64_t index) {
+  if (index < 0 || index >= static_cast<int64_t>(table.size())) return nullptr;
+  const auto& record = table[static_cast<size_t>(index)];
+  return record.Valid > 0 ? &record : nullptr;
+}
+
+// What the merge fills in a channel's references that its cell left empty:
+// the first contact or radio ID in use for a name that finds none; a list in
+// use; a code entry in use in place of one that is not.
+bool FirstInUseFilled(int32_t row) { return ChannelRowNowAndRead(row).now != nullptr; }
+
+template <auto Field>
+bool EntryFilled(int32_t row) {
+  const ChannelNowAndRead ch = ChannelRowNowAndRead(row);
+  return ch.now && ch.now->*Field != ch.read->*Field;
+}
+
+bool ScanListFilled(int32_t row) {
+  const ChannelNowAndRead ch = ChannelRowNowAndRead(row);
+  return ch.now && Used(model::Working().ScanLists, ch.now->ScanList) != nullptr;
+}
+
+bool GroupListFilled(int32_t row) {
+  const ChannelNowAndRead ch = ChannelRowNowAndRead(row);
+  return ch.now && Used(model::Working().GroupLists, ch.now->GroupID - 1) != nullptr;
+}
+
+// The columns in the writer's order.
+constexpr CsvColumn kColumns[] = {
+    {kRowNumber, 10000},
+    {.id = kName, .text = 20001, .key = true},
+    {kRx, 20010},
+    {kTx, 10002},
+    {kType, 20020},
+    {kPower, 20021},
+    {kBandWidth, 20022},
+    {.id = kRxTone, .text = 20023, .value = CellValue::Tone},
+    {.id = kTxTone, .text = 20024, .value = CellValue::Tone},
+    // The contact, told by its call type and (in the name-uniqueness mode) radio ID.
+    {.id = kContact,
+     .text = 20025,
+     .reference = true,
+     .companions = {kContactCallType, kContactId},
+     .filledByMerge = &FirstInUseFilled},
+    {kContactCallType, 20025, 20521},
+    {kContactId, 20025, 20510, ' ', true},
+    {.id = kRadioId, .text = 20026, .reference = true, .filledByMerge = &FirstInUseFilled},
+    {kBusyLock, 20027, 20081, '/'},
+    {kSquelch, 20028},
+    {kSignalling, 20029},
+    {.id = kDtmfId,
+     .text = 20030,
+     .reference = true,
+     .filledByMerge = &EntryFilled<&model::CHData::DTMFCode>},
+    {.id = kTwoToneId,
+     .text = 20031,
+     .reference = true,
+     .filledByMerge = &EntryFilled<&model::CHData::RPGRCODE_2T>},
+    {.id = kFiveToneId,
+     .text = 20032,
+     .reference = true,
+     .filledByMerge = &EntryFilled<&model::CHData::RPGRCODE_5T>},
+    {kPttId, 20033},
+    {kColourCode, 20034},
+    {kSlot, 20035},
+    {.id = kScanList, .text = 20036, .reference = true, .filledByMerge = &ScanListFilled},
+    {.id = kGroupList, .text = 20037, .reference = true, .filledByMerge = &GroupListFilled},
+    {kTxProhibit, 20040},
+    {kReverse, 20041},
+    {kSimplexTdma, 20042},
+    {kTdmaAdaptive, 20043},
+    {kEncryptionType, 20039},
+    {.id = kEncryptionKey, .text = 20045, .value = CellValue::ZeroWord},
+    {kCallConfirm, 20046},
+    {kTalkAround, 20047},
+    {kWorkAlone, 20048},
+    {kCustomTone, 20002},
+    {.id = kTwoToneDecode,
+     .text = 20150,
+     .reference = true,
+     .filledByMerge = &EntryFilled<&model::CHData::R2ToneDecGroup>},
+    {kRanging, 20049},
+    {kThroughMode, 19900},
+    {kAprsReport, 20151},
+    {kAprsChannel, 20152},
+};
+
+// Older files name the scan-list column so.
+constexpr QByteArrayView kScanListLiteral = "Scan List";
+
+// Enumerated columns: the text of each value, and the value whose text other
+// values are written with and unknown cells read as.
+constexpr int kTypeTexts[] = {20053, 20054, 20055, 20056};
+constexpr int kPowerTexts[] = {20057, 20058, 20059, 20060};
+constexpr int kWidthTexts[] = {20061, 20062};
+constexpr int kLockTextsEven[] = {20050, 20066, 20067};
+constexpr int kLockTextsOdd[] = {20082, 20083, 20084, 20088};
+constexpr int kSquelchTexts[] = {20068, 20069, 20070, 20071, 20072};
+constexpr int kSignalTexts[] = {20050, 20063, 20064, 20065};
+constexpr int kPttIdTexts[] = {20050, 20073, 20074, 20075};
+constexpr int kOnOffTexts[] = {20050, 20085};
+constexpr int kEncryptionTexts[] = {20086, 20087};
+
+struct EnumCaptions {
+  std::span<const int> ids;
+  int32_t other = 0;
+};
+
+EnumCaptions EnumOf(int16_t column, int32_t type) {
+  switch (column) {
+    case kType:
+      return {kTypeTexts, 1};
+    case kPower:
+      return {kPowerTexts, 0};
+    case kBandWidth:
+      return {kWidthTexts, 0};
+    case kBusyLock:
+      // Busy lock of the analogue types, transmit permission of the digital ones.
+      return {(type & 1) ? std::span<const int>(kLockTextsOdd) : kLockTextsEven, 0};
+    case kSquelch:
+      return {kSquelchTexts, 0};
+    case kSignalling:
+      return {kSignalTexts, 0};
+    case kPttId:
+      return {kPttIdTexts, 0};
+    case kTxProhibit:
+    case kReverse:
+    case kSimplexTdma:
+    case kTdmaAdaptive:
+    case kCallConfirm:
+    case kTalkAround:
+    case kWorkAlone:
+    case kRanging:
+    case kThroughMode:
+    case kAprsReport:
+      return {kOnOffTexts, 0};
+    case kEncryptionType:
+      return {kEncryptionTexts, 0};
+    default:
+      return {};
+  }
+}
+
+EnumTexts LoadEnum(int16_t column, int32_t type = 0) {
+  const EnumCaptions captions = EnumOf(column, type);
+  std::vector<QString> texts;
+  for (const int id : captions.ids) texts.push_back(model::LangText(id));
+  return EnumTexts(texts, captions.other);
+}
+
+// The texts of the file being read or written.
+struct ChannelTexts {
+  CsvColumnTexts columns{kColumns};
+  EnumTexts type, power, width, lockEven, lockOdd, squelch, signal, pttId, onOff, encryption;
+  QByteArray toneOff;
+  std::array<QByteArray, model::kCtcssToneCount> ctcss;
+  std::array<QByteArray, 3> callTypes;
+  QByteArray noList;
+  bool loaded = false;
+
+  void Load() {
+    columns.Load();
+    type = LoadEnum(kType);
+    power = LoadEnum(kPower);
+    width = LoadEnum(kBandWidth);
+    lockEven = LoadEnum(kBusyLock, 0);
+    lockOdd = LoadEnum(kBusyLock, 1);
+    squelch = LoadEnum(kSquelch);
+    signal = LoadEnum(kSignalling);
+    pttId = LoadEnum(kPttId);
+    onOff = LoadEnum(kTxProhibit);
+    encryption = LoadEnum(kEncryptionType);
+    toneOff = LangBytes(10050);
+    for (size_t i = 0; i < ctcss.size(); ++i)
+      ctcss[i] = model::CtcssToneTexts()[static_cast<qsizetype>(i)].toLatin1();
+    for (size_t i = 0; i < callTypes.size(); ++i)
+      callTypes[i] = LangBytes(20550 + static_cast<int>(i));
+    noList = LangBytes(20089);
+    loaded = true;
+  }
+};
+
+ChannelTexts& TextsStore() {
+  static ChannelTexts texts;
+  return texts;
+}
+
+const ChannelTexts& Texts() {
+  ChannelTexts& t = TextsStore();
+  if (!t.loaded) t.Load();
+  return t;
+}
+
+void PrepareTexts(int) { TextsStore().Load(); }
+
+int16_t HeaderColumnId(int, QByteArrayView cell) {
+  const int16_t id = Texts().columns.ColumnId(cell);
+  if (id < 0 && TrimCell(cell) == kScanListLiteral) return kScanList;
+  return id;
+}
+
+// A DCS code as a file shows it: "D", three octal digits, "N" or "I".
+std::array<char, 5> DcsText(int16_t dcs) {
+  const int code = dcs & 511;
+  return {'D', static_cast<char>('0' + (code >> 6)), static_cast<char>('0' + ((code >> 3) & 7)),
+          static_cast<char>('0' + (code & 7)), dcs >= 512 ? 'I' : 'N'};
+}
+
+// ToneCodeText in bytes.
+void AddTone(CsvLine& line, const ChannelTexts& t, int16_t toneType, int16_t ctcss, int16_t dcs,
+             int16_t userTone) {
+  switch (toneType) {
+    case 0:
+      line.AddBytes(t.toneOff);
+      return;
+    case 1:
+      if (ctcss >= model::kCtcssToneCount)
+        line.AddBytes(NumberText::Tenths(userTone).View());
+      else
+        line.AddBytes(ctcss >= 0 ? QByteArrayView(t.ctcss[static_cast<size_t>(ctcss)])
+                                 : QByteArrayView());
+      return;
+    case 2: {
+      const std::array<char, 5> text = DcsText(dcs);
+      line.AddBytes(QByteArrayView(text.data(), text.size()));
+      return;
+    }
+    default:
+      line.AddBytes({});
+  }
+}
+
+void AddWhole(CsvLine& line, int64_t value) { line.AddBytes(NumberText::Whole(value).View()); }
+
+void AddOnOff(CsvLine& line, const ChannelTexts& t, int value) {
+  line.AddBytes(t.onOff.Text(value == 1 ? 1 : 0));
+}
+
+// The cell of a column of a channel in use.
+void AddCell(CsvLine& line, const ChannelTexts& t, const model::CHData& ch, int16_t id) {
+  const model::DataSet& w = model::Working();
+  const model::ContactData* contact = Used(w.Contacts, ch.Call_ID);
+  switch (id) {
+    case kName:
+      line.AddBytes(FieldText(ch.Name));
+      break;
+    case kRx:
+      line.AddBytes(NumberText::Fre5(ch.RX_Fre).View());
+      break;
+    case kTx:
+      line.AddBytes(NumberText::Fre5(ChannelTxMhz(ch)).View());
+      break;
+    case kType:
+      line.AddBytes(t.type.Text(ch.Type));
+      break;
+    case kPower:
+      line.AddBytes(t.power.Text(ch.Power));
+      break;
+    case kBandWidth:
+      line.AddBytes(t.width.Text(ch.WN));
+      break;
+    case kRxTone:
+      AddTone(line, t, ch.Dec_Type, ch.Dec_CTCSS, ch.Dec_DCS, ch.Define_CTCSS);
+      break;
+    case kTxTone:
+      AddTone(line, t, ch.Enc_Type, ch.Enc_CTCSS, ch.Enc_DCS, ch.Define_CTCSS);
+      break;
+    case kContact:
+      line.AddBytes(contact ? FieldText(contact->Name) : QByteArrayView());
+      break;
+    case kContactCallType:
+      line.AddBytes(contact && contact->Call_Type >= 0 && contact->Call_Type <= 2
+                        ? QByteArrayView(t.callTypes[static_cast<size_t>(contact->Call_Type)])
+                        : QByteArrayView());
+      break;
+    case kContactId:
+      AddWhole(line, contact ? contact->Code : -1);
+      break;
+    case kRadioId: {
+      const model::PCData* radioId = Used(w.RadioIds, ch.Own_ID);
+      line.AddBytes(radioId ? FieldText(radioId->Name) : QByteArrayView());
+      break;
+    }
+    case kBusyLock:
+      line.AddBytes((ch.Type & 1) ? t.lockOdd.Text(ch.RepLock) : t.lockEven.Text(ch.RepLock));
+      break;
+    case kSquelch:
+      line.AddBytes(t.squelch.Text(ch.SQLCON));
+      break;
+    case kSignalling:
+      line.AddBytes(t.signal.Text(ch.RPGA));
+      break;
+    case kDtmfId:
+      AddWhole(line, ch.DTMFCode + 1);
+      break;
+    case kTwoToneId:
+      AddWhole(line, ch.RPGRCODE_2T + 1);
+      break;
+    case kFiveToneId:
+      AddWhole(line, ch.RPGRCODE_5T + 1);
+      break;
+    case kPttId:
+      line.AddBytes(t.pttId.Text(ch.Ptt_ID));
+      break;
+    case kColourCode:
+      AddWhole(line, ch.CC);
+      break;
+    case kSlot:
+      line.AddBytes(ch.Slot == 1 ? "2" : "1");
+      break;
+    case kScanList: {
+      const model::ScanData* scan = Used(w.ScanLists, ch.ScanList);
+      line.AddBytes(scan ? FieldText(scan->Name) : QByteArrayView(t.noList));
+      break;
+    }
+    case kGroupList: {
+      const model::GCallData* group = Used(w.GroupLists, ch.GroupID - 1);
+      line.AddBytes(group ? FieldText(group->G_Name) : QByteArrayView(t.noList));
+      break;
+    }
+    case kTxProhibit:
+      AddOnOff(line, t, ch.OVIE);
+      break;
+    case kReverse:
+      AddOnOff(line, t, ch.Invert);
+      break;
+    case kSimplexTdma:
+      AddOnOff(line, t, ch.TDMA);
+      break;
+    case kTdmaAdaptive:
+      AddOnOff(line, t, ch.TRUNK);
+      break;
+    case kEncryptionType:
+      line.AddBytes(t.encryption.Text(ch.EMG_Kind == 1 ? 1 : 0));
+      break;
+    case kEncryptionKey:
+      if (ch.EMG_Key != 0)
+        AddWhole(line, ch.EMG_Key);
+      else
+        line.AddBytes(t.onOff.Text(0));
+      break;
+    case kCallConfirm:
+      AddOnOff(line, t, ch.OacsuSet);
+      break;
+    case kTalkAround:
+      AddOnOff(line, t, ch.TalkAround);
+      break;
+    case kWorkAlone:
+      AddOnOff(line, t, ch.Alone);
+      break;
+    case kCustomTone:
+      line.AddBytes(NumberText::Tenths(ch.Define_CTCSS).View());
+      break;
+    case kTwoToneDecode:
+      AddWhole(line, ch.R2ToneDecGroup);
+      break;
+    case kRanging:
+      AddOnOff(line, t, ch.link_measure);
+      break;
+    case kThroughMode:
+      AddOnOff(line, t, ch.simplex);
+      break;
+    case kAprsReport:
+      AddOnOff(line, t, ch.DigiAprsUpDate);
+      break;
+    case kAprsChannel:
+      AddWhole(line, ch.DigiAprsUpNum + 1);
+      break;
+    default:
+      break;  // kRowNumber: the writer puts the row number
+  }
+}
+
+bool RowLine(int, int32_t row, CsvLine& line) {
+  const model::DataSet& w = model::Working();
+  if (row < 1 || row > static_cast<int32_t>(w.Channels.size())) return false;
+  const model::CHData& ch = w.Channels[static_cast<size_t>(row - 1)];
+  if (ch.Valid < 1) return false;
+  const ChannelTexts& t = Texts();
+  for (const int16_t id : t.columns.Written()) AddCell(line, t, ch, id);
+  return true;
+}
+
+void HeaderLine(int, CsvLine& line) { Texts().columns.AddHeader(line); }
+
+// A tone cell: a number is a CTCSS tone (a list entry, or the user tone), a
+// text beginning with "D" a DCS code, anything else no tone. A user tone
+// beyond its field leaves the row's.
+void ReadTone(model::CHData& ch, QByteArrayView t, int16_t& type, int16_t& ctcss, int16_t& dcs) {
+  const ChannelTexts& texts = Texts();
+  if (const std::optional<double> value = CellNumber(t)) {
+    type = 1;
+    ctcss = model::kCtcssUserToneIndex;
+    dcs = 0;
+    // Entries are compared as "#0.0" shows the value; an entry's own text is that already.
+    for (size_t i = 0; i < texts.ctcss.size(); ++i)
+      if (t == texts.ctcss[i]) {
+        ctcss = static_cast<int16_t>(i);
+        return;
+      }
+    const QString shown = platform::FormatNumber(*value, u"#0.0");
+    for (qsizetype i = 0; i < model::kCtcssToneCount; ++i)
+      if (shown == model::CtcssToneTexts()[i]) {
+        ctcss = static_cast<int16_t>(i);
+        return;
+      }
+    if (const std::optional<int16_t> tenths = Whole16(*value * 10)) ch.Define_CTCSS = *tenths;
+    return;
+  }
+  type = ctcss = dcs = 0;
+  if (t == texts.toneOff) return;
+  if (const std::optional<DcsCell> code = DcsOfCell(t)) {
+    type = 2;
+    dcs = code->code;
+  }
+}
+
+// A number cell into a 16-bit field that the file shows as the value -
+// `offset`: 0 when not a number. A number beyond 16 bits leaves the field as
+// the row has it.
+void ReadWhole16(QByteArrayView t, int16_t& field, int16_t offset = 0) {
+  const std::optional<double> value = CellNumber(t);
+  if (!value) {
+    field = 0;
+    return;
+  }
+  const std::optional<int16_t> whole = Whole16(*value);
+  const std::optional<int16_t> shifted =
+      whole ? Whole16(static_cast<double>(*whole) + offset) : std::nullopt;
+  if (shifted) field = *shifted;
+}
+
+int16_t CallTypeOf(const ChannelTexts& texts, QByteArrayView t) {
+  for (size_t i = 0; i < texts.callTypes.size(); ++i)
+    if (t == texts.callTypes[i]) return static_cast<int16_t>(i);
+  return -1;
+}
+
+int16_t ReadBusyLock(const ChannelTexts& texts, QByteArrayView t) {
+  if (const std::optional<int32_t> value = texts.lockEven.Find(t))
+    return static_cast<int16_t>(*value);
+  return static_cast<int16_t>(texts.lockOdd.Read(t));
+}
+
+bool ImportCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView cell) {
+  ImportStaging& s = Staging();
+  if (row < 1 || row > static_cast<int32_t>(s.Channels.size())) return false;
+  model::CHData& ch = s.Channels[static_cast<size_t>(row - 1)];
+  ChannelRefNames& refs = s.ChannelRefs[static_cast<size_t>(row - 1)];
+  const ChannelTexts& texts = Texts();
+  const QByteArrayView t = TrimCell(cell);
+  const auto on = [&](auto& field) {
+    field = static_cast<std::remove_reference_t<decltype(field)>>(texts.onOff.Read(t));
+  };
+  switch (columnId) {
+    case kName:
+      SetFieldFromCell(ch.Name, t);
+      // A name ends at a 0 byte; a row without one is no channel (FinishRow),
+      // and a row read again without one frees what it named.
+      ch.Valid = ShownLength(t, t.size()) > 0 ? 1 : 0;
+      return true;
+    // Frequencies: outside both bands (receive or transmit) one takes the
+    // channel editor's band rule, the nearest band limit; a cell that is no
+    // number leaves the row's.
+    case kRx:
+      if (const std::optional<double> rx = CellNumber(t)) ch.RX_Fre = InBandMhz(*rx, true);
+      return true;
+    case kTx: {
+      // The cell waits for the rest of its row, so that it is taken against
+      // the row's final receive frequency whatever the order of the columns.
+      ChannelRefNames& refs = s.ChannelRefs[static_cast<size_t>(row - 1)];
+      const std::optional<double> tx = CellNumber(t);
+      refs.TxGiven = true;
+      refs.TxMhz = tx ? std::optional<double>(InBandMhz(*tx, false)) : std::nullopt;
+      return true;
+    }
+    case kType:
+      ch.Type = static_cast<int16_t>(texts.type.Read(t));
+      return true;
+    case kPower:
+      ch.Power = static_cast<int16_t>(texts.power.Read(t));
+      return true;
+    case kBandWidth:
+      ch.WN = static_cast<int16_t>(texts.width.Read(t));
+      return true;
+    case kRxTone:
+      ReadTone(ch, t, ch.Dec_Type, ch.Dec_CTCSS, ch.Dec_DCS);
+      return true;
+    case kTxTone:
+      ReadTone(ch, t, ch.Enc_Type, ch.Enc_CTCSS, ch.Enc_DCS);
+      return true;
+    case kContact:
+      refs.ContactName = t.toByteArray();
+      return true;
+    case kRadioId:
+      refs.RadioIdName = t.toByteArray();
+      return true;
+    case kBusyLock:
+      ch.RepLock = ReadBusyLock(texts, t);
+      return true;
+    case kSquelch:
+      ch.SQLCON = static_cast<int16_t>(texts.squelch.Read(t));
+      return true;
+    case kSignalling:
+      ch.RPGA = static_cast<int16_t>(texts.signal.Read(t));
+      return true;
+    case kDtmfId:
+      ReadWhole16(t, ch.DTMFCode, -1);
+      return true;
+    case kTwoToneId:
+      ReadWhole16(t, ch.RPGRCODE_2T, -1);
+      return true;
+    case kFiveToneId:
+      ReadWhole16(t, ch.RPGRCODE_5T, -1);
+      return true;
+    case kPttId:
+      ch.Ptt_ID = static_cast<int16_t>(texts.pttId.Read(t));
+      return true;
+    case kColourCode:
+      ReadWhole16(t, ch.CC);
+      return true;
+    case kSlot:
+      ch.Slot = t == "2" ? 1 : 0;
+      return true;
+    case kScanList:
+      refs.ScanListName = t.toByteArray();
+      return true;
+    case kGroupList:
+      refs.GroupListName = t.toByteArray();
+      return true;
+    case kTxProhibit:
+      on(ch.OVIE);
+      return true;
+    case kReverse:
+      on(ch.Invert);
+      return true;
+    case kSimplexTdma:
+      on(ch.TDMA);
+      return true;
+    case kTdmaAdaptive:
+      on(ch.TRUNK);
+      return true;
+    case kEncryptionType:
+      ch.EMG_Kind = static_cast<int16_t>(texts.encryption.Read(t));
+      return true;
+    case kEncryptionKey:
+      ReadWhole16(t, ch.EMG_Key);
+      return true;
+    case kCallConfirm:
+      on(ch.OacsuSet);
+      return true;
+    case kTalkAround:
+      on(ch.TalkAround);
+      return true;
+    case kWorkAlone:
+      on(ch.Alone);
+      return true;
+    case kCustomTone: {
+      // A cell that is no number gives 251.1 Hz.
+      const std::optional<double> tone = CellNumber(t);
+      if (!tone) {
+        ch.Define_CTCSS = 2511;
+        return true;
+      }
+      if (const std::optional<int16_t> tenths = Whole16(*tone * 10)) ch.Define_CTCSS = *tenths;
+      return true;
+    }
+    case kContactId:
+      if (const std::optional<double> id = CellNumber(t)) {
+        if (const std::optional<int32_t> whole = Whole32(*id)) refs.ContactId = *whole;
+      }
+      return true;
+    case kTwoToneDecode: {
+      // Read without a test: a cell that is no number fails the file.
+      const std::optional<double> group = CellNumber(t);
+      if (!group) return false;
+      if (const std::optional<int16_t> whole = Whole16(*group)) ch.R2ToneDecGroup = *whole;
+      return true;
+    }
+    case kContactCallType:
+      refs.ContactCallType = CallTypeOf(texts, t);
+      return true;
+    case kRanging:
+      on(ch.link_measure);
+      return true;
+    case kThroughMode:
+      on(ch.simplex);
+      return true;
+    case kAprsReport:
+      on(ch.DigiAprsUpDate);
+      return true;
+    case kAprsChannel: {
+      ch.DigiAprsUpNum = 0;
+      const std::optional<double> number = CellNumber(t);
+      const bool taken = number && *number >= 1 && *number <= 8;
+      if (taken) ch.DigiAprsUpNum = static_cast<uint8_t>(platform::RoundHalfEven(*number - 1));
+      // A report channel outside 1 to 8 is the first.
+      return true;
+    }
+    default:
+      return true;
+  }
+}
+
+// The offset between two frequencies. Both come from texts of 10 Hz steps as
+// a rule, and then the difference is a whole number of 10 Hz steps up to the
+// rounding of the two values: it is taken as that number of steps, so that
+// the offset is the one a data file gives.
+double OffsetBetween(double high, double low) {
+  const double steps = (high - low) * 100000.0;
+  const double whole = std::nearbyint(steps);
+  return std::fabs(steps - whole) < 1e-6 ? whole / 100000.0 : high - low;
+}
+
+void FinishRow(RowReading& reading, int, int32_t row) {
+  // A row without a name is no channel.
+  const ImportStaging& staged = Staging();
+  if (row >= 1 && row <= static_cast<int32_t>(staged.Channels.size()) &&
+      staged.Channels[static_cast<size_t>(row - 1)].Valid < 1)
+    reading.KeyLeftOut(kName);
+  ImportStaging& s = Staging();
+  if (row < 1 || row > static_cast<int32_t>(s.Channels.size())) return;
+  model::CHData& ch = s.Channels[static_cast<size_t>(row - 1)];
+  // A transmit cell that is no number leaves the row's offset.
+  ChannelRefNames& refs = s.ChannelRefs[static_cast<size_t>(row - 1)];
+  std::optional<double> given = std::exchange(refs.TxMhz, std::nullopt);
+  if (!std::exchange(refs.TxGiven, false) || !given) {
+    // The row keeps its offset, but a new receive frequency may carry the
+    // transmit frequency outside both bands (below 0 even): then the transmit
+    // frequency takes the band rule as a transmit cell would.
+    if (ch.Dup != 1 && ch.Dup != 2) return;
+    given = model::OutOfBandFreq(ChannelTxMhz(ch), 0, false);
+    if (!given) return;
+  }
+  const double mhz = *given;
+  if (mhz > ch.RX_Fre) {
+    ch.Dup = 1;
+    ch.Offset_Fre = OffsetBetween(mhz, ch.RX_Fre);
+  } else if (mhz < ch.RX_Fre) {
+    ch.Dup = 2;
+    ch.Offset_Fre = OffsetBetween(ch.RX_Fre, mhz);
+  } else {
+    ch.Dup = 0;
+    ch.Offset_Fre = 0;
+  }
+}
+
+}  // namespace
+
+std::optional<DcsCell> DcsOfCell(QByteArrayView t) {
+  if (t.isEmpty() || t.front() != 'D') return std::nullopt;
+  const QByteArrayView digits = t.sliced(1).first(std::min<qsizetype>(3, t.size() - 1));
+  const auto octal = [](char c) { return c >= '0' && c <= '7'; };
+  if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), octal)) return DcsCell{};
+  DcsCell dcs;
+  for (const char c : digits) dcs.code = static_cast<int16_t>(dcs.code * 8 + (c - '0'));
+  if (t.back() == 'I') dcs.code = static_cast<int16_t>(dcs.code + 512);
+  // The digits may be fewer than three: the code ends at the first other character.
+  qsizetype end = 1;
+  while (end < t.size() && end <= 3 && octal(t[end])) ++end;
+  const QByteArrayView rest = t.sliced(end);
+  // "n" reads as "N" does; "i" is no inversion.
+  dcs.whole = rest.isEmpty() || rest == "N" || rest == "n" || rest == "I";
+  return dcs;
+}
+
+QString ChannelCsvEnumText(int, int16_t columnId, int32_t value, int32_t type) {
+  const EnumCaptions captions = EnumOf(columnId, type);
+  if (captions.ids.empty()) return {};
+  const bool inRange = value >= 0 && static_cast<size_t>(value) < captions.ids.size();
+  return model::LangText(captions.ids[static_cast<size_t>(inRange ? value : captions.other)]);
+}
+
+std::span<const CsvColumn> ChannelCsvColumns() { return kColumns; }
+
+void PrepareChannelCells() { PrepareTexts(0); }
+
+void AddChannelCell(CsvLine& line, const model::CHData& ch, int16_t columnId) {
+  AddCell(line, Texts(), ch, columnId);
+}
+
+bool ImportChannelCell(RowReading& reading, int32_t row, int16_t columnId, QByteArrayView cell) {
+  return ImportCell(reading, 0, row, columnId, cell);
+}
+
+ChannelNowAndRead ChannelRowNowAndRead(int32_t row) {
+  const model::CHData* now = RowRecord(model::Working().Channels, row);
+  const model::CHData* read = RowRecord(Staging().Channels, row);
+  if (!now || !read) return {};
+  return {now, read};
+}
+
+void FinishChannelRow(RowReading& reading, int32_t row) { FinishRow(reading, 0, row); }
+
+CsvKindOps ChannelCsvOps() {
+  return {.PrepareTexts = &PrepareTexts,
+          .GetHeaderColumnId = &HeaderColumnId,
+          .ImportCell = &ImportCell,
+          .CsvHeaderLine = &HeaderLine,
+          .CsvRowLine = &RowLine,
+          .CsvEnumText = &ChannelCsvEnumText,
+          .ClearStagingList = &ClearEditionAStaging,
+          .FinishRow = &FinishRow,
+          .columns = kColumns};
+}
+
+}  // namespace lists

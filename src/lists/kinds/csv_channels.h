@@ -1,0 +1,113 @@
+#pragma once
+
+// The channel list's CSV columns (kind 0): 38 columns, 39 in the
+// name-uniqueness mode, rows 1 to 4000 the memory channels and rows 4001 and
+// 4002 VFO A and B. References to other lists travel as names.
+
+#include <QByteArrayView>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "lists/files/kind_row.h"
+#include "lists/files/row_reading.h"
+#include "lists/kinds/csv_channel_cells.h"
+
+namespace model {
+struct CHData;
+}
+
+namespace lists {
+
+// The column ids of the channel file.
+struct ChannelColumn {
+  enum Id : int16_t {
+    kRowNumber = 0,
+    kName = 1,
+    kRx = 2,
+    kTx = 3,
+    kType = 4,
+    kPower = 5,
+    kBandWidth = 6,
+    kRxTone = 7,
+    kTxTone = 8,
+    kContact = 9,
+    kRadioId = 10,
+    kBusyLock = 11,
+    kSquelch = 12,
+    kSignalling = 13,
+    kDtmfId = 14,
+    kTwoToneId = 15,
+    kFiveToneId = 16,
+    kPttId = 17,
+    kColourCode = 18,
+    kSlot = 19,
+    kScanList = 20,
+    kGroupList = 21,
+    kTxProhibit = 22,
+    kReverse = 23,
+    kSimplexTdma = 24,
+    kTdmaAdaptive = 25,
+    kEncryptionType = 26,
+    kEncryptionKey = 27,
+    kCallConfirm = 28,
+    kTalkAround = 29,
+    kWorkAlone = 30,
+    kCustomTone = 31,
+    kContactId = 32,
+    kTwoToneDecode = 33,
+    kContactCallType = 34,
+    kRanging = 35,
+    kThroughMode = 36,
+    kAprsReport = 37,
+    kAprsChannel = 38,
+  };
+};
+
+// The kind's operations for the kind table.
+CsvKindOps ChannelCsvOps();
+
+// The DCS code a tone cell (cut at both ends) gives: for a text beginning
+// with a capital "D", the one to three octal digits after it (0 when they are
+// anything else), plus 512 when the text ends in "I"; nullopt for a text that
+// is no DCS code. "D023N", "D023" and "D23" give 19, "D023I" 531, "D8" and
+// "D9X" 0; "d023n" is no DCS code. `whole`: the text is the code and nothing
+// else: "D", one to three octal digits, then "N" (or "n"), "I" or nothing.
+struct DcsCell {
+  int16_t code = 0;
+  bool whole = false;
+};
+std::optional<DcsCell> DcsOfCell(QByteArrayView cell);
+
+// The cell text of an enumerated channel column (type, power, band width, busy
+// lock, squelch mode, optional signalling, PTT ID, the on/off switches and
+// the encryption type); the busy-lock texts depend on the parity of `type`.
+// "" for a column without enumeration.
+QString ChannelCsvEnumText(int kind, int16_t columnId, int32_t value, int32_t type);
+
+// The channel cells by column id, for an edition whose channel file keeps
+// columns of this one (ChannelColumn):
+// - ChannelCsvColumns: the columns in the writer's order, with their roles;
+// - PrepareChannelCells: the texts of the file being read or written, and no
+//   transmit cell waiting (the start of every file);
+// - AddChannelCell: the cell of a column of a channel in use of the working set;
+// - ImportChannelCell: stores a cell into staged channel `row` (1 to 4002) or
+//   its reference names; false when the value does not fit its field. A
+//   transmit cell waits for FinishChannelRow, which takes it against the
+//   row's final receive frequency.
+std::span<const CsvColumn> ChannelCsvColumns();
+void PrepareChannelCells();
+void AddChannelCell(CsvLine& line, const model::CHData& ch, int16_t columnId);
+bool ImportChannelCell(RowReading& reading, int32_t row, int16_t columnId, QByteArrayView cell);
+void FinishChannelRow(RowReading& reading, int32_t row);
+// - ChannelRowNowAndRead: channel `row` (1 to 4002) as the working set holds
+//   it and as its file's row gave it, for the merge fills of a column; both
+//   null outside the list.
+struct ChannelNowAndRead {
+  const model::CHData* now = nullptr;
+  const model::CHData* read = nullptr;
+};
+ChannelNowAndRead ChannelRowNowAndRead(int32_t row);
+
+}  // namespace lists

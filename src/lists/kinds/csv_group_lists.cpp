@@ -1,0 +1,239 @@
+#include "lists/kinds/csv_group_lists.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "lists/kinds/csv_fields.h"
+#include "lists/kinds/import_staging.h"
+#include "model/data_set.h"
+#include "model/list_options.h"
+
+namespace lists {
+
+namespace {
+
+constexpr char kSeparator = '|';
+// Member columns of the per-column layout.
+constexpr int kColumnMembers = 14;
+
+// Column ids of the joined layout: the name, the members' names and (in the
+// name-uniqueness mode) their radio IDs. Of the per-column layout: the name,
+// then one column per member and one per member's radio ID.
+enum GroupListColumn : int16_t {
+  kRowNumber = 0,
+  kName = 1,
+  kMembers = 2,
+  kMemberIds = 3,
+  kFirstMember = 2,
+  kFirstMemberId = kFirstMember + kColumnMembers,
+};
+
+// The members, told by their radio IDs in the name-uniqueness mode.
+constexpr CsvColumn kColumns[] = {
+    {kRowNumber, 11500},
+    {kName, 11501},
+    {.id = kMembers, .text = 11503, .parts = true, .reference = true, .companions = {kMemberIds}},
+    {.id = kMemberIds, .text = 11503, .joined = 20510, .sameNameOnly = true, .parts = true},
+};
+
+// Each column gives one member or one radio ID, headed by its text and the
+// member's number (with or without a blank between), for a radio ID joined to
+// the ID's text; member by member, its name first.
+constexpr auto kPerColumn = [] {
+  std::array<CsvColumn, 2 + 2 * kColumnMembers> columns{};
+  columns[0] = {kRowNumber, 11500};
+  columns[1] = {kName, 11501};
+  for (int16_t m = 0; m < kColumnMembers; ++m) {
+    columns[static_cast<size_t>(2 + 2 * m)] = {.id = static_cast<int16_t>(kFirstMember + m),
+                                               .text = 11516,
+                                               .reference = true,
+                                               .partOf = kMembers,
+                                               .part = m};
+    columns[static_cast<size_t>(3 + 2 * m)] = {.id = static_cast<int16_t>(kFirstMemberId + m),
+                                               .text = 11516,
+                                               .joined = 20510,
+                                               .partOf = kMemberIds,
+                                               .part = m};
+  }
+  return columns;
+}();
+
+struct GroupTexts {
+  std::vector<QByteArray> written;  // the joined layout's header cells, in order
+  CellTexts joined;
+  CellTexts perColumn;
+};
+
+GroupTexts& Texts() {
+  static GroupTexts texts;
+  return texts;
+}
+
+void PrepareGroupTexts(int) {
+  GroupTexts& t = Texts();
+  t.written.clear();
+  t.joined.Clear();
+  for (const CsvColumn& c : kColumns) {
+    t.written.push_back(HeaderCellText(c));
+    t.joined.Add(t.written.back(), c.id);
+  }
+  t.perColumn.Clear();
+  for (const CsvColumn& c : kPerColumn) {
+    if (c.partOf == 0) {
+      t.perColumn.Add(HeaderCellText(c), c.id);
+      continue;
+    }
+    const QByteArray text = AnsiLangText(c.text);
+    const QByteArray number = QByteArray::number(c.part + 1);
+    const QByteArray joined = c.joined ? c.joiner + AnsiLangText(c.joined) : QByteArray();
+    t.perColumn.Add(text + number + joined, c.id);
+    t.perColumn.Add(text + ' ' + number + joined, c.id);
+  }
+}
+
+int16_t GroupHeaderId(int, QByteArrayView cell) { return Texts().joined.Find(TrimCell(cell), -1); }
+
+int16_t PerColumnHeaderId(int, QByteArrayView cell) {
+  return Texts().perColumn.Find(TrimCell(cell), -1);
+}
+
+void GroupHeader(int, CsvLine& line) {
+  const GroupTexts& t = Texts();
+  const bool sameName = model::SameNameMode();
+  for (size_t i = 0; i < std::size(kColumns); ++i)
+    if (sameName || !kColumns[i].sameNameOnly) line.AddBytes(t.written[i]);
+}
+
+// The contact a member names when the member lists can carry it: in use, its
+// name a part of its own (not empty once trimmed, no "|"). The reader drops
+// empty parts from the names and the IDs alike, so a member the lists cannot
+// carry is an empty part in both and the members after it keep their own IDs.
+const model::ContactData* CarriedContact(int32_t index) {
+  const auto& contacts = model::Working().Contacts;
+  if (index < 0 || index >= static_cast<int32_t>(contacts.size())) return nullptr;
+  const model::ContactData& c = contacts[static_cast<size_t>(index)];
+  if (c.Valid <= 0) return nullptr;
+  const QByteArrayView name = FieldCell(c.Name);
+  return TrimCell(name).isEmpty() || name.contains(kSeparator) ? nullptr : &c;
+}
+
+bool GroupRow(int, int32_t row, CsvLine& line) {
+  const model::GCallData* group = RowRecord(model::Working().GroupLists, row);
+  if (!group || group->Valid <= 0) return false;
+  const int count = std::clamp<int>(group->G_Count, 0, model::kGroupMemberCount);
+  line.AddBytes(FieldCell(group->G_Name));
+  QByteArray cell;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) cell += kSeparator;
+    if (const model::ContactData* c = CarriedContact(group->ContactID[static_cast<size_t>(i)]))
+      cell += FieldCell(c->Name);
+  }
+  line.AddBytes(cell);
+  if (model::SameNameMode()) {
+    cell.clear();
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) cell += kSeparator;
+      if (const model::ContactData* c = CarriedContact(group->ContactID[static_cast<size_t>(i)]))
+        cell += QByteArray::number(c->Code);
+    }
+    line.AddBytes(cell);
+  }
+  return true;
+}
+
+// Calls `take` with every part of a joined cell that is not empty once
+// trimmed, and its position among those.
+template <typename Take>
+void ForEachPart(QByteArrayView cell, Take take) {
+  int j = 0;
+  for (qsizetype start = 0; start <= cell.size();) {
+    qsizetype end = cell.indexOf(kSeparator, start);
+    if (end < 0) end = cell.size();
+    const QByteArrayView part = TrimCell(cell.sliced(start, end - start));
+    if (!part.isEmpty()) take(j++, part);
+    start = end + 1;
+  }
+}
+
+void ImportJoinedCell(model::GCallData& group, GroupMemberRefs& refs, int16_t columnId,
+                      QByteArrayView cell) {
+  const bool sameName = model::SameNameMode();
+  if (columnId == kMembers) {
+    int count = 0;
+    if (!cell.isEmpty()) {
+      group.Valid = 1;
+      // More members than a list holds: the first are kept.
+      ForEachPart(cell, [&](int j, QByteArrayView name) {
+        if (j >= model::kGroupMemberCount) return;
+        refs.MemberName[static_cast<size_t>(j)] = name.toByteArray();
+        count = j + 1;
+      });
+    }
+    if (!sameName) group.G_Count = static_cast<int16_t>(count);
+  } else if (columnId == kMemberIds && sameName) {
+    // The IDs pair with the names by their position among the parts given.
+    bool any = false;
+    ForEachPart(cell, [&](int j, QByteArrayView part) {
+      any = true;
+      if (j >= model::kGroupMemberCount) return;
+      // An ID that is no number or beyond 32 bits gives none: the member is
+      // found by its name.
+      const WholeCell id = ReadInt32Cell(part);
+      if (id.fits) refs.MemberId[static_cast<size_t>(j)] = static_cast<int32_t>(id.value);
+    });
+    if (any) group.Valid = 1;
+  }
+}
+
+void ImportPerColumnCell(model::GCallData& group, GroupMemberRefs& refs, int16_t columnId,
+                         QByteArrayView cell) {
+  const bool sameName = model::SameNameMode();
+  if (columnId >= kFirstMember && columnId < kFirstMemberId) {
+    if (cell.isEmpty()) return;
+    group.Valid = 1;
+    refs.MemberName[static_cast<size_t>(columnId - kFirstMember)] = cell.toByteArray();
+    if (!sameName && group.G_Count < model::kGroupMemberCount) ++group.G_Count;
+  } else if (columnId >= kFirstMemberId && columnId < kFirstMemberId + kColumnMembers && sameName) {
+    // A number beyond 32 bits, or a text, is no radio ID.
+    const WholeCell id = ReadInt32Cell(cell);
+    if (id.fits) {
+      group.Valid = 1;
+      refs.MemberId[static_cast<size_t>(columnId - kFirstMemberId)] =
+          static_cast<int32_t>(id.value);
+    }
+  }
+}
+
+bool ImportGroupCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
+  model::GCallData* group = RowRecord(Staging().GroupLists, row);
+  GroupMemberRefs* refs = RowRecord(Staging().GroupRefs, row);
+  if (!group || !refs) return false;
+  const QByteArrayView cell = TrimCell(raw);
+  if (columnId == kName) {
+    StoreCellText(group->G_Name, cell, false);
+    return true;
+  }
+  if (reading.NewerLayout())
+    ImportPerColumnCell(*group, *refs, columnId, cell);
+  else
+    ImportJoinedCell(*group, *refs, columnId, cell);
+  return true;
+}
+
+}  // namespace
+
+CsvKindOps GroupListCsvOps() {
+  return {.PrepareTexts = &PrepareGroupTexts,
+          .GetHeaderColumnId = &GroupHeaderId,
+          .GetNewerHeaderColumnId = &PerColumnHeaderId,
+          .ImportCell = &ImportGroupCell,
+          .CsvHeaderLine = &GroupHeader,
+          .CsvRowLine = &GroupRow,
+          .CsvEnumText = nullptr,
+          .ClearStagingList = &ClearEditionAStaging,
+          .columns = kColumns,
+          .newerLayoutColumns = kPerColumn};
+}
+
+}  // namespace lists

@@ -1,0 +1,19 @@
+#pragma once
+
+// The columns of the one-touch lists: the 4 quick calls (kind 12: signalling,
+// code number), the 32 status messages (kind 13: text) and the 18 one-key
+// operations (kind 14: kind, menu entry, call attribute, call target with its
+// call type and, in the name-uniqueness mode, radio ID, call kind, content).
+// Quick calls and one-key operations have no in-use flag: every row is
+// written, and an imported file replaces them all. A one-key file's rows are
+// named by key; the call target travels as a name that the merge resolves.
+
+#include "lists/files/kind_row.h"
+
+namespace lists {
+
+CsvKindOps QuickCallCsvOps();
+CsvKindOps StatusMessageCsvOps();
+CsvKindOps OneKeyCsvOps();
+
+}  // namespace lists

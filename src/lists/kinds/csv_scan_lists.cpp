@@ -1,0 +1,290 @@
+#include "lists/kinds/csv_scan_lists.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "lists/csv/csv_cells.h"
+#include "lists/kinds/csv_channel_cells.h"
+#include "lists/kinds/csv_fields.h"
+#include "lists/kinds/import_staging.h"
+#include "model/data_set.h"
+#include "model/lang_text.h"
+#include "model/list_init.h"
+
+namespace lists {
+
+namespace {
+
+enum ScanListColumn : int16_t {
+  kRowNumber = 0,
+  kName = 1,
+  kMembers = 2,
+  kMode = 3,
+  kPriority = 4,
+  kPriorityChannel1 = 5,
+  kPriorityChannel2 = 6,
+  kRevert = 7,
+  kLookBackA = 8,
+  kLookBackB = 9,
+  kDropoutDelay = 10,
+  kDwell = 11,
+  kMembersRx = 12,
+  kMembersTx = 13,
+  kPriority1Rx = 14,
+  kPriority1Tx = 15,
+  kPriority2Rx = 16,
+  kPriority2Tx = 17,
+  kMembersSlot = 18,
+  kMembersCc = 19,
+  kPriority1Slot = 20,
+  kPriority1Cc = 21,
+  kPriority2Slot = 22,
+  kPriority2Cc = 23,
+};
+// The times: look-back A and B, dropout delay and dwell, in that order.
+constexpr int16_t kFirstTimeColumn = kLookBackA;
+constexpr int16_t kLastTimeColumn = kDwell;
+
+// A priority channel named by none is a channel, rather than none or the
+// fixed choice.
+template <int Priority>
+bool PriorityChannelFilled(int32_t row) {
+  const model::ScanData* scan = RowRecord(model::Working().ScanLists, row);
+  if (!scan) return false;
+  return (Priority == 1 ? scan->ScanSet.Scn_PriorityCH1 : scan->ScanSet.Scn_PriorityCH2) >= 2;
+}
+
+using enum ChannelAttr;
+using enum RefTarget;
+
+// The columns in the writer's order: the members and the two priority
+// channels each by name, then RX, TX, slot and colour code.
+constexpr ChannelListColumn kTable[] = {
+    {{kRowNumber, 10300}},
+    {{.id = kName, .text = 20301, .key = true}},
+    ChannelRefColumn(kMembers, 20303, Members, Name),
+    ChannelRefColumn(kMembersRx, 20303, Members, RX),
+    ChannelRefColumn(kMembersTx, 20303, Members, TX),
+    ChannelRefColumn(kMembersSlot, 20303, Members, Slot),
+    ChannelRefColumn(kMembersCc, 20303, Members, CC),
+    {{kMode, 2402}},
+    {{kPriority, 2403}},
+    ChannelRefColumn(kPriorityChannel1, 2404, First, Name, &PriorityChannelFilled<1>),
+    ChannelRefColumn(kPriority1Rx, 2404, First, RX),
+    ChannelRefColumn(kPriority1Tx, 2404, First, TX),
+    ChannelRefColumn(kPriority1Slot, 2404, First, Slot),
+    ChannelRefColumn(kPriority1Cc, 2404, First, CC),
+    ChannelRefColumn(kPriorityChannel2, 2405, Second, Name, &PriorityChannelFilled<2>),
+    ChannelRefColumn(kPriority2Rx, 2405, Second, RX),
+    ChannelRefColumn(kPriority2Tx, 2405, Second, TX),
+    ChannelRefColumn(kPriority2Slot, 2405, Second, Slot),
+    ChannelRefColumn(kPriority2Cc, 2405, Second, CC),
+    {{kRevert, 2406}},
+    {{kLookBackA, 2407}},
+    {{kLookBackB, 2408}},
+    {{kDropoutDelay, 2409}},
+    {{kDwell, 2410}},
+};
+constexpr auto kColumns = ChannelListCsvColumns(kTable);
+
+// The times the scan-list editor offers, in tenths of a second: the look-back
+// times (the first two columns) from kLookBackFirst, the others from kDelayFirst.
+constexpr int kLookBackFirst = 5;
+constexpr int kDelayFirst = 1;
+constexpr int kTimeLast = 50;
+
+// The texts of an enumerated column by value; the value 0 stands for the
+// values it does not list.
+std::vector<QString> EnumTextsOf(int16_t column) {
+  const QString p = model::LangText(2403);
+  const QString r = model::LangText(2433);
+  const QString plus = QStringLiteral(" + ");
+  const QString p1 = p + u'1';
+  const QString p2 = p + u'2';
+  switch (column) {
+    case kMode:
+      return {model::LangText(2430), model::LangText(2431)};
+    case kPriority:
+      return {model::LangText(2430), p1, p2, p1 + plus + p2};
+    case kRevert: {
+      const QString selected = model::LangText(2432);
+      return {
+          selected,      selected + plus + r, p1, p2, model::LangText(2434), model::LangText(2435),
+          p1 + plus + r, p2 + plus + r};
+    }
+    default:
+      return {};
+  }
+}
+
+// The texts and channel cells of the file being read or written.
+struct ScanFileState : ChannelListFileTexts {
+  explicit ScanFileState(SameNameCells cells) : ChannelListFileTexts(kTable, cells) {}
+
+  EnumTexts mode, priority, revert;
+  // What a priority channel of 0 and of 1 is written as.
+  QByteArray noPriority;
+  QByteArray fixedPriority;
+
+  void Load() {
+    ChannelListFileTexts::Load();
+    mode = EnumTexts(EnumTextsOf(kMode), 0);
+    priority = EnumTexts(EnumTextsOf(kPriority), 0);
+    revert = EnumTexts(EnumTextsOf(kRevert), 0);
+    noPriority = LangBytes(2430);
+    fixedPriority = LangBytes(10320);
+  }
+};
+
+template <SameNameCells Cells>
+using File = FileStateOps<ScanFileState, Cells>;
+
+template <typename Set>
+auto& TimeField(Set& set, int16_t column) {
+  switch (column) {
+    case kLookBackA:
+      return set.Scn_LookBackTimeA;
+    case kLookBackB:
+      return set.Scn_LookBackTimeB;
+    case kDropoutDelay:
+      return set.Scn_DropoutDelay;
+    default:
+      return set.Scn_DwellTime;
+  }
+}
+
+// A priority channel's cell: "none" and the fixed choice by their texts, a
+// channel's name and values; nothing else for "none", the fixed choice or a
+// channel not in use.
+QByteArrayView PriorityCell(ScanFileState& st, int16_t value, ChannelAttr attr) {
+  if (value == 0 || value == 1) {
+    if (attr != ChannelAttr::Name) return {};
+    return value == 0 ? st.noPriority : st.fixedPriority;
+  }
+  return st.channels.Cell(value - 2, attr);
+}
+
+template <SameNameCells Cells>
+bool RowLine(int, int32_t row, CsvLine& line) {
+  const auto& lists = model::Working().ScanLists;
+  if (row < 1 || row > static_cast<int32_t>(lists.size())) return false;
+  const model::ScanData& scan = lists[static_cast<size_t>(row - 1)];
+  if (scan.Valid <= 0) return false;
+  ScanFileState& st = File<Cells>::State();
+  const model::ScanSetData& set = scan.ScanSet;
+  const std::span<const int16_t> members(
+      scan.CH_Index.data(),
+      static_cast<size_t>(std::clamp<int>(scan.CHs, 0, scan.CH_Index.size())));
+  for (const int16_t id : st.columns.Written()) {
+    if (const ChannelListColumn* c = FindRefColumn(kTable, id)) {
+      if (c->target == RefTarget::Members)
+        st.channels.AddList(line, members, c->attr);
+      else
+        line.AddBytes(PriorityCell(
+            st, c->target == RefTarget::First ? set.Scn_PriorityCH1 : set.Scn_PriorityCH2,
+            c->attr));
+      continue;
+    }
+    switch (id) {
+      case kName: {
+        line.AddBytes(FieldText(scan.Name));
+        break;
+      }
+      case kMode:
+        line.AddBytes(st.mode.Text(set.Scn_Mode == 1 ? 1 : 0));
+        break;
+      case kPriority:
+        line.AddBytes(st.priority.Text(set.Scn_PriorityCh));
+        break;
+      case kRevert:
+        line.AddBytes(st.revert.Text(set.Scn_RevertCh));
+        break;
+      default:
+        if (id >= kFirstTimeColumn && id <= kLastTimeColumn)
+          line.AddBytes(NumberText::Tenths(TimeField(set, id)).View());
+        break;
+    }
+  }
+  return true;
+}
+
+template <SameNameCells Cells>
+bool ImportCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView cell) {
+  ImportStaging& s = Staging();
+  if (row < 1 || row > static_cast<int32_t>(s.ScanLists.size())) return false;
+  model::ScanData& scan = s.ScanLists[static_cast<size_t>(row - 1)];
+  ScanMemberRefs& refs = s.ScanRefs[static_cast<size_t>(row - 1)];
+  ScanFileState& st = File<Cells>::State();
+  if (const ChannelListColumn* c = FindRefColumn(kTable, columnId)) {
+    ReadRefColumn(*c, cell, st.slotTexts, refs.Members, refs.Priority1, refs.Priority2, scan.CHs);
+    return true;
+  }
+  const QByteArrayView t = TrimCell(cell);
+  model::ScanSetData& set = scan.ScanSet;
+  switch (columnId) {
+    case kName:
+      SetFieldFromCell(scan.Name, t);
+      scan.Valid = ShownLength(t, t.size()) > 0 ? 1 : 0;
+      if (t.isEmpty())
+        reading.KeyLeftOut();
+      else if (scan.Valid == 0)
+        reading.LeavesRowOut();
+      return true;
+    case kMode:
+      set.Scn_Mode = static_cast<uint8_t>(st.mode.Read(t));
+      return true;
+    case kPriority:
+      set.Scn_PriorityCh = static_cast<uint8_t>(st.priority.Read(t));
+      return true;
+    case kRevert:
+      set.Scn_RevertCh = static_cast<uint8_t>(st.revert.Read(t));
+      return true;
+    default:
+      break;
+  }
+  if (columnId < kFirstTimeColumn || columnId > kLastTimeColumn) return true;
+  // Seconds into tenths; a cell that is no number leaves the time as it was,
+  // and is named unless empty. A time the scan-list editor does not offer
+  // (look-back 0.5 to 5.0 s, the others 0.1 to 5.0 s) takes a new scan
+  // list's, and is named.
+  uint8_t& time = TimeField(set, columnId);
+  const std::optional<double> seconds = CellNumber(t);
+  if (!seconds) {
+    return true;
+  }
+  const int first = columnId == kLookBackA || columnId == kLookBackB ? kLookBackFirst : kDelayFirst;
+  const std::optional<uint8_t> tenths = WholeByte(*seconds * 10);
+  if (tenths && *tenths >= first && *tenths <= kTimeLast) {
+    time = *tenths;
+    return true;
+  }
+  model::ScanSetData fresh{};
+  model::ResetScanSettings(fresh);
+  time = TimeField(fresh, columnId);
+  return true;
+}
+
+template <SameNameCells Cells>
+CsvKindOps OpsOf() {
+  CsvKindOps ops = File<Cells>::Ops(&ImportCell<Cells>, &RowLine<Cells>);
+  ops.CsvEnumText = &ScanListCsvEnumText;
+  ops.columns = kColumns;
+  return ops;
+}
+
+}  // namespace
+
+QString ScanListCsvEnumText(int, int16_t columnId, int32_t value, int32_t) {
+  const std::vector<QString> texts = EnumTextsOf(columnId);
+  if (texts.empty()) return {};
+  const bool inRange = value >= 0 && static_cast<size_t>(value) < texts.size();
+  return texts[inRange ? static_cast<size_t>(value) : 0];
+}
+
+CsvKindOps ScanListCsvOps(SameNameCells cells) {
+  return cells == SameNameCells::RxTx ? OpsOf<SameNameCells::RxTx>()
+                                      : OpsOf<SameNameCells::RxTxSlotCc>();
+}
+
+}  // namespace lists

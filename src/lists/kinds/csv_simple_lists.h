@@ -1,0 +1,17 @@
+#pragma once
+
+// The columns of four small lists, each a row number and one or two fields:
+// the radio IDs (kind 1: radio ID, name), the analogue address book (kind 4:
+// number, name), the preset messages (kind 6: text) and the FM broadcast
+// channels (kind 7: frequency, scan).
+
+#include "lists/files/kind_row.h"
+
+namespace lists {
+
+CsvKindOps RadioIdCsvOps();
+CsvKindOps AddressBookCsvOps();
+CsvKindOps PresetMessageCsvOps();
+CsvKindOps FmChannelCsvOps();
+
+}  // namespace lists

@@ -1,0 +1,16 @@
+#pragma once
+
+// The zone list's CSV columns (kind 2): 5 columns, 17 in the name-uniqueness
+// mode. Members, channel A and channel B travel by channel name, and in that
+// mode also with RX, TX, time slot and colour code (11 columns when a file
+// carries RX and TX alone).
+
+#include "lists/files/kind_row.h"
+#include "lists/kinds/csv_channel_cells.h"
+
+namespace lists {
+
+// The kind's operations for the kind table.
+CsvKindOps ZoneCsvOps(SameNameCells cells = SameNameCells::RxTxSlotCc);
+
+}  // namespace lists

@@ -1,0 +1,128 @@
+#include "lists/runs/list_dialogs.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+
+#include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_runs.h"
+#include "model/lang_text.h"
+#include "platform/notifier.h"
+
+namespace lists {
+
+namespace {
+
+using platform::Answer;
+using platform::Buttons;
+
+constexpr int kContacts = 5;
+constexpr int kDmrIdList = 15;
+
+// The list-set file's type list.
+QList<platform::FileFilter> ListSetFilters() {
+  return {{model::LangText(29104), QStringLiteral("*.LST")}};
+}
+
+ListCommandEnd AfterRun(const ListRunResult& result) {
+  switch (result.end) {
+    case ListRunEnd::Completed:
+      return ListCommandEnd::Close;
+    case ListRunEnd::Refused:
+    case ListRunEnd::ListSetFailed:
+      return ListCommandEnd::StayOpen;
+    case ListRunEnd::NotStarted:
+      break;
+  }
+  return ListCommandEnd::Nothing;
+}
+
+bool Confirmed(const QString& question) {
+  return platform::MsgBox(question, Buttons::YesNo, platform::Icon::Question) == Answer::Yes;
+}
+
+}  // namespace
+
+std::vector<int> ListDialogKindOrder() {
+  const int count = CsvKinds().Count();
+  std::vector<int> order = {0, 1, 2, 3, 4, kContacts, kDmrIdList};
+  for (int kind = kContacts + 1; kind < kDmrIdList; ++kind) order.push_back(kind);
+  std::erase_if(order, [count](int kind) { return kind >= count; });
+  for (int kind = kDmrIdList + 1; kind < count; ++kind) order.push_back(kind);
+  return order;
+}
+
+ListDialogRules::ListDialogRules(ListDialogMode mode) : mode_(mode) {
+  for (const int kind : ListDialogKindOrder()) {
+    const CsvKindRow* row = CsvKinds().Row(kind);
+    if (IsImport() ? row->shownOnImport : row->exported) kinds_.push_back(kind);
+  }
+  paths_ = QStringList(CsvKinds().Count());
+}
+
+QString ListDialogRules::Caption() const { return model::LangText(IsImport() ? 29100 : 29130); }
+QString ListDialogRules::ListCaption() const { return model::LangText(IsImport() ? 29101 : 29131); }
+QString ListDialogRules::ListButtonCaption() const {
+  return model::WithAccessKey(ListCaption(), u'A');
+}
+QString ListDialogRules::RunCaption() const {
+  return IsImport() ? model::WithAccessKey(model::LangText(29102), u'I')
+                    : model::WithAccessKey(model::LangText(29132), u'E');
+}
+QString ListDialogRules::CloseCaption() const {
+  return model::WithAccessKey(model::LangText(29103), u'C');
+}
+
+bool ListDialogRules::HasRow(int kind) const {
+  return std::find(kinds_.begin(), kinds_.end(), kind) != kinds_.end();
+}
+
+QString ListDialogRules::RowCaption(int kind) {
+  const CsvKindRow* row = CsvKinds().Row(kind);
+  return row ? model::WithAccessKey(CsvKindName(kind), QLatin1Char(row->accessKey)) : QString();
+}
+
+QString ListDialogRules::Path(int kind) const {
+  return kind >= 0 && kind < paths_.size() ? paths_[kind] : QString();
+}
+
+QList<platform::FileFilter> ListDialogRules::Filters(int kind) const {
+  QList<platform::FileFilter> filters = {{CsvKindName(kind), QStringLiteral("*.CSV")}};
+  if (IsImport() && (kind == kContacts || kind == kDmrIdList))
+    filters.push_back({QStringLiteral("Down Contact List"), QStringLiteral("*.cgi")});
+  return filters;
+}
+
+void ListDialogRules::CommandIn(int kind) {
+  if (!HasRow(kind) || ListRunGoing()) return;
+  platform::FileDialogRequest request;
+  request.filters = Filters(kind);
+  QString& path = paths_[kind];
+  if (IsImport()) {
+    path = platform::CurrentFileChooser().ChooseOpen(request).value_or(QString());
+    return;
+  }
+  // The program asks about an existing file itself, once.
+  request.confirmOverwrite = false;
+  path = platform::CurrentFileChooser().ChooseSave(request).value_or(QString());
+  if (!path.isEmpty() && QFileInfo::exists(path) &&
+      !Confirmed(path + QStringLiteral("\r\n") + model::LangText(99120)))
+    path.clear();
+}
+
+ListCommandEnd ListDialogRules::CommandRun() {
+  return AfterRun(IsImport() ? RunListImport(paths_) : RunListExport(paths_));
+}
+
+ListCommandEnd ListDialogRules::CommandList() {
+  if (ListRunGoing()) return ListCommandEnd::Nothing;
+  platform::FileDialogRequest request;
+  request.filters = ListSetFilters();
+  const std::optional<QString> chosen = IsImport()
+                                            ? platform::CurrentFileChooser().ChooseOpen(request)
+                                            : platform::CurrentFileChooser().ChooseSave(request);
+  if (!chosen || chosen->isEmpty() || !Confirmed(ListCaption())) return ListCommandEnd::Nothing;
+  return AfterRun(IsImport() ? RunListSetImport(*chosen) : RunListSetExport(*chosen));
+}
+
+}  // namespace lists

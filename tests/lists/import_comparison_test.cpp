@@ -1,0 +1,166 @@
+// What the import's closing message names, worked out once the run's data
+// are final by comparing each file and each list the run kept with their
+// exports: hand-made files over small data sets.
+#include "lists/import/import_comparison.h"
+
+#include <gtest/gtest.h>
+
+#include "list_run_fixture.h"
+#include "lists/csv/csv_cells.h"
+#include "lists/import/import_message.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_runs.h"
+#include "model/lang_text.h"
+#include "model/list_init.h"
+
+// Names of their own: a batch build shares one unnamed namespace per namespace.
+namespace liststest::importoutcome {
+
+class ImportOutcomeTest : public ListRunTest {};
+
+constexpr int kChannels = 0;
+constexpr int kZones = 2;
+constexpr int kScanLists = 3;
+constexpr int kGroupLists = 8;
+
+TEST_F(ImportOutcomeTest, EachRunNamesWhatItChanged) { ExpectOutcomeRuns(SharedOutcomeRuns()); }
+
+// A cell a file gives against the cell the export writes, by the value rule
+// of its column: numbers by value, codes in their stored form, tones also as
+// DCS codes written whole (as the reader takes them), a zero the export
+// writes as a word.
+TEST(CellValues, TheSameValueOfAColumn) {
+  using lists::CellValue;
+  struct Case {
+    CellValue value;
+    const char* given;
+    const char* written;
+    bool same;
+  } cases[] = {
+      {CellValue::Plain, "145.525", "145.52500", true},
+      {CellValue::Plain, "2.5", "2", false},
+      {CellValue::Plain, "Ab", "Ab", true},
+      {CellValue::Plain, "ab", "Ab", false},
+      {CellValue::Tone, "67", "67.0", true},
+      {CellValue::Tone, "D23", "D023N", true},
+      {CellValue::Tone, "D023", "D023N", true},
+      {CellValue::Tone, "D023n", "D023N", true},
+      {CellValue::Tone, "D023I", "D023I", true},
+      {CellValue::Tone, "D023i", "D023N", false},
+      {CellValue::Tone, "D023I", "D023N", false},
+      {CellValue::Tone, "D9X", "D000N", false},
+      {CellValue::Tone, "D0239", "D023N", false},
+      {CellValue::Tone, "d023n", "D023N", false},
+      {CellValue::Tone, "D23N", "D000N", false},
+      {CellValue::Code, "12ab*#", "12ABEF", true},
+      {CellValue::Code, "1a", "1B", false},
+      {CellValue::ZeroWord, "0", "Off", true},
+      {CellValue::ZeroWord, "1", "Off", false},
+      {CellValue::Plain, "0", "Off", false},
+  };
+  for (const Case& c : cases) {
+    const lists::CsvColumn column{.value = c.value};
+    EXPECT_EQ(lists::SameCellValue(c.given, c.written, &column), c.same)
+        << c.given << " " << c.written;
+  }
+}
+
+TEST_F(ImportOutcomeTest, ReferencesToRecordsNotInUseAreNamedOnTheWayBack) {
+  ExpectReferencesToRecordsNotInUseNamed();
+}
+
+// A group-list file with a column per member: the members found are no
+// change, the one not found is named by its own cell, whatever file was read
+// before it.
+TEST_F(ImportOutcomeTest, PerColumnGroupListsNameTheMemberNotFoundByItsCell) {
+  UseContact(0, QStringLiteral("Alpha"), 1, 1);
+  UseContact(1, QStringLiteral("Beta"), 2, 1);
+  const QByteArray member = Text(11516);
+  const QString path =
+      Write(QStringLiteral("groups.csv"), Csv({{Header(kGroupLists, 0), Header(kGroupLists, 1),
+                                                member + '1', member + '2', member + '3'},
+                                               {"1", "G", "Alpha", "Beta", "Gone"}}));
+  const QString joined =
+      Write(QStringLiteral("joined.csv"),
+            Csv({{Header(kGroupLists, 0), Header(kGroupLists, 1), Header(kGroupLists, 2)},
+                 {"1", "H", "Alpha"}}));
+  for (const QString& first : {QString(), joined}) {
+    // Another layout's file read just before, in a run of its own.
+    if (!first.isEmpty()) lists::RunListImport(Paths({{kGroupLists, first}}));
+    ClearMessages();
+    lists::RunListImport(Paths({{kGroupLists, path}}));
+    const lists::CellPlace place{path, 1, lists::CellText(member + '3')};
+    EXPECT_EQ(
+        Messages(),
+        QStringList{QStringLiteral("Import Complete!\r\n\r\n") +
+                    Changes({lists::ChangeLine({place, QStringLiteral("Gone"), QString()})})});
+    EXPECT_EQ(GroupMembers(Data().GroupLists[0]), std::vector<int32_t>({0, 1}));
+  }
+}
+
+// A line of more than 100 cells whose row also holds a value stored otherwise:
+// the reading shows "Data Error" once, the closing message names the value.
+TEST_F(ImportOutcomeTest, ALineOfTooManyCellsShowsItsErrorOnce) {
+  QByteArray line = "\"1\",\"A\",\"999\"";
+  for (int i = 3; i < 101; ++i) line += ",\"\"";
+  const QString path = Write(
+      QStringLiteral("long.csv"),
+      Csv({{Header(kChannels, 0), Header(kChannels, 1), Header(kChannels, 2)}}) + line + "\r\n");
+  lists::RunListImport(Paths({{kChannels, path}}));
+  const QStringList shown = Messages();
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Data Error,"))) << shown[0].toStdString();
+  EXPECT_EQ(shown[1], Closing(QStringLiteral("Import Complete!"), Paths({{kChannels, path}}),
+                              {{kChannels, 1, 2, "999", QStringLiteral("480.00000")}}));
+}
+
+// A list set's files are named in the order it names them, each by row.
+TEST_F(ImportOutcomeTest, TheFilesOfARunStandInTheListSetsOrder) {
+  const QString channels = Write(
+      QStringLiteral("ch.csv"),
+      Csv({{Header(kChannels, 0), Header(kChannels, 1), Header(kChannels, 2)}, {"1", "A", "999"}}));
+  const QString zones =
+      Write(QStringLiteral("zones.csv"),
+            Csv({{Header(kZones, 0), Header(kZones, 1), Header(kZones, 2)}, {"1", "Z", "A|A"}}));
+  const QString scanLists =
+      Write(QStringLiteral("scan.csv"), Csv({{Header(kScanLists, 0), Header(kScanLists, 1),
+                                              Header(kScanLists, 2), Header(kScanLists, 11)},
+                                             {"1", "S", "A", "30"}}));
+  const QString listSet = Write(QStringLiteral("set.LST"),
+                                "3\r\n3,\"scan.csv\"\r\n0,\"ch.csv\"\r\n2,\"zones.csv\"\r\n");
+  lists::RunListSetImport(listSet);
+  QStringList paths(4);
+  paths[kChannels] = channels;
+  paths[kZones] = zones;
+  paths[kScanLists] = scanLists;
+  const QStringList lines = {
+      ChangeIn(scanLists, kScanLists, 1, 11, "30", QStringLiteral("3.1")),
+      ChangeIn(channels, kChannels, 1, 2, "999", QStringLiteral("480.00000")),
+      ChangeIn(zones, kZones, 1, 2, "A|A", QStringLiteral("A"))};
+  EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!\r\n\r\n") + Changes(lines)});
+}
+
+// A scan-list member whose channel is still there but in no zone any more is
+// said to be in no zone, not missing.
+TEST_F(ImportOutcomeTest, AScanListMemberInNoZoneIsSaidToBeSo) {
+  UseChannel(0, QStringLiteral("A"));
+  UseChannel(1, QStringLiteral("B"));
+  UseZone(0, QStringLiteral("Z1"), {0});
+  UseZone(1, QStringLiteral("Z2"), {1});
+  model::ScanData& scan = UseScanList(0, QStringLiteral("S"), {0, 1});
+  model::ResetScanSettings(scan.ScanSet);
+  scan.Zone_Index[0] = 0;
+  scan.Zone_Index[1] = 1;
+  const QString path =
+      Write(QStringLiteral("zones.csv"),
+            Csv({{Header(kZones, 0), Header(kZones, 1), Header(kZones, 2)}, {"1", "Z1", "A"}}));
+  lists::RunListImport(Paths({{kZones, path}}));
+  EXPECT_EQ(Members(Data().ScanLists[0]), std::vector<int16_t>({0}));
+  EXPECT_EQ(
+      Messages(),
+      QStringList{QStringLiteral("Import Complete!\r\n\r\n") +
+                  Changes({model::LangText(98923).arg(lists::CsvKindName(kScanLists),
+                                                      QStringLiteral("S"), QStringLiteral("B"))})});
+}
+
+}  // namespace liststest::importoutcome
