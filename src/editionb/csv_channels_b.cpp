@@ -1,7 +1,7 @@
 #include "editionb/csv_channels_b.h"
 
 #include <QByteArray>
-#include <iterator>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -17,62 +17,120 @@ namespace editionb {
 
 namespace {
 
-constexpr int16_t kBusyLockColumn = 11;
-constexpr int16_t kScanListColumnA = 20;  // edition A's single scan list: not in this file
-constexpr int16_t kDecodeColumn = 33;
-constexpr int16_t kDtmfOwnIdColumn = 35;
-constexpr int16_t kFiveToneOwnIdColumn = 36;
-// Positions 1 to 8 of the scan-list set.
-constexpr int16_t kFirstScanListColumn = 37;
-constexpr int16_t kLastScanListColumn = kFirstScanListColumn + kScanSetPositions - 1;
-// Ranging, through mode, APRS report and its channel: edition A's 35 to 38.
-constexpr int16_t kFirstMovedColumn = 45;
-constexpr int16_t kLastMovedColumn = 48;
-constexpr int16_t kMovedBy = 10;
+using ChannelA = lists::ChannelColumn;
 
-// The columns after edition A's custom tone, in the writer's order.
-constexpr lists::CsvColumn kOwnColumns[] = {
-    {kDecodeColumn, 20120},
-    {kDtmfOwnIdColumn, 20121},
-    {kFiveToneOwnIdColumn, 20122},
-    {37, 20123},
-    {38, 20124},
-    {39, 20125},
-    {40, 20126},
-    {41, 20127},
-    {42, 20128},
-    {43, 20129},
-    {44, 20130},
-    {45, 20049},
-    {46, 19900},
-    {47, 20133},
-    {48, 20134},
+// Edition B's column ids beside edition A's (ChannelColumn): its 2-tone
+// decode column keeps edition A's id; its own IDs and the eight positions of
+// the scan-list set take the ids of edition A's ranging, through-mode and
+// APRS columns, which come after them under ids of their own.
+enum ChannelColumnB : int16_t {
+  kDecodeB = ChannelA::kTwoToneDecode,
+  kDtmfOwnIdB = 35,
+  kFiveToneOwnIdB = 36,
+  kScanListB1 = 37,
+  kScanListB8 = kScanListB1 + kScanSetPositions - 1,
+  kRangingB = 45,
+  kThroughModeB = 46,
+  kAprsReportB = 47,
+  kAprsChannelB = 48,
 };
 
-// Edition A's columns up to the custom tone without its scan-list column,
-// then edition B's.
-std::vector<lists::CsvColumn> Columns() {
+// What the merge fills that a cell left empty: an own ID in use in place of
+// one that is not; a scan list in a position the file left empty, moved up
+// from a later one.
+template <auto Field>
+bool OwnIdFilled(int32_t row) {
+  const lists::ChannelNowAndRead ch = lists::ChannelRowNowAndRead(row);
+  return ch.now && ch.now->*Field != ch.read->*Field;
+}
+
+bool ScanPositionFilled(int32_t row) { return lists::ChannelRowNowAndRead(row).now != nullptr; }
+
+// A column after edition A's custom tone: its declaration, and the column of
+// edition A whose cell and role it carries under its own id and header (-1
+// for a cell of edition B's own).
+struct OwnColumn {
+  lists::CsvColumn column;
+  int16_t shared = -1;
+};
+
+constexpr OwnColumn ScanPosition(int position, int text) {
+  return {{.id = static_cast<int16_t>(kScanListB1 + position - 1),
+           .text = text,
+           .reference = true,
+           .filledByMerge = &ScanPositionFilled}};
+}
+
+// In the writer's order.
+constexpr OwnColumn kOwnColumns[] = {
+    {{kDecodeB, 20120}, ChannelA::kTwoToneDecode},
+    {{.id = kDtmfOwnIdB,
+      .text = 20121,
+      .reference = true,
+      .filledByMerge = &OwnIdFilled<&model::CHData::DtmfOwnId>}},
+    {{.id = kFiveToneOwnIdB,
+      .text = 20122,
+      .reference = true,
+      .filledByMerge = &OwnIdFilled<&model::CHData::R5toneOwnId>}},
+    ScanPosition(1, 20123),
+    ScanPosition(2, 20124),
+    ScanPosition(3, 20125),
+    ScanPosition(4, 20126),
+    ScanPosition(5, 20127),
+    ScanPosition(6, 20128),
+    ScanPosition(7, 20129),
+    ScanPosition(8, 20130),
+    {{kRangingB, 20049}, ChannelA::kRanging},
+    {{kThroughModeB, 19900}, ChannelA::kThroughMode},
+    {{kAprsReportB, 20133}, ChannelA::kAprsReport},
+    {{kAprsChannelB, 20134}, ChannelA::kAprsChannel},
+};
+
+// The file's columns: edition A's up to its custom tone without its single
+// scan list, then edition B's own; and the column of edition A's file whose
+// cell each column shares, by id (-1 for none).
+struct ColumnsB {
   std::vector<lists::CsvColumn> columns;
-  for (const lists::CsvColumn& c : lists::ChannelCsvColumns()) {
-    if (c.id == kDecodeColumn) break;
-    if (c.id != kScanListColumnA) columns.push_back(c);
+  std::array<int16_t, kAprsChannelB + 1> shared{};
+
+  ColumnsB() {
+    shared.fill(-1);
+    for (const lists::CsvColumn& c : lists::ChannelCsvColumns()) {
+      if (c.id == ChannelA::kTwoToneDecode) break;
+      if (c.id == ChannelA::kScanList) continue;
+      columns.push_back(c);
+      shared[static_cast<size_t>(c.id)] = c.id;
+    }
+    for (const OwnColumn& own : kOwnColumns) {
+      lists::CsvColumn c = own.column;
+      if (own.shared >= 0) {
+        // Edition A's role under edition B's id and header.
+        c = *lists::FindColumn(lists::ChannelCsvColumns(), own.shared);
+        c.id = own.column.id;
+        c.text = own.column.text;
+      }
+      columns.push_back(c);
+      shared[static_cast<size_t>(c.id)] = own.shared;
+    }
   }
-  columns.insert(columns.end(), std::begin(kOwnColumns), std::end(kOwnColumns));
+};
+
+const ColumnsB& Columns() {
+  static const ColumnsB columns;
   return columns;
 }
 
 // The column of edition A's file whose cell a column shares; -1 for a column
 // of edition B's own.
 int16_t SharedColumn(int16_t id) {
-  if (id >= kFirstMovedColumn && id <= kLastMovedColumn) return static_cast<int16_t>(id - kMovedBy);
-  if (id == kScanListColumnA || (id >= kDtmfOwnIdColumn && id <= kLastScanListColumn)) return -1;
-  return id;
+  const auto& shared = Columns().shared;
+  return id >= 0 && static_cast<size_t>(id) < shared.size() ? shared[static_cast<size_t>(id)]
+                                                            : int16_t{-1};
 }
 
 // The header texts of the file being read or written.
 struct ChannelFileB {
-  std::vector<lists::CsvColumn> list = Columns();
-  lists::CsvColumnTexts columns{list};
+  lists::CsvColumnTexts columns{Columns().columns};
   // The English words some files head the busy-lock column with.
   QByteArray busyLockWords;
   bool loaded = false;
@@ -99,8 +157,8 @@ int16_t HeaderColumnId(int, QByteArrayView cell) {
   const ChannelFileB& f = File();
   const int16_t id = f.columns.ColumnId(cell);
   // The English words count after the texts of the lower column ids.
-  if ((id < 0 || id > kBusyLockColumn) && lists::TrimCell(cell) == f.busyLockWords)
-    return kBusyLockColumn;
+  if ((id < 0 || id > ChannelA::kBusyLock) && lists::TrimCell(cell) == f.busyLockWords)
+    return ChannelA::kBusyLock;
   return id;
 }
 
@@ -120,13 +178,12 @@ bool RowLine(int, int32_t row, lists::CsvLine& line) {
   const model::CHData& ch = w.Channels[static_cast<size_t>(row - 1)];
   if (ch.Valid < 1) return false;
   for (const int16_t id : File().columns.Written()) {
-    if (id == kDtmfOwnIdColumn)
+    if (id == kDtmfOwnIdB)
       line.AddNumber(ch.DtmfOwnId + 1);
-    else if (id == kFiveToneOwnIdColumn)
+    else if (id == kFiveToneOwnIdB)
       line.AddNumber(ch.R5toneOwnId + 1);
-    else if (id >= kFirstScanListColumn && id <= kLastScanListColumn)
-      line.AddBytes(
-          ScanListCell(w, ch.ChannelScanListSet[static_cast<size_t>(id - kFirstScanListColumn)]));
+    else if (id >= kScanListB1 && id <= kScanListB8)
+      line.AddBytes(ScanListCell(w, ch.ChannelScanListSet[static_cast<size_t>(id - kScanListB1)]));
     else if (id > 0)
       lists::AddChannelCell(line, ch, SharedColumn(id));
   }
@@ -152,13 +209,13 @@ bool ImportCell(lists::RowReading& reading, int, int32_t row, int16_t columnId, 
   const auto index = static_cast<size_t>(row - 1);
   model::CHData& ch = s.Channels[index];
   const QByteArrayView t = lists::TrimCell(cell);
-  if (columnId == kDtmfOwnIdColumn || columnId == kFiveToneOwnIdColumn) {
-    ReadOwnId(t, columnId == kDtmfOwnIdColumn ? ch.DtmfOwnId : ch.R5toneOwnId);
+  if (columnId == kDtmfOwnIdB || columnId == kFiveToneOwnIdB) {
+    ReadOwnId(t, columnId == kDtmfOwnIdB ? ch.DtmfOwnId : ch.R5toneOwnId);
     return true;
   }
-  if (columnId >= kFirstScanListColumn && columnId <= kLastScanListColumn) {
+  if (columnId >= kScanListB1 && columnId <= kScanListB8) {
     // Held as given, empty positions included; the merge finds the lists.
-    StagingB().ChannelScanListNames[index][static_cast<size_t>(columnId - kFirstScanListColumn)] =
+    StagingB().ChannelScanListNames[index][static_cast<size_t>(columnId - kScanListB1)] =
         t.toByteArray();
     return true;
   }
@@ -168,29 +225,6 @@ bool ImportCell(lists::RowReading& reading, int, int32_t row, int16_t columnId, 
 
 void FinishRow(lists::RowReading& reading, int, int32_t row) {
   lists::FinishChannelRow(reading, row);
-}
-
-bool FilledByMerge(int kind, int32_t row, int16_t columnId) {
-  const auto& channels = model::Working().Channels;
-  if (row < 1 || row > static_cast<int32_t>(channels.size())) return false;
-  const model::CHData& ch = channels[static_cast<size_t>(row - 1)];
-  const model::CHData& read = lists::Staging().Channels[static_cast<size_t>(row - 1)];
-  if (columnId == kDtmfOwnIdColumn) return ch.DtmfOwnId != read.DtmfOwnId;
-  if (columnId == kFiveToneOwnIdColumn) return ch.R5toneOwnId != read.R5toneOwnId;
-  // A scan list in a position the file left empty moved up from a later one.
-  if (columnId >= kFirstScanListColumn && columnId <= kLastScanListColumn) return true;
-  const int16_t shared = SharedColumn(columnId);
-  return shared >= 0 && lists::ChannelFilledByMerge(kind, row, shared);
-}
-
-// Edition A's roles of the shared columns, and the own IDs and scan lists.
-std::vector<lists::CsvColumnRole> Roles() {
-  std::vector<lists::CsvColumnRole> roles;
-  for (const lists::CsvColumnRole& role : lists::ChannelColumnRoles())
-    if (role.column != kScanListColumnA) roles.push_back(role);
-  for (int16_t id = kDtmfOwnIdColumn; id <= kLastScanListColumn; ++id)
-    roles.push_back({.column = id, .reference = true});
-  return roles;
 }
 
 }  // namespace
@@ -209,11 +243,7 @@ lists::CsvKindOps ChannelCsvOpsB() {
           .CsvEnumText = &ChannelCsvEnumTextB,
           .ClearStagingList = &ClearStagingListB,
           .FinishRow = &FinishRow,
-          .FilledByMerge = &FilledByMerge,
-          .columnRoles = [] {
-            static const std::vector<lists::CsvColumnRole> roles = Roles();
-            return std::span<const lists::CsvColumnRole>(roles);
-          }()};
+          .columns = Columns().columns};
 }
 
 }  // namespace editionb

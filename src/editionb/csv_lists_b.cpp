@@ -24,10 +24,12 @@ constexpr int kTone5OwnIds = 16;
 constexpr int kDtmfOwnIds = 18;
 
 // Kinds 5 and 15: column ids 1 to 9 under texts 10501 to 10509.
-constexpr lists::ContactHeaderTexts kContactHeaderTexts = {10501, 10502, 10503, 10504, 10505,
-                                                           10506, 10507, 10508, 10509};
+constexpr lists::ContactCsvColumns kContactColumns =
+    lists::WithHeaderTexts(lists::kContactCsvColumns,
+                           {10500, 10501, 10502, 10503, 10504, 10505, 10506, 10507, 10508, 10509});
+constexpr auto kContactCsvColumns = lists::CsvColumnsOf(kContactColumns);
 
-void PrepareContactTextsB(int) { lists::PrepareContactTexts(kContactHeaderTexts); }
+void PrepareContactTextsB(int) { lists::PrepareContactTexts(kContactColumns); }
 
 // The three decode responses of a kind (0, 1, 2) as language texts, encoded per file.
 class ResponseTexts {
@@ -59,12 +61,41 @@ ResponseTexts& Responses(int kind) {
   return responses[static_cast<size_t>(kind - kTone5OwnIds)];
 }
 
-// The response column of each kind.
-constexpr int16_t kTone5Response = 3;
-constexpr int16_t kTone2Response = 3;
-constexpr int16_t kDtmfResponse = 2;
-// The standard column of kind 16.
-constexpr int16_t kTone5Standard = 2;
+// The column ids of kinds 16 to 18.
+struct Tone5OwnIdColumn {
+  enum Id : int16_t { kRowNumber, kCode, kStandard, kResponse, kToneLength, kName };
+};
+struct Tone2DecodeColumn {
+  enum Id : int16_t { kRowNumber, kFirstTone, kSecondTone, kResponse, kName };
+};
+struct DtmfOwnIdColumn {
+  enum Id : int16_t { kRowNumber, kCode, kResponse, kName };
+};
+
+// Their columns. The own-ID codes of kinds 16 and 18 are digits, "5" standing
+// for "005"; the code or first tone puts an entry in use.
+constexpr lists::CsvColumn kTone5OwnIdColumns[] = {
+    {Tone5OwnIdColumn::kRowNumber, 30820},
+    {.id = Tone5OwnIdColumn::kCode, .text = 30821, .key = true, .value = lists::CellValue::Code},
+    {Tone5OwnIdColumn::kStandard, 30822},
+    {Tone5OwnIdColumn::kResponse, 30823},
+    {Tone5OwnIdColumn::kToneLength, 30824},
+    {Tone5OwnIdColumn::kName, 30825},
+};
+// Section OPTION.
+constexpr lists::CsvColumn kTone2DecodeColumns[] = {
+    {Tone2DecodeColumn::kRowNumber, 60053},
+    {.id = Tone2DecodeColumn::kFirstTone, .text = 60054, .key = true},
+    {Tone2DecodeColumn::kSecondTone, 60055},
+    {Tone2DecodeColumn::kResponse, 60050},
+    {Tone2DecodeColumn::kName, 60304},
+};
+constexpr lists::CsvColumn kDtmfOwnIdColumns[] = {
+    {DtmfOwnIdColumn::kRowNumber, 30710},
+    {.id = DtmfOwnIdColumn::kCode, .text = 30711, .key = true, .value = lists::CellValue::Code},
+    {DtmfOwnIdColumn::kResponse, 30712},
+    {DtmfOwnIdColumn::kName, 30713},
+};
 
 // An own-ID code cell as `format` makes it. A cell that makes no code leaves
 // the code as it was and the entry out of use; named when the cell was not
@@ -86,7 +117,7 @@ bool StoreOwnIdCode(lists::RowReading& reading, OwnIdCode (*format)(QByteArrayVi
   return true;
 }
 
-// Kind 16: 1 code, 2 standard, 3 decode response, 4 tone length, 5 name.
+// Kind 16.
 constexpr int16_t kToneLongDefault = 70;
 constexpr int16_t kToneLongMax = 255;
 // The tone lengths the 5-tone editors offer.
@@ -108,7 +139,7 @@ int16_t StandardOfCell(QByteArrayView cell) {
 }
 
 void PrepareTone5OwnIds(int kind) {
-  lists::KindHeader(kind).Prepare({30820, 30821, 30822, 30823, 30824, 30825});
+  lists::KindHeader(kind).Prepare(kTone5OwnIdColumns);
   Responses(kind).Prepare({60057, 60058, 60059}, "OPTION");
 }
 
@@ -128,16 +159,16 @@ bool ImportTone5OwnIdCell(lists::RowReading& reading, int kind, int32_t row, int
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
-    case 1:
+    case Tone5OwnIdColumn::kCode:
       return StoreOwnIdCode(reading, &Format5ToneOwnIdCode, cell, entry->Code, entry->Valid);
-    case kTone5Standard:
+    case Tone5OwnIdColumn::kStandard:
       entry->ToneSet = StandardOfCell(cell);
       // A text naming no standard gives that of 0, and is named.
       break;
-    case kTone5Response:
+    case Tone5OwnIdColumn::kResponse:
       entry->UncodeAck = Responses(kind).Value(cell);
       break;
-    case 4: {
+    case Tone5OwnIdColumn::kToneLength: {
       // Taken without limits as far as the radio's byte holds it; a length
       // beyond that is brought to the editors' 30 to 100, as the 5-tone
       // codes' lengths are, and named.
@@ -152,7 +183,7 @@ bool ImportTone5OwnIdCell(lists::RowReading& reading, int kind, int32_t row, int
       }
       break;
     }
-    case 5:
+    case Tone5OwnIdColumn::kName:
       StoreCellText(entry->Name, cell, false);
       break;
     default:
@@ -161,10 +192,9 @@ bool ImportTone5OwnIdCell(lists::RowReading& reading, int kind, int32_t row, int
   return true;
 }
 
-// Kind 17: 1 first tone, 2 second tone, 3 decode response, 4 name; rows 1 to
-// 16 are entries 0 to 15.
+// Kind 17: rows 1 to 16 are entries 0 to 15.
 void PrepareTone2Decode(int kind) {
-  lists::KindHeader(kind).Prepare({60053, 60054, 60055, 60050, 60304}, "OPTION");
+  lists::KindHeader(kind).Prepare(kTone2DecodeColumns, "OPTION");
   Responses(kind).Prepare({60057, 60058, 60059}, "OPTION");
 }
 
@@ -193,12 +223,12 @@ bool ImportTone2DecodeCell(lists::RowReading& reading, int kind, int32_t row, in
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
-    case 1:
-    case 2: {
+    case Tone2DecodeColumn::kFirstTone:
+    case Tone2DecodeColumn::kSecondTone: {
       std::optional<double> hz = lists::CellNumber(cell);
       const bool beyond = hz && !ToneFits(*hz);
       if (beyond) hz.reset();
-      if (columnId == 2) {
+      if (columnId == Tone2DecodeColumn::kSecondTone) {
         entry->SecondTone = hz.value_or(0.0);
         break;
       }
@@ -209,10 +239,10 @@ bool ImportTone2DecodeCell(lists::RowReading& reading, int kind, int32_t row, in
       if (cell.isEmpty()) reading.KeyLeftOut();
       break;
     }
-    case kTone2Response:
+    case Tone2DecodeColumn::kResponse:
       entry->Decode_ACK = static_cast<uint8_t>(Responses(kind).Value(cell));
       break;
-    case 4:
+    case Tone2DecodeColumn::kName:
       StoreCellText(entry->ToneShow, cell, false);
       break;
     default:
@@ -221,9 +251,9 @@ bool ImportTone2DecodeCell(lists::RowReading& reading, int kind, int32_t row, in
   return true;
 }
 
-// Kind 18: 1 code, 2 decode response, 3 name.
+// Kind 18.
 void PrepareDtmfOwnIds(int kind) {
-  lists::KindHeader(kind).Prepare({30710, 30711, 30712, 30713});
+  lists::KindHeader(kind).Prepare(kDtmfOwnIdColumns);
   Responses(kind).Prepare({1650, 1651, 1653}, "OTHER");
 }
 
@@ -241,12 +271,12 @@ bool ImportDtmfOwnIdCell(lists::RowReading& reading, int kind, int32_t row, int1
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
-    case 1:
+    case DtmfOwnIdColumn::kCode:
       return StoreOwnIdCode(reading, &FormatDtmfOwnIdCode, cell, entry->Code, entry->Valid);
-    case kDtmfResponse:
+    case DtmfOwnIdColumn::kResponse:
       entry->UncodeAck = Responses(kind).Value(cell);
       break;
-    case 3:
+    case DtmfOwnIdColumn::kName:
       StoreCellText(entry->Name, cell, false);
       break;
     default:
@@ -257,44 +287,39 @@ bool ImportDtmfOwnIdCell(lists::RowReading& reading, int kind, int32_t row, int1
 
 // The enumerated cells of kinds 16 to 18: the standard and the responses.
 QString EnumTextB(int kind, int16_t columnId, int32_t value, int32_t) {
-  if (kind == kTone5OwnIds && columnId == kTone5Standard)
+  if (kind == kTone5OwnIds && columnId == Tone5OwnIdColumn::kStandard)
     return lists::CellText(StandardCell(value));
-  const int16_t response = kind == kDtmfOwnIds ? kDtmfResponse : kTone5Response;
+  int16_t response = Tone2DecodeColumn::kResponse;
+  if (kind == kTone5OwnIds) response = Tone5OwnIdColumn::kResponse;
+  if (kind == kDtmfOwnIds) response = DtmfOwnIdColumn::kResponse;
   if (kind < kTone5OwnIds || kind > kDtmfOwnIds || columnId != response) return {};
   return lists::CellText(Responses(kind).Cell(value));
 }
-
-// The own-ID codes of kinds 16 and 18: digits, "5" standing for "005".
-constexpr lists::CsvColumnRole kCodeRoles[] = {{.column = 1, .value = lists::CellValue::Code}};
 
 lists::CsvKindOps WithEnumTexts(lists::CsvKindOps ops) {
   ops.CsvEnumText = &EnumTextB;
   return ops;
 }
 
-lists::CsvKindOps WithCodes(lists::CsvKindOps ops) {
-  ops.columnRoles = kCodeRoles;
-  return WithEnumTexts(ops);
-}
-
 }  // namespace
 
 lists::CsvKindOps ContactCsvOpsB(lists::ContactList list) {
-  return lists::ContactCsvOps(list, &PrepareContactTextsB);
+  return lists::ContactCsvOps(list, &PrepareContactTextsB, kContactCsvColumns);
 }
 
 lists::CsvKindOps Tone5OwnIdCsvOps() {
-  return WithCodes(
-      lists::FixedHeaderOps(&PrepareTone5OwnIds, &ImportTone5OwnIdCell, &Tone5OwnIdRow));
+  return WithEnumTexts(lists::FixedHeaderOps(kTone5OwnIdColumns, &PrepareTone5OwnIds,
+                                             &ImportTone5OwnIdCell, &Tone5OwnIdRow));
 }
 
 lists::CsvKindOps Tone2DecodeCsvOps() {
-  return WithEnumTexts(
-      lists::FixedHeaderOps(&PrepareTone2Decode, &ImportTone2DecodeCell, &Tone2DecodeRow));
+  return WithEnumTexts(lists::FixedHeaderOps(kTone2DecodeColumns, &PrepareTone2Decode,
+                                             &ImportTone2DecodeCell, &Tone2DecodeRow));
 }
 
 lists::CsvKindOps DtmfOwnIdCsvOps() {
-  return WithCodes(lists::FixedHeaderOps(&PrepareDtmfOwnIds, &ImportDtmfOwnIdCell, &DtmfOwnIdRow));
+  return WithEnumTexts(lists::FixedHeaderOps(kDtmfOwnIdColumns, &PrepareDtmfOwnIds,
+                                             &ImportDtmfOwnIdCell, &DtmfOwnIdRow));
 }
 
 }  // namespace editionb

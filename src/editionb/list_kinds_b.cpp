@@ -38,8 +38,6 @@ lists::CsvListKindTable EditionBCsvKinds() {
                     .nameTextId = 29126 + k,
                     .accessKey = kAccessKeys[k],
                     .recordPart = kAddedParts[k],
-                    // The code or first tone puts an entry in use.
-                    .keyColumn = 1,
                     .ops = {},
                     .merge = {}});
   }
@@ -64,6 +62,7 @@ lists::CsvListKindTable EditionBCsvKinds() {
     lists::CsvKindRow& row = rows[static_cast<size_t>(k)];
     row.ops.ClearStagingList = &ClearStagingListB;
     row.ops.ClearStagingRow = &ClearStagingRowB;
+    row.keyColumn = lists::KeyColumnOf(row.ops.columns);
     row.merge = EditionBImportMerge(k);
   }
   return lists::CsvListKindTable(std::move(rows));

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "fuzz/known_inputs.h"
 #include "model/data_set.h"
 #include "model/model_globals.h"
 #include "platform/notifier.h"
@@ -47,6 +48,11 @@ std::string RefusalChangedNothing(const model::DataSet& newData, const QString& 
 // The messages shown from the one at `from` on, but the notes readers give on
 // their way, which are no failure.
 qsizetype OpenMessages(qsizetype from);
+
+// The data a reader gave for a known seed (known_inputs.h) against those the
+// seed was written from, field by field where its form holds them (with an
+// older version's defaults where it does not); empty when they agree.
+std::string KnownSeedDifference(const known::KnownInput& input, const model::DataSet& read);
 
 // The boot picture's preview, just scaled, drawn and scaled again gives the
 // same boot picture; empty when it does.

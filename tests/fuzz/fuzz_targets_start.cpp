@@ -3,11 +3,13 @@
 // files the start-up reads.
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -583,48 +585,71 @@ std::string DataGoToTheRadioAndSave(const model::DataSet& newData, bool brenlow)
 
 // --- What the start-up's files say, read here on their own ---------------------
 
-// The value of `key` in section "language" of an INI file's bytes, where the
-// file says it plainly: one such section, the key on one line of its own
-// once, printable ASCII; nothing where it does not.
-std::optional<QByteArray> PlainIniValue(const QByteArray& file, const char* key) {
+// A key of an INI file's bytes as the profile rules read it, worked out here
+// on its own. `judged` is false where the file says it in a way these rules
+// leave open: a byte outside printable ASCII and the tab, or a line that opens
+// a section without naming one. `value` is none where the file does not hold
+// the key: the caller's default holds.
+struct IniLookup {
+  bool judged = true;
   std::optional<QByteArray> value;
-  int sections = 0;
-  bool inLanguage = false;
-  int found = 0;
-  for (QByteArray line : file.split('\n')) {
-    if (line.endsWith('\r')) line.chop(1);
-    if (std::any_of(line.begin(), line.end(),
-                    [](char c) { return static_cast<uint8_t>(c) < 0x20 || c == 0x7F || c < 0; }))
-      return std::nullopt;
+};
+
+// The rules: a byte-order mark at the start is no text; lines end at CR LF,
+// CR or LF; "[name]" (blanks around either) opens a section, and the first
+// section of that name (letter case aside) is the one read, up to the next
+// section line; there, the first line "key = value" of the key (letter case
+// and blanks around it aside), comments (";" or "#" first) aside; the value
+// is the text after the first "=" without blanks at either end and without a
+// pair of like quotes (" or ') around it, at most 511 characters.
+IniLookup IniValue(QByteArray file, const char* section, const char* key) {
+  if (file.startsWith("\xEF\xBB\xBF")) file.remove(0, 3);
+  const bool plain = std::all_of(file.begin(), file.end(), [](char c) {
+    const auto u = static_cast<uint8_t>(c);
+    return (u >= 0x20 && u < 0x7F) || c == '\t' || c == '\r' || c == '\n';
+  });
+  if (!plain) return {false, {}};
+  file.replace("\r\n", "\n").replace('\r', '\n');
+  const QByteArray wantedSection = QByteArray(section).toLower();
+  const QByteArray wantedKey = QByteArray(key).toLower();
+  bool inSection = false;
+  bool sectionRead = false;
+  for (const QByteArray& line : file.split('\n')) {
     const QByteArray t = line.trimmed();
     if (t.startsWith('[')) {
-      inLanguage = t.toLower() == "[language]";
-      sections += inLanguage ? 1 : 0;
+      const qsizetype close = t.indexOf(']');
+      const QByteArray name = close < 0 ? QByteArray() : t.mid(1, close - 1).trimmed();
+      if (name.isEmpty()) return {false, {}};
+      if (inSection) break;
+      inSection = !sectionRead && name.toLower() == wantedSection;
+      sectionRead = sectionRead || inSection;
       continue;
     }
-    const qsizetype eq = t.indexOf('=');
-    if (eq < 0) continue;
-    if (t.left(eq).trimmed().toLower() != QByteArray(key).toLower()) continue;
-    ++found;
-    if (inLanguage) value = t.mid(eq + 1).trimmed();
+    if (!inSection || t.isEmpty() || t.startsWith(';') || t.startsWith('#')) continue;
+    const qsizetype eq = line.indexOf('=');
+    if (eq < 0 || line.left(eq).trimmed().toLower() != wantedKey) continue;
+    QByteArray value = line.mid(eq + 1).trimmed();
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+      value = value.mid(1, value.size() - 2);
+    return {true, value.left(511)};
   }
-  if (sections != 1 || found != 1) return std::nullopt;
-  return value;
+  return {};
 }
 
-// A plain whole number of 16 bits ("12", "-3"); nothing for any other text.
-std::optional<int16_t> PlainNumber(const std::optional<QByteArray>& text) {
-  if (!text || text->isEmpty() || text->size() > 6) return std::nullopt;
-  qsizetype at = text->startsWith('-') ? 1 : 0;
-  if (at == text->size()) return std::nullopt;
-  int value = 0;
-  for (; at < text->size(); ++at) {
-    const char c = text->at(at);
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (text->startsWith('-')) value = -value;
-  if (value < -32768 || value > 32767) return std::nullopt;
+// A setting's number as the program reads it: a text that reads as a number
+// (a sign, digits, a decimal point and digits, an exponent), rounded half to
+// even, the default when it lies beyond 16 bits; the default for no text.
+// None for any other text, which these rules do not judge.
+std::optional<int16_t> SettingNumberOf(const IniLookup& lookup, int16_t def) {
+  if (!lookup.judged) return std::nullopt;
+  if (!lookup.value || lookup.value->isEmpty()) return def;
+  static const QRegularExpression number(
+      QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?([eE][+-]?[0-9]+)?$"));
+  const QString text = QString::fromLatin1(*lookup.value);
+  if (!number.match(text).hasMatch()) return std::nullopt;
+  const double value = std::nearbyint(std::strtod(lookup.value->constData(), nullptr));
+  if (!std::isfinite(value) || value < INT16_MIN || value > INT16_MAX) return def;
   return static_cast<int16_t>(value);
 }
 
@@ -837,26 +862,29 @@ std::string StartupTookTheFiles(const std::vector<QByteArray>& parts, bool first
       return "column flag " + std::to_string(i) + " of \"Init.EXT\" read as " +
              Values(flags[i], want);
   }
-  // "mysetup.ini": the first run answers the name mode; else the file's mode.
-  const std::optional<QByteArray> mySetup = part(kMySetup);
-  if (mySetup) {
-    const std::optional<int16_t> firstRun = PlainNumber(PlainIniValue(*mySetup, "IsFirstRun"));
-    const std::optional<int16_t> sameName = PlainNumber(PlainIniValue(*mySetup, "SameName"));
-    if (firstRun && *firstRun != 0) {
-      const int16_t want = firstRunDialog ? 1 : 0;
-      if (model::ListOpts().SameName != want)
-        return "SameName after a first run read as " + Values(model::ListOpts().SameName, want);
-    } else if (firstRun && sameName && model::ListOpts().SameName != *sameName) {
-      return "SameName of \"mysetup.ini\" read as " + Values(model::ListOpts().SameName, *sameName);
-    }
+  // "mysetup.ini" (the shipped one when the input has none): the first run
+  // answers the name mode; else the file's mode.
+  const QByteArray mySetup = part(kMySetup).value_or(
+      shared::ReadAll(QDir(Folders().program.path()).filePath(QStringLiteral("mysetup.ini"))));
+  const std::optional<int16_t> firstRun =
+      SettingNumberOf(IniValue(mySetup, "language", "IsFirstRun"), 0);
+  const std::optional<int16_t> sameName =
+      SettingNumberOf(IniValue(mySetup, "language", "SameName"), 0);
+  if (firstRun && *firstRun != 0) {
+    const int16_t want = firstRunDialog ? 1 : 0;
+    if (model::ListOpts().SameName != want)
+      return "SameName after a first run read as " + Values(model::ListOpts().SameName, want);
+  } else if (firstRun && sameName && model::ListOpts().SameName != *sameName) {
+    return "SameName of \"mysetup.ini\" read as " + Values(model::ListOpts().SameName, *sameName);
   }
   // "TestData.ini": its first 128 bytes, trailing blanks dropped and cut at
   // the first 0, are the access text of "mysetup.ini" (the shipped one when
   // the file names none).
   const std::optional<QByteArray> marker = part(kTestData);
-  std::optional<QByteArray> access = QByteArray("Rw4Tz9P_8163_Mills_CalibrationKey");
-  if (mySetup && mySetup->toLower().contains("factoryaccesstext"))
-    access = PlainIniValue(*mySetup, "FactoryAccessText");
+  const IniLookup accessKey = IniValue(mySetup, "language", "FactoryAccessText");
+  std::optional<QByteArray> access;
+  if (accessKey.judged)
+    access = accessKey.value.value_or(QByteArray("Rw4Tz9P_8163_Mills_CalibrationKey"));
   if (access) {
     bool want = false;
     if (marker && !access->isEmpty()) {
@@ -924,12 +952,16 @@ std::string RunStartup(const std::vector<QByteArray>& parts, uint8_t choice,
           brenlow);
       !failure.empty())
     return failure;
-  // What the start-up wrote reads back as written.
-  const QString mySetup = platform::ProgramPaths::MySetupPath();
-  if (platform::IniRead(mySetup, QStringLiteral("language"), QStringLiteral("comPort")) !=
-      radiolink::Link().comPort)
-    return "the port written does not read back";
-  if ((choice & 16) && shell::ReadMySetup().IsFirstRun)
+  // What the start-up wrote says what it was to say: the port, and after the
+  // first run's dialog that the first run is over.
+  const QByteArray written = shared::ReadAll(platform::ProgramPaths::MySetupPath());
+  const IniLookup port = IniValue(written, "language", "comPort");
+  if (port.judged && port.value.value_or(QByteArray()) != radiolink::Link().comPort.toLatin1())
+    return "the port written reads as \"" + port.value.value_or("").toStdString() +
+           "\" where the program holds \"" + radiolink::Link().comPort.toStdString() + "\"";
+  if (const std::optional<int16_t> firstRun =
+          SettingNumberOf(IniValue(written, "language", "IsFirstRun"), 0);
+      (choice & 16) && firstRun && *firstRun != 0)
     return "the first run is not over after its dialog";
   // Texts come from whatever the language files held, at most 254 characters.
   for (int id : {99113, 2012, 98960, 1001})
@@ -953,14 +985,17 @@ std::string InEdition(uint8_t choice,
 
 // An input of a choice byte and a file: `run` with them in the edition bit 0
 // of the choice names.
+// `seed`: the known seed of the target's corpus the input is, if any.
 using FileRun = std::string (*)(const QByteArray& file, uint8_t choice,
-                                const model::DataSet& newData, bool brenlow);
-std::string ChoiceAndFile(const uint8_t* data, size_t size, FileRun run) {
+                                const model::DataSet& newData, bool brenlow,
+                                const known::KnownInput* seed);
+std::string ChoiceAndFile(const char* target, const uint8_t* data, size_t size, FileRun run) {
   if (size < 1) return {};
   const uint8_t choice = data[0];
   const QByteArray file(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
+  const std::optional<known::KnownInput> seed = known::Find(target, data, size);
   return InEdition(choice, [&](const model::DataSet& newData, bool brenlow) {
-    return run(file, choice, newData, brenlow);
+    return run(file, choice, newData, brenlow, seed ? &*seed : nullptr);
   });
 }
 
@@ -992,9 +1027,12 @@ namespace {
 
 // Each load of a band's default data file, checked as it happens: one that
 // loads says nothing; one refused says so once and leaves the data as they
-// were before it; neither changes the file name or the unsaved flag.
+// were before it; neither changes the file name or the unsaved flag. A file
+// the program's own save wrote (a known seed, `seed`) loads, into the data it
+// was written from.
 struct DefaultFileLoads {
   bool (*load)(const QString& path) = nullptr;
+  const known::KnownInput* seed = nullptr;
   int count = 0;
   std::string failure;
 };
@@ -1025,6 +1063,12 @@ bool CheckedLoadDefaultFile(const QString& path) {
   else if (!loaded && (std::memcmp(&model::Working(), before.get(), sizeof *before) != 0 ||
                        std::memcmp(&model::FileImage(), before.get(), sizeof *before) != 0))
     failure = "a refused default file changed the data";
+  else if (l.seed && !loaded)
+    failure = "the program's own file " + l.seed->name + " is refused: " + Texts();
+  else if (l.seed)
+    if (std::string d = shared::KnownSeedDifference(*l.seed, model::Working()); !d.empty())
+      failure = "the program's own file " + l.seed->name +
+                " loads otherwise than the data it was written from: " + d;
   if (l.failure.empty()) l.failure = failure;
   return loaded;
 }
@@ -1032,7 +1076,8 @@ bool CheckedLoadDefaultFile(const QString& path) {
 // The band default file at the input, read on the road the choice names;
 // then what must hold of the program it leaves.
 std::string RunBandDefaultFile(const QByteArray& file, uint8_t choice,
-                               const model::DataSet& newData, bool brenlow) {
+                               const model::DataSet& newData, bool brenlow,
+                               const known::KnownInput* seed) {
   StartupScope scope;
   UseStartupFolders();
   // The start-up reads band 0's file; File/New reads it again; a band change
@@ -1047,6 +1092,7 @@ std::string RunBandDefaultFile(const QByteArray& file, uint8_t choice,
   if (!shared::WriteAll(path, file)) return "the input could not be written";
 
   Loads() = DefaultFileLoads();
+  Loads().seed = seed;
   const MainWindowSetUp setUp = StartTheProgram(QStringLiteral("en_US"), false, [] {
     Loads().load = model::DataFileHooksTable().LoadDefaultFile;
     model::DataFileHooksTable().LoadDefaultFile = &CheckedLoadDefaultFile;
@@ -1072,7 +1118,7 @@ std::string BandDefaultFileInput(const uint8_t* data, size_t size) {
   // Byte 0: bit 0 Brenlow; bits 1-2 the road (0 the start-up, 1 the start-up
   // and File/New, 2 or 3 the start-up and a change to another band); bits 3
   // to 7 that band. Then the file.
-  return ChoiceAndFile(data, size, &RunBandDefaultFile);
+  return ChoiceAndFile("band_default_file", data, size, &RunBandDefaultFile);
 }
 
 // --- The last file at start-up ---------------------------------------------------
@@ -1086,6 +1132,8 @@ struct LastFileOpen {
   int count = 0;
   int16_t result = 0;
   qsizetype shownBefore = 0;
+  // Whether the data an open gives are kept (WorkingOpened) for a comparison.
+  bool keepOpened = false;
 };
 
 LastFileOpen& LastOpen() {
@@ -1103,6 +1151,11 @@ model::DataSet& FileImageBefore() {
   return *set;
 }
 
+model::DataSet& WorkingOpened() {
+  static const auto set = std::make_unique<model::DataSet>();
+  return *set;
+}
+
 int16_t RecordedOpen(int16_t& quiet) {
   LastFileOpen& o = LastOpen();
   ++o.count;
@@ -1110,11 +1163,12 @@ int16_t RecordedOpen(int16_t& quiet) {
   FileImageBefore() = model::FileImage();
   o.shownBefore = Notifier().Texts().size();
   o.result = o.open(quiet);
+  if (o.keepOpened && o.result != 0) WorkingOpened() = model::Working();
   return o.result;
 }
 
 std::string RunLastFile(const QByteArray& file, uint8_t choice, const model::DataSet& newData,
-                        bool brenlow) {
+                        bool brenlow, const known::KnownInput* seed) {
   StartupScope scope;
   const QDir user = UseStartupFolders();
   const QString path =
@@ -1126,6 +1180,7 @@ std::string RunLastFile(const QByteArray& file, uint8_t choice, const model::Dat
     return "the settings could not be written";
 
   LastOpen() = LastFileOpen();
+  LastOpen().keepOpened = seed != nullptr;
   LastOpen().open = datafile::Seams().OpenDataFile;
   datafile::Seams().OpenDataFile = &RecordedOpen;
   const MainWindowSetUp setUp = StartTheProgram(QStringLiteral("en_US"), false);
@@ -1134,6 +1189,14 @@ std::string RunLastFile(const QByteArray& file, uint8_t choice, const model::Dat
   if (LastOpen().count != 1) return "the last file was not opened";
 
   const model::DataSetState& state = model::DataState();
+  // A file the program's own save wrote opens, into the data it was written
+  // from.
+  if (seed && LastOpen().result == 0)
+    return "the program's own file " + seed->name + " is refused: " + Texts();
+  if (seed)
+    if (std::string d = shared::KnownSeedDifference(*seed, WorkingOpened()); !d.empty())
+      return "the program's own file " + seed->name +
+             " opens otherwise than the data it was written from: " + d;
   if (LastOpen().result == 0) {
     // The start-up goes on with new data, as they were before the open.
     if (shared::OpenMessages(LastOpen().shownBefore) != 1)
@@ -1164,7 +1227,7 @@ std::string RunLastFile(const QByteArray& file, uint8_t choice, const model::Dat
 std::string LastFileInput(const uint8_t* data, size_t size) {
   // Byte 0: bit 0 Brenlow; bit 1 the file is named "*.dcf" instead of
   // "*.rdt". Then the file.
-  return ChoiceAndFile(data, size, &RunLastFile);
+  return ChoiceAndFile("last_file", data, size, &RunLastFile);
 }
 
 std::string StartupSeed(uint8_t choice, const std::vector<QByteArray>& files) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "editionb/memory_map_b.h"
@@ -77,6 +78,12 @@ struct Held {
   // Receive group lists in use: bit set and a first member that names a
   // contact position.
   std::array<bool, kGroupListCount> groupUsed{};
+  // Radio IDs in use: bit set and an ID the data file holds. The VFOs in use:
+  // frequencies of packed decimals; the FM VFO likewise, within the data
+  // file's two bytes.
+  std::array<bool, kRadioIdCount> radioIdUsed{};
+  std::array<bool, 2> vfoUsed{};
+  bool fmVfoUsed = false;
 };
 
 Held& H() {
@@ -95,6 +102,26 @@ uint32_t Long(const uint8_t* p) {
 bool IsPackedDecimal(const uint8_t* p, int32_t n) {
   return std::all_of(p, p + n, [](uint8_t b) { return (b >> 4) <= 9 && (b & 15) <= 9; });
 }
+// The number n bytes of packed decimal digits hold, the highest pair first;
+// none when a half-byte is above 9.
+std::optional<int64_t> PackedValue(const uint8_t* p, int32_t n) {
+  if (!IsPackedDecimal(p, n)) return std::nullopt;
+  int64_t value = 0;
+  for (int32_t i = 0; i < n; ++i) value = value * 100 + (p[i] >> 4) * 10 + (p[i] & 15);
+  return value;
+}
+
+// What a data file's forms hold of values the radio's bytes may hold beyond
+// them: an ID (a radio ID, a contact's, a DMR ID's, the APRS ID) in three
+// bytes; a channel's contact, a prompt tone's time in ms and an FM frequency
+// in 10 kHz in two; a repeater offset in 10 Hz in three; a contact's call type
+// and ring up to 3. The end of a read brings such a value into range so that
+// the data save: the field's default, or the record out of use.
+constexpr int64_t kFileMaxId = 16777215;
+constexpr int64_t kFileMaxWord = 65535;
+constexpr int64_t kFileMaxOffsetUnits = 16777215;
+constexpr int kFileMaxCallType = 3;
+constexpr int kFileMaxRing = 3;
 // Keeps the image's bytes in Held::bytes; where they start there.
 size_t Keep(Held& h, int32_t address, int32_t length) {
   const size_t at = h.bytes.size();
@@ -128,8 +155,9 @@ std::string KeptText(const uint8_t* p, int32_t limit, int32_t width, int32_t* us
   return std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(n));
 }
 
-// Contact positions in use: bitmap bit clear (set is empty) and a directory
-// entry that is not negative.
+// Contact positions in use: bitmap bit clear (set is empty), a directory
+// entry that is not negative, and an ID the data file holds (the end of a
+// read takes a contact whose ID it cannot hold out of use).
 std::vector<int32_t> UsedContacts(Took took) {
   std::vector<int32_t> used;
   if (!took(kContactBitmap, kContactBitmapSize)) return used;
@@ -138,6 +166,8 @@ std::vector<int32_t> UsedContacts(Took took) {
     if (BitmapBit(kContactBitmap, p) || !took(entry, kContactDirectoryEntrySize) ||
         ImageByte(entry + 3) > 0x7F || !took(ContactAddress(p), kContactSize))
       continue;
+    const std::optional<int64_t> id = PackedValue(CommData() + ContactAddress(p) + 35, 4);
+    if (id && *id > kFileMaxId) continue;
     used.push_back(p);
   }
   return used;
@@ -174,7 +204,16 @@ std::vector<int32_t> UsedBookRecords(Took took) {
   for (int32_t i = 0; i < kAddressBookCount; ++i) {
     if (ImageByte(kAddressBookSlotFree + i) != 0) continue;
     const int32_t record = kAddressBookBase + kAddressBookSize * ImageByte(kAddressBookSlots + i);
-    if (took(record, kAddressBookSize)) used.push_back(record);
+    if (!took(record, kAddressBookSize)) continue;
+    // A number with a digit above 9 among its count is no number: the end of
+    // a read takes the entry out of use.
+    const int count = std::min<int>(ImageByte(record + 7), 14);
+    bool decimal = true;
+    for (int k = 0; k < count; ++k) {
+      const uint8_t b = ImageByte(record + k / 2);
+      decimal = decimal && (k % 2 == 0 ? b >> 4 : b & 15) <= 9;
+    }
+    if (decimal) used.push_back(record);
   }
   return used;
 }
@@ -208,7 +247,10 @@ std::vector<DmrIdRecord> DmrIds() {
       r.texts[t] = KeptText(bytes.data() + at, kLimits[t], kWidths[t], &used);
       at += used;
     }
-    list.push_back(r);
+    // An ID the data file cannot hold: the end of a read takes the record
+    // out of use.
+    if (const std::optional<int64_t> id = PackedValue(bytes.data() + 1, 4); *id <= kFileMaxId)
+      list.push_back(r);
     offset += at;
   }
   return list;
@@ -291,6 +333,56 @@ void TakeScanLists(Held& h) {
     h.scanMembers[k] = Members(r + 32, r + 132, 50);
     h.scanUsed[k] = !h.scanMembers[k].empty();
   }
+}
+
+// --- Records the radio did not use ---------------------------------------------
+
+bool GroupListFree(int32_t k) { return k < 0 || k >= kGroupListCount || !H().groupUsed[k]; }
+bool FmChannelFree(int32_t r) { return r < 0 || r >= kFmChannelCount || !H().fmUsed[r]; }
+bool FmVfoFree(int32_t) { return !H().fmVfoUsed; }
+bool VfoAFree(int32_t) { return !H().vfoUsed[0]; }
+bool VfoBFree(int32_t) { return !H().vfoUsed[1]; }
+// Brenlow reads the first radio ID alone.
+bool RadioIdFreeB(int32_t n) { return n != 0 || !H().radioIdUsed[0]; }
+
+// --- Values the data file cannot hold ----------------------------------------------
+
+int ChannelContactBeyondFile(const uint8_t* r, int32_t, int32_t) {
+  return r[23] < 0x7F && Long(r + 20) > kFileMaxWord ? kNotCompared : kAsRead;
+}
+int ContactCallTypeBeyondFile(const uint8_t* r, int32_t, int32_t) {
+  return r[0] > kFileMaxCallType ? kNotCompared : kAsRead;
+}
+int ContactRingBeyondFile(const uint8_t* r, int32_t, int32_t) {
+  return (r[39] & 15) > kFileMaxRing ? kNotCompared : kAsRead;
+}
+// The prompt tones from 0x72: three groups of five frequencies and five times
+// (10 ms units), words.
+int ToneTipTimeBeyondFile(const uint8_t* r, int32_t, int32_t o) {
+  const int32_t x = (o - 0x72) % 20;
+  if (x < 10) return kAsRead;
+  return Word(r + o - x % 2) * 10 > kFileMaxWord ? kNotCompared : kAsRead;
+}
+int AprsIdBeyondFile(const uint8_t* r, int32_t, int32_t) {
+  const std::optional<int64_t> id = PackedValue(r + 0x1C, 4);
+  return id && *id > kFileMaxId ? kNotCompared : kAsRead;
+}
+// An offset the read takes (up to 260 MHz) beyond what the file holds.
+int OffsetBeyondFile(const uint8_t* r, int32_t, int32_t o) {
+  const uint32_t units = Long(r + o - o % 4) & 0x7FFFFFFF;
+  return units > kFileMaxOffsetUnits && units <= 26000000 ? kNotCompared : kAsRead;
+}
+// A text the radio holds in single bytes, `From` to `To` of each `Stride`
+// bytes (of the record when 0), with a byte of 0x80 or above before its end:
+// the end of a read puts "?" for a character of two bytes, so the text is not
+// compared.
+template <int32_t From, int32_t To, int32_t Stride = 0>
+int SingleByteTextBeyond(const uint8_t* r, int32_t, int32_t o) {
+  const int32_t base = Stride > 0 ? o - o % Stride : 0;
+  if (o - base < From || o - base >= To) return kAsRead;
+  for (int32_t k = base + From; k < base + To && r[k] != 0x00 && r[k] != 0xFF; ++k)
+    if (r[k] >= 0x80) return kNotCompared;
+  return kAsRead;
 }
 
 // --- Rules: a byte as the write builds it from the radio's ----------------------
@@ -518,6 +610,16 @@ int GroupListByte(const uint8_t* r, int32_t, int32_t o) {
 
 int GroupBitmapByte(const uint8_t*, int32_t, int32_t o) { return UsedBits(H().groupUsed, o); }
 
+// A radio ID whose ID the data file cannot hold is freed.
+int RadioIdRecordByte(const uint8_t*, int32_t n, int32_t) {
+  return H().radioIdUsed[static_cast<size_t>(n)] ? kAsRead : kNotCompared;
+}
+int RadioIdBitmapByte(const uint8_t*, int32_t, int32_t o) { return UsedBits(H().radioIdUsed, o); }
+// Brenlow's first radio ID: its bit is not compared when the ID is freed.
+int RadioIdBitmapByteB(const uint8_t*, int32_t, int32_t o) {
+  return o == 0 && !H().radioIdUsed[0] ? kNotCompared : kAsRead;
+}
+
 // A channel whose frequency is no packed decimal is freed.
 int ChannelRecordByte(const uint8_t*, int32_t n, int32_t) {
   return H().channelUsed[static_cast<size_t>(n)] ? kAsRead : kNotCompared;
@@ -703,9 +805,11 @@ std::vector<ImageLoss> SharedForms() {
       {kChannelBase, 20, 24, K::kRule, 0, kRuled, &ChannelContactByte},
       {kChannelBitmap, 0, kChannelBitmapSize, K::kRule, 0, kRuled, &ChannelBitmapByte},
       // Radio IDs: code, colour code, name and its end byte.
+      {kRadioIdBase, 0, 32, K::kRule, 0, "an ID beyond three bytes frees the radio ID",
+       &RadioIdRecordByte},
       {kRadioIdBase, 5, 22, K::kTextTail, 0, kText},
       {kRadioIdBase, 22, 32, K::kBytes, 0, kNoField},
-      {kRadioIdBitmap, 0, 32, K::kBitsBeyond, kRadioIdCount, kBeyond},
+      {kRadioIdBitmap, 0, 32, K::kRule, 0, kRuled, &RadioIdBitmapByte},
       // Zones: the name; the members each once; the A and B positions.
       {kZoneNameBase, 0, 32, K::kRule, 0, kRuled, &ZoneNameByte},
       {kZoneNameBase, 0, 17, K::kTextTail, 0, kText},
@@ -724,7 +828,7 @@ std::vector<ImageLoss> SharedForms() {
       {kScanListBitmap, 0, 32, K::kRule, 0, kRuled, &ScanBitmapByte},
       // Receive group lists: the members up to the first that names no
       // contact, and the name.
-      {kGroupListBase, 0, kAll, K::kUnwritten, 0, kFreed},
+      {kGroupListBase, 0, kAll, K::kUnwritten, 0, kFreed, nullptr, &GroupListFree},
       {kGroupListBase, 0, 256, K::kRule, 0, kRuled, &GroupListByte},
       {kGroupListBase, 256, 291, K::kTextTail, 0, kText},
       {kGroupListBase, 291, kAll, K::kBytes, 0, kNoField},
@@ -733,8 +837,13 @@ std::vector<ImageLoss> SharedForms() {
       {kFmBitmap, 0, 16, K::kRule, 0, kRuled, &FmBitmapByte},
       {kFmScanBitmap, 0, 16, K::kBitsBeyond, kFmChannelCount, kBeyond},
       {kFmBase, 3, 4, K::kBytes, 0, kNoField},
-      {kFmBase, 0, 4, K::kUnwritten, 0, "a frequency that is no packed decimal frees the channel"},
-      {kFmVfo, 0, 4, K::kUnwritten, 0, "a frequency that is no packed decimal frees the VFO"},
+      {kFmBase, 0, 4, K::kUnwritten, 0,
+       "a frequency that is no packed decimal, or beyond the data file's two bytes, frees the "
+       "channel",
+       nullptr, &FmChannelFree},
+      {kFmVfo, 0, 4, K::kUnwritten, 0,
+       "a frequency that is no packed decimal, or beyond the data file's two bytes, frees the VFO",
+       nullptr, &FmVfoFree},
       {kFmScanBitmap, 0, 16, K::kBitOfFree, kFmBitmap, "the scan bit of an FM channel not in use"},
       {kFmVfo, 3, 4, K::kBytes, 0, kNoField},
       // 2-tone: settings from byte 9, codes (tones, name), decode entries
@@ -792,6 +901,27 @@ std::vector<ImageLoss> SharedForms() {
       {kAddressBookBase, 0, 8, K::kRule, 0, kRuled, &BookByte},
       {kAddressBookBase, 8, 24, K::kTextTail, 15, kText},
   };
+  // Values the data file cannot hold, which the end of a read brings into
+  // range; ahead of the other rules of their bytes.
+  constexpr const char* kBeyondFile = "a value beyond the data file's form of the field";
+  constexpr const char* kSingleByteText = "a character of two bytes in a single-byte text";
+  const ImageLoss beyondFile[] = {
+      {kChannelBase, 20, 24, K::kRule, 0, kBeyondFile, &ChannelContactBeyondFile},
+      {kContactBase, 0, 1, K::kRule, 0, kBeyondFile, &ContactCallTypeBeyondFile},
+      {kContactBase, 39, 40, K::kRule, 0, kBeyondFile, &ContactRingBeyondFile},
+      {kGeneralSettings, 0x72, 0xAE, K::kRule, 0, kBeyondFile, &ToneTipTimeBeyondFile},
+      {kAprsSettings, 0x1C, 0x20, K::kRule, 0, kBeyondFile, &AprsIdBeyondFile},
+      {kAutoRepOffsets, 0, 4 * kAutoRepOffsetCount, K::kRule, 0, kBeyondFile, &OffsetBeyondFile},
+      {kTone5EncodeBase, 24, 31, K::kRule, 0, kSingleByteText, &SingleByteTextBeyond<24, 31>},
+      {kTone5DecodeCodes, 0, kAll, K::kRule, 0, kSingleByteText, &SingleByteTextBeyond<16, 23, 32>},
+      {kTone2EncodeBase, 8, 16, K::kRule, 0, kSingleByteText, &SingleByteTextBeyond<8, 16>},
+      {kTone2DecodeBase, 5, 22, K::kRule, 0, kSingleByteText, &SingleByteTextBeyond<5, 22>},
+      {kPowerOnTexts, 0, 16, K::kRule, 0, kSingleByteText, &SingleByteTextBeyond<0, 16>},
+      {kPowerOnTexts, 16, 32, K::kRule, 0, kSingleByteText, &SingleByteTextBeyond<16, 32>},
+      {kPowerOnTexts, 32, 40, K::kRule, 0, kSingleByteText, &SingleByteTextBeyond<32, 40>},
+      {kGpsText, 0, 33, K::kRule, 0, kSingleByteText, &SingleByteTextBeyond<0, 33>},
+  };
+  all.insert(all.begin(), std::begin(beyondFile), std::end(beyondFile));
   // Lists the write packs; the numbering is the write's own.
   for (int32_t area : {kContactDirectory, kContactBitmap, kContactBase, kPresetIndexBase,
                        kPresetUsedFlags, kPresetFirstMessage, kPresetTextBase, kAddressBookSlots,
@@ -816,9 +946,8 @@ std::vector<ImageLoss> SharedForms() {
 }
 
 // The VFOs: a channel's bytes before the name; a VFO not in use is not
-// written (the radio keeps its own); the name (and edition A's scan list) are
-// the working data's.
-void Vfos(std::vector<ImageLoss>& all, bool brenlow) {
+// written (the radio keeps its own); the name is the working data's.
+void Vfos(std::vector<ImageLoss>& all) {
   for (int32_t vfo : {ChannelAddress(kVfoAChannel), ChannelAddress(kVfoBChannel)}) {
     for (size_t i = 0, n = all.size(); i < n; ++i)
       if (all[i].area == kChannelBase && all[i].to <= 35) {
@@ -826,10 +955,10 @@ void Vfos(std::vector<ImageLoss>& all, bool brenlow) {
         l.area = vfo;
         all.push_back(l);
       }
-    all.push_back({vfo, 0, 64, K::kUnwritten, 0, "a VFO not in use is not written"});
+    all.push_back({vfo, 0, 64, K::kUnwritten, 0,
+                   "a VFO whose frequencies are no packed decimals is not in use, nor written",
+                   nullptr, vfo == ChannelAddress(kVfoAChannel) ? &VfoAFree : &VfoBFree});
     all.push_back({vfo, 35, 64, K::kBytes, 0, "a VFO's name is the working data's"});
-    if (!brenlow)
-      all.push_back({vfo, 27, 28, K::kBytes, 0, "a VFO's scan list is the working data's"});
   }
 }
 
@@ -840,7 +969,7 @@ std::span<const ImageLoss> ImageLosses(bool brenlow) {
     std::vector<ImageLoss> all = SharedForms();
     GeneralSettingsTailA(all);
     all.push_back({kTone5UserStandard, 0, 128, K::kRule, 0, kRuled, &Tone5AreaByteA});
-    Vfos(all, false);
+    Vfos(all);
     return all;
   }();
   static const std::vector<ImageLoss> b = [] {
@@ -851,11 +980,16 @@ std::span<const ImageLoss> ImageLosses(bool brenlow) {
     std::erase_if(all, [](const ImageLoss& l) { return l.area == kChannelBase && l.from >= 52; });
     all.push_back({kChannelBase, 63, 64, K::kBytes, 0, kNoField});
     all.push_back({kChannelBase, 27, 28, K::kBitsBeyond, 3, "no field in the byte's bits 3 to 7"});
-    Vfos(all, true);
+    Vfos(all);
     // Brenlow's radio holds one radio ID, read when its bitmap bit is set.
-    all.push_back({kRadioIdBase, 0, kAll, K::kUnwritten, 0, "the radio ID's bitmap bit is clear"});
+    all.push_back({kRadioIdBase, 0, kAll, K::kUnwritten, 0,
+                   "the radio holds one radio ID: the others, and the first when its bitmap bit "
+                   "is clear, are not read",
+                   nullptr, &RadioIdFreeB});
     std::erase_if(all, [](const ImageLoss& l) { return l.area == kRadioIdBitmap; });
     all.push_back({kRadioIdBitmap, 0, 32, K::kBitsBeyond, 1, "the radio holds one radio ID"});
+    all.push_back({kRadioIdBitmap, 0, 1, K::kRule, 0, "an ID beyond three bytes frees the radio ID",
+                   &RadioIdBitmapByteB});
     // DTMF own IDs: three digits, the response, the name and its end byte.
     all.push_back({editionb::kDtmfOwnIdBase, 0, 32, K::kRule, 0, kRuled, &DtmfOwnIdByte});
     all.push_back({editionb::kDtmfOwnIdBase, 4, 21, K::kTextTail, 16, kText});
@@ -927,12 +1061,36 @@ void TakePackedLists() {
     h.groupUsed[k] = groups && BitmapBit(kGroupListBitmap, k) && ReadTook(at, kGroupListSize) &&
                      ReadLE32(at) < static_cast<uint32_t>(kContactCount);
   }
+  const auto fmFrequencyKept = [](int32_t at) {
+    const std::optional<int64_t> f = PackedValue(CommData() + at, 3);
+    return f && *f <= kFileMaxWord;
+  };
   const bool fm = ReadTook(kFmBitmap, 16);
   for (int32_t r = 0; r < kFmChannelCount; ++r) {
     const int32_t at = kFmBase + kFmSize * r;
-    h.fmUsed[r] = fm && BitmapBit(kFmBitmap, r) && ReadTook(at, kFmSize) &&
-                  IsPackedDecimal(CommData() + at, 3);
+    h.fmUsed[r] = fm && BitmapBit(kFmBitmap, r) && ReadTook(at, kFmSize) && fmFrequencyKept(at);
   }
+  h.fmVfoUsed = ReadTook(kFmVfo, kFmSize) && fmFrequencyKept(kFmVfo);
+  for (int32_t v = 0; v < 2; ++v) {
+    const int32_t at = ChannelAddress(v == 0 ? kVfoAChannel : kVfoBChannel);
+    h.vfoUsed[v] = ReadTook(at, kChannelSize) && IsPackedDecimal(CommData() + at, 8);
+  }
+  const bool radioIds = ReadTook(kRadioIdBitmap, 32);
+  for (int32_t n = 0; n < kRadioIdCount; ++n) {
+    const std::optional<int64_t> id = PackedValue(CommData() + kRadioIdBase + kRadioIdSize * n, 4);
+    h.radioIdUsed[n] = radioIds && BitmapBit(kRadioIdBitmap, n) && (!id || *id <= kFileMaxId);
+  }
+}
+
+std::span<const ImageLoss> UnwrittenVfos() {
+  static const ImageLoss vfos[] = {
+      {ChannelAddress(kVfoAChannel), 0, 64, K::kUnwritten, 0,
+       "a VFO the radio did not use is not written, and read back in use", nullptr, &VfoAFree},
+      {ChannelAddress(kVfoBChannel), 0, 64, K::kUnwritten, 0,
+       "a VFO the radio did not use is not written, and read back in use", nullptr, &VfoBFree},
+      {kChannelBitmap, kChannelCount / 8, kChannelCount / 8 + 1, K::kBytes, 0,
+       "the VFOs' in-use bits, which no read takes"}};
+  return vfos;
 }
 
 namespace {
@@ -998,8 +1156,16 @@ std::string PackedListsDiffer(std::span<const ImageLoss> losses, const char* wha
     for (size_t n = 0; n < now.size(); ++n) {
       const DmrIdRecord& a = h.dmrIds[n];
       const DmrIdRecord& b = now[n];
+      // Values the data file cannot hold, which the end of a read brings into
+      // range: a call type or ring above 3, a friend mark above 1 or of a
+      // call that is not private.
+      std::array<uint8_t, 6> compared;
+      compared.fill(0xFF);
+      if (a.head[0] > kFileMaxCallType) compared[0] = 0;
+      if ((a.head[5] & 15) > kFileMaxRing) compared[5] &= 0xF0;
+      if ((a.head[5] >> 4) > 1 || ((a.head[5] >> 4) != 0 && a.head[0] != 0)) compared[5] &= 0x0F;
       for (size_t k = 0; k < a.head.size(); ++k)
-        if (a.head[k] != b.head[k])
+        if ((a.head[k] ^ b.head[k]) & compared[k])
           return std::string(what) + " holds " + std::to_string(b.head[k]) + " at DMR ID " +
                  std::to_string(n) + " byte " + std::to_string(k) + " " + kHead[k] +
                  " where the radio's held " + std::to_string(a.head[k]);

@@ -22,6 +22,10 @@ std::span<const ImageLoss> ImageLosses(bool brenlow);
 // messages in use).
 void TakePackedLists();
 
+// What a second write may build otherwise than the first: a VFO the radio did
+// not use, which the first left unwritten, is read back in use and written.
+std::span<const ImageLoss> UnwrittenVfos();
+
 // Where the image now holds other records of the packed lists than those
 // taken, in their number or a record's bytes (but the bytes `losses` name); a
 // list whose area `losses` leave out whole is not compared. Empty when none.

@@ -311,10 +311,10 @@ bool InLostRange(const AreaLosses& losses, int32_t length, int32_t offset) {
   });
 }
 
-// Whether the data may lose byte `offset` of a record of `length` bytes, whose
-// input bytes are `bytes` and whose bytes the image holds now at `now`.
-bool Lost(const AreaLosses& losses, int32_t length, int32_t offset, const uint8_t* bytes,
-          const uint8_t* now) {
+// Whether the data may lose byte `offset` of record `number`, `length` bytes,
+// whose input bytes are `bytes` and whose bytes the image holds now at `now`.
+bool Lost(const AreaLosses& losses, int32_t number, int32_t length, int32_t offset,
+          const uint8_t* bytes, const uint8_t* now) {
   for (const ImageLoss* lp : losses) {
     const ImageLoss& l = *lp;
     if (offset < l.from || offset >= std::min(l.to, length)) continue;
@@ -374,10 +374,11 @@ bool Lost(const AreaLosses& losses, int32_t length, int32_t offset, const uint8_
           return true;
         break;
       case ImageLoss::Kind::kUnwritten: {
+        // Only a record the radio did not use: one it used is written.
         const auto zero = [length](const uint8_t* p) {
           return std::all_of(p, p + length, [](uint8_t b) { return b == 0; });
         };
-        if (zero(now) || zero(bytes)) return true;
+        if (l.free && l.free(number) && (zero(now) || zero(bytes))) return true;
         break;
       }
       case ImageLoss::Kind::kLastAbove:
@@ -407,9 +408,11 @@ std::string ByteDifference(const AreaLosses& losses, int32_t area, int32_t numbe
            l->from <= 0 && l->to >= length;
   });
   if (whole) return {};
-  // A record the write left unwritten is not compared at all.
+  // A record the radio did not use and the write left unwritten is not
+  // compared at all.
   for (const ImageLoss* l : losses)
-    if (l->kind == ImageLoss::Kind::kUnwritten && l->from == 0 && Lost({l}, length, 0, input, now))
+    if (l->kind == ImageLoss::Kind::kUnwritten && l->from == 0 &&
+        Lost({l}, number, length, 0, input, now))
       return {};
   const bool ruled = HasRule(losses);
   if (!ruled && std::memcmp(now, input, static_cast<size_t>(length)) == 0) return {};
@@ -425,7 +428,7 @@ std::string ByteDifference(const AreaLosses& losses, int32_t area, int32_t numbe
              Hex(input[k]) + " gives " + Hex(static_cast<uint8_t>(expected)) +
              (expected & kOrDigit ? " or a digit" : "");
     }
-    if (now[k] == input[k] || Lost(losses, length, k, input, now)) continue;
+    if (now[k] == input[k] || Lost(losses, number, length, k, input, now)) continue;
     return std::string(what) + " holds " + Hex(now[k]) + " at " +
            PlaceName(area, record, address, k, input[k], now[k]) + " where the radio's held " +
            Hex(input[k]);
@@ -539,7 +542,7 @@ std::string BuiltImageDiffers(std::span<const ImageLoss> losses, const char* wha
       areaLosses = LossesOf(losses, area->address);
     }
     for (int32_t k = 0; k < r.length; ++k)
-      if (now[k] != first[k] && !Lost(areaLosses, r.length, k, first, now))
+      if (now[k] != first[k] && !Lost(areaLosses, r.record, r.length, k, first, now))
         return std::string(what) + " holds " + Hex(now[k]) + " at " +
                PlaceName(r.area->address, RecordName(r), r.address, k, first[k], now[k]) +
                " where the first held " + Hex(first[k]);

@@ -35,6 +35,9 @@ inline constexpr int kNotCompared = -1;
 inline constexpr int kAsRead = -2;
 inline constexpr int kOrDigit = 0x100;
 using ByteRule = int (*)(const uint8_t* record, int32_t number, int32_t offset);
+// Whether record `number` of an area was not in use in the radio's image, as
+// the harness reads the radio's bytes (image_forms.cpp).
+using FreeRecord = bool (*)(int32_t number);
 
 // What the data cannot hold of the bytes of one record (of every record of a
 // list): the bytes `from` up to `to` (offsets within the record), as `kind`
@@ -54,7 +57,8 @@ struct ImageLoss {
     kBitOfFree,   // a bitmap's bits of records that the image's bitmap at
                   // address `arg` holds not in use
     kUnwritten,   // the record, when the write left every byte of it 0 (or
-                  // the image compared with left it so)
+                  // the image compared with left it so) and `free` says the
+                  // radio's record was not in use
     kLastAbove,   // the range, when its last byte is above `arg`
     kNotDecimal,  // the range, when one of its half-bytes is above 9
     kRule,        // each byte as `rule` gives it
@@ -68,6 +72,7 @@ struct ImageLoss {
   int32_t arg;
   const char* reason;
   ByteRule rule = nullptr;
+  FreeRecord free = nullptr;
 };
 
 // Takes the records of `areas` whose every block the read passes marked,

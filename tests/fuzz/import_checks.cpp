@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -12,7 +14,9 @@
 #include <vector>
 
 #include "datafile/payload_fields.h"
+#include "datafile/stored_records.h"
 #include "fuzz/run_fields.h"
+#include "image/image_limits.h"
 #include "model/field_bytes.h"
 #include "model/field_captions.h"
 #include "model/lang_text.h"
@@ -25,6 +29,7 @@
 #include "sistermodels/std_tree.h"
 #include "sistermodels/std_values.h"
 #include "sistermodels/std_vocabulary.h"
+#include "support/data_set_fields.h"
 
 namespace fuzz {
 
@@ -43,13 +48,23 @@ namespace sister_runs = sistermodels::sister_runs;
 
 // --- Values of the two sides ---------------------------------------------------
 
+using model::StoredField;
+using model::StoredLayout;
+
 // A value of the opened data: its key, the form in which the import reads
-// the key, the width of a text, and the value's text.
+// the key, the width of a text, and the value's text; where the value is a
+// member of the record, its offset there and its stored kind (for putting
+// the source's value in its place).
 struct Opened {
   std::string key;
   StdForm form;
   uint16_t width;
   std::string text;
+  int32_t at = -1;
+  StoredField::Kind kind = StoredField::Kind::Gap;
+  // Whether the import's vocabulary carries the member: a member it does not
+  // carry is compared exactly.
+  bool carried = true;
 };
 using OpenedValues = std::vector<Opened>;
 // The source's value texts by key.
@@ -59,61 +74,238 @@ std::string MemberKey(std::string_view key, int m) {
   return std::string(key) + "[" + std::to_string(m) + "]";
 }
 
-// Every field of the vocabulary on a record, as add(key, form, width, text):
-// a block's fields as "Block.Key", a count and each member within it
-// ("CHs", "CH_Index[3]"). Aliases are left out: they name a member another
-// entry names.
-template <typename Add>
-void EachField(const StdVocabulary& v, const void* record, const std::string& prefix,
-               const Add& add) {
-  const char* base = static_cast<const char*>(record);
-  for (const StdField& f : v.Fields()) {
-    if (f.alias) continue;
-    const std::string key = prefix + f.key;
-    if (f.form == StdForm::Block) {
-      EachField(*f.block, base + f.offset, key + ".", add);
-      continue;
-    }
+// The fields compared are those the data file's stored forms name (the field
+// list the round trips use), not the import's vocabulary: a member the
+// vocabulary does not read, or reads under another member's key, is compared
+// all the same. The vocabulary only gives the key and the form in which the
+// import carries a member.
+template <typename T>
+const StoredLayout& FormOf() {
+  return datafile::StoredForm<T>::Layout();
+}
+
+// The layout of the nested record `name` of a form.
+const StoredLayout& NestedForm(const StoredLayout& outer, std::string_view name) {
+  for (const StoredField& f : outer.fields)
+    if (f.kind == StoredField::Kind::Record && name == f.name) return *f.layout;
+  static const StoredLayout none{{}, 0};
+  return none;
+}
+
+// The vocabulary's entry that the import reads into the member at `offset`:
+// a field, or a member list of a count (`members`). Aliases and the forms
+// that only other models' converters write are never read.
+struct Carrier {
+  const StdField* field = nullptr;
+  const StdMembers* members = nullptr;
+};
+Carrier FindCarrier(const StdVocabulary* v, uint32_t offset, StdForm wanted) {
+  for (const StdField& f : v->Fields()) {
+    if (f.alias || f.bitCount > 0 || f.raw) continue;
     if (f.form == StdForm::Count) {
-      const std::string count =
-          sistermodels::StdValueText(base + f.offset, StdForm::Int16, f.store, f.width);
-      add(key, StdForm::Int16, f.width, count);
-      const int n = std::max(0, std::atoi(count.c_str()));
+      if (f.offset == offset && wanted != StdForm::Block) return {&f, nullptr};
       for (const StdMembers& m : f.members)
-        for (int i = 0; i < n && i < m.capacity; ++i)
-          add(MemberKey(prefix + m.key, i), m.form, m.size,
-              sistermodels::StdValueText(base + m.offset + static_cast<size_t>(i) * m.size, m.form,
-                                         m.store, m.size));
+        if (offset >= m.offset && offset < m.offset + uint32_t{m.capacity} * m.size &&
+            (offset - m.offset) % m.size == 0 && wanted != StdForm::Block)
+          return {&f, &m};
       continue;
     }
-    add(key, f.form, f.width, sistermodels::StdFieldText(f, record));
+    if ((f.form == StdForm::Block) == (wanted == StdForm::Block) && f.offset == offset)
+      return {&f, nullptr};
+  }
+  return {};
+}
+
+// The same, found once per vocabulary and offset.
+Carrier CarrierOf(const StdVocabulary* v, uint32_t offset, StdForm wanted = StdForm::Text) {
+  if (!v) return {};
+  static std::map<std::tuple<const StdVocabulary*, uint32_t, bool>, Carrier> found;
+  const auto key = std::make_tuple(v, offset, wanted == StdForm::Block);
+  const auto at = found.find(key);
+  if (at != found.end()) return at->second;
+  return found[key] = FindCarrier(v, offset, wanted);
+}
+
+// The text of a number or text member that no vocabulary entry carries, as
+// the tree would write it.
+std::string MemberText(StoredField::Kind kind, const char* at, uint16_t size) {
+  switch (kind) {
+    case StoredField::Kind::I16:
+      return sistermodels::StdIntegerText(LoadAs<int16_t>(at));
+    case StoredField::Kind::I32:
+      return sistermodels::StdIntegerText(LoadAs<int32_t>(at));
+    case StoredField::Kind::U8:
+      return sistermodels::StdIntegerText(LoadAs<uint8_t>(at));
+    case StoredField::Kind::F32:
+      return sistermodels::StdNumberText(LoadAs<float>(at), sistermodels::kStdSingleDigits);
+    case StoredField::Kind::F64:
+      return sistermodels::StdNumberText(LoadAs<double>(at));
+    case StoredField::Kind::Text:
+      return std::string(sistermodels::RTrimAtNullBytes(std::string_view(at, size)));
+    default: {
+      std::string hex;
+      for (uint16_t i = 0; i < size; ++i) hex += std::to_string(static_cast<uint8_t>(at[i])) + " ";
+      return hex;
+    }
   }
 }
 
-void AddTexts(SourceTexts& out, const StdVocabulary& v, const void* record,
-              const std::string& prefix = {}) {
-  EachField(v, record, prefix, [&out](const std::string& key, StdForm, uint16_t, std::string text) {
-    out[key] = std::move(text);
-  });
+StdForm NaturalForm(StoredField::Kind kind) {
+  switch (kind) {
+    case StoredField::Kind::I16:
+      return StdForm::Int16;
+    case StoredField::Kind::I32:
+      return StdForm::Int32;
+    case StoredField::Kind::U8:
+      return StdForm::Byte;
+    case StoredField::Kind::F32:
+      return StdForm::Single;
+    case StoredField::Kind::F64:
+      return StdForm::Double;
+    default:
+      return StdForm::Text;
+  }
 }
 
-void AddValues(OpenedValues& out, const StdVocabulary& v, const void* record,
-               const std::string& prefix = {}) {
-  EachField(v, record, prefix,
-            [&out](const std::string& key, StdForm form, uint16_t width, std::string text) {
-              out.push_back({key, form, width, std::move(text)});
-            });
+// A record's fields by its stored form, read as the vocabulary `v` reads them.
+// `own`: nested records the caller compares as records of their own.
+struct RecordForm {
+  const StoredLayout& form;
+  const StdVocabulary& v;
+  std::span<const std::string_view> own = {};
+};
+
+// Every field of a record's stored form, as add(value): a nested record's
+// fields as "Block.Key" (a nested record the vocabulary reads as part of the
+// outer record keeps the outer keys), an array's elements within its count
+// ("CH_Index[3]"). Arrays of nested records are the caller's rows
+// (SettingsRows). `record` is the record the vocabulary `v` reads, the stored
+// form lies `nestedAt` bytes into it; `base` is the record's offset in the
+// opened set.
+struct FieldWalk {
+  const StdVocabulary* v;
+  const char* record;
+  std::span<const std::string_view> own;
+};
+
+template <typename Add>
+void EachField(const FieldWalk& walk, const StoredLayout& form, uint32_t nestedAt,
+               const std::string& carriedPrefix, const std::string& plainPrefix, int32_t base,
+               const Add& add) {
+  for (const StoredField& f : form.fields) {
+    if (f.kind == StoredField::Kind::Gap) continue;
+    const uint32_t fieldAt = nestedAt + f.memberOffset;
+    if (f.kind == StoredField::Kind::Record) {
+      if (f.count != 1 ||
+          (nestedAt == 0 && std::find(walk.own.begin(), walk.own.end(), f.name) != walk.own.end()))
+        continue;
+      const std::string name = plainPrefix + f.name + ".";
+      if (const Carrier block = CarrierOf(walk.v, fieldAt, StdForm::Block); block.field)
+        EachField(FieldWalk{block.field->block, walk.record + fieldAt, {}}, *f.layout, 0, name,
+                  name, base + static_cast<int32_t>(fieldAt), add);
+      else
+        EachField(walk, *f.layout, fieldAt, carriedPrefix, name, base, add);
+      continue;
+    }
+    const int width = model::StoredKindWidth(f.kind);
+    int n = f.count;
+    if (f.countAt >= 0)
+      n = std::clamp<int>(
+          LoadAs<int16_t>(walk.record + nestedAt + static_cast<uint32_t>(f.countAt)), 0, f.count);
+    for (int i = 0; i < n; ++i) {
+      const uint32_t offset = fieldAt + static_cast<uint32_t>(i * width);
+      const char* at = walk.record + offset;
+      const std::string name = f.count > 1 ? MemberKey(f.name, i) : std::string(f.name);
+      Opened o{plainPrefix + RunKey(name),
+               NaturalForm(f.kind),
+               f.size,
+               MemberText(f.kind, at, f.size),
+               base + static_cast<int32_t>(offset),
+               f.kind,
+               false};
+      if (const Carrier c = CarrierOf(walk.v, offset); c.members) {
+        const int m = static_cast<int>((offset - c.members->offset) / c.members->size);
+        o = {carriedPrefix + MemberKey(c.members->key, m),
+             c.members->form,
+             c.members->size,
+             sistermodels::StdValueText(at, c.members->form, c.members->store, c.members->size),
+             o.at,
+             f.kind,
+             true};
+      } else if (c.field) {
+        const StdForm form = c.field->form == StdForm::Count ? StdForm::Int16 : c.field->form;
+        o = {carriedPrefix + c.field->key,
+             form,
+             c.field->width,
+             c.field->form == StdForm::Count
+                 ? sistermodels::StdValueText(at, StdForm::Int16, c.field->store, c.field->width)
+                 : sistermodels::StdFieldText(*c.field, walk.record),
+             o.at,
+             f.kind,
+             true};
+      }
+      add(std::move(o));
+    }
+  }
 }
 
-OpenedValues ValuesOf(const StdVocabulary& v, const void* record) {
+template <typename Add>
+void EachField(const RecordForm& f, const void* record, int32_t base, const Add& add) {
+  EachField(FieldWalk{&f.v, static_cast<const char*>(record), f.own}, f.form, 0, {}, {}, base, add);
+}
+
+void AddTexts(SourceTexts& out, const RecordForm& f, const void* record) {
+  EachField(f, record, 0, [&out](Opened o) { out[o.key] = std::move(o.text); });
+}
+
+// The offset of a record of the opened data in its set.
+int32_t OffsetIn(const model::DataSet& set, const void* record) {
+  return static_cast<int32_t>(static_cast<const char*>(record) -
+                              reinterpret_cast<const char*>(&set));
+}
+
+// The values of a record of the opened data `set`, each with its member's
+// offset in the set.
+void AddValues(OpenedValues& out, const RecordForm& f, const void* record,
+               const model::DataSet& set) {
+  EachField(f, record, OffsetIn(set, record), [&out](Opened o) { out.push_back(std::move(o)); });
+}
+
+OpenedValues ValuesOf(const RecordForm& f, const void* record, const model::DataSet& set) {
   OpenedValues values;
-  AddValues(values, v, record);
+  AddValues(values, f, record, set);
   return values;
 }
 
-SourceTexts TextsOf(const StdVocabulary& v, const void* record) {
+// The records the comparison walks, each by its stored form and the
+// vocabulary that carries its members.
+template <typename T>
+RecordForm Form(const StdVocabulary& v) {
+  return {FormOf<T>(), v};
+}
+// The 5-tone and DTMF settings, whose codes are compared as records of their
+// own.
+RecordForm Tone5Form() {
+  static constexpr std::string_view kOwn[] = {"InfoStart", "InfoEnd"};
+  return {FormOf<model::Tone5Data>(), vocab::Tone5(), kOwn};
+}
+RecordForm DtmfForm() {
+  static constexpr std::string_view kOwn[] = {"EncStart", "EncEnd", "Kill", "Stun"};
+  return {FormOf<model::DTMFData>(), vocab::Dtmf(), kOwn};
+}
+RecordForm ToneTipForm() {
+  return {NestedForm(FormOf<model::ToneTipData>(), "S"), vocab::ToneTip()};
+}
+// The four auto-repeater limits, which no stored record holds as a record.
+RecordForm AutoRepLimitsForm() {
+  static const StoredField kLimits[] = {{StoredField::Kind::F64, 0, 32, 0, "AutoRepFreq", 4}};
+  static const StoredLayout kForm{kLimits, 32};
+  return {kForm, vocab::OptionAutoRepFreq()};
+}
+
+SourceTexts TextsOf(const RecordForm& f, const void* record) {
   SourceTexts texts;
-  AddTexts(texts, v, record);
+  AddTexts(texts, f, record);
   return texts;
 }
 
@@ -127,9 +319,7 @@ auto* FindValue(Values& values, std::string_view key) {
 void Replace(OpenedValues& values, std::string_view key, StdForm form, uint16_t width,
              std::string text) {
   if (Opened* v = FindValue(values, key)) {
-    v->form = form;
-    v->width = width;
-    v->text = std::move(text);
+    *v = {v->key, form, width, std::move(text)};
   } else {
     values.push_back({std::string(key), form, width, std::move(text)});
   }
@@ -156,7 +346,8 @@ constexpr RecordPart kParts[] = {
     model::kPartAprs,         model::kPartAutoRepRange,   model::kPartDtmf,
     model::kPartTone5,        model::kPartDtmfOwnIds,     model::kPartTone5OwnIds};
 
-// The lists and fields the open's correction message names.
+// The lists and fields the open's correction message names: its lines name
+// a list or settings record and a field, never a record.
 class Corrected {
  public:
   explicit Corrected(const QStringList& shown) {
@@ -180,49 +371,44 @@ class Corrected {
           }
           // A field without a caption is named by its member.
           fields_.emplace(part, caption.toStdString());
-          parts_.insert(part);
         }
       }
     }
   }
 
-  bool Any(RecordPart part) const { return parts_.count(part) > 0; }
-  // Whether the value at `path` ("DTMF.EncStart.Code", "Tone5.Info[3].ToneCount")
-  // may have been brought into range: a field the part names is one of the
-  // path's steps (without its row) or the end of its last step ("Code" for
-  // "CallCode"), or a field that moves with it. The options' part takes in the
-  // auto-repeater limits. A part that names any field may have taken a
-  // settings row out of use.
-  bool Field(RecordPart part, std::string_view path) const {
+  // The fields noted for the part that may have changed the value at `path`
+  // ("DTMF.EncStart.Code", "Tone5.Info[3].ToneCount"): a noted field that is
+  // one of the path's steps (without its row), or a field that moves with it
+  // (a list's members and their count). The options' part takes in the
+  // auto-repeater limits. An empty path: every field noted for the part (what
+  // may have taken a record out of use).
+  std::set<std::string> Fields(RecordPart part, std::string_view path) const {
     // Fields that a correction of another changes too.
     static const std::multimap<std::string_view, std::string_view> kMovesWith = {
         {"Tones", "ToneCount"},     {"CH_Index", "CHs"},        {"Zone_Index", "CHs"},
         {"CH_Index", "Zone_Index"}, {"Zone_Index", "CH_Index"}, {"ContactID", "G_Count"},
         {"CHs", "CH_Index"},        {"CHs", "Zone_Index"},      {"G_Count", "ContactID"}};
     std::vector<std::string_view> steps;
-    for (size_t at = 0; at <= path.size();) {
+    for (size_t at = 0; at < path.size();) {
       const size_t dot = std::min(path.find('.', at), path.size());
       std::string_view step = path.substr(at, dot - at);
       steps.push_back(step.substr(0, step.find('[')));
       at = dot + 1;
     }
-    const std::string_view last = steps.back();
+    std::set<std::string> names;
     for (const auto& [noted, name] : fields_) {
       if (noted != part && !(part == model::kPartOptions && noted == model::kPartAutoRepRange))
         continue;
-      if (last == "Valid" || last.ends_with(name) ||
-          std::find(steps.begin(), steps.end(), name) != steps.end())
-        return true;
+      bool moves = steps.empty() || std::find(steps.begin(), steps.end(), name) != steps.end();
       const auto [from, to] = kMovesWith.equal_range(name);
-      for (auto m = from; m != to; ++m)
-        if (m->second == last) return true;
+      for (auto m = from; m != to && !moves; ++m) moves = m->second == steps.back();
+      if (moves) names.insert(name);
     }
-    return false;
+    return names;
   }
 
  private:
   std::set<std::pair<RecordPart, std::string>> fields_;
-  std::set<RecordPart> parts_;
 };
 
 // --- The comparison ------------------------------------------------------------
@@ -253,40 +439,221 @@ std::optional<std::string> AsStored(std::string_view text, StdForm form, uint16_
   }
 }
 
+// The value the import stores of the source's text: in the form of the key
+// that carries the member, or exactly the text for a member no key carries.
+std::optional<std::string> ExpectedText(const Opened& o, const std::string& source) {
+  return o.carried ? AsStored(source, o.form, o.width) : std::optional(source);
+}
+
+// Puts a value text into a member of the stored kind.
+void PutMember(char* at, StoredField::Kind kind, uint16_t size, const std::string& text) {
+  const double number = std::strtod(text.c_str(), nullptr);
+  const auto whole = static_cast<int64_t>(std::llround(number));
+  switch (kind) {
+    case StoredField::Kind::I16:
+      return model::StoreAs(at, static_cast<int16_t>(whole));
+    case StoredField::Kind::I32:
+      return model::StoreAs(at, static_cast<int32_t>(whole));
+    case StoredField::Kind::U8:
+      return model::StoreAs(at, static_cast<uint8_t>(whole));
+    case StoredField::Kind::F32:
+      return model::StoreAs(at, static_cast<float>(number));
+    case StoredField::Kind::F64:
+      return model::StoreAs(at, number);
+    case StoredField::Kind::Text:
+      std::memset(at, 0, size);
+      std::memcpy(at, text.data(), std::min<size_t>(size, text.size()));
+      return;
+    default:
+      return;
+  }
+}
+
+// The stored fields that no key of the tree carries, so that an import keeps
+// the opened data's own value there, each with the reason it may. A field of
+// a stored form that the tree does not carry and that is not named here is
+// compared like any other.
+struct NotCarriedField {
+  std::string_view path;  // without row numbers
+  const char* reason;
+};
+constexpr NotCarriedField kNotCarried[] = {
+    {"*Reserve*", "reserved bytes, which hold no setting"},
+    {"*Spare*", "spare bytes and words, which hold no setting"},
+    {"Option.Dcf*", "the legacy file's own flags, which say how its lists are stored"},
+    {"Tone5.UncodeTones", "the six-digit own code: the tree carries the seven-digit one"},
+    {"PreSMSs.*",
+     "a preset message's fields but its text: the tree's message records carry the text"},
+    {"Channel.PendingContact",
+     "a channel's pending contact, which the tree does not carry: nothing is pending"},
+    {"*End", "the byte after a text, which ends it"},
+    {"Alert.AlarmText*", "the alarm texts: the tree's alarm group does not hold them"},
+    {"Alert.AlarmCall.*",
+     "the alarm call's contact but its call type and ID (\"CallType\", \"CallCode\")"},
+};
+
+bool NotCarried(std::string_view path) {
+  std::string plain;
+  for (size_t i = 0; i < path.size(); ++i) {
+    if (path[i] == '[') {
+      i = path.find(']', i);
+      if (i == std::string_view::npos) break;
+      continue;
+    }
+    plain += path[i];
+  }
+  static const std::vector<std::string_view> patterns = [] {
+    std::vector<std::string_view> p;
+    for (const NotCarriedField& f : kNotCarried) p.push_back(f.path);
+    return p;
+  }();
+  return testsupport::MatchesFieldPattern(plain, patterns);
+}
+
+// Where a record lies in the opened data, for putting the source's values
+// there: its list or settings part and number (1-based; 0 for a settings
+// record), and for a list record the offset of its in-use word in the set.
+struct Place {
+  RecordPart part;
+  int32_t number = 0;
+  int32_t validAt = -1;
+  int32_t recordAt = -1;  // a list record's first byte in the set, and its size
+  int32_t recordSize = 0;
+};
+
 class Comparison {
  public:
-  explicit Comparison(const QStringList& shown) : corrected_(shown) {}
+  Comparison(const QStringList& shown, const model::DataSet& opened)
+      : corrected_(shown), opened_(opened) {}
 
   const std::string& Difference() const { return difference_; }
+  bool Fail(std::string difference) {
+    difference_ = std::move(difference);
+    return false;
+  }
 
   // One record: each opened value whose key the source holds. `switches`:
   // keys compared only when the source holds 0 or 1 (a switch kept as a bit).
-  bool Record(const std::string& where, RecordPart part, const SourceTexts& source,
+  // A value that differs is excused only where the correction message names
+  // its field and the source's record holds a value out of range there.
+  bool Record(const std::string& where, const Place& place, const SourceTexts& source,
               const OpenedValues& opened, const std::set<std::string_view>& switches = {}) {
     for (const Opened& o : opened) {
       const auto s = source.find(o.key);
-      if (s == source.end() || corrected_.Field(part, where + "." + o.key)) continue;
-      const std::optional<std::string> expected = AsStored(s->second, o.form, o.width);
+      if (s == source.end()) continue;
+      const std::optional<std::string> expected = ExpectedText(o, s->second);
       if (!expected) continue;
       if (switches.count(o.key) && *expected != "0" && *expected != "1") continue;
       if (*expected == o.text) continue;
+      if (Excused(place, corrected_.Fields(place.part, where + "." + o.key), source, opened))
+        continue;
+      if (!o.carried && NotCarried(where + "." + o.key)) continue;
       difference_ = where + "." + o.key + " " + s->second + " -> " + o.text;
       return false;
     }
     return true;
   }
 
-  // Whether a row of a list is in use on both sides or on neither; a list whose
-  // records the open brought into range may have left some out of use.
-  bool InUse(const std::string& where, RecordPart part, int16_t source, int16_t opened) {
-    if ((source > 0) == (opened > 0) || corrected_.Any(part)) return true;
+  // Whether a row of a list is in use on both sides or on neither. A record
+  // may leave use only where the message names a field of its list and the
+  // source's record holds a key the write image cannot take (bringing the
+  // record into range leaves it out of use).
+  bool InUse(const std::string& where, const Place& place, int16_t source, int16_t opened,
+             const SourceTexts& sourceTexts, const OpenedValues& values) {
+    if ((source > 0) == (opened > 0)) return true;
+    if (source > 0 && !corrected_.Fields(place.part, {}).empty() &&
+        Misfits(place, sourceTexts, values).leavesUse)
+      return true;
     difference_ = where + " in use " + std::to_string(source) + " -> " + std::to_string(opened);
     return false;
   }
 
  private:
+  // Whether the source's record, its values put into the opened data in
+  // place of the opened record's, holds a value the write image cannot take
+  // in one of `fields`: then the open had to bring it into range. The image's
+  // limits are walked over a copy; a digital contact's packed form is this
+  // check's own (call type and ring 0 to 3, an ID of 24 bits).
+  bool Excused(const Place& place, const std::set<std::string>& fields, const SourceTexts& source,
+               const OpenedValues& values) {
+    if (fields.empty()) return false;
+    const std::set<std::string>& misfits = Misfits(place, source, values).fields;
+    return std::any_of(fields.begin(), fields.end(),
+                       [&misfits](const std::string& f) { return misfits.count(f) > 0; });
+  }
+
+  // The fields of the source's record that the image cannot take, and
+  // whether bringing them into range leaves the record out of use; found once
+  // per record.
+  struct RecordMisfits {
+    std::set<std::string> fields;
+    bool leavesUse = false;
+  };
+  const RecordMisfits& Misfits(const Place& place, const SourceTexts& source,
+                               const OpenedValues& values) {
+    const auto key = std::make_tuple(place.part, place.number, place.recordAt,
+                                     values.empty() ? -1 : values.front().at);
+    if (const auto known = misfitsOf_.find(key); known != misfitsOf_.end()) return known->second;
+    RecordMisfits& found = misfitsOf_[key];
+    std::set<std::string>& misfits = found.fields;
+    misfits = ContactMisfits(place, source);
+    found.leavesUse = misfits.count("Code") > 0;
+    static const auto scratch = std::make_unique<model::DataSet>();
+    if (!scratchHeld_) {
+      *scratch = opened_;
+      scratchHeld_ = true;
+    }
+    char* base = reinterpret_cast<char*>(scratch.get());
+    for (const Opened& o : values) {
+      const auto s = source.find(o.key);
+      if (o.at < 0 || s == source.end()) continue;
+      if (const std::optional<std::string> v = ExpectedText(o, s->second))
+        PutMember(base + o.at, o.kind, o.width, *v);
+    }
+    if (place.validAt >= 0) model::StoreAs(base + place.validAt, int16_t{1});
+    // A settings record's rows are numbered by the walk; only the values put
+    // in differ from data already fitted.
+    const auto noted = [&](const image::ImageMisfit& m) {
+      if (m.part == place.part && (place.number == 0 || m.record == place.number))
+        misfits.insert(m.field);
+    };
+    if (place.number > 0) {
+      const model::RecordPart lists[] = {place.part};
+      image::FitImageLimitsOf(*scratch, lists, noted);
+    } else {
+      image::FitImageLimits(*scratch, noted);
+    }
+    if (place.validAt >= 0 && LoadAs<int16_t>(base + place.validAt) <= 0) found.leavesUse = true;
+    // The walk fitted the copy: a list record is put back, a copy whose
+    // settings were walked is made again for the next record.
+    if (place.recordAt >= 0)
+      std::memcpy(base + place.recordAt, reinterpret_cast<const char*>(&opened_) + place.recordAt,
+                  static_cast<size_t>(place.recordSize));
+    else
+      scratchHeld_ = false;
+    return found;
+  }
+
+  static std::set<std::string> ContactMisfits(const Place& place, const SourceTexts& source) {
+    std::set<std::string> misfits;
+    if (place.part != model::kPartContacts && place.part != model::kPartDmrIds) return misfits;
+    const auto outside = [&source](const char* key, int64_t last) {
+      const auto at = source.find(key);
+      if (at == source.end()) return false;
+      const int64_t v = std::strtoll(at->second.c_str(), nullptr, 10);
+      return v < 0 || v > last;
+    };
+    if (outside("Call_Type", 3)) misfits.insert("Call_Type");
+    if (outside("Ring", 3)) misfits.insert("Ring");
+    if (outside("Code", 16777215)) misfits.insert("Code");
+    return misfits;
+  }
+
   Corrected corrected_;
+  const model::DataSet& opened_;
   std::string difference_;
+  bool scratchHeld_ = false;
+  std::map<std::tuple<RecordPart, int32_t, int32_t, int32_t>, RecordMisfits> misfitsOf_;
 };
 
 std::string Row(const char* list, size_t i) {
@@ -298,17 +665,17 @@ std::string Row(const char* list, size_t i) {
 // A record of settings rows: the rows of a record array, as "Name[i]".
 // A row with a "Valid" key that is in use on neither side holds nothing to compare.
 template <typename Rows, typename Source>
-bool SettingsRows(Comparison& c, const char* name, RecordPart part, const StdVocabulary& v,
-                  const Rows& opened, const Source& source) {
+bool SettingsRows(Comparison& c, const char* name, RecordPart part, const RecordForm& v,
+                  const Rows& opened, const Source& source, const model::DataSet& set) {
   for (size_t i = 0; i < opened.size(); ++i) {
     const SourceTexts texts = TextsOf(v, &source[i]);
-    const OpenedValues values = ValuesOf(v, &opened[i]);
+    const OpenedValues values = ValuesOf(v, &opened[i], set);
     const auto valid = texts.find("Valid");
     const Opened* openedValid = FindValue(values, "Valid");
     if (valid != texts.end() && openedValid && std::atoi(valid->second.c_str()) <= 0 &&
         std::atoi(openedValid->text.c_str()) <= 0)
       continue;
-    if (!c.Record(Row(name, i), part, texts, values)) return false;
+    if (!c.Record(Row(name, i), {part}, texts, values)) return false;
   }
   return true;
 }
@@ -328,28 +695,31 @@ struct SharedSettings {
 
 bool SharedSettingsAlike(Comparison& c, const SharedSettings& s, const SharedSettings& o,
                          SourceTexts tone5Source, const OpenedValues& tone5Opened,
-                         const OpenedValues& dtmfOpened) {
+                         const OpenedValues& dtmfOpened, const model::DataSet& set) {
   const model::Tone5Data& st = s.tone5;
   const model::Tone5Data& ot = o.tone5;
-  if (!c.Record("Tone5", model::kPartTone5, tone5Source, tone5Opened) ||
-      !SettingsRows(c, "Tone5.InfoCode", model::kPartTone5, vocab::Tone5Decode(), ot.InfoCode,
-                    st.InfoCode) ||
-      !c.Record("Tone5.InfoStart", model::kPartTone5, TextsOf(vocab::Tone5Code(), &st.InfoStart),
-                ValuesOf(vocab::Tone5Code(), &ot.InfoStart)) ||
-      !c.Record("Tone5.InfoEnd", model::kPartTone5, TextsOf(vocab::Tone5Code(), &st.InfoEnd),
-                ValuesOf(vocab::Tone5Code(), &ot.InfoEnd)) ||
-      !SettingsRows(c, "Tone5.Info", model::kPartTone5, vocab::Tone5Code(), ot.Info, st.Info))
+  const RecordForm tone5Code = Form<model::Tone5Entry>(vocab::Tone5Code());
+  if (!c.Record("Tone5", {model::kPartTone5}, tone5Source, tone5Opened) ||
+      !SettingsRows(c, "Tone5.InfoCode", model::kPartTone5,
+                    Form<model::Tone5InfoCode>(vocab::Tone5Decode()), ot.InfoCode, st.InfoCode,
+                    set) ||
+      !c.Record("Tone5.InfoStart", {model::kPartTone5}, TextsOf(tone5Code, &st.InfoStart),
+                ValuesOf(tone5Code, &ot.InfoStart, set)) ||
+      !c.Record("Tone5.InfoEnd", {model::kPartTone5}, TextsOf(tone5Code, &st.InfoEnd),
+                ValuesOf(tone5Code, &ot.InfoEnd, set)) ||
+      !SettingsRows(c, "Tone5.Info", model::kPartTone5, tone5Code, ot.Info, st.Info, set))
     return false;
   for (size_t i = 0; i < ot.DefineTS.size(); ++i)
-    if (!c.Record("Tone5.DefineTS", model::kPartTone5,
+    if (!c.Record("Tone5.DefineTS", {model::kPartTone5},
                   {{MemberKey("Code", static_cast<int>(i)), std::to_string(st.DefineTS[i])}},
                   {{MemberKey("Code", static_cast<int>(i)), StdForm::Int16, 2,
                     std::to_string(ot.DefineTS[i])}}))
       return false;
   const model::DTMFData& sd = s.dtmf;
   const model::DTMFData& od = o.dtmf;
-  if (!c.Record("DTMF", model::kPartDtmf, TextsOf(vocab::Dtmf(), &sd), dtmfOpened) ||
-      !SettingsRows(c, "DTMF.EncInfo", model::kPartDtmf, vocab::DtmfCode(), od.EncInfo, sd.EncInfo))
+  const RecordForm dtmfCode = Form<model::DTMFCodeEntry>(vocab::DtmfCode());
+  if (!c.Record("DTMF", {model::kPartDtmf}, TextsOf(DtmfForm(), &sd), dtmfOpened) ||
+      !SettingsRows(c, "DTMF.EncInfo", model::kPartDtmf, dtmfCode, od.EncInfo, sd.EncInfo, set))
     return false;
   const std::pair<const char*, const model::DTMFCodeEntry model::DTMFData::*> codes[] = {
       {"DTMF.EncStart", &model::DTMFData::EncStart},
@@ -357,29 +727,34 @@ bool SharedSettingsAlike(Comparison& c, const SharedSettings& s, const SharedSet
       {"DTMF.Kill", &model::DTMFData::Kill},
       {"DTMF.Stun", &model::DTMFData::Stun}};
   for (const auto& [name, code] : codes)
-    if (!c.Record(name, model::kPartDtmf, TextsOf(vocab::DtmfCode(), &(sd.*code)),
-                  ValuesOf(vocab::DtmfCode(), &(od.*code))))
+    if (!c.Record(name, {model::kPartDtmf}, TextsOf(dtmfCode, &(sd.*code)),
+                  ValuesOf(dtmfCode, &(od.*code), set)))
       return false;
-  if (!c.Record("Tone2", model::kPartTone2, TextsOf(vocab::Tone2(), &s.tone2),
-                ValuesOf(vocab::Tone2(), &o.tone2)) ||
-      !SettingsRows(c, "Tone2.Inf", model::kPartTone2, vocab::Tone2Code(), o.tone2.Inf,
-                    s.tone2.Inf) ||
-      !c.Record("Alert", model::kPartAlarm, TextsOf(vocab::Alert(), &s.alert),
-                ValuesOf(vocab::Alert(), &o.alert)) ||
-      !SettingsRows(c, "OneKey.Q_Call", model::kPartOneTouch, vocab::QuickCall(), o.oneKey.Q_Call,
-                    s.oneKey.Q_Call) ||
-      !SettingsRows(c, "OneKey.S_Content", model::kPartOneTouch, vocab::StatusMessage(),
-                    o.oneKey.S_Content, s.oneKey.S_Content) ||
-      !SettingsRows(c, "OneKey.OneKeys", model::kPartOneTouch, vocab::OneKeyEntry(),
-                    o.oneKey.OneKeys, s.oneKey.OneKeys) ||
-      !SettingsRows(c, "ToneTip.S", model::kPartPromptTones, vocab::ToneTip(), o.toneTip.S,
-                    s.toneTip.S) ||
-      !SettingsRows(c, "ToneTip.E", model::kPartPromptTones, vocab::ToneTip(), o.toneTip.E,
-                    s.toneTip.E) ||
-      !SettingsRows(c, "ToneTip.O", model::kPartPromptTones, vocab::ToneTip(), o.toneTip.O,
-                    s.toneTip.O))
+  const RecordForm tone2 = Form<model::Tone2Data>(vocab::Tone2());
+  const RecordForm alert = Form<model::AlertData>(vocab::Alert());
+  if (!c.Record("Tone2", {model::kPartTone2}, TextsOf(tone2, &s.tone2),
+                ValuesOf(tone2, &o.tone2, set)) ||
+      !SettingsRows(c, "Tone2.Inf", model::kPartTone2, Form<model::Tone2Entry>(vocab::Tone2Code()),
+                    o.tone2.Inf, s.tone2.Inf, set) ||
+      !c.Record("Alert", {model::kPartAlarm}, TextsOf(alert, &s.alert),
+                ValuesOf(alert, &o.alert, set)) ||
+      !SettingsRows(c, "OneKey.Q_Call", model::kPartOneTouch,
+                    Form<model::QuickCallEntry>(vocab::QuickCall()), o.oneKey.Q_Call,
+                    s.oneKey.Q_Call, set) ||
+      !SettingsRows(c, "OneKey.S_Content", model::kPartOneTouch,
+                    Form<model::StatusMessageEntry>(vocab::StatusMessage()), o.oneKey.S_Content,
+                    s.oneKey.S_Content, set) ||
+      !SettingsRows(c, "OneKey.OneKeys", model::kPartOneTouch,
+                    Form<model::OneKeyEntry>(vocab::OneKeyEntry()), o.oneKey.OneKeys,
+                    s.oneKey.OneKeys, set) ||
+      !SettingsRows(c, "ToneTip.S", model::kPartPromptTones, ToneTipForm(), o.toneTip.S,
+                    s.toneTip.S, set) ||
+      !SettingsRows(c, "ToneTip.E", model::kPartPromptTones, ToneTipForm(), o.toneTip.E,
+                    s.toneTip.E, set) ||
+      !SettingsRows(c, "ToneTip.O", model::kPartPromptTones, ToneTipForm(), o.toneTip.O,
+                    s.toneTip.O, set))
     return false;
-  return c.Record("GpsExampleText", model::kPartOptions,
+  return c.Record("GpsExampleText", {model::kPartOptions},
                   {{"GpsExampleText",
                     std::string(sistermodels::RTrimAtNullBytes(std::string_view(s.gpsText, 32)))}},
                   {{"GpsExampleText", StdForm::Text, 32,
@@ -399,9 +774,9 @@ SharedSettings SettingsOf(const Image& im) {
 // The opened options, power-on settings and auto-repeater limits, as the
 // tree's "Option" group carries them.
 OpenedValues OptionValues(const model::DataSet& o) {
-  OpenedValues values = ValuesOf(vocab::Option(), &o.Header.Option);
-  AddValues(values, vocab::OptionPowerOn(), &o.PowerOn);
-  AddValues(values, vocab::OptionAutoRepFreq(), o.AutoRepFreq.data());
+  OpenedValues values = ValuesOf(Form<model::OptionData>(vocab::Option()), &o.Header.Option, o);
+  AddValues(values, Form<model::PowerOnChannel>(vocab::OptionPowerOn()), &o.PowerOn, o);
+  AddValues(values, AutoRepLimitsForm(), o.AutoRepFreq.data(), o);
   return values;
 }
 
@@ -409,7 +784,7 @@ OpenedValues OptionValues(const model::DataSet& o) {
 
 // A zone's or scan list's members as the open's tidy leaves them: no repeat,
 // no empty member.
-SourceTexts TidiedMembers(std::string_view group, const void* record, const StdVocabulary& v) {
+SourceTexts TidiedMembers(std::string_view group, const void* record, const RecordForm& v) {
   if (group == "Zones") {
     model::ZoneData z = *static_cast<const model::ZoneData*>(record);
     if (z.CHs >= 0 && z.CHs <= model::kZoneMemberCount) model::CompactMemberList(z.CHs, z.CH_Index);
@@ -422,6 +797,27 @@ SourceTexts TidiedMembers(std::string_view group, const void* record, const StdV
     return TextsOf(v, &l);
   }
   return TextsOf(v, record);
+}
+
+// The stored form of each list's records, by the key of its group in the
+// tree: the check's own list, so a list group of the tree without one fails.
+const StoredLayout* ListForm(std::string_view group) {
+  static const std::pair<std::string_view, const StoredLayout*> kForms[] = {
+      {"Channel", &FormOf<model::CHData>()},
+      {"Person", &FormOf<model::PCData>()},
+      {"Zones", &FormOf<model::ZoneData>()},
+      {"Scans", &FormOf<model::ScanData>()},
+      {"CBs", &FormOf<model::CBData>()},
+      {"Contacts", &FormOf<model::ContactData>()},
+      {"RX_Contacts", &FormOf<model::ContactData>()},
+      {"PreSMSs", &FormOf<model::PreSMSData>()},
+      {"FMDadas", &FormOf<model::FMData>()},
+      {"GCall_List", &FormOf<model::GCallData>()},
+      {"EMG_Codes", &FormOf<model::EMGCodeData>()},
+      {"Tone2_Decodes", &FormOf<model::Tone2DecodeData>()}};
+  for (const auto& [key, form] : kForms)
+    if (key == group) return form;
+  return nullptr;
 }
 
 // Where a list's source rows are and how they read; the program's own types
@@ -444,6 +840,8 @@ bool ListsAlike(
     if (!source.rows) continue;
     const RecordPart part = sistermodels::PartOfTopKey(g.groupKey);
     const char* rows = static_cast<const char*>(g.records(set));
+    const StoredLayout* form = g.fields ? ListForm(g.groupKey) : nullptr;
+    if (g.fields && !form) return c.Fail(std::string("no field list for ") + g.groupKey);
     for (int32_t i = 0; i < g.count; ++i) {
       const auto r = static_cast<size_t>(i);
       const char* o = rows + r * g.stride;
@@ -452,24 +850,24 @@ bool ListsAlike(
         // Indexed values: the auto-repeater offsets.
         const double x = LoadAs<double>(source.rows + r * source.stride);
         const double y = LoadAs<double>(o);
-        if (!c.Record(where, part, {{"Value", sistermodels::StdNumberText(x)}},
+        if (!c.Record(where, {part, i + 1}, {{"Value", sistermodels::StdNumberText(x)}},
                       {{"Value", StdForm::Double, 8, sistermodels::StdNumberText(y)}}))
           return false;
         continue;
       }
-      int16_t sourceValid = 1;
-      int16_t openedValid = 1;
-      if (g.reset) {
-        sourceValid = source.valid(r);
-        openedValid = LoadAs<int16_t>(o + g.validOffset);
-        if (sourceValid <= 0 && openedValid <= 0) continue;
-        if (!c.InUse(where, part, sourceValid, openedValid)) return false;
-        if (sourceValid <= 0 || openedValid <= 0) continue;
-      }
-      OpenedValues values = ValuesOf(*g.fields, o);
+      const Place place{part, i + 1, g.reset ? OffsetIn(opened, o + g.validOffset) : -1,
+                        OffsetIn(opened, o), static_cast<int32_t>(g.stride)};
+      const int16_t sourceValid = g.reset ? source.valid(r) : 1;
+      const int16_t openedValid = g.reset ? LoadAs<int16_t>(o + g.validOffset) : 1;
+      if (sourceValid <= 0 && openedValid <= 0) continue;
+      OpenedValues values = ValuesOf({*form, *g.fields}, o, opened);
       Remove(values, "Valid");
+      if ((sourceValid > 0) != (openedValid > 0) &&
+          !c.InUse(where, place, sourceValid, openedValid, source.texts(r), values))
+        return false;
+      if (sourceValid <= 0 || openedValid <= 0) continue;
       if (view) view(g.groupKey, r, values);
-      if (!c.Record(where, part, source.texts(r), values)) return false;
+      if (!c.Record(where, place, source.texts(r), values)) return false;
     }
   }
   return true;
@@ -481,7 +879,9 @@ ListSource OwnTypeList(const sistermodels::StdListGroup& g, const void* rows) {
   return {
       base, g.stride,
       [base, &g](size_t r) { return LoadAs<int16_t>(base + r * g.stride + g.validOffset); },
-      [base, &g](size_t r) { return TidiedMembers(g.groupKey, base + r * g.stride, *g.fields); }};
+      [base, &g](size_t r) {
+        return TidiedMembers(g.groupKey, base + r * g.stride, {*ListForm(g.groupKey), *g.fields});
+      }};
 }
 
 // Every open keeps the lowest bit of the two ring options.
@@ -510,11 +910,13 @@ constexpr std::pair<const char*, int> kLockBits[] = {
 
 std::string EditionAImportDifference(const model::DataSet& source, const model::DataSet& opened,
                                      const QStringList& shown) {
-  Comparison c(shown);
+  Comparison c(shown, opened);
+  const RecordForm tone5Form = Tone5Form();
+  const RecordForm dtmfForm = DtmfForm();
   // 5-tone: the own code and its decode settings are own-ID entry 0; the
   // timings are taken as bytes; the own code's count is not taken.
   const model::Tone5OwnIdEntry& own5 = opened.Tone5OwnIds[0];
-  OpenedValues tone5 = ValuesOf(vocab::Tone5(), &opened.Header.Tone5);
+  OpenedValues tone5 = ValuesOf(tone5Form, &opened.Header.Tone5, opened);
   for (Opened& v : tone5)
     if (v.form == StdForm::Int16) v.form = StdForm::Byte;
   Replace(tone5, "UncodeTones2", StdForm::Text, sizeof own5.Code,
@@ -526,12 +928,12 @@ std::string EditionAImportDifference(const model::DataSet& source, const model::
   // DTMF: the own ID and its decode response are own-ID entry 0 (none in use
   // for an empty ID).
   const model::DTMFOwnIdEntry& ownDtmf = opened.DTMFOwnIds[0];
-  OpenedValues dtmf = ValuesOf(vocab::Dtmf(), &opened.Header.DTMF);
+  OpenedValues dtmf = ValuesOf(dtmfForm, &opened.Header.DTMF, opened);
   Replace(dtmf, "ID", StdForm::Text, sizeof ownDtmf.Code,
           ownDtmf.Valid > 0 ? FixedText(ownDtmf.Code, sizeof ownDtmf.Code) : std::string());
   Replace(dtmf, "UncodeAck", StdForm::Int16, 2, Number(ownDtmf.UncodeAck));
   if (!SharedSettingsAlike(c, SettingsOf(source), SettingsOf(opened),
-                           TextsOf(vocab::Tone5(), &source.Header.Tone5), tone5, dtmf))
+                           TextsOf(tone5Form, &source.Header.Tone5), tone5, dtmf, opened))
     return c.Difference();
 
   // Options: the lock switches are bits of LockBits, BookOwnId is a power-on
@@ -542,13 +944,15 @@ std::string EditionAImportDifference(const model::DataSet& source, const model::
   Replace(options, "BookOwnId", StdForm::Byte, 1, Number(opened.PowerOn.BookOwnId));
   for (const char* key : {"AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"})
     Remove(options, key);
-  SourceTexts sourceOptions = TextsOf(vocab::Option(), &source.Header.Option);
-  AddTexts(sourceOptions, vocab::OptionPowerOn(), &source.PowerOn);
+  SourceTexts sourceOptions =
+      TextsOf(Form<model::OptionData>(vocab::Option()), &source.Header.Option);
+  AddTexts(sourceOptions, Form<model::PowerOnChannel>(vocab::OptionPowerOn()), &source.PowerOn);
   KeepRingBits(sourceOptions);
-  if (!c.Record("Option", model::kPartOptions, sourceOptions, options,
+  const RecordForm aprsForm = Form<model::APRSData>(vocab::Aprs());
+  if (!c.Record("Option", {model::kPartOptions}, sourceOptions, options,
                 {"Knob_Lock", "Keyboard_Lock", "SideKey_Lock", "ForcedLock"}) ||
-      !c.Record("APRS", model::kPartAprs, TextsOf(vocab::Aprs(), &source.APRS),
-                ValuesOf(vocab::Aprs(), &opened.APRS)))
+      !c.Record("APRS", {model::kPartAprs}, TextsOf(aprsForm, &source.APRS),
+                ValuesOf(aprsForm, &opened.APRS, opened)))
     return c.Difference();
 
   auto& from = const_cast<model::DataSet&>(source);
@@ -572,14 +976,14 @@ template <typename Image>
 std::string SisterImportDifference(const Image& im, const model::DataSet& opened,
                                    const QStringList& shown) {
   constexpr bool kCorvel = std::is_same_v<Image, sistermodels::CorvelImage>;
-  Comparison c(shown);
-  SourceTexts tone5 = TextsOf(vocab::Tone5(), &im.Tone5);
+  Comparison c(shown, opened);
+  SourceTexts tone5 = TextsOf(Tone5Form(), &im.Tone5);
   // Pallax files hold the six-digit own code, which the tree carries as the
   // seven-digit one.
   if constexpr (!kCorvel) tone5["UncodeTones2"] = FixedText(im.Tone5.UncodeTones, 6);
   if (!SharedSettingsAlike(c, SettingsOf(im), SettingsOf(opened), tone5,
-                           ValuesOf(vocab::Tone5(), &opened.Header.Tone5),
-                           ValuesOf(vocab::Dtmf(), &opened.Header.DTMF)))
+                           ValuesOf(Tone5Form(), &opened.Header.Tone5, opened),
+                           ValuesOf(DtmfForm(), &opened.Header.DTMF, opened), opened))
     return c.Difference();
 
   // Options: the first section, the flag bits, the second section (the
@@ -616,8 +1020,9 @@ std::string SisterImportDifference(const Image& im, const model::DataSet& opened
     aprs["DigiAprsSlot"] = aprs["DigiAprsSlot0"];
   }
   KeepRingBits(options);
-  if (!c.Record("Option", model::kPartOptions, options, OptionValues(opened)) ||
-      !c.Record("APRS", model::kPartAprs, aprs, ValuesOf(vocab::Aprs(), &opened.APRS)))
+  if (!c.Record("Option", {model::kPartOptions}, options, OptionValues(opened)) ||
+      !c.Record("APRS", {model::kPartAprs}, aprs,
+                ValuesOf(Form<model::APRSData>(vocab::Aprs()), &opened.APRS, opened)))
     return c.Difference();
 
   ListsAlike(c, opened,

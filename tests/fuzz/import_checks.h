@@ -1,18 +1,24 @@
 #pragma once
 
 // The data an import of another program's file made, compared with its
-// source by the standard vocabulary: every list and every setting, each key
-// both sides hold, value by value as the tree carries values (a text cut to
-// its field, a number in its key's form). The source is what the file's own
-// readers read (edition A's readers for an edition-A file in Brenlow, a
-// sister model's reader for its file), which the import did not make.
+// source field by field: every list and every setting, over the fields the
+// data file's stored forms name (the field list the round trips use, not the
+// import's vocabulary), each value as the tree carries it (a text cut to its
+// field, a number in its key's form). A stored field that no key of the tree
+// carries is compared exactly, unless the check names it as one the tree does
+// not carry, with the reason. The source is what the file's own readers read
+// (edition A's readers for an edition-A file in Brenlow, a sister model's
+// reader for its file), which the import did not make.
 //
 // Not compared: a value the key's form cannot carry (the import passes it
-// over), what the open names as brought into range (its correction message
-// names the list and field: that field of the list, and whether its records
-// stay in use), and the members the open's tidy drops from a zone or scan
-// list (repeats, empty ones). A failure names the list or setting, the row,
-// the key and both values: "Channels[5].Power 2 -> 0".
+// over), and the members the open's tidy drops from a zone or scan list
+// (repeats, empty ones). A value that differs, or a record that left use, is
+// excused only where the open's correction message names its list and field
+// and the source's record holds a value there that the write image cannot
+// take (its limits walked over the opened data with the source's record put
+// in), or that a digital contact's packed form cannot hold. A failure names
+// the list or setting, the row, the key and both values: "Channels[5].Power
+// 2 -> 0".
 
 #include <QStringList>
 #include <string>

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <map>
+#include <set>
 #include <type_traits>
 
 #include "datafile/dcf_file.h"
@@ -20,15 +22,21 @@
 #include "editionb/payload_writer_b.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/fuzz_targets.h"
 #include "fuzz/run_fields.h"
 #include "image/channel_layout.h"
+#include "image/comm_data.h"
 #include "image/image_limits.h"
+#include "image/key_alarm_image.h"
+#include "image/memory_map.h"
 #include "image/seams.h"
 #include "image/settings_image.h"
 #include "image/settings_rows.h"
 #include "image/tone2_dtmf_image.h"
 #include "image/tone5_image.h"
+#include "image/whole_image.h"
 #include "model/member_tidy.h"
+#include "platform/codec.h"
 #include "sistermodels/corvel_reader.h"
 #include "sistermodels/pallax_reader.h"
 #include "sistermodels/sister_fields.h"
@@ -47,9 +55,12 @@ struct SetRecipe {
   bool brenlow;
   uint32_t seed;
   int16_t band;
+  // The counted lists filled to their capacities (FillToLimits).
+  bool limits = false;
 };
-constexpr SetRecipe kSets[] = {
-    {"a1", false, 11, 0}, {"a2", false, 12, 7}, {"b1", true, 21, 0}, {"b2", true, 22, 5}};
+constexpr SetRecipe kSets[] = {{"a1", false, 11, 0},       {"a2", false, 12, 7},
+                               {"b1", true, 21, 0},        {"b2", true, 22, 5},
+                               {"a3", false, 13, 0, true}, {"b3", true, 23, 0, true}};
 
 const SetRecipe* RecipeOf(std::string_view set) {
   for (const SetRecipe& r : kSets)
@@ -110,6 +121,17 @@ void UseFirstRow(Table& table) {
   const auto id = table[0].ID;
   table[0] = *used;
   table[0].ID = id;
+}
+
+// The last row of a list in use: a copy of the last row that is.
+template <typename Table>
+void UseLastRow(Table& table) {
+  const auto used =
+      std::find_if(table.rbegin(), table.rend(), [](const auto& row) { return row.Valid > 0; });
+  if (used == table.rend()) return;
+  const auto id = table.back().ID;
+  table.back() = *used;
+  table.back().ID = id;
 }
 
 // Where the settings rows of the image find their records in a set.
@@ -247,6 +269,201 @@ void CycleListOptions(model::DataSet& set, const std::vector<int>& scanLists,
     set.FmChannels[static_cast<size_t>(fmChannels[k])].Scan = static_cast<int16_t>(k % 2);
 }
 
+// A set at the limits of its counted lists: two zones of 250 channels, two
+// scan lists of 50 members, two receive group lists of 64 contacts from the
+// last contact (9999) to the first (0), channels and one-touch calls naming
+// both, every preset message, FM channel, address-book entry and radio ID in
+// use, an address-book number of 14 digits, codes of every counted length
+// at their capacities (DTMF 16, 5-tone 40, 5-tone decode 13), the own codes
+// at their counts.
+void FillToLimits(model::DataSet& set, const std::vector<int>& channels,
+                  const std::vector<int>& zones, const std::vector<int>& scanLists,
+                  const std::vector<int>& contacts, bool brenlow) {
+  for (const int z : {zones.front(), zones.back()}) {
+    model::ZoneData& zone = set.Zones[static_cast<size_t>(z)];
+    zone.CHs = model::kZoneMemberCount;
+    for (int m = 0; m < zone.CHs; ++m)
+      zone.CH_Index[static_cast<size_t>(m)] = static_cast<int16_t>(
+          channels[static_cast<size_t>(z == zones.front() ? m : m + 40) % channels.size()]);
+    zone.CurWorkCH = zone.CH_Index[0];
+    zone.CurWorkCH_Sub = zone.CH_Index[model::kZoneMemberCount - 1];
+  }
+  for (size_t k = 0; k < 2; ++k) {
+    const int zone = k == 0 ? zones.front() : zones.back();
+    model::ScanData& list =
+        set.ScanLists[static_cast<size_t>(k == 0 ? scanLists.front() : scanLists.back())];
+    list.CHs = model::kScanMemberCount;
+    for (int m = 0; m < list.CHs; ++m) {
+      list.Zone_Index[static_cast<size_t>(m)] = static_cast<int16_t>(zone);
+      list.CH_Index[static_cast<size_t>(m)] =
+          set.Zones[static_cast<size_t>(zone)].CH_Index[static_cast<size_t>(m * 5 + 1)];
+    }
+  }
+  const int last = contacts.back();
+  const int first = contacts.front();
+  int groups = 0;
+  for (model::GCallData& g : set.GroupLists) {
+    if (g.Valid <= 0 || groups++ >= 2) continue;
+    g.G_Count = model::kGroupMemberCount;
+    for (int m = 0; m < g.G_Count; ++m)
+      g.ContactID[static_cast<size_t>(m)] =
+          contacts[static_cast<size_t>(m + groups) % (contacts.size() - 2) + 1];
+    g.ContactID[0] = last;
+    g.ContactID[model::kGroupMemberCount - 1] = first;
+  }
+  set.Channels[static_cast<size_t>(channels[0])].Call_ID = last;
+  set.Channels[static_cast<size_t>(channels[1])].Call_ID = first;
+  // The VFOs and one-touch calls of a contact (CallAttr 2, which names it
+  // from 1) call contacts in use too, the first two calls the last and the
+  // first contact.
+  for (size_t v = model::kMemoryChannelCount; v < set.Channels.size(); ++v)
+    set.Channels[v].Call_ID = contacts[v % contacts.size()];
+  auto& keys = set.Header.OneKey.OneKeys;
+  for (size_t k = 0; k < keys.size(); ++k) {
+    if (k < 2) keys[k].CallAttr = 2;
+    if (keys[k].CallAttr == 2)
+      keys[k].CallList = (k == 0 ? last : k == 1 ? first : contacts[k % contacts.size()]) + 1;
+  }
+  for (model::CBData& e : set.AddressBook) {
+    if (e.Valid <= 0) continue;
+    platform::SetFixedText(e.CallID, u"12345678901234");
+    e.Num = 14;
+    break;
+  }
+  model::DTMFCodeEntry& dtmf = set.Header.DTMF.EncInfo[0];
+  std::memcpy(dtmf.Code, "0123456789ABCDEF", sizeof dtmf.Code);
+  dtmf.Length = sizeof dtmf.Code;
+  model::Tone5Data& t = set.Header.Tone5;
+  model::Tone5Entry& code = t.Info[0];
+  code.Valid = 1;
+  std::memset(code.Tones, 0, sizeof code.Tones);
+  std::memcpy(code.Tones, "0123456789ABCDEF0123456789ABCDEF01234567", 40);
+  code.ToneCount = 40;
+  model::Tone5InfoCode& decode = t.InfoCode[0];
+  std::memset(decode.Tones, 0, sizeof decode.Tones);
+  std::memcpy(decode.Tones, "0123456789ABC", 13);
+  decode.ToneCount = 13;
+  // The own codes hold their counts of digits: seven in edition A, the five
+  // Brenlow's radio sends of its decode code.
+  t.UncodeToneCount = brenlow ? 5 : 7;
+  std::memcpy(t.UncodeTones2, "7654321", sizeof t.UncodeTones2);
+  std::memset(t.UncodeTones, 0, sizeof t.UncodeTones);
+  std::memcpy(t.UncodeTones, "13579", 5);
+}
+
+// A text of `width` bytes cut to its first `kept` characters (single bytes).
+void CutText(char* text, size_t width, size_t kept) {
+  const size_t length = datafile::FieldTextLength(text, width);
+  if (length > kept) std::memset(text + kept, 0, width - kept);
+}
+
+// A code's text of exactly `count` digits (`count` at most `capacity`): what
+// the radio's image holds of a code, which keeps no digits past its count.
+template <typename Count>
+void CountedCode(char* text, size_t width, Count& count, int capacity) {
+  const auto length = static_cast<int>(datafile::FieldTextLength(text, width));
+  count = static_cast<Count>(std::clamp<int>(std::min<int>(count, length), 0, capacity));
+  std::memset(text + count, 0, width - static_cast<size_t>(count));
+}
+
+// Lists the radio's image holds from its start: the rows in use moved to the
+// front, in their order, each numbered by its row. `moved` is told of each.
+template <typename Table, typename Moved>
+void PackRows(Table& table, Moved moved) {
+  size_t kept = 0;
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (table[i].Valid <= 0) continue;
+    if (i != kept) {
+      const auto id = table[kept].ID;
+      std::swap(table[kept], table[i]);
+      table[kept].ID = id;
+      table[i].ID = static_cast<decltype(id)>(i + 1);
+      moved(i, kept);
+    }
+    ++kept;
+  }
+}
+
+// The values of the set as the radio's image holds them, so that one set
+// serves the radio's image as well as the data files: what the image holds
+// in fewer digits, characters or values than the data file takes the form a
+// read of the image gives.
+void AsTheRadioHoldsThem(model::DataSet& set) {
+  // Texts and names: no empty name (a read names it after its row); the
+  // 5-tone codes' names in 7 characters, a status message in use with text.
+  const auto name = [](auto& row, auto& text) {
+    if (row.Valid > 0 && datafile::FieldTextLength(text, sizeof text) == 0)
+      platform::SetFixedText(text, u"Named");
+  };
+  for (model::CHData& ch : set.Channels) name(ch, ch.Name);
+  for (model::ZoneData& z : set.Zones) name(z, z.ZoneName);
+  for (model::ScanData& l : set.ScanLists) name(l, l.Name);
+  model::OneKeyData& keys = set.Header.OneKey;
+  for (model::StatusMessageEntry& m : keys.S_Content)
+    if (m.Valid > 0 && datafile::FieldTextLength(m.Content, sizeof m.Content) == 0)
+      platform::SetFixedText(m.Content, u"Status");
+  // 5-tone codes: digits up to their counts (40, 13 for a decode code), tone
+  // lengths of 30 to 100 ms.
+  model::Tone5Data& t = set.Header.Tone5;
+  for (model::Tone5Entry* e : {&t.InfoStart, &t.InfoEnd}) {
+    CountedCode(e->Tones, sizeof e->Tones, e->ToneCount, 40);
+    e->ToneLong = static_cast<decltype(e->ToneLong)>(30 + e->ToneLong % 71);
+  }
+  for (model::Tone5Entry& e : t.Info) {
+    CountedCode(e.Tones, sizeof e.Tones, e.ToneCount, 40);
+    e.ToneLong = static_cast<decltype(e.ToneLong)>(30 + e.ToneLong % 71);
+    CutText(e.ToneShow, sizeof e.ToneShow, 7);
+  }
+  for (model::Tone5InfoCode& c : t.InfoCode) {
+    CountedCode(c.Tones, sizeof c.Tones, c.ToneCount, 13);
+    CutText(c.ToneShow, sizeof c.ToneShow, 7);
+  }
+  // DTMF codes: digits up to their lengths; the own IDs of three digits.
+  model::DTMFData& d = set.Header.DTMF;
+  for (model::DTMFCodeEntry* c : {&d.EncStart, &d.EncEnd, &d.Kill, &d.Stun})
+    CountedCode(c->Code, sizeof c->Code, c->Length, 16);
+  for (model::DTMFCodeEntry& c : d.EncInfo) CountedCode(c.Code, sizeof c.Code, c.Length, 16);
+  std::memcpy(d.ID, "246", sizeof d.ID);
+  for (model::DTMFOwnIdEntry& e : set.DTMFOwnIds) std::memcpy(e.Code, "135", 3);
+  // The 2-tone decode settings and the FM flag have no bytes in the image.
+  set.Header.Tone2.Decode_FirstTone = 0;
+  set.Header.Tone2.Decode_SecondTone = 0;
+  set.Header.Option.FM_En = 0;
+  set.FmChannels[model::kFmMemoryCount].Scan = 0;
+  // Quick calls name an entry of their kind's code list (DTMF 16, 2-tone 24,
+  // 5-tone 100), one-touch operations a call type and kind of the image's.
+  for (model::QuickCallEntry& q : keys.Q_Call) {
+    static constexpr int kLists[] = {0, 16, 24, 100};
+    q.Kind = static_cast<int16_t>(q.Kind % 4);
+    q.Call_ID = static_cast<int16_t>(q.Kind > 0 ? 1 + q.Call_ID % kLists[q.Kind] : 0);
+  }
+  for (model::OneKeyEntry& k : keys.OneKeys) {
+    if (k.CallAttr != 2) k.CallAttr = static_cast<int16_t>(k.CallAttr % 2);
+    k.CallKind = static_cast<int16_t>(k.CallKind % 7);
+  }
+  // Channels: a 2-tone decode entry of 16, one of the 250 receive group lists.
+  for (model::CHData& ch : set.Channels) {
+    ch.R2ToneDecGroup = static_cast<int16_t>(1 + ch.R2ToneDecGroup % 16);
+    ch.GroupID = static_cast<int16_t>(ch.GroupID % 251);
+  }
+  // Prompt tone times in 10 ms; APRS report channels up to the VFO B.
+  for (auto* group : {&set.ToneTip.S, &set.ToneTip.E, &set.ToneTip.O})
+    for (model::ToneTipEntry& e : *group) e.Time -= e.Time % 10;
+  for (int16_t* channel :
+       {&set.APRS.DigiUpChan0, &set.APRS.DigiUpChan1, &set.APRS.DigiUpChan2, &set.APRS.DigiUpChan3,
+        &set.APRS.DigiUpChan4, &set.APRS.DigiUpChan5, &set.APRS.DigiUpChan6, &set.APRS.DigiUpChan7})
+    *channel = static_cast<int16_t>(*channel % 4003);
+  // The lists the image packs: the address book, the preset messages (the
+  // one-touch operations that send one following) and the DMR ID list.
+  PackRows(set.AddressBook, [](size_t, size_t) {});
+  PackRows(set.RX_Contacts, [](size_t, size_t) {});
+  PackRows(set.PresetSms(), [&keys](size_t from, size_t to) {
+    for (model::OneKeyEntry& k : keys.OneKeys)
+      if (k.CallKind == image::kCallKindPresetMessage && k.Content_ID == static_cast<int>(from + 1))
+        k.Content_ID = static_cast<int16_t>(to + 1);
+  });
+}
+
 void FillKnownSet(model::DataSet& set, const SetRecipe& recipe) {
   // The DMR ID list: rows up to the end, of which a few are kept.
   if (recipe.brenlow)
@@ -264,15 +481,21 @@ void FillKnownSet(model::DataSet& set, const SetRecipe& recipe) {
     e.FirstTone = 300.0 + 150.0 * static_cast<double>(i) + 0.5;
     e.SecondTone = 1000.0 + 77.0 * static_cast<double>(i);
   }
-  const std::vector<int> channels = KeepRows(set.Channels, 40, model::kMemoryChannelCount);
-  KeepRows(set.RadioIds, 12);
+  // The limits: channels enough for full zones, contacts enough for full
+  // receive group lists; every row of the short lists.
+  const int all = std::numeric_limits<int>::max();
+  const bool limits = recipe.limits;
+  if (limits) UseLastRow(set.Contacts);
+  const std::vector<int> channels =
+      KeepRows(set.Channels, limits ? 300 : 40, model::kMemoryChannelCount);
+  KeepRows(set.RadioIds, limits ? all : 12);
   const std::vector<int> zones = KeepRows(set.Zones, 16);
   const std::vector<int> scanLists = KeepRows(set.ScanLists, 16);
-  KeepRows(set.AddressBook, 16);
-  const std::vector<int> contacts = KeepRows(set.Contacts, 40);
+  KeepRows(set.AddressBook, limits ? all : 16);
+  const std::vector<int> contacts = KeepRows(set.Contacts, limits ? 80 : 40);
   const std::vector<int> dmrIds = KeepRows(set.RX_Contacts, 40);
-  KeepRows(set.PresetSms(), 16);
-  const std::vector<int> fmChannels = KeepRows(set.FmChannels, 24);
+  KeepRows(set.PresetSms(), limits ? all : 16);
+  const std::vector<int> fmChannels = KeepRows(set.FmChannels, limits ? all : 24);
   KeepRows(set.GroupLists, 16);
   if (recipe.brenlow) {
     KeepRows(set.DTMFOwnIds, 12);
@@ -294,6 +517,10 @@ void FillKnownSet(model::DataSet& set, const SetRecipe& recipe) {
   CycleListOptions(set, scanLists, fmChannels);
   // One-touch calls name a contact or a list by number.
   for (model::OneKeyEntry& k : set.Header.OneKey.OneKeys) k.CallList %= model::kContactCount;
+  if (limits) {
+    FillToLimits(set, channels, zones, scanLists, contacts, recipe.brenlow);
+    AsTheRadioHoldsThem(set);
+  }
   // What an open keeps: the values the radio image takes, the ring options'
   // lowest bit, member lists without repeats.
   image::FitImageLimits(set, nullptr);
@@ -527,18 +754,23 @@ const sistermodels::PallaxImage& PallaxData(std::string_view set) {
 
 namespace {
 
-// A seed's name parsed: "rich_<set>_v<version>[.rdt]", "rich_<set>_counted[.dcf]" or
-// "rich_<set>_older[.dcf]".
+// A seed's name parsed: "rich_<set>_v<version>[.rdt]", "rich_<set>_counted[.dcf]",
+// "rich_<set>_older[.dcf]" or "rich_<set>_image", each perhaps followed by "_<road>" (the
+// start-up's files, whose first byte chooses the road).
 std::optional<KnownInput> Parse(const QString& file) {
   QString base = file;
   if (!base.startsWith(QStringLiteral("rich_"))) return std::nullopt;
   base = base.mid(5).section(u'.', 0, 0);
   const QString set = base.section(u'_', 0, 0);
-  const QString form = base.section(u'_', 1);
+  const QString form = base.section(u'_', 1, 1);
   KnownInput input{file.toStdString(), set.toStdString(), 0};
   if (form == QStringLiteral("counted")) return input;
   if (form == QStringLiteral("older")) {
     input.version = kOlderLegacy;
+    return input;
+  }
+  if (form == QStringLiteral("image")) {
+    input.version = kRadioImage;
     return input;
   }
   bool ok = false;
@@ -550,6 +782,8 @@ std::optional<KnownInput> Parse(const QString& file) {
 struct CorpusSeeds {
   // By the SHA-1 of their bytes.
   std::map<QByteArray, KnownInput> byHash;
+  // The SHA-1 of every seed written from good data, of a known set or not.
+  std::set<QByteArray> good;
 };
 
 const CorpusSeeds& SeedsOf(const char* target) {
@@ -559,14 +793,21 @@ const CorpusSeeds& SeedsOf(const char* target) {
   const QDir folder(QStringLiteral(VENDRA_SOURCE_DIR "/tests/fuzz/corpus/") +
                     QLatin1String(target));
   for (const QString& file : folder.entryList({QStringLiteral("rich_*")}, QDir::Files)) {
-    const std::optional<KnownInput> input = Parse(file);
-    if (!input || (!RecipeOf(input->set) && !SisterRecipeOf(input->set))) continue;
     QFile f(folder.filePath(file));
     if (!f.open(QIODevice::ReadOnly)) continue;
-    at->second.byHash.emplace(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1),
-                              *input);
+    const QByteArray hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
+    at->second.good.insert(hash);
+    const std::optional<KnownInput> input = Parse(file);
+    if (!input || (!RecipeOf(input->set) && !SisterRecipeOf(input->set))) continue;
+    at->second.byHash.emplace(hash, *input);
   }
   return at->second;
+}
+
+QByteArray HashOf(const uint8_t* data, size_t size) {
+  return QCryptographicHash::hash(
+      QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
+      QCryptographicHash::Sha1);
 }
 
 }  // namespace
@@ -574,12 +815,14 @@ const CorpusSeeds& SeedsOf(const char* target) {
 std::optional<KnownInput> Find(const char* target, const uint8_t* data, size_t size) {
   const CorpusSeeds& seeds = SeedsOf(target);
   if (seeds.byHash.empty()) return std::nullopt;
-  const QByteArray hash = QCryptographicHash::hash(
-      QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
-      QCryptographicHash::Sha1);
-  const auto found = seeds.byHash.find(hash);
+  const auto found = seeds.byHash.find(HashOf(data, size));
   if (found == seeds.byHash.end()) return std::nullopt;
   return found->second;
+}
+
+bool IsGoodDataSeed(const char* target, const uint8_t* data, size_t size) {
+  const CorpusSeeds& seeds = SeedsOf(target);
+  return !seeds.good.empty() && seeds.good.contains(HashOf(data, size));
 }
 
 // --- Writing the seeds ----------------------------------------------------------
@@ -633,6 +876,81 @@ QByteArray OlderCountedFile(std::string_view set) {
   return datafiletest::LegacyFile::Counted(*data);
 }
 
+// Moves the contacts of the image a write built (which packs them to the
+// front, in their order) back to the set's positions `used`, the references
+// to them following: channels, receive group lists and one-touch calls.
+// Every reference of the set names a contact in use, so each names a packed
+// position here.
+void UnpackContacts(const std::vector<int32_t>& used) {
+  using namespace image;
+  const auto count = static_cast<int32_t>(used.size());
+  uint8_t* m = CommData();
+  for (int32_t k = count - 1; k >= 0; --k) {
+    if (used[static_cast<size_t>(k)] == k) continue;
+    std::memcpy(m + ContactAddress(used[static_cast<size_t>(k)]), m + ContactAddress(k),
+                kContactSize);
+    std::memset(m + ContactAddress(k), 0, kContactSize);
+  }
+  for (int32_t p = 0; p < kContactCount; ++p) {
+    WriteLE32(kContactDirectory + kContactDirectoryEntrySize * p, UINT32_MAX);
+    m[kContactBitmap + p / 8] |= static_cast<uint8_t>(1 << (p % 8));
+  }
+  for (const int32_t p : used) {
+    WriteLE32(kContactDirectory + kContactDirectoryEntrySize * p, static_cast<uint32_t>(p));
+    m[kContactBitmap + p / 8] &= static_cast<uint8_t>(~(1 << (p % 8)));
+  }
+  const auto repoint = [&used, count](int32_t address) {
+    const uint32_t k = ReadLE32(address);
+    if (k < static_cast<uint32_t>(count))
+      WriteLE32(address, static_cast<uint32_t>(used[static_cast<size_t>(k)]));
+  };
+  for (int32_t n = 0; n < kChannelRecordCount; ++n)
+    if ((n >= kChannelCount || BitmapBit(kChannelBitmap, n)) && m[ChannelAddress(n) + 23] < 0x7F)
+      repoint(ChannelAddress(n) + 20);
+  for (int32_t g = 0; g < kGroupListCount; ++g) {
+    if (!BitmapBit(kGroupListBitmap, g)) continue;
+    for (int32_t j = 0; j < 64; ++j) {
+      const int32_t at = kGroupListBase + kGroupListStride * g + 4 * j;
+      if (ReadLE32(at) >= static_cast<uint32_t>(kContactCount)) break;
+      repoint(at);
+    }
+  }
+  for (size_t i = 0; i < model::OneKeyData{}.OneKeys.size(); ++i) {
+    const int32_t key = kOneTouchKeys + 0x500 + 48 * static_cast<int32_t>(i);
+    if (m[key + 2] == 1) repoint(key + 4);
+  }
+}
+
+// The radio-read input of a set: the image a write builds of it, laid out as
+// the radio holds it (UnpackContacts), as far as a read of both parts takes
+// it, with the set's band.
+QByteArray RadioImage(std::string_view set) {
+  const bool brenlow = IsBrenlowSet(set);
+  std::optional<BrenlowScope> scope;
+  if (brenlow) scope.emplace();
+  model::DataSet& w = model::Working();
+  auto kept = std::make_unique<model::DataSet>(w);
+  w = Data(set);
+  std::vector<int32_t> used;
+  for (int32_t p = 0; p < model::kContactCount; ++p)
+    if (w.Contacts[static_cast<size_t>(p)].Valid > 0) used.push_back(p);
+  const auto band = static_cast<uint8_t>(w.Header.Band);
+  image::ClearCommData();
+  image::State().TransferSelection[image::kSelDigitalContactList] = 1;
+  image::State().TransferSelection[image::kSelOtherData] = 1;
+  image::BuildCommData();
+  std::string input;
+  if (image::State().buildOk) {
+    UnpackContacts(used);
+    input = brenlow ? EncodeImageAsRadioRead(BrenlowImageAreas(), 3, band)
+                    : EncodeImageAsRadioRead(3, band);
+  }
+  image::ClearCommData();
+  w = *kept;
+  shared::MarkSetsChanged();
+  return QByteArray(input.data(), static_cast<qsizetype>(input.size()));
+}
+
 void AddSisterFiles(std::vector<std::pair<QString, QByteArray>>& seeds, std::string_view set,
                     int from, int to) {
   const bool corvel = set.starts_with("corvel");
@@ -664,25 +982,65 @@ void AddDataFiles(std::vector<std::pair<QString, QByteArray>>& seeds, std::strin
 
 std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
   std::vector<std::pair<QString, QByteArray>> seeds;
+  // The sets at the limits of their counted lists ("a3", "b3") in the current
+  // form, an older one, the legacy form (edition A's older legacy form too)
+  // and as the radio's image.
   if (target == "open_data_file") {
     AddDataFiles(seeds, "a1",
                  {1231, 1232, 1233, 1234, 1235, 1236, 1237, 1238, 1239, 1240, 1241, 1242, 1243},
                  true);
     AddDataFiles(seeds, "a2", {1243}, true);
+    AddDataFiles(seeds, "a3", {1238, 1243}, true);
   } else if (target == "dcf_file") {
     AddDataFiles(seeds, "a1", {}, true);
     AddDataFiles(seeds, "a2", {}, true);
+    AddDataFiles(seeds, "a3", {}, true);
     seeds.emplace_back(QStringLiteral("rich_a1_older.dcf"), OlderCountedFile("a1"));
+    seeds.emplace_back(QStringLiteral("rich_a3_older.dcf"), OlderCountedFile("a3"));
   } else if (target == "vendra_import") {
     AddDataFiles(seeds, "a1", {1231, 1234, 1235, 1238, 1240, 1241, 1243}, true);
     AddDataFiles(seeds, "a2", {1243}, true);
+    AddDataFiles(seeds, "a3", {1243}, true);
+  } else if (target == "radio_read") {
+    seeds.emplace_back(QStringLiteral("rich_a3_image"), RadioImage("a3"));
+  } else if (target == "radio_read_b") {
+    seeds.emplace_back(QStringLiteral("rich_b3_image"), RadioImage("b3"));
   } else if (target == "brenlow_file") {
     // "V1230" is a band's default file only: File/Open refuses it.
     AddDataFiles(
         seeds, "b1",
         {1231, 1232, 1233, 1234, 1235, 1236, 1237, 1238, 1239, 1240, 1241, 1242, 1243, 1244}, true);
     AddDataFiles(seeds, "b2", {1244}, true);
+    AddDataFiles(seeds, "b3", {1235, 1244}, true);
     AddDataFiles(seeds, "a1", {1243}, true);
+  } else if (target == "band_default_file" || target == "last_file") {
+    // The program's own files read at start-up, after the byte that chooses
+    // the edition and the road. A band's default file (a data file only) is
+    // read by the start-up, by File/New after it, or by a change to the
+    // file's band (7 for "a2", 5 for "b2"); the last file is a data file
+    // named ".rdt" or the legacy export named ".dcf".
+    const bool bandDefault = target == "band_default_file";
+    const struct {
+      const char* set;
+      int version;  // 0: the counted legacy file
+      uint8_t road;
+      const char* name;
+    } files[] = {
+        {"a1", 1243, 0x00, "startup"}, {"a1", 1238, 0x02, "new"}, {"a2", 1243, 0x34, "band"},
+        {"b1", 1244, 0x00, "startup"}, {"b1", 1231, 0x02, "new"}, {"b2", 1244, 0x24, "band"},
+        {"a1", 0, 0x02, "dcf"},        {"b1", 0, 0x02, "dcf"},
+    };
+    for (const auto& f : files) {
+      if (bandDefault ? f.version == 0 : f.road != (f.version == 0 ? 0x02 : 0x00)) continue;
+      const QByteArray file = f.version > 0 ? DataFile(f.set, f.version) : CountedFile(f.set);
+      if (file.isEmpty()) continue;
+      const auto choice = static_cast<char>(f.road | (IsBrenlowSet(f.set) ? 1 : 0));
+      const QString form =
+          f.version > 0 ? QStringLiteral("v%1").arg(f.version) : QStringLiteral("counted");
+      seeds.emplace_back(
+          QStringLiteral("rich_%1_%2_%3").arg(QLatin1String(f.set), form, QLatin1String(f.name)),
+          QByteArray(1, choice) + file);
+    }
   } else if (target == "sister_file") {
     AddSisterFiles(seeds, "corvel1", sistermodels::kSisterVersionOldest,
                    sistermodels::kCorvelVersionNewest);

@@ -28,17 +28,27 @@ namespace fuzz::known {
 // ("rich_a1_older.dcf"): priority channels numbered one lower, group lists of
 // the old form, contacts as rows.
 inline constexpr int kOlderLegacy = -1;
+// The "version" of a radio-read seed ("rich_a3_image"): the radio's image of
+// the set.
+inline constexpr int kRadioImage = -2;
 
 // A seed of a kept corpus: the data set it was written from and its form.
 struct KnownInput {
   std::string name;  // the file's name
-  std::string set;   // "a1", "a2" (edition A), "b1", "b2" (Brenlow), "corvel1", ...
-  int version = 0;   // the data file's version; 0 for the counted legacy file, or kOlderLegacy
+  std::string set;   // "a1" to "a3" (edition A), "b1" to "b3" (Brenlow), "corvel1", ...
+  // The data file's version; 0 for the counted legacy file, kOlderLegacy or
+  // kRadioImage.
+  int version = 0;
 };
 
 // The seed of `target`'s kept corpus (tests/fuzz/corpus/<target>/rich_*)
 // whose bytes are these, if any.
 std::optional<KnownInput> Find(const char* target, const uint8_t* data, size_t size);
+
+// Whether the input is one of the seeds of `target`'s kept corpus written from
+// good data (named "rich_*"), of a known set or not: data that need no
+// bringing into range.
+bool IsGoodDataSeed(const char* target, const uint8_t* data, size_t size);
 
 // Whether the set is one of Brenlow's.
 bool IsBrenlowSet(std::string_view set);
@@ -49,7 +59,11 @@ bool IsBrenlowSet(std::string_view set);
 // every length), in every setting a value that differs from new data's where
 // the radio takes one, every reference naming a record in use (zones and scan
 // lists name channels of the data, channel 1 among them). Nothing an open
-// brings into range. Made on first use; Brenlow's under Brenlow's procedures.
+// brings into range. "a3" and "b3" fill the counted lists to their limits
+// (full zones, scan lists and receive group lists, the first and the last
+// contact named, codes of every count at its capacity) and hold their values
+// as the radio's image holds them too. Made on first use; Brenlow's under
+// Brenlow's procedures.
 const model::DataSet& Data(std::string_view set);
 
 // What the reader of a data file gives for the seed: its set, with the
@@ -65,7 +79,9 @@ const sistermodels::PallaxImage& PallaxData(std::string_view set);
 // The seeds of a corpus, names and bytes: the data files of every version and
 // the counted legacy files of the edition's sets (open_data_file, dcf_file,
 // vendra_import, brenlow_file), edition A's counted file in its older forms
-// (dcf_file), and the sister models' files (sister_file).
+// (dcf_file), the radio's image of a set (radio_read, radio_read_b), the
+// sister models' files (sister_file) and the program's own files read at
+// start-up (band_default_file, last_file).
 std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target);
 
 }  // namespace fuzz::known

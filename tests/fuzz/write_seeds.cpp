@@ -34,12 +34,15 @@
 #include "editionb/legacy_file_b.h"
 #include "editionb/payload_writer_b.h"
 #include "editionb/stored_forms_b.h"
+#include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/known_inputs.h"
 #include "image/comm_data.h"
 #include "image/whole_image.h"
+#include "lists/csv_kind_table.h"
 #include "model/data_set.h"
+#include "model/lang_text.h"
 #include "model/new_data.h"
 #include "platform/codec.h"
 #include "support/rich_data_set.h"
@@ -168,7 +171,8 @@ void WriteDataFileSeeds(const QDir& open, const QDir& dcf, const QDir& vendra) {
 // their set and form, into each corpus folder that takes them.
 void WriteKnownSeeds(const QDir& root) {
   for (const char* target :
-       {"open_data_file", "dcf_file", "vendra_import", "brenlow_file", "sister_file"}) {
+       {"open_data_file", "dcf_file", "vendra_import", "brenlow_file", "sister_file",
+        "band_default_file", "last_file", "radio_read", "radio_read_b"}) {
     const QDir folder(root.filePath(QLatin1String(target)));
     for (const auto& [name, bytes] : fuzz::known::Seeds(target)) Write(folder, name, bytes);
   }
@@ -238,6 +242,72 @@ void WriteBrenlowSeeds(const QDir& files, const QDir& radio) {
   const fuzz::ImageAreaTables tables = fuzz::BrenlowImageAreas();
   fuzz::WriteRichRadioSeed(radio, &tables, &FillRichSettings);
   image::ClearCommData();
+}
+
+// --- Receive group lists in the per-column layout ----------------------------------
+
+// A line of cells in quotes, as the export writes them.
+QByteArray CsvLine(const QList<QByteArray>& cells) {
+  QByteArray line;
+  for (const QByteArray& cell : cells) {
+    if (!line.isEmpty()) line += ',';
+    line += '"' + cell + '"';
+  }
+  return line + "\r\n";
+}
+
+// Receive group-list files in the per-column layout, which no export writes:
+// a header whose member columns are "Contact1" to "Contact14" (or, but for
+// the first, which marks the layout, with a blank before the number) and, as a file of the
+// name-and-ID mode holds them, their radio-ID columns; a list whose members fill all 14 columns,
+// the first the contact of new data's lists, the rest names the data lack, and a list naming that
+// contact in the last column alone. Each over new data with lists naming its records, in the
+// edition of `brenlow`.
+void WriteGroupListColumnSeeds(const QDir& folder, bool brenlow) {
+  std::optional<fuzz::BrenlowScope> scope;
+  if (brenlow) scope.emplace();
+  const model::DataSet& data = brenlow ? *fuzz::BrenlowNew().data : fuzz::shared::NewData();
+  int kind = -1;
+  for (int k = 0; k < lists::CsvKinds().Count(); ++k)
+    if (lists::CsvKinds().Row(k)->newerLayoutEntries > 0) kind = k;
+  if (kind < 0) return;
+  const model::ContactData& contact = data.Contacts[0];
+  const QByteArray name = platform::ToAnsi(platform::FixedText(contact.Name));
+  const QByteArray id = QByteArray::number(contact.Code);
+  const QByteArray member = platform::ToAnsi(model::LangText(11516));
+  const QByteArray idCaption = ' ' + platform::ToAnsi(model::LangText(20510));
+  constexpr int kColumns = 14;
+  for (const bool ids : {false, true}) {
+    for (const bool blank : {false, true}) {
+      QList<QByteArray> header = {platform::ToAnsi(model::LangText(11500)),
+                                  platform::ToAnsi(model::LangText(11501))};
+      for (int m = 1; m <= kColumns; ++m)
+        header << member + (blank && m > 1 ? " " : "") + QByteArray::number(m);
+      if (ids)
+        for (int m = 1; m <= kColumns; ++m)
+          header << member + (blank && m > 1 ? " " : "") + QByteArray::number(m) + idCaption;
+      QList<QByteArray> full = {"1", "Group full"};
+      QList<QByteArray> last = {"2", "Group last"};
+      for (int m = 1; m <= kColumns; ++m) {
+        full << (m == 1 ? name : "Absent " + QByteArray::number(m));
+        last << (m == kColumns ? name : QByteArray());
+      }
+      if (ids) {
+        for (int m = 1; m <= kColumns; ++m) {
+          full << (m == 1 ? id : QByteArray::number(3100000 + m));
+          last << (m == kColumns ? id : QByteArray());
+        }
+      }
+      const QByteArray file = CsvLine(header) + CsvLine(full) + CsvLine(last);
+      const char choice[] = {static_cast<char>((brenlow ? 1 : 0) | 8), static_cast<char>(kind),
+                             '\x03'};
+      Write(folder,
+            QStringLiteral("group_columns_%1_%2%3")
+                .arg(QLatin1String(brenlow ? "b" : "a"), QLatin1String(ids ? "ids" : "names"),
+                     QLatin1String(blank ? "_blank" : "")),
+            QByteArray(choice, 3) + file);
+    }
+  }
 }
 
 // --- Full-size legacy files ---------------------------------------------------
@@ -333,6 +403,8 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < lists.size(); ++i)
     Write(folder("list_import"), QStringLiteral("seed%1").arg(i, 2, 10, QLatin1Char('0')),
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
+  WriteGroupListColumnSeeds(folder("list_import"), false);
+  WriteGroupListColumnSeeds(folder("list_import"), true);
   WriteBrenlowSeeds(folder("brenlow_file"), folder("radio_read_b"));
   fuzz::WriteStartSeeds(root);
   WriteKnownSeeds(root);

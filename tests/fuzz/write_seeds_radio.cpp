@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "datafile/radio_read_fit.h"
 #include "editionb/memory_map_b.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
@@ -70,7 +71,7 @@ void FillLists(model::DataSet& w, bool brenlow) {
     c.Valid = 1;
     c.Call_Type = static_cast<int16_t>(i % 3);
     c.Code = 3100000 + 17 * i;
-    c.Ring = static_cast<int16_t>(3 * i + 3);
+    c.Ring = static_cast<int16_t>(3 - i % 4);
     SetFixedText(c.Name, QStringLiteral("Contact name %1").arg(i + 1, 3, 10, QLatin1Char('0')));
     SetFixedText(c.City, u"Springfield Twp");
     SetFixedText(c.CallSign, QStringLiteral("AB%1CDEFG").arg(i));
@@ -80,8 +81,8 @@ void FillLists(model::DataSet& w, bool brenlow) {
     model::ContactData& d = w.RX_Contacts[i];
     d = c;
     d.Code = 2620001 + i;
-    d.Ring = static_cast<int16_t>(15 - 2 * i);
-    d.MyFriend = static_cast<int16_t>(i % 2);
+    d.Ring = static_cast<int16_t>(i % 4);
+    d.MyFriend = static_cast<int16_t>(d.Call_Type == 0 ? 1 : 0);
   }
   const char16_t* numbers[] = {u"12345678901234", u"555", u"80"};
   for (int i = 0; i < 3; ++i) {
@@ -180,9 +181,52 @@ bool RandomSettingsBlocks(bool brenlow) {
   CommData()[kAlarmSettings + 0x07] &= 0x7F;
   CommData()[kAlarmSettings + 0x0F] &= 0x7F;
   if (!ParseCommDataIntoWorking(0, model::GetBandText(0))) return false;
+  // Good data: values a data file holds (the seed's read needs no fitting).
+  datafile::FitRadioReadData(model::Working());
   ClearCommData();
   BuildCommData();
   return State().buildOk;
+}
+
+// Values of the radio's that a data file cannot hold, put into the rich seed's
+// image: a contact's ring, call type and ID, a DMR ID's friend mark, ring,
+// call type and ID, an FM channel's and the FM VFO's frequency, the first
+// radio ID, the APRS ID, a repeater offset, prompt tone times, a channel's
+// contact, an address-book digit, characters of two bytes in single-byte
+// texts. The end of a read brings each into range; the rest reads as ever.
+void PutValuesBeyondTheFile() {
+  using namespace image;
+  uint8_t* m = CommData();
+  m[ContactAddress(0) + 39] = 0x0F;
+  m[ContactAddress(2) + 0] = 7;
+  std::memset(m + ContactAddress(3) + 35, 0x99, 4);
+  // The DMR ID stream: records of call type, four ID bytes, flags and six
+  // texts each ended by 0.
+  int32_t offset = 0;
+  for (int r = 0; r < 3; ++r) {
+    const int32_t at = DmrIdStreamAddress(offset);
+    if (r == 0) m[at + 5] = 0xF7;
+    if (r == 1) m[at] = 9;
+    if (r == 2) std::memset(m + at + 1, 0x99, 4);
+    offset += 6;
+    for (int t = 0; t < 6; ++t)
+      while (m[DmrIdStreamAddress(offset++)] != 0) {
+      }
+  }
+  std::memset(m + kFmBase + kFmSize, 0x99, 3);
+  std::memset(m + kFmVfo, 0x70, 3);
+  std::memset(m + kRadioIdBase, 0x99, 4);
+  std::memset(m + kAprsSettings + 0x1C, 0x98, 4);
+  WriteLE32(kAutoRepOffsets + 4 * 14, 26000000);
+  for (int g = 0; g < 3; ++g) WriteLE16(kGeneralSettings + 0x72 + 20 * g + 10 + 2 * g, 0xFFFF);
+  WriteLE32(ChannelAddress(2) + 20, 0x00123456);
+  m[kAddressBookBase + kAddressBookSize * ImageByte(kAddressBookSlots + 2)] = 0x5A;
+  // "啊" in the code page: two bytes.
+  for (int32_t text :
+       {kTone5EncodeBase + 24, kTone2EncodeBase + 8, kPowerOnTexts + 2, kGpsText + 4}) {
+    m[text] = 0xB0;
+    m[text + 1] = 0xA1;
+  }
 }
 
 void MoveRecord(int32_t from, int32_t to, int32_t size) {
@@ -287,7 +331,7 @@ void WriteRichRadioSeed(const QDir& folder, const ImageAreaTables* brenlowTables
   // stays small, so that a run from the corpus reaches it early.
   for (size_t i = 8; i < w.Header.Tone5.Info.size(); ++i) w.Header.Tone5.Info[i].Valid = 0;
   std::fill(w.AutoRepFreqs.begin() + 16, w.AutoRepFreqs.end(), 0.0);
-  w.AutoRepFreqs[14] = 260.0;
+  w.AutoRepFreqs[14] = 160.0;
   w.AutoRepFreqs[15] = 0.001;
   // Values the image cannot hold as the rich data hold them come into range.
   image::FitImageLimits(w, nullptr);
@@ -302,11 +346,16 @@ void WriteRichRadioSeed(const QDir& folder, const ImageAreaTables* brenlowTables
     return;
   }
   Unpack();
-  const std::string input =
-      brenlowTables ? EncodeImageAsRadioRead(*brenlowTables, 3, 0) : EncodeImageAsRadioRead(3, 0);
-  QFile file(folder.filePath(QStringLiteral("rich_codeplug")));
-  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    file.write(input.data(), static_cast<qsizetype>(input.size()));
+  const auto write = [&](const QString& name) {
+    const std::string input =
+        brenlowTables ? EncodeImageAsRadioRead(*brenlowTables, 3, 0) : EncodeImageAsRadioRead(3, 0);
+    QFile file(folder.filePath(name));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      file.write(input.data(), static_cast<qsizetype>(input.size()));
+  };
+  write(QStringLiteral("rich_codeplug"));
+  PutValuesBeyondTheFile();
+  write(QStringLiteral("codeplug_beyond_the_data_file"));
   image::ClearCommData();
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <cstring>
 #include <memory>
 
 #include "datafile/data_set_copies.h"
@@ -170,6 +171,34 @@ void WriteStartupSeeds(const QDir& folder) {
        {vendraRich, mySetupLater, settingLater, extLater, window});
   seed("rich_vendra_template", 0x00, {vendraRich});
   seed("rich_brenlow_template", 0x01, {brenlowRich});
+  // "mysetup.ini" as a user or another program may leave it: its keys also in
+  // other sections and in a second [language] section, quoted values, a key
+  // only in another section, comments, other letter case, a key twice, and
+  // the factory access text in quotes with blanks.
+  const struct {
+    const char* name;
+    uint8_t choice;
+    const char* text;
+  } setups[] = {
+      {"mysetup_second_section", 0x00,
+       "[Other]\r\nIsFirstRun=1\r\nSameName=5\r\n\r\n[language]\r\nIsFirstRun=0\r\n"
+       "comPort=ttyUSB1\r\nSameName=2\r\n[Window]\r\nSameName=7\r\n"},
+      {"mysetup_quoted", 0x01,
+       "[language]\r\nIsFirstRun=\"0\"\r\nSameName='3'\r\ncomPort=\"ttyS0\"\r\n"
+       "FactoryAccessText=\" Factory key\"\r\n"},
+      {"mysetup_key_elsewhere", 0x00,
+       "[language]\r\nIsFirstRun=0\r\ncomPort=\r\n[Other]\r\nSameName=1\r\n"
+       "FactoryAccessText=Other\r\n"},
+      {"mysetup_language_twice", 0x01,
+       "; settings\n[LANGUAGE]\n  isfirstrun = 0 \n# SameName=9\nsamename = 1\nSameName=4\n"
+       "[language]\nSameName=6\nIsFirstRun=1\n"},
+      {"mysetup_first_run_elsewhere", 0x10, "[language]\rSameName=2\r[Other]\rIsFirstRun=1\r"},
+  };
+  for (const auto& s : setups)
+    seed(s.name, s.choice,
+         {s.choice & 1 ? brenlowTemplate : vendraTemplate, QByteArray(s.text), setting, ext, window,
+          Shipped("language/english.ini"),
+          std::strcmp(s.name, "mysetup_quoted") == 0 ? QByteArray(" Factory key") : marker});
 }
 
 // A data file of the current edition as the program saves it: new data with

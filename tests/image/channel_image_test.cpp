@@ -436,6 +436,27 @@ TEST_F(ChannelImageTest, AnUnnamedChannelGetsTheDefaultNameOfItsRow) {
   EXPECT_EQ(Text(Channel(1).Name), QStringLiteral("Channel 2"));
 }
 
+// A name keeps the radio's bytes, a double-byte character as well as a lead
+// byte whose next byte is no second byte of a character, blanks after them.
+TEST_F(ChannelImageTest, ANameReadKeepsTheRadiosBytes) {
+  const std::vector<std::vector<uint8_t>> names = {{0xB0, 0xA1, 'A', 0x00},
+                                                   {0xD5, 0x30, 0xC0, 0xD6, 'x', 0x00}};
+  for (const std::vector<uint8_t>& name : names) {
+    Channel(0) = RichChannel(0);
+    ClearCommData();
+    ASSERT_TRUE(SetCommDataByChannel());
+    std::copy(name.begin(), name.end(), CommData() + ChannelAddress(0) + 35);
+    StartRead();
+    ASSERT_TRUE(GetFreFromCommData());
+    const size_t text = name.size() - 1;
+    std::vector<uint8_t> field(sizeof Channel(0).Name, ' ');
+    std::copy(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(text), field.begin());
+    EXPECT_TRUE(
+        std::equal(field.begin(), field.end(), reinterpret_cast<const uint8_t*>(Channel(0).Name)))
+        << QByteArray(Channel(0).Name, sizeof Channel(0).Name).toHex().toStdString();
+  }
+}
+
 TEST_F(ChannelImageTest, ANonDecimalFrequencyLeavesTheChannelClearedWithoutAMessage) {
   Channel(0) = RichChannel(0);
   Channel(1) = RichChannel(1);

@@ -48,8 +48,9 @@ TEST(CellValues, TheSameValueOfAColumn) {
       {CellValue::ZeroWord, "1", "Off", false},         {CellValue::Plain, "0", "Off", false},
   };
   for (const Case& c : cases) {
-    const lists::CsvColumnRole role{.value = c.value};
-    EXPECT_EQ(lists::SameCellValue(c.given, c.written, &role), c.same) << c.given << " " << c.written;
+    const lists::CsvColumn column{.value = c.value};
+    EXPECT_EQ(lists::SameCellValue(c.given, c.written, &column), c.same)
+        << c.given << " " << c.written;
   }
 }
 

@@ -6,10 +6,16 @@
 
 namespace lists {
 
-const CsvColumnRole* FindColumnRole(std::span<const CsvColumnRole> roles, int16_t columnId) {
-  for (const CsvColumnRole& role : roles)
-    if (role.column == columnId) return &role;
+const CsvColumn* FindColumn(std::span<const CsvColumn> columns, int16_t columnId) {
+  for (const CsvColumn& column : columns)
+    if (column.id == columnId) return &column;
   return nullptr;
+}
+
+int16_t KeyColumnOf(std::span<const CsvColumn> columns) {
+  for (const CsvColumn& column : columns)
+    if (column.key) return column.id;
+  return 0;
 }
 
 QString CsvKindRow::Name() const { return model::LangText(nameTextId); }

@@ -28,16 +28,28 @@ struct ImportMerge;
 // writes as a word ("Off") also 0 as that word.
 enum class CellValue : uint8_t { Plain, Code, Tone, ZeroWord };
 
-// A column with more to it than a plain value. A kind lists only such columns.
-struct CsvColumnRole {
-  int16_t column = 0;
+// One column of a kind's file, declared once in the kind's table of columns,
+// from which its header, the comparison's roles and the merge's fills are
+// taken.
+struct CsvColumn {
+  // The id the kind's cells go by (0 the row-number column).
+  int16_t id = 0;
+  // Its header: language text `text` alone, or joined to text `joined` by the
+  // joiner. A `sameNameOnly` column is written only in the name-uniqueness
+  // mode; the reader knows every column in either mode.
+  int text = 0;
+  int joined = 0;
+  char joiner = ' ';
+  bool sameNameOnly = false;
+  // The column whose value puts a row in use (CsvKindRow::keyColumn).
+  bool key = false;
   CellValue value = CellValue::Plain;
   // The cell is a list of parts joined by "|", compared part by part; an
   // empty part counts for nothing.
   bool parts = false;
   // The cell names a record (or, with `parts`, records) of a list: an empty
   // cell names none, and a record the merge puts there in its place
-  // (CsvKindOps::FilledByMerge) is a change.
+  // (`filledByMerge`) is a change.
   bool reference = false;
   // The cells that tell which record the reference names, beside its name (a
   // contact's call type and radio ID, a channel's frequencies, slot and colour
@@ -48,6 +60,11 @@ struct CsvColumnRole {
   // of the list that the export writes in column `partOf`.
   int16_t partOf = 0;
   int16_t part = 0;
+  // Whether the merge put a record into the reference of the row (1 to the
+  // capacity) that the row's reading did not give (the first record in use
+  // for a name not found, a code entry for one not in use). Asked at the end
+  // of a run, of a row whose cell was empty. Null: never.
+  bool (*filledByMerge)(int32_t row) = nullptr;
 };
 
 // What a kind does with its cells. Every operation may be left null:
@@ -75,14 +92,9 @@ struct CsvColumnRole {
 //   a row whose cell failed is left out so. Null: the row stays as stored.
 // - FinishRow: called once every cell of a data row is stored, for what a kind
 //   takes from the row's cells together. Null: nothing.
-// - FilledByMerge: whether the merge put a record into the reference of the
-//   column of the row (1 to the capacity) that the row's reading did not
-//   give (the first record in use for a name not found, a code entry for one
-//   not in use). Asked at the end of a run, of a row whose cell was empty.
-//   Null: never.
-// - columnRoles, newerLayoutRoles: the columns that name other records, hold
-//   lists or codes, for the closing message; those of the newer header layout
-//   apart.
+// - columns, newerLayoutColumns: the kind's table of columns (in the writer's
+//   order where it has one), for the closing message and the kind table;
+//   those of the newer header layout apart.
 struct CsvKindOps {
   void (*PrepareTexts)(int kind) = nullptr;
   int16_t (*GetHeaderColumnId)(int kind, QByteArrayView cell) = nullptr;
@@ -95,13 +107,14 @@ struct CsvKindOps {
   void (*ClearStagingList)(int kind) = nullptr;
   void (*FinishRow)(RowReading& reading, int kind, int32_t row) = nullptr;
   void (*ClearStagingRow)(int kind, int32_t row) = nullptr;
-  bool (*FilledByMerge)(int kind, int32_t row, int16_t columnId) = nullptr;
-  std::span<const CsvColumnRole> columnRoles{};
-  std::span<const CsvColumnRole> newerLayoutRoles{};
+  std::span<const CsvColumn> columns{};
+  std::span<const CsvColumn> newerLayoutColumns{};
 };
 
-// The role of a column id among roles; nullptr for a plain column.
-const CsvColumnRole* FindColumnRole(std::span<const CsvColumnRole> roles, int16_t columnId);
+// The column of an id among columns; nullptr for an id not declared.
+const CsvColumn* FindColumn(std::span<const CsvColumn> columns, int16_t columnId);
+// The id of the key column among columns; 0 for none.
+int16_t KeyColumnOf(std::span<const CsvColumn> columns);
 
 // The kind's part in the merge of an import run (ResolveImportReferences); each
 // may be null when the kind has nothing to do in that step:
@@ -151,7 +164,8 @@ struct CsvKindRow {
   // The column whose value puts a row in use (a name, a radio ID, a
   // frequency, a code); 0 for a kind whose rows need none. A header without
   // it is refused: none of the file's rows could be taken, and the list is
-  // kept rather than emptied.
+  // kept rather than emptied. The tables of kinds take it from the key of
+  // the kind's columns (KeyColumnOf).
   int16_t keyColumn = 0;
   // The DMR ID list: files without a header line are recognised and read with
   // fixed columns, and its rows take no part in the duplicate checks.

@@ -45,7 +45,7 @@ std::vector<QByteArrayView> PartsOf(QByteArrayView cell) {
   return parts;
 }
 
-bool SameParts(QByteArrayView given, QByteArrayView written, const CsvColumnRole* role) {
+bool SameParts(QByteArrayView given, QByteArrayView written, const CsvColumn* role) {
   Parts a(given), b(written);
   QByteArrayView x, y;
   for (;;) {
@@ -81,7 +81,7 @@ struct FileColumn {
   int16_t position;
   int16_t id;
   int written;  // the export's cell after the row number, -1 for none
-  const CsvColumnRole* role;
+  const CsvColumn* role;
   QString caption;
 };
 
@@ -130,13 +130,13 @@ class FileComparison {
 
 void FileComparison::Prepare() {
   const std::vector<WrittenColumn> written = WrittenColumns(row_, kind_);
-  const std::span<const CsvColumnRole> roles =
-      file_.newerLayout ? row_.ops.newerLayoutRoles : row_.ops.columnRoles;
+  const std::span<const CsvColumn> roles =
+      file_.newerLayout ? row_.ops.newerLayoutColumns : row_.ops.columns;
   // The last file column of an id holds the value the row stores.
   for (const CsvColumnEntry& entry : file_.columnMap) {
     if (entry.columnId < 1) continue;
     std::erase_if(columns_, [&](const FileColumn& c) { return c.id == entry.columnId; });
-    FileColumn column{entry.position, entry.columnId, -1, FindColumnRole(roles, entry.columnId),
+    FileColumn column{entry.position, entry.columnId, -1, FindColumn(roles, entry.columnId),
                       CaptionAt(entry.position, entry.columnId)};
     const int16_t exported = column.role && column.role->partOf > 0 ? -1 : entry.columnId;
     for (size_t i = 1; i < written.size(); ++i)
@@ -226,8 +226,8 @@ void FileComparison::CompareCells(const GivenLine& line) {
     if (value.isEmpty()) {
       // An empty cell takes what a new record holds, unless the merge put
       // another record into a reference that it leaves empty.
-      same = !c.role || !c.role->reference || written.isEmpty() || !row_.ops.FilledByMerge ||
-             !row_.ops.FilledByMerge(kind_, line.row, c.id);
+      same = !c.role || !c.role->reference || written.isEmpty() || !c.role->filledByMerge ||
+             !c.role->filledByMerge(line.row);
     } else {
       same = c.role && c.role->parts ? SameParts(value, written, c.role)
                                      : SameCellValue(value, written, c.role);
@@ -320,8 +320,8 @@ void FileComparison::Run() {
 // --- The lists the run kept ---------------------------------------------------
 
 bool NamesRecords(const CsvKindRow& row) {
-  return std::any_of(row.ops.columnRoles.begin(), row.ops.columnRoles.end(),
-                     [](const CsvColumnRole& r) { return r.reference; });
+  return std::any_of(row.ops.columns.begin(), row.ops.columns.end(),
+                     [](const CsvColumn& c) { return c.reference; });
 }
 
 class KeptListComparison {
@@ -335,7 +335,7 @@ class KeptListComparison {
  private:
   void CompareRow(int32_t number, const QByteArray& before);
   void Line(int32_t number, int index, QByteArrayView before, QByteArrayView now);
-  void Members(int32_t number, const CsvColumnRole& role, int index);
+  void Members(int32_t number, const CsvColumn& role, int index);
   int IndexOf(int16_t id) const {
     for (size_t i = 1; i < columns_.size(); ++i)
       if (columns_[i].id == id) return static_cast<int>(i - 1);
@@ -370,7 +370,7 @@ void KeptListComparison::Line(int32_t number, int index, QByteArrayView before,
 
 // A member list: each member it lost is a change of the list; any other
 // change of it or of the cells beside it is a line of its own.
-void KeptListComparison::Members(int32_t number, const CsvColumnRole& role, int index) {
+void KeptListComparison::Members(int32_t number, const CsvColumn& role, int index) {
   const std::vector<QByteArrayView> was = PartsOf(CellAt(before_, index));
   const std::vector<QByteArrayView> is = PartsOf(CellAt(now_, index));
   std::vector<size_t> lost;
@@ -416,7 +416,7 @@ void KeptListComparison::CompareRow(int32_t number, const QByteArray& before) {
   if (nowLine_ == before) return;
   SplitCsvCells(before, before_);
   SplitCsvCells(nowLine_, now_);
-  const std::span<const CsvColumnRole> roles = row_.ops.columnRoles;
+  const std::span<const CsvColumn> roles = row_.ops.columns;
   std::vector<uint8_t> done(columns_.size(), 0);
   const auto differs = [&](int index) {
     return index >= 0 && CellAt(before_, index) != CellAt(now_, index);
@@ -424,7 +424,7 @@ void KeptListComparison::CompareRow(int32_t number, const QByteArray& before) {
   for (size_t i = 0; i + 1 < columns_.size(); ++i) {
     if (done[i]) continue;
     const int index = static_cast<int>(i);
-    const CsvColumnRole* role = FindColumnRole(roles, columns_[i + 1].id);
+    const CsvColumn* role = FindColumn(roles, columns_[i + 1].id);
     if (role && role->reference) {
       // The reference and the cells that tell its record: one line.
       std::vector<int> group{index};
@@ -452,7 +452,7 @@ void KeptListComparison::Run() {
 
 }  // namespace
 
-bool SameCellValue(QByteArrayView given, QByteArrayView written, const CsvColumnRole* role) {
+bool SameCellValue(QByteArrayView given, QByteArrayView written, const CsvColumn* role) {
   if (given == written) return true;
   const CellValue value = role ? role->value : CellValue::Plain;
   const std::optional<double> a = CellNumber(given);

@@ -2,7 +2,7 @@
 
 // The closing message of an import run, worked out once its data are final
 // by comparison: every cell of each file read against what the export of its
-// row now writes, compared as a value of its column (CsvColumnRole), and the
+// row now writes, compared as a value of its column (CsvColumn), and the
 // lists the run kept against their exports before it. What differs becomes a
 // change of the run (import_message.h): a cell stored otherwise, a row no
 // longer written ("left out"), a record of a kept list that now names another
@@ -40,6 +40,6 @@ void CompareImportOutcome(const ListReading& reading, const KeptLists& kept,
 
 // Whether a cell a file gives (cut at both ends) and a cell the export writes
 // give the same value of a column of that role (nullptr: plain).
-bool SameCellValue(QByteArrayView given, QByteArrayView written, const CsvColumnRole* role);
+bool SameCellValue(QByteArrayView given, QByteArrayView written, const CsvColumn* role);
 
 }  // namespace lists

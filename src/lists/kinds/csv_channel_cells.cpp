@@ -153,11 +153,12 @@ bool NumberText::Positive() const {
   return std::any_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
-std::vector<CsvColumn> ColumnsWith(std::span<const CsvColumn> columns, SameNameCells cells) {
+std::vector<CsvColumn> ColumnsWith(std::span<const ChannelListColumn> table, SameNameCells cells) {
   std::vector<CsvColumn> kept;
-  for (const CsvColumn& c : columns)
-    if (cells == SameNameCells::RxTxSlotCc || (c.joined != 99027 && c.joined != 99028))
-      kept.push_back(c);
+  for (const ChannelListColumn& c : table)
+    if (cells == SameNameCells::RxTxSlotCc || c.target == RefTarget::None ||
+        (c.attr != ChannelAttr::Slot && c.attr != ChannelAttr::CC))
+      kept.push_back(c.column);
   return kept;
 }
 
@@ -168,9 +169,7 @@ void CsvColumnTexts::Load() {
   written_.clear();
   const bool sameName = model::SameNameMode();
   for (const CsvColumn& c : columns_) {
-    QString text = model::LangText(c.text);
-    if (c.joined) text += QLatin1Char(c.joiner) + model::LangText(c.joined);
-    byId_[static_cast<size_t>(c.id)] = platform::ToAnsi(text);
+    byId_[static_cast<size_t>(c.id)] = HeaderCellText(c);
     if (sameName || !c.sameNameOnly) written_.push_back(c.id);
   }
 }
@@ -211,9 +210,9 @@ int32_t EnumTexts::Read(QByteArrayView cell) const {
   return other_;
 }
 
-const ChannelRefColumn* FindRefColumn(std::span<const ChannelRefColumn> columns, int16_t id) {
-  for (const ChannelRefColumn& c : columns)
-    if (c.id == id) return &c;
+const ChannelListColumn* FindRefColumn(std::span<const ChannelListColumn> table, int16_t id) {
+  for (const ChannelListColumn& c : table)
+    if (c.column.id == id) return c.target == RefTarget::None ? nullptr : &c;
   return nullptr;
 }
 
@@ -343,7 +342,7 @@ void ReadChannelRefList(ChannelAttr attr, QByteArrayView cell, const SlotTexts& 
   if (count) *count = static_cast<int16_t>(stored);
 }
 
-void ReadRefColumn(const ChannelRefColumn& column, QByteArrayView cell, const SlotTexts& slotTexts,
+void ReadRefColumn(const ChannelListColumn& column, QByteArrayView cell, const SlotTexts& slotTexts,
                    std::span<ChannelRef> members, ChannelRef& first, ChannelRef& second,
                    int16_t& memberCount) {
   switch (column.target) {
@@ -356,6 +355,8 @@ void ReadRefColumn(const ChannelRefColumn& column, QByteArrayView cell, const Sl
       return;
     case RefTarget::Second:
       ReadChannelRefCell(column.attr, cell, slotTexts, second);
+      return;
+    case RefTarget::None:
       return;
   }
 }

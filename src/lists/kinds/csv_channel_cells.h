@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -51,25 +53,69 @@ class NumberText {
   QByteArray long_;  // a text longer than the buffer (frequencies beyond any band)
 };
 
-// One column of a kind's file: its id and header text, text `text` alone or
-// joined to text `joined` by the joiner; `sameNameOnly` columns are written only
-// in the name-uniqueness mode (the reader knows every column in either mode).
-struct CsvColumn {
-  int16_t id;
-  int text;
-  int joined = 0;
-  char joiner = ' ';
-  bool sameNameOnly = false;
-};
-
 // The cells beside each channel reference of a zone or scan-list file in the
 // name-uniqueness mode: RX, TX, time slot and colour code, or RX and TX alone.
 enum class SameNameCells : uint8_t { RxTxSlotCc, RxTx };
 
+// What a zone or scan-list file says of one channel.
+enum class ChannelAttr : uint8_t { Name, RX, TX, Slot, CC };
+
+// Which channels a column of a zone or scan-list file names: the members (a
+// list cell), or one of the two single channels (a zone's A and B, a scan
+// list's priority channels 1 and 2); None for a column that names none.
+enum class RefTarget : uint8_t { None, Members, First, Second };
+
+// A column of a zone or scan-list table: its declaration, and the channels it
+// names and by what.
+struct ChannelListColumn {
+  CsvColumn column;
+  RefTarget target = RefTarget::None;
+  ChannelAttr attr = ChannelAttr::Name;
+};
+
+// A column that names channels, headed by its target's text `text`: by name
+// alone, or joined to the word of its attribute (RX, TX, slot, colour code),
+// which only the name-uniqueness mode writes. `filledByMerge` for the name of
+// a single channel.
+constexpr ChannelListColumn ChannelRefColumn(int16_t id, int text, RefTarget target,
+                                             ChannelAttr attr,
+                                             bool (*filledByMerge)(int32_t row) = nullptr) {
+  constexpr int kWords[] = {0, 99014, 99015, 99027, 99028};  // by ChannelAttr
+  const int word = kWords[static_cast<size_t>(attr)];
+  return {.column = {.id = id,
+                     .text = text,
+                     .joined = word,
+                     .sameNameOnly = word != 0,
+                     .filledByMerge = filledByMerge},
+          .target = target,
+          .attr = attr};
+}
+
+// The columns of a zone or scan-list table with the roles their channels
+// give: a channel's name is a reference (a list of them for the members) that
+// the other columns of its target tell, in the table's order; the members'
+// other columns are lists as well.
+template <size_t N>
+constexpr std::array<CsvColumn, N> ChannelListCsvColumns(const ChannelListColumn (&table)[N]) {
+  std::array<CsvColumn, N> columns{};
+  for (size_t i = 0; i < N; ++i) {
+    const ChannelListColumn& c = table[i];
+    columns[i] = c.column;
+    if (c.target == RefTarget::None) continue;
+    columns[i].parts = c.target == RefTarget::Members;
+    if (c.attr != ChannelAttr::Name) continue;
+    columns[i].reference = true;
+    size_t companion = 0;
+    for (const ChannelListColumn& other : table)
+      if (other.target == c.target && other.attr != ChannelAttr::Name)
+        columns[i].companions[companion++] = other.column.id;
+  }
+  return columns;
+}
+
 // The columns of a zone or scan-list table that a file of those cells has:
-// for RxTx, without the slot and colour-code columns (headers joined to texts
-// 99027 and 99028).
-std::vector<CsvColumn> ColumnsWith(std::span<const CsvColumn> columns, SameNameCells cells);
+// for RxTx, without the slot and colour-code columns.
+std::vector<CsvColumn> ColumnsWith(std::span<const ChannelListColumn> table, SameNameCells cells);
 
 // The header texts of a kind's columns, given in the writer's order, in the
 // language of the file being read or written.
@@ -120,20 +166,8 @@ struct SlotTexts {
   int16_t Read(QByteArrayView cell) const;
 };
 
-// What a zone or scan-list file says of one channel.
-enum class ChannelAttr : uint8_t { Name, RX, TX, Slot, CC };
-
-// A column of a zone or scan-list file that names channels: the members (a
-// list cell), or one of the two single channels (a zone's A and B, a scan
-// list's priority channels 1 and 2).
-enum class RefTarget : uint8_t { Members, First, Second };
-struct ChannelRefColumn {
-  int16_t id;
-  RefTarget target;
-  ChannelAttr attr;
-};
-// The column of that id; nullptr when it names no channel.
-const ChannelRefColumn* FindRefColumn(std::span<const ChannelRefColumn> columns, int16_t id);
+// The column of a table that names channels by an id; nullptr when it names none.
+const ChannelListColumn* FindRefColumn(std::span<const ChannelListColumn> table, int16_t id);
 
 // The texts of every channel's name, RX, TX, slot and colour code as the zone
 // and scan-list writers show them: empty for a channel not in use; for one in
@@ -175,8 +209,8 @@ class ChannelCellCache {
 // (those of `all` that a file of `cells` has) with their header texts, the
 // slot texts and the channels' cells.
 struct ChannelListFileTexts {
-  ChannelListFileTexts(std::span<const CsvColumn> all, SameNameCells cells)
-      : list(ColumnsWith(all, cells)) {}
+  ChannelListFileTexts(std::span<const ChannelListColumn> table, SameNameCells cells)
+      : list(ColumnsWith(table, cells)) {}
 
   std::vector<CsvColumn> list;
   CsvColumnTexts columns{list};
@@ -232,7 +266,7 @@ void ReadChannelRefList(ChannelAttr attr, QByteArrayView cell, const SlotTexts& 
 // A cell of a channel-reference column into a zone's or scan list's
 // references (ReadChannelRefList for the members, whose names also give the
 // member count; ReadChannelRefCell for the first and second channel).
-void ReadRefColumn(const ChannelRefColumn& column, QByteArrayView cell, const SlotTexts& slotTexts,
+void ReadRefColumn(const ChannelListColumn& column, QByteArrayView cell, const SlotTexts& slotTexts,
                    std::span<ChannelRef> members, ChannelRef& first, ChannelRef& second,
                    int16_t& memberCount);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 #include "lists/kinds/channel_finders.h"
 #include "lists/csv/csv_cells.h"
@@ -21,32 +22,98 @@ namespace lists {
 
 namespace {
 
+using enum ChannelColumn::Id;
+
+template <typename Table>
+const typename Table::value_type* Used(const Table& table, int64_t index) {
+  if (index < 0 || index >= static_cast<int64_t>(table.size())) return nullptr;
+  const auto& record = table[static_cast<size_t>(index)];
+  return record.Valid > 0 ? &record : nullptr;
+}
+
+// What the merge fills in a channel's references that its cell left empty:
+// the first contact or radio ID in use for a name that finds none; a list in
+// use; a code entry in use in place of one that is not.
+bool FirstInUseFilled(int32_t row) { return ChannelRowNowAndRead(row).now != nullptr; }
+
+template <auto Field>
+bool EntryFilled(int32_t row) {
+  const ChannelNowAndRead ch = ChannelRowNowAndRead(row);
+  return ch.now && ch.now->*Field != ch.read->*Field;
+}
+
+bool ScanListFilled(int32_t row) {
+  const ChannelNowAndRead ch = ChannelRowNowAndRead(row);
+  return ch.now && Used(model::Working().ScanLists, ch.now->ScanList) != nullptr;
+}
+
+bool GroupListFilled(int32_t row) {
+  const ChannelNowAndRead ch = ChannelRowNowAndRead(row);
+  return ch.now && Used(model::Working().GroupLists, ch.now->GroupID - 1) != nullptr;
+}
+
 // The columns in the writer's order.
-constexpr CsvColumn kColumns[] = {{0, 10000},         {1, 20001},
-                                  {2, 20010},         {3, 10002},
-                                  {4, 20020},         {5, 20021},
-                                  {6, 20022},         {7, 20023},
-                                  {8, 20024},         {9, 20025},
-                                  {34, 20025, 20521}, {32, 20025, 20510, ' ', true},
-                                  {10, 20026},        {11, 20027, 20081, '/'},
-                                  {12, 20028},        {13, 20029},
-                                  {14, 20030},        {15, 20031},
-                                  {16, 20032},        {17, 20033},
-                                  {18, 20034},        {19, 20035},
-                                  {20, 20036},        {21, 20037},
-                                  {22, 20040},        {23, 20041},
-                                  {24, 20042},        {25, 20043},
-                                  {26, 20039},        {27, 20045},
-                                  {28, 20046},        {29, 20047},
-                                  {30, 20048},        {31, 20002},
-                                  {33, 20150},        {35, 20049},
-                                  {36, 19900},        {37, 20151},
-                                  {38, 20152}};
+constexpr CsvColumn kColumns[] = {
+    {kRowNumber, 10000},
+    {.id = kName, .text = 20001, .key = true},
+    {kRx, 20010},
+    {kTx, 10002},
+    {kType, 20020},
+    {kPower, 20021},
+    {kBandWidth, 20022},
+    {.id = kRxTone, .text = 20023, .value = CellValue::Tone},
+    {.id = kTxTone, .text = 20024, .value = CellValue::Tone},
+    // The contact, told by its call type and (in the name-uniqueness mode) radio ID.
+    {.id = kContact,
+     .text = 20025,
+     .reference = true,
+     .companions = {kContactCallType, kContactId},
+     .filledByMerge = &FirstInUseFilled},
+    {kContactCallType, 20025, 20521},
+    {kContactId, 20025, 20510, ' ', true},
+    {.id = kRadioId, .text = 20026, .reference = true, .filledByMerge = &FirstInUseFilled},
+    {kBusyLock, 20027, 20081, '/'},
+    {kSquelch, 20028},
+    {kSignalling, 20029},
+    {.id = kDtmfId,
+     .text = 20030,
+     .reference = true,
+     .filledByMerge = &EntryFilled<&model::CHData::DTMFCode>},
+    {.id = kTwoToneId,
+     .text = 20031,
+     .reference = true,
+     .filledByMerge = &EntryFilled<&model::CHData::RPGRCODE_2T>},
+    {.id = kFiveToneId,
+     .text = 20032,
+     .reference = true,
+     .filledByMerge = &EntryFilled<&model::CHData::RPGRCODE_5T>},
+    {kPttId, 20033},
+    {kColourCode, 20034},
+    {kSlot, 20035},
+    {.id = kScanList, .text = 20036, .reference = true, .filledByMerge = &ScanListFilled},
+    {.id = kGroupList, .text = 20037, .reference = true, .filledByMerge = &GroupListFilled},
+    {kTxProhibit, 20040},
+    {kReverse, 20041},
+    {kSimplexTdma, 20042},
+    {kTdmaAdaptive, 20043},
+    {kEncryptionType, 20039},
+    {.id = kEncryptionKey, .text = 20045, .value = CellValue::ZeroWord},
+    {kCallConfirm, 20046},
+    {kTalkAround, 20047},
+    {kWorkAlone, 20048},
+    {kCustomTone, 20002},
+    {.id = kTwoToneDecode,
+     .text = 20150,
+     .reference = true,
+     .filledByMerge = &EntryFilled<&model::CHData::R2ToneDecGroup>},
+    {kRanging, 20049},
+    {kThroughMode, 19900},
+    {kAprsReport, 20151},
+    {kAprsChannel, 20152},
+};
 
 // Older files name the scan-list column so.
 constexpr QByteArrayView kScanListLiteral = "Scan List";
-constexpr int16_t kScanListColumn = 20;
-constexpr int16_t kChannelNameColumn = 1;
 
 // Enumerated columns: the text of each value, and the value whose text other
 // values are written with and unknown cells read as.
@@ -68,33 +135,33 @@ struct EnumCaptions {
 
 EnumCaptions EnumOf(int16_t column, int32_t type) {
   switch (column) {
-    case 4:
+    case kType:
       return {kTypeTexts, 1};
-    case 5:
+    case kPower:
       return {kPowerTexts, 0};
-    case 6:
+    case kBandWidth:
       return {kWidthTexts, 0};
-    case 11:
+    case kBusyLock:
       // Busy lock of the analogue types, transmit permission of the digital ones.
       return {(type & 1) ? std::span<const int>(kLockTextsOdd) : kLockTextsEven, 0};
-    case 12:
+    case kSquelch:
       return {kSquelchTexts, 0};
-    case 13:
+    case kSignalling:
       return {kSignalTexts, 0};
-    case 17:
+    case kPttId:
       return {kPttIdTexts, 0};
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 28:
-    case 29:
-    case 30:
-    case 35:
-    case 36:
-    case 37:
+    case kTxProhibit:
+    case kReverse:
+    case kSimplexTdma:
+    case kTdmaAdaptive:
+    case kCallConfirm:
+    case kTalkAround:
+    case kWorkAlone:
+    case kRanging:
+    case kThroughMode:
+    case kAprsReport:
       return {kOnOffTexts, 0};
-    case 26:
+    case kEncryptionType:
       return {kEncryptionTexts, 0};
     default:
       return {};
@@ -120,16 +187,16 @@ struct ChannelTexts {
 
   void Load() {
     columns.Load();
-    type = LoadEnum(4);
-    power = LoadEnum(5);
-    width = LoadEnum(6);
-    lockEven = LoadEnum(11, 0);
-    lockOdd = LoadEnum(11, 1);
-    squelch = LoadEnum(12);
-    signal = LoadEnum(13);
-    pttId = LoadEnum(17);
-    onOff = LoadEnum(22);
-    encryption = LoadEnum(26);
+    type = LoadEnum(kType);
+    power = LoadEnum(kPower);
+    width = LoadEnum(kBandWidth);
+    lockEven = LoadEnum(kBusyLock, 0);
+    lockOdd = LoadEnum(kBusyLock, 1);
+    squelch = LoadEnum(kSquelch);
+    signal = LoadEnum(kSignalling);
+    pttId = LoadEnum(kPttId);
+    onOff = LoadEnum(kTxProhibit);
+    encryption = LoadEnum(kEncryptionType);
     toneOff = LangBytes(10050);
     for (size_t i = 0; i < ctcss.size(); ++i)
       ctcss[i] = model::CtcssToneTexts()[static_cast<qsizetype>(i)].toLatin1();
@@ -140,46 +207,23 @@ struct ChannelTexts {
   }
 };
 
-// A transmit cell waits for the rest of its row, so that it is taken against
-// the row's final receive frequency whatever the order of the columns. A cell
-// that is no number leaves the row's offset.
-struct PendingTx {
-  int32_t row = -1;
-  std::optional<double> mhz;
-};
-
-struct ChannelFileState {
-  ChannelTexts texts;
-  PendingTx tx;
-};
-
-ChannelFileState& State() {
-  static ChannelFileState state;
-  return state;
+ChannelTexts& TextsStore() {
+  static ChannelTexts texts;
+  return texts;
 }
 
 const ChannelTexts& Texts() {
-  ChannelTexts& t = State().texts;
+  ChannelTexts& t = TextsStore();
   if (!t.loaded) t.Load();
   return t;
 }
 
-void PrepareTexts(int) {
-  State().texts.Load();
-  State().tx = {};
-}
+void PrepareTexts(int) { TextsStore().Load(); }
 
 int16_t HeaderColumnId(int, QByteArrayView cell) {
   const int16_t id = Texts().columns.ColumnId(cell);
-  if (id < 0 && TrimCell(cell) == kScanListLiteral) return kScanListColumn;
+  if (id < 0 && TrimCell(cell) == kScanListLiteral) return kScanList;
   return id;
-}
-
-template <typename Table>
-const typename Table::value_type* Used(const Table& table, int64_t index) {
-  if (index < 0 || index >= static_cast<int64_t>(table.size())) return nullptr;
-  const auto& record = table[static_cast<size_t>(index)];
-  return record.Valid > 0 ? &record : nullptr;
 }
 
 // A DCS code as a file shows it: "D", three octal digits, "N" or "I".
@@ -224,133 +268,133 @@ void AddCell(CsvLine& line, const ChannelTexts& t, const model::CHData& ch, int1
   const model::DataSet& w = model::Working();
   const model::ContactData* contact = Used(w.Contacts, ch.Call_ID);
   switch (id) {
-    case 1:
+    case kName:
       line.AddBytes(FieldText(ch.Name));
       break;
-    case 2:
+    case kRx:
       line.AddBytes(NumberText::Fre5(ch.RX_Fre).View());
       break;
-    case 3:
+    case kTx:
       line.AddBytes(NumberText::Fre5(ChannelTxMhz(ch)).View());
       break;
-    case 4:
+    case kType:
       line.AddBytes(t.type.Text(ch.Type));
       break;
-    case 5:
+    case kPower:
       line.AddBytes(t.power.Text(ch.Power));
       break;
-    case 6:
+    case kBandWidth:
       line.AddBytes(t.width.Text(ch.WN));
       break;
-    case 7:
+    case kRxTone:
       AddTone(line, t, ch.Dec_Type, ch.Dec_CTCSS, ch.Dec_DCS, ch.Define_CTCSS);
       break;
-    case 8:
+    case kTxTone:
       AddTone(line, t, ch.Enc_Type, ch.Enc_CTCSS, ch.Enc_DCS, ch.Define_CTCSS);
       break;
-    case 9:
+    case kContact:
       line.AddBytes(contact ? FieldText(contact->Name) : QByteArrayView());
       break;
-    case 34:
+    case kContactCallType:
       line.AddBytes(contact && contact->Call_Type >= 0 && contact->Call_Type <= 2
                         ? QByteArrayView(t.callTypes[static_cast<size_t>(contact->Call_Type)])
                         : QByteArrayView());
       break;
-    case 32:
+    case kContactId:
       AddWhole(line, contact ? contact->Code : -1);
       break;
-    case 10: {
+    case kRadioId: {
       const model::PCData* radioId = Used(w.RadioIds, ch.Own_ID);
       line.AddBytes(radioId ? FieldText(radioId->Name) : QByteArrayView());
       break;
     }
-    case 11:
+    case kBusyLock:
       line.AddBytes((ch.Type & 1) ? t.lockOdd.Text(ch.RepLock) : t.lockEven.Text(ch.RepLock));
       break;
-    case 12:
+    case kSquelch:
       line.AddBytes(t.squelch.Text(ch.SQLCON));
       break;
-    case 13:
+    case kSignalling:
       line.AddBytes(t.signal.Text(ch.RPGA));
       break;
-    case 14:
+    case kDtmfId:
       AddWhole(line, ch.DTMFCode + 1);
       break;
-    case 15:
+    case kTwoToneId:
       AddWhole(line, ch.RPGRCODE_2T + 1);
       break;
-    case 16:
+    case kFiveToneId:
       AddWhole(line, ch.RPGRCODE_5T + 1);
       break;
-    case 17:
+    case kPttId:
       line.AddBytes(t.pttId.Text(ch.Ptt_ID));
       break;
-    case 18:
+    case kColourCode:
       AddWhole(line, ch.CC);
       break;
-    case 19:
+    case kSlot:
       line.AddBytes(ch.Slot == 1 ? "2" : "1");
       break;
-    case 20: {
+    case kScanList: {
       const model::ScanData* scan = Used(w.ScanLists, ch.ScanList);
       line.AddBytes(scan ? FieldText(scan->Name) : QByteArrayView(t.noList));
       break;
     }
-    case 21: {
+    case kGroupList: {
       const model::GCallData* group = Used(w.GroupLists, ch.GroupID - 1);
       line.AddBytes(group ? FieldText(group->G_Name) : QByteArrayView(t.noList));
       break;
     }
-    case 22:
+    case kTxProhibit:
       AddOnOff(line, t, ch.OVIE);
       break;
-    case 23:
+    case kReverse:
       AddOnOff(line, t, ch.Invert);
       break;
-    case 24:
+    case kSimplexTdma:
       AddOnOff(line, t, ch.TDMA);
       break;
-    case 25:
+    case kTdmaAdaptive:
       AddOnOff(line, t, ch.TRUNK);
       break;
-    case 26:
+    case kEncryptionType:
       line.AddBytes(t.encryption.Text(ch.EMG_Kind == 1 ? 1 : 0));
       break;
-    case 27:
+    case kEncryptionKey:
       if (ch.EMG_Key != 0)
         AddWhole(line, ch.EMG_Key);
       else
         line.AddBytes(t.onOff.Text(0));
       break;
-    case 28:
+    case kCallConfirm:
       AddOnOff(line, t, ch.OacsuSet);
       break;
-    case 29:
+    case kTalkAround:
       AddOnOff(line, t, ch.TalkAround);
       break;
-    case 30:
+    case kWorkAlone:
       AddOnOff(line, t, ch.Alone);
       break;
-    case 31:
+    case kCustomTone:
       line.AddBytes(NumberText::Tenths(ch.Define_CTCSS).View());
       break;
-    case 33:
+    case kTwoToneDecode:
       AddWhole(line, ch.R2ToneDecGroup);
       break;
-    case 35:
+    case kRanging:
       AddOnOff(line, t, ch.link_measure);
       break;
-    case 36:
+    case kThroughMode:
       AddOnOff(line, t, ch.simplex);
       break;
-    case 37:
+    case kAprsReport:
       AddOnOff(line, t, ch.DigiAprsUpDate);
       break;
-    case 38:
+    case kAprsChannel:
       AddWhole(line, ch.DigiAprsUpNum + 1);
       break;
     default:
-      break;  // 0: the writer puts the row number
+      break;  // kRowNumber: the writer puts the row number
   }
 }
 
@@ -436,7 +480,7 @@ bool ImportCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView 
     field = static_cast<std::remove_reference_t<decltype(field)>>(texts.onOff.Read(t));
   };
   switch (columnId) {
-    case 1:
+    case kName:
       SetFieldFromCell(ch.Name, t);
       // A name ends at a 0 byte; a row without one is no channel (FinishRow),
       // and a row read again without one frees what it named.
@@ -445,96 +489,100 @@ bool ImportCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView 
     // Frequencies: outside both bands (receive or transmit) one takes the
     // channel editor's band rule, the nearest band limit; a cell that is no
     // number leaves the row's.
-    case 2:
+    case kRx:
       if (const std::optional<double> rx = CellNumber(t)) ch.RX_Fre = InBandMhz(*rx, true);
       return true;
-    case 3: {
+    case kTx: {
+      // The cell waits for the rest of its row, so that it is taken against
+      // the row's final receive frequency whatever the order of the columns.
+      ChannelRefNames& refs = s.ChannelRefs[static_cast<size_t>(row - 1)];
       const std::optional<double> tx = CellNumber(t);
-      State().tx = {row, tx ? std::optional<double>(InBandMhz(*tx, false)) : std::nullopt};
+      refs.TxGiven = true;
+      refs.TxMhz = tx ? std::optional<double>(InBandMhz(*tx, false)) : std::nullopt;
       return true;
     }
-    case 4:
+    case kType:
       ch.Type = static_cast<int16_t>(texts.type.Read(t));
       return true;
-    case 5:
+    case kPower:
       ch.Power = static_cast<int16_t>(texts.power.Read(t));
       return true;
-    case 6:
+    case kBandWidth:
       ch.WN = static_cast<int16_t>(texts.width.Read(t));
       return true;
-    case 7:
+    case kRxTone:
       ReadTone(ch, t, ch.Dec_Type, ch.Dec_CTCSS, ch.Dec_DCS);
       return true;
-    case 8:
+    case kTxTone:
       ReadTone(ch, t, ch.Enc_Type, ch.Enc_CTCSS, ch.Enc_DCS);
       return true;
-    case 9:
+    case kContact:
       refs.ContactName = t.toByteArray();
       return true;
-    case 10:
+    case kRadioId:
       refs.RadioIdName = t.toByteArray();
       return true;
-    case 11:
+    case kBusyLock:
       ch.RepLock = ReadBusyLock(texts, t);
       return true;
-    case 12:
+    case kSquelch:
       ch.SQLCON = static_cast<int16_t>(texts.squelch.Read(t));
       return true;
-    case 13:
+    case kSignalling:
       ch.RPGA = static_cast<int16_t>(texts.signal.Read(t));
       return true;
-    case 14:
+    case kDtmfId:
       ReadWhole16(t, ch.DTMFCode, -1);
       return true;
-    case 15:
+    case kTwoToneId:
       ReadWhole16(t, ch.RPGRCODE_2T, -1);
       return true;
-    case 16:
+    case kFiveToneId:
       ReadWhole16(t, ch.RPGRCODE_5T, -1);
       return true;
-    case 17:
+    case kPttId:
       ch.Ptt_ID = static_cast<int16_t>(texts.pttId.Read(t));
       return true;
-    case 18:
+    case kColourCode:
       ReadWhole16(t, ch.CC);
       return true;
-    case 19:
+    case kSlot:
       ch.Slot = t == "2" ? 1 : 0;
       return true;
-    case 20:
+    case kScanList:
       refs.ScanListName = t.toByteArray();
       return true;
-    case 21:
+    case kGroupList:
       refs.GroupListName = t.toByteArray();
       return true;
-    case 22:
+    case kTxProhibit:
       on(ch.OVIE);
       return true;
-    case 23:
+    case kReverse:
       on(ch.Invert);
       return true;
-    case 24:
+    case kSimplexTdma:
       on(ch.TDMA);
       return true;
-    case 25:
+    case kTdmaAdaptive:
       on(ch.TRUNK);
       return true;
-    case 26:
+    case kEncryptionType:
       ch.EMG_Kind = static_cast<int16_t>(texts.encryption.Read(t));
       return true;
-    case 27:
+    case kEncryptionKey:
       ReadWhole16(t, ch.EMG_Key);
       return true;
-    case 28:
+    case kCallConfirm:
       on(ch.OacsuSet);
       return true;
-    case 29:
+    case kTalkAround:
       on(ch.TalkAround);
       return true;
-    case 30:
+    case kWorkAlone:
       on(ch.Alone);
       return true;
-    case 31: {
+    case kCustomTone: {
       // A cell that is no number gives 251.1 Hz.
       const std::optional<double> tone = CellNumber(t);
       if (!tone) {
@@ -544,31 +592,31 @@ bool ImportCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView 
       if (const std::optional<int16_t> tenths = Whole16(*tone * 10)) ch.Define_CTCSS = *tenths;
       return true;
     }
-    case 32:
+    case kContactId:
       if (const std::optional<double> id = CellNumber(t)) {
         if (const std::optional<int32_t> whole = Whole32(*id)) refs.ContactId = *whole;
       }
       return true;
-    case 33: {
+    case kTwoToneDecode: {
       // Read without a test: a cell that is no number fails the file.
       const std::optional<double> group = CellNumber(t);
       if (!group) return false;
       if (const std::optional<int16_t> whole = Whole16(*group)) ch.R2ToneDecGroup = *whole;
       return true;
     }
-    case 34:
+    case kContactCallType:
       refs.ContactCallType = CallTypeOf(texts, t);
       return true;
-    case 35:
+    case kRanging:
       on(ch.link_measure);
       return true;
-    case 36:
+    case kThroughMode:
       on(ch.simplex);
       return true;
-    case 37:
+    case kAprsReport:
       on(ch.DigiAprsUpDate);
       return true;
-    case 38: {
+    case kAprsChannel: {
       ch.DigiAprsUpNum = 0;
       const std::optional<double> number = CellNumber(t);
       const bool taken = number && *number >= 1 && *number <= 8;
@@ -596,17 +644,14 @@ void FinishRow(RowReading& reading, int, int32_t row) {
   const ImportStaging& staged = Staging();
   if (row >= 1 && row <= static_cast<int32_t>(staged.Channels.size()) &&
       staged.Channels[static_cast<size_t>(row - 1)].Valid < 1)
-    reading.KeyLeftOut(kChannelNameColumn);
-  PendingTx& tx = State().tx;
-  std::optional<double> given;
-  if (tx.row == row) {
-    tx.row = -1;
-    given = tx.mhz;
-  }
+    reading.KeyLeftOut(kName);
   ImportStaging& s = Staging();
   if (row < 1 || row > static_cast<int32_t>(s.Channels.size())) return;
   model::CHData& ch = s.Channels[static_cast<size_t>(row - 1)];
-  if (!given) {
+  // A transmit cell that is no number leaves the row's offset.
+  ChannelRefNames& refs = s.ChannelRefs[static_cast<size_t>(row - 1)];
+  std::optional<double> given = std::exchange(refs.TxMhz, std::nullopt);
+  if (!std::exchange(refs.TxGiven, false) || !given) {
     // The row keeps its offset, but a new receive frequency may carry the
     // transmit frequency outside both bands (below 0 even): then the transmit
     // frequency takes the band rule as a transmit cell would.
@@ -665,50 +710,11 @@ bool ImportChannelCell(RowReading& reading, int32_t row, int16_t columnId, QByte
   return ImportCell(reading, 0, row, columnId, cell);
 }
 
-bool ChannelFilledByMerge(int, int32_t row, int16_t columnId) {
-  const model::DataSet& w = model::Working();
-  if (row < 1 || row > static_cast<int32_t>(w.Channels.size())) return false;
-  const auto i = static_cast<size_t>(row - 1);
-  const model::CHData& ch = w.Channels[i];
-  const model::CHData& read = Staging().Channels[i];
-  switch (columnId) {
-    // An empty name finds no contact or radio ID: one written is the first in use.
-    case 9:
-    case 10:
-      return true;
-    case 14:
-      return ch.DTMFCode != read.DTMFCode;
-    case 15:
-      return ch.RPGRCODE_2T != read.RPGRCODE_2T;
-    case 16:
-      return ch.RPGRCODE_5T != read.RPGRCODE_5T;
-    case 20:
-      return Used(w.ScanLists, ch.ScanList) != nullptr;
-    case 21:
-      return Used(w.GroupLists, ch.GroupID - 1) != nullptr;
-    case 33:
-      return ch.R2ToneDecGroup != read.R2ToneDecGroup;
-    default:
-      return false;
-  }
-}
-
-std::span<const CsvColumnRole> ChannelColumnRoles() {
-  static constexpr CsvColumnRole kRoles[] = {
-      {.column = 7, .value = CellValue::Tone},
-      {.column = 8, .value = CellValue::Tone},
-      // The contact, told by its call type and (in the name-uniqueness mode) radio ID.
-      {.column = 9, .reference = true, .companions = {34, 32}},
-      {.column = 10, .reference = true},
-      {.column = 14, .reference = true},
-      {.column = 27, .value = CellValue::ZeroWord},
-      {.column = 15, .reference = true},
-      {.column = 16, .reference = true},
-      {.column = 20, .reference = true},
-      {.column = 21, .reference = true},
-      {.column = 33, .reference = true},
-  };
-  return kRoles;
+ChannelNowAndRead ChannelRowNowAndRead(int32_t row) {
+  const model::CHData* now = RowRecord(model::Working().Channels, row);
+  const model::CHData* read = RowRecord(Staging().Channels, row);
+  if (!now || !read) return {};
+  return {now, read};
 }
 
 void FinishChannelRow(RowReading& reading, int32_t row) { FinishRow(reading, 0, row); }
@@ -722,8 +728,7 @@ CsvKindOps ChannelCsvOps() {
           .CsvEnumText = &ChannelCsvEnumText,
           .ClearStagingList = &ClearEditionAStaging,
           .FinishRow = &FinishRow,
-          .FilledByMerge = &ChannelFilledByMerge,
-          .columnRoles = ChannelColumnRoles()};
+          .columns = kColumns};
 }
 
 }  // namespace lists

@@ -20,6 +20,51 @@ struct CHData;
 
 namespace lists {
 
+// The column ids of the channel file.
+struct ChannelColumn {
+  enum Id : int16_t {
+    kRowNumber = 0,
+    kName = 1,
+    kRx = 2,
+    kTx = 3,
+    kType = 4,
+    kPower = 5,
+    kBandWidth = 6,
+    kRxTone = 7,
+    kTxTone = 8,
+    kContact = 9,
+    kRadioId = 10,
+    kBusyLock = 11,
+    kSquelch = 12,
+    kSignalling = 13,
+    kDtmfId = 14,
+    kTwoToneId = 15,
+    kFiveToneId = 16,
+    kPttId = 17,
+    kColourCode = 18,
+    kSlot = 19,
+    kScanList = 20,
+    kGroupList = 21,
+    kTxProhibit = 22,
+    kReverse = 23,
+    kSimplexTdma = 24,
+    kTdmaAdaptive = 25,
+    kEncryptionType = 26,
+    kEncryptionKey = 27,
+    kCallConfirm = 28,
+    kTalkAround = 29,
+    kWorkAlone = 30,
+    kCustomTone = 31,
+    kContactId = 32,
+    kTwoToneDecode = 33,
+    kContactCallType = 34,
+    kRanging = 35,
+    kThroughMode = 36,
+    kAprsReport = 37,
+    kAprsChannel = 38,
+  };
+};
+
 // The kind's operations for the kind table.
 CsvKindOps ChannelCsvOps();
 
@@ -42,8 +87,8 @@ std::optional<DcsCell> DcsOfCell(QByteArrayView cell);
 QString ChannelCsvEnumText(int kind, int16_t columnId, int32_t value, int32_t type);
 
 // The channel cells by column id, for an edition whose channel file keeps
-// columns of this one (the ids of ChannelCsvColumns()):
-// - ChannelCsvColumns: the columns in the writer's order;
+// columns of this one (ChannelColumn):
+// - ChannelCsvColumns: the columns in the writer's order, with their roles;
 // - PrepareChannelCells: the texts of the file being read or written, and no
 //   transmit cell waiting (the start of every file);
 // - AddChannelCell: the cell of a column of a channel in use of the working set;
@@ -56,9 +101,13 @@ void PrepareChannelCells();
 void AddChannelCell(CsvLine& line, const model::CHData& ch, int16_t columnId);
 bool ImportChannelCell(RowReading& reading, int32_t row, int16_t columnId, QByteArrayView cell);
 void FinishChannelRow(RowReading& reading, int32_t row);
-// - ChannelFilledByMerge, ChannelColumnRoles: the kind's FilledByMerge and
-//   columnRoles, for the shared columns.
-bool ChannelFilledByMerge(int kind, int32_t row, int16_t columnId);
-std::span<const CsvColumnRole> ChannelColumnRoles();
+// - ChannelRowNowAndRead: channel `row` (1 to 4002) as the working set holds
+//   it and as its file's row gave it, for the merge fills of a column; both
+//   null outside the list.
+struct ChannelNowAndRead {
+  const model::CHData* now = nullptr;
+  const model::CHData* read = nullptr;
+};
+ChannelNowAndRead ChannelRowNowAndRead(int32_t row);
 
 }  // namespace lists

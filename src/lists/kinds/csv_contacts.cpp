@@ -15,27 +15,11 @@ namespace {
 
 using model::ContactData;
 
-// Column ids: 1 radio ID, 2 call sign, 3 name, 4 city, 5 state, 6 country,
-// 7 remarks (the text columns 2 to 7), 8 call type, 9 ring.
-constexpr int16_t kRadioId = 1;
-constexpr int16_t kCallType = kContactCallTypeColumn;
-constexpr int16_t kRing = 9;
+using enum ContactColumn::Id;
 
-struct Column {
-  int16_t id;
-  const char* english;  // its fixed English header; nullptr for none
-  int flagByte;         // the ExtendedColumnFlags byte that shows it in kind 5; -1 always shown
-};
-// In the order they are written, which is also the order their headers are tested.
-constexpr Column kColumns[] = {{1, "Radio ID", -1}, {2, "Callsign", 1}, {3, "Name", -1},
-                               {4, "City", 0},      {5, "State", 2},    {6, "Country", 3},
-                               {7, "Remarks", 4},   {8, nullptr, -1},   {9, nullptr, -1}};
+constexpr auto kColumns = CsvColumnsOf(kContactCsvColumns);
 
-// Edition A's language texts of the headers of ids 1 to 9.
-constexpr ContactHeaderTexts kHeaderTexts = {10501, 10506, 10503, 10504, 10507,
-                                             10508, 10509, 10505, 10502};
-
-// The text columns 2 to 7 in the record.
+// The text columns kCallSign to kRemarks in the record.
 struct TextField {
   size_t offset;
   size_t width;
@@ -51,8 +35,7 @@ constexpr TextField kTextFields[] = {
 // The texts of both kinds in the current language, encoded per file.
 struct ContactTexts {
   CellTexts headers;
-  QByteArray rowHeader;                    // 10500
-  std::array<QByteArray, 10> headerCells;  // written, by column id
+  std::array<QByteArray, kContactColumnCount> headerCells;  // written, by column id
   std::array<QByteArray, 3> callTypes;     // 20550 private, 20551 group, 20552 all call
   CellTexts callTypeCells;
   QByteArray ringOff, ringOn, ringAlert, ringFriend;  // 20553, 20554, 20557, 20558
@@ -78,18 +61,16 @@ std::span<const ContactData> LiveList(ContactList list) {
 
 }  // namespace
 
-void PrepareContactTexts(const ContactHeaderTexts& headerTexts) {
+void PrepareContactTexts(const ContactCsvColumns& columns) {
   ContactTexts& t = Texts();
   t.headers.Clear();
-  t.rowHeader = AnsiLangText(10500);
-  t.headers.Add(t.rowHeader, 0);
-  for (const Column& c : kColumns) {
-    const QByteArray text = AnsiLangText(headerTexts[static_cast<size_t>(c.id - 1)]);
-    t.headers.Add(text, c.id);
-    t.headerCells[static_cast<size_t>(c.id)] = c.english ? QByteArray(c.english) : text;
+  for (const ContactCsvColumn& c : columns) {
+    const QByteArray text = HeaderCellText(c.column);
+    t.headers.Add(text, c.column.id);
+    t.headerCells[static_cast<size_t>(c.column.id)] = c.english ? QByteArray(c.english) : text;
   }
-  for (const Column& c : kColumns)
-    if (c.english) t.headers.Add(c.english, c.id);
+  for (const ContactCsvColumn& c : columns)
+    if (c.english) t.headers.Add(c.english, c.column.id);
 
   t.callTypeCells.Clear();
   for (int16_t type = 0; type < 3; ++type) {
@@ -113,7 +94,7 @@ void PrepareContactTexts(const ContactHeaderTexts& headerTexts) {
 
 namespace {
 
-void PrepareEditionAContactTexts(int) { PrepareContactTexts(kHeaderTexts); }
+void PrepareEditionAContactTexts(int) { PrepareContactTexts(kContactCsvColumns); }
 
 QByteArrayView EnumCell(int16_t columnId, int32_t value, int32_t extra) {
   const ContactTexts& t = Texts();
@@ -137,7 +118,7 @@ int16_t ContactHeaderId(int, QByteArrayView cell) {
 
 // Whether a column is in the files of a kind: the DMR ID list has every
 // column, the contact file the optional ones its flags show.
-bool Written(bool everyColumn, const Column& c) {
+bool Written(bool everyColumn, const ContactCsvColumn& c) {
   return everyColumn || c.flagByte < 0 ||
          model::ListOpts().ExtendedColumnFlags[static_cast<size_t>(c.flagByte)] != 0;
 }
@@ -145,9 +126,8 @@ bool Written(bool everyColumn, const Column& c) {
 template <ContactList List>
 void ContactHeader(int, CsvLine& line) {
   const bool every = List == ContactList::DmrIds;
-  line.AddBytes(Texts().rowHeader);
-  for (const Column& c : kColumns)
-    if (Written(every, c)) line.AddBytes(Texts().headerCells[static_cast<size_t>(c.id)]);
+  for (const ContactCsvColumn& c : kContactCsvColumns)
+    if (Written(every, c)) line.AddBytes(Texts().headerCells[static_cast<size_t>(c.column.id)]);
 }
 
 template <ContactList List>
@@ -156,9 +136,9 @@ bool ContactRow(int, int32_t row, CsvLine& line) {
   if (!contact || contact->Valid <= 0) return false;
   const bool every = List == ContactList::DmrIds;
   const char* record = reinterpret_cast<const char*>(contact);
-  for (const Column& c : kColumns) {
-    if (!Written(every, c)) continue;
-    switch (c.id) {
+  for (const ContactCsvColumn& c : kContactCsvColumns) {
+    if (!Written(every, c) || c.column.id == kRowNumber) continue;
+    switch (c.column.id) {
       case kRadioId:
         line.AddNumber(contact->Code);
         break;
@@ -169,7 +149,7 @@ bool ContactRow(int, int32_t row, CsvLine& line) {
         line.AddBytes(EnumCell(kRing, contact->Ring, contact->MyFriend));
         break;
       default: {
-        const TextField& f = kTextFields[c.id - 2];
+        const TextField& f = kTextFields[c.column.id - kCallSign];
         line.AddBytes(
             RTrimCell(QByteArrayView(record + f.offset, static_cast<qsizetype>(f.width))));
       }
@@ -195,8 +175,8 @@ bool ImportContactCell(RowReading& reading, int, int32_t row, int16_t columnId,
       contact->Ring = Texts().ringCells.Find(cell, 0);
       return true;
     default:
-      if (columnId >= 2 && columnId <= 7) {
-        const TextField& f = kTextFields[columnId - 2];
+      if (columnId >= kCallSign && columnId <= kRemarks) {
+        const TextField& f = kTextFields[columnId - kCallSign];
         StoreCellText(reinterpret_cast<char*>(contact) + f.offset, f.width, cell, true);
       }
       return true;
@@ -210,10 +190,11 @@ int16_t ContactCallTypeOfCell(QByteArrayView cell) {
 }
 
 CsvKindOps ContactCsvOps(ContactList list) {
-  return ContactCsvOps(list, &PrepareEditionAContactTexts);
+  return ContactCsvOps(list, &PrepareEditionAContactTexts, kColumns);
 }
 
-CsvKindOps ContactCsvOps(ContactList list, void (*prepareTexts)(int kind)) {
+CsvKindOps ContactCsvOps(ContactList list, void (*prepareTexts)(int kind),
+                         std::span<const CsvColumn> columns) {
   const bool ids = list == ContactList::DmrIds;
   return {.PrepareTexts = prepareTexts,
           .GetHeaderColumnId = &ContactHeaderId,
@@ -223,7 +204,8 @@ CsvKindOps ContactCsvOps(ContactList list, void (*prepareTexts)(int kind)) {
               ids ? &ContactHeader<ContactList::DmrIds> : &ContactHeader<ContactList::Contacts>,
           .CsvRowLine = ids ? &ContactRow<ContactList::DmrIds> : &ContactRow<ContactList::Contacts>,
           .CsvEnumText = &ContactEnumText,
-          .ClearStagingList = &ClearEditionAStaging};
+          .ClearStagingList = &ClearEditionAStaging,
+          .columns = columns};
 }
 
 }  // namespace lists

@@ -7,7 +7,11 @@
 // the reader takes every column whatever the flags, by its language header or
 // its fixed English one.
 
+#include <QByteArrayView>
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
 
 #include "lists/files/kind_row.h"
 
@@ -16,20 +20,78 @@ namespace lists {
 // The list a kind's files fill: the digital contacts, or the DMR ID list,
 // whose files always hold every column.
 enum class ContactList : uint8_t { Contacts, DmrIds };
+
+// The column ids of both kinds.
+struct ContactColumn {
+  enum Id : int16_t {
+    kRowNumber = 0,
+    kRadioId = 1,
+    kCallSign = 2,
+    kName = 3,
+    kCity = 4,
+    kState = 5,
+    kCountry = 6,
+    kRemarks = 7,
+    kCallType = 8,
+    kRing = 9,
+  };
+};
+
+// A column of both kinds: its declaration; `english`, a fixed English header
+// that is written in place of its text and read beside it (nullptr for
+// none); `flagByte`, the ExtendedColumnFlags byte that shows it in kind 5
+// (-1 always shown).
+struct ContactCsvColumn {
+  CsvColumn column;
+  const char* english = nullptr;
+  int flagByte = -1;
+};
+inline constexpr size_t kContactColumnCount = 10;
+using ContactCsvColumns = std::array<ContactCsvColumn, kContactColumnCount>;
+
+// Edition A's columns, in the order they are written, which is also the order
+// their headers are tested.
+inline constexpr ContactCsvColumns kContactCsvColumns = {{
+    {{ContactColumn::kRowNumber, 10500}},
+    {{.id = ContactColumn::kRadioId, .text = 10501, .key = true}, "Radio ID"},
+    {{ContactColumn::kCallSign, 10506}, "Callsign", 1},
+    {{ContactColumn::kName, 10503}, "Name"},
+    {{ContactColumn::kCity, 10504}, "City", 0},
+    {{ContactColumn::kState, 10507}, "State", 2},
+    {{ContactColumn::kCountry, 10508}, "Country", 3},
+    {{ContactColumn::kRemarks, 10509}, "Remarks", 4},
+    {{ContactColumn::kCallType, 10505}},
+    {{ContactColumn::kRing, 10502}},
+}};
+
+// The same columns under other header texts (section OTHER), by column id.
+constexpr ContactCsvColumns WithHeaderTexts(ContactCsvColumns columns,
+                                            const std::array<int, kContactColumnCount>& texts) {
+  for (ContactCsvColumn& c : columns) c.column.text = texts[static_cast<size_t>(c.column.id)];
+  return columns;
+}
+
+// The declarations of the columns, for the kind's operations.
+constexpr std::array<CsvColumn, kContactColumnCount> CsvColumnsOf(
+    const ContactCsvColumns& columns) {
+  std::array<CsvColumn, kContactColumnCount> out{};
+  for (size_t i = 0; i < out.size(); ++i) out[i] = columns[i].column;
+  return out;
+}
+
 // The operations of each of the two kinds.
 CsvKindOps ContactCsvOps(ContactList list);
 
-// The language texts (section OTHER) of the header cells of column ids 1 to 9.
-// A column with a fixed English header is written with that, and read by both.
-using ContactHeaderTexts = std::array<int, 9>;
 // The same columns under other header texts: `prepareTexts` prepares a file's
-// texts by calling PrepareContactTexts with the kind's header texts.
-CsvKindOps ContactCsvOps(ContactList list, void (*prepareTexts)(int kind));
-void PrepareContactTexts(const ContactHeaderTexts& headerTexts);
+// texts by calling PrepareContactTexts with the kind's columns, which
+// `columns` declares.
+CsvKindOps ContactCsvOps(ContactList list, void (*prepareTexts)(int kind),
+                         std::span<const CsvColumn> columns);
+void PrepareContactTexts(const ContactCsvColumns& columns);
 
 // The column id of the call type, which the duplicate check of a contact's
 // radio ID reads from the row.
-inline constexpr int16_t kContactCallTypeColumn = 8;
+inline constexpr int16_t kContactCallTypeColumn = ContactColumn::kCallType;
 // The call type a call-type cell stores (0 when no text names one), by the
 // texts of the file being read.
 int16_t ContactCallTypeOfCell(QByteArrayView cell);

@@ -20,13 +20,19 @@ int16_t CellTexts::Find(QByteArrayView cell, int16_t none) const {
   return none;
 }
 
-void FixedHeader::Prepare(std::initializer_list<int> textIds, const char* section) {
+QByteArray HeaderCellText(const CsvColumn& column, const char* section) {
+  const QString s = QString::fromLatin1(section);
+  QString text = model::LangText(column.text, s);
+  if (column.joined) text += QLatin1Char(column.joiner) + model::LangText(column.joined, s);
+  return platform::ToAnsi(text);
+}
+
+void FixedHeader::Prepare(std::span<const CsvColumn> columns, const char* section) {
   cells_.clear();
   ids_.Clear();
-  int16_t id = 0;
-  for (const int textId : textIds) {
-    cells_.push_back(AnsiLangText(textId, section));
-    ids_.Add(cells_.back(), id++);
+  for (const CsvColumn& column : columns) {
+    cells_.push_back(HeaderCellText(column, section));
+    ids_.Add(cells_.back(), column.id);
   }
 }
 
@@ -45,7 +51,8 @@ int16_t FixedHeaderColumnId(int kind, QByteArrayView cell) {
 
 void FixedHeaderLine(int kind, CsvLine& line) { KindHeader(kind).Write(line); }
 
-CsvKindOps FixedHeaderOps(void (*prepareTexts)(int), decltype(CsvKindOps::ImportCell) importCell,
+CsvKindOps FixedHeaderOps(std::span<const CsvColumn> columns, void (*prepareTexts)(int),
+                          decltype(CsvKindOps::ImportCell) importCell,
                           bool (*rowLine)(int, int32_t, CsvLine&)) {
   return {.PrepareTexts = prepareTexts,
           .GetHeaderColumnId = &FixedHeaderColumnId,
@@ -53,7 +60,8 @@ CsvKindOps FixedHeaderOps(void (*prepareTexts)(int), decltype(CsvKindOps::Import
           .CsvHeaderLine = &FixedHeaderLine,
           .CsvRowLine = rowLine,
           .CsvEnumText = nullptr,
-          .ClearStagingList = &ClearEditionAStaging};
+          .ClearStagingList = &ClearEditionAStaging,
+          .columns = columns};
 }
 
 qsizetype StoreCellText(char* field, size_t width, QByteArrayView cell, bool terminator) {

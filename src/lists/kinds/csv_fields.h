@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "lists/csv/csv_cells.h"
@@ -24,6 +24,9 @@ namespace lists {
 
 // A language text (section OTHER unless given) in the ANSI code page.
 QByteArray AnsiLangText(int id, const char* section = "OTHER");
+// The header cell of a column in the ANSI code page: its text, or its text
+// and joiner and joined text, of language section `section`.
+QByteArray HeaderCellText(const CsvColumn& column, const char* section = "OTHER");
 
 // Texts a column compares its cells with, each standing for a value, in the
 // order they are tested: the first equal text gives its value.
@@ -43,11 +46,11 @@ class CellTexts {
   std::vector<Entry> entries_;
 };
 
-// The header of a kind whose header cells are language texts, cell i naming
-// column id i (0 the row-number column). Each kind has one, prepared per file.
+// The header of a kind that writes every column of its table, in the table's
+// order. Each kind has one, prepared per file.
 class FixedHeader {
  public:
-  void Prepare(std::initializer_list<int> textIds, const char* section = "OTHER");
+  void Prepare(std::span<const CsvColumn> columns, const char* section = "OTHER");
   int16_t ColumnId(QByteArrayView cell) const { return ids_.Find(TrimCell(cell), -1); }
   void Write(CsvLine& line) const;
 
@@ -60,9 +63,10 @@ FixedHeader& KindHeader(int kind);
 // GetHeaderColumnId and CsvHeaderLine of a kind with a FixedHeader.
 int16_t FixedHeaderColumnId(int kind, QByteArrayView cell);
 void FixedHeaderLine(int kind, CsvLine& line);
-// The operations of such a kind: its own text preparation (which prepares its
-// header), cells and rows, and edition A's staging reset.
-CsvKindOps FixedHeaderOps(void (*prepareTexts)(int kind),
+// The operations of such a kind: its columns, its own text preparation
+// (which prepares its header from them), cells and rows, and edition A's
+// staging reset.
+CsvKindOps FixedHeaderOps(std::span<const CsvColumn> columns, void (*prepareTexts)(int kind),
                           decltype(CsvKindOps::ImportCell) importCell,
                           bool (*rowLine)(int kind, int32_t row, CsvLine& line));
 

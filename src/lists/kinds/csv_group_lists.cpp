@@ -17,19 +17,50 @@ constexpr char kSeparator = '|';
 // Member columns of the per-column layout.
 constexpr int kColumnMembers = 14;
 
-// Column ids of the joined layout: 1 name, 2 member names, 3 member radio IDs.
-// Of the per-column layout: 1 name, 2 to 15 members 1 to 14, 16 to 29 their radio IDs.
-constexpr int16_t kName = 1;
-constexpr int16_t kMembers = 2;
-constexpr int16_t kMemberIds = 3;
-constexpr int16_t kFirstMember = 2;
-constexpr int16_t kFirstMemberId = kFirstMember + kColumnMembers;
+// Column ids of the joined layout: the name, the members' names and (in the
+// name-uniqueness mode) their radio IDs. Of the per-column layout: the name,
+// then one column per member and one per member's radio ID.
+enum GroupListColumn : int16_t {
+  kRowNumber = 0,
+  kName = 1,
+  kMembers = 2,
+  kMemberIds = 3,
+  kFirstMember = 2,
+  kFirstMemberId = kFirstMember + kColumnMembers,
+};
+
+// The members, told by their radio IDs in the name-uniqueness mode.
+constexpr CsvColumn kColumns[] = {
+    {kRowNumber, 11500},
+    {kName, 11501},
+    {.id = kMembers, .text = 11503, .parts = true, .reference = true, .companions = {kMemberIds}},
+    {.id = kMemberIds, .text = 11503, .joined = 20510, .sameNameOnly = true, .parts = true},
+};
+
+// Each column gives one member or one radio ID, headed by its text and the
+// member's number (with or without a blank between), for a radio ID joined to
+// the ID's text; member by member, its name first.
+constexpr auto kPerColumn = [] {
+  std::array<CsvColumn, 2 + 2 * kColumnMembers> columns{};
+  columns[0] = {kRowNumber, 11500};
+  columns[1] = {kName, 11501};
+  for (int16_t m = 0; m < kColumnMembers; ++m) {
+    columns[static_cast<size_t>(2 + 2 * m)] = {.id = static_cast<int16_t>(kFirstMember + m),
+                                               .text = 11516,
+                                               .reference = true,
+                                               .partOf = kMembers,
+                                               .part = m};
+    columns[static_cast<size_t>(3 + 2 * m)] = {.id = static_cast<int16_t>(kFirstMemberId + m),
+                                               .text = 11516,
+                                               .joined = 20510,
+                                               .partOf = kMemberIds,
+                                               .part = m};
+  }
+  return columns;
+}();
 
 struct GroupTexts {
-  QByteArray rowHeader;      // 11500
-  QByteArray nameHeader;     // 11501
-  QByteArray membersHeader;  // 11503
-  QByteArray idsHeader;      // 11503, a blank, 20510
+  std::vector<QByteArray> written;  // the joined layout's header cells, in order
   CellTexts joined;
   CellTexts perColumn;
 };
@@ -41,29 +72,23 @@ GroupTexts& Texts() {
 
 void PrepareGroupTexts(int) {
   GroupTexts& t = Texts();
-  const QByteArray id = ' ' + AnsiLangText(20510);
-  t.rowHeader = AnsiLangText(11500);
-  t.nameHeader = AnsiLangText(11501);
-  t.membersHeader = AnsiLangText(11503);
-  t.idsHeader = t.membersHeader + id;
+  t.written.clear();
   t.joined.Clear();
-  t.joined.Add(t.rowHeader, 0);
-  t.joined.Add(t.nameHeader, kName);
-  t.joined.Add(t.membersHeader, kMembers);
-  t.joined.Add(t.idsHeader, kMemberIds);
-  // Member m is headed by text 11516 and m, with or without a blank between;
-  // both forms are tried before those of its radio ID.
-  const QByteArray member = AnsiLangText(11516);
+  for (const CsvColumn& c : kColumns) {
+    t.written.push_back(HeaderCellText(c));
+    t.joined.Add(t.written.back(), c.id);
+  }
   t.perColumn.Clear();
-  t.perColumn.Add(t.rowHeader, 0);
-  t.perColumn.Add(t.nameHeader, kName);
-  for (int m = 1; m <= kColumnMembers; ++m) {
-    const QByteArray number = QByteArray::number(m);
-    const auto slot = static_cast<int16_t>(m - 1);
-    t.perColumn.Add(member + number, kFirstMember + slot);
-    t.perColumn.Add(member + ' ' + number, kFirstMember + slot);
-    t.perColumn.Add(member + number + id, kFirstMemberId + slot);
-    t.perColumn.Add(member + ' ' + number + id, kFirstMemberId + slot);
+  for (const CsvColumn& c : kPerColumn) {
+    if (c.partOf == 0) {
+      t.perColumn.Add(HeaderCellText(c), c.id);
+      continue;
+    }
+    const QByteArray text = AnsiLangText(c.text);
+    const QByteArray number = QByteArray::number(c.part + 1);
+    const QByteArray joined = c.joined ? c.joiner + AnsiLangText(c.joined) : QByteArray();
+    t.perColumn.Add(text + number + joined, c.id);
+    t.perColumn.Add(text + ' ' + number + joined, c.id);
   }
 }
 
@@ -75,10 +100,9 @@ int16_t PerColumnHeaderId(int, QByteArrayView cell) {
 
 void GroupHeader(int, CsvLine& line) {
   const GroupTexts& t = Texts();
-  line.AddBytes(t.rowHeader);
-  line.AddBytes(t.nameHeader);
-  line.AddBytes(t.membersHeader);
-  if (model::SameNameMode()) line.AddBytes(t.idsHeader);
+  const bool sameName = model::SameNameMode();
+  for (size_t i = 0; i < std::size(kColumns); ++i)
+    if (sameName || !kColumns[i].sameNameOnly) line.AddBytes(t.written[i]);
 }
 
 // The contact a member names when the member lists can carry it: in use, its
@@ -197,26 +221,6 @@ bool ImportGroupCell(RowReading& reading, int, int32_t row, int16_t columnId, QB
   return true;
 }
 
-// The members, told by their radio IDs in the name-uniqueness mode; in the
-// per-column layout each column gives one member or one radio ID.
-constexpr CsvColumnRole kRoles[] = {
-    {.column = kMembers, .parts = true, .reference = true, .companions = {kMemberIds}},
-    {.column = kMemberIds, .parts = true},
-};
-
-constexpr auto kPerColumnRoles = [] {
-  std::array<CsvColumnRole, 2 * kColumnMembers> roles{};
-  for (int16_t m = 0; m < kColumnMembers; ++m) {
-    roles[static_cast<size_t>(m)] = {.column = static_cast<int16_t>(kFirstMember + m),
-                                     .reference = true,
-                                     .partOf = kMembers,
-                                     .part = m};
-    roles[static_cast<size_t>(kColumnMembers + m)] = {
-        .column = static_cast<int16_t>(kFirstMemberId + m), .partOf = kMemberIds, .part = m};
-  }
-  return roles;
-}();
-
 }  // namespace
 
 CsvKindOps GroupListCsvOps() {
@@ -228,8 +232,8 @@ CsvKindOps GroupListCsvOps() {
           .CsvRowLine = &GroupRow,
           .CsvEnumText = nullptr,
           .ClearStagingList = &ClearEditionAStaging,
-          .columnRoles = kRoles,
-          .newerLayoutRoles = kPerColumnRoles};
+          .columns = kColumns,
+          .newerLayoutColumns = kPerColumn};
 }
 
 }  // namespace lists

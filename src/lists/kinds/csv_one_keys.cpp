@@ -39,7 +39,26 @@ QByteArrayView EnumCell(const std::array<QByteArray, N>& texts, int value) {
   return texts[value >= 1 && static_cast<size_t>(value) < N ? static_cast<size_t>(value) : 0];
 }
 
-// Kind 12: 1 signalling (0 none, 1 DTMF, 2 2-tone, 3 5-tone), 2 code number.
+// Kind 12: the signalling (0 none, 1 DTMF, 2 2-tone, 3 5-tone) and its code
+// number.
+struct QuickCallColumn {
+  enum Id : int16_t { kRowNumber, kSignalling, kCode };
+};
+
+// A quick call's code names an entry of its signalling's list, which the
+// merge empties when the entry is not in use.
+bool QuickCallCodeFilled(int32_t row);
+
+constexpr CsvColumn kQuickCallColumns[] = {
+    {QuickCallColumn::kRowNumber, 30310},
+    {QuickCallColumn::kSignalling, 30311},
+    {.id = QuickCallColumn::kCode,
+     .text = 30312,
+     .value = CellValue::ZeroWord,
+     .reference = true,
+     .filledByMerge = &QuickCallCodeFilled},
+};
+
 struct QuickCallTexts {
   std::array<QByteArray, 4> kinds;  // 30350, 30351 to 30353
   CellTexts kindCells;
@@ -51,13 +70,14 @@ QuickCallTexts& QuickTexts() {
 }
 
 void PrepareQuickCalls(int kind) {
-  KindHeader(kind).Prepare({30310, 30311, 30312});
+  KindHeader(kind).Prepare(kQuickCallColumns);
   OffText() = AnsiLangText(30350);
   Enumeration(QuickTexts().kinds, QuickTexts().kindCells, {30351, 30352, 30353});
 }
 
 QByteArrayView QuickCallEnum(int16_t columnId, int32_t value) {
-  return columnId == 1 ? EnumCell(QuickTexts().kinds, value) : QByteArrayView();
+  return columnId == QuickCallColumn::kSignalling ? EnumCell(QuickTexts().kinds, value)
+                                                  : QByteArrayView();
 }
 
 QString QuickCallEnumText(int, int16_t columnId, int32_t value, int32_t) {
@@ -67,7 +87,7 @@ QString QuickCallEnumText(int, int16_t columnId, int32_t value, int32_t) {
 bool QuickCallRow(int, int32_t row, CsvLine& line) {
   const model::QuickCallEntry* call = RowRecord(model::Working().Header.OneKey.Q_Call, row);
   if (!call) return false;
-  line.AddBytes(QuickCallEnum(1, call->Kind));
+  line.AddBytes(QuickCallEnum(QuickCallColumn::kSignalling, call->Kind));
   if (call->Call_ID != 0)
     line.AddNumber(call->Call_ID);
   else
@@ -79,9 +99,9 @@ bool ImportQuickCallCell(RowReading&, int, int32_t row, int16_t columnId, QByteA
   model::QuickCallEntry* call = RowRecord(Staging().QuickCalls, row);
   if (!call) return false;
   const QByteArrayView cell = TrimCell(raw);
-  if (columnId == 1) {
+  if (columnId == QuickCallColumn::kSignalling) {
     call->Kind = QuickTexts().kindCells.Find(cell, 0);
-  } else if (columnId == 2) {
+  } else if (columnId == QuickCallColumn::kCode) {
     // A number beyond 16 bits names no code: none, as a cell that is no
     // number; both are named.
     const WholeCell number = ReadInt16Cell(cell);
@@ -90,9 +110,23 @@ bool ImportQuickCallCell(RowReading&, int, int32_t row, int16_t columnId, QByteA
   return true;
 }
 
-// Kind 13: 1 the message, rows 1 to 32 for messages 0 to 31.
+bool QuickCallCodeFilled(int32_t row) {
+  const model::QuickCallEntry* call = RowRecord(model::Working().Header.OneKey.Q_Call, row);
+  const model::QuickCallEntry* read = RowRecord(Staging().QuickCalls, row);
+  return call && read && call->Call_ID != read->Call_ID;
+}
+
+// Kind 13: rows 1 to 32 for messages 0 to 31.
+struct StatusMessageColumn {
+  enum Id : int16_t { kRowNumber, kMessage };
+};
+constexpr CsvColumn kStatusMessageColumns[] = {
+    {StatusMessageColumn::kRowNumber, 30320},
+    {.id = StatusMessageColumn::kMessage, .text = 30321, .key = true},
+};
+
 constexpr qsizetype kStatusMessageBytes = 31;
-void PrepareStatusMessages(int kind) { KindHeader(kind).Prepare({30320, 30321}); }
+void PrepareStatusMessages(int kind) { KindHeader(kind).Prepare(kStatusMessageColumns); }
 
 bool StatusMessageRow(int, int32_t row, CsvLine& line) {
   const model::StatusMessageEntry* message =
@@ -105,7 +139,7 @@ bool StatusMessageRow(int, int32_t row, CsvLine& line) {
 bool ImportStatusMessageCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::StatusMessageEntry* message = RowRecord(Staging().StatusMessages, row);
   if (!message) return false;
-  if (columnId == 1) {
+  if (columnId == StatusMessageColumn::kMessage) {
     const QByteArrayView cell = TrimCell(raw);
     // The radio holds 31 bytes of a message.
     StoreCellText(message->Content, FitCell(cell, kStatusMessageBytes), false);
@@ -115,11 +149,10 @@ bool ImportStatusMessageCell(RowReading& reading, int, int32_t row, int16_t colu
   return true;
 }
 
-// Kind 14. Column ids: 1 kind, 2 menu entry, 3 call attribute, 4 call target,
-// 5 call kind, 6 content, 7 the target's radio ID, 8 the target's call type.
-// Written in the order 1, 2, 3, 4, 8, (7 in the mode), 5, 6.
+// Kind 14.
 enum OneKeyColumn : int16_t {
-  kKind = 1,
+  kKey = 0,
+  kKind,
   kMenuType,
   kCallAttr,
   kTarget,
@@ -128,6 +161,22 @@ enum OneKeyColumn : int16_t {
   kTargetId,
   kTargetCallType
 };
+
+// In the writer's order. A key's target is told by the contact's call type
+// and radio ID. A target the merge finds is one its cell named: an empty cell
+// names none.
+constexpr CsvColumn kOneKeyColumns[] = {
+    {kKey, 30330},
+    {kKind, 30331},
+    {kMenuType, 30332},
+    {kCallAttr, 30333},
+    {.id = kTarget, .text = 30334, .reference = true, .companions = {kTargetCallType, kTargetId}},
+    {kTargetCallType, 30334, 20521},
+    {kTargetId, 30334, 20510, ' ', true},
+    {kCallKind, 30335},
+    {kContent, 30336},
+};
+
 constexpr int kMenuTypes = 13;
 constexpr int kCallKinds = 6;
 constexpr int kQuickCalls = 4;
@@ -135,7 +184,7 @@ constexpr char kQuickCallWord[] = "QuickCall ";
 
 struct OneKeyTexts {
   CellTexts headers;
-  std::array<QByteArray, 9> headerCells;             // by column id, 0 the key column
+  std::array<QByteArray, std::size(kOneKeyColumns)> headerCells;  // by column id
   QByteArray call, menu;                             // key kinds 0 and 1: 30354, 30355
   std::array<QByteArray, kMenuTypes + 1> menuTypes;  // 30350, then 30370 to 30382
   CellTexts menuTypeCells;
@@ -155,16 +204,8 @@ OneKeyTexts& KeyTexts() {
 void PrepareOneKeys(int) {
   OneKeyTexts& t = KeyTexts();
   OffText() = AnsiLangText(30350);
-  const QByteArray target = AnsiLangText(30334);
-  t.headerCells = {AnsiLangText(30330),
-                   AnsiLangText(30331),
-                   AnsiLangText(30332),
-                   AnsiLangText(30333),
-                   target,
-                   AnsiLangText(30335),
-                   AnsiLangText(30336),
-                   target + ' ' + AnsiLangText(20510),
-                   target + ' ' + AnsiLangText(20521)};
+  for (const CsvColumn& c : kOneKeyColumns)
+    t.headerCells[static_cast<size_t>(c.id)] = HeaderCellText(c);
   t.headers.Clear();
   for (size_t id = 0; id < t.headerCells.size(); ++id)
     t.headers.Add(t.headerCells[id], static_cast<int16_t>(id));
@@ -188,10 +229,9 @@ int16_t OneKeyHeaderId(int, QByteArrayView cell) {
 
 void OneKeyHeader(int, CsvLine& line) {
   const OneKeyTexts& t = KeyTexts();
-  for (const int16_t id : {0, 1, 2, 3, 4, 8}) line.AddBytes(t.headerCells[static_cast<size_t>(id)]);
-  if (model::SameNameMode()) line.AddBytes(t.headerCells[kTargetId]);
-  line.AddBytes(t.headerCells[kCallKind]);
-  line.AddBytes(t.headerCells[kContent]);
+  const bool sameName = model::SameNameMode();
+  for (const CsvColumn& c : kOneKeyColumns)
+    if (sameName || !c.sameNameOnly) line.AddBytes(t.headerCells[static_cast<size_t>(c.id)]);
 }
 
 const model::ContactData* UsedContact(int32_t number) {
@@ -302,34 +342,18 @@ bool ImportOneKeyCell(RowReading&, int, int32_t row, int16_t columnId, QByteArra
   return true;
 }
 
-// A quick call's code names an entry of its signalling's list, which the
-// merge empties when the entry is not in use.
-constexpr CsvColumnRole kQuickCallRoles[] = {
-    {.column = 2, .value = CellValue::ZeroWord, .reference = true}};
-
-bool QuickCallFilledByMerge(int, int32_t row, int16_t columnId) {
-  const model::QuickCallEntry* call = RowRecord(model::Working().Header.OneKey.Q_Call, row);
-  const model::QuickCallEntry* read = RowRecord(Staging().QuickCalls, row);
-  return call && read && columnId == 2 && call->Call_ID != read->Call_ID;
-}
-
-// A key's target, told by the contact's call type and radio ID. A target
-// the merge finds is one its cell named: an empty cell names none.
-constexpr CsvColumnRole kOneKeyRoles[] = {
-    {.column = kTarget, .reference = true, .companions = {kTargetCallType, kTargetId}}};
-
 }  // namespace
 
 CsvKindOps QuickCallCsvOps() {
-  CsvKindOps ops = FixedHeaderOps(&PrepareQuickCalls, &ImportQuickCallCell, &QuickCallRow);
+  CsvKindOps ops =
+      FixedHeaderOps(kQuickCallColumns, &PrepareQuickCalls, &ImportQuickCallCell, &QuickCallRow);
   ops.CsvEnumText = &QuickCallEnumText;
-  ops.FilledByMerge = &QuickCallFilledByMerge;
-  ops.columnRoles = kQuickCallRoles;
   return ops;
 }
 
 CsvKindOps StatusMessageCsvOps() {
-  return FixedHeaderOps(&PrepareStatusMessages, &ImportStatusMessageCell, &StatusMessageRow);
+  return FixedHeaderOps(kStatusMessageColumns, &PrepareStatusMessages, &ImportStatusMessageCell,
+                        &StatusMessageRow);
 }
 
 CsvKindOps OneKeyCsvOps() {
@@ -340,7 +364,7 @@ CsvKindOps OneKeyCsvOps() {
           .CsvRowLine = &OneKeyRow,
           .CsvEnumText = &OneKeyEnumText,
           .ClearStagingList = &ClearEditionAStaging,
-          .columnRoles = kOneKeyRoles};
+          .columns = kOneKeyColumns};
 }
 
 }  // namespace lists

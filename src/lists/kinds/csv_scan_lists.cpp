@@ -16,52 +16,78 @@ namespace lists {
 
 namespace {
 
-// The columns in the writer's order.
-constexpr CsvColumn kColumns[] = {
-    {0, 10300},
-    {1, 20301},
-    {2, 20303},
-    {12, 20303, 99014, ' ', true},
-    {13, 20303, 99015, ' ', true},
-    {18, 20303, 99027, ' ', true},
-    {19, 20303, 99028, ' ', true},
-    {3, 2402},
-    {4, 2403},
-    {5, 2404},
-    {14, 2404, 99014, ' ', true},
-    {15, 2404, 99015, ' ', true},
-    {20, 2404, 99027, ' ', true},
-    {21, 2404, 99028, ' ', true},
-    {6, 2405},
-    {16, 2405, 99014, ' ', true},
-    {17, 2405, 99015, ' ', true},
-    {22, 2405, 99027, ' ', true},
-    {23, 2405, 99028, ' ', true},
-    {7, 2406},
-    {8, 2407},
-    {9, 2408},
-    {10, 2409},
-    {11, 2410},
+enum ScanListColumn : int16_t {
+  kRowNumber = 0,
+  kName = 1,
+  kMembers = 2,
+  kMode = 3,
+  kPriority = 4,
+  kPriorityChannel1 = 5,
+  kPriorityChannel2 = 6,
+  kRevert = 7,
+  kLookBackA = 8,
+  kLookBackB = 9,
+  kDropoutDelay = 10,
+  kDwell = 11,
+  kMembersRx = 12,
+  kMembersTx = 13,
+  kPriority1Rx = 14,
+  kPriority1Tx = 15,
+  kPriority2Rx = 16,
+  kPriority2Tx = 17,
+  kMembersSlot = 18,
+  kMembersCc = 19,
+  kPriority1Slot = 20,
+  kPriority1Cc = 21,
+  kPriority2Slot = 22,
+  kPriority2Cc = 23,
 };
+// The times: look-back A and B, dropout delay and dwell, in that order.
+constexpr int16_t kFirstTimeColumn = kLookBackA;
+constexpr int16_t kLastTimeColumn = kDwell;
 
-// The columns that name channels: the members and the two priority channels.
-constexpr ChannelRefColumn kRefColumns[] = {
-    {2, RefTarget::Members, ChannelAttr::Name}, {12, RefTarget::Members, ChannelAttr::RX},
-    {13, RefTarget::Members, ChannelAttr::TX},  {18, RefTarget::Members, ChannelAttr::Slot},
-    {19, RefTarget::Members, ChannelAttr::CC},  {5, RefTarget::First, ChannelAttr::Name},
-    {14, RefTarget::First, ChannelAttr::RX},    {15, RefTarget::First, ChannelAttr::TX},
-    {20, RefTarget::First, ChannelAttr::Slot},  {21, RefTarget::First, ChannelAttr::CC},
-    {6, RefTarget::Second, ChannelAttr::Name},  {16, RefTarget::Second, ChannelAttr::RX},
-    {17, RefTarget::Second, ChannelAttr::TX},   {22, RefTarget::Second, ChannelAttr::Slot},
-    {23, RefTarget::Second, ChannelAttr::CC},
+// A priority channel named by none is a channel, rather than none or the
+// fixed choice.
+template <int Priority>
+bool PriorityChannelFilled(int32_t row) {
+  const model::ScanData* scan = RowRecord(model::Working().ScanLists, row);
+  if (!scan) return false;
+  return (Priority == 1 ? scan->ScanSet.Scn_PriorityCH1 : scan->ScanSet.Scn_PriorityCH2) >= 2;
+}
+
+using enum ChannelAttr;
+using enum RefTarget;
+
+// The columns in the writer's order: the members and the two priority
+// channels each by name, then RX, TX, slot and colour code.
+constexpr ChannelListColumn kTable[] = {
+    {{kRowNumber, 10300}},
+    {{.id = kName, .text = 20301, .key = true}},
+    ChannelRefColumn(kMembers, 20303, Members, Name),
+    ChannelRefColumn(kMembersRx, 20303, Members, RX),
+    ChannelRefColumn(kMembersTx, 20303, Members, TX),
+    ChannelRefColumn(kMembersSlot, 20303, Members, Slot),
+    ChannelRefColumn(kMembersCc, 20303, Members, CC),
+    {{kMode, 2402}},
+    {{kPriority, 2403}},
+    ChannelRefColumn(kPriorityChannel1, 2404, First, Name, &PriorityChannelFilled<1>),
+    ChannelRefColumn(kPriority1Rx, 2404, First, RX),
+    ChannelRefColumn(kPriority1Tx, 2404, First, TX),
+    ChannelRefColumn(kPriority1Slot, 2404, First, Slot),
+    ChannelRefColumn(kPriority1Cc, 2404, First, CC),
+    ChannelRefColumn(kPriorityChannel2, 2405, Second, Name, &PriorityChannelFilled<2>),
+    ChannelRefColumn(kPriority2Rx, 2405, Second, RX),
+    ChannelRefColumn(kPriority2Tx, 2405, Second, TX),
+    ChannelRefColumn(kPriority2Slot, 2405, Second, Slot),
+    ChannelRefColumn(kPriority2Cc, 2405, Second, CC),
+    {{kRevert, 2406}},
+    {{kLookBackA, 2407}},
+    {{kLookBackB, 2408}},
+    {{kDropoutDelay, 2409}},
+    {{kDwell, 2410}},
 };
+constexpr auto kColumns = ChannelListCsvColumns(kTable);
 
-constexpr int16_t kModeColumn = 3;
-constexpr int16_t kPriorityColumn = 4;
-constexpr int16_t kRevertColumn = 7;
-// Look-back times A and B, dropout delay and dwell time, in that order.
-constexpr int16_t kFirstTimeColumn = 8;
-constexpr int16_t kLastTimeColumn = 11;
 // The times the scan-list editor offers, in tenths of a second: the look-back
 // times (the first two columns) from kLookBackFirst, the others from kDelayFirst.
 constexpr int kLookBackFirst = 5;
@@ -77,11 +103,11 @@ std::vector<QString> EnumTextsOf(int16_t column) {
   const QString p1 = p + u'1';
   const QString p2 = p + u'2';
   switch (column) {
-    case kModeColumn:
+    case kMode:
       return {model::LangText(2430), model::LangText(2431)};
-    case kPriorityColumn:
+    case kPriority:
       return {model::LangText(2430), p1, p2, p1 + plus + p2};
-    case kRevertColumn: {
+    case kRevert: {
       const QString selected = model::LangText(2432);
       return {
           selected,      selected + plus + r, p1, p2, model::LangText(2434), model::LangText(2435),
@@ -94,7 +120,7 @@ std::vector<QString> EnumTextsOf(int16_t column) {
 
 // The texts and channel cells of the file being read or written.
 struct ScanFileState : ChannelListFileTexts {
-  explicit ScanFileState(SameNameCells cells) : ChannelListFileTexts(kColumns, cells) {}
+  explicit ScanFileState(SameNameCells cells) : ChannelListFileTexts(kTable, cells) {}
 
   EnumTexts mode, priority, revert;
   // What a priority channel of 0 and of 1 is written as.
@@ -103,9 +129,9 @@ struct ScanFileState : ChannelListFileTexts {
 
   void Load() {
     ChannelListFileTexts::Load();
-    mode = EnumTexts(EnumTextsOf(kModeColumn), 0);
-    priority = EnumTexts(EnumTextsOf(kPriorityColumn), 0);
-    revert = EnumTexts(EnumTextsOf(kRevertColumn), 0);
+    mode = EnumTexts(EnumTextsOf(kMode), 0);
+    priority = EnumTexts(EnumTextsOf(kPriority), 0);
+    revert = EnumTexts(EnumTextsOf(kRevert), 0);
     noPriority = LangBytes(2430);
     fixedPriority = LangBytes(10320);
   }
@@ -117,11 +143,11 @@ using File = FileStateOps<ScanFileState, Cells>;
 template <typename Set>
 auto& TimeField(Set& set, int16_t column) {
   switch (column) {
-    case kFirstTimeColumn:
+    case kLookBackA:
       return set.Scn_LookBackTimeA;
-    case kFirstTimeColumn + 1:
+    case kLookBackB:
       return set.Scn_LookBackTimeB;
-    case kFirstTimeColumn + 2:
+    case kDropoutDelay:
       return set.Scn_DropoutDelay;
     default:
       return set.Scn_DwellTime;
@@ -151,7 +177,7 @@ bool RowLine(int, int32_t row, CsvLine& line) {
       scan.CH_Index.data(),
       static_cast<size_t>(std::clamp<int>(scan.CHs, 0, scan.CH_Index.size())));
   for (const int16_t id : st.columns.Written()) {
-    if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, id)) {
+    if (const ChannelListColumn* c = FindRefColumn(kTable, id)) {
       if (c->target == RefTarget::Members)
         st.channels.AddList(line, members, c->attr);
       else
@@ -161,17 +187,17 @@ bool RowLine(int, int32_t row, CsvLine& line) {
       continue;
     }
     switch (id) {
-      case 1: {
+      case kName: {
         line.AddBytes(FieldText(scan.Name));
         break;
       }
-      case kModeColumn:
+      case kMode:
         line.AddBytes(st.mode.Text(set.Scn_Mode == 1 ? 1 : 0));
         break;
-      case kPriorityColumn:
+      case kPriority:
         line.AddBytes(st.priority.Text(set.Scn_PriorityCh));
         break;
-      case kRevertColumn:
+      case kRevert:
         line.AddBytes(st.revert.Text(set.Scn_RevertCh));
         break;
       default:
@@ -190,14 +216,14 @@ bool ImportCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteAr
   model::ScanData& scan = s.ScanLists[static_cast<size_t>(row - 1)];
   ScanMemberRefs& refs = s.ScanRefs[static_cast<size_t>(row - 1)];
   ScanFileState& st = File<Cells>::State();
-  if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, columnId)) {
+  if (const ChannelListColumn* c = FindRefColumn(kTable, columnId)) {
     ReadRefColumn(*c, cell, st.slotTexts, refs.Members, refs.Priority1, refs.Priority2, scan.CHs);
     return true;
   }
   const QByteArrayView t = TrimCell(cell);
   model::ScanSetData& set = scan.ScanSet;
   switch (columnId) {
-    case 1:
+    case kName:
       SetFieldFromCell(scan.Name, t);
       scan.Valid = ShownLength(t, t.size()) > 0 ? 1 : 0;
       if (t.isEmpty())
@@ -205,13 +231,13 @@ bool ImportCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteAr
       else if (scan.Valid == 0)
         reading.LeavesRowOut();
       return true;
-    case kModeColumn:
+    case kMode:
       set.Scn_Mode = static_cast<uint8_t>(st.mode.Read(t));
       return true;
-    case kPriorityColumn:
+    case kPriority:
       set.Scn_PriorityCh = static_cast<uint8_t>(st.priority.Read(t));
       return true;
-    case kRevertColumn:
+    case kRevert:
       set.Scn_RevertCh = static_cast<uint8_t>(st.revert.Read(t));
       return true;
     default:
@@ -227,7 +253,7 @@ bool ImportCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteAr
   if (!seconds) {
     return true;
   }
-  const int first = columnId <= kFirstTimeColumn + 1 ? kLookBackFirst : kDelayFirst;
+  const int first = columnId == kLookBackA || columnId == kLookBackB ? kLookBackFirst : kDelayFirst;
   const std::optional<uint8_t> tenths = WholeByte(*seconds * 10);
   if (tenths && *tenths >= first && *tenths <= kTimeLast) {
     time = *tenths;
@@ -239,30 +265,11 @@ bool ImportCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteAr
   return true;
 }
 
-// The members with the cells that tell their channels, and the two priority channels.
-constexpr CsvColumnRole kRoles[] = {
-    {.column = 2, .parts = true, .reference = true, .companions = {12, 13, 18, 19}},
-    {.column = 12, .parts = true},
-    {.column = 13, .parts = true},
-    {.column = 18, .parts = true},
-    {.column = 19, .parts = true},
-    {.column = 5, .reference = true, .companions = {14, 15, 20, 21}},
-    {.column = 6, .reference = true, .companions = {16, 17, 22, 23}},
-};
-
-// A priority channel named by none is a channel, rather than none or the fixed choice.
-bool FilledByMerge(int, int32_t row, int16_t columnId) {
-  const model::ScanData* scan = RowRecord(model::Working().ScanLists, row);
-  if (!scan || (columnId != 5 && columnId != 6)) return false;
-  return (columnId == 5 ? scan->ScanSet.Scn_PriorityCH1 : scan->ScanSet.Scn_PriorityCH2) >= 2;
-}
-
 template <SameNameCells Cells>
 CsvKindOps OpsOf() {
   CsvKindOps ops = File<Cells>::Ops(&ImportCell<Cells>, &RowLine<Cells>);
   ops.CsvEnumText = &ScanListCsvEnumText;
-  ops.FilledByMerge = &FilledByMerge;
-  ops.columnRoles = kRoles;
+  ops.columns = kColumns;
   return ops;
 }
 

@@ -15,7 +15,39 @@ namespace lists {
 
 namespace {
 
-// Kind 9: 1 code, 2 standard, 3 tone period, 4 name.
+// The column ids of kinds 9 to 11.
+struct FiveToneColumn {
+  enum Id : int16_t { kRowNumber, kCode, kStandard, kTonePeriod, kName };
+};
+struct TwoToneColumn {
+  enum Id : int16_t { kRowNumber, kFirstTone, kSecondTone, kName };
+};
+struct DtmfColumn {
+  enum Id : int16_t { kRowNumber, kCode };
+};
+
+// Their columns; the headers of kinds 9 and 10 of section OPTION. The codes
+// of kinds 9 and 11 are held in their stored form; the code or first tone
+// puts a 5-tone or 2-tone entry in use.
+constexpr CsvColumn kFiveToneColumns[] = {
+    {FiveToneColumn::kRowNumber, 60053},
+    {.id = FiveToneColumn::kCode, .text = 60079, .key = true, .value = CellValue::Code},
+    {FiveToneColumn::kStandard, 60061},
+    {FiveToneColumn::kTonePeriod, 60080},
+    {FiveToneColumn::kName, 60305},
+};
+constexpr CsvColumn kTwoToneColumns[] = {
+    {TwoToneColumn::kRowNumber, 60053},
+    {.id = TwoToneColumn::kFirstTone, .text = 60054, .key = true},
+    {TwoToneColumn::kSecondTone, 60055},
+    {TwoToneColumn::kName, 60304},
+};
+constexpr CsvColumn kDtmfColumns[] = {
+    {DtmfColumn::kRowNumber, 20030},
+    {.id = DtmfColumn::kCode, .text = 1602, .value = CellValue::Code},
+};
+
+// Kind 9.
 constexpr int kToneLongLow = 30;
 constexpr int kToneLongHigh = 100;
 constexpr int kToneLongDefault = 70;
@@ -28,7 +60,7 @@ std::array<QByteArray, model::kUserFiveToneStandard + 1>& StandardNames() {
 }
 
 void PrepareFiveTone(int kind) {
-  KindHeader(kind).Prepare({60053, 60079, 60061, 60080, 60305}, "OPTION");
+  KindHeader(kind).Prepare(kFiveToneColumns, "OPTION");
   auto& names = StandardNames();
   for (size_t i = 0; i < names.size(); ++i)
     names[i] = platform::ToAnsi(model::FiveToneStandardName(static_cast<int16_t>(i)));
@@ -52,7 +84,7 @@ bool ImportFiveToneCell(RowReading& reading, int, int32_t row, int16_t columnId,
   if (!code) return false;
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
-    case 1: {
+    case FiveToneColumn::kCode: {
       // The stored form, which the export writes: no repeat rule; the code
       // ends where the field or its hexadecimal digits end, as the radio takes
       // it, and a lower-case digit is its capital. A code cut so is named; one
@@ -70,18 +102,18 @@ bool ImportFiveToneCell(RowReading& reading, int, int32_t row, int16_t columnId,
         reading.LeavesRowOut();
       break;
     }
-    case 2:
+    case FiveToneColumn::kStandard:
       // A text naming no standard gives the first.
       code->ToneSet = static_cast<uint8_t>(model::FiveToneStandardIndex(CellText(cell)));
       break;
-    case 3: {
+    case FiveToneColumn::kTonePeriod: {
       const std::optional<double> ms = CellNumber(cell);
       code->ToneLong = static_cast<uint8_t>(
           ms ? platform::RoundHalfEven(std::clamp<double>(*ms, kToneLongLow, kToneLongHigh))
              : kToneLongDefault);
       break;
     }
-    case 4:
+    case FiveToneColumn::kName:
       // The radio holds seven bytes of the name.
       StoreCellText(code->ToneShow, FitCell(cell, kFiveToneNameBytes), false);
       break;
@@ -91,11 +123,11 @@ bool ImportFiveToneCell(RowReading& reading, int, int32_t row, int16_t columnId,
   return true;
 }
 
-// Kind 10: 1 first tone, 2 second tone, 3 name.
+// Kind 10.
 constexpr double kToneLow = 288.0;
 constexpr double kToneHigh = 3106.0;
 
-void PrepareTwoTone(int kind) { KindHeader(kind).Prepare({60053, 60054, 60055, 60304}, "OPTION"); }
+void PrepareTwoTone(int kind) { KindHeader(kind).Prepare(kTwoToneColumns, "OPTION"); }
 
 bool TwoToneRow(int, int32_t row, CsvLine& line) {
   const model::Tone2Entry* code = RowRecord(model::Working().Header.Tone2.Inf, row);
@@ -110,23 +142,25 @@ bool ImportTwoToneCell(RowReading& reading, int, int32_t row, int16_t columnId, 
   model::Tone2Entry* code = RowRecord(Staging().TwoToneCodes, row);
   if (!code) return false;
   const QByteArrayView cell = TrimCell(raw);
-  const std::optional<double> hz = columnId == 1 || columnId == 2 ? CellNumber(cell) : std::nullopt;
+  const bool toneColumn =
+      columnId == TwoToneColumn::kFirstTone || columnId == TwoToneColumn::kSecondTone;
+  const std::optional<double> hz = toneColumn ? CellNumber(cell) : std::nullopt;
   // A second tone of 0 is no second tone: what a cell that is no number
   // gives, and what the export writes of it.
-  const bool none = columnId == 2 && hz && *hz == 0.0;
+  const bool none = columnId == TwoToneColumn::kSecondTone && hz && *hz == 0.0;
   const double tone = hz && !none ? std::clamp(*hz, kToneLow, kToneHigh) : 0.0;
   switch (columnId) {
-    case 1:
+    case TwoToneColumn::kFirstTone:
       // The first tone makes the code; without a number it stays out of use.
       if (hz) code->FirstTone = tone;
       code->Valid = hz ? 1 : 0;
       if (!hz && !cell.isEmpty()) reading.LeavesRowOut();
       if (cell.isEmpty()) reading.KeyLeftOut();
       break;
-    case 2:
+    case TwoToneColumn::kSecondTone:
       code->SecondTone = tone;
       break;
-    case 3:
+    case TwoToneColumn::kName:
       StoreCellText(code->ToneShow, cell, false);
       break;
     default:
@@ -135,8 +169,8 @@ bool ImportTwoToneCell(RowReading& reading, int, int32_t row, int16_t columnId, 
   return true;
 }
 
-// Kind 11: 1 the code, rows 1 to 16 for codes 0 to 15.
-void PrepareDtmf(int kind) { KindHeader(kind).Prepare({20030, 1602}); }
+// Kind 11: rows 1 to 16 for codes 0 to 15.
+void PrepareDtmf(int kind) { KindHeader(kind).Prepare(kDtmfColumns); }
 
 bool DtmfRow(int, int32_t row, CsvLine& line) {
   const model::DTMFCodeEntry* code = RowRecord(model::Working().Header.DTMF.EncInfo, row);
@@ -148,7 +182,7 @@ bool DtmfRow(int, int32_t row, CsvLine& line) {
 bool ImportDtmfCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::DTMFCodeEntry* code = RowRecord(Staging().DtmfCodes, row);
   if (!code) return false;
-  if (columnId == 1) {
+  if (columnId == DtmfColumn::kCode) {
     // The stored form, which the export writes: "*" is the digit E, "#" the
     // digit F, a lower-case digit its capital. The code ends where the field
     // ends or before a character that is none of these; a code cut so is named.
@@ -162,25 +196,18 @@ bool ImportDtmfCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayV
   return true;
 }
 
-// The code of kinds 9 and 11, held in its stored form.
-constexpr CsvColumnRole kCodeRoles[] = {{.column = 1, .value = CellValue::Code}};
-
 }  // namespace
 
 CsvKindOps FiveToneCsvOps() {
-  CsvKindOps ops = FixedHeaderOps(&PrepareFiveTone, &ImportFiveToneCell, &FiveToneRow);
-  ops.columnRoles = kCodeRoles;
-  return ops;
+  return FixedHeaderOps(kFiveToneColumns, &PrepareFiveTone, &ImportFiveToneCell, &FiveToneRow);
 }
 
 CsvKindOps TwoToneCsvOps() {
-  return FixedHeaderOps(&PrepareTwoTone, &ImportTwoToneCell, &TwoToneRow);
+  return FixedHeaderOps(kTwoToneColumns, &PrepareTwoTone, &ImportTwoToneCell, &TwoToneRow);
 }
 
 CsvKindOps DtmfCsvOps() {
-  CsvKindOps ops = FixedHeaderOps(&PrepareDtmf, &ImportDtmfCell, &DtmfRow);
-  ops.columnRoles = kCodeRoles;
-  return ops;
+  return FixedHeaderOps(kDtmfColumns, &PrepareDtmf, &ImportDtmfCell, &DtmfRow);
 }
 
 }  // namespace lists

@@ -13,8 +13,43 @@ namespace lists {
 
 namespace {
 
-// Kind 1: 1 radio ID, 2 name.
-void PrepareRadioIds(int kind) { KindHeader(kind).Prepare({10100, 10101, 10103}); }
+// The column ids of kinds 1, 4, 6 and 7.
+struct RadioIdColumn {
+  enum Id : int16_t { kRowNumber, kRadioId, kName };
+};
+struct AddressBookColumn {
+  enum Id : int16_t { kRowNumber, kNumber, kName };
+};
+struct PresetMessageColumn {
+  enum Id : int16_t { kRowNumber, kText };
+};
+struct FmChannelColumn {
+  enum Id : int16_t { kRowNumber, kFrequency, kScan };
+};
+
+// Their columns; the first after the row number puts a row in use.
+constexpr CsvColumn kRadioIdColumns[] = {
+    {RadioIdColumn::kRowNumber, 10100},
+    {.id = RadioIdColumn::kRadioId, .text = 10101, .key = true},
+    {RadioIdColumn::kName, 10103},
+};
+constexpr CsvColumn kAddressBookColumns[] = {
+    {AddressBookColumn::kRowNumber, 10400},
+    {.id = AddressBookColumn::kNumber, .text = 10401, .key = true},
+    {AddressBookColumn::kName, 10402},
+};
+constexpr CsvColumn kPresetMessageColumns[] = {
+    {PresetMessageColumn::kRowNumber, 11200},
+    {.id = PresetMessageColumn::kText, .text = 11204, .key = true},
+};
+constexpr CsvColumn kFmChannelColumns[] = {
+    {FmChannelColumn::kRowNumber, 11300},
+    {.id = FmChannelColumn::kFrequency, .text = 11301, .key = true},
+    {FmChannelColumn::kScan, 11302},
+};
+
+// Kind 1.
+void PrepareRadioIds(int kind) { KindHeader(kind).Prepare(kRadioIdColumns); }
 
 bool RadioIdRow(int, int32_t row, CsvLine& line) {
   const model::PCData* id = RowRecord(model::Working().RadioIds, row);
@@ -28,13 +63,13 @@ bool ImportRadioIdCell(RowReading& reading, int, int32_t row, int16_t columnId, 
   model::PCData* id = RowRecord(Staging().RadioIds, row);
   if (!id) return false;
   const QByteArrayView cell = TrimCell(raw);
-  if (columnId == 1) StoreRadioIdCell(reading, cell, id->Code, id->Valid);
-  if (columnId == 2) StoreCellText(id->Name, cell, false);
+  if (columnId == RadioIdColumn::kRadioId) StoreRadioIdCell(reading, cell, id->Code, id->Valid);
+  if (columnId == RadioIdColumn::kName) StoreCellText(id->Name, cell, false);
   return true;
 }
 
-// Kind 4: 1 number, 2 name.
-void PrepareAddressBook(int kind) { KindHeader(kind).Prepare({10400, 10401, 10402}); }
+// Kind 4.
+void PrepareAddressBook(int kind) { KindHeader(kind).Prepare(kAddressBookColumns); }
 
 bool AddressBookRow(int, int32_t row, CsvLine& line) {
   const model::CBData* entry = RowRecord(model::Working().AddressBook, row);
@@ -49,7 +84,7 @@ bool ImportAddressBookCell(RowReading& reading, int, int32_t row, int16_t column
   model::CBData* entry = RowRecord(Staging().AddressBook, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
-  if (columnId == 1) {
+  if (columnId == AddressBookColumn::kNumber) {
     // A number makes the entry. Its count is that of the characters kept, so
     // it never claims more than the field holds.
     // The number ends at a 0 byte, as a file shows it; one of no character
@@ -65,14 +100,14 @@ bool ImportAddressBookCell(RowReading& reading, int, int32_t row, int16_t column
       reading.KeyLeftOut();
     else if (shown == 0)
       reading.LeavesRowOut();
-  } else if (columnId == 2) {
+  } else if (columnId == AddressBookColumn::kName) {
     StoreCellText(entry->CBName, cell, true);
   }
   return true;
 }
 
-// Kind 6: 1 the message.
-void PreparePresetMessages(int kind) { KindHeader(kind).Prepare({11200, 11204}); }
+// Kind 6.
+void PreparePresetMessages(int kind) { KindHeader(kind).Prepare(kPresetMessageColumns); }
 
 bool PresetMessageRow(int, int32_t row, CsvLine& line) {
   const model::PreSMSData* message = RowRecord(model::Working().PresetSms(), row);
@@ -84,7 +119,7 @@ bool PresetMessageRow(int, int32_t row, CsvLine& line) {
 bool ImportPresetMessageCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
   model::PreSMSData* message = RowRecord(Staging().PresetSms, row);
   if (!message) return false;
-  if (columnId == 1) {
+  if (columnId == PresetMessageColumn::kText) {
     const QByteArrayView cell = TrimCell(raw);
     StoreCellText(message->Context, cell, true);
     message->Valid = cell.isEmpty() ? 0 : 1;
@@ -93,7 +128,7 @@ bool ImportPresetMessageCell(RowReading& reading, int, int32_t row, int16_t colu
   return true;
 }
 
-// Kind 7: 1 frequency, 2 scan.
+// Kind 7.
 struct FmTexts {
   QByteArray scanOff;  // 21350
   QByteArray scanOn;   // 21351
@@ -104,13 +139,13 @@ FmTexts& Fm() {
 }
 
 void PrepareFmChannels(int kind) {
-  KindHeader(kind).Prepare({11300, 11301, 11302});
+  KindHeader(kind).Prepare(kFmChannelColumns);
   Fm().scanOff = AnsiLangText(21350);
   Fm().scanOn = AnsiLangText(21351);
 }
 
 QByteArrayView FmEnum(int16_t columnId, int32_t value) {
-  if (columnId != 2) return {};
+  if (columnId != FmChannelColumn::kScan) return {};
   return value != 0 ? Fm().scanOn : Fm().scanOff;
 }
 
@@ -124,7 +159,7 @@ bool FmChannelRow(int, int32_t row, CsvLine& line) {
   const model::FMData* channel = RowRecord(model::Working().FmChannels, row);
   if (!channel || channel->Valid <= 0) return false;
   line.AddText(platform::FormatNumber(channel->RxFre, u"#0.000"));
-  line.AddBytes(FmEnum(2, channel->Scan));
+  line.AddBytes(FmEnum(FmChannelColumn::kScan, channel->Scan));
   return true;
 }
 
@@ -132,7 +167,7 @@ bool ImportFmChannelCell(RowReading& reading, int, int32_t row, int16_t columnId
   model::FMData* channel = RowRecord(Staging().FmChannels, row);
   if (!channel) return false;
   const QByteArrayView cell = TrimCell(raw);
-  if (columnId == 1) {
+  if (columnId == FmChannelColumn::kFrequency) {
     // The FM editor's rule: a number outside the FM band takes its nearer
     // limit, and is named.
     const std::optional<double> mhz = CellNumber(cell);
@@ -143,7 +178,7 @@ bool ImportFmChannelCell(RowReading& reading, int, int32_t row, int16_t columnId
     channel->Valid = mhz ? 1 : 0;
     if (!mhz && !cell.isEmpty()) reading.LeavesRowOut();
     if (cell.isEmpty()) reading.KeyLeftOut();
-  } else if (columnId == 2) {
+  } else if (columnId == FmChannelColumn::kScan) {
     // Only the text of "off" turns the scan off; every other text, none included, turns it on.
     channel->Scan = !Fm().scanOff.isEmpty() && cell == Fm().scanOff ? 0 : 1;
   }
@@ -153,19 +188,22 @@ bool ImportFmChannelCell(RowReading& reading, int, int32_t row, int16_t columnId
 }  // namespace
 
 CsvKindOps RadioIdCsvOps() {
-  return FixedHeaderOps(&PrepareRadioIds, &ImportRadioIdCell, &RadioIdRow);
+  return FixedHeaderOps(kRadioIdColumns, &PrepareRadioIds, &ImportRadioIdCell, &RadioIdRow);
 }
 
 CsvKindOps AddressBookCsvOps() {
-  return FixedHeaderOps(&PrepareAddressBook, &ImportAddressBookCell, &AddressBookRow);
+  return FixedHeaderOps(kAddressBookColumns, &PrepareAddressBook, &ImportAddressBookCell,
+                        &AddressBookRow);
 }
 
 CsvKindOps PresetMessageCsvOps() {
-  return FixedHeaderOps(&PreparePresetMessages, &ImportPresetMessageCell, &PresetMessageRow);
+  return FixedHeaderOps(kPresetMessageColumns, &PreparePresetMessages, &ImportPresetMessageCell,
+                        &PresetMessageRow);
 }
 
 CsvKindOps FmChannelCsvOps() {
-  CsvKindOps ops = FixedHeaderOps(&PrepareFmChannels, &ImportFmChannelCell, &FmChannelRow);
+  CsvKindOps ops =
+      FixedHeaderOps(kFmChannelColumns, &PrepareFmChannels, &ImportFmChannelCell, &FmChannelRow);
   ops.CsvEnumText = &FmEnumText;
   return ops;
 }

@@ -14,42 +14,58 @@ namespace lists {
 
 namespace {
 
-// The columns in the writer's order.
-constexpr CsvColumn kColumns[] = {
-    {0, 10200},
-    {1, 20211},
-    {2, 20202},
-    {5, 20202, 99014, ' ', true},
-    {6, 20202, 99015, ' ', true},
-    {11, 20202, 99027, ' ', true},
-    {12, 20202, 99028, ' ', true},
-    {3, 20221},
-    {7, 20221, 99014, ' ', true},
-    {8, 20221, 99015, ' ', true},
-    {13, 20221, 99027, ' ', true},
-    {14, 20221, 99028, ' ', true},
-    {4, 20222},
-    {9, 20222, 99014, ' ', true},
-    {10, 20222, 99015, ' ', true},
-    {15, 20222, 99027, ' ', true},
-    {16, 20222, 99028, ' ', true},
+enum ZoneColumn : int16_t {
+  kRowNumber = 0,
+  kName = 1,
+  kMembers = 2,
+  kChannelA = 3,
+  kChannelB = 4,
+  kMembersRx = 5,
+  kMembersTx = 6,
+  kChannelARx = 7,
+  kChannelATx = 8,
+  kChannelBRx = 9,
+  kChannelBTx = 10,
+  kMembersSlot = 11,
+  kMembersCc = 12,
+  kChannelASlot = 13,
+  kChannelACc = 14,
+  kChannelBSlot = 15,
+  kChannelBCc = 16,
 };
 
-// The columns that name channels: the members, channel A and channel B.
-constexpr ChannelRefColumn kRefColumns[] = {
-    {2, RefTarget::Members, ChannelAttr::Name}, {5, RefTarget::Members, ChannelAttr::RX},
-    {6, RefTarget::Members, ChannelAttr::TX},   {11, RefTarget::Members, ChannelAttr::Slot},
-    {12, RefTarget::Members, ChannelAttr::CC},  {3, RefTarget::First, ChannelAttr::Name},
-    {7, RefTarget::First, ChannelAttr::RX},     {8, RefTarget::First, ChannelAttr::TX},
-    {13, RefTarget::First, ChannelAttr::Slot},  {14, RefTarget::First, ChannelAttr::CC},
-    {4, RefTarget::Second, ChannelAttr::Name},  {9, RefTarget::Second, ChannelAttr::RX},
-    {10, RefTarget::Second, ChannelAttr::TX},   {15, RefTarget::Second, ChannelAttr::Slot},
-    {16, RefTarget::Second, ChannelAttr::CC},
+// Channel A or B named by no member is the zone's channel 0.
+bool ChannelAOrBFilled(int32_t) { return true; }
+
+using enum ChannelAttr;
+using enum RefTarget;
+
+// The columns in the writer's order: the members, channel A and channel B
+// each by name, then RX, TX, slot and colour code.
+constexpr ChannelListColumn kTable[] = {
+    {{kRowNumber, 10200}},
+    {{.id = kName, .text = 20211, .key = true}},
+    ChannelRefColumn(kMembers, 20202, Members, Name),
+    ChannelRefColumn(kMembersRx, 20202, Members, RX),
+    ChannelRefColumn(kMembersTx, 20202, Members, TX),
+    ChannelRefColumn(kMembersSlot, 20202, Members, Slot),
+    ChannelRefColumn(kMembersCc, 20202, Members, CC),
+    ChannelRefColumn(kChannelA, 20221, First, Name, &ChannelAOrBFilled),
+    ChannelRefColumn(kChannelARx, 20221, First, RX),
+    ChannelRefColumn(kChannelATx, 20221, First, TX),
+    ChannelRefColumn(kChannelASlot, 20221, First, Slot),
+    ChannelRefColumn(kChannelACc, 20221, First, CC),
+    ChannelRefColumn(kChannelB, 20222, Second, Name, &ChannelAOrBFilled),
+    ChannelRefColumn(kChannelBRx, 20222, Second, RX),
+    ChannelRefColumn(kChannelBTx, 20222, Second, TX),
+    ChannelRefColumn(kChannelBSlot, 20222, Second, Slot),
+    ChannelRefColumn(kChannelBCc, 20222, Second, CC),
 };
+constexpr auto kColumns = ChannelListCsvColumns(kTable);
 
 // The texts and channel cells of the file being read or written.
 struct ZoneFileState : ChannelListFileTexts {
-  explicit ZoneFileState(SameNameCells cells) : ChannelListFileTexts(kColumns, cells) {}
+  explicit ZoneFileState(SameNameCells cells) : ChannelListFileTexts(kTable, cells) {}
 };
 
 template <SameNameCells Cells>
@@ -66,9 +82,9 @@ bool RowLine(int, int32_t row, CsvLine& line) {
       zone.CH_Index.data(),
       static_cast<size_t>(std::clamp<int>(zone.CHs, 0, zone.CH_Index.size())));
   for (const int16_t id : st.columns.Written()) {
-    if (id == 1) {
+    if (id == kName) {
       line.AddBytes(FieldText(zone.ZoneName));
-    } else if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, id)) {
+    } else if (const ChannelListColumn* c = FindRefColumn(kTable, id)) {
       if (c->target == RefTarget::Members)
         st.channels.AddList(line, members, c->attr);
       else
@@ -85,7 +101,7 @@ bool ImportCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteAr
   if (row < 1 || row > static_cast<int32_t>(s.Zones.size())) return false;
   model::ZoneData& zone = s.Zones[static_cast<size_t>(row - 1)];
   ZoneMemberRefs& refs = s.ZoneRefs[static_cast<size_t>(row - 1)];
-  if (columnId == 1) {
+  if (columnId == kName) {
     const QByteArrayView t = TrimCell(cell);
     SetFieldFromCell(zone.ZoneName, t);
     zone.Valid = ShownLength(t, t.size()) > 0 ? 1 : 0;
@@ -95,30 +111,15 @@ bool ImportCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteAr
       reading.LeavesRowOut();
     return true;
   }
-  if (const ChannelRefColumn* c = FindRefColumn(kRefColumns, columnId))
+  if (const ChannelListColumn* c = FindRefColumn(kTable, columnId))
     ReadRefColumn(*c, cell, File<Cells>::State().slotTexts, refs.Members, refs.A, refs.B, zone.CHs);
   return true;
 }
 
-// The members with the cells that tell their channels, and channels A and B.
-constexpr CsvColumnRole kRoles[] = {
-    {.column = 2, .parts = true, .reference = true, .companions = {5, 6, 11, 12}},
-    {.column = 5, .parts = true},
-    {.column = 6, .parts = true},
-    {.column = 11, .parts = true},
-    {.column = 12, .parts = true},
-    {.column = 3, .reference = true, .companions = {7, 8, 13, 14}},
-    {.column = 4, .reference = true, .companions = {9, 10, 15, 16}},
-};
-
-// Channel A or B named by no member is the zone's channel 0.
-bool FilledByMerge(int, int32_t, int16_t columnId) { return columnId == 3 || columnId == 4; }
-
 template <SameNameCells Cells>
 CsvKindOps OpsOf() {
   CsvKindOps ops = File<Cells>::Ops(&ImportCell<Cells>, &RowLine<Cells>);
-  ops.FilledByMerge = &FilledByMerge;
-  ops.columnRoles = kRoles;
+  ops.columns = kColumns;
   return ops;
 }
 

@@ -102,11 +102,10 @@ CsvListKindTable EditionACsvKinds() {
   rows[13].ops = StatusMessageCsvOps();
   rows[14].ops = OneKeyCsvOps();
   rows[15].ops = ContactCsvOps(ContactList::DmrIds);
-  for (CsvKindRow& row : rows) row.ops.ClearStagingRow = &ClearEditionAStagingRow;
-  // The first column puts a row in use, but for the RX group lists (a list
-  // with members), the DTMF codes and quick calls (fixed entries) and the
-  // one-key operations (one row per key).
-  for (const int k : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 13, 15}) rows[static_cast<size_t>(k)].keyColumn = 1;
+  for (CsvKindRow& row : rows) {
+    row.ops.ClearStagingRow = &ClearEditionAStagingRow;
+    row.keyColumn = KeyColumnOf(row.ops.columns);
+  }
   // The quick calls and status messages are no list of their own there.
   static constexpr int kParts[] = {model::kPartChannels,
                                    model::kPartRadioIds,
