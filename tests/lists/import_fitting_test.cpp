@@ -56,6 +56,7 @@ class ImportFittingTest : public ListRunTest {
     savedTemplate_ = model::ChannelTemplate();
     model::FactoryDefaultChannel();
     model::InitAllData();
+    SettingsNameNoImportedRecord();
   }
   void TearDown() override {
     model::ChannelTemplate() = savedTemplate_;

@@ -208,11 +208,12 @@ TEST_F(ListRunTest, ListSetEntriesThatFailAreNamedAndTheRunGoesOn) {
 
   EXPECT_EQ(result.end, ListRunEnd::Completed);
   EXPECT_EQ(result.failedFiles, QStringList({missing, odd}));
-  // A file that is not there says so, and so does the run's end.
+  // A file that is not there says so, and so does the run's end, once: it
+  // is not among the files read in part.
   EXPECT_EQ(Messages(), QStringList({ReadFailureOf(kAddressBook, missing) + QStringLiteral("\r\n") +
                                          model::LangText(98924),
                                      ImportFailure(20, odd),
-                                     FailedImport({missing, odd}) + QStringLiteral("\r\n\r\n") +
+                                     QStringLiteral("Import Complete!\r\n\r\n") +
                                          model::LangText(98925) + QStringLiteral("\r\n") + missing +
                                          QStringLiteral("\r\n") + odd}));
   EXPECT_EQ(SmsText(0), QStringLiteral("Hello"));

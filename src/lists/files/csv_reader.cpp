@@ -450,12 +450,14 @@ GivenFile* ListReading::CurrentGivenFile() {
   return !given_.empty() && given_.back().kind == file.kind ? &given_.back() : nullptr;
 }
 
-// A file of the kind whose header was accepted: its rows replace those of an
-// earlier file of the kind, and it stands after the files read before it.
-// Its bytes are kept (shared, not copied).
+// A file of the kind whose header was accepted: it stands after the files
+// read before it. An earlier file of the kind stays given (its rows no
+// longer in the staging list are compared as rows left out), unless it is
+// this same file read again. Its bytes are kept (shared, not copied).
 void ListReading::KeepFile(int kind, const QString& path, const QByteArray& bytes) {
   if (kind < 0) return;
-  std::erase_if(given_, [kind](const GivenFile& f) { return f.kind == kind; });
+  std::erase_if(given_,
+                [&](const GivenFile& f) { return f.kind == kind && f.path == path; });
   GivenFile& given = given_.emplace_back();
   given.kind = kind;
   given.path = path;
@@ -526,16 +528,18 @@ bool BuildColumnMap(ListReading& reading, int kind) {
   CsvReadState& st = reading.file;
   const CsvKindRow* row = reading.Kinds().Row(kind);
   if (!row) return false;
+  // Every header cell is kept, those beyond the map too: the closing message
+  // names their cells as well.
+  st.headerCells.clear();
+  for (int i = 0; i < st.cells.Count(); ++i) st.headerCells.push_back(st.cells.Cell(i).toByteArray());
   const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
   st.cells.Truncate(count);
   const auto columnId =
       st.newGroupListLayout ? row->ops.GetNewerHeaderColumnId : row->ops.GetHeaderColumnId;
   bool named = false;
-  st.headerCells.clear();
   for (int i = 0; i < count; ++i) {
     const int16_t id = columnId ? columnId(kind, st.cells.Cell(i)) : -1;
     st.columnMap[static_cast<size_t>(i)].columnId = id;
-    st.headerCells.push_back(st.cells.Cell(i).toByteArray());
     named = named || id >= 1;
   }
   if (named) return true;

@@ -37,9 +37,10 @@ struct CsvReadState {
   std::vector<QByteArray> keyNames;
   // The file was UTF-8 text and was converted to the ANSI code page.
   bool readAsUtf8 = false;
-  // The kind and path of the file, its header cells by file column (none for
-  // a file without a header line), and the cell being stored: its row, its
-  // file column and its column id.
+  // The kind and path of the file, its header cells by file column (every
+  // cell of the header line, those beyond the column map too; none for a file
+  // without a header line), and the cell being stored: its row, its file
+  // column and its column id.
   int kind = -1;
   QString path;
   std::vector<QByteArray> headerCells;

@@ -1,7 +1,10 @@
 #include "lists/import/import_message.h"
 
+#include <algorithm>
+
 #include "lists/csv/csv_cells.h"
 #include "lists/files/list_messages.h"
+#include "model/field_captions.h"
 #include "model/lang_text.h"
 #include "platform/notifier.h"
 
@@ -42,11 +45,16 @@ QString FileList(int heading, const QStringList& files) {
 
 void ImportChanges::Clear() {
   lists_.clear();
+  settings_.clear();
   changes_.clear();
   more_ = 0;
 }
 
 void ImportChanges::AddListChange(ListChange change) { lists_.push_back(std::move(change)); }
+
+void ImportChanges::AddSettingChange(SettingChange change) {
+  settings_.push_back(std::move(change));
+}
 
 void ImportChanges::Add(ImportChange change) {
   if (Showing())
@@ -58,13 +66,14 @@ void ImportChanges::Add(ImportChange change) {
 QStringList ImportChanges::ListLines() const {
   QStringList lines;
   for (const ListChange& change : lists_) lines << ListLine(change);
+  for (const SettingChange& change : settings_) lines << SettingLine(change);
   return lines;
 }
 
 QString ImportChanges::Text() const {
   if (Count() == 0) return {};
   QString text = model::LangText(98910);
-  for (const ListChange& change : lists_) text += kLineEnd + ListLine(change);
+  for (const QString& line : ListLines()) text += kLineEnd + line;
   for (const ImportChange& change : changes_) text += kLineEnd + ChangeLine(change);
   if (more_ > 0) text += kLineEnd + model::LangText(98913).arg(more_);
   return text;
@@ -101,6 +110,19 @@ QString ListLine(const ListChange& change) {
       break;
   }
   return model::LangText(98919);
+}
+
+QString SettingLine(const SettingChange& change) {
+  // The field under its group's caption where its window shows one.
+  QString field = change.field;
+  if (const model::FieldCaption* caption = model::FindFieldCaption(change.part, change.field)) {
+    model::FieldCaption bare = *caption;
+    bare.groupId = 0;
+    field = model::FieldCaptionText(bare);
+    if (caption->groupId != 0) field = model::LangText(caption->groupId) + QStringLiteral(", ") + field;
+  }
+  return model::LangText(98926).arg(model::LangText(change.windowTextId), field, change.before,
+                                    change.now);
 }
 
 QString FileNoticeText(const FileNotice& notice) {
@@ -153,6 +175,19 @@ void ShowRunEnd(const QString& complete, const QString& failedText, QStringList 
   failedFiles.removeDuplicates();
   platform::MsgBox(failedText + kLineEnd + failedFiles.join(kLineEnd) + notes,
                    platform::Buttons::Ok, platform::Icon::Warning);
+}
+
+void ShowImportEnd(const QStringList& failedFiles, std::span<const FileRead> files,
+                   const ImportChanges& changes) {
+  QStringList notReadInFull;
+  for (const QString& path : failedFiles) {
+    const bool missing = std::any_of(files.begin(), files.end(), [&](const FileRead& file) {
+      return file.missing && file.path == path;
+    });
+    if (!missing) notReadInFull << path;
+  }
+  ShowRunEnd(QStringLiteral("Import Complete!"), model::LangText(98902), notReadInFull,
+             ImportEndNotes(files, changes));
 }
 
 QString ImportEndNotes(std::span<const FileRead> files, const ImportChanges& changes) {

@@ -71,8 +71,7 @@ void AnnounceListGrids() {
 void CommitImport(ImportRun& run, const QStringList& failedFiles) {
   run.Commit();
   model::Progress().EndShow_Progress();
-  ShowRunEnd(QStringLiteral("Import Complete!"), model::LangText(98902), failedFiles,
-             run.EndNotes());
+  ShowImportEnd(failedFiles, run.reading.FilesRead(), run.changes);
   run.conflicts.OfferReport();
   AnnounceListGrids();
 }
