@@ -65,7 +65,7 @@ RowResult StoreCell(ListReading& reading, const CsvKindRow& row, int kind, int32
   if (!RowInList(row, target) || !row.ops.ImportCell) return RowResult::ReadFailed;
   RowReading at(reading);
   return row.ops.ImportCell(at, kind, target, columnId, cell) ? RowResult::Ok
-                                                             : RowResult::ReadFailed;
+                                                              : RowResult::ReadFailed;
 }
 
 // A row with a cell that cannot be stored is left out of use, as the rows
@@ -456,8 +456,7 @@ GivenFile* ListReading::CurrentGivenFile() {
 // this same file read again. Its bytes are kept (shared, not copied).
 void ListReading::KeepFile(int kind, const QString& path, const QByteArray& bytes) {
   if (kind < 0) return;
-  std::erase_if(given_,
-                [&](const GivenFile& f) { return f.kind == kind && f.path == path; });
+  std::erase_if(given_, [&](const GivenFile& f) { return f.kind == kind && f.path == path; });
   GivenFile& given = given_.emplace_back();
   given.kind = kind;
   given.path = path;
@@ -531,7 +530,8 @@ bool BuildColumnMap(ListReading& reading, int kind) {
   // Every header cell is kept, those beyond the map too: the closing message
   // names their cells as well.
   st.headerCells.clear();
-  for (int i = 0; i < st.cells.Count(); ++i) st.headerCells.push_back(st.cells.Cell(i).toByteArray());
+  for (int i = 0; i < st.cells.Count(); ++i)
+    st.headerCells.push_back(st.cells.Cell(i).toByteArray());
   const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
   st.cells.Truncate(count);
   const auto columnId =
@@ -716,7 +716,8 @@ bool ReadListFile(ListReading& reading, int kind, const QString& path) {
     st.cells.Clear();
     result = ListFileImport(reading, kind, *row, path).Run();
   }
-  reading.NoteFileRead({path, kind, st.failed, st.failed && !QFileInfo::exists(path), st.readAsUtf8});
+  reading.NoteFileRead(
+      {path, kind, st.failed, st.failed && !QFileInfo::exists(path), st.readAsUtf8});
   return result;
 }
 

@@ -119,7 +119,8 @@ QString SettingLine(const SettingChange& change) {
     model::FieldCaption bare = *caption;
     bare.groupId = 0;
     field = model::FieldCaptionText(bare);
-    if (caption->groupId != 0) field = model::LangText(caption->groupId) + QStringLiteral(", ") + field;
+    if (caption->groupId != 0)
+      field = model::LangText(caption->groupId) + QStringLiteral(", ") + field;
   }
   return model::LangText(98926).arg(model::LangText(change.windowTextId), field, change.before,
                                     change.now);

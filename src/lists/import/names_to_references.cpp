@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "lists/kinds/channel_finders.h"
 #include "lists/import/import_merge.h"
+#include "lists/kinds/channel_finders.h"
 #include "lists/kinds/signal_lookups.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
@@ -81,8 +81,8 @@ void ResolveZones(ImportMerge& run) {
       zone.CurWorkCH_Sub = b;
     } else {
       const auto members = zone.CH_Index.begin();
-      const auto other = std::find_if(members, members + count,
-                                      [&](int16_t m) { return m != zone.CurWorkCH; });
+      const auto other =
+          std::find_if(members, members + count, [&](int16_t m) { return m != zone.CurWorkCH; });
       zone.CurWorkCH_Sub = other != members + count ? *other : zone.CurWorkCH;
     }
   }
@@ -134,7 +134,7 @@ void ResolveScanLists(ImportMerge& run) {
             (run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name)) >= 0;
         if (exists)
           run.notes.NoteMemberInNoZone(kScanListKind, static_cast<int32_t>(i),
-                             platform::FromAnsi(ref.Name).trimmed());
+                                       platform::FromAnsi(ref.Name).trimmed());
         continue;
       }
       scan.CH_Index[static_cast<size_t>(count)] = channel;

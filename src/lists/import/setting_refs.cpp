@@ -29,7 +29,9 @@ QString NameAt(const Table& table, int64_t index, char (Table::value_type::*fiel
   return record.Valid > 0 ? platform::FixedText(record.*field) : None();
 }
 
-QString ChannelName(int64_t index) { return NameAt(model::Working().Channels, index, &model::CHData::Name); }
+QString ChannelName(int64_t index) {
+  return NameAt(model::Working().Channels, index, &model::CHData::Name);
+}
 QString ZoneName(int64_t index) {
   return NameAt(model::Working().Zones, index, &model::ZoneData::ZoneName);
 }
@@ -93,8 +95,10 @@ const model::PowerOnChannel& PowerOn() { return model::Working().PowerOn; }
 const model::APRSData& Aprs() { return model::Working().APRS; }
 
 constexpr SettingRef kRefs[] = {
-    {kGeneralSettings, model::kPartOptions, "Work_Zone1", [] { return ZoneName(Option().Work_Zone1); }},
-    {kGeneralSettings, model::kPartOptions, "Work_Zone2", [] { return ZoneName(Option().Work_Zone2); }},
+    {kGeneralSettings, model::kPartOptions, "Work_Zone1",
+     [] { return ZoneName(Option().Work_Zone1); }},
+    {kGeneralSettings, model::kPartOptions, "Work_Zone2",
+     [] { return ZoneName(Option().Work_Zone2); }},
     {kGeneralSettings, model::kPartOptions, "PriZoneA",
      [] { return Option().PriZoneA == 0 ? None() : ZoneName(Option().PriZoneA - 1); }},
     {kGeneralSettings, model::kPartOptions, "PriZoneB",
@@ -111,14 +115,22 @@ constexpr SettingRef kRefs[] = {
     {kAlarmSettings, model::kPartAlarm, "AnaChan", [] { return ChannelName(Alert().AnaChan); }},
     {kAlarmSettings, model::kPartAlarm, "Tone_ID", &AlarmCode},
     {kAlarmSettings, model::kPartAlarm, "DigiChan", [] { return ChannelName(Alert().DigiChan); }},
-    {kAprsSettings, model::kPartAprs, "DigiUpChan0", [] { return ReportChannel(Aprs().DigiUpChan0); }},
-    {kAprsSettings, model::kPartAprs, "DigiUpChan1", [] { return ReportChannel(Aprs().DigiUpChan1); }},
-    {kAprsSettings, model::kPartAprs, "DigiUpChan2", [] { return ReportChannel(Aprs().DigiUpChan2); }},
-    {kAprsSettings, model::kPartAprs, "DigiUpChan3", [] { return ReportChannel(Aprs().DigiUpChan3); }},
-    {kAprsSettings, model::kPartAprs, "DigiUpChan4", [] { return ReportChannel(Aprs().DigiUpChan4); }},
-    {kAprsSettings, model::kPartAprs, "DigiUpChan5", [] { return ReportChannel(Aprs().DigiUpChan5); }},
-    {kAprsSettings, model::kPartAprs, "DigiUpChan6", [] { return ReportChannel(Aprs().DigiUpChan6); }},
-    {kAprsSettings, model::kPartAprs, "DigiUpChan7", [] { return ReportChannel(Aprs().DigiUpChan7); }},
+    {kAprsSettings, model::kPartAprs, "DigiUpChan0",
+     [] { return ReportChannel(Aprs().DigiUpChan0); }},
+    {kAprsSettings, model::kPartAprs, "DigiUpChan1",
+     [] { return ReportChannel(Aprs().DigiUpChan1); }},
+    {kAprsSettings, model::kPartAprs, "DigiUpChan2",
+     [] { return ReportChannel(Aprs().DigiUpChan2); }},
+    {kAprsSettings, model::kPartAprs, "DigiUpChan3",
+     [] { return ReportChannel(Aprs().DigiUpChan3); }},
+    {kAprsSettings, model::kPartAprs, "DigiUpChan4",
+     [] { return ReportChannel(Aprs().DigiUpChan4); }},
+    {kAprsSettings, model::kPartAprs, "DigiUpChan5",
+     [] { return ReportChannel(Aprs().DigiUpChan5); }},
+    {kAprsSettings, model::kPartAprs, "DigiUpChan6",
+     [] { return ReportChannel(Aprs().DigiUpChan6); }},
+    {kAprsSettings, model::kPartAprs, "DigiUpChan7",
+     [] { return ReportChannel(Aprs().DigiUpChan7); }},
 };
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "lists/kinds/channel_finders.h"
 #include "lists/csv/csv_cells.h"
+#include "lists/kinds/channel_finders.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/kinds/import_staging.h"

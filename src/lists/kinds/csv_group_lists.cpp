@@ -84,7 +84,8 @@ void PrepareGroupTexts(int) {
       t.perColumn.Add(HeaderCellText(c), c.id);
       continue;
     }
-    for (const QByteArray& caption : PartColumnCaptions(c, c.part + 1)) t.perColumn.Add(caption, c.id);
+    for (const QByteArray& caption : PartColumnCaptions(c, c.part + 1))
+      t.perColumn.Add(caption, c.id);
   }
 }
 

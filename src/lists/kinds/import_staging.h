@@ -9,9 +9,9 @@
 
 #include <QByteArray>
 #include <array>
-#include <optional>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "model/list_records.h"
 #include "model/settings_records.h"
