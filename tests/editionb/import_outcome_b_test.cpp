@@ -25,6 +25,13 @@ class ImportOutcomeBTest : public ListRunBTest {};
 
 TEST_F(ImportOutcomeBTest, EachRunNamesWhatItChanged) {
   std::vector<OutcomeRun> runs = SharedOutcomeRuns();
+  // Brenlow's settings window names the power-on zones and channels A and B.
+  for (OutcomeRun& run : runs)
+    for (QString& line : run.listLines)
+      line.replace(QStringLiteral("Power-on Zone 1"), QStringLiteral("Power-on Zone A"))
+          .replace(QStringLiteral("Power-on Zone 2"), QStringLiteral("Power-on Zone B"))
+          .replace(QStringLiteral("Power-on Channel 1"), QStringLiteral("Power-on Channel A"))
+          .replace(QStringLiteral("Power-on Channel 2"), QStringLiteral("Power-on Channel B"));
   runs.push_back(
       // Channel A's positions named S1 and S2: S1 is gone, so S2 moves up.
       {"a scan-list file that drops a list channels name",

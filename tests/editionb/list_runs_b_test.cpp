@@ -206,8 +206,13 @@ TEST_F(ListRunsBTest, ListSetEntriesAreReadInFileOrderButTheRadioIds) {
       Write(QStringLiteral("set.LST"), "3\r\n18,\"a.csv\"\r\n1,\"ids.csv\"\r\n18,\"b.csv\"\r\n");
   const lists::ListRunResult result = lists::RunListSetImport(listSet);
   EXPECT_EQ(result.end, ListRunEnd::Completed);
-  EXPECT_EQ(Messages(), QStringList({"Import Complete!"}));
-  // A kind listed twice keeps the rows of its later file alone.
+  // A kind listed twice keeps the rows of its later file alone; the end
+  // names what the earlier file gave that the list no longer holds.
+  const QString a = dir_.filePath(QStringLiteral("a.csv"));
+  EXPECT_EQ(Messages(),
+            QStringList({"Import Complete!\r\n\r\n" + model::LangText(98910) + "\r\n" + a +
+                         ", row 1, Own ID: \"1\" was stored as \"003\"\r\n" + a +
+                         ", row 2, Own ID: \"2\"; the row was left out"}));
   EXPECT_EQ(DtmfCodes(), QStringList({"003"}));
   EXPECT_EQ(LiveName(kRadioIds, 0), QStringLiteral("Mine"));
 }
