@@ -209,10 +209,9 @@ TEST_F(ListRunsBTest, ListSetEntriesAreReadInFileOrderButTheRadioIds) {
   // A kind listed twice keeps the rows of its later file alone; the end
   // names what the earlier file gave that the list no longer holds.
   const QString a = dir_.filePath(QStringLiteral("a.csv"));
-  EXPECT_EQ(Messages(),
-            QStringList({"Import Complete!\r\n\r\n" + model::LangText(98910) + "\r\n" + a +
-                         ", row 1, Own ID: \"1\" was stored as \"003\"\r\n" + a +
-                         ", row 2, Own ID: \"2\"; the row was left out"}));
+  EXPECT_EQ(Messages(), QStringList({"Import Complete!\r\n\r\n" + model::LangText(98910) + "\r\n" +
+                                     a + ", row 1, Own ID: \"1\" was stored as \"003\"\r\n" + a +
+                                     ", row 2, Own ID: \"2\"; the row was left out"}));
   EXPECT_EQ(DtmfCodes(), QStringList({"003"}));
   EXPECT_EQ(LiveName(kRadioIds, 0), QStringLiteral("Mine"));
 }
