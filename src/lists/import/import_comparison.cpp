@@ -177,12 +177,13 @@ void FileComparison::Prepare() {
     const auto position = static_cast<int16_t>(p);
     const CsvColumn* role = nullptr;
     int16_t id = -1;
-    if (p < file_.columnMap.size()) {
+    if (p < file_.columnMap.size())
       id = file_.columnMap[p].columnId;
-    } else if (headerId) {
+    else if (headerId)
       id = headerId(kind_, file_.headerCells[p]);
-      if (id < 1 && file_.newerLayout) role = PartBeyondTable(file_.headerCells[p]);
-    }
+    // A part column numbered beyond the table is not read, within the map or beyond it.
+    if (id < 1 && file_.newerLayout && p < file_.headerCells.size())
+      role = PartBeyondTable(file_.headerCells[p]);
     if (id >= 1) role = FindColumn(roles, id);
     if (id < 1 && !role) continue;
     FileColumn column{position, id, -1, role, CaptionAt(position, id)};
