@@ -1328,6 +1328,8 @@ struct SettingTarget {
   QString name;
   int64_t record = -1;
   bool byRecord = false;
+  // In the name-and-frequency mode a channel is also its frequencies.
+  std::pair<double, double> frequencies{};
 };
 
 std::vector<SettingTarget> SettingTargets(const model::DataSet& d) {
@@ -1342,11 +1344,24 @@ std::vector<SettingTarget> SettingTargets(const model::DataSet& d) {
     const model::ZoneData& z = d.Zones[static_cast<size_t>(i)];
     return z.Valid > 0 ? platform::FixedText(z.ZoneName) : none;
   };
-  const auto member = [&](int64_t z, int64_t position) -> QString {
-    if (zone(z) == none || position < 0) return none;
+  const auto memberIndex = [&](int64_t z, int64_t position) -> int64_t {
+    if (zone(z) == none || position < 0) return -1;
     const model::ZoneData& zd = d.Zones[static_cast<size_t>(z)];
-    if (position >= std::min<int64_t>(zd.CHs, zd.CH_Index.size())) return none;
-    return channel(zd.CH_Index[static_cast<size_t>(position)]);
+    if (position >= std::min<int64_t>(zd.CHs, zd.CH_Index.size())) return -1;
+    return zd.CH_Index[static_cast<size_t>(position)];
+  };
+  const bool sameName = model::ListOpts().SameName > 0;
+  const auto channelTarget = [&](int64_t i) {
+    SettingTarget t{channel(i)};
+    if (sameName && t.name != none) {
+      const model::CHData& ch = d.Channels[static_cast<size_t>(i)];
+      const double tx = ch.Dup == 1   ? ch.RX_Fre + ch.Offset_Fre
+                        : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre
+                                      : ch.RX_Fre;
+      t.frequencies = {ch.RX_Fre, tx};
+      t.record = i;
+    }
+    return t;
   };
   const model::OptionData& o = d.Header.Option;
   const model::AlertData& a = d.Header.Alert;
@@ -1357,11 +1372,11 @@ std::vector<SettingTarget> SettingTargets(const model::DataSet& d) {
       {o.PriZoneA == 0 ? none : zone(o.PriZoneA - 1)},
       {o.PriZoneB == 0 ? none : zone(o.PriZoneB - 1)},
       {zone(p.StartZone1)},
-      {member(p.StartZone1, p.StartCurChan1)},
+      channelTarget(memberIndex(p.StartZone1, p.StartCurChan1)),
       {zone(p.StartZone2)},
-      {member(p.StartZone2, p.StartCurChan2)},
-      {channel(a.AnaChan)},
-      {channel(a.DigiChan)},
+      channelTarget(memberIndex(p.StartZone2, p.StartCurChan2)),
+      channelTarget(a.AnaChan),
+      channelTarget(a.DigiChan),
   };
   // The alarm's code: a DTMF code or a 5-tone code, as its list shows it.
   QString code = none;
@@ -1383,7 +1398,8 @@ std::vector<SettingTarget> SettingTargets(const model::DataSet& d) {
   targets.push_back({fmUsed ? QStringLiteral("FM") : none, fmUsed ? fm : -1, true});
   model::APRSData aprs = d.APRS;
   for (const int16_t* report : model::AprsReportChannels(aprs))
-    targets.push_back({*report == 0 ? model::LangText(10320) : channel(*report - 1)});
+    targets.push_back(*report == 0 ? SettingTarget{model::LangText(10320)}
+                                   : channelTarget(*report - 1));
   return targets;
 }
 
@@ -1403,11 +1419,15 @@ std::string SettingLinesFollowTheRule(const model::DataSet& was, const model::Da
     const SettingTarget& b = before[i];
     const SettingTarget& a = after[i];
     if (b.name == none) continue;
-    const bool changed = b.byRecord ? a.record != b.record : a.name != b.name;
+    // Another channel of the name: other frequencies at another place.
+    const bool changed =
+        b.byRecord ? a.record != b.record
+                   : a.name != b.name || (a.frequencies != b.frequencies && a.record != b.record);
     if (!changed) continue;
     ++moved;
-    // The FM channel's line shows frequencies; only that it is said counts.
-    if (b.byRecord) continue;
+    // The FM channel's line shows frequencies, and so do two channels of one
+    // name: only that it is said counts.
+    if (b.byRecord || a.name == b.name) continue;
     const QString ending = QStringLiteral(": \"%1\" is now \"%2\"").arg(b.name, a.name);
     if (std::none_of(settingLines.begin(), settingLines.end(),
                      [&](const QString& line) { return line.endsWith(ending); }))

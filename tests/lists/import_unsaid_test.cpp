@@ -205,8 +205,10 @@ TEST_F(ImportUnsaidTest, AnAlarmChannelMovedToAnotherOfItsNameIsNamed) {
   EXPECT_EQ(lists::RunListImport(paths).end, ListRunEnd::Completed);
   EXPECT_EQ(Data().Header.Alert.AnaChan, 0);
   ASSERT_EQ(Messages().size(), 1);
-  EXPECT_TRUE(
-      Messages()[0].contains(QStringLiteral("Alarm Settings, Analog Alarm, Emergency Channel")))
+  // The two channels of one name are told apart by their frequencies.
+  EXPECT_TRUE(Messages()[0].contains(
+      QStringLiteral("Alarm Settings, Analog Alarm, Emergency Channel: \"A (440.00000)\" is now "
+                     "\"A (430.00000)\"")))
       << Messages()[0].toStdString();
 }
 

@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "lists/kinds/channel_finders.h"
 #include "model/conversions.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
 #include "model/lang_text.h"
+#include "model/list_options.h"
 #include "model/value_format.h"
 #include "platform/codec.h"
 
@@ -19,6 +21,7 @@ constexpr int kAlarmSettings = 12026;
 constexpr int kAprsSettings = 12030;
 
 QString None() { return model::LangText(20089); }
+SettingTarget NoRecord() { return {None(), {}}; }
 
 // A record's name as its list shows it; "none" for a record not in use or
 // an index outside the table.
@@ -29,30 +32,40 @@ QString NameAt(const Table& table, int64_t index, char (Table::value_type::*fiel
   return record.Valid > 0 ? platform::FixedText(record.*field) : None();
 }
 
-QString ChannelName(int64_t index) {
-  return NameAt(model::Working().Channels, index, &model::CHData::Name);
+// A channel by its name; in the name-and-frequency mode its receive and
+// transmit frequencies tell it from another of its name.
+SettingTarget ChannelName(int64_t index) {
+  const auto& channels = model::Working().Channels;
+  SettingTarget target{NameAt(channels, index, &model::CHData::Name), {}};
+  if (target.name == None() || !model::SameNameMode()) return target;
+  const model::CHData& ch = channels[static_cast<size_t>(index)];
+  const QString rx = platform::FormatNumber(ch.RX_Fre, u"#0.00000");
+  const QString tx = platform::FormatNumber(ChannelTxMhz(ch), u"#0.00000");
+  target.detail = rx == tx ? rx : rx + QLatin1Char('/') + tx;
+  target.index = index;
+  return target;
 }
-QString ZoneName(int64_t index) {
-  return NameAt(model::Working().Zones, index, &model::ZoneData::ZoneName);
+SettingTarget ZoneName(int64_t index) {
+  return {NameAt(model::Working().Zones, index, &model::ZoneData::ZoneName), {}};
 }
 
 // The channel at a position among a zone's members.
-QString ZoneMemberName(int64_t zone, int64_t position) {
+SettingTarget ZoneMemberName(int64_t zone, int64_t position) {
   const auto& zones = model::Working().Zones;
-  if (zone < 0 || zone >= static_cast<int64_t>(zones.size())) return None();
+  if (zone < 0 || zone >= static_cast<int64_t>(zones.size())) return NoRecord();
   const model::ZoneData& z = zones[static_cast<size_t>(zone)];
   if (z.Valid <= 0 || position < 0 || position >= std::min<int64_t>(z.CHs, z.CH_Index.size()))
-    return None();
+    return NoRecord();
   return ChannelName(z.CH_Index[static_cast<size_t>(position)]);
 }
 
 // An APRS report channel: 0 the current channel, 1 up a channel's number.
-QString ReportChannel(int16_t number) {
-  return number == 0 ? model::LangText(10320) : ChannelName(number - 1);
+SettingTarget ReportChannel(int16_t number) {
+  return number == 0 ? SettingTarget{model::LangText(10320), {}} : ChannelName(number - 1);
 }
 
 // The alarm's code entry: a DTMF code or a 5-tone code, as its list shows it.
-QString AlarmCode() {
+QString AlarmCodeText() {
   const model::FileHeader& h = model::Working().Header;
   const int16_t index = h.Alert.Tone_ID;
   if (h.Alert.ToneType == 1) {
@@ -82,7 +95,9 @@ int64_t FmRecord() {
              : -1;
 }
 
-QString FmChannel() {
+SettingTarget AlarmCode() { return {AlarmCodeText(), {}}; }
+
+QString FmChannelText() {
   const int64_t index = FmRecord();
   if (index < 0) return None();
   return platform::FormatNumber(model::Working().FmChannels[static_cast<size_t>(index)].RxFre,
@@ -100,9 +115,9 @@ constexpr SettingRef kRefs[] = {
     {kGeneralSettings, model::kPartOptions, "Work_Zone2",
      [] { return ZoneName(Option().Work_Zone2); }},
     {kGeneralSettings, model::kPartOptions, "PriZoneA",
-     [] { return Option().PriZoneA == 0 ? None() : ZoneName(Option().PriZoneA - 1); }},
+     [] { return Option().PriZoneA == 0 ? NoRecord() : ZoneName(Option().PriZoneA - 1); }},
     {kGeneralSettings, model::kPartOptions, "PriZoneB",
-     [] { return Option().PriZoneB == 0 ? None() : ZoneName(Option().PriZoneB - 1); }},
+     [] { return Option().PriZoneB == 0 ? NoRecord() : ZoneName(Option().PriZoneB - 1); }},
     {kGeneralSettings, model::kPartOptions, "StartZone1",
      [] { return ZoneName(PowerOn().StartZone1); }},
     {kGeneralSettings, model::kPartOptions, "StartCurChan1",
@@ -111,7 +126,11 @@ constexpr SettingRef kRefs[] = {
      [] { return ZoneName(PowerOn().StartZone2); }},
     {kGeneralSettings, model::kPartOptions, "StartCurChan2",
      [] { return ZoneMemberName(PowerOn().StartZone2, PowerOn().StartCurChan2); }},
-    {kGeneralSettings, model::kPartOptions, "Work_FMCH", &FmChannel, &FmRecord},
+    {kGeneralSettings, model::kPartOptions, "Work_FMCH",
+     [] {
+       return SettingTarget{FmChannelText(), {}};
+     },
+     &FmRecord},
     {kAlarmSettings, model::kPartAlarm, "AnaChan", [] { return ChannelName(Alert().AnaChan); }},
     {kAlarmSettings, model::kPartAlarm, "Tone_ID", &AlarmCode},
     {kAlarmSettings, model::kPartAlarm, "DigiChan", [] { return ChannelName(Alert().DigiChan); }},
@@ -150,12 +169,20 @@ void CompareSettingNames(const SettingNames& before, ImportChanges& out) {
   for (size_t i = 0; i < refs.size() && i < before.size(); ++i) {
     // A setting that named no record names none that it could lose.
     const SettingRef& ref = refs[i];
-    if (before[i].name == none) continue;
-    QString now = ref.NameNow();
-    const bool moved =
-        ref.RecordNow ? ref.RecordNow() != before[i].record || now == none : now != before[i].name;
-    if (moved)
-      out.AddSettingChange({ref.windowTextId, ref.part, ref.field, before[i].name, std::move(now)});
+    const SettingTarget& was = before[i].target;
+    if (was.name == none) continue;
+    const SettingTarget now = ref.NameNow();
+    const bool otherOfTheName = now.detail != was.detail && now.index != was.index;
+    const bool moved = ref.RecordNow ? ref.RecordNow() != before[i].record || now.name == none
+                                     : now.name != was.name || otherOfTheName;
+    if (!moved) continue;
+    // Two records of one name are told apart by what tells them apart.
+    const auto shown = [&](const SettingTarget& t) {
+      return now.name == was.name && !t.detail.isEmpty()
+                 ? t.name + QStringLiteral(" (") + t.detail + QLatin1Char(')')
+                 : t.name;
+    };
+    out.AddSettingChange({ref.windowTextId, ref.part, ref.field, shown(was), shown(now)});
   }
 }
 

@@ -16,6 +16,18 @@
 
 namespace lists {
 
+// What a setting names: the record's name as its list shows it, and what
+// tells records of one name apart where the program does so (a channel's
+// frequencies in the name-and-frequency mode, with its place); empty where
+// nothing does. A record of the same name at another place with other
+// frequencies is another record; the same place with frequencies the import
+// brought into the band is the same one.
+struct SettingTarget {
+  QString name;
+  QString detail;
+  int64_t index = -1;  // the record's place, where `detail` is given
+};
+
 struct SettingRef {
   // The settings window the setting is shown in (a text of section OTHER).
   int windowTextId;
@@ -24,7 +36,7 @@ struct SettingRef {
   const char* field;
   // The name of the record the working set's setting names now; the text of
   // "none" when it names none.
-  QString (*NameNow)();
+  SettingTarget (*NameNow)();
   // For a setting whose record is told by its place rather than its name
   // (an FM channel is shown by its frequency, which a file may change): the
   // record's index, -1 for none. Null: the name tells the record.
@@ -37,7 +49,7 @@ std::span<const SettingRef> SettingRefs();
 // Each setting's record, in the order of SettingRefs(): its name, and its
 // index where the setting's record is told by its place.
 struct SettingName {
-  QString name;
+  SettingTarget target;
   int64_t record = -1;
 };
 using SettingNames = std::vector<SettingName>;
