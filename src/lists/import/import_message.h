@@ -34,7 +34,7 @@ struct ImportChange {
   QString given;   // as the file gives it; of a kept list, the cell before the run
   QString stored;  // as the export now writes it
   Kind kind = Changed;
-  QString rowText{};  // of a kept list, the row as the export numbers it
+  QString rowText{};  // of a row numbered by key, the key's name, which names the row
 };
 
 // What became of a list as a whole.
@@ -89,6 +89,12 @@ QString ListLine(const ListChange& change);
 
 // The box a notice of the reading of a file calls for.
 QString FileNoticeText(const FileNotice& notice);
+// The line of a box that says where and why a reading stopped, after a line
+// end; empty when it did not stop early.
+QString StopLine(const ReadStop& stop);
+// The lines of the files a run could not read in full, in read order: each
+// file, with where and why its reading stopped when it stopped part-way.
+QStringList FailedFileLines(std::span<const FileRead> files);
 void ShowFileNotice(const FileNotice& notice);
 
 // The end of a run: `complete` alone, or `complete` and the notes when the
