@@ -11,6 +11,7 @@
 #include "model/lang_text.h"
 #include "model/list_options.h"
 #include "model/lookups.h"
+#include "model/progress.h"
 #include "platform/codec.h"
 #include "platform/program_paths.h"
 #include "test_kinds.h"
@@ -394,6 +395,42 @@ TEST_F(CsvImportTest, DownloadedRecordOfAHundredCellsEndsTheFile) {
             QStringList{Refusal(kIdList, path) +
                         QStringLiteral("\r\nReading stopped at row 2: it has 100 cells or more, "
                                        "and nothing after its cell 100 was read")});
+}
+
+// The DMR ID list's own modes stop where the list is full: a downloaded
+// list's record by its row, a fixed-field record (one per line) by its line.
+TEST_F(CsvImportTest, DmrIdModesSayWhereTheListWasFull) {
+  QByteArray download = "No.,Radio ID<br/>";
+  for (int i = 1; i <= kDmrIdCapacity + 1; ++i)
+    download += QByteArray::number(i) + "," + QByteArray::number(1000 + i) + "<br/>";
+  QByteArray fixed = "1001,a,b,c,d,e," + QByteArray(10010, 'r') + "\n";
+  for (int i = 2; i <= kDmrIdCapacity + 1; ++i)
+    fixed += QByteArray::number(1000 + i) + ",a,b,c,d,e,r\n";
+  const struct {
+    const char* what;
+    QString name;
+    QByteArray body;
+    QString message;  // the box's own text, "%1" the path
+    const char* stop;
+  } cases[] = {
+      {"a downloaded list", QStringLiteral("full.cgi"), download, NotReadToEnd(QStringLiteral("%1")),
+       "row 21: the list holds at most 20 rows"},
+      {"the fixed-field mode", QStringLiteral("full.csv"), fixed,
+       ReadFailure(kIdList, QStringLiteral("%1")), "line 21: the list holds at most 20 rows"},
+  };
+  for (const auto& c : cases) {
+    notifier_.Clear();
+    // A stage of the list's rows, as a run sets up.
+    model::Progress().ResetProgress();
+    model::Progress().AddProgressStage(kDmrIdCapacity);
+    const QString path = WriteFile(c.name, c.body);
+    EXPECT_TRUE(Import(kIdList, path)) << c.what;
+    EXPECT_EQ(StagedCount(kIdList), kDmrIdCapacity) << c.what;
+    EXPECT_EQ(Messages(), QStringList{c.message.arg(path) + QStringLiteral("\r\nReading stopped at ") +
+                                      QLatin1String(c.stop)})
+        << c.what;
+  }
+  model::Progress().ResetProgress();
 }
 
 TEST_F(CsvImportTest, KeyNamedRows) {
