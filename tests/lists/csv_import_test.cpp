@@ -413,8 +413,8 @@ TEST_F(CsvImportTest, DmrIdModesSayWhereTheListWasFull) {
     QString message;  // the box's own text, "%1" the path
     const char* stop;
   } cases[] = {
-      {"a downloaded list", QStringLiteral("full.cgi"), download, NotReadToEnd(QStringLiteral("%1")),
-       "row 21: the list holds at most 20 rows"},
+      {"a downloaded list", QStringLiteral("full.cgi"), download,
+       NotReadToEnd(QStringLiteral("%1")), "row 21: the list holds at most 20 rows"},
       {"the fixed-field mode", QStringLiteral("full.csv"), fixed,
        ReadFailure(kIdList, QStringLiteral("%1")), "line 21: the list holds at most 20 rows"},
   };
@@ -426,8 +426,9 @@ TEST_F(CsvImportTest, DmrIdModesSayWhereTheListWasFull) {
     const QString path = WriteFile(c.name, c.body);
     EXPECT_TRUE(Import(kIdList, path)) << c.what;
     EXPECT_EQ(StagedCount(kIdList), kDmrIdCapacity) << c.what;
-    EXPECT_EQ(Messages(), QStringList{c.message.arg(path) + QStringLiteral("\r\nReading stopped at ") +
-                                      QLatin1String(c.stop)})
+    EXPECT_EQ(Messages(),
+              QStringList{c.message.arg(path) + QStringLiteral("\r\nReading stopped at ") +
+                          QLatin1String(c.stop)})
         << c.what;
   }
   model::Progress().ResetProgress();
