@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "list_file_runs.h"
-#include "lists/runs/csv_kind_table.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/runs/csv_kind_table.h"
 #include "model/channel_template.h"
 #include "model/data_set.h"
 #include "model/list_options.h"

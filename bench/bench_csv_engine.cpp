@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "lists/csv/csv_cells.h"
-#include "lists/runs/csv_kind_table.h"
-#include "lists/files/csv_reader.h"
 #include "lists/csv/csv_line.h"
+#include "lists/files/csv_reader.h"
 #include "lists/import/import_run.h"
+#include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/progress.h"
 

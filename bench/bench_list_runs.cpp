@@ -27,11 +27,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "lists/runs/csv_kind_table.h"
 #include "lists/files/csv_reader.h"
-#include "lists/import/import_run.h"
 #include "lists/import/import_conflicts.h"
+#include "lists/import/import_run.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
@@ -150,8 +150,8 @@ QString DmrIdFile(bool changed) {
   // Every one of the 160000 rows in use: an empty row takes the contact of a
   // row in use, with a radio ID of its own.
   auto& ids = model::Working().RX_Contacts;
-  const auto used = std::find_if(ids.begin(), ids.end(),
-                                 [](const model::ContactData& c) { return c.Valid > 0; });
+  const auto used =
+      std::find_if(ids.begin(), ids.end(), [](const model::ContactData& c) { return c.Valid > 0; });
   if (used == ids.end()) return {};
   const model::ContactData sample = *used;
   for (size_t i = 0; i < ids.size(); ++i) {

@@ -15,8 +15,8 @@
 
 #include "editionb/install.h"
 #include "full_list_set_b.h"
-#include "lists/runs/csv_kind_table.h"
 #include "lists/import/import_conflicts.h"
+#include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "lists/ui/frm_conflict.h"
 #include "lists/ui/frm_list_files.h"

@@ -203,7 +203,8 @@ void ReadOwnId(QByteArrayView t, uint8_t& field) {
   if (number >= 1 && number <= 256) field = static_cast<uint8_t>(number - 1);
 }
 
-bool ImportCell(lists::RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView cell) {
+bool ImportCell(lists::RowReading& reading, int, int32_t row, int16_t columnId,
+                QByteArrayView cell) {
   lists::ImportStaging& s = lists::Staging();
   if (row < 1 || row > static_cast<int32_t>(s.Channels.size())) return false;
   const auto index = static_cast<size_t>(row - 1);

@@ -102,8 +102,7 @@ constexpr lists::CsvColumn kDtmfOwnIdColumns[] = {
 // empty. False for a number beyond 32 bits, which cannot be read.
 template <size_t N>
 bool StoreOwnIdCode(lists::RowReading& reading, OwnIdCode (*format)(QByteArrayView),
-                    QByteArrayView cell, char (&code)[N],
-                    int16_t& valid) {
+                    QByteArrayView cell, char (&code)[N], int16_t& valid) {
   const OwnIdCode made = format(cell);
   if (made.beyond32) return false;
   if (made.code.isEmpty()) {
@@ -154,7 +153,8 @@ bool Tone5OwnIdRow(int kind, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportTone5OwnIdCell(lists::RowReading& reading, int kind, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportTone5OwnIdCell(lists::RowReading& reading, int kind, int32_t row, int16_t columnId,
+                          QByteArrayView raw) {
   model::Tone5OwnIdEntry* entry = RowRecord(StagingB().Tone5OwnIds, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
@@ -218,7 +218,8 @@ bool ToneFits(double hz) {
   return tenths >= 0 && tenths <= UINT16_MAX;
 }
 
-bool ImportTone2DecodeCell(lists::RowReading& reading, int kind, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportTone2DecodeCell(lists::RowReading& reading, int kind, int32_t row, int16_t columnId,
+                           QByteArrayView raw) {
   model::Tone2DecodeData* entry = RowRecord(StagingB().Tone2Decode, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
@@ -266,7 +267,8 @@ bool DtmfOwnIdRow(int kind, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportDtmfOwnIdCell(lists::RowReading& reading, int kind, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportDtmfOwnIdCell(lists::RowReading& reading, int kind, int32_t row, int16_t columnId,
+                         QByteArrayView raw) {
   model::DTMFOwnIdEntry* entry = RowRecord(StagingB().DTMFOwnIds, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);

@@ -6,10 +6,10 @@
 #include "editionb/csv_lists_b.h"
 #include "editionb/import_resolve_b.h"
 #include "editionb/import_staging_b.h"
+#include "lists/files/list_settings.h"
+#include "lists/import/import_merge.h"
 #include "lists/kinds/csv_scan_lists.h"
 #include "lists/kinds/csv_zones.h"
-#include "lists/import/import_merge.h"
-#include "lists/files/list_settings.h"
 #include "model/record_parts.h"
 
 namespace editionb {

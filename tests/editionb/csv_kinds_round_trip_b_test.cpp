@@ -13,10 +13,10 @@
 
 #include "carried_lists_b.h"
 #include "list_files_b_fixture.h"
-#include "lists/runs/csv_kind_table.h"
 #include "lists/files/csv_reader.h"
 #include "lists/import/import_merge.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/runs/csv_kind_table.h"
 #include "model/list_options.h"
 #include "model/progress.h"
 #include "support/data_set_pool.h"

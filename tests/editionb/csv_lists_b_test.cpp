@@ -12,9 +12,9 @@
 
 #include "list_files_b_fixture.h"
 #include "lists/csv/csv_cells.h"
+#include "lists/files/csv_reader.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/runs/csv_kind_table.h"
-#include "lists/files/csv_reader.h"
 #include "model/list_options.h"
 #include "platform/codec.h"
 

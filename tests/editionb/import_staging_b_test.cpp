@@ -34,7 +34,7 @@ class StagingBTest : public ImportMergeBTest {
     fill(b.Tone5OwnIds), fill(b.Tone2Decode), fill(b.DTMFOwnIds);
     const lists::ChannelRef stale = Ref("Stale", 1.0, 2.0, 1, 3);
     for (size_t i = 0; i < s.ChannelRefs.size(); ++i) {
-      s.ChannelRefs[i] = {"K", 1, 5, "R", "S", "G"};
+      s.ChannelRefs[i] = {"K", 1, 5, "R", "S", "G", true, 146.0};
       b.ChannelScanListNames[i].fill("S");
     }
     for (lists::ZoneMemberRefs& refs : s.ZoneRefs) {
@@ -99,7 +99,7 @@ TEST_F(StagingBTest, ChannelsBecomeFreeChannelsOfTheTemplate) {
     EXPECT_EQ(Name(ch.Name), k == 2 ? QStringLiteral("Chan") : QStringLiteral("Chan1"));
     const lists::ChannelRefNames& refs = Stage().ChannelRefs[k];
     EXPECT_TRUE(refs.ContactName.isEmpty() && refs.RadioIdName.isEmpty() &&
-                refs.ScanListName.isEmpty() && refs.GroupListName.isEmpty());
+                refs.ScanListName.isEmpty() && refs.GroupListName.isEmpty() && !refs.TxGiven);
     EXPECT_EQ(refs.ContactCallType, -1);
     EXPECT_EQ(refs.ContactId, -1);
     for (const QByteArray& name : StageB().ChannelScanListNames[k]) EXPECT_TRUE(name.isEmpty());

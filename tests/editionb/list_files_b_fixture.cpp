@@ -5,10 +5,10 @@
 #include <QDir>
 
 #include "editionb/list_kinds_b.h"
-#include "lists/runs/csv_kind_table.h"
 #include "lists/files/csv_reader.h"
 #include "lists/import/import_merge.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/runs/csv_kind_table.h"
 #include "model/channel_template.h"
 #include "model/lang_text.h"
 #include "model/progress.h"

@@ -9,9 +9,9 @@
 
 #include "list_files_b_fixture.h"
 #include "lists/csv/csv_cells.h"
+#include "lists/files/list_set_file.h"
 #include "lists/import/import_conflicts.h"
 #include "lists/runs/list_runs.h"
-#include "lists/files/list_set_file.h"
 #include "model/lang_text.h"
 #include "model/new_data.h"
 #include "platform/codec.h"

@@ -262,8 +262,7 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
                : "a refused run changed the working data";
   if (answered.end != lists::ListRunEnd::Completed || !answered.failedFiles.isEmpty())
     return "the exported lists do not import with the input's answers: " + Texts();
-  if (answered.conflicts.ImportConflictMode == 1)
-    return OnlyNamesRenamed(model::Working(), *kept);
+  if (answered.conflicts.ImportConflictMode == 1) return OnlyNamesRenamed(model::Working(), *kept);
   if (std::memcmp(kept.get(), &model::Working(), sizeof newData) != 0)
     return "keeping the duplicates gives other data: " + Difference(*kept, model::Working());
   return {};

@@ -4,9 +4,9 @@
 
 #include <QDir>
 
+#include "lists/csv/safe_file_writer.h"
 #include "lists/files/csv_writer.h"
 #include "lists/files/list_messages.h"
-#include "lists/csv/safe_file_writer.h"
 #include "model/list_options.h"
 #include "test_kinds.h"
 

@@ -19,7 +19,6 @@
 namespace liststest {
 namespace {
 
-
 class CsvImportTest : public CsvEngineTest {
  protected:
   QString ReadFailure(int kind, const QString& path) const {

@@ -98,7 +98,8 @@ TEST_F(SplitCsvLineTest, RowNumberCell) {
   };
   lists::InitColumnMap(Reading(), kKeyed);
   for (const Case& c : cases)
-    EXPECT_EQ(lists::ImportRowNumber(Reading(), c.kind, c.cell), c.row) << c.kind << " " << c.cell.constData();
+    EXPECT_EQ(lists::ImportRowNumber(Reading(), c.kind, c.cell), c.row)
+        << c.kind << " " << c.cell.constData();
 }
 
 TEST(CsvCells, TrimsAndNumbers) {

@@ -257,8 +257,8 @@ TEST_F(ZoneScanCsvTest, RowsWithoutANameAreFree) {
   }
   // So does a channel row: a file that names a row twice, the second time
   // without a name, leaves no channel in use without a name.
-  ASSERT_TRUE(Read(kChannels,
-                   File(kChannels, {0, 1, 2}, {{"1", "Named", "145.5"}, {"1", "", "145.5"}})));
+  ASSERT_TRUE(
+      Read(kChannels, File(kChannels, {0, 1, 2}, {{"1", "Named", "145.5"}, {"1", "", "145.5"}})));
   EXPECT_EQ(StagedChannel(1).Valid, 0);
 }
 

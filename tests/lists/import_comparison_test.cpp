@@ -1,13 +1,14 @@
 // What the import's closing message names, worked out once the run's data
 // are final by comparing each file and each list the run kept with their
 // exports: hand-made files over small data sets.
+#include "lists/import/import_comparison.h"
+
 #include <gtest/gtest.h>
 
 #include "list_run_fixture.h"
 #include "lists/csv/csv_cells.h"
-#include "lists/runs/csv_kind_table.h"
-#include "lists/import/import_comparison.h"
 #include "lists/import/import_message.h"
+#include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
@@ -47,16 +48,26 @@ TEST(CellValues, TheSameValueOfAColumn) {
     const char* written;
     bool same;
   } cases[] = {
-      {CellValue::Plain, "145.525", "145.52500", true}, {CellValue::Plain, "2.5", "2", false},
-      {CellValue::Plain, "Ab", "Ab", true},             {CellValue::Plain, "ab", "Ab", false},
-      {CellValue::Tone, "67", "67.0", true},            {CellValue::Tone, "D23", "D023N", true},
-      {CellValue::Tone, "D023", "D023N", true},         {CellValue::Tone, "D023n", "D023N", true},
-      {CellValue::Tone, "D023I", "D023I", true},        {CellValue::Tone, "D023i", "D023N", false},
-      {CellValue::Tone, "D023I", "D023N", false},       {CellValue::Tone, "D9X", "D000N", false},
-      {CellValue::Tone, "D0239", "D023N", false},       {CellValue::Tone, "d023n", "D023N", false},
-      {CellValue::Tone, "D23N", "D000N", false},        {CellValue::Code, "12ab*#", "12ABEF", true},
-      {CellValue::Code, "1a", "1B", false},             {CellValue::ZeroWord, "0", "Off", true},
-      {CellValue::ZeroWord, "1", "Off", false},         {CellValue::Plain, "0", "Off", false},
+      {CellValue::Plain, "145.525", "145.52500", true},
+      {CellValue::Plain, "2.5", "2", false},
+      {CellValue::Plain, "Ab", "Ab", true},
+      {CellValue::Plain, "ab", "Ab", false},
+      {CellValue::Tone, "67", "67.0", true},
+      {CellValue::Tone, "D23", "D023N", true},
+      {CellValue::Tone, "D023", "D023N", true},
+      {CellValue::Tone, "D023n", "D023N", true},
+      {CellValue::Tone, "D023I", "D023I", true},
+      {CellValue::Tone, "D023i", "D023N", false},
+      {CellValue::Tone, "D023I", "D023N", false},
+      {CellValue::Tone, "D9X", "D000N", false},
+      {CellValue::Tone, "D0239", "D023N", false},
+      {CellValue::Tone, "d023n", "D023N", false},
+      {CellValue::Tone, "D23N", "D000N", false},
+      {CellValue::Code, "12ab*#", "12ABEF", true},
+      {CellValue::Code, "1a", "1B", false},
+      {CellValue::ZeroWord, "0", "Off", true},
+      {CellValue::ZeroWord, "1", "Off", false},
+      {CellValue::Plain, "0", "Off", false},
   };
   for (const Case& c : cases) {
     const lists::CsvColumn column{.value = c.value};

@@ -144,15 +144,18 @@ TEST_F(ImportMessageTest, ListLinesComeFirstAndFiftyOthersAreShown) {
                  {},
                  ImportChange::LeftOut});
   for (int i = 1; i <= 60; ++i)
-    changes.AddListChange(
-        {lists::ListChange::ListFreed, QStringLiteral("Zones"), QStringLiteral("list %1").arg(i), {}});
+    changes.AddListChange({lists::ListChange::ListFreed,
+                           QStringLiteral("Zones"),
+                           QStringLiteral("list %1").arg(i),
+                           {}});
   EXPECT_FALSE(changes.Showing());
   EXPECT_EQ(changes.Shown().size(), 50u);
   EXPECT_EQ(changes.Count(), 112);
   const QStringList lines = changes.Text().split(QStringLiteral("\r\n"));
   ASSERT_EQ(lines.size(), 1 + 60 + 50 + 1);
   EXPECT_EQ(lines.front(), model::LangText(98910));
-  EXPECT_EQ(lines[1], model::LangText(98918).arg(QStringLiteral("Zones"), QStringLiteral("list 1")));
+  EXPECT_EQ(lines[1],
+            model::LangText(98918).arg(QStringLiteral("Zones"), QStringLiteral("list 1")));
   EXPECT_EQ(lines[60],
             model::LangText(98918).arg(QStringLiteral("Zones"), QStringLiteral("list 60")));
   EXPECT_EQ(lines[61], lists::ChangeLine(changes.Shown().front()));

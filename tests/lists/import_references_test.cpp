@@ -7,9 +7,9 @@
 #include <QStringList>
 
 #include "list_run_fixture.h"
-#include "lists/runs/csv_kind_table.h"
-#include "lists/import/import_message.h"
 #include "lists/files/csv_writer.h"
+#include "lists/import/import_message.h"
+#include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"

@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "list_run_fixture.h"
-#include "lists/runs/csv_kind_table.h"
-#include "lists/import/import_conflicts.h"
 #include "lists/files/list_messages.h"
+#include "lists/import/import_conflicts.h"
+#include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "platform/file_chooser.h"

@@ -100,8 +100,8 @@ TEST_F(ListFileReadingTest, FilesWithoutTheirKeyColumnAreRefusedAndNamed) {
     QString refusal = Refused(c.kind, path);
     if (c.kind == kZones)
       refusal += QStringLiteral("\r\n") + model::LangText(98920).arg(QStringLiteral("Zone Nam"));
-    refusal += QStringLiteral("\r\n") +
-               model::LangText(98921).arg(lists::CellText(Header(c.kind, c.key)));
+    refusal +=
+        QStringLiteral("\r\n") + model::LangText(98921).arg(lists::CellText(Header(c.kind, c.key)));
     EXPECT_EQ(Messages(), QStringList({refusal, FailedImport({path})}));
     EXPECT_EQ(ContactName(0), QStringLiteral("Kept"));
   }

@@ -14,10 +14,10 @@
 #include "datafile/change_test.h"
 #include "list_run_fixture.h"
 #include "lists/csv/csv_cells.h"
-#include "lists/runs/csv_kind_table.h"
-#include "lists/import/import_conflicts.h"
 #include "lists/files/list_messages.h"
 #include "lists/files/list_set_file.h"
+#include "lists/import/import_conflicts.h"
+#include "lists/runs/csv_kind_table.h"
 #include "model/lang_text.h"
 #include "model/list_kind.h"
 #include "platform/codec.h"
@@ -259,8 +259,8 @@ TEST_F(ListRunTest, AKindNamedTwiceKeepsOnlyItsSecondFilesRows) {
 // as they now are, names nothing of it.
 TEST_F(ListRunTest, ASecondRunsMessageHoldsNothingOfTheFirst) {
   constexpr int kChannels = 0;
-  const QByteArray channelHeader = Csv({{Header(kChannels, 0), Header(kChannels, 1),
-                                        Header(kChannels, 2)}});
+  const QByteArray channelHeader =
+      Csv({{Header(kChannels, 0), Header(kChannels, 1), Header(kChannels, 2)}});
   struct Case {
     const char* what;
     std::function<void()> setup;  // the working data before the first run

@@ -5,8 +5,8 @@
 #include <QSet>
 #include <map>
 
-#include "lists/runs/csv_kind_table.h"
 #include "lists/files/list_settings.h"
+#include "lists/runs/csv_kind_table.h"
 #include "platform/ini_file.h"
 #include "support/test_env.h"
 

@@ -237,8 +237,8 @@ TEST_F(ListWindowsTest, ADuplicateShowsTheConflictReport) {
             QStringList({lists::ConflictPrompt(lists::kDuplicateRadioId), model::LangText(99011)}));
   EXPECT_EQ(caption, model::LangText(29210));
   EXPECT_EQ(title, model::LangText(29211));
-  EXPECT_EQ(line, lists::ConflictLine(lists::CsvKinds(), lists::kDuplicateRadioId, kContacts, 2,
-                                      0, "100"));
+  EXPECT_EQ(line, lists::ConflictLine(lists::CsvKinds(), lists::kDuplicateRadioId, kContacts, 2, 0,
+                                      "100"));
   EXPECT_EQ(owner, QStringLiteral("Frm_Import"));
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->Text_File.at(kContacts)->text(), dup);

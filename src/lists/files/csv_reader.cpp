@@ -107,7 +107,7 @@ RowResult StoreCell(ListReading& reading, const CsvKindRow& row, int kind, int32
   if (!RowInList(row, target) || !row.ops.ImportCell) return RowResult::ReadFailed;
   RowReading at(reading);
   return row.ops.ImportCell(at, kind, target, columnId, cell) ? RowResult::Ok
-                                                             : RowResult::ReadFailed;
+                                                              : RowResult::ReadFailed;
 }
 
 // A row with a cell that cannot be stored is left out of use, as the rows

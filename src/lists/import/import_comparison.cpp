@@ -122,8 +122,8 @@ class FileComparison {
   // The export columns a file gives part by part, with their cells after the row number.
   std::vector<std::pair<int16_t, int>> partTargets_;
   bool exportLayout_ = false;  // the file's columns are the export's, in its order
-  CsvCellBuffer written_;  // the cells the export writes of the row
-  CsvCellBuffer given_;    // the cells of the line being compared
+  CsvCellBuffer written_;      // the cells the export writes of the row
+  CsvCellBuffer given_;        // the cells of the line being compared
   std::vector<const MergeNotes::HiddenFit*> fits_;
   size_t nextFit_ = 0;
 };
@@ -266,10 +266,8 @@ void FileComparison::HiddenFits(int32_t row) {
   if (nextFit_ == fits_.size() || fits_[nextFit_]->row != row) return;
   const MergeNotes::HiddenFit& fit = *fits_[nextFit_];
   if (!out_.Showing()) return out_.CountMore();
-  out_.Add({{file_.path, row, QString::fromLatin1(fit.field)},
-            fit.value,
-            {},
-            ImportChange::HiddenFit});
+  out_.Add(
+      {{file_.path, row, QString::fromLatin1(fit.field)}, fit.value, {}, ImportChange::HiddenFit});
 }
 
 void FileComparison::Run() {
@@ -401,8 +399,8 @@ void KeptListComparison::Members(int32_t number, const CsvColumn& role, int inde
     }
     const QString member = CellText(was[i]);
     const bool inNoZone = notes_.MemberInNoZone(list_.kind, number - 1, member);
-    out_.AddListChange({inNoZone ? ListChange::MemberInNoZone : ListChange::MemberLost, name_,
-                        list, member});
+    out_.AddListChange(
+        {inNoZone ? ListChange::MemberInNoZone : ListChange::MemberLost, name_, list, member});
   }
   if (other) Line(number, index, CellAt(before_, index), CellAt(now_, index));
 }

@@ -337,8 +337,8 @@ QString ConflictLine(const CsvListKindTable& kinds, int16_t conflictKind, int ki
       conflict = model::LangText(99006 + conflictKind);
   }
   const QString rowText = model::LangText(99012);
-  return conflict + u',' + kinds.Name(kind) + u':' + value + u'(' + rowText +
-         QString::number(row) + u',' + rowText + QString::number(earlierIndex + 1) + u')';
+  return conflict + u',' + kinds.Name(kind) + u':' + value + u'(' + rowText + QString::number(row) +
+         u',' + rowText + QString::number(earlierIndex + 1) + u')';
 }
 
 void ImportConflicts::AddLine(const QString& text) {

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "lists/kinds/channel_finders.h"
 #include "lists/import/import_merge.h"
+#include "lists/kinds/channel_finders.h"
 #include "lists/kinds/signal_lookups.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
@@ -122,7 +122,7 @@ void ResolveScanLists(ImportMerge& run) {
             (run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name)) >= 0;
         if (exists)
           run.notes.NoteMemberInNoZone(kScanListKind, static_cast<int32_t>(i),
-                             platform::FromAnsi(ref.Name).trimmed());
+                                       platform::FromAnsi(ref.Name).trimmed());
         continue;
       }
       scan.CH_Index[static_cast<size_t>(count)] = channel;

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <limits>
 
-#include "lists/kinds/channel_finders.h"
 #include "lists/csv/csv_cells.h"
+#include "lists/kinds/channel_finders.h"
 #include "lists/kinds/csv_fields.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <span>
 #include <type_traits>
+#include <utility>
 
-#include "lists/kinds/channel_finders.h"
 #include "lists/csv/csv_cells.h"
+#include "lists/kinds/channel_finders.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/kinds/import_staging.h"
@@ -206,34 +207,18 @@ struct ChannelTexts {
   }
 };
 
-// A transmit cell waits for the rest of its row, so that it is taken against
-// the row's final receive frequency whatever the order of the columns. A cell
-// that is no number leaves the row's offset.
-struct PendingTx {
-  int32_t row = -1;
-  std::optional<double> mhz;
-};
-
-struct ChannelFileState {
-  ChannelTexts texts;
-  PendingTx tx;
-};
-
-ChannelFileState& State() {
-  static ChannelFileState state;
-  return state;
+ChannelTexts& TextsStore() {
+  static ChannelTexts texts;
+  return texts;
 }
 
 const ChannelTexts& Texts() {
-  ChannelTexts& t = State().texts;
+  ChannelTexts& t = TextsStore();
   if (!t.loaded) t.Load();
   return t;
 }
 
-void PrepareTexts(int) {
-  State().texts.Load();
-  State().tx = {};
-}
+void PrepareTexts(int) { TextsStore().Load(); }
 
 int16_t HeaderColumnId(int, QByteArrayView cell) {
   const int16_t id = Texts().columns.ColumnId(cell);
@@ -508,8 +493,12 @@ bool ImportCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView 
       if (const std::optional<double> rx = CellNumber(t)) ch.RX_Fre = InBandMhz(*rx, true);
       return true;
     case kTx: {
+      // The cell waits for the rest of its row, so that it is taken against
+      // the row's final receive frequency whatever the order of the columns.
+      ChannelRefNames& refs = s.ChannelRefs[static_cast<size_t>(row - 1)];
       const std::optional<double> tx = CellNumber(t);
-      State().tx = {row, tx ? std::optional<double>(InBandMhz(*tx, false)) : std::nullopt};
+      refs.TxGiven = true;
+      refs.TxMhz = tx ? std::optional<double>(InBandMhz(*tx, false)) : std::nullopt;
       return true;
     }
     case kType:
@@ -656,16 +645,13 @@ void FinishRow(RowReading& reading, int, int32_t row) {
   if (row >= 1 && row <= static_cast<int32_t>(staged.Channels.size()) &&
       staged.Channels[static_cast<size_t>(row - 1)].Valid < 1)
     reading.KeyLeftOut(kName);
-  PendingTx& tx = State().tx;
-  std::optional<double> given;
-  if (tx.row == row) {
-    tx.row = -1;
-    given = tx.mhz;
-  }
   ImportStaging& s = Staging();
   if (row < 1 || row > static_cast<int32_t>(s.Channels.size())) return;
   model::CHData& ch = s.Channels[static_cast<size_t>(row - 1)];
-  if (!given) {
+  // A transmit cell that is no number leaves the row's offset.
+  ChannelRefNames& refs = s.ChannelRefs[static_cast<size_t>(row - 1)];
+  std::optional<double> given = std::exchange(refs.TxMhz, std::nullopt);
+  if (!std::exchange(refs.TxGiven, false) || !given) {
     // The row keeps its offset, but a new receive frequency may carry the
     // transmit frequency outside both bands (below 0 even): then the transmit
     // frequency takes the band rule as a transmit cell would.

@@ -10,9 +10,9 @@
 #include <optional>
 #include <span>
 
-#include "lists/kinds/csv_channel_cells.h"
 #include "lists/files/kind_row.h"
 #include "lists/files/row_reading.h"
+#include "lists/kinds/csv_channel_cells.h"
 
 namespace model {
 struct CHData;

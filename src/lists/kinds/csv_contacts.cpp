@@ -36,7 +36,7 @@ constexpr TextField kTextFields[] = {
 struct ContactTexts {
   CellTexts headers;
   std::array<QByteArray, kContactColumnCount> headerCells;  // written, by column id
-  std::array<QByteArray, 3> callTypes;     // 20550 private, 20551 group, 20552 all call
+  std::array<QByteArray, 3> callTypes;  // 20550 private, 20551 group, 20552 all call
   CellTexts callTypeCells;
   QByteArray ringOff, ringOn, ringAlert, ringFriend;  // 20553, 20554, 20557, 20558
   CellTexts ringCells;

@@ -136,7 +136,8 @@ bool StatusMessageRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportStatusMessageCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportStatusMessageCell(RowReading& reading, int, int32_t row, int16_t columnId,
+                             QByteArrayView raw) {
   model::StatusMessageEntry* message = RowRecord(Staging().StatusMessages, row);
   if (!message) return false;
   if (columnId == StatusMessageColumn::kMessage) {
@@ -185,8 +186,8 @@ constexpr char kQuickCallWord[] = "QuickCall ";
 struct OneKeyTexts {
   CellTexts headers;
   std::array<QByteArray, std::size(kOneKeyColumns)> headerCells;  // by column id
-  QByteArray call, menu;                             // key kinds 0 and 1: 30354, 30355
-  std::array<QByteArray, kMenuTypes + 1> menuTypes;  // 30350, then 30370 to 30382
+  QByteArray call, menu;                                          // key kinds 0 and 1: 30354, 30355
+  std::array<QByteArray, kMenuTypes + 1> menuTypes;               // 30350, then 30370 to 30382
   CellTexts menuTypeCells;
   std::array<QByteArray, 3> callAttrs;  // 30350, 30356, 30357
   CellTexts callAttrCells;

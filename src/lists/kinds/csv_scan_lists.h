@@ -9,8 +9,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "lists/kinds/csv_channel_cells.h"
 #include "lists/files/kind_row.h"
+#include "lists/kinds/csv_channel_cells.h"
 
 namespace lists {
 

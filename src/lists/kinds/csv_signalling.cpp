@@ -79,7 +79,8 @@ bool FiveToneRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportFiveToneCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportFiveToneCell(RowReading& reading, int, int32_t row, int16_t columnId,
+                        QByteArrayView raw) {
   model::Tone5Entry* code = RowRecord(Staging().FiveToneCodes, row);
   if (!code) return false;
   const QByteArrayView cell = TrimCell(raw);
@@ -138,7 +139,8 @@ bool TwoToneRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportTwoToneCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportTwoToneCell(RowReading& reading, int, int32_t row, int16_t columnId,
+                       QByteArrayView raw) {
   model::Tone2Entry* code = RowRecord(Staging().TwoToneCodes, row);
   if (!code) return false;
   const QByteArrayView cell = TrimCell(raw);

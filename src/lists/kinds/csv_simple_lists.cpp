@@ -59,7 +59,8 @@ bool RadioIdRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportRadioIdCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportRadioIdCell(RowReading& reading, int, int32_t row, int16_t columnId,
+                       QByteArrayView raw) {
   model::PCData* id = RowRecord(Staging().RadioIds, row);
   if (!id) return false;
   const QByteArrayView cell = TrimCell(raw);
@@ -80,7 +81,8 @@ bool AddressBookRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportAddressBookCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportAddressBookCell(RowReading& reading, int, int32_t row, int16_t columnId,
+                           QByteArrayView raw) {
   model::CBData* entry = RowRecord(Staging().AddressBook, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
@@ -116,7 +118,8 @@ bool PresetMessageRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportPresetMessageCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportPresetMessageCell(RowReading& reading, int, int32_t row, int16_t columnId,
+                             QByteArrayView raw) {
   model::PreSMSData* message = RowRecord(Staging().PresetSms, row);
   if (!message) return false;
   if (columnId == PresetMessageColumn::kText) {
@@ -163,7 +166,8 @@ bool FmChannelRow(int, int32_t row, CsvLine& line) {
   return true;
 }
 
-bool ImportFmChannelCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
+bool ImportFmChannelCell(RowReading& reading, int, int32_t row, int16_t columnId,
+                         QByteArrayView raw) {
   model::FMData* channel = RowRecord(Staging().FmChannels, row);
   if (!channel) return false;
   const QByteArrayView cell = TrimCell(raw);

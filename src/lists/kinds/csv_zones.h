@@ -5,8 +5,8 @@
 // mode also with RX, TX, time slot and colour code (11 columns when a file
 // carries RX and TX alone).
 
-#include "lists/kinds/csv_channel_cells.h"
 #include "lists/files/kind_row.h"
+#include "lists/kinds/csv_channel_cells.h"
 
 namespace lists {
 

@@ -11,13 +11,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "model/list_records.h"
 #include "model/settings_records.h"
 
 namespace lists {
 
-// A channel's references to other lists (kind 0).
+// A channel's references to other lists (kind 0), and its transmit cell,
+// which waits for the rest of its row (see FinishChannelRow).
 struct ChannelRefNames {
   QByteArray ContactName;
   int16_t ContactCallType = -1;  // -1 none
@@ -25,6 +27,10 @@ struct ChannelRefNames {
   QByteArray RadioIdName;
   QByteArray ScanListName;
   QByteArray GroupListName;
+  // Whether the row's line gave a transmit cell, and its frequency in MHz
+  // after the band rule (none for a cell that is no number).
+  bool TxGiven = false;
+  std::optional<double> TxMhz;
 };
 
 // One channel named by a zone or scan list: its name, and the values that tell

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lists/import/import_merge.h"
 #include "lists/kinds/csv_channels.h"
 #include "lists/kinds/csv_contacts.h"
 #include "lists/kinds/csv_group_lists.h"
@@ -10,7 +11,6 @@
 #include "lists/kinds/csv_signalling.h"
 #include "lists/kinds/csv_simple_lists.h"
 #include "lists/kinds/csv_zones.h"
-#include "lists/import/import_merge.h"
 #include "lists/kinds/import_staging.h"
 #include "model/lang_text.h"
 #include "model/list_kind.h"
