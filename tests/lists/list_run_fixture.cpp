@@ -143,6 +143,14 @@ void ListRunTest::ExpectOutcomeRuns(std::span<const OutcomeRun> runs) {
   }
 }
 
+QStringList ListRunTest::ClosingLines(const OutcomeRun& run) {
+  ResetWorking();
+  run.setUp();
+  ClearMessages();
+  EXPECT_EQ(lists::RunListImport(WriteFiles(run.files)).end, lists::ListRunEnd::Completed);
+  return Messages().isEmpty() ? QStringList() : Messages().back().split(QStringLiteral("\r\n"));
+}
+
 std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
   constexpr int kChannels = 0, kZones = 2, kScanLists = 3, kContacts = 5, kFm = 7;
   constexpr int kGroupLists = 8, kFiveTone = 9, kDtmf = 11, kQuickCalls = 12, kStatus = 13;

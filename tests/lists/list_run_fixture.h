@@ -174,6 +174,8 @@ class ListRunTest : public ChannelListFileTest {
   // the working data hold what it stored, and they build a write image
   // without a box.
   void ExpectOutcomeRuns(std::span<const OutcomeRun> runs);
+  // One run from new data: the lines of its closing message.
+  QStringList ClosingLines(const OutcomeRun& run);
   // The runs both programs share: a contact file without a contact that
   // channels, a key and group lists name; a channel file that drops and
   // renames channels that zones and scan lists name; a DTMF code file that

@@ -73,9 +73,9 @@ QByteArrayView CellAt(const CsvCellBuffer& cells, int index) {
   return index >= 0 && index < cells.Count() ? cells.Cell(index) : QByteArrayView();
 }
 
+// The name of a row numbered by key; empty for a row named by its number.
 QString RowText(const CsvKindRow& row, int32_t number) {
-  return row.rowNumbering == RowNumbering::KeyName ? model::KeyNameText(number)
-                                                   : QString::number(number);
+  return row.rowNumbering == RowNumbering::KeyName ? model::KeyNameText(number) : QString();
 }
 
 // --- The files read -----------------------------------------------------------

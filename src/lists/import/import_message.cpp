@@ -35,6 +35,40 @@ qsizetype ShownFrom(const QString& given, const QString& stored) {
   return same + kBefore > kShownValueChars ? same - kBefore : 0;
 }
 
+// A row as a line names it: "row 3", or a key's name for rows numbered by key.
+QString RowPlace(int64_t row, const QString& key = {}) {
+  return key.isEmpty() ? model::LangText(98930).arg(row) : key;
+}
+
+// Where a reading stopped: its row, else its line.
+QString StopPlace(const ReadStop& stop) {
+  if (!stop.key.isEmpty() || stop.row) return RowPlace(stop.row.value_or(0), stop.key);
+  return model::LangText(98931).arg(stop.line);
+}
+
+// Why a reading stopped, in the user's words.
+QString StopReason(const ReadStop& stop) {
+  switch (stop.reason) {
+    case ReadStop::OpenQuote:
+      return model::LangText(98934);
+    case ReadStop::LongLine:
+      return model::LangText(98935).arg(kMaxLineChars);
+    case ReadStop::FullLine:
+      return model::LangText(98936).arg(CsvCellBuffer::kMaxCells);
+    case ReadStop::RowOutOfRange:
+      return model::LangText(98937).arg(stop.rows);
+    case ReadStop::TooManyRows:
+      return model::LangText(98938).arg(stop.rows);
+    case ReadStop::CellUnreadable:
+      return model::LangText(98939).arg(stop.column, CellText(stop.cell));
+    case ReadStop::RecordCut:
+      return model::LangText(98940);
+    case ReadStop::None:
+      break;
+  }
+  return {};
+}
+
 // A heading and its files, after a blank line; nothing for no file.
 QString FileList(int heading, const QStringList& files) {
   if (files.isEmpty()) return {};
@@ -81,7 +115,7 @@ QString ImportChanges::Text() const {
 
 QString ChangeLine(const ImportChange& change) {
   const CellPlace& p = change.place;
-  const QString row = change.rowText.isEmpty() ? QString::number(p.row) : change.rowText;
+  const QString row = RowPlace(p.row, change.rowText);
   switch (change.kind) {
     case ImportChange::LeftOut:
       return model::LangText(98912).arg(p.file, row, p.column, Shown(change.given));
@@ -93,9 +127,17 @@ QString ChangeLine(const ImportChange& change) {
       break;
   }
   const qsizetype from = ShownFrom(change.given, change.stored);
-  const int text = change.kind == ImportChange::KeptChanged ? 98922 : 98911;
-  return model::LangText(text).arg(p.file, row, p.column, Shown(change.given, from),
-                                   Shown(change.stored, from));
+  if (change.kind == ImportChange::KeptChanged) {
+    // A reference of a kept list that names nothing reads "None", as the
+    // export writes most such cells.
+    const auto shown = [from](const QString& value) {
+      return value.isEmpty() ? model::LangText(20089) : Shown(value, from);
+    };
+    return model::LangText(98922).arg(p.file, row, p.column, shown(change.given),
+                                      shown(change.stored));
+  }
+  return model::LangText(98911).arg(p.file, row, p.column, Shown(change.given, from),
+                                    Shown(change.stored, from));
 }
 
 QString ListLine(const ListChange& change) {
@@ -140,21 +182,37 @@ QString FileNoticeText(const FileNotice& notice) {
         text += kLineEnd + model::LangText(98920).arg(CellText(notice.unnamedHeaderCell));
       if (!notice.missingKeyColumn.isEmpty())
         text += kLineEnd + model::LangText(98921).arg(notice.missingKeyColumn);
-      return text;
+      return text + StopLine(notice.stop);
     }
     case FileNotice::ReadFailed: {
-      // The row and value it stopped at, or that the file is not there.
-      QString text = ListFileMessage(kImportFromFileErrorr, notice.listKind, notice.path);
-      if (notice.atCell)
-        text += kLineEnd + model::LangText(98915).arg(QString::number(notice.row), notice.column,
-                                                      CellText(notice.cell));
+      // Where and why it stopped, or that the file is not there.
+      QString text = ListFileMessage(kImportFromFileErrorr, notice.listKind, notice.path) +
+                     StopLine(notice.stop);
       if (notice.missing) text += kLineEnd + model::LangText(98924);
       return text;
     }
     case FileNotice::NotReadToEnd:
       break;
   }
-  return model::LangText(98901) + kLineEnd + notice.path;
+  return model::LangText(98901) + kLineEnd + notice.path + StopLine(notice.stop);
+}
+
+QString StopLine(const ReadStop& stop) {
+  if (stop.reason == ReadStop::None) return {};
+  return kLineEnd + model::LangText(98932).arg(StopPlace(stop), StopReason(stop));
+}
+
+QStringList FailedFileLines(std::span<const FileRead> files) {
+  QStringList lines;
+  for (const FileRead& file : files) {
+    // A file that does not exist is named by the notes alone.
+    if (!file.failed || file.missing) continue;
+    lines << (file.stop.reason == ReadStop::None
+                  ? file.path
+                  : model::LangText(98933).arg(file.path, StopPlace(file.stop),
+                                               StopReason(file.stop)));
+  }
+  return lines;
 }
 
 void ShowFileNotice(const FileNotice& notice) {
@@ -178,16 +236,8 @@ void ShowRunEnd(const QString& complete, const QString& failedText, QStringList 
                    platform::Buttons::Ok, platform::Icon::Warning);
 }
 
-void ShowImportEnd(const QStringList& failedFiles, std::span<const FileRead> files,
-                   const ImportChanges& changes) {
-  QStringList notReadInFull;
-  for (const QString& path : failedFiles) {
-    const bool missing = std::any_of(files.begin(), files.end(), [&](const FileRead& file) {
-      return file.missing && file.path == path;
-    });
-    if (!missing) notReadInFull << path;
-  }
-  ShowRunEnd(QStringLiteral("Import Complete!"), model::LangText(98902), notReadInFull,
+void ShowImportEnd(std::span<const FileRead> files, const ImportChanges& changes) {
+  ShowRunEnd(QStringLiteral("Import Complete!"), model::LangText(98902), FailedFileLines(files),
              ImportEndNotes(files, changes));
 }
 

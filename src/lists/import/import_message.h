@@ -35,7 +35,7 @@ struct ImportChange {
   QString given;   // as the file gives it; of a kept list, the cell before the run
   QString stored;  // as the export now writes it
   Kind kind = Changed;
-  QString rowText{};  // of a kept list, the row as the export numbers it
+  QString rowText{};  // of a row numbered by key, the key's name, which names the row
 };
 
 // What became of a list as a whole.
@@ -106,6 +106,13 @@ QString SettingLine(const SettingChange& change);
 
 // The box a notice of the reading of a file calls for.
 QString FileNoticeText(const FileNotice& notice);
+// The line of a box that says where and why a reading stopped, after a line
+// end; empty when it did not stop early.
+QString StopLine(const ReadStop& stop);
+// The lines of the files a run could not read in full, in read order: each
+// file that exists, with where and why its reading stopped when it stopped
+// part-way.
+QStringList FailedFileLines(std::span<const FileRead> files);
 void ShowFileNotice(const FileNotice& notice);
 
 // The end of a run: `complete` alone, or `complete` and the notes when the
@@ -116,10 +123,9 @@ void ShowRunEnd(const QString& complete, const QString& failedText, QStringList 
 // read as UTF-8 text, and what the run changed; each part after a blank line.
 QString ImportEndNotes(std::span<const FileRead> files, const ImportChanges& changes);
 // The end of an import run that read `files`: "Import Complete!", or the
-// message naming the files of `failedFiles` that exist but could not be read
-// in full (a file that does not exist is named by the notes alone); then the
-// notes.
-void ShowImportEnd(const QStringList& failedFiles, std::span<const FileRead> files,
-                   const ImportChanges& changes);
+// message naming the files that exist but could not be read in full, each
+// with where and why (a file that does not exist is named by the notes
+// alone); then the notes.
+void ShowImportEnd(std::span<const FileRead> files, const ImportChanges& changes);
 
 }  // namespace lists
