@@ -196,10 +196,12 @@ TEST_F(ImportFittingBTest, ARowFailingInTheMiddleOfAFileIsLeftOut) {
     const QString path = paths[kind];
     const lists::ListRunResult result = lists::RunListImport(paths);
     EXPECT_EQ(result.failedFiles, QStringList{path});
-    EXPECT_EQ(
-        Messages(),
-        QStringList({RowFailure(kind, 2, 1, code),
-                     Closing(liststest::FailedImport({path}), paths, {{kind, 2, 1, code, {}}})}));
+    const QString stop = QStringLiteral(", row 2: its ") + lists::CellText(Header(kind, 1)) +
+                         QStringLiteral(" cell \"") + QString::fromLatin1(code) +
+                         QStringLiteral("\" holds no value this column can take");
+    EXPECT_EQ(Messages(), QStringList({RowFailure(kind, 2, 1, code),
+                                       Closing(liststest::FailedImport({path + stop}), paths,
+                                               {{kind, 2, 1, code, {}}})}));
     const auto valid = [kind](int i) {
       const auto at = static_cast<size_t>(i);
       return kind == kDtmfOwnIds ? model::Working().DTMFOwnIds[at].Valid

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "list_files_b_fixture.h"
+#include "lists/csv/csv_cells.h"
 #include "lists/runs/list_runs.h"
 #include "model/list_init.h"
 
@@ -21,32 +22,45 @@ constexpr int kTwoToneDecode = 17;
 // The channel file's first two scan-list positions.
 constexpr int16_t kFirstScanList = 37;
 
-class ImportOutcomeBTest : public ListRunBTest {};
+class ImportOutcomeBTest : public ListRunBTest {
+ protected:
+  static OutcomeRun DroppedScanListRun();
+};
+
+// Channel A's positions named S1 and S2: S1 is gone, so S2 moves up.
+OutcomeRun ImportOutcomeBTest::DroppedScanListRun() {
+  return {"a scan-list file that drops a list channels name",
+          [] {
+            model::CHData& a = UseChannel(0, QStringLiteral("A"));
+            UseZone(0, QStringLiteral("Z"), {0});
+            for (const int16_t i : {0, 1}) {
+              model::ScanData& scan =
+                  UseScanList(i, i == 0 ? QStringLiteral("S1") : QStringLiteral("S2"), {0});
+              model::ResetScanSettings(scan.ScanSet);
+              scan.Zone_Index[0] = 0;
+            }
+            a.ChannelScanListSet = {0, 1, 255, 255, 255, 255, 255, 255};
+          },
+          {{kScanLists, {0, 1, 2}, {{"1", "S2", "A"}}}},
+          {},
+          {{kChannels, 1, kFirstScanList, "S1", QStringLiteral("S2"), true},
+           {kChannels, 1, kFirstScanList + 1, "S2", QString(""), true}},
+          [](const model::DataSet& d) {
+            return d.Channels[0].ChannelScanListSet[0] == 0 &&
+                   d.Channels[0].ChannelScanListSet[1] == 255;
+          }};
+}
 
 TEST_F(ImportOutcomeBTest, EachRunNamesWhatItChanged) {
   std::vector<OutcomeRun> runs = SharedOutcomeRuns();
-  runs.push_back(
-      // Channel A's positions named S1 and S2: S1 is gone, so S2 moves up.
-      {"a scan-list file that drops a list channels name",
-       [] {
-         model::CHData& a = UseChannel(0, QStringLiteral("A"));
-         UseZone(0, QStringLiteral("Z"), {0});
-         for (const int16_t i : {0, 1}) {
-           model::ScanData& scan =
-               UseScanList(i, i == 0 ? QStringLiteral("S1") : QStringLiteral("S2"), {0});
-           model::ResetScanSettings(scan.ScanSet);
-           scan.Zone_Index[0] = 0;
-         }
-         a.ChannelScanListSet = {0, 1, 255, 255, 255, 255, 255, 255};
-       },
-       {{kScanLists, {0, 1, 2}, {{"1", "S2", "A"}}}},
-       {},
-       {{kChannels, 1, kFirstScanList, "S1", QStringLiteral("S2"), true},
-        {kChannels, 1, kFirstScanList + 1, "S2", QString(""), true}},
-       [](const model::DataSet& d) {
-         return d.Channels[0].ChannelScanListSet[0] == 0 &&
-                d.Channels[0].ChannelScanListSet[1] == 255;
-       }});
+  // Brenlow's settings window names the power-on zones and channels A and B.
+  for (OutcomeRun& run : runs)
+    for (QString& line : run.listLines)
+      line.replace(QStringLiteral("Power-on Zone 1"), QStringLiteral("Power-on Zone A"))
+          .replace(QStringLiteral("Power-on Zone 2"), QStringLiteral("Power-on Zone B"))
+          .replace(QStringLiteral("Power-on Channel 1"), QStringLiteral("Power-on Channel A"))
+          .replace(QStringLiteral("Power-on Channel 2"), QStringLiteral("Power-on Channel B"));
+  runs.push_back(DroppedScanListRun());
   runs.push_back({"a 2-tone decode entry whose second tone is no number",
                   [] {},
                   {{kTwoToneDecode, {0, 1, 2}, {{"1", "1000", "abc"}}}},
@@ -54,6 +68,20 @@ TEST_F(ImportOutcomeBTest, EachRunNamesWhatItChanged) {
                   {{kTwoToneDecode, 1, 2, "abc", QStringLiteral("0.0")}},
                   [](const model::DataSet& d) { return d.Tone2Decode[0].SecondTone == 0.0; }});
   ExpectOutcomeRuns(runs);
+}
+
+// An emptied scan-list position reads "None", as other empty references do;
+// a key's row reads by the key's name, as in VendraE.
+TEST_F(ImportOutcomeBTest, KeptLinesNameEmptyPositionsAndKeyRowsAlike) {
+  QStringList lines = ClosingLines(DroppedScanListRun());
+  const QString position = lists::CellText(Header(kChannels, kFirstScanList + 1));
+  EXPECT_TRUE(lines.contains(QStringLiteral("Channels, row 1, ") + position +
+                             QStringLiteral(": \"S2\" is now \"None\"")))
+      << lines.join(u'\n').toStdString();
+  lines = ClosingLines(SharedOutcomeRuns().front());
+  EXPECT_TRUE(lines.contains(QStringLiteral(
+      "One Touch Operations, One Touch 1, Call Target: \"All call grp\" is now \"Off\"")))
+      << lines.join(u'\n').toStdString();
 }
 
 TEST_F(ImportOutcomeBTest, ReferencesToRecordsNotInUseAreNamedOnTheWayBack) {

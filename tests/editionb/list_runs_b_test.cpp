@@ -13,6 +13,7 @@
 #include "lists/import/import_conflicts.h"
 #include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
+#include "model/new_data.h"
 #include "platform/codec.h"
 
 namespace editionbtest {
@@ -24,6 +25,7 @@ using platform::Answer;
 
 constexpr int kChannels = 0;
 constexpr int kRadioIds = 1;
+constexpr int kZones = 2;
 constexpr int kContacts = 5;
 constexpr int kDmrIds = 15;
 constexpr int kFiveToneOwnIds = 16;
@@ -101,10 +103,13 @@ TEST_F(ListRunsBTest, AHeaderOnlyFileEmptiesItsListAndRowsBeyondTheCapacityAreNo
   EXPECT_EQ(UsedDecodeEntries(), 16);
   EXPECT_EQ(Data().Tone2Decode[15].FirstTone, 1016.0);
   // Rows 17 and 18 are not read. The file was not read to its end, which the
-  // list library says (and names the file at the end of the run).
+  // list library says (and names the file at the end of the run), with where
+  // and why.
   EXPECT_EQ(result.failedFiles, QStringList{decodePath});
-  EXPECT_EQ(Messages(), QStringList({model::LangText(98901) + QStringLiteral("\r\n") + decodePath,
-                                     FailedImport({decodePath})}));
+  const QString stop = QStringLiteral("row 17: the list holds at most 16 rows");
+  EXPECT_EQ(Messages(), QStringList({model::LangText(98901) + QStringLiteral("\r\n") + decodePath +
+                                         QStringLiteral("\r\nReading stopped at ") + stop,
+                                     FailedImport({decodePath + QStringLiteral(", ") + stop})}));
 }
 
 TEST_F(ListRunsBTest, FileFormsThatReadAlike) {
@@ -206,8 +211,12 @@ TEST_F(ListRunsBTest, ListSetEntriesAreReadInFileOrderButTheRadioIds) {
       Write(QStringLiteral("set.LST"), "3\r\n18,\"a.csv\"\r\n1,\"ids.csv\"\r\n18,\"b.csv\"\r\n");
   const lists::ListRunResult result = lists::RunListSetImport(listSet);
   EXPECT_EQ(result.end, ListRunEnd::Completed);
-  EXPECT_EQ(Messages(), QStringList({"Import Complete!"}));
-  // A kind listed twice keeps the rows of its later file alone.
+  // A kind listed twice keeps the rows of its later file alone; the end
+  // names what the earlier file gave that the list no longer holds.
+  const QString a = dir_.filePath(QStringLiteral("a.csv"));
+  EXPECT_EQ(Messages(), QStringList({"Import Complete!\r\n\r\n" + model::LangText(98910) + "\r\n" +
+                                     a + ", row 1, Own ID: \"1\" was stored as \"003\"\r\n" + a +
+                                     ", row 2, Own ID: \"2\"; the row was left out"}));
   EXPECT_EQ(DtmfCodes(), QStringList({"003"}));
   EXPECT_EQ(LiveName(kRadioIds, 0), QStringLiteral("Mine"));
 }
@@ -263,19 +272,100 @@ TEST_F(ListRunsBTest, AChannelFileFailingInItsFortiethRowKeepsWhatWasReadBefore)
 
   EXPECT_EQ(result.end, ListRunEnd::Completed);
   EXPECT_EQ(result.failedFiles, QStringList{path});
-  // The message names the row and the cell, the end of the run the row left out.
+  // The message and the end of the run name the row and the cell the reading
+  // stopped at; the end of the run also the row left out.
   const QString caption = lists::CellText(Header(kChannels, 33));
-  EXPECT_EQ(Messages(),
-            QStringList({QStringLiteral("ImportFromFileErrorr---0--") + path +
-                             QStringLiteral("\r\nRow 40, ") + caption + QStringLiteral(": \"\""),
-                         FailedImport({path}) + QStringLiteral("\r\n\r\n") +
-                             Changes({LeftOutIn(path, kChannels, 40, 33, "")})}));
+  const QString stop = QStringLiteral("row 40: its ") + caption +
+                       QStringLiteral(" cell \"\" holds no value this column can take");
+  EXPECT_EQ(Messages(), QStringList({QStringLiteral("ImportFromFileErrorr---0--") + path +
+                                         QStringLiteral("\r\nReading stopped at ") + stop,
+                                     FailedImport({path + QStringLiteral(", ") + stop}) +
+                                         QStringLiteral("\r\n\r\n") +
+                                         Changes({LeftOutIn(path, kChannels, 40, 33, "")})}));
   for (int index = 0; index < 39; ++index)
     EXPECT_EQ(LiveName(kChannels, index), QStringLiteral("C%1").arg(index + 1)) << index;
   // Row 40 is left out, not committed half filled; row 41 was not read.
   EXPECT_EQ(LiveName(kChannels, 39), QString());
   EXPECT_EQ(LiveName(kChannels, 40), QString());
   EXPECT_EQ(LiveName(kChannels, 60), QString()) << "the channel list was replaced";
+}
+
+// A channel file broken at its fourth row, for each reason the reading stops
+// early: the rows before it are committed, and both the file's box and the
+// end of the run say where and why.
+TEST_F(ListRunsBTest, AChannelFileBrokenPartWaySaysWhereAndWhy) {
+  QByteArrayList hundred = {"4", "C4", "0"};
+  while (hundred.size() < 100) hundred << "x";
+  const QString readFailure = QStringLiteral("ImportFromFileErrorr---0--%1");
+  const QString notToEnd = model::LangText(98901) + QStringLiteral("\r\n%1");
+  const struct {
+    const char* what;
+    QByteArray line;
+    QString box;  // the box's own text, "%1" the path
+    QString stop;
+    int committed;  // rows committed, from row 1
+  } cases[] = {
+      {"a quote left open", "4,\"C4,0", readFailure,
+       QStringLiteral("row 4: a quote opens a cell and is never closed, so the rest of the file "
+                      "would read as one cell"),
+       3},
+      {"a row number out of the list", "0,C4,0", readFailure,
+       QStringLiteral("row 0: the row number names no row of this list, which has rows 1 to 4002"),
+       3},
+      {"a cell its column cannot take", "4,C4,x", readFailure,
+       QStringLiteral("row 4: its ") + lists::CellText(Header(kChannels, 33)) +
+           QStringLiteral(" cell \"x\" holds no value this column can take"),
+       3},
+      {"a line too long", "4,C4," + QByteArray(40000, '0'), readFailure,
+       QStringLiteral("row 4: the line is longer than 32767 characters"), 3},
+      // The line itself is read up to its 100th cell.
+      {"a line of 100 cells", hundred.join(','), notToEnd,
+       QStringLiteral("row 4: it has 100 cells or more, and nothing after its cell 100 was read"),
+       4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    model::InitAllData();
+    ClearMessages();
+    QByteArray file = Csv({{Header(kChannels, 0), Header(kChannels, 1), Header(kChannels, 33)},
+                           {"1", "C1", "0"},
+                           {"2", "C2", "0"},
+                           {"3", "C3", "0"}});
+    file += c.line + "\r\n5,C5,0\r\n";
+    const QString path = Write(QStringLiteral("channels.csv"), file);
+
+    const lists::ListRunResult result = lists::RunListImport(PathsB({{kChannels, path}}));
+
+    EXPECT_EQ(result.end, ListRunEnd::Completed);
+    EXPECT_EQ(result.failedFiles, QStringList{path});
+    const QStringList messages = Messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], c.box.arg(path) + QStringLiteral("\r\nReading stopped at ") + c.stop);
+    EXPECT_TRUE(messages[1].startsWith(FailedImport({path + QStringLiteral(", ") + c.stop})))
+        << messages[1].toStdString();
+    for (int index = 0; index < 5; ++index)
+      EXPECT_EQ(LiveName(kChannels, index),
+                index < c.committed ? QStringLiteral("C%1").arg(index + 1) : QString())
+          << index;
+  }
+}
+
+// The duplicate-name question names the name, the file and both rows.
+TEST_F(ListRunsBTest, TheDuplicateNameQuestionSaysWhichNameAndWhere) {
+  const QString zones =
+      Write(QStringLiteral("zones.csv"),
+            Csv({{Header(kZones, 0), Header(kZones, 1)}, {"1", "Z"}, {"3", "Y"}, {"4", "Z"}}));
+  const QByteArray before = WorkingBytes();
+  QueueAnswers({Answer::No, Answer::No});
+
+  const lists::ListRunResult result = lists::RunListImport(PathsB({{kZones, zones}}));
+
+  EXPECT_EQ(result.end, ListRunEnd::Refused);
+  EXPECT_EQ(Messages(), QStringList({lists::ConflictPrompt(lists::kDuplicateName) +
+                                         QStringLiteral("\r\nThe name \"Z\" is in row 1 of ") +
+                                         zones + QStringLiteral(" and again in row 4."),
+                                     model::LangText(99011)}));
+  EXPECT_TRUE(WorkingBytes() == before);
 }
 
 TEST_F(ListRunsBTest, ADuplicateRadioIdStopsTheRunAndCommitsNothing) {

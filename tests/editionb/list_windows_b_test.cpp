@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -246,6 +247,41 @@ TEST_F(ListWindowsBTest, AListSetGoesOutAndComesBackThroughTheDialogs) {
   for (model::PCData& id : Data().RadioIds) id.Code ^= 0x5A5A;
   expected->RadioIds = Data().RadioIds;
 
+  // The power-on zones and channels are settings the list set does not give:
+  // they keep their numbers, and a channel is a position among its zone's
+  // members, so with the zones brought back a position may name another
+  // channel. The end names each one that does.
+  const auto zoneName = [](const model::DataSet& d, int zone) {
+    const model::ZoneData& z = d.Zones[static_cast<size_t>(zone)];
+    return z.Valid > 0 ? platform::FixedText(z.ZoneName) : QStringLiteral("None");
+  };
+  const auto memberName = [](const model::DataSet& d, int zone, int position) {
+    const model::ZoneData& z = d.Zones[static_cast<size_t>(zone)];
+    if (z.Valid <= 0 || position >= z.CHs) return QStringLiteral("None");
+    const model::CHData& ch = d.Channels[static_cast<size_t>(z.CH_Index[position])];
+    return ch.Valid > 0 ? platform::FixedText(ch.Name) : QStringLiteral("None");
+  };
+  const auto settingLine = [](const QString& field, const QString& was, const QString& is) {
+    return QStringLiteral("General Settings, %1: \"%2\" is now \"%3\"").arg(field, was, is);
+  };
+  QString closing = QStringLiteral("Import Complete!");
+  QStringList settingLines;
+  const model::PowerOnChannel& on = Data().PowerOn;
+  for (const auto& [zone, position, side] :
+       {std::tuple{on.StartZone1, on.StartCurChan1, "A"}, {on.StartZone2, on.StartCurChan2, "B"}}) {
+    const QString was = zoneName(Data(), zone), is = zoneName(*expected, zone);
+    if (was != is)
+      settingLines << settingLine(QStringLiteral("Power-on Zone %1").arg(side), was, is);
+    const QString wasMember = memberName(Data(), zone, position);
+    const QString isMember = memberName(*expected, zone, position);
+    if (wasMember != isMember)
+      settingLines << settingLine(QStringLiteral("Power-on Channel %1").arg(side), wasMember,
+                                  isMember);
+  }
+  ASSERT_FALSE(settingLines.isEmpty()) << "the seed no longer shows a moved power-on channel";
+  closing += QStringLiteral("\r\n\r\n") + model::LangText(98910) + QStringLiteral("\r\n") +
+             settingLines.join(QStringLiteral("\r\n"));
+
   const QTemporaryDir elsewhere;
   const liststest::ScopedCurrentDir cd(elsewhere.path());
   const QPointer<lists::Frm_Import> import = ShowImport();
@@ -254,7 +290,7 @@ TEST_F(ListWindowsBTest, AListSetGoesOutAndComesBackThroughTheDialogs) {
   ClearMessages();
   grids_.grids.clear();
   import->Command_List->click();
-  EXPECT_EQ(Messages(), QStringList({model::LangText(29101), "Import Complete!"}));
+  EXPECT_EQ(Messages(), QStringList({model::LangText(29101), closing}));
   EXPECT_FALSE(grids_.grids.empty());
   EXPECT_TRUE(Closed(import));
   // One progress stage for each of the eighteen files read.

@@ -100,9 +100,13 @@ QString ChannelListFileTest::ReadFailure(int kind) const {
 
 QString ChannelListFileTest::RowFailure(int kind, int32_t row, int16_t column,
                                         const QByteArray& given) const {
+  // A row-number cell that names no row, or a cell its column cannot take.
+  const QString why = column == 0
+                          ? model::LangText(98937).arg(lists::GetCsvListCapacity(kind))
+                          : model::LangText(98939).arg(lists::CellText(Header(kind, column)),
+                                                       lists::CellText(given));
   return ReadFailure(kind) + QStringLiteral("\r\n") +
-         model::LangText(98915).arg(QString::number(row), lists::CellText(Header(kind, column)),
-                                    lists::CellText(given));
+         model::LangText(98932).arg(model::LangText(98930).arg(row), why);
 }
 
 void ChannelListFileTest::CommitFilesAndCompare() {

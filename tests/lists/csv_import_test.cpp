@@ -11,6 +11,7 @@
 #include "model/lang_text.h"
 #include "model/list_options.h"
 #include "model/lookups.h"
+#include "model/progress.h"
 #include "platform/codec.h"
 #include "platform/program_paths.h"
 #include "test_kinds.h"
@@ -148,23 +149,30 @@ TEST_F(CsvImportTest, RefusedHeadersLeaveTheListAlone) {
 }
 
 // A read failure keeps the rows before it; a row whose cell failed is left
-// out, not half stored, and the message names it.
-TEST_F(CsvImportTest, ReadFailuresKeepTheRowsBefore) {
-  const auto at = [](const char* row, const char* column, const char* cell) {
-    return QStringLiteral("\r\n") + model::LangText(98915).arg(QLatin1String(row),
-                                                               QLatin1String(column),
-                                                               QLatin1String(cell));
-  };
+// out, not half stored. The message says where the reading stopped (the row
+// its row-number cell gives, else its line of the file) and why.
+TEST_F(CsvImportTest, ReadFailuresKeepTheRowsBeforeAndSayWhereAndWhy) {
   struct Case {
     const char* what;
     QByteArray failingLine;
     std::string names;
-    QString cell;
+    const char* stop;
   } cases[] = {
-      {"row 0", "0,zero,1", "a b - - - ", at("0", "No.", "0")},
+      {"row 0", "0,zero,1", "a b - - - ",
+       "row 0: the row number names no row of this list, which has rows 1 to 5"},
       // The name stored before the value does not stay.
-      {"a value outside its field", "3,c,101", "a b - - - ", at("3", "Value", "101")},
-      {"a line over 32767 characters", "3,c," + QByteArray(32767, '1'), "a b - - - ", {}},
+      {"a value outside its field", "3,c,101", "a b - - - ",
+       "row 3: its Value cell \"101\" holds no value this column can take"},
+      {"a row number that is no number", "x,c,101", "a b - - - ",
+       "line 4: its Value cell \"101\" holds no value this column can take"},
+      {"a line over 32767 characters", "3,c," + QByteArray(32767, '1'), "a b - - - ",
+       "row 3: the line is longer than 32767 characters"},
+      {"a quote never closed", "3,\"c,1", "a b - - - ",
+       "row 3: a quote opens a cell and is never closed, so the rest of the file would read as "
+       "one cell"},
+      {"a quote never closed in the row number", "\"3,c,1", "a b - - - ",
+       "line 4: a quote opens a cell and is never closed, so the rest of the file would read as "
+       "one cell"},
   };
   for (const Case& c : cases) {
     notifier_.Clear();
@@ -174,7 +182,12 @@ TEST_F(CsvImportTest, ReadFailuresKeepTheRowsBefore) {
     EXPECT_TRUE(Import(kPlain, path)) << c.what;
     EXPECT_EQ(PlainNames(), c.names) << c.what;
     EXPECT_TRUE(Reading().KindImported(kPlain)) << c.what;
-    EXPECT_EQ(Messages(), QStringList{ReadFailure(kPlain, path) + c.cell}) << c.what;
+    EXPECT_EQ(Messages(),
+              QStringList{ReadFailure(kPlain, path) + QStringLiteral("\r\n") +
+                          QStringLiteral("Reading stopped at ") + QLatin1String(c.stop)})
+        << c.what;
+    ASSERT_FALSE(Reading().FilesRead().empty());
+    EXPECT_TRUE(Reading().FilesRead().back().failed) << c.what;
   }
   // A file that cannot be opened keeps the kind's flag as it was.
   notifier_.Clear();
@@ -190,18 +203,27 @@ TEST_F(CsvImportTest, FilesNotReadToTheirEndSaySo) {
   QByteArray hundred = "1,a,1";
   for (int i = 3; i < 100; ++i) hundred += ",x";
   ASSERT_EQ(hundred.count(',') + 1, 100);
+  const char* const beyond = "the list holds at most 5 rows";
+  const char* const full = "it has 100 cells or more, and nothing after its cell 100 was read";
   struct Case {
     const char* what;
     QByteArray body;
     std::string names;
-    bool told;
+    QString stop;  // none: read to its end
   } cases[] = {
       {"rows beyond the capacity", "1,a,1\r\n2,b,1\r\n3,c,1\r\n4,d,1\r\n5,e,1\r\n6,f,1\r\n",
-       "a b c d e ", true},
-      {"the capacity reached at the end", "1,a,1\r\n2,b,1\r\n3,c,1\r\n4,d,1\r\n5,e,1\r\n\r\n",
-       "a b c d e ", false},
-      {"a line of 100 cells", hundred + "\r\n2,b,1\r\n", "a - - - - ", true},
-      {"a last line of 100 cells", hundred + "\r\n", "a - - - - ", false},
+       "a b c d e ", QStringLiteral("row 6: ") + beyond},
+      // Empty lines are passed over; the line has no row number.
+      {"rows beyond the capacity, unnumbered",
+       "1,a,1\r\n2,b,1\r\n3,c,1\r\n4,d,1\r\n5,e,1\r\n\r\n\r\n,f,1\r\n", "a b c d e ",
+       QStringLiteral("line 9: ") + beyond},
+      {"the capacity reached at the end",
+       "1,a,1\r\n2,b,1\r\n3,c,1\r\n4,d,1\r\n5,e,1\r\n\r\n",
+       "a b c d e ",
+       {}},
+      {"a line of 100 cells", hundred + "\r\n2,b,1\r\n", "a - - - - ",
+       QStringLiteral("row 1: ") + full},
+      {"a last line of 100 cells", hundred + "\r\n", "a - - - - ", {}},
   };
   for (const Case& c : cases) {
     notifier_.Clear();
@@ -209,7 +231,11 @@ TEST_F(CsvImportTest, FilesNotReadToTheirEndSaySo) {
     EXPECT_TRUE(Import(kPlain, path)) << c.what;
     EXPECT_EQ(PlainNames(), c.names) << c.what;
     EXPECT_TRUE(Reading().KindImported(kPlain)) << c.what;
-    EXPECT_EQ(Messages(), c.told ? QStringList{NotReadToEnd(path)} : QStringList()) << c.what;
+    EXPECT_EQ(Messages(), c.stop.isEmpty()
+                              ? QStringList()
+                              : QStringList{NotReadToEnd(path) + QStringLiteral("\r\n") +
+                                            QStringLiteral("Reading stopped at ") + c.stop})
+        << c.what;
   }
 }
 
@@ -301,7 +327,11 @@ TEST_F(CsvImportTest, FixedFieldMode) {
     EXPECT_TRUE(Import(kIdList, path)) << c.what;
     EXPECT_TRUE(Reading().KindImported(kIdList)) << c.what;
     EXPECT_EQ(DmrRows(), c.rows) << c.what;
-    EXPECT_EQ(Messages(), c.fails ? QStringList{ReadFailure(kIdList, path)} : QStringList())
+    EXPECT_EQ(Messages(),
+              c.fails ? QStringList{ReadFailure(kIdList, path) +
+                                    QStringLiteral("\r\nReading stopped at line 3: the file ends "
+                                                   "inside a record")}
+                      : QStringList())
         << c.what;
   }
 }
@@ -352,14 +382,55 @@ TEST_F(CsvImportTest, DownloadedContactList) {
 }
 
 TEST_F(CsvImportTest, DownloadedRecordOfAHundredCellsEndsTheFile) {
-  QByteArray record = "1,1002";
+  QByteArray record = "2,1002";
   for (int i = 2; i < 100; ++i) record += ",x";
   const QString path = WriteFile(QStringLiteral("big.cgi"),
                                  "No.,Radio ID<br/>1,1001<br/>" + record + ",y<br/>3,1003<br/>");
   EXPECT_TRUE(Import(kIdList, path));
   EXPECT_EQ(DmrRows(), "1:1001/ ");
   EXPECT_TRUE(Reading().KindImported(kIdList));
-  EXPECT_EQ(Messages(), QStringList{Refusal(kIdList, path)});
+  // The record's row-number cell places it.
+  EXPECT_EQ(Messages(),
+            QStringList{Refusal(kIdList, path) +
+                        QStringLiteral("\r\nReading stopped at row 2: it has 100 cells or more, "
+                                       "and nothing after its cell 100 was read")});
+}
+
+// The DMR ID list's own modes stop where the list is full: a downloaded
+// list's record by its row, a fixed-field record (one per line) by its line.
+TEST_F(CsvImportTest, DmrIdModesSayWhereTheListWasFull) {
+  QByteArray download = "No.,Radio ID<br/>";
+  for (int i = 1; i <= kDmrIdCapacity + 1; ++i)
+    download += QByteArray::number(i) + "," + QByteArray::number(1000 + i) + "<br/>";
+  QByteArray fixed = "1001,a,b,c,d,e," + QByteArray(10010, 'r') + "\n";
+  for (int i = 2; i <= kDmrIdCapacity + 1; ++i)
+    fixed += QByteArray::number(1000 + i) + ",a,b,c,d,e,r\n";
+  const struct {
+    const char* what;
+    QString name;
+    QByteArray body;
+    QString message;  // the box's own text, "%1" the path
+    const char* stop;
+  } cases[] = {
+      {"a downloaded list", QStringLiteral("full.cgi"), download,
+       NotReadToEnd(QStringLiteral("%1")), "row 21: the list holds at most 20 rows"},
+      {"the fixed-field mode", QStringLiteral("full.csv"), fixed,
+       ReadFailure(kIdList, QStringLiteral("%1")), "line 21: the list holds at most 20 rows"},
+  };
+  for (const auto& c : cases) {
+    notifier_.Clear();
+    // A stage of the list's rows, as a run sets up.
+    model::Progress().ResetProgress();
+    model::Progress().AddProgressStage(kDmrIdCapacity);
+    const QString path = WriteFile(c.name, c.body);
+    EXPECT_TRUE(Import(kIdList, path)) << c.what;
+    EXPECT_EQ(StagedCount(kIdList), kDmrIdCapacity) << c.what;
+    EXPECT_EQ(Messages(),
+              QStringList{c.message.arg(path) + QStringLiteral("\r\nReading stopped at ") +
+                          QLatin1String(c.stop)})
+        << c.what;
+  }
+  model::Progress().ResetProgress();
 }
 
 TEST_F(CsvImportTest, KeyNamedRows) {

@@ -25,6 +25,17 @@ constexpr int kGroupLists = 8;
 
 TEST_F(ImportOutcomeTest, EachRunNamesWhatItChanged) { ExpectOutcomeRuns(SharedOutcomeRuns()); }
 
+// Kept lists' lines name their rows alike: "row N", or a key's name alone.
+TEST_F(ImportOutcomeTest, KeptLinesNameTheirRowsAlike) {
+  const QStringList lines = ClosingLines(SharedOutcomeRuns().front());
+  EXPECT_TRUE(
+      lines.contains(QStringLiteral("Channels, row 2, Contact: \"All call grp\" is now \"Bob\"")))
+      << lines.join(u'\n').toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral(
+      "One Touch Operations, One Touch 1, Call Target: \"All call grp\" is now \"Off\"")))
+      << lines.join(u'\n').toStdString();
+}
+
 // A cell a file gives against the cell the export writes, by the value rule
 // of its column: numbers by value, codes in their stored form, tones also as
 // DCS codes written whole (as the reader takes them), a zero the export

@@ -47,6 +47,10 @@ struct ConflictCase {
   std::vector<Stored> stored;    // after a completed run
   int reportLines;
   std::vector<NamedCell> named = {};  // the cells a completed run's closing message names
+  // The line the duplicate-name question adds, "%1" for the path of the
+  // file of `askedKind`.
+  const char* asked = nullptr;
+  int askedKind = kChannels;
 };
 
 const std::vector<int16_t> kChannelColumns = {0, 1, 2};
@@ -77,7 +81,8 @@ const std::vector<ConflictCase>& Cases() {
        {{kChannels, 2, 1, "CH", QStringLiteral("CH1")},
         {kChannels, 3, 1, "CH", QStringLiteral("CH2")},
         {kChannels, 5, 1, "ABC1", QStringLiteral("ABC2")},
-        {kZones, 2, 1, "Z", QStringLiteral("Z1")}}},
+        {kZones, 2, 1, "Z", QStringLiteral("Z1")}},
+       "The name \"CH\" is in row 1 of %1 and again in row 2."},
       {"YesThenNoKeepsTheNames",
        false,
        {{kChannels, kChannelColumns, {Channel("1", "CH"), Channel("2", "CH"), Channel("3", "CH")}}},
@@ -85,7 +90,9 @@ const std::vector<ConflictCase>& Cases() {
        ListRunEnd::Completed,
        {lists::kDuplicateName, lists::kRenameOrKeep},
        {{kChannels, 0, "CH"}, {kChannels, 1, "CH"}, {kChannels, 2, "CH"}},
-       2},
+       2,
+       {},
+       "The name \"CH\" is in row 1 of %1 and again in row 2."},
       {"NoEndsTheRun",
        false,
        {{kChannels, kChannelColumns, {Channel("1", "CH"), Channel("2", "CH")}}},
@@ -93,7 +100,21 @@ const std::vector<ConflictCase>& Cases() {
        ListRunEnd::Refused,
        {lists::kDuplicateName},
        {},
-       1},
+       1,
+       {},
+       "The name \"CH\" is in row 1 of %1 and again in row 2."},
+      // The rows as the file numbers them; the row that first holds the name.
+      {"TheQuestionNamesTheRowsAsTheFileNumbersThem",
+       false,
+       {{kZones, {0, 1, 2}, {{"2", "Z", "CH"}, {"5", "Y", "CH"}, {"7", " Z ", "CH"}}}},
+       {Answer::No, Answer::No},
+       ListRunEnd::Refused,
+       {lists::kDuplicateName},
+       {},
+       1,
+       {},
+       "The name \"Z\" is in row 2 of %1 and again in row 7.",
+       kZones},
       {"NameUniquenessModeAsksNothingOfChannelOrContactNames",
        true,
        {{kChannels, kChannelColumns, {Channel("1", "CH"), Channel("2", "CH")}},
@@ -157,7 +178,9 @@ const std::vector<ConflictCase>& Cases() {
        {{kChannels, 0, "ABCDEFGHIJKLMNOP"}, {kChannels, 1, "ABCDEFGHIJKLMNOP"}},
        1,
        {{kChannels, 1, 1, "ABCDEFGHIJKLMNOP1234", "ABCDEFGHIJKLMNOP"},
-        {kChannels, 2, 1, "ABCDEFGHIJKLMNOPWXYZ", "ABCDEFGHIJKLMNOP"}}},
+        {kChannels, 2, 1, "ABCDEFGHIJKLMNOPWXYZ", "ABCDEFGHIJKLMNOP"}},
+       // The name as both rows store it.
+       "The name \"ABCDEFGHIJKLMNOP\" is in row 1 of %1 and again in row 2."},
       {"ARadioIdTwiceStopsTheRun",
        false,
        {{kRadioIds, {0, 1, 2}, {{"1", "5", "R1"}, {"2", "5", "R2"}}}},
@@ -184,7 +207,13 @@ TEST_P(ConflictRunTest, QuestionsAndWhatTheyLeave) {
   EXPECT_EQ(result.end, c.end);
   EXPECT_TRUE(result.failedFiles.isEmpty());
   QStringList expected;
-  for (const int16_t prompt : c.prompts) expected << lists::ConflictPrompt(prompt);
+  for (const int16_t prompt : c.prompts) {
+    QString text = lists::ConflictPrompt(prompt);
+    // The first duplicate name: which name, in which file and rows.
+    if (prompt == lists::kDuplicateName)
+      text += QStringLiteral("\r\n") + QString::fromUtf8(c.asked).arg(paths[c.askedKind]);
+    expected << text;
+  }
   if (c.end == ListRunEnd::Completed)
     expected << (c.named.empty() ? QStringLiteral("Import Complete!")
                                  : Closing(QStringLiteral("Import Complete!"), paths, c.named));

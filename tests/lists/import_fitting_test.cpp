@@ -56,6 +56,7 @@ class ImportFittingTest : public ListRunTest {
     savedTemplate_ = model::ChannelTemplate();
     model::FactoryDefaultChannel();
     model::InitAllData();
+    SettingsNameNoImportedRecord();
   }
   void TearDown() override {
     model::ChannelTemplate() = savedTemplate_;
@@ -403,8 +404,9 @@ TEST_F(ImportFittingTest, ALineNamesTheFileRowColumnAndBothValues) {
 
 // A row whose cell cannot be read at all is left out, not committed half
 // filled; the rows before it are committed, the rows after it are not read.
-// The read failure's message keeps its words, with the row and cell after
-// them, and the closing message names the row left out.
+// The read failure's message keeps its words, with where and why the reading
+// stopped after them; the closing message names the same beside the file, and
+// the row left out.
 TEST_F(ImportFittingTest, ARowFailingInTheMiddleOfAFileIsLeftOut) {
   const QStringList paths = WriteFiles(
       {{kChannels,
@@ -415,11 +417,13 @@ TEST_F(ImportFittingTest, ARowFailingInTheMiddleOfAFileIsLeftOut) {
   EXPECT_EQ(result.end, ListRunEnd::Completed);
   EXPECT_EQ(result.failedFiles, QStringList{path});
   const QString caption = lists::CellText(Header(kChannels, 33));
-  EXPECT_EQ(Messages(),
-            QStringList({QStringLiteral("ImportFromFileErrorr---0--") + path +
-                             QStringLiteral("\r\nRow 2, ") + caption + QStringLiteral(": \"x\""),
-                         FailedImport({path}) + QStringLiteral("\r\n\r\n") +
-                             Changes({LeftOutIn(path, kChannels, 2, 33, "x")})}));
+  const QString stop = QStringLiteral("row 2: its ") + caption +
+                       QStringLiteral(" cell \"x\" holds no value this column can take");
+  EXPECT_EQ(Messages(), QStringList({QStringLiteral("ImportFromFileErrorr---0--") + path +
+                                         QStringLiteral("\r\nReading stopped at ") + stop,
+                                     FailedImport({path + QStringLiteral(", ") + stop}) +
+                                         QStringLiteral("\r\n\r\n") +
+                                         Changes({LeftOutIn(path, kChannels, 2, 33, "x")})}));
   EXPECT_EQ(LiveName(kChannels, 0), QStringLiteral("One"));
   EXPECT_EQ(model::Working().Channels[1].Valid, 0);
   EXPECT_EQ(model::Working().Channels[2].Valid, 0);

@@ -110,7 +110,7 @@ TEST_F(ResolveImportTest, AChannelImportKeepsReferencesByName) {
 
 TEST_F(ResolveImportTest, ChannelsGoneFromTheFileLeaveZones) {
   Run({
-      {"a renamed channel leaves its zone; A named it and becomes channel 0",
+      {"a renamed channel leaves its zone; A named it and moves to the first member",
        [] {
          UseChannel(0, "A");
          UseChannel(1, "B");
@@ -123,7 +123,7 @@ TEST_F(ResolveImportTest, ChannelsGoneFromTheFileLeaveZones) {
        {0},
        [] {
          EXPECT_EQ(Members(Zone(0)), (std::vector<int16_t>{3}));
-         EXPECT_EQ(Zone(0).CurWorkCH, 0);
+         EXPECT_EQ(Zone(0).CurWorkCH, 3);
          EXPECT_EQ(Zone(0).CurWorkCH_Sub, 3);
        }},
       {"a zone left without members is free and keeps A and B",
@@ -462,8 +462,9 @@ TEST_F(ResolveImportTest, ReferencesBeyondTheirTables) {
           EXPECT_EQ(Channel(0).ScanList, 255);
           EXPECT_EQ(Channel(0).GroupID, 0);
           EXPECT_EQ(Channel(0).DTMFCode, 0);
+          // A beyond the table names no member: the first member.
           EXPECT_EQ(Members(Zone(0)), (std::vector<int16_t>{1}));
-          EXPECT_EQ(Zone(0).CurWorkCH, 0);
+          EXPECT_EQ(Zone(0).CurWorkCH, 1);
           EXPECT_EQ(Zone(0).CurWorkCH_Sub, 1);
           EXPECT_EQ(Members(Zone(1)), (std::vector<int16_t>{1}));
           EXPECT_EQ(Data().Header.OneKey.OneKeys[0].CallList, 0);

@@ -30,9 +30,89 @@ TEST_F(ImportMessageTest, ALineNamesItsPlaceAndBothValuesOrItsRowLeftOut) {
                     ImportChange::KeptChanged};
   EXPECT_EQ(lists::ChangeLine(kept),
             QStringLiteral("Channels, row 2, Contact: \"All call grp\" is now \"Bob\""));
-  kept.rowText = QStringLiteral("Key 1");
-  EXPECT_EQ(lists::ChangeLine(kept),
-            QStringLiteral("Channels, row Key 1, Contact: \"All call grp\" is now \"Bob\""));
+}
+
+// Rows numbered by a key read like the others, by the key's name alone; a
+// reference of a kept list that now names nothing (or named nothing) reads
+// "None", as the other empty references do.
+TEST_F(ImportMessageTest, KeptLinesNameKeyRowsAndEmptyReferencesAlike) {
+  struct Case {
+    const char* what;
+    QString rowText;
+    QString before;
+    QString now;
+    const char* line;
+  } cases[] = {
+      {"a key's row", QStringLiteral("One Touch 1"), QStringLiteral("Bob"), QStringLiteral("Off"),
+       "One Touch Operations, One Touch 1, Call Target: \"Bob\" is now \"Off\""},
+      {"an emptied reference",
+       {},
+       QStringLiteral("Scan 1"),
+       {},
+       "One Touch Operations, row 4, Call Target: \"Scan 1\" is now \"None\""},
+      {"a reference filled",
+       {},
+       {},
+       QStringLiteral("Scan 1"),
+       "One Touch Operations, row 4, Call Target: \"None\" is now \"Scan 1\""},
+  };
+  for (const Case& c : cases) {
+    ImportChange kept{{QStringLiteral("One Touch Operations"), 4, QStringLiteral("Call Target")},
+                      c.before,
+                      c.now,
+                      ImportChange::KeptChanged};
+    kept.rowText = c.rowText;
+    EXPECT_EQ(lists::ChangeLine(kept), QString::fromUtf8(c.line)) << c.what;
+  }
+  // A cell of a file read keeps its empty value: the file gave it so.
+  EXPECT_EQ(
+      lists::ChangeLine(
+          {{QStringLiteral("a.csv"), 3, QStringLiteral("Contact")}, {}, QStringLiteral("Bob")}),
+      QStringLiteral("a.csv, row 3, Contact: \"\" was stored as \"Bob\""));
+}
+
+// Where and why a file's reading stopped: in the file's box after the box's
+// own text, and beside the file under "could not be read in full".
+TEST_F(ImportMessageTest, AStopIsNamedByRowKeyOrLine) {
+  lists::ReadStop byRow;
+  byRow.reason = lists::ReadStop::OpenQuote;
+  byRow.row = 4000;
+  lists::ReadStop byKey;
+  byKey.reason = lists::ReadStop::CellUnreadable;
+  byKey.key = QStringLiteral("One Touch 3");
+  byKey.column = QStringLiteral("Call Type");
+  byKey.cell = "x";
+  lists::ReadStop byLine;
+  byLine.reason = lists::ReadStop::TooManyRows;
+  byLine.line = 12;
+  byLine.rows = 4002;
+  lists::FileNotice notice;
+  notice.kind = lists::FileNotice::ReadFailed;
+  notice.listKind = 0;
+  notice.path = QStringLiteral("a.csv");
+  notice.stop = byRow;
+  EXPECT_EQ(lists::FileNoticeText(notice),
+            QStringLiteral("ImportFromFileErrorr---0--a.csv\r\nReading stopped at row 4000: a "
+                           "quote opens a cell and is never closed, so the rest of the file would "
+                           "read as one cell"));
+  notice.kind = lists::FileNotice::NotReadToEnd;
+  notice.stop = byLine;
+  EXPECT_EQ(lists::FileNoticeText(notice),
+            model::LangText(98901) +
+                QStringLiteral("\r\na.csv\r\nReading stopped at line 12: the list holds at most "
+                               "4002 rows"));
+
+  const std::vector<lists::FileRead> files = {
+      {QStringLiteral("ok.csv"), 0, false, false, false, {}},
+      {QStringLiteral("refused.csv"), 2, true, false, false, {}},
+      {QStringLiteral("keys.csv"), 14, true, false, false, byKey},
+      {QStringLiteral("a.csv"), 0, true, false, false, byLine},
+  };
+  EXPECT_EQ(lists::FailedFileLines(files),
+            QStringList({QStringLiteral("refused.csv"),
+                         QStringLiteral("keys.csv, One Touch 3: its Call Type cell \"x\" holds no "
+                                        "value this column can take"),
+                         QStringLiteral("a.csv, line 12: the list holds at most 4002 rows")}));
 }
 
 // A long list is shown from a little before its first difference, so that a
@@ -45,11 +125,11 @@ TEST_F(ImportMessageTest, LongValuesAreCutWhereTheyDiffer) {
   const QString shownGiven = QStringLiteral("...") + given.mid(91, 60) + QStringLiteral("...");
   const QString shownStored = QStringLiteral("...") + stored.mid(91, 60) + QStringLiteral("...");
   EXPECT_EQ(lists::ChangeLine({place, given, stored}),
-            model::LangText(98911).arg(QStringLiteral("f"), QStringLiteral("1"),
+            model::LangText(98911).arg(QStringLiteral("f"), QStringLiteral("row 1"),
                                        QStringLiteral("c"), shownGiven, shownStored));
   EXPECT_EQ(
       lists::ChangeLine({place, given, {}, ImportChange::LeftOut}),
-      model::LangText(98912).arg(QStringLiteral("f"), QStringLiteral("1"), QStringLiteral("c"),
+      model::LangText(98912).arg(QStringLiteral("f"), QStringLiteral("row 1"), QStringLiteral("c"),
                                  given.left(60) + QStringLiteral("...")));
 }
 

@@ -35,6 +35,20 @@ class ImportReferencesTest : public ListRunTest {
          QString::fromUtf8(now),
          lists::ImportChange::KeptChanged});
   }
+  // The settings of ResetWorking that name zone "ZA" and channel "A", after a
+  // run that freed "ZA": the memory zones move to `zone`, the power-on zones
+  // and channels name none, the alarm channels move to `analogue` and to no
+  // digital channel.
+  static QStringList SettingLinesAfterZoneA(const char* zone, const char* analogue) {
+    return {SettingLine("General Settings", "Upper Memory Zone", "ZA", zone),
+            SettingLine("General Settings", "Lower Memory Zone", "ZA", zone),
+            SettingLine("General Settings", "Power-on Zone 1", "ZA", "None"),
+            SettingLine("General Settings", "Power-on Channel 1", "A", "None"),
+            SettingLine("General Settings", "Power-on Zone 2", "ZA", "None"),
+            SettingLine("General Settings", "Power-on Channel 2", "A", "None"),
+            SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", analogue),
+            SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "A", "None")};
+  }
 };
 
 class OutOfBandTest : public ImportReferencesTest, public ::testing::WithParamInterface<bool> {};
@@ -115,14 +129,17 @@ TEST_F(ImportReferencesTest, ListsTheImportEmptiedAreNamed) {
        {model::LangText(98918).arg(zone, QStringLiteral("ZA")),
         model::LangText(98917).arg(zone, QStringLiteral("ZB"), QStringLiteral("A")),
         model::LangText(98917).arg(scanList, QStringLiteral("S"), QStringLiteral("A")),
-        // The zone's channels A and B named the channel gone: channel 0, now none.
-        KeptLine(kZones, 2, 3, "A", ""), KeptLine(kZones, 2, 4, "A", "")}},
+        // The zone's channels A and B named the channel gone: the first member now.
+        KeptLine(kZones, 2, 3, "A", "B"), KeptLine(kZones, 2, 4, "A", "B")}},
       {"no zone left",
        {"C"},
        {model::LangText(98918).arg(zone, QStringLiteral("ZA")),
         model::LangText(98918).arg(zone, QStringLiteral("ZB")), model::LangText(98919)}},
   };
-  for (const Case& c : cases) {
+  const QStringList settingLines[] = {SettingLinesAfterZoneA("ZB", "B"),
+                                      SettingLinesAfterZoneA("None", "C")};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
     SCOPED_TRACE(c.what);
     ResetWorking();
     UseChannel(0, QStringLiteral("A"));
@@ -135,8 +152,15 @@ TEST_F(ImportReferencesTest, ListsTheImportEmptiedAreNamed) {
     for (const QByteArray& name : c.kept) file.rows.push_back({"2", name, "430"});
     ClearMessages();
     lists::RunListImport(WriteFiles({file}));
+    // The lists' lines, then the settings', then the kept cells'.
+    QStringList all = c.lines;
+    const auto kept = std::find_if(all.begin(), all.end(), [](const QString& line) {
+      return line.startsWith(lists::CsvKindName(kZones) + QStringLiteral(", row"));
+    });
+    const qsizetype at = kept - all.begin();
+    for (qsizetype j = 0; j < settingLines[i].size(); ++j) all.insert(at + j, settingLines[i][j]);
     QString lines = model::LangText(98910);
-    for (const QString& line : c.lines) lines += QStringLiteral("\r\n") + line;
+    for (const QString& line : all) lines += QStringLiteral("\r\n") + line;
     // The scan list goes with the last zone that held its channels.
     if (c.kept.front() == "C")
       lines.replace(model::LangText(98919),

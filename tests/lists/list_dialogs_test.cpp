@@ -234,14 +234,14 @@ TEST_F(ListDialogTest, AFileMissingAtTheRunIsNamedAndItsListKept) {
   ASSERT_TRUE(QFile::remove(sms));
   platform::SetFixedText(Data().PresetSms()[0].Context, u"Kept");
   EXPECT_EQ(rules.CommandRun(), ListCommandEnd::Close);
-  // Both messages say that the file is not there.
+  // Both messages say that the file is not there; the end names it once.
   const QString missing = QStringLiteral("\r\n") + model::LangText(98924);
   const QString endNote =
       QStringLiteral("\r\n\r\n") + model::LangText(98925) + QStringLiteral("\r\n") + sms;
   EXPECT_EQ(
       Messages(),
       QStringList({lists::ListFileMessage(lists::kImportFromFileErrorr, kPresetSms, sms) + missing,
-                   FailedImport({sms}) + endNote}));
+                   QStringLiteral("Import Complete!") + endNote}));
   EXPECT_EQ(SmsText(0), QStringLiteral("Kept"));
 }
 

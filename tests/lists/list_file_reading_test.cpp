@@ -173,20 +173,27 @@ TEST_F(ListFileReadingTest, TextsOfSeveralLinesAndQuotesNeverClosed) {
   EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
 
   const QByteArray header = ContactHeader();
+  // The box and the closing message say where the reading stopped and why.
   const struct {
     const char* what;
     QByteArray bytes;
+    QString stop;
   } runaway[] = {
-      {"never closed", header + Csv({{"1", "7", "Ann"}}) + "\"2\",\"8\",\"Bob\r\n3,9,Cat\r\n"},
+      {"never closed", header + Csv({{"1", "7", "Ann"}}) + "\"2\",\"8\",\"Bob\r\n3,9,Cat\r\n",
+       QStringLiteral("row 2: a quote opens a cell and is never closed, so the rest of the file "
+                      "would read as one cell")},
       {"beyond the line limit",
-       header + Csv({{"1", "7", "Ann"}}) + "\"2\",\"8\",\"Bob" + QByteArray(40000, 'x') + "\"\r\n"},
+       header + Csv({{"1", "7", "Ann"}}) + "\"2\",\"8\",\"Bob" + QByteArray(40000, 'x') + "\"\r\n",
+       QStringLiteral("row 2: the line is longer than 32767 characters")},
   };
   for (const auto& c : runaway) {
     SCOPED_TRACE(c.what);
     ClearMessages();
     const QString file = Write(QStringLiteral("contacts.csv"), c.bytes);
     lists::RunListImport(Paths({{kContacts, file}}));
-    EXPECT_EQ(Messages(), QStringList({ReadFailureOf(kContacts, file), FailedImport({file})}));
+    EXPECT_EQ(Messages(), QStringList({ReadFailureOf(kContacts, file) +
+                                           QStringLiteral("\r\nReading stopped at ") + c.stop,
+                                       FailedImport({file + QStringLiteral(", ") + c.stop})}));
     EXPECT_EQ(ContactName(0), QStringLiteral("Ann"));
     EXPECT_EQ(ContactName(1), QString());
   }

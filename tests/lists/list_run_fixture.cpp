@@ -118,6 +118,13 @@ QString ListRunTest::ListFreed(int kind, const QString& list) {
 
 QString ListRunTest::NoZoneLeft() { return model::LangText(98919); }
 
+QString ListRunTest::SettingLine(const char* window, const char* field, const char* before,
+                                 const char* now) {
+  return QStringLiteral("%1, %2: \"%3\" is now \"%4\"")
+      .arg(QString::fromUtf8(window), QString::fromUtf8(field), QString::fromUtf8(before),
+           QString::fromUtf8(now));
+}
+
 void ListRunTest::ExpectOutcomeRuns(std::span<const OutcomeRun> runs) {
   for (const OutcomeRun& run : runs) {
     SCOPED_TRACE(run.what);
@@ -134,6 +141,14 @@ void ListRunTest::ExpectOutcomeRuns(std::span<const OutcomeRun> runs) {
     EXPECT_TRUE(run.stored(Data()));
     testsupport::ExpectWriteImageBuilds(notifier_);
   }
+}
+
+QStringList ListRunTest::ClosingLines(const OutcomeRun& run) {
+  ResetWorking();
+  run.setUp();
+  ClearMessages();
+  EXPECT_EQ(lists::RunListImport(WriteFiles(run.files)).end, lists::ListRunEnd::Completed);
+  return Messages().isEmpty() ? QStringList() : Messages().back().split(QStringLiteral("\r\n"));
 }
 
 std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
@@ -253,7 +268,17 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
          }()}},
        {ListFreed(kZones, QStringLiteral("Z1")), ListFreed(kZones, QStringLiteral("Z2")),
         ListFreed(kScanLists, QStringLiteral("S1")), ListFreed(kScanLists, QStringLiteral("S2")),
-        NoZoneLeft()},
+        NoZoneLeft(),
+        // The settings that named them name none now, and the alarm moves to
+        // the file's first channel; with the lists' lines, never cut.
+        SettingLine("General Settings", "Upper Memory Zone", "Z1", "None"),
+        SettingLine("General Settings", "Lower Memory Zone", "Z1", "None"),
+        SettingLine("General Settings", "Power-on Zone 1", "Z1", "None"),
+        SettingLine("General Settings", "Power-on Channel 1", "A", "None"),
+        SettingLine("General Settings", "Power-on Zone 2", "Z1", "None"),
+        SettingLine("General Settings", "Power-on Channel 2", "A", "None"),
+        SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", "N1"),
+        SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "A", "N1")},
        sixty,
        [](const model::DataSet& d) {
          return d.Zones[0].Valid == 0 && d.Zones[1].Valid == 0 && d.ScanLists[0].Valid == 0 &&
@@ -302,11 +327,20 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
   };
 }
 
+void ListRunTest::SettingsNameNoImportedRecord() {
+  // VFO B and the last FM channel: no file of these runs gives them.
+  model::DataSet& d = model::Working();
+  d.Header.Alert.AnaChan = model::kChannelCount - 1;
+  d.Header.Alert.DigiChan = model::kChannelCount - 1;
+  d.Header.Option.Work_FMCH = static_cast<int16_t>(d.FmChannels.size() - 1);
+}
+
 void ListRunTest::ExpectFittingRuns(std::span<const FittingRun> runs) {
   const testsupport::ScopedWholeTransfer wholeTransfer;
   for (const FittingRun& run : runs) {
     SCOPED_TRACE(run.what);
     model::InitAllData();
+    SettingsNameNoImportedRecord();
     ClearMessages();
     const QStringList paths = WriteFiles(run.files);
     const lists::ListRunResult result = lists::RunListImport(paths);
@@ -354,6 +388,7 @@ void ListRunTest::ExpectOutOfBandChannelsKeepTheirLists(bool sameName) {
   const ScopedBand band(4);
   const testsupport::ScopedWholeTransfer wholeTransfer;
   model::InitAllData();
+  SettingsNameNoImportedRecord();
   SetSameName(sameName);
   constexpr int kChannels = 0, kZones = 2, kScanLists = 3;
   UseChannel(0, QStringLiteral("Chan 1 UHF"), 438.5);

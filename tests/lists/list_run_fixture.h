@@ -157,15 +157,25 @@ class ListRunTest : public ChannelListFileTest {
   static QString MemberLost(int kind, const QString& list, const QString& member);
   static QString ListFreed(int kind, const QString& list);
   static QString NoZoneLeft();
+  // The line of a setting that now names another record, as the user reads
+  // it in English.
+  static QString SettingLine(const char* window, const char* field, const char* before,
+                             const char* now);
   // Each run from new data, as the import dialog runs it: it completes, its
   // closing message names its cells, the working data hold what it stored,
   // and they build a write image without a box (both parts of a transfer chosen).
   void ExpectFittingRuns(std::span<const FittingRun> runs);
+  // Points the alarm channels and the FM memory channel at records no file
+  // of a run gives, for runs that tell of cells and lists alone (the settings' own lines are
+  // tested apart).
+  static void SettingsNameNoImportedRecord();
 
   // Each run: it completes, its closing message is the run's lines exactly,
   // the working data hold what it stored, and they build a write image
   // without a box.
   void ExpectOutcomeRuns(std::span<const OutcomeRun> runs);
+  // One run from new data: the lines of its closing message.
+  QStringList ClosingLines(const OutcomeRun& run);
   // The runs both programs share: a contact file without a contact that
   // channels, a key and group lists name; a channel file that drops and
   // renames channels that zones and scan lists name; a DTMF code file that

@@ -135,14 +135,17 @@ TEST_F(ListRunTest, FailedFilesAreNamedInsteadOfSuccess) {
   const QStringList failed = {paths[kAddressBook], paths[kContacts]};
   EXPECT_EQ(result.failedFiles, failed);
   const QString path = paths[kContacts];
+  // The file that stopped part-way says where and why, in its box and its line.
+  const QString stop =
+      QStringLiteral("row 0: the row number names no row of this list, which has rows 1 to 10000");
   EXPECT_EQ(
       Messages(),
-      QStringList({ImportFailure(kAddressBook, paths[kAddressBook]) + QStringLiteral("\r\n") +
-                       model::LangText(98920).arg(QStringLiteral("Nothing")),
-                   ReadFailureOf(kContacts, path) + QStringLiteral("\r\n") +
-                       model::LangText(98915).arg("0", lists::CellText(Header(kContacts, 0)), "0"),
-                   FailedImport(failed) + QStringLiteral("\r\n\r\n") +
-                       Changes({LeftOutIn(path, kContacts, 0, 0, "0")})}));
+      QStringList(
+          {ImportFailure(kAddressBook, paths[kAddressBook]) + QStringLiteral("\r\n") +
+               model::LangText(98920).arg(QStringLiteral("Nothing")),
+           ReadFailureOf(kContacts, path) + QStringLiteral("\r\nReading stopped at ") + stop,
+           FailedImport({paths[kAddressBook], path + QStringLiteral(", ") + stop}) +
+               QStringLiteral("\r\n\r\n") + Changes({LeftOutIn(path, kContacts, 0, 0, "0")})}));
   EXPECT_EQ(BookName(0), QStringLiteral("Kept"));
   EXPECT_EQ(LiveName(kContacts, 0), QStringLiteral("Cat"));
   EXPECT_EQ(LiveName(kContacts, 1), QString());
@@ -208,11 +211,12 @@ TEST_F(ListRunTest, ListSetEntriesThatFailAreNamedAndTheRunGoesOn) {
 
   EXPECT_EQ(result.end, ListRunEnd::Completed);
   EXPECT_EQ(result.failedFiles, QStringList({missing, odd}));
-  // A file that is not there says so, and so does the run's end.
+  // A file that is not there says so, and so does the run's end, once: it
+  // is not among the files read in part.
   EXPECT_EQ(Messages(), QStringList({ReadFailureOf(kAddressBook, missing) + QStringLiteral("\r\n") +
                                          model::LangText(98924),
                                      ImportFailure(20, odd),
-                                     FailedImport({missing, odd}) + QStringLiteral("\r\n\r\n") +
+                                     QStringLiteral("Import Complete!\r\n\r\n") +
                                          model::LangText(98925) + QStringLiteral("\r\n") + missing +
                                          QStringLiteral("\r\n") + odd}));
   EXPECT_EQ(SmsText(0), QStringLiteral("Hello"));

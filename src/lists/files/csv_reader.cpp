@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "lists/csv/csv_line.h"
@@ -24,8 +25,6 @@ namespace {
 // A DMR ID line longer than this (in characters) is a file without a header
 // whose records are read item by item.
 constexpr qsizetype kLongDmrIdLine = 10000;
-// The longest line any other kind reads.
-constexpr qsizetype kMaxLineChars = 32767;
 // Key names that number the rows of a kind numbered by key.
 constexpr int kKeyNames = 18;
 constexpr QByteArrayView kRecordEnd = "<br/>";
@@ -55,6 +54,49 @@ bool RowInList(const CsvKindRow& row, int32_t target) {
   return target >= 1 && target <= row.capacity;
 }
 
+// The row-number cell of a row: the first cell of column id 0; none when the
+// file has no such column or the row is shorter.
+template <typename CellAt>
+std::optional<QByteArrayView> RowNumberCell(const std::vector<CsvColumnEntry>& map, int count,
+                                            CellAt cellAt) {
+  for (int i = 0; i < count && static_cast<size_t>(i) < map.size(); ++i)
+    if (map[static_cast<size_t>(i)].columnId == 0) return cellAt(i);
+  return std::nullopt;
+}
+
+// Places a stop at the row its row-number cell gives: a key's name for rows
+// numbered by key, else the number the cell reads as, whether or not the list
+// has that row. False when the cell gives no row.
+bool PlaceAtRowCell(CsvReadState& st, const CsvKindRow& row, std::optional<QByteArrayView> cell) {
+  if (!cell) return false;
+  const QByteArrayView text = TrimCell(*cell);
+  if (row.rowNumbering == RowNumbering::KeyName) {
+    const std::vector<QByteArray>& names = KeyNames(st);
+    for (const QByteArray& name : names)
+      if (text == name) {
+        st.stop.key = CellText(name);
+        return true;
+      }
+    return false;
+  }
+  // Beyond this a number is no row a user wrote.
+  constexpr double kLargestRow = 1e15;
+  const std::optional<double> value = CellNumber(text);
+  if (!value || !(std::abs(*value) < kLargestRow)) return false;
+  st.stop.row = platform::RoundHalfEven(*value);
+  return true;
+}
+
+// The line of the file (1-based) that starts at byte `pos`: a line ends at
+// CR LF, CR or LF, as an editor counts them.
+int32_t LineNumberAt(QByteArrayView data, qsizetype pos) {
+  int32_t line = 1;
+  for (qsizetype i = 0; i < pos && i < data.size(); ++i)
+    if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= data.size() || data[i + 1] != '\n')))
+      ++line;
+  return line;
+}
+
 RowResult StoreCell(ListReading& reading, const CsvKindRow& row, int kind, int32_t target,
                     int position, int16_t columnId, QByteArrayView cell) {
   CsvReadState& st = reading.file;
@@ -71,16 +113,25 @@ RowResult StoreCell(ListReading& reading, const CsvKindRow& row, int kind, int32
 // A row with a cell that cannot be stored is left out of use, as the rows
 // after it are, which the file's reading no longer reaches: its staged record
 // goes back to empty, not half filled. The cell is named at the run's end and
-// in the notice of the read failure. The cell's place is the current one.
-void LeaveRowOut(ListReading& reading, const CsvKindRow& row, int kind, QByteArrayView cell) {
+// in the notice of the read failure. The cell's place is the current one; the
+// stop is placed by the row's row-number cell where it has one.
+void LeaveRowOut(ListReading& reading, const CsvKindRow& row, int kind, QByteArrayView cell,
+                 std::optional<QByteArrayView> rowCell) {
   CsvReadState& st = reading.file;
   if (RowInList(row, st.currentRow) && row.ops.ClearStagingRow)
     row.ops.ClearStagingRow(kind, st.currentRow);
   reading.NoteLeftOutAt(st.currentPosition);
-  st.stoppedAt = CsvReadState::StoppedCell{
-      st.currentRow,
-      FileColumnCaption(st.headerCells, st.currentPosition, row, kind, st.currentColumn),
-      cell.toByteArray()};
+  ReadStop& stop = st.stop;
+  stop.rows = row.capacity;
+  if (RowInList(row, st.currentRow)) {
+    stop.reason = ReadStop::CellUnreadable;
+    stop.column =
+        FileColumnCaption(st.headerCells, st.currentPosition, row, kind, st.currentColumn);
+    stop.cell = cell.toByteArray();
+  } else {
+    stop.reason = st.currentRow < 1 ? ReadStop::RowOutOfRange : ReadStop::TooManyRows;
+  }
+  PlaceAtRowCell(st, row, rowCell);
 }
 
 // Reads a whole file into `bytes` in one go where its size is known, then
@@ -142,6 +193,13 @@ class ListFileImport {
   // A refused header, or a downloaded record of too many cells: the reading
   // ends. `keyless`: the header names columns, but not the kind's key column.
   Mode Refused(bool keyless = false);
+  // Where the reading stopped, for a reason of its own: at the line starting
+  // at `lineStart` (its row-number cell, else its line), or at the record
+  // being read.
+  void StopAtLine(ReadStop::Reason reason, qsizetype lineStart, QByteArrayView line);
+  void StopAtRecord(ReadStop::Reason reason);
+  // A stop that no row-number cell placed: at its line, else at its row.
+  void PlaceStop();
   // Whether the header names the column that puts a row in use.
   bool HasKeyColumn() const;
   FileNotice Notice(FileNotice::Kind kind) const {
@@ -160,6 +218,9 @@ class ListFileImport {
   QByteArray& data_ = reading_.Bytes();
   int32_t rowCounter_ = 0;
   qsizetype fixedStart_ = 0;
+  // Where the line or fixed-field record being read starts; -1 for a
+  // downloaded record, which is placed by its row.
+  qsizetype rowStart_ = -1;
   bool result_ = true;
   bool ended_ = false;
 };
@@ -187,15 +248,50 @@ bool ListFileImport::Run() {
   return result_;
 }
 
-void ListFileImport::ReadFailure() {
-  // The row and value it stopped at, or that the file is not there.
-  FileNotice notice = Notice(FileNotice::ReadFailed);
-  if (st_.stoppedAt) {
-    notice.atCell = true;
-    notice.row = st_.stoppedAt->row;
-    notice.column = st_.stoppedAt->column;
-    notice.cell = st_.stoppedAt->cell;
+void ListFileImport::PlaceStop() {
+  ReadStop& stop = st_.stop;
+  if (stop.reason == ReadStop::None) return;
+  stop.rows = row_.capacity;
+  if (stop.row || !stop.key.isEmpty()) return;
+  if (rowStart_ >= 0)
+    stop.line = LineNumberAt(data_, rowStart_);
+  else
+    stop.row = rowCounter_;
+}
+
+void ListFileImport::StopAtLine(ReadStop::Reason reason, qsizetype lineStart, QByteArrayView line) {
+  st_.stop.reason = reason;
+  // An open quote runs to the file's end: its row-number cell is on its first line.
+  if (reason == ReadStop::OpenQuote) {
+    const qsizetype lf = line.indexOf('\n');
+    const qsizetype cr = line.indexOf('\r');
+    const qsizetype end = lf < 0 ? cr : (cr < 0 ? lf : std::min(lf, cr));
+    if (end >= 0) line = line.first(end);
   }
+  if (rowCounter_ > 0) {
+    CsvCellBuffer cells;
+    SplitCsvCells(line, cells);
+    PlaceAtRowCell(st_, row_, RowNumberCell(st_.columnMap, cells.Count(), [&cells](int i) {
+                     return cells.Cell(i);
+                   }));
+  }
+  rowStart_ = lineStart;
+  PlaceStop();
+}
+
+void ListFileImport::StopAtRecord(ReadStop::Reason reason) {
+  st_.stop.reason = reason;
+  PlaceAtRowCell(st_, row_, RowNumberCell(st_.columnMap, st_.cells.Count(), [this](int i) {
+                   return st_.cells.Cell(i);
+                 }));
+  PlaceStop();
+}
+
+void ListFileImport::ReadFailure() {
+  // Where and why it stopped, or that the file is not there.
+  FileNotice notice = Notice(FileNotice::ReadFailed);
+  PlaceStop();
+  notice.stop = st_.stop;
   notice.missing = !QFileInfo::exists(path_);
   reading_.Tell(notice);
   st_.failed = true;
@@ -203,7 +299,9 @@ void ListFileImport::ReadFailure() {
 }
 
 void ListFileImport::NotReadToEnd() {
-  reading_.Tell(Notice(FileNotice::NotReadToEnd));
+  FileNotice notice = Notice(FileNotice::NotReadToEnd);
+  notice.stop = st_.stop;
+  reading_.Tell(notice);
   st_.failed = true;
 }
 
@@ -215,9 +313,11 @@ bool ListFileImport::HasKeyColumn() const {
 
 ListFileImport::Mode ListFileImport::Refused(bool keyless) {
   // The first header cell that names no column says why (a header in another
-  // language, another list's file).
+  // language, another list's file); a record that ended the reading, where.
   FileNotice notice = Notice(FileNotice::Refused);
-  for (size_t i = 0; i < st_.headerCells.size() && i < st_.columnMap.size(); ++i) {
+  notice.stop = st_.stop;
+  for (size_t i = 0; rowCounter_ == 0 && i < st_.headerCells.size() && i < st_.columnMap.size();
+       ++i) {
     const QByteArrayView cell = TrimCell(st_.headerCells[i]);
     if (cell.isEmpty() || st_.columnMap[i].columnId >= 0) continue;
     notice.unnamedHeaderCell = cell.toByteArray();
@@ -262,9 +362,11 @@ ListFileImport::Mode ListFileImport::ReadLines() {
     const QByteArrayView line = lines.Next();
     if (line.isEmpty()) continue;
     if (lines.Runaway() || (!row_.dmrIdList && LongerThan(line, kMaxLineChars))) {
+      StopAtLine(lines.Runaway() ? ReadStop::OpenQuote : ReadStop::LongLine, lineStart, line);
       ReadFailure();
       return Mode::Done;
     }
+    rowStart_ = lineStart;
     if (rowCounter_ == 0) {
       if (row_.newerLayoutEntries > 0) {
         st_.newGroupListLayout = IsNewGroupListHeader(line);
@@ -306,11 +408,27 @@ ListFileImport::Mode ListFileImport::ReadLines() {
   // A file without a header line (no line, or empty lines only) is refused
   // like a header that names no column.
   if (rowCounter_ == 0) return Refused();
-  if (lines.DataLeft()) NotReadToEnd();
+  if (lines.DataLeft()) {
+    if (st_.cells.Full()) {
+      // The line of 100 cells read last.
+      StopAtRecord(ReadStop::FullLine);
+    } else {
+      // The first line the list had no row for.
+      qsizetype next = lines.Position();
+      QByteArrayView line;
+      while (line.isEmpty() && !lines.AtEnd()) {
+        next = lines.Position();
+        line = lines.Next();
+      }
+      StopAtLine(ReadStop::TooManyRows, next, line);
+    }
+    NotReadToEnd();
+  }
   return Mode::Done;
 }
 
 ListFileImport::Mode ListFileImport::ReadDownload() {
+  rowStart_ = -1;
   ItemStream items(data_, 0, ItemStream::LineFeed::InItem);
   const int32_t capacity = row_.capacity;
   st_.cells.Clear();
@@ -321,6 +439,7 @@ ListFileImport::Mode ListFileImport::ReadDownload() {
     if (end < 0) {
       st_.cells.Append(item);
       if (st_.cells.Full()) {
+        if (rowCounter_ > 0) StopAtRecord(ReadStop::FullLine);
         return Refused();
       }
       continue;
@@ -352,7 +471,11 @@ ListFileImport::Mode ListFileImport::ReadDownload() {
   }
   // A download without a record is refused like one without a header.
   if (rowCounter_ == 0) return Refused();
-  if (!items.AtEnd() || (rowCounter_ > capacity && st_.cells.AnyNonEmpty())) NotReadToEnd();
+  if (!items.AtEnd() || (rowCounter_ > capacity && st_.cells.AnyNonEmpty())) {
+    st_.stop.reason = ReadStop::TooManyRows;
+    PlaceStop();
+    NotReadToEnd();
+  }
   return Mode::Done;
 }
 
@@ -360,11 +483,17 @@ void ListFileImport::ReadFixedField(qsizetype start) {
   ItemStream items(data_, start, ItemStream::LineFeed::InItem);
   std::array<QByteArrayView, 7> fields;
   QByteArrayView carry;
+  // A record that the file ends inside of.
+  const auto cut = [this] {
+    st_.stop.reason = ReadStop::RecordCut;
+    ReadFailure();
+  };
   while (!items.AtEnd()) {
     size_t first = 0;
+    rowStart_ = carry.isEmpty() ? items.Position() : carry.data() - data_.constData();
     if (!carry.isEmpty()) fields[first++] = carry;
     for (size_t i = first; i < fields.size(); ++i) {
-      if (!items.Next(fields[i])) return ReadFailure();
+      if (!items.Next(fields[i])) return cut();
     }
     // The LF in the seventh item separates this record from the next one's first field.
     qsizetype lf = fields[6].indexOf('\n');
@@ -374,7 +503,7 @@ void ListFileImport::ReadFixedField(qsizetype start) {
     } else {
       QByteArrayView dropped;
       do {
-        if (!items.Next(dropped)) return ReadFailure();
+        if (!items.Next(dropped)) return cut();
       } while ((lf = dropped.indexOf('\n')) < 0);
       carry = dropped.sliced(lf + 1);
     }
@@ -450,12 +579,13 @@ GivenFile* ListReading::CurrentGivenFile() {
   return !given_.empty() && given_.back().kind == file.kind ? &given_.back() : nullptr;
 }
 
-// A file of the kind whose header was accepted: its rows replace those of an
-// earlier file of the kind, and it stands after the files read before it.
-// Its bytes are kept (shared, not copied).
+// A file of the kind whose header was accepted: it stands after the files
+// read before it. An earlier file of the kind stays given (its rows no
+// longer in the staging list are compared as rows left out), unless it is
+// this same file read again. Its bytes are kept (shared, not copied).
 void ListReading::KeepFile(int kind, const QString& path, const QByteArray& bytes) {
   if (kind < 0) return;
-  std::erase_if(given_, [kind](const GivenFile& f) { return f.kind == kind; });
+  std::erase_if(given_, [&](const GivenFile& f) { return f.kind == kind && f.path == path; });
   GivenFile& given = given_.emplace_back();
   given.kind = kind;
   given.path = path;
@@ -526,16 +656,19 @@ bool BuildColumnMap(ListReading& reading, int kind) {
   CsvReadState& st = reading.file;
   const CsvKindRow* row = reading.Kinds().Row(kind);
   if (!row) return false;
+  // Every header cell is kept, those beyond the map too: the closing message
+  // names their cells as well.
+  st.headerCells.clear();
+  for (int i = 0; i < st.cells.Count(); ++i)
+    st.headerCells.push_back(st.cells.Cell(i).toByteArray());
   const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
   st.cells.Truncate(count);
   const auto columnId =
       st.newGroupListLayout ? row->ops.GetNewerHeaderColumnId : row->ops.GetHeaderColumnId;
   bool named = false;
-  st.headerCells.clear();
   for (int i = 0; i < count; ++i) {
     const int16_t id = columnId ? columnId(kind, st.cells.Cell(i)) : -1;
     st.columnMap[static_cast<size_t>(i)].columnId = id;
-    st.headerCells.push_back(st.cells.Cell(i).toByteArray());
     named = named || id >= 1;
   }
   if (named) return true;
@@ -637,7 +770,8 @@ RowResult ImportRowCells(ListReading& reading, int kind, int32_t runningRow) {
       st.currentColumn = 0;
       stoppedAt = rowCell;
     }
-    LeaveRowOut(reading, *row, kind, st.cells.Cell(stoppedAt));
+    LeaveRowOut(reading, *row, kind, st.cells.Cell(stoppedAt),
+                rowCell >= 0 ? std::optional(st.cells.Cell(rowCell)) : std::nullopt);
   }
   if (reading.checks) reading.checks->RowStored(kind, target);
   return result;
@@ -675,7 +809,10 @@ RowResult ImportFixedFieldRow(ListReading& reading, int kind, int32_t row,
     RowReading at(reading);
     kindRow->ops.FinishRow(at, kind, row);
   }
-  if (result != RowResult::Ok) LeaveRowOut(reading, *kindRow, kind, fields[stoppedAt]);
+  if (result != RowResult::Ok)
+    LeaveRowOut(reading, *kindRow, kind, fields[stoppedAt],
+                RowNumberCell(map, static_cast<int>(fields.size()),
+                              [&fields](int i) { return fields[static_cast<size_t>(i)]; }));
   if (reading.checks) reading.checks->RowStored(kind, row);
   return result;
 }
@@ -697,7 +834,7 @@ bool ReadListFile(ListReading& reading, int kind, const QString& path) {
   st.currentRow = 0;
   st.currentPosition = -1;
   st.currentColumn = -1;
-  st.stoppedAt.reset();
+  st.stop = {};
   const CsvKindRow* row = reading.Kinds().Row(kind);
   bool result = true;
   if (!row || row->capacity < 0) {
@@ -713,7 +850,7 @@ bool ReadListFile(ListReading& reading, int kind, const QString& path) {
     result = ListFileImport(reading, kind, *row, path).Run();
   }
   reading.NoteFileRead(
-      {path, kind, st.failed, st.failed && !QFileInfo::exists(path), st.readAsUtf8});
+      {path, kind, st.failed, st.failed && !QFileInfo::exists(path), st.readAsUtf8, st.stop});
   return result;
 }
 

@@ -24,6 +24,34 @@
 
 namespace lists {
 
+// Where and why the reading of a file stopped before the file's end. The
+// place is the row the line's row-number cell gives (a number, or a key's
+// name for rows numbered by key), else the line of the file, else the row as
+// the reading counted it (a downloaded record without a row number).
+struct ReadStop {
+  enum Reason : uint8_t {
+    None,
+    OpenQuote,       // a quote opened and never closed: the rest reads as one cell
+    LongLine,        // a line longer than kMaxLineChars
+    FullLine,        // a line or record of 100 cells or more
+    RowOutOfRange,   // a row number that names no row of the list
+    TooManyRows,     // more rows than the list holds
+    CellUnreadable,  // a cell its column cannot read: `column` and `cell` name it
+    RecordCut,       // the file ends inside a record
+  };
+  Reason reason = None;
+  std::optional<int64_t> row;  // the row number, as its cell gives it
+  QString key;                 // the key's name, for rows numbered by key
+  int32_t line = 0;            // the line of the file, 1-based; 0 for none
+  int32_t rows = 0;            // how many rows the list holds
+  QString column;              // CellUnreadable: the column's caption
+  QByteArray cell;             // and the cell as given
+};
+
+// The longest line a list file may hold (in characters); the DMR ID list
+// reads longer lines in its fixed-field mode.
+inline constexpr qsizetype kMaxLineChars = 32767;
+
 // The reading state of the file being read, rebuilt for every file.
 struct CsvReadState {
   std::vector<CsvColumnEntry> columnMap;  // CsvColumnMap
@@ -37,9 +65,10 @@ struct CsvReadState {
   std::vector<QByteArray> keyNames;
   // The file was UTF-8 text and was converted to the ANSI code page.
   bool readAsUtf8 = false;
-  // The kind and path of the file, its header cells by file column (none for
-  // a file without a header line), and the cell being stored: its row, its
-  // file column and its column id.
+  // The kind and path of the file, its header cells by file column (every
+  // cell of the header line, those beyond the column map too; none for a file
+  // without a header line), and the cell being stored: its row, its file
+  // column and its column id.
   int kind = -1;
   QString path;
   std::vector<QByteArray> headerCells;
@@ -48,14 +77,8 @@ struct CsvReadState {
   int16_t currentColumn = -1;
   // The line of the data row being read (CSV lines only), for the given lines.
   QByteArrayView currentLine;
-  // The cell that a read failure of the file stopped at, as its notice names
-  // it; none for a failure of the file itself.
-  struct StoppedCell {
-    int32_t row = 0;
-    QString column;
-    QByteArray cell;
-  };
-  std::optional<StoppedCell> stoppedAt;
+  // Where and why the file's reading stopped early.
+  ReadStop stop;
 };
 
 // What became of one data row.
@@ -106,13 +129,11 @@ struct FileNotice {
   // the caption of the key column when the header lacks it (empty otherwise).
   QByteArray unnamedHeaderCell;
   QString missingKeyColumn;
-  // ReadFailed: the cell the reading stopped at (`atCell`), and whether the
-  // file exists.
-  bool atCell = false;
-  int32_t row = 0;
-  QString column;
-  QByteArray cell;
+  // ReadFailed: whether the file exists.
   bool missing = false;
+  // ReadFailed, NotReadToEnd and a downloaded record of too many cells
+  // (Refused): where and why the reading stopped.
+  ReadStop stop;
 };
 class FileNotices {
  public:
@@ -127,6 +148,7 @@ struct FileRead {
   bool failed = false;   // not read in full
   bool missing = false;  // failed because it does not exist
   bool utf8 = false;     // read as UTF-8 text and converted
+  ReadStop stop;         // where and why its reading stopped early
 };
 
 // The reading's part of an import run: the table it reads by, the state of

@@ -1,6 +1,8 @@
 #include "lists/import/import_comparison.h"
 
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <optional>
 #include <utility>
 
@@ -10,6 +12,8 @@
 #include "lists/csv/csv_split.h"
 #include "lists/files/csv_writer.h"
 #include "lists/kinds/csv_channels.h"
+#include "lists/kinds/csv_fields.h"
+#include "model/field_captions.h"
 #include "model/lookups.h"
 
 namespace lists {
@@ -69,9 +73,9 @@ QByteArrayView CellAt(const CsvCellBuffer& cells, int index) {
   return index >= 0 && index < cells.Count() ? cells.Cell(index) : QByteArrayView();
 }
 
+// The name of a row numbered by key; empty for a row named by its number.
 QString RowText(const CsvKindRow& row, int32_t number) {
-  return row.rowNumbering == RowNumbering::KeyName ? model::KeyNameText(number)
-                                                   : QString::number(number);
+  return row.rowNumbering == RowNumbering::KeyName ? model::KeyNameText(number) : QString();
 }
 
 // --- The files read -----------------------------------------------------------
@@ -87,9 +91,11 @@ struct FileColumn {
 
 class FileComparison {
  public:
+  // `namesFits`: the file whose rows the list holds, which names the values
+  // fitted to the radio (an earlier file of the kind does not).
   FileComparison(const GivenFile& file, const CsvKindRow& row, const MergeNotes& notes,
-                 ImportChanges& out)
-      : file_(file), row_(row), kind_(file.kind), notes_(notes), out_(out) {}
+                 bool namesFits, ImportChanges& out)
+      : file_(file), row_(row), kind_(file.kind), notes_(notes), namesFits_(namesFits), out_(out) {}
 
   void Run();
 
@@ -103,6 +109,9 @@ class FileComparison {
   void CompareParts(const GivenLine& line, int16_t partOf, int index);
   void Changed(const GivenLine& line, const FileColumn& column, QByteArrayView given,
                QByteArrayView written);
+  // A column of parts whose number lies beyond the kind's table; nullptr for
+  // a caption that names none.
+  const CsvColumn* PartBeyondTable(QByteArrayView caption);
   // The values fitted to the radio that no cell of row `row` shows; fits_
   // and lines go in row order, so each fit is looked at once.
   void HiddenFits(int32_t row);
@@ -117,6 +126,7 @@ class FileComparison {
   const CsvKindRow& row_;
   const int kind_;
   const MergeNotes& notes_;
+  const bool namesFits_;
   ImportChanges& out_;
   std::vector<FileColumn> columns_;
   // The export columns a file gives part by part, with their cells after the row number.
@@ -126,19 +136,58 @@ class FileComparison {
   CsvCellBuffer given_;        // the cells of the line being compared
   std::vector<const MergeNotes::HiddenFit*> fits_;
   size_t nextFit_ = 0;
+  // The roles of the part columns beyond the table (stable addresses).
+  std::deque<CsvColumn> partsBeyond_;
+  static constexpr int kMaxPartNumber = 99;
 };
+
+const CsvColumn* FileComparison::PartBeyondTable(QByteArrayView caption) {
+  // The kind's part columns number their parts; a number beyond those the
+  // table declares still names a part of the same list.
+  const std::span<const CsvColumn> roles = row_.ops.newerLayoutColumns;
+  int declared = 0;
+  for (const CsvColumn& c : roles) declared = std::max(declared, c.partOf > 0 ? c.part + 1 : 0);
+  const QByteArrayView bare = TrimCell(caption);
+  for (const CsvColumn& c : roles) {
+    if (c.partOf == 0 || c.part != 0) continue;
+    for (int number = declared + 1; number <= kMaxPartNumber; ++number) {
+      const std::array<QByteArray, 2> captions = PartColumnCaptions(c, number);
+      if (bare != captions[0] && bare != captions[1]) continue;
+      CsvColumn& part = partsBeyond_.emplace_back(c);
+      part.id = -1;
+      part.part = static_cast<int16_t>(number - 1);
+      return &part;
+    }
+  }
+  return nullptr;
+}
 
 void FileComparison::Prepare() {
   const std::vector<WrittenColumn> written = WrittenColumns(row_, kind_);
   const std::span<const CsvColumn> roles =
       file_.newerLayout ? row_.ops.newerLayoutColumns : row_.ops.columns;
-  // The last file column of an id holds the value the row stores.
-  for (const CsvColumnEntry& entry : file_.columnMap) {
-    if (entry.columnId < 1) continue;
-    std::erase_if(columns_, [&](const FileColumn& c) { return c.id == entry.columnId; });
-    FileColumn column{entry.position, entry.columnId, -1, FindColumn(roles, entry.columnId),
-                      CaptionAt(entry.position, entry.columnId)};
-    const int16_t exported = column.role && column.role->partOf > 0 ? -1 : entry.columnId;
+  const auto headerId =
+      file_.newerLayout ? row_.ops.GetNewerHeaderColumnId : row_.ops.GetHeaderColumnId;
+  // Every column of the file: those beyond the column map, which the reader
+  // does not read, and those whose caption stands twice (the reader stores the
+  // last) are compared with the export like the others.
+  // A file without a header line has the map's columns alone.
+  const size_t count = std::max(file_.headerCells.size(), file_.columnMap.size());
+  for (size_t p = 0; p < count; ++p) {
+    const auto position = static_cast<int16_t>(p);
+    const CsvColumn* role = nullptr;
+    int16_t id = -1;
+    if (p < file_.columnMap.size())
+      id = file_.columnMap[p].columnId;
+    else if (headerId)
+      id = headerId(kind_, file_.headerCells[p]);
+    // A part column numbered beyond the table is not read, within the map or beyond it.
+    if (id < 1 && file_.newerLayout && p < file_.headerCells.size())
+      role = PartBeyondTable(file_.headerCells[p]);
+    if (id >= 1) role = FindColumn(roles, id);
+    if (id < 1 && !role) continue;
+    FileColumn column{position, id, -1, role, CaptionAt(position, id)};
+    const int16_t exported = column.role && column.role->partOf > 0 ? -1 : id;
     for (size_t i = 1; i < written.size(); ++i)
       if (written[i].id == exported) column.written = static_cast<int>(i - 1);
     if (column.role && column.role->partOf > 0 &&
@@ -161,7 +210,7 @@ void FileComparison::Prepare() {
                     columns_[i].written == static_cast<int>(i);
   // The kind's hidden fits, in row order.
   for (const MergeNotes::HiddenFit& fit : notes_.hiddenFits)
-    if (fit.kind == kind_) fits_.push_back(&fit);
+    if (namesFits_ && fit.kind == kind_) fits_.push_back(&fit);
   std::stable_sort(fits_.begin(), fits_.end(),
                    [](const auto* a, const auto* b) { return a->row < b->row; });
 }
@@ -263,11 +312,19 @@ void FileComparison::CompareParts(const GivenLine& line, int16_t partOf, int ind
 
 void FileComparison::HiddenFits(int32_t row) {
   while (nextFit_ < fits_.size() && fits_[nextFit_]->row < row) ++nextFit_;
-  if (nextFit_ == fits_.size() || fits_[nextFit_]->row != row) return;
-  const MergeNotes::HiddenFit& fit = *fits_[nextFit_];
-  if (!out_.Showing()) return out_.CountMore();
-  out_.Add(
-      {{file_.path, row, QString::fromLatin1(fit.field)}, fit.value, {}, ImportChange::HiddenFit});
+  for (; nextFit_ < fits_.size() && fits_[nextFit_]->row == row; ++nextFit_) {
+    const MergeNotes::HiddenFit& fit = *fits_[nextFit_];
+    if (!out_.Showing()) {
+      out_.CountMore();
+      continue;
+    }
+    // Named by the caption the field's window shows.
+    out_.Add({{file_.path, row,
+               model::FieldCaptionText(static_cast<model::RecordPart>(fit.part), fit.field)},
+              fit.value,
+              {},
+              ImportChange::HiddenFit});
+  }
 }
 
 void FileComparison::Run() {
@@ -289,13 +346,15 @@ void FileComparison::Run() {
     const int32_t r = line->row;
     if (r == leftOut) continue;
     const QByteArrayView text = file_.Line(*line);
-    if (LineIsExport(text, r)) continue;
+    if (LineIsExport(text, r)) {
+      HiddenFits(r);
+      continue;
+    }
     if (r != exported) {
       exported = r;
       written = WriteRowCells(row_, kind_, r, written_);
     }
     SplitCsvCells(text, given_);
-    const int linesBefore = out_.Count();
     if (!written) {
       // A line that gives no value is no row; the cell that left the row out
       // counts (a row number that names no record).
@@ -309,8 +368,8 @@ void FileComparison::Run() {
       continue;
     }
     CompareCells(*line);
-    if (out_.Count() != linesBefore) continue;
-    // A value fitted to the radio that no column shows is named by its field.
+    // A value fitted to the radio that no column shows is named by its field,
+    // whether or not the row's cells tell of other changes.
     HiddenFits(r);
   }
 }
@@ -491,8 +550,10 @@ void CompareImportOutcome(const ListReading& reading, const KeptLists& kept,
   const CsvListKindTable& kinds = reading.Kinds();
   for (const GivenFile& file : reading.GivenFiles()) {
     const CsvKindRow* row = kinds.Row(file.kind);
-    if (!row || reading.ImportedFile(file.kind) != file.path) continue;
-    FileComparison(file, *row, notes, out).Run();
+    // Every file of a kind the run imported, an earlier file that a later one
+    // of the kind replaced too: its rows now stored otherwise are named.
+    if (!row || !reading.KindImported(file.kind)) continue;
+    FileComparison(file, *row, notes, reading.ImportedFile(file.kind) == file.path, out).Run();
   }
   for (const KeptList& list : kept)
     if (const CsvKindRow* row = kinds.Row(list.kind))

@@ -279,20 +279,24 @@ ImportConflicts::~ImportConflicts() = default;
 
 ImportConflictKind ImportConflicts::Check(int kind, int32_t row, int16_t columnId,
                                           QByteArrayView cell, int16_t callType) {
+  int32_t earlier = -1;
+  return Check(kind, row, columnId, cell, callType, earlier);
+}
+
+ImportConflictKind ImportConflicts::Check(int kind, int32_t row, int16_t columnId,
+                                          QByteArrayView cell, int16_t callType, int32_t& earlier) {
+  earlier = -1;
   const CheckedColumn* column = CheckedColumnOf(kind, columnId);
   if (!column || (column->offInNameUniqueness && model::SameNameMode())) return kNoConflict;
   StagedIndex* index = indexes_->Synced(kind, reading_.StagingClears());
   if (!index) return kNoConflict;
   const QByteArrayView text = TrimCell(cell);
-  int32_t earlier = -1;
   if (column->radioId) {
     const WholeCell id = ReadInt32Cell(text);
     if (!id.numeric || !id.fits) return kNoConflict;
     earlier = index->FirstById(IdKey(id.value, kind == kContacts ? callType : int16_t{0}));
   } else {
-    // The name as the record will store it: cut to the kind's name width.
-    const qsizetype stored = platform::AnsiFitLength(text.data(), text.size(), NameWidth(kind));
-    earlier = index->FirstByName(View(RTrimCell(text.first(stored))));
+    earlier = index->FirstByName(View(StoredName(kind, text)));
   }
   if (earlier < 0) return kNoConflict;
   AddLine(ConflictLine(reading_.Kinds(), column->result, kind, row, earlier, CellText(text)));
@@ -310,6 +314,12 @@ QString ConflictPrompt(int16_t conflictKind) {
     default:
       return {};
   }
+}
+
+QString DuplicateNameQuestion(const QString& name, const QString& file, int32_t firstRow,
+                              int32_t row) {
+  return ConflictPrompt(kDuplicateName) + QStringLiteral("\r\n") +
+         model::LangText(98941).arg(name, QString::number(firstRow), file, QString::number(row));
 }
 
 QString ConflictLine(const CsvListKindTable& kinds, int16_t conflictKind, int kind, int32_t row,
@@ -363,6 +373,10 @@ bool ImportConflicts::NameExists(int kind, QByteArrayView name) {
   return index && index->FirstByName(View(RTrimCell(name))) >= 0;
 }
 
+QByteArrayView ImportConflicts::StoredName(int kind, QByteArrayView text) const {
+  return RTrimCell(text.first(platform::AnsiFitLength(text.data(), text.size(), NameWidth(kind))));
+}
+
 int16_t ImportConflicts::NameWidth(int kind) const {
   const CsvKindRow* row = reading_.Kinds().Row(kind);
   return row ? row->nameWidth : int16_t{0};
@@ -372,7 +386,8 @@ CellCheck ImportConflicts::CheckCell(const CsvReadState& file, int kind, int32_t
                                      int16_t columnId, QByteArrayView cell,
                                      QByteArray& replacement) {
   const int16_t callType = kind == kContacts && columnId == 1 ? RowCallType(file) : int16_t{0};
-  const ImportConflictKind found = Check(kind, row, columnId, cell, callType);
+  int32_t earlier = -1;
+  const ImportConflictKind found = Check(kind, row, columnId, cell, callType, earlier);
   if (found == kDuplicateRadioId) {
     platform::MsgBox(ConflictPrompt(kDuplicateRadioId), platform::Buttons::Ok,
                      platform::Icon::Warning);
@@ -382,8 +397,10 @@ CellCheck ImportConflicts::CheckCell(const CsvReadState& file, int kind, int32_t
   if (found != kDuplicateName) return CellCheck::Keep;
   if (!state.DuplicateNameAsked) {
     state.DuplicateNameAsked = true;
-    if (platform::MsgBox(ConflictPrompt(kDuplicateName), platform::Buttons::YesNo,
-                         platform::Icon::Question) != platform::Answer::Yes)
+    const QString question = DuplicateNameQuestion(CellText(StoredName(kind, TrimCell(cell))),
+                                                   file.path, earlier + 1, row);
+    if (platform::MsgBox(question, platform::Buttons::YesNo, platform::Icon::Question) !=
+        platform::Answer::Yes)
       return CellCheck::Refuse;
     state.ImportConflictMode =
         platform::MsgBox(ConflictPrompt(kRenameOrKeep), platform::Buttons::YesNo,

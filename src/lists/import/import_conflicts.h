@@ -45,6 +45,10 @@ inline constexpr int kMaxConflictLines = 10000;
 // The text of a prompt: 1 the duplicate radio ID, 2 the duplicate-name
 // question, 3 the rename-or-keep question.
 QString ConflictPrompt(int16_t conflictKind);
+// The duplicate-name question of a run, with a line naming the name, the file,
+// the row that holds it first and the row that repeats it.
+QString DuplicateNameQuestion(const QString& name, const QString& file, int32_t firstRow,
+                              int32_t row);
 // A report line: the conflict, the kind's name, the value, the row being read
 // and the earlier record (index + 1).
 QString ConflictLine(const CsvListKindTable& kinds, int16_t conflictKind, int kind, int32_t row,
@@ -71,6 +75,9 @@ class ImportConflicts : public ImportChecks {
   // duplicate adds its line to the report.
   ImportConflictKind Check(int kind, int32_t row, int16_t columnId, QByteArrayView cell,
                            int16_t callType = 0);
+  // The same, with the earlier record's index (-1 for none).
+  ImportConflictKind Check(int kind, int32_t row, int16_t columnId, QByteArrayView cell,
+                           int16_t callType, int32_t& earlier);
   // Appends a line while the report holds fewer than kMaxConflictLines.
   void AddLine(const QString& text);
   // A variant of a duplicate name that no record in use of the kind's staging
@@ -83,6 +90,9 @@ class ImportConflicts : public ImportChecks {
   bool NameExists(int kind, QByteArrayView name);
   // The byte width of the kind's name field, 0 for a kind without one.
   int16_t NameWidth(int kind) const;
+  // A name as the kind's record stores it: cut to its name width, trailing
+  // blanks stripped.
+  QByteArrayView StoredName(int kind, QByteArrayView text) const;
 
   // The check of one cell with its reaction: a duplicate radio ID shows its
   // prompt, sets the stop flag and refuses the row; the first duplicate name

@@ -26,6 +26,7 @@ struct FittedRow {
   int kind;
   int32_t row;
   std::optional<QByteArray> before;
+  int part;
   const char* field;  // the first value the fitting found, for a row that shows no change
   QString value;
 };
@@ -60,14 +61,14 @@ void FitImportedLists(const CsvListKindTable& kinds, const std::vector<uint8_t>&
       if (row->ops.PrepareTexts) row->ops.PrepareTexts(kind);
     }
     if (std::exchange(rows[static_cast<size_t>(m.record)], 1)) return;
-    fitted.push_back({kind, m.record, WrittenRow(*row, kind, m.record), m.field, m.value});
+    fitted.push_back({kind, m.record, WrittenRow(*row, kind, m.record), m.part, m.field, m.value});
   });
 
   // A change the row's export shows is named by the comparison of the run's
   // end; one it does not show, by the field's own name.
   for (const FittedRow& f : fitted)
     if (f.before && f.before == WrittenRow(*kinds.Row(f.kind), f.kind, f.row))
-      notes.hiddenFits.push_back({f.kind, f.row, f.field, f.value});
+      notes.hiddenFits.push_back({f.kind, f.row, f.part, f.field, f.value});
 }
 
 }  // namespace lists

@@ -1,7 +1,10 @@
 #include "lists/import/import_message.h"
 
+#include <algorithm>
+
 #include "lists/csv/csv_cells.h"
 #include "lists/files/list_messages.h"
+#include "model/field_captions.h"
 #include "model/lang_text.h"
 #include "platform/notifier.h"
 
@@ -32,6 +35,40 @@ qsizetype ShownFrom(const QString& given, const QString& stored) {
   return same + kBefore > kShownValueChars ? same - kBefore : 0;
 }
 
+// A row as a line names it: "row 3", or a key's name for rows numbered by key.
+QString RowPlace(int64_t row, const QString& key = {}) {
+  return key.isEmpty() ? model::LangText(98930).arg(row) : key;
+}
+
+// Where a reading stopped: its row, else its line.
+QString StopPlace(const ReadStop& stop) {
+  if (!stop.key.isEmpty() || stop.row) return RowPlace(stop.row.value_or(0), stop.key);
+  return model::LangText(98931).arg(stop.line);
+}
+
+// Why a reading stopped, in the user's words.
+QString StopReason(const ReadStop& stop) {
+  switch (stop.reason) {
+    case ReadStop::OpenQuote:
+      return model::LangText(98934);
+    case ReadStop::LongLine:
+      return model::LangText(98935).arg(kMaxLineChars);
+    case ReadStop::FullLine:
+      return model::LangText(98936).arg(CsvCellBuffer::kMaxCells);
+    case ReadStop::RowOutOfRange:
+      return model::LangText(98937).arg(stop.rows);
+    case ReadStop::TooManyRows:
+      return model::LangText(98938).arg(stop.rows);
+    case ReadStop::CellUnreadable:
+      return model::LangText(98939).arg(stop.column, CellText(stop.cell));
+    case ReadStop::RecordCut:
+      return model::LangText(98940);
+    case ReadStop::None:
+      break;
+  }
+  return {};
+}
+
 // A heading and its files, after a blank line; nothing for no file.
 QString FileList(int heading, const QStringList& files) {
   if (files.isEmpty()) return {};
@@ -42,11 +79,16 @@ QString FileList(int heading, const QStringList& files) {
 
 void ImportChanges::Clear() {
   lists_.clear();
+  settings_.clear();
   changes_.clear();
   more_ = 0;
 }
 
 void ImportChanges::AddListChange(ListChange change) { lists_.push_back(std::move(change)); }
+
+void ImportChanges::AddSettingChange(SettingChange change) {
+  settings_.push_back(std::move(change));
+}
 
 void ImportChanges::Add(ImportChange change) {
   if (Showing())
@@ -58,13 +100,14 @@ void ImportChanges::Add(ImportChange change) {
 QStringList ImportChanges::ListLines() const {
   QStringList lines;
   for (const ListChange& change : lists_) lines << ListLine(change);
+  for (const SettingChange& change : settings_) lines << SettingLine(change);
   return lines;
 }
 
 QString ImportChanges::Text() const {
   if (Count() == 0) return {};
   QString text = model::LangText(98910);
-  for (const ListChange& change : lists_) text += kLineEnd + ListLine(change);
+  for (const QString& line : ListLines()) text += kLineEnd + line;
   for (const ImportChange& change : changes_) text += kLineEnd + ChangeLine(change);
   if (more_ > 0) text += kLineEnd + model::LangText(98913).arg(more_);
   return text;
@@ -72,7 +115,7 @@ QString ImportChanges::Text() const {
 
 QString ChangeLine(const ImportChange& change) {
   const CellPlace& p = change.place;
-  const QString row = change.rowText.isEmpty() ? QString::number(p.row) : change.rowText;
+  const QString row = RowPlace(p.row, change.rowText);
   switch (change.kind) {
     case ImportChange::LeftOut:
       return model::LangText(98912).arg(p.file, row, p.column, Shown(change.given));
@@ -84,9 +127,17 @@ QString ChangeLine(const ImportChange& change) {
       break;
   }
   const qsizetype from = ShownFrom(change.given, change.stored);
-  const int text = change.kind == ImportChange::KeptChanged ? 98922 : 98911;
-  return model::LangText(text).arg(p.file, row, p.column, Shown(change.given, from),
-                                   Shown(change.stored, from));
+  if (change.kind == ImportChange::KeptChanged) {
+    // A reference of a kept list that names nothing reads "None", as the
+    // export writes most such cells.
+    const auto shown = [from](const QString& value) {
+      return value.isEmpty() ? model::LangText(20089) : Shown(value, from);
+    };
+    return model::LangText(98922).arg(p.file, row, p.column, shown(change.given),
+                                      shown(change.stored));
+  }
+  return model::LangText(98911).arg(p.file, row, p.column, Shown(change.given, from),
+                                    Shown(change.stored, from));
 }
 
 QString ListLine(const ListChange& change) {
@@ -103,6 +154,20 @@ QString ListLine(const ListChange& change) {
   return model::LangText(98919);
 }
 
+QString SettingLine(const SettingChange& change) {
+  // The field under its group's caption where its window shows one.
+  QString field = change.field;
+  if (const model::FieldCaption* caption = model::FindFieldCaption(change.part, change.field)) {
+    model::FieldCaption bare = *caption;
+    bare.groupId = 0;
+    field = model::FieldCaptionText(bare);
+    if (caption->groupId != 0)
+      field = model::LangText(caption->groupId) + QStringLiteral(", ") + field;
+  }
+  return model::LangText(98926).arg(model::LangText(change.windowTextId), field, change.before,
+                                    change.now);
+}
+
 QString FileNoticeText(const FileNotice& notice) {
   switch (notice.kind) {
     case FileNotice::LongLine:
@@ -117,21 +182,37 @@ QString FileNoticeText(const FileNotice& notice) {
         text += kLineEnd + model::LangText(98920).arg(CellText(notice.unnamedHeaderCell));
       if (!notice.missingKeyColumn.isEmpty())
         text += kLineEnd + model::LangText(98921).arg(notice.missingKeyColumn);
-      return text;
+      return text + StopLine(notice.stop);
     }
     case FileNotice::ReadFailed: {
-      // The row and value it stopped at, or that the file is not there.
-      QString text = ListFileMessage(kImportFromFileErrorr, notice.listKind, notice.path);
-      if (notice.atCell)
-        text += kLineEnd + model::LangText(98915).arg(QString::number(notice.row), notice.column,
-                                                      CellText(notice.cell));
+      // Where and why it stopped, or that the file is not there.
+      QString text = ListFileMessage(kImportFromFileErrorr, notice.listKind, notice.path) +
+                     StopLine(notice.stop);
       if (notice.missing) text += kLineEnd + model::LangText(98924);
       return text;
     }
     case FileNotice::NotReadToEnd:
       break;
   }
-  return model::LangText(98901) + kLineEnd + notice.path;
+  return model::LangText(98901) + kLineEnd + notice.path + StopLine(notice.stop);
+}
+
+QString StopLine(const ReadStop& stop) {
+  if (stop.reason == ReadStop::None) return {};
+  return kLineEnd + model::LangText(98932).arg(StopPlace(stop), StopReason(stop));
+}
+
+QStringList FailedFileLines(std::span<const FileRead> files) {
+  QStringList lines;
+  for (const FileRead& file : files) {
+    // A file that does not exist is named by the notes alone.
+    if (!file.failed || file.missing) continue;
+    lines << (file.stop.reason == ReadStop::None
+                  ? file.path
+                  : model::LangText(98933).arg(file.path, StopPlace(file.stop),
+                                               StopReason(file.stop)));
+  }
+  return lines;
 }
 
 void ShowFileNotice(const FileNotice& notice) {
@@ -153,6 +234,11 @@ void ShowRunEnd(const QString& complete, const QString& failedText, QStringList 
   failedFiles.removeDuplicates();
   platform::MsgBox(failedText + kLineEnd + failedFiles.join(kLineEnd) + notes,
                    platform::Buttons::Ok, platform::Icon::Warning);
+}
+
+void ShowImportEnd(std::span<const FileRead> files, const ImportChanges& changes) {
+  ShowRunEnd(QStringLiteral("Import Complete!"), model::LangText(98902), FailedFileLines(files),
+             ImportEndNotes(files, changes));
 }
 
 QString ImportEndNotes(std::span<const FileRead> files, const ImportChanges& changes) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lists/files/csv_reader.h"
+#include "model/record_parts.h"
 
 namespace lists {
 
@@ -34,7 +35,7 @@ struct ImportChange {
   QString given;   // as the file gives it; of a kept list, the cell before the run
   QString stored;  // as the export now writes it
   Kind kind = Changed;
-  QString rowText{};  // of a kept list, the row as the export numbers it
+  QString rowText{};  // of a row numbered by key, the key's name, which names the row
 };
 
 // What became of a list as a whole.
@@ -51,8 +52,18 @@ struct ListChange {
   QString member;
 };
 
+// A setting that names a record and now names another one, or none.
+struct SettingChange {
+  int windowTextId = 0;  // the settings window, a text of section OTHER
+  model::RecordPart part = model::kPartOptions;
+  const char* field = "";  // as the caption tables name it
+  QString before;
+  QString now;
+};
+
 // The changes of one import run, as its closing message names them. The
-// changes of lists stand first and are all shown. Of the other changes the
+// changes of lists stand first, then the settings that now name another
+// record, and all of them are shown. Of the other changes the
 // first kShownLines are kept and the rest are counted: only their count is
 // worked out.
 class ImportChanges {
@@ -61,16 +72,20 @@ class ImportChanges {
 
   void Clear();
   void AddListChange(ListChange change);
+  void AddSettingChange(SettingChange change);
   // Whether another change would still be shown; when not, Add only counts.
   bool Showing() const { return changes_.size() < static_cast<size_t>(kShownLines); }
   void Add(ImportChange change);
   // A change beyond those shown.
   void CountMore(int lines = 1) { more_ += lines; }
   // Every line: those about the lists, those shown and those counted.
-  int Count() const { return static_cast<int>(lists_.size() + changes_.size()) + more_; }
+  int Count() const {
+    return static_cast<int>(lists_.size() + settings_.size() + changes_.size()) + more_;
+  }
   std::span<const ImportChange> Shown() const { return changes_; }
   std::span<const ListChange> ListChanges() const { return lists_; }
-  // The lines about the lists, worded.
+  std::span<const SettingChange> SettingChanges() const { return settings_; }
+  // The lines about the lists and the settings, worded: the key lines.
   QStringList ListLines() const;
   // The part of the run's closing message: a heading, the lines about the
   // lists, one line per change shown and a line counting the rest; empty when
@@ -79,6 +94,7 @@ class ImportChanges {
 
  private:
   std::vector<ListChange> lists_;
+  std::vector<SettingChange> settings_;
   std::vector<ImportChange> changes_;
   int more_ = 0;
 };
@@ -86,9 +102,17 @@ class ImportChanges {
 // One change as its line shows it: long values are cut.
 QString ChangeLine(const ImportChange& change);
 QString ListLine(const ListChange& change);
+QString SettingLine(const SettingChange& change);
 
 // The box a notice of the reading of a file calls for.
 QString FileNoticeText(const FileNotice& notice);
+// The line of a box that says where and why a reading stopped, after a line
+// end; empty when it did not stop early.
+QString StopLine(const ReadStop& stop);
+// The lines of the files a run could not read in full, in read order: each
+// file that exists, with where and why its reading stopped when it stopped
+// part-way.
+QStringList FailedFileLines(std::span<const FileRead> files);
 void ShowFileNotice(const FileNotice& notice);
 
 // The end of a run: `complete` alone, or `complete` and the notes when the
@@ -98,5 +122,10 @@ void ShowRunEnd(const QString& complete, const QString& failedText, QStringList 
 // The notes of an import run's end: the files that do not exist, the files
 // read as UTF-8 text, and what the run changed; each part after a blank line.
 QString ImportEndNotes(std::span<const FileRead> files, const ImportChanges& changes);
+// The end of an import run that read `files`: "Import Complete!", or the
+// message naming the files that exist but could not be read in full, each
+// with where and why (a file that does not exist is named by the notes
+// alone); then the notes.
+void ShowImportEnd(std::span<const FileRead> files, const ImportChanges& changes);
 
 }  // namespace lists

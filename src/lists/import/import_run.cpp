@@ -16,20 +16,22 @@ bool ImportRun::ImportListFile(int kind, const QString& path) {
   return ReadListFile(reading, kind, path);
 }
 
-void ImportRun::CaptureKeptLists() { kept = lists::CaptureKeptLists(reading); }
+void ImportRun::CaptureBeforeMerge() {
+  kept = CaptureKeptLists(reading);
+  settingsBefore = CaptureSettingNames();
+}
 
 bool ImportRun::Merge() { return ResolveImportReferences(reading, notes); }
 
 void ImportRun::Compare(bool noZoneLeft) {
   CompareImportOutcome(reading, kept, notes, noZoneLeft, changes);
+  CompareSettingNames(settingsBefore, changes);
   kept.clear();
 }
 
 void ImportRun::Commit() {
-  CaptureKeptLists();
+  CaptureBeforeMerge();
   Compare(Merge());
 }
-
-QString ImportRun::EndNotes() const { return ImportEndNotes(reading.FilesRead(), changes); }
 
 }  // namespace lists

@@ -17,6 +17,7 @@
 #include "lists/import/import_conflicts.h"
 #include "lists/import/import_message.h"
 #include "lists/import/merge_notes.h"
+#include "lists/import/setting_refs.h"
 
 namespace lists {
 
@@ -32,22 +33,21 @@ class ImportRun {
   ListReading reading;
   ImportConflicts conflicts;
   KeptLists kept;
+  SettingNames settingsBefore;
   MergeNotes notes;
   ImportChanges changes;
 
   // Reads one file of a kind into its staging list. False only when a row
   // was refused by the duplicate checks (the run must stop).
   bool ImportListFile(int kind, const QString& path);
-  // The stages after the reading: the exports of the lists kept, the merge
-  // (true when it took the last zone), the comparison.
-  void CaptureKeptLists();
+  // The stages after the reading: the exports of the lists kept and the names
+  // the settings name, the merge (true when it took the last zone), the
+  // comparison.
+  void CaptureBeforeMerge();
   bool Merge();
   void Compare(bool noZoneLeft);
   // All three.
   void Commit();
-  // What the closing message names beside the run's failed files: the files
-  // that do not exist, the files read as UTF-8 text, the changes.
-  QString EndNotes() const;
 
  private:
   // Shows each notice of the reading as it comes.

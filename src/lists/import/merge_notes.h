@@ -18,10 +18,12 @@ struct MergeNotes {
   // member's name) that the merge dropped because no zone holds its channel.
   std::set<std::tuple<int, int32_t, QString>> inNoZone;
   // A value of an imported row that the fitting changed and no column of its
-  // file shows: the record's field and the value as it was.
+  // file shows: the record's list (a model::RecordPart) and field, and the
+  // value as it was.
   struct HiddenFit {
     int kind;
     int32_t row;
+    int part;
     const char* field;
     QString value;
   };

@@ -3,6 +3,7 @@
 // are settled before zones, and zones before the scan lists whose members name
 // a zone. A name that is not found takes its reference's fallback.
 
+#include <algorithm>
 #include <optional>
 
 #include "lists/import/import_merge.h"
@@ -64,15 +65,26 @@ void ResolveZones(ImportMerge& run) {
     }
     zone.CHs = count;
     const auto index = static_cast<int16_t>(z);
-    // Channel A and B: a channel not found is channel 0.
+    // Channel A and B among the members; one not found moves on as the
+    // channel editor moves it when its channel goes: A to the first member,
+    // B to the first member other than A (A when there is none). The radio
+    // holds both as positions among the members.
     const auto member = [&](const ChannelRef& ref) {
-      const int16_t found = ref.Unused     ? int16_t{-1}
-                            : run.sameName ? find.FindZoneMember(index, ref, -1)
-                                           : find.FindZoneMemberByName(index, ref.Name, -1);
-      return found < 0 ? int16_t{0} : found;
+      return ref.Unused     ? int16_t{-1}
+             : run.sameName ? find.FindZoneMember(index, ref, -1)
+                            : find.FindZoneMemberByName(index, ref.Name, -1);
     };
-    zone.CurWorkCH = member(refs.A);
-    zone.CurWorkCH_Sub = member(refs.B);
+    const int16_t a = member(refs.A);
+    zone.CurWorkCH = a >= 0 ? a : zone.CH_Index[0];
+    const int16_t b = member(refs.B);
+    if (b >= 0) {
+      zone.CurWorkCH_Sub = b;
+    } else {
+      const auto members = zone.CH_Index.begin();
+      const auto other =
+          std::find_if(members, members + count, [&](int16_t m) { return m != zone.CurWorkCH; });
+      zone.CurWorkCH_Sub = other != members + count ? *other : zone.CurWorkCH;
+    }
   }
   find.Forget(ImportLookups::kZones);
   if (run.Imported(2)) {

@@ -27,6 +27,14 @@ QByteArray HeaderCellText(const CsvColumn& column, const char* section) {
   return platform::ToAnsi(text);
 }
 
+std::array<QByteArray, 2> PartColumnCaptions(const CsvColumn& column, int number) {
+  const QByteArray text = AnsiLangText(column.text);
+  const QByteArray digits = QByteArray::number(number);
+  const QByteArray joined =
+      column.joined ? column.joiner + AnsiLangText(column.joined) : QByteArray();
+  return {text + digits + joined, text + ' ' + digits + joined};
+}
+
 void FixedHeader::Prepare(std::span<const CsvColumn> columns, const char* section) {
   cells_.clear();
   ids_.Clear();

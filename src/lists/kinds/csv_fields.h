@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -27,6 +28,10 @@ QByteArray AnsiLangText(int id, const char* section = "OTHER");
 // The header cell of a column in the ANSI code page: its text, or its text
 // and joiner and joined text, of language section `section`.
 QByteArray HeaderCellText(const CsvColumn& column, const char* section = "OTHER");
+// The two header cells of a column that gives one part of a list (partOf),
+// for part number `number` (1 up): its text and the number, without and with
+// a blank between, then the joiner and the joined text.
+std::array<QByteArray, 2> PartColumnCaptions(const CsvColumn& column, int number);
 
 // Texts a column compares its cells with, each standing for a value, in the
 // order they are tested: the first equal text gives its value.

@@ -84,11 +84,8 @@ void PrepareGroupTexts(int) {
       t.perColumn.Add(HeaderCellText(c), c.id);
       continue;
     }
-    const QByteArray text = AnsiLangText(c.text);
-    const QByteArray number = QByteArray::number(c.part + 1);
-    const QByteArray joined = c.joined ? c.joiner + AnsiLangText(c.joined) : QByteArray();
-    t.perColumn.Add(text + number + joined, c.id);
-    t.perColumn.Add(text + ' ' + number + joined, c.id);
+    for (const QByteArray& caption : PartColumnCaptions(c, c.part + 1))
+      t.perColumn.Add(caption, c.id);
   }
 }
 

@@ -34,7 +34,8 @@ enum ZoneColumn : int16_t {
   kChannelBCc = 16,
 };
 
-// Channel A or B named by no member is the zone's channel 0.
+// Channel A or B named by no member moves to one of the zone's members (its
+// first), which the merge puts there in its place.
 bool ChannelAOrBFilled(int32_t) { return true; }
 
 using enum ChannelAttr;

@@ -67,12 +67,12 @@ void AnnounceListGrids() {
 }
 
 // The end of an import whose files were all read: the merge, the closing
-// message and the offer of the report.
-void CommitImport(ImportRun& run, const QStringList& failedFiles) {
+// message (each failed file with where and why its reading stopped) and the
+// offer of the report.
+void CommitImport(ImportRun& run) {
   run.Commit();
   model::Progress().EndShow_Progress();
-  ShowRunEnd(QStringLiteral("Import Complete!"), model::LangText(98902), failedFiles,
-             run.EndNotes());
+  ShowImportEnd(run.reading.FilesRead(), run.changes);
   run.conflicts.OfferReport();
   AnnounceListGrids();
 }
@@ -120,7 +120,7 @@ ListRunResult RunListImport(const QStringList& pathsByKind) {
     if (!ImportRunFile(run, kind, ChosenPath(pathsByKind, kind), ownStage, failedFiles))
       return RefusedRun(run, std::move(failedFiles));
   }
-  CommitImport(run, failedFiles);
+  CommitImport(run);
   return {ListRunEnd::Completed, std::move(failedFiles), run.conflicts.state, run.changes};
 }
 
@@ -132,7 +132,7 @@ ListRunResult RunListSetImport(const QString& listSetPath) {
   QStringList failedFiles;
   switch (ImportListSet(run, listSetPath, failedFiles)) {
     case ListSetImport::Read:
-      CommitImport(run, failedFiles);
+      CommitImport(run);
       return {ListRunEnd::Completed, std::move(failedFiles), run.conflicts.state, run.changes};
     case ListSetImport::Refused:
       return RefusedRun(run, std::move(failedFiles));
@@ -179,7 +179,7 @@ ListSetImport ImportListSet(ImportRun& run, const QString& listSetPath, QStringL
   ListSetTable entries;
   bool utf8 = false;
   const ListSetRead read = ReadListSetFile(listSetPath, entries, &utf8);
-  if (utf8) run.reading.NoteFileRead({listSetPath, -1, false, false, true});
+  if (utf8) run.reading.NoteFileRead({listSetPath, -1, false, false, true, {}});
   if (read != ListSetRead::Ok) {
     platform::MsgBox(QStringLiteral("ImportFromFileListError"));
     failedFiles << listSetPath;

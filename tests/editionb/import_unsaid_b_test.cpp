@@ -1,0 +1,143 @@
+// Brenlow's closing message names what an import changes that its files do
+// not show, as VendraE's does, with Brenlow's captions and column counts:
+// settings that name a record, cells beyond the column map, the earlier of
+// two files of one kind, and a zone's channel A and B.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringList>
+#include <algorithm>
+#include <memory>
+
+#include "image/comm_data.h"
+#include "image/person_zone_image.h"
+#include "image/whole_image.h"
+#include "import_unsaid_lines.h"
+#include "list_files_b_fixture.h"
+#include "lists/runs/list_runs.h"
+#include "model/channel_template.h"
+#include "model/lang_text.h"
+#include "support/image_misfits.h"
+
+// Names of their own: a batch build shares one unnamed namespace per namespace.
+namespace editionbtest::importunsaidb {
+
+using liststest::EndedWith;
+using liststest::PointSettingsAway;
+using liststest::StoredLine;
+
+constexpr int kChannels = 0;
+constexpr int kZones = 2;
+
+using lists::ListRunEnd;
+
+class ImportUnsaidBTest : public ListRunBTest {};
+
+TEST_F(ImportUnsaidBTest, SettingsThatNowNameAnotherRecordAreNamedByBrenlowsCaptions) {
+  struct Case {
+    const char* what;
+    void (*setUp)();
+    liststest::RunFile file;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"a zone file without power-on zone A's zone",
+       [] {
+         UseChannel(0, QStringLiteral("A"));
+         UseZone(0, QStringLiteral("ZA"), {0});
+         UseZone(1, QStringLiteral("ZB"), {0});
+         Data().PowerOn.StartZone1 = 1;
+         Data().PowerOn.StartCurChan1 = 0;
+       },
+       {kZones, {0, 1, 2}, {{"1", "ZA", "A"}}},
+       // The power-on zone takes the first zone in use; its channel A is the same.
+       {SettingLine("General Settings", "Power-on Zone A", "ZB", "ZA")}},
+      {"a zone file without the memory zones",
+       [] {
+         UseChannel(0, QStringLiteral("A"));
+         UseZone(0, QStringLiteral("ZA"), {0});
+         UseZone(1, QStringLiteral("ZB"), {0});
+         Data().Header.Option.Work_Zone1 = 0;
+         Data().Header.Option.Work_Zone2 = 0;
+       },
+       {kZones, {0, 1, 2}, {{"1", "ZB", "A"}}},
+       {SettingLine("General Settings", "Upper Memory Zone", "ZA", "ZB"),
+        SettingLine("General Settings", "Lower Memory Zone", "ZA", "ZB")}},
+      {"a channel file without the digital alarm's channel",
+       [] {
+         UseChannel(0, QStringLiteral("A"));
+         UseChannel(1, QStringLiteral("Gone"));
+         Data().Header.Alert.DigiChan = 1;
+       },
+       {kChannels, {0, 1, 2}, {{"1", "A", "430"}}},
+       {SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "Gone", "A")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    PointSettingsAway();
+    c.setUp();
+    ClearMessages();
+    const QStringList paths = WriteFiles({c.file});
+    EXPECT_EQ(lists::RunListImport(paths).end, ListRunEnd::Completed);
+    EXPECT_EQ(Messages(), QStringList{EndedWith(c.lines)});
+  }
+}
+
+// Brenlow's channel file has more columns than VendraE's: columns of the
+// user's own after "No." push its last ones beyond the column map (the map
+// has the larger mode's entries in both modes).
+TEST_F(ImportUnsaidBTest, CellsPushedBeyondTheColumnMapAreNamed) {
+  struct Case {
+    bool sameName;
+    int extra;
+    bool lost;
+  };
+  for (const Case& c :
+       {Case{true, 1, false}, Case{true, 2, true}, Case{false, 2, false}, Case{false, 3, true}}) {
+    SCOPED_TRACE(testing::Message() << "same name " << c.sameName << ", extra " << c.extra);
+    ResetWorking();
+    PointSettingsAway();
+    model::ChannelTemplate().DigiAprsUpNum = 0;
+    model::CHData& ch = UseChannel(0, QStringLiteral("A"));
+    ch.DigiAprsUpNum = 2;
+    SetSameName(c.sameName);
+    const QString path = dir_.filePath(QStringLiteral("Channels.CSV"));
+    ASSERT_TRUE(liststest::ExportWithColumns(kChannels, path, c.extra));
+    ClearMessages();
+    EXPECT_EQ(lists::RunListImport(PathsB({{kChannels, path}})).end, ListRunEnd::Completed);
+    EXPECT_EQ(Messages(),
+              QStringList{EndedWith(
+                  c.lost ? QStringList{StoredLine(path, 1, "APRS Report Channel", "3", "1")}
+                         : QStringList{})});
+  }
+}
+
+TEST_F(ImportUnsaidBTest, AZonesChannelAStaysAmongItsMembersThroughAWrite) {
+  const testsupport::ScopedWholeTransfer whole;
+  PointSettingsAway();
+  for (const auto& [i, name] : {std::pair{0, "W"}, {1, "X"}, {2, "Y"}})
+    UseChannel(i, QString::fromLatin1(name));
+  model::ZoneData& zone = UseZone(0, QStringLiteral("Zone"), {1, 2});
+  zone.CurWorkCH = 1;
+  zone.CurWorkCH_Sub = 1;
+  const QStringList paths =
+      WriteFiles({{kChannels, {0, 1}, {{"1", "W"}, {"2", "X2"}, {"3", "Y"}}}});
+  EXPECT_EQ(lists::RunListImport(paths).end, ListRunEnd::Completed);
+  const std::vector<int16_t> members = Members(Data().Zones[0]);
+  EXPECT_EQ(members, std::vector<int16_t>({2}));
+  EXPECT_EQ(Data().Zones[0].CurWorkCH, 2);
+  EXPECT_EQ(Data().Zones[0].CurWorkCH_Sub, 2);
+  const auto kept = std::make_unique<model::DataSet>(Data());
+  image::BuildCommData();
+  ASSERT_TRUE(image::State().buildOk);
+  for (model::ZoneData& each : Data().Zones) each = model::ZoneData{};
+  image::State().readOk = true;  // as the end of a read
+  ASSERT_TRUE(image::GetZoneFromCommData());
+  EXPECT_EQ(Members(Data().Zones[0]), members);
+  EXPECT_EQ(Data().Zones[0].CurWorkCH, 2);
+  EXPECT_EQ(Data().Zones[0].CurWorkCH_Sub, 2);
+  Data() = *kept;
+}
+
+}  // namespace editionbtest::importunsaidb

@@ -1,0 +1,427 @@
+// What an import changes that its files do not show: settings that name a
+// record, cells the column map does not read, columns given twice, the
+// earlier of two files of one kind, a zone's channel A and B, values fitted
+// to the radio that no column shows, and list-set files that do not exist.
+// Each is named in the closing message.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringList>
+#include <memory>
+
+#include "image/comm_data.h"
+#include "image/person_zone_image.h"
+#include "image/whole_image.h"
+#include "import_unsaid_lines.h"
+#include "list_run_fixture.h"
+#include "lists/runs/list_runs.h"
+#include "model/channel_template.h"
+#include "model/lang_text.h"
+#include "platform/codec.h"
+#include "support/image_misfits.h"
+#include "support/test_env.h"
+
+// Names of their own: a batch build shares one unnamed namespace per namespace.
+namespace liststest::importunsaid {
+
+constexpr int kChannels = 0;
+constexpr int kZones = 2;
+constexpr int kFm = 7;
+constexpr int kGroupLists = 8;
+constexpr int kFiveTone = 9;
+constexpr int kDtmf = 11;
+
+using lists::ListRunEnd;
+
+class ImportUnsaidTest : public ListRunTest {
+ protected:
+  // The cases change the channel template, which every later test reads.
+  void SetUp() override {
+    ListRunTest::SetUp();
+    savedTemplate_ = model::ChannelTemplate();
+  }
+  void TearDown() override {
+    model::ChannelTemplate() = savedTemplate_;
+    ListRunTest::TearDown();
+  }
+  static QString LeftOut(const QString& file, int32_t row, const char* column, const char* given) {
+    return QStringLiteral("%1, row %2, %3: \"%4\"; the row was left out")
+        .arg(file)
+        .arg(row)
+        .arg(QString::fromUtf8(column), QString::fromUtf8(given));
+  }
+
+ private:
+  model::CHData savedTemplate_{};
+};
+
+// --- Settings that name a record ---------------------------------------------
+
+TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
+  const std::vector<OutcomeRun> runs = {
+      {"a channel file without the analogue alarm's channel: the first channel",
+       [] {
+         PointSettingsAway();
+         UseChannel(0, QStringLiteral("A"));
+         UseChannel(1, QStringLiteral("Gone"));
+         Data().Header.Alert.AnaChan = 1;
+       },
+       {{kChannels, {0, 1, 2}, {{"1", "A", "430"}, {"2", "New", "431"}}}},
+       {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "Gone", "A")},
+       {},
+       [](const model::DataSet& d) { return d.Header.Alert.AnaChan == 0; }},
+      {"a channel file without the digital alarm's channel",
+       [] {
+         PointSettingsAway();
+         UseChannel(0, QStringLiteral("A"));
+         UseChannel(1, QStringLiteral("Gone"));
+         Data().Header.Alert.DigiChan = 1;
+       },
+       {{kChannels, {0, 1, 2}, {{"1", "A", "430"}}}},
+       {SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "Gone", "A")},
+       {},
+       [](const model::DataSet& d) { return d.Header.Alert.DigiChan == 0; }},
+      {"an alarm channel found again at another row says nothing",
+       [] {
+         PointSettingsAway();
+         UseChannel(0, QStringLiteral("A"));
+         UseChannel(1, QStringLiteral("B"));
+         Data().Header.Alert.AnaChan = 1;
+       },
+       {{kChannels, {0, 1, 2}, {{"1", "B", "430"}, {"2", "A", "430"}}}},
+       {},
+       {},
+       [](const model::DataSet& d) { return d.Header.Alert.AnaChan == 0; }},
+      {"a zone file without the memory zones: zone 0",
+       [] {
+         PointSettingsAway();
+         UseChannel(0, QStringLiteral("A"));
+         UseZone(0, QStringLiteral("ZA"), {0});
+         UseZone(1, QStringLiteral("ZB"), {0});
+         Data().Header.Option.Work_Zone1 = 0;
+         Data().Header.Option.Work_Zone2 = 1;
+       },
+       {{kZones, {0, 1, 2}, {{"1", "ZB", "A"}}}},
+       {SettingLine("General Settings", "Upper Memory Zone", "ZA", "ZB")},
+       {},
+       [](const model::DataSet& d) {
+         return d.Header.Option.Work_Zone1 == 0 && d.Header.Option.Work_Zone2 == 0;
+       }},
+      {"a zone file without a priority zone",
+       [] {
+         PointSettingsAway();
+         UseChannel(0, QStringLiteral("A"));
+         UseZone(0, QStringLiteral("ZA"), {0});
+         UseZone(1, QStringLiteral("ZB"), {0});
+         Data().Header.Option.PriZoneA = 2;  // ZB
+         Data().Header.Option.PriZoneB = 1;  // ZA
+       },
+       {{kZones, {0, 1, 2}, {{"1", "ZA", "A"}}}},
+       {SettingLine("General Settings", "Priority Zone A", "ZB", "None")},
+       {},
+       [](const model::DataSet& d) { return d.Header.Option.PriZoneB == 1; }},
+      // A report channel naming no channel in use takes the first one.
+      {"a channel file without an APRS report channel's channel",
+       [] {
+         PointSettingsAway();
+         UseChannel(0, QStringLiteral("A"));
+         UseChannel(1, QStringLiteral("Gone"));
+         Data().APRS.DigiUpChan0 = 2;  // Gone
+         Data().APRS.DigiUpChan1 = 1;  // A
+         Data().APRS.DigiUpChan2 = 0;  // the current channel
+       },
+       {{kChannels, {0, 1, 2}, {{"1", "A", "430"}}}},
+       {SettingLine("APRS", "Report Channel 1", "Gone", "A")},
+       {},
+       [](const model::DataSet& d) { return d.APRS.DigiUpChan1 == 1; }},
+      {"a DTMF file without the alarm's code",
+       [] {
+         PointSettingsAway();
+         model::DTMFData& dtmf = Data().Header.DTMF;
+         for (const int i : {0, 1}) {
+           platform::SetFixedText(dtmf.EncInfo[static_cast<size_t>(i)].Code,
+                                  i == 0 ? u"123" : u"456");
+           dtmf.EncInfo[static_cast<size_t>(i)].Length = 3;
+         }
+         Data().Header.Alert.ToneType = 1;
+         Data().Header.Alert.Tone_ID = 1;
+       },
+       {{kDtmf, {0, 1}, {{"1", "123"}}}},
+       {SettingLine("Alarm Settings", "Analog Alarm, ID Code", "456", "123")},
+       {},
+       [](const model::DataSet& d) { return d.Header.Alert.Tone_ID == 0; }},
+      {"an FM file without the FM memory channel",
+       [] {
+         PointSettingsAway();
+         for (const int i : {0, 1}) {
+           Data().FmChannels[static_cast<size_t>(i)].Valid = 1;
+           Data().FmChannels[static_cast<size_t>(i)].RxFre = i == 0 ? 88.0 : 99.5;
+         }
+         Data().Header.Option.Work_FMCH = 1;
+       },
+       {{kFm, {0, 1}, {{"1", "88.0"}}}},
+       {SettingLine("General Settings", "FM Memory Channel", "99.5", "None")},
+       {},
+       [](const model::DataSet& d) { return d.FmChannels[1].Valid == 0; }},
+  };
+  for (const OutcomeRun& run : runs) {
+    SCOPED_TRACE(run.what);
+    ResetWorking();
+    run.setUp();
+    ClearMessages();
+    const QStringList paths = WriteFiles(run.files);
+    const lists::ListRunResult result = lists::RunListImport(paths);
+    EXPECT_EQ(result.end, ListRunEnd::Completed);
+    EXPECT_EQ(Messages(), QStringList{EndedWith(run.listLines)});
+    EXPECT_TRUE(run.stored(Data()));
+  }
+}
+
+// A setting that named no record names none it could lose, whatever the
+// merge puts there: nothing is said.
+TEST_F(ImportUnsaidTest, ASettingThatNamedNothingSaysNothing) {
+  PointSettingsAway();
+  Data().Header.Option.PriZoneA = 0;
+  Data().APRS.DigiUpChan0 = 0;
+  const QStringList paths = WriteFiles(
+      {{kChannels, {0, 1, 2}, {{"1", "A", "430"}}}, {kZones, {0, 1, 2}, {{"1", "Z", "A"}}}});
+  EXPECT_EQ(lists::RunListImport(paths).end, ListRunEnd::Completed);
+  EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+  // The alarm channels and memory zones now name the first records.
+  EXPECT_EQ(Data().Header.Alert.AnaChan, 0);
+  EXPECT_EQ(Data().Header.Option.Work_Zone1, 0);
+}
+
+// In the name-and-frequency mode two channels may share a name: a setting
+// whose channel goes and that falls back to the other one of that name
+// names another record, although the name reads the same.
+TEST_F(ImportUnsaidTest, AnAlarmChannelMovedToAnotherOfItsNameIsNamed) {
+  SetSameName(true);
+  PointSettingsAway();
+  UseChannel(0, QStringLiteral("A"), 430.0);
+  UseChannel(1, QStringLiteral("A"), 440.0);
+  Data().Header.Alert.AnaChan = 1;
+  const QStringList paths = WriteFiles({{kChannels, {0, 1, 2, 3}, {{"1", "A", "430", "430"}}}});
+  EXPECT_EQ(lists::RunListImport(paths).end, ListRunEnd::Completed);
+  EXPECT_EQ(Data().Header.Alert.AnaChan, 0);
+  ASSERT_EQ(Messages().size(), 1);
+  // The two channels of one name are told apart by their frequencies.
+  EXPECT_TRUE(Messages()[0].contains(
+      QStringLiteral("Alarm Settings, Analog Alarm, Emergency Channel: \"A (440.00000)\" is now "
+                     "\"A (430.00000)\"")))
+      << Messages()[0].toStdString();
+}
+
+// --- Cells the column map does not read --------------------------------------
+
+// A channel whose APRS report channel is 3 and whose APRS report is on,
+// exported with columns of the user's own after "No.": the columns pushed
+// beyond the column map are not read and take the template's values, and
+// each such cell is named.
+struct ExtraColumnCase {
+  const char* what;
+  bool exportSameName;
+  bool readSameName;
+  int extra;
+  std::vector<std::pair<const char*, std::pair<const char*, const char*>>> lines;
+};
+
+TEST_F(ImportUnsaidTest, CellsPushedBeyondTheColumnMapAreNamed) {
+  const ExtraColumnCase cases[] = {
+      {"one column, unique names: all read", false, false, 1, {}},
+      {"two columns, unique names", false, false, 2, {{"APRS Report Channel", {"3", "1"}}}},
+      {"one column, names and frequencies", true, true, 1, {{"APRS Report Channel", {"3", "1"}}}},
+      {"two columns, names and frequencies",
+       true,
+       true,
+       2,
+       {{"APRS Report", {"On", "Off"}}, {"APRS Report Channel", {"3", "1"}}}},
+      // The map has the larger mode's entries in both modes.
+      {"a names-and-frequencies export read with unique names, one column",
+       true,
+       false,
+       1,
+       {{"APRS Report Channel", {"3", "1"}}}},
+  };
+  for (const ExtraColumnCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    PointSettingsAway();
+    model::ChannelTemplate().DigiAprsUpNum = 0;
+    model::ChannelTemplate().DigiAprsUpDate = 0;
+    model::CHData& ch = UseChannel(0, QStringLiteral("A"));
+    ch.DigiAprsUpNum = 2;
+    ch.DigiAprsUpDate = 1;
+    SetSameName(c.exportSameName);
+    const QString path = dir_.filePath(QStringLiteral("Channels.CSV"));
+    ASSERT_TRUE(ExportWithColumns(kChannels, path, c.extra));
+    SetSameName(c.readSameName);
+    ClearMessages();
+    EXPECT_EQ(lists::RunListImport(Paths({{kChannels, path}})).end, ListRunEnd::Completed);
+    QStringList lines;
+    for (const auto& [column, values] : c.lines)
+      lines << StoredLine(path, 1, column, values.first, values.second);
+    EXPECT_EQ(Messages(), QStringList{EndedWith(lines)});
+    EXPECT_EQ(Data().Channels[0].DigiAprsUpNum, c.lines.empty() ? 2 : 0);
+  }
+}
+
+// A 5-tone file that gives "Code" twice: the later cell is stored, and the
+// earlier one is named with what the export now writes.
+TEST_F(ImportUnsaidTest, AColumnGivenTwiceNamesItsEarlierCell) {
+  const QByteArray code = Header(kFiveTone, 1);
+  const QString path = Write(
+      QStringLiteral("tones.csv"),
+      Csv({{Header(kFiveTone, 0), code, code}, {"1", "11111", "22222"}, {"2", "333", "333"}}));
+  EXPECT_EQ(lists::RunListImport(Paths({{kFiveTone, path}})).end, ListRunEnd::Completed);
+  EXPECT_EQ(Messages(), QStringList{EndedWith({StoredLine(path, 1, "Code", "11111", "22222")})});
+}
+
+// A per-column group list gives fourteen members in the column map; a
+// fifteenth column is not read, and its member is named.
+TEST_F(ImportUnsaidTest, AMemberBeyondThePerColumnMapIsNamed) {
+  std::vector<QByteArray> header = {"No.", "Group List Name"};
+  std::vector<QByteArray> row = {"1", "G"};
+  for (int m = 0; m < 15; ++m) {
+    const QString name = QStringLiteral("Team %1").arg(m + 1);
+    UseContact(m, name, 100 + m, 1);
+    header.push_back("Contact" + QByteArray::number(m + 1));
+    row.push_back(name.toLatin1());
+  }
+  const QString path = Write(QStringLiteral("groups.csv"), Csv({header, row}));
+  EXPECT_EQ(lists::RunListImport(Paths({{kGroupLists, path}})).end, ListRunEnd::Completed);
+  EXPECT_EQ(Data().GroupLists[0].G_Count, 14);
+  EXPECT_EQ(Messages(), QStringList{EndedWith({StoredLine(path, 1, "Contact15", "Team 15", "")})});
+}
+
+// --- Two files of one kind ---------------------------------------------------
+
+TEST_F(ImportUnsaidTest, TheEarlierFileOfAKindListedTwiceIsNamed) {
+  PointSettingsAway();
+  const QString a =
+      Write(QStringLiteral("a.csv"),
+            File(kChannels, {0, 1, 2}, {{"1", "A", "430"}, {"2", "B", "431"}, {"3", "C", "432"}}));
+  const QString b = Write(QStringLiteral("b.csv"),
+                          File(kChannels, {0, 1, 2}, {{"1", "A", "440"}, {"2", "B", "431"}}));
+  const QString set = Write(QStringLiteral("set.LST"), "2\r\n0,\"a.csv\"\r\n0,\"b.csv\"\r\n");
+  const lists::ListRunResult result = lists::RunListSetImport(set);
+  EXPECT_EQ(result.end, ListRunEnd::Completed);
+  // The later file wins; the earlier one's row 1 is stored otherwise (its
+  // transmit frequency goes with its receive one) and its row 3 is gone.
+  EXPECT_EQ(Messages(),
+            QStringList{EndedWith({StoredLine(a, 1, "Receive Frequency", "430", "440.00000"),
+                                   LeftOut(a, 3, "Channel Name", "C")})});
+  EXPECT_EQ(LiveName(kChannels, 2), QString());
+}
+
+// --- A zone's channel A and B ------------------------------------------------
+
+// Channels W, X, Y, Z; zone "Zone" holds X, Y, Z. A channel file that drops
+// or renames a channel of the zone: a channel A or B that named it becomes
+// the zone's first member (B: the first other than A), never a channel
+// outside the zone; a write image built and read back gives the same.
+struct ZoneAbCase {
+  const char* what;
+  int16_t a, b;  // before: channel numbers
+  std::vector<std::vector<QByteArray>> rows;
+  int16_t aNow, bNow;
+};
+
+TEST_F(ImportUnsaidTest, AZonesChannelAAndBStayAmongItsMembers) {
+  const testsupport::ScopedWholeTransfer whole;
+  const ZoneAbCase cases[] = {
+      {"A's channel dropped", 1, 3, {{"1", "W"}, {"3", "Y"}, {"4", "Z"}}, 2, 3},
+      {"A's channel renamed in its row",
+       1,
+       2,
+       {{"1", "W"}, {"2", "X2"}, {"3", "Y"}, {"4", "Z"}},
+       2,
+       2},
+      {"B's channel dropped", 2, 1, {{"1", "W"}, {"3", "Y"}, {"4", "Z"}}, 2, 3},
+      {"both dropped", 1, 1, {{"1", "W"}, {"3", "Y"}, {"4", "Z"}}, 2, 3},
+      {"A and B kept", 2, 3, {{"1", "W"}, {"2", "X2"}, {"3", "Y"}, {"4", "Z"}}, 2, 3},
+  };
+  for (const ZoneAbCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    PointSettingsAway();
+    for (const auto& [i, name] : {std::pair{0, "W"}, {1, "X"}, {2, "Y"}, {3, "Z"}})
+      UseChannel(i, QString::fromLatin1(name));
+    model::ZoneData& zone = UseZone(0, QStringLiteral("Zone"), {1, 2, 3});
+    zone.CurWorkCH = c.a;
+    zone.CurWorkCH_Sub = c.b;
+    ClearMessages();
+    RunFile file{kChannels, {0, 1}, {}};
+    for (const auto& r : c.rows) file.rows.push_back(r);
+    const QStringList paths = WriteFiles({file});
+    EXPECT_EQ(lists::RunListImport(paths).end, ListRunEnd::Completed);
+    const model::ZoneData& z = Data().Zones[0];
+    const std::vector<int16_t> members = Members(z);
+    EXPECT_EQ(z.CurWorkCH, c.aNow);
+    EXPECT_EQ(z.CurWorkCH_Sub, c.bNow);
+    EXPECT_NE(std::find(members.begin(), members.end(), z.CurWorkCH), members.end());
+    EXPECT_NE(std::find(members.begin(), members.end(), z.CurWorkCH_Sub), members.end());
+
+    // Written to an image and read back: the same A and B.
+    testsupport::ExpectWriteImageBuilds(notifier_);
+    const auto kept = std::make_unique<model::DataSet>(Data());
+    image::BuildCommData();
+    ASSERT_TRUE(image::State().buildOk);
+    for (model::ZoneData& each : Data().Zones) each = model::ZoneData{};
+    image::State().readOk = true;  // as the end of a read
+    ASSERT_TRUE(image::GetZoneFromCommData());
+    EXPECT_EQ(Members(Data().Zones[0]), members);
+    EXPECT_EQ(Data().Zones[0].CurWorkCH, c.aNow);
+    EXPECT_EQ(Data().Zones[0].CurWorkCH_Sub, c.bNow);
+    Data() = *kept;
+  }
+}
+
+// --- Values fitted to the radio that no column shows -------------------------
+
+// A channel template (a user's "Default.ini") whose repeater mode, which no
+// column of the channel file shows, the radio cannot hold: every channel
+// the file gives takes it, and each row is named by the field's caption,
+// also a row whose line is exactly the export's.
+TEST_F(ImportUnsaidTest, AHiddenFitIsNamedOnEveryRowByItsCaption) {
+  PointSettingsAway();
+  UseChannel(0, QStringLiteral("A"));
+  UseChannel(1, QStringLiteral("B"));
+  const QString exported = dir_.filePath(QStringLiteral("Channels.CSV"));
+  ASSERT_TRUE(lists::ExportListFile(kChannels, exported));
+  model::ChannelTemplate().BS_Mode = 2;
+  const QString edited = Write(QStringLiteral("edited.csv"),
+                               File(kChannels, {0, 1, 2}, {{"1", "A", "430"}, {"2", "B", "431"}}));
+  for (const QString& path : {exported, edited}) {
+    SCOPED_TRACE(path.toStdString());
+    ClearMessages();
+    EXPECT_EQ(lists::RunListImport(Paths({{kChannels, path}})).end, ListRunEnd::Completed);
+    QStringList lines;
+    for (const int32_t row : {1, 2})
+      lines << StoredLine(path, row, "Repeater", "2", "a value the radio can take");
+    EXPECT_EQ(Messages(), QStringList{EndedWith(lines)});
+    EXPECT_EQ(Data().Channels[0].BS_Mode, 0);
+    EXPECT_EQ(Data().Channels[1].BS_Mode, 0);
+  }
+}
+
+// --- List-set files that do not exist ----------------------------------------
+
+// A missing file is named once, under the files that do not exist; a file
+// that could not be read in full is named by the run's end alone.
+TEST_F(ImportUnsaidTest, AMissingFileBesideAFailedOneIsNamedOnce) {
+  PointSettingsAway();
+  const QString bad = Write(QStringLiteral("bad.csv"), "\"No.\",\"Nothing\"\r\n1,x\r\n");
+  const QString missing = dir_.filePath(QStringLiteral("none.csv"));
+  const QString set = Write(QStringLiteral("set.LST"), "2\r\n0,\"none.csv\"\r\n6,\"bad.csv\"\r\n");
+  const lists::ListRunResult result = lists::RunListSetImport(set);
+  ASSERT_FALSE(Messages().isEmpty());
+  const QString end = Messages().back();
+  EXPECT_EQ(end.count(missing), 1) << end.toStdString();
+  EXPECT_TRUE(end.startsWith(FailedImport({bad}))) << end.toStdString();
+  EXPECT_TRUE(end.endsWith(model::LangText(98925) + QStringLiteral("\r\n") + missing))
+      << end.toStdString();
+  EXPECT_TRUE(result.failedFiles.contains(bad));
+}
+
+}  // namespace liststest::importunsaid
