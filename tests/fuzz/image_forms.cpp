@@ -791,10 +791,12 @@ std::vector<ImageLoss> SharedForms() {
       "an empty name reads as the row's default name, a prefix and a number";
   constexpr const char* kFreed = "the read frees a list whose members name no contact";
   std::vector<ImageLoss> all = {
-      // Channels: the name, the end byte and the record's tail.
+      // Channels: the name, the end byte and the record's tail. The read
+      // takes the name's 16 bytes alone; the write puts 0 after them.
       {kChannelBase, 0, 64, K::kRule, 0, kRuled, &ChannelRecordByte},
       {kChannelBase, 35, 52, K::kRule, 0, kDefaultName, &ChannelNameByte},
-      {kChannelBase, 35, 52, K::kTextTail, 0, kText},
+      {kChannelBase, 35, 51, K::kTextTail, 0, kText},
+      {kChannelBase, 51, 52, K::kBytes, 0, kNoField},
       {kChannelBase, 52, 53, K::kBitsBeyond, 2, "no field in the byte's bits 2 to 7"},
       {kChannelBase, 53, 54, K::kBitsBeyond, 1, "no field in the byte's bits 1 to 7"},
       {kChannelBase, 54, 64, K::kBytes, 0, kNoField},
@@ -804,15 +806,16 @@ std::vector<ImageLoss> SharedForms() {
       {kChannelBase, 28, 29, K::kRule, 0, kRuled, &ReceiveGroupByte},
       {kChannelBase, 20, 24, K::kRule, 0, kRuled, &ChannelContactByte},
       {kChannelBitmap, 0, kChannelBitmapSize, K::kRule, 0, kRuled, &ChannelBitmapByte},
-      // Radio IDs: code, colour code, name and its end byte.
+      // Radio IDs: code, colour code, name and its end byte. A name read
+      // from 17 bytes keeps 16 at most, here and in zones and scan lists.
       {kRadioIdBase, 0, 32, K::kRule, 0, "an ID beyond three bytes frees the radio ID",
        &RadioIdRecordByte},
-      {kRadioIdBase, 5, 22, K::kTextTail, 0, kText},
+      {kRadioIdBase, 5, 22, K::kTextTail, 16, kText},
       {kRadioIdBase, 22, 32, K::kBytes, 0, kNoField},
       {kRadioIdBitmap, 0, 32, K::kRule, 0, kRuled, &RadioIdBitmapByte},
       // Zones: the name; the members each once; the A and B positions.
       {kZoneNameBase, 0, 32, K::kRule, 0, kRuled, &ZoneNameByte},
-      {kZoneNameBase, 0, 17, K::kTextTail, 0, kText},
+      {kZoneNameBase, 0, 17, K::kTextTail, 16, kText},
       {kZoneNameBase, 17, 32, K::kBytes, 0, kNoField},
       {kZoneBitmap, 0, 32, K::kRule, 0, kRuled, &ZoneBitmapByte},
       {kZoneMemberBase, 0, kZoneMemberSize, K::kRule, 0, kRuled, &ZoneMembersByte},
@@ -824,7 +827,7 @@ std::vector<ImageLoss> SharedForms() {
       {kScanListBase, 9, 10, K::kBytes, 0, kNoField},
       {kScanListBase, 11, 12, K::kBytes, 0, kNoField},
       {kScanListBase, 13, 14, K::kBytes, 0, kNoField},
-      {kScanListBase, 15, 32, K::kTextTail, 0, kText},
+      {kScanListBase, 15, 32, K::kTextTail, 16, kText},
       {kScanListBitmap, 0, 32, K::kRule, 0, kRuled, &ScanBitmapByte},
       // Receive group lists: the members up to the first that names no
       // contact, and the name.
