@@ -84,6 +84,9 @@ struct Held {
   std::array<bool, kRadioIdCount> radioIdUsed{};
   std::array<bool, 2> vfoUsed{};
   bool fmVfoUsed = false;
+  // 5-tone codes in use: bit set. A preset message's text slot beyond the
+  // texts can make the read take the bytes of a code not in use.
+  std::array<bool, kTone5EncodeCount> tone5CodeUsed{};
 };
 
 Held& H() {
@@ -340,6 +343,7 @@ void TakeScanLists(Held& h) {
 bool GroupListFree(int32_t k) { return k < 0 || k >= kGroupListCount || !H().groupUsed[k]; }
 bool FmChannelFree(int32_t r) { return r < 0 || r >= kFmChannelCount || !H().fmUsed[r]; }
 bool FmVfoFree(int32_t) { return !H().fmVfoUsed; }
+bool Tone5CodeFree(int32_t n) { return n < 0 || n >= kTone5EncodeCount || !H().tone5CodeUsed[n]; }
 bool VfoAFree(int32_t) { return !H().vfoUsed[0]; }
 bool VfoBFree(int32_t) { return !H().vfoUsed[1]; }
 // Brenlow reads the first radio ID alone.
@@ -861,6 +865,8 @@ std::vector<ImageLoss> SharedForms() {
       // 5-tone: codes, decode codes; the block at 0x24C1020 is compared as
       // part of the area at 0x24C1000.
       {kTone5EncodeBitmap, 0, 16, K::kBitsBeyond, kTone5EncodeCount, kBeyond},
+      {kTone5EncodeBase, 0, 32, K::kUnwritten, 0, "a code whose bit is clear is not written",
+       nullptr, &Tone5CodeFree},
       {kTone5EncodeBase, 0, 32, K::kRule, 0, kRuled, &Tone5CodeEntryByte},
       {kTone5EncodeBase, 24, 31, K::kTextTail, 0, kText},
       {kTone5DecodeCodes, 0, kAll, K::kRule, 0, kRuled, &Tone5DecodeByte},
@@ -1074,6 +1080,9 @@ void TakePackedLists() {
     h.fmUsed[r] = fm && BitmapBit(kFmBitmap, r) && ReadTook(at, kFmSize) && fmFrequencyKept(at);
   }
   h.fmVfoUsed = ReadTook(kFmVfo, kFmSize) && fmFrequencyKept(kFmVfo);
+  const bool tone5 = ReadTook(kTone5EncodeBitmap, 16);
+  for (int32_t n = 0; n < kTone5EncodeCount; ++n)
+    h.tone5CodeUsed[n] = tone5 && BitmapBit(kTone5EncodeBitmap, n);
   for (int32_t v = 0; v < 2; ++v) {
     const int32_t at = ChannelAddress(v == 0 ? kVfoAChannel : kVfoBChannel);
     h.vfoUsed[v] = ReadTook(at, kChannelSize) && IsPackedDecimal(CommData() + at, 8);
