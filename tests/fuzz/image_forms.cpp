@@ -84,6 +84,9 @@ struct Held {
   std::array<bool, kRadioIdCount> radioIdUsed{};
   std::array<bool, 2> vfoUsed{};
   bool fmVfoUsed = false;
+  // 5-tone codes in use: bit set. A preset message's text slot beyond the
+  // texts can make the read take the bytes of a code not in use.
+  std::array<bool, kTone5EncodeCount> tone5CodeUsed{};
 };
 
 Held& H() {
@@ -340,6 +343,7 @@ void TakeScanLists(Held& h) {
 bool GroupListFree(int32_t k) { return k < 0 || k >= kGroupListCount || !H().groupUsed[k]; }
 bool FmChannelFree(int32_t r) { return r < 0 || r >= kFmChannelCount || !H().fmUsed[r]; }
 bool FmVfoFree(int32_t) { return !H().fmVfoUsed; }
+bool Tone5CodeFree(int32_t n) { return n < 0 || n >= kTone5EncodeCount || !H().tone5CodeUsed[n]; }
 bool VfoAFree(int32_t) { return !H().vfoUsed[0]; }
 bool VfoBFree(int32_t) { return !H().vfoUsed[1]; }
 // Brenlow reads the first radio ID alone.
@@ -791,10 +795,12 @@ std::vector<ImageLoss> SharedForms() {
       "an empty name reads as the row's default name, a prefix and a number";
   constexpr const char* kFreed = "the read frees a list whose members name no contact";
   std::vector<ImageLoss> all = {
-      // Channels: the name, the end byte and the record's tail.
+      // Channels: the name, the end byte and the record's tail. The read
+      // takes the name's 16 bytes alone; the write puts 0 after them.
       {kChannelBase, 0, 64, K::kRule, 0, kRuled, &ChannelRecordByte},
       {kChannelBase, 35, 52, K::kRule, 0, kDefaultName, &ChannelNameByte},
-      {kChannelBase, 35, 52, K::kTextTail, 0, kText},
+      {kChannelBase, 35, 51, K::kTextTail, 0, kText},
+      {kChannelBase, 51, 52, K::kBytes, 0, kNoField},
       {kChannelBase, 52, 53, K::kBitsBeyond, 2, "no field in the byte's bits 2 to 7"},
       {kChannelBase, 53, 54, K::kBitsBeyond, 1, "no field in the byte's bits 1 to 7"},
       {kChannelBase, 54, 64, K::kBytes, 0, kNoField},
@@ -804,15 +810,16 @@ std::vector<ImageLoss> SharedForms() {
       {kChannelBase, 28, 29, K::kRule, 0, kRuled, &ReceiveGroupByte},
       {kChannelBase, 20, 24, K::kRule, 0, kRuled, &ChannelContactByte},
       {kChannelBitmap, 0, kChannelBitmapSize, K::kRule, 0, kRuled, &ChannelBitmapByte},
-      // Radio IDs: code, colour code, name and its end byte.
+      // Radio IDs: code, colour code, name and its end byte. A name read
+      // from 17 bytes keeps 16 at most, here and in zones and scan lists.
       {kRadioIdBase, 0, 32, K::kRule, 0, "an ID beyond three bytes frees the radio ID",
        &RadioIdRecordByte},
-      {kRadioIdBase, 5, 22, K::kTextTail, 0, kText},
+      {kRadioIdBase, 5, 22, K::kTextTail, 16, kText},
       {kRadioIdBase, 22, 32, K::kBytes, 0, kNoField},
       {kRadioIdBitmap, 0, 32, K::kRule, 0, kRuled, &RadioIdBitmapByte},
       // Zones: the name; the members each once; the A and B positions.
       {kZoneNameBase, 0, 32, K::kRule, 0, kRuled, &ZoneNameByte},
-      {kZoneNameBase, 0, 17, K::kTextTail, 0, kText},
+      {kZoneNameBase, 0, 17, K::kTextTail, 16, kText},
       {kZoneNameBase, 17, 32, K::kBytes, 0, kNoField},
       {kZoneBitmap, 0, 32, K::kRule, 0, kRuled, &ZoneBitmapByte},
       {kZoneMemberBase, 0, kZoneMemberSize, K::kRule, 0, kRuled, &ZoneMembersByte},
@@ -824,7 +831,7 @@ std::vector<ImageLoss> SharedForms() {
       {kScanListBase, 9, 10, K::kBytes, 0, kNoField},
       {kScanListBase, 11, 12, K::kBytes, 0, kNoField},
       {kScanListBase, 13, 14, K::kBytes, 0, kNoField},
-      {kScanListBase, 15, 32, K::kTextTail, 0, kText},
+      {kScanListBase, 15, 32, K::kTextTail, 16, kText},
       {kScanListBitmap, 0, 32, K::kRule, 0, kRuled, &ScanBitmapByte},
       // Receive group lists: the members up to the first that names no
       // contact, and the name.
@@ -858,6 +865,8 @@ std::vector<ImageLoss> SharedForms() {
       // 5-tone: codes, decode codes; the block at 0x24C1020 is compared as
       // part of the area at 0x24C1000.
       {kTone5EncodeBitmap, 0, 16, K::kBitsBeyond, kTone5EncodeCount, kBeyond},
+      {kTone5EncodeBase, 0, 32, K::kUnwritten, 0, "a code whose bit is clear is not written",
+       nullptr, &Tone5CodeFree},
       {kTone5EncodeBase, 0, 32, K::kRule, 0, kRuled, &Tone5CodeEntryByte},
       {kTone5EncodeBase, 24, 31, K::kTextTail, 0, kText},
       {kTone5DecodeCodes, 0, kAll, K::kRule, 0, kRuled, &Tone5DecodeByte},
@@ -1071,6 +1080,9 @@ void TakePackedLists() {
     h.fmUsed[r] = fm && BitmapBit(kFmBitmap, r) && ReadTook(at, kFmSize) && fmFrequencyKept(at);
   }
   h.fmVfoUsed = ReadTook(kFmVfo, kFmSize) && fmFrequencyKept(kFmVfo);
+  const bool tone5 = ReadTook(kTone5EncodeBitmap, 16);
+  for (int32_t n = 0; n < kTone5EncodeCount; ++n)
+    h.tone5CodeUsed[n] = tone5 && BitmapBit(kTone5EncodeBitmap, n);
   for (int32_t v = 0; v < 2; ++v) {
     const int32_t at = ChannelAddress(v == 0 ? kVfoAChannel : kVfoBChannel);
     h.vfoUsed[v] = ReadTook(at, kChannelSize) && IsPackedDecimal(CommData() + at, 8);

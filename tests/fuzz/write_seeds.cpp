@@ -40,7 +40,7 @@
 #include "fuzz/known_inputs.h"
 #include "image/comm_data.h"
 #include "image/whole_image.h"
-#include "lists/csv_kind_table.h"
+#include "lists/runs/csv_kind_table.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/new_data.h"

@@ -457,6 +457,24 @@ TEST_F(ChannelImageTest, ANameReadKeepsTheRadiosBytes) {
   }
 }
 
+// A name that fills its 16 bytes is read without the byte after it, whatever
+// the radio holds there, and the write puts 0 in that byte.
+TEST_F(ChannelImageTest, AFullNameIsReadWithoutItsEndByte) {
+  const QByteArray full("Sixteen bytes!!!");
+  Channel(0) = RichChannel(0);
+  ClearCommData();
+  ASSERT_TRUE(SetCommDataByChannel());
+  uint8_t* name = CommData() + ChannelAddress(0) + 35;
+  std::copy(full.begin(), full.end(), name);
+  name[16] = 0x29;
+  StartRead();
+  ASSERT_TRUE(GetFreFromCommData());
+  EXPECT_EQ(QByteArray(Channel(0).Name, sizeof Channel(0).Name), full);
+  ClearCommData();
+  ASSERT_TRUE(SetCommDataByChannel());
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(name), 17), full + '\0');
+}
+
 TEST_F(ChannelImageTest, ANonDecimalFrequencyLeavesTheChannelClearedWithoutAMessage) {
   Channel(0) = RichChannel(0);
   Channel(1) = RichChannel(1);

@@ -111,6 +111,25 @@ TEST_F(MessageFmImageTest, LoopingChainReadsAtMostOneHundredMessages) {
   }
 }
 
+// A text slot beyond the hundred texts names bytes of another list (slot 114
+// lies on the 5-tone codes): the read takes the text there, and the write puts
+// it in the message's own slot and leaves those bytes alone.
+TEST_F(MessageFmImageTest, ATextSlotBeyondTheTextsIsWrittenBackToTheMessagesOwnSlot) {
+  UseMessage(0, u"A", 1);
+  StartBuild();
+  SetCommDataByPreSMS();
+  PutBytes(kPresetIndexBase + 3, {114});
+  PutBytes(PresetTextAddress(114), {'Z', 0});
+  StartRead();
+  GetPreSMSFromCommData();
+  EXPECT_EQ(Text(Message(0).Context), QStringLiteral("Z"));
+  ClearCommData();
+  StartBuild();
+  SetCommDataByPreSMS();
+  EXPECT_EQ(Bytes(PresetTextAddress(0), 2), (std::vector<uint8_t>{'Z', 0}));
+  EXPECT_EQ(Bytes(PresetTextAddress(114), 2), (std::vector<uint8_t>{0, 0}));
+}
+
 TEST_F(MessageFmImageTest, MessageOfTwoHundredBytesFillsItsSlot) {
   const QString text(200, u'm');
   UseMessage(0, u"", 0);
