@@ -23,6 +23,7 @@
 namespace editionbtest::importunsaidb {
 
 using liststest::EndedWith;
+using liststest::ExpectFirstZoneReadsBack;
 using liststest::PointSettingsAway;
 using liststest::StoredLine;
 
@@ -128,16 +129,7 @@ TEST_F(ImportUnsaidBTest, AZonesChannelAStaysAmongItsMembersThroughAWrite) {
   EXPECT_EQ(members, std::vector<int16_t>({2}));
   EXPECT_EQ(Data().Zones[0].CurWorkCH, 2);
   EXPECT_EQ(Data().Zones[0].CurWorkCH_Sub, 2);
-  const auto kept = std::make_unique<model::DataSet>(Data());
-  image::BuildCommData();
-  ASSERT_TRUE(image::State().buildOk);
-  for (model::ZoneData& each : Data().Zones) each = model::ZoneData{};
-  image::State().readOk = true;  // as the end of a read
-  ASSERT_TRUE(image::GetZoneFromCommData());
-  EXPECT_EQ(Members(Data().Zones[0]), members);
-  EXPECT_EQ(Data().Zones[0].CurWorkCH, 2);
-  EXPECT_EQ(Data().Zones[0].CurWorkCH_Sub, 2);
-  Data() = *kept;
+  ExpectFirstZoneReadsBack(members, 2, 2);
 }
 
 }  // namespace editionbtest::importunsaidb

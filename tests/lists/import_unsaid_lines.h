@@ -2,13 +2,22 @@
 
 // What both programs' tests of the import's unsaid changes build: the
 // closing message of a completed run, the line of a cell stored otherwise,
-// and an export with columns of the user's own.
+// an export with columns of the user's own, and the zones read back from a
+// write image.
+
+#include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
+#include "image/comm_data.h"
+#include "image/person_zone_image.h"
+#include "image/whole_image.h"
 #include "lists/runs/list_runs.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
@@ -67,6 +76,25 @@ inline void PointSettingsAway() {
   d.PowerOn.StartZone2 = 9;
   d.Header.Alert.AnaChan = 9;
   d.Header.Alert.DigiChan = 9;
+}
+
+// The working set's zones written to a write image and read back: the first
+// zone holds the same members and the same channels A and B. The working
+// set is left as it was.
+inline void ExpectFirstZoneReadsBack(const std::vector<int16_t>& members, int16_t a, int16_t b) {
+  model::DataSet& data = model::Working();
+  const auto kept = std::make_unique<model::DataSet>(data);
+  image::BuildCommData();
+  ASSERT_TRUE(image::State().buildOk);
+  for (model::ZoneData& each : data.Zones) each = model::ZoneData{};
+  image::State().readOk = true;  // as the end of a read
+  ASSERT_TRUE(image::GetZoneFromCommData());
+  const model::ZoneData& zone = data.Zones[0];
+  const auto count = static_cast<size_t>(std::clamp<int>(zone.CHs, 0, zone.CH_Index.size()));
+  EXPECT_EQ(std::vector<int16_t>(zone.CH_Index.begin(), zone.CH_Index.begin() + count), members);
+  EXPECT_EQ(zone.CurWorkCH, a);
+  EXPECT_EQ(zone.CurWorkCH_Sub, b);
+  data = *kept;
 }
 
 }  // namespace liststest

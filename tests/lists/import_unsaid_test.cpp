@@ -164,17 +164,7 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
        {},
        [](const model::DataSet& d) { return d.FmChannels[1].Valid == 0; }},
   };
-  for (const OutcomeRun& run : runs) {
-    SCOPED_TRACE(run.what);
-    ResetWorking();
-    run.setUp();
-    ClearMessages();
-    const QStringList paths = WriteFiles(run.files);
-    const lists::ListRunResult result = lists::RunListImport(paths);
-    EXPECT_EQ(result.end, ListRunEnd::Completed);
-    EXPECT_EQ(Messages(), QStringList{EndedWith(run.listLines)});
-    EXPECT_TRUE(run.stored(Data()));
-  }
+  ExpectOutcomeRuns(runs);
 }
 
 // A setting that named no record names none it could lose, whatever the
@@ -364,16 +354,7 @@ TEST_F(ImportUnsaidTest, AZonesChannelAAndBStayAmongItsMembers) {
 
     // Written to an image and read back: the same A and B.
     testsupport::ExpectWriteImageBuilds(notifier_);
-    const auto kept = std::make_unique<model::DataSet>(Data());
-    image::BuildCommData();
-    ASSERT_TRUE(image::State().buildOk);
-    for (model::ZoneData& each : Data().Zones) each = model::ZoneData{};
-    image::State().readOk = true;  // as the end of a read
-    ASSERT_TRUE(image::GetZoneFromCommData());
-    EXPECT_EQ(Members(Data().Zones[0]), members);
-    EXPECT_EQ(Data().Zones[0].CurWorkCH, c.aNow);
-    EXPECT_EQ(Data().Zones[0].CurWorkCH_Sub, c.bNow);
-    Data() = *kept;
+    ExpectFirstZoneReadsBack(members, c.aNow, c.bNow);
   }
 }
 

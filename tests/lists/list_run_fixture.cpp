@@ -105,6 +105,8 @@ QString ListRunTest::Closing(const QString& ending, const QStringList& paths,
                   ? LeftOutIn(paths[n.kind], n.kind, n.row, n.column, n.given)
                   : ChangeIn(paths[n.kind], n.kind, n.row, n.column, n.given, n.stored));
   }
+  // A run that changed nothing ends with its ending alone.
+  if (lines.isEmpty()) return ending;
   return ending + QStringLiteral("\r\n\r\n") + Changes(lines);
 }
 

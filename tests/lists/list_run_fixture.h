@@ -149,7 +149,7 @@ class ListRunTest : public ChannelListFileTest {
 
   // The closing message of a run of these files (by kind) that ended with
   // `ending` ("Import Complete!", or the message naming the failed files) and
-  // named these cells.
+  // named these cells; the ending alone when nothing is named.
   // The lines about the lists (`listLines`) stand first.
   static QString Closing(const QString& ending, const QStringList& paths,
                          const std::vector<NamedCell>& named, const QStringList& listLines = {});
