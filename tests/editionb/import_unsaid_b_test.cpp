@@ -64,6 +64,15 @@ TEST_F(ImportUnsaidBTest, SettingsThatNowNameAnotherRecordAreNamedByBrenlowsCapt
        {kZones, {0, 1, 2}, {{"1", "ZB", "A"}}},
        {SettingLine("General Settings", "Upper Memory Zone", "ZA", "ZB"),
         SettingLine("General Settings", "Lower Memory Zone", "ZA", "ZB")}},
+      {"a zone file without a priority zone: the window's \"Off\"",
+       [] {
+         UseChannel(0, QStringLiteral("A"));
+         UseZone(0, QStringLiteral("ZA"), {0});
+         UseZone(1, QStringLiteral("ZB"), {0});
+         Data().Header.Option.PriZoneB = 2;  // ZB
+       },
+       {kZones, {0, 1, 2}, {{"1", "ZA", "A"}}},
+       {SettingLine("General Settings", "Priority Zone B", "2", "Off")}},
       {"a channel file without the digital alarm's channel",
        [] {
          UseChannel(0, QStringLiteral("A"));
@@ -84,6 +93,13 @@ TEST_F(ImportUnsaidBTest, SettingsThatNowNameAnotherRecordAreNamedByBrenlowsCapt
     EXPECT_EQ(Messages(), QStringList{EndedWith(c.lines)});
   }
 }
+
+// Brenlow's power-on channels A and B, as its general settings window shows them.
+TEST_F(ImportUnsaidBTest, PowerOnChannelsAreNamedAsTheWindowShowsThem) {
+  ExpectPowerOnChannelsNamedAsShown("Power-on Channel A", "Power-on Channel B");
+}
+
+TEST_F(ImportUnsaidBTest, TheProgramsOwnExportNamesNoSetting) { ExpectOwnExportNamesNoSetting(); }
 
 // Brenlow's channel file has more columns than VendraE's: columns of the
 // user's own after "No." push its last ones beyond the column map (the map

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "image/comm_data.h"
@@ -117,7 +118,8 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
          Data().Header.Option.PriZoneB = 1;  // ZA
        },
        {{kZones, {0, 1, 2}, {{"1", "ZA", "A"}}}},
-       {SettingLine("General Settings", "Priority Zone A", "ZB", "None")},
+       // The window lists the priority zones by number, "Off" for none.
+       {SettingLine("General Settings", "Priority Zone A", "2", "Off")},
        {},
        [](const model::DataSet& d) { return d.Header.Option.PriZoneB == 1; }},
       // A report channel naming no channel in use takes the first one.
@@ -150,6 +152,17 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
        {SettingLine("Alarm Settings", "Analog Alarm, ID Code", "456", "123")},
        {},
        [](const model::DataSet& d) { return d.Header.Alert.Tone_ID == 0; }},
+      {"a channel named \"None\" is a record like any other",
+       [] {
+         PointSettingsAway();
+         UseChannel(0, QStringLiteral("A"));
+         UseChannel(1, QStringLiteral("None"));
+         Data().Header.Alert.AnaChan = 1;
+       },
+       {{kChannels, {0, 1, 2}, {{"1", "A", "430"}}}},
+       {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "None", "A")},
+       {},
+       [](const model::DataSet& d) { return d.Header.Alert.AnaChan == 0; }},
       {"an FM file without the FM memory channel",
        [] {
          PointSettingsAway();
@@ -166,6 +179,14 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
   };
   ExpectOutcomeRuns(runs);
 }
+
+// The power-on channels are places among the power-on zone's channels, as
+// the general settings window lists them after "VFO".
+TEST_F(ImportUnsaidTest, PowerOnChannelsAreNamedAsTheWindowShowsThem) {
+  ExpectPowerOnChannelsNamedAsShown("Power-on Channel 1", "Power-on Channel 2");
+}
+
+TEST_F(ImportUnsaidTest, TheProgramsOwnExportNamesNoSetting) { ExpectOwnExportNamesNoSetting(); }
 
 // A setting that named no record names none it could lose, whatever the
 // merge puts there: nothing is said.
@@ -200,6 +221,62 @@ TEST_F(ImportUnsaidTest, AnAlarmChannelMovedToAnotherOfItsNameIsNamed) {
       QStringLiteral("Alarm Settings, Analog Alarm, Emergency Channel: \"A (440.00000)\" is now "
                      "\"A (430.00000)\"")))
       << Messages()[0].toStdString();
+}
+
+// In the name-and-frequency mode a channel replaced at its own row by one of
+// the same name with other frequencies is another channel: the alarm
+// channel that named it is named, with the frequencies that tell the two
+// apart.
+TEST_F(ImportUnsaidTest, AnAlarmChannelReplacedAtItsRowByAnotherOfItsNameIsNamed) {
+  SetSameName(true);
+  PointSettingsAway();
+  UseChannel(0, QStringLiteral("A"), 430.0);
+  Data().Header.Alert.AnaChan = 0;
+  const QStringList paths = WriteFiles({{kChannels, {0, 1, 2, 3}, {{"1", "A", "440", "440"}}}});
+  EXPECT_EQ(lists::RunListImport(paths).end, ListRunEnd::Completed);
+  EXPECT_EQ(Messages(),
+            QStringList{EndedWith({SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel",
+                                               "A (430.00000)", "A (440.00000)")})});
+}
+
+// --- Header cells and optional columns ----------------------------------------
+
+// A header cell that names no column of the list is not read and is named
+// once for its file, however many rows the file has.
+TEST_F(ImportUnsaidTest, AColumnOfTheUsersOwnIsNamedOnce) {
+  PointSettingsAway();
+  const QString path =
+      Write(QStringLiteral("Channels.CSV"),
+            Csv({{Header(kChannels, 0), Header(kChannels, 1), "Notes", Header(kChannels, 2)},
+                 {"1", "A", "mine", "430"},
+                 {"2", "B", "mine too", "431"}}));
+  EXPECT_EQ(lists::RunListImport(Paths({{kChannels, path}})).end, ListRunEnd::Completed);
+  EXPECT_EQ(
+      Messages(),
+      QStringList{EndedWith(
+          {path + QStringLiteral(", column 3, \"Notes\": not a column of Channels, not read")})});
+}
+
+// A contact's optional cell is read whether its column is shown or not, and
+// a value cut to its field is named either way.
+TEST_F(ImportUnsaidTest, AnOptionalCellCutIsNamedWhetherItsColumnIsShownOrNot) {
+  constexpr int kContacts = 5;
+  const auto saved = model::ListOpts().ExtendedColumnFlags;
+  for (const uint8_t shown : {uint8_t{0}, uint8_t{1}}) {
+    SCOPED_TRACE(testing::Message() << "City shown " << int{shown});
+    ResetWorking();
+    PointSettingsAway();
+    model::ListOpts().ExtendedColumnFlags.fill(shown);
+    const QString path =
+        Write(QStringLiteral("Contacts.CSV"), Csv({{Header(kContacts, 0), Header(kContacts, 1),
+                                                    Header(kContacts, 3), Header(kContacts, 4)},
+                                                   {"1", "1234", "Ann", "A city of twenty chr"}}));
+    ClearMessages();
+    EXPECT_EQ(lists::RunListImport(Paths({{kContacts, path}})).end, ListRunEnd::Completed);
+    EXPECT_EQ(Messages(), QStringList{EndedWith({StoredLine(path, 1, "City", "A city of twenty chr",
+                                                            "A city of twent")})});
+  }
+  model::ListOpts().ExtendedColumnFlags = saved;
 }
 
 // --- Cells the column map does not read --------------------------------------
@@ -257,14 +334,16 @@ TEST_F(ImportUnsaidTest, CellsPushedBeyondTheColumnMapAreNamed) {
 }
 
 // A 5-tone file that gives "Code" twice: the later cell is stored, and the
-// earlier one is named with what the export now writes.
+// earlier one is named with what the export now writes, by its column's
+// number, which tells the two apart.
 TEST_F(ImportUnsaidTest, AColumnGivenTwiceNamesItsEarlierCell) {
   const QByteArray code = Header(kFiveTone, 1);
   const QString path = Write(
       QStringLiteral("tones.csv"),
       Csv({{Header(kFiveTone, 0), code, code}, {"1", "11111", "22222"}, {"2", "333", "333"}}));
   EXPECT_EQ(lists::RunListImport(Paths({{kFiveTone, path}})).end, ListRunEnd::Completed);
-  EXPECT_EQ(Messages(), QStringList{EndedWith({StoredLine(path, 1, "Code", "11111", "22222")})});
+  EXPECT_EQ(Messages(),
+            QStringList{EndedWith({StoredLine(path, 1, "Code, column 2", "11111", "22222")})});
 }
 
 // A per-column group list gives fourteen members in the column map; a
@@ -282,6 +361,37 @@ TEST_F(ImportUnsaidTest, AMemberBeyondThePerColumnMapIsNamed) {
   EXPECT_EQ(lists::RunListImport(Paths({{kGroupLists, path}})).end, ListRunEnd::Completed);
   EXPECT_EQ(Data().GroupLists[0].G_Count, 14);
   EXPECT_EQ(Messages(), QStringList{EndedWith({StoredLine(path, 1, "Contact15", "Team 15", "")})});
+}
+
+// An empty part of a member cell counts for nothing: "A||B" gives the
+// members of "A|B", which the export writes, and is no change.
+TEST_F(ImportUnsaidTest, AnEmptyPartOfAMemberCellIsNoChange) {
+  struct Case {
+    const char* what;
+    RunFile file;
+    std::function<int(const model::DataSet&)> members;
+  };
+  const Case cases[] = {
+      {"zone members",
+       {kZones, {0, 1, 2}, {{"1", "Z", "A||B"}}},
+       [](const model::DataSet& d) { return int{d.Zones[0].CHs}; }},
+      {"receive group list members",
+       {kGroupLists, {0, 1, 2}, {{"1", "G", "| Team 1 || Team 2|"}}},
+       [](const model::DataSet& d) { return int{d.GroupLists[0].G_Count}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    PointSettingsAway();
+    UseChannel(0, QStringLiteral("A"));
+    UseChannel(1, QStringLiteral("B"));
+    UseContact(0, QStringLiteral("Team 1"), 101, 1);
+    UseContact(1, QStringLiteral("Team 2"), 102, 1);
+    ClearMessages();
+    EXPECT_EQ(lists::RunListImport(WriteFiles({c.file})).end, ListRunEnd::Completed);
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+    EXPECT_EQ(c.members(Data()), 2);
+  }
 }
 
 // --- Two files of one kind ---------------------------------------------------

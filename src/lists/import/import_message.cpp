@@ -122,6 +122,8 @@ QString ChangeLine(const ImportChange& change) {
     case ImportChange::HiddenFit:
       return model::LangText(98911).arg(p.file, row, p.column, Shown(change.given),
                                         model::LangText(98916));
+    case ImportChange::NotAColumn:
+      return model::LangText(98947).arg(p.file, p.column, Shown(change.given), change.stored);
     case ImportChange::Changed:
     case ImportChange::KeptChanged:
       break;
@@ -161,8 +163,9 @@ QString SettingLine(const SettingChange& change) {
     model::FieldCaption bare = *caption;
     bare.groupId = 0;
     field = model::FieldCaptionText(bare);
+    // The language's own separator between the group and the field.
     if (caption->groupId != 0)
-      field = model::LangText(caption->groupId) + QStringLiteral(", ") + field;
+      field = model::LangText(98946).arg(model::LangText(caption->groupId), field);
   }
   return model::LangText(98926).arg(model::LangText(change.windowTextId), field, change.before,
                                     change.now);
