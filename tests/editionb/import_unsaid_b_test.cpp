@@ -73,13 +73,14 @@ TEST_F(ImportUnsaidBTest, SettingsThatNowNameAnotherRecordAreNamedByBrenlowsCapt
        },
        {kZones, {0, 1, 2}, {{"1", "ZA", "A"}}},
        {SettingLine("General Settings", "Priority Zone B", "2", "Off")}},
+      // The digital alarm's window lists the digital channels (odd Type).
       {"a channel file without the digital alarm's channel",
        [] {
-         UseChannel(0, QStringLiteral("A"));
-         UseChannel(1, QStringLiteral("Gone"));
+         UseChannel(0, QStringLiteral("A"), 430.0, -1, 0, 0, 1);
+         UseChannel(1, QStringLiteral("Gone"), 430.0, -1, 0, 0, 1);
          Data().Header.Alert.DigiChan = 1;
        },
-       {kChannels, {0, 1, 2}, {{"1", "A", "430"}}},
+       {kChannels, {0, 1, 2, 4}, {{"1", "A", "430", "@20054"}}},
        {SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "Gone", "A")}},
   };
   for (const Case& c : cases) {
@@ -123,10 +124,15 @@ TEST_F(ImportUnsaidBTest, CellsPushedBeyondTheColumnMapAreNamed) {
     ASSERT_TRUE(liststest::ExportWithColumns(kChannels, path, c.extra));
     ClearMessages();
     EXPECT_EQ(lists::RunListImport(PathsB({{kChannels, path}})).end, ListRunEnd::Completed);
-    EXPECT_EQ(Messages(),
-              QStringList{EndedWith(
-                  c.lost ? QStringList{StoredLine(path, 1, "APRS Report Channel", "3", "1")}
-                         : QStringList{})});
+    // The columns of the user's own, named once each, then the cells lost.
+    QStringList lines;
+    for (int k = 0; k < c.extra; ++k)
+      lines << QStringLiteral("%1, column %2, \"Note%3\": not a column of Channels, not read")
+                   .arg(path)
+                   .arg(k + 2)
+                   .arg(c.extra - 1 - k);
+    if (c.lost) lines << StoredLine(path, 1, "APRS Report Channel", "3", "1");
+    EXPECT_EQ(Messages(), QStringList{EndedWith(lines)});
   }
 }
 

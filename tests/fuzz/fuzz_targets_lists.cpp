@@ -19,6 +19,7 @@
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
+#include "fuzz/header_cells_check.h"
 #include "fuzz/known_inputs.h"
 #include "fuzz/settings_check.h"
 #include "lists/csv/csv_cells.h"
@@ -1362,7 +1363,7 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
       mode < 2 && first.end == lists::ListRunEnd::Completed && first.failedFiles.isEmpty() &&
       second.conflicts.ImportConflictMode != 1 &&
       noted.Count() - noted.ListLines().size() <= lists::ImportChanges::kShownLines;
-  const std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
+  std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
   const QStringList listLines = noted.ListLines();
 
   // Imported data can be written to the radio without a box; they save, and
@@ -1384,6 +1385,10 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   const bool readAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& text) {
     return text.contains(model::LangText(98904));
   });
+  if (std::string failure =
+          HeaderCellLinesFollowTheRule(kind % lists::CsvKinds().Count(), Path(kListCsv), changes);
+      !failure.empty())
+    return failure;
   return ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), *imported, changes, listLines,
                                   before, newData, globals, readAsUtf8);
 }
@@ -1395,7 +1400,8 @@ namespace {
 // New data with lists that name its records, so that a file that changes
 // those records changes lists the run keeps: a zone of channels 1 and 2, a
 // scan list of channel 1 with channel 2 its priority channel, a receive
-// group list of the first contact, which channel 1 and key 1 call too.
+// group list of the first contact, which channel 1 and key 1 call too; the
+// power-on channels on the zone's channels.
 const model::DataSet& WithListsNamingRecords(const model::DataSet& base) {
   static std::map<const model::DataSet*, std::unique_ptr<model::DataSet>> made;
   std::unique_ptr<model::DataSet>& data = made[&base];
@@ -1428,6 +1434,7 @@ const model::DataSet& WithListsNamingRecords(const model::DataSet& base) {
   key.Kind = 0;
   key.CallAttr = 2;
   key.CallList = 1;
+  PowerOnOnZoneChannels(d);
   return d;
 }
 

@@ -116,6 +116,12 @@ std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
 
 }  // namespace
 
+void PowerOnOnZoneChannels(model::DataSet& data) {
+  data.PowerOn.StartZone1 = data.PowerOn.StartZone2 = 0;
+  data.PowerOn.StartCurChan1 = 1;
+  data.PowerOn.StartCurChan2 = 2;
+}
+
 std::vector<WindowShows> ShownBySettingsWindows(const model::DataSet& data) {
   // The windows read the working set: `data` stands in for it meanwhile.
   static const auto kept = std::make_unique<model::DataSet>();

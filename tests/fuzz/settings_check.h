@@ -27,6 +27,10 @@ struct WindowShows {
   }
 };
 
+// Puts both power-on channels on zone 0's channels (its first and second,
+// "VFO" where it has none), so that their places name records.
+void PowerOnOnZoneChannels(model::DataSet& data);
+
 // Every setting whose list is made of records (zones, priority zones, FM
 // channels, a power-on zone's channels, the alarm's channels and code, the
 // APRS report channels), as the windows show `data`.

@@ -71,14 +71,15 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
        {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "Gone", "A")},
        {},
        [](const model::DataSet& d) { return d.Header.Alert.AnaChan == 0; }},
+      // The digital alarm's window lists the digital channels (odd Type).
       {"a channel file without the digital alarm's channel",
        [] {
          PointSettingsAway();
-         UseChannel(0, QStringLiteral("A"));
-         UseChannel(1, QStringLiteral("Gone"));
+         UseChannel(0, QStringLiteral("A"), 430.0, -1, 0, 0, 1);
+         UseChannel(1, QStringLiteral("Gone"), 430.0, -1, 0, 0, 1);
          Data().Header.Alert.DigiChan = 1;
        },
-       {{kChannels, {0, 1, 2}, {{"1", "A", "430"}}}},
+       {{kChannels, {0, 1, 2, 4}, {{"1", "A", "430", "@20054"}}}},
        {SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "Gone", "A")},
        {},
        [](const model::DataSet& d) { return d.Header.Alert.DigiChan == 0; }},
@@ -126,13 +127,14 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
       {"a channel file without an APRS report channel's channel",
        [] {
          PointSettingsAway();
-         UseChannel(0, QStringLiteral("A"));
-         UseChannel(1, QStringLiteral("Gone"));
+         // The window lists the digital channels.
+         UseChannel(0, QStringLiteral("A"), 430.0, -1, 0, 0, 1);
+         UseChannel(1, QStringLiteral("Gone"), 430.0, -1, 0, 0, 1);
          Data().APRS.DigiUpChan0 = 2;  // Gone
          Data().APRS.DigiUpChan1 = 1;  // A
          Data().APRS.DigiUpChan2 = 0;  // the current channel
        },
-       {{kChannels, {0, 1, 2}, {{"1", "A", "430"}}}},
+       {{kChannels, {0, 1, 2, 4}, {{"1", "A", "430", "@20054"}}}},
        {SettingLine("APRS", "Report Channel 1", "Gone", "A")},
        {},
        [](const model::DataSet& d) { return d.APRS.DigiUpChan1 == 1; }},
@@ -149,7 +151,8 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
          Data().Header.Alert.Tone_ID = 1;
        },
        {{kDtmf, {0, 1}, {{"1", "123"}}}},
-       {SettingLine("Alarm Settings", "Analog Alarm, ID Code", "456", "123")},
+       // The window lists the codes in use by number.
+       {SettingLine("Alarm Settings", "Analog Alarm, ID Code", "2", "1")},
        {},
        [](const model::DataSet& d) { return d.Header.Alert.Tone_ID == 0; }},
       {"a channel named \"None\" is a record like any other",
@@ -173,7 +176,9 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
          Data().Header.Option.Work_FMCH = 1;
        },
        {{kFm, {0, 1}, {{"1", "88.0"}}}},
-       {SettingLine("General Settings", "FM Memory Channel", "99.5", "None")},
+       // The window lists the FM channels in use by number: the first one
+       // stands for a channel not in use.
+       {SettingLine("General Settings", "FM Memory Channel", "2", "1")},
        {},
        [](const model::DataSet& d) { return d.FmChannels[1].Valid == 0; }},
   };
@@ -267,10 +272,9 @@ TEST_F(ImportUnsaidTest, AnOptionalCellCutIsNamedWhetherItsColumnIsShownOrNot) {
     ResetWorking();
     PointSettingsAway();
     model::ListOpts().ExtendedColumnFlags.fill(shown);
-    const QString path =
-        Write(QStringLiteral("Contacts.CSV"), Csv({{Header(kContacts, 0), Header(kContacts, 1),
-                                                    Header(kContacts, 3), Header(kContacts, 4)},
-                                                   {"1", "1234", "Ann", "A city of twenty chr"}}));
+    const QString path = Write(QStringLiteral("Contacts.CSV"),
+                               Csv({{Header(kContacts, 0), "Radio ID", "Name", "City"},
+                                    {"1", "1234", "Ann", "A city of twenty chr"}}));
     ClearMessages();
     EXPECT_EQ(lists::RunListImport(Paths({{kContacts, path}})).end, ListRunEnd::Completed);
     EXPECT_EQ(Messages(), QStringList{EndedWith({StoredLine(path, 1, "City", "A city of twenty chr",
@@ -325,7 +329,13 @@ TEST_F(ImportUnsaidTest, CellsPushedBeyondTheColumnMapAreNamed) {
     SetSameName(c.readSameName);
     ClearMessages();
     EXPECT_EQ(lists::RunListImport(Paths({{kChannels, path}})).end, ListRunEnd::Completed);
+    // The columns of the user's own, named once each: "Note0" stands last.
     QStringList lines;
+    for (int k = 0; k < c.extra; ++k)
+      lines << QStringLiteral("%1, column %2, \"Note%3\": not a column of Channels, not read")
+                   .arg(path)
+                   .arg(k + 2)
+                   .arg(c.extra - 1 - k);
     for (const auto& [column, values] : c.lines)
       lines << StoredLine(path, 1, column, values.first, values.second);
     EXPECT_EQ(Messages(), QStringList{EndedWith(lines)});

@@ -178,7 +178,8 @@ void FileComparison::Prepare() {
     if (id >= 1) role = FindColumn(roles, id);
     // A header cell that names no column is not read: named once per file.
     if (id < 0 && !role && p < file_.headerCells.size() &&
-        !TrimCell(file_.headerCells[p]).isEmpty())
+        !TrimCell(file_.headerCells[p]).isEmpty() &&
+        (!headerId || headerId(kind_, file_.headerCells[p]) < 0))
       unread_.push_back(position);
     if (id < 1 && !role) continue;
     FileColumn column{position, id, -1, role, CaptionAt(position, id)};
