@@ -272,15 +272,15 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
         ListFreed(kScanLists, QStringLiteral("S1")), ListFreed(kScanLists, QStringLiteral("S2")),
         NoZoneLeft(),
         // The settings that named them name none now, and the alarm moves to
-        // the file's first channel; with the lists' lines, never cut.
+        // the file's first channel; with the lists' lines, never cut. The
+        // power-on channels stay on "VFO".
         SettingLine("General Settings", "Upper Memory Zone", "Z1", "None"),
         SettingLine("General Settings", "Lower Memory Zone", "Z1", "None"),
         SettingLine("General Settings", "Power-on Zone 1", "Z1", "None"),
-        SettingLine("General Settings", "Power-on Channel 1", "A", "None"),
         SettingLine("General Settings", "Power-on Zone 2", "Z1", "None"),
-        SettingLine("General Settings", "Power-on Channel 2", "A", "None"),
-        SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", "N1"),
-        SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "A", "N1")},
+        // The digital alarm's window lists no analogue channel: it shows
+        // none before and after.
+        SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", "N1")},
        sixty,
        [](const model::DataSet& d) {
          return d.Zones[0].Valid == 0 && d.Zones[1].Valid == 0 && d.ScanLists[0].Valid == 0 &&
@@ -486,7 +486,6 @@ void ListRunTest::ExpectReferencesToRecordsNotInUseNamed() {
                                             {{kChannels, 1, 9, "", QStringLiteral("C1")},
                                              {kChannels, 1, 10, "", QStringLiteral("R1")},
                                              {kChannels, 2, 1, "", {}},
-                                             {kZones, 1, 2, "A|", QStringLiteral("A")},
                                              {kZones, 1, 3, "", QStringLiteral("A")},
                                              {kScanLists, 1, 5, "", QStringLiteral("A")}})});
   const model::DataSet& d = Data();

@@ -5,6 +5,7 @@
 #include "lists/kinds/channel_finders.h"
 #include "model/combo_list.h"
 #include "model/data_set.h"
+#include "model/lang_text.h"
 #include "model/list_kind.h"
 #include "model/list_options.h"
 #include "model/lookups.h"
@@ -262,14 +263,17 @@ bool NamesRecord(const SettingRef& ref, const OpenWindows& windows) {
     case Names::Zone:
       return InUse(d.Zones, ref.resolve == Resolve::ZoneNumberOrNone ? value - 1 : value);
     case Names::Channel:
-      return windows.Channel(ref) >= 0 && InUse(d.Channels, windows.Channel(ref));
+      // The windows list the memory channels alone.
+      return windows.Channel(ref) >= 0 && windows.Channel(ref) < model::kMemoryChannelCount &&
+             InUse(d.Channels, windows.Channel(ref));
     case Names::Code:
       if (d.Header.Alert.ToneType == 1)
         return value >= 0 && value < static_cast<int32_t>(d.Header.DTMF.EncInfo.size()) &&
                d.Header.DTMF.EncInfo[static_cast<size_t>(value)].Length > 0;
       return d.Header.Alert.ToneType == 2 && InUse(d.Header.Tone5.Info, value);
     case Names::FmChannel:
-      return InUse(d.FmChannels, value);
+      // The window lists the FM memory channels, never the FM VFO.
+      return value < model::kFmMemoryCount && InUse(d.FmChannels, value);
   }
   return false;
 }
@@ -309,8 +313,10 @@ void CompareShownSettings(const ShownSettings& before, ImportChanges& out) {
     const ShownSetting& is = now[i];
     // A setting that named no record lost none, whatever its window shows.
     if (!was.record || (was.text == is.text && was.channel == is.channel)) continue;
-    // Two channels of one name are told apart by their frequencies.
+    // Two channels of one name are told apart by their frequencies; a window
+    // that shows nothing reads "None", as the other lines' empty references do.
     const auto words = [&](const ShownSetting& s) {
+      if (s.text.isEmpty()) return model::LangText(20089);
       return was.text == is.text && !s.channel.isEmpty()
                  ? s.text + QStringLiteral(" (") + s.channel + QLatin1Char(')')
                  : s.text;
