@@ -248,17 +248,19 @@ TEST_F(ListWindowsBTest, AListSetGoesOutAndComesBackThroughTheDialogs) {
   expected->RadioIds = Data().RadioIds;
 
   // The power-on zones and channels are settings the list set does not give:
-  // they keep their numbers, and a channel is a position among its zone's
-  // members, so with the zones brought back a position may name another
-  // channel. The end names each one that does.
+  // they keep their numbers, and a channel is a place among its zone's
+  // members after "VFO" (place 0), as the general settings window lists them,
+  // so with the zones brought back a place may show another channel. The end
+  // names each one that does.
   const auto zoneName = [](const model::DataSet& d, int zone) {
     const model::ZoneData& z = d.Zones[static_cast<size_t>(zone)];
     return z.Valid > 0 ? platform::FixedText(z.ZoneName) : QStringLiteral("None");
   };
   const auto memberName = [](const model::DataSet& d, int zone, int position) {
     const model::ZoneData& z = d.Zones[static_cast<size_t>(zone)];
-    if (z.Valid <= 0 || position >= z.CHs) return QStringLiteral("None");
-    const model::CHData& ch = d.Channels[static_cast<size_t>(z.CH_Index[position])];
+    if (position == 0) return QStringLiteral("VFO");
+    if (z.Valid <= 0 || position > z.CHs) return QStringLiteral("None");
+    const model::CHData& ch = d.Channels[static_cast<size_t>(z.CH_Index[position - 1])];
     return ch.Valid > 0 ? platform::FixedText(ch.Name) : QStringLiteral("None");
   };
   const auto settingLine = [](const QString& field, const QString& was, const QString& is) {
