@@ -35,15 +35,20 @@ harnesses=$(sed -n 's/^targets+\{0,1\}=(\(.*\))$/\1/p' scripts/fuzz.sh | tr ' ' 
 if ! ninja -C "$build" -j "$jobs" -k 0 fuzz_write_seeds $harnesses >"$build/solo-fuzz.log" 2>&1; then
   # Each failed step and the compiler's or linker's messages after it.
   awk -v dir="$failures" '
-    /^FAILED: / {
-      what = substr($0, 9)
-      sub(/^.*CMakeFiles\/[^\/]*\.dir\//, "", what)
-      sub(/\.o$/, "", what)
-      n++; file = dir "/build-" n; print what > file; next
-    }
+    /^FAILED: / { n++; file = dir "/build-" n; print $2 > file; next }
     /^\[[0-9]+\/[0-9]+\] / || /^ninja: / { file = ""; next }
     file != "" && !/^(: && )?\/usr\/bin\// { print > file }' "$build/solo-fuzz.log"
   if [ -z "$(ls -A "$failures")" ]; then cat "$build/solo-fuzz.log" >"$failures/build-ninja"; fi
+  # An object file is named by its source file.
+  for f in "$failures"/build-*; do
+    what=$(head -n 1 "$f")
+    if [[ "$what" == *.o ]]; then
+      source=$(ninja -C "$build" -t query "$what" | sed -n '/^  input:/{n;s/^ *//;p;q}')
+      case "$source" in /*) ;; *) source="$build/$source" ;; esac
+      { realpath -m --relative-to=. "$source"; tail -n +2 "$f"; } >"$f.named"
+      mv "$f.named" "$f"
+    fi
+  done
 fi
 built=$(date +%s)
 
