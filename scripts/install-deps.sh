@@ -7,7 +7,7 @@
 #
 # clang: also clang and its runtime libraries (libFuzzer, the sanitizers), for
 # the fuzz harnesses (scripts/fuzz.sh) and the one-file compile check
-# (scripts/check-includes.sh).
+# (scripts/check-build.sh).
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libqt6serialport6
