@@ -12,6 +12,7 @@
 #include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
+#include "model/new_data.h"
 
 // Names of their own: a batch build shares one unnamed namespace per namespace.
 namespace liststest::importoutcome {

@@ -30,7 +30,7 @@ class ScopedKeeper {
 // answer comes through the event loop, so it is waited for (at most `ms`)
 // until `expected` is active.
 QWidget* ActiveAfterEvents(const QWidget* expected, int ms = 2000) {
-  QTest::qWaitFor([expected] { return QApplication::activeWindow() == expected; }, ms);
+  (void)QTest::qWaitFor([expected] { return QApplication::activeWindow() == expected; }, ms);
   return QApplication::activeWindow();
 }
 
@@ -105,7 +105,9 @@ TEST(WindowActivation, TheWindowUnderABoxOrDialogHasTheKeyboardAgain) {
       dialog.accept();
     });
     dialog.exec();
-    if (!c.atOnce) EXPECT_EQ(afterClose, &dialog) << NameOf(afterClose);
+    if (!c.atOnce) {
+      EXPECT_EQ(afterClose, &dialog) << NameOf(afterClose);
+    }
     EXPECT_EQ(ActiveAfterEvents(&main), &main) << NameOf(QApplication::activeWindow());
   }
 }
