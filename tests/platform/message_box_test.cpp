@@ -131,8 +131,8 @@ TEST(MessageBoxText, LongTextsAndRunsAreShownSoThatTheBoxCanWrapThem) {
       {"lines past 500 characters", lines + QStringLiteral("Zones"),
        QString(line + QStringLiteral("\r\n")).repeated(11) + QStringLiteral("...")},
       {"a line end at character 500",
-       QString(500, u' ').replace(0, 4, QStringLiteral("head")) + QStringLiteral("\r\nnext"),
-       QStringLiteral("head\r\n...")},
+       QString(QStringLiteral("word ")).repeated(99) + QStringLiteral("wordx\r\nnext"),
+       QString(QStringLiteral("word ")).repeated(99) + QStringLiteral("wordx\r\n...")},
       {"one word of 501 characters", QString(501, u'w'),
        QString(500, u'w')
                .replace(60, 0, zwsp)
