@@ -12,7 +12,6 @@
 #include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
-#include "model/new_data.h"
 
 // Names of their own: a batch build shares one unnamed namespace per namespace.
 namespace liststest::importoutcome {
@@ -121,7 +120,7 @@ TEST_F(ImportOutcomeTest, ALineOfTooManyCellsShowsItsErrorOnce) {
       Csv({{Header(kChannels, 0), Header(kChannels, 1), Header(kChannels, 2)}});
   for (const bool rowsAfter : {false, true}) {
     SCOPED_TRACE(rowsAfter);
-    model::InitAllData();
+    ResetWorking();
     ClearMessages();
     const QString path =
         Write(QStringLiteral("long.csv"), header + line + (rowsAfter ? "\r\n2,B,430\r\n" : "\r\n"));

@@ -440,7 +440,9 @@ TEST_F(ListWindowsTest, ABoxWithAVeryLongLineStaysOnTheScreen) {
                                  "\r\nThe cells after cell 100 of row 1 were not read: a line "
                                  "holds at most 100 cells.\r\n\r\nData Error,\r\n");
   EXPECT_EQ(shown->texts[0], why + QStringLiteral("...")) << shown->texts[0].toStdString();
-  EXPECT_EQ(shown->details, why + QString::fromLatin1(line));
+  // The details pane gives its lines back with "\n" alone.
+  EXPECT_EQ(shown->details, QString(why + QString::fromLatin1(line))
+                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   EXPECT_EQ(shown->onScreen, std::vector<bool>(shown->texts.size(), true));
 }
 
