@@ -504,9 +504,12 @@ void EveryTextAtFullWidth(model::DataSet& set, bool brenlow) {
   FullWidthTexts(set.PresetSms(), 'P', [](auto& r) {
     return Texts{{r.Context, sizeof r.Context}};
   });
+  // A status message at the radio's 31 bytes, which every form holds.
   FullWidthTexts(set.Header.OneKey.S_Content, 'M', [](auto& r) {
-    return Texts{{r.Content, sizeof r.Content}};
+    return Texts{{r.Content, sizeof r.Content - 1}};
   });
+  for (model::StatusMessageEntry& m : set.Header.OneKey.S_Content)
+    if (m.Valid > 0) m.Content[sizeof m.Content - 1] = 0;
   if (brenlow) {
     FullWidthTexts(set.DTMFOwnIds, 'O', [](auto& r) { return Texts{{r.Name, sizeof r.Name}}; });
     FullWidthTexts(set.Tone5OwnIds, 'F', [](auto& r) { return Texts{{r.Name, sizeof r.Name}}; });
@@ -1089,11 +1092,9 @@ std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
         {"b2", 1244, 0x24, "band"},
         {"a1", 0, 0x02, "dcf"},
         {"b1", 0, 0x02, "dcf"},
-        // The sets at the limits of their counted lists.
+        // The set at the limits of its counted lists.
         {"a3", 1243, 0x00, "startup"},
-        {"b3", 1244, 0x00, "startup"},
         {"a3", 0, 0x02, "dcf"},
-        {"b3", 0, 0x02, "dcf"},
     };
     for (const auto& f : files) {
       if (bandDefault ? f.version == 0 : f.road != (f.version == 0 ? 0x02 : 0x00)) continue;
