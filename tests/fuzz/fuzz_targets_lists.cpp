@@ -7,11 +7,11 @@
 #include <QList>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
-#include <cmath>
 #include <set>
 #include <span>
 #include <string_view>
@@ -324,8 +324,7 @@ struct KindExport {
     }
     captions = WrittenCells(header);
     // A column goes by its place in the header (1 up; 0 the row number).
-    for (size_t j = 1; j < captions.size(); ++j)
-      indexOf.emplace(static_cast<int16_t>(j), j - 1);
+    for (size_t j = 1; j < captions.size(); ++j) indexOf.emplace(static_cast<int16_t>(j), j - 1);
     for (int32_t r = 1; r <= row->capacity; ++r) {
       QByteArray out;
       bool written = false;
@@ -1177,8 +1176,8 @@ std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& 
     int16_t b = a;
     if (const auto found = named(nameB)) {
       b = *found;
-    } else if (const auto other = std::find_if(members.begin(), members.end(),
-                                               [&](int16_t m) { return m != a; });
+    } else if (const auto other =
+                   std::find_if(members.begin(), members.end(), [&](int16_t m) { return m != a; });
                other != members.end()) {
       b = *other;
     }

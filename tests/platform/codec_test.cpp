@@ -58,8 +58,11 @@ TEST(Codec, FixedFieldsPadCutAndClean) {
     QByteArray text;
     qsizetype width;
     qsizetype fit;
-  } cuts[] = {{"ab\xD0\xC5", 3, 2},         {"ab\xFF\xFFx", 3, 3}, {"ab\x80\xFFx", 4, 4},
-              {"\xFF\xD0\xC5\xFF", 2, 1}, {"ab\xFE\x41", 3, 2}};
+  } cuts[] = {{"ab\xD0\xC5", 3, 2},
+              {"ab\xFF\xFFx", 3, 3},
+              {"ab\x80\xFFx", 4, 4},
+              {"\xFF\xD0\xC5\xFF", 2, 1},
+              {"ab\xFE\x41", 3, 2}};
   for (const auto& c : cuts)
     EXPECT_EQ(platform::AnsiFitLength(c.text.constData(), c.text.size(), c.width), c.fit)
         << c.text.toHex().toStdString();
