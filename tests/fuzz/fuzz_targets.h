@@ -107,6 +107,13 @@ std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band);
 // the working data now, and a list-set file.
 std::vector<std::string> ListImportSeeds();
 
+// Named inputs of the list import that reach the rules its check states: every
+// option of each option column with a text no option has and an empty cell,
+// texts at and beyond their width, contact files with every optional column,
+// channel and zone files with columns beyond the column map, and files of two
+// records of one name in both name modes; in both editions.
+std::vector<std::pair<std::string, std::string>> ListRuleSeeds();
+
 // A sister model's data file (or any file) through File/Open with the sister
 // import installed as the program installs it. A refused file shows one
 // message and changes neither set, the file name nor the unsaved flag; an

@@ -535,8 +535,9 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
         if (caption == rowCaption) {
           c.id = 0;
         } else if (perMember) {
-          // The reader reads as many columns as the layout has entries.
-          const size_t entries = model::SameNameMode() ? 30 : 16;
+          // The reader reads as many columns as the layout has entries, the
+          // larger count in either mode.
+          const size_t entries = 30;
           if (const auto m = MemberColumnOf(caption); m && i < entries) {
             c.member = m->first;
             c.memberId = m->second;
@@ -831,6 +832,9 @@ std::string KeptListLinesFollowTheRule(int imported,
   return {};
 }
 
+// Whether the reader reads a cell: its column is within the column map.
+bool Read(int kind, const FileCell& cell) { return cell.position < listrules::MapEntries(kind); }
+
 // --- What an import must keep of a file's cells --------------------------------
 
 // The CSV kinds these checks know, by their numbers in both editions' tables.
@@ -980,12 +984,13 @@ std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
         given += (given.isEmpty() ? "" : "|") + cells.first;
       }
     } else if (const auto joined = fileRow.cells.find(at->second);
-               joined != fileRow.cells.end() && joined->second.caption == cellCaption) {
+               joined != fileRow.cells.end() && joined->second.caption == cellCaption &&
+               Read(kind, joined->second)) {
       given = joined->second.cell;
       for (const QByteArrayView part : Parts(given))
         if (!part.isEmpty()) parts.emplace_back(part, QByteArrayView());
       if (const auto ids = idColumn ? fileRow.cells.find(idColumn->second) : fileRow.cells.end();
-          sameName && ids != fileRow.cells.end()) {
+          sameName && ids != fileRow.cells.end() && Read(kind, ids->second)) {
         size_t j = 0;
         for (const QByteArrayView id : Parts(ids->second.cell))
           if (!id.isEmpty() && j < parts.size()) parts[j++].second = id;
@@ -1058,7 +1063,8 @@ std::string OptionCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& r
       if (!written) continue;
       const listrules::ColumnRule* rule =
           listrules::RuleNamed(kind, exported.captions[exported.indexOf.at(id) + 1]);
-      if (!rule || rule->form != listrules::Form::Option || !cell.inLine) continue;
+      if (!rule || rule->form != listrules::Form::Option || !cell.inLine || !Read(kind, cell))
+        continue;
       const std::vector<QByteArray> texts = listrules::OptionWrites(*rule, cell.cell);
       const std::string where = lists::CsvKindName(kind).toStdString() + " row " +
                                 std::to_string(r) + ", " + cell.caption.toStdString() +
@@ -1095,7 +1101,9 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
     }
     for (const auto& [rule, cell] : fileRow.hidden) texts.emplace_back(rule, &cell);
     for (const auto& [rule, cell] : texts) {
-      if (!rule || rule->form != listrules::Form::Text || !rule->field || !cell->inLine) continue;
+      if (!rule || rule->form != listrules::Form::Text || !rule->field || !cell->inLine ||
+          !Read(kind, *cell))
+        continue;
       const QByteArrayView field = rule->field(w, r);
       if (field.isEmpty()) continue;
       QByteArrayView stored = field;
@@ -1152,7 +1160,7 @@ std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& 
       const auto row = rows.find(static_cast<int32_t>(z + 1));
       if (row == rows.end() || row->second.lines > 1) continue;
       for (const auto& [id, cell] : row->second.cells) {
-        QByteArrayView t = Bare(cell.cell);
+        const QByteArrayView t = Read(kind, cell) ? Bare(cell.cell) : QByteArrayView();
         if (cell.caption == captionA) nameA = t.toByteArray();
         if (cell.caption == captionB) nameB = t.toByteArray();
       }
@@ -1924,6 +1932,198 @@ std::vector<std::string> ListImportSeeds() {
   // A list-set file naming the CSV input, a missing file and itself.
   seeds.push_back(std::string("\x06\x00\x03", 3) +
                   "3\r\n5,\"list.csv\"\r\n6,\"none.CSV\"\r\n4,\"set.LST\"\r\n");
+  return seeds;
+}
+
+namespace {
+
+// A line of cells as the writer writes them.
+QByteArray QuotedLine(const QList<QByteArray>& cells) {
+  QByteArray line;
+  for (const QByteArray& cell : cells) {
+    if (!line.isEmpty()) line += ',';
+    line += '"' + cell + '"';
+  }
+  return line + "\r\n";
+}
+
+// The export of a kind of the working data as lines of cells.
+QList<QList<QByteArray>> ExportedCells(int kind) {
+  QList<QList<QByteArray>> lines;
+  const KindExport exported(kind);
+  lines << QList<QByteArray>(exported.captions.begin(), exported.captions.end());
+  for (const auto& [r, cells] : exported.rows) {
+    QList<QByteArray> line{QByteArray::number(r)};
+    line.append(QList<QByteArray>(cells.begin(), cells.end()));
+    lines << line;
+  }
+  return lines;
+}
+
+QByteArray FileOf(const QList<QList<QByteArray>>& lines) {
+  QByteArray file;
+  for (const QList<QByteArray>& line : lines) file += QuotedLine(line);
+  return file;
+}
+
+// Texts of a field's width: exactly as wide, ending in a character that is
+// no blank; wider; with a double-byte character across the width; with
+// blanks around it.
+QList<QByteArray> WidthTexts(int width) {
+  QByteArray full;
+  for (int i = 0; i < width; ++i) full += static_cast<char>('A' + i % 26);
+  full[width - 1] = 'z';
+  return {full, full + "xyz", full.left(width - 1) + "\xD0\xC5" + "q", "  " + full.left(3) + "  "};
+}
+
+// Rows numbered from `first` after the header of `lines`, each a copy of the
+// row `model` with its option cells set by turns: row j gives option j of a
+// column, then a text no option has, then an empty cell; and its text cells
+// the texts of their width by turns.
+void AddRuleRows(int kind, QList<QList<QByteArray>>& lines, const QList<QByteArray>& model,
+                 int first, int count) {
+  const QList<QByteArray> header = lines.front();
+  for (int j = 0; j < count; ++j) {
+    QList<QByteArray> row = model;
+    row[0] = QByteArray::number(first + j);
+    for (qsizetype c = 1; c < header.size() && c < row.size(); ++c) {
+      const listrules::ColumnRule* rule = listrules::RuleNamed(kind, header[c]);
+      if (!rule) continue;
+      if (rule->form == listrules::Form::Option) {
+        QList<QByteArray> texts;
+        for (const listrules::Option& o : rule->options)
+          if (o.reads || o.readsLiteral)
+            texts << (o.readsLiteral ? QByteArray(o.readsLiteral)
+                                     : listrules::CaptionText({o.reads}));
+        if (rule->other.reads) texts << listrules::CaptionText({rule->other.reads});
+        texts << "Nonesuch" << QByteArray();
+        row[c] = texts[j % texts.size()];
+      } else if (rule->form == listrules::Form::Text) {
+        // A name column's texts differ in their first character.
+        const QList<QByteArray> texts = WidthTexts(rule->width);
+        row[c] = texts[j % texts.size()];
+        if (rule->namesRow) row[c][row[c].startsWith(' ') ? 2 : 0] = static_cast<char>('0' + j);
+      }
+    }
+    lines << row;
+  }
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ListRuleSeeds() {
+  std::vector<std::pair<std::string, std::string>> seeds;
+  const auto kept = std::make_unique<model::DataSet>(model::Working());
+  for (const bool brenlow : {false, true}) {
+    std::optional<BrenlowScope> scope;
+    if (brenlow) scope.emplace();
+    const std::string edition = brenlow ? "_b" : "_a";
+    const model::DataSet& base = brenlow ? *BrenlowNew().data : shared::NewData();
+    const model::DataSet& named = WithListsNamingRecords(base);
+    const auto add = [&](const std::string& name, uint8_t flags, int kind, const QByteArray& file) {
+      const std::string choice{static_cast<char>((brenlow ? 1 : 0) | flags),
+                               static_cast<char>(kind), '\x03'};
+      seeds.emplace_back(name + edition, choice + file.toStdString());
+    };
+    for (const uint8_t sameName : {uint8_t{0}, uint8_t{16}}) {
+      model::ListOpts().SameName = sameName ? 1 : 0;
+      const std::string mode = sameName ? "_samename" : "";
+      model::Working() = named;
+      // Channels: rows 3 on of every option and text width; rows 3 and 4
+      // then repeat channel 1's name at other frequencies.
+      QList<QList<QByteArray>> channels = ExportedCells(kCsvChannels);
+      if (channels.size() > 1) {
+        QList<QList<QByteArray>> rules = channels;
+        AddRuleRows(kCsvChannels, rules, channels[1], 3, 7);
+        add("rules_channels" + mode, sameName, kCsvChannels, FileOf(rules));
+        QList<QList<QByteArray>> twins = channels;
+        for (const int r : {3, 4}) {
+          QList<QByteArray> row = channels[1];
+          row[0] = QByteArray::number(r);
+          row[2] = r == 3 ? "145.12500" : "435.25000";
+          row[3] = row[2];
+          twins << row;
+        }
+        add("twin_channels" + mode, sameName | 8, kCsvChannels, FileOf(twins));
+        // One to three columns no list has before the last three: those are
+        // then beyond the column map, given values other than new data's.
+        for (int extra = 1; extra <= 3; ++extra) {
+          QList<QList<QByteArray>> wide = channels;
+          const qsizetype at = wide.front().size() - 3;
+          for (qsizetype l = 0; l < wide.size(); ++l) {
+            for (qsizetype c = at; c < wide[l].size() && l > 0; ++c)
+              wide[l][c] = c == wide[l].size() - 1 ? "3" : listrules::CaptionText({20085});
+            for (int e = extra; e >= 1; --e)
+              wide[l].insert(at, l == 0 ? "Extra " + QByteArray::number(e) : "x");
+          }
+          add("extra_columns_channels_" + std::to_string(extra) + mode, sameName | 8, kCsvChannels,
+              FileOf(wide));
+        }
+      }
+      // Zones: channel A the second member and B the first; one to three
+      // columns no list has before channel A.
+      QList<QList<QByteArray>> zones = ExportedCells(kCsvZones);
+      const QByteArray captionA = listrules::CaptionText({20221});
+      const QByteArray captionB = listrules::CaptionText({20222});
+      if (zones.size() > 1) {
+        const qsizetype a = zones.front().indexOf(captionA);
+        const qsizetype b = zones.front().indexOf(captionB);
+        if (a > 0 && b > 0) {
+          std::swap(zones[1][a], zones[1][b]);
+          add("zone_channels_ab" + mode, sameName | 8, kCsvZones, FileOf(zones));
+          for (int extra = 1; extra <= 3; ++extra) {
+            QList<QList<QByteArray>> wide = zones;
+            for (qsizetype l = 0; l < wide.size(); ++l)
+              for (int e = extra; e >= 1; --e)
+                wide[l].insert(a, l == 0 ? "Extra " + QByteArray::number(e) : "x");
+            add("extra_columns_zones_" + std::to_string(extra) + mode, sameName | 8, kCsvZones,
+                FileOf(wide));
+          }
+        }
+      }
+      // Contacts: a second and third group contact of the first one's name.
+      QList<QList<QByteArray>> contacts = ExportedCells(kCsvContacts);
+      if (contacts.size() > 1) {
+        for (const int r : {2, 3}) {
+          QList<QByteArray> row = contacts[1];
+          row[0] = QByteArray::number(r);
+          row[1] = QByteArray::number(3100000 + r);
+          contacts << row;
+        }
+        add("twin_contacts" + mode, sameName | 8, kCsvContacts, FileOf(contacts));
+      }
+    }
+    model::ListOpts().SameName = 0;
+    model::Working() = base;
+    // Contacts and the DMR ID list with every optional column, rows of
+    // every option and text width.
+    for (const int kind : {int{kCsvContacts}, 15}) {
+      QList<QByteArray> header{listrules::CaptionText({10500})};
+      for (const listrules::ColumnRule* rule : listrules::RulesOf(kind))
+        header << listrules::CaptionText(rule->caption);
+      QList<QByteArray> model{"1", "3100001"};
+      while (model.size() < header.size()) model << QByteArray();
+      QList<QList<QByteArray>> lines{header};
+      AddRuleRows(kind, lines, model, 1, 7);
+      for (qsizetype r = 1; r < lines.size(); ++r) lines[r][1] = QByteArray::number(3100000 + r);
+      add(kind == kCsvContacts ? "every_contact_column" : "every_dmr_id_column", 0, kind,
+          FileOf(lines));
+    }
+    // FM channels and scan lists: every option.
+    for (const int kind : {int{kCsvFmChannels}, int{kCsvScanLists}}) {
+      model::Working() = named;
+      QList<QList<QByteArray>> lines = ExportedCells(kind);
+      if (lines.size() < 2) {
+        // New data holds no FM channel: one of 88.1 MHz.
+        lines << QList<QByteArray>{"1", "88.100", QByteArray()};
+      }
+      const QList<QByteArray> model = lines[1];
+      AddRuleRows(kind, lines, model, 1, 4);
+      lines.removeAt(1);
+      add(kind == kCsvFmChannels ? "rules_fm" : "rules_scan_lists", 8, kind, FileOf(lines));
+    }
+  }
+  model::Working() = *kept;
   return seeds;
 }
 

@@ -251,6 +251,22 @@ std::vector<const ColumnRule*> RulesOf(int kind) {
   return rules;
 }
 
+size_t MapEntries(int kind) {
+  // By kind: without and with the name-and-frequency mode, edition A's, then
+  // Brenlow's.
+  constexpr std::array<std::array<uint8_t, 4>, 19> kEntries = {{
+      {38, 39, 48, 49}, {3, 3, 3, 3}, {5, 17, 5, 11}, {12, 24, 12, 18}, {3, 3, 3, 3},
+      {10, 10, 10, 10}, {2, 2, 2, 2}, {3, 3, 3, 3},   {3, 4, 3, 4},     {5, 5, 5, 5},
+      {4, 4, 4, 4},     {2, 2, 2, 2}, {3, 3, 3, 3},   {2, 2, 2, 2},     {8, 9, 8, 9},
+      {10, 10, 10, 10}, {0, 0, 6, 6}, {0, 0, 5, 5},   {0, 0, 4, 4},
+  }};
+  if (kind < 0 || kind >= static_cast<int>(kEntries.size())) return 0;
+  const bool brenlow = model::Edition().productWord == QStringLiteral("Brenla");
+  // Both modes read as many columns as the larger count.
+  const auto& entries = kEntries[static_cast<size_t>(kind)];
+  return std::max(entries[brenlow ? 2 : 0], entries[brenlow ? 3 : 1]);
+}
+
 QByteArray CaptionText(const Caption& caption) {
   if (caption.literal) return caption.literal;
   if (caption.text == 0) return {};

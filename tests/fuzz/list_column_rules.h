@@ -74,6 +74,11 @@ std::vector<const ColumnRule*> RulesOf(int kind);
 // blanks around it dropped; null for none.
 const ColumnRule* RuleNamed(int kind, QByteArrayView caption);
 
+// How many columns of a file of the kind the reader reads in the running
+// edition: in either name mode the larger of the two modes' counts (a receive
+// group list's per-member layout aside).
+size_t MapEntries(int kind);
+
 // A caption in the program's code page.
 QByteArray CaptionText(const Caption& caption);
 

@@ -10,6 +10,7 @@
 #include "model/list_options.h"
 #include "model/value_format.h"
 #include "platform/codec.h"
+#include "platform/numbers.h"
 
 namespace lists {
 
