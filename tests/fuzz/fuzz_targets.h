@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace model {
+struct DataSet;
+}
+
 namespace fuzz {
 
 using Entry = std::string (*)(const uint8_t* data, size_t size);
@@ -106,6 +110,10 @@ std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band);
 // Inputs of the list import: every kind of both editions as the export writes
 // the working data now, and a list-set file.
 std::vector<std::string> ListImportSeeds();
+
+// New data with a zone, a scan list and a receive group list naming its
+// records (the list-import harness's data of input bit 3).
+const model::DataSet& WithListsNamingRecords(const model::DataSet& base);
 
 // Named inputs of the list import that reach the rules its check states: every
 // option of each option column with a text no option has and an empty cell,

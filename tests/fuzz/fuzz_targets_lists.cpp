@@ -1706,12 +1706,12 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
 
 }  // namespace
 
-namespace {
-
 // New data with lists that name its records, so that a file that changes
 // those records changes lists the run keeps: a zone of channels 1 and 2, a
 // scan list of channel 1 with channel 2 its priority channel, a receive
-// group list of the first contact, which channel 1 and key 1 call too.
+// group list of the first contact, which channel 1 and key 1 call too. The
+// first contact's radio ID is not its record's number, so that a lookup by
+// radio ID that takes the one for the other fails.
 const model::DataSet& WithListsNamingRecords(const model::DataSet& base) {
   static std::map<const model::DataSet*, std::unique_ptr<model::DataSet>> made;
   std::unique_ptr<model::DataSet>& data = made[&base];
@@ -1739,6 +1739,7 @@ const model::DataSet& WithListsNamingRecords(const model::DataSet& base) {
   platform::SetFixedText(group.G_Name, u"Group 1");
   group.G_Count = 1;
   group.ContactID[0] = 0;
+  d.Contacts[0].Code = 3100001;
   d.Channels[0].GroupID = 1;
   model::OneKeyEntry& key = d.Header.OneKey.OneKeys[0];
   key.Kind = 0;
@@ -1746,8 +1747,6 @@ const model::DataSet& WithListsNamingRecords(const model::DataSet& base) {
   key.CallList = 1;
   return d;
 }
-
-}  // namespace
 
 std::string ListImportInput(const uint8_t* data, size_t size) {
   // Three bytes choose the run; the rest is the file. Byte 0: bit 0 Brenlow,
@@ -1762,10 +1761,6 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data) + skip,
                          static_cast<qsizetype>(size - skip));
   const uint8_t mode = (choice >> 1) & 3;
-  // The known data sets, whose exports give the option columns' texts, are
-  // made before Brenlow's scope: making one of Brenlow's opens a scope of its
-  // own, whose end would put the kind table back under the run.
-  for (const char* set : {"a1", "a2", "b1", "b2"}) known::Data(set);
   for (const char* name : {kListCsv, kListCgi, kListSet}) QFile::remove(Path(name));
   const char* name = mode == 3 ? kListSet : mode == 2 ? kListCgi : kListCsv;
   if (!WriteAll(Path(name), bytes) || (mode == 3 && !WriteAll(Path(kListCsv), bytes)))

@@ -266,7 +266,8 @@ QByteArray CsvLine(const QList<QByteArray>& cells) {
 void WriteGroupListColumnSeeds(const QDir& folder, bool brenlow) {
   std::optional<fuzz::BrenlowScope> scope;
   if (brenlow) scope.emplace();
-  const model::DataSet& data = brenlow ? *fuzz::BrenlowNew().data : fuzz::shared::NewData();
+  const model::DataSet& data =
+      fuzz::WithListsNamingRecords(brenlow ? *fuzz::BrenlowNew().data : fuzz::shared::NewData());
   int kind = -1;
   for (int k = 0; k < lists::CsvKinds().Count(); ++k)
     if (lists::CsvKinds().Row(k)->newerLayoutEntries > 0) kind = k;
