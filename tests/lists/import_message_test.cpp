@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/lang_text.h"
+#include "model/record_parts.h"
 #include "support/test_env.h"
 
 namespace liststest {
@@ -30,6 +31,28 @@ TEST_F(ImportMessageTest, ALineNamesItsPlaceAndBothValuesOrItsRowLeftOut) {
                     ImportChange::KeptChanged};
   EXPECT_EQ(lists::ChangeLine(kept),
             QStringLiteral("Channels, row 2, Contact: \"All call grp\" is now \"Bob\""));
+}
+
+// A setting's line in each language, with that language's separators
+// between the window, the group and the field.
+TEST_F(ImportMessageTest, ASettingLineUsesItsLanguagesSeparators) {
+  struct Case {
+    int16_t language;
+    const char16_t* line;
+  };
+  const Case cases[] = {
+      {1, u"Alarm Settings, Digital Alarm, Emergency Channel: \"A\" is now \"B\""},
+      {2, u"报警设置，数字报警，紧急信道：“A”现在为“B”"},
+      {3, u"警報設定，數位警報，緊急頻道：「A」現在為「B」"},
+  };
+  const lists::SettingChange change{12026, model::kPartAlarm, "DigiChan", QStringLiteral("A"),
+                                    QStringLiteral("B")};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    model::SetLanguageIndex(c.language);
+    EXPECT_EQ(lists::SettingLine(change), QString::fromUtf16(c.line));
+  }
+  model::SetLanguageIndex(1);
 }
 
 // Rows numbered by a key read like the others, by the key's name alone; a

@@ -161,8 +161,9 @@ QString SettingLine(const SettingChange& change) {
     model::FieldCaption bare = *caption;
     bare.groupId = 0;
     field = model::FieldCaptionText(bare);
+    // The language's own separator between the group and the field.
     if (caption->groupId != 0)
-      field = model::LangText(caption->groupId) + QStringLiteral(", ") + field;
+      field = model::LangText(98946).arg(model::LangText(caption->groupId), field);
   }
   return model::LangText(98926).arg(model::LangText(change.windowTextId), field, change.before,
                                     change.now);
