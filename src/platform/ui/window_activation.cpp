@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/ui/app_event_filter.h"
+
 namespace platform {
 
 namespace {
@@ -60,13 +62,7 @@ class KeyboardKeeper : public QObject {
 
 void KeepKeyboardAfterClose(bool on) {
   static QPointer<KeyboardKeeper> keeper;
-  if (!qApp || on == !keeper.isNull()) return;
-  if (on) {
-    keeper = new KeyboardKeeper(qApp);
-    qApp->installEventFilter(keeper);
-  } else {
-    delete keeper;  // which removes it from the application's filters
-  }
+  SetAppEventFilter(keeper, on);
 }
 
 }  // namespace platform
