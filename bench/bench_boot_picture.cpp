@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <cstdint>
 #include <vector>
 
 #include "image/memory_map.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-void BM_ScalePicture1920x1080(benchmark::State& state) {
-  constexpr int w = 1920, h = 1080;
+// Scales a w x h picture of made-up pixels to the preview, once per iteration.
+void ScalePictureOf(benchmark::State& state, int32_t w, int32_t h) {
   std::vector<uint8_t> bytes(static_cast<size_t>(w) * h * 3);
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 31 + i / 7000);
   const radiolink::PixelRows source{w, h, 3, w * 3, bytes};
@@ -27,7 +28,21 @@ void BM_ScalePicture1920x1080(benchmark::State& state) {
     benchmark::DoNotOptimize(radiolink::Picture().BootPicture.data());
   }
 }
+
+void BM_ScalePicture1920x1080(benchmark::State& state) { ScalePictureOf(state, 1920, 1080); }
 BENCHMARK(BM_ScalePicture1920x1080)->Unit(benchmark::kMillisecond);
+
+// A long thin picture (argument: its long side) lying either way: each output
+// pixel's footprint is a short strip of it, and each of its pixels lies under
+// several output pixels across the thin side.
+void ScaleLongThinPicture(benchmark::State& state, bool wide) {
+  const auto n = static_cast<int32_t>(state.range(0));
+  ScalePictureOf(state, wide ? n : 2, wide ? 2 : n);
+}
+void BM_ScalePictureWide(benchmark::State& state) { ScaleLongThinPicture(state, true); }
+BENCHMARK(BM_ScalePictureWide)->Arg(2424868)->Unit(benchmark::kMillisecond);
+void BM_ScalePictureTall(benchmark::State& state) { ScaleLongThinPicture(state, false); }
+BENCHMARK(BM_ScalePictureTall)->Arg(2424868)->Unit(benchmark::kMillisecond);
 
 // One picture session from the button to its end.
 void RunPictureSession(benchmark::State& state, bool read) {

@@ -27,21 +27,7 @@ if [ "$target" != "all" ] && [[ ! " ${targets[*]} " =~ " ${target} " ]]; then
 fi
 if [ "$target" != "all" ]; then targets=("$target"); fi
 
-scripts/install-deps.sh
-# clang and its runtime libraries (libFuzzer, the sanitizers), when missing.
-missing=()
-for p in clang libclang-rt-14-dev; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-deps.sh clang
 
 build=build/fuzz
 mkdir -p "$build"

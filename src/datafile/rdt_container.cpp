@@ -311,8 +311,9 @@ void NameImportedData() {
 QString DataFileCaption() {
   const QString& word = model::Edition().productWord;
   const model::DataSetState& state = model::DataState();
-  return word + u'[' + word + u':' + model::Globals().BandText + QStringLiteral("][") +
-         model::LangText(2012) + u':' + (state.Unnamed ? QString() : state.CurFileName) + u']';
+  const QString model = word + u'[' + word + u':' + model::Globals().BandText + u']';
+  if (state.Unnamed) return model;
+  return model + u'[' + model::LangText(2012) + u':' + state.CurFileName + u']';
 }
 
 }  // namespace datafile

@@ -127,8 +127,8 @@ int16_t MakeFileImageCurrent(int16_t quiet);
 void NameImportedData();
 
 // The main window caption for the current file: product word, "[", model,
-// ":", band text, "][", OTHER 2012, ":", CurFileName, "]"; nothing for the
-// file while the data are unnamed.
+// ":", band text, "][", OTHER 2012, ":", CurFileName, "]"; while the data
+// are unnamed, no "[" OTHER 2012 ... "]" part at all.
 QString DataFileCaption();
 
 // What the data file calls of the main window, which sits above it. The shell

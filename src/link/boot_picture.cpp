@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "image/comm_data.h"
 #include "link/link_clock.h"
@@ -69,36 +71,130 @@ double PixelOverlap(int32_t i, int32_t j, double x0, double x1, double y0, doubl
          (std::min(j + 0.5, y1) - std::max(j - 0.5, y0));
 }
 
+namespace {
+
+// The source pixels under the footprints of the output pixels along one
+// axis: for each output position, the first source index and the overlap of
+// each source pixel from there with its footprint [(o - 0.5) * scale,
+// (o + 0.5) * scale]. The overlap of pixel (i, j) with an output pixel's
+// footprint is the product of the two axes' overlaps.
+struct AxisWeights {
+  std::vector<int64_t> first;
+  std::vector<std::vector<double>> weights;
+  std::vector<double> sum;
+};
+
+AxisWeights WeightsAlong(int32_t outputs, int32_t sourceSize, double scale) {
+  AxisWeights a;
+  a.first.resize(static_cast<size_t>(outputs));
+  a.weights.resize(static_cast<size_t>(outputs));
+  a.sum.assign(static_cast<size_t>(outputs), 0.0);
+  for (int32_t o = 0; o < outputs; ++o) {
+    const double lo = (o - 0.5) * scale, hi = (o + 0.5) * scale;
+    const int64_t from = std::max<int64_t>(Fix(lo), 0);
+    const int64_t to = std::min<int64_t>(Fix(hi) + 1, int64_t{sourceSize} - 1);
+    a.first[static_cast<size_t>(o)] = from;
+    auto& w = a.weights[static_cast<size_t>(o)];
+    for (int64_t i = from; i <= to; ++i) {
+      const double v =
+          i - 0.5 >= hi || i + 0.5 <= lo ? 0 : std::min(i + 0.5, hi) - std::max(i - 0.5, lo);
+      w.push_back(v);
+      a.sum[static_cast<size_t>(o)] += v;
+    }
+  }
+  return a;
+}
+
+// For each source index, the output positions whose footprints it lies under
+// with their weights: the transpose of WeightsAlong.
+std::vector<std::vector<std::pair<int32_t, double>>> CoveredBy(const AxisWeights& a,
+                                                               int32_t sourceSize) {
+  std::vector<std::vector<std::pair<int32_t, double>>> by(static_cast<size_t>(sourceSize));
+  for (size_t o = 0; o < a.first.size(); ++o)
+    for (size_t k = 0; k < a.weights[o].size(); ++k)
+      if (a.weights[o][k] > 0)
+        by[static_cast<size_t>(a.first[o]) + k].emplace_back(static_cast<int32_t>(o),
+                                                             a.weights[o][k]);
+  return by;
+}
+
+}  // namespace
+
 bool ScalePicture(const PixelRows& source, PicturePreview& preview) {
   if (!FitsItsBytes(source)) return false;
   const int32_t w = source.width, h = source.height, bpp = source.bytesPerPixel;
   const double sx = static_cast<double>(w) / kPictureWidth;
   const double sy = static_cast<double>(h) / kPictureHeight;
-  SizePreview(preview, bpp);
+  const AxisWeights xs = WeightsAlong(kPictureWidth, w, sx);
+  const AxisWeights ys = WeightsAlong(kPictureHeight, h, sy);
   const uint8_t* src = source.bytes.data();
-  double acc[kMaxBytesPerPixel];
-  uint8_t c[kMaxBytesPerPixel];
-  for (int32_t x = 0; x < kPictureWidth; ++x) {
-    const double x0 = (x - 0.5) * sx, x1 = (x + 0.5) * sx;
-    for (int32_t y = 0; y < kPictureHeight; ++y) {
-      const double y0 = (y - 0.5) * sy, y1 = (y + 0.5) * sy;
-      std::fill_n(acc, bpp, 0.0);
-      double wsum = 0;
-      for (int64_t i = Fix(x0); i <= Fix(x1) + 1; ++i) {
-        if (i < 0 || i >= w) continue;
-        for (int64_t j = Fix(y0); j <= Fix(y1) + 1; ++j) {
-          if (j < 0 || j >= h) continue;
-          const double weight =
-              PixelOverlap(static_cast<int32_t>(i), static_cast<int32_t>(j), x0, x1, y0, y1);
-          wsum += weight;
-          const uint8_t* p = src + j * source.stride + i * bpp;
-          for (int32_t k = 0; k < bpp; ++k) acc[k] += p[k] * weight;
+  // The weighted sums of every output pixel, row after row. The weights are
+  // products of the two axes', so one axis is summed first for each source
+  // line and the line then added to the output pixels across the other axis:
+  // every source pixel is read once. The axis summed first is the one whose
+  // lines are the longer, so that the part added per line stays small.
+  const auto px = static_cast<size_t>(bpp);
+  std::vector<double> acc(static_cast<size_t>(kPictureWidth) * kPictureHeight * px, 0.0);
+  const auto accAt = [&](int32_t x, int32_t y) {
+    return acc.data() + (static_cast<size_t>(y) * kPictureWidth + static_cast<size_t>(x)) * px;
+  };
+  if (int64_t{kPictureWidth} * h <= int64_t{kPictureHeight} * w) {
+    const auto rowsOf = CoveredBy(ys, h);
+    std::vector<double> line(static_cast<size_t>(kPictureWidth) * px);
+    for (int32_t j = 0; j < h; ++j) {
+      if (rowsOf[static_cast<size_t>(j)].empty()) continue;
+      const uint8_t* row = src + int64_t{j} * source.stride;
+      std::fill(line.begin(), line.end(), 0.0);
+      for (int32_t x = 0; x < kPictureWidth; ++x) {
+        double* l = line.data() + static_cast<size_t>(x) * px;
+        const auto& wx = xs.weights[static_cast<size_t>(x)];
+        const uint8_t* p = row + xs.first[static_cast<size_t>(x)] * bpp;
+        for (size_t k = 0; k < wx.size(); ++k, p += bpp)
+          if (wx[k] > 0)
+            for (int32_t c = 0; c < bpp; ++c) l[c] += p[c] * wx[k];
+      }
+      for (const auto& [y, wy] : rowsOf[static_cast<size_t>(j)])
+        for (int32_t x = 0; x < kPictureWidth; ++x) {
+          double* a = accAt(x, y);
+          const double* l = line.data() + static_cast<size_t>(x) * px;
+          for (int32_t c = 0; c < bpp; ++c) a[c] += l[c] * wy;
+        }
+    }
+  } else {
+    const auto columnsOf = CoveredBy(xs, w);
+    std::vector<double> column(static_cast<size_t>(kPictureHeight) * px);
+    for (int32_t i = 0; i < w; ++i) {
+      if (columnsOf[static_cast<size_t>(i)].empty()) continue;
+      std::fill(column.begin(), column.end(), 0.0);
+      for (int32_t y = 0; y < kPictureHeight; ++y) {
+        double* l = column.data() + static_cast<size_t>(y) * px;
+        const auto& wy = ys.weights[static_cast<size_t>(y)];
+        const int64_t j0 = ys.first[static_cast<size_t>(y)];
+        for (size_t k = 0; k < wy.size(); ++k) {
+          if (wy[k] <= 0) continue;
+          const uint8_t* p =
+              src + (j0 + static_cast<int64_t>(k)) * source.stride + int64_t{i} * bpp;
+          for (int32_t c = 0; c < bpp; ++c) l[c] += p[c] * wy[k];
         }
       }
+      for (const auto& [x, wx] : columnsOf[static_cast<size_t>(i)])
+        for (int32_t y = 0; y < kPictureHeight; ++y) {
+          double* a = accAt(x, y);
+          const double* l = column.data() + static_cast<size_t>(y) * px;
+          for (int32_t c = 0; c < bpp; ++c) a[c] += l[c] * wx;
+        }
+    }
+  }
+  SizePreview(preview, bpp);
+  uint8_t c[kMaxBytesPerPixel];
+  for (int32_t x = 0; x < kPictureWidth; ++x) {
+    for (int32_t y = 0; y < kPictureHeight; ++y) {
+      const double wsum = xs.sum[static_cast<size_t>(x)] * ys.sum[static_cast<size_t>(y)];
       if (wsum > 0) {
+        const double* a = accAt(x, y);
         for (int32_t k = 0; k < bpp; ++k)
           c[k] = static_cast<uint8_t>(
-              std::clamp<int64_t>(platform::RoundHalfEven(acc[k] / wsum), 0, 255));
+              std::clamp<int64_t>(platform::RoundHalfEven(a[k] / wsum), 0, 255));
       } else {
         // The footprint lies beyond the last column or row of a small source
         // (its pixel centres spread wider than the source): that pixel's colour.
@@ -177,7 +273,8 @@ bool OpenPictureCommand(const PictureDecoder& decode) {
   const std::optional<QString> name = platform::CurrentFileChooser().ChooseOpen(
       {QString(), {{model::LangText(30510), QStringLiteral("*.bmp *.jpg")}}});
   if (!name || !decode) return false;
-  // A file that does not decode ends the action without a word.
+  // A file that does not decode ends the action without a word (the decoder
+  // names a file whose header claims more pixels than it holds).
   std::vector<uint8_t> storage;
   PixelRows rows;
   if (!decode(*name, storage, rows) || !ScalePicture(rows, Picture().Preview)) return false;

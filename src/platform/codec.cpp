@@ -166,7 +166,9 @@ qsizetype AnsiFitLength(const char* bytes, qsizetype size, qsizetype width) {
   if (size <= width) return size;
   qsizetype n = 0;
   while (n < size) {
-    const bool lead = static_cast<unsigned char>(bytes[n]) >= 0x81 && n + 1 < size;
+    // Lead bytes of the code page's double-byte characters are 0x81 to 0xFE.
+    const auto c = static_cast<unsigned char>(bytes[n]);
+    const bool lead = c >= 0x81 && c <= 0xFE && n + 1 < size;
     const qsizetype step = lead ? 2 : 1;
     if (n + step > width) break;
     n += step;

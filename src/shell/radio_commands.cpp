@@ -70,8 +70,16 @@ void ReadCommand() {
 void WriteCommand() {
   if (radiolink::RefuseWhileSessionRuns()) return;
   if (!Claim(radiolink::kWriteSession)) return;
+  // The lists a write of "Other Data" needs are checked before anything is
+  // asked, for the choice the transfer window holds: a refusal needs no
+  // answer. A choice the window then adds "Other Data" to is checked after it.
+  const bool otherData = image::IsOtherDataChosen();
+  if (otherData && !model::CheckListsBeforeWrite()) {
+    radiolink::ReleaseSession();
+    return;
+  }
   if (!ConfirmAndChoose(99106)) return;
-  if (image::IsOtherDataChosen() && !model::CheckListsBeforeWrite()) {
+  if (!otherData && image::IsOtherDataChosen() && !model::CheckListsBeforeWrite()) {
     radiolink::ReleaseSession();
     return;
   }

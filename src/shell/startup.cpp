@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include <QFileInfo>
+#include <vector>
 
 #include "datafile/rdt_container.h"
 #include "image/comm_data.h"
@@ -14,6 +15,7 @@
 #include "model/list_options.h"
 #include "model/list_positions.h"
 #include "model/new_data.h"
+#include "platform/notifier.h"
 #include "shell/program_settings.h"
 #include "shell/shell_state.h"
 #include "shell/subsystem_hooks.h"
@@ -30,6 +32,34 @@ namespace {
 void Run(const std::function<void()>& step) {
   if (step) step();
 }
+
+// Holds the messages that need no answer until the main window shows, so
+// that they stand over it instead of alone on the screen; a question is
+// asked at once.
+class HeldMessages : public platform::Notifier {
+ public:
+  explicit HeldMessages(platform::Notifier& next) : next_(next) {}
+  platform::Answer Ask(const QString& text, platform::Buttons buttons, platform::Icon icon,
+                       const QString& title) override {
+    if (buttons != platform::Buttons::Ok) return next_.Ask(text, buttons, icon, title);
+    held_.push_back({text, icon, title});
+    return platform::Answer::Ok;
+  }
+  void Release() {
+    for (const Held& message : held_)
+      next_.Ask(message.text, platform::Buttons::Ok, message.icon, message.title);
+    held_.clear();
+  }
+
+ private:
+  struct Held {
+    QString text;
+    platform::Icon icon;
+    QString title;
+  };
+  platform::Notifier& next_;
+  std::vector<Held> held_;
+};
 
 void OpenLastFile(const QString& path) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
@@ -72,9 +102,14 @@ void Main(const StartupOptions& options) {
   model::InitAllData();
   image::InitIdentityDefaults();
   ReadFactoryModeMarker();
-  OpenLastFile(setup.LastFile);
+  HeldMessages held(platform::CurrentNotifier());
+  {
+    const platform::ScopedNotifier holding(&held);
+    OpenLastFile(setup.LastFile);
+  }
   State().ViewMenuFlags = ReadViewMenuFlags();
   Run(Startup().ShowMainWindow);
+  held.Release();
 }
 
 QString PortNote() {

@@ -202,7 +202,7 @@ TEST_F(ImportFittingBTest, ARowFailingInTheMiddleOfAFileIsLeftOut) {
     EXPECT_EQ(Messages(), QStringList({RowFailure(kind, 2, 1, code),
                                        Closing(liststest::FailedImport({path + stop}), paths,
                                                {{kind, 2, 1, code, {}}})}));
-    const auto valid = [kind](int i) {
+    const auto valid = [kind = kind](int i) {
       const auto at = static_cast<size_t>(i);
       return kind == kDtmfOwnIds ? model::Working().DTMFOwnIds[at].Valid
                                  : model::Working().Tone5OwnIds[at].Valid;

@@ -16,7 +16,6 @@ namespace editionbtest::importoutcomeb {
 using liststest::OutcomeRun;
 
 constexpr int kChannels = 0;
-constexpr int kZones = 2;
 constexpr int kScanLists = 3;
 constexpr int kTwoToneDecode = 17;
 // The channel file's first two scan-list positions.

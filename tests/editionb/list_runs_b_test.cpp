@@ -320,7 +320,8 @@ TEST_F(ListRunsBTest, AChannelFileBrokenPartWaySaysWhereAndWhy) {
        QStringLiteral("row 4: the line is longer than 32767 characters"), 3},
       // The line itself is read up to its 100th cell.
       {"a line of 100 cells", hundred.join(','), notToEnd,
-       QStringLiteral("row 4: it has 100 cells or more, and nothing after its cell 100 was read"),
+       QStringLiteral("row 4: it has 100 cells or more: its cells after cell 100 and the rows "
+                      "after it were not read"),
        4},
   };
   for (const auto& c : cases) {
@@ -350,7 +351,8 @@ TEST_F(ListRunsBTest, AChannelFileBrokenPartWaySaysWhereAndWhy) {
   }
 }
 
-// The duplicate-name question names the name, the file and both rows.
+// The duplicate-name question names the name, the file and both rows, and
+// states that fact before it asks.
 TEST_F(ListRunsBTest, TheDuplicateNameQuestionSaysWhichNameAndWhere) {
   const QString zones =
       Write(QStringLiteral("zones.csv"),
@@ -361,10 +363,13 @@ TEST_F(ListRunsBTest, TheDuplicateNameQuestionSaysWhichNameAndWhere) {
   const lists::ListRunResult result = lists::RunListImport(PathsB({{kZones, zones}}));
 
   EXPECT_EQ(result.end, ListRunEnd::Refused);
-  EXPECT_EQ(Messages(), QStringList({lists::ConflictPrompt(lists::kDuplicateName) +
-                                         QStringLiteral("\r\nThe name \"Z\" is in row 1 of ") +
-                                         zones + QStringLiteral(" and again in row 4."),
-                                     model::LangText(99011)}));
+  EXPECT_EQ(
+      Messages(),
+      QStringList({QStringLiteral("Duplicate name\r\nThe name \"Z\" is in row 1 of ") + zones +
+                       QStringLiteral(" and again in row 4.\r\nGo on with the "
+                                      "import? Choose No to stop it; nothing "
+                                      "will be changed."),
+                   model::LangText(99011)}));
   EXPECT_TRUE(WorkingBytes() == before);
 }
 

@@ -241,7 +241,7 @@ TEST_F(VendraLegacyTest, BrokenFilesAreRefusedWithTheFileError) {
     s.GroupLists[0].G_Count = 15;
   });
   for (auto [first, second] : {std::pair{2, 1}, std::pair{3, 3}}) {
-    with("channel numbers that do not ascend", [first, second](DataSet& s) {
+    with("channel numbers that do not ascend", [first = first, second = second](DataSet& s) {
       s.Channels[0].Valid = s.Channels[1].Valid = 1;
       s.Channels[0].ID = static_cast<int16_t>(first);
       s.Channels[1].ID = static_cast<int16_t>(second);

@@ -99,25 +99,26 @@ TEST_F(VendraWritableOpenTest, EachValueTheRadioCannotTakeIsFittedAtOpenAndNamed
 // File/Save after an import asks for a name, offering one beside the source;
 // whatever the answer, edition A's file stays byte for byte as it was. Until
 // the data are saved the caption names no file (the name offered does not
-// exist); a legacy file ("*.dcf") is no different.
+// exist, and the caption has no part for a file); a legacy file ("*.dcf") is
+// no different.
 TEST_F(VendraWritableOpenTest, SaveAfterAnImportAsksForANameAndLeavesTheSourceAlone) {
-  // The caption up to the file's name, with the band the open left.
+  // The caption without a file, with the band the open left.
   const auto caption = [] {
-    return QStringLiteral("Brenla[Brenla:") + model::Globals().BandText + QStringLiteral("][File:");
+    return QStringLiteral("Brenla[Brenla:") + model::Globals().BandText + u']';
   };
   const QString legacy =
       RichFile({"Counted", EditionAFileKind::kCounted}, QStringLiteral("old.dcf"), 64);
   int16_t quiet = -1;
   ASSERT_NE(datafile::OpenDataFileAt(legacy, quiet), 0);
   EXPECT_EQ(model::DataState().CurFileName, Path(QStringLiteral("old_Brenlow.rdt")));
-  EXPECT_EQ(datafile::DataFileCaption(), caption() + u']');
+  EXPECT_EQ(datafile::DataFileCaption(), caption());
 
   const QString path =
       RichFile({"V1243", EditionAFileKind::kVersioned, 1243}, QStringLiteral("radio.rdt"), 63);
   const QByteArray source = ReadFile(path);
   ASSERT_NE(datafile::OpenDataFileAt(path, quiet), 0);
   const QString offered = Path(QStringLiteral("radio_Brenlow.rdt"));
-  EXPECT_EQ(datafile::DataFileCaption(), caption() + u']');
+  EXPECT_EQ(datafile::DataFileCaption(), caption());
 
   platform::ScriptedFileChooser chooser;
   platform::ScopedFileChooser scoped(&chooser);
@@ -128,7 +129,7 @@ TEST_F(VendraWritableOpenTest, SaveAfterAnImportAsksForANameAndLeavesTheSourceAl
   EXPECT_EQ(chooser.Requests()[0].request.fileName, offered);
   EXPECT_FALSE(QFileInfo::exists(offered));
 
-  EXPECT_EQ(datafile::DataFileCaption(), caption() + u']');
+  EXPECT_EQ(datafile::DataFileCaption(), caption());
 
   rec_.Clear();
   EXPECT_TRUE(shell::SaveCommand());
@@ -136,7 +137,7 @@ TEST_F(VendraWritableOpenTest, SaveAfterAnImportAsksForANameAndLeavesTheSourceAl
   EXPECT_TRUE(ReadFile(offered).startsWith("V1244"));
   EXPECT_EQ(ReadFile(path), source);
   EXPECT_EQ(model::DataState().CurFileName, offered);
-  EXPECT_EQ(datafile::DataFileCaption(), caption() + offered + u']');
+  EXPECT_EQ(datafile::DataFileCaption(), caption() + QStringLiteral("[File:") + offered + u']');
 }
 
 }  // namespace

@@ -673,6 +673,8 @@ std::string ReadEditionAFile(const char* target, const QString& input, const uin
   if (!seed || known::IsBrenlowSet(seed->set)) return {};
   const std::string name = "the seed " + seed->name;
   if (!read) return name + " is refused by edition A's readers: " + Texts();
+  // Written from good data, it holds nothing to bring into range.
+  if (OpenMessages() != 0) return name + " reads with a message: " + Texts();
   std::vector<std::string_view> lost;
   for (std::string_view pattern :
        FormLosses(seed->version > 0 ? SavedForm::kFileA : SavedForm::kLegacyA))

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace model {
+struct DataSet;
+}
+
 namespace fuzz {
 
 using Entry = std::string (*)(const uint8_t* data, size_t size);
@@ -106,6 +110,17 @@ std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band);
 // Inputs of the list import: every kind of both editions as the export writes
 // the working data now, and a list-set file.
 std::vector<std::string> ListImportSeeds();
+
+// New data with a zone, a scan list and a receive group list naming its
+// records (the list-import harness's data of input bit 3).
+const model::DataSet& WithListsNamingRecords(const model::DataSet& base);
+
+// Named inputs of the list import that reach the rules its check states: every
+// option of each option column with a text no option has and an empty cell,
+// texts at and beyond their width, contact files with every optional column,
+// channel and zone files with columns beyond the column map, and files of two
+// records of one name in both name modes; in both editions.
+std::vector<std::pair<std::string, std::string>> ListRuleSeeds();
 
 // A sister model's data file (or any file) through File/Open with the sister
 // import installed as the program installs it. A refused file shows one

@@ -7,11 +7,13 @@
 #include <QList>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/header_cells_check.h"
 #include "fuzz/known_inputs.h"
+#include "fuzz/list_column_rules.h"
 #include "fuzz/settings_check.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/csv/csv_line.h"
@@ -280,6 +283,7 @@ struct FileCell {
   QByteArray cell;
   QString caption;
   size_t position = 0;  // the column's place in the file
+  bool inLine = true;   // false: the line ends before the column
 };
 struct FileRow {
   std::map<int16_t, FileCell> cells;
@@ -287,6 +291,12 @@ struct FileRow {
   // header layout, a column of the user's): the check cannot judge them, but
   // a change line may name them.
   std::vector<FileCell> unplaced;
+  // The cells of columns the export does not write now whose rule this check
+  // knows (a contact's hidden text columns).
+  std::vector<std::pair<const listrules::ColumnRule*, FileCell>> hidden;
+  // A receive group list's members in the layout of one column per member:
+  // each member's name and radio-ID cell, by member number.
+  std::map<int, std::pair<QByteArray, QByteArray>> memberColumns;
   int lines = 0;
 };
 
@@ -315,8 +325,8 @@ struct KindExport {
       row->ops.CsvHeaderLine(kind, line);
     }
     captions = WrittenCells(header);
-    for (size_t j = 1; j < captions.size(); ++j)
-      indexOf.emplace(row->ops.GetHeaderColumnId(kind, captions[j]), j - 1);
+    // A column goes by its place in the header (1 up; 0 the row number).
+    for (size_t j = 1; j < captions.size(); ++j) indexOf.emplace(static_cast<int16_t>(j), j - 1);
     for (int32_t r = 1; r <= row->capacity; ++r) {
       QByteArray out;
       bool written = false;
@@ -461,6 +471,30 @@ std::optional<double> NumberOf(QByteArrayView text) {
 // export writes, a caption twice, a line of 100 cells, and the one-key
 // operations, whose rows the reader finds by key names, not numbers.
 constexpr int kCsvKeyOperations = 14;
+constexpr int kGroupListKind = 8;
+
+// Whether a receive group list's header is of the layout of one column per
+// member: it holds language text 11515.
+bool PerMemberHeader(QByteArrayView line) {
+  const QByteArray marker = listrules::CaptionText({11515});
+  return !marker.isEmpty() && line.indexOf(marker) >= 0;
+}
+
+// The member a column of that layout gives: its caption is text 11516 and
+// the member's number 1 to 14, with or without a blank between, and for the
+// member's radio ID then a blank and text 20510. The number and whether the
+// column gives the radio ID.
+std::optional<std::pair<int, bool>> MemberColumnOf(QByteArrayView caption) {
+  const QByteArray member = listrules::CaptionText({11516});
+  const QByteArray id = ' ' + listrules::CaptionText({20510});
+  for (int m = 1; m <= 14; ++m)
+    for (const bool blank : {false, true}) {
+      const QByteArray name = member + (blank ? " " : "") + QByteArray::number(m);
+      if (caption == name) return std::make_pair(m, false);
+      if (caption == name + id) return std::make_pair(m, true);
+    }
+  return std::nullopt;
+}
 
 std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& bytes,
                                                    const KindExport& exported, bool utf8) {
@@ -475,7 +509,18 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
   for (const auto& [id, index] : exported.indexOf)
     if (index + 1 < exported.captions.size()) byCaption.emplace(exported.captions[index + 1], id);
   const QByteArray rowCaption = exported.captions.empty() ? QByteArray() : exported.captions[0];
-  std::vector<std::pair<int16_t, QString>> columns;  // by file position; -1 none, 0 row number
+  // By file position: the export's column (-1 none, -2 one the export does
+  // not write now but whose rule this check knows, 0 the row number), its
+  // caption, its rule, and in the layout of one column per member the
+  // member's number (1 up) and whether the column gives its radio ID.
+  struct Column {
+    int16_t id = -1;
+    QString caption;
+    const listrules::ColumnRule* rule = nullptr;
+    int member = 0;
+    bool memberId = false;
+  };
+  std::vector<Column> columns;
   std::map<int32_t, FileRow> rows;
   int32_t running = 0;
   for (const QByteArray& line : ListFileLines(ansi)) {
@@ -483,13 +528,34 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
     const std::vector<QByteArray> cells = ListFileCells(line);
     if (cells.size() >= 100) return std::nullopt;
     if (running == 0) {
+      const bool perMember = kind == kGroupListKind && PerMemberHeader(line);
       std::set<int16_t> named;
-      for (const QByteArray& cell : cells) {
-        const QByteArray caption = Bare(cell).toByteArray();
-        const auto at = byCaption.find(caption);
-        const int16_t id = caption == rowCaption ? 0 : at == byCaption.end() ? -1 : at->second;
-        if (id > 0 && !named.insert(id).second) return std::nullopt;
-        columns.emplace_back(id, platform::FromAnsi(caption));
+      std::set<const listrules::ColumnRule*> ruled;
+      for (size_t i = 0; i < cells.size(); ++i) {
+        const QByteArray caption = Bare(cells[i]).toByteArray();
+        Column c{-1, platform::FromAnsi(caption)};
+        if (caption == rowCaption) {
+          c.id = 0;
+        } else if (perMember) {
+          // The reader reads as many columns as the layout has entries, the
+          // larger count in either mode.
+          const size_t entries = 30;
+          if (const auto m = MemberColumnOf(caption); m && i < entries) {
+            c.member = m->first;
+            c.memberId = m->second;
+          } else if (const auto at = byCaption.find(caption);
+                     at != byCaption.end() && caption == listrules::CaptionText({11501})) {
+            c.id = at->second;
+          }
+        } else if ((c.rule = listrules::RuleNamed(kind, caption))) {
+          const auto at = byCaption.find(listrules::CaptionText(c.rule->caption));
+          c.id = at == byCaption.end() ? int16_t{-2} : at->second;
+          if (c.id == -2 && !ruled.insert(c.rule).second) return std::nullopt;
+        } else if (const auto at = byCaption.find(caption); at != byCaption.end()) {
+          c.id = at->second;
+        }
+        if (c.id > 0 && !named.insert(c.id).second) return std::nullopt;
+        columns.push_back(c);
       }
       if (named.empty()) return std::nullopt;
       running = 1;
@@ -501,7 +567,7 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
     if (anyValue) {
       int32_t target = running;
       for (size_t i = 0; i < cells.size() && i < columns.size(); ++i) {
-        if (columns[i].first != 0) continue;
+        if (columns[i].id != 0) continue;
         if (const std::optional<double> n = NumberOf(cells[i]); n && *n <= capacity) {
           const double whole = std::nearbyint(*n);
           if (whole >= 0) target = static_cast<int32_t>(whole);
@@ -511,14 +577,21 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
       FileRow& r = rows[target];
       ++r.lines;
       for (size_t i = 0; i < columns.size(); ++i) {
-        const auto& [id, caption] = columns[i];
+        const Column& column = columns[i];
+        const int16_t id = column.id;
+        const QString& caption = column.caption;
+        if (column.member > 0 && i < cells.size()) {
+          auto& member = r.memberColumns[column.member];
+          (column.memberId ? member.second : member.first) = cells[i];
+        }
+        if (id == -2 && i < cells.size()) r.hidden.push_back({column.rule, {cells[i], caption, i}});
         if (id < 0) {
           if (i < cells.size()) r.unplaced.push_back({cells[i], caption, i});
           continue;
         }
         // A column the line is too short for is an empty cell of the row.
         if (i >= cells.size() && r.cells.count(id)) continue;
-        r.cells[id] = {i < cells.size() ? cells[i] : QByteArray(), caption, i};
+        r.cells[id] = {i < cells.size() ? cells[i] : QByteArray(), caption, i, i < cells.size()};
       }
     }
     ++running;
@@ -556,7 +629,7 @@ enum class StoredForm { Same, Changed, Unknown };
 // value spelled otherwise (blanks around it, another number format, letters
 // in the other case, "*" and "#" for the code digits E and F), a value
 // changed (another number beyond the written places, a text cut), or neither.
-StoredForm FormByText(QByteArrayView given, const QByteArray& written, lists::CellValue value) {
+StoredForm FormByText(QByteArrayView given, const QByteArray& written, listrules::Form value) {
   const QByteArrayView g = Bare(given);
   if (g == written) return StoredForm::Same;
   // Numbers are values: another number, however close, is another value.
@@ -568,17 +641,21 @@ StoredForm FormByText(QByteArrayView given, const QByteArray& written, lists::Ce
   QByteArray spelled = g.toByteArray().toUpper();
   spelled.replace('*', 'E').replace('#', 'F');
   if (spelled == written.toUpper())
-    return value == lists::CellValue::Code || value == lists::CellValue::Tone ? StoredForm::Same
-                                                                              : StoredForm::Unknown;
+    return value == listrules::Form::Code || value == listrules::Form::Tone ? StoredForm::Same
+                                                                            : StoredForm::Unknown;
   if (!written.isEmpty() && g.size() > written.size() && g.startsWith(written))
     return StoredForm::Changed;
   return StoredForm::Unknown;
 }
 
-// How the column's cells are values (a code, a tone), from the kind's table.
-lists::CellValue ValueOf(std::span<const lists::CsvColumn> columns, int16_t id) {
-  const lists::CsvColumn* column = lists::FindColumn(columns, id);
-  return column ? column->value : lists::CellValue::Plain;
+// How the column's cells are values (a code, a tone), by this check's rule of
+// the export's column of that caption.
+listrules::Form FormOf(int kind, const KindExport& exported, int16_t id) {
+  const auto at = exported.indexOf.find(id);
+  if (at == exported.indexOf.end() || at->second + 1 >= exported.captions.size())
+    return listrules::Form::Other;
+  const listrules::ColumnRule* rule = listrules::RuleNamed(kind, exported.captions[at->second + 1]);
+  return rule ? rule->form : listrules::Form::Other;
 }
 
 // One cell of the file whose text is not what the export writes.
@@ -634,9 +711,11 @@ KindExports ExportsOfEveryKind() {
 
 // The name a list's lines give a row of it: its key column's cell, or its first.
 QString ListRowName(int kind, const KindExport& exported, const std::vector<QByteArray>& cells) {
-  const int16_t key = lists::CsvKinds().Row(kind)->keyColumn;
-  const auto at = exported.indexOf.find(key);
-  const size_t index = key > 0 && at != exported.indexOf.end() ? at->second : 0;
+  size_t index = 0;
+  for (size_t j = 1; j < exported.captions.size(); ++j)
+    if (const listrules::ColumnRule* rule = listrules::RuleNamed(kind, exported.captions[j]);
+        rule && rule->namesRow)
+      index = j - 1;
   return index < cells.size() ? lists::CellText(cells[index]).trimmed() : QString();
 }
 
@@ -726,18 +805,20 @@ std::string KeptListLinesFollowTheRule(int imported,
               });
             });
       }
-      const auto roles = kinds.Row(k)->ops.columns;
+      // A cell that goes with a reference (by this check's rules) whose
+      // change is named.
       for (size_t j = 0; j < n; ++j) {
         if (accepted[j]) continue;
-        const int16_t id = kinds.Row(k)->ops.GetHeaderColumnId(k, was.captions[j + 1]);
-        const bool withItsReference =
-            std::any_of(roles.begin(), roles.end(), [&](const auto& role) {
-              const auto at = was.indexOf.find(role.id);
-              return at != was.indexOf.end() && at->second < n && accepted[at->second] &&
-                     cells[at->second] != now->second[at->second] &&
-                     std::find(role.companions.begin(), role.companions.end(), id) !=
-                         role.companions.end();
-            });
+        const QByteArray& caption = was.captions[j + 1];
+        bool withItsReference = false;
+        for (size_t c = 0; c < n && !withItsReference; ++c) {
+          const listrules::ColumnRule* rule = listrules::RuleNamed(k, was.captions[c + 1]);
+          if (!rule || !accepted[c] || cells[c] == now->second[c]) continue;
+          withItsReference = std::any_of(
+              rule->companions.begin(), rule->companions.end(), [&](const listrules::Caption& m) {
+                return (m.text || m.literal) && listrules::CaptionText(m) == caption;
+              });
+        }
         if (!withItsReference)
           return "no line names the change of " + where + ", " + captionOf(j).toStdString();
       }
@@ -752,6 +833,9 @@ std::string KeptListLinesFollowTheRule(int imported,
     return said ? "the message says no zone is left" : "no line says no zone is left";
   return {};
 }
+
+// Whether the reader reads a cell: its column is within the column map.
+bool Read(int kind, const FileCell& cell) { return cell.position < listrules::MapEntries(kind); }
 
 // --- What an import must keep of a file's cells --------------------------------
 
@@ -861,7 +945,10 @@ std::map<QByteArray, bool> MemberNames(int kind) {
 
 std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
                         const KindExport& exported) {
-  if (model::SameNameMode()) return {};
+  // In the name-and-frequency mode channels are told by more than their
+  // names; contacts by their names and radio IDs.
+  const bool sameName = model::SameNameMode();
+  if (sameName && kind != kCsvGroupLists) return {};
   const MemberColumn* column = nullptr;
   for (const MemberColumn& c : kMemberColumns)
     if (c.kind == kind) column = &c;
@@ -870,29 +957,68 @@ std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
       ExportColumn(exported, QString::fromLatin1(column->caption));
   if (!at) return {};
   const std::map<QByteArray, bool> names = MemberNames(kind);
-  const int16_t key = lists::CsvKinds().Row(kind)->keyColumn;
+  // The group contacts in use by name and radio ID.
+  std::set<std::pair<QByteArray, int64_t>> namedIds;
+  for (const model::ContactData& c : model::Working().Contacts)
+    if (c.Valid > 0 && c.Call_Type == 1)
+      namedIds.emplace(CarriedName(c.Name).toByteArray(), c.Code);
+  const std::optional<std::pair<size_t, int16_t>> idColumn =
+      ExportColumn(exported, platform::FromAnsi(listrules::CaptionText({11503, 20510})));
+  int16_t key = -1;
+  for (size_t j = 1; j < exported.captions.size(); ++j)
+    if (const listrules::ColumnRule* rule = listrules::RuleNamed(kind, exported.captions[j]);
+        rule && rule->namesRow)
+      key = static_cast<int16_t>(j);
   const qsizetype widest =
       kind == kCsvGroupLists ? sizeof model::ContactData::Name : sizeof model::CHData::Name;
   for (const auto& [r, fileRow] : rows) {
     if (fileRow.lines > 1) continue;
-    // The parts given, in order. (The older group-list layout, one member a
-    // column, does not reach this check: FileRows does not take its files.)
-    std::vector<QByteArrayView> parts;
+    // The members given, in order, each with the radio ID given for it: the
+    // parts of the joined cells that are not empty, paired by their places;
+    // or in the layout of one column per member, the members by number.
+    std::vector<std::pair<QByteArrayView, QByteArrayView>> parts;
     const QString cellCaption = QString::fromLatin1(column->caption);
     QByteArray given;
-    if (const auto joined = fileRow.cells.find(at->second);
-        joined != fileRow.cells.end() && joined->second.caption == cellCaption) {
+    if (!fileRow.memberColumns.empty()) {
+      for (const auto& [m, cells] : fileRow.memberColumns) {
+        if (Bare(cells.first).isEmpty()) continue;
+        parts.emplace_back(Bare(cells.first), Bare(cells.second));
+        given += (given.isEmpty() ? "" : "|") + cells.first;
+      }
+    } else if (const auto joined = fileRow.cells.find(at->second);
+               joined != fileRow.cells.end() && joined->second.caption == cellCaption &&
+               Read(kind, joined->second)) {
       given = joined->second.cell;
       for (const QByteArrayView part : Parts(given))
-        if (!part.isEmpty()) parts.push_back(part);
+        if (!part.isEmpty()) parts.emplace_back(part, QByteArrayView());
+      if (const auto ids = idColumn ? fileRow.cells.find(idColumn->second) : fileRow.cells.end();
+          sameName && ids != fileRow.cells.end() && Read(kind, ids->second)) {
+        size_t j = 0;
+        for (const QByteArrayView id : Parts(ids->second.cell))
+          if (!id.isEmpty() && j < parts.size()) parts[j++].second = id;
+      }
     }
     if (parts.size() > static_cast<size_t>(column->capacity)) parts.resize(column->capacity);
     bool ordered = true;
     std::vector<QByteArray> expected;
-    for (const QByteArrayView part : parts) {
+    std::set<std::pair<QByteArray, int64_t>> taken;
+    for (const auto& [part, idText] : parts) {
       const auto name = names.find(part.toByteArray());
       if (part.size() > widest || (name != names.end() && !name->second)) ordered = false;
       if (name == names.end() || !name->second) continue;
+      // By its radio ID too when the ID given is a whole number of 32 bits.
+      // A number halfway between two takes the even one.
+      const std::optional<double> number = sameName ? NumberOf(idText) : std::nullopt;
+      const double id = number ? std::nearbyint(*number) : 0;
+      if (number && id >= INT32_MIN && id <= INT32_MAX) {
+        if (!namedIds.count({name->first, static_cast<int64_t>(id)})) continue;
+        if (!taken.insert({name->first, static_cast<int64_t>(id)}).second) continue;
+        expected.push_back(name->first);
+        continue;
+      }
+      // A member found by its name alone may be a contact of its name that
+      // another member named by its ID too.
+      if (sameName) ordered = false;
       if (std::find(expected.begin(), expected.end(), name->first) == expected.end())
         expected.push_back(name->first);
     }
@@ -925,87 +1051,151 @@ std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
   return {};
 }
 
-// Option columns: their texts come from a fixed list, and a row stores each
-// as its value whatever the row's other cells hold.
-struct OptionColumn {
-  int kind;
-  const char* caption;
-};
-constexpr OptionColumn kOptionColumns[] = {
-    {kCsvChannels, "Channel Type"},    {kCsvChannels, "Transmit Power"},
-    {kCsvChannels, "Band Width"},      {kCsvChannels, "Squelch Mode"},
-    {kCsvChannels, "Optional Signal"}, {kCsvChannels, "PTT ID"},
-    {kCsvChannels, "TX Prohibit"},     {kCsvChannels, "Reverse"},
-    {kCsvChannels, "Simplex TDMA"},    {kCsvChannels, "TDMA Adaptive"},
-    {kCsvChannels, "Encryption Type"}, {kCsvChannels, "Call Confirmation"},
-    {kCsvChannels, "Talk Around"},     {kCsvChannels, "Work Alone"},
-    {kCsvChannels, "Ranging"},         {kCsvChannels, "Through Mode"},
-    {kCsvChannels, "APRS Report"},     {kCsvScanLists, "Scan Mode"},
-    {kCsvScanLists, "Priority"},       {kCsvScanLists, "Revert Channel"},
-    {kCsvContacts, "Call Type"},       {kCsvContacts, "Call Alert"},
-    {kCsvFmChannels, "Scan"},
-};
-
-// The texts the export writes in each option column of the kind over the
-// known data sets of the running edition (a1 and a2, or b1 and b2), which hold
-// every value of each option, by caption: the texts a file may give for a
-// value the program holds. Made once per edition and kind from data no import
-// made.
-const std::map<std::string, std::set<QByteArray>>& KnownOptionTexts(int kind) {
-  const bool brenlow = model::Edition().productWord == QStringLiteral("Brenla");
-  static std::map<std::pair<bool, int>, std::map<std::string, std::set<QByteArray>>> made;
-  const auto [texts, added] = made.try_emplace({brenlow, kind});
-  if (!added) return texts->second;
-  const auto kept = std::make_unique<model::DataSet>(model::Working());
-  for (const char* set : brenlow ? std::array{"b1", "b2"} : std::array{"a1", "a2"}) {
-    model::Working() = known::Data(set);
-    const KindExport exported(kind);
-    for (const OptionColumn& option : kOptionColumns) {
-      if (option.kind != kind) continue;
-      const auto at = ExportColumn(exported, QString::fromLatin1(option.caption));
-      if (!at) continue;
-      for (const auto& [row, cells] : exported.rows)
-        if (at->first < cells.size() && !cells[at->first].isEmpty())
-          texts->second[option.caption].insert(cells[at->first]);
-    }
-  }
-  model::Working() = *kept;
-  return texts->second;
-}
-
-// A cell of an option column that gives a text the export writes for some
-// value is stored as that value: the export writes the same text again, and
-// no change line names the cell.
-std::string OptionCellsKept(int kind, const std::map<int32_t, FileRow>& rows,
-                            const KindExport& exported,
-                            const std::vector<lists::ImportChange>& changes) {
-  for (const OptionColumn& option : kOptionColumns) {
-    if (option.kind != kind) continue;
-    const QString caption = QString::fromLatin1(option.caption);
-    const std::optional<std::pair<size_t, int16_t>> at = ExportColumn(exported, caption);
-    if (!at) continue;
-    const std::map<std::string, std::set<QByteArray>>& known = KnownOptionTexts(kind);
-    const auto vocabulary = known.find(option.caption);
-    if (vocabulary == known.end()) continue;
-    const std::set<QByteArray>& texts = vocabulary->second;
-    for (const auto& [r, fileRow] : rows) {
-      const auto cell = fileRow.cells.find(at->second);
-      if (fileRow.lines > 1 || cell == fileRow.cells.end()) continue;
-      const QByteArray given = Bare(cell->second.cell).toByteArray();
-      const std::optional<QByteArray> written = exported.Cell(r, at->second);
-      if (!written || !texts.count(given)) continue;
+// A cell of an option column is stored as its rule reads it: a text of an
+// option as that option, any other text (the empty cell included) as the
+// option other texts read as; the export then writes that option's text, and
+// no change line names a cell that gives the text the export writes.
+std::string OptionCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
+                                   const KindExport& exported,
+                                   const std::vector<lists::ImportChange>& changes) {
+  for (const auto& [r, fileRow] : rows) {
+    if (fileRow.lines > 1) continue;
+    for (const auto& [id, cell] : fileRow.cells) {
+      const std::optional<QByteArray> written = exported.Cell(r, id);
+      if (!written) continue;
+      const listrules::ColumnRule* rule =
+          listrules::RuleNamed(kind, exported.captions[exported.indexOf.at(id) + 1]);
+      if (!rule || rule->form != listrules::Form::Option || !cell.inLine || !Read(kind, cell))
+        continue;
+      const std::vector<QByteArray> texts = listrules::OptionWrites(*rule, cell.cell);
       const std::string where = lists::CsvKindName(kind).toStdString() + " row " +
-                                std::to_string(r) + ", " + option.caption + ": given \"" +
-                                given.toStdString() + "\"";
-      if (*written != given)
-        return "an option text is stored as another value: " + where + ", exported \"" +
-               written->toStdString() + "\"";
+                                std::to_string(r) + ", " + cell.caption.toStdString() +
+                                ": given \"" + cell.cell.toStdString() + "\"";
+      if (std::find(texts.begin(), texts.end(), *written) == texts.end())
+        return "an option cell is stored otherwise than its rule reads it: " + where +
+               ", exported \"" + written->toStdString() + "\", expected \"" +
+               QByteArray(texts.empty() ? QByteArray() : texts.front()).toStdString() + "\"";
+      if (Bare(cell.cell) != QByteArrayView(*written)) continue;
       for (const lists::ImportChange& change : changes)
         if (change.kind != lists::ImportChange::KeptChanged && change.place.row == r &&
-            change.place.column == cell->second.caption)
+            change.place.column == cell.caption)
           return "a change line names an option text stored as given: " + where + ": " +
                  lists::ChangeLine(change).toStdString();
     }
+  }
+  return {};
+}
+
+// A text cell, shown or in a column the export does not write now, is stored
+// in its record's field as the cell without blanks around it, cut at a 0
+// byte and to the field's width (whole characters): the field as a file
+// would write it is that text.
+std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
+                                 const KindExport& exported) {
+  const model::DataSet& w = model::Working();
+  for (const auto& [r, fileRow] : rows) {
+    if (fileRow.lines > 1) continue;
+    std::vector<std::pair<const listrules::ColumnRule*, const FileCell*>> texts;
+    for (const auto& [id, cell] : fileRow.cells) {
+      const auto at = exported.indexOf.find(id);
+      if (at == exported.indexOf.end() || at->second + 1 >= exported.captions.size()) continue;
+      texts.emplace_back(listrules::RuleNamed(kind, exported.captions[at->second + 1]), &cell);
+    }
+    for (const auto& [rule, cell] : fileRow.hidden) texts.emplace_back(rule, &cell);
+    for (const auto& [rule, cell] : texts) {
+      if (!rule || rule->form != listrules::Form::Text || !rule->field || !cell->inLine ||
+          !Read(kind, *cell))
+        continue;
+      const QByteArrayView field = rule->field(w, r);
+      if (field.isEmpty()) continue;
+      QByteArrayView stored = field;
+      if (const qsizetype nul = stored.indexOf('\0'); nul >= 0) stored = stored.first(nul);
+      while (stored.endsWith(' ')) stored.chop(1);
+      const QByteArray expected = listrules::StoredText(cell->cell, rule->width);
+      if (stored == QByteArrayView(expected)) continue;
+      return "a text cell is stored otherwise than its rule gives: " +
+             lists::CsvKindName(kind).toStdString() + " row " + std::to_string(r) + ", " +
+             cell->caption.toStdString() + ": given \"" + cell->cell.toStdString() +
+             "\", stored \"" + stored.toByteArray().toStdString() + "\", expected \"" +
+             expected.toStdString() + "\"";
+    }
+  }
+  return {};
+}
+
+// Each zone in use holds its channel A and B among its members. Without the
+// name-and-frequency mode, A is the first member whose channel bears the name
+// the zone's file gives for A (of a zone the run kept, the name of its channel
+// A before the run), else the first member; B likewise, else the first member
+// other than A, else A. A zone whose names have blanks in front is left to the
+// rest of the check.
+std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
+                                    const model::DataSet& before) {
+  const model::DataSet& w = model::Working();
+  const auto nameOf = [](const model::DataSet& d, int64_t c) -> std::optional<QByteArray> {
+    if (c < 0 || c >= static_cast<int64_t>(d.Channels.size())) return std::nullopt;
+    const model::CHData& ch = d.Channels[static_cast<size_t>(c)];
+    if (ch.Valid <= 0) return std::nullopt;
+    QByteArrayView name(ch.Name, sizeof ch.Name);
+    if (const qsizetype nul = name.indexOf('\0'); nul >= 0) name = name.first(nul);
+    while (name.endsWith(' ')) name.chop(1);
+    return name.toByteArray();
+  };
+  const QString captionA = platform::FromAnsi(listrules::CaptionText({20221}));
+  const QString captionB = platform::FromAnsi(listrules::CaptionText({20222}));
+  for (size_t z = 0; z < w.Zones.size(); ++z) {
+    const model::ZoneData& zone = w.Zones[z];
+    if (zone.Valid <= 0) continue;
+    const auto count = static_cast<size_t>(std::clamp<int>(zone.CHs, 0, model::kZoneMemberCount));
+    if (count == 0) continue;
+    const auto members = std::span(zone.CH_Index).first(count);
+    const std::string where = "zone " + std::to_string(z + 1);
+    const auto member = [&](int16_t c) {
+      return std::find(members.begin(), members.end(), c) != members.end();
+    };
+    if (!member(zone.CurWorkCH) || !member(zone.CurWorkCH_Sub))
+      return where + ": channel A " + std::to_string(zone.CurWorkCH) + " or B " +
+             std::to_string(zone.CurWorkCH_Sub) + " is no member of the zone";
+    if (model::SameNameMode()) continue;
+    std::optional<QByteArray> nameA, nameB;
+    if (kind == kCsvZones) {
+      const auto row = rows.find(static_cast<int32_t>(z + 1));
+      if (row == rows.end() || row->second.lines > 1) continue;
+      for (const auto& [id, cell] : row->second.cells) {
+        const QByteArrayView t = Read(kind, cell) ? Bare(cell.cell) : QByteArrayView();
+        if (cell.caption == captionA) nameA = t.toByteArray();
+        if (cell.caption == captionB) nameB = t.toByteArray();
+      }
+    } else {
+      const model::ZoneData& was = before.Zones[z];
+      if (was.Valid <= 0) continue;
+      nameA = nameOf(before, was.CurWorkCH);
+      nameB = nameOf(before, was.CurWorkCH_Sub);
+    }
+    bool blankInFront = (nameA && nameA->startsWith(' ')) || (nameB && nameB->startsWith(' '));
+    for (const int16_t m : members)
+      if (const auto name = nameOf(w, m); name && name->startsWith(' ')) blankInFront = true;
+    if (blankInFront) continue;
+    const auto named = [&](const std::optional<QByteArray>& name) -> std::optional<int16_t> {
+      if (!name || name->isEmpty()) return std::nullopt;
+      for (const int16_t m : members)
+        if (nameOf(w, m) == *name) return m;
+      return std::nullopt;
+    };
+    const int16_t a = named(nameA).value_or(members.front());
+    int16_t b = a;
+    if (const auto found = named(nameB)) {
+      b = *found;
+    } else if (const auto other =
+                   std::find_if(members.begin(), members.end(), [&](int16_t m) { return m != a; });
+               other != members.end()) {
+      b = *other;
+    }
+    if (zone.CurWorkCH != a || zone.CurWorkCH_Sub != b)
+      return where + ": channel A and B are " + std::to_string(zone.CurWorkCH) + " and " +
+             std::to_string(zone.CurWorkCH_Sub) + " where the names \"" +
+             nameA.value_or("").toStdString() + "\" and \"" + nameB.value_or("").toStdString() +
+             "\" give " + std::to_string(a) + " and " + std::to_string(b);
   }
   return {};
 }
@@ -1170,8 +1360,13 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   if (std::string failure = KeptListLinesFollowTheRule(kind, changes, listLines, before);
       !failure.empty())
     return failure;
+  if (std::string failure = ZoneChannelsByTheirRule(kind, *rows, newData); !failure.empty())
+    return failure;
   if (std::string failure = MembersKept(kind, *rows, exported); !failure.empty()) return failure;
-  if (std::string failure = OptionCellsKept(kind, *rows, exported, changes); !failure.empty())
+  if (std::string failure = OptionCellsByTheirRule(kind, *rows, exported, changes);
+      !failure.empty())
+    return failure;
+  if (std::string failure = TextCellsByTheirRule(kind, *rows, exported); !failure.empty())
     return failure;
   if (std::string failure = kind == kCsvChannels     ? ChannelTonesByTheirRule(*rows, exported)
                             : kind == kCsvQuickCalls ? QuickCallKindsByTheirRule(*rows)
@@ -1188,7 +1383,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       const QString given = lists::CellText(cell.cell);
       if (given == lists::CellText(*written)) continue;
       cells.push_back({r, id, cell.caption, given, lists::CellText(*written),
-                       FormByText(cell.cell, *written, ValueOf(kindRow->ops.columns, id))});
+                       FormByText(cell.cell, *written, FormOf(kind, exported, id))});
     }
   }
   std::set<int32_t> leftOutNamed;
@@ -1395,13 +1590,13 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
 
 }  // namespace
 
-namespace {
-
 // New data with lists that name its records, so that a file that changes
 // those records changes lists the run keeps: a zone of channels 1 and 2, a
 // scan list of channel 1 with channel 2 its priority channel, a receive
 // group list of the first contact, which channel 1 and key 1 call too; the
-// power-on channels on the zone's channels.
+// power-on channels on the zone's channels. The first contact's radio ID is
+// not its record's number, so that a lookup by radio ID that takes the one
+// for the other fails.
 const model::DataSet& WithListsNamingRecords(const model::DataSet& base) {
   static std::map<const model::DataSet*, std::unique_ptr<model::DataSet>> made;
   std::unique_ptr<model::DataSet>& data = made[&base];
@@ -1429,6 +1624,7 @@ const model::DataSet& WithListsNamingRecords(const model::DataSet& base) {
   platform::SetFixedText(group.G_Name, u"Group 1");
   group.G_Count = 1;
   group.ContactID[0] = 0;
+  d.Contacts[0].Code = 3100001;
   d.Channels[0].GroupID = 1;
   model::OneKeyEntry& key = d.Header.OneKey.OneKeys[0];
   key.Kind = 0;
@@ -1438,13 +1634,12 @@ const model::DataSet& WithListsNamingRecords(const model::DataSet& base) {
   return d;
 }
 
-}  // namespace
-
 std::string ListImportInput(const uint8_t* data, size_t size) {
   // Three bytes choose the run; the rest is the file. Byte 0: bit 0 Brenlow,
   // bits 1-2 the file (0 or 1 a CSV file, 2 a downloaded list, 3 a list-set
   // file), bit 3 new data with lists that name its records
-  // (WithListsNamingRecords); byte 1 the kind; byte 2 the answers.
+  // (WithListsNamingRecords), bit 4 the name-and-frequency mode; byte 1 the
+  // kind; byte 2 the answers.
   const uint8_t choice = size > 0 ? data[0] : 0;
   const uint8_t kind = size > 1 ? data[1] : 0;
   const uint8_t answers = size > 2 ? data[2] : 0;
@@ -1452,16 +1647,19 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data) + skip,
                          static_cast<qsizetype>(size - skip));
   const uint8_t mode = (choice >> 1) & 3;
-  // The known data sets, whose exports give the option columns' texts, are
-  // made before Brenlow's scope: making one of Brenlow's opens a scope of its
-  // own, whose end would put the kind table back under the run.
-  for (const char* set : {"a1", "a2", "b1", "b2"}) known::Data(set);
   for (const char* name : {kListCsv, kListCgi, kListSet}) QFile::remove(Path(name));
   const char* name = mode == 3 ? kListSet : mode == 2 ? kListCgi : kListCsv;
   if (!WriteAll(Path(name), bytes) || (mode == 3 && !WriteAll(Path(kListCsv), bytes)))
     return "the input could not be written";
+  // The mode of the run, put back when the input is done.
+  struct NameModeKept {
+    int16_t was = model::ListOpts().SameName;
+    ~NameModeKept() { model::ListOpts().SameName = was; }
+  } const nameModeKept;
+  const auto nameMode = [choice] { model::ListOpts().SameName = choice & 16 ? 1 : 0; };
   if (choice & 1) {
     BrenlowScope brenlow;
+    nameMode();
     const BrenlowNewData& brenlowNew = BrenlowNew();
     const model::DataSet& start =
         choice & 8 ? WithListsNamingRecords(*brenlowNew.data) : *brenlowNew.data;
@@ -1472,6 +1670,7 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   model::Globals() = shared::NewGlobals();
   model::DataState() = model::DataSetState();
   Notifier().Clear();
+  nameMode();
   const model::DataSet& start =
       choice & 8 ? WithListsNamingRecords(shared::NewData()) : shared::NewData();
   return ImportListInput(start, shared::NewGlobals(), false, mode, kind, answers);
@@ -1614,6 +1813,198 @@ std::vector<std::string> ListImportSeeds() {
   // A list-set file naming the CSV input, a missing file and itself.
   seeds.push_back(std::string("\x06\x00\x03", 3) +
                   "3\r\n5,\"list.csv\"\r\n6,\"none.CSV\"\r\n4,\"set.LST\"\r\n");
+  return seeds;
+}
+
+namespace {
+
+// A line of cells as the writer writes them.
+QByteArray QuotedLine(const QList<QByteArray>& cells) {
+  QByteArray line;
+  for (const QByteArray& cell : cells) {
+    if (!line.isEmpty()) line += ',';
+    line += '"' + cell + '"';
+  }
+  return line + "\r\n";
+}
+
+// The export of a kind of the working data as lines of cells.
+QList<QList<QByteArray>> ExportedCells(int kind) {
+  QList<QList<QByteArray>> lines;
+  const KindExport exported(kind);
+  lines << QList<QByteArray>(exported.captions.begin(), exported.captions.end());
+  for (const auto& [r, cells] : exported.rows) {
+    QList<QByteArray> line{QByteArray::number(r)};
+    line.append(QList<QByteArray>(cells.begin(), cells.end()));
+    lines << line;
+  }
+  return lines;
+}
+
+QByteArray FileOf(const QList<QList<QByteArray>>& lines) {
+  QByteArray file;
+  for (const QList<QByteArray>& line : lines) file += QuotedLine(line);
+  return file;
+}
+
+// Texts of a field's width: exactly as wide, ending in a character that is
+// no blank; wider; with a double-byte character across the width; with
+// blanks around it.
+QList<QByteArray> WidthTexts(int width) {
+  QByteArray full;
+  for (int i = 0; i < width; ++i) full += static_cast<char>('A' + i % 26);
+  full[width - 1] = 'z';
+  return {full, full + "xyz", full.left(width - 1) + "\xD0\xC5" + "q", "  " + full.left(3) + "  "};
+}
+
+// Rows numbered from `first` after the header of `lines`, each a copy of the
+// row `model` with its option cells set by turns: row j gives option j of a
+// column, then a text no option has, then an empty cell; and its text cells
+// the texts of their width by turns.
+void AddRuleRows(int kind, QList<QList<QByteArray>>& lines, const QList<QByteArray>& model,
+                 int first, int count) {
+  const QList<QByteArray> header = lines.front();
+  for (int j = 0; j < count; ++j) {
+    QList<QByteArray> row = model;
+    row[0] = QByteArray::number(first + j);
+    for (qsizetype c = 1; c < header.size() && c < row.size(); ++c) {
+      const listrules::ColumnRule* rule = listrules::RuleNamed(kind, header[c]);
+      if (!rule) continue;
+      if (rule->form == listrules::Form::Option) {
+        QList<QByteArray> texts;
+        for (const listrules::Option& o : rule->options)
+          if (o.reads || o.readsLiteral)
+            texts << (o.readsLiteral ? QByteArray(o.readsLiteral)
+                                     : listrules::CaptionText({o.reads}));
+        if (rule->other.reads) texts << listrules::CaptionText({rule->other.reads});
+        texts << "Nonesuch" << QByteArray();
+        row[c] = texts[j % texts.size()];
+      } else if (rule->form == listrules::Form::Text) {
+        // A name column's texts differ in their first character.
+        const QList<QByteArray> texts = WidthTexts(rule->width);
+        row[c] = texts[j % texts.size()];
+        if (rule->namesRow) row[c][row[c].startsWith(' ') ? 2 : 0] = static_cast<char>('0' + j);
+      }
+    }
+    lines << row;
+  }
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ListRuleSeeds() {
+  std::vector<std::pair<std::string, std::string>> seeds;
+  const auto kept = std::make_unique<model::DataSet>(model::Working());
+  for (const bool brenlow : {false, true}) {
+    std::optional<BrenlowScope> scope;
+    if (brenlow) scope.emplace();
+    const std::string edition = brenlow ? "_b" : "_a";
+    const model::DataSet& base = brenlow ? *BrenlowNew().data : shared::NewData();
+    const model::DataSet& named = WithListsNamingRecords(base);
+    const auto add = [&](const std::string& name, uint8_t flags, int kind, const QByteArray& file) {
+      const std::string choice{static_cast<char>((brenlow ? 1 : 0) | flags),
+                               static_cast<char>(kind), '\x03'};
+      seeds.emplace_back(name + edition, choice + file.toStdString());
+    };
+    for (const uint8_t sameName : {uint8_t{0}, uint8_t{16}}) {
+      model::ListOpts().SameName = sameName ? 1 : 0;
+      const std::string mode = sameName ? "_samename" : "";
+      model::Working() = named;
+      // Channels: rows 3 on of every option and text width; rows 3 and 4
+      // then repeat channel 1's name at other frequencies.
+      QList<QList<QByteArray>> channels = ExportedCells(kCsvChannels);
+      if (channels.size() > 1) {
+        QList<QList<QByteArray>> rules = channels;
+        AddRuleRows(kCsvChannels, rules, channels[1], 3, 7);
+        add("rules_channels" + mode, sameName, kCsvChannels, FileOf(rules));
+        QList<QList<QByteArray>> twins = channels;
+        for (const int r : {3, 4}) {
+          QList<QByteArray> row = channels[1];
+          row[0] = QByteArray::number(r);
+          row[2] = r == 3 ? "145.12500" : "435.25000";
+          row[3] = row[2];
+          twins << row;
+        }
+        add("twin_channels" + mode, sameName | 8, kCsvChannels, FileOf(twins));
+        // One to three columns no list has before the last three: those are
+        // then beyond the column map, given values other than new data's.
+        for (int extra = 1; extra <= 3; ++extra) {
+          QList<QList<QByteArray>> wide = channels;
+          const qsizetype at = wide.front().size() - 3;
+          for (qsizetype l = 0; l < wide.size(); ++l) {
+            for (qsizetype c = at; c < wide[l].size() && l > 0; ++c)
+              wide[l][c] = c == wide[l].size() - 1 ? "3" : listrules::CaptionText({20085});
+            for (int e = extra; e >= 1; --e)
+              wide[l].insert(at, l == 0 ? "Extra " + QByteArray::number(e) : "x");
+          }
+          add("extra_columns_channels_" + std::to_string(extra) + mode, sameName | 8, kCsvChannels,
+              FileOf(wide));
+        }
+      }
+      // Zones: channel A the second member and B the first; one to three
+      // columns no list has before channel A.
+      QList<QList<QByteArray>> zones = ExportedCells(kCsvZones);
+      const QByteArray captionA = listrules::CaptionText({20221});
+      const QByteArray captionB = listrules::CaptionText({20222});
+      if (zones.size() > 1) {
+        const qsizetype a = zones.front().indexOf(captionA);
+        const qsizetype b = zones.front().indexOf(captionB);
+        if (a > 0 && b > 0) {
+          std::swap(zones[1][a], zones[1][b]);
+          add("zone_channels_ab" + mode, sameName | 8, kCsvZones, FileOf(zones));
+          for (int extra = 1; extra <= 3; ++extra) {
+            QList<QList<QByteArray>> wide = zones;
+            for (qsizetype l = 0; l < wide.size(); ++l)
+              for (int e = extra; e >= 1; --e)
+                wide[l].insert(a, l == 0 ? "Extra " + QByteArray::number(e) : "x");
+            add("extra_columns_zones_" + std::to_string(extra) + mode, sameName | 8, kCsvZones,
+                FileOf(wide));
+          }
+        }
+      }
+      // Contacts: a second and third group contact of the first one's name.
+      QList<QList<QByteArray>> contacts = ExportedCells(kCsvContacts);
+      if (contacts.size() > 1) {
+        for (const int r : {2, 3}) {
+          QList<QByteArray> row = contacts[1];
+          row[0] = QByteArray::number(r);
+          row[1] = QByteArray::number(3100000 + r);
+          contacts << row;
+        }
+        add("twin_contacts" + mode, sameName | 8, kCsvContacts, FileOf(contacts));
+      }
+    }
+    model::ListOpts().SameName = 0;
+    model::Working() = base;
+    // Contacts and the DMR ID list with every optional column, rows of
+    // every option and text width.
+    for (const int kind : {int{kCsvContacts}, 15}) {
+      QList<QByteArray> header{listrules::CaptionText({10500})};
+      for (const listrules::ColumnRule* rule : listrules::RulesOf(kind))
+        header << listrules::CaptionText(rule->caption);
+      QList<QByteArray> model{"1", "3100001"};
+      while (model.size() < header.size()) model << QByteArray();
+      QList<QList<QByteArray>> lines{header};
+      AddRuleRows(kind, lines, model, 1, 7);
+      for (qsizetype r = 1; r < lines.size(); ++r) lines[r][1] = QByteArray::number(3100000 + r);
+      add(kind == kCsvContacts ? "every_contact_column" : "every_dmr_id_column", 0, kind,
+          FileOf(lines));
+    }
+    // FM channels and scan lists: every option.
+    for (const int kind : {int{kCsvFmChannels}, int{kCsvScanLists}}) {
+      model::Working() = named;
+      QList<QList<QByteArray>> lines = ExportedCells(kind);
+      if (lines.size() < 2) {
+        // New data holds no FM channel: one of 88.1 MHz.
+        lines << QList<QByteArray>{"1", "88.100", QByteArray()};
+      }
+      const QList<QByteArray> model = lines[1];
+      AddRuleRows(kind, lines, model, 1, 4);
+      lines.removeAt(1);
+      add(kind == kCsvFmChannels ? "rules_fm" : "rules_scan_lists", 8, kind, FileOf(lines));
+    }
+  }
+  model::Working() = *kept;
   return seeds;
 }
 

@@ -4,10 +4,14 @@
 // pixel by pixel through the radio's 16-bit form, worked out here.
 #include <QBuffer>
 #include <QByteArray>
+#include <QDir>
 #include <QImage>
 #include <QImageReader>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +110,92 @@ std::string DecodedAsThePicture(const QByteArray& bytes, const rl::PixelRows& ro
   return {};
 }
 
+// Whether a BMP file's pixel rows end before its last pixel, by the file's
+// layout: a 14-byte file header (the pixel rows' offset at byte 10), then the
+// info header (its size first): 12 bytes with 16-bit width and height and the
+// bits per pixel at byte 24 of the file, or 40 and more with 32-bit width and
+// height (a negative height: top down), the bits at byte 28 and the
+// compression at 30. Uncompressed rows (compression 0, 3 or 6) are padded to
+// whole 32-bit words; the last row needs its pixels only. None for another
+// file or form.
+std::optional<bool> BmpRowsEndEarly(const QByteArray& file) {
+  const auto u = [&file](int at, int n) -> int64_t {
+    int64_t v = 0;
+    for (int k = 0; k < n; ++k) v |= int64_t{static_cast<uint8_t>(file[at + k])} << (8 * k);
+    return v;
+  };
+  if (file.size() < 26 || file[0] != 'B' || file[1] != 'M') return std::nullopt;
+  const bool core = u(14, 4) == 12;
+  if (!core && file.size() < 34) return std::nullopt;
+  const int64_t width = core ? u(18, 2) : static_cast<int32_t>(u(18, 4));
+  const int64_t height = core ? u(20, 2) : static_cast<int32_t>(u(22, 4));
+  const int64_t bits = core ? u(24, 2) : u(28, 2);
+  const int64_t compression = core ? 0 : u(30, 4);
+  if (width <= 0 || height == 0 || bits == 0) return std::nullopt;
+  if (compression != 0 && compression != 3 && compression != 6) return std::nullopt;
+  const int64_t rows = height < 0 ? -height : height;
+  const int64_t lastRow = (width * bits + 7) / 8;
+  const int64_t paddedRow = (width * bits + 31) / 32 * 4;
+  return file.size() - u(10, 4) < (rows - 1) * paddedRow + lastRow;
+}
+
+// No picture form puts more than 8256 pixels in a byte (deflate at one bit
+// a pixel): a picture decoded from fewer bytes was not held by its file.
+bool HeldByItsBytes(const rl::PixelRows& rows, qsizetype size) {
+  return int64_t{rows.width} * rows.height <= int64_t{size} * 8256;
+}
+
+// The preview's pixels on a grid of 9 x 9, corners included, against the
+// mean of the source pixels under each one's footprint, every source pixel
+// weighted by the area of the unit square around its centre that the
+// footprint [(x - 0.5) * w / 160, (x + 0.5) * w / 160] x (the same
+// for y) covers; a footprint that covers none takes the pixel at
+// (x * w / 160 + 0.5, y * h / 128 + 0.5), cut to the picture. A
+// difference of one step is the order in which the sums were taken.
+std::string ScaledAsTheAreaMean(const rl::PixelRows& rows) {
+  const rl::PicturePreview& preview = rl::Picture().Preview;
+  const int bpp = rows.bytesPerPixel;
+  const double sx = static_cast<double>(rows.width) / kWidth;
+  const double sy = static_cast<double>(rows.height) / kHeight;
+  const auto overlap = [](int64_t c, double lo, double hi) {
+    return std::max(0.0, std::min(c + 0.5, hi) - std::max(c - 0.5, lo));
+  };
+  for (int gy = 0; gy <= 8; ++gy) {
+    for (int gx = 0; gx <= 8; ++gx) {
+      const int x = (kWidth - 1) * gx / 8, y = (kHeight - 1) * gy / 8;
+      const double x0 = (x - 0.5) * sx, x1 = (x + 0.5) * sx;
+      const double y0 = (y - 0.5) * sy, y1 = (y + 0.5) * sy;
+      std::vector<double> sum(static_cast<size_t>(bpp), 0.0);
+      double area = 0;
+      for (int64_t j = std::max<int64_t>(0, static_cast<int64_t>(std::floor(y0)));
+           j <= std::min<int64_t>(rows.height - 1, static_cast<int64_t>(std::ceil(y1))); ++j) {
+        const double oy = overlap(j, y0, y1);
+        if (oy <= 0) continue;
+        for (int64_t i = std::max<int64_t>(0, static_cast<int64_t>(std::floor(x0)));
+             i <= std::min<int64_t>(rows.width - 1, static_cast<int64_t>(std::ceil(x1))); ++i) {
+          const double a = overlap(i, x0, x1) * oy;
+          if (a <= 0) continue;
+          area += a;
+          const uint8_t* p = rows.bytes.data() + j * rows.stride + i * bpp;
+          for (int k = 0; k < bpp; ++k) sum[static_cast<size_t>(k)] += p[k] * a;
+        }
+      }
+      const auto i = std::clamp<int64_t>(static_cast<int64_t>(x * sx + 0.5), 0, rows.width - 1);
+      const auto j = std::clamp<int64_t>(static_cast<int64_t>(y * sy + 0.5), 0, rows.height - 1);
+      const uint8_t* nearest = rows.bytes.data() + j * rows.stride + i * bpp;
+      const uint8_t* shown =
+          preview.pixels.data() + (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * bpp;
+      for (int k = 0; k < bpp; ++k) {
+        const double expected =
+            area > 0 ? std::nearbyint(sum[static_cast<size_t>(k)] / area) : nearest[k];
+        if (std::abs(shown[k] - expected) > 1)
+          return "the preview's pixel " + At(x, y) + " is not the mean of the source under it";
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 namespace shared {
@@ -197,11 +287,19 @@ std::string PictureFileInput(const uint8_t* data, size_t size) {
   // where the file ends early; it scales into the preview and the boot
   // picture alike; a picture of the boot picture's size stays as it is; and
   // the result survives drawing and scaling again.
+  // A BMP whose rows end early claims more pixels than it holds: refused.
   std::vector<uint8_t> storage;
   rl::PixelRows rows;
-  if (!rl::DecodePictureBytes(bytes, storage, rows)) return {};
+  const std::optional<bool> endsEarly = BmpRowsEndEarly(bytes);
+  const bool decoded = rl::DecodePictureBytes(bytes, storage, rows);
+  if (decoded && endsEarly.value_or(false)) return "a BMP whose pixel rows end early was decoded";
+  if (!decoded) return {};
+  if (!HeldByItsBytes(rows, bytes.size()))
+    return "a picture of " + std::to_string(rows.width) + " x " + std::to_string(rows.height) +
+           " pixels was decoded from " + std::to_string(bytes.size()) + " bytes";
   if (std::string failed = DecodedAsThePicture(bytes, rows); !failed.empty()) return failed;
   if (!rl::ScalePicture(rows, picture.Preview)) return "a decoded picture did not scale";
+  if (std::string failed = ScaledAsTheAreaMean(rows); !failed.empty()) return failed;
   if (std::string failed = shared::BootPictureIsPreview(); !failed.empty()) return failed;
   if (rows.width == kWidth && rows.height == kHeight) {
     for (int y = 0; y < kHeight; ++y)
@@ -233,13 +331,32 @@ std::string PictureByNameInput(const uint8_t* data, size_t size) {
   const platform::ScopedFileChooser scoped(&chooser);
 
   // Open picture as its button runs it: a picture that does not decode ends
-  // the action without a word and the boot picture as it was.
+  // the action without a word and the boot picture as it was; one whose
+  // header claims more pixels than the file holds is named.
+  const QByteArray file(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
+  const bool endsEarly = BmpRowsEndEarly(file).value_or(false);
   if (!rl::OpenPictureCommand(&rl::DecodePictureFile)) {
-    if (!shared::Notifier().Texts().isEmpty())
-      return "a picture that did not open said: " + shared::Texts();
+    const QStringList refused{model::LangText(98232).arg(QDir::toNativeSeparators(path))};
+    if (endsEarly && shared::Notifier().Texts() != refused)
+      return "a BMP whose pixel rows end early said: " + shared::Texts();
+    if (!endsEarly && !shared::Notifier().Texts().isEmpty()) {
+      if (shared::Notifier().Texts() != refused)
+        return "a picture that did not open said: " + shared::Texts();
+      // No form puts fewer than 512 pixels in a byte (JPEG: 8 x 8 pixels in a
+      // bit), nor a BMP a run of more than 255 in two bytes.
+      QBuffer buffer;
+      buffer.setData(file);
+      QImageReader reader(&buffer);
+      const QSize claimed = reader.size();
+      const int64_t pixels = int64_t{claimed.width()} * std::abs(int64_t{claimed.height()});
+      if (BmpRowsEndEarly(file).has_value() || pixels <= int64_t{file.size()} * 128)
+        return "a picture of " + std::to_string(pixels) + " pixels in " +
+               std::to_string(file.size()) + " bytes was refused as claiming more";
+    }
     if (!BootPictureIsAll(0xA5)) return "a picture that did not open changed the boot picture";
     return {};
   }
+  if (endsEarly) return "a BMP whose pixel rows end early opened";
   if (shared::Notifier().Texts() != QStringList{QStringLiteral("Open Pictrue OK")})
     return "an opened picture said: " + shared::Texts();
   // The preview the window draws is the boot picture scaled.

@@ -1193,6 +1193,10 @@ std::string RunLastFile(const QByteArray& file, uint8_t choice, const model::Dat
   // from.
   if (seed && LastOpen().result == 0)
     return "the program's own file " + seed->name + " is refused: " + Texts();
+  // Written from good data, it holds nothing to bring into range: no
+  // correction, no word at all.
+  if (seed && shared::OpenMessages(LastOpen().shownBefore) != 0)
+    return "the program's own file " + seed->name + " opens with a message: " + Texts();
   if (seed)
     if (std::string d = shared::KnownSeedDifference(*seed, WorkingOpened()); !d.empty())
       return "the program's own file " + seed->name +

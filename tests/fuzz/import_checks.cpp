@@ -29,7 +29,6 @@
 #include "sistermodels/std_tree.h"
 #include "sistermodels/std_values.h"
 #include "sistermodels/std_vocabulary.h"
-#include "support/data_set_fields.h"
 
 namespace fuzz {
 
@@ -470,26 +469,147 @@ void PutMember(char* at, StoredField::Kind kind, uint16_t size, const std::strin
 }
 
 // The stored fields that no key of the tree carries, so that an import keeps
-// the opened data's own value there, each with the reason it may. A field of
-// a stored form that the tree does not carry and that is not named here is
-// compared like any other.
+// the opened data's own value there: one record and field each ("Zones.Spare",
+// rows left out), with the reason it may. A field of a stored form that the
+// tree does not carry and that is not named here is compared like any other.
 struct NotCarriedField {
   std::string_view path;  // without row numbers
   const char* reason;
 };
 constexpr NotCarriedField kNotCarried[] = {
-    {"*Reserve*", "reserved bytes, which hold no setting"},
-    {"*Spare*", "spare bytes and words, which hold no setting"},
-    {"Option.Dcf*", "the legacy file's own flags, which say how its lists are stored"},
-    {"Tone5.UncodeTones", "the six-digit own code: the tree carries the seven-digit one"},
-    {"PreSMSs.*",
-     "a preset message's fields but its text: the tree's message records carry the text"},
+    {"APRS.Reserve", "the APRS record's reserved bytes (Reserve), which hold no setting"},
+    {"Alert.AlarmCall.CallSign",
+     "the alarm call contact's CallSign: the tree carries only its call type and ID (\"CallType\", "
+     "\"CallCode\")"},
+    {"Alert.AlarmCall.CallSignEnd",
+     "the byte after the alarm call contact's CallSign text: the tree carries only the call type "
+     "and ID"},
+    {"Alert.AlarmCall.City",
+     "the alarm call contact's City: the tree carries only its call type and ID (\"CallType\", "
+     "\"CallCode\")"},
+    {"Alert.AlarmCall.CityEnd",
+     "the byte after the alarm call contact's City text: the tree carries only the call type and "
+     "ID"},
+    {"Alert.AlarmCall.Country",
+     "the alarm call contact's Country: the tree carries only its call type and ID (\"CallType\", "
+     "\"CallCode\")"},
+    {"Alert.AlarmCall.CountryEnd",
+     "the byte after the alarm call contact's Country text: the tree carries only the call type "
+     "and ID"},
+    {"Alert.AlarmCall.ID",
+     "the alarm call contact's ID: the tree carries only its call type and ID (\"CallType\", "
+     "\"CallCode\")"},
+    {"Alert.AlarmCall.MyFriend",
+     "the alarm call contact's MyFriend: the tree carries only its call type and ID (\"CallType\", "
+     "\"CallCode\")"},
+    {"Alert.AlarmCall.Name",
+     "the alarm call contact's Name: the tree carries only its call type and ID (\"CallType\", "
+     "\"CallCode\")"},
+    {"Alert.AlarmCall.NameEnd",
+     "the byte after the alarm call contact's Name text: the tree carries only the call type and "
+     "ID"},
+    {"Alert.AlarmCall.Prov",
+     "the alarm call contact's Prov: the tree carries only its call type and ID (\"CallType\", "
+     "\"CallCode\")"},
+    {"Alert.AlarmCall.ProvEnd",
+     "the byte after the alarm call contact's Prov text: the tree carries only the call type and "
+     "ID"},
+    {"Alert.AlarmCall.Remarks",
+     "the alarm call contact's Remarks: the tree carries only its call type and ID (\"CallType\", "
+     "\"CallCode\")"},
+    {"Alert.AlarmCall.RemarksEnd",
+     "the byte after the alarm call contact's Remarks text: the tree carries only the call type "
+     "and ID"},
+    {"Alert.AlarmCall.Reserve",
+     "the alarm call contact's Reserve: the tree carries only its call type and ID (\"CallType\", "
+     "\"CallCode\")"},
+    {"Alert.AlarmCall.Ring",
+     "the alarm call contact's Ring: the tree carries only its call type and ID (\"CallType\", "
+     "\"CallCode\")"},
+    {"Alert.AlarmCall.Valid",
+     "the alarm call contact's Valid: the tree carries only its call type and ID (\"CallType\", "
+     "\"CallCode\")"},
+    {"Alert.AlarmText1", "alarm text 1: the tree's alarm group does not hold it"},
+    {"Alert.AlarmText2", "alarm text 2: the tree's alarm group does not hold it"},
+    {"Alert.AlarmText3", "alarm text 3: the tree's alarm group does not hold it"},
+    {"Alert.AlarmText4", "alarm text 4: the tree's alarm group does not hold it"},
+    {"CBs.CBNameEnd", "the byte after an address-book entry's CBName text, which ends it"},
+    {"CBs.Reserve", "an address-book entry's reserved bytes (Reserve), which hold no setting"},
     {"Channel.PendingContact",
      "a channel's pending contact, which the tree does not carry: nothing is pending"},
-    {"*End", "the byte after a text, which ends it"},
-    {"Alert.AlarmText*", "the alarm texts: the tree's alarm group does not hold them"},
-    {"Alert.AlarmCall.*",
-     "the alarm call's contact but its call type and ID (\"CallType\", \"CallCode\")"},
+    {"Channel.Reserve", "a channel's reserved bytes (Reserve), which hold no setting"},
+    {"Channel.Spare1", "a channel's spare bytes (Spare1), which hold no setting"},
+    {"Channel.Spare2", "a channel's spare bytes (Spare2), which hold no setting"},
+    {"Contacts.CallSignEnd", "the byte after a digital contact's CallSign text, which ends it"},
+    {"Contacts.CityEnd", "the byte after a digital contact's City text, which ends it"},
+    {"Contacts.CountryEnd", "the byte after a digital contact's Country text, which ends it"},
+    {"Contacts.NameEnd", "the byte after a digital contact's Name text, which ends it"},
+    {"Contacts.ProvEnd", "the byte after a digital contact's Prov text, which ends it"},
+    {"Contacts.RemarksEnd", "the byte after a digital contact's Remarks text, which ends it"},
+    {"Contacts.Reserve", "a digital contact's reserved bytes (Reserve), which hold no setting"},
+    {"DTMF.Reserve", "the DTMF settings' reserved bytes (Reserve), which hold no setting"},
+    {"FMDadas.Reserve", "an FM channel's reserved bytes (Reserve), which hold no setting"},
+    {"OneKey.OneKeys.Spare1", "a one-touch key's spare bytes (Spare1), which hold no setting"},
+    {"OneKey.OneKeys.Spare2", "a one-touch key's spare bytes (Spare2), which hold no setting"},
+    {"Option.DcfContactsPacked",
+     "the legacy file's own flag DcfContactsPacked, which says how its lists are stored"},
+    {"Option.DcfCounted",
+     "the legacy file's own flag DcfCounted, which says how its lists are stored"},
+    {"Option.DcfGroupList332",
+     "the legacy file's own flag DcfGroupList332, which says how its lists are stored"},
+    {"Option.DcfIdListPacked",
+     "the legacy file's own flag DcfIdListPacked, which says how its lists are stored"},
+    {"Option.DcfScanNumbering",
+     "the legacy file's own flag DcfScanNumbering, which says how its lists are stored"},
+    {"Option.Reserve", "the options' reserved bytes (Reserve), which hold no setting"},
+    {"Option.Spare1", "the options' spare bytes (Spare1), which hold no setting"},
+    {"Option.Spare2", "the options' spare bytes (Spare2), which hold no setting"},
+    {"Option.Spare3", "the options' spare bytes (Spare3), which hold no setting"},
+    {"Option.Start_CharEnd", "the byte after the options' Start_Char text, which ends it"},
+    {"Person.NameEnd", "the byte after a radio ID's Name text, which ends it"},
+    {"Person.Reserve", "a radio ID's reserved bytes (Reserve), which hold no setting"},
+    {"PreSMSs.MsgCode",
+     "a preset message's MsgCode: the tree's message records carry its text only"},
+    {"PreSMSs.MsgState",
+     "a preset message's MsgState: the tree's message records carry its text only"},
+    {"PreSMSs.MsgType",
+     "a preset message's MsgType: the tree's message records carry its text only"},
+    {"PreSMSs.NextIndex",
+     "a preset message's NextIndex: the tree's message records carry its text only"},
+    {"PreSMSs.Reserve", "a preset message's reserved bytes (Reserve), which hold no setting"},
+    {"PreSMSs.SlotIndex",
+     "a preset message's SlotIndex: the tree's message records carry its text only"},
+    {"PreSMSs.Spare1", "a preset message's spare bytes (Spare1), which hold no setting"},
+    {"PreSMSs.Spare2", "a preset message's spare bytes (Spare2), which hold no setting"},
+    {"PreSMSs.Spare3", "a preset message's spare bytes (Spare3), which hold no setting"},
+    {"RX_Contacts.CallSignEnd",
+     "the byte after a DMR ID list entry's CallSign text, which ends it"},
+    {"RX_Contacts.CityEnd", "the byte after a DMR ID list entry's City text, which ends it"},
+    {"RX_Contacts.CountryEnd", "the byte after a DMR ID list entry's Country text, which ends it"},
+    {"RX_Contacts.NameEnd", "the byte after a DMR ID list entry's Name text, which ends it"},
+    {"RX_Contacts.ProvEnd", "the byte after a DMR ID list entry's Prov text, which ends it"},
+    {"RX_Contacts.RemarksEnd", "the byte after a DMR ID list entry's Remarks text, which ends it"},
+    {"RX_Contacts.Reserve",
+     "a DMR ID list entry's reserved bytes (Reserve), which hold no setting"},
+    {"Scans.NameEnd", "the byte after a scan list's Name text, which ends it"},
+    {"Scans.Reserve", "a scan list's reserved bytes (Reserve), which hold no setting"},
+    {"Tone2.Inf.Reserve", "a 2-tone code's reserved bytes (Reserve), which hold no setting"},
+    {"Tone2.Spare", "the 2-tone settings' spare bytes (Spare), which hold no setting"},
+    {"Tone2_Decodes.Reserve",
+     "a 2-tone decode entry's reserved bytes (Reserve), which hold no setting"},
+    {"Tone5.Info.Reserve", "a 5-tone code's reserved bytes (Reserve), which hold no setting"},
+    {"Tone5.InfoCode.Reserve",
+     "a 5-tone decode code's reserved bytes (Reserve), which hold no setting"},
+    {"Tone5.InfoEnd.Reserve",
+     "the 5-tone end code's reserved bytes (Reserve), which hold no setting"},
+    {"Tone5.InfoStart.Reserve",
+     "the 5-tone start code's reserved bytes (Reserve), which hold no setting"},
+    {"Tone5.Reserve", "the 5-tone settings' reserved bytes (Reserve), which hold no setting"},
+    {"Tone5.Spare0", "the 5-tone settings' spare bytes (Spare0), which hold no setting"},
+    {"Tone5.UncodeTones", "the six-digit own code: the tree carries the seven-digit one"},
+    {"Zones.Reserve1", "a zone's reserved bytes (Reserve1), which hold no setting"},
+    {"Zones.Reserve2", "a zone's reserved bytes (Reserve2), which hold no setting"},
+    {"Zones.Spare", "a zone's spare bytes (Spare), which hold no setting"},
 };
 
 bool NotCarried(std::string_view path) {
@@ -502,12 +622,8 @@ bool NotCarried(std::string_view path) {
     }
     plain += path[i];
   }
-  static const std::vector<std::string_view> patterns = [] {
-    std::vector<std::string_view> p;
-    for (const NotCarriedField& f : kNotCarried) p.push_back(f.path);
-    return p;
-  }();
-  return testsupport::MatchesFieldPattern(plain, patterns);
+  return std::any_of(std::begin(kNotCarried), std::end(kNotCarried),
+                     [&plain](const NotCarriedField& f) { return f.path == plain; });
 }
 
 // Where a record lies in the opened data, for putting the source's values

@@ -9,7 +9,10 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "datafile/dcf_file.h"
 #include "datafile/file_data.h"
@@ -464,6 +467,59 @@ void AsTheRadioHoldsThem(model::DataSet& set) {
   });
 }
 
+// Every text of the records in use at its field's full width, ending in a
+// character other than a blank, unlike the texts of every length the other
+// sets hold: a reader that takes one byte less loses the last character. The
+// row's number leads each text so that names stay apart.
+void FullWidthText(char* text, size_t width, size_t row, char tag) {
+  static constexpr char kFill[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  const std::string lead = std::string(1, tag) + std::to_string(row);
+  for (size_t k = 0; k < width; ++k)
+    text[k] = k < lead.size() ? lead[k] : kFill[(row + k) % (sizeof kFill - 1)];
+  text[width - 1] = 'Z';
+}
+
+template <typename Table, typename Texts>
+void FullWidthTexts(Table& table, char tag, Texts texts) {
+  for (size_t i = 0; i < table.size(); ++i)
+    if (table[i].Valid > 0)
+      for (const auto& [text, width] : texts(table[i])) FullWidthText(text, width, i, tag);
+}
+
+void EveryTextAtFullWidth(model::DataSet& set, bool brenlow) {
+  using Texts = std::vector<std::pair<char*, size_t>>;
+  FullWidthTexts(set.Channels, 'C', [](auto& r) { return Texts{{r.Name, sizeof r.Name}}; });
+  FullWidthTexts(set.RadioIds, 'I', [](auto& r) { return Texts{{r.Name, sizeof r.Name}}; });
+  FullWidthTexts(set.Zones, 'Z', [](auto& r) { return Texts{{r.ZoneName, sizeof r.ZoneName}}; });
+  FullWidthTexts(set.ScanLists, 'S', [](auto& r) { return Texts{{r.Name, sizeof r.Name}}; });
+  FullWidthTexts(set.AddressBook, 'B', [](auto& r) { return Texts{{r.CBName, sizeof r.CBName}}; });
+  const auto contactTexts = [](model::ContactData& r) {
+    return Texts{{r.Name, sizeof r.Name},         {r.City, sizeof r.City},
+                 {r.CallSign, sizeof r.CallSign}, {r.Prov, sizeof r.Prov},
+                 {r.Country, sizeof r.Country},   {r.Remarks, sizeof r.Remarks}};
+  };
+  FullWidthTexts(set.Contacts, 'K', contactTexts);
+  FullWidthTexts(set.RX_Contacts, 'D', contactTexts);
+  FullWidthTexts(set.GroupLists, 'G', [](auto& r) { return Texts{{r.G_Name, sizeof r.G_Name}}; });
+  FullWidthTexts(set.PresetSms(), 'P', [](auto& r) {
+    return Texts{{r.Context, sizeof r.Context}};
+  });
+  // A status message at the radio's 31 bytes, which every form holds.
+  FullWidthTexts(set.Header.OneKey.S_Content, 'M', [](auto& r) {
+    return Texts{{r.Content, sizeof r.Content - 1}};
+  });
+  for (model::StatusMessageEntry& m : set.Header.OneKey.S_Content)
+    if (m.Valid > 0) m.Content[sizeof m.Content - 1] = 0;
+  if (brenlow) {
+    FullWidthTexts(set.DTMFOwnIds, 'O', [](auto& r) { return Texts{{r.Name, sizeof r.Name}}; });
+    FullWidthTexts(set.Tone5OwnIds, 'F', [](auto& r) { return Texts{{r.Name, sizeof r.Name}}; });
+  }
+  model::OptionData& o = set.Header.Option;
+  FullWidthText(o.Start_Char, sizeof o.Start_Char, 1, 'L');
+  FullWidthText(o.Start_Char2, sizeof o.Start_Char2, 2, 'L');
+  FullWidthText(set.GpsExampleText, sizeof set.GpsExampleText, 0, 'X');
+}
+
 void FillKnownSet(model::DataSet& set, const SetRecipe& recipe) {
   // The DMR ID list: rows up to the end, of which a few are kept.
   if (recipe.brenlow)
@@ -519,6 +575,7 @@ void FillKnownSet(model::DataSet& set, const SetRecipe& recipe) {
   for (model::OneKeyEntry& k : set.Header.OneKey.OneKeys) k.CallList %= model::kContactCount;
   if (limits) {
     FillToLimits(set, channels, zones, scanLists, contacts, recipe.brenlow);
+    EveryTextAtFullWidth(set, recipe.brenlow);
     AsTheRadioHoldsThem(set);
   }
   // What an open keeps: the values the radio image takes, the ring options'
@@ -990,7 +1047,7 @@ std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
                  {1231, 1232, 1233, 1234, 1235, 1236, 1237, 1238, 1239, 1240, 1241, 1242, 1243},
                  true);
     AddDataFiles(seeds, "a2", {1243}, true);
-    AddDataFiles(seeds, "a3", {1238, 1243}, true);
+    AddDataFiles(seeds, "a3", {1231, 1238, 1243}, true);
   } else if (target == "dcf_file") {
     AddDataFiles(seeds, "a1", {}, true);
     AddDataFiles(seeds, "a2", {}, true);
@@ -1000,7 +1057,7 @@ std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
   } else if (target == "vendra_import") {
     AddDataFiles(seeds, "a1", {1231, 1234, 1235, 1238, 1240, 1241, 1243}, true);
     AddDataFiles(seeds, "a2", {1243}, true);
-    AddDataFiles(seeds, "a3", {1243}, true);
+    AddDataFiles(seeds, "a3", {1231, 1243}, true);
   } else if (target == "radio_read") {
     seeds.emplace_back(QStringLiteral("rich_a3_image"), RadioImage("a3"));
   } else if (target == "radio_read_b") {
@@ -1011,8 +1068,9 @@ std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
         seeds, "b1",
         {1231, 1232, 1233, 1234, 1235, 1236, 1237, 1238, 1239, 1240, 1241, 1242, 1243, 1244}, true);
     AddDataFiles(seeds, "b2", {1244}, true);
-    AddDataFiles(seeds, "b3", {1235, 1244}, true);
+    AddDataFiles(seeds, "b3", {1231, 1235, 1244}, true);
     AddDataFiles(seeds, "a1", {1243}, true);
+    AddDataFiles(seeds, "a3", {1243}, true);
   } else if (target == "band_default_file" || target == "last_file") {
     // The program's own files read at start-up, after the byte that chooses
     // the edition and the road. A band's default file (a data file only) is
@@ -1026,9 +1084,17 @@ std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
       uint8_t road;
       const char* name;
     } files[] = {
-        {"a1", 1243, 0x00, "startup"}, {"a1", 1238, 0x02, "new"}, {"a2", 1243, 0x34, "band"},
-        {"b1", 1244, 0x00, "startup"}, {"b1", 1231, 0x02, "new"}, {"b2", 1244, 0x24, "band"},
-        {"a1", 0, 0x02, "dcf"},        {"b1", 0, 0x02, "dcf"},
+        {"a1", 1243, 0x00, "startup"},
+        {"a1", 1238, 0x02, "new"},
+        {"a2", 1243, 0x34, "band"},
+        {"b1", 1244, 0x00, "startup"},
+        {"b1", 1231, 0x02, "new"},
+        {"b2", 1244, 0x24, "band"},
+        {"a1", 0, 0x02, "dcf"},
+        {"b1", 0, 0x02, "dcf"},
+        // The set at the limits of its counted lists.
+        {"a3", 1243, 0x00, "startup"},
+        {"a3", 0, 0x02, "dcf"},
     };
     for (const auto& f : files) {
       if (bandDefault ? f.version == 0 : f.road != (f.version == 0 ? 0x02 : 0x00)) continue;

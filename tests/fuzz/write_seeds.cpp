@@ -266,7 +266,8 @@ QByteArray CsvLine(const QList<QByteArray>& cells) {
 void WriteGroupListColumnSeeds(const QDir& folder, bool brenlow) {
   std::optional<fuzz::BrenlowScope> scope;
   if (brenlow) scope.emplace();
-  const model::DataSet& data = brenlow ? *fuzz::BrenlowNew().data : fuzz::shared::NewData();
+  const model::DataSet& data =
+      fuzz::WithListsNamingRecords(brenlow ? *fuzz::BrenlowNew().data : fuzz::shared::NewData());
   int kind = -1;
   for (int k = 0; k < lists::CsvKinds().Count(); ++k)
     if (lists::CsvKinds().Row(k)->newerLayoutEntries > 0) kind = k;
@@ -299,13 +300,18 @@ void WriteGroupListColumnSeeds(const QDir& folder, bool brenlow) {
         }
       }
       const QByteArray file = CsvLine(header) + CsvLine(full) + CsvLine(last);
-      const char choice[] = {static_cast<char>((brenlow ? 1 : 0) | 8), static_cast<char>(kind),
-                             '\x03'};
-      Write(folder,
-            QStringLiteral("group_columns_%1_%2%3")
-                .arg(QLatin1String(brenlow ? "b" : "a"), QLatin1String(ids ? "ids" : "names"),
-                     QLatin1String(blank ? "_blank" : "")),
-            QByteArray(choice, 3) + file);
+      // The radio-ID columns are read in the name-and-frequency mode (bit 4).
+      for (const bool sameName : {false, true}) {
+        if (sameName && !ids) continue;
+        const char choice[] = {static_cast<char>((brenlow ? 1 : 0) | 8 | (sameName ? 16 : 0)),
+                               static_cast<char>(kind), '\x03'};
+        Write(folder,
+              QStringLiteral("group_columns_%1_%2%3%4")
+                  .arg(QLatin1String(brenlow ? "b" : "a"), QLatin1String(ids ? "ids" : "names"),
+                       QLatin1String(blank ? "_blank" : ""),
+                       QLatin1String(sameName ? "_samename" : "")),
+              QByteArray(choice, 3) + file);
+      }
     }
   }
 }
@@ -370,6 +376,16 @@ void WriteLinkSeeds(const QDir& root);
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  if (argc == 3 && std::string(argv[1]) == "--list-rules") {
+    fuzz::SetUpOnce();
+    const QDir folder(QString::fromLocal8Bit(argv[2]));
+    WriteGroupListColumnSeeds(folder, false);
+    WriteGroupListColumnSeeds(folder, true);
+    for (const auto& [name, bytes] : fuzz::ListRuleSeeds())
+      Write(folder, QString::fromStdString(name),
+            QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return 0;
+  }
   if (argc == 3 && std::string(argv[1]) == "--known") {
     fuzz::SetUpOnce();
     WriteKnownSeeds(QDir(QString::fromLocal8Bit(argv[2])));
@@ -389,7 +405,7 @@ int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr,
                  "usage: write_seeds <corpus folder> | --full <folder> <target> | --known "
-                 "<corpus folder>\n");
+                 "<corpus folder> | --list-rules <list_import corpus folder>\n");
     return 2;
   }
   fuzz::SetUpOnce();
@@ -405,6 +421,9 @@ int main(int argc, char** argv) {
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
   WriteGroupListColumnSeeds(folder("list_import"), false);
   WriteGroupListColumnSeeds(folder("list_import"), true);
+  for (const auto& [name, bytes] : fuzz::ListRuleSeeds())
+    Write(folder("list_import"), QString::fromStdString(name),
+          QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   WriteBrenlowSeeds(folder("brenlow_file"), folder("radio_read_b"));
   fuzz::WriteStartSeeds(root);
   WriteKnownSeeds(root);

@@ -219,8 +219,8 @@ TEST_F(PictureSessionTest, AFailedReadLeavesThePictureAsItWas) {
   FillPattern(radio.Memory() + kBase, 5);
   FillPattern(Picture().BootPicture.data(), 6);
   const auto before = Picture().BootPicture;
-  const int32_t lost = kBase + 16 * 2000;
-  radio.loseReplyTo = [lost](const QByteArray& f) {
+  constexpr int32_t lost = kBase + 16 * 2000;
+  radio.loseReplyTo = [](const QByteArray& f) {
     return f.size() == kReadFrameLength && BigEndian32(Bytes(f), 1) == lost;
   };
   notifier.QueueAnswers({platform::Answer::Ok, platform::Answer::Cancel});

@@ -5,11 +5,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -203,45 +205,87 @@ TEST_F(PictureWindowTest, PictureFilesDecodeIntoBlueGreenRedRows) {
                                  storage, rows));
 }
 
-// A picture file that ends early: the reader takes the rows the file holds
-// and leaves the others as it found them. They come out black, the same on
-// every decode, never as whatever the memory held; a picture stored top down
-// alike.
-TEST_F(PictureWindowTest, RowsAPictureFileDoesNotHoldAreBlack) {
-  QImage picture(8, 6, QImage::Format_RGB32);
+// A BMP file of a picture of `w` x `h` pixels at 24 bits, as the image writer
+// saves it: 54 header bytes, then rows padded to four bytes.
+QByteArray BmpFile(int w, int h) {
+  QImage picture(w, h, QImage::Format_RGB32);
   picture.fill(qRgb(200, 100, 50));
-  QByteArray whole;
-  QBuffer buffer(&whole);
-  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(picture.save(&buffer, "BMP"));
-  // 54 header bytes, then rows of 24 bytes: keep two.
-  ASSERT_EQ(whole.size(), 54 + 6 * 24);
-  QByteArray bottomUp = whole.left(54 + 2 * 24);
-  QByteArray topDown = bottomUp;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP")) return {};
+  return bytes;
+}
+
+// A header that claims more pixels than the file holds is refused before
+// anything is decoded or scaled, with a message naming the file; nothing
+// changes. A file that holds every pixel it claims opens.
+TEST_F(PictureWindowTest, APictureFileClaimingMorePixelsThanItHoldsIsRefused) {
+  const QByteArray whole = BmpFile(5, 6);  // rows of 15 bytes padded to 16
+  ASSERT_EQ(whole.size(), 54 + 6 * 16);
+  QByteArray topDown = whole;
   const int32_t negative = -6;
   std::memcpy(topDown.data() + 22, &negative, 4);  // the height, little-endian
-  constexpr std::array<int, 3> kHeld{50, 100, 200}, kBlack{0, 0, 0};
+  // The last row needs its 15 bytes of pixels, not its padding.
+  QByteArray unpadded = whole.left(whole.size() - 1);
+  // 40,000,000 x 2 pixels of 24 bits claimed by a header and 14 bytes.
+  QByteArray huge = whole.left(54) + QByteArray(14, '\x7f');
+  const int32_t hugeWidth = 40000000, hugeHeight = 2;
+  std::memcpy(huge.data() + 18, &hugeWidth, 4);
+  std::memcpy(huge.data() + 22, &hugeHeight, 4);
+  ASSERT_EQ(huge.size(), 68);
+  // A JPEG whose frame header claims 60000 x 60000 pixels.
+  QByteArray jpeg;
+  {
+    QBuffer buffer(&jpeg);
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(qRgb(10, 20, 30));
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && small.save(&buffer, "JPG"));
+  }
+  QByteArray hugeJpeg = jpeg;
+  const qsizetype frame = hugeJpeg.indexOf(QByteArray("\xff\xc0", 2));
+  ASSERT_GT(frame, 0);
+  for (int at : {5, 7}) {  // height, then width, high byte first
+    hugeJpeg[frame + at] = static_cast<char>(0xEA);
+    hugeJpeg[frame + at + 1] = static_cast<char>(0x60);
+  }
   const struct {
     const char* what;
-    const QByteArray& file;
-    int firstHeld;
-  } cases[] = {{"bottom up", bottomUp, 4}, {"top down", topDown, 0}};
+    QByteArray file;
+    bool opens;
+  } cases[] = {{"whole", whole, true},
+               {"top down, whole", topDown, true},
+               {"last row without its padding", unpadded, true},
+               {"a byte short", whole.left(whole.size() - 2), false},
+               {"top down, rows short", topDown.left(54 + 2 * 16), false},
+               {"no pixel rows", whole.left(54), false},
+               {"40,000,000 x 2 in 68 bytes", huge, false},
+               {"JPEG", jpeg, true},
+               {"JPEG claiming 60000 x 60000", hugeJpeg, false}};
   for (const auto& c : cases) {
-    for (int run = 0; run < 2; ++run) {
-      std::vector<uint8_t> storage;
-      PixelRows rows;
-      ASSERT_TRUE(DecodePictureBytes(c.file, storage, rows)) << c.what;
-      ASSERT_EQ(rows.height, 6) << c.what;
-      for (int y = 0; y < 6; ++y) {
-        const uint8_t* p = rows.bytes.data() + static_cast<size_t>(y) * rows.stride;
-        const bool held = y >= c.firstHeld && y < c.firstHeld + 2;
-        for (int x = 0; x < 8; ++x, p += 3) {
-          const std::array<int, 3> got{p[0], p[1], p[2]};
-          EXPECT_EQ(got, held ? kHeld : kBlack)
-              << c.what << ", run " << run << ", pixel " << x << "," << y;
-        }
-      }
+    SCOPED_TRACE(c.what);
+    const QString path = QDir(folders.UserFolder()).filePath(QStringLiteral("claims.bmp"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(c.file), c.file.size());
+    file.close();
+    std::vector<uint8_t> storage;
+    PixelRows rows;
+    EXPECT_EQ(DecodePictureBytes(c.file, storage, rows), c.opens);
+    Picture() = PictureState();
+    Picture().BootPicture.fill(0x5A);
+    notifier.Clear();
+    chooser.QueueAnswers({path});
+    EXPECT_EQ(OpenPictureCommand(&DecodePictureFile), c.opens);
+    if (c.opens) {
+      EXPECT_EQ(notifier.Texts(), QStringList{QStringLiteral("Open Pictrue OK")});
+      continue;
     }
+    EXPECT_EQ(notifier.Texts(),
+              QStringList{model::LangText(98232).arg(QDir::toNativeSeparators(path))});
+    EXPECT_FALSE(Picture().PictureLoaded);
+    EXPECT_TRUE(Picture().Preview.pixels.empty());
+    EXPECT_TRUE(std::all_of(Picture().BootPicture.begin(), Picture().BootPicture.end(),
+                            [](uint8_t b) { return b == 0x5A; }));
   }
 }
 

@@ -204,12 +204,16 @@ TEST_F(CsvImportTest, FilesNotReadToTheirEndSaySo) {
   for (int i = 3; i < 100; ++i) hundred += ",x";
   ASSERT_EQ(hundred.count(',') + 1, 100);
   const char* const beyond = "the list holds at most 5 rows";
-  const char* const full = "it has 100 cells or more, and nothing after its cell 100 was read";
+  const char* const full =
+      "it has 100 cells or more: its cells after cell 100 and the rows after it were not read";
+  // A line of more than 100 cells shows "Data Error," and the line after
+  // where and why; the stop it names is not told again.
   struct Case {
     const char* what;
     QByteArray body;
     std::string names;
     QString stop;  // none: read to its end
+    bool dataError = false;
   } cases[] = {
       {"rows beyond the capacity", "1,a,1\r\n2,b,1\r\n3,c,1\r\n4,d,1\r\n5,e,1\r\n6,f,1\r\n",
        "a b c d e ", QStringLiteral("row 6: ") + beyond},
@@ -224,6 +228,9 @@ TEST_F(CsvImportTest, FilesNotReadToTheirEndSaySo) {
       {"a line of 100 cells", hundred + "\r\n2,b,1\r\n", "a - - - - ",
        QStringLiteral("row 1: ") + full},
       {"a last line of 100 cells", hundred + "\r\n", "a - - - - ", {}},
+      {"a line of 101 cells", hundred + ",y\r\n2,b,1\r\n", "a - - - - ",
+       QStringLiteral("row 1: ") + full, true},
+      {"a last line of 101 cells", hundred + ",y\r\n\r\n", "a - - - - ", {}, true},
   };
   for (const Case& c : cases) {
     notifier_.Clear();
@@ -231,11 +238,17 @@ TEST_F(CsvImportTest, FilesNotReadToTheirEndSaySo) {
     EXPECT_TRUE(Import(kPlain, path)) << c.what;
     EXPECT_EQ(PlainNames(), c.names) << c.what;
     EXPECT_TRUE(Reading().KindImported(kPlain)) << c.what;
-    EXPECT_EQ(Messages(), c.stop.isEmpty()
-                              ? QStringList()
-                              : QStringList{NotReadToEnd(path) + QStringLiteral("\r\n") +
-                                            QStringLiteral("Reading stopped at ") + c.stop})
-        << c.what;
+    QString shown;
+    if (!c.stop.isEmpty())
+      shown = NotReadToEnd(path) + QStringLiteral("\r\nReading stopped at ") + c.stop;
+    else if (c.dataError)
+      shown = path + QStringLiteral(
+                         "\r\nThe cells after cell 100 of row 1 were not read: a line "
+                         "holds at most 100 cells.");
+    if (c.dataError)
+      shown += QStringLiteral("\r\n\r\nData Error,\r\n") +
+               QString::fromLatin1(c.body.first(c.body.indexOf('\r')));
+    EXPECT_EQ(Messages(), shown.isEmpty() ? QStringList() : QStringList{shown}) << c.what;
   }
 }
 
@@ -392,8 +405,9 @@ TEST_F(CsvImportTest, DownloadedRecordOfAHundredCellsEndsTheFile) {
   // The record's row-number cell places it.
   EXPECT_EQ(Messages(),
             QStringList{Refusal(kIdList, path) +
-                        QStringLiteral("\r\nReading stopped at row 2: it has 100 cells or more, "
-                                       "and nothing after its cell 100 was read")});
+                        QStringLiteral("\r\nReading stopped at row 2: it has 100 cells or more: "
+                                       "its cells after cell 100 and the rows after it were not "
+                                       "read")});
 }
 
 // The DMR ID list's own modes stop where the list is full: a downloaded

@@ -53,13 +53,15 @@ TEST_F(SplitCsvLineTest, AHundredCellsAtMost) {
   QByteArray line = "c0";
   for (int i = 1; i < 100; ++i) line += ",c" + QByteArray::number(i);
   EXPECT_EQ(SplitCells(line, kPlain).size(), 100u);
-  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_FALSE(Reading().file.cellsDropped);
 
+  // The cells after the 100th are dropped; the file's reading tells it.
   line += ",c100";
   const Cells cells = SplitCells(line, kPlain);
   ASSERT_EQ(cells.size(), 100u);
   EXPECT_EQ(cells.back(), "c99");
-  EXPECT_EQ(Messages(), QStringList{QStringLiteral("Data Error,") + QString::fromLatin1(line)});
+  EXPECT_TRUE(Reading().file.cellsDropped);
+  EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(SplitCsvLineTest, LongDmrIdLineIsNotSplit) {

@@ -111,18 +111,68 @@ TEST_F(ImportOutcomeTest, PerColumnGroupListsNameTheMemberNotFoundByItsCell) {
 
 // A line of more than 100 cells whose row also holds a value stored otherwise:
 // the reading shows "Data Error" once, the closing message names the value.
+// With rows after it, one box says where, why and that they were not read;
+// the closing message names the file among those not read in full.
 TEST_F(ImportOutcomeTest, ALineOfTooManyCellsShowsItsErrorOnce) {
   QByteArray line = "\"1\",\"A\",\"999\"";
   for (int i = 3; i < 101; ++i) line += ",\"\"";
-  const QString path = Write(
-      QStringLiteral("long.csv"),
-      Csv({{Header(kChannels, 0), Header(kChannels, 1), Header(kChannels, 2)}}) + line + "\r\n");
+  const QByteArray header =
+      Csv({{Header(kChannels, 0), Header(kChannels, 1), Header(kChannels, 2)}});
+  for (const bool rowsAfter : {false, true}) {
+    SCOPED_TRACE(rowsAfter);
+    ResetWorking();
+    ClearMessages();
+    const QString path =
+        Write(QStringLiteral("long.csv"), header + line + (rowsAfter ? "\r\n2,B,430\r\n" : "\r\n"));
+    lists::RunListImport(Paths({{kChannels, path}}));
+    const QStringList shown = Messages();
+    ASSERT_EQ(shown.size(), 2);
+    const QString where =
+        rowsAfter ? QStringLiteral(
+                        "The file was not read to its end (a line of 100 cells, or more "
+                        "rows than the list holds). The rows read before that are "
+                        "kept:\r\n") +
+                        path +
+                        QStringLiteral(
+                            "\r\nReading stopped at row 1: it has 100 cells or more: "
+                            "its cells after cell 100 and the rows after it were not "
+                            "read")
+                  : path + QStringLiteral(
+                               "\r\nThe cells after cell 100 of row 1 were not read: a "
+                               "line holds at most 100 cells.");
+    EXPECT_EQ(shown[0],
+              where + QStringLiteral("\r\n\r\nData Error,\r\n") + QString::fromLatin1(line));
+    const std::vector<NamedCell> named = {{kChannels, 1, 2, "999", QStringLiteral("480.00000")}};
+    if (!rowsAfter) {
+      EXPECT_EQ(shown[1],
+                Closing(QStringLiteral("Import Complete!"), Paths({{kChannels, path}}), named));
+    } else {
+      EXPECT_EQ(
+          shown[1],
+          Closing(FailedImport({path + QStringLiteral(", row 1: it has 100 cells or more: its "
+                                                      "cells after cell 100 and the rows "
+                                                      "after it were not read")}),
+                  Paths({{kChannels, path}}), named));
+    }
+  }
+}
+
+// In the name-and-ID mode the export writes -1 as the radio ID of a channel's
+// contact that is not in use. Read back, -1 names no contact: the contact the
+// merge puts in its place is named by the contact's cell alone.
+TEST_F(ImportOutcomeTest, ARadioIdOfMinusOneNamesNoContact) {
+  SetSameName(true);
+  UseContact(0, QStringLiteral("C1"), 9, 1);
+  UseChannel(0, QStringLiteral("A")).Call_ID = 5;
+  const QByteArray exported = Export(kChannels);
+  ASSERT_TRUE(exported.contains(",\"-1\",") || exported.contains(",-1,")) << exported.constData();
+  const QString path = Write(QStringLiteral("channels.csv"), exported);
+  ClearMessages();
   lists::RunListImport(Paths({{kChannels, path}}));
-  const QStringList shown = Messages();
-  ASSERT_EQ(shown.size(), 2);
-  EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Data Error,"))) << shown[0].toStdString();
-  EXPECT_EQ(shown[1], Closing(QStringLiteral("Import Complete!"), Paths({{kChannels, path}}),
-                              {{kChannels, 1, 2, "999", QStringLiteral("480.00000")}}));
+  EXPECT_EQ(Messages(),
+            QStringList{Closing(QStringLiteral("Import Complete!"), Paths({{kChannels, path}}),
+                                {{kChannels, 1, 9, "", QStringLiteral("C1")}})});
+  EXPECT_EQ(Data().Channels[0].Call_ID, 0);
 }
 
 // A list set's files are named in the order it names them, each by row.

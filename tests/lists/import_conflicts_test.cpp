@@ -209,9 +209,12 @@ TEST_P(ConflictRunTest, QuestionsAndWhatTheyLeave) {
   QStringList expected;
   for (const int16_t prompt : c.prompts) {
     QString text = lists::ConflictPrompt(prompt);
-    // The first duplicate name: which name, in which file and rows.
+    // The first duplicate name: which name, in which file and rows, before
+    // the question about it.
     if (prompt == lists::kDuplicateName)
-      text += QStringLiteral("\r\n") + QString::fromUtf8(c.asked).arg(paths[c.askedKind]);
+      text = model::LangText(99008) + QStringLiteral("\r\n") +
+             QString::fromUtf8(c.asked).arg(paths[c.askedKind]) + QStringLiteral("\r\n") +
+             model::LangText(99010);
     expected << text;
   }
   if (c.end == ListRunEnd::Completed)

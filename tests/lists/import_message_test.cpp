@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/lang_text.h"
+#include "model/record_parts.h"
 #include "support/test_env.h"
 
 namespace liststest {

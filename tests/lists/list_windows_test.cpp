@@ -398,8 +398,8 @@ TEST_F(ToolkitDialogsTest, ASaveDialogAsksAboutAnExistingFileOnce) {
 }
 
 // "Data Error," with a whole line of 101 cells and 30000 characters: the
-// box shows the line's beginning, keeps the whole text in its details and
-// stays on the screen.
+// box shows where and why in whole lines, "Data Error," and "..." on a line
+// of its own; it keeps the whole text in its details and stays on the screen.
 TEST_F(ListWindowsTest, ABoxWithAVeryLongLineStaysOnTheScreen) {
   platform::MessageBoxNotifier boxes;
   const platform::ScopedNotifier scoped(&boxes);
@@ -424,7 +424,7 @@ TEST_F(ListWindowsTest, ABoxWithAVeryLongLineStaysOnTheScreen) {
           if (!box) return;
           shown->texts << box->text();
           shown->onScreen.push_back(screen.contains(box->frameGeometry()));
-          if (box->text().startsWith(QStringLiteral("Data Error,")))
+          if (box->detailedText().contains(QStringLiteral("Data Error,")))
             shown->details = box->detailedText();
           answerBoxes();
           box->button(QMessageBox::Ok)->click();
@@ -436,11 +436,13 @@ TEST_F(ListWindowsTest, ABoxWithAVeryLongLineStaysOnTheScreen) {
   // The last answer waits for a box that does not come.
   QTest::qWait(600);
   ASSERT_FALSE(shown->texts.isEmpty());
-  const QString& first = shown->texts[0];
-  EXPECT_TRUE(first.startsWith(QStringLiteral("Data Error,1,"))) << first.left(40).toStdString();
-  EXPECT_TRUE(first.endsWith(QStringLiteral("..."))) << first.right(40).toStdString();
-  EXPECT_LT(first.size(), 600);
-  EXPECT_EQ(shown->details, QStringLiteral("Data Error,") + QString::fromLatin1(line));
+  const QString why = path + QStringLiteral(
+                                 "\r\nThe cells after cell 100 of row 1 were not read: a line "
+                                 "holds at most 100 cells.\r\n\r\nData Error,\r\n");
+  EXPECT_EQ(shown->texts[0], why + QStringLiteral("...")) << shown->texts[0].toStdString();
+  // The details pane gives its lines back with "\n" alone.
+  EXPECT_EQ(shown->details, QString(why + QString::fromLatin1(line))
+                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   EXPECT_EQ(shown->onScreen, std::vector<bool>(shown->texts.size(), true));
 }
 

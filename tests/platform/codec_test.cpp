@@ -52,6 +52,20 @@ TEST(Codec, FixedFieldsPadCutAndClean) {
   platform::SetFixedText(field, QString::fromUtf8("ab信信"));
   EXPECT_EQ(QByteArray(field, 6), QByteArray("ab\xD0\xC5\xD0\xC5"));
   EXPECT_EQ(platform::FixedText(field), QString::fromUtf8("ab信信"));
+  // A byte that leads no double-byte character (0x80, 0xFF) is one byte of
+  // its own when a text is cut to a width.
+  const struct {
+    QByteArray text;
+    qsizetype width;
+    qsizetype fit;
+  } cuts[] = {{"ab\xD0\xC5", 3, 2},
+              {"ab\xFF\xFFx", 3, 3},
+              {"ab\x80\xFFx", 4, 4},
+              {"\xFF\xD0\xC5\xFF", 2, 1},
+              {"ab\xFE\x41", 3, 2}};
+  for (const auto& c : cuts)
+    EXPECT_EQ(platform::AnsiFitLength(c.text.constData(), c.text.size(), c.width), c.fit)
+        << c.text.toHex().toStdString();
   // Trailing blanks go first, then the text is cut at its first 0 byte.
   const char raw[6] = {'a', 'b', ' ', '\0', ' ', ' '};
   EXPECT_EQ(platform::FixedText(raw), QStringLiteral("ab "));

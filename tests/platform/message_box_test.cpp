@@ -110,12 +110,16 @@ TEST(MessageBoxNotifier, ShowsTheProgramsCaptionsAndAnswersAsBefore) {
   EXPECT_EQ(given, Answer::Cancel);
 }
 
-// What a box shows of a text: short texts as they are, a long text's first
-// 500 characters and "...", and a break opportunity in every run of more
-// than 60 characters without a blank.
+// What a box shows of a text: short texts as they are; of a long text the
+// whole lines within its first 500 characters (else whole words, else 500
+// characters) and "..." on a line of its own; and a break opportunity in
+// every run of more than 60 characters without a blank.
 TEST(MessageBoxText, LongTextsAndRunsAreShownSoThatTheBoxCanWrapThem) {
   const QChar zwsp(0x200B);
   const QString words = QString(QStringLiteral("word ")).repeated(100);  // 500 characters
+  // 12 lines of 40 characters and their line ends: 504 characters.
+  const QString line = QString(QStringLiteral("a list: Zones, Channels ")).leftJustified(40, u'z');
+  const QString lines = QString(line + QStringLiteral("\r\n")).repeated(12);
   struct Case {
     const char* what;
     QString text;
@@ -123,7 +127,23 @@ TEST(MessageBoxText, LongTextsAndRunsAreShownSoThatTheBoxCanWrapThem) {
   } const cases[] = {
       {"short", QStringLiteral("Load File OK"), QStringLiteral("Load File OK")},
       {"500 characters", words, words},
-      {"501 characters", words + u'x', words + QStringLiteral("...")},
+      {"501 characters of words", words + u'x', words.chopped(1) + QStringLiteral("\n...")},
+      {"lines past 500 characters", lines + QStringLiteral("Zones"),
+       QString(line + QStringLiteral("\r\n")).repeated(11) + QStringLiteral("...")},
+      {"a line end at character 500",
+       QString(QStringLiteral("word ")).repeated(99) + QStringLiteral("wordx\r\nnext"),
+       QString(QStringLiteral("word ")).repeated(99) + QStringLiteral("wordx\r\n...")},
+      {"one word of 501 characters", QString(501, u'w'),
+       QString(500, u'w')
+               .replace(60, 0, zwsp)
+               .replace(121, 0, zwsp)
+               .replace(182, 0, zwsp)
+               .replace(243, 0, zwsp)
+               .replace(304, 0, zwsp)
+               .replace(365, 0, zwsp)
+               .replace(426, 0, zwsp)
+               .replace(487, 0, zwsp) +
+           QStringLiteral("\n...")},
       {"a run of 60", QString(60, u'a'), QString(60, u'a')},
       {"a run of 61", QString(61, u'a'), QString(60, u'a') + zwsp + u'a'},
       {"runs restart after a blank", QString(60, u'a') + u' ' + QString(60, u'b'),

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "platform/ui/window_activation.h"
 #include "support/gui_helpers.h"
 #include "support/test_env.h"
 
@@ -163,9 +164,11 @@ TEST_F(QtFileChooserTest, TypesMatchFileNamesInAnyLetterCase) {
 }
 
 // A dialog asked for by a window other than the main window is modal over
-// that window, which is active again, with its focus where it was, once the
-// dialog closes: its keys work at once.
+// that window, which is active again (as the program keeps the keyboard after
+// a window closes), with its focus where it was, once the dialog closes: its
+// keys work at once.
 TEST_F(QtFileChooserTest, TheWindowThatAskedHasTheKeyboardBack) {
+  platform::KeepKeyboardAfterClose(true);
   QWidget main;
   main.show();
   QWidget asker;
@@ -188,6 +191,7 @@ TEST_F(QtFileChooserTest, TheWindowThatAskedHasTheKeyboardBack) {
   asker.hide();
   Show(true, {{}, kDataFilters}, [&](QFileDialog* dialog) { owner = dialog->parentWidget(); });
   EXPECT_EQ(owner, &main);
+  platform::KeepKeyboardAfterClose(false);
 }
 
 }  // namespace

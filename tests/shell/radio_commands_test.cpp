@@ -196,41 +196,55 @@ TEST_F(RadioCommandTest, RefusedCommandsOpenNoPortAndLeaveNoSession) {
     for (int id : names) lines << Text(id) + u' ' + Text(99125);
     return lines.join(QStringLiteral("\r\n"));
   };
+  // The transfer window's choice before the command (`otherBefore`) and as
+  // the user leaves it. Empty lists are told before the question while the
+  // choice holds "Other Data"; after it when the window adds it.
   struct Case {
     const char* name;
     bool write;
     Answer confirm;
-    int16_t dmrIdList, otherData;
+    int16_t otherBefore, dmrIdList, otherData;
     std::vector<int> emptyLists;
     QStringList shown;
   };
   const Case cases[] = {
-      {"read cancelled", false, Answer::Cancel, 0, 1, {}, {Text(99105)}},
-      {"read without a choice", false, Answer::Ok, 0, 0, {}, {Text(99105), Text(99022)}},
-      {"write cancelled", true, Answer::Cancel, 0, 1, {}, {Text(99106)}},
-      {"write without a choice", true, Answer::Ok, 0, 0, {}, {Text(99106), Text(99022)}},
+      {"read cancelled", false, Answer::Cancel, 1, 0, 1, {}, {Text(99105)}},
+      {"read without a choice", false, Answer::Ok, 1, 0, 0, {}, {Text(99105), Text(99022)}},
+      {"write cancelled", true, Answer::Cancel, 1, 0, 1, {}, {Text(99106)}},
+      {"write without a choice", true, Answer::Ok, 1, 0, 0, {}, {Text(99106), Text(99022)}},
       {"write of empty contacts and zones",
        true,
        Answer::Ok,
        1,
        1,
+       1,
        {12005, 12002},
-       {Text(99106), empty({12005, 12002})}},
+       {empty({12005, 12002})}},
       {"write without radio IDs and contacts",
        true,
        Answer::Ok,
+       1,
        0,
        1,
        {12001, 12005},
-       {Text(99106), empty({12001, 12005})}},
-      {"write without zones", true, Answer::Ok, 0, 1, {12002}, {Text(99106), empty({12002})}},
+       {empty({12001, 12005})}},
+      {"write without zones", true, Answer::Ok, 1, 0, 1, {12002}, {empty({12002})}},
       {"write with every list empty",
        true,
        Answer::Ok,
+       1,
        0,
        1,
        {12001, 12005, 12002},
-       {Text(99106), empty({12001, 12005, 12002})}},
+       {empty({12001, 12005, 12002})}},
+      {"write without zones, Other Data chosen in the window",
+       true,
+       Answer::Ok,
+       0,
+       0,
+       1,
+       {12002},
+       {Text(99106), empty({12002})}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,6 +252,8 @@ TEST_F(RadioCommandTest, RefusedCommandsOpenNoPortAndLeaveNoSession) {
     GiveListsAnEntry();
     for (int id : c.emptyLists) EmptyList(id);
     ASSERT_TRUE(datafile::GetCurAllData());
+    image::State().TransferSelection[image::kSelDigitalContactList] = 1 - c.otherBefore;
+    image::State().TransferSelection[image::kSelOtherData] = c.otherBefore;
     ChooseTransfer(c.dmrIdList, c.otherData);
     notifier_.Clear();
     notifier_.QueueAnswers({c.confirm});
@@ -252,9 +268,12 @@ TEST_F(RadioCommandTest, RefusedCommandsOpenNoPortAndLeaveNoSession) {
   }
 }
 
+// Chosen alone before (in an earlier read or write) and again now.
 TEST_F(RadioCommandTest, WriteOfTheDmrIdListAloneStartsWithEmptyLists) {
   StartWindow();
   for (int id : {12001, 12005, 12002}) EmptyList(id);
+  image::State().TransferSelection[image::kSelDigitalContactList] = 1;
+  image::State().TransferSelection[image::kSelOtherData] = 0;
   ChooseTransfer(1, 0);
   notifier_.QueueAnswers({Answer::Ok});
   ASSERT_TRUE(RunCommand(&shell::WriteCommand));

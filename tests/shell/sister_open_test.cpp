@@ -74,15 +74,14 @@ TEST_F(SisterOpenShellTest, SaveAfterAnImportAsksForANameAndLeavesTheSourceAlone
   const QString path = SisterFile(QStringLiteral("corvel.rdt"), true, "From Corvel");
   const QByteArray source = ReadFile(path);
   const QString offered = UserPath(QStringLiteral("corvel_VendraE.rdt"));
-  // The caption up to the file's name, with the band the open left.
+  // The caption without a file, with the band the open left.
   const auto caption = [] {
-    return QStringLiteral("VendraE[VendraE:") + model::Globals().BandText +
-           QStringLiteral("][File:");
+    return QStringLiteral("VendraE[VendraE:") + model::Globals().BandText + u']';
   };
   chooser_.QueueAnswers({path, std::nullopt, UserPath(QStringLiteral("missing.rdt")), offered});
   shell::OpenCommand();
   ASSERT_EQ(ChannelName(1), QStringLiteral("From Corvel"));
-  EXPECT_EQ(shell::Caption(), caption() + u']');
+  EXPECT_EQ(shell::Caption(), caption());
 
   // Cancelled: nothing written, and still no file named.
   EXPECT_FALSE(shell::SaveCommand());
@@ -90,13 +89,13 @@ TEST_F(SisterOpenShellTest, SaveAfterAnImportAsksForANameAndLeavesTheSourceAlone
   EXPECT_EQ(chooser_.Requests()[1].kind, platform::ScriptedFileChooser::Kind::Save);
   EXPECT_EQ(chooser_.Requests()[1].request.fileName, offered);
   EXPECT_FALSE(QFileInfo::exists(offered));
-  EXPECT_EQ(datafile::DataFileCaption(), caption() + u']');
+  EXPECT_EQ(datafile::DataFileCaption(), caption());
 
   // A file that does not open leaves the data as they were, unnamed.
   shell::OpenCommand();
   EXPECT_EQ(ChannelName(1), QStringLiteral("From Corvel"));
   EXPECT_EQ(model::DataState().CurFileName, offered);
-  EXPECT_EQ(datafile::DataFileCaption(), caption() + u']');
+  EXPECT_EQ(datafile::DataFileCaption(), caption());
 
   // The name offered: the data go there, the source stays as it was.
   notifier_.Clear();
@@ -106,7 +105,7 @@ TEST_F(SisterOpenShellTest, SaveAfterAnImportAsksForANameAndLeavesTheSourceAlone
   EXPECT_TRUE(ReadFile(offered).startsWith("V1243"));
   EXPECT_EQ(model::DataState().CurFileName, offered);
   EXPECT_FALSE(model::DataState().IsUnsavedData);
-  EXPECT_EQ(shell::Caption(), caption() + offered + u']');
+  EXPECT_EQ(shell::Caption(), caption() + QStringLiteral("[File:") + offered + u']');
 }
 
 }  // namespace

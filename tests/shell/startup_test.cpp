@@ -85,6 +85,9 @@ TEST_F(StartupTest, TheLastFileOpensWhenItCanAndNewDataStayOtherwise) {
     QStringList boxes;
   };
   const QString newName = QStringLiteral("new.rdt");
+  // A box of the open stands over the main window: none before it shows.
+  qsizetype boxesBeforeWindow = -1;
+  shell::Startup().ShowMainWindow = [&] { boxesBeforeWindow = notifier_.Texts().size(); };
   const Case cases[] = {
       {"absent", {}, newName, ChannelName(1), {}},
       {"present", good, good, QStringLiteral("Good"), {}},
@@ -99,6 +102,7 @@ TEST_F(StartupTest, TheLastFileOpensWhenItCanAndNewDataStayOtherwise) {
     EXPECT_EQ(model::DataState().CurFileName, c.expectedName);
     EXPECT_EQ(ChannelName(1), c.channel1);
     EXPECT_EQ(notifier_.Texts(), c.boxes);
+    EXPECT_EQ(boxesBeforeWindow, 0);
     EXPECT_FALSE(datafile::IsDataChanged());
     EXPECT_EQ(model::DataState().IsUnsavedData, c.expectedName == newName);
   }

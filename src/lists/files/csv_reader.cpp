@@ -194,6 +194,10 @@ class ListFileImport {
   void ReadFailure();
   // Rows left unread (a line of 100 cells, rows beyond the capacity).
   void NotReadToEnd();
+  // "Data Error," for the line just split, which held more than 100 cells:
+  // with the file, the row and why, and whether the rows after it are left
+  // unread. The stop it names is not told again.
+  void CellsDropped(QByteArrayView line, bool rowsLeft);
   // A refused header, or a downloaded record of too many cells: the reading
   // ends. `keyless`: the header names columns, but not the kind's key column.
   Mode Refused(bool keyless = false);
@@ -227,6 +231,8 @@ class ListFileImport {
   qsizetype rowStart_ = -1;
   bool result_ = true;
   bool ended_ = false;
+  // The "Data Error," box already said that the reading stops at its line.
+  bool fullLineTold_ = false;
 };
 
 bool ListFileImport::Run() {
@@ -302,10 +308,24 @@ void ListFileImport::ReadFailure() {
 }
 
 void ListFileImport::NotReadToEnd() {
+  st_.failed = true;
+  if (fullLineTold_ && st_.stop.reason == ReadStop::FullLine) return;
   FileNotice notice = Notice(FileNotice::NotReadToEnd);
   notice.stop = st_.stop;
   reading_.Tell(notice);
-  st_.failed = true;
+}
+
+void ListFileImport::CellsDropped(QByteArrayView line, bool rowsLeft) {
+  // Placed as the stop at this line would be, which may still come.
+  const ReadStop kept = st_.stop;
+  StopAtRecord(ReadStop::FullLine);
+  FileNotice notice = Notice(FileNotice::LongLine);
+  notice.line = line.toByteArray();
+  notice.rowsLeft = rowsLeft;
+  notice.stop = st_.stop;
+  st_.stop = kept;
+  fullLineTold_ = rowsLeft;
+  reading_.Tell(notice);
 }
 
 bool ListFileImport::HasKeyColumn() const {
@@ -378,6 +398,7 @@ ListFileImport::Mode ListFileImport::ReadLines() {
           ResizeMap(st_, reading_.Kinds().NewerLayoutMapEntries(kind_), 0);
       }
       bool accepted = ImportCsvHeader(reading_, kind_, line);
+      if (st_.cellsDropped) CellsDropped(line, lines.DataLeft());
       const bool keyless = accepted && !st_.headerlessId && !HasKeyColumn();
       if (keyless) accepted = false;
       reading_.SetKindImported(kind_, accepted || st_.headerlessId, path_);
@@ -397,7 +418,9 @@ ListFileImport::Mode ListFileImport::ReadLines() {
       }
       continue;
     }
-    const RowResult result = ImportCsvLine(reading_, kind_, rowCounter_, line);
+    SplitCsvLine(reading_, line, kind_);
+    if (st_.cellsDropped) CellsDropped(line, lines.DataLeft());
+    const RowResult result = ImportSplitLine(reading_, kind_, rowCounter_, line);
     if (st_.headerlessId) {
       // A long line after normal lines: the fixed-field mode starts at it, so
       // every record is read once and the rows go on without a gap.
@@ -645,14 +668,8 @@ void SplitCsvLine(ListReading& reading, QByteArrayView line, int kind) {
     st.headerlessId = true;
     return;
   }
-  if (!SplitCsvCells(line, st.cells)) {
-    FileNotice notice;
-    notice.kind = FileNotice::LongLine;
-    notice.listKind = kind;
-    notice.path = st.path;
-    notice.line = line.toByteArray();
-    reading.Tell(notice);
-  }
+  // The file's reading says so, with where the line is.
+  st.cellsDropped = !SplitCsvCells(line, st.cells);
 }
 
 bool BuildColumnMap(ListReading& reading, int kind) {
@@ -782,6 +799,10 @@ RowResult ImportRowCells(ListReading& reading, int kind, int32_t runningRow) {
 
 RowResult ImportCsvLine(ListReading& reading, int kind, int32_t runningRow, QByteArrayView line) {
   SplitCsvLine(reading, line, kind);
+  return ImportSplitLine(reading, kind, runningRow, line);
+}
+
+RowResult ImportSplitLine(ListReading& reading, int kind, int32_t runningRow, QByteArrayView line) {
   // A line of empty cells stores nothing but still takes its row.
   if (!reading.file.cells.AnyNonEmpty()) return RowResult::Ok;
   reading.file.currentLine = line;

@@ -57,6 +57,9 @@ struct CsvReadState {
   std::vector<CsvColumnEntry> columnMap;  // CsvColumnMap
   CsvCellBuffer cells;                    // CsvCellBuffer
   bool headerlessId = false;              // HeaderlessIdFlag
+  // The line split last held more than 100 cells; those after the 100th
+  // were dropped.
+  bool cellsDropped = false;
   bool newGroupListLayout = false;        // NewGroupListLayout
   // The file was not read in full: it could not be read, its header was
   // refused, its kind is outside the table, or its reading stopped early.
@@ -107,7 +110,8 @@ class ImportChecks {
 // What the reading of a file has to tell the user at once, as facts.
 struct FileNotice {
   enum Kind : uint8_t {
-    // A line of more than 100 cells: its cells after the 100th are dropped.
+    // A line of more than 100 cells: its cells after the 100th are dropped,
+    // and the rows after it are not read (`rowsLeft`).
     LongLine,
     // The file's kind is outside the table.
     KindOutsideTable,
@@ -123,16 +127,17 @@ struct FileNotice {
   Kind kind = ReadFailed;
   int listKind = -1;
   QString path;
-  // LongLine: the line.
+  // LongLine: the line, and whether rows follow it that were not read.
   QByteArray line;
+  bool rowsLeft = false;
   // Refused: the first header cell that names no column (empty for none), and
   // the caption of the key column when the header lacks it (empty otherwise).
   QByteArray unnamedHeaderCell;
   QString missingKeyColumn;
   // ReadFailed: whether the file exists.
   bool missing = false;
-  // ReadFailed, NotReadToEnd and a downloaded record of too many cells
-  // (Refused): where and why the reading stopped.
+  // LongLine, ReadFailed, NotReadToEnd and a downloaded record of too many
+  // cells (Refused): where and why the reading stopped.
   ReadStop stop;
 };
 class FileNotices {
@@ -225,6 +230,8 @@ void SetFixedDmrIdColumns(ListReading& reading);
 int32_t ImportRowNumber(ListReading& reading, int kind, QByteArrayView cell);
 RowResult ImportRowCells(ListReading& reading, int kind, int32_t runningRow);
 RowResult ImportCsvLine(ListReading& reading, int kind, int32_t runningRow, QByteArrayView line);
+// ImportCsvLine after SplitCsvLine: the line's cells are in the buffer.
+RowResult ImportSplitLine(ListReading& reading, int kind, int32_t runningRow, QByteArrayView line);
 RowResult ImportFixedFieldRow(ListReading& reading, int kind, int32_t row,
                               const std::array<QByteArrayView, 7>& fields);
 

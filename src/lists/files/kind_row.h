@@ -25,8 +25,9 @@ struct ImportMerge;
 // its digits in their stored form ("*" is E, "#" is F, small letters are
 // capitals), a tone also as the DCS code the reader takes from a text that is
 // a whole DCS code ("D023N" is "D023" and "D23"); a number whose 0 the export
-// writes as a word ("Off") also 0 as that word.
-enum class CellValue : uint8_t { Plain, Code, Tone, ZeroWord };
+// writes as a word ("Off") also 0 as that word; a radio ID whose -1 the
+// export writes for no record also -1 as an empty cell.
+enum class CellValue : uint8_t { Plain, Code, Tone, ZeroWord, NoneMinusOne };
 
 // One column of a kind's file, declared once in the kind's table of columns,
 // from which its header, the comparison's roles and the merge's fills are

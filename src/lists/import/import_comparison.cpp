@@ -272,7 +272,9 @@ void FileComparison::CompareCells(const GivenLine& line) {
     const QByteArrayView given = Given(c.position);
     const QByteArrayView written = Written(c.written);
     if (given == written) continue;
-    const QByteArrayView value = TrimCell(given);
+    QByteArrayView value = TrimCell(given);
+    // A radio ID of -1 names no record, as an empty cell does.
+    if (c.role && c.role->value == CellValue::NoneMinusOne && CellNumber(value) == -1.0) value = {};
     bool same;
     if (value.isEmpty()) {
       // An empty cell takes what a new record holds, unless the merge put

@@ -318,8 +318,10 @@ QString ConflictPrompt(int16_t conflictKind) {
 
 QString DuplicateNameQuestion(const QString& name, const QString& file, int32_t firstRow,
                               int32_t row) {
-  return ConflictPrompt(kDuplicateName) + QStringLiteral("\r\n") +
-         model::LangText(98941).arg(name, QString::number(firstRow), file, QString::number(row));
+  // The fact first, then the question about it.
+  return model::LangText(99008) + QStringLiteral("\r\n") +
+         model::LangText(98941).arg(name, QString::number(firstRow), file, QString::number(row)) +
+         QStringLiteral("\r\n") + model::LangText(99010);
 }
 
 QString ConflictLine(const CsvListKindTable& kinds, int16_t conflictKind, int kind, int32_t row,

@@ -173,8 +173,18 @@ QString SettingLine(const SettingChange& change) {
 
 QString FileNoticeText(const FileNotice& notice) {
   switch (notice.kind) {
-    case FileNotice::LongLine:
-      return QStringLiteral("Data Error,") + CellText(notice.line);
+    case FileNotice::LongLine: {
+      // Where and why first, then "Data Error," and the line on a line of
+      // its own: the line can be longer than the box shows.
+      const QString why =
+          notice.rowsLeft
+              ? model::LangText(98901) + kLineEnd + notice.path + StopLine(notice.stop)
+              : notice.path + kLineEnd +
+                    model::LangText(98909).arg(StopPlace(notice.stop),
+                                               QString::number(CsvCellBuffer::kMaxCells));
+      return why + kLineEnd + kLineEnd + QStringLiteral("Data Error,") + kLineEnd +
+             CellText(notice.line);
+    }
     case FileNotice::KindOutsideTable:
       return ListFileMessage(kImportFromFileError, notice.listKind, notice.path);
     case FileNotice::Refused: {

@@ -173,7 +173,11 @@ constexpr CsvColumn kOneKeyColumns[] = {
     {kCallAttr, 30333},
     {.id = kTarget, .text = 30334, .reference = true, .companions = {kTargetCallType, kTargetId}},
     {kTargetCallType, 30334, 20521},
-    {kTargetId, 30334, 20510, ' ', true},
+    {.id = kTargetId,
+     .text = 30334,
+     .joined = 20510,
+     .sameNameOnly = true,
+     .value = CellValue::NoneMinusOne},
     {kCallKind, 30335},
     {kContent, 30336},
 };

@@ -229,7 +229,22 @@ void SetUpDetailsButton(QMessageBox* box, const DetailsCaption& captions) {
 
 QString ShownMessageText(const QString& text) {
   if (text.size() <= kShownLength) return WithBreakOpportunities(text);
-  return WithBreakOpportunities(text.left(kShownLength)) + QStringLiteral("...");
+  // The whole lines that fit; of a first line longer than that, its whole
+  // words; of a first word longer than that, its beginning. "..." follows on
+  // a line of its own.
+  const auto lastBefore = [&text](auto test) {
+    for (qsizetype i = kShownLength; i > 0; --i)
+      if (test(text.at(i))) return i;
+    return qsizetype{0};
+  };
+  qsizetype cut = lastBefore([](QChar c) { return c == u'\n' || c == u'\r'; });
+  if (cut == 0) cut = lastBefore([](QChar c) { return c.isSpace(); });
+  if (cut == 0) cut = kShownLength;
+  QString shown = text.left(cut);
+  while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+  const QString lineEnd =
+      text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+  return WithBreakOpportunities(shown) + lineEnd + QStringLiteral("...");
 }
 
 QString CaptionWithAccessKey(const QString& caption, const QString& standard) {

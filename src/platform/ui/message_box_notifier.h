@@ -35,9 +35,11 @@ class MessageBoxNotifier : public Notifier {
   DetailsCaption details_;
 };
 
-// The text a box shows of a message: a long text's first 500 characters and
-// "..." (the box's details hold the whole text), and a break opportunity in
-// every long run without blanks, so that the box never grows past the screen.
+// The text a box shows of a message: of a long text, the whole lines within
+// its first 500 characters (else whole words, else those characters) and
+// "..." on a line of its own (the box's details hold the whole text); and a
+// break opportunity in every long run without blanks, so that the box never
+// grows past the screen.
 QString ShownMessageText(const QString& text);
 
 // A button's caption in the program's language that keeps the access key of

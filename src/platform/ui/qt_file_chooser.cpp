@@ -42,17 +42,9 @@ QWidget* QtFileChooser::Owner() const {
 }
 
 std::optional<QString> QtFileChooser::Run(const FileDialogRequest& request, bool save) {
-  // Modal over the window that asked, which has the activation and its focus
-  // back when the dialog closes.
-  const QPointer<QWidget> owner = Owner();
-  const QPointer<QWidget> focus = owner ? owner->focusWidget() : nullptr;
-  std::optional<QString> chosen = Show(owner, request, save);
-  if (owner && owner->isVisible()) {
-    owner->raise();
-    owner->activateWindow();
-    if (focus && focus->isEnabled()) focus->setFocus(Qt::OtherFocusReason);
-  }
-  return chosen;
+  // Modal over the window that asked, which has the keyboard back when the
+  // dialog closes (KeepKeyboardAfterClose).
+  return Show(Owner(), request, save);
 }
 
 std::optional<QString> QtFileChooser::Show(QWidget* owner, const FileDialogRequest& request,

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/ui/app_event_filter.h"
+
 namespace platform {
 
 namespace {
@@ -196,13 +198,7 @@ void FitToScreen(QDialog* dialog) {
 
 void FitDialogsToScreen(bool on) {
   static QPointer<DialogFitter> fitter;
-  if (!qApp || on == !fitter.isNull()) return;
-  if (on) {
-    fitter = new DialogFitter(qApp);
-    qApp->installEventFilter(fitter);
-  } else {
-    delete fitter;  // which removes it from the application's filters
-  }
+  SetAppEventFilter(fitter, on);
 }
 
 int CaptionWidth(const QWidget* window) {

@@ -11,6 +11,7 @@
 #include "platform/program_paths.h"
 #include "platform/ui/message_box_notifier.h"
 #include "platform/ui/qt_file_chooser.h"
+#include "platform/ui/window_activation.h"
 #include "platform/ui/window_fit.h"
 #include "shell/startup.h"
 #include "shell/ui/apply_language.h"
@@ -26,6 +27,8 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerEditi
   platform::ProgramPaths::Init(edition.programName);
   // Every dialog fits the screen, however small, with its buttons in view.
   platform::FitDialogsToScreen();
+  // The keyboard goes back to the window under a box or dialog that closes.
+  platform::KeepKeyboardAfterClose();
 
   platform::MessageBoxNotifier notifier;
   notifier.SetButtonCaptions(&MessageButtonCaption);

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Checks what the unity build of ./test.sh cannot see: that every source file
+# of the programs, the libraries, the tests, the benchmarks and the fuzz
+# harnesses compiles on its own, and that the fuzz harness programs build.
+# The unity build compiles files in batches, where a missing include goes
+# unseen when an earlier file of the batch brings the header; a build without
+# batches (scripts/fuzz.sh, an IDE, a one-file rebuild) then fails.
+#
+# Configures build/solo with clang, without batches, warnings as errors and
+# every part on (tests, benchmarks, fuzz harnesses), then
+#  1. builds the fuzz harness programs and the seed writer, as scripts/fuzz.sh
+#     does (unoptimised): the libraries and the harnesses are compiled file by
+#     file and linked with libFuzzer;
+#  2. runs the build's command of every other source file (the programs' own,
+#     the tests', the benchmarks') with -fsyntax-only, in parallel: parsed and
+#     checked, no code made.
+# Exits 1 naming each file that fails. Jobs: CMAKE_BUILD_PARALLEL_LEVEL, else
+# all cores.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh clang
+build=build/solo
+jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DVENDRA_UNITY_BUILD=OFF -DVENDRA_WERROR=ON \
+  -DVENDRA_TESTS=ON -DVENDRA_BENCH=ON -DVENDRA_FUZZ=ON >/dev/null
+failures="$build/solo-failures"
+rm -rf "$failures"
+mkdir -p "$failures"
+start=$(date +%s)
+
+# 1. The harness programs (the targets' list is scripts/fuzz.sh's).
+harnesses=$(sed -n 's/^targets+\{0,1\}=(\(.*\))$/\1/p' scripts/fuzz.sh | tr ' ' '\n' | sed 's/^/fuzz_/')
+# shellcheck disable=SC2086
+if ! ninja -C "$build" -j "$jobs" -k 0 fuzz_write_seeds $harnesses >"$build/solo-fuzz.log" 2>&1; then
+  # Each failed step and the compiler's or linker's messages after it.
+  awk -v dir="$failures" '
+    /^FAILED: / { n++; file = dir "/build-" n; print $2 > file; next }
+    /^\[[0-9]+\/[0-9]+\] / || /^ninja: / { file = ""; next }
+    file != "" && !/^(: && )?\/usr\/bin\// { print > file }' "$build/solo-fuzz.log"
+  if [ -z "$(ls -A "$failures")" ]; then cat "$build/solo-fuzz.log" >"$failures/build-ninja"; fi
+  # An object file is named by its source file.
+  for f in "$failures"/build-*; do
+    what=$(head -n 1 "$f")
+    if [[ "$what" == *.o ]]; then
+      source=$(ninja -C "$build" -t query "$what" | sed -n '/^  input:/{n;s/^ *//;p;q}')
+      case "$source" in /*) ;; *) source="$build/$source" ;; esac
+      { realpath -m --relative-to=. "$source"; tail -n +2 "$f"; } >"$f.named"
+      mv "$f.named" "$f"
+    fi
+  done
+fi
+built=$(date +%s)
+
+# 2. Every other object file of the build: those step 1 did not make. The same
+# file with the same flags in several targets is checked once; the generated
+# moc files are left out (no source includes moc's output).
+commands="$build/solo-commands.txt"
+objects=$(ninja -C "$build" -t targets all | grep -E '\.o: ' | grep -v '_autogen/' | cut -d: -f1 |
+  while read -r o; do if [ ! -f "$build/$o" ]; then echo "$o"; fi; done)
+# shellcheck disable=SC2086
+ninja -C "$build" -t commands -s $objects |
+  sed -E -e 's/^[^ ]*ccache //' -e 's/ -MD -MT [^ ]+ -MF [^ ]+//' -e 's/ -o [^ ]+ / /' |
+  sort -u >"$commands"
+# Each failing file leaves the compiler's messages in $failures, named after it.
+export build failures root="$PWD"
+xargs -d '\n' -P "$jobs" -n 1 bash -c '
+  file="${1##* -c }"
+  if ! out=$(cd "$build" && eval "$1 -fsyntax-only" 2>&1); then
+    name="${file#"$root"/}"
+    printf "%s\n%s\n" "$name" "$out" >"$failures/${name//\//_}"
+  fi' _ <"$commands"
+
+echo "Fuzz harnesses built in $((built - start)) s; $(wc -l <"$commands") other files compiled on their" \
+  "own in $(($(date +%s) - built)) s ($jobs jobs)"
+if [ -n "$(ls -A "$failures")" ]; then
+  for f in "$failures"/*; do
+    echo "== $(head -n 1 "$f")"
+    tail -n +2 "$f" | grep -E 'error|warning|undefined reference' | head -n 5
+  done
+  echo "Failed:"
+  for f in "$failures"/*; do head -n 1 "$f" | sed "s|^$PWD/||; s|^|  |"; done | sort -u
+  exit 1
+fi
+echo "Every source file compiles on its own; every fuzz harness builds."

@@ -1,0 +1,68 @@
+#include "platform/ui/window_activation.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/ui/app_event_filter.h"
+
+namespace platform {
+
+namespace {
+
+// Whether a hidden widget is a window the keyboard may have been in: not a
+// menu, list or tip that pops up over another window.
+bool TakesTheKeyboard(const QWidget* widget) {
+  if (!widget->isWindow()) return false;
+  switch (widget->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// Once the events of the close have run: when no visible window is active,
+// the modal dialog that still runs is made active, else `under` or, should
+// that have closed as well, the first visible window under it.
+void ActivateUnder(const QPointer<QWidget>& under) {
+  const QWidget* active = QApplication::activeWindow();
+  if (active && active->isVisible()) return;
+  QWidget* target = QApplication::activeModalWidget();
+  if (!target || !target->isVisible()) target = under;
+  while (target && !target->isVisible())
+    target = target->parentWidget() ? target->parentWidget()->window() : nullptr;
+  if (target) target->activateWindow();
+}
+
+class KeyboardKeeper : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A window the program hides, not one the window system hides (minimised).
+    if (event->type() != QEvent::Hide || event->spontaneous() || !watched->isWidgetType())
+      return false;
+    const auto* widget = static_cast<QWidget*>(watched);
+    if (!TakesTheKeyboard(widget)) return false;
+    QWidget* parent = widget->parentWidget();
+    const QPointer<QWidget> under = parent ? parent->window() : nullptr;
+    QTimer::singleShot(0, this, [under] { ActivateUnder(under); });
+    return false;
+  }
+};
+
+}  // namespace
+
+void KeepKeyboardAfterClose(bool on) {
+  static QPointer<KeyboardKeeper> keeper;
+  SetAppEventFilter(keeper, on);
+}
+
+}  // namespace platform

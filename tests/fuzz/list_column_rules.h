@@ -1,0 +1,97 @@
+// The list-import check's own reading of list-file columns: by caption, each
+// column's value form, text width, option texts, the column that names the row
+// and the columns that go with a reference. Written from the reading rules of
+// the list files, never from the program's column tables.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace model {
+struct DataSet;
+}
+
+namespace fuzz::listrules {
+
+enum class Form : uint8_t {
+  Text,       // a text field: the cell without blanks around it, cut to the width
+  Number,     // a number: compared as a value
+  Option,     // one of a few texts; any other text reads as the "other" one
+  Tone,       // a CTCSS tone or a DCS code
+  Code,       // a DTMF or 5-tone code: "*" and "#" are E and F, letters in any case
+  Members,    // names joined by "|"
+  Reference,  // the name of a record of another list
+  Other,      // judged by the export's round trip only
+};
+
+// A header text: language text `text` of section OTHER, or that text joined to
+// text `joined` by `joiner`, or a fixed text.
+struct Caption {
+  int text = 0;
+  int joined = 0;
+  char joiner = ' ';
+  const char* literal = nullptr;
+  bool optionSection = false;  // `text` is of section OPTION
+};
+
+// An option: the cell text that reads as it (a language text, or a fixed
+// text), and the texts the export may write for the value it reads as.
+struct Option {
+  int reads = 0;
+  const char* readsLiteral = nullptr;
+  std::array<int, 2> writes{};
+  const char* writesLiteral = nullptr;
+};
+
+// The record field a text column fills, for row `row` (1 up); empty view
+// when the row names no record of the list or the record is not in use.
+using TextField = QByteArrayView (*)(const model::DataSet& data, int32_t row);
+
+enum Editions : uint8_t { kEditionA = 1, kEditionB = 2, kBoth = 3 };
+
+struct ColumnRule {
+  int kind;
+  Caption caption;
+  Form form = Form::Other;
+  uint8_t editions = kBoth;
+  int width = 0;                        // Text: the field's width in bytes
+  TextField field = nullptr;            // Text: the field the cell fills
+  std::array<Option, 6> options{};      // Option: each text, in turn
+  Option other{};                       // Option: what any other text reads as
+  bool namesRow = false;                // the row's name in the lines about its list
+  std::array<Caption, 4> companions{};  // Reference, Members: the cells telling the record
+  Caption alsoRead{};                   // another header text the reader takes
+};
+
+// The rules of a kind in the running edition.
+std::vector<const ColumnRule*> RulesOf(int kind);
+
+// The rule whose caption (or other caption read) the header cell names, its
+// blanks around it dropped; null for none.
+const ColumnRule* RuleNamed(int kind, QByteArrayView caption);
+
+// How many columns of a file of the kind the reader reads in the running
+// edition: in either name mode the larger of the two modes' counts (a receive
+// group list's per-member layout aside).
+size_t MapEntries(int kind);
+
+// A caption in the program's code page.
+QByteArray CaptionText(const Caption& caption);
+
+// Whether two captions name the same column.
+bool SameCaption(const Caption& a, const Caption& b);
+
+// The export texts an option cell's text gives, by the rule (the texts of
+// the "other" option for a text no option has, the empty cell included).
+std::vector<QByteArray> OptionWrites(const ColumnRule& rule, QByteArrayView cell);
+
+// A text cell's stored form by its rule: blanks around it dropped, cut at a 0
+// byte, cut to `width` bytes without splitting a double-byte character, then
+// blanks at the end dropped.
+QByteArray StoredText(QByteArrayView cell, int width);
+
+}  // namespace fuzz::listrules

@@ -1,0 +1,115 @@
+// The window that has the keyboard after a box or a dialog closes: the
+// window that asked, or the window under the dialog.
+#include "platform/ui/window_activation.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/ui/message_box_notifier.h"
+#include "support/gui_helpers.h"
+
+// Names of their own: a batch build shares one unnamed namespace per namespace.
+namespace windowactivationtest {
+
+// The keeper on for the lifetime of the object.
+class ScopedKeeper {
+ public:
+  ScopedKeeper() { platform::KeepKeyboardAfterClose(true); }
+  ~ScopedKeeper() { platform::KeepKeyboardAfterClose(false); }
+  ScopedKeeper(const ScopedKeeper&) = delete;
+  ScopedKeeper& operator=(const ScopedKeeper&) = delete;
+};
+
+// The active window once the events of a close have run: the window system's
+// answer comes through the event loop, so it is waited for (at most `ms`)
+// until `expected` is active.
+QWidget* ActiveAfterEvents(const QWidget* expected, int ms = 2000) {
+  (void)QTest::qWaitFor([expected] { return QApplication::activeWindow() == expected; }, ms);
+  return QApplication::activeWindow();
+}
+
+// A window shown and active, named for the messages.
+void ShowActive(QWidget& window, const char* name) {
+  window.setObjectName(QLatin1String(name));
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << name;
+}
+
+const char* NameOf(const QWidget* window) {
+  static QByteArray name;
+  name = window ? window->objectName().toUtf8() : QByteArray("no window");
+  return name.constData();
+}
+
+// A box asked by the main window or by a dialog over it, and a dialog over
+// the main window or over another dialog: once it closes, the window that
+// asked or the window under it is active; once the dialog under it closes
+// too, the main window. A dialog may close at once after its box (as the
+// list export's window does after "Export Complete!").
+TEST(WindowActivation, TheWindowUnderABoxOrDialogHasTheKeyboardAgain) {
+  const ScopedKeeper keeper;
+  platform::MessageBoxNotifier boxes;
+  struct Case {
+    const char* what;
+    bool overDialog;  // over a dialog that runs modally over the main window
+    bool box;         // a message box, else a dialog
+    bool atOnce;      // the dialog under it closes right after it
+  } const cases[] = {
+      {"a box of the main window", false, true, false},
+      {"a box of a dialog", true, true, false},
+      {"a box of a dialog that closes with it", true, true, true},
+      {"a dialog over the main window", false, false, false},
+      {"a dialog over a dialog", true, false, false},
+      {"a dialog over a dialog that closes with it", true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget main;
+    ShowActive(main, "main window");
+    boxes.SetParent(&main);
+    QWidget* afterClose = nullptr;
+    // Opens what closes over `over` and waits for the window then active,
+    // unless the window under it closes at once.
+    const auto closeOne = [&](QWidget* over) {
+      if (c.box) {
+        testsupport::AnswerNextModal(
+            [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click(); });
+        boxes.Ask(QStringLiteral("Export Complete!"), platform::Buttons::Ok, platform::Icon::None,
+                  QString());
+      } else {
+        QDialog inner(over);
+        inner.setObjectName(QStringLiteral("inner dialog"));
+        testsupport::AnswerNextModal(
+            [](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+        inner.exec();
+      }
+      if (!c.atOnce) afterClose = ActiveAfterEvents(over);
+    };
+    if (!c.overDialog) {
+      closeOne(&main);
+      EXPECT_EQ(afterClose, &main) << NameOf(afterClose);
+      continue;
+    }
+    QDialog dialog(&main);
+    dialog.setObjectName(QStringLiteral("dialog"));
+    QTimer::singleShot(0, &dialog, [&] {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+      closeOne(&dialog);
+      dialog.accept();
+    });
+    dialog.exec();
+    if (!c.atOnce) {
+      EXPECT_EQ(afterClose, &dialog) << NameOf(afterClose);
+    }
+    EXPECT_EQ(ActiveAfterEvents(&main), &main) << NameOf(QApplication::activeWindow());
+  }
+}
+
+}  // namespace windowactivationtest
