@@ -90,8 +90,12 @@ std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
   settings::AlertEditor alarm;
   alarm.Open();
   using settings::AlertEditor;
+  // An alarm channel list holds each channel's index + 1; a stored channel it
+  // does not hold shows another entry, which names no record of the setting.
   const auto alarmChannel = [&](const model::ComboBoxState& list, int16_t stored) {
-    add(list.Text(), list.selected >= 0 ? stored : -1);
+    const bool shown =
+        list.selected >= 0 && list.entries[static_cast<size_t>(list.selected)].value == stored + 1;
+    add(list.Text(), shown ? stored : -1);
   };
   alarmChannel(alarm.Combo1(AlertEditor::kAnaChan).list, d.Header.Alert.AnaChan);
   alarmChannel(alarm.Combo2(AlertEditor::kDigiChan).list, d.Header.Alert.DigiChan);

@@ -231,8 +231,13 @@ class OpenWindows {
       }
       case Window::Alarm:
       case Window::AlarmDigital: {
+        // Entries hold the channel's index + 1. A stored channel the list
+        // does not hold (a digital one in the analogue list) shows another
+        // entry or none: the window then shows no record of the setting.
         const model::ComboBoxState* list = List(ref);
-        return list && list->selected >= 0 ? value : -1;
+        return list && list->selected >= 0 && model::ComboItemDataOrDefault(*list, 0) == value + 1
+                   ? value
+                   : -1;
       }
       case Window::Aprs:
         return aprs_.Selected(ref.list) >= 0 ? value - 1 : -1;
