@@ -8,6 +8,7 @@
 #include "model/combo_list.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
+#include "platform/codec.h"
 #include "platform/numbers.h"
 #include "settings/alert_editor.h"
 #include "settings/aprs_editor.h"
@@ -90,11 +91,13 @@ std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
   settings::AlertEditor alarm;
   alarm.Open();
   using settings::AlertEditor;
-  // An alarm channel list holds each channel's index + 1; a stored channel it
-  // does not hold shows another entry, which names no record of the setting.
+  // An alarm channel list that does not hold the stored channel (a digital
+  // one in the analogue list) shows another entry, which names no record of
+  // the setting.
   const auto alarmChannel = [&](const model::ComboBoxState& list, int16_t stored) {
     const bool shown =
-        list.selected >= 0 && list.entries[static_cast<size_t>(list.selected)].value == stored + 1;
+        list.selected >= 0 && stored >= 0 && stored < static_cast<int16_t>(d.Channels.size()) &&
+        list.Text() == platform::FixedText(d.Channels[static_cast<size_t>(stored)].Name);
     add(list.Text(), shown ? stored : -1);
   };
   alarmChannel(alarm.Combo1(AlertEditor::kAnaChan).list, d.Header.Alert.AnaChan);
@@ -151,7 +154,13 @@ std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::
     ++changed;
     // Two channels of one name: the line tells them apart its own way.
     if (a.text == b.text) continue;
-    const QString ending = QStringLiteral(": \"%1\" is now \"%2\"").arg(b.text, a.text);
+    // A window that shows nothing reads "None", as the lines' other empty
+    // references do.
+    const auto words = [](const QString& text) {
+      return text.isEmpty() ? QStringLiteral("None") : text;
+    };
+    const QString ending =
+        QStringLiteral(": \"%1\" is now \"%2\"").arg(words(b.text), words(a.text));
     if (std::none_of(settingLines.begin(), settingLines.end(),
                      [&](const QString& line) { return line.endsWith(ending); }))
       return "the settings window showed \"" + b.text.toStdString() + "\" and now shows \"" +

@@ -231,11 +231,15 @@ class OpenWindows {
       }
       case Window::Alarm:
       case Window::AlarmDigital: {
-        // Entries hold the channel's index + 1. A stored channel the list
-        // does not hold (a digital one in the analogue list) shows another
-        // entry or none: the window then shows no record of the setting.
+        // A stored channel the list does not hold (a digital one in the
+        // analogue list) shows another entry or none: the window then shows
+        // no record of the setting.
         const model::ComboBoxState* list = List(ref);
-        return list && list->selected >= 0 && model::ComboItemDataOrDefault(*list, 0) == value + 1
+        const auto& channels = model::Working().Channels;
+        if (!list || list->selected < 0 || value < 0 ||
+            value >= static_cast<int32_t>(channels.size()))
+          return -1;
+        return list->Text() == platform::FixedText(channels[static_cast<size_t>(value)].Name)
                    ? value
                    : -1;
       }
