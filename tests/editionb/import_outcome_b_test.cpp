@@ -3,6 +3,8 @@
 // with their exports; Brenlow's own lists and channel columns included.
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <string_view>
 #include <vector>
 
 #include "list_files_b_fixture.h"
@@ -59,6 +61,18 @@ TEST_F(ImportOutcomeBTest, EachRunNamesWhatItChanged) {
           .replace(QStringLiteral("Power-on Zone 2"), QStringLiteral("Power-on Zone B"))
           .replace(QStringLiteral("Power-on Channel 1"), QStringLiteral("Power-on Channel A"))
           .replace(QStringLiteral("Power-on Channel 2"), QStringLiteral("Power-on Channel B"));
+  // Brenlow's factory template is a digital channel: a channel a file brings
+  // without a type cell is digital, so the analogue alarm's list holds none
+  // of the file's channels and its emergency channel shows none.
+  const QString analogueAlarm =
+      SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", "None");
+  for (OutcomeRun& run : runs) {
+    for (QString& line : run.listLines)
+      if (line.startsWith(QStringLiteral("Alarm Settings, Analog Alarm"))) line = analogueAlarm;
+    if (std::string_view(run.what) ==
+        "a channel file that drops and renames channels zones and scan lists name")
+      run.listLines << analogueAlarm;
+  }
   runs.push_back(DroppedScanListRun());
   runs.push_back({"a 2-tone decode entry whose second tone is no number",
                   [] {},

@@ -64,13 +64,23 @@ TEST_F(ImportUnsaidBTest, SettingsThatNowNameAnotherRecordAreNamedByBrenlowsCapt
        {kZones, {0, 1, 2}, {{"1", "ZB", "A"}}},
        {SettingLine("General Settings", "Upper Memory Zone", "ZA", "ZB"),
         SettingLine("General Settings", "Lower Memory Zone", "ZA", "ZB")}},
-      {"a channel file without the digital alarm's channel",
+      {"a zone file without a priority zone: the window's \"Off\"",
        [] {
          UseChannel(0, QStringLiteral("A"));
-         UseChannel(1, QStringLiteral("Gone"));
+         UseZone(0, QStringLiteral("ZA"), {0});
+         UseZone(1, QStringLiteral("ZB"), {0});
+         Data().Header.Option.PriZoneB = 2;  // ZB
+       },
+       {kZones, {0, 1, 2}, {{"1", "ZA", "A"}}},
+       {SettingLine("General Settings", "Priority Zone B", "2", "Off")}},
+      // The digital alarm's window lists the digital channels (odd Type).
+      {"a channel file without the digital alarm's channel",
+       [] {
+         UseChannel(0, QStringLiteral("A"), 430.0, -1, 0, 0, 1);
+         UseChannel(1, QStringLiteral("Gone"), 430.0, -1, 0, 0, 1);
          Data().Header.Alert.DigiChan = 1;
        },
-       {kChannels, {0, 1, 2}, {{"1", "A", "430"}}},
+       {kChannels, {0, 1, 2, 4}, {{"1", "A", "430", "@20054"}}},
        {SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "Gone", "A")}},
   };
   for (const Case& c : cases) {
@@ -84,6 +94,13 @@ TEST_F(ImportUnsaidBTest, SettingsThatNowNameAnotherRecordAreNamedByBrenlowsCapt
     EXPECT_EQ(Messages(), QStringList{EndedWith(c.lines)});
   }
 }
+
+// Brenlow's power-on channels A and B, as its general settings window shows them.
+TEST_F(ImportUnsaidBTest, PowerOnChannelsAreNamedAsTheWindowShowsThem) {
+  ExpectPowerOnChannelsNamedAsShown("Power-on Channel A", "Power-on Channel B");
+}
+
+TEST_F(ImportUnsaidBTest, TheProgramsOwnExportNamesNoSetting) { ExpectOwnExportNamesNoSetting(); }
 
 // Brenlow's channel file has more columns than VendraE's: columns of the
 // user's own after "No." push its last ones beyond the column map (the map
@@ -107,10 +124,15 @@ TEST_F(ImportUnsaidBTest, CellsPushedBeyondTheColumnMapAreNamed) {
     ASSERT_TRUE(liststest::ExportWithColumns(kChannels, path, c.extra));
     ClearMessages();
     EXPECT_EQ(lists::RunListImport(PathsB({{kChannels, path}})).end, ListRunEnd::Completed);
-    EXPECT_EQ(Messages(),
-              QStringList{EndedWith(
-                  c.lost ? QStringList{StoredLine(path, 1, "APRS Report Channel", "3", "1")}
-                         : QStringList{})});
+    // The columns of the user's own, named once each, then the cells lost.
+    QStringList lines;
+    for (int k = 0; k < c.extra; ++k)
+      lines << QStringLiteral("%1, column %2, \"Note%3\": not a column of Channels, not read")
+                   .arg(path)
+                   .arg(k + 2)
+                   .arg(c.extra - 1 - k);
+    if (c.lost) lines << StoredLine(path, 1, "APRS Report Channel", "3", "1");
+    EXPECT_EQ(Messages(), QStringList{EndedWith(lines)});
   }
 }
 

@@ -44,6 +44,9 @@ bool WriteLanguageFile(const QString& path, const platform::IniFile& ids, const 
 
 void SetUpEditionBLists(model::CHData& savedTemplate) {
   savedTemplate = model::ChannelTemplate();
+  // New channels start from Brenlow's factory template, as in the program,
+  // whatever an earlier test left in force.
+  model::FactoryDefaultChannel();
   editionb::InstallListImport();
   ClearListsB();
 }

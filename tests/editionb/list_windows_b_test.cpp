@@ -248,18 +248,31 @@ TEST_F(ListWindowsBTest, AListSetGoesOutAndComesBackThroughTheDialogs) {
   expected->RadioIds = Data().RadioIds;
 
   // The power-on zones and channels are settings the list set does not give:
-  // they keep their numbers, and a channel is a position among its zone's
-  // members, so with the zones brought back a position may name another
-  // channel. The end names each one that does.
+  // they keep their numbers, and a channel is a place among its zone's
+  // channels after "VFO" (place 0), as the general settings window lists them,
+  // so with the zones brought back a place may show another channel. The end
+  // names each one that does.
   const auto zoneName = [](const model::DataSet& d, int zone) {
     const model::ZoneData& z = d.Zones[static_cast<size_t>(zone)];
     return z.Valid > 0 ? platform::FixedText(z.ZoneName) : QStringLiteral("None");
   };
-  const auto memberName = [](const model::DataSet& d, int zone, int position) {
-    const model::ZoneData& z = d.Zones[static_cast<size_t>(zone)];
-    if (z.Valid <= 0 || position >= z.CHs) return QStringLiteral("None");
-    const model::CHData& ch = d.Channels[static_cast<size_t>(z.CH_Index[position])];
-    return ch.Valid > 0 ? platform::FixedText(ch.Name) : QStringLiteral("None");
+  // The window lists "VFO", then the channels in use among the members of the
+  // first zone that bears the power-on zone's name.
+  const auto memberName = [&zoneName](const model::DataSet& d, int zone, int position) {
+    if (position == 0) return QStringLiteral("VFO");
+    const QString name = zoneName(d, zone);
+    for (const model::ZoneData& z : d.Zones) {
+      if (z.Valid <= 0 || platform::FixedText(z.ZoneName) != name) continue;
+      int place = 0;
+      for (int m = 0; m < z.CHs && m < static_cast<int>(z.CH_Index.size()); ++m) {
+        const int c = z.CH_Index[static_cast<size_t>(m)];
+        if (c < 0 || c >= static_cast<int>(d.Channels.size())) continue;
+        const model::CHData& ch = d.Channels[static_cast<size_t>(c)];
+        if (ch.Valid > 0 && ++place == position) return platform::FixedText(ch.Name);
+      }
+      break;
+    }
+    return QStringLiteral("None");
   };
   const auto settingLine = [](const QString& field, const QString& was, const QString& is) {
     return QStringLiteral("General Settings, %1: \"%2\" is now \"%3\"").arg(field, was, is);
@@ -274,7 +287,10 @@ TEST_F(ListWindowsBTest, AListSetGoesOutAndComesBackThroughTheDialogs) {
       settingLines << settingLine(QStringLiteral("Power-on Zone %1").arg(side), was, is);
     const QString wasMember = memberName(Data(), zone, position);
     const QString isMember = memberName(*expected, zone, position);
-    if (wasMember != isMember)
+    // A place the window showed as "VFO" (its first entry) named no channel.
+    const bool namedChannel =
+        wasMember != QStringLiteral("VFO") && wasMember != QStringLiteral("None");
+    if (namedChannel && wasMember != isMember)
       settingLines << settingLine(QStringLiteral("Power-on Channel %1").arg(side), wasMember,
                                   isMember);
   }

@@ -21,8 +21,10 @@
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
+#include "fuzz/header_cells_check.h"
 #include "fuzz/known_inputs.h"
 #include "fuzz/list_column_rules.h"
+#include "fuzz/settings_check.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/csv/csv_line.h"
 #include "lists/csv/csv_split.h"
@@ -1513,128 +1515,6 @@ std::string NoListWithoutMembers(const model::DataSet& d) {
   return {};
 }
 
-// --- The settings that name records -----------------------------------------
-
-// What each setting that names a record names, read from the data set's own
-// fields by this check: the record's name as its list shows it, "None" for
-// none. The FM memory channel is told by its place (its name is its
-// frequency, which a file may change): its index, -1 for none.
-struct SettingTarget {
-  QString name;
-  int64_t record = -1;
-  bool byRecord = false;
-  // In the name-and-frequency mode a channel is also its frequencies.
-  std::pair<double, double> frequencies{};
-};
-
-std::vector<SettingTarget> SettingTargets(const model::DataSet& d) {
-  const QString none = model::LangText(20089);
-  const auto channel = [&](int64_t i) -> QString {
-    if (i < 0 || i >= static_cast<int64_t>(d.Channels.size())) return none;
-    const model::CHData& ch = d.Channels[static_cast<size_t>(i)];
-    return ch.Valid > 0 ? platform::FixedText(ch.Name) : none;
-  };
-  const auto zone = [&](int64_t i) -> QString {
-    if (i < 0 || i >= static_cast<int64_t>(d.Zones.size())) return none;
-    const model::ZoneData& z = d.Zones[static_cast<size_t>(i)];
-    return z.Valid > 0 ? platform::FixedText(z.ZoneName) : none;
-  };
-  const auto memberIndex = [&](int64_t z, int64_t position) -> int64_t {
-    if (zone(z) == none || position < 0) return -1;
-    const model::ZoneData& zd = d.Zones[static_cast<size_t>(z)];
-    if (position >= std::min<int64_t>(zd.CHs, zd.CH_Index.size())) return -1;
-    return zd.CH_Index[static_cast<size_t>(position)];
-  };
-  const bool sameName = model::ListOpts().SameName > 0;
-  const auto channelTarget = [&](int64_t i) {
-    SettingTarget t{channel(i)};
-    if (sameName && t.name != none) {
-      const model::CHData& ch = d.Channels[static_cast<size_t>(i)];
-      const double tx = ch.Dup == 1   ? ch.RX_Fre + ch.Offset_Fre
-                        : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre
-                                      : ch.RX_Fre;
-      t.frequencies = {ch.RX_Fre, tx};
-      t.record = i;
-    }
-    return t;
-  };
-  const model::OptionData& o = d.Header.Option;
-  const model::AlertData& a = d.Header.Alert;
-  const model::PowerOnChannel& p = d.PowerOn;
-  std::vector<SettingTarget> targets = {
-      {zone(o.Work_Zone1)},
-      {zone(o.Work_Zone2)},
-      {o.PriZoneA == 0 ? none : zone(o.PriZoneA - 1)},
-      {o.PriZoneB == 0 ? none : zone(o.PriZoneB - 1)},
-      {zone(p.StartZone1)},
-      channelTarget(memberIndex(p.StartZone1, p.StartCurChan1)),
-      {zone(p.StartZone2)},
-      channelTarget(memberIndex(p.StartZone2, p.StartCurChan2)),
-      channelTarget(a.AnaChan),
-      channelTarget(a.DigiChan),
-  };
-  // The alarm's code: a DTMF code or a 5-tone code, as its list shows it.
-  QString code = none;
-  const auto& dtmf = d.Header.DTMF.EncInfo;
-  const auto& tone5 = d.Header.Tone5.Info;
-  if (a.ToneType == 1 && a.Tone_ID >= 0 && a.Tone_ID < static_cast<int16_t>(dtmf.size())) {
-    const model::DTMFCodeEntry& e = dtmf[static_cast<size_t>(a.Tone_ID)];
-    const int length = std::clamp<int>(e.Length, 0, sizeof e.Code);
-    if (length > 0) code = model::DtmfCodeToDisplay(QString::fromLatin1(e.Code, length));
-  } else if (a.ToneType == 2 && a.Tone_ID >= 0 && a.Tone_ID < static_cast<int16_t>(tone5.size())) {
-    const model::Tone5Entry& e = tone5[static_cast<size_t>(a.Tone_ID)];
-    if (e.Valid > 0)
-      code = QString::fromLatin1(e.Tones, std::clamp<int>(e.ToneCount, 0, sizeof e.Tones));
-  }
-  targets.push_back({code});
-  const int64_t fm = o.Work_FMCH;
-  const bool fmUsed = fm >= 0 && fm < static_cast<int64_t>(d.FmChannels.size()) &&
-                      d.FmChannels[static_cast<size_t>(fm)].Valid > 0;
-  targets.push_back({fmUsed ? QStringLiteral("FM") : none, fmUsed ? fm : -1, true});
-  model::APRSData aprs = d.APRS;
-  for (const int16_t* report : model::AprsReportChannels(aprs))
-    targets.push_back(*report == 0 ? SettingTarget{model::LangText(10320)}
-                                   : channelTarget(*report - 1));
-  return targets;
-}
-
-// Each setting that named a record before the run and names another one, or
-// none, after it has a line ending in its names before and after; no other
-// line says a setting moved.
-std::string SettingLinesFollowTheRule(const model::DataSet& was, const model::DataSet& is,
-                                      const QStringList& listLines) {
-  const QString none = model::LangText(20089);
-  const std::vector<SettingTarget> before = SettingTargets(was);
-  const std::vector<SettingTarget> after = SettingTargets(is);
-  QStringList settingLines;
-  for (const QString& line : listLines)
-    if (line.contains(QStringLiteral("\" is now \""))) settingLines << line;
-  qsizetype moved = 0;
-  for (size_t i = 0; i < before.size(); ++i) {
-    const SettingTarget& b = before[i];
-    const SettingTarget& a = after[i];
-    if (b.name == none) continue;
-    // Another channel of the name: other frequencies at another place.
-    const bool changed =
-        b.byRecord ? a.record != b.record
-                   : a.name != b.name || (a.frequencies != b.frequencies && a.record != b.record);
-    if (!changed) continue;
-    ++moved;
-    // The FM channel's line shows frequencies, and so do two channels of one
-    // name: only that it is said counts.
-    if (b.byRecord || a.name == b.name) continue;
-    const QString ending = QStringLiteral(": \"%1\" is now \"%2\"").arg(b.name, a.name);
-    if (std::none_of(settingLines.begin(), settingLines.end(),
-                     [&](const QString& line) { return line.endsWith(ending); }))
-      return "no line says that a setting naming \"" + b.name.toStdString() + "\" now names \"" +
-             a.name.toStdString() + "\"";
-  }
-  if (settingLines.size() > moved)
-    return "a line says a setting moved that did not: " + settingLines.join(u'|').toStdString();
-  if (settingLines.size() < moved) return "a setting that moved has no line";
-  return {};
-}
-
 std::string ImportListInput(const model::DataSet& newData, const model::ModelGlobals& globals,
                             bool brenlow, uint8_t mode, uint8_t kind, uint8_t answers) {
   // What the export writes of every list before the run, for the lines about
@@ -1678,7 +1558,7 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
       mode < 2 && first.end == lists::ListRunEnd::Completed && first.failedFiles.isEmpty() &&
       second.conflicts.ImportConflictMode != 1 &&
       noted.Count() - noted.ListLines().size() <= lists::ImportChanges::kShownLines;
-  const std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
+  std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
   const QStringList listLines = noted.ListLines();
 
   // Imported data can be written to the radio without a box; they save, and
@@ -1693,13 +1573,17 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   if (std::string failure = ExportsAndImportsAgain(*imported, newData, globals, answers);
       !failure.empty() || !linesChecked)
     return failure;
-  if (std::string failure = SettingLinesFollowTheRule(newData, *imported, listLines);
+  if (std::string failure = SettingLinesMatchTheWindows(newData, *imported, listLines);
       !failure.empty())
     return failure;
   // A file the run read as UTF-8 says so in the run's messages.
   const bool readAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& text) {
     return text.contains(model::LangText(98904));
   });
+  if (std::string failure =
+          HeaderCellLinesFollowTheRule(kind % lists::CsvKinds().Count(), Path(kListCsv), changes);
+      !failure.empty())
+    return failure;
   return ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), *imported, changes, listLines,
                                   before, newData, globals, readAsUtf8);
 }
@@ -1709,9 +1593,10 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
 // New data with lists that name its records, so that a file that changes
 // those records changes lists the run keeps: a zone of channels 1 and 2, a
 // scan list of channel 1 with channel 2 its priority channel, a receive
-// group list of the first contact, which channel 1 and key 1 call too. The
-// first contact's radio ID is not its record's number, so that a lookup by
-// radio ID that takes the one for the other fails.
+// group list of the first contact, which channel 1 and key 1 call too; the
+// power-on channels on the zone's channels. The first contact's radio ID is
+// not its record's number, so that a lookup by radio ID that takes the one
+// for the other fails.
 const model::DataSet& WithListsNamingRecords(const model::DataSet& base) {
   static std::map<const model::DataSet*, std::unique_ptr<model::DataSet>> made;
   std::unique_ptr<model::DataSet>& data = made[&base];
@@ -1745,6 +1630,7 @@ const model::DataSet& WithListsNamingRecords(const model::DataSet& base) {
   key.Kind = 0;
   key.CallAttr = 2;
   key.CallList = 1;
+  PowerOnOnZoneChannels(d);
   return d;
 }
 

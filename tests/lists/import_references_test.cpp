@@ -36,18 +36,17 @@ class ImportReferencesTest : public ListRunTest {
          lists::ImportChange::KeptChanged});
   }
   // The settings of ResetWorking that name zone "ZA" and channel "A", after a
-  // run that freed "ZA": the memory zones move to `zone`, the power-on zones
-  // and channels name none, the alarm channels move to `analogue` and to no
-  // digital channel.
+  // run that freed "ZA": the memory and power-on zones show `zone`, and the
+  // analogue alarm channel moves to `analogue`.
   static QStringList SettingLinesAfterZoneA(const char* zone, const char* analogue) {
     return {SettingLine("General Settings", "Upper Memory Zone", "ZA", zone),
             SettingLine("General Settings", "Lower Memory Zone", "ZA", zone),
-            SettingLine("General Settings", "Power-on Zone 1", "ZA", "None"),
-            SettingLine("General Settings", "Power-on Channel 1", "A", "None"),
-            SettingLine("General Settings", "Power-on Zone 2", "ZA", "None"),
-            SettingLine("General Settings", "Power-on Channel 2", "A", "None"),
-            SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", analogue),
-            SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "A", "None")};
+            // The power-on zones keep their numbers, which now name the zone at that
+            // place; the power-on channels stay on "VFO", and the digital alarm's
+            // window never listed the analogue channel "A".
+            SettingLine("General Settings", "Power-on Zone 1", "ZA", zone),
+            SettingLine("General Settings", "Power-on Zone 2", "ZA", zone),
+            SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", analogue)};
   }
 };
 

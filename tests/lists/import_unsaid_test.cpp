@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "image/comm_data.h"
@@ -70,14 +71,15 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
        {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "Gone", "A")},
        {},
        [](const model::DataSet& d) { return d.Header.Alert.AnaChan == 0; }},
+      // The digital alarm's window lists the digital channels (odd Type).
       {"a channel file without the digital alarm's channel",
        [] {
          PointSettingsAway();
-         UseChannel(0, QStringLiteral("A"));
-         UseChannel(1, QStringLiteral("Gone"));
+         UseChannel(0, QStringLiteral("A"), 430.0, -1, 0, 0, 1);
+         UseChannel(1, QStringLiteral("Gone"), 430.0, -1, 0, 0, 1);
          Data().Header.Alert.DigiChan = 1;
        },
-       {{kChannels, {0, 1, 2}, {{"1", "A", "430"}}}},
+       {{kChannels, {0, 1, 2, 4}, {{"1", "A", "430", "@20054"}}}},
        {SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "Gone", "A")},
        {},
        [](const model::DataSet& d) { return d.Header.Alert.DigiChan == 0; }},
@@ -117,20 +119,22 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
          Data().Header.Option.PriZoneB = 1;  // ZA
        },
        {{kZones, {0, 1, 2}, {{"1", "ZA", "A"}}}},
-       {SettingLine("General Settings", "Priority Zone A", "ZB", "None")},
+       // The window lists the priority zones by number, "Off" for none.
+       {SettingLine("General Settings", "Priority Zone A", "2", "Off")},
        {},
        [](const model::DataSet& d) { return d.Header.Option.PriZoneB == 1; }},
       // A report channel naming no channel in use takes the first one.
       {"a channel file without an APRS report channel's channel",
        [] {
          PointSettingsAway();
-         UseChannel(0, QStringLiteral("A"));
-         UseChannel(1, QStringLiteral("Gone"));
+         // The window lists the digital channels.
+         UseChannel(0, QStringLiteral("A"), 430.0, -1, 0, 0, 1);
+         UseChannel(1, QStringLiteral("Gone"), 430.0, -1, 0, 0, 1);
          Data().APRS.DigiUpChan0 = 2;  // Gone
          Data().APRS.DigiUpChan1 = 1;  // A
          Data().APRS.DigiUpChan2 = 0;  // the current channel
        },
-       {{kChannels, {0, 1, 2}, {{"1", "A", "430"}}}},
+       {{kChannels, {0, 1, 2, 4}, {{"1", "A", "430", "@20054"}}}},
        {SettingLine("APRS", "Report Channel 1", "Gone", "A")},
        {},
        [](const model::DataSet& d) { return d.APRS.DigiUpChan1 == 1; }},
@@ -147,9 +151,21 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
          Data().Header.Alert.Tone_ID = 1;
        },
        {{kDtmf, {0, 1}, {{"1", "123"}}}},
-       {SettingLine("Alarm Settings", "Analog Alarm, ID Code", "456", "123")},
+       // The window lists the codes in use by number.
+       {SettingLine("Alarm Settings", "Analog Alarm, ID Code", "2", "1")},
        {},
        [](const model::DataSet& d) { return d.Header.Alert.Tone_ID == 0; }},
+      {"a channel named \"None\" is a record like any other",
+       [] {
+         PointSettingsAway();
+         UseChannel(0, QStringLiteral("A"));
+         UseChannel(1, QStringLiteral("None"));
+         Data().Header.Alert.AnaChan = 1;
+       },
+       {{kChannels, {0, 1, 2}, {{"1", "A", "430"}}}},
+       {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "None", "A")},
+       {},
+       [](const model::DataSet& d) { return d.Header.Alert.AnaChan == 0; }},
       {"an FM file without the FM memory channel",
        [] {
          PointSettingsAway();
@@ -160,12 +176,22 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
          Data().Header.Option.Work_FMCH = 1;
        },
        {{kFm, {0, 1}, {{"1", "88.0"}}}},
-       {SettingLine("General Settings", "FM Memory Channel", "99.5", "None")},
+       // The window lists the FM channels in use by number: the first one
+       // stands for a channel not in use.
+       {SettingLine("General Settings", "FM Memory Channel", "2", "1")},
        {},
        [](const model::DataSet& d) { return d.FmChannels[1].Valid == 0; }},
   };
   ExpectOutcomeRuns(runs);
 }
+
+// The power-on channels are places among the power-on zone's channels, as
+// the general settings window lists them after "VFO".
+TEST_F(ImportUnsaidTest, PowerOnChannelsAreNamedAsTheWindowShowsThem) {
+  ExpectPowerOnChannelsNamedAsShown("Power-on Channel 1", "Power-on Channel 2");
+}
+
+TEST_F(ImportUnsaidTest, TheProgramsOwnExportNamesNoSetting) { ExpectOwnExportNamesNoSetting(); }
 
 // A setting that named no record names none it could lose, whatever the
 // merge puts there: nothing is said.
@@ -200,6 +226,61 @@ TEST_F(ImportUnsaidTest, AnAlarmChannelMovedToAnotherOfItsNameIsNamed) {
       QStringLiteral("Alarm Settings, Analog Alarm, Emergency Channel: \"A (440.00000)\" is now "
                      "\"A (430.00000)\"")))
       << Messages()[0].toStdString();
+}
+
+// In the name-and-frequency mode a channel replaced at its own row by one of
+// the same name with other frequencies is another channel: the alarm
+// channel that named it is named, with the frequencies that tell the two
+// apart.
+TEST_F(ImportUnsaidTest, AnAlarmChannelReplacedAtItsRowByAnotherOfItsNameIsNamed) {
+  SetSameName(true);
+  PointSettingsAway();
+  UseChannel(0, QStringLiteral("A"), 430.0);
+  Data().Header.Alert.AnaChan = 0;
+  const QStringList paths = WriteFiles({{kChannels, {0, 1, 2, 3}, {{"1", "A", "440", "440"}}}});
+  EXPECT_EQ(lists::RunListImport(paths).end, ListRunEnd::Completed);
+  EXPECT_EQ(Messages(),
+            QStringList{EndedWith({SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel",
+                                               "A (430.00000)", "A (440.00000)")})});
+}
+
+// --- Header cells and optional columns ----------------------------------------
+
+// A header cell that names no column of the list is not read and is named
+// once for its file, however many rows the file has.
+TEST_F(ImportUnsaidTest, AColumnOfTheUsersOwnIsNamedOnce) {
+  PointSettingsAway();
+  const QString path =
+      Write(QStringLiteral("Channels.CSV"),
+            Csv({{Header(kChannels, 0), Header(kChannels, 1), "Notes", Header(kChannels, 2)},
+                 {"1", "A", "mine", "430"},
+                 {"2", "B", "mine too", "431"}}));
+  EXPECT_EQ(lists::RunListImport(Paths({{kChannels, path}})).end, ListRunEnd::Completed);
+  EXPECT_EQ(
+      Messages(),
+      QStringList{EndedWith(
+          {path + QStringLiteral(", column 3, \"Notes\": not a column of Channels, not read")})});
+}
+
+// A contact's optional cell is read whether its column is shown or not, and
+// a value cut to its field is named either way.
+TEST_F(ImportUnsaidTest, AnOptionalCellCutIsNamedWhetherItsColumnIsShownOrNot) {
+  constexpr int kContacts = 5;
+  const auto saved = model::ListOpts().ExtendedColumnFlags;
+  for (const uint8_t shown : {uint8_t{0}, uint8_t{1}}) {
+    SCOPED_TRACE(testing::Message() << "City shown " << int{shown});
+    ResetWorking();
+    PointSettingsAway();
+    model::ListOpts().ExtendedColumnFlags.fill(shown);
+    const QString path = Write(QStringLiteral("Contacts.CSV"),
+                               Csv({{Header(kContacts, 0), "Radio ID", "Name", "City"},
+                                    {"1", "1234", "Ann", "A city of twenty chr"}}));
+    ClearMessages();
+    EXPECT_EQ(lists::RunListImport(Paths({{kContacts, path}})).end, ListRunEnd::Completed);
+    EXPECT_EQ(Messages(), QStringList{EndedWith({StoredLine(path, 1, "City", "A city of twenty chr",
+                                                            "A city of twent")})});
+  }
+  model::ListOpts().ExtendedColumnFlags = saved;
 }
 
 // --- Cells the column map does not read --------------------------------------
@@ -248,7 +329,13 @@ TEST_F(ImportUnsaidTest, CellsPushedBeyondTheColumnMapAreNamed) {
     SetSameName(c.readSameName);
     ClearMessages();
     EXPECT_EQ(lists::RunListImport(Paths({{kChannels, path}})).end, ListRunEnd::Completed);
+    // The columns of the user's own, named once each: "Note0" stands last.
     QStringList lines;
+    for (int k = 0; k < c.extra; ++k)
+      lines << QStringLiteral("%1, column %2, \"Note%3\": not a column of Channels, not read")
+                   .arg(path)
+                   .arg(k + 2)
+                   .arg(c.extra - 1 - k);
     for (const auto& [column, values] : c.lines)
       lines << StoredLine(path, 1, column, values.first, values.second);
     EXPECT_EQ(Messages(), QStringList{EndedWith(lines)});
@@ -257,14 +344,16 @@ TEST_F(ImportUnsaidTest, CellsPushedBeyondTheColumnMapAreNamed) {
 }
 
 // A 5-tone file that gives "Code" twice: the later cell is stored, and the
-// earlier one is named with what the export now writes.
+// earlier one is named with what the export now writes, by its column's
+// number, which tells the two apart.
 TEST_F(ImportUnsaidTest, AColumnGivenTwiceNamesItsEarlierCell) {
   const QByteArray code = Header(kFiveTone, 1);
   const QString path = Write(
       QStringLiteral("tones.csv"),
       Csv({{Header(kFiveTone, 0), code, code}, {"1", "11111", "22222"}, {"2", "333", "333"}}));
   EXPECT_EQ(lists::RunListImport(Paths({{kFiveTone, path}})).end, ListRunEnd::Completed);
-  EXPECT_EQ(Messages(), QStringList{EndedWith({StoredLine(path, 1, "Code", "11111", "22222")})});
+  EXPECT_EQ(Messages(),
+            QStringList{EndedWith({StoredLine(path, 1, "Code, column 2", "11111", "22222")})});
 }
 
 // A per-column group list gives fourteen members in the column map; a
@@ -282,6 +371,37 @@ TEST_F(ImportUnsaidTest, AMemberBeyondThePerColumnMapIsNamed) {
   EXPECT_EQ(lists::RunListImport(Paths({{kGroupLists, path}})).end, ListRunEnd::Completed);
   EXPECT_EQ(Data().GroupLists[0].G_Count, 14);
   EXPECT_EQ(Messages(), QStringList{EndedWith({StoredLine(path, 1, "Contact15", "Team 15", "")})});
+}
+
+// An empty part of a member cell counts for nothing: "A||B" gives the
+// members of "A|B", which the export writes, and is no change.
+TEST_F(ImportUnsaidTest, AnEmptyPartOfAMemberCellIsNoChange) {
+  struct Case {
+    const char* what;
+    RunFile file;
+    std::function<int(const model::DataSet&)> members;
+  };
+  const Case cases[] = {
+      {"zone members",
+       {kZones, {0, 1, 2}, {{"1", "Z", "A||B"}}},
+       [](const model::DataSet& d) { return int{d.Zones[0].CHs}; }},
+      {"receive group list members",
+       {kGroupLists, {0, 1, 2}, {{"1", "G", "| Team 1 || Team 2|"}}},
+       [](const model::DataSet& d) { return int{d.GroupLists[0].G_Count}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    PointSettingsAway();
+    UseChannel(0, QStringLiteral("A"));
+    UseChannel(1, QStringLiteral("B"));
+    UseContact(0, QStringLiteral("Team 1"), 101, 1);
+    UseContact(1, QStringLiteral("Team 2"), 102, 1);
+    ClearMessages();
+    EXPECT_EQ(lists::RunListImport(WriteFiles({c.file})).end, ListRunEnd::Completed);
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+    EXPECT_EQ(c.members(Data()), 2);
+  }
 }
 
 // --- Two files of one kind ---------------------------------------------------

@@ -272,15 +272,15 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
         ListFreed(kScanLists, QStringLiteral("S1")), ListFreed(kScanLists, QStringLiteral("S2")),
         NoZoneLeft(),
         // The settings that named them name none now, and the alarm moves to
-        // the file's first channel; with the lists' lines, never cut.
+        // the file's first channel; with the lists' lines, never cut. The
+        // power-on channels stay on "VFO".
         SettingLine("General Settings", "Upper Memory Zone", "Z1", "None"),
         SettingLine("General Settings", "Lower Memory Zone", "Z1", "None"),
         SettingLine("General Settings", "Power-on Zone 1", "Z1", "None"),
-        SettingLine("General Settings", "Power-on Channel 1", "A", "None"),
         SettingLine("General Settings", "Power-on Zone 2", "Z1", "None"),
-        SettingLine("General Settings", "Power-on Channel 2", "A", "None"),
-        SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", "N1"),
-        SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "A", "N1")},
+        // The digital alarm's window lists no analogue channel: it shows
+        // none before and after.
+        SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", "N1")},
        sixty,
        [](const model::DataSet& d) {
          return d.Zones[0].Valid == 0 && d.Zones[1].Valid == 0 && d.ScanLists[0].Valid == 0 &&
@@ -486,7 +486,6 @@ void ListRunTest::ExpectReferencesToRecordsNotInUseNamed() {
                                             {{kChannels, 1, 9, "", QStringLiteral("C1")},
                                              {kChannels, 1, 10, "", QStringLiteral("R1")},
                                              {kChannels, 2, 1, "", {}},
-                                             {kZones, 1, 2, "A|", QStringLiteral("A")},
                                              {kZones, 1, 3, "", QStringLiteral("A")},
                                              {kScanLists, 1, 5, "", QStringLiteral("A")}})});
   const model::DataSet& d = Data();
@@ -494,6 +493,90 @@ void ListRunTest::ExpectReferencesToRecordsNotInUseNamed() {
             std::tuple(0, int16_t{0}, int16_t{0}));
   EXPECT_EQ(Members(d.Zones[0]), std::vector<int16_t>({0}));
   EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH1, 2);
+}
+
+// The lines of a closing message that name a setting of the general settings.
+static QStringList GeneralSettingLinesOf(const QStringList& messages) {
+  QStringList lines;
+  for (const QString& message : messages)
+    for (const QString& line : message.split(QStringLiteral("\r\n")))
+      if (line.startsWith(QStringLiteral("General Settings, ")) &&
+          line.contains(QStringLiteral("\" is now \"")))
+        lines << line;
+  return lines;
+}
+
+void ListRunTest::ExpectPowerOnChannelsNamedAsShown(const char* field1, const char* field2) {
+  constexpr int kChannels = 0;
+  const QByteArray names[] = {"Chan 1 UHF", "Sixteen chars 16", "Ch 3", "Ch 4"};
+  struct File {
+    const char* what;
+    int changed;  // the channel (0 to 3) the file drops or renames
+    bool renamed;
+  };
+  const File files[] = {{"the first dropped", 0, false},
+                        {"the first renamed", 0, true},
+                        {"the third dropped", 2, false}};
+  // 0 "VFO", then the zone's channels by place.
+  const int places[] = {0, 1, 2, 4};
+  for (const File& file : files) {
+    for (const int place : places) {
+      SCOPED_TRACE(testing::Message() << file.what << ", place " << place);
+      model::InitAllData();
+      SettingsNameNoImportedRecord();
+      for (int i = 0; i < 4; ++i) UseChannel(i, QString::fromLatin1(names[i]), 430.0 + i);
+      UseZone(0, QStringLiteral("Zone A"), {0, 1, 2, 3});
+      model::PowerOnChannel& p = model::Working().PowerOn;
+      p.StartZone1 = p.StartZone2 = 0;
+      p.StartCurChan1 = p.StartCurChan2 = static_cast<uint8_t>(place);
+      RunFile channels{kChannels, {0, 1, 2}, {}};
+      std::vector<QByteArray> after;  // the zone's channels after the run
+      for (int i = 0; i < 4; ++i) {
+        const bool changed = i == file.changed;
+        if (changed && !file.renamed) continue;
+        channels.rows.push_back({QByteArray::number(static_cast<int>(channels.rows.size()) + 1),
+                                 changed ? QByteArray("Renamed") : names[i],
+                                 QByteArray::number(430 + i)});
+        if (!changed) after.push_back(names[i]);
+      }
+      const auto shown = [](std::span<const QByteArray> zone, int at) {
+        return at >= 1 && at <= static_cast<int>(zone.size()) ? QString::fromLatin1(zone[at - 1])
+                                                              : QStringLiteral("VFO");
+      };
+      QStringList expected;
+      const QString was = shown(names, place);
+      const QString now = shown(after, place);
+      if (was != now)
+        for (const char* field : {field1, field2})
+          expected << SettingLine("General Settings", field, was.toUtf8().constData(),
+                                  now.toUtf8().constData());
+      ClearMessages();
+      EXPECT_EQ(lists::RunListImport(WriteFiles({channels})).end, lists::ListRunEnd::Completed);
+      EXPECT_EQ(GeneralSettingLinesOf(Messages()), expected);
+      EXPECT_EQ(p.StartCurChan1, place);
+    }
+  }
+}
+
+void ListRunTest::ExpectOwnExportNamesNoSetting() {
+  constexpr int kChannels = 0, kZones = 2;
+  model::InitAllData();
+  for (int i = 0; i < 4; ++i) UseChannel(i, QStringLiteral("Ch %1").arg(i + 1), 430.0 + i);
+  UseZone(0, QStringLiteral("Zone A"), {0, 1, 2});
+  UseZone(1, QStringLiteral("Zone B"), {3, 2, 1});
+  model::DataSet& d = model::Working();
+  d.PowerOn.StartZone1 = 0;
+  d.PowerOn.StartZone2 = 1;
+  d.PowerOn.StartCurChan1 = d.PowerOn.StartCurChan2 = 2;
+  d.Header.Option.Work_Zone1 = 1;
+  d.Header.Option.PriZoneA = 2;
+  d.Header.Alert.AnaChan = 2;
+  d.APRS.DigiUpChan0 = 4;
+  const QStringList paths = Paths({{kChannels, Write(QStringLiteral("ch.csv"), Export(kChannels))},
+                                   {kZones, Write(QStringLiteral("zones.csv"), Export(kZones))}});
+  ClearMessages();
+  EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
+  EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
 }
 
 void ListRunTest::ExpectGroupListsWithoutIdsKept() {

@@ -196,8 +196,19 @@ class ListRunTest : public ChannelListFileTest {
   // Data whose references name records not in use (a contact, a radio ID, a
   // zone's channel A, a priority channel, a member channel without a name),
   // exported as a list set and imported back: each cell the export wrote
-  // empty and the import filled, and the member dropped, is named.
+  // empty and the import filled is named; the member without a name, written
+  // as an empty part, names none and is not.
   void ExpectReferencesToRecordsNotInUseNamed();
+  // The power-on channels, both on one place of their zone's four channels
+  // ("VFO", the first, a middle or the last), through channel files that
+  // drop or rename the zone's first channel or drop its third: each is named
+  // exactly when the general settings window shows another channel at its
+  // place (or "VFO" beyond the zone's last). `fields` are the two settings'
+  // captions.
+  void ExpectPowerOnChannelsNamedAsShown(const char* field1, const char* field2);
+  // The program's own export of channels and zones imported back names no
+  // setting, with each power-on channel on a middle channel of its zone.
+  void ExpectOwnExportNamesNoSetting();
 
   ProgressLog progress_;
   GridLog grids_;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QString>
+#include <QStringList>
 #include <cstring>
 #include <memory>
 
@@ -12,6 +14,7 @@
 #include "datafile/change_test.h"
 #include "list_run_fixture.h"
 #include "lists/runs/list_runs.h"
+#include "model/lang_text.h"
 #include "model/list_options.h"
 #include "support/data_set_pool.h"
 #include "support/resolvable_data_set.h"
@@ -69,7 +72,23 @@ TEST_P(ListSetRoundTripTest, EveryListComesBackWithEveryReference) {
   const lists::ListRunResult imported = lists::RunListSetImport(first);
   EXPECT_EQ(imported.end, lists::ListRunEnd::Completed);
   EXPECT_TRUE(imported.failedFiles.isEmpty());
-  EXPECT_EQ(Messages(), QStringList({"Import Complete!"}));
+  // The settings keep their stored places, which named records of the other
+  // lists before the run: a settings window may now show another record, and
+  // the message may say so. Nothing else is named.
+  const QStringList messages = Messages();
+  ASSERT_EQ(messages.size(), 1);
+  QStringList lines = messages[0].split(QStringLiteral("\r\n"));
+  EXPECT_EQ(lines.takeFirst(), QStringLiteral("Import Complete!"));
+  if (!lines.isEmpty()) {
+    EXPECT_EQ(lines.takeFirst(), QString());
+    EXPECT_EQ(lines.takeFirst(), model::LangText(98910));
+  }
+  for (const QString& line : lines) {
+    const bool setting = line.startsWith(model::LangText(12021) + QStringLiteral(", ")) ||
+                         line.startsWith(model::LangText(12026) + QStringLiteral(", ")) ||
+                         line.startsWith(model::LangText(12030) + QStringLiteral(", "));
+    EXPECT_TRUE(setting) << line.toStdString();
+  }
 
   QStringList diffs = testsupport::ReferenceDiffs(*expected, Data());
   EXPECT_TRUE(diffs.isEmpty()) << diffs.join(u'\n').toStdString();

@@ -87,6 +87,8 @@ TEST_F(ListWindowsTest, ListsExportedThroughOneDialogComeBackThroughTheOther) {
   Start();
   NameChannel(1, QStringLiteral("Alpha"));
   NameChannel(2, QStringLiteral("Beta"));
+  // An analogue channel, which the analogue alarm's list shows.
+  model::Working().Channels[0].Type = 0;
   testsupport::AnswerModalNamed(QStringLiteral("Frm_Export"), [this](QWidget* shown) {
     auto* dialog = static_cast<lists::Frm_Export*>(shown);
     ChooseEveryFile(dialog);

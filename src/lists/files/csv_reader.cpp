@@ -135,8 +135,10 @@ void LeaveRowOut(ListReading& reading, const CsvKindRow& row, int kind, QByteArr
 }
 
 // Reads a whole file into `bytes` in one go where its size is known, then
-// whatever follows (a file that grew, a device of unknown size).
-void ReadWhole(QFile& file, QByteArray& bytes) {
+// whatever follows (a file that grew, a device of unknown size). False when
+// the file gave fewer bytes than its size, even without an error: the rest
+// was not read.
+bool ReadWhole(QFile& file, QByteArray& bytes) {
   const qint64 size = std::max<qint64>(file.size(), 0);
   bytes.resize(static_cast<qsizetype>(size));
   qint64 got = 0;
@@ -146,7 +148,9 @@ void ReadWhole(QFile& file, QByteArray& bytes) {
     got += n;
   }
   bytes.truncate(static_cast<qsizetype>(got));
-  if (got == size && file.error() == QFileDevice::NoError) bytes += file.readAll();
+  if (got < size) return false;
+  if (file.error() == QFileDevice::NoError) bytes += file.readAll();
+  return true;
 }
 
 // A CSV line of the file's bytes; a line not in them is made of its cells.
@@ -239,8 +243,7 @@ bool ListFileImport::Run() {
   }
   // The last file's bytes may be kept: read into a buffer of its own then.
   if (!data_.isDetached()) data_ = QByteArray();
-  ReadWhole(file, data_);
-  if (file.error() != QFileDevice::NoError) {
+  if (!ReadWhole(file, data_) || file.error() != QFileDevice::NoError) {
     ReadFailure();
     return true;
   }

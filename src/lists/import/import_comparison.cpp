@@ -10,54 +10,29 @@
 #include "lists/csv/csv_cells.h"
 #include "lists/csv/csv_line.h"
 #include "lists/csv/csv_split.h"
+#include "lists/csv/list_parts.h"
 #include "lists/files/csv_writer.h"
 #include "lists/kinds/csv_channels.h"
 #include "lists/kinds/csv_fields.h"
 #include "model/field_captions.h"
+#include "model/lang_text.h"
+#include "model/list_options.h"
 #include "model/lookups.h"
 
 namespace lists {
 
 namespace {
 
-// The parts of a list cell, each cut at both ends; an empty cell has none.
-// An empty part between others stays a part: it names a member the reading
-// drops (the export writes one for a channel it cannot name).
-class Parts {
- public:
-  explicit Parts(QByteArrayView cell)
-      : cell_(cell), at_(TrimCell(cell).isEmpty() ? cell.size() + 1 : 0) {}
-  bool Next(QByteArrayView& part) {
-    if (at_ > cell_.size()) return false;
-    qsizetype end = cell_.indexOf('|', at_);
-    if (end < 0) end = cell_.size();
-    part = TrimCell(cell_.sliced(at_, end - at_));
-    at_ = end + 1;
-    return true;
-  }
-
- private:
-  QByteArrayView cell_;
-  qsizetype at_;
-};
-
-std::vector<QByteArrayView> PartsOf(QByteArrayView cell) {
-  std::vector<QByteArrayView> parts;
-  Parts reader(cell);
-  QByteArrayView part;
-  while (reader.Next(part)) parts.push_back(part);
-  return parts;
-}
+// The parts of a member cell by the one rule (list_parts.h): "A||B" is "A|B".
+std::vector<QByteArrayView> PartsOf(QByteArrayView cell) { return ListParts(cell); }
 
 bool SameParts(QByteArrayView given, QByteArrayView written, const CsvColumn* role) {
-  Parts a(given), b(written);
-  QByteArrayView x, y;
-  for (;;) {
-    const bool hasA = a.Next(x);
-    const bool hasB = b.Next(y);
-    if (!hasA || !hasB) return hasA == hasB;
-    if (!SameCellValue(x, y, role)) return false;
-  }
+  const std::vector<QByteArrayView> a = PartsOf(given);
+  const std::vector<QByteArrayView> b = PartsOf(written);
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!SameCellValue(a[i], b[i], role)) return false;
+  return true;
 }
 
 // A code's characters in their stored form, as every reader stores a code.
@@ -79,6 +54,20 @@ QString RowText(const CsvKindRow& row, int32_t number) {
 }
 
 // --- The files read -----------------------------------------------------------
+
+// Every optional column shown while the object lives; the user's choice after.
+class EveryColumnShown {
+ public:
+  EveryColumnShown() : saved_(model::ListOpts().ExtendedColumnFlags) {
+    model::ListOpts().ExtendedColumnFlags.fill(1);
+  }
+  ~EveryColumnShown() { model::ListOpts().ExtendedColumnFlags = saved_; }
+  EveryColumnShown(const EveryColumnShown&) = delete;
+  EveryColumnShown& operator=(const EveryColumnShown&) = delete;
+
+ private:
+  const decltype(model::ListOptions::ExtendedColumnFlags) saved_;
+};
 
 // One column of a file read, as the comparison takes it.
 struct FileColumn {
@@ -129,6 +118,8 @@ class FileComparison {
   const bool namesFits_;
   ImportChanges& out_;
   std::vector<FileColumn> columns_;
+  // The header cells that name no column of the list, by position.
+  std::vector<int16_t> unread_;
   // The export columns a file gives part by part, with their cells after the row number.
   std::vector<std::pair<int16_t, int>> partTargets_;
   bool exportLayout_ = false;  // the file's columns are the export's, in its order
@@ -185,6 +176,11 @@ void FileComparison::Prepare() {
     if (id < 1 && file_.newerLayout && p < file_.headerCells.size())
       role = PartBeyondTable(file_.headerCells[p]);
     if (id >= 1) role = FindColumn(roles, id);
+    // A header cell that names no column is not read: named once per file.
+    if (id < 0 && !role && p < file_.headerCells.size() &&
+        !TrimCell(file_.headerCells[p]).isEmpty() &&
+        (!headerId || headerId(kind_, file_.headerCells[p]) < 0))
+      unread_.push_back(position);
     if (id < 1 && !role) continue;
     FileColumn column{position, id, -1, role, CaptionAt(position, id)};
     const int16_t exported = column.role && column.role->partOf > 0 ? -1 : id;
@@ -202,6 +198,12 @@ void FileComparison::Prepare() {
   }
   std::sort(columns_.begin(), columns_.end(),
             [](const FileColumn& a, const FileColumn& b) { return a.position < b.position; });
+  // A column given twice: each of its lines says which by its number.
+  for (FileColumn& c : columns_) {
+    const auto sameId = [&](const FileColumn& other) { return other.id == c.id; };
+    if (c.id >= 1 && std::count_if(columns_.begin(), columns_.end(), sameId) > 1)
+      c.caption = model::LangText(98946).arg(c.caption, model::LangText(98914).arg(c.position + 1));
+  }
   // A file in the export's layout: its row-number column, then the export's columns.
   exportLayout_ = partTargets_.empty() && !file_.columnMap.empty() &&
                   file_.columnMap.front().columnId == 0 && written.size() == columns_.size() + 1;
@@ -258,10 +260,10 @@ void FileComparison::LeftOut(const GivenLine& line) {
   int16_t id = -1;
   for (const CsvColumnEntry& entry : file_.columnMap)
     if (entry.position == position) id = entry.columnId;
-  out_.Add({{file_.path, line.row, CaptionAt(position, id)},
-            CellText(Given(position)),
-            {},
-            ImportChange::LeftOut});
+  QString caption = CaptionAt(position, id);
+  for (const FileColumn& c : columns_)
+    if (c.position == position) caption = c.caption;
+  out_.Add({{file_.path, line.row, caption}, CellText(Given(position)), {}, ImportChange::LeftOut});
 }
 
 void FileComparison::CompareCells(const GivenLine& line) {
@@ -331,8 +333,22 @@ void FileComparison::HiddenFits(int32_t row) {
 
 void FileComparison::Run() {
   if (!row_.ops.CsvRowLine) return;
+  // The reader reads an optional column whether it is shown or not: the
+  // export is taken with every optional column shown, so that such a cell is
+  // compared like any other.
+  const EveryColumnShown everyColumn;
   if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(kind_);
   Prepare();
+  for (const int16_t position : unread_) {
+    if (!out_.Showing()) {
+      out_.CountMore();
+      continue;
+    }
+    out_.Add({{file_.path, 0, model::LangText(98914).arg(position + 1)},
+              CellText(TrimCell(file_.headerCells[static_cast<size_t>(position)])),
+              row_.Name(),
+              ImportChange::NotAColumn});
+  }
   // One file's rows in row order, each row's lines in file order.
   std::vector<const GivenLine*> lines;
   lines.reserve(file_.lines.size());
@@ -451,13 +467,16 @@ void KeptListComparison::Members(int32_t number, const CsvColumn& role, int inde
         expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(*i));
     other = expected != now;
   }
+  // A member the export could not name is an empty part, which names none:
+  // one lost changes the cell but no member, and is shown by the list's own line.
+  const auto unnamed = [](QByteArrayView cell, size_t named) -> qsizetype {
+    if (TrimCell(cell).isEmpty()) return 0;
+    return cell.count(kListPartSeparator) + 1 - static_cast<qsizetype>(named);
+  };
+  if (unnamed(CellAt(before_, index), was.size()) != unnamed(CellAt(now_, index), is.size()))
+    other = true;
   const QString list = ListName(now_);
   for (const size_t i : lost) {
-    // A member without a name is shown by the list's own line.
-    if (was[i].isEmpty()) {
-      other = true;
-      continue;
-    }
     const QString member = CellText(was[i]);
     const bool inNoZone = notes_.MemberInNoZone(list_.kind, number - 1, member);
     out_.AddListChange(

@@ -8,6 +8,7 @@
 #include "model/grid_observer.h"
 #include "model/integrity.h"
 #include "model/lang_text.h"
+#include "model/list_kind.h"
 #include "model/list_options.h"
 #include "model/lookups.h"
 #include "model/member_tidy.h"
@@ -154,20 +155,13 @@ void CaptureOneKeys(const ImportMerge& run) {
   }
 }
 
-// The alarm channels are kept by name, and a VFO that the file does not
+// The settings that name channels are kept by name, and a VFO that the file does not
 // replace keeps its references: its reference names are captured now, while
 // the lists they name are still the old ones.
 void CommitChannels(ImportMerge& run) {
   model::DataSet& w = model::Working();
   ImportStaging& s = Staging();
-  run.settingsChannelRefs[0] = run.CaptureChannel(w.Header.Alert.AnaChan);
-  run.settingsChannelRefs[1] = run.CaptureChannel(w.Header.Alert.DigiChan);
-  const std::array<int16_t*, 8> aprs = model::AprsReportChannels(w.APRS);
-  for (size_t i = 0; i < aprs.size(); ++i) {
-    const int16_t number = *aprs[i];
-    if (number >= 1 && number <= model::kMemoryChannelCount)
-      run.aprsChannelRefs[i] = run.CaptureChannel(number - 1);
-  }
+  CaptureSettingRefs(model::kListChannels, run);
   for (const int vfo : {model::kVfoAIndex, model::kVfoBIndex}) {
     const auto row = static_cast<size_t>(vfo);
     if (s.Channels[row].Valid > 0)
@@ -260,20 +254,10 @@ void CommitImportedList(int kind, ImportMerge& run) {
     case 1:
       w.RadioIds = s.RadioIds;
       break;
-    case 2: {
-      run.workZoneNames[0] = platform::ToAnsi(model::ZoneNameByIndex(h.Option.Work_Zone1));
-      run.workZoneNames[1] = platform::ToAnsi(model::ZoneNameByIndex(h.Option.Work_Zone2));
-      // Priority zones count from 1 (0 none), power-on zones from 0.
-      const uint8_t priority[] = {h.Option.PriZoneA, h.Option.PriZoneB};
-      for (size_t k = 0; k < 2; ++k) {
-        if (Used(w.Zones, static_cast<int64_t>(priority[k]) - 1))
-          run.priorityZoneNames[k] = platform::ToAnsi(model::ZoneNameByIndex(priority[k] - 1));
-      }
-      run.powerOnZoneNames[0] = platform::ToAnsi(model::ZoneNameByIndex(w.PowerOn.StartZone1));
-      run.powerOnZoneNames[1] = platform::ToAnsi(model::ZoneNameByIndex(w.PowerOn.StartZone2));
+    case 2:
+      CaptureSettingRefs(model::kListZones, run);
       w.Zones = s.Zones;
       break;
-    }
     case 3:
       w.ScanLists = s.ScanLists;
       break;

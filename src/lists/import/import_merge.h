@@ -34,6 +34,14 @@ namespace lists {
 
 struct ImportMergeOps;
 
+// What the merge captured of one setting that names a record (setting_refs.h)
+// before the commit of the list it names: the zone's or channel's name and
+// values; none where it named no record in use.
+struct SettingCapture {
+  std::optional<QByteArray> zone;
+  std::optional<ChannelRef> channel;
+};
+
 // What differs in the merge between editions beyond the kind table's operations.
 struct ImportMergeParams {
   // In the name-uniqueness mode a channel is told apart from others of its name
@@ -54,18 +62,9 @@ struct ImportMerge {
   // The kinds whose file was accepted in this run, by kind.
   std::vector<uint8_t> imported;
   bool sameName = false;
-  // The alarm channels (AnaChan, DigiChan) as they were before a channel commit.
-  std::array<ChannelRef, 2> settingsChannelRefs;
-  // The names of the work zones (Work_Zone1, Work_Zone2) before a zone commit.
-  std::array<QByteArray, 2> workZoneNames;
-  // The priority zones (PriZoneA, PriZoneB; none when they named no zone in
-  // use) and the power-on zones (StartZone1, StartZone2) by name before a zone
-  // commit.
-  std::array<std::optional<QByteArray>, 2> priorityZoneNames;
-  std::array<QByteArray, 2> powerOnZoneNames;
-  // The APRS report channels (DigiUpChan0 to 7) that named memory channels,
-  // as they were before a channel commit; the others name no record and stay.
-  std::array<std::optional<ChannelRef>, 8> aprsChannelRefs;
+  // The settings that name records (SettingRefs()), as captured before the
+  // commit of the list they name.
+  std::vector<SettingCapture> settings;
   ImportLookups lookups;
   // What the merge notes for the run's closing message.
   MergeNotes notes;
@@ -96,6 +95,13 @@ struct ImportMerge {
 // What the merge noted goes to `notes`. True when the run took the last zone
 // in use (a write to the radio needs one).
 bool ResolveImportReferences(const ListReading& reading, MergeNotes& notes);
+
+// The settings step (setting_merge.cpp): captures the settings of the
+// table that a commit of `kind` (0 channels, 2 zones) may move, while that
+// list is still the old one; ResolveSettingRefs puts them back on their
+// records after the commit.
+void CaptureSettingRefs(int kind, ImportMerge& run);
+void ResolveSettingRefs(int kind, ImportMerge& run);
 
 // The steps, for edition A's kinds 0 to 15 (other kinds: nothing).
 void ReferencesToNames(int kind, ImportMerge& run);

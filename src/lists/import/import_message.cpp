@@ -122,6 +122,8 @@ QString ChangeLine(const ImportChange& change) {
     case ImportChange::HiddenFit:
       return model::LangText(98911).arg(p.file, row, p.column, Shown(change.given),
                                         model::LangText(98916));
+    case ImportChange::NotAColumn:
+      return model::LangText(98947).arg(p.file, p.column, Shown(change.given), change.stored);
     case ImportChange::Changed:
     case ImportChange::KeptChanged:
       break;

@@ -30,6 +30,8 @@ struct ImportChange {
     LeftOut,      // a row of a file read is not in use: named by one cell
     KeptChanged,  // a record of a list the run kept: its list's name is `place.file`
     HiddenFit,    // a value fitted to the radio that no column shows: `place.column` names it
+    NotAColumn,   // a header cell that names no column of the list: not read;
+                  // `place.column` its number's text, `given` the cell, `stored` the list
   };
   CellPlace place;
   QString given;   // as the file gives it; of a kept list, the cell before the run

@@ -18,14 +18,14 @@ bool ImportRun::ImportListFile(int kind, const QString& path) {
 
 void ImportRun::CaptureBeforeMerge() {
   kept = CaptureKeptLists(reading);
-  settingsBefore = CaptureSettingNames();
+  settingsBefore = ShowSettings();
 }
 
 bool ImportRun::Merge() { return ResolveImportReferences(reading, notes); }
 
 void ImportRun::Compare(bool noZoneLeft) {
   CompareImportOutcome(reading, kept, notes, noZoneLeft, changes);
-  CompareSettingNames(settingsBefore, changes);
+  CompareShownSettings(settingsBefore, changes);
   kept.clear();
 }
 

@@ -33,7 +33,7 @@ class ImportRun {
   ListReading reading;
   ImportConflicts conflicts;
   KeptLists kept;
-  SettingNames settingsBefore;
+  ShownSettings settingsBefore;
   MergeNotes notes;
   ImportChanges changes;
 

@@ -11,6 +11,7 @@
 #include "lists/kinds/signal_lookups.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
+#include "model/list_kind.h"
 #include "model/lookups.h"
 #include "model/name_key.h"
 #include "model/signal_code_refs.h"
@@ -31,14 +32,6 @@ bool SameText(const QByteArray& name, const QByteArray& text) {
 }
 
 constexpr int kScanListKind = 3;
-
-// An alarm channel; kind 1 (the digital one) takes only channels of odd Type.
-// A reference to a channel not in use finds none by name.
-int16_t SettingsChannel(const ImportMerge& run, const ChannelRef& ref, int16_t kind) {
-  if (ref.Unused) return FirstUsedChannelOf(kind, 0);
-  if (run.sameName) return FindSettingsChannel(ref.Name, ref.RX, ref.TX, 0, kind, ref.Slot, ref.CC);
-  return FindChannelByNameOrFirst(ref.Name, 0, kind);
-}
 
 // Without the name-uniqueness mode a member is found by its name alone. With
 // it, also by the RX, TX, slot and colour code its reference gives; a value
@@ -87,22 +80,7 @@ void ResolveZones(ImportMerge& run) {
     }
   }
   find.Forget(ImportLookups::kZones);
-  if (run.Imported(2)) {
-    model::OptionData& o = w.Header.Option;
-    o.Work_Zone1 = model::FindZoneByName(platform::FromAnsi(run.workZoneNames[0]), 0);
-    o.Work_Zone2 = model::FindZoneByName(platform::FromAnsi(run.workZoneNames[1]), 0);
-    // A priority zone not found is none; a power-on zone not found is zone 0.
-    uint8_t* priority[] = {&o.PriZoneA, &o.PriZoneB};
-    for (size_t k = 0; k < 2; ++k) {
-      const std::optional<QByteArray>& name = run.priorityZoneNames[k];
-      const int16_t zone = name ? model::FindZoneByName(platform::FromAnsi(*name), -1) : -1;
-      *priority[k] = static_cast<uint8_t>(zone + 1);
-    }
-    w.PowerOn.StartZone1 =
-        static_cast<uint8_t>(model::FindZoneByName(platform::FromAnsi(run.powerOnZoneNames[0]), 0));
-    w.PowerOn.StartZone2 =
-        static_cast<uint8_t>(model::FindZoneByName(platform::FromAnsi(run.powerOnZoneNames[1]), 0));
-  }
+  if (run.Imported(2)) ResolveSettingRefs(model::kListZones, run);
 }
 
 // A priority channel.
@@ -234,21 +212,7 @@ void ResolveChannelReferences(ImportMerge& run, void (*channelStep)(ImportMerge&
     ch.GroupID = find.FindGroupListByName(refs.GroupListName, 0);
     if (channelStep) channelStep(run, static_cast<int16_t>(i), ch);
   }
-  if (run.Imported(0)) {
-    model::AlertData& alert = w.Header.Alert;
-    alert.AnaChan = SettingsChannel(run, run.settingsChannelRefs[0], 0);
-    alert.DigiChan = SettingsChannel(run, run.settingsChannelRefs[1], 1);
-    // The APRS report channels that named memory channels follow them as the
-    // alarm channels do; without any channel in use, the current channel.
-    const std::array<int16_t*, 8> aprs = model::AprsReportChannels(w.APRS);
-    for (size_t i = 0; i < aprs.size(); ++i) {
-      if (!run.aprsChannelRefs[i]) continue;
-      const int16_t channel = SettingsChannel(run, *run.aprsChannelRefs[i], 0);
-      const bool used = channel >= 0 && channel < model::kChannelCount &&
-                        w.Channels[static_cast<size_t>(channel)].Valid > 0;
-      *aprs[i] = used ? static_cast<int16_t>(channel + 1) : int16_t{0};
-    }
-  }
+  if (run.Imported(0)) ResolveSettingRefs(model::kListChannels, run);
 }
 
 void NamesToReferences(int kind, ImportMerge& run) {

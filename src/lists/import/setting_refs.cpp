@@ -1,16 +1,20 @@
 #include "lists/import/setting_refs.h"
 
-#include <array>
+#include <cstddef>
 
 #include "lists/kinds/channel_finders.h"
-#include "model/conversions.h"
+#include "model/combo_list.h"
 #include "model/data_set.h"
-#include "model/integrity.h"
 #include "model/lang_text.h"
+#include "model/list_kind.h"
 #include "model/list_options.h"
-#include "model/value_format.h"
+#include "model/lookups.h"
+#include "model/settings_records.h"
 #include "platform/codec.h"
 #include "platform/numbers.h"
+#include "settings/alert_editor.h"
+#include "settings/aprs_editor.h"
+#include "settings/options_editor.h"
 
 namespace lists {
 
@@ -21,169 +25,313 @@ constexpr int kGeneralSettings = 12021;
 constexpr int kAlarmSettings = 12026;
 constexpr int kAprsSettings = 12030;
 
-QString None() { return model::LangText(20089); }
-SettingTarget NoRecord() { return {None(), {}}; }
+using Names = SettingNames;
+using Resolve = SettingResolve;
+using Window = SettingWindow;
+using settings::AlertEditor;
+using settings::AprsEditor;
 
-// A record's name as its list shows it; "none" for a record not in use or
-// an index outside the table.
-template <typename Table, size_t N>
-QString NameAt(const Table& table, int64_t index, char (Table::value_type::*field)[N]) {
-  if (index < 0 || index >= static_cast<int64_t>(table.size())) return None();
-  const auto& record = table[static_cast<size_t>(index)];
-  return record.Valid > 0 ? platform::FixedText(record.*field) : None();
+// A field of the general settings window: its record and offset.
+#define OPTION(member)                                                                           \
+  settings::SettingField {                                                                       \
+    settings::SettingRecord::Option, static_cast<uint16_t>(offsetof(model::OptionData, member)), \
+        0, -1                                                                                    \
+  }
+#define POWER_ON(member)                                                      \
+  settings::SettingField {                                                    \
+    settings::SettingRecord::PowerOn,                                         \
+        static_cast<uint16_t>(offsetof(model::PowerOnChannel, member)), 0, -1 \
+  }
+// The stored value of a field, read and written.
+#define VALUE(path, type)                                    \
+  [](const model::DataSet& d) -> int32_t { return d.path; }, \
+      [](model::DataSet& d, int32_t v) { d.path = static_cast<type>(v); }
+
+// One row per setting: the message's words, what it names, its stored value
+// and how the merge keeps it, and where its window shows it.
+const SettingRef kRefs[] = {
+    {kGeneralSettings, model::kPartOptions, "Work_Zone1", Names::Zone,
+     VALUE(Header.Option.Work_Zone1, int16_t), Resolve::ZoneOrFirst, Window::General,
+     OPTION(Work_Zone1)},
+    {kGeneralSettings, model::kPartOptions, "Work_Zone2", Names::Zone,
+     VALUE(Header.Option.Work_Zone2, int16_t), Resolve::ZoneOrFirst, Window::General,
+     OPTION(Work_Zone2)},
+    {kGeneralSettings, model::kPartOptions, "PriZoneA", Names::Zone,
+     VALUE(Header.Option.PriZoneA, uint8_t), Resolve::ZoneNumberOrNone, Window::General,
+     OPTION(PriZoneA)},
+    {kGeneralSettings, model::kPartOptions, "PriZoneB", Names::Zone,
+     VALUE(Header.Option.PriZoneB, uint8_t), Resolve::ZoneNumberOrNone, Window::General,
+     OPTION(PriZoneB)},
+    // The power-on channels are places among the power-on zone's channels
+    // (0 "VFO"): a change of the channel list leaves them where they are.
+    {kGeneralSettings, model::kPartOptions, "StartZone1", Names::Zone,
+     VALUE(PowerOn.StartZone1, uint8_t), Resolve::ZoneOrFirst, Window::General,
+     POWER_ON(StartZone1)},
+    {kGeneralSettings, model::kPartOptions, "StartCurChan1", Names::Channel,
+     VALUE(PowerOn.StartCurChan1, uint8_t), Resolve::Stays, Window::General,
+     POWER_ON(StartCurChan1)},
+    {kGeneralSettings, model::kPartOptions, "StartZone2", Names::Zone,
+     VALUE(PowerOn.StartZone2, uint8_t), Resolve::ZoneOrFirst, Window::General,
+     POWER_ON(StartZone2)},
+    {kGeneralSettings, model::kPartOptions, "StartCurChan2", Names::Channel,
+     VALUE(PowerOn.StartCurChan2, uint8_t), Resolve::Stays, Window::General,
+     POWER_ON(StartCurChan2)},
+    {kGeneralSettings, model::kPartOptions, "Work_FMCH", Names::FmChannel,
+     VALUE(Header.Option.Work_FMCH, int16_t), Resolve::Stays, Window::General, OPTION(Work_FMCH)},
+    {kAlarmSettings,
+     model::kPartAlarm,
+     "AnaChan",
+     Names::Channel,
+     VALUE(Header.Alert.AnaChan, int16_t),
+     Resolve::AnalogueChannel,
+     Window::Alarm,
+     {},
+     AlertEditor::kAnaChan},
+    {kAlarmSettings,
+     model::kPartAlarm,
+     "Tone_ID",
+     Names::Code,
+     VALUE(Header.Alert.Tone_ID, int16_t),
+     Resolve::Stays,
+     Window::Alarm,
+     {},
+     AlertEditor::kToneId},
+    {kAlarmSettings,
+     model::kPartAlarm,
+     "DigiChan",
+     Names::Channel,
+     VALUE(Header.Alert.DigiChan, int16_t),
+     Resolve::DigitalChannel,
+     Window::AlarmDigital,
+     {},
+     AlertEditor::kDigiChan},
+    {kAprsSettings,
+     model::kPartAprs,
+     "DigiUpChan0",
+     Names::Channel,
+     VALUE(APRS.DigiUpChan0, int16_t),
+     Resolve::ReportChannel,
+     Window::Aprs,
+     {},
+     AprsEditor::kFirstReportChannel},
+    {kAprsSettings,
+     model::kPartAprs,
+     "DigiUpChan1",
+     Names::Channel,
+     VALUE(APRS.DigiUpChan1, int16_t),
+     Resolve::ReportChannel,
+     Window::Aprs,
+     {},
+     AprsEditor::kFirstReportChannel + 1},
+    {kAprsSettings,
+     model::kPartAprs,
+     "DigiUpChan2",
+     Names::Channel,
+     VALUE(APRS.DigiUpChan2, int16_t),
+     Resolve::ReportChannel,
+     Window::Aprs,
+     {},
+     AprsEditor::kFirstReportChannel + 2},
+    {kAprsSettings,
+     model::kPartAprs,
+     "DigiUpChan3",
+     Names::Channel,
+     VALUE(APRS.DigiUpChan3, int16_t),
+     Resolve::ReportChannel,
+     Window::Aprs,
+     {},
+     AprsEditor::kFirstReportChannel + 3},
+    {kAprsSettings,
+     model::kPartAprs,
+     "DigiUpChan4",
+     Names::Channel,
+     VALUE(APRS.DigiUpChan4, int16_t),
+     Resolve::ReportChannel,
+     Window::Aprs,
+     {},
+     AprsEditor::kFirstReportChannel + 4},
+    {kAprsSettings,
+     model::kPartAprs,
+     "DigiUpChan5",
+     Names::Channel,
+     VALUE(APRS.DigiUpChan5, int16_t),
+     Resolve::ReportChannel,
+     Window::Aprs,
+     {},
+     AprsEditor::kFirstReportChannel + 5},
+    {kAprsSettings,
+     model::kPartAprs,
+     "DigiUpChan6",
+     Names::Channel,
+     VALUE(APRS.DigiUpChan6, int16_t),
+     Resolve::ReportChannel,
+     Window::Aprs,
+     {},
+     AprsEditor::kFirstReportChannel + 6},
+    {kAprsSettings,
+     model::kPartAprs,
+     "DigiUpChan7",
+     Names::Channel,
+     VALUE(APRS.DigiUpChan7, int16_t),
+     Resolve::ReportChannel,
+     Window::Aprs,
+     {},
+     AprsEditor::kFirstReportChannel + 7},
+};
+
+#undef OPTION
+#undef POWER_ON
+#undef VALUE
+
+// The settings windows opened without a widget on the working set.
+class OpenWindows {
+ public:
+  OpenWindows() {
+    general_.Open();
+    alarm_.Open();
+    aprs_.Open();
+  }
+
+  // The list that shows a setting.
+  const model::ComboBoxState* List(const SettingRef& ref) const {
+    switch (ref.window) {
+      case Window::General: {
+        const settings::OptionCatalogue& catalogue = general_.Catalogue();
+        for (int n = 0; n < catalogue.Count(); ++n) {
+          const settings::SettingField& f = catalogue.settings[static_cast<size_t>(n)].field;
+          if (f.record == ref.generalField.record && f.offset == ref.generalField.offset)
+            return &general_.Setting(n).list;
+        }
+        return nullptr;
+      }
+      case Window::Alarm:
+        return &alarm_.Combo1(ref.list).list;
+      case Window::AlarmDigital:
+        return &alarm_.Combo2(ref.list).list;
+      case Window::Aprs:
+        return nullptr;
+    }
+    return nullptr;
+  }
+
+  QString Text(const SettingRef& ref) const {
+    if (ref.window == Window::Aprs) return aprs_.SelectedText(ref.list);
+    const model::ComboBoxState* list = List(ref);
+    return list ? list->Text() : QString();
+  }
+
+  // The channel the window shows for a setting that names one; -1 none.
+  int32_t Channel(const SettingRef& ref) const {
+    const int32_t value = ref.Get(model::Working());
+    switch (ref.window) {
+      case Window::General: {
+        // A power-on channel's entries hold the channel's index + 1, "VFO" 0.
+        const model::ComboBoxState* list = List(ref);
+        return list && list->selected >= 0 ? model::ComboItemDataOrDefault(*list, 0) - 1 : -1;
+      }
+      case Window::Alarm:
+      case Window::AlarmDigital: {
+        // A stored channel the list does not hold (a digital one in the
+        // analogue list) shows another entry or none: the window then shows
+        // no record of the setting.
+        const model::ComboBoxState* list = List(ref);
+        const auto& channels = model::Working().Channels;
+        if (!list || list->selected < 0 || value < 0 ||
+            value >= static_cast<int32_t>(channels.size()))
+          return -1;
+        return list->Text() == platform::FixedText(channels[static_cast<size_t>(value)].Name)
+                   ? value
+                   : -1;
+      }
+      case Window::Aprs:
+        return aprs_.Selected(ref.list) >= 0 ? value - 1 : -1;
+    }
+    return -1;
+  }
+
+ private:
+  settings::OptionsEditor general_;
+  settings::AlertEditor alarm_;
+  settings::AprsEditor aprs_;
+};
+
+// Whether a record in use is at an index of a table.
+template <typename Table>
+bool InUse(const Table& table, int32_t index) {
+  return index >= 0 && index < static_cast<int32_t>(table.size()) &&
+         table[static_cast<size_t>(index)].Valid > 0;
 }
 
-// A channel by its name; in the name-and-frequency mode its receive and
-// transmit frequencies tell it from another of its name.
-SettingTarget ChannelName(int64_t index) {
+// Whether a setting names a record, by its stored value (never by a name:
+// a record the user called "None" is a record). A power-on channel names
+// one when its window shows a channel of the zone, not "VFO".
+bool NamesRecord(const SettingRef& ref, const OpenWindows& windows) {
+  const model::DataSet& d = model::Working();
+  const int32_t value = ref.Get(d);
+  switch (ref.names) {
+    case Names::Zone:
+      return InUse(d.Zones, ref.resolve == Resolve::ZoneNumberOrNone ? value - 1 : value);
+    case Names::Channel:
+      // The windows list the memory channels alone.
+      return windows.Channel(ref) >= 0 && windows.Channel(ref) < model::kMemoryChannelCount &&
+             InUse(d.Channels, windows.Channel(ref));
+    case Names::Code:
+      if (d.Header.Alert.ToneType == 1)
+        return value >= 0 && value < static_cast<int32_t>(d.Header.DTMF.EncInfo.size()) &&
+               d.Header.DTMF.EncInfo[static_cast<size_t>(value)].Length > 0;
+      return d.Header.Alert.ToneType == 2 && InUse(d.Header.Tone5.Info, value);
+    case Names::FmChannel:
+      // The window lists the FM memory channels, never the FM VFO.
+      return value < model::kFmMemoryCount && InUse(d.FmChannels, value);
+  }
+  return false;
+}
+
+// A channel's frequencies, receive and transmit, as the channel list shows them.
+QString Frequencies(int32_t index) {
   const auto& channels = model::Working().Channels;
-  SettingTarget target{NameAt(channels, index, &model::CHData::Name), {}};
-  if (target.name == None() || !model::SameNameMode()) return target;
+  if (index < 0 || index >= static_cast<int32_t>(channels.size())) return {};
   const model::CHData& ch = channels[static_cast<size_t>(index)];
+  if (ch.Valid <= 0) return {};
   const QString rx = platform::FormatNumber(ch.RX_Fre, u"#0.00000");
   const QString tx = platform::FormatNumber(ChannelTxMhz(ch), u"#0.00000");
-  target.detail = rx == tx ? rx : rx + QLatin1Char('/') + tx;
-  target.index = index;
-  return target;
+  return rx == tx ? rx : rx + QLatin1Char('/') + tx;
 }
-SettingTarget ZoneName(int64_t index) {
-  return {NameAt(model::Working().Zones, index, &model::ZoneData::ZoneName), {}};
-}
-
-// The channel at a position among a zone's members.
-SettingTarget ZoneMemberName(int64_t zone, int64_t position) {
-  const auto& zones = model::Working().Zones;
-  if (zone < 0 || zone >= static_cast<int64_t>(zones.size())) return NoRecord();
-  const model::ZoneData& z = zones[static_cast<size_t>(zone)];
-  if (z.Valid <= 0 || position < 0 || position >= std::min<int64_t>(z.CHs, z.CH_Index.size()))
-    return NoRecord();
-  return ChannelName(z.CH_Index[static_cast<size_t>(position)]);
-}
-
-// An APRS report channel: 0 the current channel, 1 up a channel's number.
-SettingTarget ReportChannel(int16_t number) {
-  return number == 0 ? SettingTarget{model::LangText(10320), {}} : ChannelName(number - 1);
-}
-
-// The alarm's code entry: a DTMF code or a 5-tone code, as its list shows it.
-QString AlarmCodeText() {
-  const model::FileHeader& h = model::Working().Header;
-  const int16_t index = h.Alert.Tone_ID;
-  if (h.Alert.ToneType == 1) {
-    if (index < 0 || index >= static_cast<int16_t>(h.DTMF.EncInfo.size())) return None();
-    const model::DTMFCodeEntry& code = h.DTMF.EncInfo[static_cast<size_t>(index)];
-    const int length = std::clamp<int>(code.Length, 0, sizeof code.Code);
-    if (length == 0) return None();
-    return model::DtmfCodeToDisplay(QString::fromLatin1(code.Code, length));
-  }
-  if (h.Alert.ToneType == 2) {
-    if (index < 0 || index >= static_cast<int16_t>(h.Tone5.Info.size())) return None();
-    const model::Tone5Entry& code = h.Tone5.Info[static_cast<size_t>(index)];
-    if (code.Valid <= 0) return None();
-    const int count = std::clamp<int>(code.ToneCount, 0, sizeof code.Tones);
-    return QString::fromLatin1(code.Tones, count);
-  }
-  return None();
-}
-
-// The FM memory channel in use that the settings name; -1 for none.
-int64_t FmRecord() {
-  const auto& fm = model::Working().FmChannels;
-  const int64_t index = model::Working().Header.Option.Work_FMCH;
-  return index >= 0 && index < static_cast<int64_t>(fm.size()) &&
-                 fm[static_cast<size_t>(index)].Valid > 0
-             ? index
-             : -1;
-}
-
-SettingTarget AlarmCode() { return {AlarmCodeText(), {}}; }
-
-QString FmChannelText() {
-  const int64_t index = FmRecord();
-  if (index < 0) return None();
-  return platform::FormatNumber(model::Working().FmChannels[static_cast<size_t>(index)].RxFre,
-                                u"#0.0");
-}
-
-const model::OptionData& Option() { return model::Working().Header.Option; }
-const model::AlertData& Alert() { return model::Working().Header.Alert; }
-const model::PowerOnChannel& PowerOn() { return model::Working().PowerOn; }
-const model::APRSData& Aprs() { return model::Working().APRS; }
-
-constexpr SettingRef kRefs[] = {
-    {kGeneralSettings, model::kPartOptions, "Work_Zone1",
-     [] { return ZoneName(Option().Work_Zone1); }},
-    {kGeneralSettings, model::kPartOptions, "Work_Zone2",
-     [] { return ZoneName(Option().Work_Zone2); }},
-    {kGeneralSettings, model::kPartOptions, "PriZoneA",
-     [] { return Option().PriZoneA == 0 ? NoRecord() : ZoneName(Option().PriZoneA - 1); }},
-    {kGeneralSettings, model::kPartOptions, "PriZoneB",
-     [] { return Option().PriZoneB == 0 ? NoRecord() : ZoneName(Option().PriZoneB - 1); }},
-    {kGeneralSettings, model::kPartOptions, "StartZone1",
-     [] { return ZoneName(PowerOn().StartZone1); }},
-    {kGeneralSettings, model::kPartOptions, "StartCurChan1",
-     [] { return ZoneMemberName(PowerOn().StartZone1, PowerOn().StartCurChan1); }},
-    {kGeneralSettings, model::kPartOptions, "StartZone2",
-     [] { return ZoneName(PowerOn().StartZone2); }},
-    {kGeneralSettings, model::kPartOptions, "StartCurChan2",
-     [] { return ZoneMemberName(PowerOn().StartZone2, PowerOn().StartCurChan2); }},
-    {kGeneralSettings, model::kPartOptions, "Work_FMCH",
-     [] {
-       return SettingTarget{FmChannelText(), {}};
-     },
-     &FmRecord},
-    {kAlarmSettings, model::kPartAlarm, "AnaChan", [] { return ChannelName(Alert().AnaChan); }},
-    {kAlarmSettings, model::kPartAlarm, "Tone_ID", &AlarmCode},
-    {kAlarmSettings, model::kPartAlarm, "DigiChan", [] { return ChannelName(Alert().DigiChan); }},
-    {kAprsSettings, model::kPartAprs, "DigiUpChan0",
-     [] { return ReportChannel(Aprs().DigiUpChan0); }},
-    {kAprsSettings, model::kPartAprs, "DigiUpChan1",
-     [] { return ReportChannel(Aprs().DigiUpChan1); }},
-    {kAprsSettings, model::kPartAprs, "DigiUpChan2",
-     [] { return ReportChannel(Aprs().DigiUpChan2); }},
-    {kAprsSettings, model::kPartAprs, "DigiUpChan3",
-     [] { return ReportChannel(Aprs().DigiUpChan3); }},
-    {kAprsSettings, model::kPartAprs, "DigiUpChan4",
-     [] { return ReportChannel(Aprs().DigiUpChan4); }},
-    {kAprsSettings, model::kPartAprs, "DigiUpChan5",
-     [] { return ReportChannel(Aprs().DigiUpChan5); }},
-    {kAprsSettings, model::kPartAprs, "DigiUpChan6",
-     [] { return ReportChannel(Aprs().DigiUpChan6); }},
-    {kAprsSettings, model::kPartAprs, "DigiUpChan7",
-     [] { return ReportChannel(Aprs().DigiUpChan7); }},
-};
 
 }  // namespace
 
 std::span<const SettingRef> SettingRefs() { return kRefs; }
 
-SettingNames CaptureSettingNames() {
-  SettingNames names;
-  for (const SettingRef& ref : SettingRefs())
-    names.push_back({ref.NameNow(), ref.RecordNow ? ref.RecordNow() : -1});
-  return names;
+ShownSettings ShowSettings() {
+  const OpenWindows windows;
+  const bool sameName = model::SameNameMode();
+  ShownSettings shown;
+  for (const SettingRef& ref : SettingRefs()) {
+    ShownSetting s{windows.Text(ref), {}, NamesRecord(ref, windows)};
+    if (sameName && ref.names == Names::Channel) s.channel = Frequencies(windows.Channel(ref));
+    shown.push_back(s);
+  }
+  return shown;
 }
 
-void CompareSettingNames(const SettingNames& before, ImportChanges& out) {
+void CompareShownSettings(const ShownSettings& before, ImportChanges& out) {
   const std::span<const SettingRef> refs = SettingRefs();
-  const QString none = None();
+  const ShownSettings now = ShowSettings();
   for (size_t i = 0; i < refs.size() && i < before.size(); ++i) {
-    // A setting that named no record names none that it could lose.
-    const SettingRef& ref = refs[i];
-    const SettingTarget& was = before[i].target;
-    if (was.name == none) continue;
-    const SettingTarget now = ref.NameNow();
-    const bool otherOfTheName = now.detail != was.detail && now.index != was.index;
-    const bool moved = ref.RecordNow ? ref.RecordNow() != before[i].record || now.name == none
-                                     : now.name != was.name || otherOfTheName;
-    if (!moved) continue;
-    // Two records of one name are told apart by what tells them apart.
-    const auto shown = [&](const SettingTarget& t) {
-      return now.name == was.name && !t.detail.isEmpty()
-                 ? t.name + QStringLiteral(" (") + t.detail + QLatin1Char(')')
-                 : t.name;
+    const ShownSetting& was = before[i];
+    const ShownSetting& is = now[i];
+    // A setting that named no record lost none, whatever its window shows.
+    if (!was.record || (was.text == is.text && was.channel == is.channel)) continue;
+    // Two channels of one name are told apart by their frequencies; a window
+    // that shows nothing reads "None", as the other lines' empty references do.
+    const auto words = [&](const ShownSetting& s) {
+      if (s.text.isEmpty()) return model::LangText(20089);
+      return was.text == is.text && !s.channel.isEmpty()
+                 ? s.text + QStringLiteral(" (") + s.channel + QLatin1Char(')')
+                 : s.text;
     };
-    out.AddSettingChange({ref.windowTextId, ref.part, ref.field, shown(was), shown(now)});
+    const SettingRef& ref = refs[i];
+    out.AddSettingChange({ref.windowTextId, ref.part, ref.field, words(was), words(is)});
   }
 }
 

@@ -1,61 +1,95 @@
 #pragma once
 
-// The settings that name a record of a list (the alarm channels, the memory
-// and priority zones, the power-on zones and channels, the APRS report
-// channels, the FM memory channel, the alarm's code): an import captures the
-// name of each one's record before its merge and compares it after, so that
-// the closing message names every setting that now names another record, or
-// none. The fallbacks that move them are the merge's; this only tells.
+// The settings that name a record of a list, as one table. Each entry says
+// what the setting names (its field), how an import's merge keeps it on its
+// record (captured by name before a list is committed, found again after,
+// with its fallback), and where its settings window shows it. The merge
+// (import_merge.cpp, names_to_references.cpp) and the closing message's
+// comparison read the table and nothing else: a setting added here is
+// captured, resolved (setting_merge.cpp) and compared.
+//
+// The comparison words a setting as its window shows it: it opens the
+// general, alarm and APRS windows' models without a widget before the merge
+// and after it, and reads the text each setting's list shows (the power-on
+// channels as "VFO" or a channel of the power-on zone by its place, a
+// priority zone that names none as the window's "off"). A line is given
+// exactly when that text changed; in the name-and-frequency mode also when
+// the text stayed but the channel shown is another one of the same name
+// (other frequencies). A setting that named no record before the run (by its
+// stored value) lost none and gets no line.
 
 #include <QString>
+#include <cstdint>
 #include <span>
 #include <vector>
 
 #include "lists/import/import_message.h"
 #include "model/record_parts.h"
+#include "settings/option_catalogue.h"
+
+namespace model {
+struct DataSet;
+}
 
 namespace lists {
 
-// What a setting names: the record's name as its list shows it, and what
-// tells records of one name apart where the program does so (a channel's
-// frequencies in the name-and-frequency mode, with its place); empty where
-// nothing does. A record of the same name at another place with other
-// frequencies is another record; the same place with frequencies the import
-// brought into the band is the same one.
-struct SettingTarget {
-  QString name;
-  QString detail;
-  int64_t index = -1;  // the record's place, where `detail` is given
+// What a setting names.
+enum class SettingNames : uint8_t { Zone, Channel, Code, FmChannel };
+
+// How the merge keeps a setting on its record.
+enum class SettingResolve : uint8_t {
+  ZoneOrFirst,       // a zone index, found again by name; not found: zone 0
+  ZoneNumberOrNone,  // a zone number (0 none), found again by name; not found: 0
+  AnalogueChannel,   // a channel index, found again by its reference; not
+  DigitalChannel,    //   found: the first channel of the kind (digital: odd Type)
+  ReportChannel,     // 0 the current channel, else a memory channel's number;
+                     //   not found: the first channel, none in use: 0
+  Stays,             // kept as stored (a position, a code or FM channel number)
+};
+
+// The window a setting is shown in.
+enum class SettingWindow : uint8_t {
+  General,       // the general settings: the setting stored in `generalField`
+  Alarm,         // the alarm window: list `list` of its analogue row (Combo1)
+  AlarmDigital,  // the alarm window: list `list` of its digital row (Combo2)
+  Aprs,          // the APRS window: list `list`
 };
 
 struct SettingRef {
-  // The settings window the setting is shown in (a text of section OTHER).
+  // The closing message's words: the window's tree caption (a text id) and
+  // the field, as the caption tables name it.
   int windowTextId;
-  // The field, as the caption tables name it.
   model::RecordPart part;
   const char* field;
-  // The name of the record the working set's setting names now; the text of
-  // "none" when it names none.
-  SettingTarget (*NameNow)();
-  // For a setting whose record is told by its place rather than its name
-  // (an FM channel is shown by its frequency, which a file may change): the
-  // record's index, -1 for none. Null: the name tells the record.
-  int64_t (*RecordNow)() = nullptr;
+  SettingNames names;
+  // The stored value, and how the merge keeps it on its record.
+  int32_t (*Get)(const model::DataSet&);
+  void (*Set)(model::DataSet&, int32_t);
+  SettingResolve resolve;
+  // Where the window shows it.
+  SettingWindow window;
+  settings::SettingField generalField = {};
+  int list = -1;
 };
 
-// The settings of the program in force that name records.
+// The settings that name records, in the order of the closing message.
 std::span<const SettingRef> SettingRefs();
 
-// Each setting's record, in the order of SettingRefs(): its name, and its
-// index where the setting's record is told by its place.
-struct SettingName {
-  SettingTarget target;
-  int64_t record = -1;
+// --- The comparison -------------------------------------------------------
+
+// What a setting's window shows: the text of its list, and in the
+// name-and-frequency mode the frequencies of the channel shown (empty for
+// none), which tell two channels of one name apart.
+struct ShownSetting {
+  QString text;
+  QString channel;
+  // Whether the setting names a record (by its stored value).
+  bool record = false;
 };
-using SettingNames = std::vector<SettingName>;
-SettingNames CaptureSettingNames();
-// Each setting that named a record and whose record's name is no longer
-// `before`'s (another record, or none), into `out`.
-void CompareSettingNames(const SettingNames& before, ImportChanges& out);
+using ShownSettings = std::vector<ShownSetting>;
+// Every setting of SettingRefs() as its window shows the working set now.
+ShownSettings ShowSettings();
+// A line for each setting whose window now shows otherwise than `before`.
+void CompareShownSettings(const ShownSettings& before, ImportChanges& out);
 
 }  // namespace lists

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "lists/csv/csv_cells.h"
+#include "lists/csv/list_parts.h"
 #include "lists/kinds/channel_finders.h"
 #include "lists/kinds/csv_fields.h"
 #include "model/data_set.h"
@@ -27,19 +28,6 @@ std::optional<T> WholeIn(double value) {
   if (whole < std::numeric_limits<T>::min() || whole > std::numeric_limits<T>::max())
     return std::nullopt;
   return static_cast<T>(whole);
-}
-
-// Calls part(text) for every part of a list cell, cut at both ends.
-template <typename Part>
-void ForEachPart(QByteArrayView cell, Part&& part) {
-  qsizetype start = 0;
-  for (;;) {
-    const qsizetype bar = cell.indexOf('|', start);
-    const qsizetype end = bar < 0 ? cell.size() : bar;
-    part(TrimCell(cell.sliced(start, end - start)));
-    if (bar < 0) return;
-    start = bar + 1;
-  }
 }
 
 void SetAttr(ChannelRef& ref, ChannelAttr attr, QByteArrayView name, double mhz, int16_t value) {
@@ -238,7 +226,7 @@ const ChannelCellCache::Cells& ChannelCellCache::Of(int32_t channel) {
   // A member list can carry the channel only when its name is a part of its
   // own: an empty name is dropped and a "|" splits it, either of which would
   // pair the members after it with the wrong values.
-  c.listed = !TrimCell(c.name).isEmpty() && !c.name.contains('|');
+  c.listed = !TrimCell(c.name).isEmpty() && !c.name.contains(kListPartSeparator);
   // Every value of a channel in use is written as a part the reader keeps, so
   // the parallel lists stay aligned: a slot without a text and a colour code
   // below 0 as -1, which the reader stores as "not given".
@@ -275,9 +263,8 @@ QByteArrayView ChannelCellCache::CellOf(const Cells& c, ChannelAttr attr) {
 void ChannelCellCache::AddList(CsvLine& line, std::span<const int16_t> channels, ChannelAttr attr) {
   joined_.resize(0);
   for (size_t m = 0; m < channels.size(); ++m) {
-    if (m > 0) joined_.append('|');
     const Cells& c = Of(channels[m]);
-    if (c.listed) joined_.append(CellOf(c, attr));
+    AppendListPart(joined_, static_cast<int>(m), c.listed ? CellOf(c, attr) : QByteArrayView());
   }
   line.AddBytes(joined_);
 }
@@ -331,7 +318,7 @@ void ReadChannelRefList(ChannelAttr attr, QByteArrayView cell, const SlotTexts& 
   };
   static thread_local std::vector<Part> parts;
   parts.clear();
-  ForEachPart(cell, [&](QByteArrayView text) {
+  ForEachListPart(cell, [&](QByteArrayView text) {
     const ListEntry e = ReadListPart(attr, text, slotTexts);
     if (e.taken) parts.push_back({text, e});
   });

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "lists/csv/list_parts.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/kinds/import_staging.h"
 #include "model/data_set.h"
@@ -13,7 +14,6 @@ namespace lists {
 
 namespace {
 
-constexpr char kSeparator = '|';
 // Member columns of the per-column layout.
 constexpr int kColumnMembers = 14;
 
@@ -112,7 +112,7 @@ const model::ContactData* CarriedContact(int32_t index) {
   const model::ContactData& c = contacts[static_cast<size_t>(index)];
   if (c.Valid <= 0) return nullptr;
   const QByteArrayView name = FieldCell(c.Name);
-  return TrimCell(name).isEmpty() || name.contains(kSeparator) ? nullptr : &c;
+  return TrimCell(name).isEmpty() || name.contains(kListPartSeparator) ? nullptr : &c;
 }
 
 bool GroupRow(int, int32_t row, CsvLine& line) {
@@ -122,35 +122,27 @@ bool GroupRow(int, int32_t row, CsvLine& line) {
   line.AddBytes(FieldCell(group->G_Name));
   QByteArray cell;
   for (int i = 0; i < count; ++i) {
-    if (i > 0) cell += kSeparator;
-    if (const model::ContactData* c = CarriedContact(group->ContactID[static_cast<size_t>(i)]))
-      cell += FieldCell(c->Name);
+    const model::ContactData* c = CarriedContact(group->ContactID[static_cast<size_t>(i)]);
+    AppendListPart(cell, i, c ? FieldCell(c->Name) : QByteArrayView());
   }
   line.AddBytes(cell);
   if (model::SameNameMode()) {
     cell.clear();
     for (int i = 0; i < count; ++i) {
-      if (i > 0) cell += kSeparator;
-      if (const model::ContactData* c = CarriedContact(group->ContactID[static_cast<size_t>(i)]))
-        cell += QByteArray::number(c->Code);
+      const model::ContactData* c = CarriedContact(group->ContactID[static_cast<size_t>(i)]);
+      AppendListPart(cell, i, c ? QByteArray::number(c->Code) : QByteArray());
     }
     line.AddBytes(cell);
   }
   return true;
 }
 
-// Calls `take` with every part of a joined cell that is not empty once
-// trimmed, and its position among those.
+// Calls `take` with every part of a joined cell that counts (list_parts.h)
+// and its position among those.
 template <typename Take>
 void ForEachPart(QByteArrayView cell, Take take) {
   int j = 0;
-  for (qsizetype start = 0; start <= cell.size();) {
-    qsizetype end = cell.indexOf(kSeparator, start);
-    if (end < 0) end = cell.size();
-    const QByteArrayView part = TrimCell(cell.sliced(start, end - start));
-    if (!part.isEmpty()) take(j++, part);
-    start = end + 1;
-  }
+  ForEachListPart(cell, [&](QByteArrayView part) { take(j++, part); });
 }
 
 void ImportJoinedCell(model::GCallData& group, GroupMemberRefs& refs, int16_t columnId,

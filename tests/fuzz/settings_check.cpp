@@ -1,0 +1,176 @@
+#include "fuzz/settings_check.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "model/combo_list.h"
+#include "model/data_set.h"
+#include "model/list_options.h"
+#include "platform/codec.h"
+#include "platform/numbers.h"
+#include "settings/alert_editor.h"
+#include "settings/aprs_editor.h"
+#include "settings/option_catalogue.h"
+#include "settings/options_editor.h"
+
+namespace fuzz {
+
+namespace {
+
+using Segment = settings::ListSegment::Kind;
+
+// A general setting names records when its list is made of them.
+bool ListOfRecords(const settings::OptionSetting& setting) {
+  return std::any_of(setting.list.begin(), setting.list.end(), [](const settings::ListSegment& s) {
+    return s.kind == Segment::ZoneNames || s.kind == Segment::PriorityZones ||
+           s.kind == Segment::FmChannels || s.kind == Segment::PowerOnChannels;
+  });
+}
+
+// The channel at an index as this check tells channels apart: its receive
+// and transmit frequencies; empty for none.
+QString Frequencies(const model::DataSet& d, int64_t index) {
+  if (index < 0 || index >= static_cast<int64_t>(d.Channels.size())) return {};
+  const model::CHData& ch = d.Channels[static_cast<size_t>(index)];
+  if (ch.Valid <= 0) return {};
+  const double tx = ch.Dup == 1   ? ch.RX_Fre + ch.Offset_Fre
+                    : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre
+                                  : ch.RX_Fre;
+  return platform::FormatNumber(ch.RX_Fre, u"#0.00000") + u'/' +
+         platform::FormatNumber(tx, u"#0.00000");
+}
+
+template <typename Table>
+bool InUse(const Table& table, int64_t index) {
+  return index >= 0 && index < static_cast<int64_t>(table.size()) &&
+         table[static_cast<size_t>(index)].Valid > 0;
+}
+
+// A general setting's stored value, read from the data by its field.
+int32_t StoredValue(const model::DataSet& d, const settings::SettingField& field) {
+  const auto* record = field.record == settings::SettingRecord::PowerOn
+                           ? reinterpret_cast<const uint8_t*>(&d.PowerOn)
+                           : reinterpret_cast<const uint8_t*>(&d.Header.Option);
+  if (field.width == 2) {
+    int16_t value = 0;
+    std::memcpy(&value, record + field.offset, sizeof value);
+    return value;
+  }
+  return record[field.offset];
+}
+
+std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
+  const bool sameName = model::SameNameMode();
+  std::vector<WindowShows> shown;
+  // A setting naming a channel names a record when that channel is in use.
+  const auto add = [&](const QString& text, int64_t channel, std::optional<bool> record = {}) {
+    shown.push_back({text, sameName ? Frequencies(d, channel) : QString(),
+                     record.value_or(InUse(d.Channels, channel))});
+  };
+  settings::OptionsEditor general;
+  general.Open();
+  const settings::OptionCatalogue& catalogue = general.Catalogue();
+  for (int n = 0; n < catalogue.Count(); ++n) {
+    const settings::OptionSetting& setting = catalogue.settings[static_cast<size_t>(n)];
+    if (!ListOfRecords(setting)) continue;
+    const model::ComboBoxState& list = general.Setting(n).list;
+    // A power-on zone's channel list holds each channel's index + 1, "VFO" 0.
+    if (setting.show == settings::ShowKind::ChannelList) {
+      add(list.Text(), list.selected >= 0 ? model::ComboItemDataOrDefault(list, 0) - 1 : -1);
+      continue;
+    }
+    const int32_t value = StoredValue(d, setting.field);
+    const Segment kind = setting.list.front().kind;
+    add(list.Text(), -1,
+        kind == Segment::PriorityZones ? InUse(d.Zones, value - 1)
+        : kind == Segment::FmChannels  ? InUse(d.FmChannels, value)
+                                       : InUse(d.Zones, value));
+  }
+  settings::AlertEditor alarm;
+  alarm.Open();
+  using settings::AlertEditor;
+  // An alarm channel list that does not hold the stored channel (a digital
+  // one in the analogue list) shows another entry, which names no record of
+  // the setting.
+  const auto alarmChannel = [&](const model::ComboBoxState& list, int16_t stored) {
+    const bool shown =
+        list.selected >= 0 && stored >= 0 && stored < static_cast<int16_t>(d.Channels.size()) &&
+        list.Text() == platform::FixedText(d.Channels[static_cast<size_t>(stored)].Name);
+    add(list.Text(), shown ? stored : -1);
+  };
+  alarmChannel(alarm.Combo1(AlertEditor::kAnaChan).list, d.Header.Alert.AnaChan);
+  alarmChannel(alarm.Combo2(AlertEditor::kDigiChan).list, d.Header.Alert.DigiChan);
+  const model::AlertData& a = d.Header.Alert;
+  const bool code = a.ToneType == 1
+                        ? a.Tone_ID >= 0 &&
+                              a.Tone_ID < static_cast<int16_t>(d.Header.DTMF.EncInfo.size()) &&
+                              d.Header.DTMF.EncInfo[static_cast<size_t>(a.Tone_ID)].Length > 0
+                        : a.ToneType == 2 && InUse(d.Header.Tone5.Info, a.Tone_ID);
+  add(alarm.Combo1(AlertEditor::kToneId).list.Text(), -1, code);
+  settings::AprsEditor aprs;
+  aprs.Open();
+  const int16_t reports[] = {d.APRS.DigiUpChan0, d.APRS.DigiUpChan1, d.APRS.DigiUpChan2,
+                             d.APRS.DigiUpChan3, d.APRS.DigiUpChan4, d.APRS.DigiUpChan5,
+                             d.APRS.DigiUpChan6, d.APRS.DigiUpChan7};
+  for (int i = 0; i < settings::AprsEditor::kReportChannelCount; ++i) {
+    const int combo = settings::AprsEditor::kFirstReportChannel + i;
+    add(aprs.SelectedText(combo), aprs.Selected(combo) >= 0 ? reports[i] - 1 : -1);
+  }
+  return shown;
+}
+
+}  // namespace
+
+void PowerOnOnZoneChannels(model::DataSet& data) {
+  data.PowerOn.StartZone1 = data.PowerOn.StartZone2 = 0;
+  data.PowerOn.StartCurChan1 = 1;
+  data.PowerOn.StartCurChan2 = 2;
+}
+
+std::vector<WindowShows> ShownBySettingsWindows(const model::DataSet& data) {
+  // The windows read the working set: `data` stands in for it meanwhile.
+  static const auto kept = std::make_unique<model::DataSet>();
+  *kept = model::Working();
+  model::Working() = data;
+  std::vector<WindowShows> shown = ShownOfWorking(data);
+  model::Working() = *kept;
+  return shown;
+}
+
+std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::DataSet& is,
+                                        const QStringList& listLines) {
+  const std::vector<WindowShows> before = ShownBySettingsWindows(was);
+  const std::vector<WindowShows> after = ShownBySettingsWindows(is);
+  QStringList settingLines;
+  for (const QString& line : listLines)
+    if (line.contains(QStringLiteral("\" is now \""))) settingLines << line;
+  qsizetype changed = 0;
+  for (size_t i = 0; i < before.size() && i < after.size(); ++i) {
+    const WindowShows& b = before[i];
+    const WindowShows& a = after[i];
+    if (!b.record || a.Same(b)) continue;
+    ++changed;
+    // Two channels of one name: the line tells them apart its own way.
+    if (a.text == b.text) continue;
+    // A window that shows nothing reads "None", as the lines' other empty
+    // references do.
+    const auto words = [](const QString& text) {
+      return text.isEmpty() ? QStringLiteral("None") : text;
+    };
+    const QString ending =
+        QStringLiteral(": \"%1\" is now \"%2\"").arg(words(b.text), words(a.text));
+    if (std::none_of(settingLines.begin(), settingLines.end(),
+                     [&](const QString& line) { return line.endsWith(ending); }))
+      return "the settings window showed \"" + b.text.toStdString() + "\" and now shows \"" +
+             a.text.toStdString() + "\", and no line says so";
+  }
+  if (settingLines.size() > changed)
+    return "a line says a setting changed whose window shows the same: " +
+           settingLines.join(u'|').toStdString();
+  if (settingLines.size() < changed) return "a setting whose window changed has no line";
+  return {};
+}
+
+}  // namespace fuzz

@@ -1,0 +1,46 @@
+#pragma once
+
+// The list-import check of the settings that name a record: what the
+// settings windows show of them before and after a run, read from the
+// windows' models opened without a widget, against the run's setting lines.
+
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+namespace model {
+struct DataSet;
+}
+
+namespace fuzz {
+
+// One setting as its window shows it: the list's text and, for a channel in
+// the name-and-frequency mode, the channel's frequencies.
+// Whether the setting's stored value names a record in use goes beside.
+struct WindowShows {
+  QString text;
+  QString channel;
+  bool record = false;
+  bool Same(const WindowShows& other) const {
+    return text == other.text && channel == other.channel;
+  }
+};
+
+// Puts both power-on channels on zone 0's channels (its first and second,
+// "VFO" where it has none), so that their places name records.
+void PowerOnOnZoneChannels(model::DataSet& data);
+
+// Every setting whose list is made of records (zones, priority zones, FM
+// channels, a power-on zone's channels, the alarm's channels and code, the
+// APRS report channels), as the windows show `data`.
+std::vector<WindowShows> ShownBySettingsWindows(const model::DataSet& data);
+
+// Each setting that named a record in `was` and whose window shows `is`
+// otherwise has a line
+// "...: "before" is now "after"" among `listLines`, and no other line says a
+// setting changed. Empty when so; else what is wrong.
+std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::DataSet& is,
+                                        const QStringList& listLines);
+
+}  // namespace fuzz
