@@ -17,8 +17,8 @@
 
 #include "lists/csv/csv_cells.h"
 #include "lists/csv/csv_line.h"
-#include "lists/files/kind_row.h"
-#include "lists/files/row_reading.h"
+#include "lists/kinds/kind_row.h"
+#include "lists/kinds/row_reading.h"
 #include "platform/codec.h"
 
 namespace lists {
