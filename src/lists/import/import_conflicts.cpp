@@ -121,7 +121,7 @@ class StagedIndex {
     ids_[i] = IdKey(keys.id, keys.callType);
     indexed_[i] = 1;
     Insert(byName_[names_[i]], index);
-    Insert(byId_[keys.id], index);
+    Insert(byId_[ids_[i]], index);
   }
 
   void Remove(int32_t index) {

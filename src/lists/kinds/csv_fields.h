@@ -69,8 +69,8 @@ FixedHeader& KindHeader(int kind);
 int16_t FixedHeaderColumnId(int kind, QByteArrayView cell);
 void FixedHeaderLine(int kind, CsvLine& line);
 // The operations of such a kind: its columns, its own text preparation
-// (which prepares its header from them), cells and rows, and edition A's
-// staging reset.
+// (which prepares its header from them), cells and rows; its row adds the
+// staging reset (WithStaging).
 CsvKindOps FixedHeaderOps(std::span<const CsvColumn> columns, void (*prepareTexts)(int kind),
                           decltype(CsvKindOps::ImportCell) importCell,
                           bool (*rowLine)(int kind, int32_t row, CsvLine& line));

@@ -1,10 +1,11 @@
 #pragma once
 
-// What a list kind gives the readers and writers of list files: one row of
-// fixed properties and operations per kind. The reader and the writer know
-// nothing about a kind beyond its row; the kinds fill the rows, and the table
-// of every kind is put together above them (runs/csv_kind_table.h), so that
-// an edition with other kinds supplies its own rows.
+// What a list kind gives the readers and writers of list files, the duplicate
+// checks and the merge of an import: one row of fixed properties and
+// operations per kind. Nothing knows a kind beyond its row; each kind's file
+// hands over its whole row, and an edition's table lists them
+// (runs/csv_kind_table.h), so that an edition with other kinds supplies its
+// own rows.
 
 #include <QByteArrayView>
 #include <QString>
