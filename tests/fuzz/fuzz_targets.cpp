@@ -646,7 +646,7 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source,
                  "] " + std::to_string(ch.ChannelScanListSet[k]);
     }
     if (source)
-      if (std::string d = EditionAImportDifference(*source, w, shown); !d.empty())
+      if (std::string d = EditionAImportDifference(*source, ReadAll(input), w, shown); !d.empty())
         return "the import differs from what edition A's readers read: " + d;
   }
 
