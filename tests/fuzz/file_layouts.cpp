@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace fuzz::layouts {
 
@@ -174,138 +176,68 @@ void SplitBits(FieldTexts& texts, std::initializer_list<Bits> bits) {
   }
 }
 
+// clang-format off
 // --- The records -------------------------------------------------------------------
 
 // The first option block, as far as both sister models and edition A share it.
 constexpr Field kOptionFirst[] = {
-    B("Beep"),
-    B("DSP"),
-    B("KeyLock"),
-    B("AutoPowerOff"),
-    B("TOT"),
-    B("Language"),
-    B("StartDspSet"),
-    B("Password"),
-    B("Step"),
-    B("SQL1"),
-    B("SQL2"),
-    B("PowerSave"),
-    B("VOX"),
-    B("VOX_Delay"),
-    B("ScanType"),
-    B("MicLevel"),
-    B("PF1_S"),
-    B("PF2_S"),
-    B("PF3_S"),
-    B("P1_S"),
-    B("P2_S"),
-    B("PF1_L"),
-    B("PF2_L"),
-    B("PF3_L"),
-    B("P1_L"),
-    B("P2_L"),
-    B("RMV1"),
-    B("RMV2"),
-    B("STE_Type"),
-    B("STE_Freq"),
-    B("GroupTalkHold"),
-    B("PersonTalkHold"),
-    B("PreWave"),
-    B("Preamble"),
-    B("Work_FMCH"),
-    B("FM_VFO"),
-    B("Work_Zone1"),
-    B("Work_Zone2"),
-    B("FM_En"),
-    B("Record_En"),
-    B("FailAlarm"),
-    B("MonType"),
-    B("Lightness"),
-    B("AutoBKLightTime"),
-    B("Gps"),
-    B("MsgRing"),
-    B("FreqDis"),
-    B("FmMon"),
-    B("MainState"),
-    B("SubMode"),
-    B("TBST"),
-    B("CallRing"),
-    B("TmZone"),
-    B("TalkTips"),
-    B("OverVoice"),
-    B("VoxHeadset"),
-    Z("Start_Char", 14),
-    Z("Password_Char", 8),
-    B("Voice_Note"),
-    B("SqOnVoice"),
-    B("IdleWait"),
-    B("MissCallFilter"),
-    B("Boot_Sound"),
-    B("TalkOverPoint"),
-    B("MaxVol"),
-    B("DigiStunKillEn"),
-    B("RemoteMoniEn"),
-    B("GpsReplyEn"),
-    B("ContactOutSetEn"),
-    Z("Start_Char2", 14),
-    B("PfLongTime"),
-    B("VolNoteEn"),
+    B("Beep"), B("DSP"), B("KeyLock"), B("AutoPowerOff"),
+    B("TOT"), B("Language"), B("StartDspSet"), B("Password"),
+    B("Step"), B("SQL1"), B("SQL2"), B("PowerSave"),
+    B("VOX"), B("VOX_Delay"), B("ScanType"), B("MicLevel"),
+    B("PF1_S"), B("PF2_S"), B("PF3_S"), B("P1_S"),
+    B("P2_S"), B("PF1_L"), B("PF2_L"), B("PF3_L"),
+    B("P1_L"), B("P2_L"), B("RMV1"), B("RMV2"),
+    B("STE_Type"), B("STE_Freq"), B("GroupTalkHold"), B("PersonTalkHold"),
+    B("PreWave"), B("Preamble"), B("Work_FMCH"), B("FM_VFO"),
+    B("Work_Zone1"), B("Work_Zone2"), B("FM_En"), B("Record_En"),
+    B("FailAlarm"), B("MonType"), B("Lightness"), B("AutoBKLightTime"),
+    B("Gps"), B("MsgRing"), B("FreqDis"), B("FmMon"),
+    B("MainState"), B("SubMode"), B("TBST"), B("CallRing"),
+    B("TmZone"), B("TalkTips"), B("OverVoice"), B("VoxHeadset"),
+    Z("Start_Char", 14), Z("Password_Char", 8), B("Voice_Note"), B("SqOnVoice"),
+    B("IdleWait"), B("MissCallFilter"), B("Boot_Sound"), B("TalkOverPoint"),
+    B("MaxVol"), B("DigiStunKillEn"), B("RemoteMoniEn"), B("GpsReplyEn"),
+    B("ContactOutSetEn"), Z("Start_Char2", 14), B("PfLongTime"), B("VolNoteEn"),
     B("AutoRepeater"),
 };
 // Edition A holds AutoRepeaterB here; the sister models do not.
 constexpr Field kOptionFirstMiddle[] = {
-    B("DigiMoni"),       B("ManDownWait"),    B("AnaHoldTime"),     B("DateDisKind"),
-    Mhz("VfoScanFreq0"), Mhz("VfoScanFreq1"), Mhz("VfoScanFreq2"),  Mhz("VfoScanFreq3"),
-    B("UhfAutoRep"),     B("VhfAutoRep"),     B("CurTalkPathHold"), B("PriZoneA"),
-    B("PriZoneB"),       B("EnSoundEffect"),  B("MsgOacsuSet"),     B("DigiMoniCc"),
-    B("DigiMoniId"),     B("DigiMoniSlot"),   B("LastCallDis"),     B("EarMaxVol"),
-    B("GpsTextUsed"),    B("RecordDelay"),    B("CallModeDisKind"),
+    B("DigiMoni"), B("ManDownWait"), B("AnaHoldTime"), B("DateDisKind"),
+    Mhz("VfoScanFreq0"), Mhz("VfoScanFreq1"), Mhz("VfoScanFreq2"), Mhz("VfoScanFreq3"),
+    B("UhfAutoRep"), B("VhfAutoRep"), B("CurTalkPathHold"), B("PriZoneA"),
+    B("PriZoneB"), B("EnSoundEffect"), B("MsgOacsuSet"), B("DigiMoniCc"),
+    B("DigiMoniId"), B("DigiMoniSlot"), B("LastCallDis"), B("EarMaxVol"),
+    B("GpsTextUsed"), B("RecordDelay"), B("CallModeDisKind"),
 };
 // The sister models' first option block goes on by version.
 constexpr Field kSisterOptionFirstEnd[] = {
-    B("BlueToothOn", 1231),  B("MicInBlueTooth", 1231),     B("SpkInBlueTooth", 1231),
+    B("BlueToothOn", 1231), B("MicInBlueTooth", 1231), B("SpkInBlueTooth", 1231),
     B("WtRecordNote", 1231), B("MeasurePeriod", 1234, "5"), B("BhtMicGain", 1235),
-    B("BhtSpkGain", 1235),   B("ChanNumDisKind", 1235),     B("MenuDisWorkContact", 1235),
+    B("BhtSpkGain", 1235), B("ChanNumDisKind", 1235), B("MenuDisWorkContact", 1235),
     B("WanderPerod", 1235),
 };
-constexpr Field kCorvelOptionFlags[] = {B("OptionBitsA", 1236), B("WanderEffectWait", 1236),
-                                        B("OptionBitsB", 1237)};
-constexpr Field kPallaxOptionFlags[] = {B("OptionBitsA", 1236), B("OptionBitsB", 1236)};
+constexpr Field kCorvelOptionFlags[] = {
+    B("OptionBitsA", 1236), B("WanderEffectWait", 1236), B("OptionBitsB", 1237),
+};
+constexpr Field kPallaxOptionFlags[] = {
+    B("OptionBitsA", 1236), B("OptionBitsB", 1236),
+};
 
 // Corvel's second option block: the block of v > 1254 comes before the
 // talk-alias block of v > 1253. The auto-repeater limits of older files come
 // from the band, not from the file.
 constexpr Field kCorvelOptionSecond[] = {
-    B("AutoRepeaterB", 1240),
-    Mhz("AutoRepFreq0", 1240),
-    Mhz("AutoRepFreq1", 1240),
-    Mhz("AutoRepFreq2", 1240),
-    Mhz("AutoRepFreq3", 1240),
-    B("BookOwnId", 1241),
-    B("AprsDistanceDis", 1242),
-    B("StartChUse", 1244),
-    B("StartZone1", 1244),
-    B("StartZone2", 1244),
-    B("StartCurChan1", 1244, "250"),
-    B("StartCurChan2", 1244, "250"),
-    B("MenuLowPower", 1244),
-    B("BsModeCheck", 1246),
-    B("TimeBsCheck", 1246),
-    B("BsCheckTimes", 1247),
-    B("FixRomanStartOp", 1247),
-    B("TxDimWait", 1248),
-    B("DiviDisEn", 1250),
-    B("LastHeardChanSet", 1250),
-    B("ChanNameColour", 1254),
-    B("OutRepNote", 1254),
-    B("RxDimWait", 1254),
-    B("TimeRoamOn", 1254),
-    B("CurRoamZone", 1254),
-    B("SctTxTalkAliasEn", 1253),
-    B("SctTxTalkAliasKind", 1253),
-    B("SctRxTalkAliasDis", 1253),
-    B("SctTalkAliasForm", 1253),
-    Z("ExTxTalkAliasName", 27, 1253),
+    B("AutoRepeaterB", 1240), Mhz("AutoRepFreq0", 1240), Mhz("AutoRepFreq1", 1240),
+    Mhz("AutoRepFreq2", 1240), Mhz("AutoRepFreq3", 1240), B("BookOwnId", 1241),
+    B("AprsDistanceDis", 1242), B("StartChUse", 1244), B("StartZone1", 1244),
+    B("StartZone2", 1244), B("StartCurChan1", 1244, "250"), B("StartCurChan2", 1244, "250"),
+    B("MenuLowPower", 1244), B("BsModeCheck", 1246), B("TimeBsCheck", 1246),
+    B("BsCheckTimes", 1247), B("FixRomanStartOp", 1247), B("TxDimWait", 1248),
+    B("DiviDisEn", 1250), B("LastHeardChanSet", 1250), B("ChanNameColour", 1254),
+    B("OutRepNote", 1254), B("RxDimWait", 1254), B("TimeRoamOn", 1254),
+    B("CurRoamZone", 1254), B("SctTxTalkAliasEn", 1253), B("SctTxTalkAliasKind", 1253),
+    B("SctRxTalkAliasDis", 1253), B("SctTalkAliasForm", 1253), Z("ExTxTalkAliasName", 27, 1253),
 };
 constexpr Field kPallaxOptionSecond[] = {
     Mhz("AutoRepFreq0", 1236), Mhz("AutoRepFreq1", 1236), Mhz("AutoRepFreq2", 1236),
@@ -315,100 +247,83 @@ constexpr Field kPallaxOptionSecond[] = {
 // The sister models' APRS settings: the first section, then the transmit
 // power and preamble that open the roaming section.
 constexpr Field kSisterAprs[] = {
-    B("AprsUpDate"),     Mhz("AprsTxFreq"),  B("AprsTxDelay"), B("AprsTxCdt"),   B("AprsCtc"),
-    I2("AprsDcs"),       B("AprsTxSpace"),   B("AprsFixTime"), B("AprsBeep"),    B("FixPoinsion"),
-    B("LatiDegree"),     B("LatiMinInt"),    B("LatiMinMark"), B("LatiKind"),    B("LongtiDegree"),
-    B("LongtiMinInt"),   B("LongtiMinMark"), B("LongtiKind"),  Z("DestAdd", 6),  B("DestId"),
-    Z("SourceAdd", 6),   B("SourceId"),      Z("GateAdd", 20), T("GpsTable", 1), T("GpsIcon", 1),
-    Z("AprsTxText", 60),
+    B("AprsUpDate"), Mhz("AprsTxFreq"), B("AprsTxDelay"), B("AprsTxCdt"),
+    B("AprsCtc"), I2("AprsDcs"), B("AprsTxSpace"), B("AprsFixTime"),
+    B("AprsBeep"), B("FixPoinsion"), B("LatiDegree"), B("LatiMinInt"),
+    B("LatiMinMark"), B("LatiKind"), B("LongtiDegree"), B("LongtiMinInt"),
+    B("LongtiMinMark"), B("LongtiKind"), Z("DestAdd", 6), B("DestId"),
+    Z("SourceAdd", 6), B("SourceId"), Z("GateAdd", 20), T("GpsTable", 1),
+    T("GpsIcon", 1), Z("AprsTxText", 60),
 };
-constexpr Field kSisterAprsPower[] = {B("AprsTxPower", 1232), B("AprsPrewave", 1232)};
+constexpr Field kSisterAprsPower[] = {
+    B("AprsTxPower", 1232), B("AprsPrewave", 1232),
+};
 // Corvel's digital part. A V1245 file holds the first report slot only.
 constexpr Field kCorvelAprsDigital[] = {
-    B("AprsUpKind", 1239),    B("DigiAprsUpDate", 1239),   B("DigiUpNum", 1239, "1"),
-    B("DigiUpAttr", 1239),    L("DigiUpId", 3, 1239, "1"), I2("DigiUpChan0", 1239),
-    I2("DigiUpChan1", 1239),  I2("DigiUpChan2", 1239),     I2("DigiUpChan3", 1239),
-    I2("DigiUpChan4", 1239),  I2("DigiUpChan5", 1239),     I2("DigiUpChan6", 1239),
-    I2("DigiUpChan7", 1239),  B("AprsRoamSet", 1243),      B("DigiAprsSlot0", 1244),
-    B("DigiAprsSlot1", 1245), B("DigiAprsSlot2", 1245),    B("DigiAprsSlot3", 1245),
-    B("DigiAprsSlot4", 1245), B("DigiAprsSlot5", 1245),    B("DigiAprsSlot6", 1245),
+    B("AprsUpKind", 1239), B("DigiAprsUpDate", 1239), B("DigiUpNum", 1239, "1"),
+    B("DigiUpAttr", 1239), L("DigiUpId", 3, 1239, "1"), I2("DigiUpChan0", 1239),
+    I2("DigiUpChan1", 1239), I2("DigiUpChan2", 1239), I2("DigiUpChan3", 1239),
+    I2("DigiUpChan4", 1239), I2("DigiUpChan5", 1239), I2("DigiUpChan6", 1239),
+    I2("DigiUpChan7", 1239), B("AprsRoamSet", 1243), B("DigiAprsSlot0", 1244),
+    B("DigiAprsSlot1", 1245), B("DigiAprsSlot2", 1245), B("DigiAprsSlot3", 1245),
+    B("DigiAprsSlot4", 1245), B("DigiAprsSlot5", 1245), B("DigiAprsSlot6", 1245),
     B("DigiAprsSlot7", 1245), B("AprsBsEnWait", 1250),
 };
 
 // A sister channel entry after its index.
 constexpr Field kSisterChannel[] = {
-    Mhz("RX_Fre"),
-    B("Dup"),
-    Mhz("Offset_Fre"),
-    B("Type"),
-    B("Power"),
-    B("WN"),
-    B("Invert"),
-    B("OVIE"),
-    B("OacsuSet"),
-    B("TalkAround"),
-    B("Dec_Type"),
-    B("Dec_CTCSS"),
-    I2("Dec_DCS"),
-    B("Enc_Type"),
-    B("Enc_CTCSS"),
-    I2("Enc_DCS"),
-    I2("Define_CTCSS"),
-    L("Call_ID", 2),
-    B("Own_ID"),
-    B("Ptt_ID"),
-    B("RepLock"),
-    B("SQLCON"),
-    B("ScanList"),
-    B("GroupID"),
-    B("RPGA"),
-    B("RPGRCODE_2T"),
-    B("RPGRCODE_5T"),
-    B("DTMFCode"),
-    B("CC"),
-    B("Slot"),
-    B("TDMA"),
-    B("TRUNK"),
-    B("BS_Mode"),
-    B("EMG_Key"),
-    B("Alone"),
-    B("EMG_Kind"),
-    Z("Name", 16),
-    B("R2ToneDecGroup"),
-    B("link_measure", 1236),
+    Mhz("RX_Fre"), B("Dup"), Mhz("Offset_Fre"), B("Type"),
+    B("Power"), B("WN"), B("Invert"), B("OVIE"),
+    B("OacsuSet"), B("TalkAround"), B("Dec_Type"), B("Dec_CTCSS"),
+    I2("Dec_DCS"), B("Enc_Type"), B("Enc_CTCSS"), I2("Enc_DCS"),
+    I2("Define_CTCSS"), L("Call_ID", 2), B("Own_ID"), B("Ptt_ID"),
+    B("RepLock"), B("SQLCON"), B("ScanList"), B("GroupID"),
+    B("RPGA"), B("RPGRCODE_2T"), B("RPGRCODE_5T"), B("DTMFCode"),
+    B("CC"), B("Slot"), B("TDMA"), B("TRUNK"),
+    B("BS_Mode"), B("EMG_Key"), B("Alone"), B("EMG_Kind"),
+    Z("Name", 16), B("R2ToneDecGroup"), B("link_measure", 1236),
 };
 constexpr Field kCorvelChannelEnd[] = {
-    B("simplex", 1237),     B("AprsUpDate", 1241),    B("DigiAprsUpDate", 1241),
-    B("AprsUpKind", 1241),  B("DigiAprsUpNum", 1241), I2("Offset_Fre_Ex", 1244),
+    B("simplex", 1237), B("AprsUpDate", 1241), B("DigiAprsUpDate", 1241),
+    B("AprsUpKind", 1241), B("DigiAprsUpNum", 1241), I2("Offset_Fre_Ex", 1244),
     B("CurRoamZone", 1249), B("Response", 1251),
 };
-constexpr Field kPallaxChannelEnd[] = {B("simplex", 1236)};
+constexpr Field kPallaxChannelEnd[] = {
+    B("simplex", 1236),
+};
 
 // Edition A's first option block holds AutoRepeaterB before kOptionFirstMiddle
 // and ends with BookOwnId after it.
-constexpr Field kEditionAOptionFirstB[] = {B("AutoRepeaterB", 1238)};
-constexpr Field kEditionAOptionFirstEnd[] = {B("BookOwnId", 1239)};
+constexpr Field kEditionAOptionFirstB[] = {
+    B("AutoRepeaterB", 1238),
+};
+constexpr Field kEditionAOptionFirstEnd[] = {
+    B("BookOwnId", 1239),
+};
 // Edition A's second option block, its APRS settings and its power-on settings.
 constexpr Field kEditionAOptionSecond[] = {
     B("CallSignRedDis", 1231), B("MeasurePeriod", 1232, "5"), B("MenuDisWorkContact", 1233),
-    B("KeyVoiceSet", 1234),    B("DisUnitSet", 1234),         B("Knob_Lock", 1234),
-    B("Keyboard_Lock", 1234),  B("SideKey_Lock", 1234),       B("TxLastCallDis", 1234),
-    B("ForcedLock", 1235),     B("SmsFormat", 1235),
+    B("KeyVoiceSet", 1234), B("DisUnitSet", 1234), B("Knob_Lock", 1234),
+    B("Keyboard_Lock", 1234), B("SideKey_Lock", 1234), B("TxLastCallDis", 1234),
+    B("ForcedLock", 1235), B("SmsFormat", 1235),
 };
 constexpr Field kEditionAAprs[] = {
-    B("AprsTxSpace"),   B("AprsFixTime"),  B("AprsTxPower"),  B("FixPoinsion"),  B("LatiDegree"),
-    B("LatiMinInt"),    B("LatiMinMark"),  B("LatiKind"),     B("LongtiDegree"), B("LongtiMinInt"),
-    B("LongtiMinMark"), B("LongtiKind"),   B("DigiUpAttr"),   B("DigiAprsSlot"), L("DigiUpId", 3),
-    I2("DigiUpChan0"),  I2("DigiUpChan1"), I2("DigiUpChan2"), I2("DigiUpChan3"), I2("DigiUpChan4"),
-    I2("DigiUpChan5"),  I2("DigiUpChan6"), I2("DigiUpChan7"),
+    B("AprsTxSpace"), B("AprsFixTime"), B("AprsTxPower"), B("FixPoinsion"),
+    B("LatiDegree"), B("LatiMinInt"), B("LatiMinMark"), B("LatiKind"),
+    B("LongtiDegree"), B("LongtiMinInt"), B("LongtiMinMark"), B("LongtiKind"),
+    B("DigiUpAttr"), B("DigiAprsSlot"), L("DigiUpId", 3), I2("DigiUpChan0"),
+    I2("DigiUpChan1"), I2("DigiUpChan2"), I2("DigiUpChan3"), I2("DigiUpChan4"),
+    I2("DigiUpChan5"), I2("DigiUpChan6"), I2("DigiUpChan7"),
 };
 // What a file without the APRS section holds.
 constexpr std::pair<const char*, const char*> kEditionAAprsDefaults[] = {
-    {"LatiDegree", "23"}, {"LongtiDegree", "113"}, {"DigiUpId", "1"}};
+    {"LatiDegree", "23"}, {"LongtiDegree", "113"}, {"DigiUpId", "1"},
+};
 constexpr Field kEditionAPowerOn[] = {
-    B("StartChUse", 1240),    B("StartZone1", 1240),    B("StartZone2", 1240),
+    B("StartChUse", 1240), B("StartZone1", 1240), B("StartZone2", 1240),
     B("StartCurChan1", 1240), B("StartCurChan2", 1240), B("LastHeardChanSet", 1242),
 };
+// clang-format on
 
 // --- The sections before the options ---------------------------------------------
 
