@@ -61,10 +61,8 @@ void Init5ToneDataEditionA() {
     SetNulThenBlanks(c.Tones);
     SetNulThenBlanks(c.ToneShow);
   }
-  // The start and end codes start empty, not as the data open before held
-  // them: new data never depend on what was opened earlier.
-  t.InfoStart = Tone5Entry{};
-  t.InfoEnd = Tone5Entry{};
+  t.InfoStart.Valid = 0;
+  t.InfoEnd.Valid = 0;
   ResetEachRecord(t.Info, Reset5ToneEntry);
   // The user-defined standard: digits 0 to F in 0.1 Hz.
   t.DefineTS = {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,

@@ -520,6 +520,11 @@ BrenlowScope::~BrenlowScope() {
 }
 
 BrenlowNewData::BrenlowNewData() : data(std::make_unique<model::DataSet>()) {
+  // From edition A's new data, as when Brenlow's input is the first of the
+  // run, not from what an earlier input left: new data keep some fields as
+  // the data before held them (the 5-tone start and end codes' tones), and
+  // every later Brenlow input starts from these.
+  model::Working() = *E().newData;
   model::InitAllData();
   *data = model::Working();
   globals = model::Globals();
