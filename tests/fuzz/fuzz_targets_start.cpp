@@ -39,6 +39,7 @@
 #include "model/channel_record_form.h"
 #include "model/channel_template.h"
 #include "model/data_file_hooks.h"
+#include "model/data_set.h"
 #include "model/edition.h"
 #include "model/grid_observer.h"
 #include "model/lang_text.h"
@@ -539,6 +540,11 @@ struct MainWindowSetUp {
 // place, before new data are made.
 MainWindowSetUp StartTheProgram(const QString& locale, bool firstRunDialog,
                                 const std::function<void()>& afterHooks = {}) {
+  // A program starts with empty data sets: nothing an earlier input left in
+  // them reaches this start-up's new data (which keep some fields, such as
+  // the 5-tone start and end codes' tones, as the data before held them).
+  std::memset(static_cast<void*>(&model::Working()), 0, sizeof(model::DataSet));
+  std::memset(static_cast<void*>(&model::FileImage()), 0, sizeof(model::DataSet));
   shell::StartupSeams& seams = shell::Startup();
   seams.LoadExtendedFlags = [afterHooks] {
     lists::LoadExtendedFlags();
