@@ -17,7 +17,7 @@
 #include "editionb/install.h"
 #include "import_merge_runs.h"
 #include "lists/files/csv_reader.h"
-#include "lists/import/import_merge.h"
+#include "lists/kinds/list_merge.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/data_set.h"
 #include "model/list_options.h"

@@ -15,8 +15,8 @@
 
 #include "import_merge_runs.h"
 #include "lists/files/csv_reader.h"
-#include "lists/import/import_merge.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/kinds/list_merge.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/data_set.h"
 #include "model/list_options.h"

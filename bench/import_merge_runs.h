@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "lists/import/import_merge.h"
+#include "lists/import/merge_run.h"
 #include "model/data_set.h"
 
 namespace benchdata {

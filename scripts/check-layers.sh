@@ -2,19 +2,23 @@
 # Checks that the list library's includes run one way. Its folders are layers,
 # each using only the layers before it:
 #   csv     line syntax: cells, splitting, line reader and writer
-#   files   list files: what a kind gives the reader and writer, reading, writing
-#   kinds   the list kinds and the staging lists they fill
+#   kinds   a kind's row (what it gives the reader, the writer and the merge),
+#           the list kinds, the staging lists they fill, the merge's steps
+#   files   list files: reading, writing, list sets, settings
 #   import  the import's stages: lookups, merge, fitting, checks, comparison,
 #           the closing message, the run
 #   runs    whole runs, the table of every kind, the dialogs' rules
 #   ui      the windows
 # and no two of its files (a header with its source) include each other,
-# directly or round about. Prints the include arrows counted and each one that
-# runs back up; exits 1 when there is any.
+# directly or round about. A header also names no type of a later layer, not
+# even by a forward declaration: a type defined at namespace level in a later
+# layer's header may not appear in an earlier layer's header. Prints the
+# include arrows counted and each one that runs back up; exits 1 when there
+# is any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layers=(csv files kinds import runs ui)
+layers=(csv kinds files import runs ui)
 rank() {
   local i
   for i in "${!layers[@]}"; do
@@ -29,7 +33,8 @@ rank() {
 arrows=0
 upward=0
 pairs=$(mktemp)
-trap 'rm -f "$pairs"' EXIT
+types=$(mktemp)
+trap 'rm -f "$pairs" "$types"' EXIT
 while IFS= read -r file; do
   from=${file#src/lists/}
   fromRank=$(rank "${from%%/*}")
@@ -52,6 +57,27 @@ while IFS= read -r file; do
     fi
   done < <(sed -n 's/^#include "\(lists\/[^"]*\)".*/\1/p' "$file")
 done < <(find src/lists -name '*.h' -o -name '*.cpp' | sort)
+
+# The types each layer's headers define at namespace level (a class, struct,
+# enum or alias at the start of a line), then each earlier layer's header that
+# names one, comments left out.
+for header in $(find src/lists -name '*.h' | sort); do
+  from=${header#src/lists/}
+  sed -n -E 's/^(class|struct|enum class|enum struct|enum) ([A-Za-z_][A-Za-z0-9_]*)( final)?( *[:{].*)?$/\2/p; s/^using ([A-Za-z_][A-Za-z0-9_]*) =.*/\1/p' "$header" |
+    while IFS= read -r type; do echo "$(rank "${from%%/*}") $type $header"; done
+done | sort -u >"$types"
+for header in $(find src/lists -name '*.h' | sort); do
+  from=${header#src/lists/}
+  fromRank=$(rank "${from%%/*}")
+  code=$(sed -e 's#//.*##' "$header")
+  while read -r typeRank type definedIn; do
+    [ "$typeRank" -gt "$fromRank" ] || continue
+    if grep -qw -- "$type" <<<"$code"; then
+      echo "$header names $type, a type of a later layer ($definedIn)"
+      upward=$((upward + 1))
+    fi
+  done <"$types"
+done
 
 # Files that include each other, round about: tsort names the loop.
 if ! loops=$(tsort "$pairs" 2>&1 >/dev/null) || [ -n "$loops" ]; then

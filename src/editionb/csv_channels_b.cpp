@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "editionb/import_resolve_b.h"
 #include "editionb/import_staging_b.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_channel_cells.h"
@@ -242,9 +243,19 @@ lists::CsvKindOps ChannelCsvOpsB() {
           .CsvHeaderLine = &HeaderLine,
           .CsvRowLine = &RowLine,
           .CsvEnumText = &ChannelCsvEnumTextB,
-          .ClearStagingList = &ClearStagingListB,
           .FinishRow = &FinishRow,
+          .StagedKeys = &lists::StagedChannelKeys,
           .columns = Columns().columns};
+}
+
+// Eight scan-list columns more than edition A's.
+lists::CsvKindRow ChannelKindRowB() {
+  lists::CsvKindRow row = lists::ChannelKindRow();
+  row.mapEntries = 48;
+  row.mapEntriesSameName = 49;
+  row.ops = lists::WithStaging<&ResetChannelsB>(ChannelCsvOpsB());
+  row.merge = ChannelMergeB();
+  return row;
 }
 
 }  // namespace editionb

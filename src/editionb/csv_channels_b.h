@@ -9,12 +9,14 @@
 #include <QString>
 #include <cstdint>
 
-#include "lists/files/kind_row.h"
+#include "lists/kinds/kind_row.h"
 
 namespace editionb {
 
 // The kind's operations for edition B's kind table.
 lists::CsvKindOps ChannelCsvOpsB();
+// The channels' whole row (kind 0).
+lists::CsvKindRow ChannelKindRowB();
 
 // The cell text of an enumerated channel column, by edition B's column ids;
 // "" for a column without enumeration.

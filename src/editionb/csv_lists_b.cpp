@@ -3,11 +3,17 @@
 #include <array>
 #include <cmath>
 
+#include "editionb/import_resolve_b.h"
 #include "editionb/import_staging_b.h"
 #include "editionb/own_id_code.h"
 #include "lists/kinds/csv_contacts.h"
 #include "lists/kinds/csv_fields.h"
+#include "lists/kinds/csv_scan_lists.h"
+#include "lists/kinds/csv_simple_lists.h"
+#include "lists/kinds/csv_zones.h"
+#include "lists/kinds/list_merge.h"
 #include "model/data_set.h"
+#include "model/record_parts.h"
 #include "model/tone_standards.h"
 #include "platform/numbers.h"
 
@@ -322,6 +328,83 @@ lists::CsvKindOps Tone2DecodeCsvOps() {
 lists::CsvKindOps DtmfOwnIdCsvOps() {
   return WithEnumTexts(lists::FixedHeaderOps(kDtmfOwnIdColumns, &PrepareDtmfOwnIds,
                                              &ImportDtmfOwnIdCell, &DtmfOwnIdRow));
+}
+
+// Exported, but neither shown on the import dialog nor read from a list set:
+// edition B keeps a single radio ID.
+lists::CsvKindRow RadioIdKindRowB() {
+  lists::CsvKindRow row = lists::RadioIdKindRow();
+  row.shownOnImport = false;
+  row.readFromListSet = false;
+  return row;
+}
+
+// Zones and scan lists name channels by name, RX and TX, without their slot
+// and colour code.
+lists::CsvKindRow ZoneKindRowB() {
+  lists::CsvKindRow row = lists::ZoneKindRow();
+  row.mapEntriesSameName = 11;
+  row.ops = lists::WithStaging<&ResetZonesB>(lists::ZoneCsvOps(lists::SameNameCells::RxTx));
+  return row;
+}
+
+lists::CsvKindRow ScanListKindRowB() {
+  lists::CsvKindRow row = lists::ScanListKindRow();
+  row.mapEntriesSameName = 18;
+  row.ops = lists::WithStaging<&ResetScanListsB>(lists::ScanListCsvOps(lists::SameNameCells::RxTx));
+  row.merge = ScanListMergeB();
+  return row;
+}
+
+lists::CsvKindRow ContactKindRowB() {
+  lists::CsvKindRow row = lists::ContactKindRow();
+  row.ops = lists::WithStaging<&ResetContactsB>(ContactCsvOpsB(lists::ContactList::Contacts));
+  return row;
+}
+
+lists::CsvKindRow DmrIdKindRowB() {
+  lists::CsvKindRow row = lists::DmrIdKindRow();
+  row.ops = lists::WithStaging<&ResetDmrIdsB>(ContactCsvOpsB(lists::ContactList::DmrIds));
+  return row;
+}
+
+lists::CsvKindRow Tone5OwnIdKindRow() {
+  return {.capacity = 250,
+          .mapEntries = 6,
+          .mapEntriesSameName = 6,
+          .nameTextId = 29126,
+          .accessKey = 'W',
+          .recordPart = model::kPartTone5OwnIds,
+          .ops = lists::WithStaging<&ResetTone5OwnIdsB>(Tone5OwnIdCsvOps()),
+          .merge = {.CommitImportedList = [](int, lists::ImportMerge&) {
+            model::Working().Tone5OwnIds = StagingB().Tone5OwnIds;
+          }}};
+}
+
+lists::CsvKindRow Tone2DecodeKindRow() {
+  return {.capacity = 16,
+          .mapEntries = 5,
+          .mapEntriesSameName = 5,
+          .nameTextId = 29127,
+          .accessKey = 'D',
+          .recordPart = model::kPartTone2Decodes,
+          .ops = lists::WithStaging<&ResetTone2DecodesB>(Tone2DecodeCsvOps()),
+          .merge = {.CommitImportedList = [](int, lists::ImportMerge&) {
+            model::Working().Tone2Decode = StagingB().Tone2Decode;
+          }}};
+}
+
+lists::CsvKindRow DtmfOwnIdKindRow() {
+  return {.capacity = 250,
+          .mapEntries = 4,
+          .mapEntriesSameName = 4,
+          .nameTextId = 29128,
+          .accessKey = 'N',
+          .recordPart = model::kPartDtmfOwnIds,
+          .ops = lists::WithStaging<&ResetDtmfOwnIdsB>(DtmfOwnIdCsvOps()),
+          .merge = {.CommitImportedList = [](int, lists::ImportMerge&) {
+            model::Working().DTMFOwnIds = StagingB().DTMFOwnIds;
+          }}};
 }
 
 }  // namespace editionb

@@ -27,4 +27,16 @@ lists::CsvKindOps Tone2DecodeCsvOps();
 // least three digits and cut to 3.
 lists::CsvKindOps DtmfOwnIdCsvOps();
 
+// Edition B's whole rows of these kinds and of the kinds of edition A whose
+// rows differ in more than their staging list: radio IDs (1), zones (2) and
+// scan lists (3), contacts (5), DMR IDs (15), and kinds 16 to 18.
+lists::CsvKindRow RadioIdKindRowB();
+lists::CsvKindRow ZoneKindRowB();
+lists::CsvKindRow ScanListKindRowB();
+lists::CsvKindRow ContactKindRowB();
+lists::CsvKindRow DmrIdKindRowB();
+lists::CsvKindRow Tone5OwnIdKindRow();
+lists::CsvKindRow Tone2DecodeKindRow();
+lists::CsvKindRow DtmfOwnIdKindRow();
+
 }  // namespace editionb

@@ -5,7 +5,7 @@
 
 #include "editionb/import_staging_b.h"
 #include "editionb/reference_upkeep.h"
-#include "lists/import/import_merge.h"
+#include "lists/kinds/list_merge.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
 #include "model/name_key.h"
@@ -39,53 +39,21 @@ void CaptureScanSet(const ScanListNames& names, size_t index) {
   }
 }
 
-void ReferencesToNamesB(int kind, lists::ImportMerge& run) {
-  lists::ReferencesToNames(kind, run);
-  if (kind != 0) return;
+// Channels also capture their scan-list sets as names.
+void CaptureChannelsB(int kind, lists::ImportMerge& run) {
+  lists::CaptureChannels(kind, run);
   const ScanListNames names = CurrentScanListNames();
   for (size_t i = 0; i < model::Working().Channels.size(); ++i) CaptureScanSet(names, i);
 }
 
-// Channels: a VFO that the file does not replace keeps its scan lists, so its
-// set is captured now, while the scan lists are still the old ones. The three
-// lists of edition B replace their live lists.
-void CommitImportedListB(int kind, lists::ImportMerge& run) {
-  model::DataSet& w = model::Working();
-  const ImportStagingB& b = StagingB();
-  switch (kind) {
-    case 0: {
-      const ScanListNames names = CurrentScanListNames();
-      for (const int vfo : {model::kVfoAIndex, model::kVfoBIndex})
-        if (lists::Staging().Channels[static_cast<size_t>(vfo)].Valid <= 0)
-          CaptureScanSet(names, static_cast<size_t>(vfo));
-      lists::CommitImportedList(kind, run);
-      break;
-    }
-    case 16:
-      w.Tone5OwnIds = b.Tone5OwnIds;
-      break;
-    case 17:
-      w.Tone2Decode = b.Tone2Decode;
-      break;
-    case 18:
-      w.DTMFOwnIds = b.DTMFOwnIds;
-      break;
-    default:
-      lists::CommitImportedList(kind, run);
-      break;
-  }
-}
-
-// Channels resolve with edition B's step. Once the scan lists' members are
-// resolved, some lists may have gone out of use: a channel position naming one
-// is emptied, as after any other change of the scan lists.
-void NamesToReferencesB(int kind, lists::ImportMerge& run) {
-  if (kind == 0) {
-    lists::ResolveChannelReferences(run, &ResolveChannelReferencesB);
-    return;
-  }
-  lists::NamesToReferences(kind, run);
-  if (kind == 3) UpdateChannelScanRefs();
+// A VFO that the file does not replace keeps its scan lists, so its set is
+// captured now, while the scan lists are still the old ones.
+void CommitChannelsB(int kind, lists::ImportMerge& run) {
+  const ScanListNames names = CurrentScanListNames();
+  for (const int vfo : {model::kVfoAIndex, model::kVfoBIndex})
+    if (lists::Staging().Channels[static_cast<size_t>(vfo)].Valid <= 0)
+      CaptureScanSet(names, static_cast<size_t>(vfo));
+  lists::CommitChannels(kind, run);
 }
 
 // Keep-or-first over an own-ID list; with no entry in use, `def`.
@@ -124,14 +92,23 @@ void ResolveChannelReferencesB(lists::ImportMerge& run, int16_t index, model::CH
   std::fill(set.begin() + static_cast<std::ptrdiff_t>(kept), set.end(), uint8_t{255});
 }
 
-lists::ImportMergeOps EditionBImportMerge(int kind) {
-  if (kind >= 16) return {.CommitImportedList = &CommitImportedListB};
-  lists::ImportMergeOps ops = lists::EditionAImportMerge();
-  if (kind == 0) {
-    ops.ReferencesToNames = &ReferencesToNamesB;
-    ops.CommitImportedList = &CommitImportedListB;
-  }
-  if (kind == 0 || kind == 3) ops.NamesToReferences = &NamesToReferencesB;
+lists::ImportMergeOps ChannelMergeB() {
+  return {.ReferencesToNames = &CaptureChannelsB,
+          .CommitImportedList = &CommitChannelsB,
+          .NamesToReferences = [](int, lists::ImportMerge& run) {
+            lists::ResolveChannelReferences(run, &ResolveChannelReferencesB);
+          }};
+}
+
+// Once the scan lists' members are resolved, some lists may have gone out of
+// use: a channel position naming one is emptied, as after any other change of
+// the scan lists.
+lists::ImportMergeOps ScanListMergeB() {
+  lists::ImportMergeOps ops = lists::ScanListMerge();
+  ops.NamesToReferences = [](int kind, lists::ImportMerge& run) {
+    lists::ResolveScanLists(kind, run);
+    UpdateChannelScanRefs();
+  };
   return ops;
 }
 

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "lists/files/kind_row.h"
+#include "lists/kinds/kind_row.h"
 
 namespace model {
 struct CHData;
@@ -31,8 +31,10 @@ namespace editionb {
 int16_t FixDtmfOwnIdRef(int16_t ref, int16_t def);
 int16_t FixFiveToneOwnIdRef(int16_t ref, int16_t def);
 
-// The merge steps of one kind of edition B's table.
-lists::ImportMergeOps EditionBImportMerge(int kind);
+// The merge steps of edition B's channels and scan lists; the three lists it
+// adds commit theirs in their own rows (csv_lists_b.h).
+lists::ImportMergeOps ChannelMergeB();
+lists::ImportMergeOps ScanListMergeB();
 
 // The step edition B adds for every channel in use once its shared references
 // are resolved (the hook of lists::ResolveChannelReferences).

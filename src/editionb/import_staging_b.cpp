@@ -74,104 +74,99 @@ ImportStagingB& StagingB() {
   return *staging;
 }
 
-namespace {
-
-// Every record of the range empty and out of use, as ClearStagingListB says.
-void ClearSlots(int kind, Slots range) {
-  lists::ImportStaging& s = lists::Staging();
-  ImportStagingB& b = StagingB();
-  lists::ClearStagedReferences(kind, range.first, range.count);
-  switch (kind) {
-    case 0:
-      ResetChannels(range);
-      break;
-    case 1:
-    case 12:
-    case 14:
-      // As edition A empties them.
-      lists::ResetStagedRecords(kind, range.first, range.count);
-      break;
-    case 2:
-      Renew(s.Zones, range, model::ResetZoneRecord);
-      break;
-    case 3:
-      // The members' zones start at 0 and the scan settings as a new scan
-      // list's, not from an earlier import: a time the file does not give is
-      // one the scan-list editor offers.
-      Renew(s.ScanLists, range, [](model::ScanData& scan, int k) {
-        scan.ID = static_cast<int16_t>(k + 1);
-        model::ResetScanSettings(scan.ScanSet);
-        scan.CH_Index.fill(-1);
-        model::SetBlankText(scan.Name);
-      });
-      break;
-    case 4:
-      Renew(s.AddressBook, range, model::ResetAddressBookRecord);
-      break;
-    case 5:
-      ResetContacts(s.Contacts, range);
-      break;
-    case 6:
-      Renew(s.PresetSms, range, [](model::PreSMSData& m, int k) {
-        m.ID = static_cast<int16_t>(k + 1);
-        m.SlotIndex = static_cast<int16_t>(k);
-      });
-      break;
-    case 7:
-      RenewNumbered(s.FmChannels, range);
-      break;
-    case 8:
-      Renew(s.GroupLists, range, model::ResetGroupListRecord);
-      break;
-    case 9:
-      Renew(s.FiveToneCodes, range, [](model::Tone5Entry& e, int k) {
-        e.ID = static_cast<int16_t>(k + 1);
-        e.ToneLong = 70;
-        model::SetBlankText(e.Tones);
-        model::SetBlankText(e.ToneShow);
-      });
-      break;
-    case 10:
-      Renew(s.TwoToneCodes, range, [](model::Tone2Entry& e, int k) {
-        e.ID = static_cast<int16_t>(k + 1);
-        model::SetBlankText(e.ToneShow);
-      });
-      break;
-    case 11:
-      Renew(s.DtmfCodes, range, [](model::DTMFCodeEntry& e, int) { model::SetBlankText(e.Code); });
-      break;
-    case 13:
-      Renew(s.StatusMessages, range, [](model::StatusMessageEntry& e, int k) {
-        e.ID = static_cast<int16_t>(k + 1);
-        model::SetBlankText(e.Content);
-      });
-      break;
-    case 15:
-      ResetContacts(s.DmrIds, range);
-      break;
-    case 16:
-      Renew(b.Tone5OwnIds, range, [](model::Tone5OwnIdEntry&, int) {});
-      break;
-    case 17:
-      Renew(b.Tone2Decode, range, [](model::Tone2DecodeData& e, int k) {
-        e.ID = static_cast<int16_t>(k);
-        model::SetBlankText(e.ToneShow);
-      });
-      break;
-    case 18:
-      Renew(b.DTMFOwnIds, range, [](model::DTMFOwnIdEntry&, int) {});
-      break;
-    default:
-      break;
-  }
+void ResetChannelsB(lists::StagedRows rows) {
+  lists::ClearChannelRefs(rows);
+  ResetChannels({rows.first, rows.count});
 }
 
-}  // namespace
+void ResetZonesB(lists::StagedRows rows) {
+  lists::ClearZoneRefs(rows);
+  Renew(lists::Staging().Zones, {rows.first, rows.count}, model::ResetZoneRecord);
+}
 
-void ClearStagingListB(int kind) { ClearSlots(kind, {}); }
+// The members' zones start at 0 and the scan settings as a new scan list's,
+// not from an earlier import: a time the file does not give is one the
+// scan-list editor offers.
+void ResetScanListsB(lists::StagedRows rows) {
+  lists::ClearScanListRefs(rows);
+  Renew(lists::Staging().ScanLists, {rows.first, rows.count}, [](model::ScanData& scan, int k) {
+    scan.ID = static_cast<int16_t>(k + 1);
+    model::ResetScanSettings(scan.ScanSet);
+    scan.CH_Index.fill(-1);
+    model::SetBlankText(scan.Name);
+  });
+}
 
-void ClearStagingRowB(int kind, int32_t row) {
-  if (row >= 1) ClearSlots(kind, {static_cast<size_t>(row - 1), 1});
+void ResetAddressBookB(lists::StagedRows rows) {
+  Renew(lists::Staging().AddressBook, {rows.first, rows.count}, model::ResetAddressBookRecord);
+}
+
+void ResetContactsB(lists::StagedRows rows) {
+  ResetContacts(lists::Staging().Contacts, {rows.first, rows.count});
+}
+
+void ResetPresetMessagesB(lists::StagedRows rows) {
+  Renew(lists::Staging().PresetSms, {rows.first, rows.count}, [](model::PreSMSData& m, int k) {
+    m.ID = static_cast<int16_t>(k + 1);
+    m.SlotIndex = static_cast<int16_t>(k);
+  });
+}
+
+void ResetFmChannelsB(lists::StagedRows rows) {
+  RenewNumbered(lists::Staging().FmChannels, {rows.first, rows.count});
+}
+
+void ResetGroupListsB(lists::StagedRows rows) {
+  lists::ClearGroupListRefs(rows);
+  Renew(lists::Staging().GroupLists, {rows.first, rows.count}, model::ResetGroupListRecord);
+}
+
+void ResetFiveToneCodesB(lists::StagedRows rows) {
+  Renew(lists::Staging().FiveToneCodes, {rows.first, rows.count}, [](model::Tone5Entry& e, int k) {
+    e.ID = static_cast<int16_t>(k + 1);
+    e.ToneLong = 70;
+    model::SetBlankText(e.Tones);
+    model::SetBlankText(e.ToneShow);
+  });
+}
+
+void ResetTwoToneCodesB(lists::StagedRows rows) {
+  Renew(lists::Staging().TwoToneCodes, {rows.first, rows.count}, [](model::Tone2Entry& e, int k) {
+    e.ID = static_cast<int16_t>(k + 1);
+    model::SetBlankText(e.ToneShow);
+  });
+}
+
+void ResetDtmfCodesB(lists::StagedRows rows) {
+  Renew(lists::Staging().DtmfCodes, {rows.first, rows.count},
+        [](model::DTMFCodeEntry& e, int) { model::SetBlankText(e.Code); });
+}
+
+void ResetStatusMessagesB(lists::StagedRows rows) {
+  Renew(lists::Staging().StatusMessages, {rows.first, rows.count},
+        [](model::StatusMessageEntry& e, int k) {
+          e.ID = static_cast<int16_t>(k + 1);
+          model::SetBlankText(e.Content);
+        });
+}
+
+void ResetDmrIdsB(lists::StagedRows rows) {
+  ResetContacts(lists::Staging().DmrIds, {rows.first, rows.count});
+}
+
+void ResetTone5OwnIdsB(lists::StagedRows rows) {
+  Renew(StagingB().Tone5OwnIds, {rows.first, rows.count}, [](model::Tone5OwnIdEntry&, int) {});
+}
+
+void ResetTone2DecodesB(lists::StagedRows rows) {
+  Renew(StagingB().Tone2Decode, {rows.first, rows.count}, [](model::Tone2DecodeData& e, int k) {
+    e.ID = static_cast<int16_t>(k);
+    model::SetBlankText(e.ToneShow);
+  });
+}
+
+void ResetDtmfOwnIdsB(lists::StagedRows rows) {
+  Renew(StagingB().DTMFOwnIds, {rows.first, rows.count}, [](model::DTMFOwnIdEntry&, int) {});
 }
 
 }  // namespace editionb

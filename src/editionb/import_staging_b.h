@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "lists/kinds/import_staging.h"
 #include "model/list_records.h"
 
 namespace editionb {
@@ -29,27 +30,48 @@ struct ImportStagingB {
 // Edition B's staging lists. Allocated, zero-filled, on first use.
 ImportStagingB& StagingB();
 
-// Edition B's reset of a kind's staging list, the one its kind table holds
-// for kinds 0 to 18 (the shared lists::ClearStagingList dispatches to it).
-// The reference texts of the kind become empty or "not given"; every record
-// becomes empty and out of use, numbered as its live list numbers it:
-// - 0: the channel template made a free channel of a unique name
+// Edition B's reset of each staging list, which its kind table's rows hold
+// (lists::WithStaging): the reference texts of the kind become empty or "not
+// given"; every record becomes empty and out of use, numbered as its live
+// list numbers it:
+// - channels: the channel template made a free channel of a unique name
 //   (model::NewChannelFromTemplate), pending contact and the word after it -1;
-// - 1: number and out of use, the rest as it was;
-// - 2, 3 and 8: number, no members (all member slots -1), name blank; a
-//   zone's B channel 1;
-// - 4: number, no number text, name empty;
-// - 5 and 15: number and radio ID n, names and texts empty; the friend mark
-//   as it was;
-// - 6: number and slot index;
-// - 9: number, tone length 70, tones and name blank; 10: number, name blank;
-// - 11: code blank, length 0; 12: kind 0, code 0; 13: number, text blank;
-// - 14: the one-key operations of new data, both spare words -1;
-// - 16 and 18: every field zero or empty; 17: number n - 1, name blank.
+// - radio IDs, quick calls and one-key operations: as edition A empties them;
+// - zones, scan lists and group lists: number, no members (all member slots
+//   -1), name blank; a zone's B channel 1;
+// - address book: number, no number text, name empty;
+// - contacts and DMR IDs: number and radio ID n, names and texts empty; the
+//   friend mark as it was;
+// - preset messages: number and slot index;
+// - 5-tone codes: number, tone length 70, tones and name blank; 2-tone codes:
+//   number, name blank; DTMF codes: code blank, length 0; status messages:
+//   number, text blank;
+// - 5-tone and DTMF own IDs: every field zero or empty; 2-tone decode
+//   entries: number n - 1, name blank.
 // Every field not named is zero, so that what a file leaves out never comes
 // from an earlier import.
-void ClearStagingListB(int kind);
-// The same for the record of one row (1 up) of the kind.
-void ClearStagingRowB(int kind, int32_t row);
+void ResetChannelsB(lists::StagedRows rows);
+void ResetZonesB(lists::StagedRows rows);
+void ResetScanListsB(lists::StagedRows rows);
+void ResetAddressBookB(lists::StagedRows rows);
+void ResetContactsB(lists::StagedRows rows);
+void ResetPresetMessagesB(lists::StagedRows rows);
+void ResetFmChannelsB(lists::StagedRows rows);
+void ResetGroupListsB(lists::StagedRows rows);
+void ResetFiveToneCodesB(lists::StagedRows rows);
+void ResetTwoToneCodesB(lists::StagedRows rows);
+void ResetDtmfCodesB(lists::StagedRows rows);
+void ResetStatusMessagesB(lists::StagedRows rows);
+void ResetDmrIdsB(lists::StagedRows rows);
+void ResetTone5OwnIdsB(lists::StagedRows rows);
+void ResetTone2DecodesB(lists::StagedRows rows);
+void ResetDtmfOwnIdsB(lists::StagedRows rows);
+
+// A kind's row with its staging list reset by `Reset`.
+template <void (*Reset)(lists::StagedRows)>
+lists::CsvKindRow StagedB(lists::CsvKindRow row) {
+  row.ops = lists::WithStaging<Reset>(row.ops);
+  return row;
+}
 
 }  // namespace editionb

@@ -1,71 +1,42 @@
 #include "editionb/list_kinds_b.h"
 
-#include <iterator>
-
 #include "editionb/csv_channels_b.h"
 #include "editionb/csv_lists_b.h"
-#include "editionb/import_resolve_b.h"
 #include "editionb/import_staging_b.h"
 #include "lists/files/list_settings.h"
-#include "lists/import/import_merge.h"
-#include "lists/kinds/csv_scan_lists.h"
-#include "lists/kinds/csv_zones.h"
-#include "model/record_parts.h"
+#include "lists/kinds/csv_group_lists.h"
+#include "lists/kinds/csv_one_keys.h"
+#include "lists/kinds/csv_signalling.h"
+#include "lists/kinds/csv_simple_lists.h"
+#include "lists/kinds/import_staging.h"
+#include "lists/kinds/list_merge.h"
 
 namespace editionb {
 
+// Each kind's file hands over its whole row; the others are edition A's rows
+// with edition B's staging lists.
 lists::CsvListKindTable EditionBCsvKinds() {
-  struct Fixed {
-    int32_t capacity;
-    int16_t entries, entriesSameName, nameWidth;
-  };
-  // Kinds 16 to 18: 5-tone own IDs, 2-tone decode entries, DTMF own IDs.
-  static constexpr Fixed kAdded[] = {{250, 6, 6, 0}, {16, 5, 5, 0}, {250, 4, 4, 0}};
-  static constexpr int kAddedParts[] = {model::kPartTone5OwnIds, model::kPartTone2Decodes,
-                                        model::kPartDtmfOwnIds};
-  // Their buttons' access keys, beside edition A's kinds' and the windows' own.
-  static constexpr char kAccessKeys[] = "WDN";
-  static_assert(std::size(kAccessKeys) == std::size(kAdded) + 1);
-  const lists::CsvListKindTable shared = lists::EditionACsvKinds();
-  std::vector<lists::CsvKindRow> rows;
-  for (int k = 0; k < shared.Count(); ++k) rows.push_back(*shared.Row(k));
-  for (int k = 0; k < static_cast<int>(std::size(kAdded)); ++k) {
-    const Fixed& f = kAdded[k];
-    rows.push_back({.capacity = f.capacity,
-                    .mapEntries = f.entries,
-                    .mapEntriesSameName = f.entriesSameName,
-                    .nameWidth = f.nameWidth,
-                    .nameTextId = 29126 + k,
-                    .accessKey = kAccessKeys[k],
-                    .recordPart = kAddedParts[k],
-                    .ops = {},
-                    .merge = {}});
-  }
-  // Channels carry eight scan-list columns; zones and scan lists name
-  // channels by name, RX and TX, without their slot and colour code.
-  rows[0].mapEntries = 48;
-  rows[0].mapEntriesSameName = 49;
-  rows[2].mapEntriesSameName = 11;
-  rows[3].mapEntriesSameName = 18;
-  rows[0].ops = ChannelCsvOpsB();
-  rows[2].ops = lists::ZoneCsvOps(lists::SameNameCells::RxTx);
-  rows[3].ops = lists::ScanListCsvOps(lists::SameNameCells::RxTx);
-  // Contacts and DMR IDs under edition B's header texts; the three lists it adds.
-  rows[5].ops = ContactCsvOpsB(lists::ContactList::Contacts);
-  rows[15].ops = ContactCsvOpsB(lists::ContactList::DmrIds);
-  rows[16].ops = Tone5OwnIdCsvOps();
-  rows[17].ops = Tone2DecodeCsvOps();
-  rows[18].ops = DtmfOwnIdCsvOps();
-  rows[1].shownOnImport = false;
-  rows[1].readFromListSet = false;
-  for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
-    lists::CsvKindRow& row = rows[static_cast<size_t>(k)];
-    row.ops.ClearStagingList = &ClearStagingListB;
-    row.ops.ClearStagingRow = &ClearStagingRowB;
-    row.keyColumn = lists::KeyColumnOf(row.ops.columns);
-    row.merge = EditionBImportMerge(k);
-  }
-  return lists::CsvListKindTable(std::move(rows));
+  return lists::CsvListKindTable({
+      ChannelKindRowB(),                                              // 0
+      RadioIdKindRowB(),                                              // 1
+      ZoneKindRowB(),                                                 // 2
+      ScanListKindRowB(),                                             // 3
+      StagedB<&ResetAddressBookB>(lists::AddressBookKindRow()),       // 4
+      ContactKindRowB(),                                              // 5
+      StagedB<&ResetPresetMessagesB>(lists::PresetMessageKindRow()),  // 6
+      StagedB<&ResetFmChannelsB>(lists::FmChannelKindRow()),          // 7
+      StagedB<&ResetGroupListsB>(lists::GroupListKindRow()),          // 8
+      StagedB<&ResetFiveToneCodesB>(lists::FiveToneKindRow()),        // 9
+      StagedB<&ResetTwoToneCodesB>(lists::TwoToneKindRow()),          // 10
+      StagedB<&ResetDtmfCodesB>(lists::DtmfKindRow()),                // 11
+      lists::QuickCallKindRow(),                                      // 12
+      StagedB<&ResetStatusMessagesB>(lists::StatusMessageKindRow()),  // 13
+      lists::OneKeyKindRow(),                                         // 14
+      DmrIdKindRowB(),                                                // 15
+      Tone5OwnIdKindRow(),                                            // 16
+      Tone2DecodeKindRow(),                                           // 17
+      DtmfOwnIdKindRow(),                                             // 18
+  });
 }
 
 void InstallListImport() {

@@ -12,7 +12,7 @@
 
 #include "editionb/import_resolve_b.h"
 #include "editionb/import_staging_b.h"
-#include "lists/import/import_merge.h"
+#include "lists/kinds/list_merge.h"
 #include "model/data_set.h"
 #include "model/value_format.h"
 #include "platform/codec.h"
@@ -72,7 +72,7 @@ inline void MakeEditionBReferencesResolvable(model::DataSet& set, uint32_t seed,
 inline void StageWorkingListsB() {
   StageWorkingLists();
   lists::ImportMerge capture;
-  editionb::EditionBImportMerge(0).ReferencesToNames(0, capture);
+  editionb::ChannelMergeB().ReferencesToNames(0, capture);
   const model::DataSet& w = model::Working();
   editionb::ImportStagingB& b = editionb::StagingB();
   b.Tone5OwnIds = w.Tone5OwnIds;

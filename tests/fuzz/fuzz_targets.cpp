@@ -55,7 +55,7 @@
 #include "image/seams.h"
 #include "image/transfer_map.h"
 #include "image/whole_image.h"
-#include "lists/import/import_merge.h"
+#include "lists/kinds/list_merge.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/band.h"
 #include "model/data_file_hooks.h"
@@ -520,6 +520,11 @@ BrenlowScope::~BrenlowScope() {
 }
 
 BrenlowNewData::BrenlowNewData() : data(std::make_unique<model::DataSet>()) {
+  // From edition A's new data, as when Brenlow's input is the first of the
+  // run, not from what an earlier input left: new data keep some fields as
+  // the data before held them (the 5-tone start and end codes' tones), and
+  // every later Brenlow input starts from these.
+  model::Working() = *E().newData;
   model::InitAllData();
   *data = model::Working();
   globals = model::Globals();
@@ -646,7 +651,7 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source,
                  "] " + std::to_string(ch.ChannelScanListSet[k]);
     }
     if (source)
-      if (std::string d = EditionAImportDifference(*source, w, shown); !d.empty())
+      if (std::string d = EditionAImportDifference(*source, ReadAll(input), w, shown); !d.empty())
         return "the import differs from what edition A's readers read: " + d;
   }
 

@@ -39,6 +39,7 @@
 #include "model/channel_record_form.h"
 #include "model/channel_template.h"
 #include "model/data_file_hooks.h"
+#include "model/data_set.h"
 #include "model/edition.h"
 #include "model/grid_observer.h"
 #include "model/lang_text.h"
@@ -78,7 +79,8 @@ namespace {
 struct SisterSource {
   bool corvel;
   std::function<QByteArray(int version, testsupport::SisterPayloadSections&)> build;
-  std::function<std::string(const model::DataSet&, const QStringList&)> importDifference;
+  std::function<std::string(const QByteArray& file, const model::DataSet&, const QStringList&)>
+      importDifference;
 };
 
 // The source of an image of the model.
@@ -87,15 +89,15 @@ SisterSource SourceOf(const Image& im,
                       QByteArray (*build)(const Image&, int,
                                           const testsupport::SisterPayloadFaults&,
                                           testsupport::SisterPayloadSections*),
-                      std::string (*difference)(const Image&, const model::DataSet&,
-                                                const QStringList&)) {
-  return {std::is_same_v<Image, sistermodels::CorvelImage>,
-          [&im, build](int version, testsupport::SisterPayloadSections& at) {
-            return build(im, version, {}, &at);
-          },
-          [&im, difference](const model::DataSet& opened, const QStringList& shown) {
-            return difference(im, opened, shown);
-          }};
+                      std::string (*difference)(const Image&, const QByteArray&,
+                                                const model::DataSet&, const QStringList&)) {
+  return {
+      std::is_same_v<Image, sistermodels::CorvelImage>,
+      [&im, build](int version, testsupport::SisterPayloadSections& at) {
+        return build(im, version, {}, &at);
+      },
+      [&im, difference](const QByteArray& file, const model::DataSet& opened,
+                        const QStringList& shown) { return difference(im, file, opened, shown); }};
 }
 
 // The image the import read, found by its model text (which the harness
@@ -169,10 +171,11 @@ std::string PayloadWrittenBack(const SisterSource& source, const QByteArray& pay
 // read, in every list and setting both hold (import_checks.h); and the
 // reader read the file's payload as it is: the payload written from the image
 // it read comes back (PayloadWrittenBack).
-std::string ImportHoldsTheSource(const QString& input, const QStringList& shown, bool known) {
+std::string ImportHoldsTheSource(const QString& input, const QByteArray& file,
+                                 const QStringList& shown, bool known) {
   const std::optional<SisterSource> source = ImportedSisterImage();
   if (!source) return {};
-  if (std::string d = source->importDifference(model::Working(), shown); !d.empty())
+  if (std::string d = source->importDifference(file, model::Working(), shown); !d.empty())
     return "the import differs from what the model's reader read: " + d;
   if (!datafile::ReadDataFileContainer(input)) return "the imported file does not read again";
   return PayloadWrittenBack(*source, datafile::SharedPayload().Bytes(), known);
@@ -366,9 +369,8 @@ std::string SisterFileInput(const uint8_t* data, size_t size) {
   model::DataState().CurFileName = previous;
   model::DataState().IsUnsavedData = false;
   const QString input = Path("sister.rdt");
-  if (!shared::WriteAll(
-          input, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))))
-    return "the input could not be written";
+  const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  if (!shared::WriteAll(input, file)) return "the input could not be written";
 
   const model::DataSet& newData = shared::NewData();
   // The model text tells which image the import reads into.
@@ -395,7 +397,8 @@ std::string SisterFileInput(const uint8_t* data, size_t size) {
     return name == imported ? "imported data do not ask for a name"
                             : "the opened data count as unsaved";
   if (name == imported)
-    if (std::string failure = ImportHoldsTheSource(input, Notifier().Texts(), seed.has_value());
+    if (std::string failure =
+            ImportHoldsTheSource(input, file, Notifier().Texts(), seed.has_value());
         !failure.empty())
       return failure;
   if (std::string failure = shared::BuildsAWriteImage(); !failure.empty()) return failure;
@@ -537,6 +540,11 @@ struct MainWindowSetUp {
 // place, before new data are made.
 MainWindowSetUp StartTheProgram(const QString& locale, bool firstRunDialog,
                                 const std::function<void()>& afterHooks = {}) {
+  // A program starts with empty data sets: nothing an earlier input left in
+  // them reaches this start-up's new data (which keep some fields, such as
+  // the 5-tone start and end codes' tones, as the data before held them).
+  std::memset(static_cast<void*>(&model::Working()), 0, sizeof(model::DataSet));
+  std::memset(static_cast<void*>(&model::FileImage()), 0, sizeof(model::DataSet));
   shell::StartupSeams& seams = shell::Startup();
   seams.LoadExtendedFlags = [afterHooks] {
     lists::LoadExtendedFlags();

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "datafile/payload_fields.h"
 #include "datafile/stored_records.h"
+#include "fuzz/file_layouts.h"
 #include "fuzz/run_fields.h"
 #include "image/image_limits.h"
 #include "model/field_bytes.h"
@@ -23,7 +23,6 @@
 #include "model/member_tidy.h"
 #include "model/record_parts.h"
 #include "model/seams.h"
-#include "sistermodels/sister_fields.h"
 #include "sistermodels/std_apply.h"
 #include "sistermodels/std_converter.h"
 #include "sistermodels/std_tree.h"
@@ -36,14 +35,12 @@ namespace {
 
 using model::LoadAs;
 
-using datafile::PayloadField;
 using model::RecordPart;
 using sistermodels::StdField;
 using sistermodels::StdForm;
 using sistermodels::StdMembers;
 using sistermodels::StdVocabulary;
 namespace vocab = sistermodels::vocab;
-namespace sister_runs = sistermodels::sister_runs;
 
 // --- Values of the two sides ---------------------------------------------------
 
@@ -326,11 +323,6 @@ void Replace(OpenedValues& values, std::string_view key, StdForm form, uint16_t 
 
 void Remove(OpenedValues& values, std::string_view key) {
   std::erase_if(values, [key](const Opened& v) { return v.key == key; });
-}
-
-// The members of a sister record that a payload run fills.
-void AddRun(SourceTexts& out, std::span<const PayloadField> run, const void* record) {
-  for (const PayloadField& f : run) out[RunKey(f.name)] = RunMemberText(f, record);
 }
 
 // --- What the open brought into range ------------------------------------------
@@ -1024,8 +1016,8 @@ constexpr std::pair<const char*, int> kLockBits[] = {
 
 }  // namespace
 
-std::string EditionAImportDifference(const model::DataSet& source, const model::DataSet& opened,
-                                     const QStringList& shown) {
+std::string EditionAImportDifference(const model::DataSet& source, const QByteArray& file,
+                                     const model::DataSet& opened, const QStringList& shown) {
   Comparison c(shown, opened);
   const RecordForm tone5Form = Tone5Form();
   const RecordForm dtmfForm = DtmfForm();
@@ -1060,15 +1052,23 @@ std::string EditionAImportDifference(const model::DataSet& source, const model::
   Replace(options, "BookOwnId", StdForm::Byte, 1, Number(opened.PowerOn.BookOwnId));
   for (const char* key : {"AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"})
     Remove(options, key);
-  SourceTexts sourceOptions =
-      TextsOf(Form<model::OptionData>(vocab::Option()), &source.Header.Option);
-  AddTexts(sourceOptions, Form<model::PowerOnChannel>(vocab::OptionPowerOn()), &source.PowerOn);
-  KeepRingBits(sourceOptions);
   const RecordForm aprsForm = Form<model::APRSData>(vocab::Aprs());
+  SourceTexts sourceOptions;
+  SourceTexts sourceAprs;
+  if (const std::optional<layouts::Container> container = layouts::ReadContainer(file)) {
+    layouts::FileFields fields = layouts::EditionAFileFields(*container);
+    if (!fields.failure.empty()) return "edition A's file read by its layout: " + fields.failure;
+    sourceOptions = std::move(fields.option);
+    sourceAprs = std::move(fields.aprs);
+  } else {
+    sourceOptions = TextsOf(Form<model::OptionData>(vocab::Option()), &source.Header.Option);
+    AddTexts(sourceOptions, Form<model::PowerOnChannel>(vocab::OptionPowerOn()), &source.PowerOn);
+    sourceAprs = TextsOf(aprsForm, &source.APRS);
+  }
+  KeepRingBits(sourceOptions);
   if (!c.Record("Option", {model::kPartOptions}, sourceOptions, options,
                 {"Knob_Lock", "Keyboard_Lock", "SideKey_Lock", "ForcedLock"}) ||
-      !c.Record("APRS", {model::kPartAprs}, TextsOf(aprsForm, &source.APRS),
-                ValuesOf(aprsForm, &opened.APRS, opened)))
+      !c.Record("APRS", {model::kPartAprs}, sourceAprs, ValuesOf(aprsForm, &opened.APRS, opened)))
     return c.Difference();
 
   auto& from = const_cast<model::DataSet&>(source);
@@ -1089,8 +1089,8 @@ namespace {
 // The parts of a sister image this program has no type for, keyed as the
 // model's tree carries them, and the rest of its settings and lists.
 template <typename Image>
-std::string SisterImportDifference(const Image& im, const model::DataSet& opened,
-                                   const QStringList& shown) {
+std::string SisterImportDifference(const Image& im, const QByteArray& file,
+                                   const model::DataSet& opened, const QStringList& shown) {
   constexpr bool kCorvel = std::is_same_v<Image, sistermodels::CorvelImage>;
   Comparison c(shown, opened);
   SourceTexts tone5 = TextsOf(Tone5Form(), &im.Tone5);
@@ -1102,39 +1102,16 @@ std::string SisterImportDifference(const Image& im, const model::DataSet& opened
                            ValuesOf(DtmfForm(), &opened.Header.DTMF, opened), opened))
     return c.Difference();
 
-  // Options: the first section, the flag bits, the second section (the
-  // auto-repeater limits and, in Corvel files, the power-on settings).
-  SourceTexts options;
-  const auto& o = im.Option;
-  AddRun(options, sister_runs::OptionFirst(),
-         static_cast<const sistermodels::SisterOptionFirst*>(&o));
-  const std::pair<const char*, int> bits[] = {
-      {"ForcedLock", o.ForcedLock()},       {"CallSignRedDis", o.CallSignRedDis()},
-      {"DisUnitSet", o.DisUnitSet()},       {"Knob_Lock", o.Knob_Lock()},
-      {"Keyboard_Lock", o.Keyboard_Lock()}, {"SideKey_Lock", o.SideKey_Lock()},
-      {"TxLastCallDis", o.TxLastCallDis()}, {"SmsFormat", o.SmsFormat()},
-      {"KeyVoiceSet", o.KeyVoiceSet()}};
-  for (const auto& [key, value] : bits) options[key] = Number(value);
-  if constexpr (kCorvel) {
-    const auto* rest = static_cast<const sistermodels::CorvelOptionRest*>(&o);
-    AddRun(options, sister_runs::CorvelOptionFlags(), rest);
-    AddRun(options, sister_runs::CorvelOptionSecond(), rest);
-  } else {
-    const auto* rest = static_cast<const sistermodels::PallaxOptionRest*>(&o);
-    AddRun(options, sister_runs::PallaxOptionSecond(), rest);
-    options["AutoRepeaterB"] = Number(o.AutoRepeaterB());
-  }
-  // APRS: the first section, power and preamble, Corvel's digital part.
-  SourceTexts aprs;
-  AddRun(aprs, sister_runs::AprsFirst(), static_cast<const sistermodels::SisterAprs*>(&im.APRS));
-  AddRun(aprs, sister_runs::AprsPowerPrewave(),
-         static_cast<const sistermodels::SisterAprs*>(&im.APRS));
-  if constexpr (kCorvel) {
-    AddRun(aprs, sister_runs::CorvelAprsTail(),
-           static_cast<const sistermodels::CorvelAprsDigital*>(&im.APRS));
-    // The program holds the first report slot.
-    aprs["DigiAprsSlot"] = aprs["DigiAprsSlot0"];
-  }
+  // Options, APRS settings and channels: the file's bytes read by the
+  // check's own layout tables.
+  const std::optional<layouts::Container> container = layouts::ReadContainer(file);
+  if (!container) return "the opened file has no container";
+  layouts::FileFields fields = layouts::SisterFileFields(*container, kCorvel);
+  if (!fields.failure.empty()) return "the file read by its layout: " + fields.failure;
+  SourceTexts options = std::move(fields.option);
+  SourceTexts aprs = std::move(fields.aprs);
+  // The program holds the first report slot.
+  if constexpr (kCorvel) aprs["DigiAprsSlot"] = aprs["DigiAprsSlot0"];
   KeepRingBits(options);
   if (!c.Record("Option", {model::kPartOptions}, options, OptionValues(opened)) ||
       !c.Record("APRS", {model::kPartAprs}, aprs,
@@ -1142,25 +1119,14 @@ std::string SisterImportDifference(const Image& im, const model::DataSet& opened
     return c.Difference();
 
   ListsAlike(c, opened,
-             [&im](const sistermodels::StdListGroup& g) -> ListSource {
+             [&im, &fields](const sistermodels::StdListGroup& g) -> ListSource {
                const std::string_view key = g.groupKey;
                if (key == "Channel")
                  return {reinterpret_cast<const char*>(im.CH.data()), sizeof im.CH[0],
-                         [&im](size_t r) { return im.CH[r].Valid; },
-                         [&im](size_t r) {
-                           SourceTexts texts;
-                           const auto& ch = im.CH[r];
-                           const sistermodels::SisterChannel* head = &ch;
-                           AddRun(texts, sister_runs::ChannelHead(), head);
-                           if constexpr (kCorvel) {
-                             AddRun(texts, sister_runs::CorvelChannelLinks(), head);
-                             AddRun(texts, sister_runs::CorvelChannelTail(),
-                                    static_cast<const sistermodels::CorvelChannelExtras*>(&ch));
-                           } else {
-                             AddRun(texts, sister_runs::PallaxChannelLinks(), head);
-                           }
-                           return texts;
-                         }};
+                         [&fields](size_t r) -> int16_t {
+                           return fields.channels.count(static_cast<int>(r)) ? 1 : 0;
+                         },
+                         [&fields](size_t r) { return fields.channels.at(static_cast<int>(r)); }};
                if (key == "Person")
                  return {reinterpret_cast<const char*>(im.PC.data()), sizeof im.PC[0],
                          [&im](size_t r) { return im.PC[r].Valid; },
@@ -1191,14 +1157,14 @@ std::string SisterImportDifference(const Image& im, const model::DataSet& opened
 
 }  // namespace
 
-std::string CorvelImportDifference(const sistermodels::CorvelImage& source,
+std::string CorvelImportDifference(const sistermodels::CorvelImage& source, const QByteArray& file,
                                    const model::DataSet& opened, const QStringList& shown) {
-  return SisterImportDifference(source, opened, shown);
+  return SisterImportDifference(source, file, opened, shown);
 }
 
-std::string PallaxImportDifference(const sistermodels::PallaxImage& source,
+std::string PallaxImportDifference(const sistermodels::PallaxImage& source, const QByteArray& file,
                                    const model::DataSet& opened, const QStringList& shown) {
-  return SisterImportDifference(source, opened, shown);
+  return SisterImportDifference(source, file, opened, shown);
 }
 
 }  // namespace fuzz

@@ -20,6 +20,7 @@
 // the list or setting, the row, the key and both values: "Channels[5].Power
 // 2 -> 0".
 
+#include <QByteArray>
 #include <QStringList>
 #include <string>
 
@@ -35,15 +36,20 @@ namespace fuzz {
 // edition A's settings elsewhere (a channel's scan list in the first position
 // of its set, the lock switches in bits of LockBits, the DTMF own ID and the
 // 5-tone own code in entry 0 of the own-ID lists, BookOwnId with the power-on
-// settings) and does not take the auto-repeater limits.
-std::string EditionAImportDifference(const model::DataSet& source, const model::DataSet& opened,
-                                     const QStringList& shown);
+// settings) and does not take the auto-repeater limits. The options, APRS
+// and power-on settings of a file in the container (`file`, its bytes) are
+// read from its bytes by the check's own layout tables (file_layouts.h); a
+// legacy file's through the stored forms.
+std::string EditionAImportDifference(const model::DataSet& source, const QByteArray& file,
+                                     const model::DataSet& opened, const QStringList& shown);
 
-// A sister model's file in VendraE: the image its reader read against the data
-// after the open.
-std::string CorvelImportDifference(const sistermodels::CorvelImage& source,
+// A sister model's file in VendraE: its options, APRS settings and channels
+// read from the file's bytes (`file`) by the check's own layout tables
+// (file_layouts.h), its other lists and settings as the image its reader
+// read, against the data after the open.
+std::string CorvelImportDifference(const sistermodels::CorvelImage& source, const QByteArray& file,
                                    const model::DataSet& opened, const QStringList& shown);
-std::string PallaxImportDifference(const sistermodels::PallaxImage& source,
+std::string PallaxImportDifference(const sistermodels::PallaxImage& source, const QByteArray& file,
                                    const model::DataSet& opened, const QStringList& shown);
 
 }  // namespace fuzz

@@ -1092,9 +1092,11 @@ std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
         {"b2", 1244, 0x24, "band"},
         {"a1", 0, 0x02, "dcf"},
         {"b1", 0, 0x02, "dcf"},
-        // The set at the limits of its counted lists.
+        // The sets at the limits of their counted lists.
         {"a3", 1243, 0x00, "startup"},
         {"a3", 0, 0x02, "dcf"},
+        {"b3", 1244, 0x00, "startup"},
+        {"b3", 0, 0x02, "dcf"},
     };
     for (const auto& f : files) {
       if (bandDefault ? f.version == 0 : f.road != (f.version == 0 ? 0x02 : 0x00)) continue;

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "import_fixture.h"
-#include "lists/import/import_lookups.h"
+#include "lists/kinds/import_lookups.h"
 #include "lists/kinds/signal_lookups.h"
 #include "model/lookups.h"
 #include "model/value_format.h"

@@ -57,7 +57,8 @@ void ImportMergeTest::ResetStaging() {
   testsupport::ZeroFill(s.StatusMessages);
   testsupport::ZeroFill(s.OneKeys);
   testsupport::ZeroFill(s.DmrIds);
-  for (int kind = 0; kind < 16; ++kind) lists::ClearEditionAStaging(kind);
+  const lists::CsvListKindTable kinds = lists::EditionACsvKinds();
+  for (int kind = 0; kind < kinds.Count(); ++kind) kinds.Row(kind)->ops.ClearStagingList(kind);
   Run().reading.ClearImportedKindFlags();
 }
 

@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
-#include "lists/import/import_merge.h"
 #include "lists/import/import_run.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/kinds/list_merge.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
 #include "platform/codec.h"

@@ -14,7 +14,7 @@
 
 #include "lists/csv/csv_line.h"
 #include "lists/csv/csv_split.h"
-#include "lists/files/kind_row.h"
+#include "lists/kinds/kind_row.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "lists/import/import_merge.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/kinds/list_merge.h"
+#include "lists/runs/csv_kind_table.h"
 #include "model/data_set.h"
 
 namespace testsupport {
@@ -29,7 +30,9 @@ void StageWorkingLists() {
   s.OneKeys = h.OneKey.OneKeys;
   s.DmrIds = w.RX_Contacts;
   lists::ImportMerge capture;
-  for (int kind = 0; kind < 16; ++kind) lists::ReferencesToNames(kind, capture);
+  const lists::CsvListKindTable kinds = lists::EditionACsvKinds();
+  for (int kind = 0; kind < kinds.Count(); ++kind)
+    if (const auto step = kinds.Row(kind)->merge.ReferencesToNames) step(kind, capture);
 }
 
 }  // namespace testsupport

@@ -11,7 +11,7 @@
 #include "lists/csv/csv_split.h"
 #include "lists/csv/item_stream.h"
 #include "lists/files/csv_writer.h"
-#include "lists/files/row_reading.h"
+#include "lists/kinds/row_reading.h"
 #include "model/lang_text.h"
 #include "model/lookups.h"
 #include "model/progress.h"
@@ -97,6 +97,23 @@ int32_t LineNumberAt(QByteArrayView data, qsizetype pos) {
   return line;
 }
 
+// The row being read, as the kinds' cell readers are told of it.
+class ReaderRow final : public RowReading {
+ public:
+  explicit ReaderRow(ListReading& reading) : reading_(reading) {}
+
+  void LeavesRowOut() override { reading_.NoteLeftOutAt(reading_.file.currentPosition); }
+  void KeyLeftOut() override { KeyLeftOut(reading_.file.currentColumn); }
+  void KeyLeftOut(int16_t keyColumn) override {
+    for (const CsvColumnEntry& entry : reading_.file.columnMap)
+      if (entry.columnId == keyColumn) return reading_.NoteLeftOutAt(entry.position);
+  }
+  bool NewerLayout() const override { return reading_.file.newGroupListLayout; }
+
+ private:
+  ListReading& reading_;
+};
+
 RowResult StoreCell(ListReading& reading, const CsvKindRow& row, int kind, int32_t target,
                     int position, int16_t columnId, QByteArrayView cell) {
   CsvReadState& st = reading.file;
@@ -105,7 +122,7 @@ RowResult StoreCell(ListReading& reading, const CsvKindRow& row, int kind, int32
   st.currentColumn = columnId;
   // Row 0 addresses no record.
   if (!RowInList(row, target) || !row.ops.ImportCell) return RowResult::ReadFailed;
-  RowReading at(reading);
+  ReaderRow at(reading);
   return row.ops.ImportCell(at, kind, target, columnId, cell) ? RowResult::Ok
                                                               : RowResult::ReadFailed;
 }
@@ -639,17 +656,6 @@ void ListReading::NoteLeftOutAt(int16_t position) {
     given->lines.back().leftOutAt = position;
 }
 
-void RowReading::LeavesRowOut() { reading_.NoteLeftOutAt(reading_.file.currentPosition); }
-
-bool RowReading::NewerLayout() const { return reading_.file.newGroupListLayout; }
-
-void RowReading::KeyLeftOut() { KeyLeftOut(reading_.file.currentColumn); }
-
-void RowReading::KeyLeftOut(int16_t keyColumn) {
-  for (const CsvColumnEntry& entry : reading_.file.columnMap)
-    if (entry.columnId == keyColumn) return reading_.NoteLeftOutAt(entry.position);
-}
-
 // --- The steps of reading -------------------------------------------------------
 
 void InitColumnMap(ListReading& reading, int kind) {
@@ -780,7 +786,7 @@ RowResult ImportRowCells(ListReading& reading, int kind, int32_t runningRow) {
   }
   if (result == RowResult::Ok) {
     if (row->ops.FinishRow) {
-      RowReading at(reading);
+      ReaderRow at(reading);
       row->ops.FinishRow(at, kind, target);
     }
   } else {
@@ -830,7 +836,7 @@ RowResult ImportFixedFieldRow(ListReading& reading, int kind, int32_t row,
     stoppedAt = i;
   }
   if (result == RowResult::Ok && kindRow->ops.FinishRow) {
-    RowReading at(reading);
+    ReaderRow at(reading);
     kindRow->ops.FinishRow(at, kind, row);
   }
   if (result != RowResult::Ok)

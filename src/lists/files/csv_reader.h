@@ -20,7 +20,7 @@
 
 #include "lists/csv/csv_cells.h"
 #include "lists/files/given_files.h"
-#include "lists/files/kind_row.h"
+#include "lists/kinds/kind_row.h"
 
 namespace lists {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "lists/csv/csv_cells.h"
-#include "lists/files/kind_row.h"
+#include "lists/kinds/kind_row.h"
 
 namespace lists {
 

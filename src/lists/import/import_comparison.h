@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "lists/files/csv_reader.h"
-#include "lists/files/kind_row.h"
 #include "lists/import/import_message.h"
-#include "lists/import/merge_notes.h"
+#include "lists/kinds/kind_row.h"
+#include "lists/kinds/merge_notes.h"
 
 namespace lists {
 

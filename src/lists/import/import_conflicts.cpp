@@ -10,7 +10,7 @@
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_contacts.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/kinds/import_staging.h"
+#include "lists/kinds/kind_row.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
 #include "platform/codec.h"
@@ -20,35 +20,11 @@ namespace lists {
 
 namespace {
 
-// Kinds whose records have names: channels, radio IDs, zones, scan lists,
-// digital contacts and the DMR ID list.
-constexpr int kChannels = 0;
-constexpr int kRadioIds = 1;
-constexpr int kZones = 2;
-constexpr int kScanLists = 3;
-constexpr int kContacts = 5;
-constexpr int kDmrIds = 15;
-constexpr int kIndexedKinds = kDmrIds + 1;
-
-// A cell that the checks compare, with what they compare it with.
+// The columns of a kind that the checks watch (DuplicateRole).
 struct CheckedColumn {
-  int kind;
   int16_t columnId;
-  ImportConflictKind result;
-  bool radioId;              // compared as a whole number with the radio IDs, else with the names
-  bool offInNameUniqueness;  // not checked while the name-uniqueness mode is on
+  DuplicateRole role;
 };
-constexpr CheckedColumn kCheckedColumns[] = {
-    {kChannels, 1, kDuplicateName, false, true},   {kRadioIds, 1, kDuplicateRadioId, true, false},
-    {kRadioIds, 2, kDuplicateName, false, false},  {kZones, 1, kDuplicateName, false, false},
-    {kScanLists, 1, kDuplicateName, false, false}, {kContacts, 1, kDuplicateRadioId, true, false},
-    {kContacts, 3, kDuplicateName, false, true}};
-
-const CheckedColumn* CheckedColumnOf(int kind, int16_t columnId) {
-  for (const CheckedColumn& c : kCheckedColumns)
-    if (c.kind == kind && c.columnId == columnId) return &c;
-  return nullptr;
-}
 
 // A radio ID with the call type it is told apart by (0 where there is none).
 int64_t IdKey(int64_t id, int16_t callType) {
@@ -57,64 +33,6 @@ int64_t IdKey(int64_t id, int16_t callType) {
 
 std::string_view View(QByteArrayView bytes) {
   return {bytes.data(), static_cast<size_t>(bytes.size())};
-}
-
-template <size_t N>
-std::string_view NameOf(const char (&field)[N]) {
-  return View(RTrimCell(QByteArrayView(field, static_cast<qsizetype>(N))));
-}
-
-// What the checks read of one staged record.
-struct StagedKeys {
-  bool inUse = false;
-  std::string_view name;
-  int64_t id = 0;
-};
-
-// The staged records of a kind with names; empty for any other kind.
-int32_t StagedRecordCount(int kind) {
-  const ImportStaging& s = Staging();
-  switch (kind) {
-    case kChannels:
-      return static_cast<int32_t>(s.Channels.size());
-    case kRadioIds:
-      return static_cast<int32_t>(s.RadioIds.size());
-    case kZones:
-      return static_cast<int32_t>(s.Zones.size());
-    case kScanLists:
-      return static_cast<int32_t>(s.ScanLists.size());
-    case kContacts:
-      return static_cast<int32_t>(s.Contacts.size());
-    case kDmrIds:
-      return static_cast<int32_t>(s.DmrIds.size());
-    default:
-      return 0;
-  }
-}
-
-StagedKeys KeysOf(const model::ContactData& c) {
-  return {c.Valid > 0, NameOf(c.Name), IdKey(c.Code, c.Call_Type)};
-}
-
-StagedKeys StagedRecordKeys(int kind, int32_t index) {
-  const ImportStaging& s = Staging();
-  const auto i = static_cast<size_t>(index);
-  switch (kind) {
-    case kChannels:
-      return {s.Channels[i].Valid > 0, NameOf(s.Channels[i].Name), 0};
-    case kRadioIds:
-      return {s.RadioIds[i].Valid > 0, NameOf(s.RadioIds[i].Name), IdKey(s.RadioIds[i].Code, 0)};
-    case kZones:
-      return {s.Zones[i].Valid > 0, NameOf(s.Zones[i].ZoneName), 0};
-    case kScanLists:
-      return {s.ScanLists[i].Valid > 0, NameOf(s.ScanLists[i].Name), 0};
-    case kContacts:
-      return KeysOf(s.Contacts[i]);
-    case kDmrIds:
-      return KeysOf(s.DmrIds[i]);
-    default:
-      return {};
-  }
 }
 
 struct NameHash {
@@ -128,14 +46,15 @@ struct NameHash {
 // was cleared, and told of every row the reader stores.
 class StagedIndex {
  public:
-  void Sync(int kind, uint64_t clears) {
+  void Sync(const CsvKindRow& row, int kind, uint64_t clears) {
     if (built_ && kind_ == kind && clears_ == clears) return;
     kind_ = kind;
     clears_ = clears;
     built_ = true;
+    keys_ = row.ops.StagedKeys;
     byName_.clear();
     byId_.clear();
-    const int32_t count = StagedRecordCount(kind);
+    const int32_t count = row.capacity;
     names_.assign(static_cast<size_t>(count), std::string());
     ids_.assign(static_cast<size_t>(count), 0);
     indexed_.assign(static_cast<size_t>(count), 0);
@@ -195,14 +114,14 @@ class StagedIndex {
   }
 
   void Add(int32_t index) {
-    const StagedKeys keys = StagedRecordKeys(kind_, index);
+    const RecordKeys keys = keys_(index + 1);
     if (!keys.inUse) return;
     const auto i = static_cast<size_t>(index);
-    names_[i].assign(keys.name);
-    ids_[i] = keys.id;
+    names_[i].assign(View(RTrimCell(keys.name)));
+    ids_[i] = IdKey(keys.id, keys.callType);
     indexed_[i] = 1;
     Insert(byName_[names_[i]], index);
-    Insert(byId_[keys.id], index);
+    Insert(byId_[ids_[i]], index);
   }
 
   void Remove(int32_t index) {
@@ -216,6 +135,7 @@ class StagedIndex {
   int kind_ = -1;
   uint64_t clears_ = 0;
   bool built_ = false;
+  RecordKeys (*keys_)(int32_t row) = nullptr;
   std::vector<std::string> names_;  // the keys each record is indexed under
   std::vector<int64_t> ids_;
   std::vector<uint8_t> indexed_;
@@ -223,12 +143,13 @@ class StagedIndex {
   std::unordered_map<int64_t, Records> byId_;
 };
 
-// The call type of the row being read: its call-type cell, 0 when it has none.
-int16_t RowCallType(const CsvReadState& st) {
+// The call type of the row being read: the cell of its column `callTypeColumn`,
+// 0 when it has none.
+int16_t RowCallType(const CsvReadState& st, int16_t callTypeColumn) {
   const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
   int16_t callType = 0;
   for (int i = 0; i < count; ++i)
-    if (st.columnMap[static_cast<size_t>(i)].columnId == kContactCallTypeColumn)
+    if (st.columnMap[static_cast<size_t>(i)].columnId == callTypeColumn)
       callType = ContactCallTypeOfCell(st.cells.Cell(i));
   return callType;
 }
@@ -256,24 +177,59 @@ std::function<void(const QStringList&)>& ReportHook() {
 
 class ImportConflicts::Indexes {
  public:
+  // Each kind's columns the checks watch, and the one giving the call type.
+  explicit Indexes(const CsvListKindTable& kinds)
+      : kinds_(kinds),
+        indexes_(static_cast<size_t>(kinds.Count())),
+        checked_(indexes_.size()),
+        callTypeColumn_(indexes_.size(), int16_t{-1}) {
+    for (int k = 0; k < kinds.Count(); ++k) {
+      const CsvKindRow& row = *kinds.Row(k);
+      // The DMR ID list takes no part in the checks.
+      if (row.dmrIdList) continue;
+      for (const CsvColumn& column : row.ops.columns) {
+        if (column.duplicates == DuplicateRole::CallType)
+          callTypeColumn_[static_cast<size_t>(k)] = column.id;
+        else if (column.duplicates != DuplicateRole::None)
+          checked_[static_cast<size_t>(k)].push_back({column.id, column.duplicates});
+      }
+    }
+  }
+
   // The index of a kind with names, brought up to date; nullptr for other kinds.
   StagedIndex* Synced(int kind, uint64_t clears) {
-    if (StagedRecordCount(kind) == 0) return nullptr;
+    const CsvKindRow* row = kinds_.Row(kind);
+    if (!row || !row->ops.StagedKeys || row->capacity <= 0) return nullptr;
     StagedIndex& index = indexes_[static_cast<size_t>(kind)];
-    index.Sync(kind, clears);
+    index.Sync(*row, kind, clears);
     return &index;
   }
   void RowStored(int kind, int32_t row, uint64_t clears) {
-    if (kind >= 0 && kind < kIndexedKinds)
+    if (kind >= 0 && static_cast<size_t>(kind) < indexes_.size())
       indexes_[static_cast<size_t>(kind)].Refresh(kind, row - 1, clears);
+  }
+  // What the checks watch a column of a kind for; None for a column not watched.
+  DuplicateRole Role(int kind, int16_t columnId) const {
+    if (kind < 0 || static_cast<size_t>(kind) >= checked_.size()) return DuplicateRole::None;
+    for (const CheckedColumn& c : checked_[static_cast<size_t>(kind)])
+      if (c.columnId == columnId) return c.role;
+    return DuplicateRole::None;
+  }
+  int16_t CallTypeColumn(int kind) const {
+    return kind >= 0 && static_cast<size_t>(kind) < callTypeColumn_.size()
+               ? callTypeColumn_[static_cast<size_t>(kind)]
+               : int16_t{-1};
   }
 
  private:
-  std::array<StagedIndex, kIndexedKinds> indexes_;
+  const CsvListKindTable& kinds_;
+  std::vector<StagedIndex> indexes_;
+  std::vector<std::vector<CheckedColumn>> checked_;
+  std::vector<int16_t> callTypeColumn_;
 };
 
 ImportConflicts::ImportConflicts(const ListReading& reading)
-    : reading_(reading), indexes_(std::make_unique<Indexes>()) {}
+    : reading_(reading), indexes_(std::make_unique<Indexes>(reading.Kinds())) {}
 
 ImportConflicts::~ImportConflicts() = default;
 
@@ -286,21 +242,26 @@ ImportConflictKind ImportConflicts::Check(int kind, int32_t row, int16_t columnI
 ImportConflictKind ImportConflicts::Check(int kind, int32_t row, int16_t columnId,
                                           QByteArrayView cell, int16_t callType, int32_t& earlier) {
   earlier = -1;
-  const CheckedColumn* column = CheckedColumnOf(kind, columnId);
-  if (!column || (column->offInNameUniqueness && model::SameNameMode())) return kNoConflict;
+  const DuplicateRole role = indexes_->Role(kind, columnId);
+  if (role == DuplicateRole::None ||
+      (role == DuplicateRole::NameUnlessSameName && model::SameNameMode()))
+    return kNoConflict;
   StagedIndex* index = indexes_->Synced(kind, reading_.StagingClears());
   if (!index) return kNoConflict;
   const QByteArrayView text = TrimCell(cell);
-  if (column->radioId) {
+  const bool radioId = role == DuplicateRole::RadioId || role == DuplicateRole::RadioIdOfCallType;
+  if (radioId) {
     const WholeCell id = ReadInt32Cell(text);
     if (!id.numeric || !id.fits) return kNoConflict;
-    earlier = index->FirstById(IdKey(id.value, kind == kContacts ? callType : int16_t{0}));
+    earlier = index->FirstById(
+        IdKey(id.value, role == DuplicateRole::RadioIdOfCallType ? callType : int16_t{0}));
   } else {
     earlier = index->FirstByName(View(StoredName(kind, text)));
   }
   if (earlier < 0) return kNoConflict;
-  AddLine(ConflictLine(reading_.Kinds(), column->result, kind, row, earlier, CellText(text)));
-  return column->result;
+  const ImportConflictKind result = radioId ? kDuplicateRadioId : kDuplicateName;
+  AddLine(ConflictLine(reading_.Kinds(), result, kind, row, earlier, CellText(text)));
+  return result;
 }
 
 QString ConflictPrompt(int16_t conflictKind) {
@@ -387,7 +348,9 @@ int16_t ImportConflicts::NameWidth(int kind) const {
 CellCheck ImportConflicts::CheckCell(const CsvReadState& file, int kind, int32_t row,
                                      int16_t columnId, QByteArrayView cell,
                                      QByteArray& replacement) {
-  const int16_t callType = kind == kContacts && columnId == 1 ? RowCallType(file) : int16_t{0};
+  const int16_t callType = indexes_->Role(kind, columnId) == DuplicateRole::RadioIdOfCallType
+                               ? RowCallType(file, indexes_->CallTypeColumn(kind))
+                               : int16_t{0};
   int32_t earlier = -1;
   const ImportConflictKind found = Check(kind, row, columnId, cell, callType, earlier);
   if (found == kDuplicateRadioId) {

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "lists/files/kind_row.h"
-#include "lists/import/merge_notes.h"
+#include "lists/kinds/kind_row.h"
+#include "lists/kinds/merge_notes.h"
 
 namespace lists {
 

@@ -1,6 +1,6 @@
 #include "lists/import/import_run.h"
 
-#include "lists/import/import_merge.h"
+#include "lists/import/merge_run.h"
 
 namespace lists {
 

@@ -16,8 +16,8 @@
 #include "lists/import/import_comparison.h"
 #include "lists/import/import_conflicts.h"
 #include "lists/import/import_message.h"
-#include "lists/import/merge_notes.h"
 #include "lists/import/setting_refs.h"
+#include "lists/kinds/merge_notes.h"
 
 namespace lists {
 

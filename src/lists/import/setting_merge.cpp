@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "lists/import/import_merge.h"
+#include "lists/import/merge_run.h"
 #include "lists/import/setting_refs.h"
 #include "lists/kinds/channel_finders.h"
 #include "model/data_set.h"

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "lists/csv/csv_line.h"
-#include "lists/files/kind_row.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/kinds/kind_row.h"
 
 namespace lists {
 
@@ -241,8 +241,7 @@ struct FileStateOps {
             .GetHeaderColumnId = &HeaderColumnId,
             .ImportCell = importCell,
             .CsvHeaderLine = &HeaderLine,
-            .CsvRowLine = rowLine,
-            .ClearStagingList = &ClearEditionAStaging};
+            .CsvRowLine = rowLine};
   }
 };
 

@@ -12,8 +12,11 @@
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/kinds/list_merge.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
+#include "model/list_kind.h"
+#include "model/record_parts.h"
 #include "model/text_helpers.h"
 #include "model/value_format.h"
 #include "platform/numbers.h"
@@ -55,7 +58,7 @@ bool GroupListFilled(int32_t row) {
 // The columns in the writer's order.
 constexpr CsvColumn kColumns[] = {
     {kRowNumber, 10000},
-    {.id = kName, .text = 20001, .key = true},
+    {.id = kName, .text = 20001, .key = true, .duplicates = DuplicateRole::NameUnlessSameName},
     {kRx, 20010},
     {kTx, 10002},
     {kType, 20020},
@@ -730,9 +733,27 @@ CsvKindOps ChannelCsvOps() {
           .CsvHeaderLine = &HeaderLine,
           .CsvRowLine = &RowLine,
           .CsvEnumText = &ChannelCsvEnumText,
-          .ClearStagingList = &ClearEditionAStaging,
           .FinishRow = &FinishRow,
+          .StagedKeys = &StagedChannelKeys,
           .columns = kColumns};
+}
+
+RecordKeys StagedChannelKeys(int32_t row) {
+  const model::CHData& ch = Staging().Channels[static_cast<size_t>(row - 1)];
+  return {ch.Valid > 0, QByteArrayView(ch.Name, sizeof ch.Name)};
+}
+
+CsvKindRow ChannelKindRow() {
+  return {.capacity = model::kChannelCount,
+          .mapEntries = 38,
+          .mapEntriesSameName = 39,
+          .nameWidth = 16,
+          .nameTextId = 29110,
+          .accessKey = 'H',
+          .recordPart = model::kPartChannels,
+          .gridKind = model::kListChannels,
+          .ops = WithStaging<&ResetStagedChannels>(ChannelCsvOps()),
+          .merge = ChannelMerge()};
 }
 
 }  // namespace lists

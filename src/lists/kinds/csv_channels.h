@@ -10,9 +10,9 @@
 #include <optional>
 #include <span>
 
-#include "lists/files/kind_row.h"
-#include "lists/files/row_reading.h"
 #include "lists/kinds/csv_channel_cells.h"
+#include "lists/kinds/kind_row.h"
+#include "lists/kinds/row_reading.h"
 
 namespace model {
 struct CHData;
@@ -67,6 +67,10 @@ struct ChannelColumn {
 
 // The kind's operations for the kind table.
 CsvKindOps ChannelCsvOps();
+// The channels' whole row (kind 0), and the keys of a staged channel for the
+// duplicate checks.
+CsvKindRow ChannelKindRow();
+RecordKeys StagedChannelKeys(int32_t row);
 
 // The DCS code a tone cell (cut at both ends) gives: for a text beginning
 // with a capital "D", the one to three octal digits after it (0 when they are

@@ -6,8 +6,11 @@
 
 #include "lists/kinds/csv_fields.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/kinds/list_merge.h"
 #include "model/data_set.h"
+#include "model/list_kind.h"
 #include "model/list_options.h"
+#include "model/record_parts.h"
 
 namespace lists {
 
@@ -183,6 +186,14 @@ bool ImportContactCell(RowReading& reading, int, int32_t row, int16_t columnId,
   }
 }
 
+template <ContactList List>
+RecordKeys StagedContactKeys(int32_t row) {
+  const auto i = static_cast<size_t>(row - 1);
+  const model::ContactData& c =
+      List == ContactList::DmrIds ? Staging().DmrIds[i] : Staging().Contacts[i];
+  return {c.Valid > 0, QByteArrayView(c.Name, sizeof c.Name), c.Code, c.Call_Type};
+}
+
 }  // namespace
 
 int16_t ContactCallTypeOfCell(QByteArrayView cell) {
@@ -204,8 +215,42 @@ CsvKindOps ContactCsvOps(ContactList list, void (*prepareTexts)(int kind),
               ids ? &ContactHeader<ContactList::DmrIds> : &ContactHeader<ContactList::Contacts>,
           .CsvRowLine = ids ? &ContactRow<ContactList::DmrIds> : &ContactRow<ContactList::Contacts>,
           .CsvEnumText = &ContactEnumText,
-          .ClearStagingList = &ClearEditionAStaging,
+          .StagedKeys = ids ? &StagedContactKeys<ContactList::DmrIds>
+                            : &StagedContactKeys<ContactList::Contacts>,
           .columns = columns};
+}
+
+CsvKindRow ContactKindRow() {
+  return {.capacity = model::kContactCount,
+          .mapEntries = 10,
+          .mapEntriesSameName = 10,
+          .nameWidth = 16,
+          .nameTextId = 29115,
+          .accessKey = 'G',
+          .recordPart = model::kPartContacts,
+          .gridKind = model::kListContacts,
+          .contactDownloads = true,
+          .ops = WithStaging<&ResetStagedContacts>(ContactCsvOps(ContactList::Contacts)),
+          .merge = {.CommitImportedList = [](int, ImportMerge&) {
+            model::Working().Contacts = Staging().Contacts;
+          }}};
+}
+
+// Its rows take no part in the duplicate checks.
+CsvKindRow DmrIdKindRow() {
+  return {.capacity = model::kDmrIdCount,
+          .mapEntries = 10,
+          .mapEntriesSameName = 10,
+          .nameWidth = 16,
+          .nameTextId = 29125,
+          .accessKey = 'M',
+          .recordPart = model::kPartDmrIds,
+          .gridKind = model::kListDmrIds,
+          .dmrIdList = true,
+          .listedAfter = 5,
+          .contactDownloads = true,
+          .ops = WithStaging<&ResetStagedDmrIds>(ContactCsvOps(ContactList::DmrIds)),
+          .merge = DmrIdMerge()};
 }
 
 }  // namespace lists

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <span>
 
-#include "lists/files/kind_row.h"
+#include "lists/kinds/kind_row.h"
 
 namespace lists {
 
@@ -53,14 +53,19 @@ using ContactCsvColumns = std::array<ContactCsvColumn, kContactColumnCount>;
 // their headers are tested.
 inline constexpr ContactCsvColumns kContactCsvColumns = {{
     {{ContactColumn::kRowNumber, 10500}},
-    {{.id = ContactColumn::kRadioId, .text = 10501, .key = true}, "Radio ID"},
+    {{.id = ContactColumn::kRadioId,
+      .text = 10501,
+      .key = true,
+      .duplicates = DuplicateRole::RadioIdOfCallType},
+     "Radio ID"},
     {{ContactColumn::kCallSign, 10506}, "Callsign", 1},
-    {{ContactColumn::kName, 10503}, "Name"},
+    {{.id = ContactColumn::kName, .text = 10503, .duplicates = DuplicateRole::NameUnlessSameName},
+     "Name"},
     {{ContactColumn::kCity, 10504}, "City", 0},
     {{ContactColumn::kState, 10507}, "State", 2},
     {{ContactColumn::kCountry, 10508}, "Country", 3},
     {{ContactColumn::kRemarks, 10509}, "Remarks", 4},
-    {{ContactColumn::kCallType, 10505}},
+    {{.id = ContactColumn::kCallType, .text = 10505, .duplicates = DuplicateRole::CallType}},
     {{ContactColumn::kRing, 10502}},
 }};
 
@@ -88,10 +93,10 @@ CsvKindOps ContactCsvOps(ContactList list);
 CsvKindOps ContactCsvOps(ContactList list, void (*prepareTexts)(int kind),
                          std::span<const CsvColumn> columns);
 void PrepareContactTexts(const ContactCsvColumns& columns);
+// The whole rows of the digital contacts (kind 5) and the DMR ID list (kind 15).
+CsvKindRow ContactKindRow();
+CsvKindRow DmrIdKindRow();
 
-// The column id of the call type, which the duplicate check of a contact's
-// radio ID reads from the row.
-inline constexpr int16_t kContactCallTypeColumn = ContactColumn::kCallType;
 // The call type a call-type cell stores (0 when no text names one), by the
 // texts of the file being read.
 int16_t ContactCallTypeOfCell(QByteArrayView cell);

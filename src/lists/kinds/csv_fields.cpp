@@ -68,7 +68,6 @@ CsvKindOps FixedHeaderOps(std::span<const CsvColumn> columns, void (*prepareText
           .CsvHeaderLine = &FixedHeaderLine,
           .CsvRowLine = rowLine,
           .CsvEnumText = nullptr,
-          .ClearStagingList = &ClearEditionAStaging,
           .columns = columns};
 }
 

@@ -17,8 +17,8 @@
 
 #include "lists/csv/csv_cells.h"
 #include "lists/csv/csv_line.h"
-#include "lists/files/kind_row.h"
-#include "lists/files/row_reading.h"
+#include "lists/kinds/kind_row.h"
+#include "lists/kinds/row_reading.h"
 #include "platform/codec.h"
 
 namespace lists {
@@ -69,8 +69,8 @@ FixedHeader& KindHeader(int kind);
 int16_t FixedHeaderColumnId(int kind, QByteArrayView cell);
 void FixedHeaderLine(int kind, CsvLine& line);
 // The operations of such a kind: its columns, its own text preparation
-// (which prepares its header from them), cells and rows, and edition A's
-// staging reset.
+// (which prepares its header from them), cells and rows; its row adds the
+// staging reset (WithStaging).
 CsvKindOps FixedHeaderOps(std::span<const CsvColumn> columns, void (*prepareTexts)(int kind),
                           decltype(CsvKindOps::ImportCell) importCell,
                           bool (*rowLine)(int kind, int32_t row, CsvLine& line));

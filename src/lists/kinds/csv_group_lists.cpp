@@ -7,8 +7,11 @@
 #include "lists/csv/list_parts.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/kinds/list_merge.h"
 #include "model/data_set.h"
+#include "model/list_kind.h"
 #include "model/list_options.h"
+#include "model/record_parts.h"
 
 namespace lists {
 
@@ -220,9 +223,22 @@ CsvKindOps GroupListCsvOps() {
           .CsvHeaderLine = &GroupHeader,
           .CsvRowLine = &GroupRow,
           .CsvEnumText = nullptr,
-          .ClearStagingList = &ClearEditionAStaging,
           .columns = kColumns,
           .newerLayoutColumns = kPerColumn};
+}
+
+CsvKindRow GroupListKindRow() {
+  return {.capacity = model::kGroupListCount,
+          .mapEntries = 3,
+          .mapEntriesSameName = 4,
+          .newerLayoutEntries = 16,
+          .newerLayoutEntriesSameName = 30,
+          .nameTextId = 29118,
+          .accessKey = 'X',
+          .recordPart = model::kPartGroupLists,
+          .gridKind = model::kListGroupLists,
+          .ops = WithStaging<&ResetStagedGroupLists>(GroupListCsvOps()),
+          .merge = GroupListMerge()};
 }
 
 }  // namespace lists

@@ -7,10 +7,12 @@
 // column per member (14 at most) and, in the mode, one per member's radio ID.
 // Members travel as names and radio IDs; the merge finds their contacts.
 
-#include "lists/files/kind_row.h"
+#include "lists/kinds/kind_row.h"
 
 namespace lists {
 
 CsvKindOps GroupListCsvOps();
+// Their whole row (kind 8).
+CsvKindRow GroupListKindRow();
 
 }  // namespace lists

@@ -4,8 +4,11 @@
 
 #include "lists/kinds/csv_fields.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/kinds/list_merge.h"
 #include "model/data_set.h"
+#include "model/list_kind.h"
 #include "model/list_options.h"
+#include "model/record_parts.h"
 
 namespace lists {
 
@@ -368,8 +371,43 @@ CsvKindOps OneKeyCsvOps() {
           .CsvHeaderLine = &OneKeyHeader,
           .CsvRowLine = &OneKeyRow,
           .CsvEnumText = &OneKeyEnumText,
-          .ClearStagingList = &ClearEditionAStaging,
           .columns = kOneKeyColumns};
+}
+
+// The quick calls and status messages are no list of their own in the image.
+CsvKindRow QuickCallKindRow() {
+  return {.capacity = 4,
+          .mapEntries = 3,
+          .mapEntriesSameName = 3,
+          .nameTextId = 29122,
+          .accessKey = 'Q',
+          .ops = WithStaging<&ResetStagedQuickCalls>(QuickCallCsvOps()),
+          .merge = QuickCallMerge()};
+}
+
+CsvKindRow StatusMessageKindRow() {
+  return {.capacity = 32,
+          .mapEntries = 2,
+          .mapEntriesSameName = 2,
+          .nameTextId = 29123,
+          .accessKey = 'U',
+          .ops = WithStaging<&ResetStagedStatusMessages>(StatusMessageCsvOps()),
+          .merge = {.CommitImportedList = [](int, ImportMerge&) {
+            model::Working().Header.OneKey.S_Content = Staging().StatusMessages;
+          }}};
+}
+
+// Named by key, not by number.
+CsvKindRow OneKeyKindRow() {
+  return {.capacity = 18,
+          .mapEntries = 8,
+          .mapEntriesSameName = 9,
+          .nameTextId = 29124,
+          .accessKey = 'O',
+          .recordPart = model::kPartOneTouch,
+          .rowNumbering = RowNumbering::KeyName,
+          .ops = WithStaging<&ResetStagedOneKeys>(OneKeyCsvOps()),
+          .merge = OneKeyMerge()};
 }
 
 }  // namespace lists

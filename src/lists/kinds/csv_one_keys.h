@@ -8,12 +8,16 @@
 // written, and an imported file replaces them all. A one-key file's rows are
 // named by key; the call target travels as a name that the merge resolves.
 
-#include "lists/files/kind_row.h"
+#include "lists/kinds/kind_row.h"
 
 namespace lists {
 
 CsvKindOps QuickCallCsvOps();
 CsvKindOps StatusMessageCsvOps();
 CsvKindOps OneKeyCsvOps();
+// Their whole rows: kinds 12 to 14.
+CsvKindRow QuickCallKindRow();
+CsvKindRow StatusMessageKindRow();
+CsvKindRow OneKeyKindRow();
 
 }  // namespace lists

@@ -8,9 +8,12 @@
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/kinds/list_merge.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
+#include "model/list_kind.h"
+#include "model/record_parts.h"
 
 namespace lists {
 
@@ -62,7 +65,7 @@ using enum RefTarget;
 // channels each by name, then RX, TX, slot and colour code.
 constexpr ChannelListColumn kTable[] = {
     {{kRowNumber, 10300}},
-    {{.id = kName, .text = 20301, .key = true}},
+    {{.id = kName, .text = 20301, .key = true, .duplicates = DuplicateRole::Name}},
     ChannelRefColumn(kMembers, 20303, Members, Name),
     ChannelRefColumn(kMembersRx, 20303, Members, RX),
     ChannelRefColumn(kMembersTx, 20303, Members, TX),
@@ -270,6 +273,10 @@ CsvKindOps OpsOf() {
   CsvKindOps ops = File<Cells>::Ops(&ImportCell<Cells>, &RowLine<Cells>);
   ops.CsvEnumText = &ScanListCsvEnumText;
   ops.columns = kColumns;
+  ops.StagedKeys = [](int32_t row) {
+    const model::ScanData& scan = Staging().ScanLists[static_cast<size_t>(row - 1)];
+    return RecordKeys{scan.Valid > 0, QByteArrayView(scan.Name, sizeof scan.Name)};
+  };
   return ops;
 }
 
@@ -285,6 +292,19 @@ QString ScanListCsvEnumText(int, int16_t columnId, int32_t value, int32_t) {
 CsvKindOps ScanListCsvOps(SameNameCells cells) {
   return cells == SameNameCells::RxTx ? OpsOf<SameNameCells::RxTx>()
                                       : OpsOf<SameNameCells::RxTxSlotCc>();
+}
+
+CsvKindRow ScanListKindRow() {
+  return {.capacity = model::kScanListCount,
+          .mapEntries = 12,
+          .mapEntriesSameName = 24,
+          .nameWidth = 16,
+          .nameTextId = 29113,
+          .accessKey = 'S',
+          .recordPart = model::kPartScanLists,
+          .gridKind = model::kListScanLists,
+          .ops = WithStaging<&ResetStagedScanLists>(ScanListCsvOps()),
+          .merge = ScanListMerge()};
 }
 
 }  // namespace lists

@@ -9,13 +9,15 @@
 #include <QString>
 #include <cstdint>
 
-#include "lists/files/kind_row.h"
 #include "lists/kinds/csv_channel_cells.h"
+#include "lists/kinds/kind_row.h"
 
 namespace lists {
 
 // The kind's operations for the kind table.
 CsvKindOps ScanListCsvOps(SameNameCells cells = SameNameCells::RxTxSlotCc);
+// The scan lists' whole row (kind 3).
+CsvKindRow ScanListKindRow();
 
 // The cell text of an enumerated scan-list column: the scan mode (3), the
 // priority-channel selection (4) and the revert channel (7); "" for any

@@ -6,8 +6,11 @@
 #include "image/image_limits.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/kinds/list_merge.h"
 #include "lists/kinds/signal_lookups.h"
 #include "model/data_set.h"
+#include "model/list_kind.h"
+#include "model/record_parts.h"
 #include "model/tone_standards.h"
 #include "platform/numbers.h"
 
@@ -210,6 +213,45 @@ CsvKindOps TwoToneCsvOps() {
 
 CsvKindOps DtmfCsvOps() {
   return FixedHeaderOps(kDtmfColumns, &PrepareDtmf, &ImportDtmfCell, &DtmfRow);
+}
+
+CsvKindRow FiveToneKindRow() {
+  return {.capacity = 100,
+          .mapEntries = 5,
+          .mapEntriesSameName = 5,
+          .nameTextId = 29119,
+          .accessKey = '5',
+          .recordPart = model::kPartTone5,
+          .ops = WithStaging<&ResetStagedFiveToneCodes>(FiveToneCsvOps()),
+          .merge = {.CommitImportedList = [](int, ImportMerge&) {
+            model::Working().Header.Tone5.Info = Staging().FiveToneCodes;
+          }}};
+}
+
+CsvKindRow TwoToneKindRow() {
+  return {.capacity = 24,
+          .mapEntries = 4,
+          .mapEntriesSameName = 4,
+          .nameTextId = 29120,
+          .accessKey = '2',
+          .recordPart = model::kPartTone2,
+          .ops = WithStaging<&ResetStagedTwoToneCodes>(TwoToneCsvOps()),
+          .merge = {.CommitImportedList = [](int, ImportMerge&) {
+            model::Working().Header.Tone2.Inf = Staging().TwoToneCodes;
+          }}};
+}
+
+CsvKindRow DtmfKindRow() {
+  return {.capacity = 16,
+          .mapEntries = 2,
+          .mapEntriesSameName = 2,
+          .nameTextId = 29121,
+          .accessKey = 'T',
+          .recordPart = model::kPartDtmf,
+          .ops = WithStaging<&ResetStagedDtmfCodes>(DtmfCsvOps()),
+          .merge = {.CommitImportedList = [](int, ImportMerge&) {
+            model::Working().Header.DTMF.EncInfo = Staging().DtmfCodes;
+          }}};
 }
 
 }  // namespace lists

@@ -5,12 +5,16 @@
 // and second tone, name) and the 16 DTMF codes (kind 11: code). Codes travel
 // in their stored form; counts follow the characters kept.
 
-#include "lists/files/kind_row.h"
+#include "lists/kinds/kind_row.h"
 
 namespace lists {
 
 CsvKindOps FiveToneCsvOps();
 CsvKindOps TwoToneCsvOps();
 CsvKindOps DtmfCsvOps();
+// Their whole rows: kinds 9 to 11.
+CsvKindRow FiveToneKindRow();
+CsvKindRow TwoToneKindRow();
+CsvKindRow DtmfKindRow();
 
 }  // namespace lists

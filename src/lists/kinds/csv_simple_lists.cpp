@@ -4,7 +4,10 @@
 
 #include "lists/kinds/csv_fields.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/kinds/list_merge.h"
 #include "model/data_set.h"
+#include "model/list_kind.h"
+#include "model/record_parts.h"
 #include "model/text_helpers.h"
 #include "platform/codec.h"
 #include "platform/numbers.h"
@@ -30,8 +33,11 @@ struct FmChannelColumn {
 // Their columns; the first after the row number puts a row in use.
 constexpr CsvColumn kRadioIdColumns[] = {
     {RadioIdColumn::kRowNumber, 10100},
-    {.id = RadioIdColumn::kRadioId, .text = 10101, .key = true},
-    {RadioIdColumn::kName, 10103},
+    {.id = RadioIdColumn::kRadioId,
+     .text = 10101,
+     .key = true,
+     .duplicates = DuplicateRole::RadioId},
+    {.id = RadioIdColumn::kName, .text = 10103, .duplicates = DuplicateRole::Name},
 };
 constexpr CsvColumn kAddressBookColumns[] = {
     {AddressBookColumn::kRowNumber, 10400},
@@ -192,7 +198,13 @@ bool ImportFmChannelCell(RowReading& reading, int, int32_t row, int16_t columnId
 }  // namespace
 
 CsvKindOps RadioIdCsvOps() {
-  return FixedHeaderOps(kRadioIdColumns, &PrepareRadioIds, &ImportRadioIdCell, &RadioIdRow);
+  CsvKindOps ops =
+      FixedHeaderOps(kRadioIdColumns, &PrepareRadioIds, &ImportRadioIdCell, &RadioIdRow);
+  ops.StagedKeys = [](int32_t row) {
+    const model::PCData& id = Staging().RadioIds[static_cast<size_t>(row - 1)];
+    return RecordKeys{id.Valid > 0, QByteArrayView(id.Name, sizeof id.Name), id.Code};
+  };
+  return ops;
 }
 
 CsvKindOps AddressBookCsvOps() {
@@ -210,6 +222,65 @@ CsvKindOps FmChannelCsvOps() {
       FixedHeaderOps(kFmChannelColumns, &PrepareFmChannels, &ImportFmChannelCell, &FmChannelRow);
   ops.CsvEnumText = &FmEnumText;
   return ops;
+}
+
+CsvKindRow RadioIdKindRow() {
+  return {.capacity = model::kRadioIdCount,
+          .mapEntries = 3,
+          .mapEntriesSameName = 3,
+          .nameWidth = 16,
+          .nameTextId = 29111,
+          .accessKey = 'R',
+          .recordPart = model::kPartRadioIds,
+          .gridKind = model::kListRadioIds,
+          .ops = WithStaging<&ResetStagedRadioIds>(RadioIdCsvOps()),
+          .merge = {.CommitImportedList = [](int, ImportMerge&) {
+            model::Working().RadioIds = Staging().RadioIds;
+          }}};
+}
+
+CsvKindRow AddressBookKindRow() {
+  return {.capacity = model::kAddressBookCount,
+          .mapEntries = 3,
+          .mapEntriesSameName = 3,
+          .nameTextId = 29114,
+          .accessKey = 'B',
+          .recordPart = model::kPartAddressBook,
+          .gridKind = model::kListAddressBook,
+          .ops = WithStaging<&ResetStagedAddressBook>(AddressBookCsvOps()),
+          .merge = {.CommitImportedList = [](int, ImportMerge&) {
+            model::Working().AddressBook = Staging().AddressBook;
+          }}};
+}
+
+CsvKindRow PresetMessageKindRow() {
+  return {.capacity = model::kSmsListSize,
+          .mapEntries = 2,
+          .mapEntriesSameName = 2,
+          .nameTextId = 29116,
+          .accessKey = 'P',
+          .recordPart = model::kPartPresetMessages,
+          .gridKind = model::kListPresetSms,
+          .ops = WithStaging<&ResetStagedPresetMessages>(PresetMessageCsvOps()),
+          .merge = {.CommitImportedList = [](int, ImportMerge&) {
+            model::Working().PresetSms() = Staging().PresetSms;
+          }}};
+}
+
+// The FM VFO record stays.
+CsvKindRow FmChannelKindRow() {
+  return {.capacity = model::kFmMemoryCount,
+          .mapEntries = 3,
+          .mapEntriesSameName = 3,
+          .nameTextId = 29117,
+          .accessKey = 'F',
+          .recordPart = model::kPartFmChannels,
+          .gridKind = model::kListFmChannels,
+          .ops = WithStaging<&ResetStagedFmChannels>(FmChannelCsvOps()),
+          .merge = {.CommitImportedList = [](int, ImportMerge&) {
+            const auto& staged = Staging().FmChannels;
+            std::copy(staged.begin(), staged.end(), model::Working().FmChannels.begin());
+          }}};
 }
 
 }  // namespace lists

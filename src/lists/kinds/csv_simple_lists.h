@@ -5,7 +5,7 @@
 // number, name), the preset messages (kind 6: text) and the FM broadcast
 // channels (kind 7: frequency, scan).
 
-#include "lists/files/kind_row.h"
+#include "lists/kinds/kind_row.h"
 
 namespace lists {
 
@@ -13,5 +13,10 @@ CsvKindOps RadioIdCsvOps();
 CsvKindOps AddressBookCsvOps();
 CsvKindOps PresetMessageCsvOps();
 CsvKindOps FmChannelCsvOps();
+// Their whole rows: kinds 1, 4, 6 and 7.
+CsvKindRow RadioIdKindRow();
+CsvKindRow AddressBookKindRow();
+CsvKindRow PresetMessageKindRow();
+CsvKindRow FmChannelKindRow();
 
 }  // namespace lists

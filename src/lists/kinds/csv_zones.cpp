@@ -8,7 +8,10 @@
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/kinds/list_merge.h"
 #include "model/data_set.h"
+#include "model/list_kind.h"
+#include "model/record_parts.h"
 
 namespace lists {
 
@@ -45,7 +48,7 @@ using enum RefTarget;
 // each by name, then RX, TX, slot and colour code.
 constexpr ChannelListColumn kTable[] = {
     {{kRowNumber, 10200}},
-    {{.id = kName, .text = 20211, .key = true}},
+    {{.id = kName, .text = 20211, .key = true, .duplicates = DuplicateRole::Name}},
     ChannelRefColumn(kMembers, 20202, Members, Name),
     ChannelRefColumn(kMembersRx, 20202, Members, RX),
     ChannelRefColumn(kMembersTx, 20202, Members, TX),
@@ -121,6 +124,10 @@ template <SameNameCells Cells>
 CsvKindOps OpsOf() {
   CsvKindOps ops = File<Cells>::Ops(&ImportCell<Cells>, &RowLine<Cells>);
   ops.columns = kColumns;
+  ops.StagedKeys = [](int32_t row) {
+    const model::ZoneData& zone = Staging().Zones[static_cast<size_t>(row - 1)];
+    return RecordKeys{zone.Valid > 0, QByteArrayView(zone.ZoneName, sizeof zone.ZoneName)};
+  };
   return ops;
 }
 
@@ -129,6 +136,19 @@ CsvKindOps OpsOf() {
 CsvKindOps ZoneCsvOps(SameNameCells cells) {
   return cells == SameNameCells::RxTx ? OpsOf<SameNameCells::RxTx>()
                                       : OpsOf<SameNameCells::RxTxSlotCc>();
+}
+
+CsvKindRow ZoneKindRow() {
+  return {.capacity = model::kZoneCount,
+          .mapEntries = 5,
+          .mapEntriesSameName = 17,
+          .nameWidth = 16,
+          .nameTextId = 29112,
+          .accessKey = 'Z',
+          .recordPart = model::kPartZones,
+          .gridKind = model::kListZones,
+          .ops = WithStaging<&ResetStagedZones>(ZoneCsvOps()),
+          .merge = ZoneMerge()};
 }
 
 }  // namespace lists

@@ -5,12 +5,14 @@
 // mode also with RX, TX, time slot and colour code (11 columns when a file
 // carries RX and TX alone).
 
-#include "lists/files/kind_row.h"
 #include "lists/kinds/csv_channel_cells.h"
+#include "lists/kinds/kind_row.h"
 
 namespace lists {
 
 // The kind's operations for the kind table.
 CsvKindOps ZoneCsvOps(SameNameCells cells = SameNameCells::RxTxSlotCc);
+// The zones' whole row (kind 2).
+CsvKindRow ZoneKindRow();
 
 }  // namespace lists

@@ -9,7 +9,6 @@
 
 #include "datafile/payload_read_helpers.h"
 #include "datafile/payload_tables.h"
-#include "lists/files/kind_row.h"
 #include "model/list_init.h"
 #include "model/record_text.h"
 #include "model/unique_names.h"
@@ -18,49 +17,45 @@ namespace lists {
 
 namespace {
 
-// The rows [first, first + count) of a table, cut to the table.
-struct RowSpan {
-  size_t first;
-  size_t count;
-  template <typename Table>
-  auto Of(Table& table) const {
-    std::span<typename Table::value_type> all(table);
-    const size_t from = std::min(first, all.size());
-    return all.subspan(from, std::min(count, all.size() - from));
-  }
-  template <typename Table, typename Each>
-  void ForEach(Table& table, Each each) const {
-    const size_t size = std::size(table);
-    const size_t from = std::min(first, size);
-    const size_t end = from + std::min(count, size - from);
-    for (size_t i = from; i < end; ++i) each(table[i], i);
-  }
-};
+// The rows of a table, cut to the table.
+template <typename Table>
+auto Of(Table& table, StagedRows rows) {
+  std::span<typename Table::value_type> all(table);
+  const size_t from = std::min(rows.first, all.size());
+  return all.subspan(from, std::min(rows.count, all.size() - from));
+}
+template <typename Table, typename Each>
+void ForEach(Table& table, StagedRows rows, Each each) {
+  const size_t size = std::size(table);
+  const size_t from = std::min(rows.first, size);
+  const size_t end = from + std::min(rows.count, size - from);
+  for (size_t i = from; i < end; ++i) each(table[i], i);
+}
 
 // Number n and out of use, for every record that has them.
 template <typename Table>
-void NumberOutOfUse(Table& table, RowSpan rows) {
-  rows.ForEach(table, [](auto& record, size_t i) {
+void NumberOutOfUse(Table& table, StagedRows rows) {
+  ForEach(table, rows, [](auto& record, size_t i) {
     record.ID = static_cast<decltype(record.ID)>(i + 1);
     record.Valid = 0;
   });
 }
 
 template <typename Table>
-void ResetAll(Table& table, RowSpan rows) {
-  for (auto& entry : rows.Of(table)) entry = {};
+void ResetAll(Table& table, StagedRows rows) {
+  for (auto& entry : Of(table, rows)) entry = {};
 }
 
 // Free channels made from the channel template, with no pending contact.
-void ResetStagedChannels(std::span<model::CHData> all, RowSpan rows) {
+void MakeFreeChannels(std::span<model::CHData> all, StagedRows rows) {
   if (rows.first == 0 && rows.count >= all.size()) {
     model::NewChannelsFromTemplate(all);
   } else {
-    rows.ForEach(all, [](model::CHData& ch, size_t i) {
+    ForEach(all, rows, [](model::CHData& ch, size_t i) {
       ch = model::NewChannelFromTemplate(static_cast<int16_t>(i + 1));
     });
   }
-  for (model::CHData& ch : rows.Of(all)) ch.PendingContact = ch.Spare2 = -1;
+  for (model::CHData& ch : Of(all, rows)) ch.PendingContact = ch.Spare2 = -1;
 }
 
 // Number n doubles as the radio ID; the friend mark stays.
@@ -101,134 +96,112 @@ ImportStaging& Staging() {
   return *staging;
 }
 
-void ClearEditionAStaging(int kind) {
-  ClearStagedReferences(kind);
-  ResetStagedRecords(kind);
+void ClearChannelRefs(StagedRows rows) { ResetAll(Staging().ChannelRefs, rows); }
+void ClearZoneRefs(StagedRows rows) { ResetAll(Staging().ZoneRefs, rows); }
+void ClearScanListRefs(StagedRows rows) { ResetAll(Staging().ScanRefs, rows); }
+void ClearOneKeyRefs(StagedRows rows) { ResetAll(Staging().OneKeyRefs, rows); }
+void ClearGroupListRefs(StagedRows rows) {
+  for (GroupMemberRefs& refs : Of(Staging().GroupRefs, rows)) ClearGroupMembers(refs);
 }
 
-void ClearEditionAStagingRow(int kind, int32_t row) {
-  if (row < 1) return;
-  const auto index = static_cast<size_t>(row - 1);
-  ClearStagedReferences(kind, index, 1);
-  ResetStagedRecords(kind, index, 1);
+void ResetStagedChannels(StagedRows rows) {
+  ClearChannelRefs(rows);
+  MakeFreeChannels(Staging().Channels, rows);
 }
 
-void ClearStagedReferences(int kind) { ClearStagedReferences(kind, 0, SIZE_MAX); }
+void ResetStagedRadioIds(StagedRows rows) { NumberOutOfUse(Staging().RadioIds, rows); }
 
-void ClearStagedReferences(int kind, size_t first, size_t count) {
-  ImportStaging& s = Staging();
-  const RowSpan rows{first, count};
-  switch (kind) {
-    case 0:
-      ResetAll(s.ChannelRefs, rows);
-      break;
-    case 2:
-      ResetAll(s.ZoneRefs, rows);
-      break;
-    case 3:
-      ResetAll(s.ScanRefs, rows);
-      break;
-    case 8:
-      for (GroupMemberRefs& refs : rows.Of(s.GroupRefs)) ClearGroupMembers(refs);
-      break;
-    case 14:
-      ResetAll(s.OneKeyRefs, rows);
-      break;
-    default:
-      break;
+void ResetStagedZones(StagedRows rows) {
+  ClearZoneRefs(rows);
+  ForEach(Staging().Zones, rows, ResetStagedZone);
+}
+
+void ResetStagedScanLists(StagedRows rows) {
+  ClearScanListRefs(rows);
+  ForEach(Staging().ScanLists, rows, ResetStagedScanList);
+}
+
+void ResetStagedAddressBook(StagedRows rows) {
+  auto& book = Staging().AddressBook;
+  NumberOutOfUse(book, rows);
+  for (model::CBData& e : Of(book, rows)) {
+    model::SetBlankText(e.CallID);
+    e.Num = 0;
+    model::SetBlankText(e.CBName);
   }
 }
 
-void ResetStagedRecords(int kind) { ResetStagedRecords(kind, 0, SIZE_MAX); }
+void ResetStagedContacts(StagedRows rows) { ForEach(Staging().Contacts, rows, ResetStagedContact); }
 
-void ResetStagedRecords(int kind, size_t first, size_t count) {
-  ImportStaging& s = Staging();
-  const RowSpan rows{first, count};
-  switch (kind) {
-    case 0:
-      ResetStagedChannels(s.Channels, rows);
-      break;
-    case 1:
-      NumberOutOfUse(s.RadioIds, rows);
-      break;
-    case 2:
-      rows.ForEach(s.Zones, ResetStagedZone);
-      break;
-    case 3:
-      rows.ForEach(s.ScanLists, ResetStagedScanList);
-      break;
-    case 4:
-      NumberOutOfUse(s.AddressBook, rows);
-      for (model::CBData& e : rows.Of(s.AddressBook)) {
-        model::SetBlankText(e.CallID);
-        e.Num = 0;
-        model::SetBlankText(e.CBName);
-      }
-      break;
-    case 5:
-      rows.ForEach(s.Contacts, ResetStagedContact);
-      break;
-    case 6:
-      NumberOutOfUse(s.PresetSms, rows);
-      rows.ForEach(s.PresetSms,
-                   [](model::PreSMSData& m, size_t i) { m.SlotIndex = static_cast<int16_t>(i); });
-      break;
-    case 7:
-      NumberOutOfUse(s.FmChannels, rows);
-      for (model::FMData& f : rows.Of(s.FmChannels)) f.Scan = 0;
-      break;
-    case 8:
-      NumberOutOfUse(s.GroupLists, rows);
-      for (model::GCallData& g : rows.Of(s.GroupLists)) {
-        g.G_Count = 0;
-        model::SetBlankText(g.G_Name);
-        g.ContactID.fill(-1);
-      }
-      break;
-    case 9:
-      NumberOutOfUse(s.FiveToneCodes, rows);
-      for (model::Tone5Entry& e : rows.Of(s.FiveToneCodes)) {
-        e.CodeType = e.ToneSet = e.ToneCount = 0;
-        e.ToneLong = 70;
-        model::SetBlankText(e.Tones);
-        model::SetBlankText(e.ToneShow);
-      }
-      break;
-    case 10:
-      NumberOutOfUse(s.TwoToneCodes, rows);
-      for (model::Tone2Entry& e : rows.Of(s.TwoToneCodes)) {
-        e.FirstTone = e.SecondTone = 0.0;
-        model::SetBlankText(e.ToneShow);
-      }
-      break;
-    case 11:
-      for (model::DTMFCodeEntry& e : rows.Of(s.DtmfCodes)) {
-        model::SetBlankText(e.Code);
-        e.Length = 0;
-      }
-      break;
-    case 12:
-      ResetAll(s.QuickCalls, rows);
-      break;
-    case 13:
-      rows.ForEach(s.StatusMessages, [](model::StatusMessageEntry& e, size_t i) {
-        e.Valid = 0;
-        e.ID = static_cast<int16_t>(i + 1);
-        model::SetBlankText(e.Content);
-      });
-      break;
-    case 14:
-      rows.ForEach(s.OneKeys, [](model::OneKeyEntry& e, size_t i) {
-        e = datafile::DefaultOneKey(static_cast<int>(i));
-        e.Spare1 = e.Spare2 = -1;
-      });
-      break;
-    case 15:
-      rows.ForEach(s.DmrIds, ResetStagedContact);
-      break;
-    default:
-      break;
+void ResetStagedPresetMessages(StagedRows rows) {
+  auto& messages = Staging().PresetSms;
+  NumberOutOfUse(messages, rows);
+  ForEach(messages, rows,
+          [](model::PreSMSData& m, size_t i) { m.SlotIndex = static_cast<int16_t>(i); });
+}
+
+void ResetStagedFmChannels(StagedRows rows) {
+  auto& channels = Staging().FmChannels;
+  NumberOutOfUse(channels, rows);
+  for (model::FMData& f : Of(channels, rows)) f.Scan = 0;
+}
+
+void ResetStagedGroupLists(StagedRows rows) {
+  ClearGroupListRefs(rows);
+  auto& lists = Staging().GroupLists;
+  NumberOutOfUse(lists, rows);
+  for (model::GCallData& g : Of(lists, rows)) {
+    g.G_Count = 0;
+    model::SetBlankText(g.G_Name);
+    g.ContactID.fill(-1);
   }
 }
+
+void ResetStagedFiveToneCodes(StagedRows rows) {
+  auto& codes = Staging().FiveToneCodes;
+  NumberOutOfUse(codes, rows);
+  for (model::Tone5Entry& e : Of(codes, rows)) {
+    e.CodeType = e.ToneSet = e.ToneCount = 0;
+    e.ToneLong = 70;
+    model::SetBlankText(e.Tones);
+    model::SetBlankText(e.ToneShow);
+  }
+}
+
+void ResetStagedTwoToneCodes(StagedRows rows) {
+  auto& codes = Staging().TwoToneCodes;
+  NumberOutOfUse(codes, rows);
+  for (model::Tone2Entry& e : Of(codes, rows)) {
+    e.FirstTone = e.SecondTone = 0.0;
+    model::SetBlankText(e.ToneShow);
+  }
+}
+
+void ResetStagedDtmfCodes(StagedRows rows) {
+  for (model::DTMFCodeEntry& e : Of(Staging().DtmfCodes, rows)) {
+    model::SetBlankText(e.Code);
+    e.Length = 0;
+  }
+}
+
+void ResetStagedQuickCalls(StagedRows rows) { ResetAll(Staging().QuickCalls, rows); }
+
+void ResetStagedStatusMessages(StagedRows rows) {
+  ForEach(Staging().StatusMessages, rows, [](model::StatusMessageEntry& e, size_t i) {
+    e.Valid = 0;
+    e.ID = static_cast<int16_t>(i + 1);
+    model::SetBlankText(e.Content);
+  });
+}
+
+void ResetStagedOneKeys(StagedRows rows) {
+  ClearOneKeyRefs(rows);
+  ForEach(Staging().OneKeys, rows, [](model::OneKeyEntry& e, size_t i) {
+    e = datafile::DefaultOneKey(static_cast<int>(i));
+    e.Spare1 = e.Spare2 = -1;
+  });
+}
+
+void ResetStagedDmrIds(StagedRows rows) { ForEach(Staging().DmrIds, rows, ResetStagedContact); }
 
 }  // namespace lists

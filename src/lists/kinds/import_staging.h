@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "lists/kinds/kind_row.h"
 #include "model/list_records.h"
 #include "model/settings_records.h"
 
@@ -106,23 +107,59 @@ struct ImportStaging {
 // (ListReading::StartStaging empties them); one run at a time.
 ImportStaging& Staging();
 
-// Edition A's reset of a kind's staging list, the one the kind table holds
-// for kinds 0 to 15: the reference texts empty (ClearStagedReferences), then
-// the records as ResetStagedRecords leaves them.
-void ClearEditionAStaging(int kind);
-// The same for the record of one row (1 up) of the kind.
-void ClearEditionAStagingRow(int kind, int32_t row);
-// Every reference text of a kind: names empty, call types, radio IDs,
-// frequencies, slots and colour codes "not given". With `first` and `count`,
-// those of the records [first, first + count) only (0-based, cut to the list).
-void ClearStagedReferences(int kind);
-void ClearStagedReferences(int kind, size_t first, size_t count);
-// The records of a kind out of use: number n and Valid 0 where the record has
-// them; channels copied from the channel template (NewChannelFromTemplate);
-// zones and scan lists without members, blank-named, zones with channels A
-// and B 0 and 1, scan settings 0; DTMF codes of length 0; quick calls of kind
-// 0; one-key operations as new data has them.
-void ResetStagedRecords(int kind);
-void ResetStagedRecords(int kind, size_t first, size_t count);
+// The rows [first, first + count) of a staging list (0-based, cut to the list).
+struct StagedRows {
+  size_t first = 0;
+  size_t count = SIZE_MAX;
+};
+
+// The reference texts beside a staging list: names empty, call types, radio
+// IDs, frequencies, slots and colour codes "not given".
+void ClearChannelRefs(StagedRows rows);
+void ClearZoneRefs(StagedRows rows);
+void ClearScanListRefs(StagedRows rows);
+void ClearGroupListRefs(StagedRows rows);
+void ClearOneKeyRefs(StagedRows rows);
+
+// Edition A's reset of each staging list: its reference texts empty, then its
+// records out of use: number n and Valid 0 where the record has them; channels
+// copied from the channel template (NewChannelFromTemplate); zones and scan
+// lists without members, blank-named, zones with channels A and B 0 and 1,
+// scan settings 0; DTMF codes of length 0; quick calls of kind 0; one-key
+// operations as new data has them.
+void ResetStagedChannels(StagedRows rows);
+void ResetStagedRadioIds(StagedRows rows);
+void ResetStagedZones(StagedRows rows);
+void ResetStagedScanLists(StagedRows rows);
+void ResetStagedAddressBook(StagedRows rows);
+void ResetStagedContacts(StagedRows rows);
+void ResetStagedPresetMessages(StagedRows rows);
+void ResetStagedFmChannels(StagedRows rows);
+void ResetStagedGroupLists(StagedRows rows);
+void ResetStagedFiveToneCodes(StagedRows rows);
+void ResetStagedTwoToneCodes(StagedRows rows);
+void ResetStagedDtmfCodes(StagedRows rows);
+void ResetStagedQuickCalls(StagedRows rows);
+void ResetStagedStatusMessages(StagedRows rows);
+void ResetStagedOneKeys(StagedRows rows);
+void ResetStagedDmrIds(StagedRows rows);
+
+// A kind row's staging operations (CsvKindOps) from its reset: the whole
+// list, or the record of one row (1 up).
+template <void (*Reset)(StagedRows)>
+void ClearStagedList(int) {
+  Reset({});
+}
+template <void (*Reset)(StagedRows)>
+void ClearStagedRow(int, int32_t row) {
+  if (row >= 1) Reset({static_cast<size_t>(row - 1), 1});
+}
+// A kind's operations with both of them.
+template <void (*Reset)(StagedRows)>
+CsvKindOps WithStaging(CsvKindOps ops) {
+  ops.ClearStagingList = &ClearStagedList<Reset>;
+  ops.ClearStagingRow = &ClearStagedRow<Reset>;
+  return ops;
+}
 
 }  // namespace lists

@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "lists/files/kind_row.h"
+#include "lists/kinds/kind_row.h"
 
 namespace lists {
 

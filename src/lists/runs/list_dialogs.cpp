@@ -16,8 +16,6 @@ namespace {
 using platform::Answer;
 using platform::Buttons;
 
-constexpr int kContacts = 5;
-constexpr int kDmrIdList = 15;
 
 // The list-set file's type list.
 QList<platform::FileFilter> ListSetFilters() {
@@ -44,11 +42,14 @@ bool Confirmed(const QString& question) {
 }  // namespace
 
 std::vector<int> ListDialogKindOrder() {
-  const int count = CsvKinds().Count();
-  std::vector<int> order = {0, 1, 2, 3, 4, kContacts, kDmrIdList};
-  for (int kind = kContacts + 1; kind < kDmrIdList; ++kind) order.push_back(kind);
-  std::erase_if(order, [count](int kind) { return kind >= count; });
-  for (int kind = kDmrIdList + 1; kind < count; ++kind) order.push_back(kind);
+  const CsvListKindTable& kinds = CsvKinds();
+  std::vector<int> order;
+  for (int kind = 0; kind < kinds.Count(); ++kind) {
+    if (kinds.Row(kind)->listedAfter >= 0) continue;
+    order.push_back(kind);
+    for (int next = 0; next < kinds.Count(); ++next)
+      if (kinds.Row(next)->listedAfter == kind) order.push_back(next);
+  }
   return order;
 }
 
@@ -88,7 +89,8 @@ QString ListDialogRules::Path(int kind) const {
 
 QList<platform::FileFilter> ListDialogRules::Filters(int kind) const {
   QList<platform::FileFilter> filters = {{CsvKindName(kind), QStringLiteral("*.CSV")}};
-  if (IsImport() && (kind == kContacts || kind == kDmrIdList))
+  const CsvKindRow* row = CsvKinds().Row(kind);
+  if (IsImport() && row && row->contactDownloads)
     filters.push_back({QStringLiteral("Down Contact List"), QStringLiteral("*.cgi")});
   return filters;
 }

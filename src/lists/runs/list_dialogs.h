@@ -30,9 +30,9 @@ enum class ListCommandEnd {
   Close,
 };
 
-// The kinds in the order the dialogs show them: 0 to 5, the DMR ID list (15)
-// under the contacts, 6 to 14, then every further kind of the table in force
-// in kind order. Kinds outside the table are left out.
+// The kinds of the table in force in the order the dialogs show them: kind
+// order, with a kind whose row names a kind it is listed after
+// (CsvKindRow::listedAfter: the DMR ID list) right under that kind.
 std::vector<int> ListDialogKindOrder();
 
 class ListDialogRules {

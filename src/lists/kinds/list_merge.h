@@ -12,7 +12,8 @@
 // lists as they now are (NamesToReferences), and duplicate zone and scan-list
 // members are dropped. Each step is an operation of the kind's row in the kind
 // table, so an edition with other kinds supplies its own. Nothing here shows a
-// message.
+// message. The run of the steps is ResolveImportReferences
+// (import/merge_run.h); the kinds' rows hand over the steps declared here.
 
 #include <QByteArray>
 #include <array>
@@ -20,10 +21,9 @@
 #include <optional>
 #include <vector>
 
-#include "lists/files/csv_reader.h"
-#include "lists/import/import_lookups.h"
-#include "lists/import/merge_notes.h"
+#include "lists/kinds/import_lookups.h"
 #include "lists/kinds/import_staging.h"
+#include "lists/kinds/merge_notes.h"
 
 namespace model {
 struct CHData;
@@ -89,27 +89,26 @@ struct ImportMerge {
   std::vector<uint8_t> isCaptured_;
 };
 
-// Commits the staging lists of the kinds the reading imported into the
-// working set, then fits what the radio image cannot take of them
-// (FitImportedLists). A run in which no kind was imported changes nothing.
-// What the merge noted goes to `notes`. True when the run took the last zone
-// in use (a write to the radio needs one).
-bool ResolveImportReferences(const ListReading& reading, MergeNotes& notes);
-
-// The settings step (setting_merge.cpp): captures the settings of the
-// table that a commit of `kind` (0 channels, 2 zones) may move, while that
-// list is still the old one; ResolveSettingRefs puts them back on their
-// records after the commit.
-void CaptureSettingRefs(int kind, ImportMerge& run);
-void ResolveSettingRefs(int kind, ImportMerge& run);
-
-// The steps, for edition A's kinds 0 to 15 (other kinds: nothing).
-void ReferencesToNames(int kind, ImportMerge& run);
-void CommitImportedList(int kind, ImportMerge& run);
-void ResolveImportedMembers(int kind, ImportMerge& run);
-void NamesToReferences(int kind, ImportMerge& run);
-// Edition A's operations for every kind row.
-ImportMergeOps EditionAImportMerge();
+// Edition A's merge steps of the kinds whose lists name records of other
+// lists, or keep marks of their own across the commit (the DMR IDs' friend
+// marks), for those kinds' rows; a kind whose list names none commits its
+// list in its own file.
+ImportMergeOps ChannelMerge();
+ImportMergeOps ZoneMerge();
+ImportMergeOps ScanListMerge();
+ImportMergeOps GroupListMerge();
+ImportMergeOps QuickCallMerge();
+ImportMergeOps OneKeyMerge();
+ImportMergeOps DmrIdMerge();
+// Steps of those, for an edition whose kinds wrap them.
+void CaptureChannels(int kind, ImportMerge& run);
+void CommitChannels(int kind, ImportMerge& run);
+void ResolveChannels(int kind, ImportMerge& run);
+void ResolveZones(int kind, ImportMerge& run);
+void ResolveScanLists(int kind, ImportMerge& run);
+void ResolveGroupLists(int kind, ImportMerge& run);
+void ResolveQuickCalls(int kind, ImportMerge& run);
+void ResolveOneKeys(int kind, ImportMerge& run);
 
 // A group list's members from reference names, in order: each name's group
 // contact (with the name-uniqueness mode, the one with the name's radio ID),
@@ -118,7 +117,7 @@ ImportMergeOps EditionAImportMerge();
 bool RebuildGroupMembers(ImportMerge& run, model::GCallData& group, const GroupMemberRefs& refs,
                          QStringList* lost = nullptr);
 
-// The channel part of NamesToReferences: every channel in use takes its
+// The channels' NamesToReferences: every channel in use takes its
 // contact, radio ID, code references, scan list and group list from its
 // reference names; `channelStep` (when set) then sees each such channel, for
 // an edition whose channels hold more references. Then, when channels were

@@ -1,4 +1,4 @@
-#include "lists/import/import_lookups.h"
+#include "lists/kinds/import_lookups.h"
 
 #include <algorithm>
 #include <functional>

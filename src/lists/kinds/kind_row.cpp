@@ -1,4 +1,4 @@
-#include "lists/files/kind_row.h"
+#include "lists/kinds/kind_row.h"
 
 #include <algorithm>
 
@@ -19,6 +19,10 @@ int16_t KeyColumnOf(std::span<const CsvColumn> columns) {
 }
 
 QString CsvKindRow::Name() const { return model::LangText(nameTextId); }
+
+CsvListKindTable::CsvListKindTable(std::vector<CsvKindRow> rows) : rows_(std::move(rows)) {
+  for (CsvKindRow& row : rows_) row.keyColumn = KeyColumnOf(row.ops.columns);
+}
 
 CsvKindRow* CsvListKindTable::MutableRow(int kind) {
   return kind >= 0 && kind < Count() ? &rows_[static_cast<size_t>(kind)] : nullptr;

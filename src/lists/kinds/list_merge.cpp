@@ -1,9 +1,9 @@
-#include "lists/import/import_merge.h"
+#include "lists/kinds/list_merge.h"
 
 #include <algorithm>
 
 #include "datafile/friend_marks.h"
-#include "lists/import/import_fit.h"
+#include "lists/kinds/kind_row.h"
 #include "model/data_set.h"
 #include "model/grid_observer.h"
 #include "model/integrity.h"
@@ -56,7 +56,7 @@ void CaptureChannelNames(const ImportMerge& run, int index, ChannelRefNames& ref
   refs.GroupListName = group ? NameOf(group->G_Name) : run.noListText;
 }
 
-void CaptureChannels(ImportMerge& run) {
+void CaptureChannelList(ImportMerge& run) {
   ImportStaging& s = Staging();
   for (int i = 0; i < model::kChannelCount; ++i)
     CaptureChannelNames(run, i, s.ChannelRefs[static_cast<size_t>(i)]);
@@ -117,7 +117,7 @@ void CaptureScanLists(ImportMerge& run) {
 void CaptureGroupLists() {
   const model::DataSet& w = model::Working();
   ImportStaging& s = Staging();
-  ClearStagedReferences(8);
+  ClearGroupListRefs({});
   for (size_t i = 0; i < w.GroupLists.size(); ++i) {
     const model::GCallData& group = w.GroupLists[i];
     if (group.Valid <= 0) continue;
@@ -158,10 +158,9 @@ void CaptureOneKeys(const ImportMerge& run) {
 // The settings that name channels are kept by name, and a VFO that the file does not
 // replace keeps its references: its reference names are captured now, while
 // the lists they name are still the old ones.
-void CommitChannels(ImportMerge& run) {
+void CommitChannelList(ImportMerge& run) {
   model::DataSet& w = model::Working();
   ImportStaging& s = Staging();
-  CaptureSettingRefs(model::kListChannels, run);
   for (const int vfo : {model::kVfoAIndex, model::kVfoBIndex}) {
     const auto row = static_cast<size_t>(vfo);
     if (s.Channels[row].Valid > 0)
@@ -221,89 +220,6 @@ const ChannelRef& ImportMerge::CaptureChannel(int32_t index) {
   return ref;
 }
 
-void ReferencesToNames(int kind, ImportMerge& run) {
-  switch (kind) {
-    case 0:
-      CaptureChannels(run);
-      break;
-    case 2:
-      CaptureZones(run);
-      break;
-    case 3:
-      CaptureScanLists(run);
-      break;
-    case 8:
-      CaptureGroupLists();
-      break;
-    case 14:
-      CaptureOneKeys(run);
-      break;
-    default:
-      break;
-  }
-}
-
-void CommitImportedList(int kind, ImportMerge& run) {
-  model::DataSet& w = model::Working();
-  ImportStaging& s = Staging();
-  model::FileHeader& h = w.Header;
-  switch (kind) {
-    case 0:
-      CommitChannels(run);
-      break;
-    case 1:
-      w.RadioIds = s.RadioIds;
-      break;
-    case 2:
-      CaptureSettingRefs(model::kListZones, run);
-      w.Zones = s.Zones;
-      break;
-    case 3:
-      w.ScanLists = s.ScanLists;
-      break;
-    case 4:
-      w.AddressBook = s.AddressBook;
-      break;
-    case 5:
-      w.Contacts = s.Contacts;
-      break;
-    case 6:
-      w.PresetSms() = s.PresetSms;
-      break;
-    case 7:
-      // The FM VFO record stays.
-      std::copy(s.FmChannels.begin(), s.FmChannels.end(), w.FmChannels.begin());
-      break;
-    case 8:
-      w.GroupLists = s.GroupLists;
-      break;
-    case 9:
-      h.Tone5.Info = s.FiveToneCodes;
-      break;
-    case 10:
-      h.Tone2.Inf = s.TwoToneCodes;
-      break;
-    case 11:
-      h.DTMF.EncInfo = s.DtmfCodes;
-      break;
-    case 12:
-      h.OneKey.Q_Call = s.QuickCalls;
-      break;
-    case 13:
-      h.OneKey.S_Content = s.StatusMessages;
-      break;
-    case 14:
-      h.OneKey.OneKeys = s.OneKeys;
-      break;
-    case 15:
-      datafile::SaveFriendList();
-      w.RX_Contacts = s.DmrIds;
-      break;
-    default:
-      break;
-  }
-}
-
 bool RebuildGroupMembers(ImportMerge& run, model::GCallData& group, const GroupMemberRefs& refs,
                          QStringList* lostNames) {
   int16_t count = 0;
@@ -328,69 +244,68 @@ bool RebuildGroupMembers(ImportMerge& run, model::GCallData& group, const GroupM
   return !lost;
 }
 
-void ResolveImportedMembers(int kind, ImportMerge& run) {
-  if (kind == 8) {
-    auto& lists = model::Working().GroupLists;
-    for (size_t i = 0; i < lists.size(); ++i) {
-      RebuildGroupMembers(run, lists[i], Staging().GroupRefs[i]);
-      // An imported list of which no member was found is free.
-      lists[i].Valid = lists[i].G_Count >= 1 ? 1 : 0;
-    }
-    run.lookups.Forget(ImportLookups::kGroupLists);
-  } else if (kind == 15) {
-    datafile::RestoreFriendFlags();
-  }
+void CaptureChannels(int, ImportMerge& run) { CaptureChannelList(run); }
+
+void CommitChannels(int, ImportMerge& run) { CommitChannelList(run); }
+
+ImportMergeOps ChannelMerge() {
+  return {.ReferencesToNames = &CaptureChannels,
+          .CommitImportedList = &CommitChannels,
+          .NamesToReferences = &ResolveChannels};
 }
 
-ImportMergeOps EditionAImportMerge() {
-  return {.ReferencesToNames = &ReferencesToNames,
-          .CommitImportedList = &CommitImportedList,
-          .ResolveImportedMembers = &ResolveImportedMembers,
-          .NamesToReferences = &NamesToReferences};
+ImportMergeOps ZoneMerge() {
+  return {.ReferencesToNames = [](int, ImportMerge& run) { CaptureZones(run); },
+          .CommitImportedList = [](int, ImportMerge&) { model::Working().Zones = Staging().Zones; },
+          .NamesToReferences = &ResolveZones};
 }
 
-bool ResolveImportReferences(const ListReading& reading, MergeNotes& notes) {
-  const CsvListKindTable& kinds = reading.Kinds();
-  std::vector<uint8_t> imported(static_cast<size_t>(kinds.Count()), 0);
-  for (int k = 0; k < kinds.Count(); ++k)
-    imported[static_cast<size_t>(k)] = reading.KindImported(k) ? 1 : 0;
-  // A run in which no file was accepted changes nothing.
-  if (std::none_of(imported.begin(), imported.end(), [](uint8_t f) { return f != 0; }))
-    return false;
+ImportMergeOps ScanListMerge() {
+  return {.ReferencesToNames = [](int, ImportMerge& run) { CaptureScanLists(run); },
+          .CommitImportedList =
+              [](int, ImportMerge&) { model::Working().ScanLists = Staging().ScanLists; },
+          .NamesToReferences = &ResolveScanLists};
+}
 
-  const auto anyZone = [] {
-    const auto& zones = model::Working().Zones;
-    return std::any_of(zones.begin(), zones.end(), [](const auto& z) { return z.Valid > 0; });
-  };
-  const bool hadZone = anyZone();
-  ImportMerge run;
-  run.imported = std::move(imported);
-  run.sameName = model::SameNameMode();
-  using Step = void (*)(int, ImportMerge&);
-  const auto each = [&](Step ImportMergeOps::*step, bool imported, bool all) {
-    for (int k = 0; k < kinds.Count(); ++k) {
-      const Step op = kinds.Row(k)->merge.*step;
-      if (op && (all || run.Imported(k) == imported)) op(k, run);
-    }
-  };
-  // Every capture ends before the first commit.
-  each(&ImportMergeOps::ReferencesToNames, false, false);
-  each(&ImportMergeOps::CommitImportedList, true, false);
-  each(&ImportMergeOps::ResolveImportedMembers, true, false);
-  each(&ImportMergeOps::NamesToReferences, true, true);
-  model::TidyZoneScanMembers();
-  // No reference is left naming an entry the run freed (a scan list, a work
-  // zone, a code entry); references to entries in use stay. The run announces
-  // every grid afterwards.
-  const model::ScopedGridObserver quiet(nullptr);
-  model::UpdateZoneRefs();
-  model::UpdateChannelScanRefs();
-  model::UpdateChannelGroupRefs(0);
-  model::UpdateChannelSignalRefs();
-  // Last, what the radio cannot take of the lists committed.
-  FitImportedLists(kinds, run.imported, run.notes);
-  notes = std::move(run.notes);
-  return hadZone && !anyZone();
+ImportMergeOps GroupListMerge() {
+  return {.ReferencesToNames = [](int, ImportMerge&) { CaptureGroupLists(); },
+          .CommitImportedList =
+              [](int, ImportMerge&) { model::Working().GroupLists = Staging().GroupLists; },
+          .ResolveImportedMembers =
+              [](int, ImportMerge& run) {
+                auto& lists = model::Working().GroupLists;
+                for (size_t i = 0; i < lists.size(); ++i) {
+                  RebuildGroupMembers(run, lists[i], Staging().GroupRefs[i]);
+                  // An imported list of which no member was found is free.
+                  lists[i].Valid = lists[i].G_Count >= 1 ? 1 : 0;
+                }
+                run.lookups.Forget(ImportLookups::kGroupLists);
+              },
+          .NamesToReferences = &ResolveGroupLists};
+}
+
+ImportMergeOps QuickCallMerge() {
+  return {
+      .CommitImportedList =
+          [](int, ImportMerge&) { model::Working().Header.OneKey.Q_Call = Staging().QuickCalls; },
+      .NamesToReferences = &ResolveQuickCalls};
+}
+
+ImportMergeOps OneKeyMerge() {
+  return {.ReferencesToNames = [](int, ImportMerge& run) { CaptureOneKeys(run); },
+          .CommitImportedList =
+              [](int, ImportMerge&) { model::Working().Header.OneKey.OneKeys = Staging().OneKeys; },
+          .NamesToReferences = &ResolveOneKeys};
+}
+
+// The friend marks of the DMR IDs outlive the commit of their list.
+ImportMergeOps DmrIdMerge() {
+  return {.CommitImportedList =
+              [](int, ImportMerge&) {
+                datafile::SaveFriendList();
+                model::Working().RX_Contacts = Staging().DmrIds;
+              },
+          .ResolveImportedMembers = [](int, ImportMerge&) { datafile::RestoreFriendFlags(); }};
 }
 
 }  // namespace lists

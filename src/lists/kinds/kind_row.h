@@ -1,10 +1,11 @@
 #pragma once
 
-// What a list kind gives the readers and writers of list files: one row of
-// fixed properties and operations per kind. The reader and the writer know
-// nothing about a kind beyond its row; the kinds fill the rows, and the table
-// of every kind is put together above them (runs/csv_kind_table.h), so that
-// an edition with other kinds supplies its own rows.
+// What a list kind gives the readers and writers of list files, the duplicate
+// checks and the merge of an import: one row of fixed properties and
+// operations per kind. Nothing knows a kind beyond its row; each kind's file
+// hands over its whole row, and an edition's table lists them
+// (runs/csv_kind_table.h), so that an edition with other kinds supplies its
+// own rows.
 
 #include <QByteArrayView>
 #include <QString>
@@ -28,6 +29,34 @@ struct ImportMerge;
 // writes as a word ("Off") also 0 as that word; a radio ID whose -1 the
 // export writes for no record also -1 as an empty cell.
 enum class CellValue : uint8_t { Plain, Code, Tone, ZeroWord, NoneMinusOne };
+
+// What the duplicate checks of an import watch a column for, among the records
+// of the kind read so far:
+// - Name: a name an earlier record has; the user is asked to rename or keep it.
+// - NameUnlessSameName: the same, but not in the name-uniqueness mode, where
+//   records of one name are told apart by other cells.
+// - RadioId: a radio ID an earlier record has; the file is refused.
+// - RadioIdOfCallType: the same, of an earlier record of the call type the
+//   row's CallType column gives.
+// - CallType: gives the call type a RadioIdOfCallType column is checked with.
+enum class DuplicateRole : uint8_t {
+  None,
+  Name,
+  NameUnlessSameName,
+  RadioId,
+  RadioIdOfCallType,
+  CallType
+};
+
+// What the duplicate checks read of the staged record of a row: whether it is
+// in use, its name (the field's bytes, trailing blanks cut) and radio ID, and
+// the call type the radio ID is told apart by (0 for none).
+struct RecordKeys {
+  bool inUse = false;
+  QByteArrayView name;
+  int64_t id = 0;
+  int16_t callType = 0;
+};
 
 // One column of a kind's file, declared once in the kind's table of columns,
 // from which its header, the comparison's roles and the merge's fills are
@@ -66,6 +95,8 @@ struct CsvColumn {
   // for a name not found, a code entry for one not in use). Asked at the end
   // of a run, of a row whose cell was empty. Null: never.
   bool (*filledByMerge)(int32_t row) = nullptr;
+  // What the duplicate checks watch the column for.
+  DuplicateRole duplicates = DuplicateRole::None;
 };
 
 // What a kind does with its cells. Every operation may be left null:
@@ -88,11 +119,13 @@ struct CsvColumn {
 // - CsvEnumText: the cell text of an enumerated value, for the kind's own row
 //   writer; "" for a column without enumeration.
 // - ClearStagingList: empties the kind's staging list and its reference texts
-//   (edition A: ClearEditionAStaging).
+//   (import_staging.h: ClearStagedList).
 // - ClearStagingRow: the same for the record of one row (1 to the capacity):
 //   a row whose cell failed is left out so. Null: the row stays as stored.
 // - FinishRow: called once every cell of a data row is stored, for what a kind
 //   takes from the row's cells together. Null: nothing.
+// - StagedKeys: the keys of the staged record of a row (1 to the capacity)
+//   for the duplicate checks. Null: the kind's records have no names.
 // - columns, newerLayoutColumns: the kind's table of columns (in the writer's
 //   order where it has one), for the closing message and the kind table;
 //   those of the newer header layout apart.
@@ -108,6 +141,7 @@ struct CsvKindOps {
   void (*ClearStagingList)(int kind) = nullptr;
   void (*FinishRow)(RowReading& reading, int kind, int32_t row) = nullptr;
   void (*ClearStagingRow)(int kind, int32_t row) = nullptr;
+  RecordKeys (*StagedKeys)(int32_t row) = nullptr;
   std::span<const CsvColumn> columns{};
   std::span<const CsvColumn> newerLayoutColumns{};
 };
@@ -125,6 +159,9 @@ int16_t KeyColumnOf(std::span<const CsvColumn> columns);
 // - ResolveImportedMembers: an imported kind rebuilds what its commit needs rebuilt.
 // - NamesToReferences: every kind turns the names beside its staging list into
 //   record numbers of the lists as they now are.
+// The settings that name a record of the list the kind's grid shows are
+// captured by the run just before the kind's commit and put back on their
+// records just after its NamesToReferences.
 struct ImportMergeOps {
   void (*ReferencesToNames)(int kind, ImportMerge& run) = nullptr;
   void (*CommitImportedList)(int kind, ImportMerge& run) = nullptr;
@@ -165,8 +202,8 @@ struct CsvKindRow {
   // The column whose value puts a row in use (a name, a radio ID, a
   // frequency, a code); 0 for a kind whose rows need none. A header without
   // it is refused: none of the file's rows could be taken, and the list is
-  // kept rather than emptied. The tables of kinds take it from the key of
-  // the kind's columns (KeyColumnOf).
+  // kept rather than emptied. The table takes it from the key of the kind's
+  // columns (KeyColumnOf).
   int16_t keyColumn = 0;
   // The DMR ID list: files without a header line are recognised and read with
   // fixed columns, and its rows take no part in the duplicate checks.
@@ -177,6 +214,12 @@ struct CsvKindRow {
   bool shownOnImport = true;
   bool readFromListSet = true;
   bool exported = true;
+  // The dialogs list the kind right after this kind (the DMR ID list after
+  // the digital contacts); -1 in kind order.
+  int16_t listedAfter = -1;
+  // The import's file dialog also offers the radio's downloaded contact
+  // lists (*.cgi) for the kind.
+  bool contactDownloads = false;
   CsvKindOps ops;
   ImportMergeOps merge;
 
@@ -184,11 +227,13 @@ struct CsvKindRow {
   QString Name() const;
 };
 
-// The rows of every kind of an edition, by kind number.
+// The rows of every kind of an edition, by kind number: each kind's file
+// hands over its whole row, and an edition's table lists them.
 class CsvListKindTable {
  public:
   CsvListKindTable() = default;
-  explicit CsvListKindTable(std::vector<CsvKindRow> rows) : rows_(std::move(rows)) {}
+  // Each row's key column is taken from its columns.
+  explicit CsvListKindTable(std::vector<CsvKindRow> rows);
 
   int Count() const { return static_cast<int>(rows_.size()); }
   // The row of a kind; nullptr for a kind outside the table. Inline: the

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "lists/import/import_merge.h"
 #include "lists/kinds/channel_finders.h"
+#include "lists/kinds/list_merge.h"
 #include "lists/kinds/signal_lookups.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
@@ -37,7 +37,7 @@ constexpr int kScanListKind = 3;
 // it, also by the RX, TX, slot and colour code its reference gives; a value
 // the reference does not give is not compared, so a file without those
 // columns still finds its members by name.
-void ResolveZones(ImportMerge& run) {
+void ResolveZoneList(ImportMerge& run) {
   model::DataSet& w = model::Working();
   ImportLookups& find = run.lookups;
   for (size_t z = 0; z < w.Zones.size(); ++z) {
@@ -80,7 +80,6 @@ void ResolveZones(ImportMerge& run) {
     }
   }
   find.Forget(ImportLookups::kZones);
-  if (run.Imported(2)) ResolveSettingRefs(model::kListZones, run);
 }
 
 // A priority channel.
@@ -94,7 +93,7 @@ int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref) {
 // A member's zone is the first zone in use that holds its channel; a member
 // whose channel no zone holds is dropped, and noted so: the closing message
 // says why it went.
-void ResolveScanLists(ImportMerge& run) {
+void ResolveScanListList(ImportMerge& run) {
   auto& lists = model::Working().ScanLists;
   ImportLookups& find = run.lookups;
   for (size_t i = 0; i < lists.size(); ++i) {
@@ -131,7 +130,7 @@ void ResolveScanLists(ImportMerge& run) {
 }
 
 // A list left without a member is free, as zones and scan lists are.
-void ResolveGroupLists(ImportMerge& run) {
+void ResolveGroupListList(ImportMerge& run) {
   auto& lists = model::Working().GroupLists;
   for (size_t i = 0; i < lists.size(); ++i) {
     model::GCallData& list = lists[i];
@@ -144,7 +143,7 @@ void ResolveGroupLists(ImportMerge& run) {
 }
 
 // A quick call's code number naming a code not in use becomes 0.
-void ResolveQuickCalls() {
+void ResolveQuickCallList() {
   for (model::QuickCallEntry& call : model::Working().Header.OneKey.Q_Call) {
     switch (call.Kind) {
       case 1:
@@ -173,7 +172,7 @@ int32_t QuickCallNumber(const QByteArray& target) {
   return number >= 1 ? static_cast<int32_t>(number) : 0;
 }
 
-void ResolveOneKeys(ImportMerge& run) {
+void ResolveOneKeyList(ImportMerge& run) {
   model::OneKeyData& data = model::Working().Header.OneKey;
   auto& keys = data.OneKeys;
   for (size_t i = 0; i < keys.size(); ++i) {
@@ -191,6 +190,12 @@ void ResolveOneKeys(ImportMerge& run) {
 }
 
 }  // namespace
+
+void ResolveZones(int, ImportMerge& run) { ResolveZoneList(run); }
+void ResolveScanLists(int, ImportMerge& run) { ResolveScanListList(run); }
+void ResolveGroupLists(int, ImportMerge& run) { ResolveGroupListList(run); }
+void ResolveQuickCalls(int, ImportMerge&) { ResolveQuickCallList(); }
+void ResolveOneKeys(int, ImportMerge& run) { ResolveOneKeyList(run); }
 
 void ResolveChannelReferences(ImportMerge& run, void (*channelStep)(ImportMerge& run, int16_t index,
                                                                     model::CHData& channel)) {
@@ -212,32 +217,8 @@ void ResolveChannelReferences(ImportMerge& run, void (*channelStep)(ImportMerge&
     ch.GroupID = find.FindGroupListByName(refs.GroupListName, 0);
     if (channelStep) channelStep(run, static_cast<int16_t>(i), ch);
   }
-  if (run.Imported(0)) ResolveSettingRefs(model::kListChannels, run);
 }
 
-void NamesToReferences(int kind, ImportMerge& run) {
-  switch (kind) {
-    case 0:
-      ResolveChannelReferences(run, nullptr);
-      break;
-    case 2:
-      ResolveZones(run);
-      break;
-    case 3:
-      ResolveScanLists(run);
-      break;
-    case 8:
-      ResolveGroupLists(run);
-      break;
-    case 12:
-      ResolveQuickCalls();
-      break;
-    case 14:
-      ResolveOneKeys(run);
-      break;
-    default:
-      break;
-  }
-}
+void ResolveChannels(int, ImportMerge& run) { ResolveChannelReferences(run, nullptr); }
 
 }  // namespace lists

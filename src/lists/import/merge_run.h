@@ -1,0 +1,28 @@
+#pragma once
+
+// The run of an import's merge: the steps each kind's row hands over
+// (kinds/list_merge.h), in their order, with the settings that name records
+// captured and put back around the commit of the list they name, then the
+// fitting to the radio image.
+
+#include "lists/files/csv_reader.h"
+#include "lists/kinds/list_merge.h"
+#include "lists/kinds/merge_notes.h"
+
+namespace lists {
+
+// Commits the staging lists of the kinds the reading imported into the
+// working set, then fits what the radio image cannot take of them
+// (FitImportedLists). A run in which no kind was imported changes nothing.
+// What the merge noted goes to `notes`. True when the run took the last zone
+// in use (a write to the radio needs one).
+bool ResolveImportReferences(const ListReading& reading, MergeNotes& notes);
+
+// The settings step (setting_merge.cpp): captures the settings of the
+// table that name a record of `list` (a model::ListKind: channels or zones),
+// while that list is still the old one; ResolveSettingRefs puts them back on
+// their records after the commit.
+void CaptureSettingRefs(int list, ImportMerge& run);
+void ResolveSettingRefs(int list, ImportMerge& run);
+
+}  // namespace lists
