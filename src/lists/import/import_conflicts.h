@@ -16,17 +16,9 @@
 #include <memory>
 
 #include "lists/files/csv_reader.h"
+#include "lists/import/conflict_kind.h"
 
 namespace lists {
-
-// What a check found: nothing, a duplicate radio ID, a duplicate name. The
-// third value names the follow-up question (rename or keep), never a result.
-enum ImportConflictKind : int16_t {
-  kNoConflict = 0,
-  kDuplicateRadioId = 1,
-  kDuplicateName = 2,
-  kRenameOrKeep = 3,
-};
 
 // What one run has met.
 struct ImportConflictState {

@@ -4,7 +4,7 @@
 
 #include "lists/csv/csv_cells.h"
 #include "lists/files/list_messages.h"
-#include "lists/import/import_conflicts.h"
+#include "lists/import/conflict_kind.h"
 #include "model/field_captions.h"
 #include "model/lang_text.h"
 #include "platform/notifier.h"
