@@ -96,7 +96,9 @@ TEST_F(ImportOutcomeBTest, AScanListMovedUpIntoAnEmptyPositionIsNamed) {
         scan.Zone_Index[0] = 0;
       },
       {{kChannels, {0, 1, kFirstScanList, kFirstScanList + 1}, {{"1", "A", "", "S2"}}}},
-      {},
+      // The file's channel takes Brenlow's factory type, digital: the
+      // analogue alarm's list no longer holds it.
+      {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", "None")},
       {{kChannels, 1, kFirstScanList, "", QStringLiteral("S2")},
        {kChannels, 1, kFirstScanList + 1, "S2", QString("")}},
       [](const model::DataSet& d) {
