@@ -20,8 +20,6 @@ int64_t MaxOfWidth(int n) {
   return (int64_t{1} << (8 * n)) - 1;
 }
 
-bool IsLeadByte(char c) { return static_cast<unsigned char>(c) >= 0x81; }
-
 }  // namespace
 
 double GetValid_Ddl(int k) {
@@ -40,12 +38,7 @@ qsizetype FieldTextLength(const char* field, qsizetype width) {
 
 void AssignFieldText(char* field, qsizetype width, const char* bytes, qsizetype length) {
   // Whole characters only: a double-byte character that would be cut is dropped.
-  qsizetype n = 0;
-  while (n < length) {
-    const qsizetype step = (IsLeadByte(bytes[n]) && n + 1 < length) ? 2 : 1;
-    if (n + step > width) break;
-    n += step;
-  }
+  const qsizetype n = platform::AnsiFitLength(bytes, length, width);
   std::memcpy(field, bytes, static_cast<size_t>(n));
   if (n < width) {
     field[n] = '\0';

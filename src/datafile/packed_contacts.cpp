@@ -9,6 +9,7 @@
 #include "datafile/range_corrections.h"
 #include "model/data_set.h"
 #include "model/progress.h"
+#include "platform/codec.h"
 #include "platform/notifier.h"
 
 namespace datafile {
@@ -22,8 +23,7 @@ constexpr uint32_t kIdModulo = 1048576;  // 20 bits
 // A GBK double-byte character: a lead byte 0x81-0xFE and a trail byte
 // 0x40-0xFE other than 0x7F.
 bool IsDoubleByte(const char* text, qsizetype i, qsizetype length) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  if (lead < 0x81 || lead == 0xFF || i + 1 >= length) return false;
+  if (!platform::IsAnsiLeadByte(text[i]) || i + 1 >= length) return false;
   const auto trail = static_cast<unsigned char>(text[i + 1]);
   return trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
 }

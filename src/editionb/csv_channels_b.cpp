@@ -26,26 +26,15 @@ using ChannelA = lists::ChannelColumn;
 // APRS columns, which come after them under ids of their own.
 enum ChannelColumnB : int16_t {
   kDecodeB = ChannelA::kTwoToneDecode,
-  kDtmfOwnIdB = 35,
-  kFiveToneOwnIdB = 36,
-  kScanListB1 = 37,
+  kDtmfOwnIdB = kDtmfOwnIdColumnB,
+  kFiveToneOwnIdB = kFiveToneOwnIdColumnB,
+  kScanListB1 = kScanListColumnB1,
   kScanListB8 = kScanListB1 + kScanSetPositions - 1,
   kRangingB = 45,
   kThroughModeB = 46,
   kAprsReportB = 47,
   kAprsChannelB = 48,
 };
-
-// What the merge fills that a cell left empty: an own ID in use in place of
-// one that is not; a scan list in a position the file left empty, moved up
-// from a later one.
-template <auto Field>
-bool OwnIdFilled(int32_t row) {
-  const lists::ChannelNowAndRead ch = lists::ChannelRowNowAndRead(row);
-  return ch.now && ch.now->*Field != ch.read->*Field;
-}
-
-bool ScanPositionFilled(int32_t row) { return lists::ChannelRowNowAndRead(row).now != nullptr; }
 
 // A column after edition A's custom tone: its declaration, and the column of
 // edition A whose cell and role it carries under its own id and header (-1
@@ -56,23 +45,15 @@ struct OwnColumn {
 };
 
 constexpr OwnColumn ScanPosition(int position, int text) {
-  return {{.id = static_cast<int16_t>(kScanListB1 + position - 1),
-           .text = text,
-           .reference = true,
-           .filledByMerge = &ScanPositionFilled}};
+  return {
+      {.id = static_cast<int16_t>(kScanListB1 + position - 1), .text = text, .reference = true}};
 }
 
 // In the writer's order.
 constexpr OwnColumn kOwnColumns[] = {
     {{kDecodeB, 20120}, ChannelA::kTwoToneDecode},
-    {{.id = kDtmfOwnIdB,
-      .text = 20121,
-      .reference = true,
-      .filledByMerge = &OwnIdFilled<&model::CHData::DtmfOwnId>}},
-    {{.id = kFiveToneOwnIdB,
-      .text = 20122,
-      .reference = true,
-      .filledByMerge = &OwnIdFilled<&model::CHData::R5toneOwnId>}},
+    {{.id = kDtmfOwnIdB, .text = 20121, .reference = true}},
+    {{.id = kFiveToneOwnIdB, .text = 20122, .reference = true}},
     ScanPosition(1, 20123),
     ScanPosition(2, 20124),
     ScanPosition(3, 20125),

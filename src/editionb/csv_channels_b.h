@@ -13,6 +13,12 @@
 
 namespace editionb {
 
+// The columns of the channels' own IDs and the first of the eight scan-list
+// positions, whose references the merge fills (lists::MergeNotes).
+inline constexpr int16_t kDtmfOwnIdColumnB = 35;
+inline constexpr int16_t kFiveToneOwnIdColumnB = 36;
+inline constexpr int16_t kScanListColumnB1 = 37;
+
 // The kind's operations for edition B's kind table.
 lists::CsvKindOps ChannelCsvOpsB();
 // The channels' whole row (kind 0).

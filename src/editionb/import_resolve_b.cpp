@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "editionb/csv_channels_b.h"
 #include "editionb/import_staging_b.h"
 #include "editionb/reference_upkeep.h"
 #include "lists/kinds/list_merge.h"
@@ -73,21 +74,31 @@ int16_t FixFiveToneOwnIdRef(int16_t ref, int16_t def) {
   return FixOwnIdRef(&Valid5ToneOwnIdIndex, model::Working().Tone5OwnIds, ref, def);
 }
 
-void ResolveChannelReferencesB(lists::ImportMerge& run, int16_t index, model::CHData& channel) {
-  channel.R2ToneDecGroup = model::Check2ToneDecodeRef(channel.R2ToneDecGroup);
+void ResolveChannelReferencesB(int kind, lists::ImportMerge& run, int16_t index,
+                               model::CHData& channel) {
+  const int32_t row = index + 1;
   // An own-ID reference to an entry not in use moves to the first in use.
-  channel.DtmfOwnId = static_cast<uint8_t>(FixDtmfOwnIdRef(channel.DtmfOwnId, 0));
-  channel.R5toneOwnId = static_cast<uint8_t>(FixFiveToneOwnIdRef(channel.R5toneOwnId, 0));
+  const auto ownId = [&](uint8_t& field, int16_t value, int16_t column) {
+    if (value != field) run.notes.NoteFill(kind, row, column, value);
+    field = static_cast<uint8_t>(value);
+  };
+  ownId(channel.DtmfOwnId, FixDtmfOwnIdRef(channel.DtmfOwnId, 0), kDtmfOwnIdColumnB);
+  ownId(channel.R5toneOwnId, FixFiveToneOwnIdRef(channel.R5toneOwnId, 0), kFiveToneOwnIdColumnB);
   // The set is rebuilt from its names in order; a name no scan list in use
   // has is dropped. An empty name (an empty position) names no scan list,
-  // not one whose name is blank.
+  // not one whose name is blank. A list moved up from a later position fills
+  // the one it takes.
   auto& set = channel.ChannelScanListSet;
   const auto& names = StagingB().ChannelScanListNames[static_cast<size_t>(index)];
   size_t kept = 0;
-  for (const QByteArray& name : names) {
+  for (size_t position = 0; position < names.size(); ++position) {
+    const QByteArray& name = names[position];
     if (model::CleanedField(name.constData(), static_cast<size_t>(name.size())).empty()) continue;
     const int16_t list = run.lookups.FindScanListByName(name, 255);
-    if (list != 255) set[kept++] = static_cast<uint8_t>(list);
+    if (list == 255) continue;
+    if (position != kept)
+      run.notes.NoteFill(kind, row, static_cast<int16_t>(kScanListColumnB1 + kept), list);
+    set[kept++] = static_cast<uint8_t>(list);
   }
   std::fill(set.begin() + static_cast<std::ptrdiff_t>(kept), set.end(), uint8_t{255});
 }
@@ -95,8 +106,8 @@ void ResolveChannelReferencesB(lists::ImportMerge& run, int16_t index, model::CH
 lists::ImportMergeOps ChannelMergeB() {
   return {.ReferencesToNames = &CaptureChannelsB,
           .CommitImportedList = &CommitChannelsB,
-          .NamesToReferences = [](int, lists::ImportMerge& run) {
-            lists::ResolveChannelReferences(run, &ResolveChannelReferencesB);
+          .NamesToReferences = [](int kind, lists::ImportMerge& run) {
+            lists::ResolveChannelReferences(kind, run, &ResolveChannelReferencesB);
           }};
 }
 

@@ -36,8 +36,10 @@ int16_t FixFiveToneOwnIdRef(int16_t ref, int16_t def);
 lists::ImportMergeOps ChannelMergeB();
 lists::ImportMergeOps ScanListMergeB();
 
-// The step edition B adds for every channel in use once its shared references
-// are resolved (the hook of lists::ResolveChannelReferences).
-void ResolveChannelReferencesB(lists::ImportMerge& run, int16_t index, model::CHData& channel);
+// The step edition B adds for every channel in use (of the channels' `kind`)
+// once its shared references are resolved (the hook of
+// lists::ResolveChannelReferences), noting its fills as they do.
+void ResolveChannelReferencesB(int kind, lists::ImportMerge& run, int16_t index,
+                               model::CHData& channel);
 
 }  // namespace editionb

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "image/comm_data.h"
+#include "platform/codec.h"
 #include "platform/notifier.h"
 
 namespace image {
@@ -64,7 +65,8 @@ int32_t ReadTextField(const uint8_t* p, int32_t n, char* field, qsizetype width)
   qsizetype kept = 0;
   const qsizetype total = count + 1;
   while (kept < total) {
-    const bool lead = kept < count && p[kept] >= 0x81 && kept + 1 < total;
+    const bool lead =
+        kept < count && platform::IsAnsiLeadByte(static_cast<char>(p[kept])) && kept + 1 < total;
     const qsizetype step = lead ? 2 : 1;
     if (kept + step > width) break;
     kept += step;

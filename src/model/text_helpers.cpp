@@ -104,14 +104,9 @@ QString CutTextBytes(const QString& text, int n) {
   if (text.isEmpty() || n <= 0) return {};
   const QByteArray bytes = platform::ToAnsi(text);
   if (bytes.size() <= n) return text;
-  // Keep whole characters only: walk the double-byte lead bytes.
-  qsizetype keep = 0;
-  while (keep < n) {
-    const qsizetype step = static_cast<unsigned char>(bytes[keep]) >= 0x81 ? 2 : 1;
-    if (keep + step > n) break;
-    keep += step;
-  }
-  return platform::FromAnsi(bytes.left(keep));
+  // Keep whole characters only.
+  return platform::FromAnsi(
+      bytes.left(platform::AnsiFitLength(bytes.constData(), bytes.size(), n)));
 }
 
 }  // namespace model

@@ -166,14 +166,25 @@ qsizetype AnsiFitLength(const char* bytes, qsizetype size, qsizetype width) {
   if (size <= width) return size;
   qsizetype n = 0;
   while (n < size) {
-    // Lead bytes of the code page's double-byte characters are 0x81 to 0xFE.
-    const auto c = static_cast<unsigned char>(bytes[n]);
-    const bool lead = c >= 0x81 && c <= 0xFE && n + 1 < size;
-    const qsizetype step = lead ? 2 : 1;
+    const qsizetype step = AnsiCharSize(bytes, size, n);
     if (n + step > width) break;
     n += step;
   }
   return n;
+}
+
+qsizetype AnsiCharCount(QByteArrayView bytes) {
+  qsizetype chars = 0;
+  for (qsizetype i = 0; i < bytes.size(); ++chars) i += AnsiCharSize(bytes, i);
+  return chars;
+}
+
+qsizetype AnsiTailStart(QByteArrayView bytes, qsizetype count) {
+  const qsizetype chars = AnsiCharCount(bytes);
+  if (chars <= count) return 0;
+  qsizetype i = 0;
+  for (qsizetype skip = chars - count; skip > 0; --skip) i += AnsiCharSize(bytes, i);
+  return i;
 }
 
 bool IsSingleByteText(QStringView text) {

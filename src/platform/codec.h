@@ -41,6 +41,27 @@ int AnsiLength(QStringView text);
 // True when every character of the text is one byte in the ANSI code page.
 bool IsSingleByteText(QStringView text);
 
+// The double-byte characters of the ANSI code page: a byte 0x81 to 0xFE leads
+// one and takes the byte after it; every other byte (0xFF as well) is one
+// character. A lead byte that ends the bytes is a character of its own. Every
+// walk over ANSI bytes in the program steps by AnsiCharSize.
+constexpr bool IsAnsiLeadByte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x81 && b <= 0xFE;
+}
+// The bytes (1 or 2) of the character that starts at `at` of `size` bytes.
+inline qsizetype AnsiCharSize(const char* bytes, qsizetype size, qsizetype at) {
+  return IsAnsiLeadByte(bytes[at]) && at + 1 < size ? 2 : 1;
+}
+inline qsizetype AnsiCharSize(QByteArrayView bytes, qsizetype at) {
+  return AnsiCharSize(bytes.data(), bytes.size(), at);
+}
+// The characters of ANSI bytes.
+qsizetype AnsiCharCount(QByteArrayView bytes);
+// Where the last `count` characters of ANSI bytes start; 0 when there are no
+// more than `count`.
+qsizetype AnsiTailStart(QByteArrayView bytes, qsizetype count);
+
 // How many leading bytes of an ANSI text fit in width bytes when a double-byte
 // character that does not fit whole is dropped rather than cut in half.
 qsizetype AnsiFitLength(const char* bytes, qsizetype size, qsizetype width);

@@ -83,6 +83,31 @@ TEST_F(ImportOutcomeBTest, EachRunNamesWhatItChanged) {
   ExpectOutcomeRuns(runs);
 }
 
+// A scan list that moves up into a position the file leaves empty is named
+// there, and the position it came from as emptied.
+TEST_F(ImportOutcomeBTest, AScanListMovedUpIntoAnEmptyPositionIsNamed) {
+  const OutcomeRun run{
+      "a channel whose first scan-list position is empty",
+      [] {
+        UseChannel(0, QStringLiteral("A"));
+        UseZone(0, QStringLiteral("Z"), {0});
+        model::ScanData& scan = UseScanList(1, QStringLiteral("S2"), {0});
+        model::ResetScanSettings(scan.ScanSet);
+        scan.Zone_Index[0] = 0;
+      },
+      {{kChannels, {0, 1, kFirstScanList, kFirstScanList + 1}, {{"1", "A", "", "S2"}}}},
+      // The file's channel takes Brenlow's factory type, digital: the
+      // analogue alarm's list no longer holds it.
+      {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", "None")},
+      {{kChannels, 1, kFirstScanList, "", QStringLiteral("S2")},
+       {kChannels, 1, kFirstScanList + 1, "S2", QString("")}},
+      [](const model::DataSet& d) {
+        return d.Channels[0].ChannelScanListSet[0] == 1 &&
+               d.Channels[0].ChannelScanListSet[1] == 255;
+      }};
+  ExpectOutcomeRuns({&run, 1});
+}
+
 // An emptied scan-list position reads "None", as other empty references do;
 // a key's row reads by the key's name, as in VendraE.
 TEST_F(ImportOutcomeBTest, KeptLinesNameEmptyPositionsAndKeyRowsAlike) {

@@ -11,6 +11,7 @@
 #include "lists/csv/csv_cells.h"
 #include "lists/files/list_set_file.h"
 #include "lists/import/import_conflicts.h"
+#include "lists/import/import_message.h"
 #include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "model/new_data.h"

@@ -26,6 +26,7 @@
 #include "lists/files/list_set_file.h"
 #include "lists/files/list_settings.h"
 #include "lists/import/import_conflicts.h"
+#include "lists/import/import_message.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_dialogs.h"
 #include "lists/ui/frm_conflict.h"

@@ -111,7 +111,7 @@ TEST(CsvCells, TrimsAndNumbers) {
   EXPECT_EQ(lists::CellNumber("12.5"), 12.5);
   EXPECT_FALSE(lists::CellNumber("1D2").has_value());
   EXPECT_FALSE(lists::CellNumber(QByteArray(100, '1') + "x").has_value());
-  EXPECT_EQ(lists::AnsiCharCount(platform::ToAnsi(u"a中b")), 3);
+  EXPECT_EQ(platform::AnsiCharCount(platform::ToAnsi(u"a中b")), 3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "list_run_fixture.h"
+#include "lists/import/import_message.h"
 #include "lists/kinds/import_staging.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
@@ -296,6 +297,7 @@ TEST_F(ConflictStateTest, UniqueNames) {
   std::vector<QByteArray> abc = {"ABC"};
   for (int n = 1; n <= 9; ++n) abc.push_back("ABC" + QByteArray::number(n));
   const QByteArray wide = platform::ToAnsi(u"中ABCDEFGHIJKLMN");
+  const QByteArray lone = QByteArray("\xFF") + "ABCDEFGHIJKLMNO";
   const Case cases[] = {
       {{"ABC"}, "ABC", "ABC1"},
       {{"ABC", "ABC1", "ABC2"}, "ABC", "ABC3"},
@@ -305,6 +307,8 @@ TEST_F(ConflictStateTest, UniqueNames) {
       {{"ABCDEFGHIJKLMNOP"}, "ABCDEFGHIJKLMNOP", "BCDEFGHIJKLMNOP1"},
       // The double-byte first character goes whole: 15 bytes are left.
       {{wide}, wide, "ABCDEFGHIJKLMN1"},
+      // 0xFF leads no double-byte character: it goes alone.
+      {{lone}, lone, "ABCDEFGHIJKLMNO1"},
       {{"AB  "}, "AB  ", "AB1"},
   };
   for (const Case& c : cases) {

@@ -2,12 +2,19 @@
 // reference between lists follows its target by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include "datafile/friend_marks.h"
 #include "import_fixture.h"
 #include "lists/files/csv_reader.h"
+#include "lists/kinds/csv_channels.h"
+#include "lists/kinds/csv_zones.h"
+#include "lists/kinds/merge_notes.h"
+#include "lists/runs/csv_kind_table.h"
 #include "model/integrity.h"
 #include "model/lang_text.h"
 #include "support/data_set_pool.h"
@@ -429,6 +436,53 @@ TEST_F(ResolveImportTest, ChannelReferencesAndTheirFallbacks) {
        {0},
        [] { EXPECT_EQ(Channel(0).Call_ID, 8); }},
   });
+}
+
+// The merge notes each reference it fills, where it fills it: a name not
+// found, a code entry not in use, a zone's channel B that is no member. A
+// reference the row names stays unnoted.
+TEST_F(ResolveImportTest, TheMergeNotesEachFillItMakes) {
+  UseContact(3, "First", 30, 0);
+  UseRadioId(2, "Me");
+  Data().Header.DTMF.EncInfo[6].Length = 3;
+  const auto stage = [](int index, const char* name, const char* contact, const char* radioId,
+                        int16_t dtmf) {
+    StageChannel(index, name).DTMFCode = dtmf;
+    StagedChannelRefs(index).ContactName = contact;
+    StagedChannelRefs(index).RadioIdName = radioId;
+  };
+  stage(0, "Found", "First", "Me", 6);
+  stage(1, "Lost", "Nobody", "", 2);
+  lists::ZoneMemberRefs& zone = StageZone(0, "Z", {"Found", "Lost"});
+  zone.A = Ref("Lost");
+  zone.B = Ref("Nobody");
+  Import({0, 2});
+  const lists::MergeNotes& notes = ImportMergeTest::Run().notes;
+
+  using Column = lists::ChannelColumn;
+  using Fill = std::tuple<int, int32_t, int16_t, int32_t>;
+  const std::vector<Fill> expected = {
+      {0, 2, Column::kContact, 3},
+      {0, 2, Column::kRadioId, 2},
+      {0, 2, Column::kDtmfId, 6},
+      {2, 1, lists::kZoneChannelBColumn, 0},
+  };
+  std::vector<Fill> noted;
+  for (const lists::MergeNotes::Fill& f : notes.fills)
+    noted.emplace_back(f.kind, f.row, f.column, f.value);
+  std::sort(noted.begin(), noted.end());
+  EXPECT_EQ(noted, expected);
+  for (const auto& [kind, row, column, value] : expected)
+    EXPECT_TRUE(notes.Filled(kind, row, column)) << kind << ' ' << row << ' ' << column;
+  EXPECT_FALSE(notes.Filled(0, 1, Column::kContact));
+  EXPECT_FALSE(notes.Filled(2, 1, lists::kZoneChannelAColumn));
+  // A fill is always of a reference of its kind's file.
+  for (const lists::MergeNotes::Fill& f : notes.fills) {
+    const lists::CsvColumn* c =
+        lists::FindColumn(lists::CsvKinds().Row(f.kind)->ops.columns, f.column);
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->reference) << f.kind << ' ' << f.column;
+  }
 }
 
 // A kept record whose references name records beyond their tables resolves

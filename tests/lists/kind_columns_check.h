@@ -49,7 +49,6 @@ inline void ExpectColumnsAgree(std::span<const lists::CsvColumn> columns,
   for (const lists::CsvColumn& c : columns) {
     SCOPED_TRACE(c.id);
     EXPECT_TRUE(ids.insert(c.id).second) << "an id declared twice";
-    EXPECT_TRUE(!c.filledByMerge || c.reference) << "the merge fills only a reference";
     for (const int16_t companion : c.companions) {
       if (companion == 0) continue;
       EXPECT_TRUE(c.reference) << "a companion tells the record of a reference";

@@ -12,6 +12,7 @@
 #include "list_run_fixture.h"
 #include "lists/files/list_messages.h"
 #include "lists/import/import_conflicts.h"
+#include "lists/import/import_message.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/lang_text.h"

@@ -17,6 +17,7 @@
 #include "lists/files/list_messages.h"
 #include "lists/files/list_set_file.h"
 #include "lists/import/import_conflicts.h"
+#include "lists/import/import_message.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/lang_text.h"
 #include "model/list_kind.h"

@@ -21,6 +21,7 @@
 #include "list_run_fixture.h"
 #include "list_window_keys.h"
 #include "lists/import/import_conflicts.h"
+#include "lists/import/import_message.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "lists/ui/frm_conflict.h"

@@ -17,6 +17,32 @@ TEST(Codec, CountsAndConvertsAnsiBytes) {
   EXPECT_EQ(platform::ToAnsi(u"信"), QByteArray("\xD0\xC5"));
 }
 
+// Walking ANSI bytes by the code page's own rule: 0x81 to 0xFE lead a
+// double-byte character, 0x80 and 0xFF are single bytes, and a lead byte at
+// the end stands alone.
+TEST(Codec, WalksDoubleByteCharactersByTheirLeadBytes) {
+  struct Case {
+    const char* bytes;
+    qsizetype chars;  // characters
+    qsizetype width;
+    qsizetype fit;       // bytes of whole characters within `width`
+    qsizetype tailFrom;  // where the last character starts
+  } cases[] = {
+      {"a\xB0\xA1\x62", 3, 2, 1, 3}, {"\xFF\xB0\xA1", 2, 2, 1, 1},
+      {"a\xFF\x62", 3, 2, 2, 2},     {"\xB0\xA1\xFF", 2, 2, 2, 2},
+      {"\x80\x61", 2, 1, 1, 1},      {"\xFE\x40", 1, 1, 0, 0},
+      {"a\x81", 2, 1, 1, 1},         {"", 0, 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const QByteArrayView bytes(c.bytes);
+    SCOPED_TRACE(QByteArray(c.bytes).toHex().toStdString());
+    EXPECT_EQ(platform::AnsiCharCount(bytes), c.chars);
+    EXPECT_EQ(platform::AnsiFitLength(bytes.data(), bytes.size(), c.width), c.fit);
+    EXPECT_EQ(platform::AnsiTailStart(bytes, 1), c.tailFrom);
+    EXPECT_EQ(platform::AnsiTailStart(bytes, c.chars), 0);
+  }
+}
+
 TEST(Codec, OtherCodePagesAndUnmappableCharacters) {
   EXPECT_EQ(platform::ToCodePage(u"信", platform::CodePage::Big5), QByteArray("\xAB\x48"));
   EXPECT_EQ(platform::FromCodePage(QByteArray("\xAB\x48"), platform::CodePage::Big5),

@@ -78,11 +78,4 @@ bool ListFileAsAnsi(QByteArray& bytes) {
   return true;
 }
 
-qsizetype AnsiCharCount(QByteArrayView bytes) {
-  qsizetype chars = 0;
-  for (qsizetype i = 0; i < bytes.size(); ++chars)
-    i += static_cast<unsigned char>(bytes[i]) >= 0x81 && i + 1 < bytes.size() ? 2 : 1;
-  return chars;
-}
-
 }  // namespace lists

@@ -116,7 +116,5 @@ bool TakeUtf8ListText(QByteArray& bytes);
 // becoming "?". True when it was converted; the run names such a file at its
 // end, so that a misreading shows.
 bool ListFileAsAnsi(QByteArray& bytes);
-// Characters of ANSI bytes: a lead byte and the byte after it are one character.
-qsizetype AnsiCharCount(QByteArrayView bytes);
 
 }  // namespace lists

@@ -33,7 +33,7 @@ constexpr QByteArrayView kRecordEnd = "<br/>";
 // two bytes, so only lines between the limit and twice it are counted.
 bool LongerThan(QByteArrayView line, qsizetype chars) {
   if (line.size() <= chars) return false;
-  return line.size() > 2 * chars || AnsiCharCount(line) > chars;
+  return line.size() > 2 * chars || platform::AnsiCharCount(line) > chars;
 }
 
 void ResizeMap(CsvReadState& st, qsizetype entries, int16_t columnId) {

@@ -14,8 +14,6 @@
 #include "lists/files/csv_writer.h"
 #include "lists/kinds/csv_channels.h"
 #include "lists/kinds/csv_fields.h"
-#include "model/field_captions.h"
-#include "model/lang_text.h"
 #include "model/list_options.h"
 #include "model/lookups.h"
 
@@ -202,7 +200,7 @@ void FileComparison::Prepare() {
   for (FileColumn& c : columns_) {
     const auto sameId = [&](const FileColumn& other) { return other.id == c.id; };
     if (c.id >= 1 && std::count_if(columns_.begin(), columns_.end(), sameId) > 1)
-      c.caption = model::LangText(98946).arg(c.caption, model::LangText(98914).arg(c.position + 1));
+      c.caption = TwiceGivenColumnCaption(c.caption, c.position);
   }
   // A file in the export's layout: its row-number column, then the export's columns.
   exportLayout_ = partTargets_.empty() && !file_.columnMap.empty() &&
@@ -279,8 +277,8 @@ void FileComparison::CompareCells(const GivenLine& line) {
     if (value.isEmpty()) {
       // An empty cell takes what a new record holds, unless the merge put
       // another record into a reference that it leaves empty.
-      same = !c.role || !c.role->reference || written.isEmpty() || !c.role->filledByMerge ||
-             !c.role->filledByMerge(line.row);
+      same = !c.role || !c.role->reference || written.isEmpty() ||
+             !notes_.Filled(kind_, line.row, c.id);
     } else {
       same = c.role && c.role->parts ? SameParts(value, written, c.role)
                                      : SameCellValue(value, written, c.role);
@@ -324,7 +322,7 @@ void FileComparison::HiddenFits(int32_t row) {
     }
     // Named by the caption the field's window shows.
     out_.Add({{file_.path, row,
-               model::FieldCaptionText(static_cast<model::RecordPart>(fit.part), fit.field)},
+               HiddenFitCaption(static_cast<model::RecordPart>(fit.part), fit.field)},
               fit.value,
               {},
               ImportChange::HiddenFit});
@@ -344,7 +342,7 @@ void FileComparison::Run() {
       out_.CountMore();
       continue;
     }
-    out_.Add({{file_.path, 0, model::LangText(98914).arg(position + 1)},
+    out_.Add({{file_.path, 0, NumberedColumnCaption(position)},
               CellText(TrimCell(file_.headerCells[static_cast<size_t>(position)])),
               row_.Name(),
               ImportChange::NotAColumn});

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "lists/csv/csv_cells.h"
+#include "lists/import/import_message.h"
 #include "lists/kinds/csv_contacts.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/kinds/kind_row.h"
-#include "model/lang_text.h"
 #include "model/list_options.h"
 #include "platform/codec.h"
 #include "platform/notifier.h"
@@ -154,20 +154,6 @@ int16_t RowCallType(const CsvReadState& st, int16_t callTypeColumn) {
   return callType;
 }
 
-// Where the last `count` characters of ANSI bytes start (a lead byte and the
-// byte after it are one character); 0 when there are no more than `count`.
-qsizetype TailStart(QByteArrayView bytes, qsizetype count) {
-  std::vector<qsizetype> starts;
-  qsizetype i = 0;
-  while (i < bytes.size()) {
-    starts.push_back(i);
-    i += static_cast<unsigned char>(bytes[i]) >= 0x81 && i + 1 < bytes.size() ? 2 : 1;
-  }
-  starts.push_back(bytes.size());
-  const auto chars = static_cast<qsizetype>(starts.size()) - 1;
-  return chars > count ? starts[static_cast<size_t>(chars - count)] : 0;
-}
-
 std::function<void(const QStringList&)>& ReportHook() {
   static std::function<void(const QStringList&)> hook;
   return hook;
@@ -264,46 +250,6 @@ ImportConflictKind ImportConflicts::Check(int kind, int32_t row, int16_t columnI
   return result;
 }
 
-QString ConflictPrompt(int16_t conflictKind) {
-  switch (conflictKind) {
-    case kDuplicateRadioId:
-      return model::LangText(99007);
-    case kDuplicateName:
-      return model::LangText(99008) + QStringLiteral("\r\n") + model::LangText(99010);
-    case kRenameOrKeep:
-      return model::LangText(99008) + QStringLiteral("\r\n") + model::LangText(99009);
-    default:
-      return {};
-  }
-}
-
-QString DuplicateNameQuestion(const QString& name, const QString& file, int32_t firstRow,
-                              int32_t row) {
-  // The fact first, then the question about it.
-  return model::LangText(99008) + QStringLiteral("\r\n") +
-         model::LangText(98941).arg(name, QString::number(firstRow), file, QString::number(row)) +
-         QStringLiteral("\r\n") + model::LangText(99010);
-}
-
-QString ConflictLine(const CsvListKindTable& kinds, int16_t conflictKind, int kind, int32_t row,
-                     int32_t earlierIndex, const QString& value) {
-  // Text 99006 + the conflict kind names the conflict.
-  QString conflict;
-  switch (conflictKind) {
-    case kDuplicateRadioId:
-      conflict = model::LangText(99007);
-      break;
-    case kDuplicateName:
-      conflict = model::LangText(99008);
-      break;
-    default:
-      conflict = model::LangText(99006 + conflictKind);
-  }
-  const QString rowText = model::LangText(99012);
-  return conflict + u',' + kinds.Name(kind) + u':' + value + u'(' + rowText + QString::number(row) +
-         u',' + rowText + QString::number(earlierIndex + 1) + u')';
-}
-
 void ImportConflicts::AddLine(const QString& text) {
   QStringList& lines = state.ImportConflictList;
   if (lines.size() < kMaxConflictLines) lines.append(text);
@@ -319,11 +265,11 @@ QByteArray ImportConflicts::MakeUniqueName(int kind, QByteArrayView name) {
     // The counter takes the place of the last `digits` characters when they
     // are a number, else it is appended.
     const char* filler = digits == 1 ? "1" : "0";
-    if (AnsiCharCount(s) < digits) s += filler;
-    if (!CellNumber(QByteArrayView(s).sliced(TailStart(s, digits)))) s += filler;
+    if (platform::AnsiCharCount(s) < digits) s += filler;
+    if (!CellNumber(QByteArrayView(s).sliced(platform::AnsiTailStart(s, digits)))) s += filler;
     // Too wide: the first character goes, both bytes of a double-byte one.
-    if (s.size() > width) s.remove(0, TailStart(s, AnsiCharCount(s) - 1));
-    s.truncate(TailStart(s, digits));
+    if (s.size() > width) s.remove(0, platform::AnsiTailStart(s, platform::AnsiCharCount(s) - 1));
+    s.truncate(platform::AnsiTailStart(s, digits));
     s += QByteArray::number(static_cast<qlonglong>(counter));
     if (!NameExists(kind, s)) return s;
     if (QByteArray::number(static_cast<qlonglong>(counter + 1)).size() > digits) ++digits;
@@ -384,7 +330,7 @@ void ImportConflicts::RowStored(int kind, int32_t row) {
 
 void ImportConflicts::OfferReport() const {
   if (!state.ConflictStopFlag && !state.DuplicateNameAsked) return;
-  if (platform::MsgBox(model::LangText(99011), platform::Buttons::YesNo,
+  if (platform::MsgBox(ConflictReportQuestion(), platform::Buttons::YesNo,
                        platform::Icon::Question) == platform::Answer::Yes &&
       ReportHook())
     ReportHook()(state.ImportConflictList);
@@ -393,9 +339,5 @@ void ImportConflicts::OfferReport() const {
 void SetConflictReportHook(std::function<void(const QStringList&)> hook) {
   ReportHook() = std::move(hook);
 }
-
-QString ConflictReportCaption() { return model::LangText(29210); }
-
-QString ConflictReportTitle() { return model::LangText(29211); }
 
 }  // namespace lists

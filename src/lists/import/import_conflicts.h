@@ -16,17 +16,9 @@
 #include <memory>
 
 #include "lists/files/csv_reader.h"
+#include "lists/import/conflict_kind.h"
 
 namespace lists {
-
-// What a check found: nothing, a duplicate radio ID, a duplicate name. The
-// third value names the follow-up question (rename or keep), never a result.
-enum ImportConflictKind : int16_t {
-  kNoConflict = 0,
-  kDuplicateRadioId = 1,
-  kDuplicateName = 2,
-  kRenameOrKeep = 3,
-};
 
 // What one run has met.
 struct ImportConflictState {
@@ -41,18 +33,6 @@ struct ImportConflictState {
   QStringList ImportConflictList;
 };
 inline constexpr int kMaxConflictLines = 10000;
-
-// The text of a prompt: 1 the duplicate radio ID, 2 the duplicate-name
-// question, 3 the rename-or-keep question.
-QString ConflictPrompt(int16_t conflictKind);
-// The duplicate-name question of a run, with a line naming the name, the file,
-// the row that holds it first and the row that repeats it.
-QString DuplicateNameQuestion(const QString& name, const QString& file, int32_t firstRow,
-                              int32_t row);
-// A report line: the conflict, the kind's name, the value, the row being read
-// and the earlier record (index + 1).
-QString ConflictLine(const CsvListKindTable& kinds, int16_t conflictKind, int kind, int32_t row,
-                     int32_t earlierIndex, const QString& value);
 
 // The duplicate checks of one import run, which its reading asks about
 // every cell of a data row. The records a cell is compared with are those in
@@ -115,8 +95,5 @@ class ImportConflicts : public ImportChecks {
 // The report window, which the program sets; unset, nothing is shown. It is
 // handed the run's report lines.
 void SetConflictReportHook(std::function<void(const QStringList& lines)> hook);
-// What the report window shows beside the lines: its caption and the title row.
-QString ConflictReportCaption();
-QString ConflictReportTitle();
 
 }  // namespace lists

@@ -4,6 +4,7 @@
 
 #include "lists/csv/csv_cells.h"
 #include "lists/files/list_messages.h"
+#include "lists/import/conflict_kind.h"
 #include "model/field_captions.h"
 #include "model/lang_text.h"
 #include "platform/notifier.h"
@@ -156,6 +157,16 @@ QString ListLine(const ListChange& change) {
   return model::LangText(98919);
 }
 
+QString NumberedColumnCaption(int16_t position) { return model::LangText(98914).arg(position + 1); }
+
+QString TwiceGivenColumnCaption(const QString& caption, int16_t position) {
+  return model::LangText(98946).arg(caption, NumberedColumnCaption(position));
+}
+
+QString HiddenFitCaption(model::RecordPart part, const char* field) {
+  return model::FieldCaptionText(part, field);
+}
+
 QString SettingLine(const SettingChange& change) {
   // The field under its group's caption where its window shows one.
   QString field = change.field;
@@ -167,9 +178,62 @@ QString SettingLine(const SettingChange& change) {
     if (caption->groupId != 0)
       field = model::LangText(98946).arg(model::LangText(caption->groupId), field);
   }
-  return model::LangText(98926).arg(model::LangText(change.windowTextId), field, change.before,
-                                    change.now);
+  // A window that shows nothing reads "None", as the other lines' empty
+  // references do; a channel is told apart by its frequencies where given.
+  const auto words = [](const QString& text, const QString& channel) {
+    if (text.isEmpty()) return model::LangText(20089);
+    return channel.isEmpty() ? text : text + QStringLiteral(" (") + channel + QLatin1Char(')');
+  };
+  return model::LangText(98926).arg(model::LangText(change.windowTextId), field,
+                                    words(change.before, change.beforeChannel),
+                                    words(change.now, change.nowChannel));
 }
+
+QString ConflictPrompt(int16_t conflictKind) {
+  switch (conflictKind) {
+    case kDuplicateRadioId:
+      return model::LangText(99007);
+    case kDuplicateName:
+      return model::LangText(99008) + kLineEnd + model::LangText(99010);
+    case kRenameOrKeep:
+      return model::LangText(99008) + kLineEnd + model::LangText(99009);
+    default:
+      return {};
+  }
+}
+
+QString DuplicateNameQuestion(const QString& name, const QString& file, int32_t firstRow,
+                              int32_t row) {
+  // The fact first, then the question about it.
+  return model::LangText(99008) + kLineEnd +
+         model::LangText(98941).arg(name, QString::number(firstRow), file, QString::number(row)) +
+         kLineEnd + model::LangText(99010);
+}
+
+QString ConflictLine(const CsvListKindTable& kinds, int16_t conflictKind, int kind, int32_t row,
+                     int32_t earlierIndex, const QString& value) {
+  // Text 99006 + the conflict kind names the conflict.
+  QString conflict;
+  switch (conflictKind) {
+    case kDuplicateRadioId:
+      conflict = model::LangText(99007);
+      break;
+    case kDuplicateName:
+      conflict = model::LangText(99008);
+      break;
+    default:
+      conflict = model::LangText(99006 + conflictKind);
+  }
+  const QString rowText = model::LangText(99012);
+  return conflict + u',' + kinds.Name(kind) + u':' + value + u'(' + rowText + QString::number(row) +
+         u',' + rowText + QString::number(earlierIndex + 1) + u')';
+}
+
+QString ConflictReportQuestion() { return model::LangText(99011); }
+
+QString ConflictReportCaption() { return model::LangText(29210); }
+
+QString ConflictReportTitle() { return model::LangText(29211); }
 
 QString FileNoticeText(const FileNotice& notice) {
   switch (notice.kind) {
@@ -253,6 +317,14 @@ void ShowImportEnd(std::span<const FileRead> files, const ImportChanges& changes
   ShowRunEnd(QStringLiteral("Import Complete!"), model::LangText(98902), FailedFileLines(files),
              ImportEndNotes(files, changes));
 }
+
+void ShowExportEnd(const QStringList& failedFiles) {
+  ShowRunEnd(QStringLiteral("Export Complete!"), model::LangText(98903), failedFiles);
+}
+
+void ShowListSetNotRead() { platform::MsgBox(QStringLiteral("ImportFromFileListError")); }
+
+void ShowListSetNotWritten() { platform::MsgBox(QStringLiteral("ExportToFileListError")); }
 
 QString ImportEndNotes(std::span<const FileRead> files, const ImportChanges& changes) {
   QStringList missing;

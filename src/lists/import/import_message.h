@@ -1,9 +1,10 @@
 #pragma once
 
-// Every text an import run shows: the boxes the reading of a file calls for,
-// and the closing message with what the run changed. The reading, the merge
-// and the comparison record facts (FileNotice, ImportChange, ListChange); only
-// this module words them.
+// Every text an import or export run shows: the boxes the reading of a file
+// calls for, the duplicate checks' questions and report, and the end of a run
+// with what it changed. The reading, the duplicate checks, the merge and the
+// comparison record facts (FileNotice, the conflict found, ImportChange,
+// ListChange, SettingChange); only this module words them.
 
 #include <QString>
 #include <QStringList>
@@ -54,13 +55,18 @@ struct ListChange {
   QString member;
 };
 
-// A setting that names a record and now names another one, or none.
+// A setting that names a record and now names another one, or none: what its
+// window showed before and shows now ("" nothing). Where the window shows the
+// same text before and after (two channels of one name), the channels'
+// frequencies tell them apart.
 struct SettingChange {
   int windowTextId = 0;  // the settings window, a text of section OTHER
   model::RecordPart part = model::kPartOptions;
   const char* field = "";  // as the caption tables name it
   QString before;
   QString now;
+  QString beforeChannel{};
+  QString nowChannel{};
 };
 
 // The changes of one import run, as its closing message names them. The
@@ -101,10 +107,34 @@ class ImportChanges {
   int more_ = 0;
 };
 
+// The caption of a column by its number (position 0 up), for a header cell
+// that names no column; that of a column given twice: its caption and number.
+QString NumberedColumnCaption(int16_t position);
+QString TwiceGivenColumnCaption(const QString& caption, int16_t position);
+// A value fitted that no column shows is named by the caption its field's
+// window shows.
+QString HiddenFitCaption(model::RecordPart part, const char* field);
+
 // One change as its line shows it: long values are cut.
 QString ChangeLine(const ImportChange& change);
 QString ListLine(const ListChange& change);
 QString SettingLine(const SettingChange& change);
+
+// The duplicate checks' texts: a prompt (1 the duplicate radio ID, 2 the
+// duplicate-name question, 3 the rename-or-keep question); the duplicate-name
+// question of a run, with a line naming the name, the file, the row that holds
+// it first and the row that repeats it; a report line (the conflict, the
+// kind's name, the value, the row being read and the earlier record, index +
+// 1); the question whether to view the report after the run; the report
+// window's caption and title row.
+QString ConflictPrompt(int16_t conflictKind);
+QString DuplicateNameQuestion(const QString& name, const QString& file, int32_t firstRow,
+                              int32_t row);
+QString ConflictLine(const CsvListKindTable& kinds, int16_t conflictKind, int kind, int32_t row,
+                     int32_t earlierIndex, const QString& value);
+QString ConflictReportQuestion();
+QString ConflictReportCaption();
+QString ConflictReportTitle();
 
 // The box a notice of the reading of a file calls for.
 QString FileNoticeText(const FileNotice& notice);
@@ -129,5 +159,12 @@ QString ImportEndNotes(std::span<const FileRead> files, const ImportChanges& cha
 // with where and why (a file that does not exist is named by the notes
 // alone); then the notes.
 void ShowImportEnd(std::span<const FileRead> files, const ImportChanges& changes);
+// The end of an export run: "Export Complete!", or the message naming the
+// files that could not be written.
+void ShowExportEnd(const QStringList& failedFiles);
+// A list-set file that cannot be read ("ImportFromFileListError") or
+// written ("ExportToFileListError").
+void ShowListSetNotRead();
+void ShowListSetNotWritten();
 
 }  // namespace lists

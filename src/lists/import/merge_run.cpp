@@ -65,6 +65,7 @@ bool ResolveImportReferences(const ListReading& reading, MergeNotes& notes) {
   model::UpdateChannelSignalRefs();
   // Last, what the radio cannot take of the lists committed.
   FitImportedLists(kinds, run.imported, run.notes);
+  run.notes.SortFills();
   notes = std::move(run.notes);
   return hadZone && !anyZone();
 }

@@ -5,7 +5,6 @@
 #include "lists/kinds/channel_finders.h"
 #include "model/combo_list.h"
 #include "model/data_set.h"
-#include "model/lang_text.h"
 #include "model/list_kind.h"
 #include "model/list_options.h"
 #include "model/lookups.h"
@@ -322,16 +321,11 @@ void CompareShownSettings(const ShownSettings& before, ImportChanges& out) {
     const ShownSetting& is = now[i];
     // A setting that named no record lost none, whatever its window shows.
     if (!was.record || (was.text == is.text && was.channel == is.channel)) continue;
-    // Two channels of one name are told apart by their frequencies; a window
-    // that shows nothing reads "None", as the other lines' empty references do.
-    const auto words = [&](const ShownSetting& s) {
-      if (s.text.isEmpty()) return model::LangText(20089);
-      return was.text == is.text && !s.channel.isEmpty()
-                 ? s.text + QStringLiteral(" (") + s.channel + QLatin1Char(')')
-                 : s.text;
-    };
+    // Two channels of one name are told apart by their frequencies.
+    const bool sameText = was.text == is.text;
     const SettingRef& ref = refs[i];
-    out.AddSettingChange({ref.windowTextId, ref.part, ref.field, words(was), words(is)});
+    out.AddSettingChange({ref.windowTextId, ref.part, ref.field, was.text, is.text,
+                          sameText ? was.channel : QString(), sameText ? is.channel : QString()});
   }
 }
 

@@ -75,18 +75,12 @@ struct ChannelListColumn {
 
 // A column that names channels, headed by its target's text `text`: by name
 // alone, or joined to the word of its attribute (RX, TX, slot, colour code),
-// which only the name-uniqueness mode writes. `filledByMerge` for the name of
-// a single channel.
+// which only the name-uniqueness mode writes.
 constexpr ChannelListColumn ChannelRefColumn(int16_t id, int text, RefTarget target,
-                                             ChannelAttr attr,
-                                             bool (*filledByMerge)(int32_t row) = nullptr) {
+                                             ChannelAttr attr) {
   constexpr int kWords[] = {0, 99014, 99015, 99027, 99028};  // by ChannelAttr
   const int word = kWords[static_cast<size_t>(attr)];
-  return {.column = {.id = id,
-                     .text = text,
-                     .joined = word,
-                     .sameNameOnly = word != 0,
-                     .filledByMerge = filledByMerge},
+  return {.column = {.id = id, .text = text, .joined = word, .sameNameOnly = word != 0},
           .target = target,
           .attr = attr};
 }

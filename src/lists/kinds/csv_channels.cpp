@@ -34,27 +34,6 @@ const typename Table::value_type* Used(const Table& table, int64_t index) {
   return record.Valid > 0 ? &record : nullptr;
 }
 
-// What the merge fills in a channel's references that its cell left empty:
-// the first contact or radio ID in use for a name that finds none; a list in
-// use; a code entry in use in place of one that is not.
-bool FirstInUseFilled(int32_t row) { return ChannelRowNowAndRead(row).now != nullptr; }
-
-template <auto Field>
-bool EntryFilled(int32_t row) {
-  const ChannelNowAndRead ch = ChannelRowNowAndRead(row);
-  return ch.now && ch.now->*Field != ch.read->*Field;
-}
-
-bool ScanListFilled(int32_t row) {
-  const ChannelNowAndRead ch = ChannelRowNowAndRead(row);
-  return ch.now && Used(model::Working().ScanLists, ch.now->ScanList) != nullptr;
-}
-
-bool GroupListFilled(int32_t row) {
-  const ChannelNowAndRead ch = ChannelRowNowAndRead(row);
-  return ch.now && Used(model::Working().GroupLists, ch.now->GroupID - 1) != nullptr;
-}
-
 // The columns in the writer's order.
 constexpr CsvColumn kColumns[] = {
     {kRowNumber, 10000},
@@ -70,35 +49,25 @@ constexpr CsvColumn kColumns[] = {
     {.id = kContact,
      .text = 20025,
      .reference = true,
-     .companions = {kContactCallType, kContactId},
-     .filledByMerge = &FirstInUseFilled},
+     .companions = {kContactCallType, kContactId}},
     {kContactCallType, 20025, 20521},
     {.id = kContactId,
      .text = 20025,
      .joined = 20510,
      .sameNameOnly = true,
      .value = CellValue::NoneMinusOne},
-    {.id = kRadioId, .text = 20026, .reference = true, .filledByMerge = &FirstInUseFilled},
+    {.id = kRadioId, .text = 20026, .reference = true},
     {kBusyLock, 20027, 20081, '/'},
     {kSquelch, 20028},
     {kSignalling, 20029},
-    {.id = kDtmfId,
-     .text = 20030,
-     .reference = true,
-     .filledByMerge = &EntryFilled<&model::CHData::DTMFCode>},
-    {.id = kTwoToneId,
-     .text = 20031,
-     .reference = true,
-     .filledByMerge = &EntryFilled<&model::CHData::RPGRCODE_2T>},
-    {.id = kFiveToneId,
-     .text = 20032,
-     .reference = true,
-     .filledByMerge = &EntryFilled<&model::CHData::RPGRCODE_5T>},
+    {.id = kDtmfId, .text = 20030, .reference = true},
+    {.id = kTwoToneId, .text = 20031, .reference = true},
+    {.id = kFiveToneId, .text = 20032, .reference = true},
     {kPttId, 20033},
     {kColourCode, 20034},
     {kSlot, 20035},
-    {.id = kScanList, .text = 20036, .reference = true, .filledByMerge = &ScanListFilled},
-    {.id = kGroupList, .text = 20037, .reference = true, .filledByMerge = &GroupListFilled},
+    {.id = kScanList, .text = 20036, .reference = true},
+    {.id = kGroupList, .text = 20037, .reference = true},
     {kTxProhibit, 20040},
     {kReverse, 20041},
     {kSimplexTdma, 20042},
@@ -109,10 +78,7 @@ constexpr CsvColumn kColumns[] = {
     {kTalkAround, 20047},
     {kWorkAlone, 20048},
     {kCustomTone, 20002},
-    {.id = kTwoToneDecode,
-     .text = 20150,
-     .reference = true,
-     .filledByMerge = &EntryFilled<&model::CHData::R2ToneDecGroup>},
+    {.id = kTwoToneDecode, .text = 20150, .reference = true},
     {kRanging, 20049},
     {kThroughMode, 19900},
     {kAprsReport, 20151},
@@ -715,13 +681,6 @@ void AddChannelCell(CsvLine& line, const model::CHData& ch, int16_t columnId) {
 
 bool ImportChannelCell(RowReading& reading, int32_t row, int16_t columnId, QByteArrayView cell) {
   return ImportCell(reading, 0, row, columnId, cell);
-}
-
-ChannelNowAndRead ChannelRowNowAndRead(int32_t row) {
-  const model::CHData* now = RowRecord(model::Working().Channels, row);
-  const model::CHData* read = RowRecord(Staging().Channels, row);
-  if (!now || !read) return {};
-  return {now, read};
 }
 
 void FinishChannelRow(RowReading& reading, int32_t row) { FinishRow(reading, 0, row); }

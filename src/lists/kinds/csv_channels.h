@@ -105,13 +105,5 @@ void PrepareChannelCells();
 void AddChannelCell(CsvLine& line, const model::CHData& ch, int16_t columnId);
 bool ImportChannelCell(RowReading& reading, int32_t row, int16_t columnId, QByteArrayView cell);
 void FinishChannelRow(RowReading& reading, int32_t row);
-// - ChannelRowNowAndRead: channel `row` (1 to 4002) as the working set holds
-//   it and as its file's row gave it, for the merge fills of a column; both
-//   null outside the list.
-struct ChannelNowAndRead {
-  const model::CHData* now = nullptr;
-  const model::CHData* read = nullptr;
-};
-ChannelNowAndRead ChannelRowNowAndRead(int32_t row);
 
 }  // namespace lists

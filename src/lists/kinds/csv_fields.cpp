@@ -5,6 +5,7 @@
 #include "lists/csv/csv_line.h"
 #include "lists/kinds/import_staging.h"
 #include "model/lang_text.h"
+#include "platform/codec.h"
 #include "platform/numbers.h"
 
 namespace lists {
@@ -93,7 +94,7 @@ qsizetype ShownLength(QByteArrayView cell, qsizetype kept) {
 QByteArrayView AnsiLeft(QByteArrayView bytes, qsizetype chars) {
   qsizetype end = 0;
   for (qsizetype c = 0; c < chars && end < bytes.size(); ++c)
-    end += static_cast<unsigned char>(bytes[end]) >= 0x81 && end + 1 < bytes.size() ? 2 : 1;
+    end += platform::AnsiCharSize(bytes, end);
   return bytes.first(end);
 }
 

@@ -45,21 +45,13 @@ QByteArrayView EnumCell(const std::array<QByteArray, N>& texts, int value) {
 // Kind 12: the signalling (0 none, 1 DTMF, 2 2-tone, 3 5-tone) and its code
 // number.
 struct QuickCallColumn {
-  enum Id : int16_t { kRowNumber, kSignalling, kCode };
+  enum Id : int16_t { kRowNumber, kSignalling, kCode = kQuickCallCodeColumn };
 };
-
-// A quick call's code names an entry of its signalling's list, which the
-// merge empties when the entry is not in use.
-bool QuickCallCodeFilled(int32_t row);
 
 constexpr CsvColumn kQuickCallColumns[] = {
     {QuickCallColumn::kRowNumber, 30310},
     {QuickCallColumn::kSignalling, 30311},
-    {.id = QuickCallColumn::kCode,
-     .text = 30312,
-     .value = CellValue::ZeroWord,
-     .reference = true,
-     .filledByMerge = &QuickCallCodeFilled},
+    {.id = QuickCallColumn::kCode, .text = 30312, .value = CellValue::ZeroWord, .reference = true},
 };
 
 struct QuickCallTexts {
@@ -111,12 +103,6 @@ bool ImportQuickCallCell(RowReading&, int, int32_t row, int16_t columnId, QByteA
     call->Call_ID = static_cast<int16_t>(number.fits ? number.value : 0);
   }
   return true;
-}
-
-bool QuickCallCodeFilled(int32_t row) {
-  const model::QuickCallEntry* call = RowRecord(model::Working().Header.OneKey.Q_Call, row);
-  const model::QuickCallEntry* read = RowRecord(Staging().QuickCalls, row);
-  return call && read && call->Call_ID != read->Call_ID;
 }
 
 // Kind 13: rows 1 to 32 for messages 0 to 31.

@@ -8,9 +8,15 @@
 // written, and an imported file replaces them all. A one-key file's rows are
 // named by key; the call target travels as a name that the merge resolves.
 
+#include <cstdint>
+
 #include "lists/kinds/kind_row.h"
 
 namespace lists {
+
+// The column of a quick call's code number, which the merge empties when the
+// entry it names is not in use (MergeNotes).
+inline constexpr int16_t kQuickCallCodeColumn = 2;
 
 CsvKindOps QuickCallCsvOps();
 CsvKindOps StatusMessageCsvOps();

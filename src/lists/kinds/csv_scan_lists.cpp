@@ -25,8 +25,8 @@ enum ScanListColumn : int16_t {
   kMembers = 2,
   kMode = 3,
   kPriority = 4,
-  kPriorityChannel1 = 5,
-  kPriorityChannel2 = 6,
+  kPriorityChannel1 = kScanPriority1Column,
+  kPriorityChannel2 = kScanPriority2Column,
   kRevert = 7,
   kLookBackA = 8,
   kLookBackB = 9,
@@ -49,15 +49,6 @@ enum ScanListColumn : int16_t {
 constexpr int16_t kFirstTimeColumn = kLookBackA;
 constexpr int16_t kLastTimeColumn = kDwell;
 
-// A priority channel named by none is a channel, rather than none or the
-// fixed choice.
-template <int Priority>
-bool PriorityChannelFilled(int32_t row) {
-  const model::ScanData* scan = RowRecord(model::Working().ScanLists, row);
-  if (!scan) return false;
-  return (Priority == 1 ? scan->ScanSet.Scn_PriorityCH1 : scan->ScanSet.Scn_PriorityCH2) >= 2;
-}
-
 using enum ChannelAttr;
 using enum RefTarget;
 
@@ -73,12 +64,12 @@ constexpr ChannelListColumn kTable[] = {
     ChannelRefColumn(kMembersCc, 20303, Members, CC),
     {{kMode, 2402}},
     {{kPriority, 2403}},
-    ChannelRefColumn(kPriorityChannel1, 2404, First, Name, &PriorityChannelFilled<1>),
+    ChannelRefColumn(kPriorityChannel1, 2404, First, Name),
     ChannelRefColumn(kPriority1Rx, 2404, First, RX),
     ChannelRefColumn(kPriority1Tx, 2404, First, TX),
     ChannelRefColumn(kPriority1Slot, 2404, First, Slot),
     ChannelRefColumn(kPriority1Cc, 2404, First, CC),
-    ChannelRefColumn(kPriorityChannel2, 2405, Second, Name, &PriorityChannelFilled<2>),
+    ChannelRefColumn(kPriorityChannel2, 2405, Second, Name),
     ChannelRefColumn(kPriority2Rx, 2405, Second, RX),
     ChannelRefColumn(kPriority2Tx, 2405, Second, TX),
     ChannelRefColumn(kPriority2Slot, 2405, Second, Slot),

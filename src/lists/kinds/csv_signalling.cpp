@@ -12,6 +12,7 @@
 #include "model/list_kind.h"
 #include "model/record_parts.h"
 #include "model/tone_standards.h"
+#include "platform/codec.h"
 #include "platform/numbers.h"
 
 namespace lists {
@@ -193,8 +194,8 @@ bool ImportDtmfCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayV
     // ends or before a character that is none of these; a code cut so is named.
     const QByteArrayView cell = TrimCell(raw);
     const qsizetype kept = StoreCellText(code->Code, cell, false);
-    const int length =
-        image::DtmfStoredForm(code->Code, sizeof code->Code, AnsiCharCount(cell.first(kept)));
+    const int length = image::DtmfStoredForm(code->Code, sizeof code->Code,
+                                             platform::AnsiCharCount(cell.first(kept)));
     std::fill(code->Code + length, std::end(code->Code), ' ');
     code->Length = static_cast<int16_t>(length);
   }

@@ -102,7 +102,7 @@ bool ImportAddressBookCell(RowReading& reading, int, int32_t row, int16_t column
     // Counted as the stored text reads back: a byte that is no character
     // (a lead byte alone) is not counted.
     entry->Num = static_cast<int16_t>(std::min<qsizetype>(
-        AnsiCharCount(cell.first(shown)), platform::FixedText(entry->CallID).size()));
+        platform::AnsiCharCount(cell.first(shown)), platform::FixedText(entry->CallID).size()));
     entry->Valid = shown > 0 ? 1 : 0;
     if (cell.isEmpty())
       reading.KeyLeftOut();

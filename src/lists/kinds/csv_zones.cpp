@@ -21,8 +21,8 @@ enum ZoneColumn : int16_t {
   kRowNumber = 0,
   kName = 1,
   kMembers = 2,
-  kChannelA = 3,
-  kChannelB = 4,
+  kChannelA = kZoneChannelAColumn,
+  kChannelB = kZoneChannelBColumn,
   kMembersRx = 5,
   kMembersTx = 6,
   kChannelARx = 7,
@@ -37,10 +37,6 @@ enum ZoneColumn : int16_t {
   kChannelBCc = 16,
 };
 
-// Channel A or B named by no member moves to one of the zone's members (its
-// first), which the merge puts there in its place.
-bool ChannelAOrBFilled(int32_t) { return true; }
-
 using enum ChannelAttr;
 using enum RefTarget;
 
@@ -54,12 +50,12 @@ constexpr ChannelListColumn kTable[] = {
     ChannelRefColumn(kMembersTx, 20202, Members, TX),
     ChannelRefColumn(kMembersSlot, 20202, Members, Slot),
     ChannelRefColumn(kMembersCc, 20202, Members, CC),
-    ChannelRefColumn(kChannelA, 20221, First, Name, &ChannelAOrBFilled),
+    ChannelRefColumn(kChannelA, 20221, First, Name),
     ChannelRefColumn(kChannelARx, 20221, First, RX),
     ChannelRefColumn(kChannelATx, 20221, First, TX),
     ChannelRefColumn(kChannelASlot, 20221, First, Slot),
     ChannelRefColumn(kChannelACc, 20221, First, CC),
-    ChannelRefColumn(kChannelB, 20222, Second, Name, &ChannelAOrBFilled),
+    ChannelRefColumn(kChannelB, 20222, Second, Name),
     ChannelRefColumn(kChannelBRx, 20222, Second, RX),
     ChannelRefColumn(kChannelBTx, 20222, Second, TX),
     ChannelRefColumn(kChannelBSlot, 20222, Second, Slot),

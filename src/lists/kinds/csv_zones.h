@@ -10,6 +10,11 @@
 
 namespace lists {
 
+// The columns that name a zone's channel A and B, which the merge fills with
+// a member when the channel named is none of them (MergeNotes).
+inline constexpr int16_t kZoneChannelAColumn = 3;
+inline constexpr int16_t kZoneChannelBColumn = 4;
+
 // The kind's operations for the kind table.
 CsvKindOps ZoneCsvOps(SameNameCells cells = SameNameCells::RxTxSlotCc);
 // The zones' whole row (kind 2).

@@ -236,8 +236,9 @@ int16_t ImportLookups::FindPriorityChannel(const ChannelRef& ref) {
   return channel >= 0 ? static_cast<int16_t>(channel + 2) : int16_t{0};
 }
 
-int16_t ImportLookups::FindChannelByNameOrFirst(QByteArrayView name, int16_t def) {
+int16_t ImportLookups::FindChannelByNameOrFirst(QByteArrayView name, int16_t def, bool* matched) {
   const int16_t channel = ChannelIndexByName(name);
+  if (matched) *matched = channel >= 0;
   if (channel >= 0) return channel;
   return firstUsedChannel_ >= 0 ? firstUsedChannel_ : def;
 }

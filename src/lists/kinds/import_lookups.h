@@ -48,8 +48,9 @@ class ImportLookups {
   int16_t FindChannelMember(const ChannelRef& ref, int16_t& zone);
   int16_t FindChannelByName(QByteArrayView name, int16_t& zone);
   int16_t FindPriorityChannel(const ChannelRef& ref);
-  // FindChannelByNameOrFirst with no type skipped.
-  int16_t FindChannelByNameOrFirst(QByteArrayView name, int16_t def);
+  // FindChannelByNameOrFirst with no type skipped; `matched` (when given)
+  // tells whether the name was found.
+  int16_t FindChannelByNameOrFirst(QByteArrayView name, int16_t def, bool* matched = nullptr);
   int16_t FindZoneMember(int16_t zone, const ChannelRef& ref, int16_t def);
   int16_t FindZoneMemberByName(int16_t zone, QByteArrayView name, int16_t def);
 

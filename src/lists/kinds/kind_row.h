@@ -78,8 +78,8 @@ struct CsvColumn {
   // empty part counts for nothing.
   bool parts = false;
   // The cell names a record (or, with `parts`, records) of a list: an empty
-  // cell names none, and a record the merge puts there in its place
-  // (`filledByMerge`) is a change.
+  // cell names none, and a record the merge puts there in its place (a fill
+  // the merge notes) is a change.
   bool reference = false;
   // The cells that tell which record the reference names, beside its name (a
   // contact's call type and radio ID, a channel's frequencies, slot and colour
@@ -90,11 +90,6 @@ struct CsvColumn {
   // of the list that the export writes in column `partOf`.
   int16_t partOf = 0;
   int16_t part = 0;
-  // Whether the merge put a record into the reference of the row (1 to the
-  // capacity) that the row's reading did not give (the first record in use
-  // for a name not found, a code entry for one not in use). Asked at the end
-  // of a run, of a row whose cell was empty. Null: never.
-  bool (*filledByMerge)(int32_t row) = nullptr;
   // What the duplicate checks watch the column for.
   DuplicateRole duplicates = DuplicateRole::None;
 };

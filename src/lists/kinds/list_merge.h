@@ -117,12 +117,13 @@ void ResolveOneKeys(int kind, ImportMerge& run);
 bool RebuildGroupMembers(ImportMerge& run, model::GCallData& group, const GroupMemberRefs& refs,
                          QStringList* lost = nullptr);
 
-// The channels' NamesToReferences: every channel in use takes its
-// contact, radio ID, code references, scan list and group list from its
-// reference names; `channelStep` (when set) then sees each such channel, for
-// an edition whose channels hold more references. Then, when channels were
-// imported, the alarm channels.
-void ResolveChannelReferences(ImportMerge& run, void (*channelStep)(ImportMerge& run, int16_t index,
-                                                                    model::CHData& channel));
+// The channel part of NamesToReferences for the channels' kind: every channel
+// in use takes its contact, radio ID, code references, scan list and group
+// list from its reference names, noting each fill; `channelStep` (when set)
+// then sees each such channel, for an edition whose channels hold more
+// references. Then, when channels were imported, the alarm channels.
+void ResolveChannelReferences(int kind, ImportMerge& run,
+                              void (*channelStep)(int kind, ImportMerge& run, int16_t index,
+                                                  model::CHData& channel));
 
 }  // namespace lists

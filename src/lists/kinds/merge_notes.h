@@ -2,10 +2,12 @@
 
 // What the merge and the fitting of an import run note for its closing
 // message, beyond what the comparison of the files with the final data sees:
-// why a scan list lost a member, and values fitted to the radio that no
-// column of their file shows.
+// the references the merge filled with a record no cell gave, why a scan list
+// lost a member, and values fitted to the radio that no column of their file
+// shows.
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <tuple>
@@ -14,6 +16,36 @@
 namespace lists {
 
 struct MergeNotes {
+  // A reference the merge filled where it happened: the kind, the row (1 up)
+  // and the column of the kind's file that gives the reference, and the value
+  // it put (as the record holds it). A fill is a record the row did not name:
+  // the first record in use for a name not found, a code entry in use in place
+  // of one that is not, a member in place of a zone's channel A or B, a scan
+  // list moved up into an empty position.
+  struct Fill {
+    int kind;
+    int32_t row;
+    int16_t column;
+    int32_t value;
+  };
+  std::vector<Fill> fills;
+  // Fills are noted in the merge's order; SortFills orders them for Filled.
+  void NoteFill(int kind, int32_t row, int16_t column, int32_t value) {
+    fills.push_back({kind, row, column, value});
+  }
+  void SortFills() {
+    std::stable_sort(fills.begin(), fills.end(), [](const Fill& a, const Fill& b) {
+      return Key(a.kind, a.row, a.column) < Key(b.kind, b.row, b.column);
+    });
+  }
+  // Whether the merge filled the reference of column `column` in row `row`.
+  bool Filled(int kind, int32_t row, int16_t column) const {
+    const auto at = std::lower_bound(
+        fills.begin(), fills.end(), Key(kind, row, column),
+        [](const Fill& f, uint64_t key) { return Key(f.kind, f.row, f.column) < key; });
+    return at != fills.end() && Key(at->kind, at->row, at->column) == Key(kind, row, column);
+  }
+
   // A member of a scan list (its kind, the list's 0-based index, the
   // member's name) that the merge dropped because no zone holds its channel.
   std::set<std::tuple<int, int32_t, QString>> inNoZone;
@@ -34,6 +66,13 @@ struct MergeNotes {
   }
   bool MemberInNoZone(int kind, int32_t list, const QString& member) const {
     return inNoZone.count({kind, list, member}) > 0;
+  }
+
+ private:
+  static uint64_t Key(int kind, int32_t row, int16_t column) {
+    return (static_cast<uint64_t>(static_cast<uint16_t>(kind)) << 48) |
+           (static_cast<uint64_t>(static_cast<uint32_t>(row)) << 16) |
+           static_cast<uint16_t>(column);
   }
 };
 

@@ -8,6 +8,10 @@
 
 #include "lists/kinds/channel_finders.h"
 #include "lists/kinds/list_merge.h"
+#include "lists/kinds/csv_channels.h"
+#include "lists/kinds/csv_one_keys.h"
+#include "lists/kinds/csv_scan_lists.h"
+#include "lists/kinds/csv_zones.h"
 #include "lists/kinds/signal_lookups.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
@@ -31,13 +35,11 @@ bool SameText(const QByteArray& name, const QByteArray& text) {
          std::string_view(text.constData(), static_cast<size_t>(text.size()));
 }
 
-constexpr int kScanListKind = 3;
-
 // Without the name-uniqueness mode a member is found by its name alone. With
 // it, also by the RX, TX, slot and colour code its reference gives; a value
 // the reference does not give is not compared, so a file without those
 // columns still finds its members by name.
-void ResolveZoneList(ImportMerge& run) {
+void ResolveZoneList(int kind, ImportMerge& run) {
   model::DataSet& w = model::Working();
   ImportLookups& find = run.lookups;
   for (size_t z = 0; z < w.Zones.size(); ++z) {
@@ -67,8 +69,10 @@ void ResolveZoneList(ImportMerge& run) {
              : run.sameName ? find.FindZoneMember(index, ref, -1)
                             : find.FindZoneMemberByName(index, ref.Name, -1);
     };
+    const auto row = static_cast<int32_t>(z + 1);
     const int16_t a = member(refs.A);
     zone.CurWorkCH = a >= 0 ? a : zone.CH_Index[0];
+    if (a < 0) run.notes.NoteFill(kind, row, kZoneChannelAColumn, zone.CurWorkCH);
     const int16_t b = member(refs.B);
     if (b >= 0) {
       zone.CurWorkCH_Sub = b;
@@ -77,23 +81,30 @@ void ResolveZoneList(ImportMerge& run) {
       const auto other =
           std::find_if(members, members + count, [&](int16_t m) { return m != zone.CurWorkCH; });
       zone.CurWorkCH_Sub = other != members + count ? *other : zone.CurWorkCH;
+      run.notes.NoteFill(kind, row, kZoneChannelBColumn, zone.CurWorkCH_Sub);
     }
   }
   find.Forget(ImportLookups::kZones);
 }
 
-// A priority channel.
-int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref) {
+// A priority channel of scan list `row` (1 up), given in `column`: a name
+// not found takes the first channel in use, a fill.
+int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref, int kind, int32_t row,
+                        int16_t column) {
   if (ref.Unused || SameText(ref.Name, run.noPriorityText)) return 0;
   if (SameText(ref.Name, run.fixedPriorityText)) return 1;
   if (run.sameName) return run.lookups.FindPriorityChannel(ref);
-  return static_cast<int16_t>(run.lookups.FindChannelByNameOrFirst(ref.Name, 0) + 2);
+  bool matched = false;
+  const auto channel =
+      static_cast<int16_t>(run.lookups.FindChannelByNameOrFirst(ref.Name, 0, &matched) + 2);
+  if (!matched) run.notes.NoteFill(kind, row, column, channel);
+  return channel;
 }
 
 // A member's zone is the first zone in use that holds its channel; a member
 // whose channel no zone holds is dropped, and noted so: the closing message
 // says why it went.
-void ResolveScanListList(ImportMerge& run) {
+void ResolveScanListList(int kind, ImportMerge& run) {
   auto& lists = model::Working().ScanLists;
   ImportLookups& find = run.lookups;
   for (size_t i = 0; i < lists.size(); ++i) {
@@ -110,7 +121,7 @@ void ResolveScanListList(ImportMerge& run) {
         const bool exists =
             (run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name)) >= 0;
         if (exists)
-          run.notes.NoteMemberInNoZone(kScanListKind, static_cast<int32_t>(i),
+          run.notes.NoteMemberInNoZone(kind, static_cast<int32_t>(i),
                                        platform::FromAnsi(ref.Name).trimmed());
         continue;
       }
@@ -123,8 +134,11 @@ void ResolveScanListList(ImportMerge& run) {
       continue;
     }
     scan.CHs = count;
-    scan.ScanSet.Scn_PriorityCH1 = PriorityChannel(run, refs.Priority1);
-    scan.ScanSet.Scn_PriorityCH2 = PriorityChannel(run, refs.Priority2);
+    const auto row = static_cast<int32_t>(i + 1);
+    scan.ScanSet.Scn_PriorityCH1 =
+        PriorityChannel(run, refs.Priority1, kind, row, kScanPriority1Column);
+    scan.ScanSet.Scn_PriorityCH2 =
+        PriorityChannel(run, refs.Priority2, kind, row, kScanPriority2Column);
   }
   find.Forget(ImportLookups::kScanLists);
 }
@@ -143,8 +157,11 @@ void ResolveGroupListList(ImportMerge& run) {
 }
 
 // A quick call's code number naming a code not in use becomes 0.
-void ResolveQuickCallList() {
-  for (model::QuickCallEntry& call : model::Working().Header.OneKey.Q_Call) {
+void ResolveQuickCallList(int kind, ImportMerge& run) {
+  auto& calls = model::Working().Header.OneKey.Q_Call;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    model::QuickCallEntry& call = calls[i];
+    const int16_t given = call.Call_ID;
     switch (call.Kind) {
       case 1:
         call.Call_ID = CheckDtmfRef(call.Call_ID);
@@ -158,6 +175,8 @@ void ResolveQuickCallList() {
       default:
         break;
     }
+    if (call.Call_ID != given)
+      run.notes.NoteFill(kind, static_cast<int32_t>(i + 1), kQuickCallCodeColumn, call.Call_ID);
   }
 }
 
@@ -191,34 +210,47 @@ void ResolveOneKeyList(ImportMerge& run) {
 
 }  // namespace
 
-void ResolveZones(int, ImportMerge& run) { ResolveZoneList(run); }
-void ResolveScanLists(int, ImportMerge& run) { ResolveScanListList(run); }
+void ResolveZones(int kind, ImportMerge& run) { ResolveZoneList(kind, run); }
+void ResolveScanLists(int kind, ImportMerge& run) { ResolveScanListList(kind, run); }
 void ResolveGroupLists(int, ImportMerge& run) { ResolveGroupListList(run); }
-void ResolveQuickCalls(int, ImportMerge&) { ResolveQuickCallList(); }
+void ResolveQuickCalls(int kind, ImportMerge& run) { ResolveQuickCallList(kind, run); }
 void ResolveOneKeys(int, ImportMerge& run) { ResolveOneKeyList(run); }
 
-void ResolveChannelReferences(ImportMerge& run, void (*channelStep)(ImportMerge& run, int16_t index,
-                                                                    model::CHData& channel)) {
+void ResolveChannelReferences(int kind, ImportMerge& run,
+                              void (*channelStep)(int kind, ImportMerge& run, int16_t index,
+                                                  model::CHData& channel)) {
   model::DataSet& w = model::Working();
   ImportLookups& find = run.lookups;
+  using Column = ChannelColumn;
   for (size_t i = 0; i < w.Channels.size(); ++i) {
     model::CHData& ch = w.Channels[i];
     if (ch.Valid <= 0) continue;
     const ChannelRefNames& refs = Staging().ChannelRefs[i];
+    const auto row = static_cast<int32_t>(i + 1);
+    // A value the merge puts in place of the one the row gave is a fill.
+    const auto fill = [&](auto& field, auto value, int16_t column) {
+      if (value != field) run.notes.NoteFill(kind, row, column, value);
+      field = value;
+    };
     const int32_t contactId = run.sameName ? refs.ContactId : -1;
     // A name not found takes the first in use (or none).
-    ch.Call_ID = find.FindContactByName(refs.ContactName, 0, true, contactId, refs.ContactCallType);
-    ch.Own_ID = find.FindRadioIdByName(refs.RadioIdName, 0);
-    ch.DTMFCode = FixDtmfRef(ch.DTMFCode, 0);
-    ch.RPGRCODE_2T = FixTwoToneRef(ch.RPGRCODE_2T, 0);
-    ch.RPGRCODE_5T = FixFiveToneRef(ch.RPGRCODE_5T, 0);
+    bool matched = false;
+    ch.Call_ID = find.FindContactByName(refs.ContactName, 0, true, contactId, refs.ContactCallType,
+                                        &matched);
+    if (!matched) run.notes.NoteFill(kind, row, Column::kContact, ch.Call_ID);
+    ch.Own_ID = find.FindRadioIdByName(refs.RadioIdName, 0, &matched);
+    if (!matched) run.notes.NoteFill(kind, row, Column::kRadioId, ch.Own_ID);
+    fill(ch.DTMFCode, FixDtmfRef(ch.DTMFCode, 0), Column::kDtmfId);
+    fill(ch.RPGRCODE_2T, FixTwoToneRef(ch.RPGRCODE_2T, 0), Column::kTwoToneId);
+    fill(ch.RPGRCODE_5T, FixFiveToneRef(ch.RPGRCODE_5T, 0), Column::kFiveToneId);
+    fill(ch.R2ToneDecGroup, model::Check2ToneDecodeRef(ch.R2ToneDecGroup), Column::kTwoToneDecode);
     if (MergeParams().channelScanList)
       ch.ScanList = find.FindScanListByName(refs.ScanListName, 255);
     ch.GroupID = find.FindGroupListByName(refs.GroupListName, 0);
-    if (channelStep) channelStep(run, static_cast<int16_t>(i), ch);
+    if (channelStep) channelStep(kind, run, static_cast<int16_t>(i), ch);
   }
 }
 
-void ResolveChannels(int, ImportMerge& run) { ResolveChannelReferences(run, nullptr); }
+void ResolveChannels(int kind, ImportMerge& run) { ResolveChannelReferences(kind, run, nullptr); }
 
 }  // namespace lists

@@ -14,7 +14,6 @@
 #include "model/lang_text.h"
 #include "model/progress.h"
 #include "model/text_trim.h"
-#include "platform/notifier.h"
 
 namespace lists {
 
@@ -107,7 +106,7 @@ ListRunResult RunListImport(const QStringList& pathsByKind) {
     progress.AddProgressStage(row->capacity);
   }
   if (chosen.empty()) {
-    platform::MsgBox(QStringLiteral("Import Complete!"));
+    ShowImportEnd({}, run.changes);
     run.conflicts.OfferReport();
     return {ListRunEnd::Completed, {}};
   }
@@ -152,7 +151,7 @@ ListRunResult RunListExport(const QStringList& pathsByKind) {
     if (!CsvKinds().Row(kind)->exported || path.isEmpty()) continue;
     if (!ExportListFile(kind, path)) failedFiles << path;
   }
-  ShowRunEnd(QStringLiteral("Export Complete!"), model::LangText(98903), failedFiles);
+  ShowExportEnd(failedFiles);
   return {ListRunEnd::Completed, std::move(failedFiles)};
 }
 
@@ -171,7 +170,7 @@ ListRunResult RunListSetExport(const QString& listSetPath) {
   if (!run.Owner()) return NotStarted();
   QStringList failedFiles;
   ExportListSet(listSetPath, BuildExportFileList(), failedFiles);
-  ShowRunEnd(QStringLiteral("Export Complete!"), model::LangText(98903), failedFiles);
+  ShowExportEnd(failedFiles);
   return {ListRunEnd::Completed, std::move(failedFiles)};
 }
 
@@ -181,7 +180,7 @@ ListSetImport ImportListSet(ImportRun& run, const QString& listSetPath, QStringL
   const ListSetRead read = ReadListSetFile(listSetPath, entries, &utf8);
   if (utf8) run.reading.NoteFileRead({listSetPath, -1, false, false, true, {}});
   if (read != ListSetRead::Ok) {
-    platform::MsgBox(QStringLiteral("ImportFromFileListError"));
+    ShowListSetNotRead();
     failedFiles << listSetPath;
     return ListSetImport::Failed;
   }
@@ -224,7 +223,7 @@ ListSetImport ImportListSet(ImportRun& run, const QString& listSetPath, QStringL
 void ExportListSet(const QString& listSetPath, const ListSetTable& entries,
                    QStringList& failedFiles) {
   if (!WriteListSetFile(listSetPath, entries)) {
-    platform::MsgBox(QStringLiteral("ExportToFileListError"));
+    ShowListSetNotWritten();
     failedFiles << listSetPath;
     return;
   }

@@ -10,7 +10,7 @@
 #include <numeric>
 #include <vector>
 
-#include "lists/import/import_conflicts.h"
+#include "lists/import/import_message.h"
 #include "model/ui/form_captions.h"
 #include "platform/twips.h"
 
