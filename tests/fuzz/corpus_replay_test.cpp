@@ -39,14 +39,17 @@ TEST_P(CorpusReplay, EveryInputPassesItsChecks) {
 }
 
 std::vector<Shard> Shards() {
-  // Opening a file runs the whole round trip over full-size data sets.
+  // Opening a file runs the whole round trip over full-size data sets. Each
+  // shard also pays for the process's start (new data and the known sets made
+  // once), so a target gets as few shards as keep each within its share of the
+  // test phase, about 25 s of one core.
   const std::pair<const char*, int> targets[] = {
-      {"open_data_file", 16}, {"dcf_file", 2},         {"vendra_import", 3},
-      {"radio_read", 2},      {"link_replies", 1},     {"picture_file", 1},
-      {"list_import", 3},     {"brenlow_file", 4},     {"radio_read_b", 2},
+      {"open_data_file", 8},  {"dcf_file", 2},         {"vendra_import", 3},
+      {"radio_read", 3},      {"link_replies", 1},     {"picture_file", 1},
+      {"list_import", 6},     {"brenlow_file", 4},     {"radio_read_b", 3},
       {"link_replies_b", 1},  {"sister_file", 4},      {"startup_files", 2},
       {"picture_by_name", 1}, {"picture_read_end", 1}, {"band_default_file", 4},
-      {"last_file", 6}};
+      {"last_file", 4}};
   std::vector<Shard> shards;
   for (const auto& [name, count] : targets)
     for (int i = 0; i < count; ++i) shards.push_back({name, i, count});

@@ -417,6 +417,8 @@ std::string ByteDifference(const AreaLosses& losses, int32_t area, int32_t numbe
   const bool ruled = HasRule(losses);
   if (!ruled && std::memcmp(now, input, static_cast<size_t>(length)) == 0) return {};
   for (int32_t k = 0; k < length; ++k) {
+    // Without rules a byte as read needs no search through the losses.
+    if (!ruled && now[k] == input[k]) continue;
     if (InLostRange(losses, length, k)) continue;
     const int expected = ruled ? RuledByte(losses, input, number, length, k) : kAsRead;
     if (expected == kNotCompared) continue;

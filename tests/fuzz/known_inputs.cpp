@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
@@ -153,12 +154,16 @@ image::RecordBases SettingsBases(model::DataSet& set) {
 
 // Each whole-number setting that a row of the image writes takes a value
 // other than new data's that the image keeps, where it keeps one: new data's
-// plus one (plus two for the second set of an edition), else the first of 0
-// to 3 that it keeps.
+// plus one (plus two for the second set of an edition), else the first of the
+// next ones and 0 to 4 that it keeps. A value other than those of the two rows
+// before it in the same record comes first, so that a reader that swaps two
+// neighbouring fields (the zones a power-on starts in, say) gives other data.
 void VarySettings(model::DataSet& set, const model::DataSet& fresh,
                   std::span<const image::Row> rows, int variant) {
   const image::RecordBases bases = SettingsBases(set);
   const image::RecordBases freshBases = SettingsBases(const_cast<model::DataSet&>(fresh));
+  // The record and value of the last two whole-number rows set.
+  std::pair<image::Rec, int32_t> before[2] = {{image::Rec::Count, 0}, {image::Rec::Count, 0}};
   for (size_t i = 0; i < rows.size(); ++i) {
     const image::Field& f = rows[i].field;
     if (f.rec == image::Rec::Count || f.type == image::FieldType::F32 ||
@@ -172,13 +177,26 @@ void VarySettings(model::DataSet& set, const model::DataSet& fresh,
     int32_t fresh = 0;
     std::memcpy(&fresh, from, width);
     if (width == 2) fresh = static_cast<int16_t>(fresh);
+    const auto neighbour = [&before, &f](int32_t v) {
+      return std::any_of(std::begin(before), std::end(before),
+                         [&f, v](const auto& b) { return b.first == f.rec && b.second == v; });
+    };
     bool kept = false;
-    for (int32_t v : {fresh + 1 + variant, fresh + 1, 1, 2, 3, 0}) {
-      if (v == fresh) continue;
-      std::memcpy(at, &v, width);
-      if ((kept = image::RowKeeps(rows, i, bases))) break;
+    for (const bool apart : {true, false}) {
+      for (int32_t v : {fresh + 1 + variant, fresh + 1, fresh + 2 + variant, fresh + 3 + variant, 1,
+                        2, 3, 4, 0}) {
+        if (v == fresh || (apart && neighbour(v))) continue;
+        std::memcpy(at, &v, width);
+        if ((kept = image::RowKeeps(rows, i, bases))) break;
+      }
+      if (kept) break;
     }
     if (!kept) std::memcpy(at, from, width);
+    int32_t now = 0;
+    std::memcpy(&now, at, width);
+    if (width == 2) now = static_cast<int16_t>(now);
+    before[0] = before[1];
+    before[1] = {f.rec, now};
   }
 }
 
