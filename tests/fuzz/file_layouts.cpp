@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,10 +16,11 @@ namespace {
 // --- Reading the bytes -----------------------------------------------------------
 
 // How a field is stored: B one byte; I2 a signed 16-bit number; L an unsigned
-// number of `width` bytes; D such a number divided by 10^decimals; T a text of
-// exactly `width` bytes; Z a text up to a 0 byte, which ends it, or `width`
-// bytes without one. All numbers least significant byte first.
-enum class Form : uint8_t { B, I2, L, D, T, Z };
+// number of `width` bytes; S4 a signed 32-bit number; D an unsigned number
+// divided by 10^decimals; T a text of exactly `width` bytes; Z a text up to a
+// 0 byte, which ends it, or `width` bytes without one. All numbers least
+// significant byte first.
+enum class Form : uint8_t { B, I2, L, S4, D, T, Z };
 
 // One field of a record: its key, form and width, the version above which the
 // file holds it, and the value of a file that does not (nullptr: none to
@@ -41,6 +43,13 @@ constexpr Field I2(const char* key, int16_t above = 0, const char* absent = "0")
 constexpr Field L(const char* key, uint8_t width, int16_t above = 0, const char* absent = "0") {
   return {key, Form::L, width, 0, above, absent};
 }
+constexpr Field S4(const char* key) { return {key, Form::S4, 4, 0, 0, "0"}; }
+// A number of `width` bytes counting 10^-decimals.
+constexpr Field Dec(const char* key, uint8_t width, uint8_t decimals) {
+  return {key, Form::D, width, decimals, 0, "0"};
+}
+// A tone in Hz counting 0.1 Hz.
+constexpr Field Hz(const char* key) { return Dec(key, 2, 1); }
 // A frequency in MHz counting 10 Hz.
 constexpr Field Mhz(const char* key, int16_t above = 0, const char* absent = nullptr) {
   return {key, Form::D, 4, 5, above, absent};
@@ -114,6 +123,8 @@ class Walk {
         return std::to_string(Short());
       case Form::L:
         return std::to_string(Unsigned(f.width));
+      case Form::S4:
+        return std::to_string(static_cast<int32_t>(static_cast<uint32_t>(Unsigned(4))));
       case Form::D:
         return Decimal(Unsigned(f.width), f.decimals);
       case Form::T:
@@ -122,6 +133,19 @@ class Walk {
         return Ended(f.width);
     }
     return {};
+  }
+
+  // The payload's byte at `at`, or -1 beyond its end.
+  int ByteAt(int at) const {
+    return at >= 0 && at < bytes_.size() ? static_cast<uint8_t>(bytes_[at]) : -1;
+  }
+  // Moves to `at`, which must lie within the payload.
+  void Seek(int at) {
+    if (at < 0 || at > bytes_.size())
+      Fail(std::string(part_) + " ends at byte " + std::to_string(at) + " of " +
+           std::to_string(bytes_.size()));
+    else
+      at_ = at;
   }
 
   // Each field of the record the version holds, else its value for files
@@ -135,7 +159,6 @@ class Walk {
     }
   }
 
- private:
   // The exact decimal of v / 10^decimals.
   static std::string Decimal(uint64_t v, int decimals) {
     std::string digits = std::to_string(v);
@@ -146,6 +169,7 @@ class Walk {
     return digits;
   }
 
+ private:
   const QByteArray& bytes_;
   int version_;
   int at_;
@@ -325,45 +349,379 @@ constexpr Field kEditionAPowerOn[] = {
 };
 // clang-format on
 
-// --- The sections before the options ---------------------------------------------
+// clang-format off
+// The signalling records, the alarm and the one-touch keys.
+constexpr Field kTone5Head[] = {
+    B("UncodeAck"), B("UncodeToneSet"), B("UncodeToneCount"), B("UncodeToneLong"),
+};
+constexpr Field kTone5Timing[] = {
+    B("EncodeDelay"), B("EndTM"), B("LockOutTM"), B("UncodeResetTime"),
+    B("FirstDelay"), B("Beep"), B("ANI_InterChar"), B("StopTimeCode"),
+    B("StopTime"), B("DecodeTime"), B("FirstDelayAfterStop"),
+};
+constexpr Field kTone5Decode[] = {
+    B("CodeType"), B("UncodeAck"), B("ToneCount"), Z("Tones", 13), Z("ToneShow", 16),
+};
+constexpr Field kTone5Encode[] = {
+    B("CodeType"), B("ToneSet"), B("ToneCount"), B("ToneLong"), Z("Tones", 40), Z("ToneShow", 8),
+};
+constexpr Field kDtmfTail[] = {
+    B("InterCode"), B("GroupCode"), B("UncodeAck"), B("TM"), B("EncodeDelay"), B("DECTM"),
+    T("ID", 3), B("Beep"), B("ENDTM"), B("LOCKOUTTM"), B("Speed"), B("PTTID"), B("D_Code"),
+};
+constexpr Field kTone2Head[] = {
+    B("Tone1"), B("Tone2"), B("LongTone"), B("Interval"), B("ResetTime"), B("Beep"),
+};
+constexpr Field kTone2Code[] = {Hz("FirstTone"), Hz("SecondTone"), Z("ToneShow", 8)};
+constexpr Field kAlert[] = {
+    B("AnaKind"), B("ToneType"), B("Tone_ID"), B("Time"), B("Tx_Time"), B("Rx_Time"),
+    I2("AnaChan"), B("Set"), B("Cycle"), B("DigiKind"), I2("DigiChan"), B("Digi_Time"),
+    B("Digi_Tx_Time"), B("Digi_Rx_Time"), B("Digi_Set"), B("Digi_Cycle"), B("AloneTime"),
+    B("AloneProTime"), B("AloneAck"), B("DigiAlarmRevEn"), B("CallType"), S4("CallCode"),
+};
+constexpr Field kOneKey[] = {
+    B("Kind"), B("MenuType"), B("CallAttr"), L("CallList", 2), B("CallKind"), B("Content_ID"),
+};
+constexpr Field kToneTip[] = {L("Freq", 2), L("Time", 2)};
+
+// The sister models' list entries after their index.
+constexpr Field kZoneEnd[] = {I2("CurWorkCH"), I2("CurWorkCH_Sub"), Z("ZoneName", 16)};
+constexpr Field kScanSet[] = {
+    B("ScanSet.Scn_Mode"), B("ScanSet.Scn_PriorityCh"), I2("ScanSet.Scn_PriorityCH1"),
+    I2("ScanSet.Scn_PriorityCH2"), B("ScanSet.Scn_RevertCh"), B("ScanSet.Scn_LookBackTimeA"),
+    B("ScanSet.Scn_LookBackTimeB"), B("ScanSet.Scn_DropoutDelay"), B("ScanSet.Scn_DwellTime"),
+};
+constexpr Field kCountedContact[] = {
+    B("Call_Type"), S4("Code"), B("Ring"), Z("Name", 16), Z("City", 15),
+    Z("CallSign", 8), Z("Prov", 16), Z("Country", 16), Z("Remarks", 16),
+};
+constexpr Field kFm[] = {B("Scan"), Dec("RxFre", 2, 2)};
+constexpr Field kEncryptionKey[] = {L("Code_N", 2), L("Code_E", 2)};
+constexpr Field kTone2Decode[] = {
+    Hz("FirstTone"), Hz("SecondTone"), B("Decode_ACK"), Z("ToneShow", 16),
+};
+// clang-format on
+
+using Records = std::map<std::string, FieldTexts, std::less<>>;
+
+std::string N(int64_t v) { return std::to_string(v); }
+
+std::string RowName(std::string_view list, int i) {
+  return std::string(list) + "[" + std::to_string(i) + "]";
+}
+
+// An entry's index: whether it lies in first to last, else the walk fails.
+bool InRange(Walk& w, const char* table, int index, int first, int last) {
+  if (w.Failed()) return false;
+  if (index >= first && index <= last) return true;
+  w.Fail(std::string(table) + " index " + N(index) + " is outside " + N(first) + " to " + N(last));
+  return false;
+}
+
+// A member count: whether it is at most `most`, else the walk fails.
+bool Fits(Walk& w, const char* what, int count, int most) {
+  if (count <= most) return true;
+  w.Fail(std::string(what) + " holds " + N(count) + " members, more than " + N(most));
+  return false;
+}
+
+// --- The signalling sections --------------------------------------------------------
 
 // The 5-tone, DTMF and 2-tone sections, which both sister models and edition A
-// lay out alike but for the width of the own code.
-void SkipSignalling(Walk& w, int ownCodeWidth) {
+// lay out alike but for the width of the own code; each record as the reader's
+// resets and the entries leave it.
+void ReadSignalling(Walk& w, int ownCodeWidth, Records& out) {
   w.Part("the 5-tone settings");
-  w.Take(4);
-  w.Ended(ownCodeWidth);
-  w.Take(4 + 7);
-  List(w, 1, [&w] {
-    w.Take(1 + 3);
-    w.Ended(13);
-    w.Ended(16);
+  FieldTexts& tone5 = out["Tone5"];
+  w.Read(kTone5Head, tone5);
+  tone5["UncodeTones2"] = w.Ended(ownCodeWidth);
+  w.Read(kTone5Timing, tone5);
+  for (int i = 0; i < 16; ++i)
+    out[RowName("Tone5.InfoCode", i)] = {
+        {"CodeType", "0"}, {"UncodeAck", "0"}, {"ToneCount", "0"}, {"Tones", ""}, {"ToneShow", ""}};
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (InRange(w, "a 5-tone decode code", index, 1, 16))
+      w.Read(kTone5Decode, out[RowName("Tone5.InfoCode", index - 1)]);
   });
+
   w.Part("the 5-tone codes");
-  for (int code = 0; code < 2; ++code)
-    if (w.Byte() != 0) {
-      w.Ended(40);
-      w.Take(2);
+  for (const char* name : {"Tone5.InfoStart", "Tone5.InfoEnd"}) {
+    FieldTexts& code = out[name];
+    code = {{"ID", "0"},       {"Valid", "0"}, {"CodeType", "0"}, {"ToneSet", "0"},
+            {"ToneLong", "0"}, {"Tones", ""},  {"ToneShow", ""}};
+    const int count = w.Byte();
+    code["ToneCount"] = N(count);
+    if (count != 0) {
+      code["Tones"] = w.Ended(40);
+      code["ToneSet"] = N(w.Byte());
+      code["ToneLong"] = N(w.Byte());
     }
-  List(w, 1, [&w] {
-    w.Take(1 + 4);
-    w.Ended(40);
-    w.Ended(8);
+  }
+  for (int i = 0; i < 100; ++i)
+    out[RowName("Tone5.Info", i)] = {{"ID", N(i + 1)}, {"Valid", "0"},     {"CodeType", "0"},
+                                     {"ToneSet", "0"}, {"ToneCount", "0"}, {"ToneLong", "70"},
+                                     {"Tones", ""},    {"ToneShow", ""}};
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (!InRange(w, "a 5-tone encode code", index, 1, 100)) return;
+    FieldTexts& code = out[RowName("Tone5.Info", index - 1)];
+    code["Valid"] = "1";
+    w.Read(kTone5Encode, code);
   });
+  // The user's tone table is not in the file.
+  FieldTexts& defined = out["Tone5.DefineTS"];
+  for (int i = 0; i < 16; ++i) defined[RowName("Code", i)] = "0";
+
   w.Part("the DTMF settings");
-  List(w, 1, [&w] {
-    w.Take(2);
-    w.Ended(16);
+  for (int i = 0; i < 16; ++i) out[RowName("DTMF.EncInfo", i)] = {{"Length", "0"}, {"Code", ""}};
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (!InRange(w, "a DTMF code", index, 0, 15)) return;
+    FieldTexts& code = out[RowName("DTMF.EncInfo", index)];
+    code["Length"] = N(w.Byte());
+    code["Code"] = w.Ended(16);
   });
-  for (int code = 0; code < 4; ++code)
-    if (w.Byte() != 0) w.Ended(16);
-  w.Take(6 + 3 + 6);
+  for (const char* name : {"DTMF.EncStart", "DTMF.EncEnd", "DTMF.Kill", "DTMF.Stun"}) {
+    const int length = w.Byte();
+    out[name] = {{"Length", N(length)}, {"Code", length != 0 ? w.Ended(16) : std::string()}};
+  }
+  w.Read(kDtmfTail, out["DTMF"]);
+
   w.Part("the 2-tone settings");
-  w.Take(6);
-  List(w, 1, [&w] {
-    w.Take(1 + 2 + 2);
-    w.Ended(8);
+  FieldTexts& tone2 = out["Tone2"];
+  tone2 = {{"Decode_FirstTone", "0"},
+           {"Decode_SecondTone", "0"},
+           {"Decode_ACK", "0"},
+           {"DecodeType", "0"}};
+  w.Read(kTone2Head, tone2);
+  for (int i = 0; i < 24; ++i)
+    out[RowName("Tone2.Inf", i)] = {{"ID", N(i + 1)},
+                                    {"Valid", "0"},
+                                    {"FirstTone", "0"},
+                                    {"SecondTone", "0"},
+                                    {"ToneShow", ""}};
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (!InRange(w, "a 2-tone code", index, 1, 24)) return;
+    FieldTexts& code = out[RowName("Tone2.Inf", index - 1)];
+    code["Valid"] = "1";
+    w.Read(kTone2Code, code);
   });
+}
+
+// The alarm and the one-touch settings, after the first option block.
+void ReadAlarmAndKeys(Walk& w, Records& out) {
+  w.Part("the alarm settings");
+  w.Read(kAlert, out["Alert"]);
+  w.Part("the one-touch settings");
+  for (int i = 0; i < 4; ++i) {
+    const int kind = w.Byte();
+    out[RowName("OneKey.Q_Call", i)] = {{"Kind", N(kind)},
+                                        {"Call_ID", kind != 0 ? N(w.Short()) : "0"}};
+  }
+  for (int i = 0; i < 32; ++i)
+    out[RowName("OneKey.S_Content", i)] = {{"Valid", "0"}, {"ID", N(i + 1)}, {"Content", ""}};
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (!InRange(w, "a status text", index, 0, 31)) return;
+    FieldTexts& text = out[RowName("OneKey.S_Content", index)];
+    text["Valid"] = "1";
+    text["Content"] = w.Ended(32);
+  });
+  for (int i = 0; i < 18; ++i)
+    out[RowName("OneKey.OneKeys", i)] = {{"Kind", "1"},     {"MenuType", N(i % 13 + 1)},
+                                         {"CallAttr", "1"}, {"CallList", "0"},
+                                         {"CallKind", "0"}, {"Content_ID", "0"}};
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (InRange(w, "a one-touch key", index, 0, 17))
+      w.Read(kOneKey, out[RowName("OneKey.OneKeys", index)]);
+  });
+}
+
+// --- Packed contacts ------------------------------------------------------------------
+
+// One packed contact at p: the number (24 bits), the record's 20-bit number,
+// call type and ring, then six texts as one stream of 7-bit codes, least
+// significant bit first, each ended by code 0; the record takes the last
+// partly used byte. Texts are cut to their fields. None when a byte lies
+// beyond the payload.
+std::optional<FieldTexts> PackedContact(const Walk& w, int& p) {
+  int head[6];
+  for (int i = 0; i < 6; ++i)
+    if ((head[i] = w.ByteAt(p + i)) < 0) return std::nullopt;
+  FieldTexts c{{"Valid", "1"},
+               {"Code", N(head[0] | head[1] << 8 | head[2] << 16)},
+               {"ID", N(head[3] | head[4] << 8 | (head[5] & 15) << 16)},
+               {"Call_Type", N(head[5] >> 4 & 3)},
+               {"Ring", N(head[5] >> 6)},
+               {"MyFriend", "0"}};
+  p += 6;
+  int bit = 0;
+  constexpr std::pair<const char*, size_t> kTexts[] = {
+      {"Name", 16}, {"City", 15}, {"CallSign", 8}, {"Prov", 16}, {"Country", 16}, {"Remarks", 16}};
+  for (const auto& [key, width] : kTexts) {
+    std::string text;
+    for (;;) {
+      const int low = w.ByteAt(p);
+      if (low < 0) return std::nullopt;
+      int code = low >> bit & 127;
+      if (bit > 1) {
+        const int high = w.ByteAt(p + 1);
+        if (high < 0) return std::nullopt;
+        code = low >> bit | (high & ((1 << (bit - 1)) - 1)) << (8 - bit);
+      }
+      p += (bit + 7) / 8;
+      bit = (bit + 7) % 8;
+      if (code == 0) break;
+      // Code 127, which no packer writes, opens as the "?" a save would
+      // write for it (a correction the open names).
+      text += code == 127 ? '?' : static_cast<char>(code);
+    }
+    c[key] = text.substr(0, width);
+  }
+  if (bit > 0) ++p;
+  return c;
+}
+
+// A packed stream: its length (3 bytes), which counts one byte after the last
+// record, then the records, each in the row its number names.
+void PackedContacts(Walk& w, Rows& rows, int capacity) {
+  const int length = static_cast<int>(w.Unsigned(3));
+  const int start = w.At();
+  const int last = start + length - 1;
+  int p = start;
+  for (int n = 0; n < capacity && !w.Failed(); ++n) {
+    std::optional<FieldTexts> record = PackedContact(w, p);
+    if (!record) {
+      w.Fail("a packed contact runs past the payload's end");
+      break;
+    }
+    if (p > last) break;
+    const int id = std::stoi((*record)["ID"]);
+    if (!InRange(w, "a packed contact's", id, 1, capacity)) break;
+    rows[id - 1] = std::move(*record);
+    if (p == last) break;
+  }
+  w.Take(length);
+}
+
+// --- A sister file's lists ------------------------------------------------------------
+
+// A list of entries with a one-byte count and index in 0 to last: each entry
+// starts a row from `reset` (the row's number and use) and reads on.
+template <typename Entry>
+void Entries(Walk& w, Rows& rows, const char* table, int last, bool idPlusOne, const Entry& entry) {
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (!InRange(w, table, index, 0, last)) return;
+    FieldTexts& row = rows[index];
+    row = {{"ID", N(idPlusOne ? index + 1 : index)}, {"Valid", "1"}};
+    entry(row);
+  });
+}
+
+void ReadSisterLists(Walk& w, bool corvel, bool contactsPacked, FileFields& out) {
+  w.Part("the radio IDs");
+  const int nameMax = corvel && w.Above(1254) ? 26 : 16;
+  Entries(w, out.lists["Person"], "a radio ID", 249, true, [&](FieldTexts& id) {
+    id["CC"] = "0";
+    id["Code"] = N(static_cast<int64_t>(w.Unsigned(3)));
+    id["Name"] = w.Ended(nameMax);
+  });
+  w.Part("the zones");
+  Entries(w, out.lists["Zones"], "a zone", 249, true, [&](FieldTexts& zone) {
+    const int count = w.Byte();
+    if (!Fits(w, "a zone", count, 250)) return;
+    zone["CHs"] = N(count);
+    for (int i = 0; i < count; ++i) zone[RowName("CH_Index", i)] = N(w.Short());
+    w.Read(kZoneEnd, zone);
+  });
+  w.Part("the scan lists");
+  Entries(w, out.lists["Scans"], "a scan list", 249, true, [&](FieldTexts& scan) {
+    scan["Name"] = w.Ended(16);
+    w.Read(kScanSet, scan);
+    const int count = w.Byte();
+    if (!Fits(w, "a scan list", count, 50)) return;
+    scan["CHs"] = N(count);
+    for (int i = 0; i < count; ++i) {
+      scan[RowName("Zone_Index", i)] = N(w.Byte());
+      scan[RowName("CH_Index", i)] = N(w.Short());
+    }
+  });
+  w.Part("the address book");
+  Entries(w, out.lists["CBs"], "an address-book entry", 127, true, [&](FieldTexts& entry) {
+    const int length = w.Byte();
+    entry["Num"] = N(length);
+    // A number of length 0 reads as empty and still takes one byte.
+    entry["CallID"] = length == 0 ? (w.Take(1), std::string()) : w.Fixed(length).substr(0, 14);
+    entry["CBName"] = w.Ended(15);
+  });
+  w.Part("the contacts");
+  Rows& contacts = out.lists["Contacts"];
+  if (contactsPacked) {
+    PackedContacts(w, contacts, 10000);
+  } else {
+    List(w, 2, [&] {
+      const int index = w.Short();
+      if (!InRange(w, "a contact", index, 0, 9999)) return;
+      FieldTexts& c = contacts[index];
+      c = {{"ID", N(index + 1)}, {"Valid", "1"}, {"MyFriend", "0"}};
+      w.Read(kCountedContact, c);
+    });
+  }
+  w.Part("the DMR ID list");
+  Rows& ids = out.lists["RX_Contacts"];
+  PackedContacts(w, ids, 160000);
+  if (w.Above(1235))
+    List(w, 2, [&] {
+      const int index = static_cast<int>(w.Unsigned(3));
+      if (!InRange(w, "a friend", index, 0, 159999)) return;
+      if (const auto at = ids.find(index); at != ids.end()) at->second["MyFriend"] = "1";
+    });
+  w.Part("the preset messages");
+  Entries(w, out.lists["PreSMSs"], "a preset message", 99, true,
+          [&](FieldTexts& m) { m["Context"] = w.Ended(200); });
+  w.Part("the FM channels");
+  Entries(w, out.lists["FMDadas"], "an FM channel", 100, true,
+          [&](FieldTexts& fm) { w.Read(kFm, fm); });
+  w.Part("the group lists");
+  Entries(w, out.lists["GCall_List"], "a group list", 249, true, [&](FieldTexts& list) {
+    list["G_Name"] = w.Ended(35);
+    const int count = w.Byte();
+    if (!Fits(w, "a group list", count, 64)) return;
+    list["G_Count"] = N(count);
+    for (int i = 0; i < count; ++i)
+      list[RowName("ContactID", i)] = N(static_cast<int64_t>(w.Unsigned(2)));
+  });
+  w.Part("the encryption keys");
+  Rows& keys = out.lists["EMG_Codes"];
+  for (int i = 0; i < 32; ++i) keys[i] = {{"Code_N", "65535"}, {"Code_E", "65535"}};
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (InRange(w, "an encryption key", index, 0, 31)) w.Read(kEncryptionKey, keys[index]);
+  });
+  w.Part("the auto-repeater offsets");
+  Rows& offsets = out.lists["AutoRepFreqs"];
+  for (int i = 0; i < 250; ++i) offsets[i] = {{"Value", "0"}};
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (InRange(w, "an auto-repeater offset", index, 0, 249))
+      offsets[index]["Value"] = Walk::Decimal(w.Unsigned(3), 5);
+  });
+  w.Part("the 2-tone decodes");
+  // Numbered from 0, unlike the other lists.
+  Entries(w, out.lists["Tone2_Decodes"], "a 2-tone decode", 15, false,
+          [&](FieldTexts& d) { w.Read(kTone2Decode, d); });
+}
+
+// The prompt tones and the example text.
+void ReadPromptTones(Walk& w, Records& out) {
+  w.Part("the prompt tones");
+  for (const char* group : {"ToneTip.S", "ToneTip.E", "ToneTip.O"})
+    for (int i = 0; i < 5; ++i) w.Read(kToneTip, out[RowName(group, i)]);
+  out["GpsExampleText"]["GpsExampleText"] = w.Ended(32);
 }
 
 }  // namespace
@@ -386,98 +744,28 @@ FileFields SisterFileFields(const Container& file, bool corvel) {
   Walk w(file.payload, file.version);
   w.Take(14);
   const bool contactsPacked = !corvel || !w.Above(1252) || w.Byte() == 1;
-  SkipSignalling(w, corvel && w.Above(1238) ? 7 : 6);
+  ReadSignalling(w, corvel && w.Above(1238) ? 7 : 6, out.settings);
 
   w.Part("the first option block");
   w.Read(kOptionFirst, out.option);
   w.Read(kOptionFirstMiddle, out.option);
   w.Read(kSisterOptionFirstEnd, out.option);
   w.Read(corvel ? std::span<const Field>(kCorvelOptionFlags) : kPallaxOptionFlags, out.option);
-
-  w.Part("the alarm settings");
-  w.Take(27);
-  w.Part("the one-touch settings");
-  for (int call = 0; call < 4; ++call)
-    if (w.Byte() != 0) w.Take(2);
-  List(w, 1, [&w] {
-    w.Take(1);
-    w.Ended(32);
-  });
-  List(w, 1, [&w] { w.Take(1 + 3 + 2 + 2); });
+  ReadAlarmAndKeys(w, out.settings);
 
   w.Part("the channels");
   List(w, 2, [&] {
-    FieldTexts& ch = out.channels[w.Short()];
+    const int index = w.Short();
+    if (!InRange(w, "a channel", index, 0, 4001)) return;
+    FieldTexts& ch = out.channels[index];
     ch.clear();
     w.Read(kSisterChannel, ch);
     w.Read(corvel ? std::span<const Field>(kCorvelChannelEnd) : kPallaxChannelEnd, ch);
     // A report flag above 1 is kept as 1.
     if (corvel && w.Above(1241) && std::stoi(ch["DigiAprsUpDate"]) > 1) ch["DigiAprsUpDate"] = "1";
   });
-  w.Part("the radio IDs");
-  List(w, 1, [&] {
-    w.Take(1 + 3);
-    w.Ended(corvel && w.Above(1254) ? 26 : 16);
-  });
-  w.Part("the zones");
-  List(w, 1, [&w] {
-    w.Take(1);
-    w.Take(2 * w.Byte());
-    w.Take(2 + 2);
-    w.Ended(16);
-  });
-  w.Part("the scan lists");
-  List(w, 1, [&w] {
-    w.Take(1);
-    w.Ended(16);
-    w.Take(2 + 4 + 5);
-    w.Take(3 * w.Byte());
-  });
-  w.Part("the address book");
-  List(w, 1, [&w] {
-    w.Take(1);
-    // A number of length 0 still takes one byte.
-    const int length = w.Byte();
-    w.Take(length == 0 ? 1 : length);
-    w.Ended(15);
-  });
-  w.Part("the contacts");
-  if (contactsPacked) {
-    w.Take(static_cast<int>(w.Unsigned(3)));
-  } else {
-    List(w, 2, [&w] {
-      w.Take(2 + 1 + 4 + 1);
-      for (int width : {16, 15, 8, 16, 16, 16}) w.Ended(width);
-    });
-  }
-  w.Part("the DMR ID list");
-  w.Take(static_cast<int>(w.Unsigned(3)));
-  if (w.Above(1235)) List(w, 2, [&w] { w.Take(3); });
-  w.Part("the preset messages");
-  List(w, 1, [&w] {
-    w.Take(1);
-    w.Ended(200);
-  });
-  w.Part("the FM channels");
-  List(w, 1, [&w] { w.Take(1 + 1 + 2); });
-  w.Part("the group lists");
-  List(w, 1, [&w] {
-    w.Take(1);
-    w.Ended(35);
-    w.Take(2 * w.Byte());
-  });
-  w.Part("the encryption keys");
-  List(w, 1, [&w] { w.Take(1 + 2 + 2); });
-  w.Part("the auto-repeater offsets");
-  List(w, 1, [&w] { w.Take(1 + 3); });
-  w.Part("the 2-tone decodes");
-  List(w, 1, [&w] {
-    w.Take(1 + 2 + 2 + 1);
-    w.Ended(16);
-  });
-  w.Part("the prompt tones");
-  w.Take(60);
-  w.Ended(32);
+  ReadSisterLists(w, corvel, contactsPacked, out);
+  ReadPromptTones(w, out.settings);
 
   w.Part("the APRS settings");
   w.Read(kSisterAprs, out.aprs);
@@ -534,7 +822,7 @@ FileFields EditionAFileFields(const Container& file) {
   Walk w(file.payload, file.version);
   w.Take(14);
   if (w.Above(1241)) w.Take(1);
-  SkipSignalling(w, w.Above(1234) ? 7 : 6);
+  ReadSignalling(w, w.Above(1234) ? 7 : 6, out.settings);
   w.Part("the first option block");
   w.Read(kOptionFirst, out.option);
   w.Read(kEditionAOptionFirstB, out.option);

@@ -43,10 +43,10 @@ namespace fuzz {
 std::string EditionAImportDifference(const model::DataSet& source, const QByteArray& file,
                                      const model::DataSet& opened, const QStringList& shown);
 
-// A sister model's file in VendraE: its options, APRS settings and channels
-// read from the file's bytes (`file`) by the check's own layout tables
-// (file_layouts.h), its other lists and settings as the image its reader
-// read, against the data after the open.
+// A sister model's file in VendraE: every setting and list read from the
+// file's bytes (`file`) by the check's own layout tables (file_layouts.h), a
+// packed contact by the check's own decoding, against the data after the
+// open. The image the model's reader read is not consulted.
 std::string CorvelImportDifference(const sistermodels::CorvelImage& source, const QByteArray& file,
                                    const model::DataSet& opened, const QStringList& shown);
 std::string PallaxImportDifference(const sistermodels::PallaxImage& source, const QByteArray& file,
