@@ -1,13 +1,18 @@
 #include "fuzz/file_layouts.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace fuzz::layouts {
 
@@ -859,6 +864,428 @@ FileFields EditionAFileFields(const Container& file) {
   if (!end.Failed() && end.At() < w.At())
     end.Fail("the last sections overlap the first option block");
   out.failure = end.Failure();
+  return out;
+}
+
+namespace {
+
+// --- Edition A's legacy file --------------------------------------------------------
+
+// A record's field in the legacy file: its key, its offset in the record and
+// how it is stored: i16, i32 (signed, little-endian), u8, f64 or a text of
+// `width` bytes (up to its first 0 byte). `count` elements of i16 or i32
+// follow one another as "Key[i]", the first `countKey` of them taken.
+enum class Stored : uint8_t { I16, I32, U8, F64, Text };
+struct At {
+  const char* key;
+  int offset;
+  Stored form;
+  int width = 0;
+  int count = 1;
+  const char* countKey = nullptr;
+};
+
+// clang-format off
+constexpr At kLegacyChannel[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"RX_Fre", 4, Stored::F64},
+    {"Dup", 12, Stored::I16}, {"Offset_Fre", 14, Stored::F64}, {"Type", 22, Stored::I16},
+    {"Power", 24, Stored::I16}, {"WN", 26, Stored::I16}, {"Invert", 28, Stored::I16},
+    {"OVIE", 30, Stored::I16}, {"OacsuSet", 32, Stored::I16}, {"TalkAround", 34, Stored::I16},
+    {"Dec_Type", 36, Stored::I16}, {"Dec_CTCSS", 38, Stored::I16}, {"Dec_DCS", 40, Stored::I16},
+    {"Enc_Type", 42, Stored::I16}, {"Enc_CTCSS", 44, Stored::I16}, {"Enc_DCS", 46, Stored::I16},
+    {"Define_CTCSS", 48, Stored::I16}, {"Call_ID", 50, Stored::I32}, {"Own_ID", 54, Stored::I16},
+    {"Ptt_ID", 56, Stored::I16}, {"RepLock", 58, Stored::I16}, {"SQLCON", 60, Stored::I16},
+    {"ScanList", 62, Stored::I16}, {"GroupID", 64, Stored::I16}, {"RPGA", 66, Stored::I16},
+    {"RPGRCODE_2T", 68, Stored::I16}, {"RPGRCODE_5T", 70, Stored::I16},
+    {"DTMFCode", 72, Stored::I16}, {"CC", 74, Stored::I16}, {"Slot", 76, Stored::I16},
+    {"TDMA", 78, Stored::I16}, {"TRUNK", 80, Stored::I16}, {"BS_Mode", 82, Stored::I16},
+    {"EMG_Key", 84, Stored::I16}, {"Alone", 86, Stored::I16}, {"EMG_Kind", 90, Stored::I16},
+    {"Name", 92, Stored::Text, 16}, {"R2ToneDecGroup", 114, Stored::I16},
+    {"link_measure", 116, Stored::U8}, {"simplex", 117, Stored::U8},
+    {"DigiAprsUpDate", 118, Stored::U8}, {"DigiAprsUpNum", 119, Stored::U8},
+};
+constexpr At kLegacyRadioId[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"Code", 4, Stored::I32},
+    {"CC", 8, Stored::I16}, {"Name", 10, Stored::Text, 16},
+};
+constexpr At kLegacyZone[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"CHs", 4, Stored::I16},
+    {"CH_Index", 6, Stored::I16, 0, 250, "CHs"}, {"CurWorkCH", 506, Stored::I16},
+    {"CurWorkCH_Sub", 508, Stored::I16}, {"ZoneName", 520, Stored::Text, 16},
+};
+constexpr At kLegacyScan[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"Name", 4, Stored::Text, 16},
+    {"ScanSet.Scn_Mode", 21, Stored::U8}, {"ScanSet.Scn_PriorityCh", 22, Stored::U8},
+    {"ScanSet.Scn_PriorityCH1", 23, Stored::I16}, {"ScanSet.Scn_PriorityCH2", 25, Stored::I16},
+    {"ScanSet.Scn_RevertCh", 27, Stored::U8}, {"ScanSet.Scn_LookBackTimeA", 28, Stored::U8},
+    {"ScanSet.Scn_LookBackTimeB", 29, Stored::U8}, {"ScanSet.Scn_DropoutDelay", 30, Stored::U8},
+    {"ScanSet.Scn_DwellTime", 31, Stored::U8}, {"CHs", 32, Stored::I16},
+    {"Zone_Index", 34, Stored::I16, 0, 50, "CHs"}, {"CH_Index", 134, Stored::I16, 0, 50, "CHs"},
+};
+constexpr At kLegacyAddressBook[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"CallID", 4, Stored::Text, 14},
+    {"Num", 18, Stored::I16}, {"CBName", 20, Stored::Text, 15},
+};
+constexpr At kLegacyContact[] = {
+    {"ID", 0, Stored::I32}, {"Valid", 4, Stored::I16}, {"Call_Type", 6, Stored::I16},
+    {"Name", 8, Stored::Text, 16}, {"City", 26, Stored::Text, 15}, {"Code", 42, Stored::I32},
+    {"Ring", 46, Stored::I16}, {"CallSign", 48, Stored::Text, 8}, {"Prov", 57, Stored::Text, 16},
+    {"Country", 74, Stored::Text, 16}, {"Remarks", 91, Stored::Text, 16},
+    {"MyFriend", 108, Stored::U8},
+};
+constexpr At kLegacyPresetMessage[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"Context", 50, Stored::Text, 200},
+};
+constexpr At kLegacyFm[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"Scan", 4, Stored::I16},
+    {"RxFre", 6, Stored::F64},
+};
+constexpr At kLegacyGroupList[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"G_Name", 4, Stored::Text, 35},
+    {"G_Count", 39, Stored::I16}, {"ContactID", 41, Stored::I32, 0, 64, "G_Count"},
+};
+constexpr At kLegacyOldGroupList[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"G_Name", 4, Stored::Text, 20},
+    {"G_Count", 24, Stored::I16}, {"ContactID", 26, Stored::I32, 0, 14, "G_Count"},
+};
+constexpr At kLegacyEncryptionKey[] = {{"Code_N", 0, Stored::I32}, {"Code_E", 4, Stored::I32}};
+constexpr At kLegacyTone2Decode[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"FirstTone", 4, Stored::F64},
+    {"SecondTone", 12, Stored::F64}, {"Decode_ACK", 20, Stored::U8},
+    {"ToneShow", 21, Stored::Text, 16},
+};
+// clang-format on
+
+// Sizes of the legacy file's parts.
+constexpr int kHeaderSize = 12642;
+constexpr int kOldestHeaderSize = 13042;
+constexpr qsizetype kOldestFileSize = 33032348;
+constexpr int kOptionAt = 9698;  // in the current header; 400 bytes later in the oldest
+constexpr int kChannelSize = 214, kRadioIdSize = 37, kZoneSize = 611, kScanSize = 298,
+              kAddressBookSize = 52, kContactSize = 172, kSpareSize = 44, kMessageSize = 306,
+              kFmSize = 30, kRecordInfoSize = 46, kGroupListSize = 297, kOldGroupListSize = 82,
+              kTone2DecodeSize = 53;
+
+// Reads the legacy file from a place on. A read past its end fails the file
+// (`over`); such bytes read 0.
+class LegacyRead {
+ public:
+  explicit LegacyRead(const QByteArray& file) : file_(file) {}
+  int64_t at = 0;
+  bool over = false;
+
+  int64_t Remaining() const { return file_.size() - at; }
+  // Whether the next n bytes lie in the file; else the read fails.
+  bool Have(int64_t n) {
+    if (n <= Remaining()) return true;
+    over = true;
+    return false;
+  }
+
+  uint64_t Unsigned(int64_t from, int n) const {
+    uint64_t v = 0;
+    for (int i = n; i-- > 0;) v = v << 8 | Byte(from + i);
+    return v;
+  }
+  uint8_t Byte(int64_t i) const {
+    return i >= 0 && i < file_.size() ? static_cast<uint8_t>(file_[static_cast<qsizetype>(i)]) : 0;
+  }
+  int32_t Long() {
+    Have(4);
+    at += 4;
+    return static_cast<int32_t>(static_cast<uint32_t>(Unsigned(at - 4, 4)));
+  }
+
+  // One record of `size` bytes at the place, its fields by `fields`.
+  FieldTexts Record(std::span<const At> fields, int size) {
+    Have(size);
+    FieldTexts out;
+    for (const At& f : fields) {
+      int n = f.count;
+      if (f.countKey) n = std::clamp(std::stoi(out[f.countKey]), 0, f.count);
+      for (int i = 0; i < n; ++i) {
+        const int64_t from = at + f.offset + i * (f.form == Stored::I32 ? 4 : 2);
+        std::string value;
+        switch (f.form) {
+          case Stored::I16:
+            value = N(static_cast<int16_t>(Unsigned(from, 2)));
+            break;
+          case Stored::I32:
+            value = N(static_cast<int32_t>(static_cast<uint32_t>(Unsigned(from, 4))));
+            break;
+          case Stored::U8:
+            value = N(Byte(from));
+            break;
+          case Stored::F64: {
+            const uint64_t bits = Unsigned(from, 8);
+            double d = 0;
+            std::memcpy(&d, &bits, sizeof d);
+            char text[40];
+            std::snprintf(text, sizeof text, "%.17g", d);
+            value = text;
+            break;
+          }
+          case Stored::Text:
+            for (int k = 0; k < f.width && Byte(from + k) != 0; ++k)
+              value += static_cast<char>(Byte(from + k));
+            break;
+        }
+        out[f.count > 1 ? RowName(f.key, i) : std::string(f.key)] = std::move(value);
+      }
+    }
+    at += size;
+    return out;
+  }
+
+  // `count` records into rows 0 to count - 1; with `usedOnly` the rows not in
+  // use are left out.
+  void Records(Rows& rows, int count, std::span<const At> fields, int size, bool usedOnly = false) {
+    for (int i = 0; i < count; ++i) {
+      if (usedOnly && static_cast<int16_t>(Unsigned(at + fields[1].offset, 2)) <= 0) {
+        Have(size);
+        at += size;
+        continue;
+      }
+      rows[i] = Record(fields, size);
+    }
+  }
+
+ private:
+  const QByteArray& file_;
+};
+
+// A packed stream of `count` records (its length read before it) into rows 0
+// to count - 1 in stream order; the row whose decoding reaches the stream's
+// end, and every later one, is not in use.
+bool UnpackLegacyStream(LegacyRead& r, const QByteArray& file, Rows& rows, int count,
+                        std::string& failure) {
+  const int32_t length = r.Long();
+  if (length < 0 || length > 14240001) {
+    failure = "a packed stream of " + N(length) + " bytes";
+    return false;
+  }
+  if (!r.Have(length)) return true;
+  // The stream as a payload of its own; a record that runs past its end is
+  // not in use, whatever the bytes after it.
+  QByteArray stream = file.mid(static_cast<qsizetype>(r.at), length);
+  stream.append(QByteArray(100, '\0'));
+  r.at += length;
+  const Walk w(stream, 0);
+  int p = 0;
+  for (int i = 0; i < count; ++i) {
+    std::optional<FieldTexts> record = PackedContact(w, p);
+    if (!record) record = FieldTexts{};
+    rows[i] = std::move(*record);
+    if (p >= length) {
+      for (int k = i; k < count; ++k) rows[k]["Valid"] = "0";
+      break;
+    }
+  }
+  return true;
+}
+
+// Moves each of the first `count` rows in use to the row its number names
+// (m: row m - 1), from the last down; the row it leaves is not in use. The
+// numbers of the rows in use must name ascending rows, each at or above its
+// own (rows numbered 0 or below stay), else the file is refused. Every row is
+// then numbered by its place.
+bool Relocate(Rows& rows, int count, int capacity, const char* list, std::string& failure) {
+  for (auto at = rows.lower_bound(std::max(count, 0)); at != rows.end();) at = rows.erase(at);
+  const auto used = [](FieldTexts& row) { return std::atoi(row["Valid"].c_str()) > 0; };
+  int64_t last = -1;
+  for (auto& [i, row] : rows) {
+    const int64_t m = std::strtoll(row["ID"].c_str(), nullptr, 10);
+    if (!used(row) || m <= 0) continue;
+    if (m - 1 < i || m - 1 <= last || m > capacity) {
+      failure = std::string(list) + " record " + N(i) + " is numbered " + N(m) +
+                ": the numbers do not ascend";
+      return false;
+    }
+    last = m - 1;
+  }
+  for (int i = count - 1; i >= 0; --i) {
+    const auto row = rows.find(i);
+    if (row == rows.end() || !used(row->second)) continue;
+    const int64_t m = std::strtoll(row->second["ID"].c_str(), nullptr, 10);
+    if (m <= 0 || m - 1 == i) continue;
+    rows[static_cast<int>(m - 1)] = row->second;
+    rows[i]["Valid"] = "0";
+  }
+  for (auto& [index, row] : rows) row["ID"] = N(index + 1);
+  return true;
+}
+
+}  // namespace
+
+FileFields EditionALegacyFields(const QByteArray& file) {
+  FileFields out;
+  const bool oldest = file.size() == kOldestFileSize;
+  const int optionAt = kOptionAt + (oldest ? 400 : 0);
+  LegacyRead r(file);
+  r.at = oldest ? kOldestHeaderSize : kHeaderSize;
+  const auto flag = [&r, optionAt](int offset) { return r.Byte(optionAt + offset); };
+  const bool counted = flag(239) == 1;
+  int32_t c[100] = {};
+  Rows& channels = out.channels;
+  Rows& radioIds = out.lists["Person"];
+  Rows& zones = out.lists["Zones"];
+  Rows& scans = out.lists["Scans"];
+  Rows& addressBook = out.lists["CBs"];
+  Rows& contacts = out.lists["Contacts"];
+  Rows& dmrIds = out.lists["RX_Contacts"];
+  Rows& messages = out.lists["PreSMSs"];
+  Rows& fm = out.lists["FMDadas"];
+  Rows& groupLists = out.lists["GCall_List"];
+  const auto oldGroupLists = [&r, &groupLists](int count, std::string& failure) {
+    for (int i = 0; i < count; ++i) {
+      FieldTexts list = r.Record(kLegacyOldGroupList, kOldGroupListSize);
+      const int members = std::stoi(list["G_Count"]);
+      if (members > 14) {
+        failure = "an older group list of " + N(members) + " members";
+        return false;
+      }
+      groupLists[i] = std::move(list);
+    }
+    return true;
+  };
+  if (!counted) {
+    r.Records(channels, 4002, kLegacyChannel, kChannelSize, true);
+    r.Records(radioIds, 250, kLegacyRadioId, kRadioIdSize);
+    r.Records(zones, 250, kLegacyZone, kZoneSize);
+    r.Records(scans, 250, kLegacyScan, kScanSize);
+    r.Records(addressBook, 128, kLegacyAddressBook, kAddressBookSize);
+    r.Records(contacts, 10000, kLegacyContact, kContactSize, true);
+    r.Records(dmrIds, 160000, kLegacyContact, kContactSize, true);
+    r.at += 3 * 256 * kSpareSize + 3 * 100 * kMessageSize;
+    r.Records(messages, 100, kLegacyPresetMessage, kMessageSize);
+    r.Records(fm, 101, kLegacyFm, kFmSize);
+    r.at += 50000 * kRecordInfoSize;
+    for (int i = 0; i < 50000; ++i) {
+      r.at += 2;
+      const int dimensions = static_cast<int16_t>(r.Unsigned(r.at, 2));
+      r.at += 2;
+      int64_t bytes = dimensions > 0 ? 1 : 0;
+      for (int d = 0; d < dimensions; ++d) {
+        bytes *= r.Long();
+        r.at += 4;
+      }
+      r.at += bytes;
+    }
+    if (!oldGroupLists(250, out.failure)) return out;
+  } else {
+    for (int32_t& n : c) n = r.Long();
+    constexpr std::pair<int, int> kCapacity[] = {
+        {0, 4002},   {1, 250},  {2, 250},  {3, 250},    {4, 128},  {5, 10000},
+        {6, 160000}, {7, 256},  {8, 256},  {9, 256},    {10, 100}, {11, 100},
+        {12, 100},   {13, 100}, {14, 101}, {15, 50000}, {16, 250}};
+    for (const auto& [k, capacity] : kCapacity)
+      if (c[k] > capacity) {
+        out.failure = "count " + N(k) + " is " + N(c[k]) + ", above " + N(capacity);
+        return out;
+      }
+    const auto n = [&c](int k) { return std::max(c[k], 0); };
+    r.Records(channels, n(0), kLegacyChannel, kChannelSize);
+    r.Records(radioIds, n(1), kLegacyRadioId, kRadioIdSize);
+    r.Records(zones, n(2), kLegacyZone, kZoneSize);
+    r.Records(scans, n(3), kLegacyScan, kScanSize);
+    // Priority channels stored one lower unless the scan flag is set.
+    if (flag(235) == 0)
+      for (auto& [index, scan] : scans)
+        for (const char* key : {"ScanSet.Scn_PriorityCH1", "ScanSet.Scn_PriorityCH2"})
+          if (const int v = std::stoi(scan[key]); v > 0) scan[key] = N(v + 1);
+    r.Records(addressBook, n(4), kLegacyAddressBook, kAddressBookSize);
+    if (flag(237) == 1) {
+      if (!UnpackLegacyStream(r, file, contacts, n(5), out.failure)) return out;
+    } else {
+      r.Records(contacts, n(5), kLegacyContact, kContactSize);
+    }
+    if (flag(238) == 1) {
+      if (!UnpackLegacyStream(r, file, dmrIds, n(6), out.failure)) return out;
+    } else {
+      r.Records(dmrIds, n(6), kLegacyContact, kContactSize);
+    }
+    r.at += int64_t{kSpareSize} * (n(7) + n(8) + n(9)) +
+            int64_t{kMessageSize} * (n(10) + n(11) + n(12));
+    r.Records(messages, n(13), kLegacyPresetMessage, kMessageSize);
+    r.Records(fm, n(14), kLegacyFm, kFmSize);
+    r.at += int64_t{kRecordInfoSize} * n(15);
+    for (int i = 0; i < n(15); ++i) {
+      r.at += 2;
+      const int dimensions = static_cast<int16_t>(r.Unsigned(r.at, 2));
+      r.at += 2;
+      int64_t bytes = dimensions > 0 ? 1 : 0;
+      for (int d = 0; d < dimensions; ++d) {
+        bytes *= r.Long();
+        r.at += 4;
+      }
+      r.at += bytes;
+    }
+    if (flag(236) == 1) {
+      r.Records(groupLists, n(16), kLegacyGroupList, kGroupListSize);
+    } else if (!oldGroupLists(n(16), out.failure)) {
+      return out;
+    }
+  }
+  // The keys, the offsets and the 2-tone decodes; a full file that ends
+  // before them (the earliest form) has no keys (65535), zero offsets and no
+  // decode in use.
+  Rows& keys = out.lists["EMG_Codes"];
+  Rows& offsets = out.lists["AutoRepFreqs"];
+  if (counted || r.Remaining() > 0) {
+    for (int i = 0; i < 32; ++i) keys[i] = r.Record(kLegacyEncryptionKey, 8);
+    for (int i = 0; i < 250; ++i) {
+      constexpr At kValue[] = {{"Value", 0, Stored::F64}};
+      offsets[i] = r.Record(kValue, 8);
+    }
+    r.Records(out.lists["Tone2_Decodes"], 16, kLegacyTone2Decode, kTone2DecodeSize);
+  } else {
+    for (int i = 0; i < 32; ++i) keys[i] = {{"Code_N", "65535"}, {"Code_E", "65535"}};
+    for (int i = 0; i < 250; ++i) offsets[i] = {{"Value", "0"}};
+    out.lists["Tone2_Decodes"];
+  }
+  std::vector<int32_t> friends;
+  if (counted) {
+    // The prompt tones and the example text, then the friends.
+    r.Have(120 + 32);
+    r.at += 120 + 32;
+    const int32_t friendCount = r.Long();
+    if (friendCount < 0 || friendCount > 160000) {
+      out.failure = N(friendCount) + " friends";
+      return out;
+    }
+    for (int32_t i = 0; i < friendCount && !r.over; ++i) {
+      const int32_t index = r.Long();
+      if (index < 0 || index > 159999) {
+        out.failure = "a friend index " + N(index);
+        return out;
+      }
+      friends.push_back(index);
+    }
+    // The auto-repeater limits, APRS and the power-on settings end the file.
+    r.Have(32 + 145 + 106);
+  }
+  if (r.over) {
+    out.failure = "a section runs past the file's end";
+    return out;
+  }
+  if (counted) {
+    const std::tuple<Rows*, const char*, int, int> moved[] = {
+        {&channels, "channel", c[0], 4002},
+        {&radioIds, "radio ID", c[1], 250},
+        {&zones, "zone", c[2], 250},
+        {&scans, "scan list", c[3], 250},
+        {&addressBook, "address-book entry", c[4], 128},
+        {&contacts, "contact", c[5], 10000},
+        {&dmrIds, "DMR ID", c[6], 160000},
+        {&messages, "preset message", c[13], 100},
+        {&fm, "FM channel", c[14], 101},
+        {&groupLists, "group list", c[16], 250}};
+    for (const auto& [rows, list, count, capacity] : moved)
+      if (!Relocate(*rows, count, capacity, list, out.failure)) return out;
+    // A friend's index is its own row, after the moves.
+    for (const int32_t index : friends)
+      if (const auto at = dmrIds.find(index); at != dmrIds.end()) at->second["MyFriend"] = "1";
+  }
   return out;
 }
 

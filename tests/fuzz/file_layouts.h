@@ -60,4 +60,9 @@ FileFields SisterFileFields(const Container& file, bool corvel);
 // the second option block, APRS and the power-on settings from the end.
 FileFields EditionAFileFields(const Container& file);
 
+// Edition A's legacy file (no container): its lists, counted or full, as its
+// reader leaves them after moving each record to the row its number names.
+// Of the lists without a use word every row; a row's "Valid" tells its use.
+FileFields EditionALegacyFields(const QByteArray& file);
+
 }  // namespace fuzz::layouts

@@ -633,6 +633,12 @@ class Comparison {
   Comparison(const QStringList& shown, const model::DataSet& opened)
       : corrected_(shown), opened_(opened) {}
 
+  // Excuses, besides, any difference in a field the correction message names
+  // for the record's list or settings: the source read from a legacy file's
+  // bytes, which the file's reader brought into the current file's ranges
+  // before the import.
+  void ExcuseNamedFields() { excuseNamed_ = true; }
+
   const std::string& Difference() const { return difference_; }
   bool Fail(std::string difference) {
     difference_ = std::move(difference);
@@ -652,8 +658,8 @@ class Comparison {
       if (!expected) continue;
       if (switches.count(o.key) && *expected != "0" && *expected != "1") continue;
       if (*expected == o.text) continue;
-      if (Excused(place, corrected_.Fields(place.part, where + "." + o.key), source, opened))
-        continue;
+      const std::set<std::string> named = corrected_.Fields(place.part, where + "." + o.key);
+      if ((excuseNamed_ && !named.empty()) || Excused(place, named, source, opened)) continue;
       if (!o.carried && NotCarried(where + "." + o.key)) continue;
       difference_ = where + "." + o.key + " " + s->second + " -> " + o.text;
       return false;
@@ -669,7 +675,7 @@ class Comparison {
              const SourceTexts& sourceTexts, const OpenedValues& values) {
     if ((source > 0) == (opened > 0)) return true;
     if (source > 0 && !corrected_.Fields(place.part, {}).empty() &&
-        Misfits(place, sourceTexts, values).leavesUse)
+        (excuseNamed_ || Misfits(place, sourceTexts, values).leavesUse))
       return true;
     difference_ = where + " in use " + std::to_string(source) + " -> " + std::to_string(opened);
     return false;
@@ -759,6 +765,7 @@ class Comparison {
   Corrected corrected_;
   const model::DataSet& opened_;
   std::string difference_;
+  bool excuseNamed_ = false;
   bool scratchHeld_ = false;
   std::map<std::tuple<RecordPart, int32_t, int32_t, int32_t>, RecordMisfits> misfitsOf_;
 };
@@ -1041,10 +1048,18 @@ ListSource OwnTypeList(const sistermodels::StdListGroup& g, const void* rows) {
           }};
 }
 
-// A list the check read from the file by its own layout: the rows it holds
-// are in use.
+// A list the check read from the file by its own layout: a row it holds is
+// in use as its "Valid" says.
 ListSource FileList(const layouts::Rows& rows) {
-  return {true, [&rows](size_t r) -> int16_t { return rows.count(static_cast<int>(r)) ? 1 : 0; },
+  return {true,
+          [&rows](size_t r) -> int16_t {
+            const auto at = rows.find(static_cast<int>(r));
+            if (at == rows.end()) return 0;
+            const auto valid = at->second.find("Valid");
+            return valid == at->second.end()
+                       ? 0
+                       : static_cast<int16_t>(std::atoi(valid->second.c_str()));
+          },
           [&rows](size_t r) {
             const auto at = rows.find(static_cast<int>(r));
             return at == rows.end() ? SourceTexts{} : at->second;
@@ -1130,10 +1145,25 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
       !c.Record("APRS", {model::kPartAprs}, sourceAprs, ValuesOf(aprsForm, &opened.APRS, opened)))
     return c.Difference();
 
+  // The lists: a legacy file's read by the check's own layouts, a file in the
+  // container's as edition A's readers read them.
   auto& from = const_cast<model::DataSet&>(source);
+  layouts::FileFields legacy;
+  const bool inContainer = layouts::ReadContainer(file).has_value();
+  if (!inContainer) {
+    legacy = layouts::EditionALegacyFields(file);
+    c.ExcuseNamedFields();
+    if (!legacy.failure.empty())
+      return "edition A's legacy file read by its layout: " + legacy.failure;
+  }
   ListsAlike(
       c, opened,
-      [&from](const sistermodels::StdListGroup& g) { return OwnTypeList(g, g.records(from)); },
+      [&](const sistermodels::StdListGroup& g) -> ListSource {
+        if (inContainer) return OwnTypeList(g, g.records(from));
+        if (std::string_view(g.groupKey) == "Channel") return FileList(legacy.channels);
+        const auto at = legacy.lists.find(g.groupKey);
+        return at == legacy.lists.end() ? ListSource{} : FileList(at->second);
+      },
       [&opened](std::string_view group, size_t row, OpenedValues& values) {
         // A channel's one scan list is the first position of its set.
         if (group == "Channel")
