@@ -763,7 +763,7 @@ FileFields SisterFileFields(const Container& file, bool corvel) {
     const int index = w.Short();
     if (!InRange(w, "a channel", index, 0, 4001)) return;
     FieldTexts& ch = out.channels[index];
-    ch.clear();
+    ch = {{"Valid", "1"}};
     w.Read(kSisterChannel, ch);
     w.Read(corvel ? std::span<const Field>(kCorvelChannelEnd) : kPallaxChannelEnd, ch);
     // A report flag above 1 is kept as 1.
