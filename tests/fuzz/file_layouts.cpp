@@ -1,12 +1,18 @@
 #include "fuzz/file_layouts.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace fuzz::layouts {
 
@@ -15,10 +21,11 @@ namespace {
 // --- Reading the bytes -----------------------------------------------------------
 
 // How a field is stored: B one byte; I2 a signed 16-bit number; L an unsigned
-// number of `width` bytes; D such a number divided by 10^decimals; T a text of
-// exactly `width` bytes; Z a text up to a 0 byte, which ends it, or `width`
-// bytes without one. All numbers least significant byte first.
-enum class Form : uint8_t { B, I2, L, D, T, Z };
+// number of `width` bytes; S4 a signed 32-bit number; D an unsigned number
+// divided by 10^decimals; T a text of exactly `width` bytes; Z a text up to a
+// 0 byte, which ends it, or `width` bytes without one. All numbers least
+// significant byte first.
+enum class Form : uint8_t { B, I2, L, S4, D, T, Z };
 
 // One field of a record: its key, form and width, the version above which the
 // file holds it, and the value of a file that does not (nullptr: none to
@@ -41,6 +48,13 @@ constexpr Field I2(const char* key, int16_t above = 0, const char* absent = "0")
 constexpr Field L(const char* key, uint8_t width, int16_t above = 0, const char* absent = "0") {
   return {key, Form::L, width, 0, above, absent};
 }
+constexpr Field S4(const char* key) { return {key, Form::S4, 4, 0, 0, "0"}; }
+// A number of `width` bytes counting 10^-decimals.
+constexpr Field Dec(const char* key, uint8_t width, uint8_t decimals) {
+  return {key, Form::D, width, decimals, 0, "0"};
+}
+// A tone in Hz counting 0.1 Hz.
+constexpr Field Hz(const char* key) { return Dec(key, 2, 1); }
 // A frequency in MHz counting 10 Hz.
 constexpr Field Mhz(const char* key, int16_t above = 0, const char* absent = nullptr) {
   return {key, Form::D, 4, 5, above, absent};
@@ -114,6 +128,8 @@ class Walk {
         return std::to_string(Short());
       case Form::L:
         return std::to_string(Unsigned(f.width));
+      case Form::S4:
+        return std::to_string(static_cast<int32_t>(static_cast<uint32_t>(Unsigned(4))));
       case Form::D:
         return Decimal(Unsigned(f.width), f.decimals);
       case Form::T:
@@ -122,6 +138,19 @@ class Walk {
         return Ended(f.width);
     }
     return {};
+  }
+
+  // The payload's byte at `at`, or -1 beyond its end.
+  int ByteAt(int at) const {
+    return at >= 0 && at < bytes_.size() ? static_cast<uint8_t>(bytes_[at]) : -1;
+  }
+  // Moves to `at`, which must lie within the payload.
+  void Seek(int at) {
+    if (at < 0 || at > bytes_.size())
+      Fail(std::string(part_) + " ends at byte " + std::to_string(at) + " of " +
+           std::to_string(bytes_.size()));
+    else
+      at_ = at;
   }
 
   // Each field of the record the version holds, else its value for files
@@ -135,7 +164,6 @@ class Walk {
     }
   }
 
- private:
   // The exact decimal of v / 10^decimals.
   static std::string Decimal(uint64_t v, int decimals) {
     std::string digits = std::to_string(v);
@@ -146,6 +174,7 @@ class Walk {
     return digits;
   }
 
+ private:
   const QByteArray& bytes_;
   int version_;
   int at_;
@@ -325,45 +354,379 @@ constexpr Field kEditionAPowerOn[] = {
 };
 // clang-format on
 
-// --- The sections before the options ---------------------------------------------
+// clang-format off
+// The signalling records, the alarm and the one-touch keys.
+constexpr Field kTone5Head[] = {
+    B("UncodeAck"), B("UncodeToneSet"), B("UncodeToneCount"), B("UncodeToneLong"),
+};
+constexpr Field kTone5Timing[] = {
+    B("EncodeDelay"), B("EndTM"), B("LockOutTM"), B("UncodeResetTime"),
+    B("FirstDelay"), B("Beep"), B("ANI_InterChar"), B("StopTimeCode"),
+    B("StopTime"), B("DecodeTime"), B("FirstDelayAfterStop"),
+};
+constexpr Field kTone5Decode[] = {
+    B("CodeType"), B("UncodeAck"), B("ToneCount"), Z("Tones", 13), Z("ToneShow", 16),
+};
+constexpr Field kTone5Encode[] = {
+    B("CodeType"), B("ToneSet"), B("ToneCount"), B("ToneLong"), Z("Tones", 40), Z("ToneShow", 8),
+};
+constexpr Field kDtmfTail[] = {
+    B("InterCode"), B("GroupCode"), B("UncodeAck"), B("TM"), B("EncodeDelay"), B("DECTM"),
+    T("ID", 3), B("Beep"), B("ENDTM"), B("LOCKOUTTM"), B("Speed"), B("PTTID"), B("D_Code"),
+};
+constexpr Field kTone2Head[] = {
+    B("Tone1"), B("Tone2"), B("LongTone"), B("Interval"), B("ResetTime"), B("Beep"),
+};
+constexpr Field kTone2Code[] = {Hz("FirstTone"), Hz("SecondTone"), Z("ToneShow", 8)};
+constexpr Field kAlert[] = {
+    B("AnaKind"), B("ToneType"), B("Tone_ID"), B("Time"), B("Tx_Time"), B("Rx_Time"),
+    I2("AnaChan"), B("Set"), B("Cycle"), B("DigiKind"), I2("DigiChan"), B("Digi_Time"),
+    B("Digi_Tx_Time"), B("Digi_Rx_Time"), B("Digi_Set"), B("Digi_Cycle"), B("AloneTime"),
+    B("AloneProTime"), B("AloneAck"), B("DigiAlarmRevEn"), B("CallType"), S4("CallCode"),
+};
+constexpr Field kOneKey[] = {
+    B("Kind"), B("MenuType"), B("CallAttr"), L("CallList", 2), B("CallKind"), B("Content_ID"),
+};
+constexpr Field kToneTip[] = {L("Freq", 2), L("Time", 2)};
+
+// The sister models' list entries after their index.
+constexpr Field kZoneEnd[] = {I2("CurWorkCH"), I2("CurWorkCH_Sub"), Z("ZoneName", 16)};
+constexpr Field kScanSet[] = {
+    B("ScanSet.Scn_Mode"), B("ScanSet.Scn_PriorityCh"), I2("ScanSet.Scn_PriorityCH1"),
+    I2("ScanSet.Scn_PriorityCH2"), B("ScanSet.Scn_RevertCh"), B("ScanSet.Scn_LookBackTimeA"),
+    B("ScanSet.Scn_LookBackTimeB"), B("ScanSet.Scn_DropoutDelay"), B("ScanSet.Scn_DwellTime"),
+};
+constexpr Field kCountedContact[] = {
+    B("Call_Type"), S4("Code"), B("Ring"), Z("Name", 16), Z("City", 15),
+    Z("CallSign", 8), Z("Prov", 16), Z("Country", 16), Z("Remarks", 16),
+};
+constexpr Field kFm[] = {B("Scan"), Dec("RxFre", 2, 2)};
+constexpr Field kEncryptionKey[] = {L("Code_N", 2), L("Code_E", 2)};
+constexpr Field kTone2Decode[] = {
+    Hz("FirstTone"), Hz("SecondTone"), B("Decode_ACK"), Z("ToneShow", 16),
+};
+// clang-format on
+
+using Records = std::map<std::string, FieldTexts, std::less<>>;
+
+std::string N(int64_t v) { return std::to_string(v); }
+
+std::string RowName(std::string_view list, int i) {
+  return std::string(list) + "[" + std::to_string(i) + "]";
+}
+
+// An entry's index: whether it lies in first to last, else the walk fails.
+bool InRange(Walk& w, const char* table, int index, int first, int last) {
+  if (w.Failed()) return false;
+  if (index >= first && index <= last) return true;
+  w.Fail(std::string(table) + " index " + N(index) + " is outside " + N(first) + " to " + N(last));
+  return false;
+}
+
+// A member count: whether it is at most `most`, else the walk fails.
+bool Fits(Walk& w, const char* what, int count, int most) {
+  if (count <= most) return true;
+  w.Fail(std::string(what) + " holds " + N(count) + " members, more than " + N(most));
+  return false;
+}
+
+// --- The signalling sections --------------------------------------------------------
 
 // The 5-tone, DTMF and 2-tone sections, which both sister models and edition A
-// lay out alike but for the width of the own code.
-void SkipSignalling(Walk& w, int ownCodeWidth) {
+// lay out alike but for the width of the own code; each record as the reader's
+// resets and the entries leave it.
+void ReadSignalling(Walk& w, int ownCodeWidth, Records& out) {
   w.Part("the 5-tone settings");
-  w.Take(4);
-  w.Ended(ownCodeWidth);
-  w.Take(4 + 7);
-  List(w, 1, [&w] {
-    w.Take(1 + 3);
-    w.Ended(13);
-    w.Ended(16);
+  FieldTexts& tone5 = out["Tone5"];
+  w.Read(kTone5Head, tone5);
+  tone5["UncodeTones2"] = w.Ended(ownCodeWidth);
+  w.Read(kTone5Timing, tone5);
+  for (int i = 0; i < 16; ++i)
+    out[RowName("Tone5.InfoCode", i)] = {
+        {"CodeType", "0"}, {"UncodeAck", "0"}, {"ToneCount", "0"}, {"Tones", ""}, {"ToneShow", ""}};
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (InRange(w, "a 5-tone decode code", index, 1, 16))
+      w.Read(kTone5Decode, out[RowName("Tone5.InfoCode", index - 1)]);
   });
+
   w.Part("the 5-tone codes");
-  for (int code = 0; code < 2; ++code)
-    if (w.Byte() != 0) {
-      w.Ended(40);
-      w.Take(2);
+  for (const char* name : {"Tone5.InfoStart", "Tone5.InfoEnd"}) {
+    FieldTexts& code = out[name];
+    code = {{"ID", "0"},       {"Valid", "0"}, {"CodeType", "0"}, {"ToneSet", "0"},
+            {"ToneLong", "0"}, {"Tones", ""},  {"ToneShow", ""}};
+    const int count = w.Byte();
+    code["ToneCount"] = N(count);
+    if (count != 0) {
+      code["Tones"] = w.Ended(40);
+      code["ToneSet"] = N(w.Byte());
+      code["ToneLong"] = N(w.Byte());
     }
-  List(w, 1, [&w] {
-    w.Take(1 + 4);
-    w.Ended(40);
-    w.Ended(8);
+  }
+  for (int i = 0; i < 100; ++i)
+    out[RowName("Tone5.Info", i)] = {{"ID", N(i + 1)}, {"Valid", "0"},     {"CodeType", "0"},
+                                     {"ToneSet", "0"}, {"ToneCount", "0"}, {"ToneLong", "70"},
+                                     {"Tones", ""},    {"ToneShow", ""}};
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (!InRange(w, "a 5-tone encode code", index, 1, 100)) return;
+    FieldTexts& code = out[RowName("Tone5.Info", index - 1)];
+    code["Valid"] = "1";
+    w.Read(kTone5Encode, code);
   });
+  // The user's tone table is not in the file.
+  FieldTexts& defined = out["Tone5.DefineTS"];
+  for (int i = 0; i < 16; ++i) defined[RowName("Code", i)] = "0";
+
   w.Part("the DTMF settings");
-  List(w, 1, [&w] {
-    w.Take(2);
-    w.Ended(16);
+  for (int i = 0; i < 16; ++i) out[RowName("DTMF.EncInfo", i)] = {{"Length", "0"}, {"Code", ""}};
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (!InRange(w, "a DTMF code", index, 0, 15)) return;
+    FieldTexts& code = out[RowName("DTMF.EncInfo", index)];
+    code["Length"] = N(w.Byte());
+    code["Code"] = w.Ended(16);
   });
-  for (int code = 0; code < 4; ++code)
-    if (w.Byte() != 0) w.Ended(16);
-  w.Take(6 + 3 + 6);
+  for (const char* name : {"DTMF.EncStart", "DTMF.EncEnd", "DTMF.Kill", "DTMF.Stun"}) {
+    const int length = w.Byte();
+    out[name] = {{"Length", N(length)}, {"Code", length != 0 ? w.Ended(16) : std::string()}};
+  }
+  w.Read(kDtmfTail, out["DTMF"]);
+
   w.Part("the 2-tone settings");
-  w.Take(6);
-  List(w, 1, [&w] {
-    w.Take(1 + 2 + 2);
-    w.Ended(8);
+  FieldTexts& tone2 = out["Tone2"];
+  tone2 = {{"Decode_FirstTone", "0"},
+           {"Decode_SecondTone", "0"},
+           {"Decode_ACK", "0"},
+           {"DecodeType", "0"}};
+  w.Read(kTone2Head, tone2);
+  for (int i = 0; i < 24; ++i)
+    out[RowName("Tone2.Inf", i)] = {{"ID", N(i + 1)},
+                                    {"Valid", "0"},
+                                    {"FirstTone", "0"},
+                                    {"SecondTone", "0"},
+                                    {"ToneShow", ""}};
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (!InRange(w, "a 2-tone code", index, 1, 24)) return;
+    FieldTexts& code = out[RowName("Tone2.Inf", index - 1)];
+    code["Valid"] = "1";
+    w.Read(kTone2Code, code);
   });
+}
+
+// The alarm and the one-touch settings, after the first option block.
+void ReadAlarmAndKeys(Walk& w, Records& out) {
+  w.Part("the alarm settings");
+  w.Read(kAlert, out["Alert"]);
+  w.Part("the one-touch settings");
+  for (int i = 0; i < 4; ++i) {
+    const int kind = w.Byte();
+    out[RowName("OneKey.Q_Call", i)] = {{"Kind", N(kind)},
+                                        {"Call_ID", kind != 0 ? N(w.Short()) : "0"}};
+  }
+  for (int i = 0; i < 32; ++i)
+    out[RowName("OneKey.S_Content", i)] = {{"Valid", "0"}, {"ID", N(i + 1)}, {"Content", ""}};
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (!InRange(w, "a status text", index, 0, 31)) return;
+    FieldTexts& text = out[RowName("OneKey.S_Content", index)];
+    text["Valid"] = "1";
+    text["Content"] = w.Ended(32);
+  });
+  for (int i = 0; i < 18; ++i)
+    out[RowName("OneKey.OneKeys", i)] = {{"Kind", "1"},     {"MenuType", N(i % 13 + 1)},
+                                         {"CallAttr", "1"}, {"CallList", "0"},
+                                         {"CallKind", "0"}, {"Content_ID", "0"}};
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (InRange(w, "a one-touch key", index, 0, 17))
+      w.Read(kOneKey, out[RowName("OneKey.OneKeys", index)]);
+  });
+}
+
+// --- Packed contacts ------------------------------------------------------------------
+
+// One packed contact at p: the number (24 bits), the record's 20-bit number,
+// call type and ring, then six texts as one stream of 7-bit codes, least
+// significant bit first, each ended by code 0; the record takes the last
+// partly used byte. Texts are cut to their fields. None when a byte lies
+// beyond the payload.
+std::optional<FieldTexts> PackedContact(const Walk& w, int& p) {
+  int head[6];
+  for (int i = 0; i < 6; ++i)
+    if ((head[i] = w.ByteAt(p + i)) < 0) return std::nullopt;
+  FieldTexts c{{"Valid", "1"},
+               {"Code", N(head[0] | head[1] << 8 | head[2] << 16)},
+               {"ID", N(head[3] | head[4] << 8 | (head[5] & 15) << 16)},
+               {"Call_Type", N(head[5] >> 4 & 3)},
+               {"Ring", N(head[5] >> 6)},
+               {"MyFriend", "0"}};
+  p += 6;
+  int bit = 0;
+  constexpr std::pair<const char*, size_t> kTexts[] = {
+      {"Name", 16}, {"City", 15}, {"CallSign", 8}, {"Prov", 16}, {"Country", 16}, {"Remarks", 16}};
+  for (const auto& [key, width] : kTexts) {
+    std::string text;
+    for (;;) {
+      const int low = w.ByteAt(p);
+      if (low < 0) return std::nullopt;
+      int code = low >> bit & 127;
+      if (bit > 1) {
+        const int high = w.ByteAt(p + 1);
+        if (high < 0) return std::nullopt;
+        code = low >> bit | (high & ((1 << (bit - 1)) - 1)) << (8 - bit);
+      }
+      p += (bit + 7) / 8;
+      bit = (bit + 7) % 8;
+      if (code == 0) break;
+      // Code 127, which no packer writes, opens as the "?" a save would
+      // write for it (a correction the open names).
+      text += code == 127 ? '?' : static_cast<char>(code);
+    }
+    c[key] = text.substr(0, width);
+  }
+  if (bit > 0) ++p;
+  return c;
+}
+
+// A packed stream: its length (3 bytes), which counts one byte after the last
+// record, then the records, each in the row its number names.
+void PackedContacts(Walk& w, Rows& rows, int capacity) {
+  const int length = static_cast<int>(w.Unsigned(3));
+  const int start = w.At();
+  const int last = start + length - 1;
+  int p = start;
+  for (int n = 0; n < capacity && !w.Failed(); ++n) {
+    std::optional<FieldTexts> record = PackedContact(w, p);
+    if (!record) {
+      w.Fail("a packed contact runs past the payload's end");
+      break;
+    }
+    if (p > last) break;
+    const int id = std::stoi((*record)["ID"]);
+    if (!InRange(w, "a packed contact's", id, 1, capacity)) break;
+    rows[id - 1] = std::move(*record);
+    if (p == last) break;
+  }
+  w.Take(length);
+}
+
+// --- A sister file's lists ------------------------------------------------------------
+
+// A list of entries with a one-byte count and index in 0 to last: each entry
+// starts a row from `reset` (the row's number and use) and reads on.
+template <typename Entry>
+void Entries(Walk& w, Rows& rows, const char* table, int last, bool idPlusOne, const Entry& entry) {
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (!InRange(w, table, index, 0, last)) return;
+    FieldTexts& row = rows[index];
+    row = {{"ID", N(idPlusOne ? index + 1 : index)}, {"Valid", "1"}};
+    entry(row);
+  });
+}
+
+void ReadSisterLists(Walk& w, bool corvel, bool contactsPacked, FileFields& out) {
+  w.Part("the radio IDs");
+  const int nameMax = corvel && w.Above(1254) ? 26 : 16;
+  Entries(w, out.lists["Person"], "a radio ID", 249, true, [&](FieldTexts& id) {
+    id["CC"] = "0";
+    id["Code"] = N(static_cast<int64_t>(w.Unsigned(3)));
+    id["Name"] = w.Ended(nameMax);
+  });
+  w.Part("the zones");
+  Entries(w, out.lists["Zones"], "a zone", 249, true, [&](FieldTexts& zone) {
+    const int count = w.Byte();
+    if (!Fits(w, "a zone", count, 250)) return;
+    zone["CHs"] = N(count);
+    for (int i = 0; i < count; ++i) zone[RowName("CH_Index", i)] = N(w.Short());
+    w.Read(kZoneEnd, zone);
+  });
+  w.Part("the scan lists");
+  Entries(w, out.lists["Scans"], "a scan list", 249, true, [&](FieldTexts& scan) {
+    scan["Name"] = w.Ended(16);
+    w.Read(kScanSet, scan);
+    const int count = w.Byte();
+    if (!Fits(w, "a scan list", count, 50)) return;
+    scan["CHs"] = N(count);
+    for (int i = 0; i < count; ++i) {
+      scan[RowName("Zone_Index", i)] = N(w.Byte());
+      scan[RowName("CH_Index", i)] = N(w.Short());
+    }
+  });
+  w.Part("the address book");
+  Entries(w, out.lists["CBs"], "an address-book entry", 127, true, [&](FieldTexts& entry) {
+    const int length = w.Byte();
+    entry["Num"] = N(length);
+    // A number of length 0 reads as empty and still takes one byte.
+    entry["CallID"] = length == 0 ? (w.Take(1), std::string()) : w.Fixed(length).substr(0, 14);
+    entry["CBName"] = w.Ended(15);
+  });
+  w.Part("the contacts");
+  Rows& contacts = out.lists["Contacts"];
+  if (contactsPacked) {
+    PackedContacts(w, contacts, 10000);
+  } else {
+    List(w, 2, [&] {
+      const int index = w.Short();
+      if (!InRange(w, "a contact", index, 0, 9999)) return;
+      FieldTexts& c = contacts[index];
+      c = {{"ID", N(index + 1)}, {"Valid", "1"}, {"MyFriend", "0"}};
+      w.Read(kCountedContact, c);
+    });
+  }
+  w.Part("the DMR ID list");
+  Rows& ids = out.lists["RX_Contacts"];
+  PackedContacts(w, ids, 160000);
+  if (w.Above(1235))
+    List(w, 2, [&] {
+      const int index = static_cast<int>(w.Unsigned(3));
+      if (!InRange(w, "a friend", index, 0, 159999)) return;
+      if (const auto at = ids.find(index); at != ids.end()) at->second["MyFriend"] = "1";
+    });
+  w.Part("the preset messages");
+  Entries(w, out.lists["PreSMSs"], "a preset message", 99, true,
+          [&](FieldTexts& m) { m["Context"] = w.Ended(200); });
+  w.Part("the FM channels");
+  Entries(w, out.lists["FMDadas"], "an FM channel", 100, true,
+          [&](FieldTexts& fm) { w.Read(kFm, fm); });
+  w.Part("the group lists");
+  Entries(w, out.lists["GCall_List"], "a group list", 249, true, [&](FieldTexts& list) {
+    list["G_Name"] = w.Ended(35);
+    const int count = w.Byte();
+    if (!Fits(w, "a group list", count, 64)) return;
+    list["G_Count"] = N(count);
+    for (int i = 0; i < count; ++i)
+      list[RowName("ContactID", i)] = N(static_cast<int64_t>(w.Unsigned(2)));
+  });
+  w.Part("the encryption keys");
+  Rows& keys = out.lists["EMG_Codes"];
+  for (int i = 0; i < 32; ++i) keys[i] = {{"Code_N", "65535"}, {"Code_E", "65535"}};
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (InRange(w, "an encryption key", index, 0, 31)) w.Read(kEncryptionKey, keys[index]);
+  });
+  w.Part("the auto-repeater offsets");
+  Rows& offsets = out.lists["AutoRepFreqs"];
+  for (int i = 0; i < 250; ++i) offsets[i] = {{"Value", "0"}};
+  List(w, 1, [&] {
+    const int index = w.Byte();
+    if (InRange(w, "an auto-repeater offset", index, 0, 249))
+      offsets[index]["Value"] = Walk::Decimal(w.Unsigned(3), 5);
+  });
+  w.Part("the 2-tone decodes");
+  // Numbered from 0, unlike the other lists.
+  Entries(w, out.lists["Tone2_Decodes"], "a 2-tone decode", 15, false,
+          [&](FieldTexts& d) { w.Read(kTone2Decode, d); });
+}
+
+// The prompt tones and the example text.
+void ReadPromptTones(Walk& w, Records& out) {
+  w.Part("the prompt tones");
+  for (const char* group : {"ToneTip.S", "ToneTip.E", "ToneTip.O"})
+    for (int i = 0; i < 5; ++i) w.Read(kToneTip, out[RowName(group, i)]);
+  out["GpsExampleText"]["GpsExampleText"] = w.Ended(32);
 }
 
 }  // namespace
@@ -386,98 +749,28 @@ FileFields SisterFileFields(const Container& file, bool corvel) {
   Walk w(file.payload, file.version);
   w.Take(14);
   const bool contactsPacked = !corvel || !w.Above(1252) || w.Byte() == 1;
-  SkipSignalling(w, corvel && w.Above(1238) ? 7 : 6);
+  ReadSignalling(w, corvel && w.Above(1238) ? 7 : 6, out.settings);
 
   w.Part("the first option block");
   w.Read(kOptionFirst, out.option);
   w.Read(kOptionFirstMiddle, out.option);
   w.Read(kSisterOptionFirstEnd, out.option);
   w.Read(corvel ? std::span<const Field>(kCorvelOptionFlags) : kPallaxOptionFlags, out.option);
-
-  w.Part("the alarm settings");
-  w.Take(27);
-  w.Part("the one-touch settings");
-  for (int call = 0; call < 4; ++call)
-    if (w.Byte() != 0) w.Take(2);
-  List(w, 1, [&w] {
-    w.Take(1);
-    w.Ended(32);
-  });
-  List(w, 1, [&w] { w.Take(1 + 3 + 2 + 2); });
+  ReadAlarmAndKeys(w, out.settings);
 
   w.Part("the channels");
   List(w, 2, [&] {
-    FieldTexts& ch = out.channels[w.Short()];
-    ch.clear();
+    const int index = w.Short();
+    if (!InRange(w, "a channel", index, 0, 4001)) return;
+    FieldTexts& ch = out.channels[index];
+    ch = {{"Valid", "1"}};
     w.Read(kSisterChannel, ch);
     w.Read(corvel ? std::span<const Field>(kCorvelChannelEnd) : kPallaxChannelEnd, ch);
     // A report flag above 1 is kept as 1.
     if (corvel && w.Above(1241) && std::stoi(ch["DigiAprsUpDate"]) > 1) ch["DigiAprsUpDate"] = "1";
   });
-  w.Part("the radio IDs");
-  List(w, 1, [&] {
-    w.Take(1 + 3);
-    w.Ended(corvel && w.Above(1254) ? 26 : 16);
-  });
-  w.Part("the zones");
-  List(w, 1, [&w] {
-    w.Take(1);
-    w.Take(2 * w.Byte());
-    w.Take(2 + 2);
-    w.Ended(16);
-  });
-  w.Part("the scan lists");
-  List(w, 1, [&w] {
-    w.Take(1);
-    w.Ended(16);
-    w.Take(2 + 4 + 5);
-    w.Take(3 * w.Byte());
-  });
-  w.Part("the address book");
-  List(w, 1, [&w] {
-    w.Take(1);
-    // A number of length 0 still takes one byte.
-    const int length = w.Byte();
-    w.Take(length == 0 ? 1 : length);
-    w.Ended(15);
-  });
-  w.Part("the contacts");
-  if (contactsPacked) {
-    w.Take(static_cast<int>(w.Unsigned(3)));
-  } else {
-    List(w, 2, [&w] {
-      w.Take(2 + 1 + 4 + 1);
-      for (int width : {16, 15, 8, 16, 16, 16}) w.Ended(width);
-    });
-  }
-  w.Part("the DMR ID list");
-  w.Take(static_cast<int>(w.Unsigned(3)));
-  if (w.Above(1235)) List(w, 2, [&w] { w.Take(3); });
-  w.Part("the preset messages");
-  List(w, 1, [&w] {
-    w.Take(1);
-    w.Ended(200);
-  });
-  w.Part("the FM channels");
-  List(w, 1, [&w] { w.Take(1 + 1 + 2); });
-  w.Part("the group lists");
-  List(w, 1, [&w] {
-    w.Take(1);
-    w.Ended(35);
-    w.Take(2 * w.Byte());
-  });
-  w.Part("the encryption keys");
-  List(w, 1, [&w] { w.Take(1 + 2 + 2); });
-  w.Part("the auto-repeater offsets");
-  List(w, 1, [&w] { w.Take(1 + 3); });
-  w.Part("the 2-tone decodes");
-  List(w, 1, [&w] {
-    w.Take(1 + 2 + 2 + 1);
-    w.Ended(16);
-  });
-  w.Part("the prompt tones");
-  w.Take(60);
-  w.Ended(32);
+  ReadSisterLists(w, corvel, contactsPacked, out);
+  ReadPromptTones(w, out.settings);
 
   w.Part("the APRS settings");
   w.Read(kSisterAprs, out.aprs);
@@ -534,7 +827,7 @@ FileFields EditionAFileFields(const Container& file) {
   Walk w(file.payload, file.version);
   w.Take(14);
   if (w.Above(1241)) w.Take(1);
-  SkipSignalling(w, w.Above(1234) ? 7 : 6);
+  ReadSignalling(w, w.Above(1234) ? 7 : 6, out.settings);
   w.Part("the first option block");
   w.Read(kOptionFirst, out.option);
   w.Read(kEditionAOptionFirstB, out.option);
@@ -571,6 +864,428 @@ FileFields EditionAFileFields(const Container& file) {
   if (!end.Failed() && end.At() < w.At())
     end.Fail("the last sections overlap the first option block");
   out.failure = end.Failure();
+  return out;
+}
+
+namespace {
+
+// --- Edition A's legacy file --------------------------------------------------------
+
+// A record's field in the legacy file: its key, its offset in the record and
+// how it is stored: i16, i32 (signed, little-endian), u8, f64 or a text of
+// `width` bytes (up to its first 0 byte). `count` elements of i16 or i32
+// follow one another as "Key[i]", the first `countKey` of them taken.
+enum class Stored : uint8_t { I16, I32, U8, F64, Text };
+struct At {
+  const char* key;
+  int offset;
+  Stored form;
+  int width = 0;
+  int count = 1;
+  const char* countKey = nullptr;
+};
+
+// clang-format off
+constexpr At kLegacyChannel[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"RX_Fre", 4, Stored::F64},
+    {"Dup", 12, Stored::I16}, {"Offset_Fre", 14, Stored::F64}, {"Type", 22, Stored::I16},
+    {"Power", 24, Stored::I16}, {"WN", 26, Stored::I16}, {"Invert", 28, Stored::I16},
+    {"OVIE", 30, Stored::I16}, {"OacsuSet", 32, Stored::I16}, {"TalkAround", 34, Stored::I16},
+    {"Dec_Type", 36, Stored::I16}, {"Dec_CTCSS", 38, Stored::I16}, {"Dec_DCS", 40, Stored::I16},
+    {"Enc_Type", 42, Stored::I16}, {"Enc_CTCSS", 44, Stored::I16}, {"Enc_DCS", 46, Stored::I16},
+    {"Define_CTCSS", 48, Stored::I16}, {"Call_ID", 50, Stored::I32}, {"Own_ID", 54, Stored::I16},
+    {"Ptt_ID", 56, Stored::I16}, {"RepLock", 58, Stored::I16}, {"SQLCON", 60, Stored::I16},
+    {"ScanList", 62, Stored::I16}, {"GroupID", 64, Stored::I16}, {"RPGA", 66, Stored::I16},
+    {"RPGRCODE_2T", 68, Stored::I16}, {"RPGRCODE_5T", 70, Stored::I16},
+    {"DTMFCode", 72, Stored::I16}, {"CC", 74, Stored::I16}, {"Slot", 76, Stored::I16},
+    {"TDMA", 78, Stored::I16}, {"TRUNK", 80, Stored::I16}, {"BS_Mode", 82, Stored::I16},
+    {"EMG_Key", 84, Stored::I16}, {"Alone", 86, Stored::I16}, {"EMG_Kind", 90, Stored::I16},
+    {"Name", 92, Stored::Text, 16}, {"R2ToneDecGroup", 114, Stored::I16},
+    {"link_measure", 116, Stored::U8}, {"simplex", 117, Stored::U8},
+    {"DigiAprsUpDate", 118, Stored::U8}, {"DigiAprsUpNum", 119, Stored::U8},
+};
+constexpr At kLegacyRadioId[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"Code", 4, Stored::I32},
+    {"CC", 8, Stored::I16}, {"Name", 10, Stored::Text, 16},
+};
+constexpr At kLegacyZone[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"CHs", 4, Stored::I16},
+    {"CH_Index", 6, Stored::I16, 0, 250, "CHs"}, {"CurWorkCH", 506, Stored::I16},
+    {"CurWorkCH_Sub", 508, Stored::I16}, {"ZoneName", 520, Stored::Text, 16},
+};
+constexpr At kLegacyScan[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"Name", 4, Stored::Text, 16},
+    {"ScanSet.Scn_Mode", 21, Stored::U8}, {"ScanSet.Scn_PriorityCh", 22, Stored::U8},
+    {"ScanSet.Scn_PriorityCH1", 23, Stored::I16}, {"ScanSet.Scn_PriorityCH2", 25, Stored::I16},
+    {"ScanSet.Scn_RevertCh", 27, Stored::U8}, {"ScanSet.Scn_LookBackTimeA", 28, Stored::U8},
+    {"ScanSet.Scn_LookBackTimeB", 29, Stored::U8}, {"ScanSet.Scn_DropoutDelay", 30, Stored::U8},
+    {"ScanSet.Scn_DwellTime", 31, Stored::U8}, {"CHs", 32, Stored::I16},
+    {"Zone_Index", 34, Stored::I16, 0, 50, "CHs"}, {"CH_Index", 134, Stored::I16, 0, 50, "CHs"},
+};
+constexpr At kLegacyAddressBook[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"CallID", 4, Stored::Text, 14},
+    {"Num", 18, Stored::I16}, {"CBName", 20, Stored::Text, 15},
+};
+constexpr At kLegacyContact[] = {
+    {"ID", 0, Stored::I32}, {"Valid", 4, Stored::I16}, {"Call_Type", 6, Stored::I16},
+    {"Name", 8, Stored::Text, 16}, {"City", 26, Stored::Text, 15}, {"Code", 42, Stored::I32},
+    {"Ring", 46, Stored::I16}, {"CallSign", 48, Stored::Text, 8}, {"Prov", 57, Stored::Text, 16},
+    {"Country", 74, Stored::Text, 16}, {"Remarks", 91, Stored::Text, 16},
+    {"MyFriend", 108, Stored::U8},
+};
+constexpr At kLegacyPresetMessage[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"Context", 50, Stored::Text, 200},
+};
+constexpr At kLegacyFm[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"Scan", 4, Stored::I16},
+    {"RxFre", 6, Stored::F64},
+};
+constexpr At kLegacyGroupList[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"G_Name", 4, Stored::Text, 35},
+    {"G_Count", 39, Stored::I16}, {"ContactID", 41, Stored::I32, 0, 64, "G_Count"},
+};
+constexpr At kLegacyOldGroupList[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"G_Name", 4, Stored::Text, 20},
+    {"G_Count", 24, Stored::I16}, {"ContactID", 26, Stored::I32, 0, 14, "G_Count"},
+};
+constexpr At kLegacyEncryptionKey[] = {{"Code_N", 0, Stored::I32}, {"Code_E", 4, Stored::I32}};
+constexpr At kLegacyTone2Decode[] = {
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"FirstTone", 4, Stored::F64},
+    {"SecondTone", 12, Stored::F64}, {"Decode_ACK", 20, Stored::U8},
+    {"ToneShow", 21, Stored::Text, 16},
+};
+// clang-format on
+
+// Sizes of the legacy file's parts.
+constexpr int kHeaderSize = 12642;
+constexpr int kOldestHeaderSize = 13042;
+constexpr qsizetype kOldestFileSize = 33032348;
+constexpr int kOptionAt = 9698;  // in the current header; 400 bytes later in the oldest
+constexpr int kChannelSize = 214, kRadioIdSize = 37, kZoneSize = 611, kScanSize = 298,
+              kAddressBookSize = 52, kContactSize = 172, kSpareSize = 44, kMessageSize = 306,
+              kFmSize = 30, kRecordInfoSize = 46, kGroupListSize = 297, kOldGroupListSize = 82,
+              kTone2DecodeSize = 53;
+
+// Reads the legacy file from a place on. A read past its end fails the file
+// (`over`); such bytes read 0.
+class LegacyRead {
+ public:
+  explicit LegacyRead(const QByteArray& file) : file_(file) {}
+  int64_t at = 0;
+  bool over = false;
+
+  int64_t Remaining() const { return file_.size() - at; }
+  // Whether the next n bytes lie in the file; else the read fails.
+  bool Have(int64_t n) {
+    if (n <= Remaining()) return true;
+    over = true;
+    return false;
+  }
+
+  uint64_t Unsigned(int64_t from, int n) const {
+    uint64_t v = 0;
+    for (int i = n; i-- > 0;) v = v << 8 | Byte(from + i);
+    return v;
+  }
+  uint8_t Byte(int64_t i) const {
+    return i >= 0 && i < file_.size() ? static_cast<uint8_t>(file_[static_cast<qsizetype>(i)]) : 0;
+  }
+  int32_t Long() {
+    Have(4);
+    at += 4;
+    return static_cast<int32_t>(static_cast<uint32_t>(Unsigned(at - 4, 4)));
+  }
+
+  // One record of `size` bytes at the place, its fields by `fields`.
+  FieldTexts Record(std::span<const At> fields, int size) {
+    Have(size);
+    FieldTexts out;
+    for (const At& f : fields) {
+      int n = f.count;
+      if (f.countKey) n = std::clamp(std::stoi(out[f.countKey]), 0, f.count);
+      for (int i = 0; i < n; ++i) {
+        const int64_t from = at + f.offset + i * (f.form == Stored::I32 ? 4 : 2);
+        std::string value;
+        switch (f.form) {
+          case Stored::I16:
+            value = N(static_cast<int16_t>(Unsigned(from, 2)));
+            break;
+          case Stored::I32:
+            value = N(static_cast<int32_t>(static_cast<uint32_t>(Unsigned(from, 4))));
+            break;
+          case Stored::U8:
+            value = N(Byte(from));
+            break;
+          case Stored::F64: {
+            const uint64_t bits = Unsigned(from, 8);
+            double d = 0;
+            std::memcpy(&d, &bits, sizeof d);
+            char text[40];
+            std::snprintf(text, sizeof text, "%.17g", d);
+            value = text;
+            break;
+          }
+          case Stored::Text:
+            for (int k = 0; k < f.width && Byte(from + k) != 0; ++k)
+              value += static_cast<char>(Byte(from + k));
+            break;
+        }
+        out[f.count > 1 ? RowName(f.key, i) : std::string(f.key)] = std::move(value);
+      }
+    }
+    at += size;
+    return out;
+  }
+
+  // `count` records into rows 0 to count - 1; with `usedOnly` the rows not in
+  // use are left out.
+  void Records(Rows& rows, int count, std::span<const At> fields, int size, bool usedOnly = false) {
+    for (int i = 0; i < count; ++i) {
+      if (usedOnly && static_cast<int16_t>(Unsigned(at + fields[1].offset, 2)) <= 0) {
+        Have(size);
+        at += size;
+        continue;
+      }
+      rows[i] = Record(fields, size);
+    }
+  }
+
+ private:
+  const QByteArray& file_;
+};
+
+// A packed stream of `count` records (its length read before it) into rows 0
+// to count - 1 in stream order; the row whose decoding reaches the stream's
+// end, and every later one, is not in use.
+bool UnpackLegacyStream(LegacyRead& r, const QByteArray& file, Rows& rows, int count,
+                        std::string& failure) {
+  const int32_t length = r.Long();
+  if (length < 0 || length > 14240001) {
+    failure = "a packed stream of " + N(length) + " bytes";
+    return false;
+  }
+  if (!r.Have(length)) return true;
+  // The stream as a payload of its own; a record that runs past its end is
+  // not in use, whatever the bytes after it.
+  QByteArray stream = file.mid(static_cast<qsizetype>(r.at), length);
+  stream.append(QByteArray(100, '\0'));
+  r.at += length;
+  const Walk w(stream, 0);
+  int p = 0;
+  for (int i = 0; i < count; ++i) {
+    std::optional<FieldTexts> record = PackedContact(w, p);
+    if (!record) record = FieldTexts{};
+    rows[i] = std::move(*record);
+    if (p >= length) {
+      for (int k = i; k < count; ++k) rows[k]["Valid"] = "0";
+      break;
+    }
+  }
+  return true;
+}
+
+// Moves each of the first `count` rows in use to the row its number names
+// (m: row m - 1), from the last down; the row it leaves is not in use. The
+// numbers of the rows in use must name ascending rows, each at or above its
+// own (rows numbered 0 or below stay), else the file is refused. Every row is
+// then numbered by its place.
+bool Relocate(Rows& rows, int count, int capacity, const char* list, std::string& failure) {
+  for (auto at = rows.lower_bound(std::max(count, 0)); at != rows.end();) at = rows.erase(at);
+  const auto used = [](FieldTexts& row) { return std::atoi(row["Valid"].c_str()) > 0; };
+  int64_t last = -1;
+  for (auto& [i, row] : rows) {
+    const int64_t m = std::strtoll(row["ID"].c_str(), nullptr, 10);
+    if (!used(row) || m <= 0) continue;
+    if (m - 1 < i || m - 1 <= last || m > capacity) {
+      failure = std::string(list) + " record " + N(i) + " is numbered " + N(m) +
+                ": the numbers do not ascend";
+      return false;
+    }
+    last = m - 1;
+  }
+  for (int i = count - 1; i >= 0; --i) {
+    const auto row = rows.find(i);
+    if (row == rows.end() || !used(row->second)) continue;
+    const int64_t m = std::strtoll(row->second["ID"].c_str(), nullptr, 10);
+    if (m <= 0 || m - 1 == i) continue;
+    rows[static_cast<int>(m - 1)] = row->second;
+    rows[i]["Valid"] = "0";
+  }
+  for (auto& [index, row] : rows) row["ID"] = N(index + 1);
+  return true;
+}
+
+}  // namespace
+
+FileFields EditionALegacyFields(const QByteArray& file) {
+  FileFields out;
+  const bool oldest = file.size() == kOldestFileSize;
+  const int optionAt = kOptionAt + (oldest ? 400 : 0);
+  LegacyRead r(file);
+  r.at = oldest ? kOldestHeaderSize : kHeaderSize;
+  const auto flag = [&r, optionAt](int offset) { return r.Byte(optionAt + offset); };
+  const bool counted = flag(239) == 1;
+  int32_t c[100] = {};
+  Rows& channels = out.channels;
+  Rows& radioIds = out.lists["Person"];
+  Rows& zones = out.lists["Zones"];
+  Rows& scans = out.lists["Scans"];
+  Rows& addressBook = out.lists["CBs"];
+  Rows& contacts = out.lists["Contacts"];
+  Rows& dmrIds = out.lists["RX_Contacts"];
+  Rows& messages = out.lists["PreSMSs"];
+  Rows& fm = out.lists["FMDadas"];
+  Rows& groupLists = out.lists["GCall_List"];
+  const auto oldGroupLists = [&r, &groupLists](int count, std::string& failure) {
+    for (int i = 0; i < count; ++i) {
+      FieldTexts list = r.Record(kLegacyOldGroupList, kOldGroupListSize);
+      const int members = std::stoi(list["G_Count"]);
+      if (members > 14) {
+        failure = "an older group list of " + N(members) + " members";
+        return false;
+      }
+      groupLists[i] = std::move(list);
+    }
+    return true;
+  };
+  if (!counted) {
+    r.Records(channels, 4002, kLegacyChannel, kChannelSize, true);
+    r.Records(radioIds, 250, kLegacyRadioId, kRadioIdSize);
+    r.Records(zones, 250, kLegacyZone, kZoneSize);
+    r.Records(scans, 250, kLegacyScan, kScanSize);
+    r.Records(addressBook, 128, kLegacyAddressBook, kAddressBookSize);
+    r.Records(contacts, 10000, kLegacyContact, kContactSize, true);
+    r.Records(dmrIds, 160000, kLegacyContact, kContactSize, true);
+    r.at += 3 * 256 * kSpareSize + 3 * 100 * kMessageSize;
+    r.Records(messages, 100, kLegacyPresetMessage, kMessageSize);
+    r.Records(fm, 101, kLegacyFm, kFmSize);
+    r.at += 50000 * kRecordInfoSize;
+    for (int i = 0; i < 50000; ++i) {
+      r.at += 2;
+      const int dimensions = static_cast<int16_t>(r.Unsigned(r.at, 2));
+      r.at += 2;
+      int64_t bytes = dimensions > 0 ? 1 : 0;
+      for (int d = 0; d < dimensions; ++d) {
+        bytes *= r.Long();
+        r.at += 4;
+      }
+      r.at += bytes;
+    }
+    if (!oldGroupLists(250, out.failure)) return out;
+  } else {
+    for (int32_t& n : c) n = r.Long();
+    constexpr std::pair<int, int> kCapacity[] = {
+        {0, 4002},   {1, 250},  {2, 250},  {3, 250},    {4, 128},  {5, 10000},
+        {6, 160000}, {7, 256},  {8, 256},  {9, 256},    {10, 100}, {11, 100},
+        {12, 100},   {13, 100}, {14, 101}, {15, 50000}, {16, 250}};
+    for (const auto& [k, capacity] : kCapacity)
+      if (c[k] > capacity) {
+        out.failure = "count " + N(k) + " is " + N(c[k]) + ", above " + N(capacity);
+        return out;
+      }
+    const auto n = [&c](int k) { return std::max(c[k], 0); };
+    r.Records(channels, n(0), kLegacyChannel, kChannelSize);
+    r.Records(radioIds, n(1), kLegacyRadioId, kRadioIdSize);
+    r.Records(zones, n(2), kLegacyZone, kZoneSize);
+    r.Records(scans, n(3), kLegacyScan, kScanSize);
+    // Priority channels stored one lower unless the scan flag is set.
+    if (flag(235) == 0)
+      for (auto& [index, scan] : scans)
+        for (const char* key : {"ScanSet.Scn_PriorityCH1", "ScanSet.Scn_PriorityCH2"})
+          if (const int v = std::stoi(scan[key]); v > 0) scan[key] = N(v + 1);
+    r.Records(addressBook, n(4), kLegacyAddressBook, kAddressBookSize);
+    if (flag(237) == 1) {
+      if (!UnpackLegacyStream(r, file, contacts, n(5), out.failure)) return out;
+    } else {
+      r.Records(contacts, n(5), kLegacyContact, kContactSize);
+    }
+    if (flag(238) == 1) {
+      if (!UnpackLegacyStream(r, file, dmrIds, n(6), out.failure)) return out;
+    } else {
+      r.Records(dmrIds, n(6), kLegacyContact, kContactSize);
+    }
+    r.at += int64_t{kSpareSize} * (n(7) + n(8) + n(9)) +
+            int64_t{kMessageSize} * (n(10) + n(11) + n(12));
+    r.Records(messages, n(13), kLegacyPresetMessage, kMessageSize);
+    r.Records(fm, n(14), kLegacyFm, kFmSize);
+    r.at += int64_t{kRecordInfoSize} * n(15);
+    for (int i = 0; i < n(15); ++i) {
+      r.at += 2;
+      const int dimensions = static_cast<int16_t>(r.Unsigned(r.at, 2));
+      r.at += 2;
+      int64_t bytes = dimensions > 0 ? 1 : 0;
+      for (int d = 0; d < dimensions; ++d) {
+        bytes *= r.Long();
+        r.at += 4;
+      }
+      r.at += bytes;
+    }
+    if (flag(236) == 1) {
+      r.Records(groupLists, n(16), kLegacyGroupList, kGroupListSize);
+    } else if (!oldGroupLists(n(16), out.failure)) {
+      return out;
+    }
+  }
+  // The keys, the offsets and the 2-tone decodes; a full file that ends
+  // before them (the earliest form) has no keys (65535), zero offsets and no
+  // decode in use.
+  Rows& keys = out.lists["EMG_Codes"];
+  Rows& offsets = out.lists["AutoRepFreqs"];
+  if (counted || r.Remaining() > 0) {
+    for (int i = 0; i < 32; ++i) keys[i] = r.Record(kLegacyEncryptionKey, 8);
+    for (int i = 0; i < 250; ++i) {
+      constexpr At kValue[] = {{"Value", 0, Stored::F64}};
+      offsets[i] = r.Record(kValue, 8);
+    }
+    r.Records(out.lists["Tone2_Decodes"], 16, kLegacyTone2Decode, kTone2DecodeSize);
+  } else {
+    for (int i = 0; i < 32; ++i) keys[i] = {{"Code_N", "65535"}, {"Code_E", "65535"}};
+    for (int i = 0; i < 250; ++i) offsets[i] = {{"Value", "0"}};
+    out.lists["Tone2_Decodes"];
+  }
+  std::vector<int32_t> friends;
+  if (counted) {
+    // The prompt tones and the example text, then the friends.
+    r.Have(120 + 32);
+    r.at += 120 + 32;
+    const int32_t friendCount = r.Long();
+    if (friendCount < 0 || friendCount > 160000) {
+      out.failure = N(friendCount) + " friends";
+      return out;
+    }
+    for (int32_t i = 0; i < friendCount && !r.over; ++i) {
+      const int32_t index = r.Long();
+      if (index < 0 || index > 159999) {
+        out.failure = "a friend index " + N(index);
+        return out;
+      }
+      friends.push_back(index);
+    }
+    // The auto-repeater limits, APRS and the power-on settings end the file.
+    r.Have(32 + 145 + 106);
+  }
+  if (r.over) {
+    out.failure = "a section runs past the file's end";
+    return out;
+  }
+  if (counted) {
+    const std::tuple<Rows*, const char*, int, int> moved[] = {
+        {&channels, "channel", c[0], 4002},
+        {&radioIds, "radio ID", c[1], 250},
+        {&zones, "zone", c[2], 250},
+        {&scans, "scan list", c[3], 250},
+        {&addressBook, "address-book entry", c[4], 128},
+        {&contacts, "contact", c[5], 10000},
+        {&dmrIds, "DMR ID", c[6], 160000},
+        {&messages, "preset message", c[13], 100},
+        {&fm, "FM channel", c[14], 101},
+        {&groupLists, "group list", c[16], 250}};
+    for (const auto& [rows, list, count, capacity] : moved)
+      if (!Relocate(*rows, count, capacity, list, out.failure)) return out;
+    // A friend's index is its own row, after the moves.
+    for (const int32_t index : friends)
+      if (const auto at = dmrIds.find(index); at != dmrIds.end()) at->second["MyFriend"] = "1";
+  }
   return out;
 }
 

@@ -20,11 +20,26 @@ namespace fuzz::layouts {
 // decimal of its stored integer, a text up to its first 0 byte.
 using FieldTexts = std::map<std::string, std::string, std::less<>>;
 
+// A list's rows by index.
+using Rows = std::map<int, FieldTexts>;
+
 struct FileFields {
   FieldTexts option;  // the option settings (edition A's: with the power-on ones)
   FieldTexts aprs;
   // A sister file's channel entries by index (a later entry of an index wins).
-  std::map<int, FieldTexts> channels;
+  Rows channels;
+  // A sister file's other lists by their group in the tree ("Person", "Zones",
+  // "Contacts", "AutoRepFreqs"): the rows the file puts in use, as the reader's
+  // reset and the entries leave them; of a list without a use word
+  // ("EMG_Codes", "AutoRepFreqs", its value under "Value") every row.
+  std::map<std::string, Rows, std::less<>> lists;
+  // The signalling, alarm, one-touch and prompt-tone settings by record, as
+  // the import check names them: "Tone5", "Tone5.InfoCode[0]",
+  // "Tone5.InfoStart", "Tone5.Info[99]", "Tone5.DefineTS", "DTMF",
+  // "DTMF.EncInfo[3]", "DTMF.Kill", "Tone2", "Tone2.Inf[23]", "Alert",
+  // "OneKey.Q_Call[0]", "OneKey.S_Content[31]", "OneKey.OneKeys[17]",
+  // "ToneTip.S[4]", "GpsExampleText".
+  std::map<std::string, FieldTexts, std::less<>> settings;
   // Where the walk left the file's layout; empty when it ended at the
   // payload's last byte.
   std::string failure;
@@ -44,5 +59,10 @@ FileFields SisterFileFields(const Container& file, bool corvel);
 // Edition A's payload: the first option block after the signalling sections,
 // the second option block, APRS and the power-on settings from the end.
 FileFields EditionAFileFields(const Container& file);
+
+// Edition A's legacy file (no container): its lists, counted or full, as its
+// reader leaves them after moving each record to the row its number names.
+// Of the lists without a use word every row; a row's "Valid" tells its use.
+FileFields EditionALegacyFields(const QByteArray& file);
 
 }  // namespace fuzz::layouts

@@ -20,7 +20,6 @@
 #include "model/field_bytes.h"
 #include "model/field_captions.h"
 #include "model/lang_text.h"
-#include "model/member_tidy.h"
 #include "model/record_parts.h"
 #include "model/seams.h"
 #include "sistermodels/std_apply.h"
@@ -634,6 +633,12 @@ class Comparison {
   Comparison(const QStringList& shown, const model::DataSet& opened)
       : corrected_(shown), opened_(opened) {}
 
+  // Excuses, besides, any difference in a field the correction message names
+  // for the record's list or settings: the source read from a legacy file's
+  // bytes, which the file's reader brought into the current file's ranges
+  // before the import.
+  void ExcuseNamedFields() { excuseNamed_ = true; }
+
   const std::string& Difference() const { return difference_; }
   bool Fail(std::string difference) {
     difference_ = std::move(difference);
@@ -653,8 +658,8 @@ class Comparison {
       if (!expected) continue;
       if (switches.count(o.key) && *expected != "0" && *expected != "1") continue;
       if (*expected == o.text) continue;
-      if (Excused(place, corrected_.Fields(place.part, where + "." + o.key), source, opened))
-        continue;
+      const std::set<std::string> named = corrected_.Fields(place.part, where + "." + o.key);
+      if ((excuseNamed_ && !named.empty()) || Excused(place, named, source, opened)) continue;
       if (!o.carried && NotCarried(where + "." + o.key)) continue;
       difference_ = where + "." + o.key + " " + s->second + " -> " + o.text;
       return false;
@@ -670,7 +675,7 @@ class Comparison {
              const SourceTexts& sourceTexts, const OpenedValues& values) {
     if ((source > 0) == (opened > 0)) return true;
     if (source > 0 && !corrected_.Fields(place.part, {}).empty() &&
-        Misfits(place, sourceTexts, values).leavesUse)
+        (excuseNamed_ || Misfits(place, sourceTexts, values).leavesUse))
       return true;
     difference_ = where + " in use " + std::to_string(source) + " -> " + std::to_string(opened);
     return false;
@@ -760,6 +765,7 @@ class Comparison {
   Corrected corrected_;
   const model::DataSet& opened_;
   std::string difference_;
+  bool excuseNamed_ = false;
   bool scratchHeld_ = false;
   std::map<std::tuple<RecordPart, int32_t, int32_t, int32_t>, RecordMisfits> misfitsOf_;
 };
@@ -770,27 +776,37 @@ std::string Row(const char* list, size_t i) {
 
 // --- The settings --------------------------------------------------------------
 
+// The source's settings records by the names the comparison gives them
+// ("Tone5", "Tone5.Info[3]", "DTMF.Kill", "OneKey.OneKeys[17]", "ToneTip.S[0]",
+// "GpsExampleText"): read from the file by the check's own layouts, or from
+// records of the program's types that the file's own readers read.
+using SourceRecords = std::map<std::string, SourceTexts, std::less<>>;
+
 // A record of settings rows: the rows of a record array, as "Name[i]".
 // A row with a "Valid" key that is in use on neither side holds nothing to compare.
-template <typename Rows, typename Source>
+template <typename Rows>
 bool SettingsRows(Comparison& c, const char* name, RecordPart part, const RecordForm& v,
-                  const Rows& opened, const Source& source, const model::DataSet& set) {
+                  const Rows& opened, const SourceRecords& source, const model::DataSet& set) {
   for (size_t i = 0; i < opened.size(); ++i) {
-    const SourceTexts texts = TextsOf(v, &source[i]);
+    const std::string row = Row(name, i);
+    const auto at = source.find(row);
+    if (at == source.end()) return c.Fail("the source holds no " + row);
+    const SourceTexts& texts = at->second;
     const OpenedValues values = ValuesOf(v, &opened[i], set);
     const auto valid = texts.find("Valid");
     const Opened* openedValid = FindValue(values, "Valid");
     if (valid != texts.end() && openedValid && std::atoi(valid->second.c_str()) <= 0 &&
         std::atoi(openedValid->text.c_str()) <= 0)
       continue;
-    if (!c.Record(Row(name, i), {part}, texts, values)) return false;
+    if (!c.Record(row, {part}, texts, values)) return false;
   }
   return true;
 }
 
 // The signalling settings and codes, the alarm, the one-touch keys and the
-// prompt tones of two records of this program's types. `tone5` and `dtmf`
-// adjust the opened values of the 5-tone and DTMF settings (Brenlow's).
+// prompt tones of the opened data against the source's records. `tone5` and
+// `dtmf` are the opened values of the 5-tone and DTMF settings (Brenlow's
+// adjusted).
 struct SharedSettings {
   const model::Tone5Data& tone5;
   const model::DTMFData& dtmf;
@@ -801,33 +817,33 @@ struct SharedSettings {
   const char* gpsText;
 };
 
-bool SharedSettingsAlike(Comparison& c, const SharedSettings& s, const SharedSettings& o,
-                         SourceTexts tone5Source, const OpenedValues& tone5Opened,
-                         const OpenedValues& dtmfOpened, const model::DataSet& set) {
-  const model::Tone5Data& st = s.tone5;
+bool SharedSettingsAlike(Comparison& c, const SourceRecords& s, const SharedSettings& o,
+                         const OpenedValues& tone5Opened, const OpenedValues& dtmfOpened,
+                         const model::DataSet& set) {
+  const auto record = [&c, &s](const std::string& name, RecordPart part,
+                               const OpenedValues& opened) {
+    const auto at = s.find(name);
+    if (at == s.end()) return c.Fail("the source holds no " + name);
+    return c.Record(name, {part}, at->second, opened);
+  };
   const model::Tone5Data& ot = o.tone5;
   const RecordForm tone5Code = Form<model::Tone5Entry>(vocab::Tone5Code());
-  if (!c.Record("Tone5", {model::kPartTone5}, tone5Source, tone5Opened) ||
+  if (!record("Tone5", model::kPartTone5, tone5Opened) ||
       !SettingsRows(c, "Tone5.InfoCode", model::kPartTone5,
-                    Form<model::Tone5InfoCode>(vocab::Tone5Decode()), ot.InfoCode, st.InfoCode,
-                    set) ||
-      !c.Record("Tone5.InfoStart", {model::kPartTone5}, TextsOf(tone5Code, &st.InfoStart),
-                ValuesOf(tone5Code, &ot.InfoStart, set)) ||
-      !c.Record("Tone5.InfoEnd", {model::kPartTone5}, TextsOf(tone5Code, &st.InfoEnd),
-                ValuesOf(tone5Code, &ot.InfoEnd, set)) ||
-      !SettingsRows(c, "Tone5.Info", model::kPartTone5, tone5Code, ot.Info, st.Info, set))
+                    Form<model::Tone5InfoCode>(vocab::Tone5Decode()), ot.InfoCode, s, set) ||
+      !record("Tone5.InfoStart", model::kPartTone5, ValuesOf(tone5Code, &ot.InfoStart, set)) ||
+      !record("Tone5.InfoEnd", model::kPartTone5, ValuesOf(tone5Code, &ot.InfoEnd, set)) ||
+      !SettingsRows(c, "Tone5.Info", model::kPartTone5, tone5Code, ot.Info, s, set))
     return false;
+  OpenedValues defined;
   for (size_t i = 0; i < ot.DefineTS.size(); ++i)
-    if (!c.Record("Tone5.DefineTS", {model::kPartTone5},
-                  {{MemberKey("Code", static_cast<int>(i)), std::to_string(st.DefineTS[i])}},
-                  {{MemberKey("Code", static_cast<int>(i)), StdForm::Int16, 2,
-                    std::to_string(ot.DefineTS[i])}}))
-      return false;
-  const model::DTMFData& sd = s.dtmf;
+    defined.push_back({MemberKey("Code", static_cast<int>(i)), StdForm::Int16, 2,
+                       std::to_string(ot.DefineTS[i])});
+  if (!record("Tone5.DefineTS", model::kPartTone5, defined)) return false;
   const model::DTMFData& od = o.dtmf;
   const RecordForm dtmfCode = Form<model::DTMFCodeEntry>(vocab::DtmfCode());
-  if (!c.Record("DTMF", {model::kPartDtmf}, TextsOf(DtmfForm(), &sd), dtmfOpened) ||
-      !SettingsRows(c, "DTMF.EncInfo", model::kPartDtmf, dtmfCode, od.EncInfo, sd.EncInfo, set))
+  if (!record("DTMF", model::kPartDtmf, dtmfOpened) ||
+      !SettingsRows(c, "DTMF.EncInfo", model::kPartDtmf, dtmfCode, od.EncInfo, s, set))
     return false;
   const std::pair<const char*, const model::DTMFCodeEntry model::DTMFData::*> codes[] = {
       {"DTMF.EncStart", &model::DTMFData::EncStart},
@@ -835,38 +851,27 @@ bool SharedSettingsAlike(Comparison& c, const SharedSettings& s, const SharedSet
       {"DTMF.Kill", &model::DTMFData::Kill},
       {"DTMF.Stun", &model::DTMFData::Stun}};
   for (const auto& [name, code] : codes)
-    if (!c.Record(name, {model::kPartDtmf}, TextsOf(dtmfCode, &(sd.*code)),
-                  ValuesOf(dtmfCode, &(od.*code), set)))
-      return false;
+    if (!record(name, model::kPartDtmf, ValuesOf(dtmfCode, &(od.*code), set))) return false;
   const RecordForm tone2 = Form<model::Tone2Data>(vocab::Tone2());
   const RecordForm alert = Form<model::AlertData>(vocab::Alert());
-  if (!c.Record("Tone2", {model::kPartTone2}, TextsOf(tone2, &s.tone2),
-                ValuesOf(tone2, &o.tone2, set)) ||
+  if (!record("Tone2", model::kPartTone2, ValuesOf(tone2, &o.tone2, set)) ||
       !SettingsRows(c, "Tone2.Inf", model::kPartTone2, Form<model::Tone2Entry>(vocab::Tone2Code()),
-                    o.tone2.Inf, s.tone2.Inf, set) ||
-      !c.Record("Alert", {model::kPartAlarm}, TextsOf(alert, &s.alert),
-                ValuesOf(alert, &o.alert, set)) ||
+                    o.tone2.Inf, s, set) ||
+      !record("Alert", model::kPartAlarm, ValuesOf(alert, &o.alert, set)) ||
       !SettingsRows(c, "OneKey.Q_Call", model::kPartOneTouch,
-                    Form<model::QuickCallEntry>(vocab::QuickCall()), o.oneKey.Q_Call,
-                    s.oneKey.Q_Call, set) ||
+                    Form<model::QuickCallEntry>(vocab::QuickCall()), o.oneKey.Q_Call, s, set) ||
       !SettingsRows(c, "OneKey.S_Content", model::kPartOneTouch,
-                    Form<model::StatusMessageEntry>(vocab::StatusMessage()), o.oneKey.S_Content,
-                    s.oneKey.S_Content, set) ||
+                    Form<model::StatusMessageEntry>(vocab::StatusMessage()), o.oneKey.S_Content, s,
+                    set) ||
       !SettingsRows(c, "OneKey.OneKeys", model::kPartOneTouch,
-                    Form<model::OneKeyEntry>(vocab::OneKeyEntry()), o.oneKey.OneKeys,
-                    s.oneKey.OneKeys, set) ||
-      !SettingsRows(c, "ToneTip.S", model::kPartPromptTones, ToneTipForm(), o.toneTip.S,
-                    s.toneTip.S, set) ||
-      !SettingsRows(c, "ToneTip.E", model::kPartPromptTones, ToneTipForm(), o.toneTip.E,
-                    s.toneTip.E, set) ||
-      !SettingsRows(c, "ToneTip.O", model::kPartPromptTones, ToneTipForm(), o.toneTip.O,
-                    s.toneTip.O, set))
+                    Form<model::OneKeyEntry>(vocab::OneKeyEntry()), o.oneKey.OneKeys, s, set) ||
+      !SettingsRows(c, "ToneTip.S", model::kPartPromptTones, ToneTipForm(), o.toneTip.S, s, set) ||
+      !SettingsRows(c, "ToneTip.E", model::kPartPromptTones, ToneTipForm(), o.toneTip.E, s, set) ||
+      !SettingsRows(c, "ToneTip.O", model::kPartPromptTones, ToneTipForm(), o.toneTip.O, s, set))
     return false;
-  return c.Record("GpsExampleText", {model::kPartOptions},
-                  {{"GpsExampleText",
-                    std::string(sistermodels::RTrimAtNullBytes(std::string_view(s.gpsText, 32)))}},
-                  {{"GpsExampleText", StdForm::Text, 32,
-                    std::string(sistermodels::RTrimAtNullBytes(std::string_view(o.gpsText, 32)))}});
+  return record("GpsExampleText", model::kPartOptions,
+                {{"GpsExampleText", StdForm::Text, 32,
+                  std::string(sistermodels::RTrimAtNullBytes(std::string_view(o.gpsText, 32)))}});
 }
 
 SharedSettings SettingsOf(const model::DataSet& set) {
@@ -874,9 +879,45 @@ SharedSettings SettingsOf(const model::DataSet& set) {
   return {h.Tone5, h.DTMF, h.Tone2, h.Alert, h.OneKey, set.ToneTip, set.GpsExampleText};
 }
 
-template <typename Image>
-SharedSettings SettingsOf(const Image& im) {
-  return {im.Tone5, im.DTMF, im.Tone2, im.Alert, im.OneKey, im.ToneTip, im.GpsExampleText};
+// The records of the settings of this program's types, as the comparison
+// names them.
+template <typename Rows>
+void AddRows(SourceRecords& out, const char* name, const RecordForm& v, const Rows& rows) {
+  for (size_t i = 0; i < rows.size(); ++i) out[Row(name, i)] = TextsOf(v, &rows[i]);
+}
+
+SourceRecords SettingsTexts(const SharedSettings& s) {
+  SourceRecords out;
+  const RecordForm tone5Code = Form<model::Tone5Entry>(vocab::Tone5Code());
+  out["Tone5"] = TextsOf(Tone5Form(), &s.tone5);
+  AddRows(out, "Tone5.InfoCode", Form<model::Tone5InfoCode>(vocab::Tone5Decode()),
+          s.tone5.InfoCode);
+  out["Tone5.InfoStart"] = TextsOf(tone5Code, &s.tone5.InfoStart);
+  out["Tone5.InfoEnd"] = TextsOf(tone5Code, &s.tone5.InfoEnd);
+  AddRows(out, "Tone5.Info", tone5Code, s.tone5.Info);
+  for (size_t i = 0; i < s.tone5.DefineTS.size(); ++i)
+    out["Tone5.DefineTS"][MemberKey("Code", static_cast<int>(i))] =
+        std::to_string(s.tone5.DefineTS[i]);
+  const RecordForm dtmfCode = Form<model::DTMFCodeEntry>(vocab::DtmfCode());
+  out["DTMF"] = TextsOf(DtmfForm(), &s.dtmf);
+  AddRows(out, "DTMF.EncInfo", dtmfCode, s.dtmf.EncInfo);
+  out["DTMF.EncStart"] = TextsOf(dtmfCode, &s.dtmf.EncStart);
+  out["DTMF.EncEnd"] = TextsOf(dtmfCode, &s.dtmf.EncEnd);
+  out["DTMF.Kill"] = TextsOf(dtmfCode, &s.dtmf.Kill);
+  out["DTMF.Stun"] = TextsOf(dtmfCode, &s.dtmf.Stun);
+  out["Tone2"] = TextsOf(Form<model::Tone2Data>(vocab::Tone2()), &s.tone2);
+  AddRows(out, "Tone2.Inf", Form<model::Tone2Entry>(vocab::Tone2Code()), s.tone2.Inf);
+  out["Alert"] = TextsOf(Form<model::AlertData>(vocab::Alert()), &s.alert);
+  AddRows(out, "OneKey.Q_Call", Form<model::QuickCallEntry>(vocab::QuickCall()), s.oneKey.Q_Call);
+  AddRows(out, "OneKey.S_Content", Form<model::StatusMessageEntry>(vocab::StatusMessage()),
+          s.oneKey.S_Content);
+  AddRows(out, "OneKey.OneKeys", Form<model::OneKeyEntry>(vocab::OneKeyEntry()), s.oneKey.OneKeys);
+  AddRows(out, "ToneTip.S", ToneTipForm(), s.toneTip.S);
+  AddRows(out, "ToneTip.E", ToneTipForm(), s.toneTip.E);
+  AddRows(out, "ToneTip.O", ToneTipForm(), s.toneTip.O);
+  out["GpsExampleText"]["GpsExampleText"] =
+      std::string(sistermodels::RTrimAtNullBytes(std::string_view(s.gpsText, 32)));
+  return out;
 }
 
 // The opened options, power-on settings and auto-repeater limits, as the
@@ -890,21 +931,32 @@ OpenedValues OptionValues(const model::DataSet& o) {
 
 // --- The lists -------------------------------------------------------------------
 
-// A zone's or scan list's members as the open's tidy leaves them: no repeat,
-// no empty member.
-SourceTexts TidiedMembers(std::string_view group, const void* record, const RecordForm& v) {
-  if (group == "Zones") {
-    model::ZoneData z = *static_cast<const model::ZoneData*>(record);
-    if (z.CHs >= 0 && z.CHs <= model::kZoneMemberCount) model::CompactMemberList(z.CHs, z.CH_Index);
-    return TextsOf(v, &z);
+// A zone's or scan list's members as the open's tidy leaves them: the first
+// of each channel stays, in the members' order (with its zone in a scan list);
+// repeats and empty members (below 0) drop out. Counts outside 0 to the list's
+// capacity are left as they are.
+void TidyMembers(std::string_view group, SourceTexts& t) {
+  const bool pairs = group == "Scans";
+  if (!pairs && group != "Zones") return;
+  const auto countAt = t.find("CHs");
+  if (countAt == t.end()) return;
+  const int count = std::atoi(countAt->second.c_str());
+  if (count < 0 || count > (pairs ? 50 : 250)) return;
+  std::vector<std::pair<std::string, std::string>> kept;
+  std::set<int64_t> seen;
+  for (int i = 0; i < count; ++i) {
+    std::string channel = t[MemberKey("CH_Index", i)];
+    std::string zone = pairs ? t[MemberKey("Zone_Index", i)] : std::string();
+    t.erase(MemberKey("CH_Index", i));
+    t.erase(MemberKey("Zone_Index", i));
+    const int64_t c = std::strtoll(channel.c_str(), nullptr, 10);
+    if (c >= 0 && seen.insert(c).second) kept.emplace_back(std::move(channel), std::move(zone));
   }
-  if (group == "Scans") {
-    model::ScanData l = *static_cast<const model::ScanData*>(record);
-    if (l.CHs >= 0 && l.CHs <= model::kScanMemberCount)
-      model::CompactMemberPairs(l.CHs, l.CH_Index, l.Zone_Index);
-    return TextsOf(v, &l);
+  t["CHs"] = std::to_string(kept.size());
+  for (size_t i = 0; i < kept.size(); ++i) {
+    t[MemberKey("CH_Index", static_cast<int>(i))] = kept[i].first;
+    if (pairs) t[MemberKey("Zone_Index", static_cast<int>(i))] = kept[i].second;
   }
-  return TextsOf(v, record);
 }
 
 // The stored form of each list's records, by the key of its group in the
@@ -928,11 +980,10 @@ const StoredLayout* ListForm(std::string_view group) {
   return nullptr;
 }
 
-// Where a list's source rows are and how they read; the program's own types
-// unless `texts` is given.
+// A list of the source: whether the source has it, each row's use word and
+// its values (an indexed value under "Value").
 struct ListSource {
-  const char* rows = nullptr;  // nullptr: the source has no such list
-  size_t stride = 0;
+  bool held = false;
   std::function<int16_t(size_t row)> valid;
   std::function<SourceTexts(size_t row)> texts;
 };
@@ -945,7 +996,7 @@ bool ListsAlike(
   auto& set = const_cast<model::DataSet&>(opened);
   for (const sistermodels::StdListGroup& g : sistermodels::StdListGroups()) {
     const ListSource source = sourceOf(g);
-    if (!source.rows) continue;
+    if (!source.held) continue;
     const RecordPart part = sistermodels::PartOfTopKey(g.groupKey);
     const char* rows = static_cast<const char*>(g.records(set));
     const StoredLayout* form = g.fields ? ListForm(g.groupKey) : nullptr;
@@ -956,10 +1007,9 @@ bool ListsAlike(
       const std::string where = Row(g.groupKey, r);
       if (!g.fields) {
         // Indexed values: the auto-repeater offsets.
-        const double x = LoadAs<double>(source.rows + r * source.stride);
-        const double y = LoadAs<double>(o);
-        if (!c.Record(where, {part, i + 1}, {{"Value", sistermodels::StdNumberText(x)}},
-                      {{"Value", StdForm::Double, 8, sistermodels::StdNumberText(y)}}))
+        if (!c.Record(
+                where, {part, i + 1}, source.texts(r),
+                {{"Value", StdForm::Double, 8, sistermodels::StdNumberText(LoadAs<double>(o))}}))
           return false;
         continue;
       }
@@ -970,12 +1020,14 @@ bool ListsAlike(
       if (sourceValid <= 0 && openedValid <= 0) continue;
       OpenedValues values = ValuesOf({*form, *g.fields}, o, opened);
       Remove(values, "Valid");
+      SourceTexts texts = source.texts(r);
+      TidyMembers(g.groupKey, texts);
       if ((sourceValid > 0) != (openedValid > 0) &&
-          !c.InUse(where, place, sourceValid, openedValid, source.texts(r), values))
+          !c.InUse(where, place, sourceValid, openedValid, texts, values))
         return false;
       if (sourceValid <= 0 || openedValid <= 0) continue;
       if (view) view(g.groupKey, r, values);
-      if (!c.Record(where, place, source.texts(r), values)) return false;
+      if (!c.Record(where, place, texts, values)) return false;
     }
   }
   return true;
@@ -984,12 +1036,34 @@ bool ListsAlike(
 // The source's list of the program's own type at `rows`.
 ListSource OwnTypeList(const sistermodels::StdListGroup& g, const void* rows) {
   const char* base = static_cast<const char*>(rows);
-  return {
-      base, g.stride,
-      [base, &g](size_t r) { return LoadAs<int16_t>(base + r * g.stride + g.validOffset); },
-      [base, &g](size_t r) {
-        return TidiedMembers(g.groupKey, base + r * g.stride, {*ListForm(g.groupKey), *g.fields});
-      }};
+  if (!g.fields)
+    return {true, {}, [base, &g](size_t r) {
+              return SourceTexts{
+                  {"Value", sistermodels::StdNumberText(LoadAs<double>(base + r * g.stride))}};
+            }};
+  return {true,
+          [base, &g](size_t r) { return LoadAs<int16_t>(base + r * g.stride + g.validOffset); },
+          [base, &g](size_t r) {
+            return TextsOf({*ListForm(g.groupKey), *g.fields}, base + r * g.stride);
+          }};
+}
+
+// A list the check read from the file by its own layout: a row it holds is
+// in use as its "Valid" says.
+ListSource FileList(const layouts::Rows& rows) {
+  return {true,
+          [&rows](size_t r) -> int16_t {
+            const auto at = rows.find(static_cast<int>(r));
+            if (at == rows.end()) return 0;
+            const auto valid = at->second.find("Valid");
+            return valid == at->second.end()
+                       ? 0
+                       : static_cast<int16_t>(std::atoi(valid->second.c_str()));
+          },
+          [&rows](size_t r) {
+            const auto at = rows.find(static_cast<int>(r));
+            return at == rows.end() ? SourceTexts{} : at->second;
+          }};
 }
 
 // Every open keeps the lowest bit of the two ring options.
@@ -1040,8 +1114,8 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
   Replace(dtmf, "ID", StdForm::Text, sizeof ownDtmf.Code,
           ownDtmf.Valid > 0 ? FixedText(ownDtmf.Code, sizeof ownDtmf.Code) : std::string());
   Replace(dtmf, "UncodeAck", StdForm::Int16, 2, Number(ownDtmf.UncodeAck));
-  if (!SharedSettingsAlike(c, SettingsOf(source), SettingsOf(opened),
-                           TextsOf(tone5Form, &source.Header.Tone5), tone5, dtmf, opened))
+  if (!SharedSettingsAlike(c, SettingsTexts(SettingsOf(source)), SettingsOf(opened), tone5, dtmf,
+                           opened))
     return c.Difference();
 
   // Options: the lock switches are bits of LockBits, BookOwnId is a power-on
@@ -1071,10 +1145,25 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
       !c.Record("APRS", {model::kPartAprs}, sourceAprs, ValuesOf(aprsForm, &opened.APRS, opened)))
     return c.Difference();
 
+  // The lists: a legacy file's read by the check's own layouts, a file in the
+  // container's as edition A's readers read them.
   auto& from = const_cast<model::DataSet&>(source);
+  layouts::FileFields legacy;
+  const bool inContainer = layouts::ReadContainer(file).has_value();
+  if (!inContainer) {
+    legacy = layouts::EditionALegacyFields(file);
+    c.ExcuseNamedFields();
+    if (!legacy.failure.empty())
+      return "edition A's legacy file read by its layout: " + legacy.failure;
+  }
   ListsAlike(
       c, opened,
-      [&from](const sistermodels::StdListGroup& g) { return OwnTypeList(g, g.records(from)); },
+      [&](const sistermodels::StdListGroup& g) -> ListSource {
+        if (inContainer) return OwnTypeList(g, g.records(from));
+        if (std::string_view(g.groupKey) == "Channel") return FileList(legacy.channels);
+        const auto at = legacy.lists.find(g.groupKey);
+        return at == legacy.lists.end() ? ListSource{} : FileList(at->second);
+      },
       [&opened](std::string_view group, size_t row, OpenedValues& values) {
         // A channel's one scan list is the first position of its set.
         if (group == "Channel")
@@ -1089,25 +1178,21 @@ namespace {
 // The parts of a sister image this program has no type for, keyed as the
 // model's tree carries them, and the rest of its settings and lists.
 template <typename Image>
-std::string SisterImportDifference(const Image& im, const QByteArray& file,
-                                   const model::DataSet& opened, const QStringList& shown) {
+std::string SisterImportDifference(const QByteArray& file, const model::DataSet& opened,
+                                   const QStringList& shown) {
   constexpr bool kCorvel = std::is_same_v<Image, sistermodels::CorvelImage>;
   Comparison c(shown, opened);
-  SourceTexts tone5 = TextsOf(Tone5Form(), &im.Tone5);
-  // Pallax files hold the six-digit own code, which the tree carries as the
-  // seven-digit one.
-  if constexpr (!kCorvel) tone5["UncodeTones2"] = FixedText(im.Tone5.UncodeTones, 6);
-  if (!SharedSettingsAlike(c, SettingsOf(im), SettingsOf(opened), tone5,
-                           ValuesOf(Tone5Form(), &opened.Header.Tone5, opened),
-                           ValuesOf(DtmfForm(), &opened.Header.DTMF, opened), opened))
-    return c.Difference();
-
-  // Options, APRS settings and channels: the file's bytes read by the
-  // check's own layout tables.
+  // Every setting and list read from the file's bytes by the check's own
+  // layout tables.
   const std::optional<layouts::Container> container = layouts::ReadContainer(file);
   if (!container) return "the opened file has no container";
   layouts::FileFields fields = layouts::SisterFileFields(*container, kCorvel);
   if (!fields.failure.empty()) return "the file read by its layout: " + fields.failure;
+  if (!SharedSettingsAlike(c, fields.settings, SettingsOf(opened),
+                           ValuesOf(Tone5Form(), &opened.Header.Tone5, opened),
+                           ValuesOf(DtmfForm(), &opened.Header.DTMF, opened), opened))
+    return c.Difference();
+
   SourceTexts options = std::move(fields.option);
   SourceTexts aprs = std::move(fields.aprs);
   // The program holds the first report slot.
@@ -1119,37 +1204,10 @@ std::string SisterImportDifference(const Image& im, const QByteArray& file,
     return c.Difference();
 
   ListsAlike(c, opened,
-             [&im, &fields](const sistermodels::StdListGroup& g) -> ListSource {
-               const std::string_view key = g.groupKey;
-               if (key == "Channel")
-                 return {reinterpret_cast<const char*>(im.CH.data()), sizeof im.CH[0],
-                         [&fields](size_t r) -> int16_t {
-                           return fields.channels.count(static_cast<int>(r)) ? 1 : 0;
-                         },
-                         [&fields](size_t r) { return fields.channels.at(static_cast<int>(r)); }};
-               if (key == "Person")
-                 return {reinterpret_cast<const char*>(im.PC.data()), sizeof im.PC[0],
-                         [&im](size_t r) { return im.PC[r].Valid; },
-                         [&im](size_t r) {
-                           const auto& id = im.PC[r];
-                           return SourceTexts{{"Code", Number(id.Code)},
-                                              {"Name", FixedText(id.Name, sizeof id.Name)}};
-                         }};
-               const std::pair<std::string_view, const void*> lists[] = {
-                   {"Zones", im.Zone.data()},
-                   {"Scans", im.Scan.data()},
-                   {"CBs", im.CB.data()},
-                   {"Contacts", im.Contact.data()},
-                   {"RX_Contacts", im.RX_Contact.data()},
-                   {"PreSMSs", im.PreSMS.data()},
-                   {"FMDadas", im.FM.data()},
-                   {"GCall_List", im.GCall.data()},
-                   {"EMG_Codes", im.EMG_Code.data()},
-                   {"AutoRepFreqs", im.AutoRepFreqs.data()},
-                   {"Tone2_Decodes", im.Tone2_Decode.data()}};
-               for (const auto& [list, rows] : lists)
-                 if (list == key) return OwnTypeList(g, rows);
-               return {};
+             [&fields](const sistermodels::StdListGroup& g) -> ListSource {
+               if (std::string_view(g.groupKey) == "Channel") return FileList(fields.channels);
+               const auto at = fields.lists.find(g.groupKey);
+               return at == fields.lists.end() ? ListSource{} : FileList(at->second);
              },
              {});
   return c.Difference();
@@ -1157,14 +1215,16 @@ std::string SisterImportDifference(const Image& im, const QByteArray& file,
 
 }  // namespace
 
-std::string CorvelImportDifference(const sistermodels::CorvelImage& source, const QByteArray& file,
-                                   const model::DataSet& opened, const QStringList& shown) {
-  return SisterImportDifference(source, file, opened, shown);
+std::string CorvelImportDifference(const sistermodels::CorvelImage& /*image*/,
+                                   const QByteArray& file, const model::DataSet& opened,
+                                   const QStringList& shown) {
+  return SisterImportDifference<sistermodels::CorvelImage>(file, opened, shown);
 }
 
-std::string PallaxImportDifference(const sistermodels::PallaxImage& source, const QByteArray& file,
-                                   const model::DataSet& opened, const QStringList& shown) {
-  return SisterImportDifference(source, file, opened, shown);
+std::string PallaxImportDifference(const sistermodels::PallaxImage& /*image*/,
+                                   const QByteArray& file, const model::DataSet& opened,
+                                   const QStringList& shown) {
+  return SisterImportDifference<sistermodels::PallaxImage>(file, opened, shown);
 }
 
 }  // namespace fuzz

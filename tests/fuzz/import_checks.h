@@ -38,15 +38,21 @@ namespace fuzz {
 // 5-tone own code in entry 0 of the own-ID lists, BookOwnId with the power-on
 // settings) and does not take the auto-repeater limits. The options, APRS
 // and power-on settings of a file in the container (`file`, its bytes) are
-// read from its bytes by the check's own layout tables (file_layouts.h); a
-// legacy file's through the stored forms.
+// read from its bytes by the check's own layout tables (file_layouts.h), its
+// lists and signalling settings as edition A's readers read them. A legacy
+// file's lists are read from its bytes by the check's own layouts (counted or
+// full, packed streams decoded by the check, records moved to the rows their
+// numbers name); there a difference in a field the correction message names
+// is excused, since the legacy reader brings such values into range before
+// the import. A legacy file's settings records are taken as edition A's
+// readers read them.
 std::string EditionAImportDifference(const model::DataSet& source, const QByteArray& file,
                                      const model::DataSet& opened, const QStringList& shown);
 
-// A sister model's file in VendraE: its options, APRS settings and channels
-// read from the file's bytes (`file`) by the check's own layout tables
-// (file_layouts.h), its other lists and settings as the image its reader
-// read, against the data after the open.
+// A sister model's file in VendraE: every setting and list read from the
+// file's bytes (`file`) by the check's own layout tables (file_layouts.h), a
+// packed contact by the check's own decoding, against the data after the
+// open. The image the model's reader read is not consulted.
 std::string CorvelImportDifference(const sistermodels::CorvelImage& source, const QByteArray& file,
                                    const model::DataSet& opened, const QStringList& shown);
 std::string PallaxImportDifference(const sistermodels::PallaxImage& source, const QByteArray& file,
