@@ -1223,7 +1223,7 @@ std::string ValuesByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
       if (!rule || !rule->value || !rule->stored || !cell->inLine || !Read(kind, *cell)) continue;
       const std::optional<double> stored = rule->stored(w, r);
       if (!stored) continue;
-      const std::optional<double> expected = rule->value(Bare(cell->cell), w);
+      const std::optional<double> expected = rule->value(Bare(cell->cell), w, r);
       if (!expected || std::abs(*stored - *expected) <= 1e-9 * std::max(1.0, std::abs(*expected)))
         continue;
       return "a cell is stored otherwise than its rule gives: " + KindName(kind).toStdString() +
@@ -2183,7 +2183,7 @@ std::vector<std::pair<std::string, std::string>> ListRuleSeeds() {
     if (brenlow) scope.emplace();
     model::Working() = brenlow ? *BrenlowNew().data : shared::NewData();
     const std::vector<int> kinds =
-        brenlow ? std::vector<int>{9, 10, 13, 16, 17, 18} : std::vector<int>{9, 10, 13};
+        brenlow ? std::vector<int>{9, 10, 12, 13, 16, 17, 18} : std::vector<int>{9, 10, 12, 13};
     for (const int kind : kinds) {
       QList<QList<QByteArray>> lines = ExportedCells(kind);
       lines.resize(1);
@@ -2198,6 +2198,9 @@ std::vector<std::pair<std::string, std::string>> ListRuleSeeds() {
                                                             : QByteArray());
       }
       AddRuleRows(kind, lines, model, 1, std::min(20, lists::CsvKinds().Row(kind)->capacity));
+      // Quick calls: each signalling in turn, so that each checks its number.
+      for (qsizetype r = 1; kind == kCsvQuickCalls && r < lines.size() && header.size() > 1; ++r)
+        lines[r][1] = listrules::Text(30350 + static_cast<int>(r % 4));
       const std::string choice{static_cast<char>(brenlow ? 1 : 0), static_cast<char>(kind), '\x03'};
       seeds.emplace_back("rules_signalling_" + std::to_string(kind) + (brenlow ? "_b" : "_a"),
                          choice + FileOf(lines).toStdString());

@@ -421,7 +421,7 @@ std::vector<Spelled> RevertTexts() {
 // number keep a new scan list's time. A number whose tenths leave the byte
 // fails the file, which other checks see.
 template <int First, int Fresh>
-std::optional<double> ScanTime(QByteArrayView cell, const model::DataSet&) {
+std::optional<double> ScanTime(QByteArrayView cell, const model::DataSet&, int32_t) {
   const std::optional<double> seconds = NumberOf(cell);
   if (!seconds) return Fresh;
   const std::optional<double> tenths = Whole(*seconds * 10);
@@ -467,7 +467,7 @@ std::vector<Spelled> BusyLockTexts() {
 // An own-ID reference of a Brenlow channel: the number less 1; then a
 // reference to an entry not in use takes the first entry in use, else 0.
 template <auto List>
-std::optional<double> OwnIdReference(QByteArrayView cell, const model::DataSet& d) {
+std::optional<double> OwnIdReference(QByteArrayView cell, const model::DataSet& d, int32_t) {
   const auto& entries = d.*List;
   std::optional<double> index = 0;
   if (const std::optional<double> n = NumberOf(cell)) {
@@ -524,7 +524,7 @@ QByteArrayView StatusText(const model::DataSet& d, int32_t row) {
 // A tone limited to a range, or any number (no limits); `missing` for a cell
 // that is no number.
 template <int Low, int High, int Missing>
-std::optional<double> LimitedTone(QByteArrayView cell, const model::DataSet&) {
+std::optional<double> LimitedTone(QByteArrayView cell, const model::DataSet&, int32_t) {
   const std::optional<double> hz = NumberOf(cell);
   if (!hz) return Missing;
   if constexpr (Low < High) return std::clamp<double>(*hz, Low, High);
@@ -535,8 +535,61 @@ QList<QByteArray> ToneSeeds() {
   return {"100", "287.9", "288", "1000.5", "3106", "3200", "Nonesuch", {}};
 }
 
+// Whether a code entry (0 up) of a signalling list is in use: a DTMF code by
+// its digit count, the others by their flag.
+bool DtmfInUse(const model::DataSet& d, double i) {
+  const auto& list = d.Header.DTMF.EncInfo;
+  return i >= 0 && i < static_cast<double>(list.size()) && list[static_cast<size_t>(i)].Length > 0;
+}
+bool TwoToneInUse(const model::DataSet& d, double i) {
+  const auto& list = d.Header.Tone2.Inf;
+  return i >= 0 && i < static_cast<double>(list.size()) && list[static_cast<size_t>(i)].Valid > 0;
+}
+bool FiveToneInUse(const model::DataSet& d, double i) {
+  const auto& list = d.Header.Tone5.Info;
+  return i >= 0 && i < static_cast<double>(list.size()) && list[static_cast<size_t>(i)].Valid > 0;
+}
+using InUseTest = bool (*)(const model::DataSet&, double);
+
+// A channel's code reference: the number less 1 (a cell that is no number
+// 0); then a reference to an entry not in use takes the first entry in use,
+// else 0.
+template <InUseTest Used, int Entries>
+std::optional<double> CodeReference(QByteArrayView cell, const model::DataSet& d, int32_t) {
+  std::optional<double> index = 0;
+  if (const std::optional<double> n = NumberOf(cell)) {
+    index = Whole(*n - 1);
+    if (!index || *index < -32768 || *index > 32767) return std::nullopt;
+  }
+  if (Used(d, *index)) return index;
+  for (int i = 0; i < Entries; ++i)
+    if (Used(d, i)) return i;
+  return 0;
+}
+QList<QByteArray> CodeSeeds() { return {"0", "1", "2", "16", "17", "101", "Nonesuch", {}}; }
+
+// A quick call's code number: the number (a cell that is no number 0); a
+// number naming no code in use of the call's signalling becomes 0.
+std::optional<double> QuickCallNumber(QByteArrayView cell, const model::DataSet& d, int32_t row) {
+  const auto& calls = d.Header.OneKey.Q_Call;
+  if (row < 1 || row > static_cast<int32_t>(calls.size())) return std::nullopt;
+  std::optional<double> n = 0;
+  if (const std::optional<double> number = NumberOf(cell)) n = Whole(*number);
+  if (!n || *n < -32768 || *n > 32767) return std::nullopt;
+  switch (calls[static_cast<size_t>(row - 1)].Kind) {
+    case 1:
+      return DtmfInUse(d, *n - 1) ? *n : 0;
+    case 2:
+      return TwoToneInUse(d, *n - 1) ? *n : 0;
+    case 3:
+      return FiveToneInUse(d, *n - 1) ? *n : 0;
+    default:
+      return n;
+  }
+}
+
 constexpr int kFiveTones = 9, kTwoTones = 10, kStatus = 13, kFiveToneOwnIds = 16,
-              kTwoToneDecodes = 17, kDtmfOwnIds = 18;
+              kTwoToneDecodes = 17, kDtmfOwnIds = 18, kQuickCalls = 12;
 
 std::vector<ColumnRule> ValueRules() {
   std::vector<ColumnRule> r;
@@ -545,7 +598,7 @@ std::vector<ColumnRule> ValueRules() {
       {.kind = kScanLists,
        .caption = {2403},
        .form = Form::Value,
-       .value = [](QByteArrayView c, const model::DataSet&) -> std::optional<double> {
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
          return Pick(c, PriorityTexts(), 0);
        },
        .stored = &ScanSetting<&model::ScanSetData::Scn_PriorityCh>,
@@ -554,9 +607,8 @@ std::vector<ColumnRule> ValueRules() {
   r.push_back({.kind = kScanLists,
                .caption = {2406},
                .form = Form::Value,
-               .value = [](QByteArrayView c, const model::DataSet&) -> std::optional<double> {
-                 return Pick(c, RevertTexts(), 0);
-               },
+               .value = [](QByteArrayView c, const model::DataSet&,
+                           int32_t) -> std::optional<double> { return Pick(c, RevertTexts(), 0); },
                .stored = &ScanSetting<&model::ScanSetData::Scn_RevertCh>,
                .seeds = [] { return OptionSeeds(RevertTexts()) << Text(2432); }});
   r.push_back({.kind = kScanLists,
@@ -593,7 +645,7 @@ std::vector<ColumnRule> ValueRules() {
         .form = Form::Value,
         .editions = editions,
         .alsoRead = alsoRead,
-        .value = [](QByteArrayView c, const model::DataSet&) -> std::optional<double> {
+        .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
           return Pick(c, BusyLockTexts(), 0);
         },
         .stored = &ChannelValue<&model::CHData::RepLock>,
@@ -604,9 +656,8 @@ std::vector<ColumnRule> ValueRules() {
   r.push_back({.kind = kChannels,
                .caption = {20035},
                .form = Form::Value,
-               .value = [](QByteArrayView c, const model::DataSet&) -> std::optional<double> {
-                 return c == "2" ? 1 : 0;
-               },
+               .value = [](QByteArrayView c, const model::DataSet&,
+                           int32_t) -> std::optional<double> { return c == "2" ? 1 : 0; },
                .stored = &ChannelValue<&model::CHData::Slot>,
                .seeds = [] { return QList<QByteArray>{"1", "2", "2.0", "3", "Nonesuch", {}}; }});
   for (const auto& [caption, editions] : {std::pair{20152, kEditionA}, std::pair{20134, kEditionB}})
@@ -615,7 +666,7 @@ std::vector<ColumnRule> ValueRules() {
          .caption = {caption},
          .form = Form::Value,
          .editions = editions,
-         .value = [](QByteArrayView c, const model::DataSet&) -> std::optional<double> {
+         .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
            const std::optional<double> n = NumberOf(c);
            if (!n || *n < 1 || *n > 8) return 0;
            return Whole(*n - 1);
@@ -623,6 +674,73 @@ std::vector<ColumnRule> ValueRules() {
          .stored = &ChannelValue<&model::CHData::DigiAprsUpNum>,
          .seeds =
              [] { return QList<QByteArray>{"0", "0.9", "1", "8", "8.2", "9", "Nonesuch", {}}; }});
+  // The code references, mended after the run.
+  r.push_back({.kind = kChannels,
+               .caption = {20030},
+               .form = Form::Value,
+               .value = &CodeReference<&DtmfInUse, 16>,
+               .stored = &ChannelValue<&model::CHData::DTMFCode>,
+               .seeds = &CodeSeeds});
+  r.push_back({.kind = kChannels,
+               .caption = {20031},
+               .form = Form::Value,
+               .value = &CodeReference<&TwoToneInUse, 24>,
+               .stored = &ChannelValue<&model::CHData::RPGRCODE_2T>,
+               .seeds = &CodeSeeds});
+  r.push_back({.kind = kChannels,
+               .caption = {20032},
+               .form = Form::Value,
+               .value = &CodeReference<&FiveToneInUse, 100>,
+               .stored = &ChannelValue<&model::CHData::RPGRCODE_5T>,
+               .seeds = &CodeSeeds});
+  // The encryption key: a number, else 0.
+  r.push_back(
+      {.kind = kChannels,
+       .caption = {20045},
+       .form = Form::Value,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+         const std::optional<double> n = NumberOf(c);
+         return n ? Whole(*n) : 0;
+       },
+       .stored = &ChannelValue<&model::CHData::EMG_Key>,
+       .seeds = [] { return QList<QByteArray>{"0", "1", "8", Text(20050), "Nonesuch", {}}; }});
+  // The 2-tone decode entry (1 up): one not in use takes the first in use,
+  // else 0. A cell that is no whole number fails the file.
+  for (const auto& [caption, editions] : {std::pair{20150, kEditionA}, std::pair{20120, kEditionB}})
+    r.push_back(
+        {.kind = kChannels,
+         .caption = {caption},
+         .form = Form::Value,
+         .editions = editions,
+         .value = [](QByteArrayView c, const model::DataSet& d, int32_t) -> std::optional<double> {
+           const std::optional<double> n = NumberOf(c);
+           if (!n || *n != std::floor(*n) || *n < -32768 || *n > 32767) return std::nullopt;
+           const auto used = [&d](double e) {
+             return e >= 1 && e <= static_cast<double>(d.Tone2Decode.size()) &&
+                    d.Tone2Decode[static_cast<size_t>(e - 1)].Valid > 0;
+           };
+           if (*n <= 0 || used(*n)) return n;
+           for (size_t e = 1; e <= d.Tone2Decode.size(); ++e)
+             if (used(static_cast<double>(e))) return static_cast<double>(e);
+           return 0;
+         },
+         .stored = &ChannelValue<&model::CHData::R2ToneDecGroup>,
+         .seeds =
+             [] {
+               return QList<QByteArray>{"0", "1", "2", "16", "17"};
+             }});
+  // Quick calls: the code number, checked against the call's signalling.
+  r.push_back(
+      {.kind = kQuickCalls,
+       .caption = {30312},
+       .form = Form::Value,
+       .value = &QuickCallNumber,
+       .stored = [](const model::DataSet& d, int32_t row) -> std::optional<double> {
+         const auto& calls = d.Header.OneKey.Q_Call;
+         if (row < 1 || row > static_cast<int32_t>(calls.size())) return std::nullopt;
+         return calls[static_cast<size_t>(row - 1)].Call_ID;
+       },
+       .seeds = [] { return QList<QByteArray>{"0", "1", "2", "16", "25", Text(30350), {}}; }});
   // Brenlow's channels: the DTMF and 5-tone own IDs.
   r.push_back({.kind = kChannels,
                .caption = {20121},
@@ -649,24 +767,26 @@ std::vector<ColumnRule> ValueRules() {
                  }});
 
   // 5-tone codes: the standard by name, the tone period limited to 30 to
-  // 100 ms (70 for a cell that is no number), the name.
+  // 100 ms (70 for a cell that is no number), the name cut to the radio's 7
+  // characters.
   constexpr auto opt = [](int id) { return Caption{id, 0, ' ', nullptr, true}; };
-  r.push_back({.kind = kFiveTones,
-               .caption = opt(60061),
-               .form = Form::Value,
-               .value = [](QByteArrayView c, const model::DataSet&) -> std::optional<double> {
-                 return Pick(c, StandardTexts(false), 0);
-               },
-               .stored =
-                   [](const model::DataSet& d, int32_t row) {
-                     return EntryValue(d.Header.Tone5.Info, row, &model::Tone5Entry::ToneSet);
-                   },
-               .seeds = [] { return OptionSeeds(StandardTexts(false)) << "zvei1"; }});
+  r.push_back(
+      {.kind = kFiveTones,
+       .caption = opt(60061),
+       .form = Form::Value,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+         return Pick(c, StandardTexts(false), 0);
+       },
+       .stored =
+           [](const model::DataSet& d, int32_t row) {
+             return EntryValue(d.Header.Tone5.Info, row, &model::Tone5Entry::ToneSet);
+           },
+       .seeds = [] { return OptionSeeds(StandardTexts(false)) << "zvei1"; }});
   r.push_back(
       {.kind = kFiveTones,
        .caption = opt(60080),
        .form = Form::Value,
-       .value = [](QByteArrayView c, const model::DataSet&) -> std::optional<double> {
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
          const std::optional<double> ms = NumberOf(c);
          return ms ? Whole(std::clamp(*ms, 30.0, 100.0)) : 70;
        },
@@ -679,23 +799,24 @@ std::vector<ColumnRule> ValueRules() {
   r.push_back({.kind = kFiveTones,
                .caption = opt(60305),
                .form = Form::Text,
-               .width = 8,
+               .width = 7,
                .field = &FiveToneName});
   // 2-tone codes: tones limited to 288 to 3106 Hz; a first tone that is no
   // number leaves the entry out of use, a second one gives 0.
-  r.push_back({.kind = kTwoTones,
-               .caption = opt(60054),
-               .form = Form::Value,
-               .value = [](QByteArrayView c, const model::DataSet&) -> std::optional<double> {
-                 const std::optional<double> hz = NumberOf(c);
-                 if (!hz) return std::nullopt;
-                 return std::clamp(*hz, 288.0, 3106.0);
-               },
-               .stored =
-                   [](const model::DataSet& d, int32_t row) {
-                     return EntryValue(d.Header.Tone2.Inf, row, &model::Tone2Entry::FirstTone);
-                   },
-               .seeds = &ToneSeeds});
+  r.push_back(
+      {.kind = kTwoTones,
+       .caption = opt(60054),
+       .form = Form::Value,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+         const std::optional<double> hz = NumberOf(c);
+         if (!hz) return std::nullopt;
+         return std::clamp(*hz, 288.0, 3106.0);
+       },
+       .stored =
+           [](const model::DataSet& d, int32_t row) {
+             return EntryValue(d.Header.Tone2.Inf, row, &model::Tone2Entry::FirstTone);
+           },
+       .seeds = &ToneSeeds});
   r.push_back({.kind = kTwoTones,
                .caption = opt(60055),
                .form = Form::Value,
@@ -715,21 +836,22 @@ std::vector<ColumnRule> ValueRules() {
       {.kind = kStatus, .caption = {30321}, .form = Form::Text, .width = 31, .field = &StatusText});
   // Brenlow's 5-tone own IDs: standards 1 to 14 by name, the decode response,
   // the tone length (70 for a cell that is no number), the name.
-  r.push_back({.kind = kFiveToneOwnIds,
-               .caption = {30822},
-               .form = Form::Value,
-               .editions = kEditionB,
-               .value = [](QByteArrayView c, const model::DataSet&) -> std::optional<double> {
-                 return Pick(c, StandardTexts(true), 0);
-               },
-               .stored = &ValueOf<&model::DataSet::Tone5OwnIds, &model::Tone5OwnIdEntry::ToneSet>,
-               .seeds = [] { return OptionSeeds(StandardTexts(true)) << "ZVEI1" << Text(3102); }});
+  r.push_back(
+      {.kind = kFiveToneOwnIds,
+       .caption = {30822},
+       .form = Form::Value,
+       .editions = kEditionB,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+         return Pick(c, StandardTexts(true), 0);
+       },
+       .stored = &ValueOf<&model::DataSet::Tone5OwnIds, &model::Tone5OwnIdEntry::ToneSet>,
+       .seeds = [] { return OptionSeeds(StandardTexts(true)) << "ZVEI1" << Text(3102); }});
   r.push_back(
       {.kind = kFiveToneOwnIds,
        .caption = {30823},
        .form = Form::Value,
        .editions = kEditionB,
-       .value = [](QByteArrayView c, const model::DataSet&) -> std::optional<double> {
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
          return Pick(c, ResponseTexts(60058, 60059, true), 0);
        },
        .stored = &ValueOf<&model::DataSet::Tone5OwnIds, &model::Tone5OwnIdEntry::UncodeAck>,
@@ -740,12 +862,20 @@ std::vector<ColumnRule> ValueRules() {
        .caption = {30824},
        .form = Form::Value,
        .editions = kEditionB,
-       .value = [](QByteArrayView c, const model::DataSet&) -> std::optional<double> {
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
          const std::optional<double> ms = NumberOf(c);
-         return ms ? Whole(*ms) : 70;
+         // A length the radio's byte does not hold takes the editors'
+         // nearest, 30 or 100 ms.
+         if (!ms) return 70;
+         const std::optional<double> whole = Whole(*ms);
+         if (!whole) return std::nullopt;
+         return *whole < 0 ? 30 : *whole > 255 ? 100 : *whole;
        },
        .stored = &ValueOf<&model::DataSet::Tone5OwnIds, &model::Tone5OwnIdEntry::ToneLong>,
-       .seeds = [] { return QList<QByteArray>{"0", "5", "30", "250", "32767", "Nonesuch", {}}; }});
+       .seeds =
+           [] {
+             return QList<QByteArray>{"-1", "0", "5", "255", "256", "32767", "Nonesuch", {}};
+           }});
   r.push_back({
       .kind = kFiveToneOwnIds,
       .caption = {30825},
@@ -756,13 +886,14 @@ std::vector<ColumnRule> ValueRules() {
   });
   // Brenlow's 2-tone decode entries: tones without limits, the decode
   // response, the name.
-  r.push_back({.kind = kTwoToneDecodes,
-               .caption = opt(60054),
-               .form = Form::Value,
-               .editions = kEditionB,
-               .value = [](QByteArrayView c, const model::DataSet&) { return NumberOf(c); },
-               .stored = &ValueOf<&model::DataSet::Tone2Decode, &model::Tone2DecodeData::FirstTone>,
-               .seeds = &ToneSeeds});
+  r.push_back(
+      {.kind = kTwoToneDecodes,
+       .caption = opt(60054),
+       .form = Form::Value,
+       .editions = kEditionB,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) { return NumberOf(c); },
+       .stored = &ValueOf<&model::DataSet::Tone2Decode, &model::Tone2DecodeData::FirstTone>,
+       .seeds = &ToneSeeds});
   r.push_back(
       {.kind = kTwoToneDecodes,
        .caption = opt(60055),
@@ -776,7 +907,7 @@ std::vector<ColumnRule> ValueRules() {
        .caption = opt(60050),
        .form = Form::Value,
        .editions = kEditionB,
-       .value = [](QByteArrayView c, const model::DataSet&) -> std::optional<double> {
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
          return Pick(c, ResponseTexts(60058, 60059, true), 0);
        },
        .stored = &ValueOf<&model::DataSet::Tone2Decode, &model::Tone2DecodeData::Decode_ACK>,
@@ -791,19 +922,19 @@ std::vector<ColumnRule> ValueRules() {
       .field = &FieldOf<&DataSet::Tone2Decode, &model::Tone2DecodeData::ToneShow>,
   });
   // Brenlow's DTMF own IDs: the decode response (texts 1651 and 1653), the name.
-  r.push_back({.kind = kDtmfOwnIds,
-               .caption = {30712},
-               .form = Form::Value,
-               .editions = kEditionB,
-               .value = [](QByteArrayView c, const model::DataSet&) -> std::optional<double> {
-                 return Pick(c, ResponseTexts(1651, 1653, false), 0);
-               },
-               .stored = &ValueOf<&model::DataSet::DTMFOwnIds, &model::DTMFOwnIdEntry::UncodeAck>,
-               .seeds =
-                   [] {
-                     return OptionSeeds(ResponseTexts(1651, 1653, false))
-                            << Text(1650) << Text(1652);
-                   }});
+  r.push_back(
+      {.kind = kDtmfOwnIds,
+       .caption = {30712},
+       .form = Form::Value,
+       .editions = kEditionB,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+         return Pick(c, ResponseTexts(1651, 1653, false), 0);
+       },
+       .stored = &ValueOf<&model::DataSet::DTMFOwnIds, &model::DTMFOwnIdEntry::UncodeAck>,
+       .seeds =
+           [] {
+             return OptionSeeds(ResponseTexts(1651, 1653, false)) << Text(1650) << Text(1652);
+           }});
   r.push_back({
       .kind = kDtmfOwnIds,
       .caption = {30713},

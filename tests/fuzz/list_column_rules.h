@@ -56,10 +56,12 @@ using TextField = QByteArrayView (*)(const model::DataSet& data, int32_t row);
 
 // The value a cell gives its record's field by the column's rule, the cell
 // without blanks around it and cut at a 0 byte; `data` is the working data
-// after the run, for a reference the import mends. nullopt where the rule
+// after the run, for a reference the import mends, and `row` the row's
+// number. nullopt where the rule
 // leaves the value to other checks (a half between two whole numbers, a
 // cell that leaves the field as the staged record had it).
-using CellValue = std::optional<double> (*)(QByteArrayView cell, const model::DataSet& data);
+using CellValue = std::optional<double> (*)(QByteArrayView cell, const model::DataSet& data,
+                                            int32_t row);
 // The value the record of row `row` (1 up) stores; nullopt when the row
 // names no record in use.
 using StoredValue = std::optional<double> (*)(const model::DataSet& data, int32_t row);
