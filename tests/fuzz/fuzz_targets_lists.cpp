@@ -1504,7 +1504,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                                      const std::vector<lists::ImportChange>& changes,
                                      const QStringList& listLines, const KindExports& before,
                                      const model::DataSet& newData,
-                                     const model::ModelGlobals& globals, bool readAsUtf8) {
+                                     const model::ModelGlobals& globals, bool readAsUtf8,
+                                     bool linesWhole) {
   const lists::CsvKindRow* kindRow = lists::CsvKinds().Row(kind);
   if (!kindRow || !kindRow->shownOnImport || kindRow->capacity <= 0 || !kindRow->ops.CsvRowLine ||
       !kindRow->ops.CsvHeaderLine || !kindRow->ops.GetHeaderColumnId)
@@ -1515,7 +1516,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   const std::optional<std::map<int32_t, FileRow>> rows =
       FileRows(kind, ReadAll(input), exported, readAsUtf8);
   if (!rows) return {};
-  if (std::string failure = KeptListLinesFollowTheRule(kind, changes, listLines, before);
+  if (std::string failure =
+          linesWhole ? KeptListLinesFollowTheRule(kind, changes, listLines, before) : std::string();
       !failure.empty())
     return failure;
   if (std::string failure = ZoneChannelsByTheirRule(kind, *rows, newData); !failure.empty())
@@ -1539,6 +1541,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                                                      : std::string();
       !failure.empty())
     return failure;
+  // The lines themselves, when none was cut.
+  if (!linesWhole) return {};
 
   std::vector<DifferingCell> cells;
   for (const auto& [r, fileRow] : *rows) {
@@ -1717,13 +1721,13 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     return "a second run ends otherwise: " + Texts();
   if (std::memcmp(imported.get(), &model::Working(), sizeof newData) != 0)
     return "a second run gives other data: " + Difference(*imported, model::Working());
-  // The change lines of a run of one CSV file that failed none and renamed
-  // nothing, when none was cut.
+  // The cells of a run of one CSV file that failed none and renamed nothing
+  // against their rules; its change lines too when none was cut.
   const lists::ImportChanges& noted = second.changes;
+  const bool cellsChecked = mode < 2 && first.end == lists::ListRunEnd::Completed &&
+                            first.failedFiles.isEmpty() && second.conflicts.ImportConflictMode != 1;
   const bool linesChecked =
-      mode < 2 && first.end == lists::ListRunEnd::Completed && first.failedFiles.isEmpty() &&
-      second.conflicts.ImportConflictMode != 1 &&
-      noted.Count() - noted.ListLines().size() <= lists::ImportChanges::kShownLines;
+      cellsChecked && noted.Count() - noted.ListLines().size() <= lists::ImportChanges::kShownLines;
   std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
   const QStringList listLines = noted.ListLines();
 
@@ -1737,21 +1741,24 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
     return "the imported data: " + failure;
   if (std::string failure = ExportsAndImportsAgain(*imported, newData, globals, answers);
-      !failure.empty() || !linesChecked)
+      !failure.empty() || !cellsChecked)
     return failure;
-  if (std::string failure = SettingLinesMatchTheWindows(newData, *imported, listLines);
+  if (std::string failure =
+          linesChecked ? SettingLinesMatchTheWindows(newData, *imported, listLines) : std::string();
       !failure.empty())
     return failure;
   // A file the run read as UTF-8 says so in the run's messages.
   const bool readAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& text) {
     return text.contains(model::LangText(98904));
   });
-  if (std::string failure =
-          HeaderCellLinesFollowTheRule(kind % lists::CsvKinds().Count(), Path(kListCsv), changes);
+  if (std::string failure = linesChecked
+                                ? HeaderCellLinesFollowTheRule(kind % lists::CsvKinds().Count(),
+                                                               Path(kListCsv), changes)
+                                : std::string();
       !failure.empty())
     return failure;
   return ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), *imported, changes, listLines,
-                                  before, newData, globals, readAsUtf8);
+                                  before, newData, globals, readAsUtf8, linesChecked);
 }
 
 }  // namespace
@@ -2081,13 +2088,13 @@ std::vector<std::pair<std::string, std::string>> ListRuleSeeds() {
       model::ListOpts().SameName = sameName ? 1 : 0;
       const std::string mode = sameName ? "_samename" : "";
       model::Working() = named;
-      // Channels: rows 3 on of every option and text width; rows 3 and 4
-      // then repeat channel 1's name at other frequencies.
+      // Channels over the data whose lists they name: rows 3 on of every
+      // option and text width.
       QList<QList<QByteArray>> channels = ExportedCells(kCsvChannels);
       if (channels.size() > 1) {
         QList<QList<QByteArray>> rules = channels;
         AddRuleRows(kCsvChannels, rules, channels[1], 3, 10);
-        add("rules_channels" + mode, sameName, kCsvChannels, FileOf(rules));
+        add("rules_channels" + mode, sameName | 8, kCsvChannels, FileOf(rules));
         QList<QList<QByteArray>> twins = channels;
         for (const int r : {3, 4}) {
           QList<QByteArray> row = channels[1];
