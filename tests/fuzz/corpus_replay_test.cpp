@@ -43,7 +43,7 @@ std::vector<Shard> Shards() {
   const std::pair<const char*, int> targets[] = {
       {"open_data_file", 16}, {"dcf_file", 2},         {"vendra_import", 3},
       {"radio_read", 2},      {"link_replies", 1},     {"picture_file", 1},
-      {"list_import", 3},     {"brenlow_file", 4},     {"radio_read_b", 2},
+      {"list_import", 5},     {"brenlow_file", 4},     {"radio_read_b", 2},
       {"link_replies_b", 1},  {"sister_file", 4},      {"startup_files", 2},
       {"picture_by_name", 1}, {"picture_read_end", 1}, {"band_default_file", 4},
       {"last_file", 6}};
