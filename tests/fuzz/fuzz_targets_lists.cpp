@@ -277,6 +277,73 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
 
 // --- The end message's change lines -------------------------------------------
 
+// A list kind's name as the end message gives it: language text 29110 + kind.
+QString KindName(int kind) { return model::LangText(29110 + kind); }
+
+// A language text with its places %1, %2, ... filled by `parts`, each place
+// once, in one pass (a part's own "%1" stays as it is).
+QString Filled(int text, const QStringList& parts) {
+  const QString pattern = model::LangText(text);
+  QString out;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == u'%' && i + 1 < pattern.size() && pattern[i + 1].isDigit()) {
+      const int place = pattern[i + 1].digitValue();
+      if (place >= 1 && place <= parts.size()) {
+        out += parts[place - 1];
+        ++i;
+        continue;
+      }
+    }
+    out += pattern[i];
+  }
+  return out;
+}
+
+// The parts a line of language text `text` gives at its places %2, %3, ...
+// (by place number), when the line is that text for list `list` (place %1);
+// nullopt for a line of another text, or one whose parts cannot be told
+// apart (a text between two places that stands twice in the rest).
+std::optional<std::map<int, QString>> PlacesInLine(int text, const QString& list,
+                                                   const QString& line) {
+  const QString pattern = model::LangText(text);
+  // The pattern as literal texts between places, %1 put in.
+  QStringList literals{QString()};
+  std::vector<int> places;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == u'%' && i + 1 < pattern.size() && pattern[i + 1].isDigit()) {
+      const int place = pattern[i + 1].digitValue();
+      ++i;
+      if (place == 1) {
+        literals.back() += list;
+      } else {
+        places.push_back(place);
+        literals << QString();
+      }
+      continue;
+    }
+    literals.back() += pattern[i];
+  }
+  if (!line.startsWith(literals.front())) return std::nullopt;
+  qsizetype at = literals.front().size();
+  std::map<int, QString> parts;
+  for (size_t p = 0; p < places.size(); ++p) {
+    const QString& next = literals[static_cast<qsizetype>(p + 1)];
+    const bool last = p + 1 == places.size();
+    qsizetype end = -1;
+    if (last) {
+      if (!line.endsWith(next) || line.size() - next.size() < at) return std::nullopt;
+      end = line.size() - next.size();
+    } else {
+      end = line.indexOf(next, at);
+      if (next.isEmpty() || end < 0 || line.indexOf(next, end + 1) >= 0) return std::nullopt;
+    }
+    parts[places[p]] = line.mid(at, end - at);
+    at = end + next.size();
+  }
+  if (places.empty() && line.size() != at) return std::nullopt;
+  return parts;
+}
+
 // A data row of a list file as the reader reads it: the line's cells by column
 // id with their captions, and how many lines addressed the row.
 struct FileCell {
@@ -299,6 +366,7 @@ struct FileRow {
   std::map<int, std::pair<QByteArray, QByteArray>> memberColumns;
   int lines = 0;
 };
+std::vector<std::pair<int16_t, const FileCell*>> InFileOrder(const FileRow& row);
 
 // The cells of a line the writer wrote.
 std::vector<QByteArray> WrittenCells(QByteArrayView line) {
@@ -437,29 +505,7 @@ std::vector<QByteArray> ListFileCells(const QByteArray& line) {
   return cells;
 }
 
-// A text read as a number: blanks and a sign, digits with a decimal point,
-// an exponent with E or e; nothing else.
-std::optional<double> NumberOf(QByteArrayView text) {
-  const QByteArray t = Bare(text).toByteArray();
-  qsizetype i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  qsizetype digits = 0;
-  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
-  }
-  if (digits == 0) return std::nullopt;
-  if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    qsizetype exponent = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++exponent;
-    if (exponent == 0) return std::nullopt;
-  }
-  if (i != t.size()) return std::nullopt;
-  return std::strtod(t.constData(), nullptr);
-}
+using listrules::NumberOf;
 
 // The data rows of a CSV file of the kind, read by the list-file rules with
 // this check's own splitter: the first line that is not empty is the header,
@@ -726,8 +772,7 @@ std::string KeptListLinesFollowTheRule(int imported,
   std::map<int, KindExport> after;
   const auto kindNamed = [&](const QString& name) {
     for (int k = 0; k < kinds.Count(); ++k)
-      if (k != imported && before[static_cast<size_t>(k)] && lists::CsvKindName(k) == name)
-        return k;
+      if (k != imported && before[static_cast<size_t>(k)] && KindName(k) == name) return k;
     return -1;
   };
   const auto afterOf = [&](int k) -> const KindExport& {
@@ -759,12 +804,52 @@ std::string KeptListLinesFollowTheRule(int imported,
     if (!found) return "a line about a kept list names no cell the run changed: " + line;
     cellsNamed.insert({k, change.place.row, change.place.column});
   }
-  const auto listLineNames = [&](int k, const QString& list) {
-    const QString kindName = lists::CsvKindName(k);
-    return std::any_of(listLines.begin(), listLines.end(), [&](const QString& line) {
-      return line.contains(kindName) && line.contains(QLatin1Char('"') + list + QLatin1Char('"'));
-    });
+  // The lines about whole lists, by their parts: the list's kind name, the
+  // list's name and a member's, each at its place of the line's language
+  // text (98918 a list freed; 98917 and 98923 a member lost).
+  const auto freedLine = [&](int k, const QString& list) {
+    return listLines.contains(Filled(98918, {KindName(k), list}));
   };
+  const auto memberLine = [&](int k, const QString& list, const QString& member) {
+    return listLines.contains(Filled(98917, {KindName(k), list, member})) ||
+           listLines.contains(Filled(98923, {KindName(k), list, member}));
+  };
+  // Every line about a kept list names a list the run freed, or a list
+  // still written that lost that member.
+  for (const QString& line : listLines) {
+    for (int k = 0; k < kinds.Count(); ++k) {
+      if (k == imported || !before[static_cast<size_t>(k)]) continue;
+      const KindExport& was = *before[static_cast<size_t>(k)];
+      const KindExport& is = afterOf(k);
+      if (const auto freed = PlacesInLine(98918, KindName(k), line)) {
+        const QString list = freed->count(2) ? freed->at(2) : QString();
+        const bool named = std::any_of(was.rows.begin(), was.rows.end(), [&](const auto& row) {
+          return !is.rows.count(row.first) && ListRowName(k, was, row.second) == list;
+        });
+        if (!named) return "a line says the run freed a list it kept: " + line.toStdString();
+      }
+      for (const int text : {98917, 98923}) {
+        const auto lost = PlacesInLine(text, KindName(k), line);
+        if (!lost || !lost->count(2) || !lost->count(3)) continue;
+        const bool named = std::any_of(was.rows.begin(), was.rows.end(), [&](const auto& row) {
+          const auto now = is.rows.find(row.first);
+          if (now == is.rows.end() || ListRowName(k, was, row.second) != lost->at(2)) return false;
+          for (size_t j = 0; j < row.second.size() && j < now->second.size(); ++j) {
+            const auto members = [](const QByteArray& cell) {
+              QStringList names;
+              for (const QByteArray& m : cell.split('|')) names << lists::CellText(m).trimmed();
+              return names;
+            };
+            if (members(row.second[j]).contains(lost->at(3)) &&
+                !members(now->second[j]).contains(lost->at(3)))
+              return true;
+          }
+          return false;
+        });
+        if (!named) return "a line says a kept list lost a member it kept: " + line.toStdString();
+      }
+    }
+  }
   for (int k = 0; k < kinds.Count(); ++k) {
     if (k == imported || !before[static_cast<size_t>(k)]) continue;
     const KindExport& was = *before[static_cast<size_t>(k)];
@@ -774,9 +859,9 @@ std::string KeptListLinesFollowTheRule(int imported,
       const std::vector<QByteArray>& cells = row.second;
       const auto now = is.rows.find(r);
       const QString list = ListRowName(k, was, cells);
-      const std::string where = lists::CsvKindName(k).toStdString() + " row " + std::to_string(r);
+      const std::string where = KindName(k).toStdString() + " row " + std::to_string(r);
       if (now == is.rows.end()) {
-        if (!listLineNames(k, list)) return "no line says the run freed " + where;
+        if (!freedLine(k, list)) return "no line says the run freed " + where;
         continue;
       }
       if (now->second == cells) continue;
@@ -798,11 +883,7 @@ std::string KeptListLinesFollowTheRule(int imported,
         lost.removeAll(QByteArray());
         accepted[j] =
             !lost.isEmpty() && std::all_of(lost.begin(), lost.end(), [&](const QByteArray& m) {
-              return std::any_of(listLines.begin(), listLines.end(), [&](const QString& line) {
-                return line.contains(QLatin1Char('"') + list + QLatin1Char('"')) &&
-                       line.contains(QLatin1Char('"') + lists::CellText(m).trimmed() +
-                                     QLatin1Char('"'));
-              });
+              return memberLine(k, list, lists::CellText(m).trimmed());
             });
       }
       // A cell that goes with a reference (by this check's rules) whose
@@ -1023,9 +1104,8 @@ std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
         expected.push_back(name->first);
     }
     if (expected.empty()) continue;
-    const std::string where = lists::CsvKindName(kind).toStdString() + " row " + std::to_string(r) +
-                              ", " + cellCaption.toStdString() + ": given \"" +
-                              given.toStdString() + "\"";
+    const std::string where = KindName(kind).toStdString() + " row " + std::to_string(r) + ", " +
+                              cellCaption.toStdString() + ": given \"" + given.toStdString() + "\"";
     const auto exportedRow = exported.rows.find(r);
     if (exportedRow == exported.rows.end()) {
       // A row whose name is blank is left out, whatever its members.
@@ -1068,9 +1148,9 @@ std::string OptionCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& r
       if (!rule || rule->form != listrules::Form::Option || !cell.inLine || !Read(kind, cell))
         continue;
       const std::vector<QByteArray> texts = listrules::OptionWrites(*rule, cell.cell);
-      const std::string where = lists::CsvKindName(kind).toStdString() + " row " +
-                                std::to_string(r) + ", " + cell.caption.toStdString() +
-                                ": given \"" + cell.cell.toStdString() + "\"";
+      const std::string where = KindName(kind).toStdString() + " row " + std::to_string(r) + ", " +
+                                cell.caption.toStdString() + ": given \"" +
+                                cell.cell.toStdString() + "\"";
       if (std::find(texts.begin(), texts.end(), *written) == texts.end())
         return "an option cell is stored otherwise than its rule reads it: " + where +
                ", exported \"" + written->toStdString() + "\", expected \"" +
@@ -1114,10 +1194,88 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
       const QByteArray expected = listrules::StoredText(cell->cell, rule->width);
       if (stored == QByteArrayView(expected)) continue;
       return "a text cell is stored otherwise than its rule gives: " +
-             lists::CsvKindName(kind).toStdString() + " row " + std::to_string(r) + ", " +
+             KindName(kind).toStdString() + " row " + std::to_string(r) + ", " +
              cell->caption.toStdString() + ": given \"" + cell->cell.toStdString() +
              "\", stored \"" + stored.toByteArray().toStdString() + "\", expected \"" +
              expected.toStdString() + "\"";
+    }
+  }
+  return {};
+}
+
+// A cell of a column whose rule gives the value its record stores (a
+// scan-list time, a busy lock, an own-ID reference, a tone period), shown or
+// in a column the export does not write now: the record of its row holds
+// that value.
+std::string ValuesByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
+                              const KindExport& exported) {
+  const model::DataSet& w = model::Working();
+  for (const auto& [r, fileRow] : rows) {
+    if (fileRow.lines > 1) continue;
+    std::vector<std::pair<const listrules::ColumnRule*, const FileCell*>> valued;
+    for (const auto& [id, cell] : fileRow.cells) {
+      const auto at = exported.indexOf.find(id);
+      if (at == exported.indexOf.end() || at->second + 1 >= exported.captions.size()) continue;
+      valued.emplace_back(listrules::RuleNamed(kind, exported.captions[at->second + 1]), &cell);
+    }
+    for (const auto& [rule, cell] : fileRow.hidden) valued.emplace_back(rule, &cell);
+    for (const auto& [rule, cell] : valued) {
+      if (!rule || !rule->value || !rule->stored || !cell->inLine || !Read(kind, *cell)) continue;
+      const std::optional<double> stored = rule->stored(w, r);
+      if (!stored) continue;
+      const std::optional<double> expected = rule->value(Bare(cell->cell), w, r);
+      if (!expected || std::abs(*stored - *expected) <= 1e-9 * std::max(1.0, std::abs(*expected)))
+        continue;
+      return "a cell is stored otherwise than its rule gives: " + KindName(kind).toStdString() +
+             " row " + std::to_string(r) + ", " + cell->caption.toStdString() + ": given \"" +
+             cell->cell.toStdString() + "\", stored " + QByteArray::number(*stored).toStdString() +
+             ", expected " + QByteArray::number(*expected).toStdString();
+    }
+  }
+  return {};
+}
+
+// A Brenlow channel's eight scan-list positions: the names of its scan-list
+// cells in file order, each that names a scan list in use (the first of that
+// name) taking the next position, the rest none (255).
+std::string ChannelScanListsByTheirRule(const std::map<int32_t, FileRow>& rows) {
+  const model::DataSet& w = model::Working();
+  std::vector<QByteArray> captions;
+  for (int k = 0; k < 8; ++k) captions.push_back(listrules::CaptionText({20123 + k}));
+  std::map<QByteArray, uint8_t> lists;
+  for (size_t i = 0; i < w.ScanLists.size(); ++i) {
+    const model::ScanData& s = w.ScanLists[i];
+    if (s.Valid <= 0) continue;
+    QByteArrayView name(s.Name, sizeof s.Name);
+    if (const qsizetype nul = name.indexOf('\0'); nul >= 0) name = name.first(nul);
+    while (name.endsWith(' ')) name.chop(1);
+    lists.try_emplace(name.toByteArray(), static_cast<uint8_t>(i));
+  }
+  for (const auto& [r, fileRow] : rows) {
+    if (fileRow.lines > 1 || r < 1 || r > static_cast<int32_t>(w.Channels.size())) continue;
+    const model::CHData& ch = w.Channels[static_cast<size_t>(r - 1)];
+    if (ch.Valid <= 0) continue;
+    std::array<uint8_t, 8> expected;
+    expected.fill(255);
+    size_t next = 0;
+    bool given = false;
+    for (const auto& [id, cell] : InFileOrder(fileRow)) {
+      const QByteArray caption = platform::ToAnsi(cell->caption);
+      if (std::find(captions.begin(), captions.end(), caption) == captions.end() || !cell->inLine ||
+          !Read(kCsvChannels, *cell))
+        continue;
+      given = true;
+      const auto list = lists.find(Bare(cell->cell).toByteArray());
+      if (list != lists.end() && next < expected.size()) expected[next++] = list->second;
+    }
+    if (given && ch.ChannelScanListSet != expected) {
+      std::string was, is;
+      for (size_t k = 0; k < 8; ++k) {
+        was += " " + std::to_string(ch.ChannelScanListSet[k]);
+        is += " " + std::to_string(expected[k]);
+      }
+      return "a channel's scan lists are stored otherwise than its cells give: row " +
+             std::to_string(r) + ", stored" + was + ", expected" + is;
     }
   }
   return {};
@@ -1346,7 +1504,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                                      const std::vector<lists::ImportChange>& changes,
                                      const QStringList& listLines, const KindExports& before,
                                      const model::DataSet& newData,
-                                     const model::ModelGlobals& globals, bool readAsUtf8) {
+                                     const model::ModelGlobals& globals, bool readAsUtf8,
+                                     bool linesWhole) {
   const lists::CsvKindRow* kindRow = lists::CsvKinds().Row(kind);
   if (!kindRow || !kindRow->shownOnImport || kindRow->capacity <= 0 || !kindRow->ops.CsvRowLine ||
       !kindRow->ops.CsvHeaderLine || !kindRow->ops.GetHeaderColumnId)
@@ -1357,7 +1516,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   const std::optional<std::map<int32_t, FileRow>> rows =
       FileRows(kind, ReadAll(input), exported, readAsUtf8);
   if (!rows) return {};
-  if (std::string failure = KeptListLinesFollowTheRule(kind, changes, listLines, before);
+  if (std::string failure =
+          linesWhole ? KeptListLinesFollowTheRule(kind, changes, listLines, before) : std::string();
       !failure.empty())
     return failure;
   if (std::string failure = ZoneChannelsByTheirRule(kind, *rows, newData); !failure.empty())
@@ -1368,11 +1528,21 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     return failure;
   if (std::string failure = TextCellsByTheirRule(kind, *rows, exported); !failure.empty())
     return failure;
+  if (std::string failure = ValuesByTheirRule(kind, *rows, exported); !failure.empty())
+    return failure;
+  if (std::string failure =
+          kind == kCsvChannels && model::Edition().productWord == QStringLiteral("Brenla")
+              ? ChannelScanListsByTheirRule(*rows)
+              : std::string();
+      !failure.empty())
+    return failure;
   if (std::string failure = kind == kCsvChannels     ? ChannelTonesByTheirRule(*rows, exported)
                             : kind == kCsvQuickCalls ? QuickCallKindsByTheirRule(*rows)
                                                      : std::string();
       !failure.empty())
     return failure;
+  // The lines themselves, when none was cut.
+  if (!linesWhole) return {};
 
   std::vector<DifferingCell> cells;
   for (const auto& [r, fileRow] : *rows) {
@@ -1551,13 +1721,13 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     return "a second run ends otherwise: " + Texts();
   if (std::memcmp(imported.get(), &model::Working(), sizeof newData) != 0)
     return "a second run gives other data: " + Difference(*imported, model::Working());
-  // The change lines of a run of one CSV file that failed none and renamed
-  // nothing, when none was cut.
+  // The cells of a run of one CSV file that failed none and renamed nothing
+  // against their rules; its change lines too when none was cut.
   const lists::ImportChanges& noted = second.changes;
+  const bool cellsChecked = mode < 2 && first.end == lists::ListRunEnd::Completed &&
+                            first.failedFiles.isEmpty() && second.conflicts.ImportConflictMode != 1;
   const bool linesChecked =
-      mode < 2 && first.end == lists::ListRunEnd::Completed && first.failedFiles.isEmpty() &&
-      second.conflicts.ImportConflictMode != 1 &&
-      noted.Count() - noted.ListLines().size() <= lists::ImportChanges::kShownLines;
+      cellsChecked && noted.Count() - noted.ListLines().size() <= lists::ImportChanges::kShownLines;
   std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
   const QStringList listLines = noted.ListLines();
 
@@ -1571,21 +1741,24 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
     return "the imported data: " + failure;
   if (std::string failure = ExportsAndImportsAgain(*imported, newData, globals, answers);
-      !failure.empty() || !linesChecked)
+      !failure.empty() || !cellsChecked)
     return failure;
-  if (std::string failure = SettingLinesMatchTheWindows(newData, *imported, listLines);
+  if (std::string failure =
+          linesChecked ? SettingLinesMatchTheWindows(newData, *imported, listLines) : std::string();
       !failure.empty())
     return failure;
   // A file the run read as UTF-8 says so in the run's messages.
   const bool readAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& text) {
     return text.contains(model::LangText(98904));
   });
-  if (std::string failure =
-          HeaderCellLinesFollowTheRule(kind % lists::CsvKinds().Count(), Path(kListCsv), changes);
+  if (std::string failure = linesChecked
+                                ? HeaderCellLinesFollowTheRule(kind % lists::CsvKinds().Count(),
+                                                               Path(kListCsv), changes)
+                                : std::string();
       !failure.empty())
     return failure;
   return ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), *imported, changes, listLines,
-                                  before, newData, globals, readAsUtf8);
+                                  before, newData, globals, readAsUtf8, linesChecked);
 }
 
 }  // namespace
@@ -1859,8 +2032,9 @@ QList<QByteArray> WidthTexts(int width) {
 
 // Rows numbered from `first` after the header of `lines`, each a copy of the
 // row `model` with its option cells set by turns: row j gives option j of a
-// column, then a text no option has, then an empty cell; and its text cells
-// the texts of their width by turns.
+// column, then a text no option has, then an empty cell; the cells of a
+// column with seed cells of its own those by turns; and its text cells the
+// texts of their width by turns.
 void AddRuleRows(int kind, QList<QList<QByteArray>>& lines, const QList<QByteArray>& model,
                  int first, int count) {
   const QList<QByteArray> header = lines.front();
@@ -1879,6 +2053,10 @@ void AddRuleRows(int kind, QList<QList<QByteArray>>& lines, const QList<QByteArr
         if (rule->other.reads) texts << listrules::CaptionText({rule->other.reads});
         texts << "Nonesuch" << QByteArray();
         row[c] = texts[j % texts.size()];
+      } else if (rule->seeds) {
+        // Each column starts at another of its cells, so that a row mixes them.
+        const QList<QByteArray> cells = rule->seeds();
+        row[c] = cells[(j + c) % cells.size()];
       } else if (rule->form == listrules::Form::Text) {
         // A name column's texts differ in their first character.
         const QList<QByteArray> texts = WidthTexts(rule->width);
@@ -1910,13 +2088,13 @@ std::vector<std::pair<std::string, std::string>> ListRuleSeeds() {
       model::ListOpts().SameName = sameName ? 1 : 0;
       const std::string mode = sameName ? "_samename" : "";
       model::Working() = named;
-      // Channels: rows 3 on of every option and text width; rows 3 and 4
-      // then repeat channel 1's name at other frequencies.
+      // Channels over the data whose lists they name: rows 3 on of every
+      // option and text width.
       QList<QList<QByteArray>> channels = ExportedCells(kCsvChannels);
       if (channels.size() > 1) {
         QList<QList<QByteArray>> rules = channels;
-        AddRuleRows(kCsvChannels, rules, channels[1], 3, 7);
-        add("rules_channels" + mode, sameName, kCsvChannels, FileOf(rules));
+        AddRuleRows(kCsvChannels, rules, channels[1], 3, 10);
+        add("rules_channels" + mode, sameName | 8, kCsvChannels, FileOf(rules));
         QList<QList<QByteArray>> twins = channels;
         for (const int r : {3, 4}) {
           QList<QByteArray> row = channels[1];
@@ -1999,9 +2177,40 @@ std::vector<std::pair<std::string, std::string>> ListRuleSeeds() {
         lines << QList<QByteArray>{"1", "88.100", QByteArray()};
       }
       const QList<QByteArray> model = lines[1];
-      AddRuleRows(kind, lines, model, 1, 4);
+      AddRuleRows(kind, lines, model, 1, kind == kCsvScanLists ? 10 : 4);
       lines.removeAt(1);
       add(kind == kCsvFmChannels ? "rules_fm" : "rules_scan_lists", 8, kind, FileOf(lines));
+    }
+  }
+  // The signalling lists: every option, number and text width, over new
+  // data; a row's code (or first tone) is given where its column is not
+  // the one set by turns.
+  for (const bool brenlow : {false, true}) {
+    std::optional<BrenlowScope> scope;
+    if (brenlow) scope.emplace();
+    model::Working() = brenlow ? *BrenlowNew().data : shared::NewData();
+    const std::vector<int> kinds =
+        brenlow ? std::vector<int>{9, 10, 12, 13, 16, 17, 18} : std::vector<int>{9, 10, 12, 13};
+    for (const int kind : kinds) {
+      QList<QList<QByteArray>> lines = ExportedCells(kind);
+      lines.resize(1);
+      const QList<QByteArray>& header = lines.front();
+      QList<QByteArray> model{"1"};
+      for (qsizetype c = 1; c < header.size(); ++c) {
+        const QByteArray& caption = header[c];
+        model << (caption == listrules::Text(60079, true)   ? QByteArray("12345")
+                  : caption == listrules::Text(30821)       ? QByteArray("123")
+                  : caption == listrules::Text(30711)       ? QByteArray("12")
+                  : caption == listrules::Text(60054, true) ? QByteArray("1000")
+                                                            : QByteArray());
+      }
+      AddRuleRows(kind, lines, model, 1, std::min(20, lists::CsvKinds().Row(kind)->capacity));
+      // Quick calls: each signalling in turn, so that each checks its number.
+      for (qsizetype r = 1; kind == kCsvQuickCalls && r < lines.size() && header.size() > 1; ++r)
+        lines[r][1] = listrules::Text(30350 + static_cast<int>(r % 4));
+      const std::string choice{static_cast<char>(brenlow ? 1 : 0), static_cast<char>(kind), '\x03'};
+      seeds.emplace_back("rules_signalling_" + std::to_string(kind) + (brenlow ? "_b" : "_a"),
+                         choice + FileOf(lines).toStdString());
     }
   }
   model::Working() = *kept;

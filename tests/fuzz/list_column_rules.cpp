@@ -1,10 +1,14 @@
 #include "fuzz/list_column_rules.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
 
 #include "model/data_set.h"
 #include "model/edition.h"
 #include "model/lang_text.h"
+#include "model/list_kind.h"
 #include "platform/codec.h"
 
 namespace fuzz::listrules {
@@ -105,6 +109,8 @@ std::array<ColumnRule, 9> ContactRules(uint8_t edition) {
       ring,
   };
 }
+
+std::vector<ColumnRule> ValueRules();
 
 const std::vector<ColumnRule>& Rules() {
   static const std::vector<ColumnRule> rules = [] {
@@ -224,6 +230,7 @@ const std::vector<ColumnRule>& Rules() {
       for (const auto& c : ContactRules<kContacts>(edition)) r.push_back(c);
       for (const auto& c : ContactRules<kDmrIds>(edition)) r.push_back(c);
     }
+    for (const ColumnRule& c : ValueRules()) r.push_back(c);
     return r;
   }();
   return rules;
@@ -234,8 +241,6 @@ bool RunningEdition(const ColumnRule& rule) {
   return rule.editions & (brenlow ? kEditionB : kEditionA);
 }
 
-QByteArray Text(int id) { return platform::ToAnsi(model::LangText(id)); }
-
 QByteArrayView Trimmed(QByteArrayView cell) {
   while (!cell.isEmpty() && cell.front() == ' ') cell = cell.sliced(1);
   while (!cell.isEmpty() && cell.back() == ' ') cell.chop(1);
@@ -243,6 +248,35 @@ QByteArrayView Trimmed(QByteArrayView cell) {
 }
 
 }  // namespace
+
+QByteArray Text(int id, bool optionSection) {
+  return platform::ToAnsi(optionSection ? model::LangText(id, QStringLiteral("OPTION"))
+                                        : model::LangText(id));
+}
+
+std::optional<double> NumberOf(QByteArrayView cell) {
+  QByteArrayView bare = cell;
+  if (const qsizetype nul = bare.indexOf('\0'); nul >= 0) bare = bare.first(nul);
+  const QByteArray t = Trimmed(bare).toByteArray();
+  qsizetype i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  qsizetype digits = 0;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    qsizetype exponent = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++exponent;
+    if (exponent == 0) return std::nullopt;
+  }
+  if (i != t.size()) return std::nullopt;
+  return std::strtod(t.constData(), nullptr);
+}
 
 std::vector<const ColumnRule*> RulesOf(int kind) {
   std::vector<const ColumnRule*> rules;
@@ -268,11 +302,9 @@ size_t MapEntries(int kind) {
 }
 
 QByteArray CaptionText(const Caption& caption) {
-  if (caption.literal) return caption.literal;
-  if (caption.text == 0) return {};
-  QByteArray text = caption.optionSection
-                        ? platform::ToAnsi(model::LangText(caption.text, QStringLiteral("OPTION")))
-                        : Text(caption.text);
+  if (!caption.literal && caption.text == 0) return {};
+  QByteArray text =
+      caption.literal ? QByteArray(caption.literal) : Text(caption.text, caption.optionSection);
   if (caption.joined) text += caption.joiner + Text(caption.joined);
   return text;
 }
@@ -330,5 +362,590 @@ QByteArray StoredText(QByteArrayView cell, int width) {
   while (stored.endsWith(' ')) stored.chop(1);
   return stored;
 }
+
+namespace {
+
+// A value as a whole number, halves to the even neighbour; nullopt for a
+// value a hair from a half, which the reader's arithmetic may round apart.
+std::optional<double> Whole(double v) {
+  if (std::abs(v - std::floor(v) - 0.5) < 1e-6) return std::nullopt;
+  return std::nearbyint(v);
+}
+
+// The value of the first text equal to the cell (texts of section OTHER by
+// id, or fixed texts), else `other`.
+struct Spelled {
+  QByteArray text;
+  int value;
+};
+double Pick(QByteArrayView cell, const std::vector<Spelled>& texts, int other) {
+  for (const Spelled& s : texts)
+    if (s.text == cell) return s.value;
+  return other;
+}
+
+// The cells a seed gives an option column: each text, one no option has, an
+// empty cell.
+QList<QByteArray> OptionSeeds(const std::vector<Spelled>& texts) {
+  QList<QByteArray> cells;
+  for (const Spelled& s : texts) cells << s.text;
+  return cells << "Nonesuch" << QByteArray();
+}
+
+// A row's record of a list, when in use.
+template <typename Table>
+const auto* Record(const Table& table, int32_t row) {
+  return InUse(table, row);
+}
+
+// The scan-list selection and revert texts: P1, P2 and P1 + P2; the revert
+// texts by value 1 to 7.
+std::vector<Spelled> PriorityTexts() {
+  const QByteArray p = Text(2403);
+  return {{p + "1", 1}, {p + "2", 2}, {p + "1 + " + p + "2", 3}};
+}
+std::vector<Spelled> RevertTexts() {
+  const QByteArray p = Text(2403);
+  const QByteArray talkback = " + " + Text(2433);
+  return {{Text(2432) + talkback, 1},
+          {p + "1", 2},
+          {p + "2", 3},
+          {Text(2434), 4},
+          {Text(2435), 5},
+          {p + "1" + talkback, 6},
+          {p + "2" + talkback, 7}};
+}
+
+// A scan-list time: seconds into tenths; a time the editor does not offer
+// (look-back 0.5 to 5.0 s, the others 0.1 to 5.0 s) and a cell that is no
+// number keep a new scan list's time. A number whose tenths leave the byte
+// fails the file, which other checks see.
+template <int First, int Fresh>
+std::optional<double> ScanTime(QByteArrayView cell, const model::DataSet&, int32_t) {
+  const std::optional<double> seconds = NumberOf(cell);
+  if (!seconds) return Fresh;
+  const std::optional<double> tenths = Whole(*seconds * 10);
+  if (!tenths) return std::nullopt;
+  return *tenths >= First && *tenths <= 50 ? *tenths : Fresh;
+}
+QList<QByteArray> ScanTimeSeeds() {
+  return {"0.1", "0.4", "0.5", "2.5", "5.0", "5.1", "25.5", "abc", QByteArray()};
+}
+
+template <uint8_t model::ScanSetData::*Field>
+std::optional<double> ScanSetting(const model::DataSet& d, int32_t row) {
+  const auto* r = Record(d.ScanLists, row);
+  return r ? std::optional<double>(r->ScanSet.*Field) : std::nullopt;
+}
+
+template <auto Table, auto Field>
+std::optional<double> ValueOf(const model::DataSet& d, int32_t row) {
+  const auto* r = Record(d.*Table, row);
+  return r ? std::optional<double>(r->*Field) : std::nullopt;
+}
+
+// A field of a list's entry of row `row` (1 up), when in use.
+template <typename List, typename Field>
+std::optional<double> EntryValue(const List& list, int32_t row, Field field) {
+  if (row < 1 || row > static_cast<int32_t>(list.size())) return std::nullopt;
+  const auto& e = list[static_cast<size_t>(row - 1)];
+  return e.Valid > 0 ? std::optional<double>(e.*field) : std::nullopt;
+}
+
+template <auto Field>
+std::optional<double> ChannelValue(const model::DataSet& d, int32_t row) {
+  const auto* r = Record(d.Channels, row);
+  return r ? std::optional<double>(r->*Field) : std::nullopt;
+}
+
+// The busy lock: the texts of either channel type read alike, whatever the
+// row's type.
+std::vector<Spelled> BusyLockTexts() {
+  return {{Text(20066), 1}, {Text(20083), 1}, {Text(20067), 2}, {Text(20084), 2}, {Text(20088), 3}};
+}
+
+// An own-ID reference of a Brenlow channel: the number less 1; then a
+// reference to an entry not in use takes the first entry in use, else 0.
+template <auto List>
+std::optional<double> OwnIdReference(QByteArrayView cell, const model::DataSet& d, int32_t) {
+  const auto& entries = d.*List;
+  std::optional<double> index = 0;
+  if (const std::optional<double> n = NumberOf(cell)) {
+    index = Whole(*n - 1);
+    if (!index || *index < 0 || *index > 255) return std::nullopt;
+  }
+  const auto used = [&](double i) {
+    return i >= 0 && i < static_cast<double>(entries.size()) &&
+           entries[static_cast<size_t>(i)].Valid > 0;
+  };
+  if (used(*index)) return index;
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].Valid > 0) return static_cast<double>(i);
+  return 0;
+}
+QList<QByteArray> OwnIdSeeds() { return {"1", "2", "250", "251", "Nonesuch", QByteArray()}; }
+
+// The 5-tone standards by name: 0 to 14, and the user's own as 15 (codes);
+// the own IDs know 1 to 14 only, "ZVEI1" reading as any other text.
+std::vector<Spelled> StandardTexts(bool own) {
+  static constexpr const char* kNames[] = {"ZVEI1",       "ZVEI2", "ZVEI3", "PZVEI", "DZVEI",
+                                           "PDZVEI",      "CCIR1", "CCIR2", "PCCIR", "EEA",
+                                           "EURO SIGNAL", "NATEL", "MODAT", "CCITT", "EIA"};
+  std::vector<Spelled> texts;
+  for (int i = own ? 1 : 0; i < 15; ++i) texts.push_back({kNames[i], i});
+  if (!own) texts.push_back({Text(3102), 15});
+  return texts;
+}
+
+// Decode responses: two texts give 1 and 2, any other 0.
+std::vector<Spelled> ResponseTexts(int one, int two, bool optionSection) {
+  return {{Text(one, optionSection), 1}, {Text(two, optionSection), 2}};
+}
+
+QByteArrayView FiveToneName(const model::DataSet& d, int32_t row) {
+  const auto& list = d.Header.Tone5.Info;
+  if (row < 1 || row > static_cast<int32_t>(list.size())) return {};
+  const model::Tone5Entry& e = list[static_cast<size_t>(row - 1)];
+  return e.Valid > 0 ? QByteArrayView(e.ToneShow, sizeof e.ToneShow) : QByteArrayView();
+}
+QByteArrayView TwoToneName(const model::DataSet& d, int32_t row) {
+  const auto& list = d.Header.Tone2.Inf;
+  if (row < 1 || row > static_cast<int32_t>(list.size())) return {};
+  const model::Tone2Entry& e = list[static_cast<size_t>(row - 1)];
+  return e.Valid > 0 ? QByteArrayView(e.ToneShow, sizeof e.ToneShow) : QByteArrayView();
+}
+QByteArrayView StatusText(const model::DataSet& d, int32_t row) {
+  const auto& list = d.Header.OneKey.S_Content;
+  if (row < 1 || row > static_cast<int32_t>(list.size())) return {};
+  const model::StatusMessageEntry& e = list[static_cast<size_t>(row - 1)];
+  return e.Valid > 0 ? QByteArrayView(e.Content, sizeof e.Content) : QByteArrayView();
+}
+
+// A tone limited to a range, or any number (no limits); `missing` for a cell
+// that is no number.
+template <int Low, int High, int Missing>
+std::optional<double> LimitedTone(QByteArrayView cell, const model::DataSet&, int32_t) {
+  const std::optional<double> hz = NumberOf(cell);
+  if (!hz) return Missing;
+  if constexpr (Low < High) return std::clamp<double>(*hz, Low, High);
+  return *hz;
+}
+
+QList<QByteArray> ToneSeeds() {
+  return {"100", "287.9", "288", "1000.5", "3106", "3200", "Nonesuch", {}};
+}
+
+// Whether a code entry (0 up) of a signalling list is in use: a DTMF code by
+// its digit count, the others by their flag.
+bool DtmfInUse(const model::DataSet& d, double i) {
+  const auto& list = d.Header.DTMF.EncInfo;
+  return i >= 0 && i < static_cast<double>(list.size()) && list[static_cast<size_t>(i)].Length > 0;
+}
+bool TwoToneInUse(const model::DataSet& d, double i) {
+  const auto& list = d.Header.Tone2.Inf;
+  return i >= 0 && i < static_cast<double>(list.size()) && list[static_cast<size_t>(i)].Valid > 0;
+}
+bool FiveToneInUse(const model::DataSet& d, double i) {
+  const auto& list = d.Header.Tone5.Info;
+  return i >= 0 && i < static_cast<double>(list.size()) && list[static_cast<size_t>(i)].Valid > 0;
+}
+using InUseTest = bool (*)(const model::DataSet&, double);
+
+// A channel's code reference: the number less 1 (a cell that is no number
+// 0); then a reference to an entry not in use takes the first entry in use,
+// else 0.
+template <InUseTest Used, int Entries>
+std::optional<double> CodeReference(QByteArrayView cell, const model::DataSet& d, int32_t) {
+  std::optional<double> index = 0;
+  if (const std::optional<double> n = NumberOf(cell)) {
+    index = Whole(*n - 1);
+    if (!index || *index < -32768 || *index > 32767) return std::nullopt;
+  }
+  if (Used(d, *index)) return index;
+  for (int i = 0; i < Entries; ++i)
+    if (Used(d, i)) return i;
+  return 0;
+}
+QList<QByteArray> CodeSeeds() { return {"0", "1", "2", "16", "17", "101", "Nonesuch", {}}; }
+
+// A quick call's code number: the number (a cell that is no number 0); a
+// number naming no code in use of the call's signalling becomes 0.
+std::optional<double> QuickCallNumber(QByteArrayView cell, const model::DataSet& d, int32_t row) {
+  const auto& calls = d.Header.OneKey.Q_Call;
+  if (row < 1 || row > static_cast<int32_t>(calls.size())) return std::nullopt;
+  std::optional<double> n = 0;
+  if (const std::optional<double> number = NumberOf(cell)) n = Whole(*number);
+  if (!n || *n < -32768 || *n > 32767) return std::nullopt;
+  switch (calls[static_cast<size_t>(row - 1)].Kind) {
+    case 1:
+      return DtmfInUse(d, *n - 1) ? *n : 0;
+    case 2:
+      return TwoToneInUse(d, *n - 1) ? *n : 0;
+    case 3:
+      return FiveToneInUse(d, *n - 1) ? *n : 0;
+    default:
+      return n;
+  }
+}
+
+constexpr int kFiveTones = 9, kTwoTones = 10, kStatus = 13, kFiveToneOwnIds = 16,
+              kTwoToneDecodes = 17, kDtmfOwnIds = 18, kQuickCalls = 12;
+
+std::vector<ColumnRule> ValueRules() {
+  std::vector<ColumnRule> r;
+  // Scan lists: the priority selection, the revert channel and the four times.
+  r.push_back(
+      {.kind = kScanLists,
+       .caption = {2403},
+       .form = Form::Value,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+         return Pick(c, PriorityTexts(), 0);
+       },
+       .stored = &ScanSetting<&model::ScanSetData::Scn_PriorityCh>,
+       .seeds =
+           [] { return OptionSeeds(PriorityTexts()) << Text(2403) + "1 +" + Text(2403) + "2"; }});
+  r.push_back({.kind = kScanLists,
+               .caption = {2406},
+               .form = Form::Value,
+               .value = [](QByteArrayView c, const model::DataSet&,
+                           int32_t) -> std::optional<double> { return Pick(c, RevertTexts(), 0); },
+               .stored = &ScanSetting<&model::ScanSetData::Scn_RevertCh>,
+               .seeds = [] { return OptionSeeds(RevertTexts()) << Text(2432); }});
+  r.push_back({.kind = kScanLists,
+               .caption = {2407},
+               .form = Form::Value,
+               .value = &ScanTime<5, 20>,
+               .stored = &ScanSetting<&model::ScanSetData::Scn_LookBackTimeA>,
+               .seeds = &ScanTimeSeeds});
+  r.push_back({.kind = kScanLists,
+               .caption = {2408},
+               .form = Form::Value,
+               .value = &ScanTime<5, 30>,
+               .stored = &ScanSetting<&model::ScanSetData::Scn_LookBackTimeB>,
+               .seeds = &ScanTimeSeeds});
+  r.push_back({.kind = kScanLists,
+               .caption = {2409},
+               .form = Form::Value,
+               .value = &ScanTime<1, 31>,
+               .stored = &ScanSetting<&model::ScanSetData::Scn_DropoutDelay>,
+               .seeds = &ScanTimeSeeds});
+  r.push_back({.kind = kScanLists,
+               .caption = {2410},
+               .form = Form::Value,
+               .value = &ScanTime<1, 31>,
+               .stored = &ScanSetting<&model::ScanSetData::Scn_DwellTime>,
+               .seeds = &ScanTimeSeeds});
+
+  // Channels: the busy lock (Brenlow also reads its caption with an English
+  // first word), the time slot, the APRS report number.
+  const auto busyLock = [](uint8_t editions, Caption alsoRead) {
+    return ColumnRule{
+        .kind = kChannels,
+        .caption = {20027, 20081, '/'},
+        .form = Form::Value,
+        .editions = editions,
+        .alsoRead = alsoRead,
+        .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+          return Pick(c, BusyLockTexts(), 0);
+        },
+        .stored = &ChannelValue<&model::CHData::RepLock>,
+        .seeds = [] { return OptionSeeds(BusyLockTexts()) << Text(20082) << Text(20050); }};
+  };
+  r.push_back(busyLock(kEditionA, {}));
+  r.push_back(busyLock(kEditionB, {0, 20081, '/', "Busy Lock"}));
+  r.push_back({.kind = kChannels,
+               .caption = {20035},
+               .form = Form::Value,
+               .value = [](QByteArrayView c, const model::DataSet&,
+                           int32_t) -> std::optional<double> { return c == "2" ? 1 : 0; },
+               .stored = &ChannelValue<&model::CHData::Slot>,
+               .seeds = [] { return QList<QByteArray>{"1", "2", "2.0", "3", "Nonesuch", {}}; }});
+  for (const auto& [caption, editions] : {std::pair{20152, kEditionA}, std::pair{20134, kEditionB}})
+    r.push_back(
+        {.kind = kChannels,
+         .caption = {caption},
+         .form = Form::Value,
+         .editions = editions,
+         .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+           const std::optional<double> n = NumberOf(c);
+           if (!n || *n < 1 || *n > 8) return 0;
+           return Whole(*n - 1);
+         },
+         .stored = &ChannelValue<&model::CHData::DigiAprsUpNum>,
+         .seeds =
+             [] { return QList<QByteArray>{"0", "0.9", "1", "8", "8.2", "9", "Nonesuch", {}}; }});
+  // The code references, mended after the run.
+  r.push_back({.kind = kChannels,
+               .caption = {20030},
+               .form = Form::Value,
+               .value = &CodeReference<&DtmfInUse, 16>,
+               .stored = &ChannelValue<&model::CHData::DTMFCode>,
+               .seeds = &CodeSeeds});
+  r.push_back({.kind = kChannels,
+               .caption = {20031},
+               .form = Form::Value,
+               .value = &CodeReference<&TwoToneInUse, 24>,
+               .stored = &ChannelValue<&model::CHData::RPGRCODE_2T>,
+               .seeds = &CodeSeeds});
+  r.push_back({.kind = kChannels,
+               .caption = {20032},
+               .form = Form::Value,
+               .value = &CodeReference<&FiveToneInUse, 100>,
+               .stored = &ChannelValue<&model::CHData::RPGRCODE_5T>,
+               .seeds = &CodeSeeds});
+  // The encryption key: a number, else 0.
+  r.push_back(
+      {.kind = kChannels,
+       .caption = {20045},
+       .form = Form::Value,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+         const std::optional<double> n = NumberOf(c);
+         return n ? Whole(*n) : 0;
+       },
+       .stored = &ChannelValue<&model::CHData::EMG_Key>,
+       .seeds = [] { return QList<QByteArray>{"0", "1", "8", Text(20050), "Nonesuch", {}}; }});
+  // The 2-tone decode entry (1 up): one not in use takes the first in use,
+  // else 0. A cell that is no whole number fails the file.
+  for (const auto& [caption, editions] : {std::pair{20150, kEditionA}, std::pair{20120, kEditionB}})
+    r.push_back(
+        {.kind = kChannels,
+         .caption = {caption},
+         .form = Form::Value,
+         .editions = editions,
+         .value = [](QByteArrayView c, const model::DataSet& d, int32_t) -> std::optional<double> {
+           const std::optional<double> n = NumberOf(c);
+           if (!n || *n != std::floor(*n) || *n < -32768 || *n > 32767) return std::nullopt;
+           const auto used = [&d](double e) {
+             return e >= 1 && e <= static_cast<double>(d.Tone2Decode.size()) &&
+                    d.Tone2Decode[static_cast<size_t>(e - 1)].Valid > 0;
+           };
+           if (*n <= 0 || used(*n)) return n;
+           for (size_t e = 1; e <= d.Tone2Decode.size(); ++e)
+             if (used(static_cast<double>(e))) return static_cast<double>(e);
+           return 0;
+         },
+         .stored = &ChannelValue<&model::CHData::R2ToneDecGroup>,
+         .seeds =
+             [] {
+               return QList<QByteArray>{"0", "1", "2", "16", "17"};
+             }});
+  // Quick calls: the code number, checked against the call's signalling.
+  r.push_back(
+      {.kind = kQuickCalls,
+       .caption = {30312},
+       .form = Form::Value,
+       .value = &QuickCallNumber,
+       .stored = [](const model::DataSet& d, int32_t row) -> std::optional<double> {
+         const auto& calls = d.Header.OneKey.Q_Call;
+         if (row < 1 || row > static_cast<int32_t>(calls.size())) return std::nullopt;
+         return calls[static_cast<size_t>(row - 1)].Call_ID;
+       },
+       .seeds = [] { return QList<QByteArray>{"0", "1", "2", "16", "25", Text(30350), {}}; }});
+  // Brenlow's channels: the DTMF and 5-tone own IDs.
+  r.push_back({.kind = kChannels,
+               .caption = {20121},
+               .form = Form::Value,
+               .editions = kEditionB,
+               .value = &OwnIdReference<&model::DataSet::DTMFOwnIds>,
+               .stored = &ChannelValue<&model::CHData::DtmfOwnId>,
+               .seeds = &OwnIdSeeds});
+  r.push_back({.kind = kChannels,
+               .caption = {20122},
+               .form = Form::Value,
+               .editions = kEditionB,
+               .value = &OwnIdReference<&model::DataSet::Tone5OwnIds>,
+               .stored = &ChannelValue<&model::CHData::R5toneOwnId>,
+               .seeds = &OwnIdSeeds});
+  // Its scan-list positions: names the check resolves itself.
+  for (int k = 0; k < 8; ++k)
+    r.push_back({.kind = kChannels,
+                 .caption = {20123 + k},
+                 .form = Form::Reference,
+                 .editions = kEditionB,
+                 .seeds = [] {
+                   return QList<QByteArray>{"Scan 1", "Nonesuch", {}, " Scan 1 ", "Scan 1 x"};
+                 }});
+
+  // 5-tone codes: the standard by name, the tone period limited to 30 to
+  // 100 ms (70 for a cell that is no number), the name cut to the radio's 7
+  // characters.
+  constexpr auto opt = [](int id) { return Caption{id, 0, ' ', nullptr, true}; };
+  r.push_back(
+      {.kind = kFiveTones,
+       .caption = opt(60061),
+       .form = Form::Value,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+         return Pick(c, StandardTexts(false), 0);
+       },
+       .stored =
+           [](const model::DataSet& d, int32_t row) {
+             return EntryValue(d.Header.Tone5.Info, row, &model::Tone5Entry::ToneSet);
+           },
+       .seeds = [] { return OptionSeeds(StandardTexts(false)) << "zvei1"; }});
+  r.push_back(
+      {.kind = kFiveTones,
+       .caption = opt(60080),
+       .form = Form::Value,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+         const std::optional<double> ms = NumberOf(c);
+         return ms ? Whole(std::clamp(*ms, 30.0, 100.0)) : 70;
+       },
+       .stored =
+           [](const model::DataSet& d, int32_t row) {
+             return EntryValue(d.Header.Tone5.Info, row, &model::Tone5Entry::ToneLong);
+           },
+       .seeds =
+           [] { return QList<QByteArray>{"29", "30", "30.4", "100", "101", "Nonesuch", {}}; }});
+  r.push_back({.kind = kFiveTones,
+               .caption = opt(60305),
+               .form = Form::Text,
+               .width = 7,
+               .field = &FiveToneName});
+  // 2-tone codes: tones limited to 288 to 3106 Hz; a first tone that is no
+  // number leaves the entry out of use, a second one gives 0.
+  r.push_back(
+      {.kind = kTwoTones,
+       .caption = opt(60054),
+       .form = Form::Value,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+         const std::optional<double> hz = NumberOf(c);
+         if (!hz) return std::nullopt;
+         return std::clamp(*hz, 288.0, 3106.0);
+       },
+       .stored =
+           [](const model::DataSet& d, int32_t row) {
+             return EntryValue(d.Header.Tone2.Inf, row, &model::Tone2Entry::FirstTone);
+           },
+       .seeds = &ToneSeeds});
+  r.push_back({.kind = kTwoTones,
+               .caption = opt(60055),
+               .form = Form::Value,
+               .value = &LimitedTone<288, 3106, 0>,
+               .stored =
+                   [](const model::DataSet& d, int32_t row) {
+                     return EntryValue(d.Header.Tone2.Inf, row, &model::Tone2Entry::SecondTone);
+                   },
+               .seeds = &ToneSeeds});
+  r.push_back({.kind = kTwoTones,
+               .caption = opt(60304),
+               .form = Form::Text,
+               .width = 8,
+               .field = &TwoToneName});
+  // Status messages: cut to the radio's 31 bytes.
+  r.push_back(
+      {.kind = kStatus, .caption = {30321}, .form = Form::Text, .width = 31, .field = &StatusText});
+  // Brenlow's 5-tone own IDs: standards 1 to 14 by name, the decode response,
+  // the tone length (70 for a cell that is no number), the name.
+  r.push_back(
+      {.kind = kFiveToneOwnIds,
+       .caption = {30822},
+       .form = Form::Value,
+       .editions = kEditionB,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+         return Pick(c, StandardTexts(true), 0);
+       },
+       .stored = &ValueOf<&model::DataSet::Tone5OwnIds, &model::Tone5OwnIdEntry::ToneSet>,
+       .seeds = [] { return OptionSeeds(StandardTexts(true)) << "ZVEI1" << Text(3102); }});
+  r.push_back(
+      {.kind = kFiveToneOwnIds,
+       .caption = {30823},
+       .form = Form::Value,
+       .editions = kEditionB,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+         return Pick(c, ResponseTexts(60058, 60059, true), 0);
+       },
+       .stored = &ValueOf<&model::DataSet::Tone5OwnIds, &model::Tone5OwnIdEntry::UncodeAck>,
+       .seeds =
+           [] { return OptionSeeds(ResponseTexts(60058, 60059, true)) << Text(60057, true); }});
+  r.push_back(
+      {.kind = kFiveToneOwnIds,
+       .caption = {30824},
+       .form = Form::Value,
+       .editions = kEditionB,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+         const std::optional<double> ms = NumberOf(c);
+         // A length the radio's byte does not hold takes the editors'
+         // nearest, 30 or 100 ms.
+         if (!ms) return 70;
+         const std::optional<double> whole = Whole(*ms);
+         if (!whole) return std::nullopt;
+         return *whole < 0 ? 30 : *whole > 255 ? 100 : *whole;
+       },
+       .stored = &ValueOf<&model::DataSet::Tone5OwnIds, &model::Tone5OwnIdEntry::ToneLong>,
+       .seeds =
+           [] {
+             return QList<QByteArray>{"-1", "0", "5", "255", "256", "32767", "Nonesuch", {}};
+           }});
+  r.push_back({
+      .kind = kFiveToneOwnIds,
+      .caption = {30825},
+      .form = Form::Text,
+      .editions = kEditionB,
+      .width = 16,
+      .field = &FieldOf<&DataSet::Tone5OwnIds, &model::Tone5OwnIdEntry::Name>,
+  });
+  // Brenlow's 2-tone decode entries: tones without limits, the decode
+  // response, the name.
+  r.push_back(
+      {.kind = kTwoToneDecodes,
+       .caption = opt(60054),
+       .form = Form::Value,
+       .editions = kEditionB,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) { return NumberOf(c); },
+       .stored = &ValueOf<&model::DataSet::Tone2Decode, &model::Tone2DecodeData::FirstTone>,
+       .seeds = &ToneSeeds});
+  r.push_back(
+      {.kind = kTwoToneDecodes,
+       .caption = opt(60055),
+       .form = Form::Value,
+       .editions = kEditionB,
+       .value = &LimitedTone<0, 0, 0>,
+       .stored = &ValueOf<&model::DataSet::Tone2Decode, &model::Tone2DecodeData::SecondTone>,
+       .seeds = &ToneSeeds});
+  r.push_back(
+      {.kind = kTwoToneDecodes,
+       .caption = opt(60050),
+       .form = Form::Value,
+       .editions = kEditionB,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+         return Pick(c, ResponseTexts(60058, 60059, true), 0);
+       },
+       .stored = &ValueOf<&model::DataSet::Tone2Decode, &model::Tone2DecodeData::Decode_ACK>,
+       .seeds =
+           [] { return OptionSeeds(ResponseTexts(60058, 60059, true)) << Text(60057, true); }});
+  r.push_back({
+      .kind = kTwoToneDecodes,
+      .caption = opt(60304),
+      .form = Form::Text,
+      .editions = kEditionB,
+      .width = 16,
+      .field = &FieldOf<&DataSet::Tone2Decode, &model::Tone2DecodeData::ToneShow>,
+  });
+  // Brenlow's DTMF own IDs: the decode response (texts 1651 and 1653), the name.
+  r.push_back(
+      {.kind = kDtmfOwnIds,
+       .caption = {30712},
+       .form = Form::Value,
+       .editions = kEditionB,
+       .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
+         return Pick(c, ResponseTexts(1651, 1653, false), 0);
+       },
+       .stored = &ValueOf<&model::DataSet::DTMFOwnIds, &model::DTMFOwnIdEntry::UncodeAck>,
+       .seeds =
+           [] {
+             return OptionSeeds(ResponseTexts(1651, 1653, false)) << Text(1650) << Text(1652);
+           }});
+  r.push_back({
+      .kind = kDtmfOwnIds,
+      .caption = {30713},
+      .form = Form::Text,
+      .editions = kEditionB,
+      .width = 16,
+      .field = &FieldOf<&DataSet::DTMFOwnIds, &model::DTMFOwnIdEntry::Name>,
+  });
+  return r;
+}
+
+}  // namespace
 
 }  // namespace fuzz::listrules

@@ -6,8 +6,10 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,11 +27,12 @@ enum class Form : uint8_t {
   Code,       // a DTMF or 5-tone code: "*" and "#" are E and F, letters in any case
   Members,    // names joined by "|"
   Reference,  // the name of a record of another list
+  Value,      // judged by the value its record stores (`value`, `stored`)
   Other,      // judged by the export's round trip only
 };
 
 // A header text: language text `text` of section OTHER, or that text joined to
-// text `joined` by `joiner`, or a fixed text.
+// text `joined` by `joiner`, or a fixed text (joined so too when `joined` is set).
 struct Caption {
   int text = 0;
   int joined = 0;
@@ -51,6 +54,21 @@ struct Option {
 // when the row names no record of the list or the record is not in use.
 using TextField = QByteArrayView (*)(const model::DataSet& data, int32_t row);
 
+// The value a cell gives its record's field by the column's rule, the cell
+// without blanks around it and cut at a 0 byte; `data` is the working data
+// after the run, for a reference the import mends, and `row` the row's
+// number. nullopt where the rule
+// leaves the value to other checks (a half between two whole numbers, a
+// cell that leaves the field as the staged record had it).
+using CellValue = std::optional<double> (*)(QByteArrayView cell, const model::DataSet& data,
+                                            int32_t row);
+// The value the record of row `row` (1 up) stores; nullopt when the row
+// names no record in use.
+using StoredValue = std::optional<double> (*)(const model::DataSet& data, int32_t row);
+// The cells seeds give a column: each option, a text no option has, an empty
+// cell, numbers at and beyond the range.
+using SeedCells = QList<QByteArray> (*)();
+
 enum Editions : uint8_t { kEditionA = 1, kEditionB = 2, kBoth = 3 };
 
 struct ColumnRule {
@@ -65,6 +83,9 @@ struct ColumnRule {
   bool namesRow = false;                // the row's name in the lines about its list
   std::array<Caption, 4> companions{};  // Reference, Members: the cells telling the record
   Caption alsoRead{};                   // another header text the reader takes
+  CellValue value = nullptr;            // Value: what the cell stores
+  StoredValue stored = nullptr;         // Value: what the record holds
+  SeedCells seeds = nullptr;            // Value: the cells seeds give the column
 };
 
 // The rules of a kind in the running edition.
@@ -88,6 +109,14 @@ bool SameCaption(const Caption& a, const Caption& b);
 // The export texts an option cell's text gives, by the rule (the texts of
 // the "other" option for a text no option has, the empty cell included).
 std::vector<QByteArray> OptionWrites(const ColumnRule& rule, QByteArrayView cell);
+
+// A cell read as a number: blanks around it and a sign, digits with a
+// decimal point, an exponent with E or e; nothing else.
+std::optional<double> NumberOf(QByteArrayView cell);
+
+// A caption's or option's language text of section OTHER (or OPTION) in the
+// program's code page.
+QByteArray Text(int id, bool optionSection = false);
 
 // A text cell's stored form by its rule: blanks around it dropped, cut at a 0
 // byte, cut to `width` bytes without splitting a double-byte character, then
