@@ -12,7 +12,10 @@
 # and no two of its files (a header with its source) include each other,
 # directly or round about. A header also names no type of a later layer, not
 # even by a forward declaration: a type defined at namespace level in a later
-# layer's header may not appear in an earlier layer's header. Prints the
+# layer's header may not appear in an earlier layer's header. A kind's own
+# header (one declaring a function that hands over a CsvKindRow) is included
+# outside kinds/ by the kind table alone: the rest reaches a kind through its
+# row, never by the name of one of its functions. Prints the
 # include arrows counted and each one that runs back up; exits 1 when there
 # is any.
 set -euo pipefail
@@ -77,6 +80,17 @@ for header in $(find src/lists -name '*.h' | sort); do
       upward=$((upward + 1))
     fi
   done <"$types"
+done
+
+# The kinds' own headers, and who outside kinds/ includes one.
+for header in $(grep -l -E '^CsvKindRow [A-Za-z_][A-Za-z0-9_]*\(' src/lists/kinds/*.h); do
+  included=${header#src/}
+  while IFS= read -r user; do
+    [ "$user" = src/lists/runs/csv_kind_table.cpp ] && continue
+    echo "$user includes $included, a kind's own header"
+    upward=$((upward + 1))
+  done < <(grep -rlF --include='*.h' --include='*.cpp' "#include \"$included\"" src/lists |
+    grep -v '^src/lists/kinds/' || true)
 done
 
 # Files that include each other, round about: tsort names the loop.

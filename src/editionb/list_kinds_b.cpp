@@ -3,13 +3,13 @@
 #include "editionb/csv_channels_b.h"
 #include "editionb/csv_lists_b.h"
 #include "editionb/import_staging_b.h"
-#include "lists/files/list_settings.h"
 #include "lists/kinds/csv_group_lists.h"
 #include "lists/kinds/csv_one_keys.h"
 #include "lists/kinds/csv_signalling.h"
 #include "lists/kinds/csv_simple_lists.h"
 #include "lists/kinds/import_staging.h"
 #include "lists/kinds/list_merge.h"
+#include "lists/runs/list_setting_dialogs.h"
 
 namespace editionb {
 

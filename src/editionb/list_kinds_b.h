@@ -4,8 +4,8 @@
 // kind table, and the installation of that table and of the merge's
 // parameters into the list library.
 
-#include "lists/files/list_settings.h"
 #include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_setting_dialogs.h"
 
 namespace editionb {
 

@@ -35,6 +35,7 @@
 #include "link/link_state.h"
 #include "link/transfer_hooks.h"
 #include "lists/files/list_settings.h"
+#include "lists/runs/list_setting_dialogs.h"
 #include "model/band.h"
 #include "model/channel_record_form.h"
 #include "model/channel_template.h"

@@ -5,7 +5,6 @@
 #include "image/image_limits.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/files/csv_reader.h"
-#include "lists/files/list_messages.h"
 #include "lists/import/import_comparison.h"
 #include "lists/import/import_message.h"
 #include "lists/kinds/csv_channel_cells.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "channel_list_files.h"
-#include "lists/files/list_messages.h"
+#include "lists/import/import_message.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/channel_template.h"
 #include "model/lang_text.h"

@@ -6,7 +6,7 @@
 
 #include "lists/csv/safe_file_writer.h"
 #include "lists/files/csv_writer.h"
-#include "lists/files/list_messages.h"
+#include "lists/import/import_message.h"
 #include "lists/runs/list_runs.h"
 #include "model/list_options.h"
 #include "test_kinds.h"

@@ -6,8 +6,8 @@
 #include <QFile>
 
 #include "lists/files/csv_reader.h"
-#include "lists/files/list_messages.h"
 #include "lists/files/list_set_file.h"
+#include "lists/import/import_message.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"
 #include "model/lookups.h"

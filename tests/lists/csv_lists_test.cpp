@@ -8,7 +8,7 @@
 
 #include "csv_kind_fixture.h"
 #include "lists/files/csv_reader.h"
-#include "lists/files/list_messages.h"
+#include "lists/import/import_message.h"
 #include "model/list_options.h"
 #include "platform/codec.h"
 

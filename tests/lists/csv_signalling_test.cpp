@@ -5,7 +5,6 @@
 #include "csv_kind_fixture.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/files/csv_reader.h"
-#include "lists/files/list_messages.h"
 #include "lists/import/import_message.h"
 #include "model/lookups.h"
 #include "model/tone_standards.h"

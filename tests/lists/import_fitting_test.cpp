@@ -10,7 +10,6 @@
 
 #include "list_run_fixture.h"
 #include "lists/csv/csv_cells.h"
-#include "lists/files/list_messages.h"
 #include "lists/import/import_message.h"
 #include "lists/runs/list_runs.h"
 #include "model/channel_template.h"

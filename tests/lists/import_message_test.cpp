@@ -61,30 +61,34 @@ TEST_F(ImportMessageTest, ASettingLineUsesItsLanguagesSeparators) {
 TEST_F(ImportMessageTest, KeptLinesNameKeyRowsAndEmptyReferencesAlike) {
   struct Case {
     const char* what;
-    QString rowText;
+    int32_t row;
+    bool byKey;
     QString before;
     QString now;
     const char* line;
   } cases[] = {
-      {"a key's row", QStringLiteral("One Touch 1"), QStringLiteral("Bob"), QStringLiteral("Off"),
+      {"a key's row", 1, true, QStringLiteral("Bob"), QStringLiteral("Off"),
        "One Touch Operations, One Touch 1, Call Target: \"Bob\" is now \"Off\""},
       {"an emptied reference",
-       {},
+       4,
+       false,
        QStringLiteral("Scan 1"),
        {},
        "One Touch Operations, row 4, Call Target: \"Scan 1\" is now \"None\""},
       {"a reference filled",
-       {},
+       4,
+       false,
        {},
        QStringLiteral("Scan 1"),
        "One Touch Operations, row 4, Call Target: \"None\" is now \"Scan 1\""},
   };
   for (const Case& c : cases) {
-    ImportChange kept{{QStringLiteral("One Touch Operations"), 4, QStringLiteral("Call Target")},
-                      c.before,
-                      c.now,
-                      ImportChange::KeptChanged};
-    kept.rowText = c.rowText;
+    ImportChange kept{
+        {QStringLiteral("One Touch Operations"), c.row, QStringLiteral("Call Target")},
+        c.before,
+        c.now,
+        ImportChange::KeptChanged};
+    kept.rowByKey = c.byKey;
     EXPECT_EQ(lists::ChangeLine(kept), QString::fromUtf8(c.line)) << c.what;
   }
   // A cell of a file read keeps its empty value: the file gave it so.
@@ -125,17 +129,26 @@ TEST_F(ImportMessageTest, AStopIsNamedByRowKeyOrLine) {
                 QStringLiteral("\r\na.csv\r\nReading stopped at line 12: the list holds at most "
                                "4002 rows"));
 
+  // A column its file heads with no caption is named by its number.
+  lists::ReadStop unheaded;
+  unheaded.reason = lists::ReadStop::CellUnreadable;
+  unheaded.row = 7;
+  unheaded.columnPosition = 2;
+  unheaded.cell = "y";
   const std::vector<lists::FileRead> files = {
       {QStringLiteral("ok.csv"), 0, false, false, false, {}},
       {QStringLiteral("refused.csv"), 2, true, false, false, {}},
       {QStringLiteral("keys.csv"), 14, true, false, false, byKey},
       {QStringLiteral("a.csv"), 0, true, false, false, byLine},
+      {QStringLiteral("bare.csv"), 0, true, false, false, unheaded},
   };
   EXPECT_EQ(lists::FailedFileLines(files),
             QStringList({QStringLiteral("refused.csv"),
                          QStringLiteral("keys.csv, One Touch 3: its Call Type cell \"x\" holds no "
                                         "value this column can take"),
-                         QStringLiteral("a.csv, line 12: the list holds at most 4002 rows")}));
+                         QStringLiteral("a.csv, line 12: the list holds at most 4002 rows"),
+                         QStringLiteral("bare.csv, row 7: its column 3 cell \"y\" holds no "
+                                        "value this column can take")}));
 }
 
 // A long list is shown from a little before its first difference, so that a

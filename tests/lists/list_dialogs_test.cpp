@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "list_run_fixture.h"
-#include "lists/files/list_messages.h"
 #include "lists/import/import_conflicts.h"
 #include "lists/import/import_message.h"
 #include "lists/runs/csv_kind_table.h"

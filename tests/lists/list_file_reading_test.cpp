@@ -6,7 +6,7 @@
 
 #include "list_run_fixture.h"
 #include "lists/csv/csv_cells.h"
-#include "lists/files/list_messages.h"
+#include "lists/import/import_message.h"
 #include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "platform/codec.h"

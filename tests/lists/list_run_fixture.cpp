@@ -96,8 +96,7 @@ QString ListRunTest::Closing(const QString& ending, const QStringList& paths,
                                    lists::WriterColumnCaption(row, n.kind, n.column)};
       lists::ImportChange change{place, lists::CellText(n.given), n.stored,
                                  lists::ImportChange::KeptChanged};
-      if (lists::CsvKinds().Row(n.kind)->rowNumbering == lists::RowNumbering::KeyName)
-        change.rowText = model::KeyNameText(n.row);
+      change.rowByKey = lists::CsvKinds().Row(n.kind)->rowNumbering == lists::RowNumbering::KeyName;
       lines << lists::ChangeLine(change);
       continue;
     }

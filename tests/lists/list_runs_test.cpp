@@ -14,7 +14,6 @@
 #include "datafile/change_test.h"
 #include "list_run_fixture.h"
 #include "lists/csv/csv_cells.h"
-#include "lists/files/list_messages.h"
 #include "lists/files/list_set_file.h"
 #include "lists/import/import_conflicts.h"
 #include "lists/import/import_message.h"
@@ -214,12 +213,12 @@ TEST_F(ListRunTest, ListSetEntriesThatFailAreNamedAndTheRunGoesOn) {
   EXPECT_EQ(result.failedFiles, QStringList({missing, odd}));
   // A file that is not there says so, and so does the run's end, once: it
   // is not among the files read in part.
-  EXPECT_EQ(Messages(), QStringList({ReadFailureOf(kAddressBook, missing) + QStringLiteral("\r\n") +
-                                         model::LangText(98924),
-                                     ImportFailure(20, odd),
-                                     QStringLiteral("Import Complete!\r\n\r\n") +
-                                         model::LangText(98925) + QStringLiteral("\r\n") + missing +
-                                         QStringLiteral("\r\n") + odd}));
+  EXPECT_EQ(Messages(),
+            QStringList({ReadFailureOf(kAddressBook, missing) + QStringLiteral("\r\n") +
+                             model::LangText(98924),
+                         ImportFailure(20, odd),
+                         QStringLiteral("Import Complete!\r\n\r\n") + model::LangText(98925) +
+                             QStringLiteral("\r\n") + missing + QStringLiteral("\r\n") + odd}));
   EXPECT_EQ(SmsText(0), QStringLiteral("Hello"));
   EXPECT_EQ(progress_.closes, 1);
   EXPECT_FALSE(progress_.open);

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "lists/runs/list_setting_dialogs.h"
 #include "lists/ui/frm_extended.h"
 #include "lists/ui/frm_tool_mode.h"
 #include "model/lang_text.h"

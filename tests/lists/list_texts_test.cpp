@@ -5,8 +5,8 @@
 #include <QSet>
 #include <map>
 
-#include "lists/files/list_settings.h"
 #include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_setting_dialogs.h"
 #include "platform/ini_file.h"
 #include "support/test_env.h"
 

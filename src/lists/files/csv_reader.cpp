@@ -144,6 +144,7 @@ void LeaveRowOut(ListReading& reading, const CsvKindRow& row, int kind, QByteArr
     stop.reason = ReadStop::CellUnreadable;
     stop.column =
         FileColumnCaption(st.headerCells, st.currentPosition, row, kind, st.currentColumn);
+    stop.columnPosition = st.currentPosition;
     stop.cell = cell.toByteArray();
   } else {
     stop.reason = st.currentRow < 1 ? ReadStop::RowOutOfRange : ReadStop::TooManyRows;

@@ -40,12 +40,13 @@ struct ReadStop {
     RecordCut,       // the file ends inside a record
   };
   Reason reason = None;
-  std::optional<int64_t> row;  // the row number, as its cell gives it
-  QString key;                 // the key's name, for rows numbered by key
-  int32_t line = 0;            // the line of the file, 1-based; 0 for none
-  int32_t rows = 0;            // how many rows the list holds
-  QString column;              // CellUnreadable: the column's caption
-  QByteArray cell;             // and the cell as given
+  std::optional<int64_t> row;   // the row number, as its cell gives it
+  QString key;                  // the key's name, for rows numbered by key
+  int32_t line = 0;             // the line of the file, 1-based; 0 for none
+  int32_t rows = 0;             // how many rows the list holds
+  QString column;               // CellUnreadable: the column's caption ("" none),
+  int16_t columnPosition = -1;  // its position in the file (0 up),
+  QByteArray cell;              // and the cell as given
 };
 
 // The longest line a list file may hold (in characters); the DMR ID list
@@ -60,7 +61,7 @@ struct CsvReadState {
   // The line split last held more than 100 cells; those after the 100th
   // were dropped.
   bool cellsDropped = false;
-  bool newGroupListLayout = false;        // NewGroupListLayout
+  bool newGroupListLayout = false;  // NewGroupListLayout
   // The file was not read in full: it could not be read, its header was
   // refused, its kind is outside the table, or its reading stopped early.
   bool failed = false;

@@ -5,8 +5,6 @@
 #include "lists/csv/csv_cells.h"
 #include "lists/csv/csv_line.h"
 #include "lists/csv/safe_file_writer.h"
-#include "lists/files/list_messages.h"
-#include "model/lang_text.h"
 
 namespace lists {
 
@@ -57,7 +55,6 @@ bool WriteListFile(const CsvKindRow* row, int kind, const QString& path, SafeFil
     if (writer.Open(path) && WriteRows(kind, *row, writer) && writer.Commit()) return true;
     writer.Discard();
   }
-  ShowListFileMessage(kExportToFileError, kind, path);
   return false;
 }
 
@@ -97,7 +94,6 @@ QString FileColumnCaption(const std::vector<QByteArray>& headerCells, int16_t po
   if (position >= 0 && at < headerCells.size()) caption = CellText(TrimCell(headerCells[at]));
   // A file without a header line: the column as the writer heads it.
   if (caption.isEmpty()) caption = WriterColumnCaption(row, kind, columnId);
-  if (caption.isEmpty()) caption = model::LangText(98914).arg(position + 1);
   return caption;
 }
 

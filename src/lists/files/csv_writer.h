@@ -19,9 +19,9 @@ class SafeFileWriter;
 // Writes one list file of a kind from the working set: the header line, then
 // one line per row in use, first cell the row number; every cell quoted, CR LF
 // after every line. The file replaces an older one only when every line was
-// written; on failure "ExportToFileError---" is shown and an older file of that
-// name stays as it was. True when the file was written. A kind outside the
-// table (`row` null) fails.
+// written; on failure an older file of that name stays as it was. True when
+// the file was written; a failure the caller shows (ShowListFileNotWritten).
+// A kind outside the table (`row` null) fails.
 bool WriteListFile(const CsvKindRow* row, int kind, const QString& path, SafeFileWriter& writer);
 
 // A row's cells after the row number as the kind's writer writes them, into
@@ -41,7 +41,8 @@ std::vector<WrittenColumn> WrittenColumns(const CsvKindRow& row, int kind);
 // The caption the writer gives a column of the kind; empty when it writes none.
 QString WriterColumnCaption(const CsvKindRow& row, int kind, int16_t columnId);
 // The caption of a file's column: its header cell, else the writer's caption
-// of its column id, else "column" and its number.
+// of its column id; empty when neither names it (a message then names the
+// column by its position: ColumnCaption).
 QString FileColumnCaption(const std::vector<QByteArray>& headerCells, int16_t position,
                           const CsvKindRow& row, int kind, int16_t columnId);
 

@@ -12,10 +12,8 @@
 #include "lists/csv/csv_split.h"
 #include "lists/csv/list_parts.h"
 #include "lists/files/csv_writer.h"
-#include "lists/kinds/csv_channels.h"
 #include "lists/kinds/csv_fields.h"
 #include "model/list_options.h"
-#include "model/lookups.h"
 
 namespace lists {
 
@@ -44,11 +42,6 @@ QByteArray StoredCode(QByteArrayView cell) {
 // The cell `index` of cells split from a line; empty beyond them.
 QByteArrayView CellAt(const CsvCellBuffer& cells, int index) {
   return index >= 0 && index < cells.Count() ? cells.Cell(index) : QByteArrayView();
-}
-
-// The name of a row numbered by key; empty for a row named by its number.
-QString RowText(const CsvKindRow& row, int32_t number) {
-  return row.rowNumbering == RowNumbering::KeyName ? model::KeyNameText(number) : QString();
 }
 
 // --- The files read -----------------------------------------------------------
@@ -106,7 +99,7 @@ class FileComparison {
   QByteArrayView Given(int16_t position) const { return CellAt(given_, position); }
   QByteArrayView Written(int index) const { return CellAt(written_, index); }
   QString CaptionAt(int16_t position, int16_t id) const {
-    return FileColumnCaption(file_.headerCells, position, row_, kind_, id);
+    return ColumnCaption(FileColumnCaption(file_.headerCells, position, row_, kind_, id), position);
   }
 
   const GivenFile& file_;
@@ -321,11 +314,11 @@ void FileComparison::HiddenFits(int32_t row) {
       continue;
     }
     // Named by the caption the field's window shows.
-    out_.Add({{file_.path, row,
-               HiddenFitCaption(static_cast<model::RecordPart>(fit.part), fit.field)},
-              fit.value,
-              {},
-              ImportChange::HiddenFit});
+    out_.Add(
+        {{file_.path, row, HiddenFitCaption(static_cast<model::RecordPart>(fit.part), fit.field)},
+         fit.value,
+         {},
+         ImportChange::HiddenFit});
   }
 }
 
@@ -437,7 +430,7 @@ void KeptListComparison::Line(int32_t number, int index, QByteArrayView before,
                       CellText(before),
                       CellText(now),
                       ImportChange::KeptChanged};
-  change.rowText = RowText(row_, number);
+  change.rowByKey = row_.rowNumbering == RowNumbering::KeyName;
   out_.Add(std::move(change));
 }
 

@@ -9,7 +9,6 @@
 
 #include "lists/csv/csv_cells.h"
 #include "lists/import/import_message.h"
-#include "lists/kinds/csv_contacts.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/kinds/kind_row.h"
 #include "model/list_options.h"
@@ -143,14 +142,22 @@ class StagedIndex {
   std::unordered_map<int64_t, Records> byId_;
 };
 
-// The call type of the row being read: the cell of its column `callTypeColumn`,
-// 0 when it has none.
-int16_t RowCallType(const CsvReadState& st, int16_t callTypeColumn) {
+// The column of a kind that gives the call type a radio ID is checked with,
+// and how the kind reads its cell; none for a kind without one.
+struct CallTypeColumn {
+  int16_t id = -1;
+  decltype(CsvKindOps::CallTypeOfCell) ofCell = nullptr;
+};
+
+// The call type of the row being read: the cell of its call-type column as
+// the kind reads it, 0 when it has none.
+int16_t RowCallType(const CsvReadState& st, const CallTypeColumn& column) {
+  if (!column.ofCell) return 0;
   const int count = std::min(st.cells.Count(), static_cast<int>(st.columnMap.size()));
   int16_t callType = 0;
   for (int i = 0; i < count; ++i)
-    if (st.columnMap[static_cast<size_t>(i)].columnId == callTypeColumn)
-      callType = ContactCallTypeOfCell(st.cells.Cell(i));
+    if (st.columnMap[static_cast<size_t>(i)].columnId == column.id)
+      callType = column.ofCell(st.cells.Cell(i));
   return callType;
 }
 
@@ -168,14 +175,14 @@ class ImportConflicts::Indexes {
       : kinds_(kinds),
         indexes_(static_cast<size_t>(kinds.Count())),
         checked_(indexes_.size()),
-        callTypeColumn_(indexes_.size(), int16_t{-1}) {
+        callTypeColumn_(indexes_.size()) {
     for (int k = 0; k < kinds.Count(); ++k) {
       const CsvKindRow& row = *kinds.Row(k);
       // The DMR ID list takes no part in the checks.
       if (row.dmrIdList) continue;
       for (const CsvColumn& column : row.ops.columns) {
         if (column.duplicates == DuplicateRole::CallType)
-          callTypeColumn_[static_cast<size_t>(k)] = column.id;
+          callTypeColumn_[static_cast<size_t>(k)] = {column.id, row.ops.CallTypeOfCell};
         else if (column.duplicates != DuplicateRole::None)
           checked_[static_cast<size_t>(k)].push_back({column.id, column.duplicates});
       }
@@ -201,17 +208,17 @@ class ImportConflicts::Indexes {
       if (c.columnId == columnId) return c.role;
     return DuplicateRole::None;
   }
-  int16_t CallTypeColumn(int kind) const {
+  CallTypeColumn CallTypeOf(int kind) const {
     return kind >= 0 && static_cast<size_t>(kind) < callTypeColumn_.size()
                ? callTypeColumn_[static_cast<size_t>(kind)]
-               : int16_t{-1};
+               : CallTypeColumn{};
   }
 
  private:
   const CsvListKindTable& kinds_;
   std::vector<StagedIndex> indexes_;
   std::vector<std::vector<CheckedColumn>> checked_;
-  std::vector<int16_t> callTypeColumn_;
+  std::vector<CallTypeColumn> callTypeColumn_;
 };
 
 ImportConflicts::ImportConflicts(const ListReading& reading)
@@ -295,7 +302,7 @@ CellCheck ImportConflicts::CheckCell(const CsvReadState& file, int kind, int32_t
                                      int16_t columnId, QByteArrayView cell,
                                      QByteArray& replacement) {
   const int16_t callType = indexes_->Role(kind, columnId) == DuplicateRole::RadioIdOfCallType
-                               ? RowCallType(file, indexes_->CallTypeColumn(kind))
+                               ? RowCallType(file, indexes_->CallTypeOf(kind))
                                : int16_t{0};
   int32_t earlier = -1;
   const ImportConflictKind found = Check(kind, row, columnId, cell, callType, earlier);

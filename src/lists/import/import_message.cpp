@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "lists/csv/csv_cells.h"
-#include "lists/files/list_messages.h"
 #include "lists/import/conflict_kind.h"
 #include "model/field_captions.h"
 #include "model/lang_text.h"
+#include "model/lookups.h"
 #include "platform/notifier.h"
 
 namespace lists {
@@ -41,6 +41,12 @@ QString RowPlace(int64_t row, const QString& key = {}) {
   return key.isEmpty() ? model::LangText(98930).arg(row) : key;
 }
 
+// The row of a change: a key row by the key's name.
+QString RowPlace(const ImportChange& change) {
+  const int32_t row = change.place.row;
+  return RowPlace(row, change.rowByKey ? model::KeyNameText(row) : QString());
+}
+
 // Where a reading stopped: its row, else its line.
 QString StopPlace(const ReadStop& stop) {
   if (!stop.key.isEmpty() || stop.row) return RowPlace(stop.row.value_or(0), stop.key);
@@ -61,7 +67,8 @@ QString StopReason(const ReadStop& stop) {
     case ReadStop::TooManyRows:
       return model::LangText(98938).arg(stop.rows);
     case ReadStop::CellUnreadable:
-      return model::LangText(98939).arg(stop.column, CellText(stop.cell));
+      return model::LangText(98939).arg(ColumnCaption(stop.column, stop.columnPosition),
+                                        CellText(stop.cell));
     case ReadStop::RecordCut:
       return model::LangText(98940);
     case ReadStop::None:
@@ -116,7 +123,7 @@ QString ImportChanges::Text() const {
 
 QString ChangeLine(const ImportChange& change) {
   const CellPlace& p = change.place;
-  const QString row = RowPlace(p.row, change.rowText);
+  const QString row = RowPlace(change);
   switch (change.kind) {
     case ImportChange::LeftOut:
       return model::LangText(98912).arg(p.file, row, p.column, Shown(change.given));
@@ -158,6 +165,10 @@ QString ListLine(const ListChange& change) {
 }
 
 QString NumberedColumnCaption(int16_t position) { return model::LangText(98914).arg(position + 1); }
+
+QString ColumnCaption(const QString& caption, int16_t position) {
+  return caption.isEmpty() ? NumberedColumnCaption(position) : caption;
+}
 
 QString TwiceGivenColumnCaption(const QString& caption, int16_t position) {
   return model::LangText(98946).arg(caption, NumberedColumnCaption(position));
@@ -321,6 +332,62 @@ void ShowImportEnd(std::span<const FileRead> files, const ImportChanges& changes
 void ShowExportEnd(const QStringList& failedFiles) {
   ShowRunEnd(QStringLiteral("Export Complete!"), model::LangText(98903), failedFiles);
 }
+
+QString ListFileMessage(const char* word, int kind, const QString& path) {
+  return QLatin1String(word) + QString::number(kind) + QStringLiteral("--") + path;
+}
+
+void ShowListFileNotWritten(int kind, const QString& path) {
+  platform::MsgBox(ListFileMessage(kExportToFileError, kind, path));
+}
+
+void ShowSettingNotSaved(const QString& path) {
+  platform::MsgBox(model::LangText(98900) + kLineEnd + path, platform::Buttons::Ok,
+                   platform::Icon::Warning);
+}
+
+QString ListWindowCaption(bool import) { return model::LangText(import ? 29100 : 29130); }
+
+QString ListSetCaption(bool import) { return model::LangText(import ? 29101 : 29131); }
+
+QString ListSetButtonCaption(bool import) {
+  return model::WithAccessKey(ListSetCaption(import), u'A');
+}
+
+QString ListSetFileType() { return model::LangText(29104); }
+
+QString ListRunButtonCaption(bool import) {
+  return import ? model::WithAccessKey(model::LangText(29102), u'I')
+                : model::WithAccessKey(model::LangText(29132), u'E');
+}
+
+QString ListCloseButtonCaption() { return model::WithAccessKey(model::LangText(29103), u'C'); }
+
+QString KindButtonCaption(const QString& kindName, char accessKey) {
+  return model::WithAccessKey(kindName, QLatin1Char(accessKey));
+}
+
+QString ContactDownloadsFileType() { return QStringLiteral("Down Contact List"); }
+
+QString ReplaceFileQuestion(const QString& path) {
+  return path + kLineEnd + model::LangText(99120);
+}
+
+QString ListRunProgressCaption() { return model::LangText(30603); }
+
+QString OptionalColumnsCaption() { return model::LangText(29300); }
+
+QString OptionalColumnsLabel() { return model::LangText(12005); }
+
+QString OptionalColumnCaption(int headerTextId) { return model::LangText(headerTextId); }
+
+QString NameModeCaption() { return QStringLiteral("Mode Select"); }
+
+QString NameModeBoxCaption() {
+  return QStringLiteral("Contacts name is not unique    Channel name is not unique");
+}
+
+QString NameModeOkCaption() { return QStringLiteral("&OK"); }
 
 void ShowListSetNotRead() { platform::MsgBox(QStringLiteral("ImportFromFileListError")); }
 

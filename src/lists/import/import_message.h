@@ -1,9 +1,12 @@
 #pragma once
 
-// Every text an import or export run shows: the boxes the reading of a file
-// calls for, the duplicate checks' questions and report, and the end of a run
-// with what it changed. The reading, the duplicate checks, the merge and the
-// comparison record facts (FileNotice, the conflict found, ImportChange,
+// Every text the list windows, their boxes and an import or export run show:
+// the captions of the import and export windows and of the optional-columns
+// window, the boxes the reading and writing of a file call for, the box of a
+// settings file not saved, the duplicate checks' questions and report, and the
+// end of a run with what it changed. The reading, the writer, the settings
+// files, the duplicate checks, the merge and the comparison record facts
+// (FileNotice, ReadStop, a failed write, the conflict found, ImportChange,
 // ListChange, SettingChange); only this module words them.
 
 #include <QString>
@@ -38,7 +41,9 @@ struct ImportChange {
   QString given;   // as the file gives it; of a kept list, the cell before the run
   QString stored;  // as the export now writes it
   Kind kind = Changed;
-  QString rowText{};  // of a row numbered by key, the key's name, which names the row
+  // The row is numbered by key: `place.row` is the key (1 up), which its
+  // name names.
+  bool rowByKey = false;
 };
 
 // What became of a list as a whole.
@@ -110,6 +115,8 @@ class ImportChanges {
 // The caption of a column by its number (position 0 up), for a header cell
 // that names no column; that of a column given twice: its caption and number.
 QString NumberedColumnCaption(int16_t position);
+// A column of a file: its caption (FileColumnCaption), else its number.
+QString ColumnCaption(const QString& caption, int16_t position);
 QString TwiceGivenColumnCaption(const QString& caption, int16_t position);
 // A value fitted that no column shows is named by the caption its field's
 // window shows.
@@ -162,6 +169,46 @@ void ShowImportEnd(std::span<const FileRead> files, const ImportChanges& changes
 // The end of an export run: "Export Complete!", or the message naming the
 // files that could not be written.
 void ShowExportEnd(const QStringList& failedFiles);
+// The fixed messages of one list file: the word, the kind in decimal, "--"
+// and the path. A file refused, one that could not be read, one that could
+// not be written.
+inline constexpr char kImportFromFileError[] = "ImportFromFileError---";
+inline constexpr char kImportFromFileErrorr[] = "ImportFromFileErrorr---";
+inline constexpr char kExportToFileError[] = "ExportToFileError---";
+QString ListFileMessage(const char* word, int kind, const QString& path);
+// The box of a list file that could not be written (WriteListFile false).
+void ShowListFileNotWritten(int kind, const QString& path);
+// The box of a settings file that could not be saved: the setting holds
+// until the program ends.
+void ShowSettingNotSaved(const QString& path);
+
+// The texts of the import (`import`) and export windows: the window's
+// caption, the list-set button's caption and question and its file type, the
+// run and Close buttons, a kind's button (its name and access key), the type
+// of the radio's downloaded contact lists and the question before a file is
+// replaced.
+QString ListWindowCaption(bool import);
+QString ListSetCaption(bool import);
+QString ListSetButtonCaption(bool import);
+QString ListSetFileType();
+QString ListRunButtonCaption(bool import);
+QString ListCloseButtonCaption();
+QString KindButtonCaption(const QString& kindName, char accessKey);
+QString ContactDownloadsFileType();
+QString ReplaceFileQuestion(const QString& path);
+// The caption of a run's progress window.
+QString ListRunProgressCaption();
+// The optional-columns window: its caption, the line above its boxes and a
+// box, by the header text its column has.
+QString OptionalColumnsCaption();
+QString OptionalColumnsLabel();
+QString OptionalColumnCaption(int headerTextId);
+// The name-mode window's texts, fixed English in every language: its
+// caption, its box and its OK button.
+QString NameModeCaption();
+QString NameModeBoxCaption();
+QString NameModeOkCaption();
+
 // A list-set file that cannot be read ("ImportFromFileListError") or
 // written ("ExportToFileListError").
 void ShowListSetNotRead();

@@ -647,23 +647,6 @@ void FinishRow(RowReading& reading, int, int32_t row) {
 
 }  // namespace
 
-std::optional<DcsCell> DcsOfCell(QByteArrayView t) {
-  if (t.isEmpty() || t.front() != 'D') return std::nullopt;
-  const QByteArrayView digits = t.sliced(1).first(std::min<qsizetype>(3, t.size() - 1));
-  const auto octal = [](char c) { return c >= '0' && c <= '7'; };
-  if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), octal)) return DcsCell{};
-  DcsCell dcs;
-  for (const char c : digits) dcs.code = static_cast<int16_t>(dcs.code * 8 + (c - '0'));
-  if (t.back() == 'I') dcs.code = static_cast<int16_t>(dcs.code + 512);
-  // The digits may be fewer than three: the code ends at the first other character.
-  qsizetype end = 1;
-  while (end < t.size() && end <= 3 && octal(t[end])) ++end;
-  const QByteArrayView rest = t.sliced(end);
-  // "n" reads as "N" does; "i" is no inversion.
-  dcs.whole = rest.isEmpty() || rest == "N" || rest == "n" || rest == "I";
-  return dcs;
-}
-
 QString ChannelCsvEnumText(int, int16_t columnId, int32_t value, int32_t type) {
   const EnumCaptions captions = EnumOf(columnId, type);
   if (captions.ids.empty()) return {};

@@ -194,11 +194,13 @@ RecordKeys StagedContactKeys(int32_t row) {
   return {c.Valid > 0, QByteArrayView(c.Name, sizeof c.Name), c.Code, c.Call_Type};
 }
 
-}  // namespace
-
+// The call type a call-type cell stores (0 when no text names one), by the
+// texts of the file being read.
 int16_t ContactCallTypeOfCell(QByteArrayView cell) {
   return Texts().callTypeCells.Find(TrimCell(cell), 0);
 }
+
+}  // namespace
 
 CsvKindOps ContactCsvOps(ContactList list) {
   return ContactCsvOps(list, &PrepareEditionAContactTexts, kColumns);
@@ -217,6 +219,7 @@ CsvKindOps ContactCsvOps(ContactList list, void (*prepareTexts)(int kind),
           .CsvEnumText = &ContactEnumText,
           .StagedKeys = ids ? &StagedContactKeys<ContactList::DmrIds>
                             : &StagedContactKeys<ContactList::Contacts>,
+          .CallTypeOfCell = &ContactCallTypeOfCell,
           .columns = columns};
 }
 

@@ -97,8 +97,4 @@ void PrepareContactTexts(const ContactCsvColumns& columns);
 CsvKindRow ContactKindRow();
 CsvKindRow DmrIdKindRow();
 
-// The call type a call-type cell stores (0 when no text names one), by the
-// texts of the file being read.
-int16_t ContactCallTypeOfCell(QByteArrayView cell);
-
 }  // namespace lists

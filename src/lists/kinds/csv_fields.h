@@ -123,6 +123,18 @@ inline WholeCell ReadInt32Cell(QByteArrayView cell) {
   return ReadWholeCell(cell, INT32_MIN, INT32_MAX);
 }
 
+// The DCS code a tone cell (cut at both ends) gives: for a text beginning
+// with a capital "D", the one to three octal digits after it (0 when they are
+// anything else), plus 512 when the text ends in "I"; nullopt for a text that
+// is no DCS code. "D023N", "D023" and "D23" give 19, "D023I" 531, "D8" and
+// "D9X" 0; "d023n" is no DCS code. `whole`: the text is the code and nothing
+// else: "D", one to three octal digits, then "N" (or "n"), "I" or nothing.
+struct DcsCell {
+  int16_t code = 0;
+  bool whole = false;
+};
+std::optional<DcsCell> DcsOfCell(QByteArrayView cell);
+
 // The IDs the data file holds for radio IDs, digital contacts and DMR ID list
 // entries: 24 bits. A save refuses any other.
 constexpr int64_t kMaxRadioId = 16777215;

@@ -121,6 +121,9 @@ struct CsvColumn {
 //   takes from the row's cells together. Null: nothing.
 // - StagedKeys: the keys of the staged record of a row (1 to the capacity)
 //   for the duplicate checks. Null: the kind's records have no names.
+// - CallTypeOfCell: the call type a cell of the kind's CallType column
+//   (DuplicateRole) names, by the texts of the file being read; 0 when no
+//   text names one. Null: the kind's radio IDs are checked with call type 0.
 // - columns, newerLayoutColumns: the kind's table of columns (in the writer's
 //   order where it has one), for the closing message and the kind table;
 //   those of the newer header layout apart.
@@ -137,6 +140,7 @@ struct CsvKindOps {
   void (*FinishRow)(RowReading& reading, int kind, int32_t row) = nullptr;
   void (*ClearStagingRow)(int kind, int32_t row) = nullptr;
   RecordKeys (*StagedKeys)(int32_t row) = nullptr;
+  int16_t (*CallTypeOfCell)(QByteArrayView cell) = nullptr;
   std::span<const CsvColumn> columns{};
   std::span<const CsvColumn> newerLayoutColumns{};
 };

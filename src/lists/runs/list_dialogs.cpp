@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "lists/import/import_message.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
-#include "model/lang_text.h"
 #include "platform/notifier.h"
 
 namespace lists {
@@ -16,10 +16,9 @@ namespace {
 using platform::Answer;
 using platform::Buttons;
 
-
 // The list-set file's type list.
 QList<platform::FileFilter> ListSetFilters() {
-  return {{model::LangText(29104), QStringLiteral("*.LST")}};
+  return {{ListSetFileType(), QStringLiteral("*.LST")}};
 }
 
 ListCommandEnd AfterRun(const ListRunResult& result) {
@@ -61,18 +60,11 @@ ListDialogRules::ListDialogRules(ListDialogMode mode) : mode_(mode) {
   paths_ = QStringList(CsvKinds().Count());
 }
 
-QString ListDialogRules::Caption() const { return model::LangText(IsImport() ? 29100 : 29130); }
-QString ListDialogRules::ListCaption() const { return model::LangText(IsImport() ? 29101 : 29131); }
-QString ListDialogRules::ListButtonCaption() const {
-  return model::WithAccessKey(ListCaption(), u'A');
-}
-QString ListDialogRules::RunCaption() const {
-  return IsImport() ? model::WithAccessKey(model::LangText(29102), u'I')
-                    : model::WithAccessKey(model::LangText(29132), u'E');
-}
-QString ListDialogRules::CloseCaption() const {
-  return model::WithAccessKey(model::LangText(29103), u'C');
-}
+QString ListDialogRules::Caption() const { return ListWindowCaption(IsImport()); }
+QString ListDialogRules::ListCaption() const { return ListSetCaption(IsImport()); }
+QString ListDialogRules::ListButtonCaption() const { return ListSetButtonCaption(IsImport()); }
+QString ListDialogRules::RunCaption() const { return ListRunButtonCaption(IsImport()); }
+QString ListDialogRules::CloseCaption() const { return ListCloseButtonCaption(); }
 
 bool ListDialogRules::HasRow(int kind) const {
   return std::find(kinds_.begin(), kinds_.end(), kind) != kinds_.end();
@@ -80,7 +72,7 @@ bool ListDialogRules::HasRow(int kind) const {
 
 QString ListDialogRules::RowCaption(int kind) {
   const CsvKindRow* row = CsvKinds().Row(kind);
-  return row ? model::WithAccessKey(CsvKindName(kind), QLatin1Char(row->accessKey)) : QString();
+  return row ? KindButtonCaption(CsvKindName(kind), row->accessKey) : QString();
 }
 
 QString ListDialogRules::Path(int kind) const {
@@ -91,7 +83,7 @@ QList<platform::FileFilter> ListDialogRules::Filters(int kind) const {
   QList<platform::FileFilter> filters = {{CsvKindName(kind), QStringLiteral("*.CSV")}};
   const CsvKindRow* row = CsvKinds().Row(kind);
   if (IsImport() && row && row->contactDownloads)
-    filters.push_back({QStringLiteral("Down Contact List"), QStringLiteral("*.cgi")});
+    filters.push_back({ContactDownloadsFileType(), QStringLiteral("*.cgi")});
   return filters;
 }
 
@@ -107,8 +99,7 @@ void ListDialogRules::CommandIn(int kind) {
   // The program asks about an existing file itself, once.
   request.confirmOverwrite = false;
   path = platform::CurrentFileChooser().ChooseSave(request).value_or(QString());
-  if (!path.isEmpty() && QFileInfo::exists(path) &&
-      !Confirmed(path + QStringLiteral("\r\n") + model::LangText(99120)))
+  if (!path.isEmpty() && QFileInfo::exists(path) && !Confirmed(ReplaceFileQuestion(path)))
     path.clear();
 }
 

@@ -11,7 +11,6 @@
 #include "lists/import/import_run.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/grid_observer.h"
-#include "model/lang_text.h"
 #include "model/progress.h"
 #include "model/text_trim.h"
 
@@ -111,7 +110,7 @@ ListRunResult RunListImport(const QStringList& pathsByKind) {
     return {ListRunEnd::Completed, {}};
   }
   run.reading.StartStaging();
-  if (progress.StageCount() > 0) progress.ShowProgress(model::LangText(30603));
+  if (progress.StageCount() > 0) progress.ShowProgress(ListRunProgressCaption());
 
   QStringList failedFiles;
   for (const int kind : chosen) {
@@ -161,7 +160,9 @@ bool ExportListFile(int kind, const QString& path) {
 }
 
 bool ExportListFile(int kind, const QString& path, SafeFileWriter& writer) {
-  return WriteListFile(CsvKinds().Row(kind), kind, path, writer);
+  if (WriteListFile(CsvKinds().Row(kind), kind, path, writer)) return true;
+  ShowListFileNotWritten(kind, path);
+  return false;
 }
 
 ListRunResult RunListSetExport(const QString& listSetPath) {
@@ -201,7 +202,7 @@ ListSetImport ImportListSet(ImportRun& run, const QString& listSetPath, QStringL
       lastStaged = i;
     }
   }
-  if (progress.StageCount() > 0) progress.ShowProgress(model::LangText(30603));
+  if (progress.StageCount() > 0) progress.ShowProgress(ListRunProgressCaption());
 
   // Entries beyond the progress table share its last stage, which only the
   // last of them completes.

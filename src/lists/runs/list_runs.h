@@ -70,7 +70,8 @@ enum class ListSetImport { Read, Refused, Failed };
 // "ImportFromFileListError" (Failed); a refused row ends the reading
 // (Refused). The files that failed are added to `failedFiles`.
 ListSetImport ImportListSet(ImportRun& run, const QString& listSetPath, QStringList& failedFiles);
-// Writes one list file of a kind of the table in force (WriteListFile).
+// Writes one list file of a kind of the table in force (WriteListFile); a
+// failure shows "ExportToFileError---".
 bool ExportListFile(int kind, const QString& path);
 bool ExportListFile(int kind, const QString& path, SafeFileWriter& writer);
 // Writes the list-set file, then every entry's file into its folder; a

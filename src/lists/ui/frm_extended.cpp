@@ -7,15 +7,15 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-#include "model/lang_text.h"
+#include "lists/import/import_message.h"
 #include "model/ui/dialog_helpers.h"
 
 namespace lists {
 
 Frm_Extended::Frm_Extended(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Frm_Extended"));
-  setWindowTitle(model::LangText(29300));
-  Label1 = new QLabel(model::LangText(12005), this);
+  setWindowTitle(OptionalColumnsCaption());
+  Label1 = new QLabel(OptionalColumnsLabel(), this);
   Label1->setObjectName(QStringLiteral("Label1"));
 
   auto* boxes = new QVBoxLayout;

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "lists/files/list_settings.h"
+#include "lists/runs/list_setting_dialogs.h"
 
 class QCheckBox;
 class QLabel;

@@ -5,18 +5,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "lists/files/list_settings.h"
+#include "lists/import/import_message.h"
+#include "lists/runs/list_setting_dialogs.h"
 
 namespace lists {
 
 Frm_ToolMode::Frm_ToolMode(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Frm_ToolMode"));
-  // This dialog's texts are fixed English in every language.
-  setWindowTitle(QStringLiteral("Mode Select"));
-  Check1 = new QCheckBox(
-      QStringLiteral("Contacts name is not unique    Channel name is not unique"), this);
+  setWindowTitle(NameModeCaption());
+  Check1 = new QCheckBox(NameModeBoxCaption(), this);
   Check1->setObjectName(QStringLiteral("Check1"));
-  CommandOK = new QPushButton(QStringLiteral("&OK"), this);
+  CommandOK = new QPushButton(NameModeOkCaption(), this);
   CommandOK->setObjectName(QStringLiteral("CommandOK"));
   CommandOK->setDefault(true);
 
