@@ -4,7 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVENDRA_WERROR=ON -DVENDRA_SANITIZE=ON \
+# Debug information is kept to line tables (-g1): the sanitizers' reports need
+# no more, and full information costs about a fifth of the compile time. The
+# gold linker links the test and benchmark programs in about half the time.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DVENDRA_WERROR=ON -DVENDRA_SANITIZE=ON \
   -DVENDRA_TESTS=ON -DVENDRA_BENCH=ON >/dev/null
 cmake --build build/test
 # A fresh build has no test times yet: ctest starts from those of an earlier
