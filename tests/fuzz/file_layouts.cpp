@@ -321,6 +321,12 @@ constexpr Field kPallaxChannelEnd[] = {
     B("simplex", 1236),
 };
 
+// Edition A's channel entry: the sister's up to R2ToneDecGroup, then these.
+constexpr Field kEditionAChannelEnd[] = {
+    B("link_measure", 1234), B("simplex", 1236), B("DigiAprsUpDate", 1240),
+    B("DigiAprsUpNum", 1240),
+};
+
 // Edition A's first option block holds AutoRepeaterB before kOptionFirstMiddle
 // and ends with BookOwnId after it.
 constexpr Field kEditionAOptionFirstB[] = {
@@ -627,9 +633,18 @@ void Entries(Walk& w, Rows& rows, const char* table, int last, bool idPlusOne, c
   });
 }
 
-void ReadSisterLists(Walk& w, bool corvel, bool contactsPacked, FileFields& out) {
+// How a model's version lays out its lists: the width of a radio ID's name,
+// whether the contacts are a packed stream, and the version above which the
+// friend marks follow the DMR ID list.
+struct ListRules {
+  int nameMax;
+  bool contactsPacked;
+  int friendsAbove;
+};
+
+void ReadLists(Walk& w, const ListRules& rules, FileFields& out) {
   w.Part("the radio IDs");
-  const int nameMax = corvel && w.Above(1254) ? 26 : 16;
+  const int nameMax = rules.nameMax;
   Entries(w, out.lists["Person"], "a radio ID", 249, true, [&](FieldTexts& id) {
     id["CC"] = "0";
     id["Code"] = N(static_cast<int64_t>(w.Unsigned(3)));
@@ -665,7 +680,7 @@ void ReadSisterLists(Walk& w, bool corvel, bool contactsPacked, FileFields& out)
   });
   w.Part("the contacts");
   Rows& contacts = out.lists["Contacts"];
-  if (contactsPacked) {
+  if (rules.contactsPacked) {
     PackedContacts(w, contacts, 10000);
   } else {
     List(w, 2, [&] {
@@ -679,7 +694,7 @@ void ReadSisterLists(Walk& w, bool corvel, bool contactsPacked, FileFields& out)
   w.Part("the DMR ID list");
   Rows& ids = out.lists["RX_Contacts"];
   PackedContacts(w, ids, 160000);
-  if (w.Above(1235))
+  if (w.Above(rules.friendsAbove))
     List(w, 2, [&] {
       const int index = static_cast<int>(w.Unsigned(3));
       if (!InRange(w, "a friend", index, 0, 159999)) return;
@@ -769,7 +784,7 @@ FileFields SisterFileFields(const Container& file, bool corvel) {
     // A report flag above 1 is kept as 1.
     if (corvel && w.Above(1241) && std::stoi(ch["DigiAprsUpDate"]) > 1) ch["DigiAprsUpDate"] = "1";
   });
-  ReadSisterLists(w, corvel, contactsPacked, out);
+  ReadLists(w, {corvel && w.Above(1254) ? 26 : 16, contactsPacked, 1235}, out);
   ReadPromptTones(w, out.settings);
 
   w.Part("the APRS settings");
@@ -826,44 +841,48 @@ FileFields EditionAFileFields(const Container& file) {
   FileFields out;
   Walk w(file.payload, file.version);
   w.Take(14);
-  if (w.Above(1241)) w.Take(1);
+  // Older files have no packing flag: their contacts are packed.
+  const bool contactsPacked = !w.Above(1241) || w.Byte() == 1;
   ReadSignalling(w, w.Above(1234) ? 7 : 6, out.settings);
   w.Part("the first option block");
   w.Read(kOptionFirst, out.option);
   w.Read(kEditionAOptionFirstB, out.option);
   w.Read(kOptionFirstMiddle, out.option);
   w.Read(kEditionAOptionFirstEnd, out.option);
-  if (w.Failed()) {
-    out.failure = w.Failure();
-    return out;
-  }
+  ReadAlarmAndKeys(w, out.settings);
 
-  // The last sections have fixed widths by version: the second option block,
-  // APRS and the power-on settings end the payload.
-  int tail = 0;
-  for (const std::span<const Field> record :
-       {std::span<const Field>(kEditionAOptionSecond), std::span<const Field>(kEditionAPowerOn)})
-    for (const Field& f : record)
-      if (w.Above(f.above)) tail += f.width;
-  const bool aprs = w.Above(1240);
-  if (aprs)
-    for (const Field& f : kEditionAAprs) tail += f.width;
-  Walk end(file.payload, file.version, static_cast<int>(file.payload.size()) - tail);
-  end.Part("the second option block");
-  end.Read(kEditionAOptionSecond, out.option);
-  end.Part("the APRS settings");
-  if (aprs) {
-    end.Read(kEditionAAprs, out.aprs);
+  w.Part("the channels");
+  List(w, 2, [&] {
+    const int index = w.Short();
+    if (!InRange(w, "a channel", index, 0, 4001)) return;
+    FieldTexts& ch = out.channels[index];
+    ch = {{"Valid", "1"}};
+    // The sister's entry up to R2ToneDecGroup, which its last field follows.
+    w.Read(std::span<const Field>(kSisterChannel).first(std::size(kSisterChannel) - 1), ch);
+    w.Read(kEditionAChannelEnd, ch);
+  });
+  ReadLists(w, {16, contactsPacked, 1233}, out);
+  ReadPromptTones(w, out.settings);
+  // The auto-repeater limits, which Brenlow does not take.
+  w.Part("the auto-repeater limits");
+  if (w.Above(1237)) w.Take(4 * 4);
+
+  w.Part("the second option block");
+  w.Read(kEditionAOptionSecond, out.option);
+  w.Part("the APRS settings");
+  if (w.Above(1240)) {
+    w.Read(kEditionAAprs, out.aprs);
   } else {
     for (const Field& f : kEditionAAprs) out.aprs[f.key] = f.absent;
     for (const auto& [key, value] : kEditionAAprsDefaults) out.aprs[key] = value;
     for (int i = 0; i < 8; ++i) out.aprs["DigiUpChan" + std::to_string(i)] = "4002";
   }
-  end.Part("the power-on settings");
-  end.Read(kEditionAPowerOn, out.option);
-  if (!end.Failed() && end.At() < w.At())
-    end.Fail("the last sections overlap the first option block");
-  out.failure = end.Failure();
+  w.Part("the power-on settings");
+  w.Read(kEditionAPowerOn, out.option);
+  if (!w.Failed() && w.At() != file.payload.size())
+    w.Fail("the sections end at byte " + std::to_string(w.At()) + " of " +
+           std::to_string(file.payload.size()));
+  out.failure = w.Failure();
   return out;
 }
 

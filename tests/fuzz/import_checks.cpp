@@ -1033,21 +1033,6 @@ bool ListsAlike(
   return true;
 }
 
-// The source's list of the program's own type at `rows`.
-ListSource OwnTypeList(const sistermodels::StdListGroup& g, const void* rows) {
-  const char* base = static_cast<const char*>(rows);
-  if (!g.fields)
-    return {true, {}, [base, &g](size_t r) {
-              return SourceTexts{
-                  {"Value", sistermodels::StdNumberText(LoadAs<double>(base + r * g.stride))}};
-            }};
-  return {true,
-          [base, &g](size_t r) { return LoadAs<int16_t>(base + r * g.stride + g.validOffset); },
-          [base, &g](size_t r) {
-            return TextsOf({*ListForm(g.groupKey), *g.fields}, base + r * g.stride);
-          }};
-}
-
 // A list the check read from the file by its own layout: a row it holds is
 // in use as its "Valid" says.
 ListSource FileList(const layouts::Rows& rows) {
@@ -1114,8 +1099,16 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
   Replace(dtmf, "ID", StdForm::Text, sizeof ownDtmf.Code,
           ownDtmf.Valid > 0 ? FixedText(ownDtmf.Code, sizeof ownDtmf.Code) : std::string());
   Replace(dtmf, "UncodeAck", StdForm::Int16, 2, Number(ownDtmf.UncodeAck));
-  if (!SharedSettingsAlike(c, SettingsTexts(SettingsOf(source)), SettingsOf(opened), tone5, dtmf,
-                           opened))
+  // A file in the container is read by the check's own layouts; a legacy
+  // file's settings records as edition A's readers read them.
+  const std::optional<layouts::Container> container = layouts::ReadContainer(file);
+  layouts::FileFields fields;
+  if (container) {
+    fields = layouts::EditionAFileFields(*container);
+    if (!fields.failure.empty()) return "edition A's file read by its layout: " + fields.failure;
+  }
+  if (!SharedSettingsAlike(c, container ? fields.settings : SettingsTexts(SettingsOf(source)),
+                           SettingsOf(opened), tone5, dtmf, opened))
     return c.Difference();
 
   // Options: the lock switches are bits of LockBits, BookOwnId is a power-on
@@ -1129,9 +1122,7 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
   const RecordForm aprsForm = Form<model::APRSData>(vocab::Aprs());
   SourceTexts sourceOptions;
   SourceTexts sourceAprs;
-  if (const std::optional<layouts::Container> container = layouts::ReadContainer(file)) {
-    layouts::FileFields fields = layouts::EditionAFileFields(*container);
-    if (!fields.failure.empty()) return "edition A's file read by its layout: " + fields.failure;
+  if (container) {
     sourceOptions = std::move(fields.option);
     sourceAprs = std::move(fields.aprs);
   } else {
@@ -1145,24 +1136,19 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
       !c.Record("APRS", {model::kPartAprs}, sourceAprs, ValuesOf(aprsForm, &opened.APRS, opened)))
     return c.Difference();
 
-  // The lists: a legacy file's read by the check's own layouts, a file in the
-  // container's as edition A's readers read them.
-  auto& from = const_cast<model::DataSet&>(source);
-  layouts::FileFields legacy;
-  const bool inContainer = layouts::ReadContainer(file).has_value();
-  if (!inContainer) {
-    legacy = layouts::EditionALegacyFields(file);
+  // The lists, read from the file's bytes by the check's own layouts.
+  if (!container) {
+    fields = layouts::EditionALegacyFields(file);
     c.ExcuseNamedFields();
-    if (!legacy.failure.empty())
-      return "edition A's legacy file read by its layout: " + legacy.failure;
+    if (!fields.failure.empty())
+      return "edition A's legacy file read by its layout: " + fields.failure;
   }
   ListsAlike(
       c, opened,
-      [&](const sistermodels::StdListGroup& g) -> ListSource {
-        if (inContainer) return OwnTypeList(g, g.records(from));
-        if (std::string_view(g.groupKey) == "Channel") return FileList(legacy.channels);
-        const auto at = legacy.lists.find(g.groupKey);
-        return at == legacy.lists.end() ? ListSource{} : FileList(at->second);
+      [&fields](const sistermodels::StdListGroup& g) -> ListSource {
+        if (std::string_view(g.groupKey) == "Channel") return FileList(fields.channels);
+        const auto at = fields.lists.find(g.groupKey);
+        return at == fields.lists.end() ? ListSource{} : FileList(at->second);
       },
       [&opened](std::string_view group, size_t row, OpenedValues& values) {
         // A channel's one scan list is the first position of its set.
