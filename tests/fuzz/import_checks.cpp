@@ -1099,16 +1099,25 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
   Replace(dtmf, "ID", StdForm::Text, sizeof ownDtmf.Code,
           ownDtmf.Valid > 0 ? FixedText(ownDtmf.Code, sizeof ownDtmf.Code) : std::string());
   Replace(dtmf, "UncodeAck", StdForm::Int16, 2, Number(ownDtmf.UncodeAck));
-  // A file in the container is read by the check's own layouts; a legacy
-  // file's settings records as edition A's readers read them.
+  // The file read by the check's own layouts. The legacy reader brings a
+  // value out of range into range before the import: a difference in a field
+  // the correction message names is excused there.
   const std::optional<layouts::Container> container = layouts::ReadContainer(file);
   layouts::FileFields fields;
   if (container) {
     fields = layouts::EditionAFileFields(*container);
     if (!fields.failure.empty()) return "edition A's file read by its layout: " + fields.failure;
+  } else {
+    fields = layouts::EditionALegacyFields(file);
+    if (!fields.failure.empty())
+      return "edition A's legacy file read by its layout: " + fields.failure;
+    c.ExcuseNamedFields();
+    // A full file holds no prompt tones and no example text: the open keeps
+    // what the data held, as edition A's readers leave it.
+    for (auto& [name, record] : SettingsTexts(SettingsOf(source)))
+      fields.settings.emplace(name, record);
   }
-  if (!SharedSettingsAlike(c, container ? fields.settings : SettingsTexts(SettingsOf(source)),
-                           SettingsOf(opened), tone5, dtmf, opened))
+  if (!SharedSettingsAlike(c, fields.settings, SettingsOf(opened), tone5, dtmf, opened))
     return c.Difference();
 
   // Options: the lock switches are bits of LockBits, BookOwnId is a power-on
@@ -1120,16 +1129,10 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
   for (const char* key : {"AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"})
     Remove(options, key);
   const RecordForm aprsForm = Form<model::APRSData>(vocab::Aprs());
-  SourceTexts sourceOptions;
-  SourceTexts sourceAprs;
-  if (container) {
-    sourceOptions = std::move(fields.option);
-    sourceAprs = std::move(fields.aprs);
-  } else {
-    sourceOptions = TextsOf(Form<model::OptionData>(vocab::Option()), &source.Header.Option);
-    AddTexts(sourceOptions, Form<model::PowerOnChannel>(vocab::OptionPowerOn()), &source.PowerOn);
-    sourceAprs = TextsOf(aprsForm, &source.APRS);
-  }
+  // A full legacy file holds no APRS and no power-on settings: nothing of
+  // them is compared.
+  SourceTexts sourceOptions = std::move(fields.option);
+  SourceTexts sourceAprs = std::move(fields.aprs);
   KeepRingBits(sourceOptions);
   if (!c.Record("Option", {model::kPartOptions}, sourceOptions, options,
                 {"Knob_Lock", "Keyboard_Lock", "SideKey_Lock", "ForcedLock"}) ||
@@ -1137,12 +1140,6 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
     return c.Difference();
 
   // The lists, read from the file's bytes by the check's own layouts.
-  if (!container) {
-    fields = layouts::EditionALegacyFields(file);
-    c.ExcuseNamedFields();
-    if (!fields.failure.empty())
-      return "edition A's legacy file read by its layout: " + fields.failure;
-  }
   ListsAlike(
       c, opened,
       [&fields](const sistermodels::StdListGroup& g) -> ListSource {
