@@ -1,6 +1,7 @@
 #include "fuzz/file_layouts.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -321,6 +322,12 @@ constexpr Field kPallaxChannelEnd[] = {
     B("simplex", 1236),
 };
 
+// Edition A's channel entry: the sister's up to R2ToneDecGroup, then these.
+constexpr Field kEditionAChannelEnd[] = {
+    B("link_measure", 1234), B("simplex", 1236), B("DigiAprsUpDate", 1240),
+    B("DigiAprsUpNum", 1240),
+};
+
 // Edition A's first option block holds AutoRepeaterB before kOptionFirstMiddle
 // and ends with BookOwnId after it.
 constexpr Field kEditionAOptionFirstB[] = {
@@ -627,9 +634,18 @@ void Entries(Walk& w, Rows& rows, const char* table, int last, bool idPlusOne, c
   });
 }
 
-void ReadSisterLists(Walk& w, bool corvel, bool contactsPacked, FileFields& out) {
+// How a model's version lays out its lists: the width of a radio ID's name,
+// whether the contacts are a packed stream, and the version above which the
+// friend marks follow the DMR ID list.
+struct ListRules {
+  int nameMax;
+  bool contactsPacked;
+  int friendsAbove;
+};
+
+void ReadLists(Walk& w, const ListRules& rules, FileFields& out) {
   w.Part("the radio IDs");
-  const int nameMax = corvel && w.Above(1254) ? 26 : 16;
+  const int nameMax = rules.nameMax;
   Entries(w, out.lists["Person"], "a radio ID", 249, true, [&](FieldTexts& id) {
     id["CC"] = "0";
     id["Code"] = N(static_cast<int64_t>(w.Unsigned(3)));
@@ -665,7 +681,7 @@ void ReadSisterLists(Walk& w, bool corvel, bool contactsPacked, FileFields& out)
   });
   w.Part("the contacts");
   Rows& contacts = out.lists["Contacts"];
-  if (contactsPacked) {
+  if (rules.contactsPacked) {
     PackedContacts(w, contacts, 10000);
   } else {
     List(w, 2, [&] {
@@ -679,7 +695,7 @@ void ReadSisterLists(Walk& w, bool corvel, bool contactsPacked, FileFields& out)
   w.Part("the DMR ID list");
   Rows& ids = out.lists["RX_Contacts"];
   PackedContacts(w, ids, 160000);
-  if (w.Above(1235))
+  if (w.Above(rules.friendsAbove))
     List(w, 2, [&] {
       const int index = static_cast<int>(w.Unsigned(3));
       if (!InRange(w, "a friend", index, 0, 159999)) return;
@@ -769,7 +785,7 @@ FileFields SisterFileFields(const Container& file, bool corvel) {
     // A report flag above 1 is kept as 1.
     if (corvel && w.Above(1241) && std::stoi(ch["DigiAprsUpDate"]) > 1) ch["DigiAprsUpDate"] = "1";
   });
-  ReadSisterLists(w, corvel, contactsPacked, out);
+  ReadLists(w, {corvel && w.Above(1254) ? 26 : 16, contactsPacked, 1235}, out);
   ReadPromptTones(w, out.settings);
 
   w.Part("the APRS settings");
@@ -826,44 +842,48 @@ FileFields EditionAFileFields(const Container& file) {
   FileFields out;
   Walk w(file.payload, file.version);
   w.Take(14);
-  if (w.Above(1241)) w.Take(1);
+  // Older files have no packing flag: their contacts are packed.
+  const bool contactsPacked = !w.Above(1241) || w.Byte() == 1;
   ReadSignalling(w, w.Above(1234) ? 7 : 6, out.settings);
   w.Part("the first option block");
   w.Read(kOptionFirst, out.option);
   w.Read(kEditionAOptionFirstB, out.option);
   w.Read(kOptionFirstMiddle, out.option);
   w.Read(kEditionAOptionFirstEnd, out.option);
-  if (w.Failed()) {
-    out.failure = w.Failure();
-    return out;
-  }
+  ReadAlarmAndKeys(w, out.settings);
 
-  // The last sections have fixed widths by version: the second option block,
-  // APRS and the power-on settings end the payload.
-  int tail = 0;
-  for (const std::span<const Field> record :
-       {std::span<const Field>(kEditionAOptionSecond), std::span<const Field>(kEditionAPowerOn)})
-    for (const Field& f : record)
-      if (w.Above(f.above)) tail += f.width;
-  const bool aprs = w.Above(1240);
-  if (aprs)
-    for (const Field& f : kEditionAAprs) tail += f.width;
-  Walk end(file.payload, file.version, static_cast<int>(file.payload.size()) - tail);
-  end.Part("the second option block");
-  end.Read(kEditionAOptionSecond, out.option);
-  end.Part("the APRS settings");
-  if (aprs) {
-    end.Read(kEditionAAprs, out.aprs);
+  w.Part("the channels");
+  List(w, 2, [&] {
+    const int index = w.Short();
+    if (!InRange(w, "a channel", index, 0, 4001)) return;
+    FieldTexts& ch = out.channels[index];
+    ch = {{"Valid", "1"}};
+    // The sister's entry up to R2ToneDecGroup, which its last field follows.
+    w.Read(std::span<const Field>(kSisterChannel).first(std::size(kSisterChannel) - 1), ch);
+    w.Read(kEditionAChannelEnd, ch);
+  });
+  ReadLists(w, {16, contactsPacked, 1233}, out);
+  ReadPromptTones(w, out.settings);
+  // The auto-repeater limits, which Brenlow does not take.
+  w.Part("the auto-repeater limits");
+  if (w.Above(1237)) w.Take(4 * 4);
+
+  w.Part("the second option block");
+  w.Read(kEditionAOptionSecond, out.option);
+  w.Part("the APRS settings");
+  if (w.Above(1240)) {
+    w.Read(kEditionAAprs, out.aprs);
   } else {
     for (const Field& f : kEditionAAprs) out.aprs[f.key] = f.absent;
     for (const auto& [key, value] : kEditionAAprsDefaults) out.aprs[key] = value;
     for (int i = 0; i < 8; ++i) out.aprs["DigiUpChan" + std::to_string(i)] = "4002";
   }
-  end.Part("the power-on settings");
-  end.Read(kEditionAPowerOn, out.option);
-  if (!end.Failed() && end.At() < w.At())
-    end.Fail("the last sections overlap the first option block");
-  out.failure = end.Failure();
+  w.Part("the power-on settings");
+  w.Read(kEditionAPowerOn, out.option);
+  if (!w.Failed() && w.At() != file.payload.size())
+    w.Fail("the sections end at byte " + std::to_string(w.At()) + " of " +
+           std::to_string(file.payload.size()));
+  out.failure = w.Failure();
   return out;
 }
 
@@ -872,10 +892,10 @@ namespace {
 // --- Edition A's legacy file --------------------------------------------------------
 
 // A record's field in the legacy file: its key, its offset in the record and
-// how it is stored: i16, i32 (signed, little-endian), u8, f64 or a text of
+// how it is stored: i16, i32 (signed, little-endian), u8, f32, f64 or a text of
 // `width` bytes (up to its first 0 byte). `count` elements of i16 or i32
 // follow one another as "Key[i]", the first `countKey` of them taken.
-enum class Stored : uint8_t { I16, I32, U8, F64, Text };
+enum class Stored : uint8_t { I16, I32, U8, F32, F64, Text };
 struct At {
   const char* key;
   int offset;
@@ -954,6 +974,110 @@ constexpr At kLegacyTone2Decode[] = {
     {"SecondTone", 12, Stored::F64}, {"Decode_ACK", 20, Stored::U8},
     {"ToneShow", 21, Stored::Text, 16},
 };
+
+// The settings records: the header's, and the APRS and power-on records that
+// end a counted file.
+#define I16(key, at) {key, at, Stored::I16}
+#define U8(key, at) {key, at, Stored::U8}
+constexpr At kLegacyTone5[] = {
+    U8("UncodeAck", 1), U8("UncodeToneSet", 2), U8("UncodeToneCount", 3),
+    U8("UncodeToneLong", 4), U8("EncodeDelay", 11), U8("EndTM", 12), U8("LockOutTM", 13),
+    U8("UncodeResetTime", 14), I16("FirstDelay", 15), I16("Beep", 17), I16("ANI_InterChar", 19),
+    I16("StopTimeCode", 21), I16("StopTime", 23), I16("DecodeTime", 25),
+    I16("FirstDelayAfterStop", 27), {"UncodeTones2", 29, Stored::Text, 7},
+};
+// The legacy 6-byte own code, which stands for an empty 7-byte one.
+constexpr At kLegacyTone5OwnCode[] = {{"UncodeTones2", 5, Stored::Text, 6}};
+constexpr At kLegacyDefineTS[] = {{"Code", 8157, Stored::I16, 0, 16}};
+constexpr At kLegacyTone5DecodeCode[] = {
+    U8("CodeType", 0), U8("UncodeAck", 1), U8("ToneCount", 2), {"Tones", 3, Stored::Text, 13},
+    {"ToneShow", 16, Stored::Text, 16},
+};
+constexpr At kLegacyTone5Code[] = {
+    I16("ID", 0), I16("Valid", 2), U8("CodeType", 4), U8("ToneSet", 5), U8("ToneCount", 6),
+    U8("ToneLong", 7), {"Tones", 8, Stored::Text, 40}, {"ToneShow", 48, Stored::Text, 8},
+};
+constexpr At kLegacyDtmf[] = {
+    I16("InterCode", 360), I16("GroupCode", 362), I16("UncodeAck", 364), I16("TM", 366),
+    I16("EncodeDelay", 368), I16("DECTM", 370), {"ID", 372, Stored::Text, 3}, I16("Beep", 375),
+    I16("ENDTM", 377), I16("LOCKOUTTM", 379), I16("Speed", 381), I16("PTTID", 383),
+    I16("D_Code", 385),
+};
+constexpr At kLegacyDtmfCode[] = {{"Code", 0, Stored::Text, 16}, I16("Length", 16)};
+constexpr At kLegacyTone2[] = {
+    {"Decode_FirstTone", 0, Stored::F64}, {"Decode_SecondTone", 8, Stored::F64},
+    U8("Decode_ACK", 16), U8("Tone1", 17), U8("Tone2", 18), U8("LongTone", 19),
+    U8("Interval", 20), U8("ResetTime", 21), U8("Beep", 22), U8("DecodeType", 23),
+};
+constexpr At kLegacyTone2Code[] = {
+    I16("ID", 0), I16("Valid", 2), {"FirstTone", 4, Stored::F64},
+    {"SecondTone", 12, Stored::F64}, {"ToneShow", 20, Stored::Text, 8},
+};
+constexpr At kLegacyOption[] = {
+    I16("Beep", 0), I16("DSP", 2), I16("KeyLock", 4), I16("AutoPowerOff", 6), I16("TOT", 8),
+    I16("Language", 10), I16("StartDspSet", 12), I16("Password", 14), I16("Step", 16),
+    I16("SQL1", 18), I16("SQL2", 20), I16("PowerSave", 22), I16("VOX", 24),
+    I16("VOX_Delay", 26), I16("ScanType", 28), I16("MicLevel", 30), I16("PF1_S", 32),
+    I16("PF2_S", 34), I16("PF3_S", 36), I16("P1_S", 38), I16("P2_S", 40), I16("PF1_L", 42),
+    I16("PF2_L", 44), I16("PF3_L", 46), I16("P1_L", 48), I16("P2_L", 50), I16("RMV1", 52),
+    I16("RMV2", 54), I16("STE_Type", 56), I16("STE_Freq", 58), I16("GroupTalkHold", 60),
+    I16("PersonTalkHold", 62), I16("PreWave", 64), I16("Preamble", 66), I16("Work_FMCH", 68),
+    I16("FM_VFO", 70), I16("Work_Zone1", 72), I16("Work_Zone2", 74), I16("FM_En", 76),
+    I16("Record_En", 78), I16("FailAlarm", 80), I16("MonType", 82), I16("Lightness", 84),
+    I16("AutoBKLightTime", 86), I16("Gps", 88), I16("MsgRing", 90), I16("FreqDis", 92),
+    I16("FmMon", 94), I16("MainState", 96), I16("SubMode", 98), I16("TBST", 100),
+    I16("CallRing", 102), I16("TmZone", 104), I16("TalkTips", 106), I16("OverVoice", 108),
+    I16("VoxHeadset", 110), {"Start_Char", 112, Stored::Text, 14},
+    {"Password_Char", 128, Stored::Text, 8}, I16("Voice_Note", 138), I16("SqOnVoice", 140),
+    I16("IdleWait", 142), I16("MissCallFilter", 144), I16("Boot_Sound", 146),
+    I16("TalkOverPoint", 148), I16("MaxVol", 150), U8("DigiStunKillEn", 152),
+    U8("RemoteMoniEn", 154), U8("GpsReplyEn", 155), U8("ContactOutSetEn", 156),
+    {"Start_Char2", 157, Stored::Text, 14}, U8("PfLongTime", 173), U8("VolNoteEn", 174),
+    U8("AutoRepeater", 175), U8("DigiMoni", 176), U8("AprsUpDate", 177),
+    {"AprsTxFreq", 178, Stored::F64}, U8("ManDownWait", 186), U8("AnaHoldTime", 187),
+    U8("DateDisKind", 188), {"VfoScanFreq0", 189, Stored::F32}, {"VfoScanFreq1", 193, Stored::F32},
+    {"VfoScanFreq2", 197, Stored::F32}, {"VfoScanFreq3", 201, Stored::F32},
+    U8("UhfAutoRep", 205), U8("VhfAutoRep", 206), U8("CurTalkPathHold", 207),
+    U8("PriZoneA", 208), U8("PriZoneB", 209), U8("EnSoundEffect", 210), U8("MsgOacsuSet", 211),
+    U8("DigiMoniCc", 212), U8("DigiMoniId", 213), U8("DigiMoniSlot", 214),
+    U8("LastCallDis", 215), U8("EarMaxVol", 216), U8("GpsTextUsed", 217), U8("RecordDelay", 218),
+    U8("CallModeDisKind", 219), U8("CallSignRedDis", 220), U8("MeasurePeriod", 221),
+    U8("MenuDisWorkContact", 222), U8("KeyVoiceSet", 223), U8("DisUnitSet", 224),
+    U8("Knob_Lock", 225), U8("Keyboard_Lock", 226), U8("SideKey_Lock", 227),
+    U8("TxLastCallDis", 228), U8("ForcedLock", 229), U8("SmsFormat", 230),
+    U8("AutoRepeaterB", 231), U8("BookOwnId", 232),
+};
+// The alarm settings; the alarm call's type and number are its contact's.
+constexpr At kLegacyAlert[] = {
+    I16("AnaKind", 0), I16("ToneType", 2), I16("Tone_ID", 4), I16("Time", 6), I16("Tx_Time", 8),
+    I16("Rx_Time", 10), I16("AnaChan", 12), I16("Set", 14), I16("Cycle", 16),
+    I16("DigiKind", 18), I16("DigiChan", 20), I16("Digi_Time", 22), I16("Digi_Tx_Time", 24),
+    I16("Digi_Rx_Time", 26), I16("Digi_Set", 28), I16("Digi_Cycle", 30), I16("AloneTime", 32),
+    I16("AloneProTime", 34), I16("AloneAck", 36), I16("DigiAlarmRevEn", 38),
+    I16("CallType", 40 + 6), {"CallCode", 40 + 42, Stored::I32},
+};
+constexpr At kLegacyQuickCall[] = {I16("Kind", 0), I16("Call_ID", 2)};
+constexpr At kLegacyStatusText[] = {I16("Valid", 0), I16("ID", 2), {"Content", 4, Stored::Text, 32}};
+constexpr At kLegacyOneKey[] = {
+    I16("Kind", 0), I16("MenuType", 2), I16("CallAttr", 4), {"CallList", 6, Stored::I32},
+    I16("CallKind", 10), I16("Content_ID", 12),
+};
+constexpr At kLegacyToneTip[] = {{"Freq", 0, Stored::I32}, {"Time", 4, Stored::I32}};
+constexpr At kLegacyAprs[] = {
+    I16("AprsTxSpace", 0), I16("AprsFixTime", 2), I16("FixPoinsion", 4), I16("LatiDegree", 6),
+    I16("LatiMinInt", 8), I16("LatiMinMark", 10), I16("LatiKind", 12), I16("LongtiDegree", 14),
+    I16("LongtiMinInt", 16), I16("LongtiMinMark", 18), I16("LongtiKind", 20),
+    U8("AprsTxPower", 22), I16("DigiUpChan0", 23), I16("DigiUpChan1", 25),
+    I16("DigiUpChan2", 27), I16("DigiUpChan3", 29), I16("DigiUpChan4", 31),
+    I16("DigiUpChan5", 33), I16("DigiUpChan6", 35), I16("DigiUpChan7", 37),
+    {"DigiUpId", 39, Stored::I32}, U8("DigiUpAttr", 43), U8("DigiAprsSlot", 44),
+};
+constexpr At kLegacyPowerOn[] = {
+    U8("StartChUse", 0), U8("StartZone1", 1), U8("StartZone2", 2), U8("StartCurChan1", 3),
+    U8("StartCurChan2", 4), U8("LastHeardChanSet", 5),
+};
+#undef I16
+#undef U8
 // clang-format on
 
 // Sizes of the legacy file's parts.
@@ -1016,6 +1140,15 @@ class LegacyRead {
           case Stored::U8:
             value = N(Byte(from));
             break;
+          case Stored::F32: {
+            const auto bits = static_cast<uint32_t>(Unsigned(from, 4));
+            float f = 0;
+            std::memcpy(&f, &bits, sizeof f);
+            char text[40];
+            std::snprintf(text, sizeof text, "%.9g", static_cast<double>(f));
+            value = text;
+            break;
+          }
           case Stored::F64: {
             const uint64_t bits = Unsigned(from, 8);
             double d = 0;
@@ -1034,6 +1167,15 @@ class LegacyRead {
       }
     }
     at += size;
+    return out;
+  }
+
+  // The fields of a record at `from`, the place unchanged.
+  FieldTexts RecordAt(int64_t from, std::span<const At> fields) {
+    const int64_t place = at;
+    at = from;
+    FieldTexts out = Record(fields, 0);
+    at = place;
     return out;
   }
 
@@ -1115,6 +1257,52 @@ bool Relocate(Rows& rows, int count, int capacity, const char* list, std::string
   return true;
 }
 
+// The settings records of the header: the signalling records from `tone5At`
+// on, the options at `optionAt`, the alarm and one-touch records after them.
+void LegacySettings(LegacyRead& r, int64_t tone5At, int64_t optionAt, bool counted,
+                    FileFields& out) {
+  Records& s = out.settings;
+  s["Tone5"] = r.RecordAt(tone5At, kLegacyTone5);
+  // A counted file's empty 7-byte own code is its legacy 6-byte one.
+  if (counted && s["Tone5"]["UncodeTones2"].empty())
+    s["Tone5"]["UncodeTones2"] = r.RecordAt(tone5At, kLegacyTone5OwnCode)["UncodeTones2"];
+  for (int i = 0; i < 16; ++i)
+    s[RowName("Tone5.InfoCode", i)] = r.RecordAt(tone5At + 45 + 48 * i, kLegacyTone5DecodeCode);
+  s["Tone5.InfoStart"] = r.RecordAt(tone5At + 813, kLegacyTone5Code);
+  s["Tone5.InfoEnd"] = r.RecordAt(tone5At + 885, kLegacyTone5Code);
+  for (int i = 0; i < 100; ++i)
+    s[RowName("Tone5.Info", i)] = r.RecordAt(tone5At + 957 + 72 * i, kLegacyTone5Code);
+  s["Tone5.DefineTS"] = r.RecordAt(tone5At, kLegacyDefineTS);
+
+  const int64_t dtmfAt = tone5At + 8189;
+  s["DTMF"] = r.RecordAt(dtmfAt, kLegacyDtmf);
+  for (int i = 0; i < 16; ++i)
+    s[RowName("DTMF.EncInfo", i)] = r.RecordAt(dtmfAt + 18 * i, kLegacyDtmfCode);
+  int64_t codeAt = dtmfAt + 288;
+  for (const char* name : {"DTMF.EncStart", "DTMF.EncEnd", "DTMF.Kill", "DTMF.Stun"}) {
+    s[name] = r.RecordAt(codeAt, kLegacyDtmfCode);
+    codeAt += 18;
+  }
+
+  const int64_t tone2At = dtmfAt + 399;
+  s["Tone2"] = r.RecordAt(tone2At, kLegacyTone2);
+  for (int i = 0; i < 24; ++i)
+    s[RowName("Tone2.Inf", i)] = r.RecordAt(tone2At + 40 + 44 * i, kLegacyTone2Code);
+
+  out.option = r.RecordAt(optionAt, kLegacyOption);
+  // A full file's contacts are always given out.
+  if (!counted) out.option["ContactOutSetEn"] = "1";
+  const int64_t alertAt = optionAt + 240;
+  s["Alert"] = r.RecordAt(alertAt, kLegacyAlert);
+  const int64_t oneKeyAt = alertAt + 1212;
+  for (int i = 0; i < 4; ++i)
+    s[RowName("OneKey.Q_Call", i)] = r.RecordAt(oneKeyAt + 4 * i, kLegacyQuickCall);
+  for (int i = 0; i < 32; ++i)
+    s[RowName("OneKey.S_Content", i)] = r.RecordAt(oneKeyAt + 16 + 36 * i, kLegacyStatusText);
+  for (int i = 0; i < 18; ++i)
+    s[RowName("OneKey.OneKeys", i)] = r.RecordAt(oneKeyAt + 1168 + 18 * i, kLegacyOneKey);
+}
+
 }  // namespace
 
 FileFields EditionALegacyFields(const QByteArray& file) {
@@ -1126,6 +1314,7 @@ FileFields EditionALegacyFields(const QByteArray& file) {
   const auto flag = [&r, optionAt](int offset) { return r.Byte(optionAt + offset); };
   const bool counted = flag(239) == 1;
   int32_t c[100] = {};
+  LegacySettings(r, oldest ? 414 : 14, optionAt, counted, out);
   Rows& channels = out.channels;
   Rows& radioIds = out.lists["Person"];
   Rows& zones = out.lists["Zones"];
@@ -1247,6 +1436,12 @@ FileFields EditionALegacyFields(const QByteArray& file) {
   if (counted) {
     // The prompt tones and the example text, then the friends.
     r.Have(120 + 32);
+    for (int g = 0; g < 3; ++g)
+      for (int i = 0; i < 5; ++i)
+        out.settings[RowName(std::array{"ToneTip.S", "ToneTip.E", "ToneTip.O"}[g], i)] =
+            r.RecordAt(r.at + 40 * g + 8 * i, kLegacyToneTip);
+    constexpr At kExample[] = {{"GpsExampleText", 0, Stored::Text, 32}};
+    out.settings["GpsExampleText"] = r.RecordAt(r.at + 120, kExample);
     r.at += 120 + 32;
     const int32_t friendCount = r.Long();
     if (friendCount < 0 || friendCount > 160000) {
@@ -1263,6 +1458,9 @@ FileFields EditionALegacyFields(const QByteArray& file) {
     }
     // The auto-repeater limits, APRS and the power-on settings end the file.
     r.Have(32 + 145 + 106);
+    out.aprs = r.RecordAt(r.at + 32, kLegacyAprs);
+    FieldTexts powerOn = r.RecordAt(r.at + 32 + 145, kLegacyPowerOn);
+    out.option.insert(powerOn.begin(), powerOn.end());
   }
   if (r.over) {
     out.failure = "a section runs past the file's end";

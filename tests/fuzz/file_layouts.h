@@ -26,9 +26,9 @@ using Rows = std::map<int, FieldTexts>;
 struct FileFields {
   FieldTexts option;  // the option settings (edition A's: with the power-on ones)
   FieldTexts aprs;
-  // A sister file's channel entries by index (a later entry of an index wins).
+  // The channel entries by index (a later entry of an index wins).
   Rows channels;
-  // A sister file's other lists by their group in the tree ("Person", "Zones",
+  // The other lists by their group in the tree ("Person", "Zones",
   // "Contacts", "AutoRepFreqs"): the rows the file puts in use, as the reader's
   // reset and the entries leave them; of a list without a use word
   // ("EMG_Codes", "AutoRepFreqs", its value under "Value") every row.
@@ -56,13 +56,17 @@ std::optional<Container> ReadContainer(const QByteArray& file);
 // A sister model's payload, walked section by section to its end.
 FileFields SisterFileFields(const Container& file, bool corvel);
 
-// Edition A's payload: the first option block after the signalling sections,
-// the second option block, APRS and the power-on settings from the end.
+// Edition A's payload, walked section by section to its end by edition A's
+// version rules: the settings, the channels and every list as for a sister
+// file (the auto-repeater limits are skipped).
 FileFields EditionAFileFields(const Container& file);
 
 // Edition A's legacy file (no container): its lists, counted or full, as its
 // reader leaves them after moving each record to the row its number names.
 // Of the lists without a use word every row; a row's "Valid" tells its use.
+// The settings records of its header (signalling, options, alarm, one-touch);
+// of a counted file also the prompt tones, example text, APRS and power-on
+// settings, which a full file does not hold.
 FileFields EditionALegacyFields(const QByteArray& file);
 
 }  // namespace fuzz::layouts

@@ -1033,21 +1033,6 @@ bool ListsAlike(
   return true;
 }
 
-// The source's list of the program's own type at `rows`.
-ListSource OwnTypeList(const sistermodels::StdListGroup& g, const void* rows) {
-  const char* base = static_cast<const char*>(rows);
-  if (!g.fields)
-    return {true, {}, [base, &g](size_t r) {
-              return SourceTexts{
-                  {"Value", sistermodels::StdNumberText(LoadAs<double>(base + r * g.stride))}};
-            }};
-  return {true,
-          [base, &g](size_t r) { return LoadAs<int16_t>(base + r * g.stride + g.validOffset); },
-          [base, &g](size_t r) {
-            return TextsOf({*ListForm(g.groupKey), *g.fields}, base + r * g.stride);
-          }};
-}
-
 // A list the check read from the file by its own layout: a row it holds is
 // in use as its "Valid" says.
 ListSource FileList(const layouts::Rows& rows) {
@@ -1114,8 +1099,25 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
   Replace(dtmf, "ID", StdForm::Text, sizeof ownDtmf.Code,
           ownDtmf.Valid > 0 ? FixedText(ownDtmf.Code, sizeof ownDtmf.Code) : std::string());
   Replace(dtmf, "UncodeAck", StdForm::Int16, 2, Number(ownDtmf.UncodeAck));
-  if (!SharedSettingsAlike(c, SettingsTexts(SettingsOf(source)), SettingsOf(opened), tone5, dtmf,
-                           opened))
+  // The file read by the check's own layouts. The legacy reader brings a
+  // value out of range into range before the import: a difference in a field
+  // the correction message names is excused there.
+  const std::optional<layouts::Container> container = layouts::ReadContainer(file);
+  layouts::FileFields fields;
+  if (container) {
+    fields = layouts::EditionAFileFields(*container);
+    if (!fields.failure.empty()) return "edition A's file read by its layout: " + fields.failure;
+  } else {
+    fields = layouts::EditionALegacyFields(file);
+    if (!fields.failure.empty())
+      return "edition A's legacy file read by its layout: " + fields.failure;
+    c.ExcuseNamedFields();
+    // A full file holds no prompt tones and no example text: the open keeps
+    // what the data held, as edition A's readers leave it.
+    for (auto& [name, record] : SettingsTexts(SettingsOf(source)))
+      fields.settings.emplace(name, record);
+  }
+  if (!SharedSettingsAlike(c, fields.settings, SettingsOf(opened), tone5, dtmf, opened))
     return c.Difference();
 
   // Options: the lock switches are bits of LockBits, BookOwnId is a power-on
@@ -1127,42 +1129,23 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
   for (const char* key : {"AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"})
     Remove(options, key);
   const RecordForm aprsForm = Form<model::APRSData>(vocab::Aprs());
-  SourceTexts sourceOptions;
-  SourceTexts sourceAprs;
-  if (const std::optional<layouts::Container> container = layouts::ReadContainer(file)) {
-    layouts::FileFields fields = layouts::EditionAFileFields(*container);
-    if (!fields.failure.empty()) return "edition A's file read by its layout: " + fields.failure;
-    sourceOptions = std::move(fields.option);
-    sourceAprs = std::move(fields.aprs);
-  } else {
-    sourceOptions = TextsOf(Form<model::OptionData>(vocab::Option()), &source.Header.Option);
-    AddTexts(sourceOptions, Form<model::PowerOnChannel>(vocab::OptionPowerOn()), &source.PowerOn);
-    sourceAprs = TextsOf(aprsForm, &source.APRS);
-  }
+  // A full legacy file holds no APRS and no power-on settings: nothing of
+  // them is compared.
+  SourceTexts sourceOptions = std::move(fields.option);
+  SourceTexts sourceAprs = std::move(fields.aprs);
   KeepRingBits(sourceOptions);
   if (!c.Record("Option", {model::kPartOptions}, sourceOptions, options,
                 {"Knob_Lock", "Keyboard_Lock", "SideKey_Lock", "ForcedLock"}) ||
       !c.Record("APRS", {model::kPartAprs}, sourceAprs, ValuesOf(aprsForm, &opened.APRS, opened)))
     return c.Difference();
 
-  // The lists: a legacy file's read by the check's own layouts, a file in the
-  // container's as edition A's readers read them.
-  auto& from = const_cast<model::DataSet&>(source);
-  layouts::FileFields legacy;
-  const bool inContainer = layouts::ReadContainer(file).has_value();
-  if (!inContainer) {
-    legacy = layouts::EditionALegacyFields(file);
-    c.ExcuseNamedFields();
-    if (!legacy.failure.empty())
-      return "edition A's legacy file read by its layout: " + legacy.failure;
-  }
+  // The lists, read from the file's bytes by the check's own layouts.
   ListsAlike(
       c, opened,
-      [&](const sistermodels::StdListGroup& g) -> ListSource {
-        if (inContainer) return OwnTypeList(g, g.records(from));
-        if (std::string_view(g.groupKey) == "Channel") return FileList(legacy.channels);
-        const auto at = legacy.lists.find(g.groupKey);
-        return at == legacy.lists.end() ? ListSource{} : FileList(at->second);
+      [&fields](const sistermodels::StdListGroup& g) -> ListSource {
+        if (std::string_view(g.groupKey) == "Channel") return FileList(fields.channels);
+        const auto at = fields.lists.find(g.groupKey);
+        return at == fields.lists.end() ? ListSource{} : FileList(at->second);
       },
       [&opened](std::string_view group, size_t row, OpenedValues& values) {
         // A channel's one scan list is the first position of its set.

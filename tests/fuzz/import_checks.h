@@ -6,9 +6,9 @@
 // import's vocabulary), each value as the tree carries it (a text cut to its
 // field, a number in its key's form). A stored field that no key of the tree
 // carries is compared exactly, unless the check names it as one the tree does
-// not carry, with the reason. The source is what the file's own readers read
-// (edition A's readers for an edition-A file in Brenlow, a sister model's
-// reader for its file), which the import did not make.
+// not carry, with the reason. The source is the file's bytes read by the
+// check's own layouts (file_layouts.h), not by the program's payload tables
+// or readers.
 //
 // Not compared: a value the key's form cannot carry (the import passes it
 // over), and the members the open's tidy drops from a zone or scan list
@@ -36,16 +36,16 @@ namespace fuzz {
 // edition A's settings elsewhere (a channel's scan list in the first position
 // of its set, the lock switches in bits of LockBits, the DTMF own ID and the
 // 5-tone own code in entry 0 of the own-ID lists, BookOwnId with the power-on
-// settings) and does not take the auto-repeater limits. The options, APRS
-// and power-on settings of a file in the container (`file`, its bytes) are
-// read from its bytes by the check's own layout tables (file_layouts.h), its
-// lists and signalling settings as edition A's readers read them. A legacy
-// file's lists are read from its bytes by the check's own layouts (counted or
-// full, packed streams decoded by the check, records moved to the rows their
-// numbers name); there a difference in a field the correction message names
-// is excused, since the legacy reader brings such values into range before
-// the import. A legacy file's settings records are taken as edition A's
-// readers read them.
+// settings) and does not take the auto-repeater limits. Every setting and
+// list is read from the file's bytes (`file`) by the check's own layouts
+// (file_layouts.h): a file in the container walked section by section by
+// edition A's version rules, a legacy file's records at their places (counted
+// or full, packed streams decoded by the check, records moved to the rows
+// their numbers name). In a legacy file a difference in a field the
+// correction message names is excused, since the legacy reader brings such
+// values into range before the import. What a file does not hold (a full
+// legacy file's prompt tones and example text) is taken from `source`; a full
+// file's APRS and power-on settings are not compared.
 std::string EditionAImportDifference(const model::DataSet& source, const QByteArray& file,
                                      const model::DataSet& opened, const QStringList& shown);
 
