@@ -2289,6 +2289,17 @@ std::vector<std::pair<std::string, std::string>> ListRuleSeeds() {
       }
       const std::string choice{static_cast<char>((brenlow ? 1 : 0) | sameName),
                                static_cast<char>(kCsvKeyOperations), '\x03'};
+      // A small file of the call kinds alone, unquoted, that a replay of the
+      // corpus (smaller inputs first) reaches early.
+      if (!sameName) {
+        const QByteArray caption = listrules::CaptionText({30335});
+        QByteArray file = header[0] + "," + caption + "\r\n";
+        const QList<QByteArray> cells = listrules::RuleNamed(kCsvKeyOperations, caption)->seeds();
+        for (qsizetype k = 0; k < cells.size(); ++k)
+          file += listrules::KeyName(static_cast<int>(k) + 2) + "," + cells[k] + "\r\n";
+        seeds.emplace_back(std::string("one_key_call_kinds") + (brenlow ? "_b" : "_a"),
+                           choice + file.toStdString());
+      }
       seeds.emplace_back(
           std::string("rules_one_keys") + (sameName ? "_samename" : "") + (brenlow ? "_b" : "_a"),
           choice + FileOf(lines).toStdString());
