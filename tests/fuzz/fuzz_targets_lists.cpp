@@ -514,8 +514,8 @@ using listrules::NumberOf;
 // the row its row-number cell gives (a number up to the capacity, halves to
 // even), else the running row; a line of empty cells takes a row and stores
 // nothing. nullopt for a file this check does not take: no caption the
-// export writes, a caption twice, a line of 100 cells, and the one-key
-// operations, whose rows the reader finds by key names, not numbers.
+// export writes, a caption twice, a line of 100 cells. The one-key operations'
+// rows are found by the keys' names instead of numbers.
 constexpr int kCsvKeyOperations = 14;
 constexpr int kGroupListKind = 8;
 
@@ -544,7 +544,6 @@ std::optional<std::pair<int, bool>> MemberColumnOf(QByteArrayView caption) {
 
 std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& bytes,
                                                    const KindExport& exported, bool utf8) {
-  if (kind == kCsvKeyOperations) return std::nullopt;
   const int32_t capacity = lists::CsvKinds().Row(kind)->capacity;
   // The file in the program's code page: without a UTF-8 byte order mark,
   // and converted when the run read it as UTF-8. Captions are compared as
@@ -614,7 +613,13 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
       int32_t target = running;
       for (size_t i = 0; i < cells.size() && i < columns.size(); ++i) {
         if (columns[i].id != 0) continue;
-        if (const std::optional<double> n = NumberOf(cells[i]); n && *n <= capacity) {
+        if (kind == kCsvKeyOperations) {
+          // A key's name, exactly; one with blanks around it is not judged.
+          if (const int key = listrules::KeyOfName(cells[i]); key > 0)
+            target = key;
+          else if (listrules::KeyOfName(Bare(cells[i])) > 0)
+            return std::nullopt;
+        } else if (const std::optional<double> n = NumberOf(cells[i]); n && *n <= capacity) {
           const double whole = std::nearbyint(*n);
           if (whole >= 0) target = static_cast<int32_t>(whole);
         }
@@ -1203,6 +1208,36 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
   return {};
 }
 
+// A reference's cell and its companions' cells as the row gives them (each
+// cut at a 0 byte; nullopt for a companion not given or not read); nullopt
+// when a companion's caption stands twice.
+std::optional<std::vector<std::optional<QByteArray>>> CompanionCells(
+    int kind, const FileRow& row, const listrules::ColumnRule& rule, const FileCell& cell) {
+  const auto cut = [](const QByteArray& c) {
+    const qsizetype nul = c.indexOf('\0');
+    return nul >= 0 ? c.first(nul) : c;
+  };
+  std::vector<std::optional<QByteArray>> cells{cut(cell.cell)};
+  for (const listrules::Caption& companion : rule.companions) {
+    std::optional<QByteArray> given;
+    if (companion.text || companion.literal) {
+      const QString caption = platform::FromAnsi(listrules::CaptionText(companion));
+      int seen = 0;
+      const auto take = [&](const FileCell& c) {
+        if (c.caption != caption) return;
+        ++seen;
+        if (c.inLine && Read(kind, c)) given = cut(c.cell);
+      };
+      for (const auto& [id, c] : row.cells) take(c);
+      for (const FileCell& c : row.unplaced) take(c);
+      for (const auto& [r, c] : row.hidden) take(c);
+      if (seen > 1) return std::nullopt;
+    }
+    cells.push_back(given);
+  }
+  return cells;
+}
+
 // A cell of a column whose rule gives the value its record stores (a
 // scan-list time, a busy lock, an own-ID reference, a tone period), shown or
 // in a column the export does not write now: the record of its row holds
@@ -1220,10 +1255,19 @@ std::string ValuesByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
     }
     for (const auto& [rule, cell] : fileRow.hidden) valued.emplace_back(rule, &cell);
     for (const auto& [rule, cell] : valued) {
-      if (!rule || !rule->value || !rule->stored || !cell->inLine || !Read(kind, *cell)) continue;
+      if (!rule || !(rule->value || rule->resolved) || !rule->stored || !cell->inLine ||
+          !Read(kind, *cell))
+        continue;
       const std::optional<double> stored = rule->stored(w, r);
       if (!stored) continue;
-      const std::optional<double> expected = rule->value(Bare(cell->cell), w, r);
+      std::optional<double> expected;
+      if (rule->value) {
+        expected = rule->value(Bare(cell->cell), w, r);
+      } else {
+        const std::optional<std::vector<std::optional<QByteArray>>> cells =
+            CompanionCells(kind, fileRow, *rule, *cell);
+        if (cells) expected = rule->resolved(*cells, w, r);
+      }
       if (!expected || std::abs(*stored - *expected) <= 1e-9 * std::max(1.0, std::abs(*expected)))
         continue;
       return "a cell is stored otherwise than its rule gives: " + KindName(kind).toStdString() +
@@ -1516,6 +1560,9 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   const std::optional<std::map<int32_t, FileRow>> rows =
       FileRows(kind, ReadAll(input), exported, readAsUtf8);
   if (!rows) return {};
+  // The one-key operations are judged by their values; their lines by the
+  // export's round trip.
+  if (kind == kCsvKeyOperations) return ValuesByTheirRule(kind, *rows, exported);
   if (std::string failure =
           linesWhole ? KeptListLinesFollowTheRule(kind, changes, listLines, before) : std::string();
       !failure.empty())
@@ -2094,6 +2141,28 @@ std::vector<std::pair<std::string, std::string>> ListRuleSeeds() {
       if (channels.size() > 1) {
         QList<QList<QByteArray>> rules = channels;
         AddRuleRows(kCsvChannels, rules, channels[1], 3, 10);
+        // The contact's name, call type and radio ID by turns: the model
+        // row's, another contact's, texts no contact has, empty cells.
+        const QList<QByteArray>& header = channels.front();
+        const qsizetype name = header.indexOf(listrules::CaptionText({20025}));
+        const qsizetype type = header.indexOf(listrules::CaptionText({20025, 20521}));
+        const qsizetype id = header.indexOf(listrules::CaptionText({20025, 20510}));
+        for (qsizetype l = 2; l < rules.size(); ++l) {
+          const QList<QByteArray>& model = channels[1];
+          if (name > 0) {
+            const QList<QByteArray> names{model[name], model[name], "Nonesuch", {}};
+            rules[l][name] = names[l % names.size()];
+          }
+          if (type > 0) {
+            const QList<QByteArray> types{
+                model[type], listrules::Text(20550), listrules::Text(20551), "Nonesuch", {}};
+            rules[l][type] = types[(l / 2) % types.size()];
+          }
+          if (id > 0) {
+            const QList<QByteArray> ids{model[id], "3100002", "0", "-1", "Nonesuch", {}};
+            rules[l][id] = ids[(l + 1) % ids.size()];
+          }
+        }
         add("rules_channels" + mode, sameName | 8, kCsvChannels, FileOf(rules));
         QList<QList<QByteArray>> twins = channels;
         for (const int r : {3, 4}) {
@@ -2181,6 +2250,61 @@ std::vector<std::pair<std::string, std::string>> ListRuleSeeds() {
       lines.removeAt(1);
       add(kind == kCsvFmChannels ? "rules_fm" : "rules_scan_lists", 8, kind, FileOf(lines));
     }
+  }
+  // The one-key operations in both modes, over new data: rows by key names
+  // (the first by a number, the running row), every option by turns, the
+  // targets quick calls, texts no target has, and the first contact by its
+  // name, call type and radio ID.
+  for (const bool brenlow : {false, true}) {
+    std::optional<BrenlowScope> scope;
+    if (brenlow) scope.emplace();
+    model::Working() = brenlow ? *BrenlowNew().data : shared::NewData();
+    const model::DataSet& w = model::Working();
+    const auto contact = std::find_if(w.Contacts.begin(), w.Contacts.end(),
+                                      [](const model::ContactData& c) { return c.Valid > 0; });
+    for (const uint8_t sameName : {uint8_t{0}, uint8_t{16}}) {
+      model::ListOpts().SameName = sameName ? 1 : 0;
+      QList<QList<QByteArray>> lines = ExportedCells(kCsvKeyOperations);
+      lines.resize(1);
+      const QList<QByteArray> header = lines.front();
+      AddRuleRows(kCsvKeyOperations, lines, QList<QByteArray>(header.size()), 1, 18);
+      const qsizetype target = header.indexOf(listrules::CaptionText({30334}));
+      const qsizetype attr = header.indexOf(listrules::CaptionText({30333}));
+      const qsizetype type = header.indexOf(listrules::CaptionText({30334, 20521}));
+      const qsizetype id = header.indexOf(listrules::CaptionText({30334, 20510}));
+      for (qsizetype l = 1; l < lines.size(); ++l) {
+        QList<QByteArray>& row = lines[l];
+        row[0] = l == 1 ? QByteArray("1") : listrules::KeyName(20 - static_cast<int>(l));
+        if (l % 3 != 0 || target < 1 || attr < 1 || contact == w.Contacts.end()) continue;
+        row[attr] = listrules::Text(l % 2 ? 30356 : 30357);
+        row[target] =
+            QByteArray(contact->Name,
+                       static_cast<qsizetype>(qstrnlen(contact->Name, sizeof contact->Name)))
+                .trimmed();
+        if (type > 0)
+          row[type] =
+              l % 4 == 0 ? QByteArray() : listrules::Text(20550 + (contact->Call_Type + l / 6) % 3);
+        if (id > 0)
+          row[id] = l % 4 == 1 ? QByteArray("3100009") : QByteArray::number(contact->Code);
+      }
+      const std::string choice{static_cast<char>((brenlow ? 1 : 0) | sameName),
+                               static_cast<char>(kCsvKeyOperations), '\x03'};
+      // A small file of the call kinds alone, unquoted, that a replay of the
+      // corpus (smaller inputs first) reaches early.
+      if (!sameName) {
+        const QByteArray caption = listrules::CaptionText({30335});
+        QByteArray file = header[0] + "," + caption + "\r\n";
+        const QList<QByteArray> cells = listrules::RuleNamed(kCsvKeyOperations, caption)->seeds();
+        for (qsizetype k = 0; k < cells.size(); ++k)
+          file += listrules::KeyName(static_cast<int>(k) + 2) + "," + cells[k] + "\r\n";
+        seeds.emplace_back(std::string("one_key_call_kinds") + (brenlow ? "_b" : "_a"),
+                           choice + file.toStdString());
+      }
+      seeds.emplace_back(
+          std::string("rules_one_keys") + (sameName ? "_samename" : "") + (brenlow ? "_b" : "_a"),
+          choice + FileOf(lines).toStdString());
+    }
+    model::ListOpts().SameName = 0;
   }
   // The signalling lists: every option, number and text width, over new
   // data; a row's code (or first tone) is given where its column is not

@@ -9,6 +9,7 @@
 #include "model/edition.h"
 #include "model/lang_text.h"
 #include "model/list_kind.h"
+#include "model/list_options.h"
 #include "platform/codec.h"
 
 namespace fuzz::listrules {
@@ -111,6 +112,12 @@ std::array<ColumnRule, 9> ContactRules(uint8_t edition) {
 }
 
 std::vector<ColumnRule> ValueRules();
+std::optional<double> ChannelContact(std::span<const std::optional<QByteArray>> cells,
+                                     const DataSet& d, int32_t row);
+std::optional<double> OneKeyTarget(std::span<const std::optional<QByteArray>> cells,
+                                   const DataSet& d, int32_t row);
+std::optional<double> OneKeyField(const DataSet& d, int32_t row,
+                                  int16_t model::OneKeyEntry::*field);
 
 const std::vector<ColumnRule>& Rules() {
   static const std::vector<ColumnRule> rules = [] {
@@ -129,10 +136,17 @@ const std::vector<ColumnRule>& Rules() {
         Choice(kChannels, 20022, {20061, 20062}, 20061),
         {.kind = kChannels, .caption = {20023}, .form = Form::Tone},
         {.kind = kChannels, .caption = {20024}, .form = Form::Tone},
+        // The contact, told by its call type and (in the name-and-frequency
+        // mode) its radio ID.
         {.kind = kChannels,
          .caption = {20025},
          .form = Form::Reference,
-         .companions = {Caption{20025, 20521}, Caption{20025, 20510}}},
+         .companions = {Caption{20025, 20521}, Caption{20025, 20510}},
+         .stored = [](const DataSet& d, int32_t row) -> std::optional<double> {
+           const auto* r = InUse(d.Channels, row);
+           return r ? std::optional<double>(r->Call_ID) : std::nullopt;
+         },
+         .resolved = &ChannelContact},
         {.kind = kChannels, .caption = {20026}, .form = Form::Reference},
         Choice(kChannels, 20028, {20068, 20069, 20070, 20071, 20072}, 20068),
         Choice(kChannels, 20029, {20050, 20063, 20064, 20065}, 20050),
@@ -224,7 +238,18 @@ const std::vector<ColumnRule>& Rules() {
         {.kind = 14,
          .caption = {30334},
          .form = Form::Reference,
-         .companions = {Caption{30334, 20510}, Caption{30334, 20521}}},
+         .companions = {Caption{30334, 20510}, Caption{30334, 20521}},
+         .stored = [](const DataSet& d, int32_t row) -> std::optional<double> {
+           if (row < 1 || row > static_cast<int32_t>(d.Header.OneKey.OneKeys.size()))
+             return std::nullopt;
+           return d.Header.OneKey.OneKeys[static_cast<size_t>(row - 1)].CallList;
+         },
+         .seeds =
+             [] {
+               return QList<QByteArray>{"QuickCall 1", "QuickCall 4", "QuickCall 5", "QuickCall 0",
+                                        "QuickCallx2", "QuickCall",   "Nonesuch",    {}};
+             },
+         .resolved = &OneKeyTarget},
     };
     for (const uint8_t edition : {kEditionA, kEditionB}) {
       for (const auto& c : ContactRules<kContacts>(edition)) r.push_back(c);
@@ -588,6 +613,139 @@ std::optional<double> QuickCallNumber(QByteArrayView cell, const model::DataSet&
   }
 }
 
+// A cell as a name or option text the reader compares: cut at a 0 byte;
+// nullopt when blanks stand around it, whose handling is left to the round
+// trip.
+std::optional<QByteArray> Exact(const std::optional<QByteArray>& cell) {
+  QByteArrayView t = cell ? QByteArrayView(*cell) : QByteArrayView();
+  if (const qsizetype nul = t.indexOf('\0'); nul >= 0) t = t.first(nul);
+  if (t != Trimmed(t)) return std::nullopt;
+  return t.toByteArray();
+}
+
+// A call-type cell: 0, 1 or 2 for its three texts, else -1.
+std::optional<int> CallTypeOf(const std::optional<QByteArray>& cell) {
+  const std::optional<QByteArray> t = Exact(cell);
+  if (!t) return std::nullopt;
+  for (int type = 0; type < 3; ++type)
+    if (*t == Text(20550 + type)) return type;
+  return -1;
+}
+
+// A radio-ID cell: its value as a whole 32-bit number, -1 for a cell that is
+// no number; nullopt for a half or a value beyond 32 bits.
+std::optional<double> RadioIdOf(const std::optional<QByteArray>& cell) {
+  if (!cell) return -1;
+  const std::optional<double> n = NumberOf(*cell);
+  if (!n) return -1;
+  const std::optional<double> whole = Whole(*n);
+  if (!whole || *whole < -2147483648.0 || *whole > 2147483647.0) return std::nullopt;
+  return whole;
+}
+
+// The contact a name, call type and radio ID name: the first contact in use
+// of that name, of that call type when it is 0 or more, of that radio ID
+// when it is above 0; else the first contact in use when `takeFirst`, else
+// `none`. nullopt when a contact's name has blanks around it.
+std::optional<double> ContactNamed(const DataSet& d, const QByteArray& name, int callType,
+                                   double id, bool takeFirst, double none) {
+  const auto& contacts = d.Contacts;
+  std::optional<double> first;
+  for (size_t i = 0; i < contacts.size(); ++i) {
+    const model::ContactData& c = contacts[i];
+    if (c.Valid <= 0) continue;
+    QByteArrayView n(c.Name, sizeof c.Name);
+    if (const qsizetype nul = n.indexOf('\0'); nul >= 0) n = n.first(nul);
+    if (n != Trimmed(n)) return std::nullopt;
+    if (!first) first = static_cast<double>(i);
+    if (n == name && (callType < 0 || c.Call_Type == callType) && (id <= 0 || c.Code == id))
+      return static_cast<double>(i);
+  }
+  return takeFirst && first ? first : none;
+}
+
+}  // namespace
+
+QByteArray KeyName(int key) {
+  if (key < 1 || key > 18) return {};
+  return key <= 6 ? Text(30068 + key) : Text(30304) + QByteArray("0123456789*#").mid(key - 7, 1);
+}
+
+int KeyOfName(QByteArrayView cell) {
+  if (const qsizetype nul = cell.indexOf('\0'); nul >= 0) cell = cell.first(nul);
+  for (int key = 1; key <= 18; ++key)
+    if (KeyName(key) == cell) return key;
+  return 0;
+}
+
+namespace {
+
+// A channel's contact: the first contact in use of its name, call type and
+// (in the name-and-frequency mode) radio ID, else the first contact in use,
+// else 0.
+std::optional<double> ChannelContact(std::span<const std::optional<QByteArray>> cells,
+                                     const DataSet& d, int32_t row) {
+  if (!InUse(d.Channels, row)) return std::nullopt;
+  const std::optional<QByteArray> name = Exact(cells[0]);
+  const std::optional<int> callType = CallTypeOf(cells[1]);
+  const std::optional<double> id = model::SameNameMode() ? RadioIdOf(cells[2]) : -1;
+  if (!name || !callType || !id) return std::nullopt;
+  return ContactNamed(d, *name, *callType, *id, true, 0);
+}
+
+// A one-key operation's target by its call attribute: a quick call
+// "QuickCall" and a character, then a number 1 to 4 (any other number 0); a
+// contact the first of that name, call type and (in the name-and-frequency
+// mode) radio ID, plus 1, else 0; no target 0.
+std::optional<double> OneKeyTarget(std::span<const std::optional<QByteArray>> cells,
+                                   const DataSet& d, int32_t row) {
+  const std::optional<double> attr = OneKeyField(d, row, &model::OneKeyEntry::CallAttr);
+  const std::optional<QByteArray> name = Exact(cells[0]);
+  if (!attr || !name) return std::nullopt;
+  if (*attr == 1) {
+    if (name->size() <= 10 || !name->startsWith("QuickCall")) return 0;
+    if (static_cast<uint8_t>(name->at(9)) >= 0x80) return std::nullopt;
+    const QByteArray number = name->mid(10);
+    if (number != Trimmed(number)) return std::nullopt;
+    const std::optional<double> n = NumberOf(number);
+    if (!n || *n > 4) return 0;
+    if (*n != std::floor(*n)) return std::nullopt;
+    return *n >= 1 ? *n : 0;
+  }
+  if (*attr != 2) return 0;
+  const std::optional<double> id = model::SameNameMode() ? RadioIdOf(cells[1]) : -1;
+  const std::optional<int> callType = CallTypeOf(cells[2]);
+  if (!id || !callType) return std::nullopt;
+  const std::optional<double> contact = ContactNamed(d, *name, *callType, *id, false, -1);
+  return contact ? std::optional<double>(*contact + 1) : std::nullopt;
+}
+
+std::optional<double> OneKeyField(const DataSet& d, int32_t row,
+                                  int16_t model::OneKeyEntry::*field) {
+  const auto& keys = d.Header.OneKey.OneKeys;
+  if (row < 1 || row > static_cast<int32_t>(keys.size())) return std::nullopt;
+  return keys[static_cast<size_t>(row - 1)].*field;
+}
+
+template <int16_t model::OneKeyEntry::*Field>
+std::optional<double> KeyStored(const DataSet& d, int32_t row) {
+  return OneKeyField(d, row, Field);
+}
+
+// The one-key operation's option texts: kind, menu item, call attribute and
+// call kind.
+std::vector<Spelled> OneKeyKindTexts() { return {{Text(30354), 0}}; }
+std::vector<Spelled> MenuTexts() {
+  std::vector<Spelled> texts;
+  for (int m = 1; m <= 13; ++m) texts.push_back({Text(30369 + m), m});
+  return texts;
+}
+std::vector<Spelled> CallAttrTexts() { return {{Text(30356), 1}, {Text(30357), 2}}; }
+std::vector<Spelled> CallKindTexts() {
+  return {{Text(30358), 1}, {Text(30359), 2}, {Text(30383), 3},
+          {Text(30360), 4}, {Text(30361), 5}, {Text(30362), 6}};
+}
+
 constexpr int kFiveTones = 9, kTwoTones = 10, kStatus = 13, kFiveToneOwnIds = 16,
               kTwoToneDecodes = 17, kDtmfOwnIds = 18, kQuickCalls = 12;
 
@@ -943,6 +1101,55 @@ std::vector<ColumnRule> ValueRules() {
       .width = 16,
       .field = &FieldOf<&DataSet::DTMFOwnIds, &model::DTMFOwnIdEntry::Name>,
   });
+  // One-key operations: the kind (the call's text 0, any other 1), the menu
+  // item, the call attribute and kind (any other text 0), the content number
+  // (a cell that is no number 0; one beyond 16 bits fails the file).
+  r.push_back({.kind = 14,
+               .caption = {30331},
+               .form = Form::Value,
+               .value = [](QByteArrayView c, const DataSet&, int32_t) -> std::optional<double> {
+                 return Pick(c, OneKeyKindTexts(), 1);
+               },
+               .stored = &KeyStored<&model::OneKeyEntry::Kind>,
+               .seeds = [] { return OptionSeeds(OneKeyKindTexts()) << Text(30355); }});
+  r.push_back({.kind = 14,
+               .caption = {30332},
+               .form = Form::Value,
+               .value = [](QByteArrayView c, const DataSet&, int32_t) -> std::optional<double> {
+                 return Pick(c, MenuTexts(), 0);
+               },
+               .stored = &KeyStored<&model::OneKeyEntry::MenuType>,
+               .seeds = [] { return OptionSeeds(MenuTexts()) << Text(30350); }});
+  r.push_back({.kind = 14,
+               .caption = {30333},
+               .form = Form::Value,
+               .value = [](QByteArrayView c, const DataSet&, int32_t) -> std::optional<double> {
+                 return Pick(c, CallAttrTexts(), 0);
+               },
+               .stored = &KeyStored<&model::OneKeyEntry::CallAttr>,
+               .seeds = [] { return OptionSeeds(CallAttrTexts()) << Text(30350); }});
+  r.push_back({.kind = 14,
+               .caption = {30335},
+               .form = Form::Value,
+               .value = [](QByteArrayView c, const DataSet&, int32_t) -> std::optional<double> {
+                 return Pick(c, CallKindTexts(), 0);
+               },
+               .stored = &KeyStored<&model::OneKeyEntry::CallKind>,
+               .seeds = [] { return OptionSeeds(CallKindTexts()) << Text(30350); }});
+  r.push_back(
+      {.kind = 14,
+       .caption = {30336},
+       .form = Form::Value,
+       .value = [](QByteArrayView c, const DataSet&, int32_t) -> std::optional<double> {
+         const std::optional<double> n = NumberOf(c);
+         if (!n) return 0;
+         const std::optional<double> whole = Whole(*n);
+         if (!whole || *whole < -32768 || *whole > 32767) return std::nullopt;
+         return whole;
+       },
+       .stored = &KeyStored<&model::OneKeyEntry::Content_ID>,
+       .seeds =
+           [] { return QList<QByteArray>{"0", "1", "7", "-3", "32767", "2.5", "Nonesuch", {}}; }});
   return r;
 }
 

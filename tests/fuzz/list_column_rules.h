@@ -68,6 +68,12 @@ using StoredValue = std::optional<double> (*)(const model::DataSet& data, int32_
 // The cells seeds give a column: each option, a text no option has, an empty
 // cell, numbers at and beyond the range.
 using SeedCells = QList<QByteArray> (*)();
+// The value a reference stores from its cells as the line gives them: the
+// column's cell first, then each companion's (nullopt for one the line does
+// not give or the reader does not read), each cut at a 0 byte only; `data`
+// and `row` as for CellValue. nullopt where the rule leaves it to other checks.
+using RowValue = std::optional<double> (*)(std::span<const std::optional<QByteArray>> cells,
+                                           const model::DataSet& data, int32_t row);
 
 enum Editions : uint8_t { kEditionA = 1, kEditionB = 2, kBoth = 3 };
 
@@ -86,7 +92,16 @@ struct ColumnRule {
   CellValue value = nullptr;            // Value: what the cell stores
   StoredValue stored = nullptr;         // Value: what the record holds
   SeedCells seeds = nullptr;            // Value: the cells seeds give the column
+  RowValue resolved = nullptr;          // Reference: what the record stores
 };
+
+// A one-key operation's key name (1 to 18): keys 1 to 6 by their own texts,
+// 7 to 18 the keypad's 0 to 9, "*" and "#".
+QByteArray KeyName(int key);
+
+// The key (1 to 18) whose name a one-key operation's row cell gives, the
+// cell cut at a 0 byte; 0 for none.
+int KeyOfName(QByteArrayView cell);
 
 // The rules of a kind in the running edition.
 std::vector<const ColumnRule*> RulesOf(int kind);
