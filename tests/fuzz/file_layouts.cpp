@@ -1325,6 +1325,26 @@ FileFields EditionALegacyFields(const QByteArray& file) {
   Rows& messages = out.lists["PreSMSs"];
   Rows& fm = out.lists["FMDadas"];
   Rows& groupLists = out.lists["GCall_List"];
+  // The recordings' entries, then their audio: a 16-bit flag, the number of
+  // dimensions (0: no audio; 1: a byte count and a lower bound, then the bytes).
+  const auto recordings = [&r](int count, std::string& failure) {
+    r.at += int64_t{kRecordInfoSize} * count;
+    for (int i = 0; i < count; ++i) {
+      r.at += 2;
+      const int dimensions = static_cast<int16_t>(r.Unsigned(r.at, 2));
+      r.at += 2;
+      if (dimensions == 0) continue;
+      const int32_t bytes = r.Long();
+      r.at += 4;
+      if (dimensions != 1 || bytes < 0 || !r.Have(bytes)) {
+        failure =
+            "recording " + N(i) + ": " + N(dimensions) + " dimensions of " + N(bytes) + " bytes";
+        return false;
+      }
+      r.at += bytes;
+    }
+    return true;
+  };
   const auto oldGroupLists = [&r, &groupLists](int count, std::string& failure) {
     for (int i = 0; i < count; ++i) {
       FieldTexts list = r.Record(kLegacyOldGroupList, kOldGroupListSize);
@@ -1348,18 +1368,7 @@ FileFields EditionALegacyFields(const QByteArray& file) {
     r.at += 3 * 256 * kSpareSize + 3 * 100 * kMessageSize;
     r.Records(messages, 100, kLegacyPresetMessage, kMessageSize);
     r.Records(fm, 101, kLegacyFm, kFmSize);
-    r.at += 50000 * kRecordInfoSize;
-    for (int i = 0; i < 50000; ++i) {
-      r.at += 2;
-      const int dimensions = static_cast<int16_t>(r.Unsigned(r.at, 2));
-      r.at += 2;
-      int64_t bytes = dimensions > 0 ? 1 : 0;
-      for (int d = 0; d < dimensions; ++d) {
-        bytes *= r.Long();
-        r.at += 4;
-      }
-      r.at += bytes;
-    }
+    if (!recordings(50000, out.failure)) return out;
     if (!oldGroupLists(250, out.failure)) return out;
   } else {
     for (int32_t& n : c) n = r.Long();
@@ -1397,18 +1406,7 @@ FileFields EditionALegacyFields(const QByteArray& file) {
             int64_t{kMessageSize} * (n(10) + n(11) + n(12));
     r.Records(messages, n(13), kLegacyPresetMessage, kMessageSize);
     r.Records(fm, n(14), kLegacyFm, kFmSize);
-    r.at += int64_t{kRecordInfoSize} * n(15);
-    for (int i = 0; i < n(15); ++i) {
-      r.at += 2;
-      const int dimensions = static_cast<int16_t>(r.Unsigned(r.at, 2));
-      r.at += 2;
-      int64_t bytes = dimensions > 0 ? 1 : 0;
-      for (int d = 0; d < dimensions; ++d) {
-        bytes *= r.Long();
-        r.at += 4;
-      }
-      r.at += bytes;
-    }
+    if (!recordings(n(15), out.failure)) return out;
     if (flag(236) == 1) {
       r.Records(groupLists, n(16), kLegacyGroupList, kGroupListSize);
     } else if (!oldGroupLists(n(16), out.failure)) {
