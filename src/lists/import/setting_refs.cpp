@@ -46,6 +46,14 @@ using settings::AprsEditor;
   [](const model::DataSet& d) -> int32_t { return d.path; }, \
       [](model::DataSet& d, int32_t v) { d.path = static_cast<type>(v); }
 
+// The APRS window's eight report channels, DigiUpChan0 to 7, in its order.
+#define REPORT_CHANNEL(n)                                                             \
+  {                                                                                   \
+    kAprsSettings, model::kPartAprs, "DigiUpChan" #n, Names::Channel,                 \
+        VALUE(APRS.DigiUpChan##n, int16_t), Resolve::ReportChannel, Window::Aprs, {}, \
+        AprsEditor::kFirstReportChannel + n                                           \
+  }
+
 // One row per setting: the message's words, what it names, its stored value
 // and how the merge keeps it, and where its window shows it.
 const SettingRef kRefs[] = {
@@ -104,82 +112,19 @@ const SettingRef kRefs[] = {
      Window::AlarmDigital,
      {},
      AlertEditor::kDigiChan},
-    {kAprsSettings,
-     model::kPartAprs,
-     "DigiUpChan0",
-     Names::Channel,
-     VALUE(APRS.DigiUpChan0, int16_t),
-     Resolve::ReportChannel,
-     Window::Aprs,
-     {},
-     AprsEditor::kFirstReportChannel},
-    {kAprsSettings,
-     model::kPartAprs,
-     "DigiUpChan1",
-     Names::Channel,
-     VALUE(APRS.DigiUpChan1, int16_t),
-     Resolve::ReportChannel,
-     Window::Aprs,
-     {},
-     AprsEditor::kFirstReportChannel + 1},
-    {kAprsSettings,
-     model::kPartAprs,
-     "DigiUpChan2",
-     Names::Channel,
-     VALUE(APRS.DigiUpChan2, int16_t),
-     Resolve::ReportChannel,
-     Window::Aprs,
-     {},
-     AprsEditor::kFirstReportChannel + 2},
-    {kAprsSettings,
-     model::kPartAprs,
-     "DigiUpChan3",
-     Names::Channel,
-     VALUE(APRS.DigiUpChan3, int16_t),
-     Resolve::ReportChannel,
-     Window::Aprs,
-     {},
-     AprsEditor::kFirstReportChannel + 3},
-    {kAprsSettings,
-     model::kPartAprs,
-     "DigiUpChan4",
-     Names::Channel,
-     VALUE(APRS.DigiUpChan4, int16_t),
-     Resolve::ReportChannel,
-     Window::Aprs,
-     {},
-     AprsEditor::kFirstReportChannel + 4},
-    {kAprsSettings,
-     model::kPartAprs,
-     "DigiUpChan5",
-     Names::Channel,
-     VALUE(APRS.DigiUpChan5, int16_t),
-     Resolve::ReportChannel,
-     Window::Aprs,
-     {},
-     AprsEditor::kFirstReportChannel + 5},
-    {kAprsSettings,
-     model::kPartAprs,
-     "DigiUpChan6",
-     Names::Channel,
-     VALUE(APRS.DigiUpChan6, int16_t),
-     Resolve::ReportChannel,
-     Window::Aprs,
-     {},
-     AprsEditor::kFirstReportChannel + 6},
-    {kAprsSettings,
-     model::kPartAprs,
-     "DigiUpChan7",
-     Names::Channel,
-     VALUE(APRS.DigiUpChan7, int16_t),
-     Resolve::ReportChannel,
-     Window::Aprs,
-     {},
-     AprsEditor::kFirstReportChannel + 7},
+    REPORT_CHANNEL(0),
+    REPORT_CHANNEL(1),
+    REPORT_CHANNEL(2),
+    REPORT_CHANNEL(3),
+    REPORT_CHANNEL(4),
+    REPORT_CHANNEL(5),
+    REPORT_CHANNEL(6),
+    REPORT_CHANNEL(7),
 };
 
 #undef OPTION
 #undef POWER_ON
+#undef REPORT_CHANNEL
 #undef VALUE
 
 // The settings windows opened without a widget on the working set.
