@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and the address and undefined-behaviour
-# sanitizers, then runs every test and reports how long the tests took.
+# Builds the programs and the tests with warnings as errors and the address and
+# undefined-behaviour sanitizers, then runs every test and reports how long the
+# tests took.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 # Debug information is kept to line tables (-g1): the sanitizers' reports need
 # no more, and full information costs about a fifth of the compile time. The
-# gold linker links the test and benchmark programs in about half the time.
+# gold linker links the test programs in about half the time. The benchmark
+# programs are not built here (no test runs them): scripts/check-build.sh builds
+# them, and CI runs it after this.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DVENDRA_WERROR=ON -DVENDRA_SANITIZE=ON \
-  -DVENDRA_TESTS=ON -DVENDRA_BENCH=ON >/dev/null
+  -DVENDRA_TESTS=ON -DVENDRA_BENCH=OFF >/dev/null
 cmake --build build/test
 # A fresh build has no test times yet: ctest starts from those of an earlier
 # run (tests/test_costs.txt, the groups above 3 s), so that the slowest tests
