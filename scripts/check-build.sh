@@ -36,7 +36,8 @@ jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DVENDRA_UNITY_BUILD=OFF -DVENDRA_WERROR=ON \
   -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DVENDRA_TESTS=ON -DVENDRA_BENCH=ON -DVENDRA_FUZZ=ON >/dev/null
 failures="$build/solo-failures"
-rm -rf "$failures"
+rm -rf "$failures" "$failures.objects"
+touch "$failures.objects"
 mkdir -p "$failures"
 start=$(date +%s)
 
@@ -57,6 +58,7 @@ if ! ninja -C "$build" -j "$jobs" -k 0 fuzz_write_seeds $harnesses $benches >"$b
   for f in "$failures"/build-*; do
     what=$(head -n 1 "$f")
     if [[ "$what" == *.o ]]; then
+      echo "$what" >>"$failures.objects"
       source=$(ninja -C "$build" -t query "$what" | sed -n '/^  input:/{n;s/^ *//;p;q}')
       case "$source" in /*) ;; *) source="$build/$source" ;; esac
       { realpath -m --relative-to=. "$source"; tail -n +2 "$f"; } >"$f.named"
@@ -66,11 +68,12 @@ if ! ninja -C "$build" -j "$jobs" -k 0 fuzz_write_seeds $harnesses $benches >"$b
 fi
 built=$(date +%s)
 
-# 2. Every other object file of the build: those step 1 did not make. The same
-# file with the same flags in several targets is checked once; the generated
-# moc files are left out (no source includes moc's output).
+# 2. Every other object file of the build: those step 1 did not make or try.
+# The same file with the same flags in several targets is checked once; the
+# generated moc files are left out (no source includes moc's output).
 commands="$build/solo-commands.txt"
 objects=$(ninja -C "$build" -t targets all | grep -E '\.o: ' | grep -v '_autogen/' | cut -d: -f1 |
+  grep -v -x -F -f "$failures.objects" |
   while read -r o; do if [ ! -f "$build/$o" ]; then echo "$o"; fi; done)
 # shellcheck disable=SC2086
 ninja -C "$build" -t commands -s $objects |
