@@ -69,8 +69,7 @@ fi
 built=$(date +%s)
 
 # 2. Every other object file of the build: those step 1 did not make or try.
-# The same file with the same flags in several targets is checked once; the
-# generated moc files are left out (no source includes moc's output).
+# The generated moc files are left out (no source includes moc's output).
 commands="$build/solo-commands.txt"
 objects=$(ninja -C "$build" -t targets all | grep -E '\.o: ' | grep -v '_autogen/' | cut -d: -f1 |
   grep -v -x -F -f "$failures.objects" |
@@ -79,7 +78,13 @@ objects=$(ninja -C "$build" -t targets all | grep -E '\.o: ' | grep -v '_autogen
 ninja -C "$build" -t commands -s $objects |
   sed -E -e 's/^[^ ]*ccache //' -e 's/ -MD -MT [^ ]+ -MF [^ ]+//' -e 's/ -o [^ ]+ / /' |
   sort -u >"$commands"
-skipped=0
+# Each file is compiled once: not again when step 1 compiled it for another
+# program, nor for a second program that has it. Whether its includes suffice
+# does not depend on the program.
+skip="$build/solo-skip.txt"
+sed -n -e 's/^  "command": .* -o \([^ ]*\) .*$/\1/p' -e 's/^  "file": "\(.*\)"$/\1/p' \
+  "$build/compile_commands.json" | paste - - |
+  while IFS=$'\t' read -r o f; do if [ -f "$build/$o" ]; then echo "$f"; fi; done >"$skip"
 if [ -n "$tested" ]; then
   # Brought up to date first, so that what it compiled is what is here now.
   if ! out=$(cmake --build "$tested" 2>&1); then
@@ -87,19 +92,18 @@ if [ -n "$tested" ]; then
     echo "The test build $tested does not build."
     exit 1
   fi
-  alone="$build/solo-alone.txt"
   sed -n 's/^  "file": "\(.*\)"$/\1/p' "$tested/compile_commands.json" | grep -v '_autogen/' |
     while read -r f; do
       case "$f" in
         */unity_*_cxx.cxx) sed -n '/^#include "/{s/^#include "\(.*\)"$/\1/p;q}' "$f" ;;
         *) echo "$f" ;;
       esac
-    done | sort -u >"$alone"
-  all=$(wc -l <"$commands")
-  awk -F ' -c ' 'NR == FNR { alone[$0]; next } !($NF in alone)' "$alone" "$commands" >"$commands.left"
-  mv "$commands.left" "$commands"
-  skipped=$((all - $(wc -l <"$commands")))
+    done >>"$skip"
 fi
+all=$(wc -l <"$commands")
+awk -F ' -c ' 'NR == FNR { skip[$0]; next } !($NF in skip) && !seen[$NF]++' "$skip" "$commands" >"$commands.left"
+mv "$commands.left" "$commands"
+skipped=$((all - $(wc -l <"$commands")))
 # Each failing file leaves the compiler's messages in $failures, named after it.
 export build failures root="$PWD"
 xargs -d '\n' -P "$jobs" -n 1 bash -c '
@@ -110,7 +114,7 @@ xargs -d '\n' -P "$jobs" -n 1 bash -c '
   fi' _ <"$commands"
 
 echo "Fuzz harnesses and benchmarks built in $((built - start)) s; $(wc -l <"$commands") other files compiled on their" \
-  "own in $(($(date +%s) - built)) s ($jobs jobs); $skipped left to the test build, which compiled them alone"
+  "own in $(($(date +%s) - built)) s ($jobs jobs); $skipped already compiled alone"
 if [ -n "$(ls -A "$failures")" ]; then
   for f in "$failures"/*; do
     echo "== $(head -n 1 "$f")"
