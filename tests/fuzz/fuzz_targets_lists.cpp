@@ -1171,6 +1171,21 @@ std::string OptionCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& r
   return {};
 }
 
+// The cells of a one-line row with the rule of their column: the shown cells
+// by the caption the export gives their column (null where it names none),
+// then the cells of the columns the export does not write now.
+std::vector<std::pair<const listrules::ColumnRule*, const FileCell*>> CellsWithTheirRules(
+    int kind, const FileRow& fileRow, const KindExport& exported) {
+  std::vector<std::pair<const listrules::ColumnRule*, const FileCell*>> cells;
+  for (const auto& [id, cell] : fileRow.cells) {
+    const auto at = exported.indexOf.find(id);
+    if (at == exported.indexOf.end() || at->second + 1 >= exported.captions.size()) continue;
+    cells.emplace_back(listrules::RuleNamed(kind, exported.captions[at->second + 1]), &cell);
+  }
+  for (const auto& [rule, cell] : fileRow.hidden) cells.emplace_back(rule, &cell);
+  return cells;
+}
+
 // A text cell, shown or in a column the export does not write now, is stored
 // in its record's field as the cell without blanks around it, cut at a 0
 // byte and to the field's width (whole characters): the field as a file
@@ -1180,14 +1195,7 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
   const model::DataSet& w = model::Working();
   for (const auto& [r, fileRow] : rows) {
     if (fileRow.lines > 1) continue;
-    std::vector<std::pair<const listrules::ColumnRule*, const FileCell*>> texts;
-    for (const auto& [id, cell] : fileRow.cells) {
-      const auto at = exported.indexOf.find(id);
-      if (at == exported.indexOf.end() || at->second + 1 >= exported.captions.size()) continue;
-      texts.emplace_back(listrules::RuleNamed(kind, exported.captions[at->second + 1]), &cell);
-    }
-    for (const auto& [rule, cell] : fileRow.hidden) texts.emplace_back(rule, &cell);
-    for (const auto& [rule, cell] : texts) {
+    for (const auto& [rule, cell] : CellsWithTheirRules(kind, fileRow, exported)) {
       if (!rule || rule->form != listrules::Form::Text || !rule->field || !cell->inLine ||
           !Read(kind, *cell))
         continue;
@@ -1247,14 +1255,7 @@ std::string ValuesByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
   const model::DataSet& w = model::Working();
   for (const auto& [r, fileRow] : rows) {
     if (fileRow.lines > 1) continue;
-    std::vector<std::pair<const listrules::ColumnRule*, const FileCell*>> valued;
-    for (const auto& [id, cell] : fileRow.cells) {
-      const auto at = exported.indexOf.find(id);
-      if (at == exported.indexOf.end() || at->second + 1 >= exported.captions.size()) continue;
-      valued.emplace_back(listrules::RuleNamed(kind, exported.captions[at->second + 1]), &cell);
-    }
-    for (const auto& [rule, cell] : fileRow.hidden) valued.emplace_back(rule, &cell);
-    for (const auto& [rule, cell] : valued) {
+    for (const auto& [rule, cell] : CellsWithTheirRules(kind, fileRow, exported)) {
       if (!rule || !(rule->value || rule->resolved) || !rule->stored || !cell->inLine ||
           !Read(kind, *cell))
         continue;
