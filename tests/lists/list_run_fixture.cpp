@@ -7,7 +7,7 @@
 #include "lists/files/csv_writer.h"
 #include "lists/import/import_conflicts.h"
 #include "lists/import/import_message.h"
-#include "lists/kinds/channel_finders.h"
+#include "lists/merge/channel_finders.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"

@@ -1,6 +1,6 @@
 // Code references checked against the code lists, group contacts by name,
 // and the names of the five-tone standards.
-#include "lists/kinds/signal_lookups.h"
+#include "lists/merge/signal_lookups.h"
 
 #include <gtest/gtest.h>
 

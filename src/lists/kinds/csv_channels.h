@@ -4,8 +4,10 @@
 // name-uniqueness mode, rows 1 to 4000 the memory channels and rows 4001 and
 // 4002 VFO A and B. References to other lists travel as names.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,12 +15,58 @@
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/kind_row.h"
 #include "lists/kinds/row_reading.h"
+#include "lists/merge/staging_store.h"
+#include "model/list_records.h"
 
 namespace model {
 struct CHData;
 }
 
 namespace lists {
+
+// A channel's references to other lists (kind 0), and its transmit cell,
+// which waits for the rest of its row (see FinishChannelRow).
+struct ChannelRefNames {
+  QByteArray ContactName;
+  int16_t ContactCallType = -1;  // -1 none
+  int32_t ContactId = -1;        // the contact's radio ID, -1 none
+  QByteArray RadioIdName;
+  QByteArray ScanListName;
+  QByteArray GroupListName;
+  // Whether the row's line gave a transmit cell, and its frequency in MHz
+  // after the band rule (none for a cell that is no number).
+  bool TxGiven = false;
+  std::optional<double> TxMhz;
+};
+
+// The channels' staging list (kind 0): the records, and beside each its
+// references as names.
+struct ChannelStaging {
+  std::array<model::CHData, model::kChannelCount> Channels;
+  std::array<ChannelRefNames, model::kChannelCount> ChannelRefs;
+};
+ChannelStaging& StagedChannels();
+// Its reset: the reference names empty ("not given"), then each record a
+// free channel copied from the channel template (NewChannelFromTemplate),
+// with no pending contact.
+void ClearChannelRefs(StagedRows rows);
+void ResetStagedChannels(StagedRows rows);
+
+// The channels' merge steps, and each of them for an edition whose channels
+// wrap them: a kept list captures its references as names; an imported one
+// is committed (a VFO the file leaves keeps its references); every channel in
+// use takes its references again.
+ImportMergeOps ChannelMerge();
+void CaptureChannels(int kind, ImportMerge& run);
+void CommitChannels(int kind, ImportMerge& run);
+void ResolveChannels(int kind, ImportMerge& run);
+// The resolve of the channels' kind: every channel in use takes its contact,
+// radio ID, code references, scan list and group list from its reference
+// names, noting each fill; `channelStep` (when set) then sees each such
+// channel, for an edition whose channels hold more references.
+void ResolveChannelReferences(int kind, ImportMerge& run,
+                              void (*channelStep)(int kind, ImportMerge& run, int16_t index,
+                                                  model::CHData& channel));
 
 // The column ids of the channel file.
 struct ChannelColumn {

@@ -7,8 +7,7 @@
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/kinds/import_staging.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
@@ -81,6 +80,9 @@ constexpr ChannelListColumn kTable[] = {
     {{kDwell, 2410}},
 };
 constexpr auto kColumns = ChannelListCsvColumns(kTable);
+
+// The format's column map of the scan-list file: 12 entries, 24 in the name-uniqueness mode.
+constexpr ColumnMapSize kColumnMap = {12, 24};
 
 // The times the scan-list editor offers, in tenths of a second: the look-back
 // times (the first two columns) from kLookBackFirst, the others from kDelayFirst.
@@ -205,7 +207,7 @@ bool RowLine(int, int32_t row, CsvLine& line) {
 
 template <SameNameCells Cells>
 bool ImportCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView cell) {
-  ImportStaging& s = Staging();
+  ScanListStaging& s = StagedScanLists();
   if (row < 1 || row > static_cast<int32_t>(s.ScanLists.size())) return false;
   model::ScanData& scan = s.ScanLists[static_cast<size_t>(row - 1)];
   ScanMemberRefs& refs = s.ScanRefs[static_cast<size_t>(row - 1)];
@@ -265,10 +267,111 @@ CsvKindOps OpsOf() {
   ops.CsvEnumText = &ScanListCsvEnumText;
   ops.columns = kColumns;
   ops.StagedKeys = [](int32_t row) {
-    const model::ScanData& scan = Staging().ScanLists[static_cast<size_t>(row - 1)];
+    const model::ScanData& scan = StagedScanLists().ScanLists[static_cast<size_t>(row - 1)];
     return RecordKeys{scan.Valid > 0, QByteArrayView(scan.Name, sizeof scan.Name)};
   };
   return ops;
+}
+
+// Free scan lists without members. The members' zones go back to zero and
+// the scan settings to a new scan list's, so that a file without the settings
+// columns reads the same whatever an earlier import of the run left here, and
+// a time it does not give is one the scan-list editor offers.
+void ResetStagedScanList(model::ScanData& scan, size_t i) {
+  scan = {};
+  scan.ID = static_cast<int16_t>(i + 1);
+  model::ResetScanSettings(scan.ScanSet);
+  scan.CH_Index.fill(-1);
+  std::memset(scan.Name, ' ', sizeof scan.Name);
+}
+
+// A priority channel: "none" and the fixed choice by their texts, a channel by
+// its name and values.
+ChannelRef CapturePriority(ImportMerge& run, int16_t value) {
+  if (value == 0 || value == 1) {
+    ChannelRef ref;
+    ref.Name = value == 0 ? run.noPriorityText : run.fixedPriorityText;
+    return ref;
+  }
+  // A channel not in use stays none.
+  const ChannelRef& channel = run.CaptureChannel(value - 2);
+  if (!channel.Unused) return channel;
+  ChannelRef none;
+  none.Name = run.noPriorityText;
+  return none;
+}
+
+void CaptureScanLists(ImportMerge& run) {
+  const auto& lists = model::Working().ScanLists;
+  ScanListStaging& s = StagedScanLists();
+  for (size_t i = 0; i < lists.size(); ++i) {
+    ScanMemberRefs& refs = s.ScanRefs[i];
+    refs = {};
+    const model::ScanData& scan = lists[i];
+    if (scan.Valid <= 0) continue;
+    refs.Priority1 = CapturePriority(run, scan.ScanSet.Scn_PriorityCH1);
+    refs.Priority2 = CapturePriority(run, scan.ScanSet.Scn_PriorityCH2);
+    const int count = MemberCount(scan.CHs, model::kScanMemberCount);
+    for (int m = 0; m < count; ++m)
+      refs.Members[static_cast<size_t>(m)] =
+          run.CaptureChannel(scan.CH_Index[static_cast<size_t>(m)]);
+  }
+}
+
+// A priority channel of scan list `row` (1 up), given in `column`: a name
+// not found takes the first channel in use, a fill.
+int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref, int kind, int32_t row,
+                        int16_t column) {
+  if (ref.Unused || SameText(ref.Name, run.noPriorityText)) return 0;
+  if (SameText(ref.Name, run.fixedPriorityText)) return 1;
+  if (run.sameName) return run.lookups.FindPriorityChannel(ref);
+  bool matched = false;
+  const auto channel =
+      static_cast<int16_t>(run.lookups.FindChannelByNameOrFirst(ref.Name, 0, &matched) + 2);
+  if (!matched) run.notes.NoteFill(kind, row, column, channel);
+  return channel;
+}
+
+// A member's zone is the first zone in use that holds its channel; a member
+// whose channel no zone holds is dropped, and noted so: the closing message
+// says why it went.
+void ResolveScanListList(int kind, ImportMerge& run) {
+  auto& lists = model::Working().ScanLists;
+  ImportLookups& find = run.lookups;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    model::ScanData& scan = lists[i];
+    if (scan.Valid <= 0) continue;
+    const ScanMemberRefs& refs = StagedScanLists().ScanRefs[i];
+    int16_t count = 0;
+    for (const ChannelRef& ref : refs.Members) {
+      if (IsEmptyName(ref.Name)) continue;
+      int16_t zone = -1;
+      const int16_t channel =
+          run.sameName ? find.FindChannelMember(ref, zone) : find.FindChannelByName(ref.Name, zone);
+      if (channel < 0) {
+        const bool exists =
+            (run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name)) >= 0;
+        if (exists)
+          run.notes.NoteMemberInNoZone(kind, static_cast<int32_t>(i),
+                                       platform::FromAnsi(ref.Name).trimmed());
+        continue;
+      }
+      scan.CH_Index[static_cast<size_t>(count)] = channel;
+      scan.Zone_Index[static_cast<size_t>(count)] = zone;
+      ++count;
+    }
+    if (count == 0) {
+      scan.Valid = 0;
+      continue;
+    }
+    scan.CHs = count;
+    const auto row = static_cast<int32_t>(i + 1);
+    scan.ScanSet.Scn_PriorityCH1 =
+        PriorityChannel(run, refs.Priority1, kind, row, kScanPriority1Column);
+    scan.ScanSet.Scn_PriorityCH2 =
+        PriorityChannel(run, refs.Priority2, kind, row, kScanPriority2Column);
+  }
+  find.Forget(ImportLookups::kScanLists);
 }
 
 }  // namespace
@@ -287,8 +390,8 @@ CsvKindOps ScanListCsvOps(SameNameCells cells) {
 
 CsvKindRow ScanListKindRow() {
   return {.capacity = model::kScanListCount,
-          .mapEntries = 12,
-          .mapEntriesSameName = 24,
+          .mapEntries = kColumnMap.entries,
+          .mapEntriesSameName = kColumnMap.entriesSameName,
           .nameWidth = 16,
           .nameTextId = 29113,
           .accessKey = 'S',
@@ -296,6 +399,26 @@ CsvKindRow ScanListKindRow() {
           .gridKind = model::kListScanLists,
           .ops = WithStaging<&ResetStagedScanLists>(ScanListCsvOps()),
           .merge = ScanListMerge()};
+}
+
+ScanListStaging& StagedScanLists() { return StagingOf<ScanListStaging>(); }
+
+void ClearScanListRefs(StagedRows rows) { ResetAll(StagedScanLists().ScanRefs, rows); }
+
+void ResetStagedScanLists(StagedRows rows) {
+  ClearScanListRefs(rows);
+  ForEach(StagedScanLists().ScanLists, rows, ResetStagedScanList);
+}
+
+void ResolveScanLists(int kind, ImportMerge& run) { ResolveScanListList(kind, run); }
+
+// A kept list captures its channels as references; an imported one is
+// committed; every list in use takes its channels again.
+ImportMergeOps ScanListMerge() {
+  return {.ReferencesToNames = [](int, ImportMerge& run) { CaptureScanLists(run); },
+          .CommitImportedList =
+              [](int, ImportMerge&) { model::Working().ScanLists = StagedScanLists().ScanLists; },
+          .NamesToReferences = &ResolveScanLists};
 }
 
 }  // namespace lists

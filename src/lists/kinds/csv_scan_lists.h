@@ -6,13 +6,41 @@
 // (18 columns when a file carries RX and TX alone); the members' zones do not
 // travel.
 
+#include <QByteArray>
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/kind_row.h"
+#include "lists/merge/channel_ref.h"
+#include "lists/merge/staging_store.h"
+#include "model/list_records.h"
 
 namespace lists {
+
+// A scan list's channels (kind 3). The members' zones are found again from the
+// channels; they never travel.
+struct ScanMemberRefs {
+  ChannelRef Priority1;  // Scn_PriorityCH1: a channel, or the texts of "none" and the fixed choice
+  ChannelRef Priority2;
+  std::array<ChannelRef, model::kScanMemberCount> Members;
+};
+
+// The scan lists' staging list (kind 3), with each list's channels as references.
+struct ScanListStaging {
+  std::array<model::ScanData, model::kScanListCount> ScanLists;
+  std::array<ScanMemberRefs, model::kScanListCount> ScanRefs;
+};
+ScanListStaging& StagedScanLists();
+// Its reset: the references "not given", then each list free, without
+// members, blank-named, its scan settings a new list's.
+void ClearScanListRefs(StagedRows rows);
+void ResetStagedScanLists(StagedRows rows);
+
+// The scan lists' merge steps, and their resolve for an edition that adds to it.
+ImportMergeOps ScanListMerge();
+void ResolveScanLists(int kind, ImportMerge& run);
 
 // The columns that name a scan list's priority channels 1 and 2, which the
 // merge fills with the first channel in use for a name not found (MergeNotes).

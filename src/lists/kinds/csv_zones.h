@@ -5,10 +5,35 @@
 // mode also with RX, TX, time slot and colour code (11 columns when a file
 // carries RX and TX alone).
 
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/kind_row.h"
+#include "lists/merge/channel_ref.h"
+#include "lists/merge/staging_store.h"
+#include "model/list_records.h"
 
 namespace lists {
+
+// A zone's channels (kind 2).
+struct ZoneMemberRefs {
+  ChannelRef A;  // CurWorkCH
+  ChannelRef B;  // CurWorkCH_Sub
+  std::array<ChannelRef, model::kZoneMemberCount> Members;
+};
+
+// The zones' staging list (kind 2), with each zone's channels as references.
+struct ZoneStaging {
+  std::array<model::ZoneData, model::kZoneCount> Zones;
+  std::array<ZoneMemberRefs, model::kZoneCount> ZoneRefs;
+};
+ZoneStaging& StagedZones();
+// Its reset: the references "not given", then each zone free, without
+// members, blank-named, channel A and B 0 and 1.
+void ClearZoneRefs(StagedRows rows);
+void ResetStagedZones(StagedRows rows);
 
 // The columns that name a zone's channel A and B, which the merge fills with
 // a member when the channel named is none of them (MergeNotes).

@@ -17,7 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "lists/kinds/channel_finders.h"
+#include "lists/merge/channel_finders.h"
 
 namespace lists {
 

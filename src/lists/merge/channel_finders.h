@@ -61,16 +61,15 @@ int16_t FindChannelMember(QByteArrayView name, double rx, double tx, int16_t slo
 int16_t FindChannelByName(QByteArrayView name, int16_t& zone);
 // A scan list's priority channel value: the first matching channel + 2; 0 when none.
 int16_t FindPriorityChannel(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc);
-// An alarm channel. Kind 1 skips channels of even Type (kind 0 or below skips
-// none); of the others the first matching channel, else the first in use,
-// else def.
-int16_t FindSettingsChannel(QByteArrayView name, double rx, double tx, int16_t def, int16_t kind,
-                            int16_t slot, int16_t cc);
-// The first channel in use that the kind does not skip, else def.
-int16_t FirstUsedChannelOf(int16_t kind, int16_t def);
+// An alarm channel. Channel type 1 (digital) skips channels of even Type (0 or below
+// skips none); of the others the first matching channel, else the first in use, else def.
+int16_t FindSettingsChannel(QByteArrayView name, double rx, double tx, int16_t def,
+                            int16_t channelType, int16_t slot, int16_t cc);
+// The first channel in use that the channel type does not skip, else def.
+int16_t FirstUsedChannelOf(int16_t channelType, int16_t def);
 // The same skipping; the first channel in use of that name, else the first in
 // use, else def.
-int16_t FindChannelByNameOrFirst(QByteArrayView name, int16_t def, int16_t kind);
+int16_t FindChannelByNameOrFirst(QByteArrayView name, int16_t def, int16_t channelType);
 // Among the zone's members (the first CHs), the first matching channel; else def.
 int16_t FindZoneMember(int16_t zone, QByteArrayView name, double rx, double tx, int16_t def,
                        int16_t slot, int16_t cc);

@@ -1,4 +1,4 @@
-#include "lists/kinds/channel_finders.h"
+#include "lists/merge/channel_finders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,13 +30,16 @@ std::string_view Cleaned(QByteArrayView name) {
 
 const auto& Channels() { return model::Working().Channels; }
 
-bool TypeSkipped(const model::CHData& ch, int16_t kind) { return kind == 1 && (ch.Type & 1) == 0; }
+bool TypeSkipped(const model::CHData& ch, int16_t channelType) {
+  return channelType == 1 && (ch.Type & 1) == 0;
+}
 
-// The first channel in use that the kind does not skip; -1.
-int16_t FirstUsedChannel(int16_t kind) {
+// The first channel in use that the channel type does not skip; -1.
+int16_t FirstUsedChannel(int16_t channelType) {
   const auto& channels = Channels();
   for (size_t i = 0; i < channels.size(); ++i)
-    if (channels[i].Valid > 0 && !TypeSkipped(channels[i], kind)) return static_cast<int16_t>(i);
+    if (channels[i].Valid > 0 && !TypeSkipped(channels[i], channelType))
+      return static_cast<int16_t>(i);
   return -1;
 }
 
@@ -147,36 +150,36 @@ int16_t FindPriorityChannel(QByteArrayView name, double rx, double tx, int16_t s
   return channel >= 0 ? static_cast<int16_t>(channel + 2) : int16_t{0};
 }
 
-int16_t FindSettingsChannel(QByteArrayView name, double rx, double tx, int16_t def, int16_t kind,
-                            int16_t slot, int16_t cc) {
+int16_t FindSettingsChannel(QByteArrayView name, double rx, double tx, int16_t def,
+                            int16_t channelType, int16_t slot, int16_t cc) {
   const auto& channels = Channels();
   const int16_t found = ExactThenInBand(rx, tx, [&](bool band) {
     for (size_t i = 0; i < channels.size(); ++i) {
       const model::CHData& ch = channels[i];
-      if (!TypeSkipped(ch, kind) && ChannelMatches(ch, name, rx, tx, slot, cc, band))
+      if (!TypeSkipped(ch, channelType) && ChannelMatches(ch, name, rx, tx, slot, cc, band))
         return static_cast<int16_t>(i);
     }
     return int16_t{-1};
   });
   if (found >= 0) return found;
-  const int16_t first = FirstUsedChannel(kind);
+  const int16_t first = FirstUsedChannel(channelType);
   return first >= 0 ? first : def;
 }
 
-int16_t FirstUsedChannelOf(int16_t kind, int16_t def) {
-  const int16_t first = FirstUsedChannel(kind);
+int16_t FirstUsedChannelOf(int16_t channelType, int16_t def) {
+  const int16_t first = FirstUsedChannel(channelType);
   return first >= 0 ? first : def;
 }
 
-int16_t FindChannelByNameOrFirst(QByteArrayView name, int16_t def, int16_t kind) {
+int16_t FindChannelByNameOrFirst(QByteArrayView name, int16_t def, int16_t channelType) {
   const std::string_view key = Cleaned(name);
   const auto& channels = Channels();
   for (size_t i = 0; i < channels.size(); ++i) {
     const model::CHData& ch = channels[i];
-    if (ch.Valid > 0 && !TypeSkipped(ch, kind) && model::CleanedField(ch.Name) == key)
+    if (ch.Valid > 0 && !TypeSkipped(ch, channelType) && model::CleanedField(ch.Name) == key)
       return static_cast<int16_t>(i);
   }
-  const int16_t first = FirstUsedChannel(kind);
+  const int16_t first = FirstUsedChannel(channelType);
   return first >= 0 ? first : def;
 }
 

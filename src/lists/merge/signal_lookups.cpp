@@ -1,4 +1,4 @@
-#include "lists/kinds/signal_lookups.h"
+#include "lists/merge/signal_lookups.h"
 
 #include <algorithm>
 
