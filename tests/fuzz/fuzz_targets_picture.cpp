@@ -42,8 +42,9 @@ uint16_t BootPixel(int x, int y) {
 std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 // Pictures the size of a screen at most, so that every input decodes fast.
-constexpr int kAllocationMegabytes = 32;
-// The window takes a picture whose pixels fit that limit at four bytes each.
+constexpr int kAllocationMegabytes = 8;
+// The window takes a picture whose pixels fit that limit at four bytes each:
+// 2097152 pixels.
 constexpr int64_t kWindowPixels = int64_t{kAllocationMegabytes} * 1024 * 1024 / 4;
 
 void LimitDecodedPictures() {

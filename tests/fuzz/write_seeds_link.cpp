@@ -204,10 +204,10 @@ std::vector<std::pair<QString, QByteArray>> PictureLimitSeeds() {
        InfoHeaderBmp(160, 128, 8, 1, 8, MostlyBackgroundStream(false))},
       {"rle4_160_by_128_mostly_background",
        InfoHeaderBmp(160, 128, 4, 2, 16, MostlyBackgroundStream(true))},
-      // The window's limit in the harness: 8388608 pixels.
-      {"rle8_4096_by_2048_at_the_window_limit", Rle8(4096, 2048, {0, 1})},
-      {"rle8_4096_by_2049_over_the_window_limit", Rle8(4096, 2049, {0, 1})},
-      {"rle4_4097_by_minus_2048_over_the_window_limit", Rle4(4097, -2048, {0, 1})},
+      // The window's limit in the harnesses: 2097152 pixels.
+      {"rle8_2048_by_1024_at_the_window_limit", Rle8(2048, 1024, {0, 1})},
+      {"rle8_2048_by_1025_over_the_window_limit", Rle8(2048, 1025, {0, 1})},
+      {"rle4_2049_by_minus_1024_over_the_window_limit", Rle4(2049, -1024, {0, 1})},
       // The stream's limits, each beside its neighbour just within.
       {"rle8_run_to_the_row_end", Rle8(8, 2, {8, 1, 0, 0, 3, 2, 0, 1})},
       {"rle8_run_one_past_the_row_end", Rle8(8, 2, {9, 1, 0, 0, 3, 2, 0, 1})},
