@@ -218,7 +218,7 @@ std::vector<std::pair<QString, QByteArray>> PictureLimitSeeds() {
       {"rle4_pixels_one_by_one_padded", Rle4(5, 1, {0, 5, 0x12, 0x34, 0x50, 0, 0, 1})},
       {"rle4_pixels_one_by_one_cut", Rle4(5, 1, {0, 5, 0x12, 0x34})},
       {"rle8_delta_to_the_last_row_and_column", Rle8(4, 3, {0, 2, 3, 2, 1, 3, 0, 1})},
-      {"rle8_delta_past_the_last_row", Rle8(4, 3, {0, 2, 3, 3, 1, 3, 0, 1})},
+      {"rle8_delta_past_the_last_row", Rle8(4, 3, {0, 2, 3, 3, 0, 1})},
       {"rle8_delta_to_the_row_end", Rle8(4, 3, {2, 1, 0, 2, 2, 0, 0, 1})},
       {"rle8_delta_past_the_row_end", Rle8(4, 3, {2, 1, 0, 2, 3, 0, 0, 1})},
       {"rle8_end_of_line_after_the_last_row", Rle8(2, 2, {2, 1, 0, 0, 2, 2, 0, 0, 0, 1})},

@@ -575,7 +575,7 @@ TEST_F(PictureWindowTest, RunLengthPicturesThatDoNotDrawOrDoNotFitAreRefused) {
       {"4 bits, pixels one by one, padded", rle4(5, 1, {0, 5, 0x12, 0x31, 0x20, 0, 0, 1}), kOpens},
       {"4 bits, pixels one by one, cut", rle4(5, 1, {0, 5, 0x12, 0x31}), kNamed},
       {"a delta to the last row and column", rle8(3, 3, {0, 2, 2, 2, 1, 3, 0, 1}), kOpens},
-      {"a delta past the last row", rle8(3, 3, {0, 2, 0, 3, 1, 3, 0, 1}), kNamed},
+      {"a delta past the last row", rle8(3, 3, {0, 2, 0, 3, 0, 1}), kNamed},
       {"a delta past the row's end", rle8(3, 3, {0, 2, 4, 0, 0, 1}), kNamed},
       {"a delta cut", rle8(3, 3, {0, 2, 1}), kNamed},
       {"an end of line after the last row", rle8(2, 2, {0, 0, 0, 0, 0, 1}), kOpens},
