@@ -15,13 +15,17 @@
 // third writes the known data sets' seeds alone, over those a corpus keeps,
 // after a change of the program's writers or of the sets.
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QString>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "datafile/data_set_copies.h"
 #include "datafile/dcf_file.h"
@@ -372,7 +376,23 @@ namespace fuzz {
 void WriteStartSeeds(const QDir& root);
 // The seeds of the link's and the picture files' corpora (write_seeds_link.cpp).
 void WriteLinkSeeds(const QDir& root);
+// Picture files at the limits of the picture checks (write_seeds_link.cpp).
+std::vector<std::pair<QString, QByteArray>> PictureLimitSeeds();
 }  // namespace fuzz
+
+namespace {
+
+// The picture files at the limits of the picture checks, into both picture
+// corpora; the by-name harness's first byte 0 names the file "picture.bmp".
+void WritePictureLimitSeeds(const QDir& root) {
+  for (const auto& [name, bytes] : fuzz::PictureLimitSeeds()) {
+    Write(QDir(root.filePath(QStringLiteral("picture_file"))), name, bytes);
+    Write(QDir(root.filePath(QStringLiteral("picture_by_name"))), name,
+          QByteArray(1, '\0') + bytes);
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -384,6 +404,10 @@ int main(int argc, char** argv) {
     for (const auto& [name, bytes] : fuzz::ListRuleSeeds())
       Write(folder, QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--picture-limits") {
+    WritePictureLimitSeeds(QDir(QString::fromLocal8Bit(argv[2])));
     return 0;
   }
   if (argc == 3 && std::string(argv[1]) == "--known") {
@@ -405,7 +429,8 @@ int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr,
                  "usage: write_seeds <corpus folder> | --full <folder> <target> | --known "
-                 "<corpus folder> | --list-rules <list_import corpus folder>\n");
+                 "<corpus folder> | --list-rules <list_import corpus folder> | "
+                 "--picture-limits <corpus folder>\n");
     return 2;
   }
   fuzz::SetUpOnce();
@@ -428,5 +453,6 @@ int main(int argc, char** argv) {
   fuzz::WriteStartSeeds(root);
   WriteKnownSeeds(root);
   fuzz::WriteLinkSeeds(root);
+  WritePictureLimitSeeds(root);
   return 0;
 }
