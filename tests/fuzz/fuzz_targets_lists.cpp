@@ -395,7 +395,7 @@ struct KindExport {
     captions = WrittenCells(header);
     // A column goes by its place in the header (1 up; 0 the row number).
     for (size_t j = 1; j < captions.size(); ++j) indexOf.emplace(static_cast<int16_t>(j), j - 1);
-    for (int32_t r = 1; r <= row->capacity; ++r) {
+    for (int32_t r = 1; r <= listrules::Capacity(kind); ++r) {
       QByteArray out;
       bool written = false;
       {
@@ -542,14 +542,34 @@ std::optional<std::pair<int, bool>> MemberColumnOf(QByteArrayView caption) {
   return std::nullopt;
 }
 
+// A list file's bytes in the program's code page: without a UTF-8 byte order
+// mark, and converted when the run read the file as UTF-8.
+QByteArray InCodePage(const QByteArray& bytes, bool utf8) {
+  QByteArray ansi = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+  return utf8 ? platform::Utf8ToAnsi(ansi) : ansi;
+}
+
+// The cells of a list file's header: its first line that is not empty (no
+// cells for a file without one); nullopt for a line of 100 cells or more.
+// `perMember`: the header is of a receive group list's layout of one column
+// per member.
+std::optional<std::vector<QByteArray>> HeaderCells(const QByteArray& bytes, bool utf8,
+                                                   bool& perMember) {
+  for (const QByteArray& line : ListFileLines(InCodePage(bytes, utf8))) {
+    if (line.isEmpty()) continue;
+    std::vector<QByteArray> cells = ListFileCells(line);
+    if (cells.size() >= 100) return std::nullopt;
+    perMember = PerMemberHeader(line);
+    return cells;
+  }
+  return std::vector<QByteArray>{};
+}
+
 std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& bytes,
                                                    const KindExport& exported, bool utf8) {
-  const int32_t capacity = lists::CsvKinds().Row(kind)->capacity;
-  // The file in the program's code page: without a UTF-8 byte order mark,
-  // and converted when the run read it as UTF-8. Captions are compared as
-  // the code page's bytes.
-  QByteArray ansi = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
-  if (utf8) ansi = platform::Utf8ToAnsi(ansi);
+  const int32_t capacity = listrules::Capacity(kind);
+  // Captions are compared as the code page's bytes.
+  const QByteArray ansi = InCodePage(bytes, utf8);
   std::map<QByteArray, int16_t> byCaption;
   for (const auto& [id, index] : exported.indexOf)
     if (index + 1 < exported.captions.size()) byCaption.emplace(exported.captions[index + 1], id);
@@ -1552,8 +1572,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                                      const model::ModelGlobals& globals, bool readAsUtf8,
                                      bool linesWhole) {
   const lists::CsvKindRow* kindRow = lists::CsvKinds().Row(kind);
-  if (!kindRow || !kindRow->shownOnImport || kindRow->capacity <= 0 || !kindRow->ops.CsvRowLine ||
-      !kindRow->ops.CsvHeaderLine || !kindRow->ops.GetHeaderColumnId)
+  if (!kindRow || !kindRow->shownOnImport || listrules::Capacity(kind) <= 0 ||
+      !kindRow->ops.CsvRowLine || !kindRow->ops.CsvHeaderLine || !kindRow->ops.GetHeaderColumnId)
     return {};
   const QString input = Path(kListCsv);
   model::Working() = imported;
@@ -1769,6 +1789,26 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     return "a second run ends otherwise: " + Texts();
   if (std::memcmp(imported.get(), &model::Working(), sizeof newData) != 0)
     return "a second run gives other data: " + Difference(*imported, model::Working());
+  // A file the run read as UTF-8 says so in the run's messages.
+  const bool readAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& text) {
+    return text.contains(model::LangText(98904));
+  });
+  // A CSV file refused by its header names the first cell that names no
+  // column. (Brenlow's import dialog offers no radio-ID file.)
+  if (mode < 2 && first.end == lists::ListRunEnd::Completed &&
+      !(brenlow && kind % lists::CsvKinds().Count() == 1)) {
+    const int k = kind % lists::CsvKinds().Count();
+    bool perMember = false;
+    if (const std::optional<std::vector<QByteArray>> header =
+            HeaderCells(ReadAll(Path(kListCsv)), readAsUtf8, perMember);
+        header && listrules::Capacity(k) > 0) {
+      const size_t entries = perMember ? 30 : listrules::MapEntries(k);
+      if (std::string failure = RefusalNamesTheFirstUnknownCell(
+              k, Path(kListCsv), *header, entries, k == kGroupListKind && perMember, messages);
+          !failure.empty())
+        return failure;
+    }
+  }
   // The cells of a run of one CSV file that failed none and renamed nothing
   // against their rules; its change lines too when none was cut.
   const lists::ImportChanges& noted = second.changes;
@@ -1795,10 +1835,6 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
           linesChecked ? SettingLinesMatchTheWindows(newData, *imported, listLines) : std::string();
       !failure.empty())
     return failure;
-  // A file the run read as UTF-8 says so in the run's messages.
-  const bool readAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& text) {
-    return text.contains(model::LangText(98904));
-  });
   if (std::string failure = linesChecked
                                 ? HeaderCellLinesFollowTheRule(kind % lists::CsvKinds().Count(),
                                                                Path(kListCsv), changes)

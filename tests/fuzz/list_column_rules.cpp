@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 
 #include "model/data_set.h"
@@ -335,6 +336,156 @@ QByteArray CaptionText(const Caption& caption) {
 }
 
 bool SameCaption(const Caption& a, const Caption& b) { return CaptionText(a) == CaptionText(b); }
+
+namespace {
+
+// The header texts a kind's reader takes: the row number's, then every
+// column's (in either name mode), by edition.
+struct KindCaptions {
+  int kind;
+  uint8_t editions;
+  Caption row;
+  std::vector<Caption> columns;
+};
+
+// A text joined to each of `second` by a blank.
+std::vector<Caption> Joined(std::initializer_list<int> first, std::initializer_list<int> second) {
+  std::vector<Caption> captions;
+  for (const int a : first)
+    for (const int b : second) captions.push_back({a, b});
+  return captions;
+}
+
+std::vector<Caption> Texts(std::initializer_list<int> ids, bool optionSection = false) {
+  std::vector<Caption> captions;
+  for (const int id : ids) captions.push_back({id, 0, ' ', nullptr, optionSection});
+  return captions;
+}
+
+std::vector<Caption> operator+(std::vector<Caption> a, const std::vector<Caption>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::vector<KindCaptions>& HeaderTexts() {
+  static const std::vector<KindCaptions> kinds = [] {
+    const std::vector<Caption> channelsBoth =
+        Texts({20001, 20010, 10002, 20020, 20021, 20022, 20023, 20024, 20025, 20026, 20028,
+               20029, 20030, 20031, 20032, 20033, 20034, 20035, 20037, 20040, 20041, 20042,
+               20043, 20039, 20045, 20046, 20047, 20048, 20002, 20049, 19900}) +
+        Joined({20025}, {20521, 20510}) + std::vector<Caption>{{20027, 20081, '/'}};
+    const std::vector<Caption> contacts =
+        Texts({10501, 10502, 10503, 10504, 10505, 10506, 10507, 10508, 10509}) +
+        std::vector<Caption>{{0, 0, ' ', "Radio ID"}, {0, 0, ' ', "Callsign"},
+                             {0, 0, ' ', "Name"},     {0, 0, ' ', "City"},
+                             {0, 0, ' ', "State"},    {0, 0, ' ', "Country"},
+                             {0, 0, ' ', "Remarks"}};
+    const Caption optionRow{60053, 0, ' ', nullptr, true};
+    return std::vector<KindCaptions>{
+        {kChannels,
+         kEditionA,
+         {10000},
+         channelsBoth + Texts({20036, 20150, 20151, 20152}) +
+             std::vector<Caption>{{0, 0, ' ', "Scan List"}}},
+        {kChannels,
+         kEditionB,
+         {10000},
+         channelsBoth +
+             Texts({20120, 20121, 20122, 20123, 20124, 20125, 20126, 20127, 20128, 20129, 20130,
+                    20133, 20134}) +
+             std::vector<Caption>{{0, 20081, '/', "Busy Lock"}}},
+        {kRadioIds, kBoth, {10100}, Texts({10101, 10103})},
+        {kZones,
+         kEditionA,
+         {10200},
+         Texts({20211, 20202, 20221, 20222}) +
+             Joined({20202, 20221, 20222}, {99014, 99015, 99027, 99028})},
+        {kZones,
+         kEditionB,
+         {10200},
+         Texts({20211, 20202, 20221, 20222}) + Joined({20202, 20221, 20222}, {99014, 99015})},
+        {kScanLists,
+         kEditionA,
+         {10300},
+         Texts({20301, 20303, 2402, 2403, 2404, 2405, 2406, 2407, 2408, 2409, 2410}) +
+             Joined({20303, 2404, 2405}, {99014, 99015, 99027, 99028})},
+        {kScanLists,
+         kEditionB,
+         {10300},
+         Texts({20301, 20303, 2402, 2403, 2404, 2405, 2406, 2407, 2408, 2409, 2410}) +
+             Joined({20303, 2404, 2405}, {99014, 99015})},
+        {kAddressBook, kBoth, {10400}, Texts({10401, 10402})},
+        {kContacts, kBoth, {10500}, contacts},
+        {kSms, kBoth, {11200}, Texts({11204})},
+        {kFm, kBoth, {11300}, Texts({11301, 11302})},
+        {kGroupLists, kBoth, {11500}, Texts({11501, 11503}) + Joined({11503}, {20510})},
+        {9, kBoth, optionRow, Texts({60079, 60061, 60080, 60305}, true)},
+        {10, kBoth, optionRow, Texts({60054, 60055, 60304}, true)},
+        {11, kBoth, {20030}, Texts({1602})},
+        {12, kBoth, {30310}, Texts({30311, 30312})},
+        {13, kBoth, {30320}, Texts({30321})},
+        {14,
+         kBoth,
+         {30330},
+         Texts({30331, 30332, 30333, 30334, 30335, 30336}) + Joined({30334}, {20521, 20510})},
+        {kDmrIds, kBoth, {10500}, contacts},
+        {16, kEditionB, {30820}, Texts({30821, 30822, 30823, 30824, 30825})},
+        {17, kEditionB, optionRow, Texts({60054, 60055, 60050, 60304}, true)},
+        {18, kEditionB, {30710}, Texts({30711, 30712, 30713})},
+    };
+  }();
+  return kinds;
+}
+
+bool IsBrenlow() { return model::Edition().productWord == QStringLiteral("Brenla"); }
+
+}  // namespace
+
+QByteArrayView TrimmedAtNull(QByteArrayView cell) {
+  cell = Trimmed(cell);
+  if (const qsizetype nul = cell.indexOf('\0'); nul >= 0) cell = cell.first(nul);
+  return cell;
+}
+
+int HeaderCellNames(int kind, QByteArrayView cell, bool perMember) {
+  cell = TrimmedAtNull(cell);
+  if (cell.isEmpty()) return -1;
+  const uint8_t edition = IsBrenlow() ? kEditionB : kEditionA;
+  for (const KindCaptions& k : HeaderTexts()) {
+    if (k.kind != kind || !(k.editions & edition)) continue;
+    if (CaptionText(k.row) == cell) return 0;
+    if (perMember) {
+      // The name, and each member's name and radio ID, the member's number
+      // with or without a blank before it; the joined member column is none.
+      if (CaptionText({11501}) == cell) return 1;
+      const QByteArray member = Text(11516);
+      const QByteArray id = ' ' + Text(20510);
+      for (int m = 1; m <= 14; ++m)
+        for (const char* blank : {"", " "}) {
+          const QByteArray name = member + blank + QByteArray::number(m);
+          if (cell == name || cell == name + id) return 1;
+        }
+      return -1;
+    }
+    for (const Caption& c : k.columns)
+      if (CaptionText(c) == cell) return 1;
+    return -1;
+  }
+  return -1;
+}
+
+int32_t Capacity(int kind) {
+  // The lists' sizes: 4000 channels and the two VFOs, 250 radio IDs, zones
+  // and scan lists, 128 address-book entries, 10000 contacts, 100 preset
+  // messages and FM channels, 250 receive group lists, 100 5-tone and 24
+  // 2-tone codes, 16 DTMF codes, 4 quick calls, 32 status messages, 18 keys,
+  // 160000 DMR IDs; Brenlow's 250 5-tone own IDs, 16 2-tone decode entries and
+  // 250 DTMF own IDs.
+  constexpr std::array<int32_t, 19> kRows = {4002, 250, 250, 250, 128, 10000,  100, 100, 250, 100,
+                                             24,   16,  4,   32,  18,  160000, 250, 16,  250};
+  const int kinds = IsBrenlow() ? 19 : 16;
+  return kind >= 0 && kind < kinds ? kRows[static_cast<size_t>(kind)] : -1;
+}
 
 const ColumnRule* RuleNamed(int kind, QByteArrayView caption) {
   QByteArrayView bare = caption;
