@@ -117,6 +117,13 @@ std::optional<double> ChannelContact(std::span<const std::optional<QByteArray>> 
                                      const DataSet& d, int32_t row);
 std::optional<double> OneKeyTarget(std::span<const std::optional<QByteArray>> cells,
                                    const DataSet& d, int32_t row);
+template <auto Table, auto Name, int Missing, int Base>
+std::optional<double> RecordNamed(std::span<const std::optional<QByteArray>> cells,
+                                  const DataSet& d, int32_t row);
+template <auto Field>
+std::optional<double> ChannelValue(const DataSet& d, int32_t row);
+std::optional<double> FirstRadioIdNamed(std::span<const std::optional<QByteArray>> cells,
+                                        const DataSet& d, int32_t row);
 std::optional<double> OneKeyField(const DataSet& d, int32_t row,
                                   int16_t model::OneKeyEntry::*field);
 
@@ -148,7 +155,12 @@ const std::vector<ColumnRule>& Rules() {
            return r ? std::optional<double>(r->Call_ID) : std::nullopt;
          },
          .resolved = &ChannelContact},
-        {.kind = kChannels, .caption = {20026}, .form = Form::Reference},
+        // The radio ID, scan list and receive group list by name.
+        {.kind = kChannels,
+         .caption = {20026},
+         .form = Form::Reference,
+         .stored = &ChannelValue<&model::CHData::Own_ID>,
+         .resolved = &FirstRadioIdNamed},
         Choice(kChannels, 20028, {20068, 20069, 20070, 20071, 20072}, 20068),
         Choice(kChannels, 20029, {20050, 20063, 20064, 20065}, 20050),
         Choice(kChannels, 20033, {20050, 20073, 20074, 20075}, 20050),
@@ -157,8 +169,14 @@ const std::vector<ColumnRule>& Rules() {
          .caption = {20036},
          .form = Form::Reference,
          .editions = kEditionA,
-         .alsoRead = {0, 0, ' ', "Scan List"}},
-        {.kind = kChannels, .caption = {20037}, .form = Form::Reference},
+         .alsoRead = {0, 0, ' ', "Scan List"},
+         .stored = &ChannelValue<&model::CHData::ScanList>,
+         .resolved = &RecordNamed<&DataSet::ScanLists, &model::ScanData::Name, 255, 0>},
+        {.kind = kChannels,
+         .caption = {20037},
+         .form = Form::Reference,
+         .stored = &ChannelValue<&model::CHData::GroupID>,
+         .resolved = &RecordNamed<&DataSet::GroupLists, &model::GCallData::G_Name, 0, 1>},
         OnOff(20040),
         OnOff(20041),
         OnOff(20042),
@@ -842,6 +860,57 @@ std::optional<double> ChannelContact(std::span<const std::optional<QByteArray>> 
   const std::optional<double> id = model::SameNameMode() ? RadioIdOf(cells[2]) : -1;
   if (!name || !callType || !id) return std::nullopt;
   return ContactNamed(d, *name, *callType, *id, true, 0);
+}
+
+// A stored name as a lookup by name compares it: blanks at its end dropped,
+// then cut before a 0 byte; nullopt for one with a blank in front or one that
+// keeps a blank at its end (before a 0 byte), which the check leaves to the
+// round trip.
+template <size_t N>
+std::optional<QByteArrayView> LookedUpName(const char (&field)[N]) {
+  QByteArrayView n(field, N);
+  while (n.endsWith(' ')) n.chop(1);
+  if (const qsizetype nul = n.indexOf('\0'); nul >= 0) n = n.first(nul);
+  if (n != Trimmed(n)) return std::nullopt;
+  return n;
+}
+
+// A channel's scan list or receive group list: the first list in use whose
+// name is the cell's (its number from `Base`), else `Missing`. An empty cell
+// is left to the round trip.
+template <auto Table, auto Name, int Missing, int Base>
+std::optional<double> RecordNamed(std::span<const std::optional<QByteArray>> cells,
+                                  const DataSet& d, int32_t row) {
+  if (!InUse(d.Channels, row)) return std::nullopt;
+  const std::optional<QByteArray> name = Exact(cells[0]);
+  if (!name) return std::nullopt;
+  if (name->isEmpty()) return std::nullopt;
+  const auto& table = d.*Table;
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (table[i].Valid <= 0) continue;
+    const std::optional<QByteArrayView> n = LookedUpName(table[i].*Name);
+    if (!n) return std::nullopt;
+    if (*n == *name) return static_cast<double>(i) + Base;
+  }
+  return Missing;
+}
+
+// A channel's radio ID: the radio ID in use of the cell's name, else the
+// first radio ID in use, else 0.
+std::optional<double> FirstRadioIdNamed(std::span<const std::optional<QByteArray>> cells,
+                                        const DataSet& d, int32_t row) {
+  if (!InUse(d.Channels, row)) return std::nullopt;
+  const std::optional<QByteArray> name = Exact(cells[0]);
+  if (!name) return std::nullopt;
+  std::optional<double> first;
+  for (size_t i = 0; i < d.RadioIds.size(); ++i) {
+    if (d.RadioIds[i].Valid <= 0) continue;
+    const std::optional<QByteArrayView> n = LookedUpName(d.RadioIds[i].Name);
+    if (!n) return std::nullopt;
+    if (!first) first = static_cast<double>(i);
+    if (*n == *name) return static_cast<double>(i);
+  }
+  return first.value_or(0);
 }
 
 // A one-key operation's target by its call attribute: a quick call
