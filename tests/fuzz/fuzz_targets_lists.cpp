@@ -2283,7 +2283,7 @@ std::vector<std::pair<std::string, std::string>> ListRuleSeeds() {
         lines << QList<QByteArray>{"1", "88.100", QByteArray()};
       }
       const QList<QByteArray> model = lines[1];
-      AddRuleRows(kind, lines, model, 1, kind == kCsvScanLists ? 10 : 4);
+      AddRuleRows(kind, lines, model, 1, kind == kCsvScanLists ? 13 : 4);
       lines.removeAt(1);
       add(kind == kCsvFmChannels ? "rules_fm" : "rules_scan_lists", 8, kind, FileOf(lines));
     }
@@ -2365,13 +2365,26 @@ std::vector<std::pair<std::string, std::string>> ListRuleSeeds() {
                   : caption == listrules::Text(60054, true) ? QByteArray("1000")
                                                             : QByteArray());
       }
-      AddRuleRows(kind, lines, model, 1, std::min(20, lists::CsvKinds().Row(kind)->capacity));
+      AddRuleRows(kind, lines, model, 1, std::min(20, listrules::Capacity(kind)));
       // Quick calls: each signalling in turn, so that each checks its number.
       for (qsizetype r = 1; kind == kCsvQuickCalls && r < lines.size() && header.size() > 1; ++r)
         lines[r][1] = listrules::Text(30350 + static_cast<int>(r % 4));
       const std::string choice{static_cast<char>(brenlow ? 1 : 0), static_cast<char>(kind), '\x03'};
       seeds.emplace_back("rules_signalling_" + std::to_string(kind) + (brenlow ? "_b" : "_a"),
                          choice + FileOf(lines).toStdString());
+      // Quick calls whose signalling is a text no signalling has, empty, the
+      // text of none and a DTMF code's text with a blank in front, each
+      // with code 1.
+      if (kind == kCsvQuickCalls) {
+        const QList<QByteArray> kinds{
+            "Nonesuch", {}, listrules::Text(30350), " " + listrules::Text(30351)};
+        QList<QList<QByteArray>> other{
+            {listrules::Text(30310), listrules::Text(30311), listrules::Text(30312)}};
+        for (qsizetype r = 0; r < kinds.size(); ++r)
+          other << QList<QByteArray>{QByteArray::number(r + 1), kinds[r], "1"};
+        seeds.emplace_back(std::string("rules_quick_call_kinds") + (brenlow ? "_b" : "_a"),
+                           choice + FileOf(other).toStdString());
+      }
     }
   }
   model::Working() = *kept;

@@ -610,7 +610,8 @@ std::vector<Spelled> RevertTexts() {
           {p + "2" + talkback, 7}};
 }
 
-// A scan-list time: seconds into tenths; a time the editor does not offer
+// A scan-list time: seconds into tenths, to the nearest tenth (a time given
+// with more places is rounded, not cut); a time the editor does not offer
 // (look-back 0.5 to 5.0 s, the others 0.1 to 5.0 s) and a cell that is no
 // number keep a new scan list's time. A number whose tenths leave the byte
 // fails the file, which other checks see.
@@ -623,7 +624,10 @@ std::optional<double> ScanTime(QByteArrayView cell, const model::DataSet&, int32
   return *tenths >= First && *tenths <= 50 ? *tenths : Fresh;
 }
 QList<QByteArray> ScanTimeSeeds() {
-  return {"0.1", "0.4", "0.5", "2.5", "5.0", "5.1", "25.5", "abc", QByteArray()};
+  // Times with more places than tenths, whose rounding and cutting differ
+  // (the one offered, the other not, or another tenth).
+  return {"0.1",  "0.4",  "0.5",  "2.5",  "5.0", "5.1",       "25.5",
+          "0.46", "0.06", "2.56", "4.96", "abc", QByteArray()};
 }
 
 template <uint8_t model::ScanSetData::*Field>
