@@ -47,6 +47,7 @@
 #include "model/new_data.h"
 #include "platform/codec.h"
 #include "platform/notifier.h"
+#include "platform/numbers.h"
 
 namespace fuzz {
 
@@ -1565,6 +1566,113 @@ std::string QuickCallKindsByTheirRule(const std::map<int32_t, FileRow>& rows) {
   return {};
 }
 
+// The cells that go with a reference, as the export must write them of the
+// records its row names, by this check's own reading of those records: a
+// channel's contact's call type (its text, empty for a contact not in use)
+// and radio ID (-1 for none); a zone's and a scan list's members', channel A
+// and B's and priority channels' receive frequencies ("#0.00000"), time
+// slots (the slot's text) and colour codes, each empty for a channel not in
+// use; a receive group list's members' radio IDs, empty for a contact not in
+// use. Members' cells are joined by "|". Empty when the export writes them so;
+// else what is wrong.
+std::string CompanionCellsFromTheirRecords(int kind, const KindExport& exported) {
+  const model::DataSet& w = model::Working();
+  const auto channelOf = [&w](int64_t c) -> const model::CHData* {
+    if (c < 0 || c >= static_cast<int64_t>(w.Channels.size())) return nullptr;
+    const model::CHData& ch = w.Channels[static_cast<size_t>(c)];
+    return ch.Valid > 0 ? &ch : nullptr;
+  };
+  // A channel's cell of a companion: 99014 receive frequency, 99027 slot,
+  // 99028 colour code; nullopt for a slot other than 1 and 2, left to the
+  // round trip.
+  const auto channelCell = [&](int64_t c, int companion) -> std::optional<QByteArray> {
+    const model::CHData* ch = channelOf(c);
+    if (!ch) return QByteArray();
+    if (companion == 99014)
+      return platform::ToAnsi(platform::FormatNumber(ch->RX_Fre, u"#0.00000"));
+    if (companion == 99027)
+      return ch->Slot == 0 || ch->Slot == 1 ? std::optional(listrules::Text(20077 + ch->Slot))
+                                            : std::nullopt;
+    return QByteArray::number(ch->CC);
+  };
+  const auto joined = [&](std::span<const int16_t> channels,
+                          int companion) -> std::optional<QByteArray> {
+    QByteArray cell;
+    for (size_t m = 0; m < channels.size(); ++m) {
+      const std::optional<QByteArray> part = channelCell(channels[m], companion);
+      if (!part) return std::nullopt;
+      cell += (m ? "|" : "") + *part;
+    }
+    return cell;
+  };
+  // The expected cells of a row by caption.
+  std::vector<std::pair<QByteArray, std::optional<QByteArray>>> expected;
+  for (const auto& [r, cells] : exported.rows) {
+    expected.clear();
+    const size_t at = static_cast<size_t>(r - 1);
+    if (kind == kCsvChannels && at < w.Channels.size()) {
+      const int32_t c = w.Channels[at].Call_ID;
+      const bool used = c >= 0 && c < static_cast<int32_t>(w.Contacts.size()) &&
+                        w.Contacts[static_cast<size_t>(c)].Valid > 0;
+      const model::ContactData* contact = used ? &w.Contacts[static_cast<size_t>(c)] : nullptr;
+      if (!contact || (contact->Call_Type >= 0 && contact->Call_Type <= 2))
+        expected.emplace_back(listrules::CaptionText({20025, 20521}),
+                              contact ? listrules::Text(20550 + contact->Call_Type) : QByteArray());
+      expected.emplace_back(listrules::CaptionText({20025, 20510}),
+                            contact ? QByteArray::number(contact->Code) : QByteArray("-1"));
+    } else if (kind == kCsvZones && at < w.Zones.size()) {
+      const model::ZoneData& z = w.Zones[at];
+      const auto members =
+          std::span(z.CH_Index)
+              .first(static_cast<size_t>(std::clamp<int>(z.CHs, 0, model::kZoneMemberCount)));
+      for (const int companion : {99014, 99027, 99028}) {
+        expected.emplace_back(listrules::CaptionText({20202, companion}),
+                              joined(members, companion));
+        expected.emplace_back(listrules::CaptionText({20221, companion}),
+                              channelCell(z.CurWorkCH, companion));
+        expected.emplace_back(listrules::CaptionText({20222, companion}),
+                              channelCell(z.CurWorkCH_Sub, companion));
+      }
+    } else if (kind == kCsvScanLists && at < w.ScanLists.size()) {
+      const model::ScanData& l = w.ScanLists[at];
+      const auto members =
+          std::span(l.CH_Index)
+              .first(static_cast<size_t>(std::clamp<int>(l.CHs, 0, model::kScanMemberCount)));
+      for (const int companion : {99014, 99027, 99028}) {
+        expected.emplace_back(listrules::CaptionText({20303, companion}),
+                              joined(members, companion));
+        for (const auto& [caption, value] : {std::pair{2404, l.ScanSet.Scn_PriorityCH1},
+                                             std::pair{2405, l.ScanSet.Scn_PriorityCH2}})
+          expected.emplace_back(listrules::CaptionText({caption, companion}),
+                                value >= 2 ? channelCell(value - 2, companion) : QByteArray());
+      }
+    } else if (kind == kCsvGroupLists && at < w.GroupLists.size()) {
+      const model::GCallData& g = w.GroupLists[at];
+      QByteArray ids;
+      for (int m = 0; m < std::clamp<int>(g.G_Count, 0, model::kGroupMemberCount); ++m) {
+        const int32_t c = g.ContactID[static_cast<size_t>(m)];
+        const bool used = c >= 0 && c < static_cast<int32_t>(w.Contacts.size()) &&
+                          w.Contacts[static_cast<size_t>(c)].Valid > 0;
+        ids += (m ? "|" : "") +
+               (used ? QByteArray::number(w.Contacts[static_cast<size_t>(c)].Code) : QByteArray());
+      }
+      expected.emplace_back(listrules::CaptionText({11503, 20510}), ids);
+    }
+    for (const auto& [caption, cell] : expected) {
+      const auto column = std::find(exported.captions.begin(), exported.captions.end(), caption);
+      if (!cell || column == exported.captions.end() || column == exported.captions.begin())
+        continue;
+      const size_t index = static_cast<size_t>(column - exported.captions.begin()) - 1;
+      const QByteArray written = index < cells.size() ? cells[index] : QByteArray();
+      if (written != *cell)
+        return "the export writes " + KindName(kind).toStdString() + " row " + std::to_string(r) +
+               ", " + caption.toStdString() + " as \"" + written.toStdString() +
+               "\" where its record gives \"" + cell->toStdString() + "\"";
+    }
+  }
+  return {};
+}
+
 std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                                      const std::vector<lists::ImportChange>& changes,
                                      const QStringList& listLines, const KindExports& before,
@@ -1608,6 +1716,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                             : kind == kCsvQuickCalls ? QuickCallKindsByTheirRule(*rows)
                                                      : std::string();
       !failure.empty())
+    return failure;
+  if (std::string failure = CompanionCellsFromTheirRecords(kind, exported); !failure.empty())
     return failure;
   // The lines themselves, when none was cut.
   if (!linesWhole) return {};
