@@ -22,6 +22,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "datafile/data_set_copies.h"
 #include "datafile/dcf_file.h"
@@ -372,6 +374,8 @@ namespace fuzz {
 void WriteStartSeeds(const QDir& root);
 // The seeds of the link's and the picture files' corpora (write_seeds_link.cpp).
 void WriteLinkSeeds(const QDir& root);
+// The list-import seeds over data with records out of place (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> ListCaseSeeds();
 }  // namespace fuzz
 
 int main(int argc, char** argv) {
@@ -381,9 +385,10 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     WriteGroupListColumnSeeds(folder, false);
     WriteGroupListColumnSeeds(folder, true);
-    for (const auto& [name, bytes] : fuzz::ListRuleSeeds())
-      Write(folder, QString::fromStdString(name),
-            QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds()})
+      for (const auto& [name, bytes] : seeds)
+        Write(folder, QString::fromStdString(name),
+              QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     return 0;
   }
   if (argc == 3 && std::string(argv[1]) == "--known") {
@@ -421,9 +426,10 @@ int main(int argc, char** argv) {
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
   WriteGroupListColumnSeeds(folder("list_import"), false);
   WriteGroupListColumnSeeds(folder("list_import"), true);
-  for (const auto& [name, bytes] : fuzz::ListRuleSeeds())
-    Write(folder("list_import"), QString::fromStdString(name),
-          QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds()})
+    for (const auto& [name, bytes] : seeds)
+      Write(folder("list_import"), QString::fromStdString(name),
+            QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   WriteBrenlowSeeds(folder("brenlow_file"), folder("radio_read_b"));
   fuzz::WriteStartSeeds(root);
   WriteKnownSeeds(root);
