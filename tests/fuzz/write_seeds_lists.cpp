@@ -194,7 +194,7 @@ std::vector<std::pair<std::string, std::string>> ListCaseSeeds() {
         // by their order among those given.
         if (groupIds > 0) {
           row[groupMembers] = "|Contact 2||Contact 1|";
-          row[groupIds] = "3100002|3100003|||";
+          row[groupIds] = "|3100002|3100003|";
           add("group_member_ids_parts_apart", kGroupLists, file);
         }
       }
