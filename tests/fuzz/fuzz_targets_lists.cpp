@@ -1933,9 +1933,9 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
     BrenlowScope brenlow;
     nameMode();
     const BrenlowNewData& brenlowNew = BrenlowNew();
-    const model::DataSet& start = choice & 32 ? WithRecordsOutOfPlace(*brenlowNew.data)
-                                  : choice & 8  ? WithListsNamingRecords(*brenlowNew.data)
-                                                : *brenlowNew.data;
+    const model::DataSet& start = choice & 32  ? WithRecordsOutOfPlace(*brenlowNew.data)
+                                  : choice & 8 ? WithListsNamingRecords(*brenlowNew.data)
+                                               : *brenlowNew.data;
     return ImportListInput(start, brenlowNew.globals, true, mode, kind, answers);
   }
   // Each run copies new data into the sets itself: only the globals and the
@@ -1944,9 +1944,9 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   model::DataState() = model::DataSetState();
   Notifier().Clear();
   nameMode();
-  const model::DataSet& start = choice & 32 ? WithRecordsOutOfPlace(shared::NewData())
-                                : choice & 8  ? WithListsNamingRecords(shared::NewData())
-                                              : shared::NewData();
+  const model::DataSet& start = choice & 32  ? WithRecordsOutOfPlace(shared::NewData())
+                                : choice & 8 ? WithListsNamingRecords(shared::NewData())
+                                             : shared::NewData();
   return ImportListInput(start, shared::NewGlobals(), false, mode, kind, answers);
 }
 

@@ -104,8 +104,8 @@ std::vector<std::pair<std::string, std::string>> ListCaseSeeds() {
   for (const bool brenlow : {false, true}) {
     std::optional<BrenlowScope> scope;
     if (brenlow) scope.emplace();
-    const model::DataSet& data = WithRecordsOutOfPlace(brenlow ? *BrenlowNew().data
-                                                               : shared::NewData());
+    const model::DataSet& data =
+        WithRecordsOutOfPlace(brenlow ? *BrenlowNew().data : shared::NewData());
     for (const bool sameName : {false, true}) {
       model::ListOpts().SameName = sameName ? 1 : 0;
       model::Working() = data;
