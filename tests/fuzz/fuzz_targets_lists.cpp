@@ -715,7 +715,13 @@ StoredForm FormByText(QByteArrayView given, const QByteArray& written, listrules
   if (spelled == written.toUpper())
     return value == listrules::Form::Code || value == listrules::Form::Tone ? StoredForm::Same
                                                                             : StoredForm::Unknown;
-  if (!written.isEmpty() && g.size() > written.size() && g.startsWith(written))
+  // A text cut; not a member cell's empty parts after the written ones, which
+  // count for nothing.
+  const auto emptyParts = [](QByteArrayView rest) {
+    return std::all_of(rest.begin(), rest.end(), [](char c) { return c == '|' || c == ' '; });
+  };
+  if (!written.isEmpty() && g.size() > written.size() && g.startsWith(written) &&
+      !emptyParts(g.sliced(written.size())))
     return StoredForm::Changed;
   return StoredForm::Unknown;
 }
@@ -2001,12 +2007,57 @@ const model::DataSet& WithListsNamingRecords(const model::DataSet& base) {
   return d;
 }
 
+// New data with lists that name its records (WithListsNamingRecords) and
+// records whose references the import's upkeep must move with care: channel 2
+// analogue, so that each alarm (the analogue one on channel 1, the digital one
+// on channel 2) stores a channel its window does not list; channel 3, and
+// channel 4 a second "Channel 1" of another frequency, which APRS report
+// channel 1 names; zone 1 of channels 3, 1 and 2 with channel A 1 and B 2, so
+// that its first member is not A; group contacts 2 and 3, 3 a second
+// "Contact 1" of another radio ID.
+const model::DataSet& WithRecordsOutOfPlace(const model::DataSet& base) {
+  static std::map<const model::DataSet*, std::unique_ptr<model::DataSet>> made;
+  std::unique_ptr<model::DataSet>& data = made[&base];
+  if (data) return *data;
+  data = std::make_unique<model::DataSet>(WithListsNamingRecords(base));
+  model::DataSet& d = *data;
+  d.Channels[1].Type = 0;
+  for (const int c : {2, 3}) {
+    model::CHData& ch = d.Channels[static_cast<size_t>(c)];
+    const int16_t id = ch.ID;
+    ch = d.Channels[0];
+    ch.ID = id;
+    ch.RX_Fre += c;
+    platform::SetFixedText(ch.Name, c == 2 ? u"Channel 3" : u"Channel 1");
+  }
+  d.Header.Alert.AnaChan = 0;
+  d.Header.Alert.DigiChan = 1;
+  d.APRS.DigiUpChan0 = 4;
+  model::ZoneData& zone = d.Zones[0];
+  zone.CHs = 3;
+  zone.CH_Index[0] = 2;
+  zone.CH_Index[1] = 0;
+  zone.CH_Index[2] = 1;
+  zone.CurWorkCH = 0;
+  zone.CurWorkCH_Sub = 1;
+  for (const int c : {1, 2}) {
+    model::ContactData& contact = d.Contacts[static_cast<size_t>(c)];
+    const int16_t id = contact.ID;
+    contact = d.Contacts[0];
+    contact.ID = id;
+    contact.Code = 3100001 + c;
+    platform::SetFixedText(contact.Name, c == 1 ? u"Contact 2" : u"Contact 1");
+  }
+  return d;
+}
+
 std::string ListImportInput(const uint8_t* data, size_t size) {
   // Three bytes choose the run; the rest is the file. Byte 0: bit 0 Brenlow,
   // bits 1-2 the file (0 or 1 a CSV file, 2 a downloaded list, 3 a list-set
   // file), bit 3 new data with lists that name its records
-  // (WithListsNamingRecords), bit 4 the name-and-frequency mode; byte 1 the
-  // kind; byte 2 the answers.
+  // (WithListsNamingRecords), bit 4 the name-and-frequency mode, bit 5 new
+  // data with records out of place (WithRecordsOutOfPlace, over those of bit
+  // 3); byte 1 the kind; byte 2 the answers.
   const uint8_t choice = size > 0 ? data[0] : 0;
   const uint8_t kind = size > 1 ? data[1] : 0;
   const uint8_t answers = size > 2 ? data[2] : 0;
@@ -2028,8 +2079,9 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
     BrenlowScope brenlow;
     nameMode();
     const BrenlowNewData& brenlowNew = BrenlowNew();
-    const model::DataSet& start =
-        choice & 8 ? WithListsNamingRecords(*brenlowNew.data) : *brenlowNew.data;
+    const model::DataSet& start = choice & 32  ? WithRecordsOutOfPlace(*brenlowNew.data)
+                                  : choice & 8 ? WithListsNamingRecords(*brenlowNew.data)
+                                               : *brenlowNew.data;
     return ImportListInput(start, brenlowNew.globals, true, mode, kind, answers);
   }
   // Each run copies new data into the sets itself: only the globals and the
@@ -2038,8 +2090,9 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   model::DataState() = model::DataSetState();
   Notifier().Clear();
   nameMode();
-  const model::DataSet& start =
-      choice & 8 ? WithListsNamingRecords(shared::NewData()) : shared::NewData();
+  const model::DataSet& start = choice & 32  ? WithRecordsOutOfPlace(shared::NewData())
+                                : choice & 8 ? WithListsNamingRecords(shared::NewData())
+                                             : shared::NewData();
   return ImportListInput(start, shared::NewGlobals(), false, mode, kind, answers);
 }
 

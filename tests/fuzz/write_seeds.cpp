@@ -427,6 +427,8 @@ void WriteStartSeeds(const QDir& root);
 void WriteLinkSeeds(const QDir& root);
 // Picture files at the limits of the picture checks (write_seeds_link.cpp).
 std::vector<std::pair<QString, QByteArray>> PictureLimitSeeds();
+// The list-import seeds over data with records out of place (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> ListCaseSeeds();
 }  // namespace fuzz
 
 namespace {
@@ -450,9 +452,10 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     WriteGroupListColumnSeeds(folder, false);
     WriteGroupListColumnSeeds(folder, true);
-    for (const auto& [name, bytes] : fuzz::ListRuleSeeds())
-      Write(folder, QString::fromStdString(name),
-            QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds()})
+      for (const auto& [name, bytes] : seeds)
+        Write(folder, QString::fromStdString(name),
+              QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     return 0;
   }
   if (argc == 3 && std::string(argv[1]) == "--picture-limits") {
@@ -495,9 +498,10 @@ int main(int argc, char** argv) {
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
   WriteGroupListColumnSeeds(folder("list_import"), false);
   WriteGroupListColumnSeeds(folder("list_import"), true);
-  for (const auto& [name, bytes] : fuzz::ListRuleSeeds())
-    Write(folder("list_import"), QString::fromStdString(name),
-          QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds()})
+    for (const auto& [name, bytes] : seeds)
+      Write(folder("list_import"), QString::fromStdString(name),
+            QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   WriteRecordingSeeds(folder("open_data_file"), folder("dcf_file"), folder("vendra_import"));
   WriteBrenlowSeeds(folder("brenlow_file"), folder("radio_read_b"));
   fuzz::WriteStartSeeds(root);
