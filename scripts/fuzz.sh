@@ -85,8 +85,11 @@ for t in "${targets[@]}"; do
   # were written for what they hold, or are inputs of earlier findings.
   rm -rf "$work/merged" "$work/rich"
   mkdir -p "$work/merged" "$work/rich"
-  find "$corpus" -maxdepth 1 -type f ! -regex '.*/[0-9a-f]\{40\}' -exec cp -t "$work/merged" {} +
-  find "$corpus" -maxdepth 1 -type f ! -regex '.*/[0-9a-f]\{40\}' -exec mv -t "$work/rich" {} +
+  # A name of 40 hexadecimal digits is a hash (find's default regular
+  # expressions know no "{40}").
+  named=(-maxdepth 1 -type f -regextype posix-extended ! -regex '.*/[0-9a-f]{40}')
+  find "$corpus" "${named[@]}" -exec cp -t "$work/merged" {} +
+  find "$corpus" "${named[@]}" -exec mv -t "$work/rich" {} +
   "$build/bin/fuzz_$t" -set_cover_merge=1 -use_counters=0 -rss_limit_mb=4096 -timeout=30 \
     "$work/merged" "$corpus" "$work/new" >"$work/merge.txt" 2>&1 || true
   # Inputs of a megabyte or more stay out of the kept corpus; the next run

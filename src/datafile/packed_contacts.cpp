@@ -20,14 +20,6 @@ namespace {
 constexpr int32_t kClearedTextBytes = kPackedRecordSpan - 6;
 constexpr uint32_t kIdModulo = 1048576;  // 20 bits
 
-// A GBK double-byte character: a lead byte 0x81-0xFE and a trail byte
-// 0x40-0xFE other than 0x7F.
-bool IsDoubleByte(const char* text, qsizetype i, qsizetype length) {
-  if (!platform::IsAnsiLeadByte(text[i]) || i + 1 >= length) return false;
-  const auto trail = static_cast<unsigned char>(text[i + 1]);
-  return trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
-}
-
 // Appends one 7-bit code at (p, b): the bits above b in byte p are 0, so
 // adding the code's low bits is the same as or-ing them in.
 inline void PutCode(uint8_t* buffer, int32_t& p, int& b, unsigned c) {
@@ -125,7 +117,7 @@ void PackText7(uint8_t* buffer, int32_t& position, int& bit, const char* field, 
     } else {
       // Anything else is one character written as "?": a double-byte
       // character takes both of its bytes.
-      if (IsDoubleByte(field, i, length)) ++i;
+      i += platform::AnsiCharSize(field, length, i) - 1;
       PutCode(buffer, position, bit, '?');
     }
     ++i;

@@ -65,9 +65,8 @@ int32_t ReadTextField(const uint8_t* p, int32_t n, char* field, qsizetype width)
   qsizetype kept = 0;
   const qsizetype total = count + 1;
   while (kept < total) {
-    const bool lead =
-        kept < count && platform::IsAnsiLeadByte(static_cast<char>(p[kept])) && kept + 1 < total;
-    const qsizetype step = lead ? 2 : 1;
+    const qsizetype step =
+        kept < count ? platform::AnsiCharSize(reinterpret_cast<const char*>(p), count, kept) : 1;
     if (kept + step > width) break;
     kept += step;
   }

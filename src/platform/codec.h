@@ -42,16 +42,23 @@ int AnsiLength(QStringView text);
 bool IsSingleByteText(QStringView text);
 
 // The double-byte characters of the ANSI code page: a byte 0x81 to 0xFE leads
-// one and takes the byte after it; every other byte (0xFF as well) is one
-// character. A lead byte that ends the bytes is a character of its own. Every
-// walk over ANSI bytes in the program steps by AnsiCharSize.
+// one and takes the byte after it when that is a trail byte (0x40 to 0xFE but
+// 0x7F); every other byte (0x80 and 0xFF as well) is one character, and so is a
+// lead byte that ends the bytes or is followed by no trail byte. That is how
+// the code page decodes them (FromAnsi), so a count of characters agrees with
+// the text shown. Every walk over ANSI bytes in the program steps by
+// AnsiCharSize.
 constexpr bool IsAnsiLeadByte(char c) {
   const auto b = static_cast<unsigned char>(c);
   return b >= 0x81 && b <= 0xFE;
 }
+constexpr bool IsAnsiTrailByte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x40 && b <= 0xFE && b != 0x7F;
+}
 // The bytes (1 or 2) of the character that starts at `at` of `size` bytes.
 inline qsizetype AnsiCharSize(const char* bytes, qsizetype size, qsizetype at) {
-  return IsAnsiLeadByte(bytes[at]) && at + 1 < size ? 2 : 1;
+  return IsAnsiLeadByte(bytes[at]) && at + 1 < size && IsAnsiTrailByte(bytes[at + 1]) ? 2 : 1;
 }
 inline qsizetype AnsiCharSize(QByteArrayView bytes, qsizetype at) {
   return AnsiCharSize(bytes.data(), bytes.size(), at);

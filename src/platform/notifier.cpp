@@ -49,9 +49,16 @@ Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& ti
 
 Answer RecordingNotifier::Ask(const QString& text, Buttons buttons, Icon icon,
                               const QString& title) {
+  if (questions_ && buttons != Buttons::Ok) return questions_->Ask(text, buttons, icon, title);
   messages_.push_back({text, buttons, icon, title});
   if (nextAnswer_ < answers_.size()) return answers_[nextAnswer_++];
   return FirstButton(buttons);
+}
+
+void RecordingNotifier::ReplayTo(Notifier& next) {
+  const std::vector<Message> held = std::move(messages_);
+  messages_.clear();
+  for (const Message& m : held) next.Ask(m.text, m.buttons, m.icon, m.title);
 }
 
 void RecordingNotifier::QueueAnswers(std::vector<Answer> answers) {

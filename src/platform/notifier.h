@@ -37,7 +37,15 @@ class RecordingNotifier : public Notifier {
     Icon icon;
     QString title;
   };
+  RecordingNotifier() = default;
+  // Holds the messages that need no answer and asks `questions` each question
+  // at once (its answer matters now); `ReplayTo` shows the held ones later.
+  explicit RecordingNotifier(Notifier& questions) : questions_(&questions) {}
+
   Answer Ask(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+
+  // Shows every recorded message through `next`, in order, and forgets them.
+  void ReplayTo(Notifier& next);
 
   // Answers to give, in order; when used up, the first button of the set is answered.
   void QueueAnswers(std::vector<Answer> answers);
@@ -46,6 +54,7 @@ class RecordingNotifier : public Notifier {
   void Clear();
 
  private:
+  Notifier* questions_ = nullptr;
   std::vector<Message> messages_;
   std::vector<Answer> answers_;
   size_t nextAnswer_ = 0;

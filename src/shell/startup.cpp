@@ -1,7 +1,6 @@
 #include "shell/startup.h"
 
 #include <QFileInfo>
-#include <vector>
 
 #include "datafile/rdt_container.h"
 #include "image/comm_data.h"
@@ -32,34 +31,6 @@ namespace {
 void Run(const std::function<void()>& step) {
   if (step) step();
 }
-
-// Holds the messages that need no answer until the main window shows, so
-// that they stand over it instead of alone on the screen; a question is
-// asked at once.
-class HeldMessages : public platform::Notifier {
- public:
-  explicit HeldMessages(platform::Notifier& next) : next_(next) {}
-  platform::Answer Ask(const QString& text, platform::Buttons buttons, platform::Icon icon,
-                       const QString& title) override {
-    if (buttons != platform::Buttons::Ok) return next_.Ask(text, buttons, icon, title);
-    held_.push_back({text, icon, title});
-    return platform::Answer::Ok;
-  }
-  void Release() {
-    for (const Held& message : held_)
-      next_.Ask(message.text, platform::Buttons::Ok, message.icon, message.title);
-    held_.clear();
-  }
-
- private:
-  struct Held {
-    QString text;
-    platform::Icon icon;
-    QString title;
-  };
-  platform::Notifier& next_;
-  std::vector<Held> held_;
-};
 
 void OpenLastFile(const QString& path) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
@@ -102,14 +73,17 @@ void Main(const StartupOptions& options) {
   model::InitAllData();
   image::InitIdentityDefaults();
   ReadFactoryModeMarker();
-  HeldMessages held(platform::CurrentNotifier());
+  // The messages that need no answer wait until the main window shows, so that
+  // they stand over it instead of alone on the screen; a question is asked at once.
+  platform::Notifier& boxes = platform::CurrentNotifier();
+  platform::RecordingNotifier held(boxes);
   {
     const platform::ScopedNotifier holding(&held);
     OpenLastFile(setup.LastFile);
   }
   State().ViewMenuFlags = ReadViewMenuFlags();
   Run(Startup().ShowMainWindow);
-  held.Release();
+  held.ReplayTo(boxes);
 }
 
 QString PortNote() {

@@ -892,10 +892,11 @@ namespace {
 // --- Edition A's legacy file --------------------------------------------------------
 
 // A record's field in the legacy file: its key, its offset in the record and
-// how it is stored: i16, i32 (signed, little-endian), u8, f32, f64 or a text of
-// `width` bytes (up to its first 0 byte). `count` elements of i16 or i32
-// follow one another as "Key[i]", the first `countKey` of them taken.
-enum class Stored : uint8_t { I16, I32, U8, F32, F64, Text };
+// how it is stored: i16, i32 (signed, little-endian), u8, f32, f64, a text of
+// `width` bytes (up to its first 0 byte) or `width` bytes in hexadecimal.
+// `count` elements of i16 or i32 follow one another as "Key[i]", the first
+// `countKey` of them taken.
+enum class Stored : uint8_t { I16, I32, U8, F32, F64, Text, Bytes };
 struct At {
   const char* key;
   int offset;
@@ -967,6 +968,15 @@ constexpr At kLegacyGroupList[] = {
 constexpr At kLegacyOldGroupList[] = {
     {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"G_Name", 4, Stored::Text, 20},
     {"G_Count", 24, Stored::I16}, {"ContactID", 26, Stored::I32, 0, 14, "G_Count"},
+};
+// A recording's entry; its audio follows the entries (LegacyRead::Audio).
+constexpr At kLegacyRecording[] = {
+    {"ID", 0, Stored::I32}, {"Valid", 4, Stored::I16}, {"Rec_No", 6, Stored::I32},
+    {"Rec_Bytes", 10, Stored::I32}, {"Rec_Seconds", 14, Stored::I32},
+    {"Rec_Year", 18, Stored::I16}, {"Rec_Month", 20, Stored::I16}, {"Rec_Day", 22, Stored::I16},
+    {"Rec_Hour", 24, Stored::I16}, {"Rec_Minute", 26, Stored::I16}, {"Rec_Dir", 28, Stored::I16},
+    {"Rec_CallType", 30, Stored::I16}, {"Rec_Word36", 32, Stored::I32},
+    {"Rec_CallID", 36, Stored::I32}, {"Rec_Reserve", 40, Stored::Bytes, 6},
 };
 constexpr At kLegacyEncryptionKey[] = {{"Code_N", 0, Stored::I32}, {"Code_E", 4, Stored::I32}};
 constexpr At kLegacyTone2Decode[] = {
@@ -1162,12 +1172,48 @@ class LegacyRead {
             for (int k = 0; k < f.width && Byte(from + k) != 0; ++k)
               value += static_cast<char>(Byte(from + k));
             break;
+          case Stored::Bytes:
+            value = Hex(from, f.width);
+            break;
         }
         out[f.count > 1 ? RowName(f.key, i) : std::string(f.key)] = std::move(value);
       }
     }
     at += size;
     return out;
+  }
+
+  // n bytes from `from` as hexadecimal digits, two a byte.
+  std::string Hex(int64_t from, int64_t n) const {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(static_cast<size_t>(2 * n));
+    for (int64_t k = 0; k < n; ++k) {
+      const uint8_t b = Byte(from + k);
+      text += kDigits[b >> 4];
+      text += kDigits[b & 15];
+    }
+    return text;
+  }
+
+  // A recording's audio at the place into its row: the present word
+  // ("Loaded") and, of an array of one dimension (a byte count, the index of
+  // its first byte, then the bytes), the bytes in hexadecimal ("Audio"); none
+  // for no dimension. False for another number of dimensions or a count
+  // beyond the file.
+  bool Audio(FieldTexts& row) {
+    if (!Have(4)) return true;
+    row["Loaded"] = N(static_cast<int16_t>(Unsigned(at, 2)));
+    const auto dimensions = static_cast<int16_t>(Unsigned(at + 2, 2));
+    at += 4;
+    row["Audio"].clear();
+    if (dimensions == 0) return true;
+    const int32_t bytes = Long();
+    at += 4;
+    if (dimensions != 1 || bytes < 0 || !Have(bytes)) return false;
+    row["Audio"] = Hex(at, bytes);
+    at += bytes;
+    return true;
   }
 
   // The fields of a record at `from`, the place unchanged.
@@ -1325,23 +1371,15 @@ FileFields EditionALegacyFields(const QByteArray& file) {
   Rows& messages = out.lists["PreSMSs"];
   Rows& fm = out.lists["FMDadas"];
   Rows& groupLists = out.lists["GCall_List"];
-  // The recordings' entries, then their audio: a 16-bit flag, the number of
-  // dimensions (0: no audio; 1: a byte count and a lower bound, then the bytes).
-  const auto recordings = [&r](int count, std::string& failure) {
-    r.at += int64_t{kRecordInfoSize} * count;
-    for (int i = 0; i < count; ++i) {
-      r.at += 2;
-      const int dimensions = static_cast<int16_t>(r.Unsigned(r.at, 2));
-      r.at += 2;
-      if (dimensions == 0) continue;
-      const int32_t bytes = r.Long();
-      r.at += 4;
-      if (dimensions != 1 || bytes < 0 || !r.Have(bytes)) {
-        failure =
-            "recording " + N(i) + ": " + N(dimensions) + " dimensions of " + N(bytes) + " bytes";
+  Rows& recordingRows = out.lists["Recordings"];
+  // The recordings' entries, then their audio, each into the row of its entry.
+  const auto recordings = [&r, &recordingRows](int count, std::string& failure) {
+    r.Records(recordingRows, count, kLegacyRecording, kRecordInfoSize);
+    for (int i = 0; i < count && !r.over; ++i) {
+      if (!r.Audio(recordingRows[i])) {
+        failure = "recording " + N(i) + ": audio of another form than one dimension of bytes";
         return false;
       }
-      r.at += bytes;
     }
     return true;
   };
@@ -1475,6 +1513,7 @@ FileFields EditionALegacyFields(const QByteArray& file) {
         {&dmrIds, "DMR ID", c[6], 160000},
         {&messages, "preset message", c[13], 100},
         {&fm, "FM channel", c[14], 101},
+        {&recordingRows, "recording", c[15], 50000},
         {&groupLists, "group list", c[16], 250}};
     for (const auto& [rows, list, count, capacity] : moved)
       if (!Relocate(*rows, count, capacity, list, out.failure)) return out;

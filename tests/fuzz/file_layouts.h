@@ -64,6 +64,8 @@ FileFields EditionAFileFields(const Container& file);
 // Edition A's legacy file (no container): its lists, counted or full, as its
 // reader leaves them after moving each record to the row its number names.
 // Of the lists without a use word every row; a row's "Valid" tells its use.
+// The recordings ("Recordings") carry their audio in their rows: its present
+// word as "Loaded", its bytes in hexadecimal as "Audio" (empty for none).
 // The settings records of its header (signalling, options, alarm, one-touch);
 // of a counted file also the prompt tones, example text, APRS and power-on
 // settings, which a full file does not hold.

@@ -463,6 +463,15 @@ std::string OpenInputOverNewData(const char* target, const uint8_t* data, size_t
   if (opened == 0) return RefusalChangedNothing(*E().newData, previous, true, edited.get());
   if (model::DataState().CurFileName != input || model::DataState().IsUnsavedData)
     return "the opened file is not the current file with nothing unsaved";
+  // A file that does not start as a version tag does ("V" and a number; the
+  // legacy header's model word has letters there) goes to the legacy reader
+  // on File/Open's road too: its recordings are the file's.
+  const auto letter = [](uint8_t c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
+  if (legacyOnly || size < 5 || data[0] != 'V' || std::all_of(data + 1, data + 5, letter)) {
+    const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    if (std::string d = LegacyRecordingsDifference(file, model::Working()); !d.empty())
+      return "the recordings opened differ from the file's: " + d;
+  }
   if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
   return SavesAndReopens(*E().newData, false);
 }

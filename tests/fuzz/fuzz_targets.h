@@ -114,6 +114,9 @@ std::vector<std::string> ListImportSeeds();
 // New data with a zone, a scan list and a receive group list naming its
 // records (the list-import harness's data of input bit 3).
 const model::DataSet& WithListsNamingRecords(const model::DataSet& base);
+// Those data with records whose references the import must move with care
+// (the list-import harness's data of input bit 5).
+const model::DataSet& WithRecordsOutOfPlace(const model::DataSet& base);
 
 // Named inputs of the list import that reach the rules its check states: every
 // option of each option column with a text no option has and an empty cell,

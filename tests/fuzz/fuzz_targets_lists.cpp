@@ -47,6 +47,7 @@
 #include "model/new_data.h"
 #include "platform/codec.h"
 #include "platform/notifier.h"
+#include "platform/numbers.h"
 
 namespace fuzz {
 
@@ -395,7 +396,7 @@ struct KindExport {
     captions = WrittenCells(header);
     // A column goes by its place in the header (1 up; 0 the row number).
     for (size_t j = 1; j < captions.size(); ++j) indexOf.emplace(static_cast<int16_t>(j), j - 1);
-    for (int32_t r = 1; r <= row->capacity; ++r) {
+    for (int32_t r = 1; r <= listrules::Capacity(kind); ++r) {
       QByteArray out;
       bool written = false;
       {
@@ -542,14 +543,34 @@ std::optional<std::pair<int, bool>> MemberColumnOf(QByteArrayView caption) {
   return std::nullopt;
 }
 
+// A list file's bytes in the program's code page: without a UTF-8 byte order
+// mark, and converted when the run read the file as UTF-8.
+QByteArray InCodePage(const QByteArray& bytes, bool utf8) {
+  QByteArray ansi = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+  return utf8 ? platform::Utf8ToAnsi(ansi) : ansi;
+}
+
+// The cells of a list file's header: its first line that is not empty (no
+// cells for a file without one); nullopt for a line of 100 cells or more.
+// `perMember`: the header is of a receive group list's layout of one column
+// per member.
+std::optional<std::vector<QByteArray>> HeaderCells(const QByteArray& bytes, bool utf8,
+                                                   bool& perMember) {
+  for (const QByteArray& line : ListFileLines(InCodePage(bytes, utf8))) {
+    if (line.isEmpty()) continue;
+    std::vector<QByteArray> cells = ListFileCells(line);
+    if (cells.size() >= 100) return std::nullopt;
+    perMember = PerMemberHeader(line);
+    return cells;
+  }
+  return std::vector<QByteArray>{};
+}
+
 std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& bytes,
                                                    const KindExport& exported, bool utf8) {
-  const int32_t capacity = lists::CsvKinds().Row(kind)->capacity;
-  // The file in the program's code page: without a UTF-8 byte order mark,
-  // and converted when the run read it as UTF-8. Captions are compared as
-  // the code page's bytes.
-  QByteArray ansi = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
-  if (utf8) ansi = platform::Utf8ToAnsi(ansi);
+  const int32_t capacity = listrules::Capacity(kind);
+  // Captions are compared as the code page's bytes.
+  const QByteArray ansi = InCodePage(bytes, utf8);
   std::map<QByteArray, int16_t> byCaption;
   for (const auto& [id, index] : exported.indexOf)
     if (index + 1 < exported.captions.size()) byCaption.emplace(exported.captions[index + 1], id);
@@ -694,7 +715,13 @@ StoredForm FormByText(QByteArrayView given, const QByteArray& written, listrules
   if (spelled == written.toUpper())
     return value == listrules::Form::Code || value == listrules::Form::Tone ? StoredForm::Same
                                                                             : StoredForm::Unknown;
-  if (!written.isEmpty() && g.size() > written.size() && g.startsWith(written))
+  // A text cut; not a member cell's empty parts after the written ones, which
+  // count for nothing.
+  const auto emptyParts = [](QByteArrayView rest) {
+    return std::all_of(rest.begin(), rest.end(), [](char c) { return c == '|' || c == ' '; });
+  };
+  if (!written.isEmpty() && g.size() > written.size() && g.startsWith(written) &&
+      !emptyParts(g.sliced(written.size())))
     return StoredForm::Changed;
   return StoredForm::Unknown;
 }
@@ -1545,6 +1572,113 @@ std::string QuickCallKindsByTheirRule(const std::map<int32_t, FileRow>& rows) {
   return {};
 }
 
+// The cells that go with a reference, as the export must write them of the
+// records its row names, by this check's own reading of those records: a
+// channel's contact's call type (its text, empty for a contact not in use)
+// and radio ID (-1 for none); a zone's and a scan list's members', channel A
+// and B's and priority channels' receive frequencies ("#0.00000"), time
+// slots (the slot's text) and colour codes, each empty for a channel not in
+// use; a receive group list's members' radio IDs, empty for a contact not in
+// use. Members' cells are joined by "|". Empty when the export writes them so;
+// else what is wrong.
+std::string CompanionCellsFromTheirRecords(int kind, const KindExport& exported) {
+  const model::DataSet& w = model::Working();
+  const auto channelOf = [&w](int64_t c) -> const model::CHData* {
+    if (c < 0 || c >= static_cast<int64_t>(w.Channels.size())) return nullptr;
+    const model::CHData& ch = w.Channels[static_cast<size_t>(c)];
+    return ch.Valid > 0 ? &ch : nullptr;
+  };
+  // A channel's cell of a companion: 99014 receive frequency, 99027 slot,
+  // 99028 colour code; nullopt for a slot other than 1 and 2, left to the
+  // round trip.
+  const auto channelCell = [&](int64_t c, int companion) -> std::optional<QByteArray> {
+    const model::CHData* ch = channelOf(c);
+    if (!ch) return QByteArray();
+    if (companion == 99014)
+      return platform::ToAnsi(platform::FormatNumber(ch->RX_Fre, u"#0.00000"));
+    if (companion == 99027)
+      return ch->Slot == 0 || ch->Slot == 1 ? std::optional(listrules::Text(20077 + ch->Slot))
+                                            : std::nullopt;
+    return QByteArray::number(ch->CC);
+  };
+  const auto joined = [&](std::span<const int16_t> channels,
+                          int companion) -> std::optional<QByteArray> {
+    QByteArray cell;
+    for (size_t m = 0; m < channels.size(); ++m) {
+      const std::optional<QByteArray> part = channelCell(channels[m], companion);
+      if (!part) return std::nullopt;
+      cell += (m ? "|" : "") + *part;
+    }
+    return cell;
+  };
+  // The expected cells of a row by caption.
+  std::vector<std::pair<QByteArray, std::optional<QByteArray>>> expected;
+  for (const auto& [r, cells] : exported.rows) {
+    expected.clear();
+    const size_t at = static_cast<size_t>(r - 1);
+    if (kind == kCsvChannels && at < w.Channels.size()) {
+      const int32_t c = w.Channels[at].Call_ID;
+      const bool used = c >= 0 && c < static_cast<int32_t>(w.Contacts.size()) &&
+                        w.Contacts[static_cast<size_t>(c)].Valid > 0;
+      const model::ContactData* contact = used ? &w.Contacts[static_cast<size_t>(c)] : nullptr;
+      if (!contact || (contact->Call_Type >= 0 && contact->Call_Type <= 2))
+        expected.emplace_back(listrules::CaptionText({20025, 20521}),
+                              contact ? listrules::Text(20550 + contact->Call_Type) : QByteArray());
+      expected.emplace_back(listrules::CaptionText({20025, 20510}),
+                            contact ? QByteArray::number(contact->Code) : QByteArray("-1"));
+    } else if (kind == kCsvZones && at < w.Zones.size()) {
+      const model::ZoneData& z = w.Zones[at];
+      const auto members =
+          std::span(z.CH_Index)
+              .first(static_cast<size_t>(std::clamp<int>(z.CHs, 0, model::kZoneMemberCount)));
+      for (const int companion : {99014, 99027, 99028}) {
+        expected.emplace_back(listrules::CaptionText({20202, companion}),
+                              joined(members, companion));
+        expected.emplace_back(listrules::CaptionText({20221, companion}),
+                              channelCell(z.CurWorkCH, companion));
+        expected.emplace_back(listrules::CaptionText({20222, companion}),
+                              channelCell(z.CurWorkCH_Sub, companion));
+      }
+    } else if (kind == kCsvScanLists && at < w.ScanLists.size()) {
+      const model::ScanData& l = w.ScanLists[at];
+      const auto members =
+          std::span(l.CH_Index)
+              .first(static_cast<size_t>(std::clamp<int>(l.CHs, 0, model::kScanMemberCount)));
+      for (const int companion : {99014, 99027, 99028}) {
+        expected.emplace_back(listrules::CaptionText({20303, companion}),
+                              joined(members, companion));
+        for (const auto& [caption, value] : {std::pair{2404, l.ScanSet.Scn_PriorityCH1},
+                                             std::pair{2405, l.ScanSet.Scn_PriorityCH2}})
+          expected.emplace_back(listrules::CaptionText({caption, companion}),
+                                value >= 2 ? channelCell(value - 2, companion) : QByteArray());
+      }
+    } else if (kind == kCsvGroupLists && at < w.GroupLists.size()) {
+      const model::GCallData& g = w.GroupLists[at];
+      QByteArray ids;
+      for (int m = 0; m < std::clamp<int>(g.G_Count, 0, model::kGroupMemberCount); ++m) {
+        const int32_t c = g.ContactID[static_cast<size_t>(m)];
+        const bool used = c >= 0 && c < static_cast<int32_t>(w.Contacts.size()) &&
+                          w.Contacts[static_cast<size_t>(c)].Valid > 0;
+        ids += (m ? "|" : "") +
+               (used ? QByteArray::number(w.Contacts[static_cast<size_t>(c)].Code) : QByteArray());
+      }
+      expected.emplace_back(listrules::CaptionText({11503, 20510}), ids);
+    }
+    for (const auto& [caption, cell] : expected) {
+      const auto column = std::find(exported.captions.begin(), exported.captions.end(), caption);
+      if (!cell || column == exported.captions.end() || column == exported.captions.begin())
+        continue;
+      const size_t index = static_cast<size_t>(column - exported.captions.begin()) - 1;
+      const QByteArray written = index < cells.size() ? cells[index] : QByteArray();
+      if (written != *cell)
+        return "the export writes " + KindName(kind).toStdString() + " row " + std::to_string(r) +
+               ", " + caption.toStdString() + " as \"" + written.toStdString() +
+               "\" where its record gives \"" + cell->toStdString() + "\"";
+    }
+  }
+  return {};
+}
+
 std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                                      const std::vector<lists::ImportChange>& changes,
                                      const QStringList& listLines, const KindExports& before,
@@ -1552,8 +1686,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                                      const model::ModelGlobals& globals, bool readAsUtf8,
                                      bool linesWhole) {
   const lists::CsvKindRow* kindRow = lists::CsvKinds().Row(kind);
-  if (!kindRow || !kindRow->shownOnImport || kindRow->capacity <= 0 || !kindRow->ops.CsvRowLine ||
-      !kindRow->ops.CsvHeaderLine || !kindRow->ops.GetHeaderColumnId)
+  if (!kindRow || !kindRow->shownOnImport || listrules::Capacity(kind) <= 0 ||
+      !kindRow->ops.CsvRowLine || !kindRow->ops.CsvHeaderLine || !kindRow->ops.GetHeaderColumnId)
     return {};
   const QString input = Path(kListCsv);
   model::Working() = imported;
@@ -1588,6 +1722,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                             : kind == kCsvQuickCalls ? QuickCallKindsByTheirRule(*rows)
                                                      : std::string();
       !failure.empty())
+    return failure;
+  if (std::string failure = CompanionCellsFromTheirRecords(kind, exported); !failure.empty())
     return failure;
   // The lines themselves, when none was cut.
   if (!linesWhole) return {};
@@ -1769,6 +1905,26 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     return "a second run ends otherwise: " + Texts();
   if (std::memcmp(imported.get(), &model::Working(), sizeof newData) != 0)
     return "a second run gives other data: " + Difference(*imported, model::Working());
+  // A file the run read as UTF-8 says so in the run's messages.
+  const bool readAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& text) {
+    return text.contains(model::LangText(98904));
+  });
+  // A CSV file refused by its header names the first cell that names no
+  // column. (Brenlow's import dialog offers no radio-ID file.)
+  if (mode < 2 && first.end == lists::ListRunEnd::Completed &&
+      !(brenlow && kind % lists::CsvKinds().Count() == 1)) {
+    const int k = kind % lists::CsvKinds().Count();
+    bool perMember = false;
+    if (const std::optional<std::vector<QByteArray>> header =
+            HeaderCells(ReadAll(Path(kListCsv)), readAsUtf8, perMember);
+        header && listrules::Capacity(k) > 0) {
+      const size_t entries = perMember ? 30 : listrules::MapEntries(k);
+      if (std::string failure = RefusalNamesTheFirstUnknownCell(
+              k, Path(kListCsv), *header, entries, k == kGroupListKind && perMember, messages);
+          !failure.empty())
+        return failure;
+    }
+  }
   // The cells of a run of one CSV file that failed none and renamed nothing
   // against their rules; its change lines too when none was cut.
   const lists::ImportChanges& noted = second.changes;
@@ -1795,10 +1951,6 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
           linesChecked ? SettingLinesMatchTheWindows(newData, *imported, listLines) : std::string();
       !failure.empty())
     return failure;
-  // A file the run read as UTF-8 says so in the run's messages.
-  const bool readAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& text) {
-    return text.contains(model::LangText(98904));
-  });
   if (std::string failure = linesChecked
                                 ? HeaderCellLinesFollowTheRule(kind % lists::CsvKinds().Count(),
                                                                Path(kListCsv), changes)
@@ -1855,12 +2007,57 @@ const model::DataSet& WithListsNamingRecords(const model::DataSet& base) {
   return d;
 }
 
+// New data with lists that name its records (WithListsNamingRecords) and
+// records whose references the import's upkeep must move with care: channel 2
+// analogue, so that each alarm (the analogue one on channel 1, the digital one
+// on channel 2) stores a channel its window does not list; channel 3, and
+// channel 4 a second "Channel 1" of another frequency, which APRS report
+// channel 1 names; zone 1 of channels 3, 1 and 2 with channel A 1 and B 2, so
+// that its first member is not A; group contacts 2 and 3, 3 a second
+// "Contact 1" of another radio ID.
+const model::DataSet& WithRecordsOutOfPlace(const model::DataSet& base) {
+  static std::map<const model::DataSet*, std::unique_ptr<model::DataSet>> made;
+  std::unique_ptr<model::DataSet>& data = made[&base];
+  if (data) return *data;
+  data = std::make_unique<model::DataSet>(WithListsNamingRecords(base));
+  model::DataSet& d = *data;
+  d.Channels[1].Type = 0;
+  for (const int c : {2, 3}) {
+    model::CHData& ch = d.Channels[static_cast<size_t>(c)];
+    const int16_t id = ch.ID;
+    ch = d.Channels[0];
+    ch.ID = id;
+    ch.RX_Fre += c;
+    platform::SetFixedText(ch.Name, c == 2 ? u"Channel 3" : u"Channel 1");
+  }
+  d.Header.Alert.AnaChan = 0;
+  d.Header.Alert.DigiChan = 1;
+  d.APRS.DigiUpChan0 = 4;
+  model::ZoneData& zone = d.Zones[0];
+  zone.CHs = 3;
+  zone.CH_Index[0] = 2;
+  zone.CH_Index[1] = 0;
+  zone.CH_Index[2] = 1;
+  zone.CurWorkCH = 0;
+  zone.CurWorkCH_Sub = 1;
+  for (const int c : {1, 2}) {
+    model::ContactData& contact = d.Contacts[static_cast<size_t>(c)];
+    const int16_t id = contact.ID;
+    contact = d.Contacts[0];
+    contact.ID = id;
+    contact.Code = 3100001 + c;
+    platform::SetFixedText(contact.Name, c == 1 ? u"Contact 2" : u"Contact 1");
+  }
+  return d;
+}
+
 std::string ListImportInput(const uint8_t* data, size_t size) {
   // Three bytes choose the run; the rest is the file. Byte 0: bit 0 Brenlow,
   // bits 1-2 the file (0 or 1 a CSV file, 2 a downloaded list, 3 a list-set
   // file), bit 3 new data with lists that name its records
-  // (WithListsNamingRecords), bit 4 the name-and-frequency mode; byte 1 the
-  // kind; byte 2 the answers.
+  // (WithListsNamingRecords), bit 4 the name-and-frequency mode, bit 5 new
+  // data with records out of place (WithRecordsOutOfPlace, over those of bit
+  // 3); byte 1 the kind; byte 2 the answers.
   const uint8_t choice = size > 0 ? data[0] : 0;
   const uint8_t kind = size > 1 ? data[1] : 0;
   const uint8_t answers = size > 2 ? data[2] : 0;
@@ -1882,8 +2079,9 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
     BrenlowScope brenlow;
     nameMode();
     const BrenlowNewData& brenlowNew = BrenlowNew();
-    const model::DataSet& start =
-        choice & 8 ? WithListsNamingRecords(*brenlowNew.data) : *brenlowNew.data;
+    const model::DataSet& start = choice & 32  ? WithRecordsOutOfPlace(*brenlowNew.data)
+                                  : choice & 8 ? WithListsNamingRecords(*brenlowNew.data)
+                                               : *brenlowNew.data;
     return ImportListInput(start, brenlowNew.globals, true, mode, kind, answers);
   }
   // Each run copies new data into the sets itself: only the globals and the
@@ -1892,8 +2090,9 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   model::DataState() = model::DataSetState();
   Notifier().Clear();
   nameMode();
-  const model::DataSet& start =
-      choice & 8 ? WithListsNamingRecords(shared::NewData()) : shared::NewData();
+  const model::DataSet& start = choice & 32  ? WithRecordsOutOfPlace(shared::NewData())
+                                : choice & 8 ? WithListsNamingRecords(shared::NewData())
+                                             : shared::NewData();
   return ImportListInput(start, shared::NewGlobals(), false, mode, kind, answers);
 }
 
@@ -2247,7 +2446,7 @@ std::vector<std::pair<std::string, std::string>> ListRuleSeeds() {
         lines << QList<QByteArray>{"1", "88.100", QByteArray()};
       }
       const QList<QByteArray> model = lines[1];
-      AddRuleRows(kind, lines, model, 1, kind == kCsvScanLists ? 10 : 4);
+      AddRuleRows(kind, lines, model, 1, kind == kCsvScanLists ? 13 : 4);
       lines.removeAt(1);
       add(kind == kCsvFmChannels ? "rules_fm" : "rules_scan_lists", 8, kind, FileOf(lines));
     }
@@ -2329,13 +2528,26 @@ std::vector<std::pair<std::string, std::string>> ListRuleSeeds() {
                   : caption == listrules::Text(60054, true) ? QByteArray("1000")
                                                             : QByteArray());
       }
-      AddRuleRows(kind, lines, model, 1, std::min(20, lists::CsvKinds().Row(kind)->capacity));
+      AddRuleRows(kind, lines, model, 1, std::min(20, listrules::Capacity(kind)));
       // Quick calls: each signalling in turn, so that each checks its number.
       for (qsizetype r = 1; kind == kCsvQuickCalls && r < lines.size() && header.size() > 1; ++r)
         lines[r][1] = listrules::Text(30350 + static_cast<int>(r % 4));
       const std::string choice{static_cast<char>(brenlow ? 1 : 0), static_cast<char>(kind), '\x03'};
       seeds.emplace_back("rules_signalling_" + std::to_string(kind) + (brenlow ? "_b" : "_a"),
                          choice + FileOf(lines).toStdString());
+      // Quick calls whose signalling is a text no signalling has, empty, the
+      // text of none and a DTMF code's text with a blank in front, each
+      // with code 1.
+      if (kind == kCsvQuickCalls) {
+        const QList<QByteArray> kinds{
+            "Nonesuch", {}, listrules::Text(30350), " " + listrules::Text(30351)};
+        QList<QList<QByteArray>> other{
+            {listrules::Text(30310), listrules::Text(30311), listrules::Text(30312)}};
+        for (qsizetype r = 0; r < kinds.size(); ++r)
+          other << QList<QByteArray>{QByteArray::number(r + 1), kinds[r], "1"};
+        seeds.emplace_back(std::string("rules_quick_call_kinds") + (brenlow ? "_b" : "_a"),
+                           choice + FileOf(other).toStdString());
+      }
     }
   }
   model::Working() = *kept;

@@ -42,9 +42,14 @@ uint16_t BootPixel(int x, int y) {
 std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 // Pictures the size of a screen at most, so that every input decodes fast.
+constexpr int kAllocationMegabytes = 8;
+// The window takes a picture whose pixels fit that limit at four bytes each:
+// 2097152 pixels.
+constexpr int64_t kWindowPixels = int64_t{kAllocationMegabytes} * 1024 * 1024 / 4;
+
 void LimitDecodedPictures() {
   static const bool limited = [] {
-    QImageReader::setAllocationLimit(32);
+    QImageReader::setAllocationLimit(kAllocationMegabytes);
     return true;
   }();
   (void)limited;
@@ -110,37 +115,161 @@ std::string DecodedAsThePicture(const QByteArray& bytes, const rl::PixelRows& ro
   return {};
 }
 
-// Whether a BMP file's pixel rows end before its last pixel, by the file's
-// layout: a 14-byte file header (the pixel rows' offset at byte 10), then the
-// info header (its size first): 12 bytes with 16-bit width and height and the
-// bits per pixel at byte 24 of the file, or 40 and more with 32-bit width and
-// height (a negative height: top down), the bits at byte 28 and the
-// compression at 30. Uncompressed rows (compression 0, 3 or 6) are padded to
-// whole 32-bit words; the last row needs its pixels only. None for another
-// file or form.
-std::optional<bool> BmpRowsEndEarly(const QByteArray& file) {
+// What a BMP file's own layout says of it.
+struct BmpRule {
+  enum Verdict {
+    kNotJudged,  // no BMP, or a header the image reader refuses itself
+    kWhole,      // uncompressed rows that hold every pixel, within the window
+    kDraws,      // a run-length picture whose stream draws it: opens as `bgr`
+    kClaimsMore,
+    kTooLarge,
+  } verdict = kNotJudged;
+  int32_t width = 0, height = 0;
+  std::vector<uint8_t> bgr;  // blue, green, red, row after row from the top
+};
+
+// A run-length stream's colour indices, row after row from the top, 0 (the
+// background) where no run reaches: rows are drawn from the bottom (from the
+// top when `topDown`); two bytes n, v with n > 0 draw n pixels of v (in 4 bits
+// v's high and low halves by turns); 0, 0 ends the line; 0, 1 ends the
+// picture; 0, 2, dx, dy moves right and on by rows; 0, n with n > 2 gives n
+// pixels one by one (in 4 bits high half first), their bytes padded to an
+// even count. None when the stream draws outside the picture (a row's end,
+// or after the last row), moves outside it, or breaks off before its end.
+std::optional<std::vector<uint8_t>> DrawRuns(const QByteArray& file, int64_t at, int64_t width,
+                                             int64_t rows, bool topDown, int bits) {
+  std::vector<uint8_t> index(static_cast<size_t>(width * rows), 0);
+  const auto byte = [&file](int64_t k) {
+    return static_cast<uint8_t>(file[static_cast<qsizetype>(k)]);
+  };
+  int64_t x = 0, row = 0;  // row: counted in the file's order
+  const auto put = [&](int64_t column, uint8_t v) {
+    const int64_t y = topDown ? row : rows - 1 - row;
+    index[static_cast<size_t>(y * width + column)] = v;
+  };
+  while (at + 2 <= file.size()) {
+    const int n = byte(at), v = byte(at + 1);
+    at += 2;
+    if (n == 0 && v == 1) return index;
+    if (row >= rows) return std::nullopt;
+    if (n > 0) {
+      if (x + n > width) return std::nullopt;
+      for (int k = 0; k < n; ++k)
+        put(x + k, static_cast<uint8_t>(bits == 8 ? v : k % 2 == 0 ? v >> 4 : v & 15));
+      x += n;
+    } else if (v == 0) {
+      x = 0;
+      ++row;
+    } else if (v == 2) {
+      if (at + 2 > file.size()) return std::nullopt;
+      x += byte(at);
+      row += byte(at + 1);
+      at += 2;
+      if (x > width || row >= rows) return std::nullopt;
+    } else {
+      const int64_t bytes = bits == 8 ? v : (v + 1) / 2;
+      if (x + v > width || at + bytes + bytes % 2 > file.size()) return std::nullopt;
+      for (int k = 0; k < v; ++k) {
+        const uint8_t b = byte(at + (bits == 8 ? k : k / 2));
+        put(x + k, static_cast<uint8_t>(bits == 8 ? b : k % 2 == 0 ? b >> 4 : b & 15));
+      }
+      x += v;
+      at += bytes + bytes % 2;
+    }
+  }
+  return std::nullopt;
+}
+
+// A BMP file by its layout: a 14-byte file header (the pixels' offset at
+// byte 10), then the info header (its size first): 12 bytes with 16-bit width
+// and height and the bits per pixel at byte 24 of the file, or more with
+// 32-bit width and height (a negative height: top down), the planes at 26,
+// the bits at 28, the compression at 30 and the colour table's entries at 46.
+// A bit count no BMP has (1, 4, 8, 16, 24 or 32) claims what the file cannot
+// hold. Uncompressed rows (compression 0, 3 or 6) are padded to whole 32-bit
+// words and the last row needs its pixels only: rows that end before the last
+// pixel claim more. The window takes no picture of more than kWindowPixels,
+// uncompressed or run-length (compression 1 at 8 bits, 2 at 4). The image
+// reader takes run-length pictures of one plane with an info header of 40,
+// 64, 108 or 124 bytes, whose colour table (4 bytes an entry, as many as the
+// header names or all the bit count has, at most 256) lies before the
+// pixels' offset; the stream from there must draw the picture (DrawRuns),
+// each index in the table's colour (black beyond the table).
+BmpRule JudgeBmp(const QByteArray& file) {
   const auto u = [&file](int at, int n) -> int64_t {
     int64_t v = 0;
     for (int k = 0; k < n; ++k) v |= int64_t{static_cast<uint8_t>(file[at + k])} << (8 * k);
     return v;
   };
-  if (file.size() < 26 || file[0] != 'B' || file[1] != 'M') return std::nullopt;
-  const bool core = u(14, 4) == 12;
-  if (!core && file.size() < 34) return std::nullopt;
+  BmpRule rule;
+  if (file.size() < 26 || file[0] != 'B' || file[1] != 'M') return rule;
+  const int64_t infoSize = u(14, 4);
+  const bool core = infoSize == 12;
+  if (!core && file.size() < 34) return rule;
   const int64_t width = core ? u(18, 2) : static_cast<int32_t>(u(18, 4));
   const int64_t height = core ? u(20, 2) : static_cast<int32_t>(u(22, 4));
   const int64_t bits = core ? u(24, 2) : u(28, 2);
   const int64_t compression = core ? 0 : u(30, 4);
-  if (width <= 0 || height == 0 || bits == 0) return std::nullopt;
-  if (compression != 0 && compression != 3 && compression != 6) return std::nullopt;
+  if (width <= 0 || height == 0) return rule;
   const int64_t rows = height < 0 ? -height : height;
-  const int64_t lastRow = (width * bits + 7) / 8;
-  const int64_t paddedRow = (width * bits + 31) / 32 * 4;
-  return file.size() - u(10, 4) < (rows - 1) * paddedRow + lastRow;
+  const auto verdict = [&rule](BmpRule::Verdict v) {
+    rule.verdict = v;
+    return rule;
+  };
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+    return verdict(BmpRule::kClaimsMore);
+  const int64_t offset = u(10, 4);
+  if (compression == 0 || compression == 3 || compression == 6) {
+    // Compared by division: the rows' bytes may pass 2^63.
+    const int64_t lastRow = (width * bits + 7) / 8;
+    const int64_t paddedRow = (width * bits + 31) / 32 * 4;
+    const int64_t held = file.size() - offset;
+    if (held < lastRow || rows - 1 > (held - lastRow) / paddedRow)
+      return verdict(BmpRule::kClaimsMore);
+    return verdict(width * rows > kWindowPixels ? BmpRule::kTooLarge : BmpRule::kWhole);
+  }
+  if (!(compression == 1 && bits == 8) && !(compression == 2 && bits == 4)) return rule;
+  if (width * rows > kWindowPixels) return verdict(BmpRule::kTooLarge);
+  if ((infoSize != 40 && infoSize != 64 && infoSize != 108 && infoSize != 124) || u(26, 2) != 1)
+    return rule;
+  if (file.size() < 54) return verdict(BmpRule::kClaimsMore);
+  const int64_t entries = u(46, 4) != 0 ? u(46, 4) : int64_t{1} << bits;
+  const int64_t table = 14 + infoSize;
+  if (entries > 256 || offset < table + entries * 4) return verdict(BmpRule::kClaimsMore);
+  const std::optional<std::vector<uint8_t>> index =
+      DrawRuns(file, offset, width, rows, height < 0, static_cast<int>(bits));
+  if (!index) return verdict(BmpRule::kClaimsMore);
+  rule.width = static_cast<int32_t>(width);
+  rule.height = static_cast<int32_t>(rows);
+  rule.bgr.reserve(index->size() * 3);
+  for (const uint8_t i : *index)
+    for (int k = 0; k < 3; ++k)
+      rule.bgr.push_back(
+          i < entries ? static_cast<uint8_t>(file[static_cast<qsizetype>(table + i * 4 + k)]) : 0);
+  return verdict(BmpRule::kDraws);
 }
 
-// No picture form puts more than 8256 pixels in a byte (deflate at one bit
-// a pixel): a picture decoded from fewer bytes was not held by its file.
+// The decoded rows are the run-length picture as its stream draws it.
+std::string DecodedAsDrawn(const BmpRule& drawn, const rl::PixelRows& rows) {
+  if (rows.width != drawn.width || rows.height != drawn.height || rows.bytesPerPixel != 3)
+    return "a run-length picture decoded to another size";
+  for (int y = 0; y < rows.height; ++y) {
+    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(rows.width) * 3;
+    if (std::memcmp(rows.bytes.data() + static_cast<size_t>(y) * rows.stride,
+                    drawn.bgr.data() + row, static_cast<size_t>(rows.width) * 3) != 0) {
+      int x = 0;
+      while (std::memcmp(rows.bytes.data() + static_cast<size_t>(y) * rows.stride + x * 3,
+                         drawn.bgr.data() + row + static_cast<size_t>(x) * 3, 3) == 0)
+        ++x;
+      return "the run-length picture's pixel " + At(x, y) + " is not as its stream draws it";
+    }
+  }
+  return {};
+}
+
+// No picture form but the BMP's run-length ones puts more than 8256 pixels
+// in a byte (deflate at one bit a pixel): a picture decoded from fewer bytes
+// was not held by its file.
 bool HeldByItsBytes(const rl::PixelRows& rows, qsizetype size) {
   return int64_t{rows.width} * rows.height <= int64_t{size} * 8256;
 }
@@ -287,17 +416,33 @@ std::string PictureFileInput(const uint8_t* data, size_t size) {
   // where the file ends early; it scales into the preview and the boot
   // picture alike; a picture of the boot picture's size stays as it is; and
   // the result survives drawing and scaling again.
-  // A BMP whose rows end early claims more pixels than it holds: refused.
+  // A BMP whose header claims more pixels than it holds, or more than the
+  // window takes, is refused; a run-length one that draws its picture opens
+  // as drawn. No picture the window takes is larger.
   std::vector<uint8_t> storage;
   rl::PixelRows rows;
-  const std::optional<bool> endsEarly = BmpRowsEndEarly(bytes);
+  const BmpRule rule = JudgeBmp(bytes);
   const bool decoded = rl::DecodePictureBytes(bytes, storage, rows);
-  if (decoded && endsEarly.value_or(false)) return "a BMP whose pixel rows end early was decoded";
+  if (decoded && rule.verdict == BmpRule::kClaimsMore)
+    return "a BMP whose header claims more pixels than it holds was decoded";
+  if (decoded && rule.verdict == BmpRule::kTooLarge)
+    return "a BMP larger than the window takes was decoded";
+  if (!decoded && rule.verdict == BmpRule::kDraws)
+    return "a run-length BMP that draws its picture was refused";
   if (!decoded) return {};
-  if (!HeldByItsBytes(rows, bytes.size()))
+  if (int64_t{rows.width} * rows.height > kWindowPixels)
     return "a picture of " + std::to_string(rows.width) + " x " + std::to_string(rows.height) +
-           " pixels was decoded from " + std::to_string(bytes.size()) + " bytes";
-  if (std::string failed = DecodedAsThePicture(bytes, rows); !failed.empty()) return failed;
+           " pixels, larger than the window takes, was decoded";
+  if (rule.verdict == BmpRule::kDraws) {
+    if (std::string failed = DecodedAsDrawn(rule, rows); !failed.empty()) return failed;
+  } else {
+    if (!HeldByItsBytes(rows, bytes.size()))
+      return "a picture of " + std::to_string(rows.width) + " x " + std::to_string(rows.height) +
+             " pixels was decoded from " + std::to_string(bytes.size()) + " bytes";
+  }
+  if (rule.verdict != BmpRule::kDraws) {
+    if (std::string failed = DecodedAsThePicture(bytes, rows); !failed.empty()) return failed;
+  }
   if (!rl::ScalePicture(rows, picture.Preview)) return "a decoded picture did not scale";
   if (std::string failed = ScaledAsTheAreaMean(rows); !failed.empty()) return failed;
   if (std::string failed = shared::BootPictureIsPreview(); !failed.empty()) return failed;
@@ -332,31 +477,48 @@ std::string PictureByNameInput(const uint8_t* data, size_t size) {
 
   // Open picture as its button runs it: a picture that does not decode ends
   // the action without a word and the boot picture as it was; one whose
-  // header claims more pixels than the file holds is named.
+  // header claims more pixels than the file holds is named; one larger than
+  // the window takes is refused without a word; a run-length BMP that draws
+  // its picture opens.
   const QByteArray file(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
-  const bool endsEarly = BmpRowsEndEarly(file).value_or(false);
+  const BmpRule rule = JudgeBmp(file);
   if (!rl::OpenPictureCommand(&rl::DecodePictureFile)) {
     const QStringList refused{model::LangText(98232).arg(QDir::toNativeSeparators(path))};
-    if (endsEarly && shared::Notifier().Texts() != refused)
-      return "a BMP whose pixel rows end early said: " + shared::Texts();
-    if (!endsEarly && !shared::Notifier().Texts().isEmpty()) {
-      if (shared::Notifier().Texts() != refused)
-        return "a picture that did not open said: " + shared::Texts();
-      // No form puts fewer than 512 pixels in a byte (JPEG: 8 x 8 pixels in a
-      // bit), nor a BMP a run of more than 255 in two bytes.
-      QBuffer buffer;
-      buffer.setData(file);
-      QImageReader reader(&buffer);
-      const QSize claimed = reader.size();
-      const int64_t pixels = int64_t{claimed.width()} * std::abs(int64_t{claimed.height()});
-      if (BmpRowsEndEarly(file).has_value() || pixels <= int64_t{file.size()} * 128)
-        return "a picture of " + std::to_string(pixels) + " pixels in " +
-               std::to_string(file.size()) + " bytes was refused as claiming more";
+    const QStringList said = shared::Notifier().Texts();
+    switch (rule.verdict) {
+      case BmpRule::kClaimsMore:
+        if (said != refused)
+          return "a BMP whose header claims more pixels than it holds said: " + shared::Texts();
+        break;
+      case BmpRule::kDraws:
+        return "a run-length BMP that draws its picture did not open: " + shared::Texts();
+      case BmpRule::kTooLarge:
+      case BmpRule::kWhole:
+        if (!said.isEmpty()) return "a BMP that holds its pixels said: " + shared::Texts();
+        break;
+      case BmpRule::kNotJudged:
+        if (said.isEmpty()) break;
+        if (said != refused) return "a picture that did not open said: " + shared::Texts();
+        // No form but the BMP's run-length ones puts more than 512 pixels in
+        // a byte (JPEG: 8 x 8 pixels in a bit).
+        {
+          QBuffer buffer;
+          buffer.setData(file);
+          QImageReader reader(&buffer);
+          const QSize claimed = reader.size();
+          const int64_t pixels = int64_t{claimed.width()} * std::abs(int64_t{claimed.height()});
+          if (pixels <= int64_t{file.size()} * 128)
+            return "a picture of " + std::to_string(pixels) + " pixels in " +
+                   std::to_string(file.size()) + " bytes was refused as claiming more";
+        }
+        break;
     }
     if (!BootPictureIsAll(0xA5)) return "a picture that did not open changed the boot picture";
     return {};
   }
-  if (endsEarly) return "a BMP whose pixel rows end early opened";
+  if (rule.verdict == BmpRule::kClaimsMore)
+    return "a BMP whose header claims more pixels than it holds opened";
+  if (rule.verdict == BmpRule::kTooLarge) return "a BMP larger than the window takes opened";
   if (shared::Notifier().Texts() != QStringList{QStringLiteral("Open Pictrue OK")})
     return "an opened picture said: " + shared::Texts();
   // The preview the window draws is the boot picture scaled.
@@ -364,6 +526,13 @@ std::string PictureByNameInput(const uint8_t* data, size_t size) {
   const QImage preview = rl::PreviewImage(picture.Preview);
   if (preview.width() != kWidth || preview.height() != kHeight)
     return "the preview is not the size of the boot picture";
+  // A run-length picture is scaled from the pixels its stream draws.
+  if (rule.verdict == BmpRule::kDraws) {
+    if (std::string failed =
+            ScaledAsTheAreaMean({rule.width, rule.height, 3, rule.width * 3, rule.bgr});
+        !failed.empty())
+      return failed;
+  }
   return shared::DrawnAndScaledAgainAlike();
 }
 

@@ -1,10 +1,14 @@
 #include "fuzz/header_cells_check.h"
 
+#include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 #include <set>
 
+#include "fuzz/list_column_rules.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/lang_text.h"
+#include "platform/codec.h"
 
 namespace fuzz {
 
@@ -32,6 +36,60 @@ std::string HeaderCellLinesFollowTheRule(int kind, const QString& path,
     if (!named.insert(number).second) return "a header cell is named twice: " + line;
     if (change.given.isEmpty()) return "a header line names an empty cell: " + line;
   }
+  return {};
+}
+
+std::string RefusalNamesTheFirstUnknownCell(int kind, const QString& path,
+                                            const std::vector<QByteArray>& header, size_t entries,
+                                            bool perMember, const QStringList& messages) {
+  // The refusal's message: the file's error, then its lines.
+  const QString refused =
+      QStringLiteral("ImportFromFileError---%1--%2").arg(QString::number(kind), path);
+  QStringList said;
+  for (const QString& text : messages)
+    if (text.startsWith(refused + u'\n') || text.startsWith(refused + u'\r') || text == refused)
+      said << text;
+  std::optional<QString> unknown;
+  bool namesAColumn = false;
+  for (size_t i = 0; i < header.size() && i < entries; ++i) {
+    const QByteArrayView cell = listrules::TrimmedAtNull(header[i]);
+    const int names = listrules::HeaderCellNames(kind, cell, perMember);
+    if (names > 0) namesAColumn = true;
+    if (names < 0 && !cell.isEmpty() && !unknown) unknown = platform::FromAnsi(cell.toByteArray());
+  }
+  if (said.size() > 1) return "the file is refused twice: " + said.join(u'|').toStdString();
+  if (said.isEmpty()) {
+    // A DMR ID file's first line of seven cells that name no column is its
+    // first record; a file that failed otherwise has said so.
+    const bool firstRecord = kind == 15 && header.size() == 7;
+    const QString failed =
+        QStringLiteral("ImportFromFileErrorr---%1--%2").arg(QString::number(kind), path);
+    const bool readFailed = std::any_of(messages.begin(), messages.end(),
+                                        [&](const QString& text) { return text.contains(failed); });
+    return namesAColumn || firstRecord || readFailed
+               ? std::string()
+               : "a header that names no column is not refused";
+  }
+  // The words of the line about a header cell before and after its place.
+  const QString pattern = model::LangText(98920);
+  const qsizetype place = pattern.indexOf(QStringLiteral("%1"));
+  const QString before = pattern.left(place);
+  const QString after = pattern.mid(place + 2);
+  QStringList cellLines;
+  for (const QString& line : said.front().split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+    if (line.startsWith(before) && line.endsWith(after) &&
+        line.size() >= before.size() + after.size())
+      cellLines << line;
+  const std::string message = said.front().toStdString();
+  if (!unknown) {
+    if (!cellLines.isEmpty())
+      return "a refusal names a header cell though every cell names a column: " + message;
+    return {};
+  }
+  const QString expected = pattern.arg(*unknown);
+  if (cellLines.size() != 1 || cellLines.front() != expected)
+    return "a refusal does not name the first header cell that names no column, \"" +
+           unknown->toStdString() + "\": " + message;
   return {};
 }
 

@@ -1156,6 +1156,59 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
   return c.Difference();
 }
 
+std::string LegacyRecordingsDifference(const QByteArray& file, const model::DataSet& opened) {
+  const layouts::FileFields fields = layouts::EditionALegacyFields(file);
+  if (!fields.failure.empty()) return "the legacy file read by its layout: " + fields.failure;
+  static const layouts::Rows kNone;
+  const auto list = fields.lists.find("Recordings");
+  const layouts::Rows& rows = list == fields.lists.end() ? kNone : list->second;
+  const auto hex = [](const char* bytes, qsizetype n) {
+    return QByteArray(bytes, n).toHex().toStdString();
+  };
+  for (size_t i = 0; i < opened.Recordings.size(); ++i) {
+    const model::RecordingInfo& r = opened.Recordings[i];
+    const model::RecordingAudio& audio = opened.RecordingAudios[i];
+    const auto at = rows.find(static_cast<int>(i));
+    const auto field = [&at, &rows](const char* key) {
+      if (at == rows.end()) return std::string();
+      const auto value = at->second.find(key);
+      return value == at->second.end() ? std::string() : value->second;
+    };
+    const std::string row = Row("Recordings", i);
+    const bool used = std::atoi(field("Valid").c_str()) > 0;
+    if (used != (r.Valid > 0))
+      return row + " in use " + (used ? field("Valid") : "0") + " -> " + std::to_string(r.Valid);
+    if (!used) continue;
+    const std::pair<const char*, std::string> values[] = {
+        {"ID", std::to_string(r.ID)},
+        {"Valid", std::to_string(r.Valid)},
+        {"Rec_No", std::to_string(r.Rec_No)},
+        {"Rec_Bytes", std::to_string(r.Rec_Bytes)},
+        {"Rec_Seconds", std::to_string(r.Rec_Seconds)},
+        {"Rec_Year", std::to_string(r.Rec_Year)},
+        {"Rec_Month", std::to_string(r.Rec_Month)},
+        {"Rec_Day", std::to_string(r.Rec_Day)},
+        {"Rec_Hour", std::to_string(r.Rec_Hour)},
+        {"Rec_Minute", std::to_string(r.Rec_Minute)},
+        {"Rec_Dir", std::to_string(r.Rec_Dir)},
+        {"Rec_CallType", std::to_string(r.Rec_CallType)},
+        {"Rec_Word36", std::to_string(r.Rec_Word36)},
+        {"Rec_CallID", std::to_string(r.Rec_CallID)},
+        {"Rec_Reserve", hex(reinterpret_cast<const char*>(r.Rec_Reserve), sizeof r.Rec_Reserve)},
+        {"Loaded", std::to_string(audio.Loaded)},
+        {"Audio", hex(audio.Audio.constData(), audio.Audio.size())}};
+    for (const auto& [key, value] : values)
+      if (field(key) != value) {
+        const std::string shown = field(key);
+        const auto cut = [](const std::string& text) {
+          return text.size() > 40 ? text.substr(0, 40) + "..." : text;
+        };
+        return row + "." + key + " " + cut(shown) + " -> " + cut(value);
+      }
+  }
+  return {};
+}
+
 namespace {
 
 // The parts of a sister image this program has no type for, keyed as the

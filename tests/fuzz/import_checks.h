@@ -49,6 +49,13 @@ namespace fuzz {
 std::string EditionAImportDifference(const model::DataSet& source, const QByteArray& file,
                                      const model::DataSet& opened, const QStringList& shown);
 
+// Edition A's legacy file (`file`) opened by the legacy reader: its
+// recordings read by the check's own layout (file_layouts.h), each entry
+// with its audio moved to the row its number names, against the data it
+// opened into (`opened`): a row is in use on both sides or on neither, and a
+// row in use holds the file's entry in every field and the file's audio.
+std::string LegacyRecordingsDifference(const QByteArray& file, const model::DataSet& opened);
+
 // A sister model's file in VendraE: every setting and list read from the
 // file's bytes (`file`) by the check's own layout tables (file_layouts.h), a
 // packed contact by the check's own decoding, against the data after the

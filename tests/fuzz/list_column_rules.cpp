@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 
 #include "model/data_set.h"
@@ -116,6 +117,13 @@ std::optional<double> ChannelContact(std::span<const std::optional<QByteArray>> 
                                      const DataSet& d, int32_t row);
 std::optional<double> OneKeyTarget(std::span<const std::optional<QByteArray>> cells,
                                    const DataSet& d, int32_t row);
+template <auto Table, auto Name, int Missing, int Base>
+std::optional<double> RecordNamed(std::span<const std::optional<QByteArray>> cells,
+                                  const DataSet& d, int32_t row);
+template <auto Field>
+std::optional<double> ChannelValue(const DataSet& d, int32_t row);
+std::optional<double> FirstRadioIdNamed(std::span<const std::optional<QByteArray>> cells,
+                                        const DataSet& d, int32_t row);
 std::optional<double> OneKeyField(const DataSet& d, int32_t row,
                                   int16_t model::OneKeyEntry::*field);
 
@@ -147,7 +155,12 @@ const std::vector<ColumnRule>& Rules() {
            return r ? std::optional<double>(r->Call_ID) : std::nullopt;
          },
          .resolved = &ChannelContact},
-        {.kind = kChannels, .caption = {20026}, .form = Form::Reference},
+        // The radio ID, scan list and receive group list by name.
+        {.kind = kChannels,
+         .caption = {20026},
+         .form = Form::Reference,
+         .stored = &ChannelValue<&model::CHData::Own_ID>,
+         .resolved = &FirstRadioIdNamed},
         Choice(kChannels, 20028, {20068, 20069, 20070, 20071, 20072}, 20068),
         Choice(kChannels, 20029, {20050, 20063, 20064, 20065}, 20050),
         Choice(kChannels, 20033, {20050, 20073, 20074, 20075}, 20050),
@@ -156,8 +169,14 @@ const std::vector<ColumnRule>& Rules() {
          .caption = {20036},
          .form = Form::Reference,
          .editions = kEditionA,
-         .alsoRead = {0, 0, ' ', "Scan List"}},
-        {.kind = kChannels, .caption = {20037}, .form = Form::Reference},
+         .alsoRead = {0, 0, ' ', "Scan List"},
+         .stored = &ChannelValue<&model::CHData::ScanList>,
+         .resolved = &RecordNamed<&DataSet::ScanLists, &model::ScanData::Name, 255, 0>},
+        {.kind = kChannels,
+         .caption = {20037},
+         .form = Form::Reference,
+         .stored = &ChannelValue<&model::CHData::GroupID>,
+         .resolved = &RecordNamed<&DataSet::GroupLists, &model::GCallData::G_Name, 0, 1>},
         OnOff(20040),
         OnOff(20041),
         OnOff(20042),
@@ -336,6 +355,156 @@ QByteArray CaptionText(const Caption& caption) {
 
 bool SameCaption(const Caption& a, const Caption& b) { return CaptionText(a) == CaptionText(b); }
 
+namespace {
+
+// The header texts a kind's reader takes: the row number's, then every
+// column's (in either name mode), by edition.
+struct KindCaptions {
+  int kind;
+  uint8_t editions;
+  Caption row;
+  std::vector<Caption> columns;
+};
+
+// A text joined to each of `second` by a blank.
+std::vector<Caption> Joined(std::initializer_list<int> first, std::initializer_list<int> second) {
+  std::vector<Caption> captions;
+  for (const int a : first)
+    for (const int b : second) captions.push_back({a, b});
+  return captions;
+}
+
+std::vector<Caption> Texts(std::initializer_list<int> ids, bool optionSection = false) {
+  std::vector<Caption> captions;
+  for (const int id : ids) captions.push_back({id, 0, ' ', nullptr, optionSection});
+  return captions;
+}
+
+std::vector<Caption> operator+(std::vector<Caption> a, const std::vector<Caption>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::vector<KindCaptions>& HeaderTexts() {
+  static const std::vector<KindCaptions> kinds = [] {
+    const std::vector<Caption> channelsBoth =
+        Texts({20001, 20010, 10002, 20020, 20021, 20022, 20023, 20024, 20025, 20026, 20028,
+               20029, 20030, 20031, 20032, 20033, 20034, 20035, 20037, 20040, 20041, 20042,
+               20043, 20039, 20045, 20046, 20047, 20048, 20002, 20049, 19900}) +
+        Joined({20025}, {20521, 20510}) + std::vector<Caption>{{20027, 20081, '/'}};
+    const std::vector<Caption> contacts =
+        Texts({10501, 10502, 10503, 10504, 10505, 10506, 10507, 10508, 10509}) +
+        std::vector<Caption>{{0, 0, ' ', "Radio ID"}, {0, 0, ' ', "Callsign"},
+                             {0, 0, ' ', "Name"},     {0, 0, ' ', "City"},
+                             {0, 0, ' ', "State"},    {0, 0, ' ', "Country"},
+                             {0, 0, ' ', "Remarks"}};
+    const Caption optionRow{60053, 0, ' ', nullptr, true};
+    return std::vector<KindCaptions>{
+        {kChannels,
+         kEditionA,
+         {10000},
+         channelsBoth + Texts({20036, 20150, 20151, 20152}) +
+             std::vector<Caption>{{0, 0, ' ', "Scan List"}}},
+        {kChannels,
+         kEditionB,
+         {10000},
+         channelsBoth +
+             Texts({20120, 20121, 20122, 20123, 20124, 20125, 20126, 20127, 20128, 20129, 20130,
+                    20133, 20134}) +
+             std::vector<Caption>{{0, 20081, '/', "Busy Lock"}}},
+        {kRadioIds, kBoth, {10100}, Texts({10101, 10103})},
+        {kZones,
+         kEditionA,
+         {10200},
+         Texts({20211, 20202, 20221, 20222}) +
+             Joined({20202, 20221, 20222}, {99014, 99015, 99027, 99028})},
+        {kZones,
+         kEditionB,
+         {10200},
+         Texts({20211, 20202, 20221, 20222}) + Joined({20202, 20221, 20222}, {99014, 99015})},
+        {kScanLists,
+         kEditionA,
+         {10300},
+         Texts({20301, 20303, 2402, 2403, 2404, 2405, 2406, 2407, 2408, 2409, 2410}) +
+             Joined({20303, 2404, 2405}, {99014, 99015, 99027, 99028})},
+        {kScanLists,
+         kEditionB,
+         {10300},
+         Texts({20301, 20303, 2402, 2403, 2404, 2405, 2406, 2407, 2408, 2409, 2410}) +
+             Joined({20303, 2404, 2405}, {99014, 99015})},
+        {kAddressBook, kBoth, {10400}, Texts({10401, 10402})},
+        {kContacts, kBoth, {10500}, contacts},
+        {kSms, kBoth, {11200}, Texts({11204})},
+        {kFm, kBoth, {11300}, Texts({11301, 11302})},
+        {kGroupLists, kBoth, {11500}, Texts({11501, 11503}) + Joined({11503}, {20510})},
+        {9, kBoth, optionRow, Texts({60079, 60061, 60080, 60305}, true)},
+        {10, kBoth, optionRow, Texts({60054, 60055, 60304}, true)},
+        {11, kBoth, {20030}, Texts({1602})},
+        {12, kBoth, {30310}, Texts({30311, 30312})},
+        {13, kBoth, {30320}, Texts({30321})},
+        {14,
+         kBoth,
+         {30330},
+         Texts({30331, 30332, 30333, 30334, 30335, 30336}) + Joined({30334}, {20521, 20510})},
+        {kDmrIds, kBoth, {10500}, contacts},
+        {16, kEditionB, {30820}, Texts({30821, 30822, 30823, 30824, 30825})},
+        {17, kEditionB, optionRow, Texts({60054, 60055, 60050, 60304}, true)},
+        {18, kEditionB, {30710}, Texts({30711, 30712, 30713})},
+    };
+  }();
+  return kinds;
+}
+
+bool IsBrenlow() { return model::Edition().productWord == QStringLiteral("Brenla"); }
+
+}  // namespace
+
+QByteArrayView TrimmedAtNull(QByteArrayView cell) {
+  cell = Trimmed(cell);
+  if (const qsizetype nul = cell.indexOf('\0'); nul >= 0) cell = cell.first(nul);
+  return cell;
+}
+
+int HeaderCellNames(int kind, QByteArrayView cell, bool perMember) {
+  cell = TrimmedAtNull(cell);
+  if (cell.isEmpty()) return -1;
+  const uint8_t edition = IsBrenlow() ? kEditionB : kEditionA;
+  for (const KindCaptions& k : HeaderTexts()) {
+    if (k.kind != kind || !(k.editions & edition)) continue;
+    if (CaptionText(k.row) == cell) return 0;
+    if (perMember) {
+      // The name, and each member's name and radio ID, the member's number
+      // with or without a blank before it; the joined member column is none.
+      if (CaptionText({11501}) == cell) return 1;
+      const QByteArray member = Text(11516);
+      const QByteArray id = ' ' + Text(20510);
+      for (int m = 1; m <= 14; ++m)
+        for (const char* blank : {"", " "}) {
+          const QByteArray name = member + blank + QByteArray::number(m);
+          if (cell == name || cell == name + id) return 1;
+        }
+      return -1;
+    }
+    for (const Caption& c : k.columns)
+      if (CaptionText(c) == cell) return 1;
+    return -1;
+  }
+  return -1;
+}
+
+int32_t Capacity(int kind) {
+  // The lists' sizes: 4000 channels and the two VFOs, 250 radio IDs, zones
+  // and scan lists, 128 address-book entries, 10000 contacts, 100 preset
+  // messages and FM channels, 250 receive group lists, 100 5-tone and 24
+  // 2-tone codes, 16 DTMF codes, 4 quick calls, 32 status messages, 18 keys,
+  // 160000 DMR IDs; Brenlow's 250 5-tone own IDs, 16 2-tone decode entries and
+  // 250 DTMF own IDs.
+  constexpr std::array<int32_t, 19> kRows = {4002, 250, 250, 250, 128, 10000,  100, 100, 250, 100,
+                                             24,   16,  4,   32,  18,  160000, 250, 16,  250};
+  const int kinds = IsBrenlow() ? 19 : 16;
+  return kind >= 0 && kind < kinds ? kRows[static_cast<size_t>(kind)] : -1;
+}
+
 const ColumnRule* RuleNamed(int kind, QByteArrayView caption) {
   QByteArrayView bare = caption;
   if (const qsizetype nul = bare.indexOf('\0'); nul >= 0) bare = bare.first(nul);
@@ -441,7 +610,8 @@ std::vector<Spelled> RevertTexts() {
           {p + "2" + talkback, 7}};
 }
 
-// A scan-list time: seconds into tenths; a time the editor does not offer
+// A scan-list time: seconds into tenths, to the nearest tenth (a time given
+// with more places is rounded, not cut); a time the editor does not offer
 // (look-back 0.5 to 5.0 s, the others 0.1 to 5.0 s) and a cell that is no
 // number keep a new scan list's time. A number whose tenths leave the byte
 // fails the file, which other checks see.
@@ -454,7 +624,10 @@ std::optional<double> ScanTime(QByteArrayView cell, const model::DataSet&, int32
   return *tenths >= First && *tenths <= 50 ? *tenths : Fresh;
 }
 QList<QByteArray> ScanTimeSeeds() {
-  return {"0.1", "0.4", "0.5", "2.5", "5.0", "5.1", "25.5", "abc", QByteArray()};
+  // Times with more places than tenths, whose rounding and cutting differ
+  // (the one offered, the other not, or another tenth).
+  return {"0.1",  "0.4",  "0.5",  "2.5",  "5.0", "5.1",       "25.5",
+          "0.46", "0.06", "2.56", "4.96", "abc", QByteArray()};
 }
 
 template <uint8_t model::ScanSetData::*Field>
@@ -691,6 +864,57 @@ std::optional<double> ChannelContact(std::span<const std::optional<QByteArray>> 
   const std::optional<double> id = model::SameNameMode() ? RadioIdOf(cells[2]) : -1;
   if (!name || !callType || !id) return std::nullopt;
   return ContactNamed(d, *name, *callType, *id, true, 0);
+}
+
+// A stored name as a lookup by name compares it: blanks at its end dropped,
+// then cut before a 0 byte; nullopt for one with a blank in front or one that
+// keeps a blank at its end (before a 0 byte), which the check leaves to the
+// round trip.
+template <size_t N>
+std::optional<QByteArrayView> LookedUpName(const char (&field)[N]) {
+  QByteArrayView n(field, N);
+  while (n.endsWith(' ')) n.chop(1);
+  if (const qsizetype nul = n.indexOf('\0'); nul >= 0) n = n.first(nul);
+  if (n != Trimmed(n)) return std::nullopt;
+  return n;
+}
+
+// A channel's scan list or receive group list: the first list in use whose
+// name is the cell's (its number from `Base`), else `Missing`. An empty cell
+// is left to the round trip.
+template <auto Table, auto Name, int Missing, int Base>
+std::optional<double> RecordNamed(std::span<const std::optional<QByteArray>> cells,
+                                  const DataSet& d, int32_t row) {
+  if (!InUse(d.Channels, row)) return std::nullopt;
+  const std::optional<QByteArray> name = Exact(cells[0]);
+  if (!name) return std::nullopt;
+  if (name->isEmpty()) return std::nullopt;
+  const auto& table = d.*Table;
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (table[i].Valid <= 0) continue;
+    const std::optional<QByteArrayView> n = LookedUpName(table[i].*Name);
+    if (!n) return std::nullopt;
+    if (*n == *name) return static_cast<double>(i) + Base;
+  }
+  return Missing;
+}
+
+// A channel's radio ID: the radio ID in use of the cell's name, else the
+// first radio ID in use, else 0.
+std::optional<double> FirstRadioIdNamed(std::span<const std::optional<QByteArray>> cells,
+                                        const DataSet& d, int32_t row) {
+  if (!InUse(d.Channels, row)) return std::nullopt;
+  const std::optional<QByteArray> name = Exact(cells[0]);
+  if (!name) return std::nullopt;
+  std::optional<double> first;
+  for (size_t i = 0; i < d.RadioIds.size(); ++i) {
+    if (d.RadioIds[i].Valid <= 0) continue;
+    const std::optional<QByteArrayView> n = LookedUpName(d.RadioIds[i].Name);
+    if (!n) return std::nullopt;
+    if (!first) first = static_cast<double>(i);
+    if (*n == *name) return static_cast<double>(i);
+  }
+  return first.value_or(0);
 }
 
 // A one-key operation's target by its call attribute: a quick call

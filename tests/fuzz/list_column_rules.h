@@ -118,6 +118,20 @@ size_t MapEntries(int kind);
 // A caption in the program's code page.
 QByteArray CaptionText(const Caption& caption);
 
+// A header cell as the reader compares it: blanks at both ends removed, then
+// cut before its first 0 byte (blanks before that byte stay).
+QByteArrayView TrimmedAtNull(QByteArrayView cell);
+
+// What a header cell names in a file of the kind, in the running edition and
+// either name mode, the cell taken as TrimmedAtNull gives it:
+// 0 the row number, 1 a column of the kind, -1 nothing (an empty cell too).
+// `perMember`: a receive group list's header of one column per member.
+int HeaderCellNames(int kind, QByteArrayView cell, bool perMember = false);
+
+// The number of rows of a kind's list in the running edition (the radio's
+// list sizes); -1 for a number that is no kind.
+int32_t Capacity(int kind);
+
 // Whether two captions name the same column.
 bool SameCaption(const Caption& a, const Caption& b);
 

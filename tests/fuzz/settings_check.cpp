@@ -4,13 +4,14 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "model/combo_list.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
 #include "platform/codec.h"
 #include "platform/numbers.h"
-#include "settings/alert_editor.h"
 #include "settings/aprs_editor.h"
 #include "settings/option_catalogue.h"
 #include "settings/options_editor.h"
@@ -61,6 +62,57 @@ int32_t StoredValue(const model::DataSet& d, const settings::SettingField& field
   return record[field.offset];
 }
 
+// What one list of the alarm window shows: the selected entry's text, and
+// whether that entry is the record the setting stores.
+struct AlarmShows {
+  QString text;
+  bool record = false;
+};
+
+// The alarm window's channel lists: the analogue one lists the memory
+// channels (the first 4000) in use whose type's lowest bit is clear, the
+// digital one those whose bit is set, each by its name, ordered by the
+// channel's number. A list shows the stored channel (by its name and number)
+// when it holds it, else its first entry, else nothing.
+AlarmShows AlarmChannel(const model::DataSet& d, int16_t stored, int digital) {
+  constexpr size_t kMemoryChannels = 4000;
+  std::vector<std::pair<int32_t, QString>> entries;
+  for (size_t i = 0; i < kMemoryChannels && i < d.Channels.size(); ++i) {
+    const model::CHData& ch = d.Channels[i];
+    if (ch.Valid > 0 && (ch.Type & 1) == digital)
+      entries.emplace_back(ch.ID, platform::FixedText(ch.Name));
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  if (entries.empty()) return {};
+  const QString name = stored >= 0 && stored < static_cast<int16_t>(d.Channels.size()) &&
+                               d.Channels[static_cast<size_t>(stored)].Valid > 0
+                           ? platform::FixedText(d.Channels[static_cast<size_t>(stored)].Name)
+                           : QString();
+  for (const auto& [number, text] : entries)
+    if (number == stored + 1 && text == name) return {text, true};
+  return {entries.front().second, false};
+}
+
+// The alarm window's ID code list: with the DTMF ID type the numbers (1 up)
+// of the DTMF codes that hold digits, with the 5-tone type those of the
+// 5-tone codes in use, with any other type nothing. It shows the stored
+// code's number when it holds it, else its first number.
+AlarmShows AlarmCode(const model::DataSet& d) {
+  const model::AlertData& a = d.Header.Alert;
+  std::vector<int> numbers;
+  if (a.ToneType == 1) {
+    for (size_t i = 0; i < 16 && i < d.Header.DTMF.EncInfo.size(); ++i)
+      if (d.Header.DTMF.EncInfo[i].Length > 0) numbers.push_back(static_cast<int>(i) + 1);
+  } else if (a.ToneType == 2) {
+    for (size_t i = 0; i < 100 && i < d.Header.Tone5.Info.size(); ++i)
+      if (d.Header.Tone5.Info[i].Valid > 0) numbers.push_back(static_cast<int>(i) + 1);
+  }
+  if (numbers.empty()) return {};
+  const bool held = std::find(numbers.begin(), numbers.end(), a.Tone_ID + 1) != numbers.end();
+  return {QString::number(held ? a.Tone_ID + 1 : numbers.front()), held};
+}
+
 std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
   const bool sameName = model::SameNameMode();
   std::vector<WindowShows> shown;
@@ -88,27 +140,14 @@ std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
         : kind == Segment::FmChannels  ? InUse(d.FmChannels, value)
                                        : InUse(d.Zones, value));
   }
-  settings::AlertEditor alarm;
-  alarm.Open();
-  using settings::AlertEditor;
-  // An alarm channel list that does not hold the stored channel (a digital
-  // one in the analogue list) shows another entry, which names no record of
-  // the setting.
-  const auto alarmChannel = [&](const model::ComboBoxState& list, int16_t stored) {
-    const bool shown =
-        list.selected >= 0 && stored >= 0 && stored < static_cast<int16_t>(d.Channels.size()) &&
-        list.Text() == platform::FixedText(d.Channels[static_cast<size_t>(stored)].Name);
-    add(list.Text(), shown ? stored : -1);
-  };
-  alarmChannel(alarm.Combo1(AlertEditor::kAnaChan).list, d.Header.Alert.AnaChan);
-  alarmChannel(alarm.Combo2(AlertEditor::kDigiChan).list, d.Header.Alert.DigiChan);
+  // The alarm window, by what its lists hold.
   const model::AlertData& a = d.Header.Alert;
-  const bool code = a.ToneType == 1
-                        ? a.Tone_ID >= 0 &&
-                              a.Tone_ID < static_cast<int16_t>(d.Header.DTMF.EncInfo.size()) &&
-                              d.Header.DTMF.EncInfo[static_cast<size_t>(a.Tone_ID)].Length > 0
-                        : a.ToneType == 2 && InUse(d.Header.Tone5.Info, a.Tone_ID);
-  add(alarm.Combo1(AlertEditor::kToneId).list.Text(), -1, code);
+  for (const auto& [stored, digital] : {std::pair{a.AnaChan, 0}, std::pair{a.DigiChan, 1}}) {
+    const AlarmShows alarm = AlarmChannel(d, stored, digital);
+    add(alarm.text, alarm.record ? stored : -1, alarm.record);
+  }
+  const AlarmShows code = AlarmCode(d);
+  add(code.text, -1, code.record);
   settings::AprsEditor aprs;
   aprs.Open();
   const int16_t reports[] = {d.APRS.DigiUpChan0, d.APRS.DigiUpChan1, d.APRS.DigiUpChan2,

@@ -1,8 +1,10 @@
 #pragma once
 
 // The list-import check of the settings that name a record: what the
-// settings windows show of them before and after a run, read from the
-// windows' models opened without a widget, against the run's setting lines.
+// settings windows show of them before and after a run, against the run's
+// setting lines. The general and APRS settings are read from those windows'
+// models opened without a widget; the alarm window's lists by this check's
+// own rules of what each lists and which entry it shows.
 
 #include <QString>
 #include <QStringList>

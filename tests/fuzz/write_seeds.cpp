@@ -15,13 +15,17 @@
 // third writes the known data sets' seeds alone, over those a corpus keeps,
 // after a change of the program's writers or of the sets.
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QString>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "datafile/data_set_copies.h"
 #include "datafile/dcf_file.h"
@@ -52,6 +56,10 @@ namespace fuzz {
 // given, with the settings `fillSettings` gives (write_seeds_radio.cpp).
 void WriteRichRadioSeed(const QDir& folder, const ImageAreaTables* brenlowTables,
                         void (*fillSettings)(model::DataSet&));
+// Images holding nothing but DTMF own IDs: every digit in each place of the
+// settings' own ID and a byte above 9; of Brenlow's (tables given) the own-ID
+// list's entries too (write_seeds_radio.cpp).
+void WriteDtmfOwnIdSeeds(const QDir& folder, const ImageAreaTables* brenlowTables);
 }  // namespace fuzz
 
 namespace {
@@ -167,6 +175,49 @@ void WriteDataFileSeeds(const QDir& open, const QDir& dcf, const QDir& vendra) {
   }
 }
 
+// Counted legacy files of new data with recordings whose rows the reader must
+// move (the file holds a list's rows in use one after the other, each
+// numbered with its row), each with audio of its own: one whose first row is
+// in use and stays, with the last row of the list, and one of rows next to
+// one another, among them one without audio.
+void WriteRecordingSeeds(const QDir& open, const QDir& dcf, const QDir& vendra) {
+  const std::pair<const char*, std::vector<int>> seeds[] = {
+      {"legacy_recordings_moved_to_the_last_row.dcf", {0, 2, 5, model::kRecordingCount - 1}},
+      {"legacy_recordings_moved_one_without_audio.dcf", {3, 4, 7}}};
+  for (const auto& [name, rows] : seeds) {
+    fuzz::StartFromNewData();
+    model::DataSet& w = model::Working();
+    for (size_t k = 0; k < rows.size(); ++k) {
+      const int row = rows[k];
+      model::RecordingInfo& r = w.Recordings[static_cast<size_t>(row)];
+      r.Valid = 1;
+      r.Rec_No = 100 + row;
+      r.Rec_Seconds = 3 + static_cast<int32_t>(k);
+      r.Rec_Year = 2024;
+      r.Rec_Month = static_cast<int16_t>(1 + k);
+      r.Rec_Day = static_cast<int16_t>(10 + k);
+      r.Rec_Hour = static_cast<int16_t>(k);
+      r.Rec_Minute = static_cast<int16_t>(30 + k);
+      r.Rec_Dir = static_cast<int16_t>(k % 3);
+      r.Rec_CallType = static_cast<int16_t>(k % 2);
+      r.Rec_CallID = 3100000 + row;
+      model::RecordingAudio& audio = w.RecordingAudios[static_cast<size_t>(row)];
+      audio.Loaded = static_cast<int16_t>(k % 2 == 0 ? 1 : 0);
+      if (row == 4) continue;
+      QByteArray bytes;
+      for (int b = 0; b < 24 + 5 * static_cast<int>(k); ++b)
+        bytes += static_cast<char>((row * 37 + b * (static_cast<int>(k) + 3)) & 0xFF);
+      audio.Audio = bytes;
+      r.Rec_Bytes = static_cast<int32_t>(bytes.size());
+    }
+    datafile::GetCurAllData();
+    QByteArray legacy;
+    if (!datafile::BuildDcfFile(legacy)) continue;
+    for (const QDir* folder : {&open, &dcf, &vendra}) Write(*folder, QLatin1String(name), legacy);
+  }
+  fuzz::StartFromNewData();
+}
+
 // The seeds written from the known data sets (known_inputs.h), named after
 // their set and form, into each corpus folder that takes them.
 void WriteKnownSeeds(const QDir& root) {
@@ -189,6 +240,7 @@ void WriteRadioSeeds(const QDir& radio) {
   Write(radio, QStringLiteral("other_data_band1"), QByteArray(other.data(), other.size()));
   fuzz::StartFromNewData();
   fuzz::WriteRichRadioSeed(radio, nullptr, &FillRichSettings);
+  fuzz::WriteDtmfOwnIdSeeds(radio, nullptr);
 }
 
 // --- Brenlow's seeds -----------------------------------------------------------
@@ -241,6 +293,7 @@ void WriteBrenlowSeeds(const QDir& files, const QDir& radio) {
   fuzz::StartFromBrenlowNewData();
   const fuzz::ImageAreaTables tables = fuzz::BrenlowImageAreas();
   fuzz::WriteRichRadioSeed(radio, &tables, &FillRichSettings);
+  fuzz::WriteDtmfOwnIdSeeds(radio, &tables);
   image::ClearCommData();
 }
 
@@ -372,7 +425,25 @@ namespace fuzz {
 void WriteStartSeeds(const QDir& root);
 // The seeds of the link's and the picture files' corpora (write_seeds_link.cpp).
 void WriteLinkSeeds(const QDir& root);
+// Picture files at the limits of the picture checks (write_seeds_link.cpp).
+std::vector<std::pair<QString, QByteArray>> PictureLimitSeeds();
+// The list-import seeds over data with records out of place (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> ListCaseSeeds();
 }  // namespace fuzz
+
+namespace {
+
+// The picture files at the limits of the picture checks, into both picture
+// corpora; the by-name harness's first byte 0 names the file "picture.bmp".
+void WritePictureLimitSeeds(const QDir& root) {
+  for (const auto& [name, bytes] : fuzz::PictureLimitSeeds()) {
+    Write(QDir(root.filePath(QStringLiteral("picture_file"))), name, bytes);
+    Write(QDir(root.filePath(QStringLiteral("picture_by_name"))), name,
+          QByteArray(1, '\0') + bytes);
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -381,9 +452,14 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     WriteGroupListColumnSeeds(folder, false);
     WriteGroupListColumnSeeds(folder, true);
-    for (const auto& [name, bytes] : fuzz::ListRuleSeeds())
-      Write(folder, QString::fromStdString(name),
-            QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds()})
+      for (const auto& [name, bytes] : seeds)
+        Write(folder, QString::fromStdString(name),
+              QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--picture-limits") {
+    WritePictureLimitSeeds(QDir(QString::fromLocal8Bit(argv[2])));
     return 0;
   }
   if (argc == 3 && std::string(argv[1]) == "--known") {
@@ -405,7 +481,8 @@ int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr,
                  "usage: write_seeds <corpus folder> | --full <folder> <target> | --known "
-                 "<corpus folder> | --list-rules <list_import corpus folder>\n");
+                 "<corpus folder> | --list-rules <list_import corpus folder> | "
+                 "--picture-limits <corpus folder>\n");
     return 2;
   }
   fuzz::SetUpOnce();
@@ -421,12 +498,15 @@ int main(int argc, char** argv) {
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
   WriteGroupListColumnSeeds(folder("list_import"), false);
   WriteGroupListColumnSeeds(folder("list_import"), true);
-  for (const auto& [name, bytes] : fuzz::ListRuleSeeds())
-    Write(folder("list_import"), QString::fromStdString(name),
-          QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds()})
+    for (const auto& [name, bytes] : seeds)
+      Write(folder("list_import"), QString::fromStdString(name),
+            QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  WriteRecordingSeeds(folder("open_data_file"), folder("dcf_file"), folder("vendra_import"));
   WriteBrenlowSeeds(folder("brenlow_file"), folder("radio_read_b"));
   fuzz::WriteStartSeeds(root);
   WriteKnownSeeds(root);
   fuzz::WriteLinkSeeds(root);
+  WritePictureLimitSeeds(root);
   return 0;
 }

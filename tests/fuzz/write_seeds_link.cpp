@@ -1,11 +1,17 @@
 // The first inputs of the link's and the boot picture's corpora: sessions of
 // every kind against a radio that answers right, and some that it answers
-// wrongly; picture files of the forms the window opens.
+// wrongly; picture files of the forms the window opens, and at the limits of
+// the picture checks.
 #include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QString>
+#include <cstdint>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "link/boot_picture.h"
 
@@ -124,7 +130,108 @@ void WritePictureSeeds(const QDir& pictures) {
   }
 }
 
+void PutLittle(QByteArray& b, int at, uint32_t v, int width) {
+  for (int k = 0; k < width; ++k) b[at + k] = static_cast<char>(v >> (8 * k));
+}
+
+// A BMP file with a 40-byte info header naming `colours` entries of a colour
+// table (grey levels), then `pixels` from the offset the file header names.
+QByteArray InfoHeaderBmp(int32_t width, int32_t height, uint16_t bits, uint32_t compression,
+                         int colours, const QByteArray& pixels) {
+  QByteArray file(54, '\0');
+  file[0] = 'B';
+  file[1] = 'M';
+  for (int k = 0; k < colours; ++k) file += QByteArray(3, static_cast<char>(k * 37)) + '\0';
+  PutLittle(file, 10, static_cast<uint32_t>(file.size()), 4);
+  PutLittle(file, 14, 40, 4);
+  PutLittle(file, 18, static_cast<uint32_t>(width), 4);
+  PutLittle(file, 22, static_cast<uint32_t>(height), 4);
+  PutLittle(file, 26, 1, 2);
+  PutLittle(file, 28, bits, 2);
+  PutLittle(file, 30, compression, 4);
+  PutLittle(file, 34, static_cast<uint32_t>(pixels.size()), 4);
+  PutLittle(file, 46, static_cast<uint32_t>(colours), 4);
+  file += pixels;
+  PutLittle(file, 2, static_cast<uint32_t>(file.size()), 4);
+  return file;
+}
+
+QByteArray Rle8(int32_t width, int32_t height, std::initializer_list<uint8_t> stream,
+                int colours = 4) {
+  return InfoHeaderBmp(width, height, 8, 1, colours, Bytes(stream));
+}
+
+QByteArray Rle4(int32_t width, int32_t height, std::initializer_list<uint8_t> stream) {
+  return InfoHeaderBmp(width, height, 4, 2, 16, Bytes(stream));
+}
+
+// A run-length stream of a picture of 160 x 128 pixels, mostly background,
+// in fewer bytes than a row has pixels: on every sixteenth row a run, pixels
+// one by one, a delta to the right and a run to the row's end; an end of line
+// and a delta up over the rows between; the end of the picture after the last
+// drawn row. In 4 bits each byte holds two pixels.
+QByteArray MostlyBackgroundStream(bool fourBits) {
+  const auto pixel = [fourBits](int v) { return static_cast<char>(fourBits ? v << 4 | v : v); };
+  QByteArray s;
+  for (int y = 0; y < 128; y += 16) {
+    const int v = 1 + y / 16;
+    s += Bytes({20});
+    s += pixel(v);
+    s += fourBits ? Bytes({0, 3, 0x12, 0x30}) : Bytes({0, 3, 1, 2, 3, 0});
+    s += Bytes({0, 2, 100, 0, 37});
+    s += pixel(v + 1);
+    if (y + 16 < 128) s += Bytes({0, 0, 0, 2, 0, 15});
+  }
+  return s + Bytes({0, 1});
+}
+
 }  // namespace
+
+std::vector<std::pair<QString, QByteArray>> PictureLimitSeeds() {
+  const QByteArray tail(19, '\x7f');
+  QByteArray cutTable = Rle8(8, 2, {8, 1, 0, 1});
+  PutLittle(cutTable, 10, 54 + 4 * 4 - 1, 4);  // the stream starts in the colour table
+  std::vector<std::pair<QString, QByteArray>> seeds = {
+      // Headers whose rows' bytes pass 2^63; two of bit counts no BMP has.
+      {"bmp_1206_bits_738197520_by_738201600",
+       InfoHeaderBmp(738197520, 738201600, 1206, 0, 0, tail)},
+      {"bmp_200_bits_844154930_by_minus_936216376",
+       InfoHeaderBmp(844154930, -936216376, 200, 0, 0, tail)},
+      {"bmp_32_bits_rows_past_2_to_63", InfoHeaderBmp(INT32_MAX, INT32_MIN, 32, 0, 0, tail)},
+      {"bmp_33_bits", InfoHeaderBmp(2, 2, 33, 0, 0, QByteArray(32, '\x11'))},
+      // Run-length pictures drawn with every escape.
+      {"rle8_160_by_128_mostly_background",
+       InfoHeaderBmp(160, 128, 8, 1, 8, MostlyBackgroundStream(false))},
+      {"rle4_160_by_128_mostly_background",
+       InfoHeaderBmp(160, 128, 4, 2, 16, MostlyBackgroundStream(true))},
+      // The window's limit in the harnesses: 2097152 pixels.
+      {"rle8_2048_by_1024_at_the_window_limit", Rle8(2048, 1024, {0, 1})},
+      {"rle8_2048_by_1025_over_the_window_limit", Rle8(2048, 1025, {0, 1})},
+      {"rle4_2049_by_minus_1024_over_the_window_limit", Rle4(2049, -1024, {0, 1})},
+      // The stream's limits, each beside its neighbour just within.
+      {"rle8_run_to_the_row_end", Rle8(8, 2, {8, 1, 0, 0, 3, 2, 0, 1})},
+      {"rle8_run_one_past_the_row_end", Rle8(8, 2, {9, 1, 0, 0, 3, 2, 0, 1})},
+      {"rle4_run_to_the_row_end", Rle4(7, 1, {7, 0x35, 0, 1})},
+      {"rle4_run_one_past_the_row_end", Rle4(7, 1, {8, 0x35, 0, 1})},
+      {"rle8_pixels_one_by_one_to_the_row_end", Rle8(3, 2, {0, 3, 1, 2, 3, 0, 0, 1})},
+      {"rle8_pixels_one_by_one_past_the_row_end", Rle8(3, 2, {1, 1, 0, 3, 1, 2, 3, 0, 0, 1})},
+      {"rle4_pixels_one_by_one_padded", Rle4(5, 1, {0, 5, 0x12, 0x34, 0x50, 0, 0, 1})},
+      {"rle4_pixels_one_by_one_cut", Rle4(5, 1, {0, 5, 0x12, 0x34})},
+      {"rle8_delta_to_the_last_row_and_column", Rle8(4, 3, {0, 2, 3, 2, 1, 3, 0, 1})},
+      {"rle8_delta_past_the_last_row", Rle8(4, 3, {0, 2, 3, 3, 0, 1})},
+      {"rle8_delta_to_the_row_end", Rle8(4, 3, {2, 1, 0, 2, 2, 0, 0, 1})},
+      {"rle8_delta_past_the_row_end", Rle8(4, 3, {2, 1, 0, 2, 3, 0, 0, 1})},
+      {"rle8_end_of_line_after_the_last_row", Rle8(2, 2, {2, 1, 0, 0, 2, 2, 0, 0, 0, 1})},
+      {"rle8_run_after_the_last_row", Rle8(2, 2, {2, 1, 0, 0, 2, 2, 0, 0, 1, 1, 0, 1})},
+      {"rle8_without_end_of_picture", Rle8(4, 2, {4, 1, 0, 0, 4, 2})},
+      {"rle8_top_down", Rle8(4, -3, {4, 1, 0, 0, 0, 2, 1, 1, 3, 2, 0, 1})},
+      {"rle8_256_colours", Rle8(4, 1, {2, 255, 0, 1}, 256)},
+      {"rle8_257_colours", Rle8(4, 1, {2, 255, 0, 1}, 257)},
+      {"rle8_index_beyond_the_colour_table", Rle8(4, 1, {2, 9, 2, 3, 0, 1})},
+      {"rle8_stream_starts_in_the_colour_table", cutTable},
+  };
+  return seeds;
+}
 
 void WriteLinkSeeds(const QDir& root) {
   const auto folder = [&root](const char* name) {

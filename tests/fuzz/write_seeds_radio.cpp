@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -322,6 +323,43 @@ void Unpack() {
 }
 
 }  // namespace
+
+void WriteDtmfOwnIdSeeds(const QDir& folder, const ImageAreaTables* brenlowTables) {
+  // The settings' own ID of each seed: the digits from k on in the three
+  // places (so each digit stands once in each place), then a byte above 9 in
+  // the middle and one in the last place.
+  std::vector<std::array<uint8_t, 3>> ids;
+  for (int k = 0; k < 10; ++k)
+    ids.push_back({static_cast<uint8_t>(k), static_cast<uint8_t>((k + 1) % 10),
+                   static_cast<uint8_t>((k + 2) % 10)});
+  ids.push_back({2, 10, 4});
+  ids.push_back({9, 9, 0xFF});
+  for (size_t s = 0; s < ids.size(); ++s) {
+    image::ClearCommData();
+    uint8_t* m = image::CommData();
+    std::copy(ids[s].begin(), ids[s].end(), m + image::kDtmfSettings + 6);
+    QString name = QStringLiteral("dtmf_own_id");
+    for (const uint8_t b : ids[s]) name += QStringLiteral("_%1").arg(b);
+    if (brenlowTables) {
+      // Three entries of the own-ID list per seed, each the settings' ID
+      // turned by one more place, with a name.
+      for (int j = 0; j < 3; ++j) {
+        const int entry = static_cast<int>(3 * s) + j;
+        m[editionb::kDtmfOwnIdBitmap + entry / 8] |= static_cast<uint8_t>(1 << (entry % 8));
+        uint8_t* e = m + editionb::kDtmfOwnIdBase + editionb::kOwnIdEntrySize * entry;
+        for (int i = 0; i < 3; ++i) e[i] = ids[s][static_cast<size_t>((i + j + 1) % 3)];
+        const std::string text = "Own ID " + std::to_string(entry + 1);
+        std::memcpy(e + 4, text.data(), text.size());
+      }
+    }
+    const std::string input =
+        brenlowTables ? EncodeImageAsRadioRead(*brenlowTables, 2, 0) : EncodeImageAsRadioRead(2, 0);
+    QFile file(folder.filePath(name));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      file.write(input.data(), static_cast<qsizetype>(input.size()));
+  }
+  image::ClearCommData();
+}
 
 void WriteRichRadioSeed(const QDir& folder, const ImageAreaTables* brenlowTables,
                         void (*fillSettings)(model::DataSet&)) {

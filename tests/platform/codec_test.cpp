@@ -18,8 +18,9 @@ TEST(Codec, CountsAndConvertsAnsiBytes) {
 }
 
 // Walking ANSI bytes by the code page's own rule: 0x81 to 0xFE lead a
-// double-byte character, 0x80 and 0xFF are single bytes, and a lead byte at
-// the end stands alone.
+// double-byte character with a trail byte 0x40 to 0xFE but 0x7F, 0x80 and 0xFF
+// are single bytes, and a lead byte at the end or before no trail byte stands
+// alone, as the code page decodes it.
 TEST(Codec, WalksDoubleByteCharactersByTheirLeadBytes) {
   struct Case {
     const char* bytes;
@@ -32,6 +33,8 @@ TEST(Codec, WalksDoubleByteCharactersByTheirLeadBytes) {
       {"a\xFF\x62", 3, 2, 2, 2},     {"\xB0\xA1\xFF", 2, 2, 2, 2},
       {"\x80\x61", 2, 1, 1, 1},      {"\xFE\x40", 1, 1, 0, 0},
       {"a\x81", 2, 1, 1, 1},         {"", 0, 1, 0, 0},
+      {"\x81\x30", 2, 1, 1, 1},      {"\x81\x7F", 2, 1, 1, 1},
+      {"\xB0\xFF", 2, 1, 1, 1},
   };
   for (const auto& c : cases) {
     const QByteArrayView bytes(c.bytes);
@@ -40,6 +43,11 @@ TEST(Codec, WalksDoubleByteCharactersByTheirLeadBytes) {
     EXPECT_EQ(platform::AnsiFitLength(bytes.data(), bytes.size(), c.width), c.fit);
     EXPECT_EQ(platform::AnsiTailStart(bytes, 1), c.tailFrom);
     EXPECT_EQ(platform::AnsiTailStart(bytes, c.chars), 0);
+    // The code page decodes the same characters; it drops a lead byte that
+    // ends the bytes.
+    const bool leadAtEnd = c.chars > 0 && platform::AnsiTailStart(bytes, 1) == bytes.size() - 1 &&
+                           platform::IsAnsiLeadByte(bytes.back());
+    EXPECT_EQ(platform::FromAnsi(QByteArray(c.bytes)).size(), c.chars - (leadAtEnd ? 1 : 0));
   }
 }
 
