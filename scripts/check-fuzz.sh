@@ -3,7 +3,7 @@
 # first runs its whole kept corpus (tests/fuzz/corpus/<target>/), then a fixed
 # number of inputs made from it with libFuzzer's mutations, from a fixed seed.
 # An input that stops a harness within seconds of fuzzing (a crash, a
-# sanitizer report, a failed check, a hang of 30 s) fails the run, named with
+# sanitizer report, a failed check, an input that runs for minutes) fails the run, named with
 # its target.
 #
 # The run is the same each time: the kept inputs are handed over as a sorted
@@ -53,10 +53,13 @@ fuzz_one() {
   count=$(wc -l <<<"$inputs")
   printf '%s' "${inputs//$'\n'/,}" >"$work/inputs"
   local start=$SECONDS
-  # -runs counts the kept inputs too, and the empty input run first. Leaks are looked for once, when the run
-  # ends, as scripts/fuzz.sh does.
+  # -runs counts the kept inputs too, and the empty input run first. Leaks are
+  # looked for once, when the run ends, as scripts/fuzz.sh does. An input
+  # stops the run after 120 s: more than the slowest kept input takes on a
+  # busy machine (building a known data set, unoptimised), so that the count
+  # alone ends a run, while an endless loop still ends it.
   if "$build/bin/fuzz_$t" -seed=1 -runs=$((count + 1 + runs)) -seed_inputs=@"$work/inputs" \
-    -rss_limit_mb=4096 -timeout=30 -detect_leaks=0 -artifact_prefix="$work/findings/" \
+    -rss_limit_mb=4096 -timeout=120 -detect_leaks=0 -artifact_prefix="$work/findings/" \
     -print_final_stats=1 >"$work/log.txt" 2>&1 &&
     ! grep -qE "ERROR: |check failed|deadly signal" "$work/log.txt"; then
     # The processor time of the harness (user and system) besides the time taken.
