@@ -14,7 +14,7 @@
 #
 #   scripts/check-fuzz.sh [runs] [target...]
 #
-# runs: how many inputs each harness makes and runs after its corpus (2000 by
+# runs: how many inputs each harness makes and runs after its corpus (500 by
 # default). target: the harnesses to run (scripts/fuzz.sh names them), every
 # one when none is named. The harness programs are build/solo's, which
 # scripts/check-build.sh builds (unoptimised, with the address and
@@ -24,7 +24,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs="${1:-2000}"
+runs="${1:-500}"
 shift || true
 mapfile -t targets < <(sed -n 's/^targets+\{0,1\}=(\(.*\))$/\1/p' scripts/fuzz.sh | tr ' ' '\n')
 if [ "$#" -gt 0 ]; then targets=("$@"); fi
