@@ -506,6 +506,38 @@ std::vector<QByteArray> ListFileCells(const QByteArray& line) {
   return cells;
 }
 
+// The empty header cells of a list file under which a data line gives a
+// value, by this check's own splitter: the first line that is not empty is
+// the header. Whether every data line was read too: a file of the DMR ID list
+// may have no header line, and neither rows beyond the list's capacity nor
+// those after a line of 100 cells are read.
+EmptyHeaderCells EmptyHeaderCellsOf(int kind, const QByteArray& bytes) {
+  EmptyHeaderCells empty;
+  const lists::CsvKindRow* row = lists::CsvKinds().Row(kind);
+  const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+  std::vector<int> emptyHeaded;
+  bool header = true;
+  bool fullLine = false;
+  int32_t dataLines = 0;
+  for (const QByteArray& line : ListFileLines(text)) {
+    if (line.isEmpty()) continue;
+    const std::vector<QByteArray> cells = ListFileCells(line);
+    fullLine = fullLine || cells.size() >= 100;
+    if (header) {
+      header = false;
+      for (size_t i = 0; i < cells.size(); ++i)
+        if (Bare(cells[i]).isEmpty()) emptyHeaded.push_back(static_cast<int>(i));
+      continue;
+    }
+    ++dataLines;
+    for (const int i : emptyHeaded)
+      if (static_cast<size_t>(i) < cells.size() && !Bare(cells[static_cast<size_t>(i)]).isEmpty())
+        empty.withValues.insert(i + 1);
+  }
+  empty.whole = row && !row->dmrIdList && !fullLine && dataLines <= row->capacity;
+  return empty;
+}
+
 using listrules::NumberOf;
 
 // The data rows of a CSV file of the kind, read by the list-file rules with
@@ -1951,10 +1983,16 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
           linesChecked ? SettingLinesMatchTheWindows(newData, *imported, listLines) : std::string();
       !failure.empty())
     return failure;
-  if (std::string failure = linesChecked
-                                ? HeaderCellLinesFollowTheRule(kind % lists::CsvKinds().Count(),
-                                                               Path(kListCsv), changes)
-                                : std::string();
+  // A file the run read as UTF-8 says so in the run's messages.
+  const bool readAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& text) {
+    return text.contains(model::LangText(98904));
+  });
+  if (std::string failure =
+          linesChecked
+              ? HeaderCellLinesFollowTheRule(
+                    kind % lists::CsvKinds().Count(), Path(kListCsv), changes,
+                    EmptyHeaderCellsOf(kind % lists::CsvKinds().Count(), ReadAll(Path(kListCsv))))
+              : std::string();
       !failure.empty())
     return failure;
   return ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), *imported, changes, listLines,

@@ -100,9 +100,11 @@ QString ListRunTest::Closing(const QString& ending, const QStringList& paths,
       lines << lists::ChangeLine(change);
       continue;
     }
-    lines << (n.stored.isNull()
-                  ? LeftOutIn(paths[n.kind], n.kind, n.row, n.column, n.given)
-                  : ChangeIn(paths[n.kind], n.kind, n.row, n.column, n.given, n.stored));
+    QString line = n.stored.isNull()
+                       ? LeftOutIn(paths[n.kind], n.kind, n.row, n.column, n.given)
+                       : ChangeIn(paths[n.kind], n.kind, n.row, n.column, n.given, n.stored);
+    if (n.why) line += QStringLiteral(": ") + QString::fromUtf8(n.why);
+    lines << line;
   }
   // A run that changed nothing ends with its ending alone.
   if (lines.isEmpty()) return ending;

@@ -67,7 +67,8 @@ QString FailedImport(const QStringList& files);
 
 // A cell of a run's file of its kind as the run's closing message names it:
 // the value given and the value stored, or (`stored` empty) its row left out.
-// With `kept`, a cell of a list the run kept: its value before and now.
+// With `kept`, a cell of a list the run kept: its value before and now. A
+// row left out with `why`: the reason its line gives, in English.
 struct NamedCell {
   int kind;
   int32_t row;
@@ -75,6 +76,7 @@ struct NamedCell {
   QByteArray given;
   QString stored;  // a null text: the row was left out
   bool kept = false;
+  const char* why = nullptr;
 };
 
 // A run of hand-made files with values their fields or the radio cannot

@@ -71,16 +71,26 @@ struct FileColumn {
 
 class FileComparison {
  public:
-  // `namesFits`: the file whose rows the list holds, which names the values
-  // fitted to the radio (an earlier file of the kind does not).
+  // `laterFile`: the later file of the kind that replaced this one, whose
+  // rows the list holds; empty for the file whose rows the list holds, which
+  // names the values fitted to the radio (an earlier file does not).
   FileComparison(const GivenFile& file, const CsvKindRow& row, const MergeNotes& notes,
-                 bool namesFits, ImportChanges& out)
-      : file_(file), row_(row), kind_(file.kind), notes_(notes), namesFits_(namesFits), out_(out) {}
+                 QString laterFile, ImportChanges& out)
+      : file_(file),
+        row_(row),
+        kind_(file.kind),
+        notes_(notes),
+        laterFile_(std::move(laterFile)),
+        namesFits_(laterFile_.isEmpty()),
+        out_(out) {}
 
   void Run();
 
  private:
   void Prepare();
+  // The empty header cells under which a line of the file gives a value join
+  // the header cells not read, in file order.
+  void EmptyHeadedColumnsWithValues();
   // Whether the line's cells after the row number are the export's of row
   // `row` as they stand.
   bool LineIsExport(QByteArrayView line, int32_t row) const;
@@ -106,11 +116,14 @@ class FileComparison {
   const CsvKindRow& row_;
   const int kind_;
   const MergeNotes& notes_;
+  const QString laterFile_;
   const bool namesFits_;
   ImportChanges& out_;
   std::vector<FileColumn> columns_;
-  // The header cells that name no column of the list, by position.
+  // The header cells that name no column of the list, by position; the empty
+  // ones apart, which are named only when a row gives a value under them.
   std::vector<int16_t> unread_;
+  std::vector<int16_t> emptyHeaded_;
   // The export columns a file gives part by part, with their cells after the row number.
   std::vector<std::pair<int16_t, int>> partTargets_;
   bool exportLayout_ = false;  // the file's columns are the export's, in its order
@@ -168,10 +181,14 @@ void FileComparison::Prepare() {
       role = PartBeyondTable(file_.headerCells[p]);
     if (id >= 1) role = FindColumn(roles, id);
     // A header cell that names no column is not read: named once per file.
+    // An empty one only when a row gives a value under it.
     if (id < 0 && !role && p < file_.headerCells.size() &&
-        !TrimCell(file_.headerCells[p]).isEmpty() &&
-        (!headerId || headerId(kind_, file_.headerCells[p]) < 0))
-      unread_.push_back(position);
+        (!headerId || headerId(kind_, file_.headerCells[p]) < 0)) {
+      if (TrimCell(file_.headerCells[p]).isEmpty())
+        emptyHeaded_.push_back(position);
+      else
+        unread_.push_back(position);
+    }
     if (id < 1 && !role) continue;
     FileColumn column{position, id, -1, role, CaptionAt(position, id)};
     const int16_t exported = column.role && column.role->partOf > 0 ? -1 : id;
@@ -221,18 +238,41 @@ bool FileComparison::LineIsExport(QByteArrayView line, int32_t row) const {
 void FileComparison::Changed(const GivenLine& line, const FileColumn& column, QByteArrayView given,
                              QByteArrayView written) {
   if (!out_.Showing()) return out_.CountMore();
-  out_.Add({{file_.path, line.row, column.caption},
-            CellText(given),
-            CellText(written),
-            ImportChange::Changed});
+  ImportChange change{{file_.path, line.row, column.caption},
+                      CellText(given),
+                      CellText(written),
+                      ImportChange::Changed};
+  if (!laterFile_.isEmpty()) {
+    change.why = ImportChange::LaterFile;
+    change.laterFile = laterFile_;
+  }
+  out_.Add(std::move(change));
 }
 
 void FileComparison::LeftOut(const GivenLine& line) {
   if (!out_.Showing()) return out_.CountMore();
-  // Named by the cell the reading found leaves it out; else by an empty key;
-  // else by the list of members none of which is left; else by its key or
-  // its first value.
-  int16_t position = line.leftOutAt;
+  // Why, where the run knows it: a later file replaced this one, or the merge
+  // freed the row's list because it was left without a member.
+  ImportChange::Why why = ImportChange::Unsaid;
+  if (!laterFile_.isEmpty()) {
+    why = ImportChange::LaterFile;
+  } else if (const MergeNotes::NoMember* freed =
+                 line.leftOutAt < 0 ? notes_.Freed(kind_, line.row) : nullptr) {
+    switch (*freed) {
+      case MergeNotes::NoMember::NoneNamed:
+        why = ImportChange::NoMemberNamed;
+        break;
+      case MergeNotes::NoMember::NoChannel:
+        why = ImportChange::NoChannel;
+        break;
+      case MergeNotes::NoMember::NoChannelInZone:
+        why = ImportChange::NoChannelInZone;
+        break;
+      case MergeNotes::NoMember::NoGroupContact:
+        why = ImportChange::NoGroupContact;
+        break;
+    }
+  }
   const auto find = [&](auto test) {
     for (const FileColumn& c : columns_)
       if (test(c)) return c.position;
@@ -241,20 +281,44 @@ void FileComparison::LeftOut(const GivenLine& line) {
   const int16_t key = row_.keyColumn > 0
                           ? find([&](const FileColumn& c) { return c.id == row_.keyColumn; })
                           : int16_t{-1};
+  // A list that its members alone put in use (no key column), and the row
+  // names none, in its member column or in the columns of one member each.
+  if (why == ImportChange::Unsaid && line.leftOutAt < 0 && row_.keyColumn <= 0) {
+    const auto members = std::find_if(row_.ops.columns.begin(), row_.ops.columns.end(),
+                                      [](const CsvColumn& c) { return c.parts && c.reference; });
+    const auto named = [&](const FileColumn& c) {
+      return (c.id == members->id || (c.role && c.role->partOf == members->id)) &&
+             !TrimCell(Given(c.position)).isEmpty();
+    };
+    if (members != row_.ops.columns.end() && std::none_of(columns_.begin(), columns_.end(), named))
+      why = ImportChange::NoMemberNamed;
+  }
+  // Named by the cell the reading found leaves it out; else, for a list that
+  // names no member, by its first value; else by an empty key; else by the
+  // list of members none of which is left; else by its key or its first
+  // value.
+  const auto firstValue = [&] {
+    return find([&](const FileColumn& c) { return !TrimCell(Given(c.position)).isEmpty(); });
+  };
+  int16_t position = line.leftOutAt;
+  if (position < 0 && why == ImportChange::NoMemberNamed) position = firstValue();
   if (position < 0 && key >= 0 && TrimCell(Given(key)).isEmpty()) position = key;
   if (position < 0)
     position =
         find([](const FileColumn& c) { return c.role && c.role->parts && c.role->reference; });
   if (position < 0) position = key;
-  if (position < 0)
-    position = find([&](const FileColumn& c) { return !TrimCell(Given(c.position)).isEmpty(); });
+  if (position < 0) position = firstValue();
   int16_t id = -1;
   for (const CsvColumnEntry& entry : file_.columnMap)
     if (entry.position == position) id = entry.columnId;
   QString caption = CaptionAt(position, id);
   for (const FileColumn& c : columns_)
     if (c.position == position) caption = c.caption;
-  out_.Add({{file_.path, line.row, caption}, CellText(Given(position)), {}, ImportChange::LeftOut});
+  ImportChange change{
+      {file_.path, line.row, caption}, CellText(Given(position)), {}, ImportChange::LeftOut};
+  change.why = why;
+  if (why == ImportChange::LaterFile) change.laterFile = laterFile_;
+  out_.Add(std::move(change));
 }
 
 void FileComparison::CompareCells(const GivenLine& line) {
@@ -322,6 +386,20 @@ void FileComparison::HiddenFits(int32_t row) {
   }
 }
 
+void FileComparison::EmptyHeadedColumnsWithValues() {
+  std::vector<int16_t> left = emptyHeaded_;
+  for (const GivenLine& line : file_.lines) {
+    if (left.empty()) break;
+    SplitCsvCells(file_.Line(line), given_);
+    std::erase_if(left, [&](int16_t position) {
+      if (TrimCell(Given(position)).isEmpty()) return false;
+      unread_.push_back(position);
+      return true;
+    });
+  }
+  std::sort(unread_.begin(), unread_.end());
+}
+
 void FileComparison::Run() {
   if (!row_.ops.CsvRowLine) return;
   // The reader reads an optional column whether it is shown or not: the
@@ -330,6 +408,7 @@ void FileComparison::Run() {
   const EveryColumnShown everyColumn;
   if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(kind_);
   Prepare();
+  EmptyHeadedColumnsWithValues();
   for (const int16_t position : unread_) {
     if (!out_.Showing()) {
       out_.CountMore();
@@ -565,7 +644,8 @@ void CompareImportOutcome(const ListReading& reading, const KeptLists& kept,
     // Every file of a kind the run imported, an earlier file that a later one
     // of the kind replaced too: its rows now stored otherwise are named.
     if (!row || !reading.KindImported(file.kind)) continue;
-    FileComparison(file, *row, notes, reading.ImportedFile(file.kind) == file.path, out).Run();
+    const QString imported = reading.ImportedFile(file.kind);
+    FileComparison(file, *row, notes, imported == file.path ? QString() : imported, out).Run();
   }
   for (const KeptList& list : kept)
     if (const CsvKindRow* row = kinds.Row(list.kind))

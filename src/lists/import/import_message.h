@@ -44,6 +44,20 @@ struct ImportChange {
   // The row is numbered by key: `place.row` is the key (1 up), which its
   // name names.
   bool rowByKey = false;
+  // Why, where the run knows it: a row left out because its list was left
+  // without a member (it named none; none of its members is a channel, a
+  // channel that a zone holds, a group contact), or a cell or row of a file
+  // that a later file of its kind replaced, `laterFile`.
+  enum Why : uint8_t {
+    Unsaid,
+    NoMemberNamed,
+    NoChannel,
+    NoChannelInZone,
+    NoGroupContact,
+    LaterFile,
+  };
+  Why why = Unsaid;
+  QString laterFile{};
 };
 
 // What became of a list as a whole.

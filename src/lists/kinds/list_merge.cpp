@@ -267,20 +267,36 @@ ImportMergeOps ScanListMerge() {
           .NamesToReferences = &ResolveScanLists};
 }
 
+namespace {
+
+// An imported list of which no member was found is free; the merge notes
+// why: it named none, or none it named is a group contact.
+void ResolveImportedGroupLists(int kind, ImportMerge& run) {
+  auto& lists = model::Working().GroupLists;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    const bool inUse = lists[i].Valid > 0;
+    const GroupMemberRefs& refs = Staging().GroupRefs[i];
+    RebuildGroupMembers(run, lists[i], refs);
+    lists[i].Valid = lists[i].G_Count >= 1 ? 1 : 0;
+    if (!inUse || lists[i].Valid > 0) continue;
+    const bool named =
+        std::any_of(refs.MemberName.begin(), refs.MemberName.end(), [](const QByteArray& name) {
+          return !model::CleanedField(name.constData(), static_cast<size_t>(name.size())).empty();
+        });
+    run.notes.NoteFreed(
+        kind, static_cast<int32_t>(i + 1),
+        named ? MergeNotes::NoMember::NoGroupContact : MergeNotes::NoMember::NoneNamed);
+  }
+  run.lookups.Forget(ImportLookups::kGroupLists);
+}
+
+}  // namespace
+
 ImportMergeOps GroupListMerge() {
   return {.ReferencesToNames = [](int, ImportMerge&) { CaptureGroupLists(); },
           .CommitImportedList =
               [](int, ImportMerge&) { model::Working().GroupLists = Staging().GroupLists; },
-          .ResolveImportedMembers =
-              [](int, ImportMerge& run) {
-                auto& lists = model::Working().GroupLists;
-                for (size_t i = 0; i < lists.size(); ++i) {
-                  RebuildGroupMembers(run, lists[i], Staging().GroupRefs[i]);
-                  // An imported list of which no member was found is free.
-                  lists[i].Valid = lists[i].G_Count >= 1 ? 1 : 0;
-                }
-                run.lookups.Forget(ImportLookups::kGroupLists);
-              },
+          .ResolveImportedMembers = &ResolveImportedGroupLists,
           .NamesToReferences = &ResolveGroupLists};
 }
 

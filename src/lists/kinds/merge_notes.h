@@ -3,14 +3,16 @@
 // What the merge and the fitting of an import run note for its closing
 // message, beyond what the comparison of the files with the final data sees:
 // the references the merge filled with a record no cell gave, why a scan list
-// lost a member, and values fitted to the radio that no column of their file
-// shows.
+// lost a member, why a list was freed, and values fitted to the radio that no
+// column of their file shows.
 
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace lists {
@@ -60,6 +62,18 @@ struct MergeNotes {
     QString value;
   };
   std::vector<HiddenFit> hiddenFits;
+
+  // A list of an imported file that the merge freed because it was left
+  // without a member, by its kind and row (1 up), and why: it named none, or
+  // none of its members was found (as a channel, as a channel that a zone
+  // holds, as a group contact).
+  enum class NoMember : uint8_t { NoneNamed, NoChannel, NoChannelInZone, NoGroupContact };
+  std::map<std::pair<int, int32_t>, NoMember> freedLists;
+  void NoteFreed(int kind, int32_t row, NoMember why) { freedLists[{kind, row}] = why; }
+  const NoMember* Freed(int kind, int32_t row) const {
+    const auto at = freedLists.find({kind, row});
+    return at != freedLists.end() ? &at->second : nullptr;
+  }
 
   void NoteMemberInNoZone(int kind, int32_t list, const QString& member) {
     inNoZone.emplace(kind, list, member);

@@ -56,6 +56,11 @@ void ResolveZoneList(int kind, ImportMerge& run) {
     // A zone left without members is free; its A and B stay as they were.
     if (count == 0) {
       zone.Valid = 0;
+      const bool named = std::any_of(refs.Members.begin(), refs.Members.end(),
+                                     [](const ChannelRef& ref) { return !IsEmptyName(ref.Name); });
+      run.notes.NoteFreed(
+          kind, static_cast<int32_t>(z + 1),
+          named ? MergeNotes::NoMember::NoChannel : MergeNotes::NoMember::NoneNamed);
       continue;
     }
     zone.CHs = count;
@@ -112,17 +117,23 @@ void ResolveScanListList(int kind, ImportMerge& run) {
     if (scan.Valid <= 0) continue;
     const ScanMemberRefs& refs = Staging().ScanRefs[i];
     int16_t count = 0;
+    // Why a list left without members is free: none named, or of those named
+    // none found, or some found in no zone.
+    auto why = MergeNotes::NoMember::NoneNamed;
     for (const ChannelRef& ref : refs.Members) {
       if (IsEmptyName(ref.Name)) continue;
+      if (why == MergeNotes::NoMember::NoneNamed) why = MergeNotes::NoMember::NoChannel;
       int16_t zone = -1;
       const int16_t channel =
           run.sameName ? find.FindChannelMember(ref, zone) : find.FindChannelByName(ref.Name, zone);
       if (channel < 0) {
         const bool exists =
             (run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name)) >= 0;
-        if (exists)
+        if (exists) {
           run.notes.NoteMemberInNoZone(kind, static_cast<int32_t>(i),
                                        platform::FromAnsi(ref.Name).trimmed());
+          why = MergeNotes::NoMember::NoChannelInZone;
+        }
         continue;
       }
       scan.CH_Index[static_cast<size_t>(count)] = channel;
@@ -131,6 +142,7 @@ void ResolveScanListList(int kind, ImportMerge& run) {
     }
     if (count == 0) {
       scan.Valid = 0;
+      run.notes.NoteFreed(kind, static_cast<int32_t>(i + 1), why);
       continue;
     }
     scan.CHs = count;
