@@ -1983,10 +1983,6 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
           linesChecked ? SettingLinesMatchTheWindows(newData, *imported, listLines) : std::string();
       !failure.empty())
     return failure;
-  // A file the run read as UTF-8 says so in the run's messages.
-  const bool readAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& text) {
-    return text.contains(model::LangText(98904));
-  });
   if (std::string failure =
           linesChecked
               ? HeaderCellLinesFollowTheRule(
