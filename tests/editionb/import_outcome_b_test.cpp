@@ -126,4 +126,21 @@ TEST_F(ImportOutcomeBTest, ReferencesToRecordsNotInUseAreNamedOnTheWayBack) {
   ExpectReferencesToRecordsNotInUseNamed();
 }
 
+// Brenlow's channels name their scan lists by position: the lists that name
+// records by the words "None", "Current channel" and "Off" are VendraE's.
+TEST_F(ImportOutcomeBTest, ColumnWordsReadAsWordsAndNameTheRecordOfTheirName) {
+  ExpectColumnWordsReadAsWords(false);
+}
+
+TEST_F(ImportOutcomeBTest, ColumnWordsReadAsWordsInTheNameAndFrequencyMode) {
+  ExpectColumnWordsReadAsWords(true);
+}
+
+TEST_F(ImportOutcomeBTest, KeptMembersAndReferencesNotInUseAreNamedByTheirRows) {
+  for (const bool sameName : {false, true}) {
+    SCOPED_TRACE(sameName);
+    ExpectKeptRecordsNotInUseNamed(sameName);
+  }
+}
+
 }  // namespace editionbtest::importoutcomeb

@@ -28,6 +28,10 @@ struct ChannelRefNames {
   QByteArray RadioIdName;
   QByteArray ScanListName;
   QByteArray GroupListName;
+  // The names were captured from the records the channel names (by value):
+  // each is a record's name, never a column's word for no record; no record
+  // is an empty name.
+  bool Captured = false;
   // Whether the row's line gave a transmit cell, and its frequency in MHz
   // after the band rule (none for a cell that is no number).
   bool TxGiven = false;
@@ -45,6 +49,9 @@ struct ChannelRef {
   // Captured from a record not in use (or none): it stays "none" after the
   // merge and never finds a channel in use, a nameless one included.
   bool Unused = false;
+  // Captured from a channel in use (by value): the name is that channel's,
+  // never a column's own word such as "None".
+  bool Captured = false;
 };
 
 // A zone's channels (kind 2).
@@ -71,6 +78,9 @@ struct GroupMemberRefs {
 // A one-key operation's call target (kind 14): "QuickCall " and a number, or a contact.
 struct OneKeyTargetRefs {
   QByteArray TargetName;
+  // Captured from the contact the operation names (by value): the name is a
+  // contact's, never the column's word for no target.
+  bool Captured = false;
   int16_t TargetCallType = -1;
   int32_t TargetId = -1;
 };
