@@ -28,14 +28,14 @@ struct ChannelRefNames {
   QByteArray RadioIdName;
   QByteArray ScanListName;
   QByteArray GroupListName;
-  // The names were captured from the records the channel names (by value):
-  // each is a record's name, never a column's word for no record; no record
-  // is an empty name.
-  bool Captured = false;
   // Whether the row's line gave a transmit cell, and its frequency in MHz
   // after the band rule (none for a cell that is no number).
   bool TxGiven = false;
   std::optional<double> TxMhz;
+  // The names were captured from the records the channel names (by value):
+  // each is a record's name, never a column's word for no record; no record
+  // is an empty name.
+  bool Captured = false;
 };
 
 // One channel named by a zone or scan list: its name, and the values that tell
@@ -78,11 +78,11 @@ struct GroupMemberRefs {
 // A one-key operation's call target (kind 14): "QuickCall " and a number, or a contact.
 struct OneKeyTargetRefs {
   QByteArray TargetName;
-  // Captured from the contact the operation names (by value): the name is a
-  // contact's, never the column's word for no target.
-  bool Captured = false;
   int16_t TargetCallType = -1;
   int32_t TargetId = -1;
+  // Captured from the operation's target (by value): the name is a
+  // contact's, never the column's word for no target; none is an empty name.
+  bool Captured = false;
 };
 
 // Edition A's staging lists, by CSV list kind: as many records as the kind's
