@@ -126,8 +126,6 @@ TEST_F(ImportOutcomeBTest, ReferencesToRecordsNotInUseAreNamedOnTheWayBack) {
   ExpectReferencesToRecordsNotInUseNamed();
 }
 
-// Brenlow's channels name their scan lists by position: the lists that name
-// records by the words "None", "Current channel" and "Off" are VendraE's.
 TEST_F(ImportOutcomeBTest, ColumnWordsReadAsWordsAndNameTheRecordOfTheirName) {
   ExpectColumnWordsReadAsWords(false);
 }
@@ -139,7 +137,8 @@ TEST_F(ImportOutcomeBTest, ColumnWordsReadAsWordsInTheNameAndFrequencyMode) {
 TEST_F(ImportOutcomeBTest, KeptMembersAndReferencesNotInUseAreNamedByTheirRows) {
   for (const bool sameName : {false, true}) {
     SCOPED_TRACE(sameName);
-    ExpectKeptRecordsNotInUseNamed(sameName);
+    // Brenlow's radio-ID file leaves the other lists as they are.
+    ExpectKeptRecordsNotInUseNamed(sameName, 0);  // channels
   }
 }
 

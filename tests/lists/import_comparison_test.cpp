@@ -91,7 +91,8 @@ TEST_F(ImportOutcomeTest, ColumnWordsReadAsWordsInTheNameAndFrequencyMode) {
 TEST_F(ImportOutcomeTest, KeptMembersAndReferencesNotInUseAreNamedByTheirRows) {
   for (const bool sameName : {false, true}) {
     SCOPED_TRACE(sameName);
-    ExpectKeptRecordsNotInUseNamed(sameName);
+    ExpectKeptRecordsNotInUseNamed(sameName, 1);  // radio IDs
+    ExpectKeptRecordsNotInUseNamed(sameName, 0);  // channels
   }
 }
 

@@ -817,8 +817,7 @@ void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
   }
 }
 
-void ListRunTest::ExpectKeptRecordsNotInUseNamed(bool sameName) {
-  constexpr int kRadioIds = 1;
+void ListRunTest::ExpectKeptRecordsNotInUseNamed(bool sameName, int kind) {
   ResetWorking();
   SetSameName(sameName);
   SettingsNameNoImportedRecord();
@@ -834,9 +833,9 @@ void ListRunTest::ExpectKeptRecordsNotInUseNamed(bool sameName) {
   UseContact(0, QStringLiteral("C"), 1, 1);
   UseContact(1, QStringLiteral("Gone"), 2, 1).Valid = 0;
   UseGroupList(0, QStringLiteral("G"), {0, 1});
-  const QString path = Write(QStringLiteral("ids.csv"), Export(kRadioIds));
+  const QString path = Write(QStringLiteral("own.csv"), Export(kind));
   ClearMessages();
-  EXPECT_EQ(lists::RunListImport(Paths({{kRadioIds, path}})).end, lists::ListRunEnd::Completed);
+  EXPECT_EQ(lists::RunListImport(Paths({{kind, path}})).end, lists::ListRunEnd::Completed);
   const auto member = [](const char* list, const char* name, int32_t row, const char* of) {
     return QStringLiteral("%1 \"%2\": its member at row %3 of %4 was not in use and was left out")
         .arg(QString::fromUtf8(list), QString::fromUtf8(name))
@@ -871,7 +870,15 @@ void ListRunTest::ExpectWindowWordsTakeNoFrequencies() {
       {{kChannels, {0, 1, 2, 3}, {{"1", "B", "440", "440"}, {"2", "A", "440.5", "443.5"}}}});
   ClearMessages();
   EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
-  EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+  // VendraE's window shows "Current channel" before and after: no line.
+  // Brenlow's lists the analogue channels as well and names the change, by
+  // the channel's name alone.
+  ASSERT_EQ(Messages().size(), 1);
+  EXPECT_TRUE(Messages()[0] == QStringLiteral("Import Complete!") ||
+              Messages()[0].endsWith(
+                  QStringLiteral("\r\nAPRS, Report Channel 3: \"Current channel\" is now \"B\"")))
+      << Messages()[0].toStdString();
+  EXPECT_FALSE(Messages()[0].contains(QStringLiteral("Current channel (")));
   // The report channel found no channel of its name and frequencies: the first one.
   EXPECT_EQ(Data().APRS.DigiUpChan2, 0 + 1);
 }

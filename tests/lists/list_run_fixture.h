@@ -221,10 +221,11 @@ class ListRunTest : public ChannelListFileTest {
   void ExpectColumnWordsReadAsWords(bool sameName);
   // Lists whose members and references name records not in use (a channel
   // of a zone and of a scan list, the scan list's priority channel, a group
-  // list's contact), kept by an import of the program's own radio-ID file:
-  // each member left out and the priority channel are named by their
-  // record's row, which the export's empty cell does not tell.
-  void ExpectKeptRecordsNotInUseNamed(bool sameName);
+  // list's contact), kept by an import of the program's own file of `kind`
+  // (radio IDs, or channels): each member left out and the priority channel
+  // are named by their record's row, which the export's empty cell does not
+  // tell.
+  void ExpectKeptRecordsNotInUseNamed(bool sameName, int kind);
   // In the name-and-frequency mode an APRS report channel on an analogue
   // channel, which its window shows as "Current channel", stays so through
   // a channel file that moves it to another analogue channel: the window's
