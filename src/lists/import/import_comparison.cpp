@@ -277,7 +277,7 @@ void FileComparison::CompareCells(const GivenLine& line) {
     }
     const QByteArrayView given = Given(c.position);
     ImportChange change{{file_.path, line.row, c.caption},
-                        CellText(TrimCell(given)),
+                        CellText(given),
                         CellText(Written(c.written)),
                         ImportChange::WordRead};
     change.recordList = model::LangText(record->targetPart);
