@@ -829,6 +829,13 @@ QString ListRowName(int kind, const KindExport& exported, const std::vector<QByt
   return index < cells.size() ? lists::CellText(cells[index]).trimmed() : QString();
 }
 
+// A line about a list the run kept, which names the list rather than a file.
+bool IsKeptLine(const lists::ImportChange& change) {
+  return change.kind == lists::ImportChange::KeptChanged ||
+         change.kind == lists::ImportChange::KeptUnused ||
+         change.kind == lists::ImportChange::KeptWordGone;
+}
+
 std::string KeptListLinesFollowTheRule(int imported,
                                        const std::vector<lists::ImportChange>& changes,
                                        const QStringList& listLines, const KindExports& before) {
@@ -1221,8 +1228,7 @@ std::string OptionCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& r
                QByteArray(texts.empty() ? QByteArray() : texts.front()).toStdString() + "\"";
       if (Bare(cell.cell) != QByteArrayView(*written)) continue;
       for (const lists::ImportChange& change : changes)
-        if (change.kind != lists::ImportChange::KeptChanged && change.place.row == r &&
-            change.place.column == cell.caption)
+        if (!IsKeptLine(change) && change.place.row == r && change.place.column == cell.caption)
           return "a change line names an option text stored as given: " + where + ": " +
                  lists::ChangeLine(change).toStdString();
     }
@@ -1774,7 +1780,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   }
   std::set<int32_t> leftOutNamed;
   for (const lists::ImportChange& change : changes) {
-    if (change.kind == lists::ImportChange::KeptChanged) continue;
+    if (IsKeptLine(change)) continue;
     const lists::CellPlace& p = change.place;
     const std::string line = lists::ChangeLine(change).toStdString();
     if (p.file != input) return "a change line names another file: " + line;
@@ -1790,6 +1796,9 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                      [&](const auto& cell) { return names(cell.second); }) &&
         std::none_of(unplaced.begin(), unplaced.end(), names))
       return "a change line names no cell of the file: " + line;
+    // A cell read as its column's word names the record it did not take,
+    // whatever the export writes.
+    if (change.kind == lists::ImportChange::WordRead) continue;
     if (change.kind == lists::ImportChange::LeftOut) {
       if (exported.rows.count(p.row))
         return "a change line leaves out a row the export writes: " + line;

@@ -193,6 +193,10 @@ TEST_F(ImportUnsaidTest, PowerOnChannelsAreNamedAsTheWindowShowsThem) {
 
 TEST_F(ImportUnsaidTest, TheProgramsOwnExportNamesNoSetting) { ExpectOwnExportNamesNoSetting(); }
 
+TEST_F(ImportUnsaidTest, AWindowsOwnWordTakesNoFrequencies) {
+  ExpectWindowWordsTakeNoFrequencies();
+}
+
 // A setting that named no record names none it could lose, whatever the
 // merge puts there: nothing is said.
 TEST_F(ImportUnsaidTest, ASettingThatNamedNothingSaysNothing) {

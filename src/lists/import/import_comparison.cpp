@@ -13,6 +13,7 @@
 #include "lists/csv/list_parts.h"
 #include "lists/files/csv_writer.h"
 #include "lists/kinds/csv_fields.h"
+#include "model/lang_text.h"
 #include "model/list_options.h"
 
 namespace lists {
@@ -322,8 +323,35 @@ void FileComparison::LeftOut(const GivenLine& line) {
 }
 
 void FileComparison::CompareCells(const GivenLine& line) {
+  // A reference read as its column's own word while a record bears the word
+  // as its name: one line names the cell, the record it did not take and how
+  // it was read; the cells beside it that tell a record (its frequencies)
+  // go with that line.
+  std::vector<int16_t> told;
+  for (const FileColumn& c : columns_) {
+    const MergeNotes::UntoldRecord* record = c.written >= 0 && c.role && c.role->reference
+                                                 ? notes_.Untold(kind_, line.row, c.id)
+                                                 : nullptr;
+    if (!record || !record->word) continue;
+    told.push_back(c.id);
+    told.insert(told.end(), c.role->companions.begin(), c.role->companions.end());
+    if (!out_.Showing()) {
+      out_.CountMore();
+      continue;
+    }
+    const QByteArrayView given = Given(c.position);
+    ImportChange change{{file_.path, line.row, c.caption},
+                        CellText(given),
+                        CellText(Written(c.written)),
+                        ImportChange::WordRead};
+    change.recordList = model::LangText(record->targetPart);
+    change.recordRow = record->targetRow;
+    change.fixedChoice = record->fixedChoice;
+    out_.Add(std::move(change));
+  }
   for (const FileColumn& c : columns_) {
     if (c.written < 0) continue;
+    if (c.id > 0 && std::find(told.begin(), told.end(), c.id) != told.end()) continue;
     const QByteArrayView given = Given(c.position);
     const QByteArrayView written = Written(c.written);
     if (given == written) continue;
@@ -434,7 +462,9 @@ void FileComparison::Run() {
     const int32_t r = line->row;
     if (r == leftOut) continue;
     const QByteArrayView text = file_.Line(*line);
-    if (LineIsExport(text, r)) {
+    // A line the export writes as it stands names nothing, unless a cell of
+    // it read as its column's word while a record bears that name.
+    if (LineIsExport(text, r) && !notes_.AnyUntold(kind_, r)) {
       HiddenFits(r);
       continue;
     }
@@ -510,6 +540,20 @@ void KeptListComparison::Line(int32_t number, int index, QByteArrayView before,
                       CellText(now),
                       ImportChange::KeptChanged};
   change.rowByKey = row_.rowNumbering == RowNumbering::KeyName;
+  // A cell whose text does not tell the record it named: a record not in
+  // use (an empty cell) by its row, a record named by the column's word that
+  // is gone by its name.
+  if (const MergeNotes::UntoldRecord* record =
+          notes_.Untold(list_.kind, number, columns_[static_cast<size_t>(index) + 1].id);
+      record && !record->word) {
+    if (record->gone) {
+      change.kind = ImportChange::KeptWordGone;
+    } else if (TrimCell(before).isEmpty()) {
+      change.kind = ImportChange::KeptUnused;
+      change.recordList = model::LangText(record->targetPart);
+      change.recordRow = record->targetRow;
+    }
+  }
   out_.Add(std::move(change));
 }
 
@@ -543,9 +587,21 @@ void KeptListComparison::Members(int32_t number, const CsvColumn& role, int inde
     if (TrimCell(cell).isEmpty()) return 0;
     return cell.count(kListPartSeparator) + 1 - static_cast<qsizetype>(named);
   };
-  if (unnamed(CellAt(before_, index), was.size()) != unnamed(CellAt(now_, index), is.size()))
-    other = true;
   const QString list = ListName(now_);
+  // Members whose records were not in use, left out by the merge: each by
+  // its record's row, which its empty part does not tell.
+  const qsizetype unnamedLost =
+      unnamed(CellAt(before_, index), was.size()) - unnamed(CellAt(now_, index), is.size());
+  const auto* notInUse = notes_.MembersNotInUse(list_.kind, number - 1);
+  if (notInUse && unnamedLost == static_cast<qsizetype>(notInUse->size())) {
+    for (const auto& [part, row] : *notInUse) {
+      ListChange change{ListChange::MemberNotInUse, name_, list, model::LangText(part)};
+      change.row = row;
+      out_.AddListChange(std::move(change));
+    }
+  } else if (unnamedLost != 0) {
+    other = true;
+  }
   for (const size_t i : lost) {
     const QString member = CellText(was[i]);
     const bool inNoZone = notes_.MemberInNoZone(list_.kind, number - 1, member);
@@ -561,7 +617,10 @@ void KeptListComparison::CompareRow(int32_t number, const QByteArray& before) {
     out_.AddListChange({ListChange::ListFreed, name_, ListName(before_), {}});
     return;
   }
-  if (nowLine_ == before) return;
+  // A record named by its column's word that is gone leaves the cell as it
+  // read: the merge's note tells.
+  const bool gone = notes_.AnyUntold(list_.kind, number);
+  if (nowLine_ == before && !gone) return;
   SplitCsvCells(before, before_);
   SplitCsvCells(nowLine_, now_);
   const std::span<const CsvColumn> roles = row_.ops.columns;
@@ -579,7 +638,13 @@ void KeptListComparison::CompareRow(int32_t number, const QByteArray& before) {
       for (const int16_t companion : role->companions)
         if (const int at = companion > 0 ? IndexOf(companion) : -1; at >= 0) group.push_back(at);
       for (const int at : group) done[static_cast<size_t>(at)] = 1;
-      if (std::none_of(group.begin(), group.end(), differs)) continue;
+      if (std::none_of(group.begin(), group.end(), differs)) {
+        const MergeNotes::UntoldRecord* record =
+            gone ? notes_.Untold(list_.kind, number, role->id) : nullptr;
+        if (record && record->gone)
+          Line(number, index, CellAt(before_, index), CellAt(now_, index));
+        continue;
+      }
       if (role->parts) {
         Members(number, *role, index);
         continue;

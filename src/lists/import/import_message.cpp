@@ -153,6 +153,16 @@ QString ChangeLine(const ImportChange& change) {
                                         model::LangText(98916));
     case ImportChange::NotAColumn:
       return model::LangText(98947).arg(p.file, p.column, Shown(change.given), change.stored);
+    case ImportChange::WordRead:
+      return model::LangText(change.fixedChoice ? 98971 : 98970)
+          .arg(p.file, row, p.column, Shown(change.given), change.recordList,
+               RowPlace(change.recordRow));
+    case ImportChange::KeptUnused:
+      return model::LangText(98973).arg(p.file, row, p.column, RowPlace(change.recordRow),
+                                        change.recordList, Shown(change.stored));
+    case ImportChange::KeptWordGone:
+      return model::LangText(98974).arg(p.file, row, p.column, Shown(change.given),
+                                        Shown(change.stored));
     case ImportChange::Changed:
     case ImportChange::KeptChanged:
       break;
@@ -182,6 +192,9 @@ QString ListLine(const ListChange& change) {
       return model::LangText(98917).arg(change.list, change.name, change.member);
     case ListChange::MemberInNoZone:
       return model::LangText(98923).arg(change.list, change.name, change.member);
+    case ListChange::MemberNotInUse:
+      return model::LangText(98972).arg(change.list, change.name, RowPlace(change.row),
+                                        change.member);
     case ListChange::ListFreed:
       return model::LangText(98918).arg(change.list, change.name);
     case ListChange::NoZoneLeft:

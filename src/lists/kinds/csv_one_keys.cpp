@@ -145,7 +145,7 @@ enum OneKeyColumn : int16_t {
   kKind,
   kMenuType,
   kCallAttr,
-  kTarget,
+  kTarget = kOneKeyTargetColumn,
   kCallKind,
   kContent,
   kTargetId,

@@ -32,6 +32,10 @@ struct ChannelRefNames {
   // after the band rule (none for a cell that is no number).
   bool TxGiven = false;
   std::optional<double> TxMhz;
+  // The names were captured from the records the channel names (by value):
+  // each is a record's name, never a column's word for no record; no record
+  // is an empty name.
+  bool Captured = false;
 };
 
 // One channel named by a zone or scan list: its name, and the values that tell
@@ -45,6 +49,9 @@ struct ChannelRef {
   // Captured from a record not in use (or none): it stays "none" after the
   // merge and never finds a channel in use, a nameless one included.
   bool Unused = false;
+  // Captured from a channel in use (by value): the name is that channel's,
+  // never a column's own word such as "None".
+  bool Captured = false;
 };
 
 // A zone's channels (kind 2).
@@ -73,6 +80,9 @@ struct OneKeyTargetRefs {
   QByteArray TargetName;
   int16_t TargetCallType = -1;
   int32_t TargetId = -1;
+  // Captured from the operation's target (by value): the name is a
+  // contact's, never the column's word for no target; none is an empty name.
+  bool Captured = false;
 };
 
 // Edition A's staging lists, by CSV list kind: as many records as the kind's

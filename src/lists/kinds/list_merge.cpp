@@ -1,8 +1,13 @@
 #include "lists/kinds/list_merge.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "datafile/friend_marks.h"
+#include "lists/kinds/csv_channels.h"
+#include "lists/kinds/csv_one_keys.h"
+#include "lists/kinds/csv_scan_lists.h"
+#include "lists/kinds/csv_zones.h"
 #include "lists/kinds/kind_row.h"
 #include "model/data_set.h"
 #include "model/grid_observer.h"
@@ -13,6 +18,7 @@
 #include "model/lookups.h"
 #include "model/member_tidy.h"
 #include "model/name_key.h"
+#include "model/record_parts.h"
 #include "platform/codec.h"
 
 namespace lists {
@@ -36,85 +42,126 @@ const typename Table::value_type* Used(const Table& table, int64_t index) {
 
 int MemberCount(int16_t count, int size) { return std::clamp<int>(count, 0, size); }
 
-// A live channel's references (kind 0); empty for a channel not in use.
-void CaptureChannelNames(const ImportMerge& run, int index, ChannelRefNames& refs) {
+// Whether an index names a record of the table that is not in use: a kept
+// reference to it is written as an empty cell or part, which does not tell
+// the record; the merge notes it by its row.
+template <typename Table>
+bool NotInUse(const Table& table, int64_t index) {
+  return index >= 0 && index < static_cast<int64_t>(table.size()) &&
+         table[static_cast<size_t>(index)].Valid <= 0;
+}
+
+// A live channel's references (kind 0), by value: the names of the records
+// it names, empty for none; nothing for a channel not in use.
+void CaptureChannelNames(ImportMerge& run, int kind, int index, ChannelRefNames& refs) {
   const model::DataSet& w = model::Working();
   refs = {};
   const model::CHData& ch = w.Channels[static_cast<size_t>(index)];
   if (ch.Valid <= 0) return;
+  refs.Captured = true;
+  const int32_t row = index + 1;
   if (const model::ContactData* c = Used(w.Contacts, ch.Call_ID)) {
     refs.ContactName = NameOf(c->Name);
     refs.ContactCallType = c->Call_Type;
     refs.ContactId = c->Code;
+  } else if (NotInUse(w.Contacts, ch.Call_ID)) {
+    run.notes.NoteUntoldRecord(kind, row, ChannelColumn::kContact,
+                               {.targetPart = model::kPartContacts, .targetRow = ch.Call_ID + 1});
   }
-  if (const model::PCData* id = Used(w.RadioIds, ch.Own_ID)) refs.RadioIdName = NameOf(id->Name);
+  if (const model::PCData* id = Used(w.RadioIds, ch.Own_ID))
+    refs.RadioIdName = NameOf(id->Name);
+  else if (NotInUse(w.RadioIds, ch.Own_ID))
+    run.notes.NoteUntoldRecord(kind, row, ChannelColumn::kRadioId,
+                               {.targetPart = model::kPartRadioIds, .targetRow = ch.Own_ID + 1});
   if (MergeParams().channelScanList) {
     const model::ScanData* scan = Used(w.ScanLists, ch.ScanList);
-    refs.ScanListName = scan ? NameOf(scan->Name) : run.noListText;
+    if (scan) refs.ScanListName = NameOf(scan->Name);
   }
-  const model::GCallData* group = Used(w.GroupLists, ch.GroupID - 1);
-  refs.GroupListName = group ? NameOf(group->G_Name) : run.noListText;
+  if (const model::GCallData* group = Used(w.GroupLists, ch.GroupID - 1))
+    refs.GroupListName = NameOf(group->G_Name);
 }
 
-void CaptureChannelList(ImportMerge& run) {
+void CaptureChannelList(ImportMerge& run, int kind) {
   ImportStaging& s = Staging();
   for (int i = 0; i < model::kChannelCount; ++i)
-    CaptureChannelNames(run, i, s.ChannelRefs[static_cast<size_t>(i)]);
+    CaptureChannelNames(run, kind, i, s.ChannelRefs[static_cast<size_t>(i)]);
 }
 
 // Only the members within the count are captured: a slot beyond it may still
 // hold a channel of an earlier, longer member list.
-void CaptureZones(ImportMerge& run) {
+void CaptureZones(ImportMerge& run, int kind) {
   const auto& zones = model::Working().Zones;
+  const auto& channels = model::Working().Channels;
   ImportStaging& s = Staging();
   for (size_t z = 0; z < zones.size(); ++z) {
     ZoneMemberRefs& refs = s.ZoneRefs[z];
     refs = {};
     const model::ZoneData& zone = zones[z];
     if (zone.Valid <= 0) continue;
+    const auto row = static_cast<int32_t>(z + 1);
     refs.A = run.CaptureChannel(zone.CurWorkCH);
     refs.B = run.CaptureChannel(zone.CurWorkCH_Sub);
+    for (const auto& [channel, column] : {std::pair(zone.CurWorkCH, kZoneChannelAColumn),
+                                          std::pair(zone.CurWorkCH_Sub, kZoneChannelBColumn)})
+      if (NotInUse(channels, channel))
+        run.notes.NoteUntoldRecord(kind, row, column,
+                                   {.targetPart = model::kPartChannels, .targetRow = channel + 1});
     const int count = MemberCount(zone.CHs, model::kZoneMemberCount);
-    for (int m = 0; m < count; ++m)
-      refs.Members[static_cast<size_t>(m)] =
-          run.CaptureChannel(zone.CH_Index[static_cast<size_t>(m)]);
+    for (int m = 0; m < count; ++m) {
+      const int16_t channel = zone.CH_Index[static_cast<size_t>(m)];
+      refs.Members[static_cast<size_t>(m)] = run.CaptureChannel(channel);
+      if (NotInUse(channels, channel))
+        run.notes.NoteMemberNotInUse(kind, row - 1, model::kPartChannels, channel + 1);
+    }
   }
 }
 
-// A priority channel: "none" and the fixed choice by their texts, a channel by
-// its name and values.
-ChannelRef CapturePriority(ImportMerge& run, int16_t value) {
-  if (value == 0 || value == 1) {
-    ChannelRef ref;
-    ref.Name = value == 0 ? run.noPriorityText : run.fixedPriorityText;
-    return ref;
+// A priority channel: none as a record not in use, the fixed choice by its
+// word (as a file gives it), a channel by its name and values (captured: a
+// channel named like a word stays that channel). A channel not in use stays none; the
+// merge notes it by its row, which the export's empty cell does not tell.
+ChannelRef CapturePriority(ImportMerge& run, int kind, int32_t row, int16_t column, int16_t value) {
+  ChannelRef none;
+  none.Unused = true;
+  if (value == 0) return none;
+  if (value == 1) {
+    ChannelRef fixed;
+    fixed.Name = run.fixedPriorityText;
+    return fixed;
   }
-  // A channel not in use stays none.
   const ChannelRef& channel = run.CaptureChannel(value - 2);
   if (!channel.Unused) return channel;
-  ChannelRef none;
-  none.Name = run.noPriorityText;
+  if (NotInUse(model::Working().Channels, value - 2))
+    run.notes.NoteUntoldRecord(kind, row, column,
+                               {.targetPart = model::kPartChannels, .targetRow = value - 1});
   return none;
 }
 
-void CaptureScanLists(ImportMerge& run) {
+void CaptureScanLists(ImportMerge& run, int kind) {
   const auto& lists = model::Working().ScanLists;
+  const auto& channels = model::Working().Channels;
   ImportStaging& s = Staging();
   for (size_t i = 0; i < lists.size(); ++i) {
     ScanMemberRefs& refs = s.ScanRefs[i];
     refs = {};
     const model::ScanData& scan = lists[i];
     if (scan.Valid <= 0) continue;
-    refs.Priority1 = CapturePriority(run, scan.ScanSet.Scn_PriorityCH1);
-    refs.Priority2 = CapturePriority(run, scan.ScanSet.Scn_PriorityCH2);
+    const auto row = static_cast<int32_t>(i + 1);
+    refs.Priority1 =
+        CapturePriority(run, kind, row, kScanPriority1Column, scan.ScanSet.Scn_PriorityCH1);
+    refs.Priority2 =
+        CapturePriority(run, kind, row, kScanPriority2Column, scan.ScanSet.Scn_PriorityCH2);
     const int count = MemberCount(scan.CHs, model::kScanMemberCount);
-    for (int m = 0; m < count; ++m)
-      refs.Members[static_cast<size_t>(m)] =
-          run.CaptureChannel(scan.CH_Index[static_cast<size_t>(m)]);
+    for (int m = 0; m < count; ++m) {
+      const int16_t channel = scan.CH_Index[static_cast<size_t>(m)];
+      refs.Members[static_cast<size_t>(m)] = run.CaptureChannel(channel);
+      if (NotInUse(channels, channel))
+        run.notes.NoteMemberNotInUse(kind, row - 1, model::kPartChannels, channel + 1);
+    }
   }
 }
 
-void CaptureGroupLists() {
+void CaptureGroupLists(ImportMerge& run, int kind) {
   const model::DataSet& w = model::Working();
   ImportStaging& s = Staging();
   ClearGroupListRefs({});
@@ -124,7 +171,11 @@ void CaptureGroupLists() {
     GroupMemberRefs& refs = s.GroupRefs[i];
     const int count = MemberCount(group.G_Count, model::kGroupMemberCount);
     for (int m = 0; m < count; ++m) {
-      const model::ContactData* c = Used(w.Contacts, group.ContactID[static_cast<size_t>(m)]);
+      const int32_t contact = group.ContactID[static_cast<size_t>(m)];
+      const model::ContactData* c = Used(w.Contacts, contact);
+      if (NotInUse(w.Contacts, contact))
+        run.notes.NoteMemberNotInUse(kind, static_cast<int32_t>(i), model::kPartContacts,
+                                     contact + 1);
       if (!c) continue;
       refs.MemberName[static_cast<size_t>(m)] = NameOf(c->Name);
       refs.MemberId[static_cast<size_t>(m)] = c->Code;
@@ -132,15 +183,16 @@ void CaptureGroupLists() {
   }
 }
 
-void CaptureOneKeys(const ImportMerge& run) {
+void CaptureOneKeys(ImportMerge& run, int kind) {
   const model::DataSet& w = model::Working();
   const model::OneKeyData& keys = w.Header.OneKey;
   ImportStaging& s = Staging();
   for (size_t i = 0; i < keys.OneKeys.size(); ++i) {
     const model::OneKeyEntry& e = keys.OneKeys[i];
     OneKeyTargetRefs& refs = s.OneKeyRefs[i];
+    // No target: an empty name captured, which names no contact.
     refs = {};
-    refs.TargetName = run.noTargetText;
+    refs.Captured = true;
     const int32_t n = e.CallList;
     if (n <= 0) continue;
     if (e.CallAttr == 1 && n <= static_cast<int32_t>(keys.Q_Call.size()) &&
@@ -151,6 +203,9 @@ void CaptureOneKeys(const ImportMerge& run) {
       refs.TargetName = c ? NameOf(c->Name) : QByteArray();
       refs.TargetCallType = c ? c->Call_Type : int16_t{-1};
       refs.TargetId = c ? c->Code : -1;
+      if (NotInUse(w.Contacts, static_cast<int64_t>(n) - 1))
+        run.notes.NoteUntoldRecord(kind, static_cast<int32_t>(i + 1), kOneKeyTargetColumn,
+                                   {.targetPart = model::kPartContacts, .targetRow = n});
     }
   }
 }
@@ -158,7 +213,7 @@ void CaptureOneKeys(const ImportMerge& run) {
 // The settings that name channels are kept by name, and a VFO that the file does not
 // replace keeps its references: its reference names are captured now, while
 // the lists they name are still the old ones.
-void CommitChannelList(ImportMerge& run) {
+void CommitChannelList(ImportMerge& run, int kind) {
   model::DataSet& w = model::Working();
   ImportStaging& s = Staging();
   for (const int vfo : {model::kVfoAIndex, model::kVfoBIndex}) {
@@ -166,7 +221,7 @@ void CommitChannelList(ImportMerge& run) {
     if (s.Channels[row].Valid > 0)
       w.Channels[row] = s.Channels[row];
     else
-      CaptureChannelNames(run, vfo, s.ChannelRefs[row]);
+      CaptureChannelNames(run, kind, vfo, s.ChannelRefs[row]);
   }
   std::copy_n(s.Channels.begin(), model::kMemoryChannelCount, w.Channels.begin());
 }
@@ -206,6 +261,7 @@ const ChannelRef& ImportMerge::CaptureChannel(int32_t index) {
     isCaptured_[i] = 1;
     const model::CHData& ch = model::Working().Channels[i];
     ref.Unused = ch.Valid <= 0;
+    ref.Captured = ch.Valid > 0;
     if (ch.Valid > 0) {
       const auto channel = static_cast<int16_t>(index);
       ref.Name = NameOf(ch.Name);
@@ -244,9 +300,9 @@ bool RebuildGroupMembers(ImportMerge& run, model::GCallData& group, const GroupM
   return !lost;
 }
 
-void CaptureChannels(int, ImportMerge& run) { CaptureChannelList(run); }
+void CaptureChannels(int kind, ImportMerge& run) { CaptureChannelList(run, kind); }
 
-void CommitChannels(int, ImportMerge& run) { CommitChannelList(run); }
+void CommitChannels(int kind, ImportMerge& run) { CommitChannelList(run, kind); }
 
 ImportMergeOps ChannelMerge() {
   return {.ReferencesToNames = &CaptureChannels,
@@ -255,13 +311,13 @@ ImportMergeOps ChannelMerge() {
 }
 
 ImportMergeOps ZoneMerge() {
-  return {.ReferencesToNames = [](int, ImportMerge& run) { CaptureZones(run); },
+  return {.ReferencesToNames = [](int kind, ImportMerge& run) { CaptureZones(run, kind); },
           .CommitImportedList = [](int, ImportMerge&) { model::Working().Zones = Staging().Zones; },
           .NamesToReferences = &ResolveZones};
 }
 
 ImportMergeOps ScanListMerge() {
-  return {.ReferencesToNames = [](int, ImportMerge& run) { CaptureScanLists(run); },
+  return {.ReferencesToNames = [](int kind, ImportMerge& run) { CaptureScanLists(run, kind); },
           .CommitImportedList =
               [](int, ImportMerge&) { model::Working().ScanLists = Staging().ScanLists; },
           .NamesToReferences = &ResolveScanLists};
@@ -293,7 +349,7 @@ void ResolveImportedGroupLists(int kind, ImportMerge& run) {
 }  // namespace
 
 ImportMergeOps GroupListMerge() {
-  return {.ReferencesToNames = [](int, ImportMerge&) { CaptureGroupLists(); },
+  return {.ReferencesToNames = [](int kind, ImportMerge& run) { CaptureGroupLists(run, kind); },
           .CommitImportedList =
               [](int, ImportMerge&) { model::Working().GroupLists = Staging().GroupLists; },
           .ResolveImportedMembers = &ResolveImportedGroupLists,
@@ -308,7 +364,7 @@ ImportMergeOps QuickCallMerge() {
 }
 
 ImportMergeOps OneKeyMerge() {
-  return {.ReferencesToNames = [](int, ImportMerge& run) { CaptureOneKeys(run); },
+  return {.ReferencesToNames = [](int kind, ImportMerge& run) { CaptureOneKeys(run, kind); },
           .CommitImportedList =
               [](int, ImportMerge&) { model::Working().Header.OneKey.OneKeys = Staging().OneKeys; },
           .NamesToReferences = &ResolveOneKeys};

@@ -68,9 +68,11 @@ struct ImportMerge {
   ImportLookups lookups;
   // What the merge notes for the run's closing message.
   MergeNotes notes;
-  // Texts references are captured as: "none" of a scan list's priority
-  // channel (2430), its fixed choice (10320), no scan or group list (20089)
-  // and no call target (30350), in the records' code page.
+  // The words of the reference columns, in the records' code page: "none"
+  // of a scan list's priority channel (2430), its fixed choice (10320), no
+  // scan or group list (20089) and no call target (30350). A file's cell that
+  // is one reads as that word (reference_words.h); a kept priority channel of
+  // the fixed choice is captured as its word.
   QByteArray noPriorityText;
   QByteArray fixedPriorityText;
   QByteArray noListText;

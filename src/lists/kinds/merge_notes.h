@@ -3,8 +3,10 @@
 // What the merge and the fitting of an import run note for its closing
 // message, beyond what the comparison of the files with the final data sees:
 // the references the merge filled with a record no cell gave, why a scan list
-// lost a member, why a list was freed, and values fitted to the radio that no
-// column of their file shows.
+// lost a member, why a list was freed, the records a reference's text does not
+// tell (a cell read as its column's word while a record bears that name, a
+// kept reference to a record not in use), and values fitted to the radio that
+// no column of their file shows.
 
 #include <QString>
 #include <algorithm>
@@ -75,6 +77,47 @@ struct MergeNotes {
     return at != freedLists.end() ? &at->second : nullptr;
   }
 
+  // A record a reference names or named whose text does not tell it: its
+  // list (a model::RecordPart, whose text names it) and row (1 up). `word`: the cell is its
+  // column's own word
+  // ("None", "Off", "Current channel") and was read as that word, although
+  // this record bears the word as its name (`fixedChoice`: the word is a
+  // choice of the column, not "no record"). Otherwise the reference of a
+  // kept list named this record while it was not in use (its cell was
+  // empty), or (`gone`) this record, which bears its column's word as its
+  // name and is no longer there.
+  struct UntoldRecord {
+    int targetPart = 0;
+    int32_t targetRow = 0;
+    bool word = false;
+    bool fixedChoice = false;
+    bool gone = false;
+  };
+  void NoteUntoldRecord(int kind, int32_t row, int16_t column, UntoldRecord record) {
+    untold_.insert_or_assign(Key(kind, row, column), record);
+  }
+  // The record noted for the reference of column `column` in row `row`; nullptr none.
+  const UntoldRecord* Untold(int kind, int32_t row, int16_t column) const {
+    const auto at = untold_.find(Key(kind, row, column));
+    return at != untold_.end() ? &at->second : nullptr;
+  }
+  // Whether a reference of row `row` has a record noted.
+  bool AnyUntold(int kind, int32_t row) const {
+    const auto at = untold_.lower_bound(Key(kind, row, 0));
+    return at != untold_.end() && (at->first >> 16) == (Key(kind, row, 0) >> 16);
+  }
+
+  // The members of a kept list (its kind and 0-based index) whose records
+  // were not in use, which the merge left out: their list (a model::RecordPart) and rows
+  // (1 up), in member order.
+  void NoteMemberNotInUse(int kind, int32_t list, int targetPart, int32_t targetRow) {
+    notInUse_[Key(kind, list, 0)].emplace_back(targetPart, targetRow);
+  }
+  const std::vector<std::pair<int, int32_t>>* MembersNotInUse(int kind, int32_t list) const {
+    const auto at = notInUse_.find(Key(kind, list, 0));
+    return at != notInUse_.end() ? &at->second : nullptr;
+  }
+
   void NoteMemberInNoZone(int kind, int32_t list, const QString& member) {
     inNoZone.emplace(kind, list, member);
   }
@@ -83,6 +126,9 @@ struct MergeNotes {
   }
 
  private:
+  std::map<uint64_t, UntoldRecord> untold_;
+  std::map<uint64_t, std::vector<std::pair<int, int32_t>>> notInUse_;
+
   static uint64_t Key(int kind, int32_t row, int16_t column) {
     return (static_cast<uint64_t>(static_cast<uint16_t>(kind)) << 48) |
            (static_cast<uint64_t>(static_cast<uint32_t>(row)) << 16) |

@@ -7,17 +7,19 @@
 #include <optional>
 
 #include "lists/kinds/channel_finders.h"
-#include "lists/kinds/list_merge.h"
 #include "lists/kinds/csv_channels.h"
 #include "lists/kinds/csv_one_keys.h"
 #include "lists/kinds/csv_scan_lists.h"
 #include "lists/kinds/csv_zones.h"
+#include "lists/kinds/list_merge.h"
+#include "lists/kinds/reference_words.h"
 #include "lists/kinds/signal_lookups.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
 #include "model/list_kind.h"
 #include "model/lookups.h"
 #include "model/name_key.h"
+#include "model/record_parts.h"
 #include "model/signal_code_refs.h"
 #include "platform/codec.h"
 #include "platform/numbers.h"
@@ -28,11 +30,6 @@ namespace {
 
 bool IsEmptyName(const QByteArray& name) {
   return model::CleanedField(name.constData(), static_cast<size_t>(name.size())).empty();
-}
-
-bool SameText(const QByteArray& name, const QByteArray& text) {
-  return model::CleanedField(name.constData(), static_cast<size_t>(name.size())) ==
-         std::string_view(text.constData(), static_cast<size_t>(text.size()));
 }
 
 // Without the name-uniqueness mode a member is found by its name alone. With
@@ -92,13 +89,27 @@ void ResolveZoneList(int kind, ImportMerge& run) {
   find.Forget(ImportLookups::kZones);
 }
 
-// A priority channel of scan list `row` (1 up), given in `column`: a name
-// not found takes the first channel in use, a fill.
+// A priority channel of scan list `row` (1 up), given in `column`: the
+// words for none (0) and for the fixed choice (1) read as those, a channel
+// that bears the word as its name noted; a name not found takes the first
+// channel in use, a fill.
 int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref, int kind, int32_t row,
                         int16_t column) {
-  if (ref.Unused || SameText(ref.Name, run.noPriorityText)) return 0;
-  if (SameText(ref.Name, run.fixedPriorityText)) return 1;
-  if (run.sameName) return run.lookups.FindPriorityChannel(ref);
+  if (ref.Unused) return 0;
+  for (const int16_t value : {0, 1}) {
+    const QByteArray& word = value == 0 ? run.noPriorityText : run.fixedPriorityText;
+    if (!IsColumnWord(ref.Name, word, ref.Captured)) continue;
+    NoteWordOverRecord(run, kind, row, column, model::kPartChannels,
+                       run.lookups.ChannelIndexByName(word), value == 1);
+    return value;
+  }
+  if (run.sameName) {
+    const int16_t channel = run.lookups.FindPriorityChannel(ref);
+    if (channel == 0 && ref.Captured)
+      NoteWordRecordGone(run, kind, row, column, ref.Name, run.noPriorityText,
+                         model::kPartChannels);
+    return channel;
+  }
   bool matched = false;
   const auto channel =
       static_cast<int16_t>(run.lookups.FindChannelByNameOrFirst(ref.Name, 0, &matched) + 2);
@@ -203,7 +214,7 @@ int32_t QuickCallNumber(const QByteArray& target) {
   return number >= 1 ? static_cast<int32_t>(number) : 0;
 }
 
-void ResolveOneKeyList(ImportMerge& run) {
+void ResolveOneKeyList(int kind, ImportMerge& run) {
   model::OneKeyData& data = model::Working().Header.OneKey;
   auto& keys = data.OneKeys;
   for (size_t i = 0; i < keys.size(); ++i) {
@@ -213,9 +224,20 @@ void ResolveOneKeyList(ImportMerge& run) {
     if (key.CallAttr == 1) {
       key.CallList = QuickCallNumber(refs.TargetName);
     } else if (key.CallAttr == 2) {
+      const auto row = static_cast<int32_t>(i + 1);
+      // "Off" names no target, also while a contact bears it as its name.
+      if (IsColumnWord(refs.TargetName, run.noTargetText, refs.Captured)) {
+        NoteWordOverRecord(run, kind, row, kOneKeyTargetColumn, model::kPartContacts,
+                           run.lookups.FindContactByName(run.noTargetText, -1, false, -1, -1));
+        continue;
+      }
+      if (refs.Captured && IsEmptyName(refs.TargetName)) continue;
       const int32_t id = run.sameName ? refs.TargetId : -1;
       key.CallList =
           run.lookups.FindContactByName(refs.TargetName, -1, false, id, refs.TargetCallType) + 1;
+      if (key.CallList == 0 && refs.Captured)
+        NoteWordRecordGone(run, kind, row, kOneKeyTargetColumn, refs.TargetName, run.noTargetText,
+                           model::kPartContacts);
     }
   }
 }
@@ -226,7 +248,7 @@ void ResolveZones(int kind, ImportMerge& run) { ResolveZoneList(kind, run); }
 void ResolveScanLists(int kind, ImportMerge& run) { ResolveScanListList(kind, run); }
 void ResolveGroupLists(int, ImportMerge& run) { ResolveGroupListList(run); }
 void ResolveQuickCalls(int kind, ImportMerge& run) { ResolveQuickCallList(kind, run); }
-void ResolveOneKeys(int, ImportMerge& run) { ResolveOneKeyList(run); }
+void ResolveOneKeys(int kind, ImportMerge& run) { ResolveOneKeyList(kind, run); }
 
 void ResolveChannelReferences(int kind, ImportMerge& run,
                               void (*channelStep)(int kind, ImportMerge& run, int16_t index,
@@ -256,9 +278,28 @@ void ResolveChannelReferences(int kind, ImportMerge& run,
     fill(ch.RPGRCODE_2T, FixTwoToneRef(ch.RPGRCODE_2T, 0), Column::kTwoToneId);
     fill(ch.RPGRCODE_5T, FixFiveToneRef(ch.RPGRCODE_5T, 0), Column::kFiveToneId);
     fill(ch.R2ToneDecGroup, model::Check2ToneDecodeRef(ch.R2ToneDecGroup), Column::kTwoToneDecode);
+    // A list named by its name (`offset` 1 for a list held by its number):
+    // the word for no list ("None") names none, also while a list bears it as
+    // its name (noted); a name captured is that list's, noted when it is gone.
+    const auto namedList = [&](const QByteArray& name, int16_t column, int part,
+                               int16_t (ImportLookups::*findList)(QByteArrayView, int16_t),
+                               int16_t none, int16_t offset) {
+      if (IsColumnWord(name, run.noListText, refs.Captured)) {
+        const int16_t bearer = (find.*findList)(run.noListText, none);
+        NoteWordOverRecord(run, kind, row, column, part, bearer == none ? -1 : bearer - offset);
+        return none;
+      }
+      if (refs.Captured && IsEmptyName(name)) return none;
+      const int16_t found = (find.*findList)(name, none);
+      if (refs.Captured && found == none)
+        NoteWordRecordGone(run, kind, row, column, name, run.noListText, part);
+      return found;
+    };
     if (MergeParams().channelScanList)
-      ch.ScanList = find.FindScanListByName(refs.ScanListName, 255);
-    ch.GroupID = find.FindGroupListByName(refs.GroupListName, 0);
+      ch.ScanList = namedList(refs.ScanListName, Column::kScanList, model::kPartScanLists,
+                              &ImportLookups::FindScanListByName, 255, 0);
+    ch.GroupID = namedList(refs.GroupListName, Column::kGroupList, model::kPartGroupLists,
+                           &ImportLookups::FindGroupListByName, 0, 1);
     if (channelStep) channelStep(kind, run, static_cast<int16_t>(i), ch);
   }
 }
