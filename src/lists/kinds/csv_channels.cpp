@@ -13,6 +13,7 @@
 #include "lists/kinds/csv_fields.h"
 #include "lists/kinds/import_staging.h"
 #include "lists/kinds/list_merge.h"
+#include "lists/kinds/reference_columns.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/list_kind.h"
@@ -22,6 +23,9 @@
 #include "platform/numbers.h"
 
 namespace lists {
+
+static_assert(ChannelColumn::kContact == kChannelContactColumn &&
+              ChannelColumn::kRadioId == kChannelRadioIdColumn);
 
 namespace {
 

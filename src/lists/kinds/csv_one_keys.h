@@ -11,14 +11,15 @@
 #include <cstdint>
 
 #include "lists/kinds/kind_row.h"
+#include "lists/kinds/reference_columns.h"
 
 namespace lists {
 
 // The column of a quick call's code number, which the merge empties when the
 // entry it names is not in use (MergeNotes).
 inline constexpr int16_t kQuickCallCodeColumn = 2;
-// The column of a one-key operation's call target, whose "Off" names no target.
-inline constexpr int16_t kOneKeyTargetColumn = 4;
+// The column of a one-key operation's call target, whose "Off" names no
+// target, is kOneKeyTargetColumn (reference_columns.h).
 
 CsvKindOps QuickCallCsvOps();
 CsvKindOps StatusMessageCsvOps();

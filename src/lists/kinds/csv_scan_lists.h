@@ -11,13 +11,12 @@
 
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/kind_row.h"
+#include "lists/kinds/reference_columns.h"
 
 namespace lists {
 
-// The columns that name a scan list's priority channels 1 and 2, which the
-// merge fills with the first channel in use for a name not found (MergeNotes).
-inline constexpr int16_t kScanPriority1Column = 5;
-inline constexpr int16_t kScanPriority2Column = 6;
+// The columns that name a scan list's priority channels 1 and 2 are
+// kScanPriority1Column and kScanPriority2Column (reference_columns.h).
 
 // The kind's operations for the kind table.
 CsvKindOps ScanListCsvOps(SameNameCells cells = SameNameCells::RxTxSlotCc);

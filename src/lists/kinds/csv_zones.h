@@ -7,13 +7,13 @@
 
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/kind_row.h"
+#include "lists/kinds/reference_columns.h"
 
 namespace lists {
 
-// The columns that name a zone's channel A and B, which the merge fills with
-// a member when the channel named is none of them (MergeNotes).
-inline constexpr int16_t kZoneChannelAColumn = 3;
-inline constexpr int16_t kZoneChannelBColumn = 4;
+// The columns that name a zone's channel A and B (kZoneChannelAColumn and
+// kZoneChannelBColumn, reference_columns.h) the merge fills with a member when
+// the channel named is none of them (MergeNotes).
 
 // The kind's operations for the kind table.
 CsvKindOps ZoneCsvOps(SameNameCells cells = SameNameCells::RxTxSlotCc);

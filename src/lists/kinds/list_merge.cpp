@@ -4,11 +4,8 @@
 #include <utility>
 
 #include "datafile/friend_marks.h"
-#include "lists/kinds/csv_channels.h"
-#include "lists/kinds/csv_one_keys.h"
-#include "lists/kinds/csv_scan_lists.h"
-#include "lists/kinds/csv_zones.h"
 #include "lists/kinds/kind_row.h"
+#include "lists/kinds/reference_columns.h"
 #include "model/data_set.h"
 #include "model/grid_observer.h"
 #include "model/integrity.h"
@@ -65,13 +62,13 @@ void CaptureChannelNames(ImportMerge& run, int kind, int index, ChannelRefNames&
     refs.ContactCallType = c->Call_Type;
     refs.ContactId = c->Code;
   } else if (NotInUse(w.Contacts, ch.Call_ID)) {
-    run.notes.NoteUntoldRecord(kind, row, ChannelColumn::kContact,
+    run.notes.NoteUntoldRecord(kind, row, kChannelContactColumn,
                                {.targetPart = model::kPartContacts, .targetRow = ch.Call_ID + 1});
   }
   if (const model::PCData* id = Used(w.RadioIds, ch.Own_ID))
     refs.RadioIdName = NameOf(id->Name);
   else if (NotInUse(w.RadioIds, ch.Own_ID))
-    run.notes.NoteUntoldRecord(kind, row, ChannelColumn::kRadioId,
+    run.notes.NoteUntoldRecord(kind, row, kChannelRadioIdColumn,
                                {.targetPart = model::kPartRadioIds, .targetRow = ch.Own_ID + 1});
   if (MergeParams().channelScanList) {
     const model::ScanData* scan = Used(w.ScanLists, ch.ScanList);
