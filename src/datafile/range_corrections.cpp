@@ -20,14 +20,17 @@ void RangeCorrections::Note(model::RecordPart part, std::string_view field) {
   notes_.push_back({part, std::string(field), 1});
 }
 
-QString RangeCorrections::Message() const { return Message(model::LangText(98203)); }
+QString RangeCorrections::Message() const {
+  return Message(heading_.isEmpty() ? model::LangText(98203) : heading_);
+}
 
 QString RangeCorrections::Message(const QString& heading) const {
   QString text = heading;
   for (const Entry& e : notes_)
-    text += QStringLiteral("\r\n%1: %2 (%3)")
-                .arg(model::RecordPartName(e.part), model::FieldCaptionText(e.part, e.field))
-                .arg(e.count);
+    text += QStringLiteral("\r\n") +
+            model::LangText(98544).arg(model::RecordPartName(e.part),
+                                       model::FieldCaptionText(e.part, e.field),
+                                       QString::number(e.count));
   return text;
 }
 

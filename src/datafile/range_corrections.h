@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "datafile/payload_fields.h"
@@ -58,16 +59,24 @@ inline constexpr int32_t kMaxDmrId = 16777215;  // 24 bits
 // What the readers of the file being opened corrected.
 class RangeCorrections {
  public:
-  void Clear() { notes_.clear(); }
+  void Clear() {
+    notes_.clear();
+    heading_.clear();
+  }
+  // The message's heading for the file being opened when nothing on screen
+  // will name that file (a file imported under a name of its own); empty for
+  // the usual heading, which speaks of "this file". Clear forgets it.
+  void SetHeading(QString heading) { heading_ = std::move(heading); }
   // One value of `field` in the list or record `part` was corrected.
   void Note(CorrectedPart part, const char* field) {
     Note(static_cast<model::RecordPart>(static_cast<int>(part)), field);
   }
   void Note(model::RecordPart part, std::string_view field);
   bool Any() const { return !notes_.empty(); }
-  // The message: what the file held that its fields cannot hold, then one
-  // line per list and field, the field by the caption the user sees for it
-  // ("Channels: Receive Frequency (3)"), in the order first seen.
+  // The message: what the file held that its fields cannot hold (the
+  // heading set, else the usual one), then one line per list and field, the
+  // field by the caption the user sees for it ("Channels: Receive Frequency
+  // (3)", in the language's own words), in the order first seen.
   QString Message() const;
   // The same lines under another heading.
   QString Message(const QString& heading) const;
@@ -82,6 +91,7 @@ class RangeCorrections {
 
  private:
   std::vector<Entry> notes_;
+  QString heading_;
 };
 
 RangeCorrections& Corrections();

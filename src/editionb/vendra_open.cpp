@@ -1,6 +1,7 @@
 #include "editionb/vendra_open.h"
 
 #include "datafile/data_set_copies.h"
+#include "datafile/range_corrections.h"
 #include "datafile/rdt_container.h"
 #include "editionb/std_to_b.h"
 #include "editionb/vendra_readers.h"
@@ -32,6 +33,9 @@ int16_t ImportVendraSet(bool read, int16_t quiet) {
     platform::MsgBox(text);
     return 0;
   }
+  // The data open under a name of their own, so nothing on screen names the
+  // file: what was corrected in it is told with its name.
+  datafile::Corrections().SetHeading(model::LangText(98543).arg(model::DataState().CurFileName));
   const int16_t result = datafile::MakeFileImageCurrent(quiet);
   if (result != 0) datafile::NameImportedData();
   return result;

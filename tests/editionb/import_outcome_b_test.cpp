@@ -126,4 +126,20 @@ TEST_F(ImportOutcomeBTest, ReferencesToRecordsNotInUseAreNamedOnTheWayBack) {
   ExpectReferencesToRecordsNotInUseNamed();
 }
 
+TEST_F(ImportOutcomeBTest, ColumnWordsReadAsWordsAndNameTheRecordOfTheirName) {
+  ExpectColumnWordsReadAsWords(false);
+}
+
+TEST_F(ImportOutcomeBTest, ColumnWordsReadAsWordsInTheNameAndFrequencyMode) {
+  ExpectColumnWordsReadAsWords(true);
+}
+
+TEST_F(ImportOutcomeBTest, KeptMembersAndReferencesNotInUseAreNamedByTheirRows) {
+  for (const bool sameName : {false, true}) {
+    SCOPED_TRACE(sameName);
+    // Brenlow's radio-ID file leaves the other lists as they are.
+    ExpectKeptRecordsNotInUseNamed(sameName, 0);  // channels
+  }
+}
+
 }  // namespace editionbtest::importoutcomeb

@@ -102,6 +102,10 @@ TEST_F(ImportUnsaidBTest, PowerOnChannelsAreNamedAsTheWindowShowsThem) {
 
 TEST_F(ImportUnsaidBTest, TheProgramsOwnExportNamesNoSetting) { ExpectOwnExportNamesNoSetting(); }
 
+TEST_F(ImportUnsaidBTest, AWindowsOwnWordTakesNoFrequencies) {
+  ExpectWindowWordsTakeNoFrequencies();
+}
+
 // Brenlow's channel file has more columns than VendraE's: columns of the
 // user's own after "No." push its last ones beyond the column map (the map
 // has the larger mode's entries in both modes).

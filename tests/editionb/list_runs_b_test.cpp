@@ -213,11 +213,15 @@ TEST_F(ListRunsBTest, ListSetEntriesAreReadInFileOrderButTheRadioIds) {
   const lists::ListRunResult result = lists::RunListSetImport(listSet);
   EXPECT_EQ(result.end, ListRunEnd::Completed);
   // A kind listed twice keeps the rows of its later file alone; the end
-  // names what the earlier file gave that the list no longer holds.
+  // names what the earlier file gave that the list no longer holds, and
+  // that the later file replaced it.
   const QString a = dir_.filePath(QStringLiteral("a.csv"));
-  EXPECT_EQ(Messages(), QStringList({"Import Complete!\r\n\r\n" + model::LangText(98910) + "\r\n" +
-                                     a + ", row 1, Own ID: \"1\" was stored as \"003\"\r\n" + a +
-                                     ", row 2, Own ID: \"2\"; the row was left out"}));
+  const QString why = QStringLiteral("the later file %1 of the same list replaced this file")
+                          .arg(dir_.filePath(QStringLiteral("b.csv")));
+  EXPECT_EQ(Messages(),
+            QStringList({"Import Complete!\r\n\r\n" + model::LangText(98910) + "\r\n" + a +
+                         ", row 1, Own ID: \"1\" was replaced by \"003\": " + why + "\r\n" + a +
+                         ", row 2, Own ID: \"2\"; the row was left out: " + why}));
   EXPECT_EQ(DtmfCodes(), QStringList({"003"}));
   EXPECT_EQ(LiveName(kRadioIds, 0), QStringLiteral("Mine"));
 }

@@ -531,11 +531,55 @@ TEST_F(VendraOpenTest, ValuesBrenlowCannotHoldAreFittedAndNamed) {
     ASSERT_EQ(OpenFile(file, c.legacy ? "vendra.dcf" : "vendra.rdt", -1), -1)
         << rec_.Texts().join(u'|').toStdString();
     ASSERT_EQ(rec_.Texts().size(), 1);
-    EXPECT_TRUE(rec_.Texts()[0].startsWith(model::LangText(98203)));
+    // The file by its name: nothing else on screen names it.
+    EXPECT_TRUE(rec_.Texts()[0].startsWith(
+        model::LangText(98543).arg(Path(c.legacy ? "vendra.dcf" : "vendra.rdt"))));
     EXPECT_TRUE(rec_.Texts()[0].contains(QLatin1String(c.noted))) << rec_.Texts()[0].toStdString();
     EXPECT_TRUE(c.fitted(model::Working(), *working_));
     EXPECT_FALSE(datafile::IsDataChanged());
   }
+}
+
+// An imported file's data open under a name of their own, so nothing on
+// screen names the file: the box of what was corrected names it, in each
+// language with that language's separators, on both roads.
+TEST_F(VendraOpenTest, TheCorrectionsBoxOfAnImportedFileNamesIt) {
+  const auto s = SmallEditionASet();
+  s->Header.OneKey.OneKeys[17].CallList = 65535;
+  const struct {
+    int16_t language;
+    const char* heading;
+    const char* line;
+  } languages[] = {
+      {1,
+       "Some values in the file %1 could not be kept as they were, because their fields cannot "
+       "hold them, and were corrected (the field's default, or the record is no longer in use):",
+       "One-touch keys: Call Target (1)"},
+      {2,
+       "文件 %1 "
+       "中的某些数值超出其字段可容纳的范围，无法按原样保留，已被更正（改为该字段的默认值，或该记录"
+       "不再使用）：",
+       "一键通：呼叫对象（1）"},
+      {3,
+       "檔案 %1 "
+       "中的某些數值超出其欄位可容納的範圍，無法按原樣保留，已被更正（改為該欄位的預設值，或該記錄"
+       "不再使用）：",
+       "一鍵通：呼叫對象（1）"},
+  };
+  for (const bool legacy : {false, true}) {
+    const QByteArray file = legacy ? LegacyFile(*s) : VersionedFile(*s);
+    const QString name = legacy ? QStringLiteral("vendra.dcf") : QStringLiteral("vendra.rdt");
+    for (const auto& l : languages) {
+      SCOPED_TRACE(testing::Message() << name.toStdString() << ", language " << l.language);
+      model::SetLanguageIndex(l.language);
+      WorkingDataBefore(85);
+      rec_.Clear();
+      EXPECT_EQ(OpenFile(file, name, -1), -1);
+      EXPECT_EQ(rec_.Texts(), QStringList{QString::fromUtf8(l.heading).arg(Path(name)) +
+                                          QStringLiteral("\r\n") + QString::fromUtf8(l.line)});
+    }
+  }
+  model::SetLanguageIndex(1);
 }
 
 // A value the tree cannot take at all (no number where one must be) still

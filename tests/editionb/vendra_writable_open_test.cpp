@@ -54,7 +54,8 @@ TEST_P(VendraFileKindTest, RichEditionAFilesOpenBuildAWriteImageAndSaveAsBrenlow
   int16_t quiet = -1;
   ASSERT_NE(datafile::OpenDataFileAt(path, quiet), 0) << rec_.Texts().join(u'|').toStdString();
   ASSERT_EQ(rec_.Texts().size(), 1) << rec_.Texts().join(u'|').toStdString();
-  EXPECT_TRUE(rec_.Texts()[0].startsWith(model::LangText(98203)));
+  // The file by its name: nothing else on screen names it.
+  EXPECT_TRUE(rec_.Texts()[0].startsWith(model::LangText(98543).arg(path)));
   EXPECT_TRUE(rec_.Texts()[0].contains(model::RecordPartName(model::kPartZones) +
                                        QStringLiteral(": Channels (")))
       << rec_.Texts()[0].toStdString();
@@ -92,7 +93,8 @@ TEST_F(VendraWritableOpenTest, EachValueTheRadioCannotTakeIsFittedAtOpenAndNamed
   rec_.Clear();
   int16_t quiet = -1;
   ASSERT_NE(datafile::OpenDataFileAt(path, quiet), 0) << rec_.Texts().join(u'|').toStdString();
-  testsupport::ExpectEveryMisfitFittedAndNamed(rec_.Texts());
+  // The file by its name: nothing else on screen names it.
+  testsupport::ExpectEveryMisfitFittedAndNamed(rec_.Texts(), model::LangText(98543).arg(path));
   testsupport::ExpectWriteImageBuilds(rec_);
 }
 

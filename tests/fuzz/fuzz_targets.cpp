@@ -633,7 +633,9 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source,
   const QStringList shown = Notifier().Texts();
   // A seed written from good data holds nothing to bring into range.
   if (seed && std::any_of(shown.begin(), shown.end(), [](const QString& text) {
-        return text.startsWith(model::LangText(98203));
+        const QString named = model::LangText(98543);
+        return text.startsWith(model::LangText(98203)) ||
+               text.startsWith(named.left(named.indexOf(QStringLiteral("%1"))));
       }))
     return "the seed " + seed->name + " opens with corrections: " + Texts();
   if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;

@@ -506,6 +506,38 @@ std::vector<QByteArray> ListFileCells(const QByteArray& line) {
   return cells;
 }
 
+// The empty header cells of a list file under which a data line gives a
+// value, by this check's own splitter: the first line that is not empty is
+// the header. Whether every data line was read too: a file of the DMR ID list
+// may have no header line, and neither rows beyond the list's capacity nor
+// those after a line of 100 cells are read.
+EmptyHeaderCells EmptyHeaderCellsOf(int kind, const QByteArray& bytes) {
+  EmptyHeaderCells empty;
+  const lists::CsvKindRow* row = lists::CsvKinds().Row(kind);
+  const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+  std::vector<int> emptyHeaded;
+  bool header = true;
+  bool fullLine = false;
+  int32_t dataLines = 0;
+  for (const QByteArray& line : ListFileLines(text)) {
+    if (line.isEmpty()) continue;
+    const std::vector<QByteArray> cells = ListFileCells(line);
+    fullLine = fullLine || cells.size() >= 100;
+    if (header) {
+      header = false;
+      for (size_t i = 0; i < cells.size(); ++i)
+        if (Bare(cells[i]).isEmpty()) emptyHeaded.push_back(static_cast<int>(i));
+      continue;
+    }
+    ++dataLines;
+    for (const int i : emptyHeaded)
+      if (static_cast<size_t>(i) < cells.size() && !Bare(cells[static_cast<size_t>(i)]).isEmpty())
+        empty.withValues.insert(i + 1);
+  }
+  empty.whole = row && !row->dmrIdList && !fullLine && dataLines <= row->capacity;
+  return empty;
+}
+
 using listrules::NumberOf;
 
 // The data rows of a CSV file of the kind, read by the list-file rules with
@@ -795,6 +827,13 @@ QString ListRowName(int kind, const KindExport& exported, const std::vector<QByt
         rule && rule->namesRow)
       index = j - 1;
   return index < cells.size() ? lists::CellText(cells[index]).trimmed() : QString();
+}
+
+// A line about a list the run kept, which names the list rather than a file.
+bool IsKeptLine(const lists::ImportChange& change) {
+  return change.kind == lists::ImportChange::KeptChanged ||
+         change.kind == lists::ImportChange::KeptUnused ||
+         change.kind == lists::ImportChange::KeptWordGone;
 }
 
 std::string KeptListLinesFollowTheRule(int imported,
@@ -1189,8 +1228,7 @@ std::string OptionCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& r
                QByteArray(texts.empty() ? QByteArray() : texts.front()).toStdString() + "\"";
       if (Bare(cell.cell) != QByteArrayView(*written)) continue;
       for (const lists::ImportChange& change : changes)
-        if (change.kind != lists::ImportChange::KeptChanged && change.place.row == r &&
-            change.place.column == cell.caption)
+        if (!IsKeptLine(change) && change.place.row == r && change.place.column == cell.caption)
           return "a change line names an option text stored as given: " + where + ": " +
                  lists::ChangeLine(change).toStdString();
     }
@@ -1742,7 +1780,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   }
   std::set<int32_t> leftOutNamed;
   for (const lists::ImportChange& change : changes) {
-    if (change.kind == lists::ImportChange::KeptChanged) continue;
+    if (IsKeptLine(change)) continue;
     const lists::CellPlace& p = change.place;
     const std::string line = lists::ChangeLine(change).toStdString();
     if (p.file != input) return "a change line names another file: " + line;
@@ -1758,6 +1796,9 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                      [&](const auto& cell) { return names(cell.second); }) &&
         std::none_of(unplaced.begin(), unplaced.end(), names))
       return "a change line names no cell of the file: " + line;
+    // A cell read as its column's word names the record it did not take,
+    // whatever the export writes.
+    if (change.kind == lists::ImportChange::WordRead) continue;
     if (change.kind == lists::ImportChange::LeftOut) {
       if (exported.rows.count(p.row))
         return "a change line leaves out a row the export writes: " + line;
@@ -1951,10 +1992,12 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
           linesChecked ? SettingLinesMatchTheWindows(newData, *imported, listLines) : std::string();
       !failure.empty())
     return failure;
-  if (std::string failure = linesChecked
-                                ? HeaderCellLinesFollowTheRule(kind % lists::CsvKinds().Count(),
-                                                               Path(kListCsv), changes)
-                                : std::string();
+  if (std::string failure =
+          linesChecked
+              ? HeaderCellLinesFollowTheRule(
+                    kind % lists::CsvKinds().Count(), Path(kListCsv), changes,
+                    EmptyHeaderCellsOf(kind % lists::CsvKinds().Count(), ReadAll(Path(kListCsv))))
+              : std::string();
       !failure.empty())
     return failure;
   return ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), *imported, changes, listLines,

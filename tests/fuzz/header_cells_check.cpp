@@ -13,17 +13,26 @@
 namespace fuzz {
 
 std::string HeaderCellLinesFollowTheRule(int kind, const QString& path,
-                                         std::vector<lists::ImportChange>& changes) {
+                                         std::vector<lists::ImportChange>& changes,
+                                         const EmptyHeaderCells& empty) {
   std::vector<lists::ImportChange> unread;
   const auto isUnread = [](const lists::ImportChange& c) {
     return c.kind == lists::ImportChange::NotAColumn;
   };
   std::copy_if(changes.begin(), changes.end(), std::back_inserter(unread), isUnread);
   changes.erase(std::remove_if(changes.begin(), changes.end(), isUnread), changes.end());
-  if (unread.empty()) return {};
+  std::set<int> named;
+  const auto emptyNotNamed = [&]() -> std::string {
+    if (!empty.whole) return {};
+    for (const int number : empty.withValues)
+      if (!named.count(number))
+        return "the empty header cell of column " + std::to_string(number) +
+               " has a value under it and is not named";
+    return {};
+  };
+  if (unread.empty()) return emptyNotNamed();
   const lists::CsvKindRow* row = lists::CsvKinds().Row(kind);
   if (!row) return "a header cell is named for a kind without a row";
-  std::set<int> named;
   for (const lists::ImportChange& change : unread) {
     const std::string line = lists::ChangeLine(change).toStdString();
     if (change.place.file != path) return "a header line names another file: " + line;
@@ -34,9 +43,10 @@ std::string HeaderCellLinesFollowTheRule(int kind, const QString& path,
       if (change.place.column == model::LangText(98914).arg(n)) number = n;
     if (number == 0) return "a header line names no column number: " + line;
     if (!named.insert(number).second) return "a header cell is named twice: " + line;
-    if (change.given.isEmpty()) return "a header line names an empty cell: " + line;
+    if (change.given.isEmpty() && !empty.withValues.count(number))
+      return "a header line names an empty cell with no value under it: " + line;
   }
-  return {};
+  return emptyNotNamed();
 }
 
 std::string RefusalNamesTheFirstUnknownCell(int kind, const QString& path,

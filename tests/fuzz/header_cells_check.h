@@ -2,11 +2,13 @@
 
 // The list-import check of the header cells that name no column of their
 // list: each is named once for its file, by its column number,
-// with its text and the list's name.
+// with its text and the list's name; an empty one when a row gives a value
+// under it, and only then.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,21 @@
 
 namespace fuzz {
 
+// The empty header cells of a list file, as this check reads the file: their
+// column numbers (1 up), those under which a data line gives a value, and
+// whether every data line was read, so that each of those must be named.
+struct EmptyHeaderCells {
+  std::set<int> withValues;
+  bool whole = false;
+};
+
 // Checks the lines of `changes` about header cells of the file at `path`
 // (of list kind `kind`) that name no column, and takes them out of
-// `changes`. Empty when they follow the rule; else what is wrong.
+// `changes`: an empty header cell is named exactly when a data line gives a
+// value under it. Empty when they follow the rule; else what is wrong.
 std::string HeaderCellLinesFollowTheRule(int kind, const QString& path,
-                                         std::vector<lists::ImportChange>& changes);
+                                         std::vector<lists::ImportChange>& changes,
+                                         const EmptyHeaderCells& empty);
 
 // The message of a file of list kind `kind` at `path` whose header the
 // reader refused names the first of the header's cells (`header`, in the code

@@ -341,10 +341,19 @@ constexpr RecordPart kParts[] = {
 class Corrected {
  public:
   explicit Corrected(const QStringList& shown) {
+    // The usual heading, or the one that names the file (a file imported
+    // under a name of its own): its words around the file's name.
     const QString heading = model::LangText(98203);
+    const QString named = model::LangText(98543);
+    const QString namedStart = named.left(named.indexOf(QStringLiteral("%1")));
+    const QString namedEnd = named.mid(named.indexOf(QStringLiteral("%1")) + 2);
+    const auto isHeading = [&](const QString& line) {
+      return line == heading || (line.startsWith(namedStart) && line.endsWith(namedEnd) &&
+                                 line.size() > namedStart.size() + namedEnd.size());
+    };
     for (const QString& text : shown) {
       const QStringList lines = text.split(QStringLiteral("\r\n"));
-      if (lines.isEmpty() || lines[0] != heading) continue;
+      if (lines.isEmpty() || !isHeading(lines[0])) continue;
       for (qsizetype i = 1; i < lines.size(); ++i) {
         for (RecordPart part : kParts) {
           const QString name = model::RecordPartName(part) + QStringLiteral(": ");

@@ -80,6 +80,22 @@ TEST_F(ImportOutcomeTest, ReferencesToRecordsNotInUseAreNamedOnTheWayBack) {
   ExpectReferencesToRecordsNotInUseNamed();
 }
 
+TEST_F(ImportOutcomeTest, ColumnWordsReadAsWordsAndNameTheRecordOfTheirName) {
+  ExpectColumnWordsReadAsWords(false);
+}
+
+TEST_F(ImportOutcomeTest, ColumnWordsReadAsWordsInTheNameAndFrequencyMode) {
+  ExpectColumnWordsReadAsWords(true);
+}
+
+TEST_F(ImportOutcomeTest, KeptMembersAndReferencesNotInUseAreNamedByTheirRows) {
+  for (const bool sameName : {false, true}) {
+    SCOPED_TRACE(sameName);
+    ExpectKeptRecordsNotInUseNamed(sameName, 1);  // radio IDs
+    ExpectKeptRecordsNotInUseNamed(sameName, 0);  // channels
+  }
+}
+
 // A group-list file with a column per member: the members found are no
 // change, the one not found is named by its own cell, whatever file was read
 // before it.

@@ -402,7 +402,9 @@ TEST_F(ResolveImportTest, ChannelReferencesAndTheirFallbacks) {
          EXPECT_EQ(Channel(0).GroupID, 0);
          EXPECT_EQ(Channel(0).DTMFCode, 6) << "the first DTMF code in use";
        }},
-      {"the text written for no scan list is no scan list, unless a list bears it",
+      // The export writes the word for no list: read back, it is no list,
+      // also while a list bears it as its name (noted for the closing message).
+      {"the text written for no scan list is no scan list, also while a list bears it",
        [&] {
          liveLists();
          const QByteArray none = platform::ToAnsi(model::LangText(20089));
@@ -410,9 +412,14 @@ TEST_F(ResolveImportTest, ChannelReferencesAndTheirFallbacks) {
          UseScanList(7, model::LangText(20089), {0});
        },
        {0},
-       [] {
-         EXPECT_EQ(Channel(0).ScanList, 7);
+       [this] {
+         EXPECT_EQ(Channel(0).ScanList, 255);
          EXPECT_EQ(Channel(0).GroupID, 0);
+         const lists::MergeNotes::UntoldRecord* record =
+             ImportMergeTest::Run().notes.Untold(0, 1, lists::ChannelColumn::kScanList);
+         ASSERT_NE(record, nullptr);
+         EXPECT_TRUE(record->word);
+         EXPECT_EQ(record->targetRow, 8);
        }},
       {"nothing in use at all: contact 0, radio ID 0, code references 0",
        [&] {

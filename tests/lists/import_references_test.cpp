@@ -109,7 +109,14 @@ TEST_F(ImportReferencesTest, GroupMembersWithoutAnIdAreFoundByName) {
   EXPECT_EQ(Messages(), QStringList{Closing(QStringLiteral("Import Complete!"), paths,
                                             {{kGroupLists, 2, 3, "x", "100"},
                                              {kGroupLists, 3, 3, "4294967296", "100"},
-                                             {kGroupLists, 5, 2, "Talk", {}}})});
+                                             {kGroupLists,
+                                              5,
+                                              2,
+                                              "Talk",
+                                              {},
+                                              false,
+                                              "none of its members is a group call of the "
+                                              "digital contact list"}})});
 }
 
 // A channel file that no longer holds a zone's channels: the zones the run
@@ -179,13 +186,74 @@ TEST_F(ImportReferencesTest, ZoneMembersNotFoundAreNamed) {
   lists::RunListImport(paths);
   EXPECT_EQ(Members(Data().Zones[0]), std::vector<int16_t>({0}));
   EXPECT_EQ(Data().Zones[1].Valid, 0);
-  EXPECT_EQ(Messages(),
-            QStringList{Closing(QStringLiteral("Import Complete!"), paths,
-                                {{kZones, 1, 2, "A|Gone", "A"}, {kZones, 2, 2, "Gone", {}}})});
+  EXPECT_EQ(
+      Messages(),
+      QStringList{Closing(
+          QStringLiteral("Import Complete!"), paths,
+          {{kZones, 1, 2, "A|Gone", "A"},
+           {kZones, 2, 2, "Gone", {}, false, "none of its members is in the channel list"}})});
+}
+
+// A list of a file that is left without a member is freed, and its row says
+// why it was left out: it names no member (named by its name), or none of the
+// members it names is a channel, a channel that a zone holds, a group contact.
+TEST_F(ImportReferencesTest, AListLeftWithoutMembersSaysWhy) {
+  struct Case {
+    const char* what;
+    RunFile file;
+    NamedCell named;
+  };
+  const Case cases[] = {
+      {"a zone of a channel not in the list",
+       {kZones, {0, 1, 2}, {{"1", "ZA", "A"}, {"2", "Z2", "Gone|Lost"}}},
+       {kZones, 2, 2, "Gone|Lost", {}, false, "none of its members is in the channel list"}},
+      {"a zone that names no member",
+       {kZones, {0, 1, 2}, {{"1", "ZA", "A"}, {"2", "Z2", ""}}},
+       {kZones, 2, 1, "Z2", {}, false, "it names no member"}},
+      {"a scan list of a channel not in the list",
+       {kScanLists, {0, 1, 2}, {{"1", "S1", "A"}, {"2", "S2", "Gone"}}},
+       {kScanLists, 2, 2, "Gone", {}, false, "none of its members is in the channel list"}},
+      {"a scan list of a channel no zone holds, and of one not in the list",
+       {kScanLists, {0, 1, 2}, {{"1", "S1", "A"}, {"2", "S2", "Gone|B"}}},
+       {kScanLists,
+        2,
+        2,
+        "Gone|B",
+        {},
+        false,
+        "none of its members is a channel of the channel list that a zone holds"}},
+      {"a group list of a name no group contact has",
+       {kGroupLists, {0, 1, 2}, {{"1", "G1", "Talk"}, {"2", "G2", "Nobody|Private"}}},
+       {kGroupLists,
+        2,
+        2,
+        "Nobody|Private",
+        {},
+        false,
+        "none of its members is a group call of the digital contact list"}},
+      {"a group list that names no member",
+       {kGroupLists, {0, 1, 2}, {{"1", "G1", "Talk"}, {"2", "G2", ""}}},
+       {kGroupLists, 2, 1, "G2", {}, false, "it names no member"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    SettingsNameNoImportedRecord();
+    UseChannel(0, QStringLiteral("A"));
+    UseChannel(1, QStringLiteral("B"));  // in no zone
+    UseZone(0, QStringLiteral("ZA"), {0});
+    UseContact(0, QStringLiteral("Talk"), 100, 1);
+    UseContact(1, QStringLiteral("Private"), 101, 0);
+    ClearMessages();
+    const QStringList paths = WriteFiles({c.file});
+    EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
+    EXPECT_EQ(Messages(),
+              QStringList{Closing(QStringLiteral("Import Complete!"), paths, {c.named})});
+  }
 }
 
 // A zone, scan-list or group-list file without a member column leaves every list out:
-// each row is named by the list's name.
+// each row is named by the list's name, as a list that names no member.
 TEST_F(ImportReferencesTest, ListsOfAFileWithoutMembersAreNamedLeftOut) {
   UseChannel(0, QStringLiteral("A"));
   for (const int kind : {kZones, kScanLists, kGroupLists}) {
@@ -194,8 +262,10 @@ TEST_F(ImportReferencesTest, ListsOfAFileWithoutMembersAreNamedLeftOut) {
     const QStringList paths = WriteFiles({{kind, {0, 1}, {{"1", "L1"}, {"2", "L2"}}}});
     lists::RunListImport(paths);
     EXPECT_EQ(Data().Zones[0].Valid + Data().ScanLists[0].Valid + Data().GroupLists[0].Valid, 0);
+    const char* why = "it names no member";
     EXPECT_EQ(Messages(), QStringList{Closing(QStringLiteral("Import Complete!"), paths,
-                                              {{kind, 1, 1, "L1", {}}, {kind, 2, 1, "L2", {}}})});
+                                              {{kind, 1, 1, "L1", {}, false, why},
+                                               {kind, 2, 1, "L2", {}, false, why}})});
   }
 }
 

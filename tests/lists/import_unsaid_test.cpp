@@ -193,6 +193,10 @@ TEST_F(ImportUnsaidTest, PowerOnChannelsAreNamedAsTheWindowShowsThem) {
 
 TEST_F(ImportUnsaidTest, TheProgramsOwnExportNamesNoSetting) { ExpectOwnExportNamesNoSetting(); }
 
+TEST_F(ImportUnsaidTest, AWindowsOwnWordTakesNoFrequencies) {
+  ExpectWindowWordsTakeNoFrequencies();
+}
+
 // A setting that named no record names none it could lose, whatever the
 // merge puts there: nothing is said.
 TEST_F(ImportUnsaidTest, ASettingThatNamedNothingSaysNothing) {
@@ -260,6 +264,75 @@ TEST_F(ImportUnsaidTest, AColumnOfTheUsersOwnIsNamedOnce) {
       Messages(),
       QStringList{EndedWith(
           {path + QStringLiteral(", column 3, \"Notes\": not a column of Channels, not read")})});
+}
+
+// An empty header cell is not read either: it is named like any header cell
+// that names no column when a row gives a value under it, and not otherwise.
+struct EmptyHeaderCase {
+  const char* what;
+  int kind;
+  std::vector<std::vector<QByteArray>> lines;      // the header line first
+  std::vector<std::pair<int, const char*>> named;  // column number, caption
+};
+
+TEST_F(ImportUnsaidTest, AnEmptyHeaderCellWithAValueUnderItIsNamed) {
+  constexpr int kContacts = 5;
+  const std::vector<QByteArray> contacts = {"No.", "Radio ID",  "Bogus 1",    "Name",
+                                            "",    "Call Type", "Call Alert", "Bogus 2"};
+  const QByteArray no = Header(kZones, 0);
+  const QByteArray zone = Header(kZones, 1);
+  const QByteArray members = Header(kZones, 2);
+  const EmptyHeaderCase cases[] = {
+      {"contacts, a value under the empty cell in every row",
+       kContacts,
+       {contacts,
+        {"1", "100", "b", "Ann", "e", "Group Call", "Off", "b"},
+        {"2", "101", "b", "Bob", "e", "Group Call", "Off", "b"}},
+       {{3, "Bogus 1"}, {5, ""}, {8, "Bogus 2"}}},
+      {"contacts, nothing under the empty cell",
+       kContacts,
+       {contacts,
+        {"1", "100", "b", "Ann", "", "Group Call", "Off", "b"},
+        {"2", "101", "b", "Bob", " ", "Group Call", "Off", "b"}},
+       {{3, "Bogus 1"}, {8, "Bogus 2"}}},
+      {"zones, two empty captions with values under them",
+       kZones,
+       {{no, "", zone, members, ""}, {"1", "x", "Z", "A", "y"}},
+       {{2, ""}, {5, ""}}},
+      {"zones, a value under an empty cell in the last row alone",
+       kZones,
+       {{no, zone, "", members}, {"1", "Z", "", "A"}, {"2", "Y", "x", "A"}},
+       {{3, ""}}},
+      {"zones, an empty caption with nothing under it",
+       kZones,
+       {{no, zone, "", members}, {"1", "Z", "", "A"}},
+       {}},
+  };
+  for (const EmptyHeaderCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    PointSettingsAway();
+    // The zones' member; no contact file names a channel's contact.
+    if (c.kind == kZones) UseChannel(0, QStringLiteral("A"));
+    QByteArray bytes;
+    for (const std::vector<QByteArray>& line : c.lines) {
+      QByteArrayList cells;
+      for (const QByteArray& cell : line) cells << '"' + cell + '"';
+      bytes += cells.join(',') + "\r\n";
+    }
+    const QString path = Write(QStringLiteral("list.CSV"), bytes);
+    ClearMessages();
+    EXPECT_EQ(lists::RunListImport(Paths({{c.kind, path}})).end, ListRunEnd::Completed);
+    const QString list =
+        c.kind == kZones ? QStringLiteral("Zones") : QStringLiteral("Digital Contacts");
+    QStringList lines;
+    for (const auto& [number, caption] : c.named)
+      lines << QStringLiteral("%1, column %2, \"%3\": not a column of %4, not read")
+                   .arg(path)
+                   .arg(number)
+                   .arg(QString::fromUtf8(caption), list);
+    EXPECT_EQ(Messages(), QStringList{EndedWith(lines)});
+  }
 }
 
 // A contact's optional cell is read whether its column is shown or not, and
@@ -416,11 +489,17 @@ TEST_F(ImportUnsaidTest, TheEarlierFileOfAKindListedTwiceIsNamed) {
   const QString set = Write(QStringLiteral("set.LST"), "2\r\n0,\"a.csv\"\r\n0,\"b.csv\"\r\n");
   const lists::ListRunResult result = lists::RunListSetImport(set);
   EXPECT_EQ(result.end, ListRunEnd::Completed);
-  // The later file wins; the earlier one's row 1 is stored otherwise (its
-  // transmit frequency goes with its receive one) and its row 3 is gone.
-  EXPECT_EQ(Messages(),
-            QStringList{EndedWith({StoredLine(a, 1, "Receive Frequency", "430", "440.00000"),
-                                   LeftOut(a, 3, "Channel Name", "C")})});
+  // The later file wins; the earlier one's row 1 now holds what the later
+  // file gave (its transmit frequency goes with its receive one) and its row
+  // 3 is gone: each line says that the later file replaced the earlier one.
+  const QString why =
+      QStringLiteral("the later file %1 of the same list replaced this file").arg(b);
+  EXPECT_EQ(
+      Messages(),
+      QStringList{EndedWith(
+          {QStringLiteral("%1, row 1, Receive Frequency: \"430\" was replaced by \"440.00000\": %2")
+               .arg(a, why),
+           LeftOut(a, 3, "Channel Name", "C") + QStringLiteral(": ") + why})});
   EXPECT_EQ(LiveName(kChannels, 2), QString());
 }
 

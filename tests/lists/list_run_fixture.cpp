@@ -1,14 +1,18 @@
 #include "list_run_fixture.h"
 
 #include <QDir>
+#include <functional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "lists/csv/csv_cells.h"
 #include "lists/files/csv_writer.h"
 #include "lists/import/import_conflicts.h"
 #include "lists/import/import_message.h"
-#include "lists/merge/channel_finders.h"
 #include "lists/kinds/csv_channel_cells.h"
+#include "lists/merge/channel_finders.h"
+#include "lists/merge/import_merge.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/band.h"
@@ -100,9 +104,11 @@ QString ListRunTest::Closing(const QString& ending, const QStringList& paths,
       lines << lists::ChangeLine(change);
       continue;
     }
-    lines << (n.stored.isNull()
-                  ? LeftOutIn(paths[n.kind], n.kind, n.row, n.column, n.given)
-                  : ChangeIn(paths[n.kind], n.kind, n.row, n.column, n.given, n.stored));
+    QString line = n.stored.isNull()
+                       ? LeftOutIn(paths[n.kind], n.kind, n.row, n.column, n.given)
+                       : ChangeIn(paths[n.kind], n.kind, n.row, n.column, n.given, n.stored);
+    if (n.why) line += QStringLiteral(": ") + QString::fromUtf8(n.why);
+    lines << line;
   }
   // A run that changed nothing ends with its ending alone.
   if (lines.isEmpty()) return ending;
@@ -599,6 +605,284 @@ void ListRunTest::ExpectGroupListsWithoutIdsKept() {
   EXPECT_EQ(members(Data().GroupLists[0]), std::vector<int32_t>({0, 1}));
   EXPECT_EQ(Data().GroupLists[1].Valid, 1);
   EXPECT_EQ(members(Data().GroupLists[1]), std::vector<int32_t>({2}));
+}
+
+namespace {
+
+// A closing message's line of a cell read as its column's word while the
+// record of that name was not taken: the file, row and column, the word, and
+// the record's list and row.
+QString WordLine(const QString& file, int32_t row, const QString& column, const char* word,
+                 const char* list, int32_t recordRow, bool fixedChoice) {
+  const QString how = fixedChoice ? QStringLiteral("this column's own choice")
+                                  : QStringLiteral("no record, this column's word for none");
+  return QStringLiteral(
+             "%1, row %2, %3: \"%4\" was read as %5; the record named \"%4\" (%6, row "
+             "%7) was not taken")
+      .arg(file)
+      .arg(row)
+      .arg(column, QString::fromUtf8(word), how, QString::fromUtf8(list))
+      .arg(recordRow);
+}
+
+}  // namespace
+
+void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
+  constexpr int kChannels = 0, kZones = 2, kScanLists = 3, kGroupLists = 8, kOneKeys = 14;
+  constexpr int16_t kPriority1 = 5, kPriority2 = 6, kScanList = 20, kGroupList = 21, kTarget = 4;
+  // Edition A's channels name one scan list in a column of its own.
+  const bool scanListColumn = lists::MergeParams().channelScanList;
+  struct Word {
+    int32_t row;
+    int16_t column;
+    const char* word;
+    const char* list;  // the record's list and row
+    int32_t recordRow;
+    bool fixedChoice = false;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> setUp;
+    int kind;                    // the list exported and imported back
+    std::vector<RunFile> files;  // else these files
+    std::vector<Word> words;
+    QStringList lines;  // the other lines
+    std::function<bool(const model::DataSet&)> stored;
+  };
+  // Channel 1 "A" and channel 2 of the name given, both in zone "Z", and
+  // scan list "S" of both.
+  const auto channels = [](const char* second) {
+    UseChannel(0, QStringLiteral("A"), 430.0);
+    UseChannel(1, QString::fromUtf8(second), 431.0);
+    UseZone(0, QStringLiteral("Z"), {0, 1});
+    model::ScanData& scan = UseScanList(0, QStringLiteral("S"), {0, 1});
+    model::ResetScanSettings(scan.ScanSet);
+    scan.Zone_Index[0] = scan.Zone_Index[1] = 0;
+    return &scan;
+  };
+  const auto priorities = [](const model::DataSet& d) {
+    const model::ScanSetData& set = d.ScanLists[0].ScanSet;
+    return std::pair(set.Scn_PriorityCH1, set.Scn_PriorityCH2);
+  };
+  using Pair = std::pair<int16_t, int16_t>;
+  std::vector<Case> cases = {
+      {"a priority channel named \"None\"",
+       [&] { channels("None")->ScanSet.Scn_PriorityCH1 = 1 + 2; },
+       kScanLists,
+       {},
+       {{1, kPriority1, "None", "Channels", 2}, {1, kPriority2, "None", "Channels", 2}},
+       {},
+       [&](const model::DataSet& d) {
+         return priorities(d) == Pair(0, 0) && d.ScanLists[0].CHs == 2;
+       }},
+      {"a priority channel named \"Current channel\"",
+       [&] { channels("Current channel")->ScanSet.Scn_PriorityCH2 = 1 + 2; },
+       kScanLists,
+       {},
+       {{1, kPriority2, "Current channel", "Channels", 2, true}},
+       {},
+       [&](const model::DataSet& d) { return priorities(d) == Pair(0, 1); }},
+      {"a priority channel named \"None\" whose channels are imported back",
+       [&] { channels("None")->ScanSet.Scn_PriorityCH1 = 1 + 2; },
+       kChannels,
+       {},
+       {},
+       {},
+       [&](const model::DataSet& d) { return priorities(d) == Pair(3, 0); }},
+      {"a receive group list named \"None\" that one channel names and another does not",
+       [] {
+         UseContact(0, QStringLiteral("C"), 1, 1);
+         UseGroupList(0, QStringLiteral("None"), {0});
+         UseChannel(0, QStringLiteral("A")).GroupID = 1;
+         UseChannel(1, QStringLiteral("B"), 431.0).GroupID = 0;
+       },
+       kChannels,
+       {},
+       {{1, kGroupList, "None", "Receive group lists", 1},
+        {2, kGroupList, "None", "Receive group lists", 1}},
+       {},
+       [](const model::DataSet& d) {
+         return d.Channels[0].GroupID == 0 && d.Channels[1].GroupID == 0;
+       }},
+      {"a contact named \"Off\" that one key calls and another key that calls none",
+       [] {
+         UseContact(0, QStringLiteral("Off"), 5, 1);
+         auto& keys = Data().Header.OneKey.OneKeys;
+         keys[0].CallAttr = keys[1].CallAttr = 2;
+         keys[0].CallList = 1;
+         keys[1].CallList = 0;
+       },
+       kOneKeys,
+       {},
+       {{1, kTarget, "Off", "Digital contacts", 1}, {2, kTarget, "Off", "Digital contacts", 1}},
+       {},
+       [](const model::DataSet& d) {
+         const auto& keys = d.Header.OneKey.OneKeys;
+         return keys[0].CallList == 0 && keys[1].CallList == 0;
+       }},
+      {"a channel named \"None\" as a zone's member and channel A",
+       [&] {
+         channels("None");
+         Data().Zones[0].CurWorkCH = 1;
+       },
+       kZones,
+       {},
+       {},
+       {},
+       [](const model::DataSet& d) {
+         return Members(d.Zones[0]) == std::vector<int16_t>({0, 1}) && d.Zones[0].CurWorkCH == 1;
+       }},
+      {"contacts named \"None\" and \"Off\" as a group list's members",
+       [] {
+         UseContact(0, QStringLiteral("None"), 1, 1);
+         UseContact(1, QStringLiteral("Off"), 2, 1);
+         UseGroupList(0, QStringLiteral("G"), {0, 1});
+       },
+       kGroupLists,
+       {},
+       {},
+       {},
+       [](const model::DataSet& d) {
+         return GroupMembers(d.GroupLists[0]) == std::vector<int32_t>({0, 1});
+       }},
+  };
+  if (scanListColumn) {
+    // The scan lists' file read as a whole by its name and members, with
+    // their frequencies for the name-and-frequency mode.
+    const std::vector<int16_t> scanColumns = {0, 1, 2, 12, 13};
+    cases.push_back(
+        {"a scan list named \"None\" that one channel names and another does not",
+         [] {
+           UseChannel(0, QStringLiteral("A")).ScanList = 0;
+           UseChannel(1, QStringLiteral("B"), 431.0).ScanList = 255;
+           UseZone(0, QStringLiteral("Z"), {0});
+           UseScanList(0, QStringLiteral("None"), {0}).Zone_Index[0] = 0;
+         },
+         kChannels,
+         {},
+         {{1, kScanList, "None", "Scan lists", 1}, {2, kScanList, "None", "Scan lists", 1}},
+         {},
+         [](const model::DataSet& d) {
+           return d.Channels[0].ScanList == 255 && d.Channels[1].ScanList == 255;
+         }});
+    cases.push_back(
+        {"a scan list named \"None\" that a file adds is not taken by a kept channel of none",
+         [] {
+           UseChannel(0, QStringLiteral("A")).ScanList = 255;
+           UseZone(0, QStringLiteral("Z"), {0});
+         },
+         -1,
+         {{kScanLists, scanColumns, {{"1", "None", "A", "430", "430"}}}},
+         {},
+         {},
+         [](const model::DataSet& d) {
+           return d.Channels[0].ScanList == 255 && d.ScanLists[0].Valid == 1;
+         }});
+    cases.push_back(
+        {"a kept channel's scan list named \"None\" that a file drops",
+         [] {
+           UseChannel(0, QStringLiteral("A")).ScanList = 0;
+           UseZone(0, QStringLiteral("Z"), {0});
+           UseScanList(0, QStringLiteral("None"), {0}).Zone_Index[0] = 0;
+         },
+         -1,
+         {{kScanLists, scanColumns, {{"1", "Other", "A", "430", "430"}}}},
+         {},
+         {QStringLiteral("Channels, row 1, Scan List: the record named \"None\" is no longer "
+                         "there; \"None\" now names no record")},
+         [](const model::DataSet& d) { return d.Channels[0].ScanList == 255; }});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    SetSameName(sameName);
+    SettingsNameNoImportedRecord();
+    c.setUp();
+    QStringList paths;
+    if (c.kind >= 0)
+      paths = Paths({{c.kind, Write(QStringLiteral("kind%1.csv").arg(c.kind), Export(c.kind))}});
+    else
+      paths = WriteFiles(c.files);
+    ClearMessages();
+    EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
+    QStringList lines;
+    for (const Word& w : c.words) {
+      const lists::CsvKindRow& row = *lists::CsvKinds().Row(c.kind);
+      lines << WordLine(paths[c.kind], w.row, lists::WriterColumnCaption(row, c.kind, w.column),
+                        w.word, w.list, w.recordRow, w.fixedChoice);
+    }
+    lines << c.lines;
+    EXPECT_EQ(Messages(), QStringList{lines.isEmpty() ? QStringLiteral("Import Complete!")
+                                                      : QStringLiteral("Import Complete!\r\n\r\n") +
+                                                            Changes(lines)});
+    EXPECT_TRUE(c.stored(Data()));
+  }
+}
+
+void ListRunTest::ExpectKeptRecordsNotInUseNamed(bool sameName, int kind) {
+  ResetWorking();
+  SetSameName(sameName);
+  SettingsNameNoImportedRecord();
+  UseRadioId(0, QStringLiteral("R1"));
+  UseChannel(0, QStringLiteral("Chan 1 UHF"), 430.0);
+  UseChannel(1, QStringLiteral("Sixteen chars 16"), 431.0);
+  UseChannel(2, QStringLiteral("Gone"), 432.0).Valid = 0;
+  UseZone(0, QStringLiteral("Z"), {0, 1, 2});
+  model::ScanData& scan = UseScanList(0, QStringLiteral("S"), {0, 1, 2});
+  model::ResetScanSettings(scan.ScanSet);
+  scan.Zone_Index[0] = scan.Zone_Index[1] = scan.Zone_Index[2] = 0;
+  scan.ScanSet.Scn_PriorityCH1 = 2 + 2;
+  UseContact(0, QStringLiteral("C"), 1, 1);
+  UseContact(1, QStringLiteral("Gone"), 2, 1).Valid = 0;
+  UseGroupList(0, QStringLiteral("G"), {0, 1});
+  const QString path = Write(QStringLiteral("own.csv"), Export(kind));
+  ClearMessages();
+  EXPECT_EQ(lists::RunListImport(Paths({{kind, path}})).end, lists::ListRunEnd::Completed);
+  const auto member = [](const char* list, const char* name, int32_t row, const char* of) {
+    return QStringLiteral("%1 \"%2\": its member at row %3 of %4 was not in use and was left out")
+        .arg(QString::fromUtf8(list), QString::fromUtf8(name))
+        .arg(row)
+        .arg(QString::fromUtf8(of));
+  };
+  EXPECT_EQ(Messages(),
+            QStringList{QStringLiteral("Import Complete!\r\n\r\n") +
+                        Changes({member("Zones", "Z", 3, "Channels"),
+                                 member("Scan Lists", "S", 3, "Channels"),
+                                 member("RX Group Lists", "G", 2, "Digital contacts"),
+                                 QStringLiteral("Scan Lists, row 1, Priority Channel 1: the record "
+                                                "at row 3 of Channels, which is not in use, is "
+                                                "now \"None\"")})});
+  const model::DataSet& d = Data();
+  EXPECT_EQ(Members(d.Zones[0]), std::vector<int16_t>({0, 1}));
+  EXPECT_EQ(Members(d.ScanLists[0]), std::vector<int16_t>({0, 1}));
+  EXPECT_EQ(d.ScanLists[0].ScanSet.Scn_PriorityCH1, 0);
+  EXPECT_EQ(GroupMembers(d.GroupLists[0]), std::vector<int32_t>({0}));
+}
+
+void ListRunTest::ExpectWindowWordsTakeNoFrequencies() {
+  constexpr int kChannels = 0;
+  ResetWorking();
+  SetSameName(true);
+  SettingsNameNoImportedRecord();
+  // Two analogue channels; the report channels list the digital ones.
+  UseChannel(0, QStringLiteral("B"), 440.0);
+  UseChannel(1, QStringLiteral("A"), 446.00625);
+  Data().APRS.DigiUpChan2 = 1 + 1;
+  const QStringList paths = WriteFiles(
+      {{kChannels, {0, 1, 2, 3}, {{"1", "B", "440", "440"}, {"2", "A", "440.5", "443.5"}}}});
+  ClearMessages();
+  EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
+  // VendraE's window shows "Current channel" before and after: no line.
+  // Brenlow's lists the analogue channels as well and names the change, by
+  // the channel's name alone.
+  ASSERT_EQ(Messages().size(), 1);
+  EXPECT_TRUE(Messages()[0] == QStringLiteral("Import Complete!") ||
+              Messages()[0].endsWith(
+                  QStringLiteral("\r\nAPRS, Report Channel 3: \"Current channel\" is now \"B\"")))
+      << Messages()[0].toStdString();
+  EXPECT_FALSE(Messages()[0].contains(QStringLiteral("Current channel (")));
+  // The report channel found no channel of its name and frequencies: the first one.
+  EXPECT_EQ(Data().APRS.DigiUpChan2, 0 + 1);
 }
 
 }  // namespace liststest

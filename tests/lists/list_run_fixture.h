@@ -67,7 +67,8 @@ QString FailedImport(const QStringList& files);
 
 // A cell of a run's file of its kind as the run's closing message names it:
 // the value given and the value stored, or (`stored` empty) its row left out.
-// With `kept`, a cell of a list the run kept: its value before and now.
+// With `kept`, a cell of a list the run kept: its value before and now. A
+// row left out with `why`: the reason its line gives, in English.
 struct NamedCell {
   int kind;
   int32_t row;
@@ -75,6 +76,7 @@ struct NamedCell {
   QByteArray given;
   QString stored;  // a null text: the row was left out
   bool kept = false;
+  const char* why = nullptr;
 };
 
 // A run of hand-made files with values their fields or the radio cannot
@@ -209,6 +211,28 @@ class ListRunTest : public ChannelListFileTest {
   // The program's own export of channels and zones imported back names no
   // setting, with each power-on channel on a middle channel of its zone.
   void ExpectOwnExportNamesNoSetting();
+  // Records that bear a column's own word as their name (a channel "None"
+  // or "Current channel" as a priority channel, a scan list or receive group
+  // list "None" that channels name, a contact "Off" that a key calls, a
+  // channel and contacts "None" as members), each list exported by the
+  // program and imported back in the name mode `sameName`: a cell that is
+  // its column's word reads as that word, and is named with the record of
+  // that name it did not take; nothing else is named. Lists the run keeps
+  // keep their records, a record named so among them included, and one that
+  // is gone is named.
+  void ExpectColumnWordsReadAsWords(bool sameName);
+  // Lists whose members and references name records not in use (a channel
+  // of a zone and of a scan list, the scan list's priority channel, a group
+  // list's contact), kept by an import of the program's own file of `kind`
+  // (radio IDs, or channels): each member left out and the priority channel
+  // are named by their record's row, which the export's empty cell does not
+  // tell.
+  void ExpectKeptRecordsNotInUseNamed(bool sameName, int kind);
+  // In the name-and-frequency mode an APRS report channel on an analogue
+  // channel, which its window shows as "Current channel", stays so through
+  // a channel file that moves it to another analogue channel: the window's
+  // word takes no frequencies, and no line is given.
+  void ExpectWindowWordsTakeNoFrequencies();
 
   ProgressLog progress_;
   GridLog grids_;

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QApplicationStateChangeEvent>
 #include <QDialog>
 #include <QMessageBox>
 #include <QTest>
@@ -110,6 +111,40 @@ TEST(WindowActivation, TheWindowUnderABoxOrDialogHasTheKeyboardAgain) {
     }
     EXPECT_EQ(ActiveAfterEvents(&main), &main) << NameOf(QApplication::activeWindow());
   }
+}
+
+// While another application has the keyboard, a window the program hides by
+// itself (a progress window at the end of a read, a box closed from the window
+// manager's button) makes no window of the program active; once the program
+// is the active application again, a closing box hands the keyboard on as
+// before.
+TEST(WindowActivation, AWindowHiddenWhileAnotherApplicationIsActiveTakesNoKeyboard) {
+  const ScopedKeeper keeper;
+  const auto applicationState = [](Qt::ApplicationState state) {
+    QApplicationStateChangeEvent change(state);
+    QCoreApplication::sendEvent(qApp, &change);
+  };
+  QWidget main;
+  ShowActive(main, "main window");
+  QWidget progress(&main, Qt::Dialog);
+  progress.setObjectName(QStringLiteral("progress window"));
+  progress.show();
+  progress.activateWindow();
+  ASSERT_EQ(ActiveAfterEvents(&progress), &progress);
+  // The user switches to another application.
+  applicationState(Qt::ApplicationInactive);
+  QApplication::setActiveWindow(nullptr);
+  progress.hide();
+  // The keeper would act once the events of the close have run.
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), nullptr) << NameOf(QApplication::activeWindow());
+  // Back in the program: a window that closes hands the keyboard on.
+  applicationState(Qt::ApplicationActive);
+  progress.show();
+  QApplication::setActiveWindow(&progress);
+  progress.hide();
+  EXPECT_EQ(ActiveAfterEvents(&main), &main) << NameOf(QApplication::activeWindow());
 }
 
 }  // namespace windowactivationtest

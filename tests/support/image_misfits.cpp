@@ -180,10 +180,11 @@ void FillImageMisfitDataSet(model::DataSet& set, uint32_t seed, int dmrIdRows) {
   for (const ImageMisfitCase& c : kCases) c.put(set);
 }
 
-void ExpectEveryMisfitFittedAndNamed(const QStringList& boxes) {
+void ExpectEveryMisfitFittedAndNamed(const QStringList& boxes, const QString& heading) {
   ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
   const QString& note = boxes[0];
-  EXPECT_TRUE(note.startsWith(model::LangText(98203))) << note.toStdString();
+  EXPECT_TRUE(note.startsWith(heading.isEmpty() ? model::LangText(98203) : heading))
+      << note.toStdString();
   for (const ImageMisfitCase& c : kCases) {
     SCOPED_TRACE(c.what);
     // The field by its caption, never by the record's member.

@@ -34,9 +34,10 @@ std::span<const ImageMisfitCase> ImageMisfitCases();
 void FillImageMisfitDataSet(model::DataSet& set, uint32_t seed, int dmrIdRows);
 
 // The boxes of an open of a file holding FillImageMisfitDataSet's data: one
-// note of what was corrected, naming every case's part and the caption of
-// its field, and the working data hold every case's value brought into range.
-void ExpectEveryMisfitFittedAndNamed(const QStringList& boxes);
+// note of what was corrected under `heading` (empty: the usual one, which
+// speaks of "this file"), naming every case's part and the caption of its
+// field, and the working data hold every case's value brought into range.
+void ExpectEveryMisfitFittedAndNamed(const QStringList& boxes, const QString& heading = {});
 
 // Both parts of a transfer chosen for the life of a scope; the choice and the
 // text of a failed build as they were afterwards.

@@ -13,6 +13,7 @@
 #include "lists/csv/list_parts.h"
 #include "lists/files/csv_writer.h"
 #include "lists/kinds/csv_fields.h"
+#include "model/lang_text.h"
 #include "model/list_options.h"
 
 namespace lists {
@@ -71,16 +72,26 @@ struct FileColumn {
 
 class FileComparison {
  public:
-  // `namesFits`: the file whose rows the list holds, which names the values
-  // fitted to the radio (an earlier file of the kind does not).
+  // `laterFile`: the later file of the kind that replaced this one, whose
+  // rows the list holds; empty for the file whose rows the list holds, which
+  // names the values fitted to the radio (an earlier file does not).
   FileComparison(const GivenFile& file, const CsvKindRow& row, const MergeNotes& notes,
-                 bool namesFits, ImportChanges& out)
-      : file_(file), row_(row), kind_(file.kind), notes_(notes), namesFits_(namesFits), out_(out) {}
+                 QString laterFile, ImportChanges& out)
+      : file_(file),
+        row_(row),
+        kind_(file.kind),
+        notes_(notes),
+        laterFile_(std::move(laterFile)),
+        namesFits_(laterFile_.isEmpty()),
+        out_(out) {}
 
   void Run();
 
  private:
   void Prepare();
+  // The empty header cells under which a line of the file gives a value join
+  // the header cells not read, in file order.
+  void EmptyHeadedColumnsWithValues();
   // Whether the line's cells after the row number are the export's of row
   // `row` as they stand.
   bool LineIsExport(QByteArrayView line, int32_t row) const;
@@ -106,11 +117,14 @@ class FileComparison {
   const CsvKindRow& row_;
   const int kind_;
   const MergeNotes& notes_;
+  const QString laterFile_;
   const bool namesFits_;
   ImportChanges& out_;
   std::vector<FileColumn> columns_;
-  // The header cells that name no column of the list, by position.
+  // The header cells that name no column of the list, by position; the empty
+  // ones apart, which are named only when a row gives a value under them.
   std::vector<int16_t> unread_;
+  std::vector<int16_t> emptyHeaded_;
   // The export columns a file gives part by part, with their cells after the row number.
   std::vector<std::pair<int16_t, int>> partTargets_;
   bool exportLayout_ = false;  // the file's columns are the export's, in its order
@@ -168,10 +182,14 @@ void FileComparison::Prepare() {
       role = PartBeyondTable(file_.headerCells[p]);
     if (id >= 1) role = FindColumn(roles, id);
     // A header cell that names no column is not read: named once per file.
+    // An empty one only when a row gives a value under it.
     if (id < 0 && !role && p < file_.headerCells.size() &&
-        !TrimCell(file_.headerCells[p]).isEmpty() &&
-        (!headerId || headerId(kind_, file_.headerCells[p]) < 0))
-      unread_.push_back(position);
+        (!headerId || headerId(kind_, file_.headerCells[p]) < 0)) {
+      if (TrimCell(file_.headerCells[p]).isEmpty())
+        emptyHeaded_.push_back(position);
+      else
+        unread_.push_back(position);
+    }
     if (id < 1 && !role) continue;
     FileColumn column{position, id, -1, role, CaptionAt(position, id)};
     const int16_t exported = column.role && column.role->partOf > 0 ? -1 : id;
@@ -221,18 +239,41 @@ bool FileComparison::LineIsExport(QByteArrayView line, int32_t row) const {
 void FileComparison::Changed(const GivenLine& line, const FileColumn& column, QByteArrayView given,
                              QByteArrayView written) {
   if (!out_.Showing()) return out_.CountMore();
-  out_.Add({{file_.path, line.row, column.caption},
-            CellText(given),
-            CellText(written),
-            ImportChange::Changed});
+  ImportChange change{{file_.path, line.row, column.caption},
+                      CellText(given),
+                      CellText(written),
+                      ImportChange::Changed};
+  if (!laterFile_.isEmpty()) {
+    change.why = ImportChange::LaterFile;
+    change.laterFile = laterFile_;
+  }
+  out_.Add(std::move(change));
 }
 
 void FileComparison::LeftOut(const GivenLine& line) {
   if (!out_.Showing()) return out_.CountMore();
-  // Named by the cell the reading found leaves it out; else by an empty key;
-  // else by the list of members none of which is left; else by its key or
-  // its first value.
-  int16_t position = line.leftOutAt;
+  // Why, where the run knows it: a later file replaced this one, or the merge
+  // freed the row's list because it was left without a member.
+  ImportChange::Why why = ImportChange::Unsaid;
+  if (!laterFile_.isEmpty()) {
+    why = ImportChange::LaterFile;
+  } else if (const MergeNotes::NoMember* freed =
+                 line.leftOutAt < 0 ? notes_.Freed(kind_, line.row) : nullptr) {
+    switch (*freed) {
+      case MergeNotes::NoMember::NoneNamed:
+        why = ImportChange::NoMemberNamed;
+        break;
+      case MergeNotes::NoMember::NoChannel:
+        why = ImportChange::NoChannel;
+        break;
+      case MergeNotes::NoMember::NoChannelInZone:
+        why = ImportChange::NoChannelInZone;
+        break;
+      case MergeNotes::NoMember::NoGroupContact:
+        why = ImportChange::NoGroupContact;
+        break;
+    }
+  }
   const auto find = [&](auto test) {
     for (const FileColumn& c : columns_)
       if (test(c)) return c.position;
@@ -241,25 +282,76 @@ void FileComparison::LeftOut(const GivenLine& line) {
   const int16_t key = row_.keyColumn > 0
                           ? find([&](const FileColumn& c) { return c.id == row_.keyColumn; })
                           : int16_t{-1};
+  // A list that its members alone put in use (no key column), and the row
+  // names none, in its member column or in the columns of one member each.
+  if (why == ImportChange::Unsaid && line.leftOutAt < 0 && row_.keyColumn <= 0) {
+    const auto members = std::find_if(row_.ops.columns.begin(), row_.ops.columns.end(),
+                                      [](const CsvColumn& c) { return c.parts && c.reference; });
+    const auto named = [&](const FileColumn& c) {
+      return (c.id == members->id || (c.role && c.role->partOf == members->id)) &&
+             !TrimCell(Given(c.position)).isEmpty();
+    };
+    if (members != row_.ops.columns.end() && std::none_of(columns_.begin(), columns_.end(), named))
+      why = ImportChange::NoMemberNamed;
+  }
+  // Named by the cell the reading found leaves it out; else, for a list that
+  // names no member, by its first value; else by an empty key; else by the
+  // list of members none of which is left; else by its key or its first
+  // value.
+  const auto firstValue = [&] {
+    return find([&](const FileColumn& c) { return !TrimCell(Given(c.position)).isEmpty(); });
+  };
+  int16_t position = line.leftOutAt;
+  if (position < 0 && why == ImportChange::NoMemberNamed) position = firstValue();
   if (position < 0 && key >= 0 && TrimCell(Given(key)).isEmpty()) position = key;
   if (position < 0)
     position =
         find([](const FileColumn& c) { return c.role && c.role->parts && c.role->reference; });
   if (position < 0) position = key;
-  if (position < 0)
-    position = find([&](const FileColumn& c) { return !TrimCell(Given(c.position)).isEmpty(); });
+  if (position < 0) position = firstValue();
   int16_t id = -1;
   for (const CsvColumnEntry& entry : file_.columnMap)
     if (entry.position == position) id = entry.columnId;
   QString caption = CaptionAt(position, id);
   for (const FileColumn& c : columns_)
     if (c.position == position) caption = c.caption;
-  out_.Add({{file_.path, line.row, caption}, CellText(Given(position)), {}, ImportChange::LeftOut});
+  ImportChange change{
+      {file_.path, line.row, caption}, CellText(Given(position)), {}, ImportChange::LeftOut};
+  change.why = why;
+  if (why == ImportChange::LaterFile) change.laterFile = laterFile_;
+  out_.Add(std::move(change));
 }
 
 void FileComparison::CompareCells(const GivenLine& line) {
+  // A reference read as its column's own word while a record bears the word
+  // as its name: one line names the cell, the record it did not take and how
+  // it was read; the cells beside it that tell a record (its frequencies)
+  // go with that line.
+  std::vector<int16_t> told;
+  for (const FileColumn& c : columns_) {
+    const MergeNotes::UntoldRecord* record = c.written >= 0 && c.role && c.role->reference
+                                                 ? notes_.Untold(kind_, line.row, c.id)
+                                                 : nullptr;
+    if (!record || !record->word) continue;
+    told.push_back(c.id);
+    told.insert(told.end(), c.role->companions.begin(), c.role->companions.end());
+    if (!out_.Showing()) {
+      out_.CountMore();
+      continue;
+    }
+    const QByteArrayView given = Given(c.position);
+    ImportChange change{{file_.path, line.row, c.caption},
+                        CellText(given),
+                        CellText(Written(c.written)),
+                        ImportChange::WordRead};
+    change.recordList = model::LangText(record->targetPart);
+    change.recordRow = record->targetRow;
+    change.fixedChoice = record->fixedChoice;
+    out_.Add(std::move(change));
+  }
   for (const FileColumn& c : columns_) {
     if (c.written < 0) continue;
+    if (c.id > 0 && std::find(told.begin(), told.end(), c.id) != told.end()) continue;
     const QByteArrayView given = Given(c.position);
     const QByteArrayView written = Written(c.written);
     if (given == written) continue;
@@ -322,6 +414,20 @@ void FileComparison::HiddenFits(int32_t row) {
   }
 }
 
+void FileComparison::EmptyHeadedColumnsWithValues() {
+  std::vector<int16_t> left = emptyHeaded_;
+  for (const GivenLine& line : file_.lines) {
+    if (left.empty()) break;
+    SplitCsvCells(file_.Line(line), given_);
+    std::erase_if(left, [&](int16_t position) {
+      if (TrimCell(Given(position)).isEmpty()) return false;
+      unread_.push_back(position);
+      return true;
+    });
+  }
+  std::sort(unread_.begin(), unread_.end());
+}
+
 void FileComparison::Run() {
   if (!row_.ops.CsvRowLine) return;
   // The reader reads an optional column whether it is shown or not: the
@@ -330,6 +436,7 @@ void FileComparison::Run() {
   const EveryColumnShown everyColumn;
   if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(kind_);
   Prepare();
+  EmptyHeadedColumnsWithValues();
   for (const int16_t position : unread_) {
     if (!out_.Showing()) {
       out_.CountMore();
@@ -355,7 +462,9 @@ void FileComparison::Run() {
     const int32_t r = line->row;
     if (r == leftOut) continue;
     const QByteArrayView text = file_.Line(*line);
-    if (LineIsExport(text, r)) {
+    // A line the export writes as it stands names nothing, unless a cell of
+    // it read as its column's word while a record bears that name.
+    if (LineIsExport(text, r) && !notes_.AnyUntold(kind_, r)) {
       HiddenFits(r);
       continue;
     }
@@ -431,6 +540,20 @@ void KeptListComparison::Line(int32_t number, int index, QByteArrayView before,
                       CellText(now),
                       ImportChange::KeptChanged};
   change.rowByKey = row_.rowNumbering == RowNumbering::KeyName;
+  // A cell whose text does not tell the record it named: a record not in
+  // use (an empty cell) by its row, a record named by the column's word that
+  // is gone by its name.
+  if (const MergeNotes::UntoldRecord* record =
+          notes_.Untold(list_.kind, number, columns_[static_cast<size_t>(index) + 1].id);
+      record && !record->word) {
+    if (record->gone) {
+      change.kind = ImportChange::KeptWordGone;
+    } else if (TrimCell(before).isEmpty()) {
+      change.kind = ImportChange::KeptUnused;
+      change.recordList = model::LangText(record->targetPart);
+      change.recordRow = record->targetRow;
+    }
+  }
   out_.Add(std::move(change));
 }
 
@@ -464,9 +587,21 @@ void KeptListComparison::Members(int32_t number, const CsvColumn& role, int inde
     if (TrimCell(cell).isEmpty()) return 0;
     return cell.count(kListPartSeparator) + 1 - static_cast<qsizetype>(named);
   };
-  if (unnamed(CellAt(before_, index), was.size()) != unnamed(CellAt(now_, index), is.size()))
-    other = true;
   const QString list = ListName(now_);
+  // Members whose records were not in use, left out by the merge: each by
+  // its record's row, which its empty part does not tell.
+  const qsizetype unnamedLost =
+      unnamed(CellAt(before_, index), was.size()) - unnamed(CellAt(now_, index), is.size());
+  const auto* notInUse = notes_.MembersNotInUse(list_.kind, number - 1);
+  if (notInUse && unnamedLost == static_cast<qsizetype>(notInUse->size())) {
+    for (const auto& [part, row] : *notInUse) {
+      ListChange change{ListChange::MemberNotInUse, name_, list, model::LangText(part)};
+      change.row = row;
+      out_.AddListChange(std::move(change));
+    }
+  } else if (unnamedLost != 0) {
+    other = true;
+  }
   for (const size_t i : lost) {
     const QString member = CellText(was[i]);
     const bool inNoZone = notes_.MemberInNoZone(list_.kind, number - 1, member);
@@ -482,7 +617,10 @@ void KeptListComparison::CompareRow(int32_t number, const QByteArray& before) {
     out_.AddListChange({ListChange::ListFreed, name_, ListName(before_), {}});
     return;
   }
-  if (nowLine_ == before) return;
+  // A record named by its column's word that is gone leaves the cell as it
+  // read: the merge's note tells.
+  const bool gone = notes_.AnyUntold(list_.kind, number);
+  if (nowLine_ == before && !gone) return;
   SplitCsvCells(before, before_);
   SplitCsvCells(nowLine_, now_);
   const std::span<const CsvColumn> roles = row_.ops.columns;
@@ -500,7 +638,13 @@ void KeptListComparison::CompareRow(int32_t number, const QByteArray& before) {
       for (const int16_t companion : role->companions)
         if (const int at = companion > 0 ? IndexOf(companion) : -1; at >= 0) group.push_back(at);
       for (const int at : group) done[static_cast<size_t>(at)] = 1;
-      if (std::none_of(group.begin(), group.end(), differs)) continue;
+      if (std::none_of(group.begin(), group.end(), differs)) {
+        const MergeNotes::UntoldRecord* record =
+            gone ? notes_.Untold(list_.kind, number, role->id) : nullptr;
+        if (record && record->gone)
+          Line(number, index, CellAt(before_, index), CellAt(now_, index));
+        continue;
+      }
       if (role->parts) {
         Members(number, *role, index);
         continue;
@@ -565,7 +709,8 @@ void CompareImportOutcome(const ListReading& reading, const KeptLists& kept,
     // Every file of a kind the run imported, an earlier file that a later one
     // of the kind replaced too: its rows now stored otherwise are named.
     if (!row || !reading.KindImported(file.kind)) continue;
-    FileComparison(file, *row, notes, reading.ImportedFile(file.kind) == file.path, out).Run();
+    const QString imported = reading.ImportedFile(file.kind);
+    FileComparison(file, *row, notes, imported == file.path ? QString() : imported, out).Run();
   }
   for (const KeptList& list : kept)
     if (const CsvKindRow* row = kinds.Row(list.kind))

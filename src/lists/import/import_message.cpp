@@ -77,6 +77,25 @@ QString StopReason(const ReadStop& stop) {
   return {};
 }
 
+// Why a row was left out; empty where the run does not know.
+QString LeftOutReason(const ImportChange& change) {
+  switch (change.why) {
+    case ImportChange::NoMemberNamed:
+      return model::LangText(98984);
+    case ImportChange::NoChannel:
+      return model::LangText(98981);
+    case ImportChange::NoChannelInZone:
+      return model::LangText(98982);
+    case ImportChange::NoGroupContact:
+      return model::LangText(98983);
+    case ImportChange::LaterFile:
+      return model::LangText(98985).arg(change.laterFile);
+    case ImportChange::Unsaid:
+      break;
+  }
+  return {};
+}
+
 // A heading and its files, after a blank line; nothing for no file.
 QString FileList(int heading, const QStringList& files) {
   if (files.isEmpty()) return {};
@@ -126,12 +145,24 @@ QString ChangeLine(const ImportChange& change) {
   const QString row = RowPlace(change);
   switch (change.kind) {
     case ImportChange::LeftOut:
+      if (const QString why = LeftOutReason(change); !why.isEmpty())
+        return model::LangText(98980).arg(p.file, row, p.column, Shown(change.given), why);
       return model::LangText(98912).arg(p.file, row, p.column, Shown(change.given));
     case ImportChange::HiddenFit:
       return model::LangText(98911).arg(p.file, row, p.column, Shown(change.given),
                                         model::LangText(98916));
     case ImportChange::NotAColumn:
       return model::LangText(98947).arg(p.file, p.column, Shown(change.given), change.stored);
+    case ImportChange::WordRead:
+      return model::LangText(change.fixedChoice ? 98971 : 98970)
+          .arg(p.file, row, p.column, Shown(change.given), change.recordList,
+               RowPlace(change.recordRow));
+    case ImportChange::KeptUnused:
+      return model::LangText(98973).arg(p.file, row, p.column, RowPlace(change.recordRow),
+                                        change.recordList, Shown(change.stored));
+    case ImportChange::KeptWordGone:
+      return model::LangText(98974).arg(p.file, row, p.column, Shown(change.given),
+                                        Shown(change.stored));
     case ImportChange::Changed:
     case ImportChange::KeptChanged:
       break;
@@ -146,6 +177,11 @@ QString ChangeLine(const ImportChange& change) {
     return model::LangText(98922).arg(p.file, row, p.column, shown(change.given),
                                       shown(change.stored));
   }
+  // A cell of a file that a later file of its kind replaced holds what the
+  // later file gave.
+  if (change.why == ImportChange::LaterFile)
+    return model::LangText(98986).arg(p.file, row, p.column, Shown(change.given, from),
+                                      Shown(change.stored, from), change.laterFile);
   return model::LangText(98911).arg(p.file, row, p.column, Shown(change.given, from),
                                     Shown(change.stored, from));
 }
@@ -156,6 +192,9 @@ QString ListLine(const ListChange& change) {
       return model::LangText(98917).arg(change.list, change.name, change.member);
     case ListChange::MemberInNoZone:
       return model::LangText(98923).arg(change.list, change.name, change.member);
+    case ListChange::MemberNotInUse:
+      return model::LangText(98972).arg(change.list, change.name, RowPlace(change.row),
+                                        change.member);
     case ListChange::ListFreed:
       return model::LangText(98918).arg(change.list, change.name);
     case ListChange::NoZoneLeft:

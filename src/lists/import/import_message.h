@@ -30,12 +30,19 @@ struct CellPlace {
 // A cell or record the run changed.
 struct ImportChange {
   enum Kind : uint8_t {
-    Changed,      // a cell of a file read was stored otherwise
-    LeftOut,      // a row of a file read is not in use: named by one cell
-    KeptChanged,  // a record of a list the run kept: its list's name is `place.file`
-    HiddenFit,    // a value fitted to the radio that no column shows: `place.column` names it
-    NotAColumn,   // a header cell that names no column of the list: not read;
-                  // `place.column` its number's text, `given` the cell, `stored` the list
+    Changed,       // a cell of a file read was stored otherwise
+    LeftOut,       // a row of a file read is not in use: named by one cell
+    KeptChanged,   // a record of a list the run kept: its list's name is `place.file`
+    HiddenFit,     // a value fitted to the radio that no column shows: `place.column` names it
+    NotAColumn,    // a header cell that names no column of the list: not read;
+                   // `place.column` its number's text, `given` the cell, `stored` the list
+    WordRead,      // a cell read as its column's own word (`fixedChoice`: a choice of
+                   // the column, else its word for no record) while `record` bears
+                   // the word as its name
+    KeptUnused,    // a kept list's reference to `record`, not in use (its cell was
+                   // empty); `stored` the cell now
+    KeptWordGone,  // a kept list's reference to the record named `given`, its
+                   // column's word, which is no longer there; `stored` the cell now
   };
   CellPlace place;
   QString given;   // as the file gives it; of a kept list, the cell before the run
@@ -44,6 +51,24 @@ struct ImportChange {
   // The row is numbered by key: `place.row` is the key (1 up), which its
   // name names.
   bool rowByKey = false;
+  // Why, where the run knows it: a row left out because its list was left
+  // without a member (it named none; none of its members is a channel, a
+  // channel that a zone holds, a group contact), or a cell or row of a file
+  // that a later file of its kind replaced, `laterFile`.
+  enum Why : uint8_t {
+    Unsaid,
+    NoMemberNamed,
+    NoChannel,
+    NoChannelInZone,
+    NoGroupContact,
+    LaterFile,
+  };
+  Why why = Unsaid;
+  QString laterFile{};
+  // The record a line names beside its cell: its list's name and row (1 up).
+  QString recordList{};
+  int32_t recordRow = 0;
+  bool fixedChoice = false;
 };
 
 // What became of a list as a whole.
@@ -51,6 +76,7 @@ struct ListChange {
   enum Kind : uint8_t {
     MemberLost,      // a member was not found and was left out
     MemberInNoZone,  // a scan list's member names a channel no zone holds
+    MemberNotInUse,  // a member named a record not in use: `member` its list, `row` its row
     ListFreed,       // none of its members is left: it was deleted
     NoZoneLeft,      // no zone is left at all
   };
@@ -58,6 +84,7 @@ struct ListChange {
   QString list;  // the list's kind name ("Zones")
   QString name;  // the list's own name
   QString member;
+  int32_t row = 0;
 };
 
 // A setting that names a record and now names another one, or none: what its

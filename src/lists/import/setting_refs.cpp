@@ -195,6 +195,20 @@ class SettingWindows::Open {
     return -1;
   }
 
+  // The channel the window's selected entry stands for, whose frequencies
+  // tell it apart from others of its name; -1 for an entry of the window's own
+  // ("VFO", "Current channel"), which never takes a channel's frequencies,
+  // also where it stands for a channel the window does not list.
+  int32_t ShownChannel(const SettingRef& ref) const {
+    const bool aprs = ref.window == Window::Aprs;
+    const model::ComboBoxState* list = aprs ? &aprs_.List(ref.list) : List(ref);
+    const int selected = aprs ? aprs_.Selected(ref.list) : list ? list->selected : -1;
+    if (!list || selected < 0 || selected >= static_cast<int>(list->entries.size())) return -1;
+    // A channel's entry holds the record's index + 1, an entry of the window's own 0.
+    const int32_t shown = list->entries[static_cast<size_t>(selected)].value - 1;
+    return shown >= 0 && shown == Channel(ref) ? shown : -1;
+  }
+
  private:
   settings::OptionsEditor general_;
   settings::AlertEditor alarm_;
@@ -260,7 +274,7 @@ ShownSettings SettingWindows::Show() {
   ShownSettings shown;
   for (const SettingRef& ref : SettingRefs()) {
     ShownSetting s{windows.Text(ref), {}, NamesRecord(ref, windows)};
-    if (sameName && ref.names == Names::Channel) s.channel = Frequencies(windows.Channel(ref));
+    if (sameName && ref.names == Names::Channel) s.channel = Frequencies(windows.ShownChannel(ref));
     shown.push_back(s);
   }
   return shown;

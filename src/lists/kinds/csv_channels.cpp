@@ -12,6 +12,7 @@
 #include "lists/kinds/csv_fields.h"
 #include "lists/merge/channel_finders.h"
 #include "lists/merge/import_merge.h"
+#include "lists/merge/reference_words.h"
 #include "lists/merge/signal_lookups.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
@@ -29,13 +30,6 @@ namespace lists {
 namespace {
 
 using enum ChannelColumn::Id;
-
-template <typename Table>
-const typename Table::value_type* Used(const Table& table, int64_t index) {
-  if (index < 0 || index >= static_cast<int64_t>(table.size())) return nullptr;
-  const auto& record = table[static_cast<size_t>(index)];
-  return record.Valid > 0 ? &record : nullptr;
-}
 
 // The columns in the writer's order.
 constexpr CsvColumn kColumns[] = {
@@ -663,36 +657,46 @@ void MakeFreeChannels(std::span<model::CHData> all, StagedRows rows) {
   for (model::CHData& ch : Of(all, rows)) ch.PendingContact = ch.Spare2 = -1;
 }
 
-// A live channel's references (kind 0); empty for a channel not in use.
-void CaptureChannelNames(const ImportMerge& run, int index, ChannelRefNames& refs) {
+// A live channel's references (kind 0), by value: the names of the records
+// it names, empty for none; nothing for a channel not in use.
+void CaptureChannelNames(ImportMerge& run, int kind, int index, ChannelRefNames& refs) {
   const model::DataSet& w = model::Working();
   refs = {};
   const model::CHData& ch = w.Channels[static_cast<size_t>(index)];
   if (ch.Valid <= 0) return;
+  refs.Captured = true;
+  const int32_t row = index + 1;
   if (const model::ContactData* c = Used(w.Contacts, ch.Call_ID)) {
     refs.ContactName = NameOf(c->Name);
     refs.ContactCallType = c->Call_Type;
     refs.ContactId = c->Code;
+  } else if (NotInUse(w.Contacts, ch.Call_ID)) {
+    run.notes.NoteUntoldRecord(kind, row, kContact,
+                               {.targetPart = model::kPartContacts, .targetRow = ch.Call_ID + 1});
   }
-  if (const model::PCData* id = Used(w.RadioIds, ch.Own_ID)) refs.RadioIdName = NameOf(id->Name);
+  if (const model::PCData* id = Used(w.RadioIds, ch.Own_ID))
+    refs.RadioIdName = NameOf(id->Name);
+  else if (NotInUse(w.RadioIds, ch.Own_ID))
+    run.notes.NoteUntoldRecord(kind, row, kRadioId,
+                               {.targetPart = model::kPartRadioIds, .targetRow = ch.Own_ID + 1});
   if (MergeParams().channelScanList) {
     const model::ScanData* scan = Used(w.ScanLists, ch.ScanList);
-    refs.ScanListName = scan ? NameOf(scan->Name) : run.noListText;
+    if (scan) refs.ScanListName = NameOf(scan->Name);
   }
-  const model::GCallData* group = Used(w.GroupLists, ch.GroupID - 1);
-  refs.GroupListName = group ? NameOf(group->G_Name) : run.noListText;
+  if (const model::GCallData* group = Used(w.GroupLists, ch.GroupID - 1))
+    refs.GroupListName = NameOf(group->G_Name);
 }
 
-void CaptureChannelList(ImportMerge& run) {
+void CaptureChannelList(ImportMerge& run, int kind) {
   ChannelStaging& s = StagedChannels();
   for (int i = 0; i < model::kChannelCount; ++i)
-    CaptureChannelNames(run, i, s.ChannelRefs[static_cast<size_t>(i)]);
+    CaptureChannelNames(run, kind, i, s.ChannelRefs[static_cast<size_t>(i)]);
 }
 
 // The settings that name channels are kept by name, and a VFO that the file does not
 // replace keeps its references: its reference names are captured now, while
 // the lists they name are still the old ones.
-void CommitChannelList(ImportMerge& run) {
+void CommitChannelList(ImportMerge& run, int kind) {
   model::DataSet& w = model::Working();
   ChannelStaging& s = StagedChannels();
   for (const int vfo : {model::kVfoAIndex, model::kVfoBIndex}) {
@@ -700,7 +704,7 @@ void CommitChannelList(ImportMerge& run) {
     if (s.Channels[row].Valid > 0)
       w.Channels[row] = s.Channels[row];
     else
-      CaptureChannelNames(run, vfo, s.ChannelRefs[row]);
+      CaptureChannelNames(run, kind, vfo, s.ChannelRefs[row]);
   }
   std::copy_n(s.Channels.begin(), model::kMemoryChannelCount, w.Channels.begin());
 }
@@ -767,9 +771,9 @@ void ResetStagedChannels(StagedRows rows) {
   MakeFreeChannels(StagedChannels().Channels, rows);
 }
 
-void CaptureChannels(int, ImportMerge& run) { CaptureChannelList(run); }
+void CaptureChannels(int kind, ImportMerge& run) { CaptureChannelList(run, kind); }
 
-void CommitChannels(int, ImportMerge& run) { CommitChannelList(run); }
+void CommitChannels(int kind, ImportMerge& run) { CommitChannelList(run, kind); }
 
 ImportMergeOps ChannelMerge() {
   return {.ReferencesToNames = &CaptureChannels,
@@ -805,9 +809,28 @@ void ResolveChannelReferences(int kind, ImportMerge& run,
     fill(ch.RPGRCODE_2T, FixTwoToneRef(ch.RPGRCODE_2T, 0), Column::kTwoToneId);
     fill(ch.RPGRCODE_5T, FixFiveToneRef(ch.RPGRCODE_5T, 0), Column::kFiveToneId);
     fill(ch.R2ToneDecGroup, model::Check2ToneDecodeRef(ch.R2ToneDecGroup), Column::kTwoToneDecode);
+    // A list named by its name (`offset` 1 for a list held by its number):
+    // the word for no list ("None") names none, also while a list bears it as
+    // its name (noted); a name captured is that list's, noted when it is gone.
+    const auto namedList = [&](const QByteArray& name, int16_t column, int part,
+                               int16_t (ImportLookups::*findList)(QByteArrayView, int16_t),
+                               int16_t none, int16_t offset) {
+      if (IsColumnWord(name, run.noListText, refs.Captured)) {
+        const int16_t bearer = (find.*findList)(run.noListText, none);
+        NoteWordOverRecord(run, kind, row, column, part, bearer == none ? -1 : bearer - offset);
+        return none;
+      }
+      if (refs.Captured && IsEmptyName(name)) return none;
+      const int16_t found = (find.*findList)(name, none);
+      if (refs.Captured && found == none)
+        NoteWordRecordGone(run, kind, row, column, name, run.noListText, part);
+      return found;
+    };
     if (MergeParams().channelScanList)
-      ch.ScanList = find.FindScanListByName(refs.ScanListName, 255);
-    ch.GroupID = find.FindGroupListByName(refs.GroupListName, 0);
+      ch.ScanList = namedList(refs.ScanListName, Column::kScanList, model::kPartScanLists,
+                              &ImportLookups::FindScanListByName, 255, 0);
+    ch.GroupID = namedList(refs.GroupListName, Column::kGroupList, model::kPartGroupLists,
+                           &ImportLookups::FindGroupListByName, 0, 1);
     if (channelStep) channelStep(kind, run, static_cast<int16_t>(i), ch);
   }
 }

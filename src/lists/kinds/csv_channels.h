@@ -37,6 +37,10 @@ struct ChannelRefNames {
   // after the band rule (none for a cell that is no number).
   bool TxGiven = false;
   std::optional<double> TxMhz;
+  // The names were captured from the records the channel names (by value):
+  // each is a record's name, never a column's word for no record; no record
+  // is an empty name.
+  bool Captured = false;
 };
 
 // The channels' staging list (kind 0): the records, and beside each its

@@ -226,7 +226,7 @@ void ClearGroupMembers(GroupMemberRefs& refs) {
   refs.MemberId.fill(-1);
 }
 
-void CaptureGroupLists() {
+void CaptureGroupLists(ImportMerge& run, int kind) {
   const model::DataSet& w = model::Working();
   GroupListStaging& s = StagedGroupLists();
   ClearGroupListRefs({});
@@ -236,7 +236,11 @@ void CaptureGroupLists() {
     GroupMemberRefs& refs = s.GroupRefs[i];
     const int count = MemberCount(group.G_Count, model::kGroupMemberCount);
     for (int m = 0; m < count; ++m) {
-      const model::ContactData* c = Used(w.Contacts, group.ContactID[static_cast<size_t>(m)]);
+      const int32_t contact = group.ContactID[static_cast<size_t>(m)];
+      const model::ContactData* c = Used(w.Contacts, contact);
+      if (NotInUse(w.Contacts, contact))
+        run.notes.NoteMemberNotInUse(kind, static_cast<int32_t>(i), model::kPartContacts,
+                                     contact + 1);
       if (!c) continue;
       refs.MemberName[static_cast<size_t>(m)] = NameOf(c->Name);
       refs.MemberId[static_cast<size_t>(m)] = c->Code;
@@ -286,21 +290,31 @@ void ResolveGroupListList(ImportMerge& run) {
 
 void ResolveGroupLists(int, ImportMerge& run) { ResolveGroupListList(run); }
 
+// An imported list of which no member was found is free; the merge notes
+// why: it named none, or none it named is a group contact.
+void ResolveImportedGroupLists(int kind, ImportMerge& run) {
+  auto& lists = model::Working().GroupLists;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    const bool inUse = lists[i].Valid > 0;
+    const GroupMemberRefs& refs = StagedGroupLists().GroupRefs[i];
+    RebuildGroupMembers(run, lists[i], refs);
+    lists[i].Valid = lists[i].G_Count >= 1 ? 1 : 0;
+    if (!inUse || lists[i].Valid > 0) continue;
+    const bool named = std::any_of(refs.MemberName.begin(), refs.MemberName.end(),
+                                   [](const QByteArray& name) { return !IsEmptyName(name); });
+    run.notes.NoteFreed(
+        kind, static_cast<int32_t>(i + 1),
+        named ? MergeNotes::NoMember::NoGroupContact : MergeNotes::NoMember::NoneNamed);
+  }
+  run.lookups.Forget(ImportLookups::kGroupLists);
+}
+
 ImportMergeOps GroupListMerge() {
   return {
-      .ReferencesToNames = [](int, ImportMerge&) { CaptureGroupLists(); },
+      .ReferencesToNames = [](int kind, ImportMerge& run) { CaptureGroupLists(run, kind); },
       .CommitImportedList =
           [](int, ImportMerge&) { model::Working().GroupLists = StagedGroupLists().GroupLists; },
-      .ResolveImportedMembers =
-          [](int, ImportMerge& run) {
-            auto& lists = model::Working().GroupLists;
-            for (size_t i = 0; i < lists.size(); ++i) {
-              RebuildGroupMembers(run, lists[i], StagedGroupLists().GroupRefs[i]);
-              // An imported list of which no member was found is free.
-              lists[i].Valid = lists[i].G_Count >= 1 ? 1 : 0;
-            }
-            run.lookups.Forget(ImportLookups::kGroupLists);
-          },
+      .ResolveImportedMembers = &ResolveImportedGroupLists,
       .NamesToReferences = &ResolveGroupLists};
 }
 

@@ -7,6 +7,7 @@
 #include "datafile/payload_tables.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/merge/import_merge.h"
+#include "lists/merge/reference_words.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
 #include "model/list_options.h"
@@ -157,7 +158,7 @@ enum OneKeyColumn : int16_t {
   kKind,
   kMenuType,
   kCallAttr,
-  kTarget,
+  kTarget = kOneKeyTargetColumn,
   kCallKind,
   kContent,
   kTargetId,
@@ -351,15 +352,16 @@ bool ImportOneKeyCell(RowReading&, int, int32_t row, int16_t columnId, QByteArra
   return true;
 }
 
-void CaptureOneKeys(const ImportMerge& run) {
+void CaptureOneKeys(ImportMerge& run, int kind) {
   const model::DataSet& w = model::Working();
   const model::OneKeyData& keys = w.Header.OneKey;
   OneKeyStaging& s = StagedOneKeys();
   for (size_t i = 0; i < keys.OneKeys.size(); ++i) {
     const model::OneKeyEntry& e = keys.OneKeys[i];
     OneKeyTargetRefs& refs = s.OneKeyRefs[i];
+    // No target: an empty name captured, which names no contact.
     refs = {};
-    refs.TargetName = run.noTargetText;
+    refs.Captured = true;
     const int32_t n = e.CallList;
     if (n <= 0) continue;
     if (e.CallAttr == 1 && n <= static_cast<int32_t>(keys.Q_Call.size()) &&
@@ -370,6 +372,9 @@ void CaptureOneKeys(const ImportMerge& run) {
       refs.TargetName = c ? NameOf(c->Name) : QByteArray();
       refs.TargetCallType = c ? c->Call_Type : int16_t{-1};
       refs.TargetId = c ? c->Code : -1;
+      if (NotInUse(w.Contacts, static_cast<int64_t>(n) - 1))
+        run.notes.NoteUntoldRecord(kind, static_cast<int32_t>(i + 1), kTarget,
+                                   {.targetPart = model::kPartContacts, .targetRow = n});
     }
   }
 }
@@ -409,7 +414,7 @@ int32_t QuickCallNumber(const QByteArray& target) {
   return number >= 1 ? static_cast<int32_t>(number) : 0;
 }
 
-void ResolveOneKeyList(ImportMerge& run) {
+void ResolveOneKeyList(int kind, ImportMerge& run) {
   model::OneKeyData& data = model::Working().Header.OneKey;
   auto& keys = data.OneKeys;
   for (size_t i = 0; i < keys.size(); ++i) {
@@ -419,15 +424,26 @@ void ResolveOneKeyList(ImportMerge& run) {
     if (key.CallAttr == 1) {
       key.CallList = QuickCallNumber(refs.TargetName);
     } else if (key.CallAttr == 2) {
+      const auto row = static_cast<int32_t>(i + 1);
+      // "Off" names no target, also while a contact bears it as its name.
+      if (IsColumnWord(refs.TargetName, run.noTargetText, refs.Captured)) {
+        NoteWordOverRecord(run, kind, row, kTarget, model::kPartContacts,
+                           run.lookups.FindContactByName(run.noTargetText, -1, false, -1, -1));
+        continue;
+      }
+      if (refs.Captured && IsEmptyName(refs.TargetName)) continue;
       const int32_t id = run.sameName ? refs.TargetId : -1;
       key.CallList =
           run.lookups.FindContactByName(refs.TargetName, -1, false, id, refs.TargetCallType) + 1;
+      if (key.CallList == 0 && refs.Captured)
+        NoteWordRecordGone(run, kind, row, kTarget, refs.TargetName, run.noTargetText,
+                           model::kPartContacts);
     }
   }
 }
 
 void ResolveQuickCalls(int kind, ImportMerge& run) { ResolveQuickCallList(kind, run); }
-void ResolveOneKeys(int, ImportMerge& run) { ResolveOneKeyList(run); }
+void ResolveOneKeys(int kind, ImportMerge& run) { ResolveOneKeyList(kind, run); }
 
 ImportMergeOps QuickCallMerge() {
   return {.CommitImportedList =
@@ -438,7 +454,7 @@ ImportMergeOps QuickCallMerge() {
 }
 
 ImportMergeOps OneKeyMerge() {
-  return {.ReferencesToNames = [](int, ImportMerge& run) { CaptureOneKeys(run); },
+  return {.ReferencesToNames = [](int kind, ImportMerge& run) { CaptureOneKeys(run, kind); },
           .CommitImportedList =
               [](int, ImportMerge&) {
                 model::Working().Header.OneKey.OneKeys = StagedOneKeys().OneKeys;

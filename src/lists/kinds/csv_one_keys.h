@@ -24,6 +24,9 @@ struct OneKeyTargetRefs {
   QByteArray TargetName;
   int16_t TargetCallType = -1;
   int32_t TargetId = -1;
+  // Captured from the operation's target (by value): the name is a
+  // contact's, never the column's word for no target; none is an empty name.
+  bool Captured = false;
 };
 
 // The staging lists of the quick calls (kind 12), the status messages (13)
@@ -51,6 +54,9 @@ void ResetStagedOneKeys(StagedRows rows);
 // The column of a quick call's code number, which the merge empties when the
 // entry it names is not in use (MergeNotes).
 inline constexpr int16_t kQuickCallCodeColumn = 2;
+// The column of a one-key operation's call target, whose "Off" names no
+// target.
+inline constexpr int16_t kOneKeyTargetColumn = 4;
 
 CsvKindOps QuickCallCsvOps();
 CsvKindOps StatusMessageCsvOps();

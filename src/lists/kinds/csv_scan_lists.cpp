@@ -8,11 +8,13 @@
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/merge/import_merge.h"
+#include "lists/merge/reference_words.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
 #include "model/list_kind.h"
 #include "model/record_parts.h"
+#include "platform/codec.h"
 
 namespace lists {
 
@@ -285,46 +287,72 @@ void ResetStagedScanList(model::ScanData& scan, size_t i) {
   std::memset(scan.Name, ' ', sizeof scan.Name);
 }
 
-// A priority channel: "none" and the fixed choice by their texts, a channel by
-// its name and values.
-ChannelRef CapturePriority(ImportMerge& run, int16_t value) {
-  if (value == 0 || value == 1) {
-    ChannelRef ref;
-    ref.Name = value == 0 ? run.noPriorityText : run.fixedPriorityText;
-    return ref;
+// A priority channel: none as a record not in use, the fixed choice by its
+// word (as a file gives it), a channel by its name and values (captured: a
+// channel named like a word stays that channel). A channel not in use stays none; the
+// merge notes it by its row, which the export's empty cell does not tell.
+ChannelRef CapturePriority(ImportMerge& run, int kind, int32_t row, int16_t column, int16_t value) {
+  ChannelRef none;
+  none.Unused = true;
+  if (value == 0) return none;
+  if (value == 1) {
+    ChannelRef fixed;
+    fixed.Name = run.fixedPriorityText;
+    return fixed;
   }
-  // A channel not in use stays none.
   const ChannelRef& channel = run.CaptureChannel(value - 2);
   if (!channel.Unused) return channel;
-  ChannelRef none;
-  none.Name = run.noPriorityText;
+  if (NotInUse(model::Working().Channels, value - 2))
+    run.notes.NoteUntoldRecord(kind, row, column,
+                               {.targetPart = model::kPartChannels, .targetRow = value - 1});
   return none;
 }
 
-void CaptureScanLists(ImportMerge& run) {
+void CaptureScanLists(ImportMerge& run, int kind) {
   const auto& lists = model::Working().ScanLists;
+  const auto& channels = model::Working().Channels;
   ScanListStaging& s = StagedScanLists();
   for (size_t i = 0; i < lists.size(); ++i) {
     ScanMemberRefs& refs = s.ScanRefs[i];
     refs = {};
     const model::ScanData& scan = lists[i];
     if (scan.Valid <= 0) continue;
-    refs.Priority1 = CapturePriority(run, scan.ScanSet.Scn_PriorityCH1);
-    refs.Priority2 = CapturePriority(run, scan.ScanSet.Scn_PriorityCH2);
+    const auto row = static_cast<int32_t>(i + 1);
+    refs.Priority1 =
+        CapturePriority(run, kind, row, kPriorityChannel1, scan.ScanSet.Scn_PriorityCH1);
+    refs.Priority2 =
+        CapturePriority(run, kind, row, kPriorityChannel2, scan.ScanSet.Scn_PriorityCH2);
     const int count = MemberCount(scan.CHs, model::kScanMemberCount);
-    for (int m = 0; m < count; ++m)
-      refs.Members[static_cast<size_t>(m)] =
-          run.CaptureChannel(scan.CH_Index[static_cast<size_t>(m)]);
+    for (int m = 0; m < count; ++m) {
+      const int16_t channel = scan.CH_Index[static_cast<size_t>(m)];
+      refs.Members[static_cast<size_t>(m)] = run.CaptureChannel(channel);
+      if (NotInUse(channels, channel))
+        run.notes.NoteMemberNotInUse(kind, row - 1, model::kPartChannels, channel + 1);
+    }
   }
 }
 
-// A priority channel of scan list `row` (1 up), given in `column`: a name
-// not found takes the first channel in use, a fill.
+// A priority channel of scan list `row` (1 up), given in `column`: the
+// words for none (0) and for the fixed choice (1) read as those, a channel
+// that bears the word as its name noted; a name not found takes the first
+// channel in use, a fill.
 int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref, int kind, int32_t row,
                         int16_t column) {
-  if (ref.Unused || SameText(ref.Name, run.noPriorityText)) return 0;
-  if (SameText(ref.Name, run.fixedPriorityText)) return 1;
-  if (run.sameName) return run.lookups.FindPriorityChannel(ref);
+  if (ref.Unused) return 0;
+  for (const int16_t value : {0, 1}) {
+    const QByteArray& word = value == 0 ? run.noPriorityText : run.fixedPriorityText;
+    if (!IsColumnWord(ref.Name, word, ref.Captured)) continue;
+    NoteWordOverRecord(run, kind, row, column, model::kPartChannels,
+                       run.lookups.ChannelIndexByName(word), value == 1);
+    return value;
+  }
+  if (run.sameName) {
+    const int16_t channel = run.lookups.FindPriorityChannel(ref);
+    if (channel == 0 && ref.Captured)
+      NoteWordRecordGone(run, kind, row, column, ref.Name, run.noPriorityText,
+                         model::kPartChannels);
+    return channel;
+  }
   bool matched = false;
   const auto channel =
       static_cast<int16_t>(run.lookups.FindChannelByNameOrFirst(ref.Name, 0, &matched) + 2);
@@ -343,17 +371,23 @@ void ResolveScanListList(int kind, ImportMerge& run) {
     if (scan.Valid <= 0) continue;
     const ScanMemberRefs& refs = StagedScanLists().ScanRefs[i];
     int16_t count = 0;
+    // Why a list left without members is free: none named, or of those named
+    // none found, or some found in no zone.
+    auto why = MergeNotes::NoMember::NoneNamed;
     for (const ChannelRef& ref : refs.Members) {
       if (IsEmptyName(ref.Name)) continue;
+      if (why == MergeNotes::NoMember::NoneNamed) why = MergeNotes::NoMember::NoChannel;
       int16_t zone = -1;
       const int16_t channel =
           run.sameName ? find.FindChannelMember(ref, zone) : find.FindChannelByName(ref.Name, zone);
       if (channel < 0) {
         const bool exists =
             (run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name)) >= 0;
-        if (exists)
+        if (exists) {
           run.notes.NoteMemberInNoZone(kind, static_cast<int32_t>(i),
                                        platform::FromAnsi(ref.Name).trimmed());
+          why = MergeNotes::NoMember::NoChannelInZone;
+        }
         continue;
       }
       scan.CH_Index[static_cast<size_t>(count)] = channel;
@@ -362,14 +396,15 @@ void ResolveScanListList(int kind, ImportMerge& run) {
     }
     if (count == 0) {
       scan.Valid = 0;
+      run.notes.NoteFreed(kind, static_cast<int32_t>(i + 1), why);
       continue;
     }
     scan.CHs = count;
     const auto row = static_cast<int32_t>(i + 1);
     scan.ScanSet.Scn_PriorityCH1 =
-        PriorityChannel(run, refs.Priority1, kind, row, kScanPriority1Column);
+        PriorityChannel(run, refs.Priority1, kind, row, kPriorityChannel1);
     scan.ScanSet.Scn_PriorityCH2 =
-        PriorityChannel(run, refs.Priority2, kind, row, kScanPriority2Column);
+        PriorityChannel(run, refs.Priority2, kind, row, kPriorityChannel2);
   }
   find.Forget(ImportLookups::kScanLists);
 }
@@ -415,7 +450,7 @@ void ResolveScanLists(int kind, ImportMerge& run) { ResolveScanListList(kind, ru
 // A kept list captures its channels as references; an imported one is
 // committed; every list in use takes its channels again.
 ImportMergeOps ScanListMerge() {
-  return {.ReferencesToNames = [](int, ImportMerge& run) { CaptureScanLists(run); },
+  return {.ReferencesToNames = [](int kind, ImportMerge& run) { CaptureScanLists(run, kind); },
           .CommitImportedList =
               [](int, ImportMerge&) { model::Working().ScanLists = StagedScanLists().ScanLists; },
           .NamesToReferences = &ResolveScanLists};

@@ -22,7 +22,7 @@ namespace lists {
 // A scan list's channels (kind 3). The members' zones are found again from the
 // channels; they never travel.
 struct ScanMemberRefs {
-  ChannelRef Priority1;  // Scn_PriorityCH1: a channel, or the texts of "none" and the fixed choice
+  ChannelRef Priority1;  // Scn_PriorityCH1: a channel, none, or the fixed choice's word
   ChannelRef Priority2;
   std::array<ChannelRef, model::kScanMemberCount> Members;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "lists/csv/csv_cells.h"
@@ -140,20 +141,30 @@ void ResetStagedZone(model::ZoneData& zone, size_t i) {
 
 // Only the members within the count are captured: a slot beyond it may still
 // hold a channel of an earlier, longer member list.
-void CaptureZones(ImportMerge& run) {
+void CaptureZones(ImportMerge& run, int kind) {
   const auto& zones = model::Working().Zones;
+  const auto& channels = model::Working().Channels;
   ZoneStaging& s = StagedZones();
   for (size_t z = 0; z < zones.size(); ++z) {
     ZoneMemberRefs& refs = s.ZoneRefs[z];
     refs = {};
     const model::ZoneData& zone = zones[z];
     if (zone.Valid <= 0) continue;
+    const auto row = static_cast<int32_t>(z + 1);
     refs.A = run.CaptureChannel(zone.CurWorkCH);
     refs.B = run.CaptureChannel(zone.CurWorkCH_Sub);
+    for (const auto& [channel, column] :
+         {std::pair(zone.CurWorkCH, kChannelA), std::pair(zone.CurWorkCH_Sub, kChannelB)})
+      if (NotInUse(channels, channel))
+        run.notes.NoteUntoldRecord(kind, row, column,
+                                   {.targetPart = model::kPartChannels, .targetRow = channel + 1});
     const int count = MemberCount(zone.CHs, model::kZoneMemberCount);
-    for (int m = 0; m < count; ++m)
-      refs.Members[static_cast<size_t>(m)] =
-          run.CaptureChannel(zone.CH_Index[static_cast<size_t>(m)]);
+    for (int m = 0; m < count; ++m) {
+      const int16_t channel = zone.CH_Index[static_cast<size_t>(m)];
+      refs.Members[static_cast<size_t>(m)] = run.CaptureChannel(channel);
+      if (NotInUse(channels, channel))
+        run.notes.NoteMemberNotInUse(kind, row - 1, model::kPartChannels, channel + 1);
+    }
   }
 }
 
@@ -178,6 +189,11 @@ void ResolveZoneList(int kind, ImportMerge& run) {
     // A zone left without members is free; its A and B stay as they were.
     if (count == 0) {
       zone.Valid = 0;
+      const bool named = std::any_of(refs.Members.begin(), refs.Members.end(),
+                                     [](const ChannelRef& ref) { return !IsEmptyName(ref.Name); });
+      run.notes.NoteFreed(
+          kind, static_cast<int32_t>(z + 1),
+          named ? MergeNotes::NoMember::NoChannel : MergeNotes::NoMember::NoneNamed);
       continue;
     }
     zone.CHs = count;
@@ -194,7 +210,7 @@ void ResolveZoneList(int kind, ImportMerge& run) {
     const auto row = static_cast<int32_t>(z + 1);
     const int16_t a = member(refs.A);
     zone.CurWorkCH = a >= 0 ? a : zone.CH_Index[0];
-    if (a < 0) run.notes.NoteFill(kind, row, kZoneChannelAColumn, zone.CurWorkCH);
+    if (a < 0) run.notes.NoteFill(kind, row, kChannelA, zone.CurWorkCH);
     const int16_t b = member(refs.B);
     if (b >= 0) {
       zone.CurWorkCH_Sub = b;
@@ -203,7 +219,7 @@ void ResolveZoneList(int kind, ImportMerge& run) {
       const auto other =
           std::find_if(members, members + count, [&](int16_t m) { return m != zone.CurWorkCH; });
       zone.CurWorkCH_Sub = other != members + count ? *other : zone.CurWorkCH;
-      run.notes.NoteFill(kind, row, kZoneChannelBColumn, zone.CurWorkCH_Sub);
+      run.notes.NoteFill(kind, row, kChannelB, zone.CurWorkCH_Sub);
     }
   }
   find.Forget(ImportLookups::kZones);
@@ -213,7 +229,7 @@ void ResolveZoneList(int kind, ImportMerge& run) {
 // committed; every zone in use takes its channels again.
 ImportMergeOps ZoneMerge() {
   return {
-      .ReferencesToNames = [](int, ImportMerge& run) { CaptureZones(run); },
+      .ReferencesToNames = [](int kind, ImportMerge& run) { CaptureZones(run, kind); },
       .CommitImportedList = [](int, ImportMerge&) { model::Working().Zones = StagedZones().Zones; },
       .NamesToReferences = [](int kind, ImportMerge& run) { ResolveZoneList(kind, run); }};
 }

@@ -17,6 +17,9 @@ struct ChannelRef {
   // Captured from a record not in use (or none): it stays "none" after the
   // merge and never finds a channel in use, a nameless one included.
   bool Unused = false;
+  // Captured from a channel in use (by value): the name is that channel's,
+  // never a column's own word such as "None".
+  bool Captured = false;
 };
 
 }  // namespace lists

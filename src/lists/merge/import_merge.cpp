@@ -42,6 +42,7 @@ const ChannelRef& ImportMerge::CaptureChannel(int32_t index) {
     isCaptured_[i] = 1;
     const model::CHData& ch = model::Working().Channels[i];
     ref.Unused = ch.Valid <= 0;
+    ref.Captured = ch.Valid > 0;
     if (ch.Valid > 0) {
       const auto channel = static_cast<int16_t>(index);
       ref.Name = NameOf(ch.Name);

@@ -55,9 +55,11 @@ struct ImportMerge {
   ImportLookups lookups;
   // What the merge notes for the run's closing message.
   MergeNotes notes;
-  // Texts references are captured as: "none" of a scan list's priority
-  // channel (2430), its fixed choice (10320), no scan or group list (20089)
-  // and no call target (30350), in the records' code page.
+  // The words of the reference columns, in the records' code page: "none"
+  // of a scan list's priority channel (2430), its fixed choice (10320), no
+  // scan or group list (20089) and no call target (30350). A file's cell that
+  // is one reads as that word (reference_words.h); a kept priority channel of
+  // the fixed choice is captured as its word.
   QByteArray noPriorityText;
   QByteArray fixedPriorityText;
   QByteArray noListText;
@@ -77,9 +79,9 @@ struct ImportMerge {
 };
 
 // What the kinds' captures share: the cleaned name of a record's text field;
-// the record at an index when it lies in the table and is in use; a member
-// count cut to the list's size; whether a reference name is empty or equals a
-// text.
+// the record at an index when it lies in the table and is in use; whether an
+// index names a record not in use; a member count cut to the list's size;
+// whether a reference name is empty or equals a text.
 template <size_t N>
 QByteArray NameOf(const char (&field)[N]) {
   const std::string_view name = model::CleanedField(field);
@@ -90,6 +92,14 @@ const typename Table::value_type* Used(const Table& table, int64_t index) {
   if (index < 0 || index >= static_cast<int64_t>(table.size())) return nullptr;
   const auto& record = table[static_cast<size_t>(index)];
   return record.Valid > 0 ? &record : nullptr;
+}
+// Whether an index names a record of the table that is not in use: a kept
+// reference to it is written as an empty cell or part, which does not tell
+// the record; the merge notes it by its row.
+template <typename Table>
+bool NotInUse(const Table& table, int64_t index) {
+  return index >= 0 && index < static_cast<int64_t>(table.size()) &&
+         table[static_cast<size_t>(index)].Valid <= 0;
 }
 int MemberCount(int16_t count, int size);
 bool IsEmptyName(const QByteArray& name);

@@ -3,14 +3,18 @@
 // What the merge and the fitting of an import run note for its closing
 // message, beyond what the comparison of the files with the final data sees:
 // the references the merge filled with a record no cell gave, why a scan list
-// lost a member, and values fitted to the radio that no column of their file
-// shows.
+// lost a member, why a list was freed, the records a reference's text does not
+// tell (a cell read as its column's word while a record bears that name, a
+// kept reference to a record not in use), and values fitted to the radio that
+// no column of their file shows.
 
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace lists {
@@ -61,6 +65,59 @@ struct MergeNotes {
   };
   std::vector<HiddenFit> hiddenFits;
 
+  // A list of an imported file that the merge freed because it was left
+  // without a member, by its kind and row (1 up), and why: it named none, or
+  // none of its members was found (as a channel, as a channel that a zone
+  // holds, as a group contact).
+  enum class NoMember : uint8_t { NoneNamed, NoChannel, NoChannelInZone, NoGroupContact };
+  std::map<std::pair<int, int32_t>, NoMember> freedLists;
+  void NoteFreed(int kind, int32_t row, NoMember why) { freedLists[{kind, row}] = why; }
+  const NoMember* Freed(int kind, int32_t row) const {
+    const auto at = freedLists.find({kind, row});
+    return at != freedLists.end() ? &at->second : nullptr;
+  }
+
+  // A record a reference names or named whose text does not tell it: its
+  // list (a model::RecordPart, whose text names it) and row (1 up). `word`: the cell is its
+  // column's own word
+  // ("None", "Off", "Current channel") and was read as that word, although
+  // this record bears the word as its name (`fixedChoice`: the word is a
+  // choice of the column, not "no record"). Otherwise the reference of a
+  // kept list named this record while it was not in use (its cell was
+  // empty), or (`gone`) this record, which bears its column's word as its
+  // name and is no longer there.
+  struct UntoldRecord {
+    int targetPart = 0;
+    int32_t targetRow = 0;
+    bool word = false;
+    bool fixedChoice = false;
+    bool gone = false;
+  };
+  void NoteUntoldRecord(int kind, int32_t row, int16_t column, UntoldRecord record) {
+    untold_.insert_or_assign(Key(kind, row, column), record);
+  }
+  // The record noted for the reference of column `column` in row `row`; nullptr none.
+  const UntoldRecord* Untold(int kind, int32_t row, int16_t column) const {
+    const auto at = untold_.find(Key(kind, row, column));
+    return at != untold_.end() ? &at->second : nullptr;
+  }
+  // Whether a reference of row `row` has a record noted.
+  bool AnyUntold(int kind, int32_t row) const {
+    const auto at = untold_.lower_bound(Key(kind, row, 0));
+    return at != untold_.end() && (at->first >> 16) == (Key(kind, row, 0) >> 16);
+  }
+
+  // The members of a kept list (its kind and 0-based index) whose records
+  // were not in use, which the merge left out: their list (a model::RecordPart) and rows
+  // (1 up), in member order.
+  void NoteMemberNotInUse(int kind, int32_t list, int targetPart, int32_t targetRow) {
+    notInUse_[Key(kind, list, 0)].emplace_back(targetPart, targetRow);
+  }
+  const std::vector<std::pair<int, int32_t>>* MembersNotInUse(int kind, int32_t list) const {
+    const auto at = notInUse_.find(Key(kind, list, 0));
+    return at != notInUse_.end() ? &at->second : nullptr;
+  }
+
   void NoteMemberInNoZone(int kind, int32_t list, const QString& member) {
     inNoZone.emplace(kind, list, member);
   }
@@ -69,6 +126,9 @@ struct MergeNotes {
   }
 
  private:
+  std::map<uint64_t, UntoldRecord> untold_;
+  std::map<uint64_t, std::vector<std::pair<int, int32_t>>> notInUse_;
+
   static uint64_t Key(int kind, int32_t row, int16_t column) {
     return (static_cast<uint64_t>(static_cast<uint16_t>(kind)) << 48) |
            (static_cast<uint64_t>(static_cast<uint32_t>(row)) << 16) |

@@ -1,7 +1,9 @@
 #include "platform/ui/window_activation.h"
 
 #include <QApplication>
+#include <QApplicationStateChangeEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -46,16 +48,27 @@ class KeyboardKeeper : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // Whether the keyboard is with another application: then a window the
+    // program hides (a progress window at the end of a read, a box closed
+    // from the window manager's button) takes it from nothing.
+    if (event->type() == QEvent::ApplicationStateChange) {
+      elsewhere_ = static_cast<QApplicationStateChangeEvent*>(event)->applicationState() !=
+                   Qt::ApplicationActive;
+      return false;
+    }
     // A window the program hides, not one the window system hides (minimised).
     if (event->type() != QEvent::Hide || event->spontaneous() || !watched->isWidgetType())
       return false;
     const auto* widget = static_cast<QWidget*>(watched);
-    if (!TakesTheKeyboard(widget)) return false;
+    if (elsewhere_ || !TakesTheKeyboard(widget)) return false;
     QWidget* parent = widget->parentWidget();
     const QPointer<QWidget> under = parent ? parent->window() : nullptr;
     QTimer::singleShot(0, this, [under] { ActivateUnder(under); });
     return false;
   }
+
+ private:
+  bool elsewhere_ = QGuiApplication::applicationState() != Qt::ApplicationActive;
 };
 
 }  // namespace

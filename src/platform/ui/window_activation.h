@@ -5,7 +5,8 @@
 // again: the modal dialog that still runs, else the closed window's parent
 // window. Window systems differ in whether they do so themselves: some leave
 // no window of the program active, and the keyboard (access keys among it)
-// then reaches none until the user clicks one.
+// then reaches none until the user clicks one. While the user works in
+// another application, a window the program hides takes nothing from it.
 
 namespace platform {
 

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Fuzzes every harness a little, the same way each time: each harness program
+# first runs its whole kept corpus (tests/fuzz/corpus/<target>/), then a fixed
+# number of inputs made from it with libFuzzer's mutations, from a fixed seed.
+# An input that stops a harness within seconds of fuzzing (a crash, a
+# sanitizer report, a failed check, an input that runs for minutes) fails the run, named with
+# its target.
+#
+# The run is the same each time: the kept inputs are handed over as a sorted
+# list (not a folder, whose order the file system decides), the random seed is
+# fixed and Qt's hashes are seeded alike, and the run stops after a count of
+# inputs, not after a time. Nothing is written into the kept corpus: the run
+# keeps what it finds in memory, and a failing input goes to the run's folder.
+#
+#   scripts/check-fuzz.sh [runs] [target...]
+#
+# runs: how many inputs each harness makes and runs after its corpus (500 by
+# default). target: the harnesses to run (scripts/fuzz.sh names them), every
+# one when none is named. The harness programs are build/solo's, which
+# scripts/check-build.sh builds (unoptimised, with the address and
+# undefined-behaviour sanitizers); they are run in parallel, one per core
+# (CMAKE_BUILD_PARALLEL_LEVEL, else all cores). Exits 1 naming each target that
+# failed and the input that stopped it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs="${1:-500}"
+shift || true
+mapfile -t targets < <(sed -n 's/^targets+\{0,1\}=(\(.*\))$/\1/p' scripts/fuzz.sh | tr ' ' '\n')
+if [ "$#" -gt 0 ]; then targets=("$@"); fi
+build=build/solo
+out="$build/fuzz-runs"
+jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+for t in "${targets[@]}"; do
+  if [ ! -x "$build/bin/fuzz_$t" ]; then
+    echo "$build/bin/fuzz_$t is not built: scripts/check-build.sh builds it" >&2
+    exit 2
+  fi
+done
+rm -rf "$out"
+mkdir -p "$out"
+
+export QT_QPA_PLATFORM=offscreen QT_HASH_SEED=0
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export build out runs root="$PWD"
+fuzz_one() {
+  local t=$1 work="$out/$1" corpus="tests/fuzz/corpus/$1" count
+  mkdir -p "$work/findings"
+  # The kept inputs in a fixed order, comma-separated, as -seed_inputs takes them.
+  local inputs
+  inputs=$(find "$root/$corpus" -maxdepth 1 -type f | LC_ALL=C sort)
+  count=$(wc -l <<<"$inputs")
+  printf '%s' "${inputs//$'\n'/,}" >"$work/inputs"
+  local start=$SECONDS
+  # -runs counts the kept inputs too, and the empty input run first. Leaks are
+  # looked for once, when the run ends, as scripts/fuzz.sh does. An input
+  # stops the run after 120 s: more than the slowest kept input takes on a
+  # busy machine (building a known data set, unoptimised), so that the count
+  # alone ends a run, while an endless loop still ends it.
+  if "$build/bin/fuzz_$t" -seed=1 -runs=$((count + 1 + runs)) -seed_inputs=@"$work/inputs" \
+    -rss_limit_mb=4096 -timeout=120 -detect_leaks=0 -artifact_prefix="$work/findings/" \
+    -print_final_stats=1 >"$work/log.txt" 2>&1 &&
+    ! grep -qE "ERROR: |check failed|deadly signal" "$work/log.txt"; then
+    # The processor time of the harness (user and system) besides the time taken.
+    times >"$work/times"
+    echo "$t: $count kept inputs and $runs more in $((SECONDS - start)) s ($(tail -n 1 "$work/times"))," \
+      "$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log.txt") run," \
+      "$(grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' "$work/log.txt" | tail -n 1)"
+    return 0
+  fi
+  echo "$t: FAILED after $((SECONDS - start)) s" >"$work/failed"
+  return 1
+}
+export -f fuzz_one
+start=$SECONDS
+# shellcheck disable=SC2016
+printf '%s\n' "${targets[@]}" | xargs -d '\n' -P "$jobs" -n 1 bash -c 'fuzz_one "$1"' _ || true
+echo "${#targets[@]} harnesses fuzzed, $runs inputs each after their corpus, in $((SECONDS - start)) s ($jobs jobs)"
+
+failed=0
+for t in "${targets[@]}"; do
+  [ -f "$out/$t/failed" ] || continue
+  failed=1
+  echo "== $(cat "$out/$t/failed")"
+  grep -E "ERROR: |SUMMARY: |check failed|deadly signal|runtime error" "$out/$t/log.txt" | head -n 8
+  for input in "$out/$t/findings"/*; do
+    [ -f "$input" ] || continue
+    # A kept input that stops the harness is named by its file in the corpus.
+    kept=$(find "tests/fuzz/corpus/$t" -maxdepth 1 -type f -size "$(stat -c %s "$input")c" \
+      -exec cmp -s "$input" {} \; -print | head -n 1)
+    echo "   input: $input${kept:+ (the kept input $kept)}"
+  done
+  echo "   log: $out/$t/log.txt"
+done
+if [ "$failed" -ne 0 ]; then
+  echo "Failed:"
+  for t in "${targets[@]}"; do if [ -f "$out/$t/failed" ]; then echo "  $t"; fi; done
+  exit 1
+fi
+echo "No harness stopped."
