@@ -8,8 +8,10 @@
 #include <limits>
 
 #include "import_fixture.h"
+#include "lists/kinds/csv_group_lists.h"
+#include "lists/kinds/csv_scan_lists.h"
+#include "lists/kinds/csv_zones.h"
 #include "lists/merge/import_lookups.h"
-#include "lists/merge/signal_lookups.h"
 #include "model/lookups.h"
 #include "model/value_format.h"
 

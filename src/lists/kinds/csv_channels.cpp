@@ -13,7 +13,6 @@
 #include "lists/merge/channel_finders.h"
 #include "lists/merge/import_merge.h"
 #include "lists/merge/reference_words.h"
-#include "lists/merge/signal_lookups.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
 #include "model/lang_text.h"
@@ -836,5 +835,31 @@ void ResolveChannelReferences(int kind, ImportMerge& run,
 }
 
 void ResolveChannels(int kind, ImportMerge& run) { ResolveChannelReferences(kind, run, nullptr); }
+
+namespace {
+
+template <typename Table>
+bool AnyCodeInUse(const Table& table) {
+  return std::any_of(table.begin(), table.end(), [](const auto& e) { return e.Valid > 0; });
+}
+
+}  // namespace
+
+int16_t FixFiveToneRef(int16_t ref, int16_t def) {
+  const auto& codes = model::Working().Header.Tone5.Info;
+  return AnyCodeInUse(codes) ? model::Check5ToneRef(ref) : def;
+}
+
+int16_t FixTwoToneRef(int16_t ref, int16_t def) {
+  const auto& codes = model::Working().Header.Tone2.Inf;
+  return AnyCodeInUse(codes) ? model::Check2ToneRef(ref) : def;
+}
+
+int16_t FixDtmfRef(int16_t ref, int16_t def) {
+  const auto& codes = model::Working().Header.DTMF.EncInfo;
+  const bool any = std::any_of(codes.begin(), codes.end(),
+                               [](const model::DTMFCodeEntry& e) { return e.Length > 0; });
+  return any ? model::CheckDTMFRef(ref) : def;
+}
 
 }  // namespace lists

@@ -146,4 +146,13 @@ void AddChannelCell(CsvLine& line, const model::CHData& ch, int16_t columnId);
 bool ImportChannelCell(RowReading& reading, int32_t row, int16_t columnId, QByteArrayView cell);
 void FinishChannelRow(RowReading& reading, int32_t row);
 
+// The channel's finders of its code references: a 0-based reference is kept
+// when it names a code in use, else the first code in use; with no code in
+// use at all, `def`. Every argument value is safe. (The 1-based checks of
+// quick-call numbers live with the model, which calls them too:
+// model/signal_code_refs.h.)
+int16_t FixFiveToneRef(int16_t ref, int16_t def);  // the 100 5-tone codes
+int16_t FixTwoToneRef(int16_t ref, int16_t def);   // the 24 2-tone codes
+int16_t FixDtmfRef(int16_t ref, int16_t def);      // the 16 DTMF codes
+
 }  // namespace lists

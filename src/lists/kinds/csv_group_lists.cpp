@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "lists/csv/list_parts.h"
@@ -11,6 +12,7 @@
 #include "model/data_set.h"
 #include "model/list_kind.h"
 #include "model/list_options.h"
+#include "model/name_key.h"
 #include "model/record_parts.h"
 #include "model/record_text.h"
 #include "platform/codec.h"
@@ -361,6 +363,29 @@ void ResetStagedGroupLists(StagedRows rows) {
     model::SetBlankText(g.G_Name);
     g.ContactID.fill(-1);
   }
+}
+
+namespace {
+
+// Contacts by name, group calls only; with an ID, that ID too.
+int32_t FirstGroupContact(QByteArrayView name, const int32_t* id) {
+  const std::string_view key = model::CleanedField(name.data(), static_cast<size_t>(name.size()));
+  const auto& contacts = model::Working().Contacts;
+  for (size_t i = 0; i < contacts.size(); ++i) {
+    const model::ContactData& c = contacts[i];
+    if (c.Valid <= 0 || c.Call_Type != 1) continue;
+    if (id && c.Code != *id) continue;
+    if (model::CleanedField(c.Name) == key) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+int32_t FindGroupContactByName(QByteArrayView name) { return FirstGroupContact(name, nullptr); }
+
+int32_t FindGroupContactByNameId(QByteArrayView name, int32_t id) {
+  return FirstGroupContact(name, &id);
 }
 
 }  // namespace lists

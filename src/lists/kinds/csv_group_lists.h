@@ -8,6 +8,7 @@
 // Members travel as names and radio IDs; the merge finds their contacts.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <array>
 #include <cstdint>
 
@@ -37,5 +38,13 @@ void ResetStagedGroupLists(StagedRows rows);
 CsvKindOps GroupListCsvOps();
 // Their whole row (kind 8).
 CsvKindRow GroupListKindRow();
+
+// The group list's finders of a member, as the merge's lookups find it from
+// indexes: the lowest digital contact in use that is a group call and whose
+// name (RTrimAtNull) equals the name (trailing blanks ignored); -1 when none.
+// Names are the ANSI bytes the records hold. The second takes only those
+// whose radio ID equals `id`.
+int32_t FindGroupContactByName(QByteArrayView name);
+int32_t FindGroupContactByNameId(QByteArrayView name, int32_t id);
 
 }  // namespace lists

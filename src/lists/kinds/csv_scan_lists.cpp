@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
+#include "lists/merge/channel_finders.h"
 #include "lists/merge/import_merge.h"
 #include "lists/merge/reference_words.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
 #include "model/list_kind.h"
+#include "model/lookups.h"
 #include "model/record_parts.h"
 #include "platform/codec.h"
 
@@ -454,6 +457,31 @@ ImportMergeOps ScanListMerge() {
           .CommitImportedList =
               [](int, ImportMerge&) { model::Working().ScanLists = StagedScanLists().ScanLists; },
           .NamesToReferences = &ResolveScanLists};
+}
+
+int16_t FindChannelMember(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc,
+                          int16_t& zone) {
+  const int16_t channel = FindChannelMatch(name, rx, tx, slot, cc);
+  zone = channel >= 0 ? model::FindZoneOfChannel(channel) : int16_t{-1};
+  return zone >= 0 ? channel : int16_t{-1};
+}
+
+int16_t FindChannelByName(QByteArrayView name, int16_t& zone) {
+  const std::string_view key = TrimmedField(name.data(), static_cast<size_t>(name.size()));
+  const auto& channels = model::Working().Channels;
+  int16_t channel = -1;
+  for (size_t i = 0; i < channels.size() && channel < 0; ++i) {
+    const model::CHData& ch = channels[i];
+    if (ch.Valid > 0 && TrimmedField(ch.Name, sizeof ch.Name) == key)
+      channel = static_cast<int16_t>(i);
+  }
+  zone = channel >= 0 ? model::FindZoneOfChannel(channel) : int16_t{-1};
+  return zone >= 0 ? channel : int16_t{-1};
+}
+
+int16_t FindPriorityChannel(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc) {
+  const int16_t channel = FindChannelMatch(name, rx, tx, slot, cc);
+  return channel >= 0 ? static_cast<int16_t>(channel + 2) : int16_t{0};
 }
 
 }  // namespace lists

@@ -57,4 +57,19 @@ CsvKindRow ScanListKindRow();
 // other column.
 QString ScanListCsvEnumText(int kind, int16_t columnId, int32_t value, int32_t extra);
 
+// The scan list's finders, as channel_finders.h finds a channel (the merge's
+// lookups answer the same from indexes):
+// - FindChannelMember: a member, the first matching channel and the first zone
+//   in use that holds it among its members; -1 and zone -1 when no channel
+//   matches or no zone holds it;
+// - FindChannelByName: a member by its name alone, the first channel in use
+//   whose name cut at both ends (TrimAtNull) equals the name cut the same way,
+//   and its zone as FindChannelMember gives it;
+// - FindPriorityChannel: a priority channel's value, the first matching
+//   channel + 2; 0 when none.
+int16_t FindChannelMember(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc,
+                          int16_t& zone);
+int16_t FindChannelByName(QByteArrayView name, int16_t& zone);
+int16_t FindPriorityChannel(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc);
+
 }  // namespace lists

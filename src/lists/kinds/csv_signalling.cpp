@@ -6,7 +6,6 @@
 #include "image/image_limits.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/merge/import_merge.h"
-#include "lists/merge/signal_lookups.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
 #include "model/record_parts.h"

@@ -8,6 +8,7 @@
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
+#include "lists/merge/channel_finders.h"
 #include "lists/merge/import_merge.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
@@ -261,6 +262,28 @@ void ClearZoneRefs(StagedRows rows) { ResetAll(StagedZones().ZoneRefs, rows); }
 void ResetStagedZones(StagedRows rows) {
   ClearZoneRefs(rows);
   ForEach(StagedZones().Zones, rows, ResetStagedZone);
+}
+
+int16_t FindZoneMember(int16_t zone, QByteArrayView name, double rx, double tx, int16_t def,
+                       int16_t slot, int16_t cc) {
+  if (zone < 0 || zone >= model::kZoneCount) return def;
+  const model::ZoneData& z = model::Working().Zones[static_cast<size_t>(zone)];
+  const auto& channels = model::Working().Channels;
+  const int count = std::clamp<int>(z.CHs, 0, model::kZoneMemberCount);
+  const int16_t found = ExactThenInBand(rx, tx, [&](bool band) {
+    for (int m = 0; m < count; ++m) {
+      const int16_t channel = z.CH_Index[static_cast<size_t>(m)];
+      if (channel >= 0 && channel < model::kChannelCount &&
+          ChannelMatches(channels[static_cast<size_t>(channel)], name, rx, tx, slot, cc, band))
+        return channel;
+    }
+    return int16_t{-1};
+  });
+  return found >= 0 ? found : def;
+}
+
+int16_t FindZoneMemberByName(int16_t zone, QByteArrayView name, int16_t def) {
+  return FindZoneMember(zone, name, -1, -1, def, -1, -1);
 }
 
 }  // namespace lists

@@ -6,6 +6,7 @@
 // carries RX and TX alone).
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <array>
 #include <cstdint>
 
@@ -44,5 +45,13 @@ inline constexpr int16_t kZoneChannelBColumn = 4;
 CsvKindOps ZoneCsvOps(SameNameCells cells = SameNameCells::RxTxSlotCc);
 // The zones' whole row (kind 2).
 CsvKindRow ZoneKindRow();
+
+// The zone's finders, as channel_finders.h finds a channel (the merge's
+// lookups answer the same from indexes): among the zone's members (the first
+// CHs), the first matching channel, else def; the first channel in use of
+// that name, else def.
+int16_t FindZoneMember(int16_t zone, QByteArrayView name, double rx, double tx, int16_t def,
+                       int16_t slot, int16_t cc);
+int16_t FindZoneMemberByName(int16_t zone, QByteArrayView name, int16_t def);
 
 }  // namespace lists
