@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "list_file_runs.h"
-#include "lists/kinds/import_staging.h"
+#include "support/staged_lists.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/channel_template.h"
 #include "model/data_set.h"

@@ -17,7 +17,7 @@
 #include "editionb/install.h"
 #include "import_merge_runs.h"
 #include "lists/files/csv_reader.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
@@ -40,8 +40,8 @@ void BM_EveryKindSameName(benchmark::State& state) {
   const std::unique_ptr<model::DataSet> full = FullDataSet();
   model::Working() = *full;
   testsupport::StageWorkingListsB();
-  lists::ImportStaging& s = lists::Staging();
-  auto& names = editionb::StagingB().ChannelScanListNames;
+  testsupport::StagedLists s = testsupport::StagedLists();
+  auto& names = editionbtest::StagedListsB().ChannelScanListNames;
   std::reverse(s.Channels.begin(), s.Channels.begin() + model::kMemoryChannelCount);
   std::reverse(s.ChannelRefs.begin(), s.ChannelRefs.begin() + model::kMemoryChannelCount);
   std::reverse(names.begin(), names.begin() + model::kMemoryChannelCount);
@@ -67,7 +67,7 @@ void BM_ClearImportStaging(benchmark::State& state) {
   lists::ListReading reading(lists::CsvKinds());
   for (auto _ : state) {
     reading.StartStaging();
-    benchmark::DoNotOptimize(lists::Staging().Channels[0].ID);
+    benchmark::DoNotOptimize(testsupport::StagedLists().Channels[0].ID);
   }
 }
 BENCHMARK(BM_ClearImportStaging)->Unit(benchmark::kMillisecond);

@@ -15,8 +15,7 @@
 
 #include "import_merge_runs.h"
 #include "lists/files/csv_reader.h"
-#include "lists/kinds/import_staging.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
@@ -30,7 +29,7 @@ namespace {
 // names; the memory channels in reverse order.
 void StageAll() {
   testsupport::StageWorkingLists();
-  lists::ImportStaging& s = lists::Staging();
+  testsupport::StagedLists s = testsupport::StagedLists();
   std::reverse(s.Channels.begin(), s.Channels.begin() + model::kMemoryChannelCount);
   std::reverse(s.ChannelRefs.begin(), s.ChannelRefs.begin() + model::kMemoryChannelCount);
 }

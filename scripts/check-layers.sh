@@ -2,10 +2,12 @@
 # Checks that the list library's includes run one way. Its folders are layers,
 # each using only the layers before it:
 #   csv     line syntax: cells, splitting, line reader and writer
+#   merge   the merge's shared machinery: the staging store, the order of the
+#           kinds' steps, the state they share, the lookups, the notes
 #   kinds   a kind's row (what it gives the reader, the writer and the merge),
-#           the list kinds, the staging lists they fill, the merge's steps
+#           the list kinds, each with its staging list, merge steps and finders
 #   files   list files: reading, writing, list sets, settings
-#   import  the import's stages: lookups, merge, fitting, checks, comparison,
+#   import  the import's stages: the merge's run, fitting, checks, comparison,
 #           the closing message, the run
 #   runs    whole runs, the table of every kind, the dialogs' rules
 #   ui      the windows
@@ -24,7 +26,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layers="csv kinds files import runs ui"
+layers="csv merge kinds files import runs ui"
 kindTable=src/lists/runs/csv_kind_table.cpp
 
 pairs=$(mktemp)

@@ -5,13 +5,17 @@
 #include <optional>
 #include <vector>
 
-#include "editionb/import_resolve_b.h"
-#include "editionb/import_staging_b.h"
+#include "editionb/reference_upkeep.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_channels.h"
-#include "lists/kinds/import_staging.h"
+#include "lists/merge/import_merge.h"
 #include "model/data_set.h"
+#include "model/integrity.h"
+#include "model/list_init.h"
+#include "model/list_kind.h"
+#include "model/name_key.h"
+#include "model/unique_names.h"
 #include "platform/numbers.h"
 
 namespace editionb {
@@ -67,6 +71,10 @@ constexpr OwnColumn kOwnColumns[] = {
     {{kAprsReportB, 20133}, ChannelA::kAprsReport},
     {{kAprsChannelB, 20134}, ChannelA::kAprsChannel},
 };
+
+// The format's column map of the channel file: 48 entries, 49 in the
+// name-uniqueness mode.
+constexpr lists::ColumnMapSize kColumnMapB = {48, 49};
 
 // The file's columns: edition A's up to its custom tone without its single
 // scan list, then edition B's own; and the column of edition A's file whose
@@ -187,7 +195,7 @@ void ReadOwnId(QByteArrayView t, uint8_t& field) {
 
 bool ImportCell(lists::RowReading& reading, int, int32_t row, int16_t columnId,
                 QByteArrayView cell) {
-  lists::ImportStaging& s = lists::Staging();
+  lists::ChannelStaging& s = lists::StagedChannels();
   if (row < 1 || row > static_cast<int32_t>(s.Channels.size())) return false;
   const auto index = static_cast<size_t>(row - 1);
   model::CHData& ch = s.Channels[index];
@@ -198,7 +206,7 @@ bool ImportCell(lists::RowReading& reading, int, int32_t row, int16_t columnId,
   }
   if (columnId >= kScanListB1 && columnId <= kScanListB8) {
     // Held as given, empty positions included; the merge finds the lists.
-    StagingB().ChannelScanListNames[index][static_cast<size_t>(columnId - kScanListB1)] =
+    StagedChannelsB().ChannelScanListNames[index][static_cast<size_t>(columnId - kScanListB1)] =
         t.toByteArray();
     return true;
   }
@@ -210,7 +218,123 @@ void FinishRow(lists::RowReading& reading, int, int32_t row) {
   lists::FinishChannelRow(reading, row);
 }
 
+// A free channel made from the template in every slot. The names are made
+// unique among the working channels in one batch, as calls one by one would.
+void ResetChannels(lists::StagedRows rows) {
+  auto& channels = lists::StagedChannels().Channels;
+  const model::UniqueNameBatch batch(model::kListChannels);
+  lists::ForEach(channels, rows, [](model::CHData& ch, size_t k) {
+    ch = model::NewChannelFromTemplate(static_cast<int16_t>(k + 1));
+    ch.PendingContact = -1;
+    ch.Spare2 = -1;
+  });
+  lists::ForEach(StagedChannelsB().ChannelScanListNames, rows, [](auto& names, size_t) {
+    for (QByteArray& name : names) name.clear();
+  });
+}
+
+using ScanListNames = std::array<QByteArray, model::kScanListCount>;
+
+// What ScanListNameByIndex gives for every scan list, in the records' bytes:
+// the cleaned name of a list in use, "" for any other.
+ScanListNames CurrentScanListNames() {
+  ScanListNames names;
+  const auto& lists = model::Working().ScanLists;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    if (lists[i].Valid <= 0) continue;
+    const std::string_view name = model::CleanedField(lists[i].Name);
+    names[i] = QByteArray(name.data(), static_cast<qsizetype>(name.size()));
+  }
+  return names;
+}
+
+// A live channel's scan-list set as names; all empty for a channel not in use.
+void CaptureScanSet(const ScanListNames& names, size_t index) {
+  const model::CHData& ch = model::Working().Channels[index];
+  auto& staged = StagedChannelsB().ChannelScanListNames[index];
+  for (size_t p = 0; p < staged.size(); ++p) {
+    const uint8_t list = ch.ChannelScanListSet[p];
+    staged[p] = ch.Valid > 0 && list < names.size() ? names[list] : QByteArray();
+  }
+}
+
+// Channels also capture their scan-list sets as names.
+void CaptureChannelsB(int kind, lists::ImportMerge& run) {
+  lists::CaptureChannels(kind, run);
+  const ScanListNames names = CurrentScanListNames();
+  for (size_t i = 0; i < model::Working().Channels.size(); ++i) CaptureScanSet(names, i);
+}
+
+// A VFO that the file does not replace keeps its scan lists, so its set is
+// captured now, while the scan lists are still the old ones.
+void CommitChannelsB(int kind, lists::ImportMerge& run) {
+  const ScanListNames names = CurrentScanListNames();
+  for (const int vfo : {model::kVfoAIndex, model::kVfoBIndex})
+    if (lists::StagedChannels().Channels[static_cast<size_t>(vfo)].Valid <= 0)
+      CaptureScanSet(names, static_cast<size_t>(vfo));
+  lists::CommitChannels(kind, run);
+}
+
+// Keep-or-first over an own-ID list; with no entry in use, `def`.
+template <typename Validate, typename Table>
+int16_t FixOwnIdRef(Validate validate, const Table& table, int16_t ref, int16_t def) {
+  const int16_t index = validate(ref, model::Working());
+  return table[static_cast<size_t>(index)].Valid > 0 ? index : def;
+}
+
 }  // namespace
+
+ChannelStagingB& StagedChannelsB() { return lists::StagingOf<ChannelStagingB>(); }
+
+void ResetChannelsB(lists::StagedRows rows) {
+  lists::ClearChannelRefs(rows);
+  ResetChannels(rows);
+}
+
+int16_t FixDtmfOwnIdRef(int16_t ref, int16_t def) {
+  return FixOwnIdRef(&ValidDTMFOwnIdIndex, model::Working().DTMFOwnIds, ref, def);
+}
+
+int16_t FixFiveToneOwnIdRef(int16_t ref, int16_t def) {
+  return FixOwnIdRef(&Valid5ToneOwnIdIndex, model::Working().Tone5OwnIds, ref, def);
+}
+
+void ResolveChannelReferencesB(int kind, lists::ImportMerge& run, int16_t index,
+                               model::CHData& channel) {
+  const int32_t row = index + 1;
+  // An own-ID reference to an entry not in use moves to the first in use.
+  const auto ownId = [&](uint8_t& field, int16_t value, int16_t column) {
+    if (value != field) run.notes.NoteFill(kind, row, column, value);
+    field = static_cast<uint8_t>(value);
+  };
+  ownId(channel.DtmfOwnId, FixDtmfOwnIdRef(channel.DtmfOwnId, 0), kDtmfOwnIdColumnB);
+  ownId(channel.R5toneOwnId, FixFiveToneOwnIdRef(channel.R5toneOwnId, 0), kFiveToneOwnIdColumnB);
+  // The set is rebuilt from its names in order; a name no scan list in use
+  // has is dropped. An empty name (an empty position) names no scan list,
+  // not one whose name is blank. A list moved up from a later position fills
+  // the one it takes.
+  auto& set = channel.ChannelScanListSet;
+  const auto& names = StagedChannelsB().ChannelScanListNames[static_cast<size_t>(index)];
+  size_t kept = 0;
+  for (size_t position = 0; position < names.size(); ++position) {
+    const QByteArray& name = names[position];
+    if (model::CleanedField(name.constData(), static_cast<size_t>(name.size())).empty()) continue;
+    const int16_t list = run.lookups.FindScanListByName(name, 255);
+    if (list == 255) continue;
+    if (position != kept)
+      run.notes.NoteFill(kind, row, static_cast<int16_t>(kScanListColumnB1 + kept), list);
+    set[kept++] = static_cast<uint8_t>(list);
+  }
+  std::fill(set.begin() + static_cast<std::ptrdiff_t>(kept), set.end(), uint8_t{255});
+}
+
+lists::ImportMergeOps ChannelMergeB() {
+  return {.ReferencesToNames = &CaptureChannelsB,
+          .CommitImportedList = &CommitChannelsB,
+          .NamesToReferences = [](int kind, lists::ImportMerge& run) {
+            lists::ResolveChannelReferences(kind, run, &ResolveChannelReferencesB);
+          }};
+}
 
 QString ChannelCsvEnumTextB(int kind, int16_t columnId, int32_t value, int32_t type) {
   const int16_t shared = SharedColumn(columnId);
@@ -232,8 +356,8 @@ lists::CsvKindOps ChannelCsvOpsB() {
 // Eight scan-list columns more than edition A's.
 lists::CsvKindRow ChannelKindRowB() {
   lists::CsvKindRow row = lists::ChannelKindRow();
-  row.mapEntries = 48;
-  row.mapEntriesSameName = 49;
+  row.mapEntries = kColumnMapB.entries;
+  row.mapEntriesSameName = kColumnMapB.entriesSameName;
   row.ops = lists::WithStaging<&ResetChannelsB>(ChannelCsvOpsB());
   row.merge = ChannelMergeB();
   return row;

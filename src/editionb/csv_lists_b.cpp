@@ -3,17 +3,21 @@
 #include <array>
 #include <cmath>
 
-#include "editionb/import_resolve_b.h"
-#include "editionb/import_staging_b.h"
 #include "editionb/own_id_code.h"
+#include "editionb/reference_upkeep.h"
 #include "lists/kinds/csv_contacts.h"
 #include "lists/kinds/csv_fields.h"
+#include "lists/kinds/csv_group_lists.h"
+#include "lists/kinds/csv_one_keys.h"
 #include "lists/kinds/csv_scan_lists.h"
+#include "lists/kinds/csv_signalling.h"
 #include "lists/kinds/csv_simple_lists.h"
 #include "lists/kinds/csv_zones.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
 #include "model/data_set.h"
+#include "model/list_init.h"
 #include "model/record_parts.h"
+#include "model/record_text.h"
 #include "model/tone_standards.h"
 #include "platform/numbers.h"
 
@@ -88,6 +92,9 @@ constexpr lists::CsvColumn kTone5OwnIdColumns[] = {
     {Tone5OwnIdColumn::kToneLength, 30824},
     {Tone5OwnIdColumn::kName, 30825},
 };
+
+// The format's column map of the 5-tone own-ID file: 6 entries in either name mode.
+constexpr lists::ColumnMapSize kTone5OwnIdMap = {6, 6};
 // Section OPTION.
 constexpr lists::CsvColumn kTone2DecodeColumns[] = {
     {Tone2DecodeColumn::kRowNumber, 60053},
@@ -96,12 +103,23 @@ constexpr lists::CsvColumn kTone2DecodeColumns[] = {
     {Tone2DecodeColumn::kResponse, 60050},
     {Tone2DecodeColumn::kName, 60304},
 };
+
+// The format's column map of the 2-tone decode file: 5 entries in either name mode.
+constexpr lists::ColumnMapSize kTone2DecodeMap = {5, 5};
 constexpr lists::CsvColumn kDtmfOwnIdColumns[] = {
     {DtmfOwnIdColumn::kRowNumber, 30710},
     {.id = DtmfOwnIdColumn::kCode, .text = 30711, .key = true, .value = lists::CellValue::Code},
     {DtmfOwnIdColumn::kResponse, 30712},
     {DtmfOwnIdColumn::kName, 30713},
 };
+
+// The format's column map of the DTMF own-ID file: 4 entries in either name mode.
+constexpr lists::ColumnMapSize kDtmfOwnIdMap = {4, 4};
+// The format's column maps of edition B's zone and scan-list files in the
+// name-uniqueness mode, which carry RX and TX but no slot or colour code:
+// 11 and 18 entries (5 and 12 without the mode, as edition A's).
+constexpr int16_t kZoneMapSameNameB = 11;
+constexpr int16_t kScanListMapSameNameB = 18;
 
 // An own-ID code cell as `format` makes it. A cell that makes no code leaves
 // the code as it was and the entry out of use; named when the cell was not
@@ -161,7 +179,7 @@ bool Tone5OwnIdRow(int kind, int32_t row, CsvLine& line) {
 
 bool ImportTone5OwnIdCell(lists::RowReading& reading, int kind, int32_t row, int16_t columnId,
                           QByteArrayView raw) {
-  model::Tone5OwnIdEntry* entry = RowRecord(StagingB().Tone5OwnIds, row);
+  model::Tone5OwnIdEntry* entry = RowRecord(StagedTone5OwnIds().Tone5OwnIds, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
@@ -226,7 +244,7 @@ bool ToneFits(double hz) {
 
 bool ImportTone2DecodeCell(lists::RowReading& reading, int kind, int32_t row, int16_t columnId,
                            QByteArrayView raw) {
-  model::Tone2DecodeData* entry = RowRecord(StagingB().Tone2Decode, row);
+  model::Tone2DecodeData* entry = RowRecord(StagedTone2Decodes().Tone2Decode, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
@@ -275,7 +293,7 @@ bool DtmfOwnIdRow(int kind, int32_t row, CsvLine& line) {
 
 bool ImportDtmfOwnIdCell(lists::RowReading& reading, int kind, int32_t row, int16_t columnId,
                          QByteArrayView raw) {
-  model::DTMFOwnIdEntry* entry = RowRecord(StagingB().DTMFOwnIds, row);
+  model::DTMFOwnIdEntry* entry = RowRecord(StagedDtmfOwnIds().DTMFOwnIds, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
@@ -309,6 +327,56 @@ lists::CsvKindOps WithEnumTexts(lists::CsvKindOps ops) {
   return ops;
 }
 
+// The range [first, first + count) of a list, cut to its size.
+struct Slots {
+  size_t first = 0;
+  size_t count = SIZE_MAX;
+  template <typename Table, typename Each>
+  void ForEach(Table& table, Each each) const {
+    const size_t from = std::min(first, table.size());
+    const size_t end = from + std::min(count, table.size() - from);
+    for (size_t k = from; k < end; ++k) each(table[k], static_cast<int>(k));
+  }
+};
+
+// Every record of the range emptied (zero), then numbered and set by `reset`.
+template <typename Table, typename Reset>
+void Renew(Table& table, Slots range, Reset reset) {
+  range.ForEach(table, [&reset](auto& record, int k) {
+    record = {};
+    reset(record, k);
+  });
+}
+
+// Number n = k + 1, as most lists number their records.
+template <typename Table>
+void RenewNumbered(Table& table, Slots range) {
+  Renew(table, range, [](auto& record, int k) { record.ID = static_cast<int16_t>(k + 1); });
+}
+
+// Contacts and DMR IDs keep their friend marks.
+template <typename Table>
+void ResetContacts(Table& table, Slots range) {
+  range.ForEach(table, [](model::ContactData& c, int k) {
+    const uint8_t friendMark = c.MyFriend;
+    c = {};
+    model::ResetContactRecord(c, k);
+    c.MyFriend = friendMark;
+  });
+}
+
+// Once the scan lists' members are resolved, some lists may have gone out of
+// use: a channel position naming one is emptied, as after any other change of
+// the scan lists.
+lists::ImportMergeOps ScanListMergeB() {
+  lists::ImportMergeOps ops = lists::ScanListMerge();
+  ops.NamesToReferences = [](int kind, lists::ImportMerge& run) {
+    lists::ResolveScanLists(kind, run);
+    UpdateChannelScanRefs();
+  };
+  return ops;
+}
+
 }  // namespace
 
 lists::CsvKindOps ContactCsvOpsB(lists::ContactList list) {
@@ -330,6 +398,139 @@ lists::CsvKindOps DtmfOwnIdCsvOps() {
                                              &ImportDtmfOwnIdCell, &DtmfOwnIdRow));
 }
 
+Tone5OwnIdStaging& StagedTone5OwnIds() { return lists::StagingOf<Tone5OwnIdStaging>(); }
+Tone2DecodeStaging& StagedTone2Decodes() { return lists::StagingOf<Tone2DecodeStaging>(); }
+DtmfOwnIdStaging& StagedDtmfOwnIds() { return lists::StagingOf<DtmfOwnIdStaging>(); }
+
+void ResetZonesB(lists::StagedRows rows) {
+  lists::ClearZoneRefs(rows);
+  Renew(lists::StagedZones().Zones, {rows.first, rows.count}, model::ResetZoneRecord);
+}
+
+// The members' zones start at 0 and the scan settings as a new scan list's,
+// not from an earlier import: a time the file does not give is one the
+// scan-list editor offers.
+void ResetScanListsB(lists::StagedRows rows) {
+  lists::ClearScanListRefs(rows);
+  Renew(lists::StagedScanLists().ScanLists, {rows.first, rows.count},
+        [](model::ScanData& scan, int k) {
+          scan.ID = static_cast<int16_t>(k + 1);
+          model::ResetScanSettings(scan.ScanSet);
+          scan.CH_Index.fill(-1);
+          model::SetBlankText(scan.Name);
+        });
+}
+
+void ResetAddressBookB(lists::StagedRows rows) {
+  Renew(lists::StagedAddressBook().AddressBook, {rows.first, rows.count},
+        model::ResetAddressBookRecord);
+}
+
+void ResetContactsB(lists::StagedRows rows) {
+  ResetContacts(lists::StagedContacts().Contacts, {rows.first, rows.count});
+}
+
+void ResetPresetMessagesB(lists::StagedRows rows) {
+  Renew(lists::StagedPresetMessages().PresetSms, {rows.first, rows.count},
+        [](model::PreSMSData& m, int k) {
+          m.ID = static_cast<int16_t>(k + 1);
+          m.SlotIndex = static_cast<int16_t>(k);
+        });
+}
+
+void ResetFmChannelsB(lists::StagedRows rows) {
+  RenewNumbered(lists::StagedFmChannels().FmChannels, {rows.first, rows.count});
+}
+
+void ResetGroupListsB(lists::StagedRows rows) {
+  lists::ClearGroupListRefs(rows);
+  Renew(lists::StagedGroupLists().GroupLists, {rows.first, rows.count},
+        model::ResetGroupListRecord);
+}
+
+void ResetFiveToneCodesB(lists::StagedRows rows) {
+  Renew(lists::StagedFiveToneCodes().FiveToneCodes, {rows.first, rows.count},
+        [](model::Tone5Entry& e, int k) {
+          e.ID = static_cast<int16_t>(k + 1);
+          e.ToneLong = 70;
+          model::SetBlankText(e.Tones);
+          model::SetBlankText(e.ToneShow);
+        });
+}
+
+void ResetTwoToneCodesB(lists::StagedRows rows) {
+  Renew(lists::StagedTwoToneCodes().TwoToneCodes, {rows.first, rows.count},
+        [](model::Tone2Entry& e, int k) {
+          e.ID = static_cast<int16_t>(k + 1);
+          model::SetBlankText(e.ToneShow);
+        });
+}
+
+void ResetDtmfCodesB(lists::StagedRows rows) {
+  Renew(lists::StagedDtmfCodes().DtmfCodes, {rows.first, rows.count},
+        [](model::DTMFCodeEntry& e, int) { model::SetBlankText(e.Code); });
+}
+
+void ResetStatusMessagesB(lists::StagedRows rows) {
+  Renew(lists::StagedStatusMessages().StatusMessages, {rows.first, rows.count},
+        [](model::StatusMessageEntry& e, int k) {
+          e.ID = static_cast<int16_t>(k + 1);
+          model::SetBlankText(e.Content);
+        });
+}
+
+void ResetDmrIdsB(lists::StagedRows rows) {
+  ResetContacts(lists::StagedDmrIds().DmrIds, {rows.first, rows.count});
+}
+
+void ResetTone5OwnIdsB(lists::StagedRows rows) {
+  Renew(StagedTone5OwnIds().Tone5OwnIds, {rows.first, rows.count},
+        [](model::Tone5OwnIdEntry&, int) {});
+}
+
+void ResetTone2DecodesB(lists::StagedRows rows) {
+  Renew(StagedTone2Decodes().Tone2Decode, {rows.first, rows.count},
+        [](model::Tone2DecodeData& e, int k) {
+          e.ID = static_cast<int16_t>(k);
+          model::SetBlankText(e.ToneShow);
+        });
+}
+
+void ResetDtmfOwnIdsB(lists::StagedRows rows) {
+  Renew(StagedDtmfOwnIds().DTMFOwnIds, {rows.first, rows.count},
+        [](model::DTMFOwnIdEntry&, int) {});
+}
+
+// A row of edition A with edition B's staging list reset by `Reset`.
+template <void (*Reset)(lists::StagedRows)>
+lists::CsvKindRow StagedB(lists::CsvKindRow row) {
+  row.ops = lists::WithStaging<Reset>(row.ops);
+  return row;
+}
+
+lists::CsvKindRow AddressBookKindRowB() {
+  return StagedB<&ResetAddressBookB>(lists::AddressBookKindRow());
+}
+lists::CsvKindRow PresetMessageKindRowB() {
+  return StagedB<&ResetPresetMessagesB>(lists::PresetMessageKindRow());
+}
+lists::CsvKindRow FmChannelKindRowB() {
+  return StagedB<&ResetFmChannelsB>(lists::FmChannelKindRow());
+}
+lists::CsvKindRow GroupListKindRowB() {
+  return StagedB<&ResetGroupListsB>(lists::GroupListKindRow());
+}
+lists::CsvKindRow FiveToneKindRowB() {
+  return StagedB<&ResetFiveToneCodesB>(lists::FiveToneKindRow());
+}
+lists::CsvKindRow TwoToneKindRowB() {
+  return StagedB<&ResetTwoToneCodesB>(lists::TwoToneKindRow());
+}
+lists::CsvKindRow DtmfKindRowB() { return StagedB<&ResetDtmfCodesB>(lists::DtmfKindRow()); }
+lists::CsvKindRow StatusMessageKindRowB() {
+  return StagedB<&ResetStatusMessagesB>(lists::StatusMessageKindRow());
+}
+
 // Exported, but neither shown on the import dialog nor read from a list set:
 // edition B keeps a single radio ID.
 lists::CsvKindRow RadioIdKindRowB() {
@@ -343,14 +544,14 @@ lists::CsvKindRow RadioIdKindRowB() {
 // and colour code.
 lists::CsvKindRow ZoneKindRowB() {
   lists::CsvKindRow row = lists::ZoneKindRow();
-  row.mapEntriesSameName = 11;
+  row.mapEntriesSameName = kZoneMapSameNameB;
   row.ops = lists::WithStaging<&ResetZonesB>(lists::ZoneCsvOps(lists::SameNameCells::RxTx));
   return row;
 }
 
 lists::CsvKindRow ScanListKindRowB() {
   lists::CsvKindRow row = lists::ScanListKindRow();
-  row.mapEntriesSameName = 18;
+  row.mapEntriesSameName = kScanListMapSameNameB;
   row.ops = lists::WithStaging<&ResetScanListsB>(lists::ScanListCsvOps(lists::SameNameCells::RxTx));
   row.merge = ScanListMergeB();
   return row;
@@ -370,40 +571,40 @@ lists::CsvKindRow DmrIdKindRowB() {
 
 lists::CsvKindRow Tone5OwnIdKindRow() {
   return {.capacity = 250,
-          .mapEntries = 6,
-          .mapEntriesSameName = 6,
+          .mapEntries = kTone5OwnIdMap.entries,
+          .mapEntriesSameName = kTone5OwnIdMap.entriesSameName,
           .nameTextId = 29126,
           .accessKey = 'W',
           .recordPart = model::kPartTone5OwnIds,
           .ops = lists::WithStaging<&ResetTone5OwnIdsB>(Tone5OwnIdCsvOps()),
           .merge = {.CommitImportedList = [](int, lists::ImportMerge&) {
-            model::Working().Tone5OwnIds = StagingB().Tone5OwnIds;
+            model::Working().Tone5OwnIds = StagedTone5OwnIds().Tone5OwnIds;
           }}};
 }
 
 lists::CsvKindRow Tone2DecodeKindRow() {
   return {.capacity = 16,
-          .mapEntries = 5,
-          .mapEntriesSameName = 5,
+          .mapEntries = kTone2DecodeMap.entries,
+          .mapEntriesSameName = kTone2DecodeMap.entriesSameName,
           .nameTextId = 29127,
           .accessKey = 'D',
           .recordPart = model::kPartTone2Decodes,
           .ops = lists::WithStaging<&ResetTone2DecodesB>(Tone2DecodeCsvOps()),
           .merge = {.CommitImportedList = [](int, lists::ImportMerge&) {
-            model::Working().Tone2Decode = StagingB().Tone2Decode;
+            model::Working().Tone2Decode = StagedTone2Decodes().Tone2Decode;
           }}};
 }
 
 lists::CsvKindRow DtmfOwnIdKindRow() {
   return {.capacity = 250,
-          .mapEntries = 4,
-          .mapEntriesSameName = 4,
+          .mapEntries = kDtmfOwnIdMap.entries,
+          .mapEntriesSameName = kDtmfOwnIdMap.entriesSameName,
           .nameTextId = 29128,
           .accessKey = 'N',
           .recordPart = model::kPartDtmfOwnIds,
           .ops = lists::WithStaging<&ResetDtmfOwnIdsB>(DtmfOwnIdCsvOps()),
           .merge = {.CommitImportedList = [](int, lists::ImportMerge&) {
-            model::Working().DTMFOwnIds = StagingB().DTMFOwnIds;
+            model::Working().DTMFOwnIds = StagedDtmfOwnIds().DTMFOwnIds;
           }}};
 }
 

@@ -2,40 +2,35 @@
 
 #include "editionb/csv_channels_b.h"
 #include "editionb/csv_lists_b.h"
-#include "editionb/import_staging_b.h"
-#include "lists/kinds/csv_group_lists.h"
 #include "lists/kinds/csv_one_keys.h"
-#include "lists/kinds/csv_signalling.h"
-#include "lists/kinds/csv_simple_lists.h"
-#include "lists/kinds/import_staging.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
 #include "lists/runs/list_setting_dialogs.h"
 
 namespace editionb {
 
-// Each kind's file hands over its whole row; the others are edition A's rows
-// with edition B's staging lists.
+// Each kind's file hands over its whole row; the quick calls and one-key
+// operations are edition A's rows.
 lists::CsvListKindTable EditionBCsvKinds() {
   return lists::CsvListKindTable({
-      ChannelKindRowB(),                                              // 0
-      RadioIdKindRowB(),                                              // 1
-      ZoneKindRowB(),                                                 // 2
-      ScanListKindRowB(),                                             // 3
-      StagedB<&ResetAddressBookB>(lists::AddressBookKindRow()),       // 4
-      ContactKindRowB(),                                              // 5
-      StagedB<&ResetPresetMessagesB>(lists::PresetMessageKindRow()),  // 6
-      StagedB<&ResetFmChannelsB>(lists::FmChannelKindRow()),          // 7
-      StagedB<&ResetGroupListsB>(lists::GroupListKindRow()),          // 8
-      StagedB<&ResetFiveToneCodesB>(lists::FiveToneKindRow()),        // 9
-      StagedB<&ResetTwoToneCodesB>(lists::TwoToneKindRow()),          // 10
-      StagedB<&ResetDtmfCodesB>(lists::DtmfKindRow()),                // 11
-      lists::QuickCallKindRow(),                                      // 12
-      StagedB<&ResetStatusMessagesB>(lists::StatusMessageKindRow()),  // 13
-      lists::OneKeyKindRow(),                                         // 14
-      DmrIdKindRowB(),                                                // 15
-      Tone5OwnIdKindRow(),                                            // 16
-      Tone2DecodeKindRow(),                                           // 17
-      DtmfOwnIdKindRow(),                                             // 18
+      ChannelKindRowB(),          // 0
+      RadioIdKindRowB(),          // 1
+      ZoneKindRowB(),             // 2
+      ScanListKindRowB(),         // 3
+      AddressBookKindRowB(),      // 4
+      ContactKindRowB(),          // 5
+      PresetMessageKindRowB(),    // 6
+      FmChannelKindRowB(),        // 7
+      GroupListKindRowB(),        // 8
+      FiveToneKindRowB(),         // 9
+      TwoToneKindRowB(),          // 10
+      DtmfKindRowB(),             // 11
+      lists::QuickCallKindRow(),  // 12
+      StatusMessageKindRowB(),    // 13
+      lists::OneKeyKindRow(),     // 14
+      DmrIdKindRowB(),            // 15
+      Tone5OwnIdKindRow(),        // 16
+      Tone2DecodeKindRow(),       // 17
+      DtmfOwnIdKindRow(),         // 18
   });
 }
 

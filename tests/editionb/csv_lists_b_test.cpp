@@ -53,13 +53,13 @@ class CsvListsBTest : public ListFileBTest {
     return kind == kDmrIds ? Stage().DmrIds[at] : Stage().Contacts[at];
   }
   static model::Tone5OwnIdEntry& StagedFiveToneId(int row) {
-    return editionb::StagingB().Tone5OwnIds[static_cast<size_t>(row - 1)];
+    return editionbtest::StagedListsB().Tone5OwnIds[static_cast<size_t>(row - 1)];
   }
   static model::Tone2DecodeData& StagedDecode(int row) {
-    return editionb::StagingB().Tone2Decode[static_cast<size_t>(row - 1)];
+    return editionbtest::StagedListsB().Tone2Decode[static_cast<size_t>(row - 1)];
   }
   static model::DTMFOwnIdEntry& StagedDtmfId(int row) {
-    return editionb::StagingB().DTMFOwnIds[static_cast<size_t>(row - 1)];
+    return editionbtest::StagedListsB().DTMFOwnIds[static_cast<size_t>(row - 1)];
   }
   template <size_t N>
   static QByteArray Bytes(const char (&field)[N]) {
@@ -179,7 +179,7 @@ struct KeptCellCase {
 };
 
 TEST_F(CsvListsBTest, CellsOfTheKeptKindsAsRead) {
-  auto& s = Stage();
+  auto s = Stage();
   const KeptCellCase cases[] = {
       {"address book number",
        kAddressBook,
@@ -456,7 +456,7 @@ TEST_F(CsvListsBTest, DecodeResponsesByTheirOwnTexts) {
     std::function<int(int row)> staged;
     std::function<void(int value)> live;
   };
-  auto& b = editionb::StagingB();
+  editionbtest::StagedListsB b;
   auto& w = Data();
   const Kind kinds[] = {
       {kFiveToneOwnIds,
@@ -528,8 +528,8 @@ struct BeyondFieldCase {
 // use, as an open does it, and is named; the file goes on. Only an own-ID
 // code beyond 32 bits still ends the file, its row left out.
 TEST_F(CsvListsBTest, CellsBeyondTheirFieldAreNamed) {
-  auto& s = Stage();
-  auto& b = editionb::StagingB();
+  auto s = Stage();
+  editionbtest::StagedListsB b;
   const auto contact = [](int kind) {
     return [kind](int row) { return StagedContact(kind, row).Call_Type == 1; };
   };
@@ -750,7 +750,7 @@ TEST_F(CsvListsBTest, ArbitraryCellsLeaveOnlyCodesAndTonesTheRadioTakes) {
         bytes += parts.join(',') + (next(2) ? "\r\n" : "\n");
       }
       Read(kind, bytes);
-      for (const model::Tone5OwnIdEntry& e : editionb::StagingB().Tone5OwnIds)
+      for (const model::Tone5OwnIdEntry& e : editionbtest::StagedListsB().Tone5OwnIds)
         if (e.Valid > 0) {
           ++used;
           EXPECT_TRUE(Shown(e.Code).size() >= 3 &&
@@ -758,14 +758,14 @@ TEST_F(CsvListsBTest, ArbitraryCellsLeaveOnlyCodesAndTonesTheRadioTakes) {
                                   [](char c) { return c == ' ' || (c >= '0' && c <= '9'); }))
               << Bytes(e.Code).constData();
         }
-      for (const model::DTMFOwnIdEntry& e : editionb::StagingB().DTMFOwnIds)
+      for (const model::DTMFOwnIdEntry& e : editionbtest::StagedListsB().DTMFOwnIds)
         if (e.Valid > 0) {
           ++used;
           EXPECT_TRUE(std::all_of(std::begin(e.Code), std::end(e.Code), [](char c) {
             return c >= '0' && c <= '9';
           })) << Bytes(e.Code).constData();
         }
-      for (const model::Tone2DecodeData& e : editionb::StagingB().Tone2Decode) {
+      for (const model::Tone2DecodeData& e : editionbtest::StagedListsB().Tone2Decode) {
         EXPECT_TRUE(e.FirstTone >= 0 && e.FirstTone <= 6553.5) << e.FirstTone;
         EXPECT_TRUE(e.SecondTone >= 0 && e.SecondTone <= 6553.5) << e.SecondTone;
         used += e.Valid > 0 ? 1 : 0;

@@ -10,9 +10,9 @@
 #include <random>
 #include <vector>
 
-#include "editionb/import_resolve_b.h"
-#include "editionb/import_staging_b.h"
-#include "lists/kinds/list_merge.h"
+#include "editionb/csv_channels_b.h"
+#include "staged_lists_b.h"
+#include "lists/merge/import_merge.h"
 #include "model/data_set.h"
 #include "model/value_format.h"
 #include "platform/codec.h"
@@ -74,7 +74,7 @@ inline void StageWorkingListsB() {
   lists::ImportMerge capture;
   editionb::ChannelMergeB().ReferencesToNames(0, capture);
   const model::DataSet& w = model::Working();
-  editionb::ImportStagingB& b = editionb::StagingB();
+  editionbtest::StagedListsB b = editionbtest::StagedListsB();
   b.Tone5OwnIds = w.Tone5OwnIds;
   b.Tone2Decode = w.Tone2Decode;
   b.DTMFOwnIds = w.DTMFOwnIds;

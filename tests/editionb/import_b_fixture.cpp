@@ -28,7 +28,7 @@ void ImportMergeBTest::TearDown() {
 void ClearListsB() {
   testsupport::ZeroFill(model::Working().DTMFOwnIds);
   testsupport::ZeroFill(model::Working().Tone5OwnIds);
-  editionb::ImportStagingB& b = editionb::StagingB();
+  editionbtest::StagedListsB b = editionbtest::StagedListsB();
   for (auto& names : b.ChannelScanListNames)
     for (QByteArray& name : names) name.clear();
   testsupport::ZeroFill(b.Tone5OwnIds);

@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "editionb/import_staging_b.h"
+#include "staged_lists_b.h"
 #include "import_fixture.h"
 
 namespace editionbtest {
@@ -25,7 +25,7 @@ class ImportMergeBTest : public liststest::ImportMergeTest {
   void SetUp() override;
   void TearDown() override;
 
-  static editionb::ImportStagingB& StageB() { return editionb::StagingB(); }
+  static editionbtest::StagedListsB StageB() { return {}; }
   // The working set and every staging list empty again, no kind imported.
   void ResetAll();
 

@@ -1,6 +1,6 @@
 // The merge of an import run in the edition B program: partial imports on
 // small data sets, with the staging lists filled by the test.
-#include "editionb/import_resolve_b.h"
+#include "editionb/csv_channels_b.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Emptying edition B's staging lists: every field of every kind after the
 // reset, and the same file imported again after another gives the same data.
-#include "editionb/import_staging_b.h"
+#include "staged_lists_b.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@ class StagingBTest : public ImportMergeBTest {
  protected:
   // Every staged record and reference text holds stale values.
   static void Dirty() {
-    lists::ImportStaging& s = Stage();
-    editionb::ImportStagingB& b = StageB();
+    testsupport::StagedLists s = Stage();
+    editionbtest::StagedListsB b = StageB();
     const auto fill = [](auto& table) {
       std::memset(static_cast<void*>(&table), 0x5A, sizeof table);
     };
@@ -109,7 +109,7 @@ TEST_F(StagingBTest, ChannelsBecomeFreeChannelsOfTheTemplate) {
 TEST_F(StagingBTest, MemberListsBecomeEmpty) {
   Dirty();
   for (const int kind : {2, 3, 8}) Reading().ClearStagingList(kind);
-  const lists::ImportStaging& s = Stage();
+  const testsupport::StagedLists& s = Stage();
   for (const size_t k : Ends(s.Zones)) {
     SCOPED_TRACE(k);
     const model::ZoneData& z = s.Zones[k];
@@ -166,7 +166,7 @@ TEST_F(StagingBTest, MemberListsBecomeEmpty) {
 TEST_F(StagingBTest, RadioIdsAddressBookContactsMessagesAndFm) {
   Dirty();
   for (const int kind : {1, 4, 5, 6, 7, 15}) Reading().ClearStagingList(kind);
-  const lists::ImportStaging& s = Stage();
+  const testsupport::StagedLists& s = Stage();
   // Never read in this program; emptied as edition A empties them.
   for (const size_t k : Ends(s.RadioIds)) {
     EXPECT_EQ(s.RadioIds[k].ID, static_cast<int16_t>(k + 1));
@@ -214,8 +214,8 @@ TEST_F(StagingBTest, SignallingAndOneKeyLists) {
   Dirty();
   for (int kind = 9; kind <= 18; ++kind)
     if (kind != 15) Reading().ClearStagingList(kind);
-  const lists::ImportStaging& s = Stage();
-  const editionb::ImportStagingB& b = StageB();
+  const testsupport::StagedLists& s = Stage();
+  const editionbtest::StagedListsB& b = StageB();
   for (const size_t k : Ends(s.FiveToneCodes)) {
     const model::Tone5Entry& e = s.FiveToneCodes[k];
     EXPECT_EQ(e.ID, static_cast<int16_t>(k + 1));

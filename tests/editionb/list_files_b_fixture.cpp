@@ -6,8 +6,8 @@
 
 #include "editionb/list_kinds_b.h"
 #include "lists/files/csv_reader.h"
-#include "lists/kinds/import_staging.h"
-#include "lists/kinds/list_merge.h"
+#include "support/staged_lists.h"
+#include "lists/merge/import_merge.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/channel_template.h"
 #include "model/lang_text.h"

@@ -9,10 +9,10 @@
 #include <map>
 
 #include "channel_list_files.h"
-#include "editionb/import_staging_b.h"
+#include "staged_lists_b.h"
 #include "import_b_fixture.h"
 #include "list_run_fixture.h"
-#include "lists/kinds/import_staging.h"
+#include "support/staged_lists.h"
 #include "model/list_records.h"
 
 namespace editionbtest {
@@ -30,7 +30,7 @@ class ListFileBTest : public liststest::ChannelListFileTest {
   void TearDown() override;
 
   static const std::array<QByteArray, editionb::kScanSetPositions>& StagedScanNames(int row) {
-    return editionb::StagingB().ChannelScanListNames[static_cast<size_t>(row - 1)];
+    return editionbtest::StagedListsB().ChannelScanListNames[static_cast<size_t>(row - 1)];
   }
   // The column id a header cell names in a kind's file of the current language.
   static int16_t ColumnId(int kind, const QByteArray& cell);

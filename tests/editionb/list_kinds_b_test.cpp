@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lists/files/csv_reader.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
 #include "model/lang_text.h"
 #include "platform/ini_file.h"
 #include "support/test_env.h"

@@ -15,7 +15,7 @@
 #include "fuzz/known_inputs.h"
 #include "image/read_passes.h"
 #include "image/seams.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/data_set.h"
 #include "model/model_globals.h"

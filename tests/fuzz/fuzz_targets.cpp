@@ -55,7 +55,7 @@
 #include "image/seams.h"
 #include "image/transfer_map.h"
 #include "image/whole_image.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/band.h"
 #include "model/data_file_hooks.h"

@@ -32,7 +32,7 @@
 #include "lists/files/csv_writer.h"
 #include "lists/import/import_conflicts.h"
 #include "lists/import/import_message.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/conversions.h"

@@ -1,6 +1,6 @@
 // The channel finders of the merge, and the indexed lookups that give their
 // answers: every lookup returns what the plain scan in record order returns.
-#include "lists/kinds/channel_finders.h"
+#include "lists/merge/channel_finders.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,10 @@
 #include <limits>
 
 #include "import_fixture.h"
-#include "lists/kinds/import_lookups.h"
-#include "lists/kinds/signal_lookups.h"
+#include "lists/kinds/csv_group_lists.h"
+#include "lists/kinds/csv_scan_lists.h"
+#include "lists/kinds/csv_zones.h"
+#include "lists/merge/import_lookups.h"
 #include "model/lookups.h"
 #include "model/value_format.h"
 

@@ -8,7 +8,7 @@
 #include "lists/import/import_comparison.h"
 #include "lists/import/import_message.h"
 #include "lists/kinds/csv_channel_cells.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/channel_template.h"

@@ -10,7 +10,7 @@
 #include "carried_fields.h"
 #include "channel_list_files.h"
 #include "datafile/change_test.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
 #include "model/lang_text.h"
 #include "support/data_set_pool.h"
 #include "support/resolvable_data_set.h"

@@ -7,7 +7,6 @@
 
 #include "csv_kind_fixture.h"
 #include "lists/files/csv_reader.h"
-#include "lists/kinds/signal_lookups.h"
 #include "model/lang_text.h"
 #include "model/lookups.h"
 #include "model/tone_standards.h"

@@ -8,7 +8,7 @@
 
 #include "list_run_fixture.h"
 #include "lists/import/import_message.h"
-#include "lists/kinds/import_staging.h"
+#include "support/staged_lists.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/lang_text.h"

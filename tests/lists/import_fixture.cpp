@@ -40,7 +40,7 @@ void ImportMergeTest::ResetWorking() {
 }
 
 void ImportMergeTest::ResetStaging() {
-  lists::ImportStaging& s = Stage();
+  testsupport::StagedLists s = Stage();
   testsupport::ZeroFill(s.Channels);
   testsupport::ZeroFill(s.RadioIds);
   testsupport::ZeroFill(s.Zones);

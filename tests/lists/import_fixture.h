@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "lists/import/import_run.h"
-#include "lists/kinds/import_staging.h"
-#include "lists/kinds/list_merge.h"
+#include "support/staged_lists.h"
+#include "lists/merge/import_merge.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
 #include "platform/codec.h"
@@ -30,7 +30,7 @@ class ImportMergeTest : public ::testing::Test {
   void TearDown() override;
 
   static model::DataSet& Data() { return model::Working(); }
-  static lists::ImportStaging& Stage() { return lists::Staging(); }
+  static testsupport::StagedLists Stage() { return {}; }
   static void SetSameName(bool on) { model::ListOpts().SameName = on ? 1 : 0; }
 
   // The run of the test; NewRun starts another over the table in force.

@@ -13,7 +13,7 @@
 #include "lists/files/csv_reader.h"
 #include "lists/kinds/csv_channels.h"
 #include "lists/kinds/csv_zones.h"
-#include "lists/kinds/merge_notes.h"
+#include "lists/merge/merge_notes.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/integrity.h"
 #include "model/lang_text.h"

@@ -1,5 +1,5 @@
 // Emptying a kind's staging list through the kind table.
-#include "lists/kinds/import_staging.h"
+#include "support/staged_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ class StagingTest : public ImportMergeTest {
 };
 
 TEST_F(StagingTest, EditionAsResetEmptiesRecordsAndReferenceTexts) {
-  lists::ImportStaging& s = Stage();
+  testsupport::StagedLists s = Stage();
   s.Zones[7] = {};
   s.Zones[7].Valid = 1;
   s.Zones[7].CHs = 3;

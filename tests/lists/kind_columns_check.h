@@ -4,11 +4,13 @@
 // kinds write and against each other: the header a kind writes names its
 // declared columns, each once and in the table's order, in every language and
 // both name modes; the key column is declared and written; companions and
-// list parts name declared columns; only a reference is filled by the merge.
+// list parts name declared columns; only a reference is filled by the merge;
+// every declared column lies within its file's column map.
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <set>
 #include <span>
 
@@ -112,6 +114,64 @@ inline void ExpectDeclaredColumnsHold(const lists::CsvListKindTable& kinds) {
           EXPECT_TRUE(written.count(row.keyColumn)) << "the key unwritten";
         }
       }
+    }
+  }
+}
+
+// A declared column that an edition's file places beyond the column map of
+// its kind: never written, and never read (edition B's zones and scan lists
+// carry no slot or colour code).
+struct BeyondMap {
+  int kind;
+  int16_t id;
+};
+
+// Every column a kind declares for a name mode (a name-mode-only column in
+// that mode alone) lies within the column map the kind's row declares for the
+// mode, unless declared beyond it: the reader considers only that many cells
+// of a line, so a column added to a table without raising its map would never
+// be read. The header the writer writes fits the map too, and names no column
+// declared beyond it. The newer layout's columns of both modes lie within its
+// map.
+inline void ExpectColumnsWithinMaps(const lists::CsvListKindTable& kinds,
+                                    std::span<const BeyondMap> beyond) {
+  for (int kind = 0; kind < kinds.Count(); ++kind) {
+    const lists::CsvKindRow& row = *kinds.Row(kind);
+    const lists::CsvKindOps& ops = row.ops;
+    const auto isBeyond = [&](int16_t id) {
+      return std::any_of(beyond.begin(), beyond.end(),
+                         [&](const BeyondMap& b) { return b.kind == kind && b.id == id; });
+    };
+    for (const int16_t sameName : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << " mode " << sameName);
+      const auto declared = [&](std::span<const lists::CsvColumn> columns) {
+        return std::count_if(columns.begin(), columns.end(), [&](const lists::CsvColumn& c) {
+          return (!c.sameNameOnly || sameName) && !isBeyond(c.id);
+        });
+      };
+      const int16_t entries = sameName ? row.mapEntriesSameName : row.mapEntries;
+      EXPECT_LE(declared(ops.columns), entries)
+          << "a declared column lies beyond the kind's column map";
+      // The newer layout's map holds the columns of both modes (a radio-ID
+      // column of a member lies beyond the map of the mode without them).
+      if (!ops.newerLayoutColumns.empty() && sameName) {
+        EXPECT_LE(declared(ops.newerLayoutColumns), kinds.NewerLayoutMapEntries(kind))
+            << "a column of the newer layout lies beyond its column map";
+      }
+      model::ListOpts().SameName = sameName;
+      model::ListOpts().ExtendedColumnFlags.fill(1);
+      if (ops.PrepareTexts) ops.PrepareTexts(kind);
+      QByteArray header;
+      {
+        lists::CsvLine line(header);
+        ops.CsvHeaderLine(kind, line);
+      }
+      lists::CsvCellBuffer cells;
+      lists::SplitCsvCells(header, cells);
+      EXPECT_LE(cells.Count(), entries) << "the writer writes beyond the column map";
+      for (int i = 0; i < cells.Count(); ++i)
+        EXPECT_FALSE(isBeyond(ops.GetHeaderColumnId(kind, cells.Cell(i))))
+            << "header cell " << i << " names a column declared beyond the map";
     }
   }
 }

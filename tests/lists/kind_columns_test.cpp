@@ -9,5 +9,10 @@ TEST_F(KindColumnsTest, EveryKindWritesTheColumnsItDeclares) {
   ExpectDeclaredColumnsHold(lists::EditionACsvKinds());
 }
 
+// Edition A's files place every declared column within their maps.
+TEST_F(KindColumnsTest, EveryDeclaredColumnLiesWithinItsColumnMap) {
+  ExpectColumnsWithinMaps(lists::EditionACsvKinds(), {});
+}
+
 }  // namespace
 }  // namespace liststest

@@ -1,12 +1,12 @@
 // Code references checked against the code lists, group contacts by name,
 // and the names of the five-tone standards.
-#include "lists/kinds/signal_lookups.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "import_fixture.h"
+#include "lists/kinds/csv_channels.h"
+#include "lists/kinds/csv_group_lists.h"
 #include "model/lang_text.h"
 #include "model/signal_code_refs.h"
 #include "model/tone_standards.h"

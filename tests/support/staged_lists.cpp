@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "lists/kinds/import_staging.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/data_set.h"
 
 namespace testsupport {
 
 void StageWorkingLists() {
-  lists::ImportStaging& s = lists::Staging();
+  StagedLists s;
   const model::DataSet& w = model::Working();
   const model::FileHeader& h = w.Header;
   s.Channels = w.Channels;

@@ -16,7 +16,7 @@
 #include "lists/files/csv_reader.h"
 #include "lists/import/import_message.h"
 #include "lists/kinds/kind_row.h"
-#include "lists/kinds/merge_notes.h"
+#include "lists/merge/merge_notes.h"
 
 namespace lists {
 

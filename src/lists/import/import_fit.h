@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "lists/kinds/kind_row.h"
-#include "lists/kinds/merge_notes.h"
+#include "lists/merge/merge_notes.h"
 
 namespace lists {
 

@@ -18,14 +18,23 @@ bool ImportRun::ImportListFile(int kind, const QString& path) {
 
 void ImportRun::CaptureBeforeMerge() {
   kept = CaptureKeptLists(reading);
-  settingsBefore = ShowSettings();
+  // A run in which no file was accepted changes no setting: its windows are
+  // not opened.
+  bool accepted = false;
+  for (int k = 0; k < reading.Kinds().Count(); ++k) accepted = accepted || reading.KindImported(k);
+  settingWindows_.reset();
+  settingsBefore.clear();
+  if (!accepted) return;
+  settingWindows_ = std::make_unique<SettingWindows>();
+  settingsBefore = settingWindows_->Show();
 }
 
 bool ImportRun::Merge() { return ResolveImportReferences(reading, notes); }
 
 void ImportRun::Compare(bool noZoneLeft) {
   CompareImportOutcome(reading, kept, notes, noZoneLeft, changes);
-  CompareShownSettings(settingsBefore, changes);
+  if (settingWindows_) CompareShownSettings(settingsBefore, settingWindows_->Show(), changes);
+  settingWindows_.reset();
   kept.clear();
 }
 

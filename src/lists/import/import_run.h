@@ -11,13 +11,14 @@
 // stores; one run at a time fills the staging lists.
 
 #include <QString>
+#include <memory>
 
 #include "lists/files/csv_reader.h"
 #include "lists/import/import_comparison.h"
 #include "lists/import/import_conflicts.h"
 #include "lists/import/import_message.h"
 #include "lists/import/setting_refs.h"
-#include "lists/kinds/merge_notes.h"
+#include "lists/merge/merge_notes.h"
 
 namespace lists {
 
@@ -56,6 +57,8 @@ class ImportRun {
     void Tell(const FileNotice& notice) override;
   };
   ShownNotices shown_;
+  // The settings windows of the run, made only when a file was accepted.
+  std::unique_ptr<SettingWindows> settingWindows_;
 };
 
 }  // namespace lists

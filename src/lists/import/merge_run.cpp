@@ -6,6 +6,7 @@
 
 #include "lists/import/import_fit.h"
 #include "lists/kinds/kind_row.h"
+#include "lists/merge/merge_steps.h"
 #include "model/data_set.h"
 #include "model/grid_observer.h"
 #include "model/integrity.h"
@@ -31,29 +32,10 @@ bool ResolveImportReferences(const ListReading& reading, MergeNotes& notes) {
   ImportMerge run;
   run.imported = std::move(imported);
   run.sameName = model::SameNameMode();
-  using Step = void (*)(int, ImportMerge&);
-  const auto each = [&](Step ImportMergeOps::*step, bool imported) {
-    for (int k = 0; k < kinds.Count(); ++k) {
-      const Step op = kinds.Row(k)->merge.*step;
-      if (op && run.Imported(k) == imported) op(k, run);
-    }
-  };
-  // Every capture ends before the first commit. The settings that name a
-  // record of a kind's list are captured just before its commit and resolved
-  // once its names are references again.
-  each(&ImportMergeOps::ReferencesToNames, false);
-  for (int k = 0; k < kinds.Count(); ++k) {
-    const CsvKindRow& row = *kinds.Row(k);
-    if (!run.Imported(k)) continue;
-    if (row.gridKind >= 0) CaptureSettingRefs(row.gridKind, run);
-    if (row.merge.CommitImportedList) row.merge.CommitImportedList(k, run);
-  }
-  each(&ImportMergeOps::ResolveImportedMembers, true);
-  for (int k = 0; k < kinds.Count(); ++k) {
-    const CsvKindRow& row = *kinds.Row(k);
-    if (row.merge.NamesToReferences) row.merge.NamesToReferences(k, run);
-    if (run.Imported(k) && row.gridKind >= 0) ResolveSettingRefs(row.gridKind, run);
-  }
+  std::vector<KindMerge> steps(static_cast<size_t>(kinds.Count()));
+  for (int k = 0; k < kinds.Count(); ++k)
+    steps[static_cast<size_t>(k)] = {kinds.Row(k)->merge, kinds.Row(k)->gridKind};
+  RunMergeSteps(steps, run, {&CaptureSettingRefs, &ResolveSettingRefs});
   model::TidyZoneScanMembers();
   // No reference is left naming an entry the run freed (a scan list, a work
   // zone, a code entry); references to entries in use stay. The run announces

@@ -1,13 +1,13 @@
 #pragma once
 
-// The run of an import's merge: the steps each kind's row hands over
-// (kinds/list_merge.h), in their order, with the settings that name records
+// The run of an import's merge: the steps each kind's row hands over, in the
+// merge's order (merge/merge_steps.h), with the settings that name records
 // captured and put back around the commit of the list they name, then the
 // fitting to the radio image.
 
 #include "lists/files/csv_reader.h"
-#include "lists/kinds/list_merge.h"
-#include "lists/kinds/merge_notes.h"
+#include "lists/merge/import_merge.h"
+#include "lists/merge/merge_notes.h"
 
 namespace lists {
 

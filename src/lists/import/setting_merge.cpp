@@ -6,7 +6,7 @@
 
 #include "lists/import/merge_run.h"
 #include "lists/import/setting_refs.h"
-#include "lists/kinds/channel_finders.h"
+#include "lists/merge/channel_finders.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
 #include "model/lookups.h"
@@ -68,12 +68,13 @@ SettingCapture Capture(const SettingRef& ref, ImportMerge& run) {
   return captured;
 }
 
-// An alarm or report channel found again: kind 1 takes only channels of odd
+// An alarm or report channel found again: channel type 1 takes only channels of odd
 // Type. A reference to a channel not in use finds none by name.
-int16_t FindChannel(const ImportMerge& run, const ChannelRef& ref, int16_t kind) {
-  if (ref.Unused) return FirstUsedChannelOf(kind, 0);
-  if (run.sameName) return FindSettingsChannel(ref.Name, ref.RX, ref.TX, 0, kind, ref.Slot, ref.CC);
-  return FindChannelByNameOrFirst(ref.Name, 0, kind);
+int16_t FindChannel(const ImportMerge& run, const ChannelRef& ref, int16_t channelType) {
+  if (ref.Unused) return FirstUsedChannelOf(channelType, 0);
+  if (run.sameName)
+    return FindSettingsChannel(ref.Name, ref.RX, ref.TX, 0, channelType, ref.Slot, ref.CC);
+  return FindChannelByNameOrFirst(ref.Name, 0, channelType);
 }
 
 int16_t FindZone(const std::optional<QByteArray>& name, int16_t notFound) {

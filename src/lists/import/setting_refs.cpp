@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "lists/kinds/channel_finders.h"
+#include "lists/merge/channel_finders.h"
 #include "model/combo_list.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
@@ -13,6 +13,7 @@
 #include "platform/numbers.h"
 #include "settings/alert_editor.h"
 #include "settings/aprs_editor.h"
+#include "settings/option_catalogue.h"
 #include "settings/options_editor.h"
 
 namespace lists {
@@ -31,16 +32,14 @@ using settings::AlertEditor;
 using settings::AprsEditor;
 
 // A field of the general settings window: its record and offset.
-#define OPTION(member)                                                                           \
-  settings::SettingField {                                                                       \
-    settings::SettingRecord::Option, static_cast<uint16_t>(offsetof(model::OptionData, member)), \
-        0, -1                                                                                    \
-  }
-#define POWER_ON(member)                                                      \
-  settings::SettingField {                                                    \
-    settings::SettingRecord::PowerOn,                                         \
-        static_cast<uint16_t>(offsetof(model::PowerOnChannel, member)), 0, -1 \
-  }
+template <settings::SettingRecord Record, uint16_t Offset>
+constexpr settings::SettingField kGeneralField{Record, Offset, 0, -1};
+#define OPTION(member)                            \
+  &kGeneralField<settings::SettingRecord::Option, \
+                 static_cast<uint16_t>(offsetof(model::OptionData, member))>
+#define POWER_ON(member)                           \
+  &kGeneralField<settings::SettingRecord::PowerOn, \
+                 static_cast<uint16_t>(offsetof(model::PowerOnChannel, member))>
 // The stored value of a field, read and written.
 #define VALUE(path, type)                                    \
   [](const model::DataSet& d) -> int32_t { return d.path; }, \
@@ -127,10 +126,12 @@ const SettingRef kRefs[] = {
 #undef REPORT_CHANNEL
 #undef VALUE
 
+}  // namespace
+
 // The settings windows opened without a widget on the working set.
-class OpenWindows {
+class SettingWindows::Open {
  public:
-  OpenWindows() {
+  void Reopen() {
     general_.Open();
     alarm_.Open();
     aprs_.Open();
@@ -143,7 +144,8 @@ class OpenWindows {
         const settings::OptionCatalogue& catalogue = general_.Catalogue();
         for (int n = 0; n < catalogue.Count(); ++n) {
           const settings::SettingField& f = catalogue.settings[static_cast<size_t>(n)].field;
-          if (f.record == ref.generalField.record && f.offset == ref.generalField.offset)
+          if (ref.generalField && f.record == ref.generalField->record &&
+              f.offset == ref.generalField->offset)
             return &general_.Setting(n).list;
         }
         return nullptr;
@@ -213,6 +215,8 @@ class OpenWindows {
   settings::AprsEditor aprs_;
 };
 
+namespace {
+
 // Whether a record in use is at an index of a table.
 template <typename Table>
 bool InUse(const Table& table, int32_t index) {
@@ -223,7 +227,7 @@ bool InUse(const Table& table, int32_t index) {
 // Whether a setting names a record, by its stored value (never by a name:
 // a record the user called "None" is a record). A power-on channel names
 // one when its window shows a channel of the zone, not "VFO".
-bool NamesRecord(const SettingRef& ref, const OpenWindows& windows) {
+bool NamesRecord(const SettingRef& ref, const SettingWindows::Open& windows) {
   const model::DataSet& d = model::Working();
   const int32_t value = ref.Get(d);
   switch (ref.names) {
@@ -260,8 +264,12 @@ QString Frequencies(int32_t index) {
 
 std::span<const SettingRef> SettingRefs() { return kRefs; }
 
-ShownSettings ShowSettings() {
-  const OpenWindows windows;
+SettingWindows::SettingWindows() : windows_(std::make_unique<Open>()) {}
+SettingWindows::~SettingWindows() = default;
+
+ShownSettings SettingWindows::Show() {
+  Open& windows = *windows_;
+  windows.Reopen();
   const bool sameName = model::SameNameMode();
   ShownSettings shown;
   for (const SettingRef& ref : SettingRefs()) {
@@ -272,10 +280,10 @@ ShownSettings ShowSettings() {
   return shown;
 }
 
-void CompareShownSettings(const ShownSettings& before, ImportChanges& out) {
+void CompareShownSettings(const ShownSettings& before, const ShownSettings& now,
+                          ImportChanges& out) {
   const std::span<const SettingRef> refs = SettingRefs();
-  const ShownSettings now = ShowSettings();
-  for (size_t i = 0; i < refs.size() && i < before.size(); ++i) {
+  for (size_t i = 0; i < refs.size() && i < before.size() && i < now.size(); ++i) {
     const ShownSetting& was = before[i];
     const ShownSetting& is = now[i];
     // A setting that named no record lost none, whatever its window shows.

@@ -4,9 +4,9 @@
 // what the setting names (its field), how an import's merge keeps it on its
 // record (captured by name before a list is committed, found again after,
 // with its fallback), and where its settings window shows it. The merge
-// (import_merge.cpp, names_to_references.cpp) and the closing message's
-// comparison read the table and nothing else: a setting added here is
-// captured, resolved (setting_merge.cpp) and compared.
+// (setting_merge.cpp, run around the commits by merge_run.cpp) and the closing
+// message's comparison read the table and nothing else: a setting added here
+// is captured, resolved and compared.
 //
 // The comparison words a setting as its window shows it: it opens the
 // general, alarm and APRS windows' models without a widget before the merge
@@ -20,15 +20,18 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "lists/import/import_message.h"
 #include "model/record_parts.h"
-#include "settings/option_catalogue.h"
 
 namespace model {
 struct DataSet;
+}
+namespace settings {
+struct SettingField;
 }
 
 namespace lists {
@@ -68,7 +71,7 @@ struct SettingRef {
   SettingResolve resolve;
   // Where the window shows it.
   SettingWindow window;
-  settings::SettingField generalField = {};
+  const settings::SettingField* generalField = nullptr;
   int list = -1;
 };
 
@@ -87,9 +90,26 @@ struct ShownSetting {
   bool record = false;
 };
 using ShownSettings = std::vector<ShownSetting>;
-// Every setting of SettingRefs() as its window shows the working set now.
-ShownSettings ShowSettings();
-// A line for each setting whose window now shows otherwise than `before`.
-void CompareShownSettings(const ShownSettings& before, ImportChanges& out);
+
+// The general, alarm and APRS windows' rules, made once for a run; Show opens
+// them on the working set as it is now and reads every setting of
+// SettingRefs() as its window shows it.
+class SettingWindows {
+ public:
+  SettingWindows();
+  ~SettingWindows();
+  SettingWindows(const SettingWindows&) = delete;
+  SettingWindows& operator=(const SettingWindows&) = delete;
+  ShownSettings Show();
+  // The windows themselves (setting_refs.cpp).
+  class Open;
+
+ private:
+  std::unique_ptr<Open> windows_;
+};
+
+// A line for each setting whose window shows `now` otherwise than `before`.
+void CompareShownSettings(const ShownSettings& before, const ShownSettings& now,
+                          ImportChanges& out);
 
 }  // namespace lists

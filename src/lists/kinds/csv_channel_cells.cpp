@@ -7,8 +7,8 @@
 
 #include "lists/csv/csv_cells.h"
 #include "lists/csv/list_parts.h"
-#include "lists/kinds/channel_finders.h"
 #include "lists/kinds/csv_fields.h"
+#include "lists/merge/channel_finders.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/list_options.h"

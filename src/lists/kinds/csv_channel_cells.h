@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "lists/csv/csv_line.h"
-#include "lists/kinds/import_staging.h"
 #include "lists/kinds/kind_row.h"
+#include "lists/merge/channel_ref.h"
 
 namespace lists {
 

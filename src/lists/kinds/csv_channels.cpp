@@ -8,35 +8,27 @@
 #include <utility>
 
 #include "lists/csv/csv_cells.h"
-#include "lists/kinds/channel_finders.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/kinds/import_staging.h"
-#include "lists/kinds/list_merge.h"
-#include "lists/kinds/reference_columns.h"
+#include "lists/merge/channel_finders.h"
+#include "lists/merge/import_merge.h"
+#include "lists/merge/reference_words.h"
 #include "model/data_set.h"
+#include "model/integrity.h"
 #include "model/lang_text.h"
+#include "model/list_init.h"
 #include "model/list_kind.h"
 #include "model/record_parts.h"
 #include "model/text_helpers.h"
+#include "model/unique_names.h"
 #include "model/value_format.h"
 #include "platform/numbers.h"
 
 namespace lists {
 
-static_assert(ChannelColumn::kContact == kChannelContactColumn &&
-              ChannelColumn::kRadioId == kChannelRadioIdColumn);
-
 namespace {
 
 using enum ChannelColumn::Id;
-
-template <typename Table>
-const typename Table::value_type* Used(const Table& table, int64_t index) {
-  if (index < 0 || index >= static_cast<int64_t>(table.size())) return nullptr;
-  const auto& record = table[static_cast<size_t>(index)];
-  return record.Valid > 0 ? &record : nullptr;
-}
 
 // The columns in the writer's order.
 constexpr CsvColumn kColumns[] = {
@@ -88,6 +80,9 @@ constexpr CsvColumn kColumns[] = {
     {kAprsReport, 20151},
     {kAprsChannel, 20152},
 };
+
+// The format's column map of the channel file: 38 entries, 39 in the name-uniqueness mode.
+constexpr ColumnMapSize kColumnMap = {38, 39};
 
 // Older files name the scan-list column so.
 constexpr QByteArrayView kScanListLiteral = "Scan List";
@@ -447,7 +442,7 @@ int16_t ReadBusyLock(const ChannelTexts& texts, QByteArrayView t) {
 }
 
 bool ImportCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView cell) {
-  ImportStaging& s = Staging();
+  ChannelStaging& s = StagedChannels();
   if (row < 1 || row > static_cast<int32_t>(s.Channels.size())) return false;
   model::CHData& ch = s.Channels[static_cast<size_t>(row - 1)];
   ChannelRefNames& refs = s.ChannelRefs[static_cast<size_t>(row - 1)];
@@ -618,11 +613,11 @@ double OffsetBetween(double high, double low) {
 
 void FinishRow(RowReading& reading, int, int32_t row) {
   // A row without a name is no channel.
-  const ImportStaging& staged = Staging();
+  const ChannelStaging& staged = StagedChannels();
   if (row >= 1 && row <= static_cast<int32_t>(staged.Channels.size()) &&
       staged.Channels[static_cast<size_t>(row - 1)].Valid < 1)
     reading.KeyLeftOut(kName);
-  ImportStaging& s = Staging();
+  ChannelStaging& s = StagedChannels();
   if (row < 1 || row > static_cast<int32_t>(s.Channels.size())) return;
   model::CHData& ch = s.Channels[static_cast<size_t>(row - 1)];
   // A transmit cell that is no number leaves the row's offset.
@@ -647,6 +642,70 @@ void FinishRow(RowReading& reading, int, int32_t row) {
     ch.Dup = 0;
     ch.Offset_Fre = 0;
   }
+}
+
+// Free channels made from the channel template, with no pending contact.
+void MakeFreeChannels(std::span<model::CHData> all, StagedRows rows) {
+  if (rows.first == 0 && rows.count >= all.size()) {
+    model::NewChannelsFromTemplate(all);
+  } else {
+    ForEach(all, rows, [](model::CHData& ch, size_t i) {
+      ch = model::NewChannelFromTemplate(static_cast<int16_t>(i + 1));
+    });
+  }
+  for (model::CHData& ch : Of(all, rows)) ch.PendingContact = ch.Spare2 = -1;
+}
+
+// A live channel's references (kind 0), by value: the names of the records
+// it names, empty for none; nothing for a channel not in use.
+void CaptureChannelNames(ImportMerge& run, int kind, int index, ChannelRefNames& refs) {
+  const model::DataSet& w = model::Working();
+  refs = {};
+  const model::CHData& ch = w.Channels[static_cast<size_t>(index)];
+  if (ch.Valid <= 0) return;
+  refs.Captured = true;
+  const int32_t row = index + 1;
+  if (const model::ContactData* c = Used(w.Contacts, ch.Call_ID)) {
+    refs.ContactName = NameOf(c->Name);
+    refs.ContactCallType = c->Call_Type;
+    refs.ContactId = c->Code;
+  } else if (NotInUse(w.Contacts, ch.Call_ID)) {
+    run.notes.NoteUntoldRecord(kind, row, kContact,
+                               {.targetPart = model::kPartContacts, .targetRow = ch.Call_ID + 1});
+  }
+  if (const model::PCData* id = Used(w.RadioIds, ch.Own_ID))
+    refs.RadioIdName = NameOf(id->Name);
+  else if (NotInUse(w.RadioIds, ch.Own_ID))
+    run.notes.NoteUntoldRecord(kind, row, kRadioId,
+                               {.targetPart = model::kPartRadioIds, .targetRow = ch.Own_ID + 1});
+  if (MergeParams().channelScanList) {
+    const model::ScanData* scan = Used(w.ScanLists, ch.ScanList);
+    if (scan) refs.ScanListName = NameOf(scan->Name);
+  }
+  if (const model::GCallData* group = Used(w.GroupLists, ch.GroupID - 1))
+    refs.GroupListName = NameOf(group->G_Name);
+}
+
+void CaptureChannelList(ImportMerge& run, int kind) {
+  ChannelStaging& s = StagedChannels();
+  for (int i = 0; i < model::kChannelCount; ++i)
+    CaptureChannelNames(run, kind, i, s.ChannelRefs[static_cast<size_t>(i)]);
+}
+
+// The settings that name channels are kept by name, and a VFO that the file does not
+// replace keeps its references: its reference names are captured now, while
+// the lists they name are still the old ones.
+void CommitChannelList(ImportMerge& run, int kind) {
+  model::DataSet& w = model::Working();
+  ChannelStaging& s = StagedChannels();
+  for (const int vfo : {model::kVfoAIndex, model::kVfoBIndex}) {
+    const auto row = static_cast<size_t>(vfo);
+    if (s.Channels[row].Valid > 0)
+      w.Channels[row] = s.Channels[row];
+    else
+      CaptureChannelNames(run, kind, vfo, s.ChannelRefs[row]);
+  }
+  std::copy_n(s.Channels.begin(), model::kMemoryChannelCount, w.Channels.begin());
 }
 
 }  // namespace
@@ -685,14 +744,14 @@ CsvKindOps ChannelCsvOps() {
 }
 
 RecordKeys StagedChannelKeys(int32_t row) {
-  const model::CHData& ch = Staging().Channels[static_cast<size_t>(row - 1)];
+  const model::CHData& ch = StagedChannels().Channels[static_cast<size_t>(row - 1)];
   return {ch.Valid > 0, QByteArrayView(ch.Name, sizeof ch.Name)};
 }
 
 CsvKindRow ChannelKindRow() {
   return {.capacity = model::kChannelCount,
-          .mapEntries = 38,
-          .mapEntriesSameName = 39,
+          .mapEntries = kColumnMap.entries,
+          .mapEntriesSameName = kColumnMap.entriesSameName,
           .nameWidth = 16,
           .nameTextId = 29110,
           .accessKey = 'H',
@@ -700,6 +759,107 @@ CsvKindRow ChannelKindRow() {
           .gridKind = model::kListChannels,
           .ops = WithStaging<&ResetStagedChannels>(ChannelCsvOps()),
           .merge = ChannelMerge()};
+}
+
+ChannelStaging& StagedChannels() { return StagingOf<ChannelStaging>(); }
+
+void ClearChannelRefs(StagedRows rows) { ResetAll(StagedChannels().ChannelRefs, rows); }
+
+void ResetStagedChannels(StagedRows rows) {
+  ClearChannelRefs(rows);
+  MakeFreeChannels(StagedChannels().Channels, rows);
+}
+
+void CaptureChannels(int kind, ImportMerge& run) { CaptureChannelList(run, kind); }
+
+void CommitChannels(int kind, ImportMerge& run) { CommitChannelList(run, kind); }
+
+ImportMergeOps ChannelMerge() {
+  return {.ReferencesToNames = &CaptureChannels,
+          .CommitImportedList = &CommitChannels,
+          .NamesToReferences = &ResolveChannels};
+}
+
+void ResolveChannelReferences(int kind, ImportMerge& run,
+                              void (*channelStep)(int kind, ImportMerge& run, int16_t index,
+                                                  model::CHData& channel)) {
+  model::DataSet& w = model::Working();
+  ImportLookups& find = run.lookups;
+  using Column = ChannelColumn;
+  for (size_t i = 0; i < w.Channels.size(); ++i) {
+    model::CHData& ch = w.Channels[i];
+    if (ch.Valid <= 0) continue;
+    const ChannelRefNames& refs = StagedChannels().ChannelRefs[i];
+    const auto row = static_cast<int32_t>(i + 1);
+    // A value the merge puts in place of the one the row gave is a fill.
+    const auto fill = [&](auto& field, auto value, int16_t column) {
+      if (value != field) run.notes.NoteFill(kind, row, column, value);
+      field = value;
+    };
+    const int32_t contactId = run.sameName ? refs.ContactId : -1;
+    // A name not found takes the first in use (or none).
+    bool matched = false;
+    ch.Call_ID = find.FindContactByName(refs.ContactName, 0, true, contactId, refs.ContactCallType,
+                                        &matched);
+    if (!matched) run.notes.NoteFill(kind, row, Column::kContact, ch.Call_ID);
+    ch.Own_ID = find.FindRadioIdByName(refs.RadioIdName, 0, &matched);
+    if (!matched) run.notes.NoteFill(kind, row, Column::kRadioId, ch.Own_ID);
+    fill(ch.DTMFCode, FixDtmfRef(ch.DTMFCode, 0), Column::kDtmfId);
+    fill(ch.RPGRCODE_2T, FixTwoToneRef(ch.RPGRCODE_2T, 0), Column::kTwoToneId);
+    fill(ch.RPGRCODE_5T, FixFiveToneRef(ch.RPGRCODE_5T, 0), Column::kFiveToneId);
+    fill(ch.R2ToneDecGroup, model::Check2ToneDecodeRef(ch.R2ToneDecGroup), Column::kTwoToneDecode);
+    // A list named by its name (`offset` 1 for a list held by its number):
+    // the word for no list ("None") names none, also while a list bears it as
+    // its name (noted); a name captured is that list's, noted when it is gone.
+    const auto namedList = [&](const QByteArray& name, int16_t column, int part,
+                               int16_t (ImportLookups::*findList)(QByteArrayView, int16_t),
+                               int16_t none, int16_t offset) {
+      if (IsColumnWord(name, run.noListText, refs.Captured)) {
+        const int16_t bearer = (find.*findList)(run.noListText, none);
+        NoteWordOverRecord(run, kind, row, column, part, bearer == none ? -1 : bearer - offset);
+        return none;
+      }
+      if (refs.Captured && IsEmptyName(name)) return none;
+      const int16_t found = (find.*findList)(name, none);
+      if (refs.Captured && found == none)
+        NoteWordRecordGone(run, kind, row, column, name, run.noListText, part);
+      return found;
+    };
+    if (MergeParams().channelScanList)
+      ch.ScanList = namedList(refs.ScanListName, Column::kScanList, model::kPartScanLists,
+                              &ImportLookups::FindScanListByName, 255, 0);
+    ch.GroupID = namedList(refs.GroupListName, Column::kGroupList, model::kPartGroupLists,
+                           &ImportLookups::FindGroupListByName, 0, 1);
+    if (channelStep) channelStep(kind, run, static_cast<int16_t>(i), ch);
+  }
+}
+
+void ResolveChannels(int kind, ImportMerge& run) { ResolveChannelReferences(kind, run, nullptr); }
+
+namespace {
+
+template <typename Table>
+bool AnyCodeInUse(const Table& table) {
+  return std::any_of(table.begin(), table.end(), [](const auto& e) { return e.Valid > 0; });
+}
+
+}  // namespace
+
+int16_t FixFiveToneRef(int16_t ref, int16_t def) {
+  const auto& codes = model::Working().Header.Tone5.Info;
+  return AnyCodeInUse(codes) ? model::Check5ToneRef(ref) : def;
+}
+
+int16_t FixTwoToneRef(int16_t ref, int16_t def) {
+  const auto& codes = model::Working().Header.Tone2.Inf;
+  return AnyCodeInUse(codes) ? model::Check2ToneRef(ref) : def;
+}
+
+int16_t FixDtmfRef(int16_t ref, int16_t def) {
+  const auto& codes = model::Working().Header.DTMF.EncInfo;
+  const bool any = std::any_of(codes.begin(), codes.end(),
+                               [](const model::DTMFCodeEntry& e) { return e.Length > 0; });
+  return any ? model::CheckDTMFRef(ref) : def;
 }
 
 }  // namespace lists

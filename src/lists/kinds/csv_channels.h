@@ -4,8 +4,10 @@
 // name-uniqueness mode, rows 1 to 4000 the memory channels and rows 4001 and
 // 4002 VFO A and B. References to other lists travel as names.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,12 +15,62 @@
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/kind_row.h"
 #include "lists/kinds/row_reading.h"
+#include "lists/merge/staging_store.h"
+#include "model/list_records.h"
 
 namespace model {
 struct CHData;
 }
 
 namespace lists {
+
+// A channel's references to other lists (kind 0), and its transmit cell,
+// which waits for the rest of its row (see FinishChannelRow).
+struct ChannelRefNames {
+  QByteArray ContactName;
+  int16_t ContactCallType = -1;  // -1 none
+  int32_t ContactId = -1;        // the contact's radio ID, -1 none
+  QByteArray RadioIdName;
+  QByteArray ScanListName;
+  QByteArray GroupListName;
+  // Whether the row's line gave a transmit cell, and its frequency in MHz
+  // after the band rule (none for a cell that is no number).
+  bool TxGiven = false;
+  std::optional<double> TxMhz;
+  // The names were captured from the records the channel names (by value):
+  // each is a record's name, never a column's word for no record; no record
+  // is an empty name.
+  bool Captured = false;
+};
+
+// The channels' staging list (kind 0): the records, and beside each its
+// references as names.
+struct ChannelStaging {
+  std::array<model::CHData, model::kChannelCount> Channels;
+  std::array<ChannelRefNames, model::kChannelCount> ChannelRefs;
+};
+ChannelStaging& StagedChannels();
+// Its reset: the reference names empty ("not given"), then each record a
+// free channel copied from the channel template (NewChannelFromTemplate),
+// with no pending contact.
+void ClearChannelRefs(StagedRows rows);
+void ResetStagedChannels(StagedRows rows);
+
+// The channels' merge steps, and each of them for an edition whose channels
+// wrap them: a kept list captures its references as names; an imported one
+// is committed (a VFO the file leaves keeps its references); every channel in
+// use takes its references again.
+ImportMergeOps ChannelMerge();
+void CaptureChannels(int kind, ImportMerge& run);
+void CommitChannels(int kind, ImportMerge& run);
+void ResolveChannels(int kind, ImportMerge& run);
+// The resolve of the channels' kind: every channel in use takes its contact,
+// radio ID, code references, scan list and group list from its reference
+// names, noting each fill; `channelStep` (when set) then sees each such
+// channel, for an edition whose channels hold more references.
+void ResolveChannelReferences(int kind, ImportMerge& run,
+                              void (*channelStep)(int kind, ImportMerge& run, int16_t index,
+                                                  model::CHData& channel));
 
 // The column ids of the channel file.
 struct ChannelColumn {
@@ -93,5 +145,14 @@ void PrepareChannelCells();
 void AddChannelCell(CsvLine& line, const model::CHData& ch, int16_t columnId);
 bool ImportChannelCell(RowReading& reading, int32_t row, int16_t columnId, QByteArrayView cell);
 void FinishChannelRow(RowReading& reading, int32_t row);
+
+// The channel's finders of its code references: a 0-based reference is kept
+// when it names a code in use, else the first code in use; with no code in
+// use at all, `def`. Every argument value is safe. (The 1-based checks of
+// quick-call numbers live with the model, which calls them too:
+// model/signal_code_refs.h.)
+int16_t FixFiveToneRef(int16_t ref, int16_t def);  // the 100 5-tone codes
+int16_t FixTwoToneRef(int16_t ref, int16_t def);   // the 24 2-tone codes
+int16_t FixDtmfRef(int16_t ref, int16_t def);      // the 16 DTMF codes
 
 }  // namespace lists

@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <span>
 
+#include "datafile/friend_marks.h"
+#include "datafile/payload_read_helpers.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/kinds/import_staging.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
 #include "model/list_options.h"
@@ -21,6 +22,9 @@ using model::ContactData;
 using enum ContactColumn::Id;
 
 constexpr auto kColumns = CsvColumnsOf(kContactCsvColumns);
+
+// The format's column map of the contact and DMR ID files: 10 entries in either name mode.
+constexpr ColumnMapSize kColumnMap = {10, 10};
 
 // The text columns kCallSign to kRemarks in the record.
 struct TextField {
@@ -51,9 +55,8 @@ ContactTexts& Texts() {
 }
 
 std::span<ContactData> StagedList(ContactList list) {
-  ImportStaging& s = Staging();
-  return list == ContactList::DmrIds ? std::span<ContactData>(s.DmrIds)
-                                     : std::span<ContactData>(s.Contacts);
+  return list == ContactList::DmrIds ? std::span<ContactData>(StagedDmrIds().DmrIds)
+                                     : std::span<ContactData>(StagedContacts().Contacts);
 }
 
 std::span<const ContactData> LiveList(ContactList list) {
@@ -190,7 +193,7 @@ template <ContactList List>
 RecordKeys StagedContactKeys(int32_t row) {
   const auto i = static_cast<size_t>(row - 1);
   const model::ContactData& c =
-      List == ContactList::DmrIds ? Staging().DmrIds[i] : Staging().Contacts[i];
+      List == ContactList::DmrIds ? StagedDmrIds().DmrIds[i] : StagedContacts().Contacts[i];
   return {c.Valid > 0, QByteArrayView(c.Name, sizeof c.Name), c.Code, c.Call_Type};
 }
 
@@ -198,6 +201,21 @@ RecordKeys StagedContactKeys(int32_t row) {
 // texts of the file being read.
 int16_t ContactCallTypeOfCell(QByteArrayView cell) {
   return Texts().callTypeCells.Find(TrimCell(cell), 0);
+}
+
+// Number n doubles as the radio ID; the friend mark stays.
+void ResetStagedContact(model::ContactData& c, size_t i) {
+  datafile::ResetContact(c, static_cast<int>(i));
+}
+
+// The friend marks of the DMR IDs outlive the commit of their list.
+ImportMergeOps DmrIdMerge() {
+  return {.CommitImportedList =
+              [](int, ImportMerge&) {
+                datafile::SaveFriendList();
+                model::Working().RX_Contacts = StagedDmrIds().DmrIds;
+              },
+          .ResolveImportedMembers = [](int, ImportMerge&) { datafile::RestoreFriendFlags(); }};
 }
 
 }  // namespace
@@ -225,8 +243,8 @@ CsvKindOps ContactCsvOps(ContactList list, void (*prepareTexts)(int kind),
 
 CsvKindRow ContactKindRow() {
   return {.capacity = model::kContactCount,
-          .mapEntries = 10,
-          .mapEntriesSameName = 10,
+          .mapEntries = kColumnMap.entries,
+          .mapEntriesSameName = kColumnMap.entriesSameName,
           .nameWidth = 16,
           .nameTextId = 29115,
           .accessKey = 'G',
@@ -235,15 +253,15 @@ CsvKindRow ContactKindRow() {
           .contactDownloads = true,
           .ops = WithStaging<&ResetStagedContacts>(ContactCsvOps(ContactList::Contacts)),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().Contacts = Staging().Contacts;
+            model::Working().Contacts = StagedContacts().Contacts;
           }}};
 }
 
 // Its rows take no part in the duplicate checks.
 CsvKindRow DmrIdKindRow() {
   return {.capacity = model::kDmrIdCount,
-          .mapEntries = 10,
-          .mapEntriesSameName = 10,
+          .mapEntries = kColumnMap.entries,
+          .mapEntriesSameName = kColumnMap.entriesSameName,
           .nameWidth = 16,
           .nameTextId = 29125,
           .accessKey = 'M',
@@ -254,6 +272,17 @@ CsvKindRow DmrIdKindRow() {
           .contactDownloads = true,
           .ops = WithStaging<&ResetStagedDmrIds>(ContactCsvOps(ContactList::DmrIds)),
           .merge = DmrIdMerge()};
+}
+
+ContactStaging& StagedContacts() { return StagingOf<ContactStaging>(); }
+DmrIdStaging& StagedDmrIds() { return StagingOf<DmrIdStaging>(); }
+
+void ResetStagedContacts(StagedRows rows) {
+  ForEach(StagedContacts().Contacts, rows, ResetStagedContact);
+}
+
+void ResetStagedDmrIds(StagedRows rows) {
+  ForEach(StagedDmrIds().DmrIds, rows, ResetStagedContact);
 }
 
 }  // namespace lists

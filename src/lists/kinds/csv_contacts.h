@@ -14,8 +14,23 @@
 #include <span>
 
 #include "lists/kinds/kind_row.h"
+#include "lists/merge/staging_store.h"
+#include "model/list_records.h"
 
 namespace lists {
+
+// The staging lists of the contacts (kind 5) and of the DMR IDs (15).
+struct ContactStaging {
+  std::array<model::ContactData, model::kContactCount> Contacts;
+};
+struct DmrIdStaging {
+  std::array<model::ContactData, model::kDmrIdCount> DmrIds;
+};
+ContactStaging& StagedContacts();
+DmrIdStaging& StagedDmrIds();
+// Their resets: number n doubles as the radio ID; the friend mark stays.
+void ResetStagedContacts(StagedRows rows);
+void ResetStagedDmrIds(StagedRows rows);
 
 // The list a kind's files fill: the digital contacts, or the DMR ID list,
 // whose files always hold every column.

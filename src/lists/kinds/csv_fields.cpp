@@ -4,7 +4,6 @@
 #include <map>
 
 #include "lists/csv/csv_line.h"
-#include "lists/kinds/import_staging.h"
 #include "model/lang_text.h"
 #include "platform/codec.h"
 #include "platform/numbers.h"

@@ -1,17 +1,21 @@
 #include "lists/kinds/csv_group_lists.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "lists/csv/list_parts.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/kinds/import_staging.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
 #include "model/list_options.h"
+#include "model/name_key.h"
 #include "model/record_parts.h"
+#include "model/record_text.h"
+#include "platform/codec.h"
 
 namespace lists {
 
@@ -39,6 +43,12 @@ constexpr CsvColumn kColumns[] = {
     {.id = kMembers, .text = 11503, .parts = true, .reference = true, .companions = {kMemberIds}},
     {.id = kMemberIds, .text = 11503, .joined = 20510, .sameNameOnly = true, .parts = true},
 };
+
+// The format's column map of the group-list file: 3 entries, 4 in the name-uniqueness mode.
+constexpr ColumnMapSize kColumnMap = {3, 4};
+// That of its newer layout, one column per member (and per member's radio
+// ID in the mode).
+constexpr ColumnMapSize kNewerColumnMap = {16, 30};
 
 // Each column gives one member or one radio ID, headed by its text and the
 // member's number (with or without a blank between), for a radio ID joined to
@@ -198,8 +208,8 @@ void ImportPerColumnCell(model::GCallData& group, GroupMemberRefs& refs, int16_t
 }
 
 bool ImportGroupCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
-  model::GCallData* group = RowRecord(Staging().GroupLists, row);
-  GroupMemberRefs* refs = RowRecord(Staging().GroupRefs, row);
+  model::GCallData* group = RowRecord(StagedGroupLists().GroupLists, row);
+  GroupMemberRefs* refs = RowRecord(StagedGroupLists().GroupRefs, row);
   if (!group || !refs) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == kName) {
@@ -211,6 +221,103 @@ bool ImportGroupCell(RowReading& reading, int, int32_t row, int16_t columnId, QB
   else
     ImportJoinedCell(*group, *refs, columnId, cell);
   return true;
+}
+
+void ClearGroupMembers(GroupMemberRefs& refs) {
+  for (QByteArray& name : refs.MemberName) name.clear();
+  refs.MemberId.fill(-1);
+}
+
+void CaptureGroupLists(ImportMerge& run, int kind) {
+  const model::DataSet& w = model::Working();
+  GroupListStaging& s = StagedGroupLists();
+  ClearGroupListRefs({});
+  for (size_t i = 0; i < w.GroupLists.size(); ++i) {
+    const model::GCallData& group = w.GroupLists[i];
+    if (group.Valid <= 0) continue;
+    GroupMemberRefs& refs = s.GroupRefs[i];
+    const int count = MemberCount(group.G_Count, model::kGroupMemberCount);
+    for (int m = 0; m < count; ++m) {
+      const int32_t contact = group.ContactID[static_cast<size_t>(m)];
+      const model::ContactData* c = Used(w.Contacts, contact);
+      if (NotInUse(w.Contacts, contact))
+        run.notes.NoteMemberNotInUse(kind, static_cast<int32_t>(i), model::kPartContacts,
+                                     contact + 1);
+      if (!c) continue;
+      refs.MemberName[static_cast<size_t>(m)] = NameOf(c->Name);
+      refs.MemberId[static_cast<size_t>(m)] = c->Code;
+    }
+  }
+}
+
+// A group list's members from reference names, in order: each name's group
+// contact (with the name-uniqueness mode, the one with the name's radio ID),
+// once; G_Count the number found. The list's in-use flag stays.
+bool RebuildGroupMembers(ImportMerge& run, model::GCallData& group, const GroupMemberRefs& refs,
+                         QStringList* lostNames = nullptr) {
+  int16_t count = 0;
+  bool lost = false;
+  for (size_t m = 0; m < refs.MemberName.size(); ++m) {
+    const QByteArray& name = refs.MemberName[m];
+    if (model::CleanedField(name.constData(), static_cast<size_t>(name.size())).empty()) continue;
+    // A member whose radio ID was not given (no column, no number) is found
+    // by its name among the group contacts, as without the mode.
+    const int32_t id = refs.MemberId[m];
+    const int32_t contact = run.sameName && id >= 0 ? run.lookups.FindGroupContactByNameId(name, id)
+                                                    : run.lookups.FindGroupContactByName(name);
+    if (contact < 0) {
+      lost = true;
+      if (lostNames) *lostNames << platform::FromAnsi(name).trimmed();
+    }
+    const auto members = group.ContactID.begin();
+    if (contact < 0 || std::find(members, members + count, contact) != members + count) continue;
+    group.ContactID[static_cast<size_t>(count++)] = contact;
+  }
+  group.G_Count = count;
+  return !lost;
+}
+
+// A list left without a member is free, as zones and scan lists are.
+void ResolveGroupListList(ImportMerge& run) {
+  auto& lists = model::Working().GroupLists;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    model::GCallData& list = lists[i];
+    if (list.Valid <= 0) continue;
+    const bool hadMembers = list.G_Count > 0;
+    RebuildGroupMembers(run, list, StagedGroupLists().GroupRefs[i]);
+    if (hadMembers && list.G_Count < 1) list.Valid = 0;
+  }
+  run.lookups.Forget(ImportLookups::kGroupLists);
+}
+
+void ResolveGroupLists(int, ImportMerge& run) { ResolveGroupListList(run); }
+
+// An imported list of which no member was found is free; the merge notes
+// why: it named none, or none it named is a group contact.
+void ResolveImportedGroupLists(int kind, ImportMerge& run) {
+  auto& lists = model::Working().GroupLists;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    const bool inUse = lists[i].Valid > 0;
+    const GroupMemberRefs& refs = StagedGroupLists().GroupRefs[i];
+    RebuildGroupMembers(run, lists[i], refs);
+    lists[i].Valid = lists[i].G_Count >= 1 ? 1 : 0;
+    if (!inUse || lists[i].Valid > 0) continue;
+    const bool named = std::any_of(refs.MemberName.begin(), refs.MemberName.end(),
+                                   [](const QByteArray& name) { return !IsEmptyName(name); });
+    run.notes.NoteFreed(
+        kind, static_cast<int32_t>(i + 1),
+        named ? MergeNotes::NoMember::NoGroupContact : MergeNotes::NoMember::NoneNamed);
+  }
+  run.lookups.Forget(ImportLookups::kGroupLists);
+}
+
+ImportMergeOps GroupListMerge() {
+  return {
+      .ReferencesToNames = [](int kind, ImportMerge& run) { CaptureGroupLists(run, kind); },
+      .CommitImportedList =
+          [](int, ImportMerge&) { model::Working().GroupLists = StagedGroupLists().GroupLists; },
+      .ResolveImportedMembers = &ResolveImportedGroupLists,
+      .NamesToReferences = &ResolveGroupLists};
 }
 
 }  // namespace
@@ -229,16 +336,56 @@ CsvKindOps GroupListCsvOps() {
 
 CsvKindRow GroupListKindRow() {
   return {.capacity = model::kGroupListCount,
-          .mapEntries = 3,
-          .mapEntriesSameName = 4,
-          .newerLayoutEntries = 16,
-          .newerLayoutEntriesSameName = 30,
+          .mapEntries = kColumnMap.entries,
+          .mapEntriesSameName = kColumnMap.entriesSameName,
+          .newerLayoutEntries = kNewerColumnMap.entries,
+          .newerLayoutEntriesSameName = kNewerColumnMap.entriesSameName,
           .nameTextId = 29118,
           .accessKey = 'X',
           .recordPart = model::kPartGroupLists,
           .gridKind = model::kListGroupLists,
           .ops = WithStaging<&ResetStagedGroupLists>(GroupListCsvOps()),
           .merge = GroupListMerge()};
+}
+
+GroupListStaging& StagedGroupLists() { return StagingOf<GroupListStaging>(); }
+
+void ClearGroupListRefs(StagedRows rows) {
+  for (GroupMemberRefs& refs : Of(StagedGroupLists().GroupRefs, rows)) ClearGroupMembers(refs);
+}
+
+void ResetStagedGroupLists(StagedRows rows) {
+  ClearGroupListRefs(rows);
+  auto& lists = StagedGroupLists().GroupLists;
+  NumberOutOfUse(lists, rows);
+  for (model::GCallData& g : Of(lists, rows)) {
+    g.G_Count = 0;
+    model::SetBlankText(g.G_Name);
+    g.ContactID.fill(-1);
+  }
+}
+
+namespace {
+
+// Contacts by name, group calls only; with an ID, that ID too.
+int32_t FirstGroupContact(QByteArrayView name, const int32_t* id) {
+  const std::string_view key = model::CleanedField(name.data(), static_cast<size_t>(name.size()));
+  const auto& contacts = model::Working().Contacts;
+  for (size_t i = 0; i < contacts.size(); ++i) {
+    const model::ContactData& c = contacts[i];
+    if (c.Valid <= 0 || c.Call_Type != 1) continue;
+    if (id && c.Code != *id) continue;
+    if (model::CleanedField(c.Name) == key) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+int32_t FindGroupContactByName(QByteArrayView name) { return FirstGroupContact(name, nullptr); }
+
+int32_t FindGroupContactByNameId(QByteArrayView name, int32_t id) {
+  return FirstGroupContact(name, &id);
 }
 
 }  // namespace lists

@@ -7,12 +7,44 @@
 // column per member (14 at most) and, in the mode, one per member's radio ID.
 // Members travel as names and radio IDs; the merge finds their contacts.
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <array>
+#include <cstdint>
+
 #include "lists/kinds/kind_row.h"
+#include "lists/merge/staging_store.h"
+#include "model/list_records.h"
 
 namespace lists {
+
+// An RX group list's members (kind 8); an empty name is no member.
+struct GroupMemberRefs {
+  std::array<QByteArray, model::kGroupMemberCount> MemberName;
+  std::array<int32_t, model::kGroupMemberCount> MemberId;  // radio IDs, -1 none
+};
+
+// The group lists' staging list (kind 8), with each list's members as names.
+struct GroupListStaging {
+  std::array<model::GCallData, model::kGroupListCount> GroupLists;
+  std::array<GroupMemberRefs, model::kGroupListCount> GroupRefs;
+};
+GroupListStaging& StagedGroupLists();
+// Its reset: the member names empty, then each list free, numbered, without
+// members, blank-named.
+void ClearGroupListRefs(StagedRows rows);
+void ResetStagedGroupLists(StagedRows rows);
 
 CsvKindOps GroupListCsvOps();
 // Their whole row (kind 8).
 CsvKindRow GroupListKindRow();
+
+// The group list's finders of a member, as the merge's lookups find it from
+// indexes: the lowest digital contact in use that is a group call and whose
+// name (RTrimAtNull) equals the name (trailing blanks ignored); -1 when none.
+// Names are the ANSI bytes the records hold. The second takes only those
+// whose radio ID equals `id`.
+int32_t FindGroupContactByName(QByteArrayView name);
+int32_t FindGroupContactByNameId(QByteArrayView name, int32_t id);
 
 }  // namespace lists

@@ -1,14 +1,21 @@
 #include "lists/kinds/csv_one_keys.h"
 
+#include <QString>
 #include <array>
+#include <optional>
 
+#include "datafile/payload_tables.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/kinds/import_staging.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
+#include "lists/merge/reference_words.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
 #include "model/list_options.h"
 #include "model/record_parts.h"
+#include "model/record_text.h"
+#include "model/signal_code_refs.h"
+#include "platform/codec.h"
+#include "platform/numbers.h"
 
 namespace lists {
 
@@ -54,6 +61,9 @@ constexpr CsvColumn kQuickCallColumns[] = {
     {.id = QuickCallColumn::kCode, .text = 30312, .value = CellValue::ZeroWord, .reference = true},
 };
 
+// The format's column map of the quick-call file: 3 entries in either name mode.
+constexpr ColumnMapSize kQuickCallMap = {3, 3};
+
 struct QuickCallTexts {
   std::array<QByteArray, 4> kinds;  // 30350, 30351 to 30353
   CellTexts kindCells;
@@ -91,7 +101,7 @@ bool QuickCallRow(int, int32_t row, CsvLine& line) {
 }
 
 bool ImportQuickCallCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView raw) {
-  model::QuickCallEntry* call = RowRecord(Staging().QuickCalls, row);
+  model::QuickCallEntry* call = RowRecord(StagedQuickCalls().QuickCalls, row);
   if (!call) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == QuickCallColumn::kSignalling) {
@@ -114,6 +124,9 @@ constexpr CsvColumn kStatusMessageColumns[] = {
     {.id = StatusMessageColumn::kMessage, .text = 30321, .key = true},
 };
 
+// The format's column map of the status-message file: 2 entries in either name mode.
+constexpr ColumnMapSize kStatusMessageMap = {2, 2};
+
 constexpr qsizetype kStatusMessageBytes = 31;
 void PrepareStatusMessages(int kind) { KindHeader(kind).Prepare(kStatusMessageColumns); }
 
@@ -127,7 +140,7 @@ bool StatusMessageRow(int, int32_t row, CsvLine& line) {
 
 bool ImportStatusMessageCell(RowReading& reading, int, int32_t row, int16_t columnId,
                              QByteArrayView raw) {
-  model::StatusMessageEntry* message = RowRecord(Staging().StatusMessages, row);
+  model::StatusMessageEntry* message = RowRecord(StagedStatusMessages().StatusMessages, row);
   if (!message) return false;
   if (columnId == StatusMessageColumn::kMessage) {
     const QByteArrayView cell = TrimCell(raw);
@@ -170,6 +183,9 @@ constexpr CsvColumn kOneKeyColumns[] = {
     {kCallKind, 30335},
     {kContent, 30336},
 };
+
+// The format's column map of the one-key file: 8 entries, 9 in the name-uniqueness mode.
+constexpr ColumnMapSize kOneKeyMap = {8, 9};
 
 constexpr int kMenuTypes = 13;
 constexpr int kCallKinds = 6;
@@ -293,8 +309,8 @@ bool OneKeyRow(int, int32_t row, CsvLine& line) {
 }
 
 bool ImportOneKeyCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView raw) {
-  model::OneKeyEntry* key = RowRecord(Staging().OneKeys, row);
-  OneKeyTargetRefs* target = RowRecord(Staging().OneKeyRefs, row);
+  model::OneKeyEntry* key = RowRecord(StagedOneKeys().OneKeys, row);
+  OneKeyTargetRefs* target = RowRecord(StagedOneKeys().OneKeyRefs, row);
   if (!key || !target) return false;
   const OneKeyTexts& t = KeyTexts();
   const QByteArrayView cell = TrimCell(raw);
@@ -336,6 +352,116 @@ bool ImportOneKeyCell(RowReading&, int, int32_t row, int16_t columnId, QByteArra
   return true;
 }
 
+void CaptureOneKeys(ImportMerge& run, int kind) {
+  const model::DataSet& w = model::Working();
+  const model::OneKeyData& keys = w.Header.OneKey;
+  OneKeyStaging& s = StagedOneKeys();
+  for (size_t i = 0; i < keys.OneKeys.size(); ++i) {
+    const model::OneKeyEntry& e = keys.OneKeys[i];
+    OneKeyTargetRefs& refs = s.OneKeyRefs[i];
+    // No target: an empty name captured, which names no contact.
+    refs = {};
+    refs.Captured = true;
+    const int32_t n = e.CallList;
+    if (n <= 0) continue;
+    if (e.CallAttr == 1 && n <= static_cast<int32_t>(keys.Q_Call.size()) &&
+        keys.Q_Call[static_cast<size_t>(n - 1)].Kind > 0) {
+      refs.TargetName = QByteArrayLiteral("QuickCall ") + QByteArray::number(n);
+    } else if (e.CallAttr == 2) {
+      const model::ContactData* c = Used(w.Contacts, static_cast<int64_t>(n) - 1);
+      refs.TargetName = c ? NameOf(c->Name) : QByteArray();
+      refs.TargetCallType = c ? c->Call_Type : int16_t{-1};
+      refs.TargetId = c ? c->Code : -1;
+      if (NotInUse(w.Contacts, static_cast<int64_t>(n) - 1))
+        run.notes.NoteUntoldRecord(kind, static_cast<int32_t>(i + 1), kTarget,
+                                   {.targetPart = model::kPartContacts, .targetRow = n});
+    }
+  }
+}
+
+// A quick call's code number naming a code not in use becomes 0.
+void ResolveQuickCallList(int kind, ImportMerge& run) {
+  auto& calls = model::Working().Header.OneKey.Q_Call;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    model::QuickCallEntry& call = calls[i];
+    const int16_t given = call.Call_ID;
+    switch (call.Kind) {
+      case 1:
+        call.Call_ID = CheckDtmfRef(call.Call_ID);
+        break;
+      case 2:
+        call.Call_ID = CheckTwoToneRef(call.Call_ID);
+        break;
+      case 3:
+        call.Call_ID = CheckFiveToneRef(call.Call_ID);
+        break;
+      default:
+        break;
+    }
+    if (call.Call_ID != given)
+      run.notes.NoteFill(kind, static_cast<int32_t>(i + 1), kQuickCallCodeColumn, call.Call_ID);
+  }
+}
+
+// "QuickCall " and a number: the quick call of that number. A number outside
+// 1 to 4 names none and gives 0.
+int32_t QuickCallNumber(const QByteArray& target) {
+  const QString text = platform::FromAnsi(target);
+  if (text.size() <= 10 || !text.startsWith(QLatin1String("QuickCall"))) return 0;
+  const std::optional<double> value = platform::ParseNumber(QStringView(text).mid(10));
+  if (!value || *value > 4) return 0;
+  const int64_t number = platform::RoundHalfEven(*value);
+  return number >= 1 ? static_cast<int32_t>(number) : 0;
+}
+
+void ResolveOneKeyList(int kind, ImportMerge& run) {
+  model::OneKeyData& data = model::Working().Header.OneKey;
+  auto& keys = data.OneKeys;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    model::OneKeyEntry& key = keys[i];
+    const OneKeyTargetRefs& refs = StagedOneKeys().OneKeyRefs[i];
+    key.CallList = 0;
+    if (key.CallAttr == 1) {
+      key.CallList = QuickCallNumber(refs.TargetName);
+    } else if (key.CallAttr == 2) {
+      const auto row = static_cast<int32_t>(i + 1);
+      // "Off" names no target, also while a contact bears it as its name.
+      if (IsColumnWord(refs.TargetName, run.noTargetText, refs.Captured)) {
+        NoteWordOverRecord(run, kind, row, kTarget, model::kPartContacts,
+                           run.lookups.FindContactByName(run.noTargetText, -1, false, -1, -1));
+        continue;
+      }
+      if (refs.Captured && IsEmptyName(refs.TargetName)) continue;
+      const int32_t id = run.sameName ? refs.TargetId : -1;
+      key.CallList =
+          run.lookups.FindContactByName(refs.TargetName, -1, false, id, refs.TargetCallType) + 1;
+      if (key.CallList == 0 && refs.Captured)
+        NoteWordRecordGone(run, kind, row, kTarget, refs.TargetName, run.noTargetText,
+                           model::kPartContacts);
+    }
+  }
+}
+
+void ResolveQuickCalls(int kind, ImportMerge& run) { ResolveQuickCallList(kind, run); }
+void ResolveOneKeys(int kind, ImportMerge& run) { ResolveOneKeyList(kind, run); }
+
+ImportMergeOps QuickCallMerge() {
+  return {.CommitImportedList =
+              [](int, ImportMerge&) {
+                model::Working().Header.OneKey.Q_Call = StagedQuickCalls().QuickCalls;
+              },
+          .NamesToReferences = &ResolveQuickCalls};
+}
+
+ImportMergeOps OneKeyMerge() {
+  return {.ReferencesToNames = [](int kind, ImportMerge& run) { CaptureOneKeys(run, kind); },
+          .CommitImportedList =
+              [](int, ImportMerge&) {
+                model::Working().Header.OneKey.OneKeys = StagedOneKeys().OneKeys;
+              },
+          .NamesToReferences = &ResolveOneKeys};
+}
+
 }  // namespace
 
 CsvKindOps QuickCallCsvOps() {
@@ -363,8 +489,8 @@ CsvKindOps OneKeyCsvOps() {
 // The quick calls and status messages are no list of their own in the image.
 CsvKindRow QuickCallKindRow() {
   return {.capacity = 4,
-          .mapEntries = 3,
-          .mapEntriesSameName = 3,
+          .mapEntries = kQuickCallMap.entries,
+          .mapEntriesSameName = kQuickCallMap.entriesSameName,
           .nameTextId = 29122,
           .accessKey = 'Q',
           .ops = WithStaging<&ResetStagedQuickCalls>(QuickCallCsvOps()),
@@ -373,27 +499,51 @@ CsvKindRow QuickCallKindRow() {
 
 CsvKindRow StatusMessageKindRow() {
   return {.capacity = 32,
-          .mapEntries = 2,
-          .mapEntriesSameName = 2,
+          .mapEntries = kStatusMessageMap.entries,
+          .mapEntriesSameName = kStatusMessageMap.entriesSameName,
           .nameTextId = 29123,
           .accessKey = 'U',
           .ops = WithStaging<&ResetStagedStatusMessages>(StatusMessageCsvOps()),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().Header.OneKey.S_Content = Staging().StatusMessages;
+            model::Working().Header.OneKey.S_Content = StagedStatusMessages().StatusMessages;
           }}};
 }
 
 // Named by key, not by number.
 CsvKindRow OneKeyKindRow() {
   return {.capacity = 18,
-          .mapEntries = 8,
-          .mapEntriesSameName = 9,
+          .mapEntries = kOneKeyMap.entries,
+          .mapEntriesSameName = kOneKeyMap.entriesSameName,
           .nameTextId = 29124,
           .accessKey = 'O',
           .recordPart = model::kPartOneTouch,
           .rowNumbering = RowNumbering::KeyName,
           .ops = WithStaging<&ResetStagedOneKeys>(OneKeyCsvOps()),
           .merge = OneKeyMerge()};
+}
+
+QuickCallStaging& StagedQuickCalls() { return StagingOf<QuickCallStaging>(); }
+StatusMessageStaging& StagedStatusMessages() { return StagingOf<StatusMessageStaging>(); }
+OneKeyStaging& StagedOneKeys() { return StagingOf<OneKeyStaging>(); }
+
+void ResetStagedQuickCalls(StagedRows rows) { ResetAll(StagedQuickCalls().QuickCalls, rows); }
+
+void ResetStagedStatusMessages(StagedRows rows) {
+  ForEach(StagedStatusMessages().StatusMessages, rows, [](model::StatusMessageEntry& e, size_t i) {
+    e.Valid = 0;
+    e.ID = static_cast<int16_t>(i + 1);
+    model::SetBlankText(e.Content);
+  });
+}
+
+void ClearOneKeyRefs(StagedRows rows) { ResetAll(StagedOneKeys().OneKeyRefs, rows); }
+
+void ResetStagedOneKeys(StagedRows rows) {
+  ClearOneKeyRefs(rows);
+  ForEach(StagedOneKeys().OneKeys, rows, [](model::OneKeyEntry& e, size_t i) {
+    e = datafile::DefaultOneKey(static_cast<int>(i));
+    e.Spare1 = e.Spare2 = -1;
+  });
 }
 
 }  // namespace lists

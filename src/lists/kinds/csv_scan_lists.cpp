@@ -2,18 +2,22 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/kinds/import_staging.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/channel_finders.h"
+#include "lists/merge/import_merge.h"
+#include "lists/merge/reference_words.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
 #include "model/list_kind.h"
+#include "model/lookups.h"
 #include "model/record_parts.h"
+#include "platform/codec.h"
 
 namespace lists {
 
@@ -81,6 +85,9 @@ constexpr ChannelListColumn kTable[] = {
     {{kDwell, 2410}},
 };
 constexpr auto kColumns = ChannelListCsvColumns(kTable);
+
+// The format's column map of the scan-list file: 12 entries, 24 in the name-uniqueness mode.
+constexpr ColumnMapSize kColumnMap = {12, 24};
 
 // The times the scan-list editor offers, in tenths of a second: the look-back
 // times (the first two columns) from kLookBackFirst, the others from kDelayFirst.
@@ -205,7 +212,7 @@ bool RowLine(int, int32_t row, CsvLine& line) {
 
 template <SameNameCells Cells>
 bool ImportCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView cell) {
-  ImportStaging& s = Staging();
+  ScanListStaging& s = StagedScanLists();
   if (row < 1 || row > static_cast<int32_t>(s.ScanLists.size())) return false;
   model::ScanData& scan = s.ScanLists[static_cast<size_t>(row - 1)];
   ScanMemberRefs& refs = s.ScanRefs[static_cast<size_t>(row - 1)];
@@ -265,10 +272,144 @@ CsvKindOps OpsOf() {
   ops.CsvEnumText = &ScanListCsvEnumText;
   ops.columns = kColumns;
   ops.StagedKeys = [](int32_t row) {
-    const model::ScanData& scan = Staging().ScanLists[static_cast<size_t>(row - 1)];
+    const model::ScanData& scan = StagedScanLists().ScanLists[static_cast<size_t>(row - 1)];
     return RecordKeys{scan.Valid > 0, QByteArrayView(scan.Name, sizeof scan.Name)};
   };
   return ops;
+}
+
+// Free scan lists without members. The members' zones go back to zero and
+// the scan settings to a new scan list's, so that a file without the settings
+// columns reads the same whatever an earlier import of the run left here, and
+// a time it does not give is one the scan-list editor offers.
+void ResetStagedScanList(model::ScanData& scan, size_t i) {
+  scan = {};
+  scan.ID = static_cast<int16_t>(i + 1);
+  model::ResetScanSettings(scan.ScanSet);
+  scan.CH_Index.fill(-1);
+  std::memset(scan.Name, ' ', sizeof scan.Name);
+}
+
+// A priority channel: none as a record not in use, the fixed choice by its
+// word (as a file gives it), a channel by its name and values (captured: a
+// channel named like a word stays that channel). A channel not in use stays none; the
+// merge notes it by its row, which the export's empty cell does not tell.
+ChannelRef CapturePriority(ImportMerge& run, int kind, int32_t row, int16_t column, int16_t value) {
+  ChannelRef none;
+  none.Unused = true;
+  if (value == 0) return none;
+  if (value == 1) {
+    ChannelRef fixed;
+    fixed.Name = run.fixedPriorityText;
+    return fixed;
+  }
+  const ChannelRef& channel = run.CaptureChannel(value - 2);
+  if (!channel.Unused) return channel;
+  if (NotInUse(model::Working().Channels, value - 2))
+    run.notes.NoteUntoldRecord(kind, row, column,
+                               {.targetPart = model::kPartChannels, .targetRow = value - 1});
+  return none;
+}
+
+void CaptureScanLists(ImportMerge& run, int kind) {
+  const auto& lists = model::Working().ScanLists;
+  const auto& channels = model::Working().Channels;
+  ScanListStaging& s = StagedScanLists();
+  for (size_t i = 0; i < lists.size(); ++i) {
+    ScanMemberRefs& refs = s.ScanRefs[i];
+    refs = {};
+    const model::ScanData& scan = lists[i];
+    if (scan.Valid <= 0) continue;
+    const auto row = static_cast<int32_t>(i + 1);
+    refs.Priority1 =
+        CapturePriority(run, kind, row, kPriorityChannel1, scan.ScanSet.Scn_PriorityCH1);
+    refs.Priority2 =
+        CapturePriority(run, kind, row, kPriorityChannel2, scan.ScanSet.Scn_PriorityCH2);
+    const int count = MemberCount(scan.CHs, model::kScanMemberCount);
+    for (int m = 0; m < count; ++m) {
+      const int16_t channel = scan.CH_Index[static_cast<size_t>(m)];
+      refs.Members[static_cast<size_t>(m)] = run.CaptureChannel(channel);
+      if (NotInUse(channels, channel))
+        run.notes.NoteMemberNotInUse(kind, row - 1, model::kPartChannels, channel + 1);
+    }
+  }
+}
+
+// A priority channel of scan list `row` (1 up), given in `column`: the
+// words for none (0) and for the fixed choice (1) read as those, a channel
+// that bears the word as its name noted; a name not found takes the first
+// channel in use, a fill.
+int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref, int kind, int32_t row,
+                        int16_t column) {
+  if (ref.Unused) return 0;
+  for (const int16_t value : {0, 1}) {
+    const QByteArray& word = value == 0 ? run.noPriorityText : run.fixedPriorityText;
+    if (!IsColumnWord(ref.Name, word, ref.Captured)) continue;
+    NoteWordOverRecord(run, kind, row, column, model::kPartChannels,
+                       run.lookups.ChannelIndexByName(word), value == 1);
+    return value;
+  }
+  if (run.sameName) {
+    const int16_t channel = run.lookups.FindPriorityChannel(ref);
+    if (channel == 0 && ref.Captured)
+      NoteWordRecordGone(run, kind, row, column, ref.Name, run.noPriorityText,
+                         model::kPartChannels);
+    return channel;
+  }
+  bool matched = false;
+  const auto channel =
+      static_cast<int16_t>(run.lookups.FindChannelByNameOrFirst(ref.Name, 0, &matched) + 2);
+  if (!matched) run.notes.NoteFill(kind, row, column, channel);
+  return channel;
+}
+
+// A member's zone is the first zone in use that holds its channel; a member
+// whose channel no zone holds is dropped, and noted so: the closing message
+// says why it went.
+void ResolveScanListList(int kind, ImportMerge& run) {
+  auto& lists = model::Working().ScanLists;
+  ImportLookups& find = run.lookups;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    model::ScanData& scan = lists[i];
+    if (scan.Valid <= 0) continue;
+    const ScanMemberRefs& refs = StagedScanLists().ScanRefs[i];
+    int16_t count = 0;
+    // Why a list left without members is free: none named, or of those named
+    // none found, or some found in no zone.
+    auto why = MergeNotes::NoMember::NoneNamed;
+    for (const ChannelRef& ref : refs.Members) {
+      if (IsEmptyName(ref.Name)) continue;
+      if (why == MergeNotes::NoMember::NoneNamed) why = MergeNotes::NoMember::NoChannel;
+      int16_t zone = -1;
+      const int16_t channel =
+          run.sameName ? find.FindChannelMember(ref, zone) : find.FindChannelByName(ref.Name, zone);
+      if (channel < 0) {
+        const bool exists =
+            (run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name)) >= 0;
+        if (exists) {
+          run.notes.NoteMemberInNoZone(kind, static_cast<int32_t>(i),
+                                       platform::FromAnsi(ref.Name).trimmed());
+          why = MergeNotes::NoMember::NoChannelInZone;
+        }
+        continue;
+      }
+      scan.CH_Index[static_cast<size_t>(count)] = channel;
+      scan.Zone_Index[static_cast<size_t>(count)] = zone;
+      ++count;
+    }
+    if (count == 0) {
+      scan.Valid = 0;
+      run.notes.NoteFreed(kind, static_cast<int32_t>(i + 1), why);
+      continue;
+    }
+    scan.CHs = count;
+    const auto row = static_cast<int32_t>(i + 1);
+    scan.ScanSet.Scn_PriorityCH1 =
+        PriorityChannel(run, refs.Priority1, kind, row, kPriorityChannel1);
+    scan.ScanSet.Scn_PriorityCH2 =
+        PriorityChannel(run, refs.Priority2, kind, row, kPriorityChannel2);
+  }
+  find.Forget(ImportLookups::kScanLists);
 }
 
 }  // namespace
@@ -287,8 +428,8 @@ CsvKindOps ScanListCsvOps(SameNameCells cells) {
 
 CsvKindRow ScanListKindRow() {
   return {.capacity = model::kScanListCount,
-          .mapEntries = 12,
-          .mapEntriesSameName = 24,
+          .mapEntries = kColumnMap.entries,
+          .mapEntriesSameName = kColumnMap.entriesSameName,
           .nameWidth = 16,
           .nameTextId = 29113,
           .accessKey = 'S',
@@ -296,6 +437,51 @@ CsvKindRow ScanListKindRow() {
           .gridKind = model::kListScanLists,
           .ops = WithStaging<&ResetStagedScanLists>(ScanListCsvOps()),
           .merge = ScanListMerge()};
+}
+
+ScanListStaging& StagedScanLists() { return StagingOf<ScanListStaging>(); }
+
+void ClearScanListRefs(StagedRows rows) { ResetAll(StagedScanLists().ScanRefs, rows); }
+
+void ResetStagedScanLists(StagedRows rows) {
+  ClearScanListRefs(rows);
+  ForEach(StagedScanLists().ScanLists, rows, ResetStagedScanList);
+}
+
+void ResolveScanLists(int kind, ImportMerge& run) { ResolveScanListList(kind, run); }
+
+// A kept list captures its channels as references; an imported one is
+// committed; every list in use takes its channels again.
+ImportMergeOps ScanListMerge() {
+  return {.ReferencesToNames = [](int kind, ImportMerge& run) { CaptureScanLists(run, kind); },
+          .CommitImportedList =
+              [](int, ImportMerge&) { model::Working().ScanLists = StagedScanLists().ScanLists; },
+          .NamesToReferences = &ResolveScanLists};
+}
+
+int16_t FindChannelMember(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc,
+                          int16_t& zone) {
+  const int16_t channel = FindChannelMatch(name, rx, tx, slot, cc);
+  zone = channel >= 0 ? model::FindZoneOfChannel(channel) : int16_t{-1};
+  return zone >= 0 ? channel : int16_t{-1};
+}
+
+int16_t FindChannelByName(QByteArrayView name, int16_t& zone) {
+  const std::string_view key = TrimmedField(name.data(), static_cast<size_t>(name.size()));
+  const auto& channels = model::Working().Channels;
+  int16_t channel = -1;
+  for (size_t i = 0; i < channels.size() && channel < 0; ++i) {
+    const model::CHData& ch = channels[i];
+    if (ch.Valid > 0 && TrimmedField(ch.Name, sizeof ch.Name) == key)
+      channel = static_cast<int16_t>(i);
+  }
+  zone = channel >= 0 ? model::FindZoneOfChannel(channel) : int16_t{-1};
+  return zone >= 0 ? channel : int16_t{-1};
+}
+
+int16_t FindPriorityChannel(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc) {
+  const int16_t channel = FindChannelMatch(name, rx, tx, slot, cc);
+  return channel >= 0 ? static_cast<int16_t>(channel + 2) : int16_t{0};
 }
 
 }  // namespace lists

@@ -6,17 +6,47 @@
 // (18 columns when a file carries RX and TX alone); the members' zones do not
 // travel.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/kind_row.h"
-#include "lists/kinds/reference_columns.h"
+#include "lists/merge/channel_ref.h"
+#include "lists/merge/staging_store.h"
+#include "model/list_records.h"
 
 namespace lists {
 
-// The columns that name a scan list's priority channels 1 and 2 are
-// kScanPriority1Column and kScanPriority2Column (reference_columns.h).
+// A scan list's channels (kind 3). The members' zones are found again from the
+// channels; they never travel.
+struct ScanMemberRefs {
+  ChannelRef Priority1;  // Scn_PriorityCH1: a channel, none, or the fixed choice's word
+  ChannelRef Priority2;
+  std::array<ChannelRef, model::kScanMemberCount> Members;
+};
+
+// The scan lists' staging list (kind 3), with each list's channels as references.
+struct ScanListStaging {
+  std::array<model::ScanData, model::kScanListCount> ScanLists;
+  std::array<ScanMemberRefs, model::kScanListCount> ScanRefs;
+};
+ScanListStaging& StagedScanLists();
+// Its reset: the references "not given", then each list free, without
+// members, blank-named, its scan settings a new list's.
+void ClearScanListRefs(StagedRows rows);
+void ResetStagedScanLists(StagedRows rows);
+
+// The scan lists' merge steps, and their resolve for an edition that adds to it.
+ImportMergeOps ScanListMerge();
+void ResolveScanLists(int kind, ImportMerge& run);
+
+// The columns that name a scan list's priority channels 1 and 2, which the
+// merge fills with the first channel in use for a name not found (MergeNotes).
+inline constexpr int16_t kScanPriority1Column = 5;
+inline constexpr int16_t kScanPriority2Column = 6;
 
 // The kind's operations for the kind table.
 CsvKindOps ScanListCsvOps(SameNameCells cells = SameNameCells::RxTxSlotCc);
@@ -27,5 +57,20 @@ CsvKindRow ScanListKindRow();
 // priority-channel selection (4) and the revert channel (7); "" for any
 // other column.
 QString ScanListCsvEnumText(int kind, int16_t columnId, int32_t value, int32_t extra);
+
+// The scan list's finders, as channel_finders.h finds a channel (the merge's
+// lookups answer the same from indexes):
+// - FindChannelMember: a member, the first matching channel and the first zone
+//   in use that holds it among its members; -1 and zone -1 when no channel
+//   matches or no zone holds it;
+// - FindChannelByName: a member by its name alone, the first channel in use
+//   whose name cut at both ends (TrimAtNull) equals the name cut the same way,
+//   and its zone as FindChannelMember gives it;
+// - FindPriorityChannel: a priority channel's value, the first matching
+//   channel + 2; 0 when none.
+int16_t FindChannelMember(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc,
+                          int16_t& zone);
+int16_t FindChannelByName(QByteArrayView name, int16_t& zone);
+int16_t FindPriorityChannel(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc);
 
 }  // namespace lists

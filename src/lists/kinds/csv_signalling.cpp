@@ -5,12 +5,11 @@
 
 #include "image/image_limits.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/kinds/import_staging.h"
-#include "lists/kinds/list_merge.h"
-#include "lists/kinds/signal_lookups.h"
+#include "lists/merge/import_merge.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
 #include "model/record_parts.h"
+#include "model/record_text.h"
 #include "model/tone_standards.h"
 #include "platform/codec.h"
 #include "platform/numbers.h"
@@ -40,16 +39,25 @@ constexpr CsvColumn kFiveToneColumns[] = {
     {FiveToneColumn::kTonePeriod, 60080},
     {FiveToneColumn::kName, 60305},
 };
+
+// The format's column map of the 5-tone file: 5 entries in either name mode.
+constexpr ColumnMapSize kFiveToneMap = {5, 5};
 constexpr CsvColumn kTwoToneColumns[] = {
     {TwoToneColumn::kRowNumber, 60053},
     {.id = TwoToneColumn::kFirstTone, .text = 60054, .key = true},
     {TwoToneColumn::kSecondTone, 60055},
     {TwoToneColumn::kName, 60304},
 };
+
+// The format's column map of the 2-tone file: 4 entries in either name mode.
+constexpr ColumnMapSize kTwoToneMap = {4, 4};
 constexpr CsvColumn kDtmfColumns[] = {
     {DtmfColumn::kRowNumber, 20030},
     {.id = DtmfColumn::kCode, .text = 1602, .value = CellValue::Code},
 };
+
+// The format's column map of the DTMF file: 2 entries in either name mode.
+constexpr ColumnMapSize kDtmfMap = {2, 2};
 
 // Kind 9.
 constexpr int kToneLongLow = 30;
@@ -85,7 +93,7 @@ bool FiveToneRow(int, int32_t row, CsvLine& line) {
 
 bool ImportFiveToneCell(RowReading& reading, int, int32_t row, int16_t columnId,
                         QByteArrayView raw) {
-  model::Tone5Entry* code = RowRecord(Staging().FiveToneCodes, row);
+  model::Tone5Entry* code = RowRecord(StagedFiveToneCodes().FiveToneCodes, row);
   if (!code) return false;
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
@@ -145,7 +153,7 @@ bool TwoToneRow(int, int32_t row, CsvLine& line) {
 
 bool ImportTwoToneCell(RowReading& reading, int, int32_t row, int16_t columnId,
                        QByteArrayView raw) {
-  model::Tone2Entry* code = RowRecord(Staging().TwoToneCodes, row);
+  model::Tone2Entry* code = RowRecord(StagedTwoToneCodes().TwoToneCodes, row);
   if (!code) return false;
   const QByteArrayView cell = TrimCell(raw);
   const bool toneColumn =
@@ -186,7 +194,7 @@ bool DtmfRow(int, int32_t row, CsvLine& line) {
 }
 
 bool ImportDtmfCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView raw) {
-  model::DTMFCodeEntry* code = RowRecord(Staging().DtmfCodes, row);
+  model::DTMFCodeEntry* code = RowRecord(StagedDtmfCodes().DtmfCodes, row);
   if (!code) return false;
   if (columnId == DtmfColumn::kCode) {
     // The stored form, which the export writes: "*" is the digit E, "#" the
@@ -218,41 +226,72 @@ CsvKindOps DtmfCsvOps() {
 
 CsvKindRow FiveToneKindRow() {
   return {.capacity = 100,
-          .mapEntries = 5,
-          .mapEntriesSameName = 5,
+          .mapEntries = kFiveToneMap.entries,
+          .mapEntriesSameName = kFiveToneMap.entriesSameName,
           .nameTextId = 29119,
           .accessKey = '5',
           .recordPart = model::kPartTone5,
           .ops = WithStaging<&ResetStagedFiveToneCodes>(FiveToneCsvOps()),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().Header.Tone5.Info = Staging().FiveToneCodes;
+            model::Working().Header.Tone5.Info = StagedFiveToneCodes().FiveToneCodes;
           }}};
 }
 
 CsvKindRow TwoToneKindRow() {
   return {.capacity = 24,
-          .mapEntries = 4,
-          .mapEntriesSameName = 4,
+          .mapEntries = kTwoToneMap.entries,
+          .mapEntriesSameName = kTwoToneMap.entriesSameName,
           .nameTextId = 29120,
           .accessKey = '2',
           .recordPart = model::kPartTone2,
           .ops = WithStaging<&ResetStagedTwoToneCodes>(TwoToneCsvOps()),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().Header.Tone2.Inf = Staging().TwoToneCodes;
+            model::Working().Header.Tone2.Inf = StagedTwoToneCodes().TwoToneCodes;
           }}};
 }
 
 CsvKindRow DtmfKindRow() {
   return {.capacity = 16,
-          .mapEntries = 2,
-          .mapEntriesSameName = 2,
+          .mapEntries = kDtmfMap.entries,
+          .mapEntriesSameName = kDtmfMap.entriesSameName,
           .nameTextId = 29121,
           .accessKey = 'T',
           .recordPart = model::kPartDtmf,
           .ops = WithStaging<&ResetStagedDtmfCodes>(DtmfCsvOps()),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().Header.DTMF.EncInfo = Staging().DtmfCodes;
+            model::Working().Header.DTMF.EncInfo = StagedDtmfCodes().DtmfCodes;
           }}};
+}
+
+FiveToneStaging& StagedFiveToneCodes() { return StagingOf<FiveToneStaging>(); }
+TwoToneStaging& StagedTwoToneCodes() { return StagingOf<TwoToneStaging>(); }
+DtmfStaging& StagedDtmfCodes() { return StagingOf<DtmfStaging>(); }
+
+void ResetStagedFiveToneCodes(StagedRows rows) {
+  auto& codes = StagedFiveToneCodes().FiveToneCodes;
+  NumberOutOfUse(codes, rows);
+  for (model::Tone5Entry& e : Of(codes, rows)) {
+    e.CodeType = e.ToneSet = e.ToneCount = 0;
+    e.ToneLong = 70;
+    model::SetBlankText(e.Tones);
+    model::SetBlankText(e.ToneShow);
+  }
+}
+
+void ResetStagedTwoToneCodes(StagedRows rows) {
+  auto& codes = StagedTwoToneCodes().TwoToneCodes;
+  NumberOutOfUse(codes, rows);
+  for (model::Tone2Entry& e : Of(codes, rows)) {
+    e.FirstTone = e.SecondTone = 0.0;
+    model::SetBlankText(e.ToneShow);
+  }
+}
+
+void ResetStagedDtmfCodes(StagedRows rows) {
+  for (model::DTMFCodeEntry& e : Of(StagedDtmfCodes().DtmfCodes, rows)) {
+    model::SetBlankText(e.Code);
+    e.Length = 0;
+  }
 }
 
 }  // namespace lists

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "lists/kinds/csv_fields.h"
-#include "lists/kinds/import_staging.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
 #include "model/record_parts.h"
+#include "model/record_text.h"
 #include "model/text_helpers.h"
 #include "platform/codec.h"
 #include "platform/numbers.h"
@@ -39,20 +39,32 @@ constexpr CsvColumn kRadioIdColumns[] = {
      .duplicates = DuplicateRole::RadioId},
     {.id = RadioIdColumn::kName, .text = 10103, .duplicates = DuplicateRole::Name},
 };
+
+// The format's column map of the radio-ID file: 3 entries in either name mode.
+constexpr ColumnMapSize kRadioIdMap = {3, 3};
 constexpr CsvColumn kAddressBookColumns[] = {
     {AddressBookColumn::kRowNumber, 10400},
     {.id = AddressBookColumn::kNumber, .text = 10401, .key = true},
     {AddressBookColumn::kName, 10402},
 };
+
+// The format's column map of the address-book file: 3 entries in either name mode.
+constexpr ColumnMapSize kAddressBookMap = {3, 3};
 constexpr CsvColumn kPresetMessageColumns[] = {
     {PresetMessageColumn::kRowNumber, 11200},
     {.id = PresetMessageColumn::kText, .text = 11204, .key = true},
 };
+
+// The format's column map of the preset-message file: 2 entries in either name mode.
+constexpr ColumnMapSize kPresetMessageMap = {2, 2};
 constexpr CsvColumn kFmChannelColumns[] = {
     {FmChannelColumn::kRowNumber, 11300},
     {.id = FmChannelColumn::kFrequency, .text = 11301, .key = true},
     {FmChannelColumn::kScan, 11302},
 };
+
+// The format's column map of the FM-channel file: 3 entries in either name mode.
+constexpr ColumnMapSize kFmChannelMap = {3, 3};
 
 // Kind 1.
 void PrepareRadioIds(int kind) { KindHeader(kind).Prepare(kRadioIdColumns); }
@@ -67,7 +79,7 @@ bool RadioIdRow(int, int32_t row, CsvLine& line) {
 
 bool ImportRadioIdCell(RowReading& reading, int, int32_t row, int16_t columnId,
                        QByteArrayView raw) {
-  model::PCData* id = RowRecord(Staging().RadioIds, row);
+  model::PCData* id = RowRecord(StagedRadioIds().RadioIds, row);
   if (!id) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == RadioIdColumn::kRadioId) StoreRadioIdCell(reading, cell, id->Code, id->Valid);
@@ -89,7 +101,7 @@ bool AddressBookRow(int, int32_t row, CsvLine& line) {
 
 bool ImportAddressBookCell(RowReading& reading, int, int32_t row, int16_t columnId,
                            QByteArrayView raw) {
-  model::CBData* entry = RowRecord(Staging().AddressBook, row);
+  model::CBData* entry = RowRecord(StagedAddressBook().AddressBook, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == AddressBookColumn::kNumber) {
@@ -126,7 +138,7 @@ bool PresetMessageRow(int, int32_t row, CsvLine& line) {
 
 bool ImportPresetMessageCell(RowReading& reading, int, int32_t row, int16_t columnId,
                              QByteArrayView raw) {
-  model::PreSMSData* message = RowRecord(Staging().PresetSms, row);
+  model::PreSMSData* message = RowRecord(StagedPresetMessages().PresetSms, row);
   if (!message) return false;
   if (columnId == PresetMessageColumn::kText) {
     const QByteArrayView cell = TrimCell(raw);
@@ -174,7 +186,7 @@ bool FmChannelRow(int, int32_t row, CsvLine& line) {
 
 bool ImportFmChannelCell(RowReading& reading, int, int32_t row, int16_t columnId,
                          QByteArrayView raw) {
-  model::FMData* channel = RowRecord(Staging().FmChannels, row);
+  model::FMData* channel = RowRecord(StagedFmChannels().FmChannels, row);
   if (!channel) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == FmChannelColumn::kFrequency) {
@@ -201,7 +213,7 @@ CsvKindOps RadioIdCsvOps() {
   CsvKindOps ops =
       FixedHeaderOps(kRadioIdColumns, &PrepareRadioIds, &ImportRadioIdCell, &RadioIdRow);
   ops.StagedKeys = [](int32_t row) {
-    const model::PCData& id = Staging().RadioIds[static_cast<size_t>(row - 1)];
+    const model::PCData& id = StagedRadioIds().RadioIds[static_cast<size_t>(row - 1)];
     return RecordKeys{id.Valid > 0, QByteArrayView(id.Name, sizeof id.Name), id.Code};
   };
   return ops;
@@ -226,8 +238,8 @@ CsvKindOps FmChannelCsvOps() {
 
 CsvKindRow RadioIdKindRow() {
   return {.capacity = model::kRadioIdCount,
-          .mapEntries = 3,
-          .mapEntriesSameName = 3,
+          .mapEntries = kRadioIdMap.entries,
+          .mapEntriesSameName = kRadioIdMap.entriesSameName,
           .nameWidth = 16,
           .nameTextId = 29111,
           .accessKey = 'R',
@@ -235,52 +247,82 @@ CsvKindRow RadioIdKindRow() {
           .gridKind = model::kListRadioIds,
           .ops = WithStaging<&ResetStagedRadioIds>(RadioIdCsvOps()),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().RadioIds = Staging().RadioIds;
+            model::Working().RadioIds = StagedRadioIds().RadioIds;
           }}};
 }
 
 CsvKindRow AddressBookKindRow() {
   return {.capacity = model::kAddressBookCount,
-          .mapEntries = 3,
-          .mapEntriesSameName = 3,
+          .mapEntries = kAddressBookMap.entries,
+          .mapEntriesSameName = kAddressBookMap.entriesSameName,
           .nameTextId = 29114,
           .accessKey = 'B',
           .recordPart = model::kPartAddressBook,
           .gridKind = model::kListAddressBook,
           .ops = WithStaging<&ResetStagedAddressBook>(AddressBookCsvOps()),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().AddressBook = Staging().AddressBook;
+            model::Working().AddressBook = StagedAddressBook().AddressBook;
           }}};
 }
 
 CsvKindRow PresetMessageKindRow() {
   return {.capacity = model::kSmsListSize,
-          .mapEntries = 2,
-          .mapEntriesSameName = 2,
+          .mapEntries = kPresetMessageMap.entries,
+          .mapEntriesSameName = kPresetMessageMap.entriesSameName,
           .nameTextId = 29116,
           .accessKey = 'P',
           .recordPart = model::kPartPresetMessages,
           .gridKind = model::kListPresetSms,
           .ops = WithStaging<&ResetStagedPresetMessages>(PresetMessageCsvOps()),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().PresetSms() = Staging().PresetSms;
+            model::Working().PresetSms() = StagedPresetMessages().PresetSms;
           }}};
 }
 
 // The FM VFO record stays.
 CsvKindRow FmChannelKindRow() {
   return {.capacity = model::kFmMemoryCount,
-          .mapEntries = 3,
-          .mapEntriesSameName = 3,
+          .mapEntries = kFmChannelMap.entries,
+          .mapEntriesSameName = kFmChannelMap.entriesSameName,
           .nameTextId = 29117,
           .accessKey = 'F',
           .recordPart = model::kPartFmChannels,
           .gridKind = model::kListFmChannels,
           .ops = WithStaging<&ResetStagedFmChannels>(FmChannelCsvOps()),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            const auto& staged = Staging().FmChannels;
+            const auto& staged = StagedFmChannels().FmChannels;
             std::copy(staged.begin(), staged.end(), model::Working().FmChannels.begin());
           }}};
+}
+
+RadioIdStaging& StagedRadioIds() { return StagingOf<RadioIdStaging>(); }
+AddressBookStaging& StagedAddressBook() { return StagingOf<AddressBookStaging>(); }
+PresetMessageStaging& StagedPresetMessages() { return StagingOf<PresetMessageStaging>(); }
+FmChannelStaging& StagedFmChannels() { return StagingOf<FmChannelStaging>(); }
+
+void ResetStagedRadioIds(StagedRows rows) { NumberOutOfUse(StagedRadioIds().RadioIds, rows); }
+
+void ResetStagedAddressBook(StagedRows rows) {
+  auto& book = StagedAddressBook().AddressBook;
+  NumberOutOfUse(book, rows);
+  for (model::CBData& e : Of(book, rows)) {
+    model::SetBlankText(e.CallID);
+    e.Num = 0;
+    model::SetBlankText(e.CBName);
+  }
+}
+
+void ResetStagedPresetMessages(StagedRows rows) {
+  auto& messages = StagedPresetMessages().PresetSms;
+  NumberOutOfUse(messages, rows);
+  ForEach(messages, rows,
+          [](model::PreSMSData& m, size_t i) { m.SlotIndex = static_cast<int16_t>(i); });
+}
+
+void ResetStagedFmChannels(StagedRows rows) {
+  auto& channels = StagedFmChannels().FmChannels;
+  NumberOutOfUse(channels, rows);
+  for (model::FMData& f : Of(channels, rows)) f.Scan = 0;
 }
 
 }  // namespace lists

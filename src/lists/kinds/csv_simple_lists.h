@@ -5,9 +5,39 @@
 // number, name), the preset messages (kind 6: text) and the FM broadcast
 // channels (kind 7: frequency, scan).
 
+#include <array>
+#include <cstdint>
+
 #include "lists/kinds/kind_row.h"
+#include "lists/merge/staging_store.h"
+#include "model/list_records.h"
 
 namespace lists {
+
+// The staging lists of the radio IDs (kind 1), the address book (4), the
+// preset messages (6) and the FM channels (7, without the FM VFO).
+struct RadioIdStaging {
+  std::array<model::PCData, model::kRadioIdCount> RadioIds;
+};
+struct AddressBookStaging {
+  std::array<model::CBData, model::kAddressBookCount> AddressBook;
+};
+struct PresetMessageStaging {
+  std::array<model::PreSMSData, model::kSmsListSize> PresetSms;
+};
+struct FmChannelStaging {
+  std::array<model::FMData, model::kFmMemoryCount> FmChannels;
+};
+RadioIdStaging& StagedRadioIds();
+AddressBookStaging& StagedAddressBook();
+PresetMessageStaging& StagedPresetMessages();
+FmChannelStaging& StagedFmChannels();
+// Their resets: every record numbered n and out of use; address-book texts
+// blank; preset messages in slot n - 1; FM channels not scanned.
+void ResetStagedRadioIds(StagedRows rows);
+void ResetStagedAddressBook(StagedRows rows);
+void ResetStagedPresetMessages(StagedRows rows);
+void ResetStagedFmChannels(StagedRows rows);
 
 CsvKindOps RadioIdCsvOps();
 CsvKindOps AddressBookCsvOps();

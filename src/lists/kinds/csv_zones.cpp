@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/kinds/import_staging.h"
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/channel_finders.h"
+#include "lists/merge/import_merge.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
 #include "model/record_parts.h"
@@ -63,6 +64,9 @@ constexpr ChannelListColumn kTable[] = {
 };
 constexpr auto kColumns = ChannelListCsvColumns(kTable);
 
+// The format's column map of the zone file: 5 entries, 17 in the name-uniqueness mode.
+constexpr ColumnMapSize kColumnMap = {5, 17};
+
 // The texts and channel cells of the file being read or written.
 struct ZoneFileState : ChannelListFileTexts {
   explicit ZoneFileState(SameNameCells cells) : ChannelListFileTexts(kTable, cells) {}
@@ -97,7 +101,7 @@ bool RowLine(int, int32_t row, CsvLine& line) {
 
 template <SameNameCells Cells>
 bool ImportCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView cell) {
-  ImportStaging& s = Staging();
+  ZoneStaging& s = StagedZones();
   if (row < 1 || row > static_cast<int32_t>(s.Zones.size())) return false;
   model::ZoneData& zone = s.Zones[static_cast<size_t>(row - 1)];
   ZoneMemberRefs& refs = s.ZoneRefs[static_cast<size_t>(row - 1)];
@@ -121,10 +125,114 @@ CsvKindOps OpsOf() {
   CsvKindOps ops = File<Cells>::Ops(&ImportCell<Cells>, &RowLine<Cells>);
   ops.columns = kColumns;
   ops.StagedKeys = [](int32_t row) {
-    const model::ZoneData& zone = Staging().Zones[static_cast<size_t>(row - 1)];
+    const model::ZoneData& zone = StagedZones().Zones[static_cast<size_t>(row - 1)];
     return RecordKeys{zone.Valid > 0, QByteArrayView(zone.ZoneName, sizeof zone.ZoneName)};
   };
   return ops;
+}
+
+// Free zones without members, channel A the first channel and B the second.
+void ResetStagedZone(model::ZoneData& zone, size_t i) {
+  zone = {};
+  zone.ID = static_cast<int16_t>(i + 1);
+  zone.CH_Index.fill(-1);
+  zone.CurWorkCH_Sub = 1;
+  std::memset(zone.ZoneName, ' ', sizeof zone.ZoneName);
+}
+
+// Only the members within the count are captured: a slot beyond it may still
+// hold a channel of an earlier, longer member list.
+void CaptureZones(ImportMerge& run, int kind) {
+  const auto& zones = model::Working().Zones;
+  const auto& channels = model::Working().Channels;
+  ZoneStaging& s = StagedZones();
+  for (size_t z = 0; z < zones.size(); ++z) {
+    ZoneMemberRefs& refs = s.ZoneRefs[z];
+    refs = {};
+    const model::ZoneData& zone = zones[z];
+    if (zone.Valid <= 0) continue;
+    const auto row = static_cast<int32_t>(z + 1);
+    refs.A = run.CaptureChannel(zone.CurWorkCH);
+    refs.B = run.CaptureChannel(zone.CurWorkCH_Sub);
+    for (const auto& [channel, column] :
+         {std::pair(zone.CurWorkCH, kChannelA), std::pair(zone.CurWorkCH_Sub, kChannelB)})
+      if (NotInUse(channels, channel))
+        run.notes.NoteUntoldRecord(kind, row, column,
+                                   {.targetPart = model::kPartChannels, .targetRow = channel + 1});
+    const int count = MemberCount(zone.CHs, model::kZoneMemberCount);
+    for (int m = 0; m < count; ++m) {
+      const int16_t channel = zone.CH_Index[static_cast<size_t>(m)];
+      refs.Members[static_cast<size_t>(m)] = run.CaptureChannel(channel);
+      if (NotInUse(channels, channel))
+        run.notes.NoteMemberNotInUse(kind, row - 1, model::kPartChannels, channel + 1);
+    }
+  }
+}
+
+// Without the name-uniqueness mode a member is found by its name alone. With
+// it, also by the RX, TX, slot and colour code its reference gives; a value
+// the reference does not give is not compared, so a file without those
+// columns still finds its members by name.
+void ResolveZoneList(int kind, ImportMerge& run) {
+  model::DataSet& w = model::Working();
+  ImportLookups& find = run.lookups;
+  for (size_t z = 0; z < w.Zones.size(); ++z) {
+    model::ZoneData& zone = w.Zones[z];
+    if (zone.Valid <= 0) continue;
+    const ZoneMemberRefs& refs = StagedZones().ZoneRefs[z];
+    int16_t count = 0;
+    for (const ChannelRef& ref : refs.Members) {
+      if (IsEmptyName(ref.Name)) continue;
+      const int16_t channel =
+          run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name);
+      if (channel >= 0) zone.CH_Index[static_cast<size_t>(count++)] = channel;
+    }
+    // A zone left without members is free; its A and B stay as they were.
+    if (count == 0) {
+      zone.Valid = 0;
+      const bool named = std::any_of(refs.Members.begin(), refs.Members.end(),
+                                     [](const ChannelRef& ref) { return !IsEmptyName(ref.Name); });
+      run.notes.NoteFreed(
+          kind, static_cast<int32_t>(z + 1),
+          named ? MergeNotes::NoMember::NoChannel : MergeNotes::NoMember::NoneNamed);
+      continue;
+    }
+    zone.CHs = count;
+    const auto index = static_cast<int16_t>(z);
+    // Channel A and B among the members; one not found moves on as the
+    // channel editor moves it when its channel goes: A to the first member,
+    // B to the first member other than A (A when there is none). The radio
+    // holds both as positions among the members.
+    const auto member = [&](const ChannelRef& ref) {
+      return ref.Unused     ? int16_t{-1}
+             : run.sameName ? find.FindZoneMember(index, ref, -1)
+                            : find.FindZoneMemberByName(index, ref.Name, -1);
+    };
+    const auto row = static_cast<int32_t>(z + 1);
+    const int16_t a = member(refs.A);
+    zone.CurWorkCH = a >= 0 ? a : zone.CH_Index[0];
+    if (a < 0) run.notes.NoteFill(kind, row, kChannelA, zone.CurWorkCH);
+    const int16_t b = member(refs.B);
+    if (b >= 0) {
+      zone.CurWorkCH_Sub = b;
+    } else {
+      const auto members = zone.CH_Index.begin();
+      const auto other =
+          std::find_if(members, members + count, [&](int16_t m) { return m != zone.CurWorkCH; });
+      zone.CurWorkCH_Sub = other != members + count ? *other : zone.CurWorkCH;
+      run.notes.NoteFill(kind, row, kChannelB, zone.CurWorkCH_Sub);
+    }
+  }
+  find.Forget(ImportLookups::kZones);
+}
+
+// A kept list captures its channels as references; an imported one is
+// committed; every zone in use takes its channels again.
+ImportMergeOps ZoneMerge() {
+  return {
+      .ReferencesToNames = [](int kind, ImportMerge& run) { CaptureZones(run, kind); },
+      .CommitImportedList = [](int, ImportMerge&) { model::Working().Zones = StagedZones().Zones; },
+      .NamesToReferences = [](int kind, ImportMerge& run) { ResolveZoneList(kind, run); }};
 }
 
 }  // namespace
@@ -136,8 +244,8 @@ CsvKindOps ZoneCsvOps(SameNameCells cells) {
 
 CsvKindRow ZoneKindRow() {
   return {.capacity = model::kZoneCount,
-          .mapEntries = 5,
-          .mapEntriesSameName = 17,
+          .mapEntries = kColumnMap.entries,
+          .mapEntriesSameName = kColumnMap.entriesSameName,
           .nameWidth = 16,
           .nameTextId = 29112,
           .accessKey = 'Z',
@@ -145,6 +253,37 @@ CsvKindRow ZoneKindRow() {
           .gridKind = model::kListZones,
           .ops = WithStaging<&ResetStagedZones>(ZoneCsvOps()),
           .merge = ZoneMerge()};
+}
+
+ZoneStaging& StagedZones() { return StagingOf<ZoneStaging>(); }
+
+void ClearZoneRefs(StagedRows rows) { ResetAll(StagedZones().ZoneRefs, rows); }
+
+void ResetStagedZones(StagedRows rows) {
+  ClearZoneRefs(rows);
+  ForEach(StagedZones().Zones, rows, ResetStagedZone);
+}
+
+int16_t FindZoneMember(int16_t zone, QByteArrayView name, double rx, double tx, int16_t def,
+                       int16_t slot, int16_t cc) {
+  if (zone < 0 || zone >= model::kZoneCount) return def;
+  const model::ZoneData& z = model::Working().Zones[static_cast<size_t>(zone)];
+  const auto& channels = model::Working().Channels;
+  const int count = std::clamp<int>(z.CHs, 0, model::kZoneMemberCount);
+  const int16_t found = ExactThenInBand(rx, tx, [&](bool band) {
+    for (int m = 0; m < count; ++m) {
+      const int16_t channel = z.CH_Index[static_cast<size_t>(m)];
+      if (channel >= 0 && channel < model::kChannelCount &&
+          ChannelMatches(channels[static_cast<size_t>(channel)], name, rx, tx, slot, cc, band))
+        return channel;
+    }
+    return int16_t{-1};
+  });
+  return found >= 0 ? found : def;
+}
+
+int16_t FindZoneMemberByName(int16_t zone, QByteArrayView name, int16_t def) {
+  return FindZoneMember(zone, name, -1, -1, def, -1, -1);
 }
 
 }  // namespace lists

@@ -14,11 +14,13 @@
 #include <span>
 #include <vector>
 
+#include "lists/merge/merge_steps.h"
+#include "lists/merge/staging_store.h"
+
 namespace lists {
 
 class CsvLine;
 class RowReading;
-struct ImportMerge;
 
 // How the closing message of an import compares a cell that a file gives with
 // the cell the export of its row writes: two numbers by their value ("145.525"
@@ -94,6 +96,18 @@ struct CsvColumn {
   DuplicateRole duplicates = DuplicateRole::None;
 };
 
+// The size of a kind file's column map, without and with the name-uniqueness
+// mode: a fact of the file format, declared beside the kind's table of columns.
+// The reader considers that many cells of a line (their places mapped to the
+// columns the header names) and never reads a cell beyond them; the sizes are
+// places, not counts of columns (the zones map 5 and 17). A column added to a
+// kind's table is read only when its place lies within the map: raise the map
+// with it, or the column is beyond the map and never read.
+struct ColumnMapSize {
+  int16_t entries = 0;
+  int16_t entriesSameName = 0;
+};
+
 // What a kind does with its cells. Every operation may be left null:
 // - PrepareTexts: encodes the kind's header and enumeration texts; called once
 //   at the start of every file of the kind that is read or written, so cells are
@@ -114,7 +128,7 @@ struct CsvColumn {
 // - CsvEnumText: the cell text of an enumerated value, for the kind's own row
 //   writer; "" for a column without enumeration.
 // - ClearStagingList: empties the kind's staging list and its reference texts
-//   (import_staging.h: ClearStagedList).
+//   (WithStaging).
 // - ClearStagingRow: the same for the record of one row (1 to the capacity):
 //   a row whose cell failed is left out so. Null: the row stays as stored.
 // - FinishRow: called once every cell of a data row is stored, for what a kind
@@ -150,24 +164,6 @@ const CsvColumn* FindColumn(std::span<const CsvColumn> columns, int16_t columnId
 // The id of the key column among columns; 0 for none.
 int16_t KeyColumnOf(std::span<const CsvColumn> columns);
 
-// The kind's part in the merge of an import run (ResolveImportReferences); each
-// may be null when the kind has nothing to do in that step:
-// - ReferencesToNames: a kind not imported puts its live references to other
-//   lists as names beside its staging list, before anything is committed.
-// - CommitImportedList: an imported kind's staging list replaces its live list.
-// - ResolveImportedMembers: an imported kind rebuilds what its commit needs rebuilt.
-// - NamesToReferences: every kind turns the names beside its staging list into
-//   record numbers of the lists as they now are.
-// The settings that name a record of the list the kind's grid shows are
-// captured by the run just before the kind's commit and put back on their
-// records just after its NamesToReferences.
-struct ImportMergeOps {
-  void (*ReferencesToNames)(int kind, ImportMerge& run) = nullptr;
-  void (*CommitImportedList)(int kind, ImportMerge& run) = nullptr;
-  void (*ResolveImportedMembers)(int kind, ImportMerge& run) = nullptr;
-  void (*NamesToReferences)(int kind, ImportMerge& run) = nullptr;
-};
-
 // How the row-number cell of a data line names its row.
 enum class RowNumbering : uint8_t {
   Number,   // the row number in decimal
@@ -177,7 +173,8 @@ enum class RowNumbering : uint8_t {
 struct CsvKindRow {
   // Rows of the list; bounds the rows read, written and counted by the progress.
   int32_t capacity = 0;
-  // File columns the reader considers, without and with the name-uniqueness mode.
+  // File columns the reader considers, without and with the name-uniqueness
+  // mode: the kind's ColumnMapSize.
   int16_t mapEntries = 0;
   int16_t mapEntriesSameName = 0;
   // The same for the newer header layout (RX group lists); 0 for a kind without one.
@@ -225,6 +222,24 @@ struct CsvKindRow {
   // The kind's name (language text nameTextId).
   QString Name() const;
 };
+
+// A kind row's staging operations (CsvKindOps) from the reset of its staging
+// list (merge/staging_store.h): the whole list, or the record of one row (1 up).
+template <void (*Reset)(StagedRows)>
+void ClearStagedList(int) {
+  Reset({});
+}
+template <void (*Reset)(StagedRows)>
+void ClearStagedRow(int, int32_t row) {
+  if (row >= 1) Reset({static_cast<size_t>(row - 1), 1});
+}
+// A kind's operations with both of them.
+template <void (*Reset)(StagedRows)>
+CsvKindOps WithStaging(CsvKindOps ops) {
+  ops.ClearStagingList = &ClearStagedList<Reset>;
+  ops.ClearStagingRow = &ClearStagedRow<Reset>;
+  return ops;
+}
 
 // The rows of every kind of an edition, by kind number: each kind's file
 // hands over its whole row, and an edition's table lists them.

@@ -4,7 +4,10 @@
 // its name and, in the name-uniqueness mode, its RX and TX frequencies, time
 // slot and colour code. Each finder scans the working channels in record order
 // (0 to 4001, VFO A and VFO B last) and takes the first match; the merge uses
-// ImportLookups, which gives the same answers from indexes.
+// ImportLookups, which gives the same answers from indexes. These are the
+// finders the kinds and the settings share; a finder that serves one kind
+// alone (a zone's member, a scan list's member or priority channel) lives in
+// that kind's file.
 //
 // The channel match: the channel is in use, its name (RTrimAtNull) equals the
 // name exactly; RX and TX compare as "#0.00000" texts (the channel's TX from
@@ -50,31 +53,24 @@ FreKey BandKey(double mhz, bool receive);
 bool ChannelMatches(const model::CHData& channel, QByteArrayView name, double rx, double tx,
                     int16_t slot, int16_t cc, bool band = false);
 
+// The passes of a finder: exact, then after the band rule when a frequency is
+// given (rx or tx above 0). `pass(band)` gives a channel or -1.
+template <typename Pass>
+int16_t ExactThenInBand(double rx, double tx, Pass pass) {
+  const int16_t exact = pass(false);
+  return exact >= 0 || (rx <= 0 && tx <= 0) ? exact : pass(true);
+}
+
 // The first matching channel; -1.
 int16_t FindChannelMatch(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc);
-// The first matching channel and the first zone in use that holds it among its
-// members; -1 and zone -1 when no channel matches or no zone holds it.
-int16_t FindChannelMember(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc,
-                          int16_t& zone);
-// The first channel in use whose name, cut at both ends (TrimAtNull), equals
-// the name cut the same way, and its zone as FindChannelMember gives it.
-int16_t FindChannelByName(QByteArrayView name, int16_t& zone);
-// A scan list's priority channel value: the first matching channel + 2; 0 when none.
-int16_t FindPriorityChannel(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc);
-// An alarm channel. Kind 1 skips channels of even Type (kind 0 or below skips
-// none); of the others the first matching channel, else the first in use,
-// else def.
-int16_t FindSettingsChannel(QByteArrayView name, double rx, double tx, int16_t def, int16_t kind,
-                            int16_t slot, int16_t cc);
-// The first channel in use that the kind does not skip, else def.
-int16_t FirstUsedChannelOf(int16_t kind, int16_t def);
+// An alarm channel. Channel type 1 (digital) skips channels of even Type (0 or below
+// skips none); of the others the first matching channel, else the first in use, else def.
+int16_t FindSettingsChannel(QByteArrayView name, double rx, double tx, int16_t def,
+                            int16_t channelType, int16_t slot, int16_t cc);
+// The first channel in use that the channel type does not skip, else def.
+int16_t FirstUsedChannelOf(int16_t channelType, int16_t def);
 // The same skipping; the first channel in use of that name, else the first in
 // use, else def.
-int16_t FindChannelByNameOrFirst(QByteArrayView name, int16_t def, int16_t kind);
-// Among the zone's members (the first CHs), the first matching channel; else def.
-int16_t FindZoneMember(int16_t zone, QByteArrayView name, double rx, double tx, int16_t def,
-                       int16_t slot, int16_t cc);
-// Among the zone's members, the first channel in use of that name; else def.
-int16_t FindZoneMemberByName(int16_t zone, QByteArrayView name, int16_t def);
+int16_t FindChannelByNameOrFirst(QByteArrayView name, int16_t def, int16_t channelType);
 
 }  // namespace lists

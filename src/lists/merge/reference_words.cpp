@@ -1,8 +1,8 @@
-#include "lists/kinds/reference_words.h"
+#include "lists/merge/reference_words.h"
 
 #include <string_view>
 
-#include "lists/kinds/list_merge.h"
+#include "lists/merge/import_merge.h"
 #include "model/name_key.h"
 
 namespace lists {

@@ -1,6 +1,5 @@
-#include "lists/kinds/channel_finders.h"
+#include "lists/merge/channel_finders.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,13 +29,16 @@ std::string_view Cleaned(QByteArrayView name) {
 
 const auto& Channels() { return model::Working().Channels; }
 
-bool TypeSkipped(const model::CHData& ch, int16_t kind) { return kind == 1 && (ch.Type & 1) == 0; }
+bool TypeSkipped(const model::CHData& ch, int16_t channelType) {
+  return channelType == 1 && (ch.Type & 1) == 0;
+}
 
-// The first channel in use that the kind does not skip; -1.
-int16_t FirstUsedChannel(int16_t kind) {
+// The first channel in use that the channel type does not skip; -1.
+int16_t FirstUsedChannel(int16_t channelType) {
   const auto& channels = Channels();
   for (size_t i = 0; i < channels.size(); ++i)
-    if (channels[i].Valid > 0 && !TypeSkipped(channels[i], kind)) return static_cast<int16_t>(i);
+    if (channels[i].Valid > 0 && !TypeSkipped(channels[i], channelType))
+      return static_cast<int16_t>(i);
   return -1;
 }
 
@@ -102,17 +104,6 @@ bool ChannelMatches(const model::CHData& ch, QByteArrayView name, double rx, dou
   return tx <= 0 || key(ChannelTxMhz(ch), false) == key(tx, false);
 }
 
-namespace {
-
-// The passes of a finder: exact, then after the band rule when a frequency is given.
-template <typename Pass>
-int16_t ExactThenInBand(double rx, double tx, Pass pass) {
-  const int16_t exact = pass(false);
-  return exact >= 0 || (rx <= 0 && tx <= 0) ? exact : pass(true);
-}
-
-}  // namespace
-
 int16_t FindChannelMatch(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc) {
   const auto& channels = Channels();
   return ExactThenInBand(rx, tx, [&](bool band) {
@@ -122,83 +113,37 @@ int16_t FindChannelMatch(QByteArrayView name, double rx, double tx, int16_t slot
   });
 }
 
-int16_t FindChannelMember(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc,
-                          int16_t& zone) {
-  const int16_t channel = FindChannelMatch(name, rx, tx, slot, cc);
-  zone = channel >= 0 ? model::FindZoneOfChannel(channel) : int16_t{-1};
-  return zone >= 0 ? channel : int16_t{-1};
-}
-
-int16_t FindChannelByName(QByteArrayView name, int16_t& zone) {
-  const std::string_view key = TrimmedField(name.data(), static_cast<size_t>(name.size()));
-  const auto& channels = Channels();
-  int16_t channel = -1;
-  for (size_t i = 0; i < channels.size() && channel < 0; ++i) {
-    const model::CHData& ch = channels[i];
-    if (ch.Valid > 0 && TrimmedField(ch.Name, sizeof ch.Name) == key)
-      channel = static_cast<int16_t>(i);
-  }
-  zone = channel >= 0 ? model::FindZoneOfChannel(channel) : int16_t{-1};
-  return zone >= 0 ? channel : int16_t{-1};
-}
-
-int16_t FindPriorityChannel(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc) {
-  const int16_t channel = FindChannelMatch(name, rx, tx, slot, cc);
-  return channel >= 0 ? static_cast<int16_t>(channel + 2) : int16_t{0};
-}
-
-int16_t FindSettingsChannel(QByteArrayView name, double rx, double tx, int16_t def, int16_t kind,
-                            int16_t slot, int16_t cc) {
+int16_t FindSettingsChannel(QByteArrayView name, double rx, double tx, int16_t def,
+                            int16_t channelType, int16_t slot, int16_t cc) {
   const auto& channels = Channels();
   const int16_t found = ExactThenInBand(rx, tx, [&](bool band) {
     for (size_t i = 0; i < channels.size(); ++i) {
       const model::CHData& ch = channels[i];
-      if (!TypeSkipped(ch, kind) && ChannelMatches(ch, name, rx, tx, slot, cc, band))
+      if (!TypeSkipped(ch, channelType) && ChannelMatches(ch, name, rx, tx, slot, cc, band))
         return static_cast<int16_t>(i);
     }
     return int16_t{-1};
   });
   if (found >= 0) return found;
-  const int16_t first = FirstUsedChannel(kind);
+  const int16_t first = FirstUsedChannel(channelType);
   return first >= 0 ? first : def;
 }
 
-int16_t FirstUsedChannelOf(int16_t kind, int16_t def) {
-  const int16_t first = FirstUsedChannel(kind);
+int16_t FirstUsedChannelOf(int16_t channelType, int16_t def) {
+  const int16_t first = FirstUsedChannel(channelType);
   return first >= 0 ? first : def;
 }
 
-int16_t FindChannelByNameOrFirst(QByteArrayView name, int16_t def, int16_t kind) {
+int16_t FindChannelByNameOrFirst(QByteArrayView name, int16_t def, int16_t channelType) {
   const std::string_view key = Cleaned(name);
   const auto& channels = Channels();
   for (size_t i = 0; i < channels.size(); ++i) {
     const model::CHData& ch = channels[i];
-    if (ch.Valid > 0 && !TypeSkipped(ch, kind) && model::CleanedField(ch.Name) == key)
+    if (ch.Valid > 0 && !TypeSkipped(ch, channelType) && model::CleanedField(ch.Name) == key)
       return static_cast<int16_t>(i);
   }
-  const int16_t first = FirstUsedChannel(kind);
+  const int16_t first = FirstUsedChannel(channelType);
   return first >= 0 ? first : def;
-}
-
-int16_t FindZoneMember(int16_t zone, QByteArrayView name, double rx, double tx, int16_t def,
-                       int16_t slot, int16_t cc) {
-  if (zone < 0 || zone >= model::kZoneCount) return def;
-  const model::ZoneData& z = model::Working().Zones[static_cast<size_t>(zone)];
-  const int count = std::clamp<int>(z.CHs, 0, model::kZoneMemberCount);
-  const int16_t found = ExactThenInBand(rx, tx, [&](bool band) {
-    for (int m = 0; m < count; ++m) {
-      const int16_t channel = z.CH_Index[static_cast<size_t>(m)];
-      if (channel >= 0 && channel < model::kChannelCount &&
-          ChannelMatches(Channels()[static_cast<size_t>(channel)], name, rx, tx, slot, cc, band))
-        return channel;
-    }
-    return int16_t{-1};
-  });
-  return found >= 0 ? found : def;
-}
-
-int16_t FindZoneMemberByName(int16_t zone, QByteArrayView name, int16_t def) {
-  return FindZoneMember(zone, name, -1, -1, def, -1, -1);
 }
 
 }  // namespace lists

@@ -1,9 +1,9 @@
-#include "lists/kinds/import_lookups.h"
+#include "lists/merge/import_lookups.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "lists/kinds/import_staging.h"
+#include "lists/merge/channel_ref.h"
 #include "model/data_set.h"
 #include "model/name_key.h"
 #include "platform/codec.h"

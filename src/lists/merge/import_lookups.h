@@ -1,8 +1,9 @@
 #pragma once
 
 // The lookups of one import merge, answered from indexes over the working set.
-// Each gives what its plain scan gives (channel_finders.h, signal_lookups.h,
-// model/lookups.h): the first match in record order. An index is built at its
+// Each gives what its plain scan gives (channel_finders.h, model/lookups.h,
+// and the finders of the kind a lookup serves, in that kind's file): the
+// first match in record order. An index is built at its
 // first use, so a lookup may only be asked once the data it indexes is final
 // for the rest of the merge; a step that changes indexed data calls Forget.
 // Names are ANSI bytes, cut to the width of the field they name a record by
@@ -17,7 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "lists/kinds/channel_finders.h"
+#include "lists/merge/channel_finders.h"
 
 namespace lists {
 
@@ -42,7 +43,8 @@ class ImportLookups {
   // Drops the indexes of the tables named (a mask of Table values).
   void Forget(uint32_t tables);
 
-  // Channels: as model::ChannelIndexByName and the finders of channel_finders.h.
+  // Channels: as model::ChannelIndexByName, the finders of channel_finders.h
+  // and those of the zones and scan lists.
   int16_t ChannelIndexByName(QByteArrayView name);
   int16_t FindChannelMatch(const ChannelRef& ref);
   int16_t FindChannelMember(const ChannelRef& ref, int16_t& zone);
@@ -54,7 +56,7 @@ class ImportLookups {
   int16_t FindZoneMember(int16_t zone, const ChannelRef& ref, int16_t def);
   int16_t FindZoneMemberByName(int16_t zone, QByteArrayView name, int16_t def);
 
-  // Contacts: as model::FindContactByName and the group finders.
+  // Contacts: as model::FindContactByName and the group lists' finders.
   // `matched`, when given, tells whether the name found its contact (rather
   // than the first in use or `def`).
   int32_t FindContactByName(QByteArrayView name, int32_t def, bool takeFirst, int32_t id,

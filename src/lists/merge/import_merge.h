@@ -1,0 +1,108 @@
+#pragma once
+
+// The state one merge of an import run hands from step to step. The merge
+// makes the staging lists of the kinds imported replace their live lists
+// without breaking a reference between lists: references travel as names.
+// Each kind's file hands over its steps (merge_steps.h) and keeps its
+// reference names beside its staging list; what the steps share is here: the
+// run's mode and texts, a live channel as a reference, the lookups, the notes
+// and the settings captured. Nothing here shows a message.
+
+#include <QByteArray>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "lists/merge/channel_ref.h"
+#include "lists/merge/import_lookups.h"
+#include "lists/merge/merge_notes.h"
+#include "model/name_key.h"
+
+namespace lists {
+
+// What the merge captured of one setting that names a record (setting_refs.h)
+// before the commit of the list it names: the zone's or channel's name and
+// values; none where it named no record in use.
+struct SettingCapture {
+  std::optional<QByteArray> zone;
+  std::optional<ChannelRef> channel;
+};
+
+// What differs in the merge between editions beyond the kind table's operations.
+struct ImportMergeParams {
+  // In the name-uniqueness mode a channel is told apart from others of its name
+  // by RX and TX and, when this is set, by time slot and colour code as well.
+  // An edition that matches by frequencies alone clears it: references then
+  // capture no slot or colour code.
+  bool matchSlotAndColourCode = true;
+  // A channel names one scan list (ScanList), captured and resolved by name.
+  // An edition whose channels hold a set of scan lists of their own clears it:
+  // the merge then leaves ScanList as it is.
+  bool channelScanList = true;
+};
+// The parameters in force (edition A's until an edition's installer changes them).
+ImportMergeParams& MergeParams();
+
+// The state one merge hands from step to step.
+struct ImportMerge {
+  // The kinds whose file was accepted in this run, by kind.
+  std::vector<uint8_t> imported;
+  bool sameName = false;
+  // The settings that name records (SettingRefs()), as captured before the
+  // commit of the list they name.
+  std::vector<SettingCapture> settings;
+  ImportLookups lookups;
+  // What the merge notes for the run's closing message.
+  MergeNotes notes;
+  // The words of the reference columns, in the records' code page: "none"
+  // of a scan list's priority channel (2430), its fixed choice (10320), no
+  // scan or group list (20089) and no call target (30350). A file's cell that
+  // is one reads as that word (reference_words.h); a kept priority channel of
+  // the fixed choice is captured as its word.
+  QByteArray noPriorityText;
+  QByteArray fixedPriorityText;
+  QByteArray noListText;
+  QByteArray noTargetText;
+
+  ImportMerge();
+  bool Imported(int kind) const;
+  // A live channel (all 4002 records) as a reference: its name, RX, TX, slot
+  // and colour code (MergeParams); "not given" for an index outside the table
+  // or a channel not in use. Captured once per channel and merge: call it only before the
+  // channels are committed.
+  const ChannelRef& CaptureChannel(int32_t index);
+
+ private:
+  std::vector<ChannelRef> captured_;
+  std::vector<uint8_t> isCaptured_;
+};
+
+// What the kinds' captures share: the cleaned name of a record's text field;
+// the record at an index when it lies in the table and is in use; whether an
+// index names a record not in use; a member count cut to the list's size;
+// whether a reference name is empty or equals a text.
+template <size_t N>
+QByteArray NameOf(const char (&field)[N]) {
+  const std::string_view name = model::CleanedField(field);
+  return QByteArray(name.data(), static_cast<qsizetype>(name.size()));
+}
+template <typename Table>
+const typename Table::value_type* Used(const Table& table, int64_t index) {
+  if (index < 0 || index >= static_cast<int64_t>(table.size())) return nullptr;
+  const auto& record = table[static_cast<size_t>(index)];
+  return record.Valid > 0 ? &record : nullptr;
+}
+// Whether an index names a record of the table that is not in use: a kept
+// reference to it is written as an empty cell or part, which does not tell
+// the record; the merge notes it by its row.
+template <typename Table>
+bool NotInUse(const Table& table, int64_t index) {
+  return index >= 0 && index < static_cast<int64_t>(table.size()) &&
+         table[static_cast<size_t>(index)].Valid <= 0;
+}
+int MemberCount(int16_t count, int size);
+bool IsEmptyName(const QByteArray& name);
+bool SameText(const QByteArray& name, const QByteArray& text);
+
+}  // namespace lists
