@@ -612,8 +612,10 @@ void FillKnownSet(model::DataSet& set, const SetRecipe& recipe) {
   const int all = std::numeric_limits<int>::max();
   const bool limits = recipe.limits;
   if (limits) UseLastRow(set.Contacts);
-  const std::vector<int> channels =
-      KeepRows(set.Channels, limits ? 300 : 40, model::kMemoryChannelCount);
+  // "a4" keeps more channels than a zone holds, so that its full zones keep
+  // 250 members once their repeats are gone.
+  const std::vector<int> channels = KeepRows(
+      set.Channels, recipe.everyRow ? 600 : limits ? 300 : 40, model::kMemoryChannelCount);
   KeepRows(set.RadioIds, limits ? all : 12);
   const std::vector<int> zones = KeepRows(set.Zones, 16);
   const std::vector<int> scanLists = KeepRows(set.ScanLists, 16);
