@@ -271,8 +271,8 @@ struct Limit {
 // The digits of a DTMF code (0 to 9, A to F; "*" is E, "#" F) within its
 // length, where the message names the code by its record.
 constexpr Limit DtmfCode(const char* record) {
-  return {model::kPartDtmf, record, 0, 0, false, "0123456789ABCDEF", "Length", Counted::kPrefix,
-          "Code"};
+  return {model::kPartDtmf, record,           0,     0, false, "0123456789ABCDEF",
+          "Length",         Counted::kPrefix, "Code"};
 }
 // A field of `bits` bits.
 constexpr Limit Bits(RecordPart part, const char* field, int bits) {
@@ -362,6 +362,13 @@ constexpr Limit kLimits[] = {
     Bits(model::kPartAprs, "LongtiKind", 8), Bits(model::kPartAprs, "AprsTxPower", 2),
     Bits(model::kPartAprs, "DigiUpAttr", 2), Bits(model::kPartAprs, "DigiAprsSlot", 2),
     {model::kPartAprs, "DigiUpId", 0, 99999999},
+    // A radio ID's ID of 8 decimal digits, an address-book entry's number of
+    // decimal digits within its count of up to 14, an FM channel's frequency
+    // of 6 decimal digits counting 10 kHz: the records' keys.
+    {model::kPartRadioIds, "Code", 0, 99999999, true},
+    {model::kPartAddressBook, "CallID", 0, 0, true, "0123456789", "Num", Counted::kPrefix},
+    {model::kPartAddressBook, "Num", 0, 14},
+    {model::kPartFmChannels, "RxFre", 0, 9999.99, true},
     // The members of zones and scan lists: memory channels 0 to 3999, each
     // scan-list member's zone in a byte.
     {model::kPartZones, "CH_Index", 0, 3999}, {model::kPartScanLists, "CH_Index", 0, 3999},
