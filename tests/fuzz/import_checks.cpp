@@ -13,20 +13,14 @@
 #include <string_view>
 #include <vector>
 
-#include "datafile/stored_records.h"
 #include "fuzz/file_layouts.h"
-#include "fuzz/run_fields.h"
-#include "image/image_limits.h"
+#include "fuzz/import_keys.h"
 #include "model/field_bytes.h"
 #include "model/field_captions.h"
 #include "model/lang_text.h"
 #include "model/record_parts.h"
 #include "model/seams.h"
-#include "sistermodels/std_apply.h"
-#include "sistermodels/std_converter.h"
-#include "sistermodels/std_tree.h"
 #include "sistermodels/std_values.h"
-#include "sistermodels/std_vocabulary.h"
 
 namespace fuzz {
 
@@ -35,31 +29,20 @@ namespace {
 using model::LoadAs;
 
 using model::RecordPart;
-using sistermodels::StdField;
 using sistermodels::StdForm;
-using sistermodels::StdMembers;
-using sistermodels::StdVocabulary;
-namespace vocab = sistermodels::vocab;
 
 // --- Values of the two sides ---------------------------------------------------
 
-using model::StoredField;
-using model::StoredLayout;
+using importkeys::Key;
+using importkeys::Read;
 
-// A value of the opened data: its key, the form in which the import reads
-// the key, the width of a text, and the value's text; where the value is a
-// member of the record, its offset there and its stored kind (for putting
-// the source's value in its place).
+// A value of the opened data: its key, the conversion by which the import
+// reads the key, the width of a text, and the value's text.
 struct Opened {
   std::string key;
-  StdForm form;
+  Read read;
   uint16_t width;
   std::string text;
-  int32_t at = -1;
-  StoredField::Kind kind = StoredField::Kind::Gap;
-  // Whether the import's vocabulary carries the member: a member it does not
-  // carry is compared exactly.
-  bool carried = true;
 };
 using OpenedValues = std::vector<Opened>;
 // The source's value texts by key.
@@ -69,236 +52,42 @@ std::string MemberKey(std::string_view key, int m) {
   return std::string(key) + "[" + std::to_string(m) + "]";
 }
 
-// The fields compared are those the data file's stored forms name (the field
-// list the round trips use), not the import's vocabulary: a member the
-// vocabulary does not read, or reads under another member's key, is compared
-// all the same. The vocabulary only gives the key and the form in which the
-// import carries a member.
-template <typename T>
-const StoredLayout& FormOf() {
-  return datafile::StoredForm<T>::Layout();
-}
+// The keys of a record (import_keys.h): the fields compared are those the
+// tree carries, each read from the member it lands in.
+using RecordForm = std::span<const Key>;
 
-// The layout of the nested record `name` of a form.
-const StoredLayout& NestedForm(const StoredLayout& outer, std::string_view name) {
-  for (const StoredField& f : outer.fields)
-    if (f.kind == StoredField::Kind::Record && name == f.name) return *f.layout;
-  static const StoredLayout none{{}, 0};
-  return none;
-}
-
-// The vocabulary's entry that the import reads into the member at `offset`:
-// a field, or a member list of a count (`members`). Aliases and the forms
-// that only other models' converters write are never read.
-struct Carrier {
-  const StdField* field = nullptr;
-  const StdMembers* members = nullptr;
-};
-Carrier FindCarrier(const StdVocabulary* v, uint32_t offset, StdForm wanted) {
-  for (const StdField& f : v->Fields()) {
-    if (f.alias || f.bitCount > 0 || f.raw) continue;
-    if (f.form == StdForm::Count) {
-      if (f.offset == offset && wanted != StdForm::Block) return {&f, nullptr};
-      for (const StdMembers& m : f.members)
-        if (offset >= m.offset && offset < m.offset + uint32_t{m.capacity} * m.size &&
-            (offset - m.offset) % m.size == 0 && wanted != StdForm::Block)
-          return {&f, &m};
+// Every key of a record, as add(value): a member list's members within the
+// record's count ("CH_Index[3]").
+template <typename Add>
+void EachField(RecordForm keys, const void* record, const Add& add) {
+  const char* r = static_cast<const char*>(record);
+  for (const Key& k : keys) {
+    if (k.capacity == 0) {
+      add(Opened{k.key, k.read, k.width, importkeys::MemberText(r + k.offset, k)});
       continue;
     }
-    if ((f.form == StdForm::Block) == (wanted == StdForm::Block) && f.offset == offset)
-      return {&f, nullptr};
-  }
-  return {};
-}
-
-// The same, found once per vocabulary and offset.
-Carrier CarrierOf(const StdVocabulary* v, uint32_t offset, StdForm wanted = StdForm::Text) {
-  if (!v) return {};
-  static std::map<std::tuple<const StdVocabulary*, uint32_t, bool>, Carrier> found;
-  const auto key = std::make_tuple(v, offset, wanted == StdForm::Block);
-  const auto at = found.find(key);
-  if (at != found.end()) return at->second;
-  return found[key] = FindCarrier(v, offset, wanted);
-}
-
-// The text of a number or text member that no vocabulary entry carries, as
-// the tree would write it.
-std::string MemberText(StoredField::Kind kind, const char* at, uint16_t size) {
-  switch (kind) {
-    case StoredField::Kind::I16:
-      return sistermodels::StdIntegerText(LoadAs<int16_t>(at));
-    case StoredField::Kind::I32:
-      return sistermodels::StdIntegerText(LoadAs<int32_t>(at));
-    case StoredField::Kind::U8:
-      return sistermodels::StdIntegerText(LoadAs<uint8_t>(at));
-    case StoredField::Kind::F32:
-      return sistermodels::StdNumberText(LoadAs<float>(at), sistermodels::kStdSingleDigits);
-    case StoredField::Kind::F64:
-      return sistermodels::StdNumberText(LoadAs<double>(at));
-    case StoredField::Kind::Text:
-      return std::string(sistermodels::RTrimAtNullBytes(std::string_view(at, size)));
-    default: {
-      std::string hex;
-      for (uint16_t i = 0; i < size; ++i) hex += std::to_string(static_cast<uint8_t>(at[i])) + " ";
-      return hex;
-    }
+    const int n = std::clamp<int>(LoadAs<int16_t>(r + k.countAt), 0, k.capacity);
+    for (int m = 0; m < n; ++m)
+      add(Opened{MemberKey(k.key, m), k.read, k.width,
+                 importkeys::MemberText(r + k.offset + static_cast<uint32_t>(m) * k.stride, k)});
   }
 }
 
-StdForm NaturalForm(StoredField::Kind kind) {
-  switch (kind) {
-    case StoredField::Kind::I16:
-      return StdForm::Int16;
-    case StoredField::Kind::I32:
-      return StdForm::Int32;
-    case StoredField::Kind::U8:
-      return StdForm::Byte;
-    case StoredField::Kind::F32:
-      return StdForm::Single;
-    case StoredField::Kind::F64:
-      return StdForm::Double;
-    default:
-      return StdForm::Text;
-  }
+void AddTexts(SourceTexts& out, RecordForm f, const void* record) {
+  EachField(f, record, [&out](Opened o) { out[o.key] = std::move(o.text); });
 }
 
-// A record's fields by its stored form, read as the vocabulary `v` reads them.
-// `own`: nested records the caller compares as records of their own.
-struct RecordForm {
-  const StoredLayout& form;
-  const StdVocabulary& v;
-  std::span<const std::string_view> own = {};
-};
-
-// Every field of a record's stored form, as add(value): a nested record's
-// fields as "Block.Key" (a nested record the vocabulary reads as part of the
-// outer record keeps the outer keys), an array's elements within its count
-// ("CH_Index[3]"). Arrays of nested records are the caller's rows
-// (SettingsRows). `record` is the record the vocabulary `v` reads, the stored
-// form lies `nestedAt` bytes into it; `base` is the record's offset in the
-// opened set.
-struct FieldWalk {
-  const StdVocabulary* v;
-  const char* record;
-  std::span<const std::string_view> own;
-};
-
-template <typename Add>
-void EachField(const FieldWalk& walk, const StoredLayout& form, uint32_t nestedAt,
-               const std::string& carriedPrefix, const std::string& plainPrefix, int32_t base,
-               const Add& add) {
-  for (const StoredField& f : form.fields) {
-    if (f.kind == StoredField::Kind::Gap) continue;
-    const uint32_t fieldAt = nestedAt + f.memberOffset;
-    if (f.kind == StoredField::Kind::Record) {
-      if (f.count != 1 ||
-          (nestedAt == 0 && std::find(walk.own.begin(), walk.own.end(), f.name) != walk.own.end()))
-        continue;
-      const std::string name = plainPrefix + f.name + ".";
-      if (const Carrier block = CarrierOf(walk.v, fieldAt, StdForm::Block); block.field)
-        EachField(FieldWalk{block.field->block, walk.record + fieldAt, {}}, *f.layout, 0, name,
-                  name, base + static_cast<int32_t>(fieldAt), add);
-      else
-        EachField(walk, *f.layout, fieldAt, carriedPrefix, name, base, add);
-      continue;
-    }
-    const int width = model::StoredKindWidth(f.kind);
-    int n = f.count;
-    if (f.countAt >= 0)
-      n = std::clamp<int>(
-          LoadAs<int16_t>(walk.record + nestedAt + static_cast<uint32_t>(f.countAt)), 0, f.count);
-    for (int i = 0; i < n; ++i) {
-      const uint32_t offset = fieldAt + static_cast<uint32_t>(i * width);
-      const char* at = walk.record + offset;
-      const std::string name = f.count > 1 ? MemberKey(f.name, i) : std::string(f.name);
-      Opened o{plainPrefix + RunKey(name),
-               NaturalForm(f.kind),
-               f.size,
-               MemberText(f.kind, at, f.size),
-               base + static_cast<int32_t>(offset),
-               f.kind,
-               false};
-      if (const Carrier c = CarrierOf(walk.v, offset); c.members) {
-        const int m = static_cast<int>((offset - c.members->offset) / c.members->size);
-        o = {carriedPrefix + MemberKey(c.members->key, m),
-             c.members->form,
-             c.members->size,
-             sistermodels::StdValueText(at, c.members->form, c.members->store, c.members->size),
-             o.at,
-             f.kind,
-             true};
-      } else if (c.field) {
-        const StdForm form = c.field->form == StdForm::Count ? StdForm::Int16 : c.field->form;
-        o = {carriedPrefix + c.field->key,
-             form,
-             c.field->width,
-             c.field->form == StdForm::Count
-                 ? sistermodels::StdValueText(at, StdForm::Int16, c.field->store, c.field->width)
-                 : sistermodels::StdFieldText(*c.field, walk.record),
-             o.at,
-             f.kind,
-             true};
-      }
-      add(std::move(o));
-    }
-  }
+void AddValues(OpenedValues& out, RecordForm f, const void* record) {
+  EachField(f, record, [&out](Opened o) { out.push_back(std::move(o)); });
 }
 
-template <typename Add>
-void EachField(const RecordForm& f, const void* record, int32_t base, const Add& add) {
-  EachField(FieldWalk{&f.v, static_cast<const char*>(record), f.own}, f.form, 0, {}, {}, base, add);
-}
-
-void AddTexts(SourceTexts& out, const RecordForm& f, const void* record) {
-  EachField(f, record, 0, [&out](Opened o) { out[o.key] = std::move(o.text); });
-}
-
-// The offset of a record of the opened data in its set.
-int32_t OffsetIn(const model::DataSet& set, const void* record) {
-  return static_cast<int32_t>(static_cast<const char*>(record) -
-                              reinterpret_cast<const char*>(&set));
-}
-
-// The values of a record of the opened data `set`, each with its member's
-// offset in the set.
-void AddValues(OpenedValues& out, const RecordForm& f, const void* record,
-               const model::DataSet& set) {
-  EachField(f, record, OffsetIn(set, record), [&out](Opened o) { out.push_back(std::move(o)); });
-}
-
-OpenedValues ValuesOf(const RecordForm& f, const void* record, const model::DataSet& set) {
+OpenedValues ValuesOf(RecordForm f, const void* record) {
   OpenedValues values;
-  AddValues(values, f, record, set);
+  AddValues(values, f, record);
   return values;
 }
 
-// The records the comparison walks, each by its stored form and the
-// vocabulary that carries its members.
-template <typename T>
-RecordForm Form(const StdVocabulary& v) {
-  return {FormOf<T>(), v};
-}
-// The 5-tone and DTMF settings, whose codes are compared as records of their
-// own.
-RecordForm Tone5Form() {
-  static constexpr std::string_view kOwn[] = {"InfoStart", "InfoEnd"};
-  return {FormOf<model::Tone5Data>(), vocab::Tone5(), kOwn};
-}
-RecordForm DtmfForm() {
-  static constexpr std::string_view kOwn[] = {"EncStart", "EncEnd", "Kill", "Stun"};
-  return {FormOf<model::DTMFData>(), vocab::Dtmf(), kOwn};
-}
-RecordForm ToneTipForm() {
-  return {NestedForm(FormOf<model::ToneTipData>(), "S"), vocab::ToneTip()};
-}
-// The four auto-repeater limits, which no stored record holds as a record.
-RecordForm AutoRepLimitsForm() {
-  static const StoredField kLimits[] = {{StoredField::Kind::F64, 0, 32, 0, "AutoRepFreq", 4}};
-  static const StoredLayout kForm{kLimits, 32};
-  return {kForm, vocab::OptionAutoRepFreq()};
-}
-
-SourceTexts TextsOf(const RecordForm& f, const void* record) {
+SourceTexts TextsOf(RecordForm f, const void* record) {
   SourceTexts texts;
   AddTexts(texts, f, record);
   return texts;
@@ -311,12 +100,12 @@ auto* FindValue(Values& values, std::string_view key) {
   return at == values.end() ? nullptr : &*at;
 }
 
-void Replace(OpenedValues& values, std::string_view key, StdForm form, uint16_t width,
+void Replace(OpenedValues& values, std::string_view key, Read read, uint16_t width,
              std::string text) {
   if (Opened* v = FindValue(values, key)) {
-    *v = {v->key, form, width, std::move(text)};
+    *v = {v->key, read, width, std::move(text)};
   } else {
-    values.push_back({std::string(key), form, width, std::move(text)});
+    values.push_back({std::string(key), read, width, std::move(text)});
   }
 }
 
@@ -412,235 +201,240 @@ class Corrected {
 
 // --- The comparison ------------------------------------------------------------
 
-// The source's text as the import stores it in a field of the form: a text cut
-// to the field, a number read in the form. None when the form cannot carry it.
-std::optional<std::string> AsStored(std::string_view text, StdForm form, uint16_t width) {
-  switch (form) {
-    case StdForm::Text: {
-      std::string field(width, ' ');
-      sistermodels::ReadStdText(text, field.data(), width);
-      return std::string(sistermodels::RTrimAtNullBytes(field));
+// The source's text as the import stores it in a member: a text cut to its
+// width, a number read by the key's conversion. None when the conversion
+// cannot read it.
+std::optional<std::string> ExpectedText(const Opened& o, std::string_view text) {
+  switch (o.read) {
+    case Read::Text: {
+      std::string field(o.width, ' ');
+      sistermodels::ReadStdText(text, field.data(), o.width);
+      return std::string(importkeys::TreeText(field));
     }
-    case StdForm::Double:
-    case StdForm::Single: {
+    case Read::Double:
+    case Read::Single: {
+      const StdForm form = o.read == Read::Single ? StdForm::Single : StdForm::Double;
       const std::optional<double> v = sistermodels::ReadStdReal(text, form);
       if (!v) return std::nullopt;
       return sistermodels::StdNumberText(*v, form == StdForm::Single
                                                  ? sistermodels::kStdSingleDigits
                                                  : sistermodels::kStdDoubleDigits);
     }
-    default: {
-      const std::optional<int64_t> v =
-          sistermodels::ReadStdInteger(text, form == StdForm::Count ? StdForm::Int16 : form);
+    case Read::Byte:
+    case Read::Integer:
+    case Read::Long: {
+      const StdForm form = o.read == Read::Byte      ? StdForm::Byte
+                           : o.read == Read::Integer ? StdForm::Int16
+                                                     : StdForm::Int32;
+      const std::optional<int64_t> v = sistermodels::ReadStdInteger(text, form);
       if (!v) return std::nullopt;
-      return sistermodels::StdIntegerText(*v);
+      return std::to_string(*v);
     }
   }
+  return std::nullopt;
 }
 
-// The value the import stores of the source's text: in the form of the key
-// that carries the member, or exactly the text for a member no key carries.
-std::optional<std::string> ExpectedText(const Opened& o, const std::string& source) {
-  return o.carried ? AsStored(source, o.form, o.width) : std::optional(source);
-}
-
-// Puts a value text into a member of the stored kind.
-void PutMember(char* at, StoredField::Kind kind, uint16_t size, const std::string& text) {
-  const double number = std::strtod(text.c_str(), nullptr);
-  const auto whole = static_cast<int64_t>(std::llround(number));
-  switch (kind) {
-    case StoredField::Kind::I16:
-      return model::StoreAs(at, static_cast<int16_t>(whole));
-    case StoredField::Kind::I32:
-      return model::StoreAs(at, static_cast<int32_t>(whole));
-    case StoredField::Kind::U8:
-      return model::StoreAs(at, static_cast<uint8_t>(whole));
-    case StoredField::Kind::F32:
-      return model::StoreAs(at, static_cast<float>(number));
-    case StoredField::Kind::F64:
-      return model::StoreAs(at, number);
-    case StoredField::Kind::Text:
-      std::memset(at, 0, size);
-      std::memcpy(at, text.data(), std::min<size_t>(size, text.size()));
-      return;
-    default:
-      return;
-  }
-}
-
-// The stored fields that no key of the tree carries, so that an import keeps
-// the opened data's own value there: one record and field each ("Zones.Spare",
-// rows left out), with the reason it may. A field of a stored form that the
-// tree does not carry and that is not named here is compared like any other.
-struct NotCarriedField {
-  std::string_view path;  // without row numbers
-  const char* reason;
-};
-constexpr NotCarriedField kNotCarried[] = {
-    {"APRS.Reserve", "the APRS record's reserved bytes (Reserve), which hold no setting"},
-    {"Alert.AlarmCall.CallSign",
-     "the alarm call contact's CallSign: the tree carries only its call type and ID (\"CallType\", "
-     "\"CallCode\")"},
-    {"Alert.AlarmCall.CallSignEnd",
-     "the byte after the alarm call contact's CallSign text: the tree carries only the call type "
-     "and ID"},
-    {"Alert.AlarmCall.City",
-     "the alarm call contact's City: the tree carries only its call type and ID (\"CallType\", "
-     "\"CallCode\")"},
-    {"Alert.AlarmCall.CityEnd",
-     "the byte after the alarm call contact's City text: the tree carries only the call type and "
-     "ID"},
-    {"Alert.AlarmCall.Country",
-     "the alarm call contact's Country: the tree carries only its call type and ID (\"CallType\", "
-     "\"CallCode\")"},
-    {"Alert.AlarmCall.CountryEnd",
-     "the byte after the alarm call contact's Country text: the tree carries only the call type "
-     "and ID"},
-    {"Alert.AlarmCall.ID",
-     "the alarm call contact's ID: the tree carries only its call type and ID (\"CallType\", "
-     "\"CallCode\")"},
-    {"Alert.AlarmCall.MyFriend",
-     "the alarm call contact's MyFriend: the tree carries only its call type and ID (\"CallType\", "
-     "\"CallCode\")"},
-    {"Alert.AlarmCall.Name",
-     "the alarm call contact's Name: the tree carries only its call type and ID (\"CallType\", "
-     "\"CallCode\")"},
-    {"Alert.AlarmCall.NameEnd",
-     "the byte after the alarm call contact's Name text: the tree carries only the call type and "
-     "ID"},
-    {"Alert.AlarmCall.Prov",
-     "the alarm call contact's Prov: the tree carries only its call type and ID (\"CallType\", "
-     "\"CallCode\")"},
-    {"Alert.AlarmCall.ProvEnd",
-     "the byte after the alarm call contact's Prov text: the tree carries only the call type and "
-     "ID"},
-    {"Alert.AlarmCall.Remarks",
-     "the alarm call contact's Remarks: the tree carries only its call type and ID (\"CallType\", "
-     "\"CallCode\")"},
-    {"Alert.AlarmCall.RemarksEnd",
-     "the byte after the alarm call contact's Remarks text: the tree carries only the call type "
-     "and ID"},
-    {"Alert.AlarmCall.Reserve",
-     "the alarm call contact's Reserve: the tree carries only its call type and ID (\"CallType\", "
-     "\"CallCode\")"},
-    {"Alert.AlarmCall.Ring",
-     "the alarm call contact's Ring: the tree carries only its call type and ID (\"CallType\", "
-     "\"CallCode\")"},
-    {"Alert.AlarmCall.Valid",
-     "the alarm call contact's Valid: the tree carries only its call type and ID (\"CallType\", "
-     "\"CallCode\")"},
-    {"Alert.AlarmText1", "alarm text 1: the tree's alarm group does not hold it"},
-    {"Alert.AlarmText2", "alarm text 2: the tree's alarm group does not hold it"},
-    {"Alert.AlarmText3", "alarm text 3: the tree's alarm group does not hold it"},
-    {"Alert.AlarmText4", "alarm text 4: the tree's alarm group does not hold it"},
-    {"CBs.CBNameEnd", "the byte after an address-book entry's CBName text, which ends it"},
-    {"CBs.Reserve", "an address-book entry's reserved bytes (Reserve), which hold no setting"},
-    {"Channel.PendingContact",
-     "a channel's pending contact, which the tree does not carry: nothing is pending"},
-    {"Channel.Reserve", "a channel's reserved bytes (Reserve), which hold no setting"},
-    {"Channel.Spare1", "a channel's spare bytes (Spare1), which hold no setting"},
-    {"Channel.Spare2", "a channel's spare bytes (Spare2), which hold no setting"},
-    {"Contacts.CallSignEnd", "the byte after a digital contact's CallSign text, which ends it"},
-    {"Contacts.CityEnd", "the byte after a digital contact's City text, which ends it"},
-    {"Contacts.CountryEnd", "the byte after a digital contact's Country text, which ends it"},
-    {"Contacts.NameEnd", "the byte after a digital contact's Name text, which ends it"},
-    {"Contacts.ProvEnd", "the byte after a digital contact's Prov text, which ends it"},
-    {"Contacts.RemarksEnd", "the byte after a digital contact's Remarks text, which ends it"},
-    {"Contacts.Reserve", "a digital contact's reserved bytes (Reserve), which hold no setting"},
-    {"DTMF.Reserve", "the DTMF settings' reserved bytes (Reserve), which hold no setting"},
-    {"FMDadas.Reserve", "an FM channel's reserved bytes (Reserve), which hold no setting"},
-    {"OneKey.OneKeys.Spare1", "a one-touch key's spare bytes (Spare1), which hold no setting"},
-    {"OneKey.OneKeys.Spare2", "a one-touch key's spare bytes (Spare2), which hold no setting"},
-    {"Option.DcfContactsPacked",
-     "the legacy file's own flag DcfContactsPacked, which says how its lists are stored"},
-    {"Option.DcfCounted",
-     "the legacy file's own flag DcfCounted, which says how its lists are stored"},
-    {"Option.DcfGroupList332",
-     "the legacy file's own flag DcfGroupList332, which says how its lists are stored"},
-    {"Option.DcfIdListPacked",
-     "the legacy file's own flag DcfIdListPacked, which says how its lists are stored"},
-    {"Option.DcfScanNumbering",
-     "the legacy file's own flag DcfScanNumbering, which says how its lists are stored"},
-    {"Option.Reserve", "the options' reserved bytes (Reserve), which hold no setting"},
-    {"Option.Spare1", "the options' spare bytes (Spare1), which hold no setting"},
-    {"Option.Spare2", "the options' spare bytes (Spare2), which hold no setting"},
-    {"Option.Spare3", "the options' spare bytes (Spare3), which hold no setting"},
-    {"Option.Start_CharEnd", "the byte after the options' Start_Char text, which ends it"},
-    {"Person.NameEnd", "the byte after a radio ID's Name text, which ends it"},
-    {"Person.Reserve", "a radio ID's reserved bytes (Reserve), which hold no setting"},
-    {"PreSMSs.MsgCode",
-     "a preset message's MsgCode: the tree's message records carry its text only"},
-    {"PreSMSs.MsgState",
-     "a preset message's MsgState: the tree's message records carry its text only"},
-    {"PreSMSs.MsgType",
-     "a preset message's MsgType: the tree's message records carry its text only"},
-    {"PreSMSs.NextIndex",
-     "a preset message's NextIndex: the tree's message records carry its text only"},
-    {"PreSMSs.Reserve", "a preset message's reserved bytes (Reserve), which hold no setting"},
-    {"PreSMSs.SlotIndex",
-     "a preset message's SlotIndex: the tree's message records carry its text only"},
-    {"PreSMSs.Spare1", "a preset message's spare bytes (Spare1), which hold no setting"},
-    {"PreSMSs.Spare2", "a preset message's spare bytes (Spare2), which hold no setting"},
-    {"PreSMSs.Spare3", "a preset message's spare bytes (Spare3), which hold no setting"},
-    {"RX_Contacts.CallSignEnd",
-     "the byte after a DMR ID list entry's CallSign text, which ends it"},
-    {"RX_Contacts.CityEnd", "the byte after a DMR ID list entry's City text, which ends it"},
-    {"RX_Contacts.CountryEnd", "the byte after a DMR ID list entry's Country text, which ends it"},
-    {"RX_Contacts.NameEnd", "the byte after a DMR ID list entry's Name text, which ends it"},
-    {"RX_Contacts.ProvEnd", "the byte after a DMR ID list entry's Prov text, which ends it"},
-    {"RX_Contacts.RemarksEnd", "the byte after a DMR ID list entry's Remarks text, which ends it"},
-    {"RX_Contacts.Reserve",
-     "a DMR ID list entry's reserved bytes (Reserve), which hold no setting"},
-    {"Scans.NameEnd", "the byte after a scan list's Name text, which ends it"},
-    {"Scans.Reserve", "a scan list's reserved bytes (Reserve), which hold no setting"},
-    {"Tone2.Inf.Reserve", "a 2-tone code's reserved bytes (Reserve), which hold no setting"},
-    {"Tone2.Spare", "the 2-tone settings' spare bytes (Spare), which hold no setting"},
-    {"Tone2_Decodes.Reserve",
-     "a 2-tone decode entry's reserved bytes (Reserve), which hold no setting"},
-    {"Tone5.Info.Reserve", "a 5-tone code's reserved bytes (Reserve), which hold no setting"},
-    {"Tone5.InfoCode.Reserve",
-     "a 5-tone decode code's reserved bytes (Reserve), which hold no setting"},
-    {"Tone5.InfoEnd.Reserve",
-     "the 5-tone end code's reserved bytes (Reserve), which hold no setting"},
-    {"Tone5.InfoStart.Reserve",
-     "the 5-tone start code's reserved bytes (Reserve), which hold no setting"},
-    {"Tone5.Reserve", "the 5-tone settings' reserved bytes (Reserve), which hold no setting"},
-    {"Tone5.Spare0", "the 5-tone settings' spare bytes (Spare0), which hold no setting"},
-    {"Tone5.UncodeTones", "the six-digit own code: the tree carries the seven-digit one"},
-    {"Zones.Reserve1", "a zone's reserved bytes (Reserve1), which hold no setting"},
-    {"Zones.Reserve2", "a zone's reserved bytes (Reserve2), which hold no setting"},
-    {"Zones.Spare", "a zone's spare bytes (Spare), which hold no setting"},
-};
-
-bool NotCarried(std::string_view path) {
-  std::string plain;
-  for (size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == '[') {
-      i = path.find(']', i);
-      if (i == std::string_view::npos) break;
-      continue;
-    }
-    plain += path[i];
-  }
-  return std::any_of(std::begin(kNotCarried), std::end(kNotCarried),
-                     [&plain](const NotCarriedField& f) { return f.path == plain; });
-}
-
-// Where a record lies in the opened data, for putting the source's values
-// there: its list or settings part and number (1-based; 0 for a settings
-// record), and for a list record the offset of its in-use word in the set.
+// Where a record lies: its list or settings part and number (1-based; 0 for
+// a settings record).
 struct Place {
   RecordPart part;
   int32_t number = 0;
-  int32_t validAt = -1;
-  int32_t recordAt = -1;  // a list record's first byte in the set, and its size
-  int32_t recordSize = 0;
 };
+
+// What the radio's image can hold of a field, as the open brings a value into
+// range: a whole number or real from `low` to `high`; or, for a code, a text
+// of the characters `digits`, its length bound by the record's field
+// `countField` as `counted` says. A key (`leavesUse`) that the image cannot
+// hold takes its record out of use. The fields are keyed without their group
+// or member number ("Scn_PriorityCH1", "CH_Index").
+enum class Counted : uint8_t {
+  kWhole,   // every character a digit, the count ignored
+  kAtMost,  // every character a digit, no more than the count
+  kLeast,   // every character a digit, at least the count (up to `high`) less
+            // the one "0" the write appends to a code one short
+  kPrefix,  // the first `count` characters digits, the rest as they are
+};
+struct Limit {
+  RecordPart part;
+  const char* field;
+  double low = 0;
+  double high = 0;
+  bool leavesUse = false;
+  const char* digits = nullptr;
+  const char* countField = nullptr;
+  Counted counted = Counted::kWhole;
+  // The key the limit holds for, where the message names the record that
+  // holds it instead ("Code" of the DTMF code "Kill").
+  const char* key = nullptr;
+  const char* Key() const { return key ? key : field; }
+};
+// The digits of a DTMF code (0 to 9, A to F; "*" is E, "#" F) within its
+// length, where the message names the code by its record.
+constexpr Limit DtmfCode(const char* record) {
+  return {model::kPartDtmf, record,           0,     0, false, "0123456789ABCDEF",
+          "Length",         Counted::kPrefix, "Code"};
+}
+// A field of `bits` bits.
+constexpr Limit Bits(RecordPart part, const char* field, int bits) {
+  return {part, field, 0, static_cast<double>((1 << bits) - 1)};
+}
+// clang-format off
+constexpr Limit kLimits[] = {
+    // A channel's record in the image: its frequencies of 8 decimal digits
+    // counting 10 Hz (the receive frequency its key), fields of a few bits
+    // and bytes.
+    {model::kPartChannels, "RX_Fre", 0, 999.99999, true},
+    {model::kPartChannels, "Offset_Fre", 0, 999.99999},
+    Bits(model::kPartChannels, "Type", 2), Bits(model::kPartChannels, "Power", 2),
+    Bits(model::kPartChannels, "WN", 2), Bits(model::kPartChannels, "Dup", 2),
+    Bits(model::kPartChannels, "Dec_Type", 2), Bits(model::kPartChannels, "Enc_Type", 2),
+    Bits(model::kPartChannels, "Invert", 1), Bits(model::kPartChannels, "OVIE", 1),
+    Bits(model::kPartChannels, "OacsuSet", 1), Bits(model::kPartChannels, "TalkAround", 1),
+    Bits(model::kPartChannels, "Enc_CTCSS", 8), Bits(model::kPartChannels, "Dec_CTCSS", 8),
+    Bits(model::kPartChannels, "Own_ID", 8), Bits(model::kPartChannels, "Ptt_ID", 4),
+    Bits(model::kPartChannels, "SQLCON", 4), Bits(model::kPartChannels, "RepLock", 4),
+    Bits(model::kPartChannels, "RPGA", 4), Bits(model::kPartChannels, "ScanList", 8),
+    Bits(model::kPartChannels, "RPGRCODE_2T", 8), Bits(model::kPartChannels, "RPGRCODE_5T", 8),
+    Bits(model::kPartChannels, "DTMFCode", 8), Bits(model::kPartChannels, "CC", 8),
+    Bits(model::kPartChannels, "Slot", 1), Bits(model::kPartChannels, "TDMA", 2),
+    Bits(model::kPartChannels, "TRUNK", 1), Bits(model::kPartChannels, "BS_Mode", 1),
+    Bits(model::kPartChannels, "EMG_Kind", 1), Bits(model::kPartChannels, "Alone", 1),
+    Bits(model::kPartChannels, "EMG_Key", 8), Bits(model::kPartChannels, "link_measure", 1),
+    Bits(model::kPartChannels, "simplex", 1), Bits(model::kPartChannels, "DigiAprsUpDate", 1),
+    Bits(model::kPartChannels, "DigiAprsUpNum", 3),
+    // The general settings in the image: a byte each, or a few bits.
+    Bits(model::kPartOptions, "Beep", 8), Bits(model::kPartOptions, "DSP", 8),
+    Bits(model::kPartOptions, "KeyLock", 8), Bits(model::kPartOptions, "AutoPowerOff", 8),
+    Bits(model::kPartOptions, "TOT", 8), Bits(model::kPartOptions, "Language", 8),
+    Bits(model::kPartOptions, "StartDspSet", 8), Bits(model::kPartOptions, "Password", 8),
+    Bits(model::kPartOptions, "Step", 8), Bits(model::kPartOptions, "SQL1", 8),
+    Bits(model::kPartOptions, "SQL2", 8), Bits(model::kPartOptions, "PowerSave", 8),
+    Bits(model::kPartOptions, "VOX", 8), Bits(model::kPartOptions, "VOX_Delay", 8),
+    Bits(model::kPartOptions, "ScanType", 8), Bits(model::kPartOptions, "MicLevel", 8),
+    Bits(model::kPartOptions, "PF1_S", 8), Bits(model::kPartOptions, "PF2_S", 8),
+    Bits(model::kPartOptions, "PF3_S", 8), Bits(model::kPartOptions, "P1_S", 8),
+    Bits(model::kPartOptions, "P2_S", 8), Bits(model::kPartOptions, "RMV1", 8),
+    Bits(model::kPartOptions, "RMV2", 8), Bits(model::kPartOptions, "STE_Type", 8),
+    Bits(model::kPartOptions, "STE_Freq", 8), Bits(model::kPartOptions, "GroupTalkHold", 8),
+    Bits(model::kPartOptions, "PersonTalkHold", 8), Bits(model::kPartOptions, "PreWave", 8),
+    Bits(model::kPartOptions, "Preamble", 8), Bits(model::kPartOptions, "Work_FMCH", 8),
+    Bits(model::kPartOptions, "FM_VFO", 8), Bits(model::kPartOptions, "Work_Zone1", 8),
+    Bits(model::kPartOptions, "Work_Zone2", 8), Bits(model::kPartOptions, "Record_En", 8),
+    Bits(model::kPartOptions, "FailAlarm", 8), Bits(model::kPartOptions, "MonType", 8),
+    Bits(model::kPartOptions, "Lightness", 8), Bits(model::kPartOptions, "AutoBKLightTime", 8),
+    Bits(model::kPartOptions, "Gps", 8), Bits(model::kPartOptions, "FreqDis", 8),
+    Bits(model::kPartOptions, "FmMon", 8), Bits(model::kPartOptions, "MainState", 8),
+    Bits(model::kPartOptions, "SubMode", 8), Bits(model::kPartOptions, "TBST", 8),
+    Bits(model::kPartOptions, "TmZone", 8), Bits(model::kPartOptions, "TalkTips", 8),
+    Bits(model::kPartOptions, "OverVoice", 8), Bits(model::kPartOptions, "VoxHeadset", 8),
+    Bits(model::kPartOptions, "Voice_Note", 8), Bits(model::kPartOptions, "SqOnVoice", 8),
+    Bits(model::kPartOptions, "IdleWait", 8), Bits(model::kPartOptions, "MissCallFilter", 8),
+    Bits(model::kPartOptions, "PF1_L", 8), Bits(model::kPartOptions, "PF2_L", 8),
+    Bits(model::kPartOptions, "PF3_L", 8), Bits(model::kPartOptions, "P1_L", 8),
+    Bits(model::kPartOptions, "P2_L", 8), Bits(model::kPartOptions, "PfLongTime", 8),
+    Bits(model::kPartOptions, "VolNoteEn", 8), Bits(model::kPartOptions, "AutoRepeater", 8),
+    Bits(model::kPartOptions, "DigiMoni", 8), Bits(model::kPartOptions, "ManDownWait", 8),
+    Bits(model::kPartOptions, "AnaHoldTime", 8), Bits(model::kPartOptions, "DateDisKind", 8),
+    Bits(model::kPartOptions, "RecordDelay", 8), Bits(model::kPartOptions, "CallModeDisKind", 8),
+    Bits(model::kPartOptions, "MeasurePeriod", 8), Bits(model::kPartOptions, "AutoRepeaterB", 8),
+    Bits(model::kPartOptions, "StartZone1", 8), Bits(model::kPartOptions, "StartZone2", 8),
+    Bits(model::kPartOptions, "Boot_Sound", 1), Bits(model::kPartOptions, "TalkOverPoint", 1),
+    Bits(model::kPartOptions, "DigiStunKillEn", 1), Bits(model::kPartOptions, "RemoteMoniEn", 1),
+    Bits(model::kPartOptions, "GpsReplyEn", 1), Bits(model::kPartOptions, "ContactOutSetEn", 1),
+    Bits(model::kPartOptions, "DigiMoniCc", 1), Bits(model::kPartOptions, "DigiMoniId", 1),
+    Bits(model::kPartOptions, "DigiMoniSlot", 1), Bits(model::kPartOptions, "GpsTextUsed", 1),
+    Bits(model::kPartOptions, "EnSoundEffect", 1), Bits(model::kPartOptions, "CurTalkPathHold", 1),
+    Bits(model::kPartOptions, "MsgOacsuSet", 1), Bits(model::kPartOptions, "CallSignRedDis", 1),
+    Bits(model::kPartOptions, "MenuDisWorkContact", 1), Bits(model::kPartOptions, "DisUnitSet", 1),
+    Bits(model::kPartOptions, "TxLastCallDis", 1), Bits(model::kPartOptions, "SmsFormat", 1),
+    Bits(model::kPartOptions, "BookOwnId", 1), Bits(model::kPartOptions, "StartChUse", 1),
+    Bits(model::kPartOptions, "LastHeardChanSet", 1), Bits(model::kPartOptions, "Knob_Lock", 1),
+    Bits(model::kPartOptions, "Keyboard_Lock", 1), Bits(model::kPartOptions, "SideKey_Lock", 1),
+    Bits(model::kPartOptions, "ForcedLock", 1),
+    Bits(model::kPartOptions, "MaxVol", 4), Bits(model::kPartOptions, "EarMaxVol", 4),
+    Bits(model::kPartOptions, "KeyVoiceSet", 4), Bits(model::kPartOptions, "LastCallDis", 2),
+    // The APRS settings: a byte each, a few bits, an ID of 8 decimal digits.
+    Bits(model::kPartAprs, "AprsTxSpace", 8), Bits(model::kPartAprs, "AprsFixTime", 8),
+    Bits(model::kPartAprs, "FixPoinsion", 8), Bits(model::kPartAprs, "LatiDegree", 8),
+    Bits(model::kPartAprs, "LatiMinInt", 8), Bits(model::kPartAprs, "LatiMinMark", 8),
+    Bits(model::kPartAprs, "LatiKind", 8), Bits(model::kPartAprs, "LongtiDegree", 8),
+    Bits(model::kPartAprs, "LongtiMinInt", 8), Bits(model::kPartAprs, "LongtiMinMark", 8),
+    Bits(model::kPartAprs, "LongtiKind", 8), Bits(model::kPartAprs, "AprsTxPower", 2),
+    Bits(model::kPartAprs, "DigiUpAttr", 2), Bits(model::kPartAprs, "DigiAprsSlot", 2),
+    {model::kPartAprs, "DigiUpId", 0, 99999999},
+    // A radio ID's ID of 8 decimal digits, an address-book entry's number of
+    // decimal digits within its count of up to 14, an FM channel's frequency
+    // of 6 decimal digits counting 10 kHz: the records' keys.
+    {model::kPartRadioIds, "Code", 0, 99999999, true},
+    {model::kPartAddressBook, "CallID", 0, 0, true, "0123456789", "Num", Counted::kPrefix},
+    {model::kPartAddressBook, "Num", 0, 14},
+    {model::kPartFmChannels, "RxFre", 0, 9999.99, true},
+    // The members of zones and scan lists: memory channels 0 to 3999, each
+    // scan-list member's zone in a byte.
+    {model::kPartZones, "CH_Index", 0, 3999}, {model::kPartScanLists, "CH_Index", 0, 3999},
+    Bits(model::kPartScanLists, "Zone_Index", 8),
+    // A digital contact's packed form: call type and ring in two bits, an ID
+    // of 24 bits, which is its key.
+    Bits(model::kPartContacts, "Call_Type", 2), Bits(model::kPartContacts, "Ring", 2),
+    {model::kPartContacts, "Code", 0, 16777215, true},
+    Bits(model::kPartDmrIds, "Call_Type", 2), Bits(model::kPartDmrIds, "Ring", 2),
+    {model::kPartDmrIds, "Code", 0, 16777215, true},
+    // A 5-tone code holds as many hexadecimal digits (capitals) as its count
+    // names.
+    {model::kPartTone5, "Tones", 0, 0, false, "0123456789ABCDEF", "ToneCount", Counted::kAtMost},
+    // The own 5-tone ID: decimal digits, as many as its count names.
+    {model::kPartTone5, "UncodeTones2", 0, 7, false, "0123456789", "UncodeToneCount",
+     Counted::kLeast},
+    // A DTMF code's length: up to its 16 digits.
+    {model::kPartDtmf, "Length", 0, 16},
+    // The own DTMF ID: decimal digits.
+    {model::kPartDtmf, "ID", 0, 0, false, "0123456789"},
+    // A DTMF code's digits within its length, named by the code's record.
+    DtmfCode("EncInfo"), DtmfCode("EncStart"), DtmfCode("EncEnd"), DtmfCode("Kill"),
+    DtmfCode("Stun"),
+};
+// clang-format on
+
+// The field a key names: "ScanSet.Scn_Mode" names Scn_Mode, "CH_Index[3]"
+// CH_Index.
+std::string_view FieldOfKey(std::string_view key) {
+  key = key.substr(0, key.find('['));
+  const size_t dot = key.rfind('.');
+  return dot == std::string_view::npos ? key : key.substr(dot + 1);
+}
+
+// Whether a value lies outside what the radio holds; `count` gives the value
+// of another field of its record (nullopt: the record has none).
+template <typename Count>
+bool Outside(const Limit& l, std::string_view text, const Count& count) {
+  if (l.digits) {
+    const std::optional<std::string> n =
+        l.countField ? count(l.countField) : std::optional<std::string>();
+    const int64_t counted = n ? std::atoll(n->c_str()) : -1;
+    const auto length = static_cast<int64_t>(text.size());
+    std::string_view checked = text;
+    if (l.counted == Counted::kPrefix)
+      checked = text.substr(0, static_cast<size_t>(std::clamp<int64_t>(counted, 0, length)));
+    const std::string_view digits(l.digits);
+    if (!std::all_of(checked.begin(), checked.end(),
+                     [digits](char c) { return digits.find(c) != std::string_view::npos; }))
+      return true;
+    if (!n) return false;
+    if (l.counted == Counted::kAtMost) return length > counted;
+    if (l.counted == Counted::kLeast)
+      return length < std::min<int64_t>(counted, static_cast<int64_t>(l.high)) - 1;
+    return false;
+  }
+  const std::string t(text);
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  if (end == t.c_str()) return false;
+  return !(v >= l.low && v <= l.high);
+}
 
 class Comparison {
  public:
-  Comparison(const QStringList& shown, const model::DataSet& opened)
-      : corrected_(shown), opened_(opened) {}
+  explicit Comparison(const QStringList& shown) : corrected_(shown) {}
 
   // Excuses, besides, any difference in a field the correction message names
   // for the record's list or settings: the source read from a legacy file's
@@ -657,7 +451,8 @@ class Comparison {
   // One record: each opened value whose key the source holds. `switches`:
   // keys compared only when the source holds 0 or 1 (a switch kept as a bit).
   // A value that differs is excused only where the correction message names
-  // its field and the source's record holds a value out of range there.
+  // a field where the source's record holds a value the radio cannot hold
+  // (Excused).
   bool Record(const std::string& where, const Place& place, const SourceTexts& source,
               const OpenedValues& opened, const std::set<std::string_view>& switches = {}) {
     for (const Opened& o : opened) {
@@ -668,8 +463,7 @@ class Comparison {
       if (switches.count(o.key) && *expected != "0" && *expected != "1") continue;
       if (*expected == o.text) continue;
       const std::set<std::string> named = corrected_.Fields(place.part, where + "." + o.key);
-      if ((excuseNamed_ && !named.empty()) || Excused(place, named, source, opened)) continue;
-      if (!o.carried && NotCarried(where + "." + o.key)) continue;
+      if ((excuseNamed_ && !named.empty()) || Excused(place, named, source, o, opened)) continue;
       difference_ = where + "." + o.key + " " + s->second + " -> " + o.text;
       return false;
     }
@@ -678,105 +472,70 @@ class Comparison {
 
   // Whether a row of a list is in use on both sides or on neither. A record
   // may leave use only where the message names a field of its list and the
-  // source's record holds a key the write image cannot take (bringing the
-  // record into range leaves it out of use).
+  // source's record holds a key the radio cannot hold.
   bool InUse(const std::string& where, const Place& place, int16_t source, int16_t opened,
-             const SourceTexts& sourceTexts, const OpenedValues& values) {
+             const SourceTexts& sourceTexts) {
     if ((source > 0) == (opened > 0)) return true;
     if (source > 0 && !corrected_.Fields(place.part, {}).empty() &&
-        (excuseNamed_ || Misfits(place, sourceTexts, values).leavesUse))
+        (excuseNamed_ || KeyMisfits(place, sourceTexts)))
       return true;
     difference_ = where + " in use " + std::to_string(source) + " -> " + std::to_string(opened);
     return false;
   }
 
  private:
-  // Whether the source's record, its values put into the opened data in
-  // place of the opened record's, holds a value the write image cannot take
-  // in one of `fields`: then the open had to bring it into range. The image's
-  // limits are walked over a copy; a digital contact's packed form is this
-  // check's own (call type and ring 0 to 3, an ID of 24 bits).
-  bool Excused(const Place& place, const std::set<std::string>& fields, const SourceTexts& source,
-               const OpenedValues& values) {
-    if (fields.empty()) return false;
-    const std::set<std::string>& misfits = Misfits(place, source, values).fields;
-    return std::any_of(fields.begin(), fields.end(),
-                       [&misfits](const std::string& f) { return misfits.count(f) > 0; });
-  }
-
-  // The fields of the source's record that the image cannot take, and
-  // whether bringing them into range leaves the record out of use; found once
-  // per record.
-  struct RecordMisfits {
-    std::set<std::string> fields;
-    bool leavesUse = false;
-  };
-  const RecordMisfits& Misfits(const Place& place, const SourceTexts& source,
-                               const OpenedValues& values) {
-    const auto key = std::make_tuple(place.part, place.number, place.recordAt,
-                                     values.empty() ? -1 : values.front().at);
-    if (const auto known = misfitsOf_.find(key); known != misfitsOf_.end()) return known->second;
-    RecordMisfits& found = misfitsOf_[key];
-    std::set<std::string>& misfits = found.fields;
-    misfits = ContactMisfits(place, source);
-    found.leavesUse = misfits.count("Code") > 0;
-    static const auto scratch = std::make_unique<model::DataSet>();
-    if (!scratchHeld_) {
-      *scratch = opened_;
-      scratchHeld_ = true;
-    }
-    char* base = reinterpret_cast<char*>(scratch.get());
-    for (const Opened& o : values) {
-      const auto s = source.find(o.key);
-      if (o.at < 0 || s == source.end()) continue;
-      if (const std::optional<std::string> v = ExpectedText(o, s->second))
-        PutMember(base + o.at, o.kind, o.width, *v);
-    }
-    if (place.validAt >= 0) model::StoreAs(base + place.validAt, int16_t{1});
-    // A settings record's rows are numbered by the walk; only the values put
-    // in differ from data already fitted.
-    const auto noted = [&](const image::ImageMisfit& m) {
-      if (m.part == place.part && (place.number == 0 || m.record == place.number))
-        misfits.insert(m.field);
-    };
-    if (place.number > 0) {
-      const model::RecordPart lists[] = {place.part};
-      image::FitImageLimitsOf(*scratch, lists, noted);
-    } else {
-      image::FitImageLimits(*scratch, noted);
-    }
-    if (place.validAt >= 0 && LoadAs<int16_t>(base + place.validAt) <= 0) found.leavesUse = true;
-    // The walk fitted the copy: a list record is put back, a copy whose
-    // settings were walked is made again for the next record.
-    if (place.recordAt >= 0)
-      std::memcpy(base + place.recordAt, reinterpret_cast<const char*>(&opened_) + place.recordAt,
-                  static_cast<size_t>(place.recordSize));
-    else
-      scratchHeld_ = false;
-    return found;
-  }
-
-  static std::set<std::string> ContactMisfits(const Place& place, const SourceTexts& source) {
-    std::set<std::string> misfits;
-    if (place.part != model::kPartContacts && place.part != model::kPartDmrIds) return misfits;
-    const auto outside = [&source](const char* key, int64_t last) {
+  // Whether the message names a field (the value's own, or one that moves it)
+  // where the source's record holds a value outside what the radio holds;
+  // the value's own field must then hold one within it in the opened record.
+  static bool Excused(const Place& place, const std::set<std::string>& fields,
+                      const SourceTexts& source, const Opened& o, const OpenedValues& opened) {
+    const std::string_view own = FieldOfKey(o.key);
+    const auto sourceCount = [&source](const char* key) -> std::optional<std::string> {
       const auto at = source.find(key);
-      if (at == source.end()) return false;
-      const int64_t v = std::strtoll(at->second.c_str(), nullptr, 10);
-      return v < 0 || v > last;
+      return at == source.end() ? std::nullopt : std::optional(at->second);
     };
-    if (outside("Call_Type", 3)) misfits.insert("Call_Type");
-    if (outside("Ring", 3)) misfits.insert("Ring");
-    if (outside("Code", 16777215)) misfits.insert("Code");
-    return misfits;
+    const auto openedCount = [&opened](const char* key) -> std::optional<std::string> {
+      const Opened* at = FindValue(opened, key);
+      return at ? std::optional(at->text) : std::nullopt;
+    };
+    // A single-byte text: a character it cannot hold (of bytes above 127)
+    // becomes "?", so the text holds a "?" or only bytes below 128, and no
+    // more bytes than the source's.
+    const auto unheld = [](std::string_view text) {
+      return std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+    };
+    if (o.read == Read::Text && fields.count(std::string(own))) {
+      const auto at = source.find(o.key);
+      if (at != source.end() && unheld(at->second) && o.text.size() <= at->second.size() &&
+          (o.text.find('?') != std::string::npos || !unheld(o.text)))
+        return true;
+    }
+    for (const Limit& l : kLimits) {
+      if (l.part != place.part || !fields.count(l.field)) continue;
+      const bool misfit = std::any_of(source.begin(), source.end(), [&](const auto& s) {
+        return FieldOfKey(s.first) == l.Key() && Outside(l, s.second, sourceCount);
+      });
+      if (misfit && (own != l.Key() || !Outside(l, o.text, openedCount))) return true;
+    }
+    return false;
+  }
+
+  // Whether the source's record holds a key the radio cannot hold.
+  static bool KeyMisfits(const Place& place, const SourceTexts& source) {
+    const auto count = [&source](const char* key) -> std::optional<std::string> {
+      const auto at = source.find(key);
+      return at == source.end() ? std::nullopt : std::optional(at->second);
+    };
+    return std::any_of(std::begin(kLimits), std::end(kLimits), [&](const Limit& l) {
+      if (l.part != place.part || !l.leavesUse) return false;
+      const auto at = source.find(l.Key());
+      return at != source.end() && Outside(l, at->second, count);
+    });
   }
 
   Corrected corrected_;
-  const model::DataSet& opened_;
   std::string difference_;
   bool excuseNamed_ = false;
-  bool scratchHeld_ = false;
-  std::map<std::tuple<RecordPart, int32_t, int32_t, int32_t>, RecordMisfits> misfitsOf_;
 };
 
 std::string Row(const char* list, size_t i) {
@@ -794,14 +553,14 @@ using SourceRecords = std::map<std::string, SourceTexts, std::less<>>;
 // A record of settings rows: the rows of a record array, as "Name[i]".
 // A row with a "Valid" key that is in use on neither side holds nothing to compare.
 template <typename Rows>
-bool SettingsRows(Comparison& c, const char* name, RecordPart part, const RecordForm& v,
-                  const Rows& opened, const SourceRecords& source, const model::DataSet& set) {
+bool SettingsRows(Comparison& c, const char* name, RecordPart part, RecordForm v,
+                  const Rows& opened, const SourceRecords& source) {
   for (size_t i = 0; i < opened.size(); ++i) {
     const std::string row = Row(name, i);
     const auto at = source.find(row);
     if (at == source.end()) return c.Fail("the source holds no " + row);
     const SourceTexts& texts = at->second;
-    const OpenedValues values = ValuesOf(v, &opened[i], set);
+    const OpenedValues values = ValuesOf(v, &opened[i]);
     const auto valid = texts.find("Valid");
     const Opened* openedValid = FindValue(values, "Valid");
     if (valid != texts.end() && openedValid && std::atoi(valid->second.c_str()) <= 0 &&
@@ -827,8 +586,7 @@ struct SharedSettings {
 };
 
 bool SharedSettingsAlike(Comparison& c, const SourceRecords& s, const SharedSettings& o,
-                         const OpenedValues& tone5Opened, const OpenedValues& dtmfOpened,
-                         const model::DataSet& set) {
+                         const OpenedValues& tone5Opened, const OpenedValues& dtmfOpened) {
   const auto record = [&c, &s](const std::string& name, RecordPart part,
                                const OpenedValues& opened) {
     const auto at = s.find(name);
@@ -836,23 +594,23 @@ bool SharedSettingsAlike(Comparison& c, const SourceRecords& s, const SharedSett
     return c.Record(name, {part}, at->second, opened);
   };
   const model::Tone5Data& ot = o.tone5;
-  const RecordForm tone5Code = Form<model::Tone5Entry>(vocab::Tone5Code());
+  const RecordForm tone5Code = importkeys::Tone5Code();
   if (!record("Tone5", model::kPartTone5, tone5Opened) ||
-      !SettingsRows(c, "Tone5.InfoCode", model::kPartTone5,
-                    Form<model::Tone5InfoCode>(vocab::Tone5Decode()), ot.InfoCode, s, set) ||
-      !record("Tone5.InfoStart", model::kPartTone5, ValuesOf(tone5Code, &ot.InfoStart, set)) ||
-      !record("Tone5.InfoEnd", model::kPartTone5, ValuesOf(tone5Code, &ot.InfoEnd, set)) ||
-      !SettingsRows(c, "Tone5.Info", model::kPartTone5, tone5Code, ot.Info, s, set))
+      !SettingsRows(c, "Tone5.InfoCode", model::kPartTone5, importkeys::Tone5Decode(), ot.InfoCode,
+                    s) ||
+      !record("Tone5.InfoStart", model::kPartTone5, ValuesOf(tone5Code, &ot.InfoStart)) ||
+      !record("Tone5.InfoEnd", model::kPartTone5, ValuesOf(tone5Code, &ot.InfoEnd)) ||
+      !SettingsRows(c, "Tone5.Info", model::kPartTone5, tone5Code, ot.Info, s))
     return false;
   OpenedValues defined;
   for (size_t i = 0; i < ot.DefineTS.size(); ++i)
-    defined.push_back({MemberKey("Code", static_cast<int>(i)), StdForm::Int16, 2,
-                       std::to_string(ot.DefineTS[i])});
+    defined.push_back(
+        {MemberKey("Code", static_cast<int>(i)), Read::Integer, 2, std::to_string(ot.DefineTS[i])});
   if (!record("Tone5.DefineTS", model::kPartTone5, defined)) return false;
   const model::DTMFData& od = o.dtmf;
-  const RecordForm dtmfCode = Form<model::DTMFCodeEntry>(vocab::DtmfCode());
+  const RecordForm dtmfCode = importkeys::DtmfCode();
   if (!record("DTMF", model::kPartDtmf, dtmfOpened) ||
-      !SettingsRows(c, "DTMF.EncInfo", model::kPartDtmf, dtmfCode, od.EncInfo, s, set))
+      !SettingsRows(c, "DTMF.EncInfo", model::kPartDtmf, dtmfCode, od.EncInfo, s))
     return false;
   const std::pair<const char*, const model::DTMFCodeEntry model::DTMFData::*> codes[] = {
       {"DTMF.EncStart", &model::DTMFData::EncStart},
@@ -860,27 +618,27 @@ bool SharedSettingsAlike(Comparison& c, const SourceRecords& s, const SharedSett
       {"DTMF.Kill", &model::DTMFData::Kill},
       {"DTMF.Stun", &model::DTMFData::Stun}};
   for (const auto& [name, code] : codes)
-    if (!record(name, model::kPartDtmf, ValuesOf(dtmfCode, &(od.*code), set))) return false;
-  const RecordForm tone2 = Form<model::Tone2Data>(vocab::Tone2());
-  const RecordForm alert = Form<model::AlertData>(vocab::Alert());
-  if (!record("Tone2", model::kPartTone2, ValuesOf(tone2, &o.tone2, set)) ||
-      !SettingsRows(c, "Tone2.Inf", model::kPartTone2, Form<model::Tone2Entry>(vocab::Tone2Code()),
-                    o.tone2.Inf, s, set) ||
-      !record("Alert", model::kPartAlarm, ValuesOf(alert, &o.alert, set)) ||
-      !SettingsRows(c, "OneKey.Q_Call", model::kPartOneTouch,
-                    Form<model::QuickCallEntry>(vocab::QuickCall()), o.oneKey.Q_Call, s, set) ||
-      !SettingsRows(c, "OneKey.S_Content", model::kPartOneTouch,
-                    Form<model::StatusMessageEntry>(vocab::StatusMessage()), o.oneKey.S_Content, s,
-                    set) ||
-      !SettingsRows(c, "OneKey.OneKeys", model::kPartOneTouch,
-                    Form<model::OneKeyEntry>(vocab::OneKeyEntry()), o.oneKey.OneKeys, s, set) ||
-      !SettingsRows(c, "ToneTip.S", model::kPartPromptTones, ToneTipForm(), o.toneTip.S, s, set) ||
-      !SettingsRows(c, "ToneTip.E", model::kPartPromptTones, ToneTipForm(), o.toneTip.E, s, set) ||
-      !SettingsRows(c, "ToneTip.O", model::kPartPromptTones, ToneTipForm(), o.toneTip.O, s, set))
+    if (!record(name, model::kPartDtmf, ValuesOf(dtmfCode, &(od.*code)))) return false;
+  const RecordForm tone2 = importkeys::Tone2();
+  const RecordForm alert = importkeys::Alert();
+  if (!record("Tone2", model::kPartTone2, ValuesOf(tone2, &o.tone2)) ||
+      !SettingsRows(c, "Tone2.Inf", model::kPartTone2, importkeys::Tone2Code(), o.tone2.Inf, s) ||
+      !record("Alert", model::kPartAlarm, ValuesOf(alert, &o.alert)) ||
+      !SettingsRows(c, "OneKey.Q_Call", model::kPartOneTouch, importkeys::QuickCall(),
+                    o.oneKey.Q_Call, s) ||
+      !SettingsRows(c, "OneKey.S_Content", model::kPartOneTouch, importkeys::StatusMessage(),
+                    o.oneKey.S_Content, s) ||
+      !SettingsRows(c, "OneKey.OneKeys", model::kPartOneTouch, importkeys::OneKeyEntry(),
+                    o.oneKey.OneKeys, s) ||
+      !SettingsRows(c, "ToneTip.S", model::kPartPromptTones, importkeys::ToneTip(), o.toneTip.S,
+                    s) ||
+      !SettingsRows(c, "ToneTip.E", model::kPartPromptTones, importkeys::ToneTip(), o.toneTip.E,
+                    s) ||
+      !SettingsRows(c, "ToneTip.O", model::kPartPromptTones, importkeys::ToneTip(), o.toneTip.O, s))
     return false;
   return record("GpsExampleText", model::kPartOptions,
-                {{"GpsExampleText", StdForm::Text, 32,
-                  std::string(sistermodels::RTrimAtNullBytes(std::string_view(o.gpsText, 32)))}});
+                {{"GpsExampleText", Read::Text, 32,
+                  std::string(importkeys::TreeText(std::string_view(o.gpsText, 32)))}});
 }
 
 SharedSettings SettingsOf(const model::DataSet& set) {
@@ -891,50 +649,48 @@ SharedSettings SettingsOf(const model::DataSet& set) {
 // The records of the settings of this program's types, as the comparison
 // names them.
 template <typename Rows>
-void AddRows(SourceRecords& out, const char* name, const RecordForm& v, const Rows& rows) {
+void AddRows(SourceRecords& out, const char* name, RecordForm v, const Rows& rows) {
   for (size_t i = 0; i < rows.size(); ++i) out[Row(name, i)] = TextsOf(v, &rows[i]);
 }
 
 SourceRecords SettingsTexts(const SharedSettings& s) {
   SourceRecords out;
-  const RecordForm tone5Code = Form<model::Tone5Entry>(vocab::Tone5Code());
-  out["Tone5"] = TextsOf(Tone5Form(), &s.tone5);
-  AddRows(out, "Tone5.InfoCode", Form<model::Tone5InfoCode>(vocab::Tone5Decode()),
-          s.tone5.InfoCode);
+  const RecordForm tone5Code = importkeys::Tone5Code();
+  out["Tone5"] = TextsOf(importkeys::Tone5(), &s.tone5);
+  AddRows(out, "Tone5.InfoCode", importkeys::Tone5Decode(), s.tone5.InfoCode);
   out["Tone5.InfoStart"] = TextsOf(tone5Code, &s.tone5.InfoStart);
   out["Tone5.InfoEnd"] = TextsOf(tone5Code, &s.tone5.InfoEnd);
   AddRows(out, "Tone5.Info", tone5Code, s.tone5.Info);
   for (size_t i = 0; i < s.tone5.DefineTS.size(); ++i)
     out["Tone5.DefineTS"][MemberKey("Code", static_cast<int>(i))] =
         std::to_string(s.tone5.DefineTS[i]);
-  const RecordForm dtmfCode = Form<model::DTMFCodeEntry>(vocab::DtmfCode());
-  out["DTMF"] = TextsOf(DtmfForm(), &s.dtmf);
+  const RecordForm dtmfCode = importkeys::DtmfCode();
+  out["DTMF"] = TextsOf(importkeys::Dtmf(), &s.dtmf);
   AddRows(out, "DTMF.EncInfo", dtmfCode, s.dtmf.EncInfo);
   out["DTMF.EncStart"] = TextsOf(dtmfCode, &s.dtmf.EncStart);
   out["DTMF.EncEnd"] = TextsOf(dtmfCode, &s.dtmf.EncEnd);
   out["DTMF.Kill"] = TextsOf(dtmfCode, &s.dtmf.Kill);
   out["DTMF.Stun"] = TextsOf(dtmfCode, &s.dtmf.Stun);
-  out["Tone2"] = TextsOf(Form<model::Tone2Data>(vocab::Tone2()), &s.tone2);
-  AddRows(out, "Tone2.Inf", Form<model::Tone2Entry>(vocab::Tone2Code()), s.tone2.Inf);
-  out["Alert"] = TextsOf(Form<model::AlertData>(vocab::Alert()), &s.alert);
-  AddRows(out, "OneKey.Q_Call", Form<model::QuickCallEntry>(vocab::QuickCall()), s.oneKey.Q_Call);
-  AddRows(out, "OneKey.S_Content", Form<model::StatusMessageEntry>(vocab::StatusMessage()),
-          s.oneKey.S_Content);
-  AddRows(out, "OneKey.OneKeys", Form<model::OneKeyEntry>(vocab::OneKeyEntry()), s.oneKey.OneKeys);
-  AddRows(out, "ToneTip.S", ToneTipForm(), s.toneTip.S);
-  AddRows(out, "ToneTip.E", ToneTipForm(), s.toneTip.E);
-  AddRows(out, "ToneTip.O", ToneTipForm(), s.toneTip.O);
+  out["Tone2"] = TextsOf(importkeys::Tone2(), &s.tone2);
+  AddRows(out, "Tone2.Inf", importkeys::Tone2Code(), s.tone2.Inf);
+  out["Alert"] = TextsOf(importkeys::Alert(), &s.alert);
+  AddRows(out, "OneKey.Q_Call", importkeys::QuickCall(), s.oneKey.Q_Call);
+  AddRows(out, "OneKey.S_Content", importkeys::StatusMessage(), s.oneKey.S_Content);
+  AddRows(out, "OneKey.OneKeys", importkeys::OneKeyEntry(), s.oneKey.OneKeys);
+  AddRows(out, "ToneTip.S", importkeys::ToneTip(), s.toneTip.S);
+  AddRows(out, "ToneTip.E", importkeys::ToneTip(), s.toneTip.E);
+  AddRows(out, "ToneTip.O", importkeys::ToneTip(), s.toneTip.O);
   out["GpsExampleText"]["GpsExampleText"] =
-      std::string(sistermodels::RTrimAtNullBytes(std::string_view(s.gpsText, 32)));
+      std::string(importkeys::TreeText(std::string_view(s.gpsText, 32)));
   return out;
 }
 
 // The opened options, power-on settings and auto-repeater limits, as the
 // tree's "Option" group carries them.
 OpenedValues OptionValues(const model::DataSet& o) {
-  OpenedValues values = ValuesOf(Form<model::OptionData>(vocab::Option()), &o.Header.Option, o);
-  AddValues(values, Form<model::PowerOnChannel>(vocab::OptionPowerOn()), &o.PowerOn, o);
-  AddValues(values, AutoRepLimitsForm(), o.AutoRepFreq.data(), o);
+  OpenedValues values = ValuesOf(importkeys::Option(), &o.Header.Option);
+  AddValues(values, importkeys::OptionPowerOn(), &o.PowerOn);
+  AddValues(values, importkeys::AutoRepLimits(), o.AutoRepFreq.data());
   return values;
 }
 
@@ -968,27 +724,6 @@ void TidyMembers(std::string_view group, SourceTexts& t) {
   }
 }
 
-// The stored form of each list's records, by the key of its group in the
-// tree: the check's own list, so a list group of the tree without one fails.
-const StoredLayout* ListForm(std::string_view group) {
-  static const std::pair<std::string_view, const StoredLayout*> kForms[] = {
-      {"Channel", &FormOf<model::CHData>()},
-      {"Person", &FormOf<model::PCData>()},
-      {"Zones", &FormOf<model::ZoneData>()},
-      {"Scans", &FormOf<model::ScanData>()},
-      {"CBs", &FormOf<model::CBData>()},
-      {"Contacts", &FormOf<model::ContactData>()},
-      {"RX_Contacts", &FormOf<model::ContactData>()},
-      {"PreSMSs", &FormOf<model::PreSMSData>()},
-      {"FMDadas", &FormOf<model::FMData>()},
-      {"GCall_List", &FormOf<model::GCallData>()},
-      {"EMG_Codes", &FormOf<model::EMGCodeData>()},
-      {"Tone2_Decodes", &FormOf<model::Tone2DecodeData>()}};
-  for (const auto& [key, form] : kForms)
-    if (key == group) return form;
-  return nullptr;
-}
-
 // A list of the source: whether the source has it, each row's use word and
 // its values (an indexed value under "Value").
 struct ListSource {
@@ -997,45 +732,44 @@ struct ListSource {
   std::function<SourceTexts(size_t row)> texts;
 };
 
-// The opened lists against the source's, group by group of the tree.
+// The opened lists against the source's, list by list of the tree
+// (importkeys::Lists).
 bool ListsAlike(
     Comparison& c, const model::DataSet& opened,
-    const std::function<ListSource(const sistermodels::StdListGroup&)>& sourceOf,
+    const std::function<ListSource(std::string_view group)>& sourceOf,
     const std::function<void(std::string_view group, size_t row, OpenedValues&)>& view) {
-  auto& set = const_cast<model::DataSet&>(opened);
-  for (const sistermodels::StdListGroup& g : sistermodels::StdListGroups()) {
-    const ListSource source = sourceOf(g);
+  for (const importkeys::List& g : importkeys::Lists()) {
+    const ListSource source = sourceOf(g.group);
     if (!source.held) continue;
-    const RecordPart part = sistermodels::PartOfTopKey(g.groupKey);
-    const char* rows = static_cast<const char*>(g.records(set));
-    const StoredLayout* form = g.fields ? ListForm(g.groupKey) : nullptr;
-    if (g.fields && !form) return c.Fail(std::string("no field list for ") + g.groupKey);
-    for (int32_t i = 0; i < g.count; ++i) {
+    const char* rows = g.records(opened);
+    for (int32_t i = 0; i < g.rows; ++i) {
       const auto r = static_cast<size_t>(i);
       const char* o = rows + r * g.stride;
-      const std::string where = Row(g.groupKey, r);
-      if (!g.fields) {
+      const std::string where = Row(g.group, r);
+      const Place place{g.part, i + 1};
+      if (g.keys.empty()) {
         // Indexed values: the auto-repeater offsets.
         if (!c.Record(
-                where, {part, i + 1}, source.texts(r),
-                {{"Value", StdForm::Double, 8, sistermodels::StdNumberText(LoadAs<double>(o))}}))
+                where, place, source.texts(r),
+                {{"Value", Read::Double, 8,
+                  sistermodels::StdNumberText(LoadAs<double>(o), sistermodels::kStdDoubleDigits)}}))
           return false;
         continue;
       }
-      const Place place{part, i + 1, g.reset ? OffsetIn(opened, o + g.validOffset) : -1,
-                        OffsetIn(opened, o), static_cast<int32_t>(g.stride)};
+      OpenedValues values = ValuesOf(g.keys, o);
+      const Opened* valid = FindValue(values, "Valid");
       const int16_t sourceValid = g.reset ? source.valid(r) : 1;
-      const int16_t openedValid = g.reset ? LoadAs<int16_t>(o + g.validOffset) : 1;
+      const int16_t openedValid =
+          g.reset && valid ? static_cast<int16_t>(std::atoi(valid->text.c_str())) : 1;
       if (sourceValid <= 0 && openedValid <= 0) continue;
-      OpenedValues values = ValuesOf({*form, *g.fields}, o, opened);
       Remove(values, "Valid");
       SourceTexts texts = source.texts(r);
-      TidyMembers(g.groupKey, texts);
+      TidyMembers(g.group, texts);
       if ((sourceValid > 0) != (openedValid > 0) &&
-          !c.InUse(where, place, sourceValid, openedValid, texts, values))
+          !c.InUse(where, place, sourceValid, openedValid, texts))
         return false;
       if (sourceValid <= 0 || openedValid <= 0) continue;
-      if (view) view(g.groupKey, r, values);
+      if (view) view(g.group, r, values);
       if (!c.Record(where, place, texts, values)) return false;
     }
   }
@@ -1075,7 +809,7 @@ void KeepRingBits(SourceTexts& options) {
 std::string Number(int64_t v) { return sistermodels::StdIntegerText(v); }
 
 std::string FixedText(const char* field, size_t width) {
-  return std::string(sistermodels::RTrimAtNullBytes(std::string_view(field, width)));
+  return std::string(importkeys::TreeText(std::string_view(field, width)));
 }
 
 // The lock switches and their bits of LockBits.
@@ -1086,28 +820,28 @@ constexpr std::pair<const char*, int> kLockBits[] = {
 
 std::string EditionAImportDifference(const model::DataSet& source, const QByteArray& file,
                                      const model::DataSet& opened, const QStringList& shown) {
-  Comparison c(shown, opened);
-  const RecordForm tone5Form = Tone5Form();
-  const RecordForm dtmfForm = DtmfForm();
+  Comparison c(shown);
+  const RecordForm tone5Form = importkeys::Tone5();
+  const RecordForm dtmfForm = importkeys::Dtmf();
   // 5-tone: the own code and its decode settings are own-ID entry 0; the
   // timings are taken as bytes; the own code's count is not taken.
   const model::Tone5OwnIdEntry& own5 = opened.Tone5OwnIds[0];
-  OpenedValues tone5 = ValuesOf(tone5Form, &opened.Header.Tone5, opened);
+  OpenedValues tone5 = ValuesOf(tone5Form, &opened.Header.Tone5);
   for (Opened& v : tone5)
-    if (v.form == StdForm::Int16) v.form = StdForm::Byte;
-  Replace(tone5, "UncodeTones2", StdForm::Text, sizeof own5.Code,
+    if (v.read == Read::Integer) v.read = Read::Byte;
+  Replace(tone5, "UncodeTones2", Read::Text, sizeof own5.Code,
           FixedText(own5.Code, sizeof own5.Code));
-  Replace(tone5, "UncodeToneSet", StdForm::Int16, 2, Number(own5.ToneSet));
-  Replace(tone5, "UncodeToneLong", StdForm::Int16, 2, Number(own5.ToneLong));
-  Replace(tone5, "UncodeAck", StdForm::Int16, 2, Number(own5.UncodeAck));
+  Replace(tone5, "UncodeToneSet", Read::Integer, 2, Number(own5.ToneSet));
+  Replace(tone5, "UncodeToneLong", Read::Integer, 2, Number(own5.ToneLong));
+  Replace(tone5, "UncodeAck", Read::Integer, 2, Number(own5.UncodeAck));
   Remove(tone5, "UncodeToneCount");
   // DTMF: the own ID and its decode response are own-ID entry 0 (none in use
   // for an empty ID).
   const model::DTMFOwnIdEntry& ownDtmf = opened.DTMFOwnIds[0];
-  OpenedValues dtmf = ValuesOf(dtmfForm, &opened.Header.DTMF, opened);
-  Replace(dtmf, "ID", StdForm::Text, sizeof ownDtmf.Code,
+  OpenedValues dtmf = ValuesOf(dtmfForm, &opened.Header.DTMF);
+  Replace(dtmf, "ID", Read::Text, sizeof ownDtmf.Code,
           ownDtmf.Valid > 0 ? FixedText(ownDtmf.Code, sizeof ownDtmf.Code) : std::string());
-  Replace(dtmf, "UncodeAck", StdForm::Int16, 2, Number(ownDtmf.UncodeAck));
+  Replace(dtmf, "UncodeAck", Read::Integer, 2, Number(ownDtmf.UncodeAck));
   // The file read by the check's own layouts. The legacy reader brings a
   // value out of range into range before the import: a difference in a field
   // the correction message names is excused there.
@@ -1126,18 +860,18 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
     for (auto& [name, record] : SettingsTexts(SettingsOf(source)))
       fields.settings.emplace(name, record);
   }
-  if (!SharedSettingsAlike(c, fields.settings, SettingsOf(opened), tone5, dtmf, opened))
+  if (!SharedSettingsAlike(c, fields.settings, SettingsOf(opened), tone5, dtmf))
     return c.Difference();
 
   // Options: the lock switches are bits of LockBits, BookOwnId is a power-on
   // setting, the auto-repeater limits are not taken.
   OpenedValues options = OptionValues(opened);
   for (const auto& [key, bit] : kLockBits)
-    Replace(options, key, StdForm::Byte, 1, Number((opened.Header.Option.LockBits >> bit) & 1));
-  Replace(options, "BookOwnId", StdForm::Byte, 1, Number(opened.PowerOn.BookOwnId));
+    Replace(options, key, Read::Byte, 1, Number((opened.Header.Option.LockBits >> bit) & 1));
+  Replace(options, "BookOwnId", Read::Byte, 1, Number(opened.PowerOn.BookOwnId));
   for (const char* key : {"AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"})
     Remove(options, key);
-  const RecordForm aprsForm = Form<model::APRSData>(vocab::Aprs());
+  const RecordForm aprsForm = importkeys::Aprs();
   // A full legacy file holds no APRS and no power-on settings: nothing of
   // them is compared.
   SourceTexts sourceOptions = std::move(fields.option);
@@ -1145,21 +879,21 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
   KeepRingBits(sourceOptions);
   if (!c.Record("Option", {model::kPartOptions}, sourceOptions, options,
                 {"Knob_Lock", "Keyboard_Lock", "SideKey_Lock", "ForcedLock"}) ||
-      !c.Record("APRS", {model::kPartAprs}, sourceAprs, ValuesOf(aprsForm, &opened.APRS, opened)))
+      !c.Record("APRS", {model::kPartAprs}, sourceAprs, ValuesOf(aprsForm, &opened.APRS)))
     return c.Difference();
 
   // The lists, read from the file's bytes by the check's own layouts.
   ListsAlike(
       c, opened,
-      [&fields](const sistermodels::StdListGroup& g) -> ListSource {
-        if (std::string_view(g.groupKey) == "Channel") return FileList(fields.channels);
-        const auto at = fields.lists.find(g.groupKey);
+      [&fields](std::string_view group) -> ListSource {
+        if (group == "Channel") return FileList(fields.channels);
+        const auto at = fields.lists.find(group);
         return at == fields.lists.end() ? ListSource{} : FileList(at->second);
       },
       [&opened](std::string_view group, size_t row, OpenedValues& values) {
         // A channel's one scan list is the first position of its set.
         if (group == "Channel")
-          Replace(values, "ScanList", StdForm::Byte, 1,
+          Replace(values, "ScanList", Read::Byte, 1,
                   Number(opened.Channels[row].ChannelScanListSet[0]));
       });
   return c.Difference();
@@ -1226,7 +960,7 @@ template <typename Image>
 std::string SisterImportDifference(const QByteArray& file, const model::DataSet& opened,
                                    const QStringList& shown) {
   constexpr bool kCorvel = std::is_same_v<Image, sistermodels::CorvelImage>;
-  Comparison c(shown, opened);
+  Comparison c(shown);
   // Every setting and list read from the file's bytes by the check's own
   // layout tables.
   const std::optional<layouts::Container> container = layouts::ReadContainer(file);
@@ -1234,8 +968,8 @@ std::string SisterImportDifference(const QByteArray& file, const model::DataSet&
   layouts::FileFields fields = layouts::SisterFileFields(*container, kCorvel);
   if (!fields.failure.empty()) return "the file read by its layout: " + fields.failure;
   if (!SharedSettingsAlike(c, fields.settings, SettingsOf(opened),
-                           ValuesOf(Tone5Form(), &opened.Header.Tone5, opened),
-                           ValuesOf(DtmfForm(), &opened.Header.DTMF, opened), opened))
+                           ValuesOf(importkeys::Tone5(), &opened.Header.Tone5),
+                           ValuesOf(importkeys::Dtmf(), &opened.Header.DTMF)))
     return c.Difference();
 
   SourceTexts options = std::move(fields.option);
@@ -1244,14 +978,13 @@ std::string SisterImportDifference(const QByteArray& file, const model::DataSet&
   if constexpr (kCorvel) aprs["DigiAprsSlot"] = aprs["DigiAprsSlot0"];
   KeepRingBits(options);
   if (!c.Record("Option", {model::kPartOptions}, options, OptionValues(opened)) ||
-      !c.Record("APRS", {model::kPartAprs}, aprs,
-                ValuesOf(Form<model::APRSData>(vocab::Aprs()), &opened.APRS, opened)))
+      !c.Record("APRS", {model::kPartAprs}, aprs, ValuesOf(importkeys::Aprs(), &opened.APRS)))
     return c.Difference();
 
   ListsAlike(c, opened,
-             [&fields](const sistermodels::StdListGroup& g) -> ListSource {
-               if (std::string_view(g.groupKey) == "Channel") return FileList(fields.channels);
-               const auto at = fields.lists.find(g.groupKey);
+             [&fields](std::string_view group) -> ListSource {
+               if (group == "Channel") return FileList(fields.channels);
+               const auto at = fields.lists.find(group);
                return at == fields.lists.end() ? ListSource{} : FileList(at->second);
              },
              {});

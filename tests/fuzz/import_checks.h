@@ -1,24 +1,22 @@
 #pragma once
 
 // The data an import of another program's file made, compared with its
-// source field by field: every list and every setting, over the fields the
-// data file's stored forms name (the field list the round trips use, not the
-// import's vocabulary), each value as the tree carries it (a text cut to its
-// field, a number in its key's form). A stored field that no key of the tree
-// carries is compared exactly, unless the check names it as one the tree does
-// not carry, with the reason. The source is the file's bytes read by the
-// check's own layouts (file_layouts.h), not by the program's payload tables
-// or readers.
+// source key by key: every list and every setting, over the keys the tree
+// carries them under, each read from the program's member it lands in by the
+// check's own tables (import_keys.h), each value as the tree carries it (a
+// text cut to its field, a number in its key's conversion). The source is the
+// file's bytes read by the check's own layouts (file_layouts.h), not by the
+// program's payload tables or readers.
 //
-// Not compared: a value the key's form cannot carry (the import passes it
-// over), and the members the open's tidy drops from a zone or scan list
+// Not compared: a value the key's conversion cannot read (the import passes
+// it over), and the members the open's tidy drops from a zone or scan list
 // (repeats, empty ones). A value that differs, or a record that left use, is
-// excused only where the open's correction message names its list and field
-// and the source's record holds a value there that the write image cannot
-// take (its limits walked over the opened data with the source's record put
-// in), or that a digital contact's packed form cannot hold. A failure names
-// the list or setting, the row, the key and both values: "Channels[5].Power
-// 2 -> 0".
+// excused only where the open's correction message names its list and a
+// field where the source's record holds a value the radio cannot hold, by
+// the check's own table of what the radio holds (a record leaves use only for
+// such a key: a contact's ID of more than 24 bits); the value's own field
+// must then hold one the radio can. A failure names the list or setting, the
+// row, the key and both values: "Channels[5].Power 2 -> 0".
 
 #include <QByteArray>
 #include <QStringList>

@@ -61,10 +61,16 @@ struct SetRecipe {
   int16_t band;
   // The counted lists filled to their capacities (FillToLimits).
   bool limits = false;
+  // Every row of the lists of kFullLists in use besides (FillEveryRow).
+  bool everyRow = false;
 };
-constexpr SetRecipe kSets[] = {{"a1", false, 11, 0},       {"a2", false, 12, 7},
-                               {"b1", true, 21, 0},        {"b2", true, 22, 5},
-                               {"a3", false, 13, 0, true}, {"b3", true, 23, 0, true}};
+constexpr SetRecipe kSets[] = {{"a1", false, 11, 0},
+                               {"a2", false, 12, 7},
+                               {"b1", true, 21, 0},
+                               {"b2", true, 22, 5},
+                               {"a3", false, 13, 0, true},
+                               {"b3", true, 23, 0, true},
+                               {"a4", false, 14, 0, true, true}};
 
 const SetRecipe* RecipeOf(std::string_view set) {
   for (const SetRecipe& r : kSets)
@@ -372,6 +378,52 @@ void FillToLimits(model::DataSet& set, const std::vector<int>& channels,
   std::memcpy(t.UncodeTones, "13579", 5);
 }
 
+// The lists whose every row "a4" puts in use, with the number of rows the
+// radio holds of each: a legacy file of the set counts each list at that
+// number, so that a reader that stops one row short gives other data.
+struct FullList {
+  const char* name;
+  int rows;
+};
+constexpr FullList kFullLists[] = {{"radio IDs", 250},          {"zones", 250},
+                                   {"scan lists", 250},         {"address book", 128},
+                                   {"preset messages", 100},    {"FM channels", 101},
+                                   {"receive group lists", 250}};
+
+// Every row of a list in use: a row not in use takes the rows in use in turn,
+// with its own number; a zone the first full zone (250 members), a scan list
+// the first full scan list (50 members) and a receive group list the first
+// full one (64 members), so that every member list of those lists is full.
+template <typename Table, typename Full>
+void UseEveryRow(Table& table, int rows, const Full& full) {
+  const size_t n = std::min(table.size(), static_cast<size_t>(rows));
+  std::vector<size_t> used;
+  for (size_t i = 0; i < n; ++i)
+    if (table[i].Valid > 0) used.push_back(i);
+  if (used.empty()) return;
+  const auto first =
+      std::find_if(used.begin(), used.end(), [&](size_t i) { return full(table[i]); });
+  size_t k = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (table[i].Valid > 0) continue;
+    table[i] = first != used.end() ? table[*first] : table[used[k++ % used.size()]];
+    table[i].ID = static_cast<decltype(table[i].ID)>(i + 1);
+  }
+}
+
+void FillEveryRow(model::DataSet& set) {
+  const auto any = [](const auto&) { return false; };
+  UseEveryRow(set.RadioIds, kFullLists[0].rows, any);
+  UseEveryRow(set.Zones, kFullLists[1].rows, [](const model::ZoneData& z) { return z.CHs == 250; });
+  UseEveryRow(set.ScanLists, kFullLists[2].rows,
+              [](const model::ScanData& l) { return l.CHs == 50; });
+  UseEveryRow(set.AddressBook, kFullLists[3].rows, any);
+  UseEveryRow(set.PresetSms(), kFullLists[4].rows, any);
+  UseEveryRow(set.FmChannels, kFullLists[5].rows, any);
+  UseEveryRow(set.GroupLists, kFullLists[6].rows,
+              [](const model::GCallData& g) { return g.G_Count == 64; });
+}
+
 // A text of `width` bytes cut to its first `kept` characters (single bytes).
 void CutText(char* text, size_t width, size_t kept) {
   const size_t length = datafile::FieldTextLength(text, width);
@@ -560,8 +612,10 @@ void FillKnownSet(model::DataSet& set, const SetRecipe& recipe) {
   const int all = std::numeric_limits<int>::max();
   const bool limits = recipe.limits;
   if (limits) UseLastRow(set.Contacts);
-  const std::vector<int> channels =
-      KeepRows(set.Channels, limits ? 300 : 40, model::kMemoryChannelCount);
+  // "a4" keeps more channels than a zone holds, so that its full zones keep
+  // 250 members once their repeats are gone.
+  const std::vector<int> channels = KeepRows(
+      set.Channels, recipe.everyRow ? 600 : limits ? 300 : 40, model::kMemoryChannelCount);
   KeepRows(set.RadioIds, limits ? all : 12);
   const std::vector<int> zones = KeepRows(set.Zones, 16);
   const std::vector<int> scanLists = KeepRows(set.ScanLists, 16);
@@ -596,6 +650,7 @@ void FillKnownSet(model::DataSet& set, const SetRecipe& recipe) {
     EveryTextAtFullWidth(set, recipe.brenlow);
     AsTheRadioHoldsThem(set);
   }
+  if (recipe.everyRow) FillEveryRow(set);
   // What an open keeps: the values the radio image takes, the ring options'
   // lowest bit, member lists without repeats.
   image::FitImageLimits(set, nullptr);
@@ -1066,16 +1121,19 @@ std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
                  true);
     AddDataFiles(seeds, "a2", {1243}, true);
     AddDataFiles(seeds, "a3", {1231, 1238, 1243}, true);
+    AddDataFiles(seeds, "a4", {}, true);
   } else if (target == "dcf_file") {
     AddDataFiles(seeds, "a1", {}, true);
     AddDataFiles(seeds, "a2", {}, true);
     AddDataFiles(seeds, "a3", {}, true);
+    AddDataFiles(seeds, "a4", {}, true);
     seeds.emplace_back(QStringLiteral("rich_a1_older.dcf"), OlderCountedFile("a1"));
     seeds.emplace_back(QStringLiteral("rich_a3_older.dcf"), OlderCountedFile("a3"));
   } else if (target == "vendra_import") {
     AddDataFiles(seeds, "a1", {1231, 1234, 1235, 1238, 1240, 1241, 1243}, true);
     AddDataFiles(seeds, "a2", {1243}, true);
     AddDataFiles(seeds, "a3", {1231, 1243}, true);
+    AddDataFiles(seeds, "a4", {}, true);
   } else if (target == "radio_read") {
     seeds.emplace_back(QStringLiteral("rich_a3_image"), RadioImage("a3"));
   } else if (target == "radio_read_b") {

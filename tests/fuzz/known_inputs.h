@@ -35,7 +35,7 @@ inline constexpr int kRadioImage = -2;
 // A seed of a kept corpus: the data set it was written from and its form.
 struct KnownInput {
   std::string name;  // the file's name
-  std::string set;   // "a1" to "a3" (edition A), "b1" to "b3" (Brenlow), "corvel1", ...
+  std::string set;   // "a1" to "a4" (edition A), "b1" to "b3" (Brenlow), "corvel1", ...
   // The data file's version; 0 for the counted legacy file, kOlderLegacy or
   // kRadioImage.
   int version = 0;
@@ -62,8 +62,11 @@ bool IsBrenlowSet(std::string_view set);
 // brings into range. "a3" and "b3" fill the counted lists to their limits
 // (full zones, scan lists and receive group lists, the first and the last
 // contact named, codes of every count at its capacity) and hold their values
-// as the radio's image holds them too. Made on first use; Brenlow's under
-// Brenlow's procedures.
+// as the radio's image holds them too. "a4" is "a3" with every row of the
+// short lists in use (radio IDs, zones, scan lists, address book, preset
+// messages, FM channels, receive group lists), its zones, scan lists and
+// receive group lists full, for the counted legacy file. Made on first use;
+// Brenlow's under Brenlow's procedures.
 const model::DataSet& Data(std::string_view set);
 
 // What the reader of a data file gives for the seed: its set, with the

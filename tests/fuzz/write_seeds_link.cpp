@@ -14,10 +14,14 @@
 #include <vector>
 
 #include "link/boot_picture.h"
+#include "support/bmp_file.h"
 
 namespace fuzz {
 
 namespace {
+
+using testsupport::InfoHeaderBmp;
+using testsupport::PutLittle;
 
 bool Write(const QDir& folder, const QString& name, const QByteArray& bytes) {
   QFile file(folder.filePath(name));
@@ -130,39 +134,21 @@ void WritePictureSeeds(const QDir& pictures) {
   }
 }
 
-void PutLittle(QByteArray& b, int at, uint32_t v, int width) {
-  for (int k = 0; k < width; ++k) b[at + k] = static_cast<char>(v >> (8 * k));
-}
-
-// A BMP file with a 40-byte info header naming `colours` entries of a colour
-// table (grey levels), then `pixels` from the offset the file header names.
-QByteArray InfoHeaderBmp(int32_t width, int32_t height, uint16_t bits, uint32_t compression,
-                         int colours, const QByteArray& pixels) {
-  QByteArray file(54, '\0');
-  file[0] = 'B';
-  file[1] = 'M';
-  for (int k = 0; k < colours; ++k) file += QByteArray(3, static_cast<char>(k * 37)) + '\0';
-  PutLittle(file, 10, static_cast<uint32_t>(file.size()), 4);
-  PutLittle(file, 14, 40, 4);
-  PutLittle(file, 18, static_cast<uint32_t>(width), 4);
-  PutLittle(file, 22, static_cast<uint32_t>(height), 4);
-  PutLittle(file, 26, 1, 2);
-  PutLittle(file, 28, bits, 2);
-  PutLittle(file, 30, compression, 4);
-  PutLittle(file, 34, static_cast<uint32_t>(pixels.size()), 4);
-  PutLittle(file, 46, static_cast<uint32_t>(colours), 4);
-  file += pixels;
-  PutLittle(file, 2, static_cast<uint32_t>(file.size()), 4);
-  return file;
+// `count` grey levels for a colour table: index k is 37k in each of red,
+// green and blue (kept to its low byte).
+std::vector<QRgb> GreyLevels(int count) {
+  std::vector<QRgb> colours;
+  for (int k = 0; k < count; ++k) colours.push_back(qRgb(k * 37, k * 37, k * 37));
+  return colours;
 }
 
 QByteArray Rle8(int32_t width, int32_t height, std::initializer_list<uint8_t> stream,
                 int colours = 4) {
-  return InfoHeaderBmp(width, height, 8, 1, colours, Bytes(stream));
+  return InfoHeaderBmp(width, height, 8, 1, GreyLevels(colours), Bytes(stream));
 }
 
 QByteArray Rle4(int32_t width, int32_t height, std::initializer_list<uint8_t> stream) {
-  return InfoHeaderBmp(width, height, 4, 2, 16, Bytes(stream));
+  return InfoHeaderBmp(width, height, 4, 2, GreyLevels(16), Bytes(stream));
 }
 
 // A run-length stream of a picture of 160 x 128 pixels, mostly background,
@@ -194,16 +180,16 @@ std::vector<std::pair<QString, QByteArray>> PictureLimitSeeds() {
   std::vector<std::pair<QString, QByteArray>> seeds = {
       // Headers whose rows' bytes pass 2^63; two of bit counts no BMP has.
       {"bmp_1206_bits_738197520_by_738201600",
-       InfoHeaderBmp(738197520, 738201600, 1206, 0, 0, tail)},
+       InfoHeaderBmp(738197520, 738201600, 1206, 0, {}, tail)},
       {"bmp_200_bits_844154930_by_minus_936216376",
-       InfoHeaderBmp(844154930, -936216376, 200, 0, 0, tail)},
-      {"bmp_32_bits_rows_past_2_to_63", InfoHeaderBmp(INT32_MAX, INT32_MIN, 32, 0, 0, tail)},
-      {"bmp_33_bits", InfoHeaderBmp(2, 2, 33, 0, 0, QByteArray(32, '\x11'))},
+       InfoHeaderBmp(844154930, -936216376, 200, 0, {}, tail)},
+      {"bmp_32_bits_rows_past_2_to_63", InfoHeaderBmp(INT32_MAX, INT32_MIN, 32, 0, {}, tail)},
+      {"bmp_33_bits", InfoHeaderBmp(2, 2, 33, 0, {}, QByteArray(32, '\x11'))},
       // Run-length pictures drawn with every escape.
       {"rle8_160_by_128_mostly_background",
-       InfoHeaderBmp(160, 128, 8, 1, 8, MostlyBackgroundStream(false))},
+       InfoHeaderBmp(160, 128, 8, 1, GreyLevels(8), MostlyBackgroundStream(false))},
       {"rle4_160_by_128_mostly_background",
-       InfoHeaderBmp(160, 128, 4, 2, 16, MostlyBackgroundStream(true))},
+       InfoHeaderBmp(160, 128, 4, 2, GreyLevels(16), MostlyBackgroundStream(true))},
       // The window's limit in the harnesses: 2097152 pixels.
       {"rle8_2048_by_1024_at_the_window_limit", Rle8(2048, 1024, {0, 1})},
       {"rle8_2048_by_1025_over_the_window_limit", Rle8(2048, 1025, {0, 1})},
