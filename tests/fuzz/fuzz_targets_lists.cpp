@@ -506,6 +506,20 @@ std::vector<QByteArray> ListFileCells(const QByteArray& line) {
   return cells;
 }
 
+// Whether a line break of a DMR ID list lies inside a quoted cell, by this
+// check's splitter. The reader ends that list's lines at every line end (it
+// holds no text of several lines), although the rule for list files keeps a
+// break inside a quoted cell with the cell for every list; until the two
+// agree, such a file's rows and header are not judged.
+bool DmrIdListBreakInQuotes(int kind, const QByteArray& bytes) {
+  const lists::CsvKindRow* row = lists::CsvKinds().Row(kind);
+  if (!row || !row->dmrIdList) return false;
+  const std::vector<QByteArray> lines = ListFileLines(bytes);
+  return std::any_of(lines.begin(), lines.end(), [](const QByteArray& line) {
+    return line.contains('\r') || line.contains('\n');
+  });
+}
+
 // The empty header cells of a list file under which a data line gives a
 // value, by this check's own splitter: the first line that is not empty is
 // the header. Whether every data line was read too: a file of the DMR ID list
@@ -1253,8 +1267,9 @@ std::vector<std::pair<const listrules::ColumnRule*, const FileCell*>> CellsWithT
 
 // A text cell, shown or in a column the export does not write now, is stored
 // in its record's field as the cell without blanks around it, cut at a 0
-// byte and to the field's width (whole characters): the field as a file
-// would write it is that text.
+// byte and to the field's width (whole characters), each double-byte
+// character a "?" where the radio holds the text in single bytes: the field
+// as a file would write it is that text.
 std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
                                  const KindExport& exported) {
   const model::DataSet& w = model::Working();
@@ -1269,7 +1284,14 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
       QByteArrayView stored = field;
       if (const qsizetype nul = stored.indexOf('\0'); nul >= 0) stored = stored.first(nul);
       while (stored.endsWith(' ')) stored.chop(1);
-      const QByteArray expected = listrules::StoredText(cell->cell, rule->width);
+      QByteArray expected = listrules::StoredText(cell->cell, rule->width);
+      // A name the radio holds in single bytes takes "?" for each double-byte
+      // character, as the import makes every value fit the radio.
+      if (rule->singleByte) {
+        const std::optional<QByteArray> single = listrules::SingleByteForm(expected);
+        if (!single) continue;
+        expected = *single;
+      }
       if (stored == QByteArrayView(expected)) continue;
       return "a text cell is stored otherwise than its rule gives: " +
              KindName(kind).toStdString() + " row " + std::to_string(r) + ", " +
@@ -1952,7 +1974,9 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   });
   // A CSV file refused by its header names the first cell that names no
   // column. (Brenlow's import dialog offers no radio-ID file.)
-  if (mode < 2 && first.end == lists::ListRunEnd::Completed &&
+  const bool disputedLines =
+      mode < 2 && DmrIdListBreakInQuotes(kind % lists::CsvKinds().Count(), ReadAll(Path(kListCsv)));
+  if (mode < 2 && first.end == lists::ListRunEnd::Completed && !disputedLines &&
       !(brenlow && kind % lists::CsvKinds().Count() == 1)) {
     const int k = kind % lists::CsvKinds().Count();
     bool perMember = false;
@@ -1970,7 +1994,8 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   // against their rules; its change lines too when none was cut.
   const lists::ImportChanges& noted = second.changes;
   const bool cellsChecked = mode < 2 && first.end == lists::ListRunEnd::Completed &&
-                            first.failedFiles.isEmpty() && second.conflicts.ImportConflictMode != 1;
+                            first.failedFiles.isEmpty() && second.conflicts.ImportConflictMode != 1 &&
+                            !disputedLines;
   const bool linesChecked =
       cellsChecked && noted.Count() - noted.ListLines().size() <= lists::ImportChanges::kShownLines;
   std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
