@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -1932,14 +1933,50 @@ std::string NoListWithoutMembers(const model::DataSet& d) {
   return {};
 }
 
+// Imported data as the checks of the data alone see them: their bytes (but
+// the recordings' audio, which a list never holds and whose bytes are
+// pointers), the new data they came over, the name mode, the optional
+// columns and the answers to a run's questions. Whether the data save, come
+// back from their file, build a write image and go through a list set again
+// depends on nothing else, so data that passed those checks once pass them
+// again; many inputs import the same data.
+struct DataChecked {
+  size_t bytes = 0;
+  const model::DataSet* newData = nullptr;
+  model::ListOptions options;
+  uint8_t answers = 0;
+  bool operator<(const DataChecked& o) const {
+    return std::tie(bytes, newData, options.SameName, options.ExtendedColumnFlags, answers) <
+           std::tie(o.bytes, o.newData, o.options.SameName, o.options.ExtendedColumnFlags,
+                    o.answers);
+  }
+};
+
+DataChecked DataCheckedOf(const model::DataSet& d, const model::DataSet& newData, uint8_t answers) {
+  const char* begin = reinterpret_cast<const char*>(&d);
+  const char* audio = reinterpret_cast<const char*>(&d.RecordingAudios);
+  const char* after = audio + sizeof d.RecordingAudios;
+  const std::hash<std::string_view> hash;
+  const size_t front = hash(std::string_view(begin, static_cast<size_t>(audio - begin)));
+  const size_t back = hash(std::string_view(after, static_cast<size_t>(begin + sizeof d - after)));
+  return {front * 31 + back, &newData, model::ListOpts(), answers};
+}
+
 std::string ImportListInput(const model::DataSet& newData, const model::ModelGlobals& globals,
                             bool brenlow, uint8_t mode, uint8_t kind, uint8_t answers) {
   // What the export writes of every list before the run, for the lines about
-  // the lists the run keeps.
+  // the lists the run keeps. New data do not change, so their exports are
+  // made once in each name mode and set of optional columns.
+  static std::map<std::tuple<const model::DataSet*, int16_t, std::array<uint8_t, 100>>, KindExports>
+      exportsOf;
   KindExports before;
   if (mode < 2) {
     model::Working() = newData;
-    before = ExportsOfEveryKind();
+    const model::ListOptions& options = model::ListOpts();
+    const auto key = std::make_tuple(&newData, options.SameName, options.ExtendedColumnFlags);
+    auto known = exportsOf.find(key);
+    if (known == exportsOf.end()) known = exportsOf.emplace(key, ExportsOfEveryKind()).first;
+    before = known->second;
   }
   lists::ListRunResult first;
   if (std::string failure =
@@ -1994,8 +2031,8 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   // against their rules; its change lines too when none was cut.
   const lists::ImportChanges& noted = second.changes;
   const bool cellsChecked = mode < 2 && first.end == lists::ListRunEnd::Completed &&
-                            first.failedFiles.isEmpty() && second.conflicts.ImportConflictMode != 1 &&
-                            !disputedLines;
+                            first.failedFiles.isEmpty() &&
+                            second.conflicts.ImportConflictMode != 1 && !disputedLines;
   const bool linesChecked =
       cellsChecked && noted.Count() - noted.ListLines().size() <= lists::ImportChanges::kShownLines;
   std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
@@ -2003,16 +2040,25 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
 
   // Imported data can be written to the radio without a box; they save, and
   // those of a run that went through come back from the file field by field.
-  if (std::string failure = BuildsAWriteImage(imported.get()); !failure.empty()) return failure;
+  static std::set<DataChecked> passed;
+  const DataChecked checked = DataCheckedOf(*imported, newData, answers);
+  const bool seen = first.end == lists::ListRunEnd::Completed && passed.count(checked);
+  if (std::string failure = seen ? std::string() : BuildsAWriteImage(imported.get());
+      !failure.empty())
+    return failure;
   if (first.end != lists::ListRunEnd::Completed) {
     QByteArray saved;
     return Save(Path("imported.rdt"), saved);
   }
-  if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
-    return "the imported data: " + failure;
-  if (std::string failure = ExportsAndImportsAgain(*imported, newData, globals, answers);
-      !failure.empty() || !cellsChecked)
-    return failure;
+  if (!seen) {
+    if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
+      return "the imported data: " + failure;
+    if (std::string failure = ExportsAndImportsAgain(*imported, newData, globals, answers);
+        !failure.empty())
+      return failure;
+    passed.insert(checked);
+  }
+  if (!cellsChecked) return {};
   if (std::string failure =
           linesChecked ? SettingLinesMatchTheWindows(newData, *imported, listLines) : std::string();
       !failure.empty())
