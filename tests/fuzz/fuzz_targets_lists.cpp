@@ -2041,12 +2041,14 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   // Imported data can be written to the radio without a box; they save, and
   // those of a run that went through come back from the file field by field.
   static std::set<DataChecked> passed;
-  const DataChecked checked = DataCheckedOf(*imported, newData, answers);
-  const bool seen = first.end == lists::ListRunEnd::Completed && passed.count(checked);
+  const bool completed = first.end == lists::ListRunEnd::Completed;
+  const DataChecked checked =
+      completed ? DataCheckedOf(*imported, newData, answers) : DataChecked();
+  const bool seen = completed && passed.count(checked);
   if (std::string failure = seen ? std::string() : BuildsAWriteImage(imported.get());
       !failure.empty())
     return failure;
-  if (first.end != lists::ListRunEnd::Completed) {
+  if (!completed) {
     QByteArray saved;
     return Save(Path("imported.rdt"), saved);
   }
