@@ -292,7 +292,8 @@ std::string Save(const QString& path, QByteArray& bytes) {
 // The checks on data that a file opened into: they save in the edition's
 // format, the saved file opens quietly in a program that holds new data with
 // the same data, field by field, and saves the same bytes again; and the
-// legacy export of the data, read back into new data, gives them again.
+// legacy export of the data, read back into new data, gives them again. The
+// working and file-image sets are left as the checks used them.
 std::string SavesAndReopens(const model::DataSet& newData, bool brenlow) {
   Env& e = E();
   const SavedForm file = brenlow ? SavedForm::kFileB : SavedForm::kFileA;
@@ -335,12 +336,13 @@ std::string SavesAndReopens(const model::DataSet& newData, bool brenlow) {
       brenlow ? editionb::DcfDescriptionB() : datafile::DcfDescriptionEditionA();
   if (!datafile::GetCurAllData() || !datafile::BuildDcfFile(forms, legacy))
     return "the legacy export refuses the data: " + Texts();
-  *saved = model::Working();
   model::FileImage() = newData;
   if (!datafile::ReadDcfFile(forms, legacy, model::FileImage(), datafile::DcfProgress::kNone))
     return "the legacy export does not read back: " + Texts();
+  // The working data, exported already, stand for what was exported: the
+  // comparison brings them into the form's terms in place (no copy of 35 MB).
   const SavedForm exported = brenlow ? SavedForm::kLegacyB : SavedForm::kLegacyA;
-  if (std::string d = SavedDifference(exported, *saved, model::FileImage()); !d.empty())
+  if (std::string d = SavedDifference(exported, model::Working(), model::FileImage()); !d.empty())
     return "the legacy export changed the data: " + d;
   return {};
 }

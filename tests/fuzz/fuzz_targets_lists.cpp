@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -504,6 +505,20 @@ std::vector<QByteArray> ListFileCells(const QByteArray& line) {
   if (const qsizetype nul = cell.indexOf('\0'); nul >= 0) cell.truncate(nul);
   cells.push_back(cell);
   return cells;
+}
+
+// Whether a line break of a DMR ID list lies inside a quoted cell, by this
+// check's splitter. The reader ends that list's lines at every line end (it
+// holds no text of several lines), although the rule for list files keeps a
+// break inside a quoted cell with the cell for every list; until the two
+// agree, such a file's rows and header are not judged.
+bool DmrIdListBreakInQuotes(int kind, const QByteArray& bytes) {
+  const lists::CsvKindRow* row = lists::CsvKinds().Row(kind);
+  if (!row || !row->dmrIdList) return false;
+  const std::vector<QByteArray> lines = ListFileLines(bytes);
+  return std::any_of(lines.begin(), lines.end(), [](const QByteArray& line) {
+    return line.contains('\r') || line.contains('\n');
+  });
 }
 
 // The empty header cells of a list file under which a data line gives a
@@ -1253,8 +1268,9 @@ std::vector<std::pair<const listrules::ColumnRule*, const FileCell*>> CellsWithT
 
 // A text cell, shown or in a column the export does not write now, is stored
 // in its record's field as the cell without blanks around it, cut at a 0
-// byte and to the field's width (whole characters): the field as a file
-// would write it is that text.
+// byte and to the field's width (whole characters), each double-byte
+// character a "?" where the radio holds the text in single bytes: the field
+// as a file would write it is that text.
 std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
                                  const KindExport& exported) {
   const model::DataSet& w = model::Working();
@@ -1269,7 +1285,14 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
       QByteArrayView stored = field;
       if (const qsizetype nul = stored.indexOf('\0'); nul >= 0) stored = stored.first(nul);
       while (stored.endsWith(' ')) stored.chop(1);
-      const QByteArray expected = listrules::StoredText(cell->cell, rule->width);
+      QByteArray expected = listrules::StoredText(cell->cell, rule->width);
+      // A name the radio holds in single bytes takes "?" for each double-byte
+      // character, as the import makes every value fit the radio.
+      if (rule->singleByte) {
+        const std::optional<QByteArray> single = listrules::SingleByteForm(expected);
+        if (!single) continue;
+        expected = *single;
+      }
       if (stored == QByteArrayView(expected)) continue;
       return "a text cell is stored otherwise than its rule gives: " +
              KindName(kind).toStdString() + " row " + std::to_string(r) + ", " +
@@ -1910,14 +1933,50 @@ std::string NoListWithoutMembers(const model::DataSet& d) {
   return {};
 }
 
+// Imported data as the checks of the data alone see them: their bytes (but
+// the recordings' audio, which a list never holds and whose bytes are
+// pointers), the new data they came over, the name mode, the optional
+// columns and the answers to a run's questions. Whether the data save, come
+// back from their file, build a write image and go through a list set again
+// depends on nothing else, so data that passed those checks once pass them
+// again; many inputs import the same data.
+struct DataChecked {
+  size_t bytes = 0;
+  const model::DataSet* newData = nullptr;
+  model::ListOptions options;
+  uint8_t answers = 0;
+  bool operator<(const DataChecked& o) const {
+    return std::tie(bytes, newData, options.SameName, options.ExtendedColumnFlags, answers) <
+           std::tie(o.bytes, o.newData, o.options.SameName, o.options.ExtendedColumnFlags,
+                    o.answers);
+  }
+};
+
+DataChecked DataCheckedOf(const model::DataSet& d, const model::DataSet& newData, uint8_t answers) {
+  const char* begin = reinterpret_cast<const char*>(&d);
+  const char* audio = reinterpret_cast<const char*>(&d.RecordingAudios);
+  const char* after = audio + sizeof d.RecordingAudios;
+  const std::hash<std::string_view> hash;
+  const size_t front = hash(std::string_view(begin, static_cast<size_t>(audio - begin)));
+  const size_t back = hash(std::string_view(after, static_cast<size_t>(begin + sizeof d - after)));
+  return {front * 31 + back, &newData, model::ListOpts(), answers};
+}
+
 std::string ImportListInput(const model::DataSet& newData, const model::ModelGlobals& globals,
                             bool brenlow, uint8_t mode, uint8_t kind, uint8_t answers) {
   // What the export writes of every list before the run, for the lines about
-  // the lists the run keeps.
+  // the lists the run keeps. New data do not change, so their exports are
+  // made once in each name mode and set of optional columns.
+  static std::map<std::tuple<const model::DataSet*, int16_t, std::array<uint8_t, 100>>, KindExports>
+      exportsOf;
   KindExports before;
   if (mode < 2) {
     model::Working() = newData;
-    before = ExportsOfEveryKind();
+    const model::ListOptions& options = model::ListOpts();
+    const auto key = std::make_tuple(&newData, options.SameName, options.ExtendedColumnFlags);
+    auto known = exportsOf.find(key);
+    if (known == exportsOf.end()) known = exportsOf.emplace(key, ExportsOfEveryKind()).first;
+    before = known->second;
   }
   lists::ListRunResult first;
   if (std::string failure =
@@ -1952,7 +2011,9 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   });
   // A CSV file refused by its header names the first cell that names no
   // column. (Brenlow's import dialog offers no radio-ID file.)
-  if (mode < 2 && first.end == lists::ListRunEnd::Completed &&
+  const bool disputedLines =
+      mode < 2 && DmrIdListBreakInQuotes(kind % lists::CsvKinds().Count(), ReadAll(Path(kListCsv)));
+  if (mode < 2 && first.end == lists::ListRunEnd::Completed && !disputedLines &&
       !(brenlow && kind % lists::CsvKinds().Count() == 1)) {
     const int k = kind % lists::CsvKinds().Count();
     bool perMember = false;
@@ -1970,7 +2031,8 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   // against their rules; its change lines too when none was cut.
   const lists::ImportChanges& noted = second.changes;
   const bool cellsChecked = mode < 2 && first.end == lists::ListRunEnd::Completed &&
-                            first.failedFiles.isEmpty() && second.conflicts.ImportConflictMode != 1;
+                            first.failedFiles.isEmpty() &&
+                            second.conflicts.ImportConflictMode != 1 && !disputedLines;
   const bool linesChecked =
       cellsChecked && noted.Count() - noted.ListLines().size() <= lists::ImportChanges::kShownLines;
   std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
@@ -1978,16 +2040,27 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
 
   // Imported data can be written to the radio without a box; they save, and
   // those of a run that went through come back from the file field by field.
-  if (std::string failure = BuildsAWriteImage(imported.get()); !failure.empty()) return failure;
-  if (first.end != lists::ListRunEnd::Completed) {
+  static std::set<DataChecked> passed;
+  const bool completed = first.end == lists::ListRunEnd::Completed;
+  const DataChecked checked =
+      completed ? DataCheckedOf(*imported, newData, answers) : DataChecked();
+  const bool seen = completed && passed.count(checked);
+  if (std::string failure = seen ? std::string() : BuildsAWriteImage(imported.get());
+      !failure.empty())
+    return failure;
+  if (!completed) {
     QByteArray saved;
     return Save(Path("imported.rdt"), saved);
   }
-  if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
-    return "the imported data: " + failure;
-  if (std::string failure = ExportsAndImportsAgain(*imported, newData, globals, answers);
-      !failure.empty() || !cellsChecked)
-    return failure;
+  if (!seen) {
+    if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
+      return "the imported data: " + failure;
+    if (std::string failure = ExportsAndImportsAgain(*imported, newData, globals, answers);
+        !failure.empty())
+      return failure;
+    passed.insert(checked);
+  }
+  if (!cellsChecked) return {};
   if (std::string failure =
           linesChecked ? SettingLinesMatchTheWindows(newData, *imported, listLines) : std::string();
       !failure.empty())

@@ -85,19 +85,36 @@ std::string RefusalNamesTheFirstUnknownCell(int kind, const QString& path,
   const qsizetype place = pattern.indexOf(QStringLiteral("%1"));
   const QString before = pattern.left(place);
   const QString after = pattern.mid(place + 2);
-  QStringList cellLines;
-  for (const QString& line : said.front().split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
-    if (line.startsWith(before) && line.endsWith(after) &&
-        line.size() >= before.size() + after.size())
-      cellLines << line;
+  const auto cellLines = [&](const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+      if (line.startsWith(before) && line.endsWith(after) &&
+          line.size() >= before.size() + after.size())
+        lines << line;
+    return lines;
+  };
   const std::string message = said.front().toStdString();
   if (!unknown) {
-    if (!cellLines.isEmpty())
+    if (!cellLines(said.front()).isEmpty())
       return "a refusal names a header cell though every cell names a column: " + message;
     return {};
   }
+  // The line about the cell, which holds the cell's own line breaks (a
+  // quoted cell keeps them), stands once as whole lines of the message; no
+  // other line names a cell.
   const QString expected = pattern.arg(*unknown);
-  if (cellLines.size() != 1 || cellLines.front() != expected)
+  const QString& text = said.front();
+  qsizetype at = -1;
+  for (qsizetype from = 0; (from = text.indexOf(expected, from)) >= 0; ++from) {
+    const qsizetype end = from + expected.size();
+    const bool lineStart = from == 0 || text[from - 1] == u'\n' || text[from - 1] == u'\r';
+    const bool lineEnd = end == text.size() || text[end] == u'\n' || text[end] == u'\r';
+    if (lineStart && lineEnd) {
+      at = from;
+      break;
+    }
+  }
+  if (at < 0 || !cellLines(QString(text).remove(at, expected.size())).isEmpty())
     return "a refusal does not name the first header cell that names no column, \"" +
            unknown->toStdString() + "\": " + message;
   return {};

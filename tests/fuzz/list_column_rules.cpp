@@ -557,6 +557,24 @@ QByteArray StoredText(QByteArrayView cell, int width) {
   return stored;
 }
 
+std::optional<QByteArray> SingleByteForm(QByteArrayView text) {
+  QByteArray out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<uint8_t>(text[i]);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    // A lead byte (0x81 to 0xFE) and a trail byte (0x40 to 0xFE but 0x7F)
+    // make one double-byte character.
+    const auto t = i + 1 < text.size() ? static_cast<uint8_t>(text[i + 1]) : 0;
+    if (c < 0x81 || c > 0xFE || t < 0x40 || t == 0x7F || t > 0xFE) return std::nullopt;
+    out += '?';
+    ++i;
+  }
+  return out;
+}
+
 namespace {
 
 // A value as a whole number, halves to the even neighbour; nullopt for a
@@ -1150,7 +1168,7 @@ std::vector<ColumnRule> ValueRules() {
 
   // 5-tone codes: the standard by name, the tone period limited to 30 to
   // 100 ms (70 for a cell that is no number), the name cut to the radio's 7
-  // characters.
+  // characters. The radio holds the 5-tone and 2-tone names in single bytes.
   constexpr auto opt = [](int id) { return Caption{id, 0, ' ', nullptr, true}; };
   r.push_back(
       {.kind = kFiveTones,
@@ -1182,9 +1200,10 @@ std::vector<ColumnRule> ValueRules() {
                .caption = opt(60305),
                .form = Form::Text,
                .width = 7,
-               .field = &FiveToneName});
+               .field = &FiveToneName,
+               .singleByte = true});
   // 2-tone codes: tones limited to 288 to 3106 Hz; a first tone that is no
-  // number leaves the entry out of use, a second one gives 0.
+  // number leaves the entry out of use, a second one gives 0; the name.
   r.push_back(
       {.kind = kTwoTones,
        .caption = opt(60054),
@@ -1212,7 +1231,8 @@ std::vector<ColumnRule> ValueRules() {
                .caption = opt(60304),
                .form = Form::Text,
                .width = 8,
-               .field = &TwoToneName});
+               .field = &TwoToneName,
+               .singleByte = true});
   // Status messages: cut to the radio's 31 bytes.
   r.push_back(
       {.kind = kStatus, .caption = {30321}, .form = Form::Text, .width = 31, .field = &StatusText});
@@ -1267,7 +1287,7 @@ std::vector<ColumnRule> ValueRules() {
       .field = &FieldOf<&DataSet::Tone5OwnIds, &model::Tone5OwnIdEntry::Name>,
   });
   // Brenlow's 2-tone decode entries: tones without limits, the decode
-  // response, the name.
+  // response, the name (single bytes in the radio).
   r.push_back(
       {.kind = kTwoToneDecodes,
        .caption = opt(60054),
@@ -1302,6 +1322,7 @@ std::vector<ColumnRule> ValueRules() {
       .editions = kEditionB,
       .width = 16,
       .field = &FieldOf<&DataSet::Tone2Decode, &model::Tone2DecodeData::ToneShow>,
+      .singleByte = true,
   });
   // Brenlow's DTMF own IDs: the decode response (texts 1651 and 1653), the name.
   r.push_back(

@@ -84,6 +84,7 @@ struct ColumnRule {
   uint8_t editions = kBoth;
   int width = 0;                        // Text: the field's width in bytes
   TextField field = nullptr;            // Text: the field the cell fills
+  bool singleByte = false;              // Text: the radio holds it in single bytes
   std::array<Option, 6> options{};      // Option: each text, in turn
   Option other{};                       // Option: what any other text reads as
   bool namesRow = false;                // the row's name in the lines about its list
@@ -151,5 +152,10 @@ QByteArray Text(int id, bool optionSection = false);
 // byte, cut to `width` bytes without splitting a double-byte character, then
 // blanks at the end dropped.
 QByteArray StoredText(QByteArrayView cell, int width);
+
+// A stored text as the radio's single bytes hold it: each double-byte
+// character becomes "?". nullopt for a text with a byte above 0x7F that
+// starts no whole double-byte character, which this check leaves alone.
+std::optional<QByteArray> SingleByteForm(QByteArrayView text);
 
 }  // namespace fuzz::listrules

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -180,8 +181,13 @@ std::vector<WindowShows> ShownBySettingsWindows(const model::DataSet& data) {
 
 std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::DataSet& is,
                                         const QStringList& listLines) {
-  const std::vector<WindowShows> before = ShownBySettingsWindows(was);
-  const std::vector<WindowShows> after = ShownBySettingsWindows(is);
+  static std::map<std::pair<const model::DataSet*, int16_t>, std::vector<WindowShows>> shownOf;
+  const auto key = std::make_pair(&was, model::ListOpts().SameName);
+  auto known = shownOf.find(key);
+  if (known == shownOf.end()) known = shownOf.emplace(key, ShownBySettingsWindows(was)).first;
+  const std::vector<WindowShows>& before = known->second;
+  model::Working() = is;
+  const std::vector<WindowShows> after = ShownOfWorking(is);
   QStringList settingLines;
   for (const QString& line : listLines)
     if (line.contains(QStringLiteral("\" is now \""))) settingLines << line;
