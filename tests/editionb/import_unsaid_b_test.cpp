@@ -140,6 +140,21 @@ TEST_F(ImportUnsaidBTest, CellsPushedBeyondTheColumnMapAreNamed) {
   }
 }
 
+// Brenlow's channel columns leave ids unused between them; an empty header
+// cell names none of them, so a value under it is named like any cell under a
+// header cell that names no column.
+TEST_F(ImportUnsaidBTest, AnEmptyHeaderCellOfTheChannelFileIsNamed) {
+  PointSettingsAway();
+  const QString path = Write(
+      QStringLiteral("Channels.CSV"),
+      Csv({{Header(kChannels, 0), Header(kChannels, 1), "", Header(kChannels, 2)},
+           {"1", "A", "x", "430"}}));
+  EXPECT_EQ(lists::RunListImport(PathsB({{kChannels, path}})).end, ListRunEnd::Completed);
+  EXPECT_EQ(Messages(),
+            QStringList{EndedWith(
+                {path + QStringLiteral(", column 3, \"\": not a column of Channels, not read")})});
+}
+
 TEST_F(ImportUnsaidBTest, AZonesChannelAStaysAmongItsMembersThroughAWrite) {
   const testsupport::ScopedWholeTransfer whole;
   PointSettingsAway();

@@ -507,20 +507,6 @@ std::vector<QByteArray> ListFileCells(const QByteArray& line) {
   return cells;
 }
 
-// Whether a line break of a DMR ID list lies inside a quoted cell, by this
-// check's splitter. The reader ends that list's lines at every line end (it
-// holds no text of several lines), although the rule for list files keeps a
-// break inside a quoted cell with the cell for every list; until the two
-// agree, such a file's rows and header are not judged.
-bool DmrIdListBreakInQuotes(int kind, const QByteArray& bytes) {
-  const lists::CsvKindRow* row = lists::CsvKinds().Row(kind);
-  if (!row || !row->dmrIdList) return false;
-  const std::vector<QByteArray> lines = ListFileLines(bytes);
-  return std::any_of(lines.begin(), lines.end(), [](const QByteArray& line) {
-    return line.contains('\r') || line.contains('\n');
-  });
-}
-
 // The empty header cells of a list file under which a data line gives a
 // value, by this check's own splitter: the first line that is not empty is
 // the header. Whether every data line was read too: a file of the DMR ID list
@@ -2011,9 +1997,7 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   });
   // A CSV file refused by its header names the first cell that names no
   // column. (Brenlow's import dialog offers no radio-ID file.)
-  const bool disputedLines =
-      mode < 2 && DmrIdListBreakInQuotes(kind % lists::CsvKinds().Count(), ReadAll(Path(kListCsv)));
-  if (mode < 2 && first.end == lists::ListRunEnd::Completed && !disputedLines &&
+  if (mode < 2 && first.end == lists::ListRunEnd::Completed &&
       !(brenlow && kind % lists::CsvKinds().Count() == 1)) {
     const int k = kind % lists::CsvKinds().Count();
     bool perMember = false;
@@ -2032,7 +2016,7 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   const lists::ImportChanges& noted = second.changes;
   const bool cellsChecked = mode < 2 && first.end == lists::ListRunEnd::Completed &&
                             first.failedFiles.isEmpty() &&
-                            second.conflicts.ImportConflictMode != 1 && !disputedLines;
+                            second.conflicts.ImportConflictMode != 1;
   const bool linesChecked =
       cellsChecked && noted.Count() - noted.ListLines().size() <= lists::ImportChanges::kShownLines;
   std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());

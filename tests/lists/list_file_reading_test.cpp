@@ -199,6 +199,21 @@ TEST_F(ListFileReadingTest, TextsOfSeveralLinesAndQuotesNeverClosed) {
   }
 }
 
+// The DMR ID list reads its lines by the same rule as every list: a line
+// break inside a quoted cell belongs to the cell, and the rows after it are
+// rows of their own.
+TEST_F(ListFileReadingTest, ADmrIdListKeepsALineBreakInsideAQuotedCell) {
+  constexpr int kDmrIds = 15;
+  const QString path = Write(QStringLiteral("ids.csv"),
+                             Csv({{Header(kDmrIds, 0), Header(kDmrIds, 1), Header(kDmrIds, 3)},
+                                  {"1", "1234567", "Ann\nLee"},
+                                  {"2", "1234568", "Bob"}}));
+  lists::RunListImport(Paths({{kDmrIds, path}}));
+  EXPECT_EQ(LiveName(kDmrIds, 0), QStringLiteral("Ann\nLee"));
+  EXPECT_EQ(LiveName(kDmrIds, 1), QStringLiteral("Bob"));
+  EXPECT_EQ(LiveName(kDmrIds, 2), QString());
+}
+
 // A key cell that gives no value ("1,5" as a radio ID, or nothing beside a
 // name) leaves its row out of use, and each such row is named; a row that
 // gives no value at all is no row and stays silent.

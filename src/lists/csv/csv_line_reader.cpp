@@ -1,18 +1,12 @@
 #include "lists/csv/csv_line_reader.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace lists {
-
-CsvLineReader::CsvLineReader(QByteArrayView data, bool quotedBreaks)
-    : data_(data), quotedBreaks_(quotedBreaks) {}
 
 QByteArrayView CsvLineReader::Next() {
   const qsizetype start = pos_;
   const char* p = data_.data();
   const qsizetype size = data_.size();
-  const qsizetype end = quotedBreaks_ ? QuotedLineEnd(start) : NextBreak(start);
+  const qsizetype end = QuotedLineEnd(start);
   pos_ = end;
   if (pos_ < size) ++pos_;
   if (pos_ < size && p[end] == '\r' && p[pos_] == '\n') ++pos_;
@@ -23,19 +17,6 @@ bool CsvLineReader::DataLeft() const {
   for (qsizetype i = pos_; i < data_.size(); ++i)
     if (data_[i] != '\r' && data_[i] != '\n') return true;
   return false;
-}
-
-qsizetype CsvLineReader::NextBreak(qsizetype from) {
-  if (nextLf_ < from) nextLf_ = Find('\n', from);
-  if (nextCr_ < from) nextCr_ = Find('\r', from);
-  return std::min(nextLf_, nextCr_);
-}
-
-qsizetype CsvLineReader::Find(char c, qsizetype from) const {
-  const qsizetype size = data_.size();
-  if (from >= size) return size;
-  const void* at = std::memchr(data_.data() + from, c, static_cast<size_t>(size - from));
-  return at ? static_cast<const char*>(at) - data_.data() : size;
 }
 
 qsizetype CsvLineReader::QuotedLineEnd(qsizetype start) {

@@ -393,9 +393,7 @@ void ListFileImport::AcceptHeader() {
 }
 
 ListFileImport::Mode ListFileImport::ReadLines() {
-  // A DMR ID list holds no text of several lines; its lines end at every line
-  // end, so that a stray quote cannot join its records into one long line.
-  CsvLineReader lines(data_, !row_.dmrIdList);
+  CsvLineReader lines(data_);
   const int32_t capacity = row_.capacity;
   while (!lines.AtEnd() && rowCounter_ <= capacity &&
          st_.cells.Count() < CsvCellBuffer::kMaxCells && !st_.headerlessId) {

@@ -164,8 +164,9 @@ void CsvColumnTexts::Load() {
 
 int16_t CsvColumnTexts::ColumnId(QByteArrayView cell) const {
   const QByteArrayView text = TrimCell(cell);
+  // Ids between the declared ones have no text: an empty cell names none of them.
   for (size_t id = 0; id < byId_.size(); ++id)
-    if (text == byId_[id]) return static_cast<int16_t>(id);
+    if (!byId_[id].isEmpty() && text == byId_[id]) return static_cast<int16_t>(id);
   return -1;
 }
 
