@@ -12,11 +12,11 @@
 # only after others could lean on them.
 #
 # Configures build/solo with clang, without batches, warnings as errors and
-# every part on (tests, benchmarks, fuzz harnesses), then
+# every part on (tests, benchmarks, fuzz harnesses), at -O1, then
 #  1. builds the fuzz harness programs and the seed writer, as scripts/fuzz.sh
-#     does (unoptimised), and the benchmark programs: the libraries, the
-#     harnesses and the benchmarks are compiled file by file, the harnesses
-#     linked with libFuzzer;
+#     does, and the benchmark programs: the libraries, the harnesses and the
+#     benchmarks are compiled file by file, the harnesses linked with
+#     libFuzzer, for scripts/check-fuzz.sh to run;
 #  2. compiles with -fsyntax-only (parsed and checked, no code made), in
 #     parallel, every other source file of src/, app/, tests/ and bench/ with
 #     the build's own command, and every header there that no source file
@@ -34,9 +34,13 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh clang
 build=build/solo
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-# Linked with gold, in about half the time of the default linker.
+# Linked with gold, in about half the time of the default linker. Compiled at
+# -O1, as libFuzzer harnesses usually are: the harnesses then run about twice
+# as fast under the sanitizers as unoptimised, for a few per cent more
+# compile time.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DVENDRA_UNITY_BUILD=OFF -DVENDRA_WERROR=ON \
-  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DVENDRA_TESTS=ON -DVENDRA_BENCH=ON -DVENDRA_FUZZ=ON >/dev/null
+  -DCMAKE_CXX_FLAGS=-O1 -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DVENDRA_TESTS=ON -DVENDRA_BENCH=ON \
+  -DVENDRA_FUZZ=ON >/dev/null
 failures="$build/solo-failures"
 rm -rf "$failures"
 mkdir -p "$failures"

@@ -3,8 +3,8 @@
 # first runs its whole kept corpus (tests/fuzz/corpus/<target>/), then a fixed
 # number of inputs made from it with libFuzzer's mutations, from a fixed seed.
 # An input that stops a harness within seconds of fuzzing (a crash, a
-# sanitizer report, a failed check, an input that runs for minutes) fails the run, named with
-# its target.
+# sanitizer report, a failed check, an input that runs for minutes) fails the
+# run, named with its target. CI runs it after scripts/check-build.sh.
 #
 # The run is the same each time: the kept inputs are handed over as a sorted
 # list (not a folder, whose order the file system decides), the random seed is
@@ -14,20 +14,44 @@
 #
 #   scripts/check-fuzz.sh [runs] [target...]
 #
-# runs: how many inputs each harness makes and runs after its corpus (500 by
-# default). target: the harnesses to run (scripts/fuzz.sh names them), every
-# one when none is named. The harness programs are build/solo's, which
-# scripts/check-build.sh builds (unoptimised, with the address and
+# runs: how many inputs each harness makes and runs after its corpus, for
+# every harness; without it, each harness's own number (500, fewer for the
+# slow ones named below), so that the whole run takes about ten minutes on two
+# cores. target: the harnesses to run (scripts/fuzz.sh names them), every one
+# when none is named. The harness programs are build/solo's, which
+# scripts/check-build.sh builds (clang at -O1, with the address and
 # undefined-behaviour sanitizers); they are run in parallel, one per core
-# (CMAKE_BUILD_PARALLEL_LEVEL, else all cores). Exits 1 naming each target that
-# failed and the input that stopped it.
+# (CMAKE_BUILD_PARALLEL_LEVEL, else all cores), the slow ones first. Exits 1
+# naming each target that failed and the input that stopped it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs="${1:-500}"
-shift || true
+# The harnesses whose every input takes about a second at -O1, with their own
+# number of inputs after the corpus (each takes some three minutes so): a radio
+# read writes, reads and saves the whole data set several times, a list import
+# parses, merges and checks every list of its file. They start first, the
+# slowest first, so that the others fill the cores beside them.
+slow=(list_import=50 radio_read=100 radio_read_b=100)
+runs=
+if [[ "${1:-}" =~ ^[0-9]+$ ]]; then
+  runs=$1
+  shift
+fi
 mapfile -t targets < <(sed -n 's/^targets+\{0,1\}=(\(.*\))$/\1/p' scripts/fuzz.sh | tr ' ' '\n')
 if [ "$#" -gt 0 ]; then targets=("$@"); fi
+# Each target and its count, the slow ones first.
+declare -A count_of
+for t in "${targets[@]}"; do count_of[$t]=${runs:-500}; done
+plan=()
+for entry in "${slow[@]}"; do
+  t=${entry%%=*}
+  [ -n "${count_of[$t]:-}" ] || continue
+  plan+=("$t ${runs:-${entry#*=}}")
+  unset "count_of[$t]"
+done
+for t in "${targets[@]}"; do
+  if [ -n "${count_of[$t]:-}" ]; then plan+=("$t ${count_of[$t]}"); fi
+done
 build=build/solo
 out="$build/fuzz-runs"
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
@@ -43,9 +67,10 @@ mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen QT_HASH_SEED=0
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-export build out runs root="$PWD"
+export build out root="$PWD"
+# A target and the number of inputs it makes after its corpus.
 fuzz_one() {
-  local t=$1 work="$out/$1" corpus="tests/fuzz/corpus/$1" count
+  local t=$1 n=$2 work="$out/$1" corpus="tests/fuzz/corpus/$1" count
   mkdir -p "$work/findings"
   # The kept inputs in a fixed order, comma-separated, as -seed_inputs takes them.
   local inputs
@@ -55,16 +80,16 @@ fuzz_one() {
   local start=$SECONDS
   # -runs counts the kept inputs too, and the empty input run first. Leaks are
   # looked for once, when the run ends, as scripts/fuzz.sh does. An input
-  # stops the run after 120 s: more than the slowest kept input takes on a
-  # busy machine (building a known data set, unoptimised), so that the count
-  # alone ends a run, while an endless loop still ends it.
-  if "$build/bin/fuzz_$t" -seed=1 -runs=$((count + 1 + runs)) -seed_inputs=@"$work/inputs" \
+  # stops the run after 120 s: far more than the slowest kept input takes on a
+  # busy machine (building a known data set), so that the count alone ends a
+  # run, while an endless loop still ends it.
+  if "$build/bin/fuzz_$t" -seed=1 -runs=$((count + 1 + n)) -seed_inputs=@"$work/inputs" \
     -rss_limit_mb=4096 -timeout=120 -detect_leaks=0 -artifact_prefix="$work/findings/" \
     -print_final_stats=1 >"$work/log.txt" 2>&1 &&
     ! grep -qE "ERROR: |check failed|deadly signal" "$work/log.txt"; then
     # The processor time of the harness (user and system) besides the time taken.
     times >"$work/times"
-    echo "$t: $count kept inputs and $runs more in $((SECONDS - start)) s ($(tail -n 1 "$work/times"))," \
+    echo "$t: $count kept inputs and $n more in $((SECONDS - start)) s ($(tail -n 1 "$work/times"))," \
       "$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log.txt") run," \
       "$(grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' "$work/log.txt" | tail -n 1)"
     return 0
@@ -75,8 +100,9 @@ fuzz_one() {
 export -f fuzz_one
 start=$SECONDS
 # shellcheck disable=SC2016
-printf '%s\n' "${targets[@]}" | xargs -d '\n' -P "$jobs" -n 1 bash -c 'fuzz_one "$1"' _ || true
-echo "${#targets[@]} harnesses fuzzed, $runs inputs each after their corpus, in $((SECONDS - start)) s ($jobs jobs)"
+printf '%s\n' "${plan[@]}" | xargs -L 1 -P "$jobs" bash -c 'fuzz_one "$1" "$2"' _ || true
+echo "${#targets[@]} harnesses fuzzed, ${runs:-their own number of} inputs each after their" \
+  "corpus, in $((SECONDS - start)) s ($jobs jobs)"
 
 failed=0
 for t in "${targets[@]}"; do

@@ -275,45 +275,58 @@ std::string RecordName(const TakenRecord& r) {
   return name;
 }
 
-// The losses of one area.
-using AreaLosses = std::vector<const ImageLoss*>;
+// The losses of one area, with what the offset alone decides worked out once
+// for a record length (every record of a list has the same): which bytes lie
+// in a range left out whatever they hold, and whether that is every byte. A
+// record's bytes are compared one by one, and the losses are the same for
+// each of its thousands of records.
+struct AreaLosses {
+  std::vector<const ImageLoss*> all;
+  std::vector<const ImageLoss*> rules;  // those of kind kRule
+  int32_t length = -1;                  // the record length of `inRange` and `whole`
+  std::vector<bool> inRange;            // by offset: in a kBytes or kPacked range
+  bool whole = false;                   // the ranges leave out every byte
+};
 
 AreaLosses LossesOf(std::span<const ImageLoss> losses, int32_t area) {
   AreaLosses found;
-  for (const ImageLoss& l : losses)
-    if (l.area == area) found.push_back(&l);
+  for (const ImageLoss& l : losses) {
+    if (l.area != area) continue;
+    found.all.push_back(&l);
+    if (l.kind == ImageLoss::Kind::kRule) found.rules.push_back(&l);
+  }
   return found;
 }
 
-bool HasRule(const AreaLosses& losses) {
-  return std::any_of(losses.begin(), losses.end(),
-                     [](const ImageLoss* l) { return l->kind == ImageLoss::Kind::kRule; });
+// The offsets that kBytes and kPacked ranges leave out of a record of
+// `length` bytes.
+void ForLength(AreaLosses& losses, int32_t length) {
+  if (losses.length == length) return;
+  losses.length = length;
+  losses.inRange.assign(static_cast<size_t>(std::max(length, 0)), false);
+  losses.whole = false;
+  for (const ImageLoss* l : losses.all) {
+    if (l->kind != ImageLoss::Kind::kBytes && l->kind != ImageLoss::Kind::kPacked) continue;
+    if (l->from <= 0 && l->to >= length) losses.whole = true;
+    for (int32_t k = std::max(l->from, 0); k < std::min(l->to, length); ++k)
+      losses.inRange[static_cast<size_t>(k)] = true;
+  }
 }
 
 // The byte at `offset` of record `number`, `length` bytes, as the area's rules
 // give it from the input bytes; kAsRead when no rule decides it.
 int RuledByte(const AreaLosses& losses, const uint8_t* bytes, int32_t number, int32_t length,
               int32_t offset) {
-  for (const ImageLoss* l : losses) {
-    if (l->kind != ImageLoss::Kind::kRule || offset < l->from || offset >= std::min(l->to, length))
-      continue;
+  for (const ImageLoss* l : losses.rules) {
+    if (offset < l->from || offset >= std::min(l->to, length)) continue;
     if (const int v = l->rule(bytes, number, offset); v != kAsRead) return v;
   }
   return kAsRead;
 }
 
-// Whether byte `offset` of a record of `length` bytes lies in a range the
-// losses leave out whatever it holds.
-bool InLostRange(const AreaLosses& losses, int32_t length, int32_t offset) {
-  return std::any_of(losses.begin(), losses.end(), [length, offset](const ImageLoss* l) {
-    return (l->kind == ImageLoss::Kind::kBytes || l->kind == ImageLoss::Kind::kPacked) &&
-           offset >= l->from && offset < std::min(l->to, length);
-  });
-}
-
 // Whether the data may lose byte `offset` of record `number`, `length` bytes,
 // whose input bytes are `bytes` and whose bytes the image holds now at `now`.
-bool Lost(const AreaLosses& losses, int32_t number, int32_t length, int32_t offset,
+bool Lost(std::span<const ImageLoss* const> losses, int32_t number, int32_t length, int32_t offset,
           const uint8_t* bytes, const uint8_t* now) {
   for (const ImageLoss* lp : losses) {
     const ImageLoss& l = *lp;
@@ -400,26 +413,23 @@ std::string Hex(uint8_t b) {
 
 // The first byte of record `number` in which `now` differs from the input
 // bytes as the area's rules and losses allow; empty when there is none.
-std::string ByteDifference(const AreaLosses& losses, int32_t area, int32_t number,
-                           const uint8_t* input, const uint8_t* now, int32_t length,
-                           int32_t address, const std::string& record, const char* what) {
-  const bool whole = std::any_of(losses.begin(), losses.end(), [length](const ImageLoss* l) {
-    return (l->kind == ImageLoss::Kind::kBytes || l->kind == ImageLoss::Kind::kPacked) &&
-           l->from <= 0 && l->to >= length;
-  });
-  if (whole) return {};
+std::string ByteDifference(AreaLosses& losses, int32_t area, int32_t number, const uint8_t* input,
+                           const uint8_t* now, int32_t length, int32_t address,
+                           const std::string& record, const char* what) {
+  ForLength(losses, length);
+  if (losses.whole) return {};
   // A record the radio did not use and the write left unwritten is not
   // compared at all.
-  for (const ImageLoss* l : losses)
+  for (const ImageLoss* l : losses.all)
     if (l->kind == ImageLoss::Kind::kUnwritten && l->from == 0 &&
-        Lost({l}, number, length, 0, input, now))
+        Lost({&l, 1}, number, length, 0, input, now))
       return {};
-  const bool ruled = HasRule(losses);
+  const bool ruled = !losses.rules.empty();
   if (!ruled && std::memcmp(now, input, static_cast<size_t>(length)) == 0) return {};
   for (int32_t k = 0; k < length; ++k) {
     // Without rules a byte as read needs no search through the losses.
     if (!ruled && now[k] == input[k]) continue;
-    if (InLostRange(losses, length, k)) continue;
+    if (losses.inRange[static_cast<size_t>(k)]) continue;
     const int expected = ruled ? RuledByte(losses, input, number, length, k) : kAsRead;
     if (expected == kNotCompared) continue;
     if (expected >= 0) {
@@ -430,7 +440,7 @@ std::string ByteDifference(const AreaLosses& losses, int32_t area, int32_t numbe
              Hex(input[k]) + " gives " + Hex(static_cast<uint8_t>(expected)) +
              (expected & kOrDigit ? " or a digit" : "");
     }
-    if (now[k] == input[k] || Lost(losses, number, length, k, input, now)) continue;
+    if (now[k] == input[k] || Lost(losses.all, number, length, k, input, now)) continue;
     return std::string(what) + " holds " + Hex(now[k]) + " at " +
            PlaceName(area, record, address, k, input[k], now[k]) + " where the radio's held " +
            Hex(input[k]);
@@ -506,7 +516,7 @@ std::string RecordDiffers(std::span<const ImageLoss> losses, int32_t area, int32
   } last;
   if (last.losses != losses.data() || last.size != losses.size() || last.area != area) {
     last.found = LossesOf(losses, area);
-    std::erase_if(last.found,
+    std::erase_if(last.found.all,
                   [](const ImageLoss* l) { return l->kind == ImageLoss::Kind::kPacked; });
     last.losses = losses.data();
     last.size = losses.size();
@@ -544,7 +554,7 @@ std::string BuiltImageDiffers(std::span<const ImageLoss> losses, const char* wha
       areaLosses = LossesOf(losses, area->address);
     }
     for (int32_t k = 0; k < r.length; ++k)
-      if (now[k] != first[k] && !Lost(areaLosses, r.record, r.length, k, first, now))
+      if (now[k] != first[k] && !Lost(areaLosses.all, r.record, r.length, k, first, now))
         return std::string(what) + " holds " + Hex(now[k]) + " at " +
                PlaceName(r.area->address, RecordName(r), r.address, k, first[k], now[k]) +
                " where the first held " + Hex(first[k]);
