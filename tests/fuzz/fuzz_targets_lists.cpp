@@ -1012,8 +1012,11 @@ QByteArrayView Bare(QByteArrayView cell) {
   return cell;
 }
 
-// A member list's parts, split at each "|", blanks around each dropped.
+// A member list's parts: the cell as a list file means it (cut before its
+// first 0 byte, so that nothing after a 0 byte is a member), split at each
+// "|", blanks around each part dropped.
 std::vector<QByteArrayView> Parts(QByteArrayView cell) {
+  cell = Bare(cell);
   std::vector<QByteArrayView> parts;
   for (qsizetype start = 0;;) {
     const qsizetype bar = cell.indexOf('|', start);
