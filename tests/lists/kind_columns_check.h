@@ -69,6 +69,21 @@ inline void ExpectColumnsAgree(std::span<const lists::CsvColumn> columns,
   }
 }
 
+// The header cells the writer writes for a kind in a name mode, every
+// optional column shown.
+inline void WrittenHeader(const lists::CsvKindOps& ops, int kind, int16_t sameName,
+                          lists::CsvCellBuffer& cells) {
+  model::ListOpts().SameName = sameName;
+  model::ListOpts().ExtendedColumnFlags.fill(1);
+  if (ops.PrepareTexts) ops.PrepareTexts(kind);
+  QByteArray header;
+  {
+    lists::CsvLine line(header);
+    ops.CsvHeaderLine(kind, line);
+  }
+  lists::SplitCsvCells(header, cells);
+}
+
 // Every kind of the table.
 inline void ExpectDeclaredColumnsHold(const lists::CsvListKindTable& kinds) {
   for (int kind = 0; kind < kinds.Count(); ++kind) {
@@ -89,16 +104,8 @@ inline void ExpectDeclaredColumnsHold(const lists::CsvListKindTable& kinds) {
       model::ClearLanguageCache();
       for (const int16_t sameName : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "language " << language << " mode " << sameName);
-        model::ListOpts().SameName = sameName;
-        model::ListOpts().ExtendedColumnFlags.fill(1);
-        if (ops.PrepareTexts) ops.PrepareTexts(kind);
-        QByteArray header;
-        {
-          lists::CsvLine line(header);
-          ops.CsvHeaderLine(kind, line);
-        }
         lists::CsvCellBuffer cells;
-        lists::SplitCsvCells(header, cells);
+        WrittenHeader(ops, kind, sameName, cells);
         std::set<int16_t> written;
         int last = -1;
         for (int i = 0; i < cells.Count(); ++i) {
@@ -158,16 +165,8 @@ inline void ExpectColumnsWithinMaps(const lists::CsvListKindTable& kinds,
         EXPECT_LE(declared(ops.newerLayoutColumns), kinds.NewerLayoutMapEntries(kind))
             << "a column of the newer layout lies beyond its column map";
       }
-      model::ListOpts().SameName = sameName;
-      model::ListOpts().ExtendedColumnFlags.fill(1);
-      if (ops.PrepareTexts) ops.PrepareTexts(kind);
-      QByteArray header;
-      {
-        lists::CsvLine line(header);
-        ops.CsvHeaderLine(kind, line);
-      }
       lists::CsvCellBuffer cells;
-      lists::SplitCsvCells(header, cells);
+      WrittenHeader(ops, kind, sameName, cells);
       EXPECT_LE(cells.Count(), entries) << "the writer writes beyond the column map";
       for (int i = 0; i < cells.Count(); ++i)
         EXPECT_FALSE(isBeyond(ops.GetHeaderColumnId(kind, cells.Cell(i))))
