@@ -360,12 +360,36 @@ model::RecordingInfo InfoOf(const QByteArray& r, int32_t index) {
   return info;
 }
 
-bool SameInfo(const model::RecordingInfo& a, const model::RecordingInfo& b) {
-  return a.ID == b.ID && a.Valid == b.Valid && a.Rec_No == b.Rec_No && a.Rec_Bytes == b.Rec_Bytes &&
-         a.Rec_Seconds == b.Rec_Seconds && a.Rec_Year == b.Rec_Year && a.Rec_Month == b.Rec_Month &&
-         a.Rec_Day == b.Rec_Day && a.Rec_Hour == b.Rec_Hour && a.Rec_Minute == b.Rec_Minute &&
-         a.Rec_Dir == b.Rec_Dir && a.Rec_CallType == b.Rec_CallType &&
-         a.Rec_Word36 == b.Rec_Word36 && a.Rec_CallID == b.Rec_CallID;
+// The fields a recording's info holds, by name, for comparing and naming the
+// first that differs.
+struct InfoField {
+  const char* name;
+  int32_t (*of)(const model::RecordingInfo&);
+};
+const InfoField kInfoFields[] = {
+    {"entry number", [](const model::RecordingInfo& i) -> int32_t { return i.ID; }},
+    {"valid mark", [](const model::RecordingInfo& i) -> int32_t { return i.Valid; }},
+    {"number", [](const model::RecordingInfo& i) { return i.Rec_No; }},
+    {"audio size", [](const model::RecordingInfo& i) { return i.Rec_Bytes; }},
+    {"seconds", [](const model::RecordingInfo& i) { return i.Rec_Seconds; }},
+    {"year", [](const model::RecordingInfo& i) -> int32_t { return i.Rec_Year; }},
+    {"month", [](const model::RecordingInfo& i) -> int32_t { return i.Rec_Month; }},
+    {"day", [](const model::RecordingInfo& i) -> int32_t { return i.Rec_Day; }},
+    {"hour", [](const model::RecordingInfo& i) -> int32_t { return i.Rec_Hour; }},
+    {"minute", [](const model::RecordingInfo& i) -> int32_t { return i.Rec_Minute; }},
+    {"direction", [](const model::RecordingInfo& i) -> int32_t { return i.Rec_Dir; }},
+    {"call type", [](const model::RecordingInfo& i) -> int32_t { return i.Rec_CallType; }},
+    {"word at byte 23", [](const model::RecordingInfo& i) { return i.Rec_Word36; }},
+    {"call ID", [](const model::RecordingInfo& i) { return i.Rec_CallID; }},
+};
+
+// Empty when the program's info is the one wanted; else its first field that differs.
+std::string InfoDifference(const model::RecordingInfo& held, const model::RecordingInfo& want) {
+  for (const InfoField& field : kInfoFields)
+    if (field.of(held) != field.of(want))
+      return std::string(field.name) + " " + std::to_string(field.of(held)) + " instead of " +
+             std::to_string(field.of(want));
+  return {};
 }
 
 // A recording the program held before the session: a list read that fails
@@ -1292,9 +1316,12 @@ void SessionRun::CheckEnd() {
         const model::RecordingInfo want = !success                        ? HeldRecording(k)
                                           : k < count_ && infos_.count(k) ? InfoOf(infos_[k], k)
                                                                           : model::RecordingInfo{};
-        if (success && k >= count_ ? list[k].Valid != 0 : !SameInfo(list[k], want))
+        const std::string difference = success && k >= count_
+                                           ? (list[k].Valid != 0 ? "a valid mark" : "")
+                                           : InfoDifference(list[k], want);
+        if (!difference.empty())
           Fail("recording " + std::to_string(k) + " is not what the radio " +
-               (success ? "sent" : "had before"));
+               (success ? "sent" : "had before") + ": " + difference);
       }
       break;
     }

@@ -15,6 +15,7 @@
 
 #include "link/boot_picture.h"
 #include "support/bmp_file.h"
+#include "support/simulated_radio.h"
 
 namespace fuzz {
 
@@ -22,6 +23,8 @@ namespace {
 
 using testsupport::InfoHeaderBmp;
 using testsupport::PutLittle;
+using testsupport::RecordingFields;
+using testsupport::RecordingInfoBytes;
 
 bool Write(const QDir& folder, const QString& name, const QByteArray& bytes) {
   QFile file(folder.filePath(name));
@@ -48,6 +51,65 @@ constexpr uint8_t kRight = 0x00, kSilence = 0x01, kOwnData = 0x02, kOtherBlock =
                   kChanged = 0x04, kShort = 0x05, kLonger = 0x06, kPassword = 0x0A;
 // Answers to the Retry question and the password dialog, where they are asked.
 constexpr uint8_t kRetry = 0x00, kCancel = 0x01, kTypesTheRadios = 0x01, kTypesAnother = 0x02;
+
+// Recording k of a list, each byte of its info differing from the two on
+// either side, so that a field read one or two bytes off or with its bytes
+// swapped reads another value; its call ID holds the digit (k + p) % 10
+// in place p, so that recordings 0 to 9 hold every digit in every place.
+RecordingFields DistinctRecording(int k) {
+  RecordingFields f;
+  f.no = 0x40302010u + 0x01010101u * static_cast<uint32_t>(k);
+  f.bytes5to8 = 0xD0C0B0A0u + 0x01010101u * static_cast<uint32_t>(k);
+  f.bytes = 0x04030201u * static_cast<uint32_t>(k + 1) + 0x00500000u;
+  f.seconds = static_cast<uint16_t>(0x8163 + 37 * k);
+  f.year = static_cast<uint16_t>(2015 + k);
+  f.month = static_cast<uint8_t>(k < 6 ? 1 + k : 2 + k);  // never 7, the year's high byte
+  f.day = static_cast<uint8_t>(12 + k);
+  f.hour = static_cast<uint8_t>(23 - k);
+  f.minute = static_cast<uint8_t>(31 + 3 * k);
+  f.dir = static_cast<uint8_t>(k % 2);
+  f.callType = static_cast<uint8_t>(2 + k % 3);
+  f.word36 = static_cast<uint16_t>(0xA55A + 0x0101 * k);
+  for (int p = 0; p < 8; p += 2)
+    f.callId[static_cast<size_t>(p / 2)] =
+        static_cast<uint8_t>((k + p) % 10 << 4 | (k + p + 1) % 10);
+  f.bytes29to32 = 0xF1E2D3C4u + 0x01010101u * static_cast<uint32_t>(k);
+  return f;
+}
+
+// A list read of these recordings, each info reply carrying the input's bytes.
+QByteArray RecordingListOf(const std::vector<RecordingFields>& recordings) {
+  // The handshake, the identity and the count answered right.
+  QByteArray s = Session(4, 0, static_cast<uint8_t>(recordings.size()), {kRight, kRight, kRight});
+  for (const RecordingFields& f : recordings)
+    s += static_cast<char>(kOwnData) + RecordingInfoBytes(f);
+  return s;
+}
+
+void WriteRecordingListSeeds(const QDir& replies) {
+  std::vector<RecordingFields> first, second;
+  for (int k = 0; k < 8; ++k) first.push_back(DistinctRecording(k));
+  for (int k = 8; k < 10; ++k) second.push_back(DistinctRecording(k));
+  // A nibble of 10 last, one of 15 first: no call ID.
+  second.push_back(DistinctRecording(3));
+  second.back().callId = {0x98, 0x76, 0x54, 0x3A};
+  second.push_back(DistinctRecording(4));
+  second.back().callId = {0xF1, 0x23, 0x45, 0x67};
+  // No call ID for a recording of direction 2, whatever its bytes.
+  second.push_back(DistinctRecording(5));
+  second.back().dir = 2;
+  // A number or size whose top byte reaches 0x80 is 0; one of 0x7F is kept.
+  second.push_back(DistinctRecording(6));
+  second.back().no = 0x80123456u;
+  second.back().bytes = 0x7F654321u;
+  second.push_back(DistinctRecording(7));
+  second.back().no = 0x7FEDCBA9u;
+  second.back().bytes = 0x80ABCDEFu;
+  Write(replies, QStringLiteral("recording_list_call_ids_01234567_to_78901234"),
+        RecordingListOf(first));
+  Write(replies, QStringLiteral("recording_list_call_ids_89012345_90123456_nibbles_over_9"),
+        RecordingListOf(second));
+}
 
 void WriteReplySeeds(const QDir& replies) {
   // Identity reads: all right; the radio's password typed in the dialog or
@@ -80,6 +142,7 @@ void WriteReplySeeds(const QDir& replies) {
   // Recordings: a list of three, the audio of 30 bytes.
   Write(replies, QStringLiteral("recording_list"), Session(4, 0, 3, {}));
   Write(replies, QStringLiteral("recording_audio"), Session(5, 0, 40, {}));
+  WriteRecordingListSeeds(replies);
   // Playback: the mode on and off, a play while another plays, a play.
   for (uint8_t c = 0; c < 4; ++c)
     Write(replies, QStringLiteral("playback_%1").arg(c),

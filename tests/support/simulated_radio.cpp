@@ -137,7 +137,7 @@ class SimulatedRadio::Port : public BufferedPort {
 QByteArray RecordingInfoBytes(const RecordingFields& f) {
   QByteArray out;
   PutLittleEndian(out, f.no, 4);
-  out.append(4, '\0');  // bytes 5-8
+  PutLittleEndian(out, f.bytes5to8, 4);
   PutLittleEndian(out, f.bytes, 4);
   PutLittleEndian(out, f.seconds, 2);
   PutLittleEndian(out, f.year, 2);
@@ -145,7 +145,7 @@ QByteArray RecordingInfoBytes(const RecordingFields& f) {
     out.append(static_cast<char>(b));
   PutLittleEndian(out, f.word36, 2);
   out.append(reinterpret_cast<const char*>(f.callId.data()), 4);
-  out.append(4, '\0');  // bytes 29-32
+  PutLittleEndian(out, f.bytes29to32, 4);
   return out;
 }
 

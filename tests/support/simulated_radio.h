@@ -30,6 +30,7 @@ namespace testsupport {
 // The fields of a recording as the radio sends them in its info reply.
 struct RecordingFields {
   uint32_t no = 1;
+  uint32_t bytes5to8 = 0;  // bytes the program does not read
   uint32_t bytes = 0;
   uint16_t seconds = 0;
   uint16_t year = 2024;
@@ -41,6 +42,7 @@ struct RecordingFields {
   uint8_t callType = 0;
   uint16_t word36 = 0;
   std::array<uint8_t, 4> callId{};  // packed decimal, most significant first
+  uint32_t bytes29to32 = 0;         // bytes the program does not read
 };
 // Bytes 1 to 32 of the info reply of a recording with these fields.
 QByteArray RecordingInfoBytes(const RecordingFields& fields);
