@@ -11,16 +11,17 @@
 #include <set>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fuzz/file_layouts.h"
 #include "fuzz/import_keys.h"
+#include "fuzz/value_texts.h"
 #include "model/field_bytes.h"
 #include "model/field_captions.h"
 #include "model/lang_text.h"
 #include "model/record_parts.h"
 #include "model/seams.h"
-#include "sistermodels/std_values.h"
 
 namespace fuzz {
 
@@ -29,7 +30,6 @@ namespace {
 using model::LoadAs;
 
 using model::RecordPart;
-using sistermodels::StdForm;
 
 // --- Values of the two sides ---------------------------------------------------
 
@@ -201,32 +201,34 @@ class Corrected {
 
 // --- The comparison ------------------------------------------------------------
 
+// The range of a whole-number conversion: a byte, a 16-bit and a 32-bit
+// signed integer.
+std::pair<int64_t, int64_t> WholeRange(Read read) {
+  if (read == Read::Byte) return {0, 255};
+  if (read == Read::Integer) return {-32768, 32767};
+  return {-2147483648LL, 2147483647LL};
+}
+
 // The source's text as the import stores it in a member: a text cut to its
-// width, a number read by the key's conversion. None when the conversion
-// cannot read it.
+// width, a number read by the key's conversion (valuetexts: the check's own
+// reading, not the import's). None when the conversion cannot read it.
 std::optional<std::string> ExpectedText(const Opened& o, std::string_view text) {
   switch (o.read) {
-    case Read::Text: {
-      std::string field(o.width, ' ');
-      sistermodels::ReadStdText(text, field.data(), o.width);
-      return std::string(importkeys::TreeText(field));
-    }
+    case Read::Text:
+      return std::string(importkeys::TreeText(valuetexts::FitText(text, o.width)));
     case Read::Double:
     case Read::Single: {
-      const StdForm form = o.read == Read::Single ? StdForm::Single : StdForm::Double;
-      const std::optional<double> v = sistermodels::ReadStdReal(text, form);
+      const bool single = o.read == Read::Single;
+      const std::optional<double> v = valuetexts::ReadReal(text, single);
       if (!v) return std::nullopt;
-      return sistermodels::StdNumberText(*v, form == StdForm::Single
-                                                 ? sistermodels::kStdSingleDigits
-                                                 : sistermodels::kStdDoubleDigits);
+      return valuetexts::NumberText(*v,
+                                    single ? importkeys::kSingleDigits : importkeys::kDoubleDigits);
     }
     case Read::Byte:
     case Read::Integer:
     case Read::Long: {
-      const StdForm form = o.read == Read::Byte      ? StdForm::Byte
-                           : o.read == Read::Integer ? StdForm::Int16
-                                                     : StdForm::Int32;
-      const std::optional<int64_t> v = sistermodels::ReadStdInteger(text, form);
+      const auto [low, high] = WholeRange(o.read);
+      const std::optional<int64_t> v = valuetexts::ReadWhole(text, low, high);
       if (!v) return std::nullopt;
       return std::to_string(*v);
     }
@@ -749,10 +751,9 @@ bool ListsAlike(
       const Place place{g.part, i + 1};
       if (g.keys.empty()) {
         // Indexed values: the auto-repeater offsets.
-        if (!c.Record(
-                where, place, source.texts(r),
-                {{"Value", Read::Double, 8,
-                  sistermodels::StdNumberText(LoadAs<double>(o), sistermodels::kStdDoubleDigits)}}))
+        if (!c.Record(where, place, source.texts(r),
+                      {{"Value", Read::Double, 8,
+                        valuetexts::NumberText(LoadAs<double>(o), importkeys::kDoubleDigits)}}))
           return false;
         continue;
       }
@@ -799,14 +800,15 @@ void KeepRingBits(SourceTexts& options) {
   for (const char* key : {"MsgRing", "CallRing"}) {
     const auto at = options.find(key);
     if (at == options.end()) continue;
-    const std::optional<int64_t> v = sistermodels::ReadStdInteger(at->second, StdForm::Int16);
-    if (v) at->second = sistermodels::StdIntegerText(*v & 1);
+    const auto [low, high] = WholeRange(Read::Integer);
+    const std::optional<int64_t> v = valuetexts::ReadWhole(at->second, low, high);
+    if (v) at->second = std::to_string(*v & 1);
   }
 }
 
 // --- Brenlow's places for edition A's settings ---------------------------------
 
-std::string Number(int64_t v) { return sistermodels::StdIntegerText(v); }
+std::string Number(int64_t v) { return std::to_string(v); }
 
 std::string FixedText(const char* field, size_t width) {
   return std::string(importkeys::TreeText(std::string_view(field, width)));

@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "fuzz/value_texts.h"
 #include "model/field_bytes.h"
-#include "sistermodels/std_values.h"
 
 namespace fuzz::importkeys {
 
@@ -465,11 +465,10 @@ std::string MemberText(const char* at, const Key& k) {
     case Held::I32:
       return std::to_string(LoadAs<int32_t>(at));
     case Held::F32:
-      return sistermodels::StdNumberText(LoadAs<float>(at), sistermodels::kStdSingleDigits);
+      return valuetexts::NumberText(LoadAs<float>(at), kSingleDigits);
     case Held::F64:
-      return sistermodels::StdNumberText(LoadAs<double>(at), k.read == Read::Single
-                                                                 ? sistermodels::kStdSingleDigits
-                                                                 : sistermodels::kStdDoubleDigits);
+      return valuetexts::NumberText(LoadAs<double>(at),
+                                    k.read == Read::Single ? kSingleDigits : kDoubleDigits);
     case Held::Text:
       return std::string(TreeText(std::string_view(at, k.width)));
   }

@@ -75,10 +75,15 @@ struct List {
 };
 std::span<const List> Lists();
 
-// The value of a member as the tree writes it: a whole number in decimal, a
-// real in the tree's number form of its conversion (7 or 15 digits), a text
-// of `width` bytes as the tree cuts it. `at`: the member (one of a member
-// list).
+// The significant digits of the number text the tree carries a double and a
+// single in.
+inline constexpr int kDoubleDigits = 15;
+inline constexpr int kSingleDigits = 7;
+
+// The value of a member as the tree carries it: a whole number in decimal, a
+// real to the significant digits of its conversion (valuetexts::NumberText,
+// 7 or 15 digits), a text of `width` bytes as the tree cuts it. `at`: the
+// member (one of a member list).
 std::string MemberText(const char* at, const Key& k);
 
 // A text field as the tree carries it: trailing blanks removed, then cut

@@ -243,6 +243,27 @@ void WriteRadioSeeds(const QDir& radio) {
   fuzz::WriteDtmfOwnIdSeeds(radio, nullptr);
 }
 
+// Edition A's data file of the small codeplug whose values lie at the edges of
+// the forms Brenlow's import reads them in: a channel's 16-bit user tone at
+// 32767, a byte setting at 255, a channel name that fills its 16 bytes and
+// ends in a double-byte character. An import that reads one of the numbers as
+// out of its form's range passes it over; one that cuts the name a character
+// short loses its last character.
+void WriteFormEdgeSeed(const QDir& vendra) {
+  fuzz::StartFromNewData();
+  model::DataSet& w = model::Working();
+  FillSmallCodeplug(w);
+  w.Channels[1].Define_CTCSS = 32767;
+  platform::SetFixedText(w.Channels[1].Name, u"Edge\u8FB9\u7F18\u9891\u9053\u540D\u79F0");
+  w.Header.Option.PfLongTime = 255;
+  datafile::GetCurAllData();
+  datafile::FileData payload;
+  if (datafile::BuildPayloadOfVersion(model::FileImage(), payload, {1243, false}))
+    Write(vendra, QStringLiteral("form_edges_v1243.rdt"),
+          datafile::RdtContainer::Frame("V1243", payload.Bytes()));
+  fuzz::StartFromNewData();
+}
+
 // --- Brenlow's seeds -----------------------------------------------------------
 
 // A small codeplug on Brenlow's new data, with own IDs in use, in the
@@ -503,6 +524,7 @@ int main(int argc, char** argv) {
       Write(folder("list_import"), QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   WriteRecordingSeeds(folder("open_data_file"), folder("dcf_file"), folder("vendra_import"));
+  WriteFormEdgeSeed(folder("vendra_import"));
   WriteBrenlowSeeds(folder("brenlow_file"), folder("radio_read_b"));
   fuzz::WriteStartSeeds(root);
   WriteKnownSeeds(root);
