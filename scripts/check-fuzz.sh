@@ -65,9 +65,20 @@ rm -rf "$out"
 mkdir -p "$out"
 
 export QT_QPA_PLATFORM=offscreen QT_HASH_SEED=0
+# The harnesses run with address randomisation off (setarch -R): their
+# libraries, stacks and mapped memory lie at the same addresses on every run.
+# libFuzzer takes the values the program compares as words for its mutations,
+# addresses among them, so that random addresses would make the inputs differ
+# from run to run.
+same_addresses=
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  same_addresses="setarch $(uname -m) -R"
+else
+  echo "note: addresses cannot be fixed here (setarch -R fails): runs may differ" >&2
+fi
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-export build out root="$PWD"
+export build out root="$PWD" same_addresses
 # A target and the number of inputs it makes after its corpus.
 fuzz_one() {
   local t=$1 n=$2 work="$out/$1" corpus="tests/fuzz/corpus/$1" count
@@ -83,7 +94,8 @@ fuzz_one() {
   # stops the run after 120 s: far more than the slowest kept input takes on a
   # busy machine (building a known data set), so that the count alone ends a
   # run, while an endless loop still ends it.
-  if "$build/bin/fuzz_$t" -seed=1 -runs=$((count + 1 + n)) -seed_inputs=@"$work/inputs" \
+  # shellcheck disable=SC2086
+  if $same_addresses "$build/bin/fuzz_$t" -seed=1 -runs=$((count + 1 + n)) -seed_inputs=@"$work/inputs" \
     -rss_limit_mb=4096 -timeout=120 -detect_leaks=0 -artifact_prefix="$work/findings/" \
     -print_final_stats=1 >"$work/log.txt" 2>&1 &&
     ! grep -qE "ERROR: |check failed|deadly signal" "$work/log.txt"; then
