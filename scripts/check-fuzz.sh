@@ -93,10 +93,13 @@ fuzz_one() {
   # looked for once, when the run ends, as scripts/fuzz.sh does. An input
   # stops the run after 120 s: far more than the slowest kept input takes on a
   # busy machine (building a known data set), so that the count alone ends a
-  # run, while an endless loop still ends it.
+  # run, while an endless loop still ends it. The allocator's caches are not
+  # purged every second (libFuzzer's default): where the next block of memory
+  # lies would then depend on the time taken, and addresses reach the inputs.
   # shellcheck disable=SC2086
   if $same_addresses "$build/bin/fuzz_$t" -seed=1 -runs=$((count + 1 + n)) -seed_inputs=@"$work/inputs" \
-    -rss_limit_mb=4096 -timeout=120 -detect_leaks=0 -artifact_prefix="$work/findings/" \
+    -rss_limit_mb=4096 -timeout=120 -detect_leaks=0 -purge_allocator_interval=-1 \
+    -artifact_prefix="$work/findings/" \
     -print_final_stats=1 >"$work/log.txt" 2>&1 &&
     ! grep -qE "ERROR: |check failed|deadly signal" "$work/log.txt"; then
     # The processor time of the harness (user and system) besides the time taken.
