@@ -8,9 +8,15 @@
 #
 # The run is the same each time: the kept inputs are handed over as a sorted
 # list (not a folder, whose order the file system decides), the random seed is
-# fixed and Qt's hashes are seeded alike, and the run stops after a count of
-# inputs, not after a time. Nothing is written into the kept corpus: the run
-# keeps what it finds in memory, and a failing input goes to the run's folder.
+# fixed and Qt's hashes are seeded alike, the run stops after a count of
+# inputs, not after a time, and addresses (which the fuzzer sees in the
+# program's comparisons) are the same on every run (see below); the harnesses
+# count an input's stack depth from a fixed place and use folders of fixed
+# names (tests/fuzz/fuzz_entry.cpp, scratch_folder.h). Two runs on one machine
+# and checkout give the same lines in build/solo/fuzz-runs/<target>/log.txt,
+# but the speeds, memory and "pulse" lines. Nothing is written into the kept
+# corpus: the run keeps what it finds in memory, and a failing input goes to
+# the run's folder.
 #
 #   scripts/check-fuzz.sh [runs] [target...]
 #
