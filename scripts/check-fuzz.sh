@@ -8,9 +8,15 @@
 #
 # The run is the same each time: the kept inputs are handed over as a sorted
 # list (not a folder, whose order the file system decides), the random seed is
-# fixed and Qt's hashes are seeded alike, and the run stops after a count of
-# inputs, not after a time. Nothing is written into the kept corpus: the run
-# keeps what it finds in memory, and a failing input goes to the run's folder.
+# fixed and Qt's hashes are seeded alike, the run stops after a count of
+# inputs, not after a time, and addresses (which the fuzzer sees in the
+# program's comparisons) are the same on every run (see below); the harnesses
+# count an input's stack depth from a fixed place and use folders of fixed
+# names (tests/fuzz/fuzz_entry.cpp, scratch_folder.h). Two runs on one machine
+# and checkout give the same lines in build/solo/fuzz-runs/<target>/log.txt,
+# but the speeds, memory and "pulse" lines. Nothing is written into the kept
+# corpus: the run keeps what it finds in memory, and a failing input goes to
+# the run's folder.
 #
 #   scripts/check-fuzz.sh [runs] [target...]
 #
@@ -65,9 +71,20 @@ rm -rf "$out"
 mkdir -p "$out"
 
 export QT_QPA_PLATFORM=offscreen QT_HASH_SEED=0
+# The harnesses run with address randomisation off (setarch -R): their
+# libraries, stacks and mapped memory lie at the same addresses on every run.
+# libFuzzer takes the values the program compares as words for its mutations,
+# addresses among them, so that random addresses would make the inputs differ
+# from run to run.
+same_addresses=
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  same_addresses="setarch $(uname -m) -R"
+else
+  echo "note: addresses cannot be fixed here (setarch -R fails): runs may differ" >&2
+fi
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-export build out root="$PWD"
+export build out root="$PWD" same_addresses
 # A target and the number of inputs it makes after its corpus.
 fuzz_one() {
   local t=$1 n=$2 work="$out/$1" corpus="tests/fuzz/corpus/$1" count
@@ -82,9 +99,13 @@ fuzz_one() {
   # looked for once, when the run ends, as scripts/fuzz.sh does. An input
   # stops the run after 120 s: far more than the slowest kept input takes on a
   # busy machine (building a known data set), so that the count alone ends a
-  # run, while an endless loop still ends it.
-  if "$build/bin/fuzz_$t" -seed=1 -runs=$((count + 1 + n)) -seed_inputs=@"$work/inputs" \
-    -rss_limit_mb=4096 -timeout=120 -detect_leaks=0 -artifact_prefix="$work/findings/" \
+  # run, while an endless loop still ends it. The allocator's caches are not
+  # purged every second (libFuzzer's default): where the next block of memory
+  # lies would then depend on the time taken, and addresses reach the inputs.
+  # shellcheck disable=SC2086
+  if $same_addresses "$build/bin/fuzz_$t" -seed=1 -runs=$((count + 1 + n)) -seed_inputs=@"$work/inputs" \
+    -rss_limit_mb=4096 -timeout=120 -detect_leaks=0 -purge_allocator_interval=-1 \
+    -artifact_prefix="$work/findings/" \
     -print_final_stats=1 >"$work/log.txt" 2>&1 &&
     ! grep -qE "ERROR: |check failed|deadly signal" "$work/log.txt"; then
     # The processor time of the harness (user and system) besides the time taken.

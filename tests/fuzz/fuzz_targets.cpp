@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -46,6 +45,7 @@
 #include "fuzz/image_taken.h"
 #include "fuzz/import_checks.h"
 #include "fuzz/known_inputs.h"
+#include "fuzz/scratch_folder.h"
 #include "image/comm_data.h"
 #include "image/field_codec.h"
 #include "image/image_limits.h"
@@ -83,7 +83,7 @@ namespace {
 // What every harness shares: a folder for files, the recorder of message
 // boxes, and the data and globals of new data, which each input starts from.
 struct Env {
-  QTemporaryDir dir;
+  QDir dir{ScratchFolder(QStringLiteral("files"))};
   platform::RecordingNotifier notifier;
   std::unique_ptr<model::DataSet> newData;
   model::ModelGlobals globals;

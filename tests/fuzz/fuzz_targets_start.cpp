@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -30,6 +29,7 @@
 #include "fuzz/import_checks.h"
 #include "fuzz/known_inputs.h"
 #include "fuzz/run_fields.h"
+#include "fuzz/scratch_folder.h"
 #include "image/comm_data.h"
 #include "image/converter_hooks.h"
 #include "link/link_state.h"
@@ -431,8 +431,8 @@ const QRect kScreen(0, 0, 1280, 1000);
 // The program folder of the start-up runs: the shipped language files and
 // "mysetup.ini", copied once, one of which an input replaces while it runs.
 struct StartupFolders {
-  QTemporaryDir program;
-  QTemporaryDir user;
+  QDir program{ScratchFolder(QStringLiteral("program"))};
+  QDir user{ScratchFolder(QStringLiteral("user"))};
   StartupFolders() {
     const QDir shipped(QStringLiteral(VENDRA_SOURCE_DIR "/resources"));
     const QDir to(program.path());

@@ -1,0 +1,64 @@
+#include "fuzz/scratch_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QSet>
+#include <memory>
+
+namespace fuzz {
+
+namespace {
+
+// Numbers tried for the process's folder: far more than processes of one
+// program run at once (the corpus replay's shards, a fuzzing run beside them).
+constexpr int kSlots = 100;
+
+struct ProcessFolder {
+  QString path;
+  // Held for the life of the process; a process that ends, however it ends,
+  // leaves the number to the next one (the lock of an ended process is stale).
+  std::unique_ptr<QLockFile> lock;
+  QSet<QString> made;
+};
+
+ProcessFolder& Claim() {
+  static ProcessFolder* folder = [] {
+    auto* f = new ProcessFolder;  // lives for the process
+    const QString program =
+        QCoreApplication::instance() ? QCoreApplication::applicationName() : QStringLiteral("fuzz");
+    const QDir temp(QDir::tempPath());
+    for (int slot = 0; slot < kSlots && !f->lock; ++slot) {
+      const QString path =
+          temp.filePath(program + QStringLiteral("-%1").arg(slot, 2, 10, QLatin1Char('0')));
+      auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+      // A lock is stale only when its process has ended, never by its age: a
+      // fuzzing run holds its folder for hours.
+      lock->setStaleLockTime(0);
+      if (!lock->tryLock(0)) continue;
+      f->path = path;
+      f->lock = std::move(lock);
+    }
+    if (!f->lock)
+      qFatal("no free folder for %s in %s", qPrintable(program), qPrintable(temp.path()));
+    QDir(f->path).removeRecursively();
+    if (!QDir().mkpath(f->path)) qFatal("cannot make %s", qPrintable(f->path));
+    return f;
+  }();
+  return *folder;
+}
+
+}  // namespace
+
+QString ScratchFolder(const QString& name) {
+  ProcessFolder& folder = Claim();
+  const QString path = QDir(folder.path).filePath(name);
+  if (!folder.made.contains(name)) {
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    folder.made.insert(name);
+  }
+  return path;
+}
+
+}  // namespace fuzz
