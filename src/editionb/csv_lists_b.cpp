@@ -559,13 +559,15 @@ lists::CsvKindRow ScanListKindRowB() {
 
 lists::CsvKindRow ContactKindRowB() {
   lists::CsvKindRow row = lists::ContactKindRow();
-  row.ops = lists::WithStaging<&ResetContactsB>(ContactCsvOpsB(lists::ContactList::Contacts));
+  row.ops = lists::WithRowOnlyStaging<lists::ContactStaging, &ResetContactsB>(
+      ContactCsvOpsB(lists::ContactList::Contacts));
   return row;
 }
 
 lists::CsvKindRow DmrIdKindRowB() {
   lists::CsvKindRow row = lists::DmrIdKindRow();
-  row.ops = lists::WithStaging<&ResetDmrIdsB>(ContactCsvOpsB(lists::ContactList::DmrIds));
+  row.ops = lists::WithRowOnlyStaging<lists::DmrIdStaging, &ResetDmrIdsB>(
+      ContactCsvOpsB(lists::ContactList::DmrIds));
   return row;
 }
 

@@ -1925,10 +1925,11 @@ std::string NoListWithoutMembers(const model::DataSet& d) {
 // Imported data as the checks of the data alone see them: their bytes (but
 // the recordings' audio, which a list never holds and whose bytes are
 // pointers), the new data they came over, the name mode, the optional
-// columns and the answers to a run's questions. Whether the data save, come
-// back from their file, build a write image and go through a list set again
-// depends on nothing else, so data that passed those checks once pass them
-// again; many inputs import the same data.
+// columns and the answers to a run's questions. Whether the data go through
+// a list set again depends on nothing else, whether they build a write image,
+// save and come back from their file on the bytes and the new data alone
+// (the edition's); so data that passed those checks once pass them again:
+// many inputs import the same data.
 struct DataChecked {
   size_t bytes = 0;
   const model::DataSet* newData = nullptr;
@@ -1939,6 +1940,8 @@ struct DataChecked {
            std::tie(o.bytes, o.newData, o.options.SameName, o.options.ExtendedColumnFlags,
                     o.answers);
   }
+  // The same data whatever the name mode, the columns and the answers.
+  DataChecked Alone() const { return {bytes, newData, {}, 0}; }
 };
 
 DataChecked DataCheckedOf(const model::DataSet& d, const model::DataSet& newData, uint8_t answers) {
@@ -2018,30 +2021,33 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   // against their rules; its change lines too when none was cut.
   const lists::ImportChanges& noted = second.changes;
   const bool cellsChecked = mode < 2 && first.end == lists::ListRunEnd::Completed &&
-                            first.failedFiles.isEmpty() &&
-                            second.conflicts.ImportConflictMode != 1;
+                            first.failedFiles.isEmpty() && second.conflicts.ImportConflictMode != 1;
   const bool linesChecked =
       cellsChecked && noted.Count() - noted.ListLines().size() <= lists::ImportChanges::kShownLines;
   std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
   const QStringList listLines = noted.ListLines();
 
   // Imported data can be written to the radio without a box; they save, and
-  // those of a run that went through come back from the file field by field.
-  static std::set<DataChecked> passed;
+  // those of a run that went through come back from the file field by field
+  // and go through a list set again.
+  static std::set<DataChecked> saved, passed;
   const bool completed = first.end == lists::ListRunEnd::Completed;
   const DataChecked checked =
       completed ? DataCheckedOf(*imported, newData, answers) : DataChecked();
-  const bool seen = completed && passed.count(checked);
-  if (std::string failure = seen ? std::string() : BuildsAWriteImage(imported.get());
+  const bool savedBefore = completed && saved.count(checked.Alone());
+  if (std::string failure = savedBefore ? std::string() : BuildsAWriteImage(imported.get());
       !failure.empty())
     return failure;
   if (!completed) {
-    QByteArray saved;
-    return Save(Path("imported.rdt"), saved);
+    QByteArray bytes;
+    return Save(Path("imported.rdt"), bytes);
   }
-  if (!seen) {
+  if (!savedBefore) {
     if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
       return "the imported data: " + failure;
+    saved.insert(checked.Alone());
+  }
+  if (!passed.count(checked)) {
     if (std::string failure = ExportsAndImportsAgain(*imported, newData, globals, answers);
         !failure.empty())
       return failure;

@@ -5,6 +5,7 @@
 
 #include "import_fixture.h"
 #include "lists/runs/csv_kind_table.h"
+#include "platform/codec.h"
 
 namespace liststest {
 namespace {
@@ -79,6 +80,48 @@ TEST_F(StagingTest, AKindsOwnResetIsTheOneCalled) {
   Reading().ClearStagingList(16);
   Reading().ClearStagingList(-1);
   EXPECT_EQ(Calls(), 1);
+}
+
+// The contacts' and the DMR IDs' resets depend on the row alone, so such a
+// list reset and not written since is not reset again; a record stored after
+// the reset, through the list or one row of it, is emptied by the next reset
+// all the same.
+TEST_F(StagingTest, AContactListStoredIntoAfterItsResetIsResetAgain) {
+  struct Case {
+    int kind;
+    model::ContactData& (*row)(size_t index);
+  };
+  const Case cases[] = {{5, [](size_t i) -> model::ContactData& { return Stage().Contacts[i]; }},
+                        {15, [](size_t i) -> model::ContactData& { return Stage().DmrIds[i]; }}};
+  const auto store = [](model::ContactData& c) {
+    c.Valid = 1;
+    c.Code = 99;
+    c.Call_Type = 2;
+    platform::SetFixedText(c.Name, u"Stored");
+  };
+  const auto expectFree = [](const model::ContactData& c, int number) {
+    EXPECT_EQ(c.Valid, 0);
+    EXPECT_EQ(c.Code, number);
+    EXPECT_EQ(c.Call_Type, 0);
+    EXPECT_EQ(platform::FixedText(c.Name).trimmed(), QString());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Reading().ClearStagingList(c.kind);
+    Reading().ClearStagingList(c.kind);
+    store(c.row(6));
+    Reading().ClearStagingList(c.kind);
+    expectFree(c.row(6), 7);
+    // Rows 2 and 3 stored, then row 3 reset alone: row 2 stays stored until
+    // the whole list is reset.
+    store(c.row(1));
+    store(c.row(2));
+    lists::CsvKinds().Row(c.kind)->ops.ClearStagingRow(c.kind, 3);
+    expectFree(c.row(2), 3);
+    EXPECT_EQ(c.row(1).Valid, 1);
+    Reading().ClearStagingList(c.kind);
+    expectFree(c.row(1), 2);
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "lists/runs/list_runs.h"
 #include "model/channel_template.h"
 #include "model/lang_text.h"
+#include "model/list_kind.h"
 #include "platform/codec.h"
 #include "support/image_misfits.h"
 #include "support/test_env.h"
@@ -246,6 +247,25 @@ TEST_F(ImportUnsaidTest, AnAlarmChannelReplacedAtItsRowByAnotherOfItsNameIsNamed
   EXPECT_EQ(Messages(),
             QStringList{EndedWith({SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel",
                                                "A (430.00000)", "A (440.00000)")})});
+}
+
+// The APRS window lists the VFOs among its report channels: in the
+// name-and-frequency mode a report channel on a VFO that the file gives other
+// frequencies names another channel, and is named like one on a memory channel.
+TEST_F(ImportUnsaidTest, AReportChannelOnAVfoReplacedByAnotherOfItsNameIsNamed) {
+  SetSameName(true);
+  PointSettingsAway();
+  UseChannel(0, QStringLiteral("A"), 430.0, -1, 0, 0, 1);
+  UseChannel(model::kVfoBIndex, QStringLiteral("B"), 430.0, -1, 0, 0, 1);
+  Data().APRS.DigiUpChan0 = model::kVfoBIndex + 1;
+  const QStringList paths =
+      WriteFiles({{kChannels,
+                   {0, 1, 2, 3, 4},
+                   {{"1", "A", "430", "430", "@20054"}, {"4002", "B", "440", "440", "@20054"}}}});
+  EXPECT_EQ(lists::RunListImport(paths).end, ListRunEnd::Completed);
+  EXPECT_EQ(Data().APRS.DigiUpChan0, model::kVfoBIndex + 1);
+  EXPECT_EQ(Messages(), QStringList{EndedWith({SettingLine("APRS", "Report Channel 1",
+                                                           "B (430.00000)", "B (440.00000)")})});
 }
 
 // --- Header cells and optional columns ----------------------------------------

@@ -233,10 +233,14 @@ bool NamesRecord(const SettingRef& ref, const SettingWindows::Open& windows) {
   switch (ref.names) {
     case Names::Zone:
       return InUse(d.Zones, ref.resolve == Resolve::ZoneNumberOrNone ? value - 1 : value);
-    case Names::Channel:
-      // The windows list the memory channels alone.
-      return windows.Channel(ref) >= 0 && windows.Channel(ref) < model::kMemoryChannelCount &&
-             InUse(d.Channels, windows.Channel(ref));
+    case Names::Channel: {
+      // The general and alarm windows list the memory channels alone, the
+      // APRS window's report channels the VFOs too.
+      const int32_t channel = windows.Channel(ref);
+      const int32_t listed =
+          ref.window == Window::Aprs ? model::kChannelCount : model::kMemoryChannelCount;
+      return channel >= 0 && channel < listed && InUse(d.Channels, channel);
+    }
     case Names::Code:
       if (d.Header.Alert.ToneType == 1)
         return value >= 0 && value < static_cast<int32_t>(d.Header.DTMF.EncInfo.size()) &&

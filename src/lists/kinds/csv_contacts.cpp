@@ -192,8 +192,9 @@ bool ImportContactCell(RowReading& reading, int, int32_t row, int16_t columnId,
 template <ContactList List>
 RecordKeys StagedContactKeys(int32_t row) {
   const auto i = static_cast<size_t>(row - 1);
-  const model::ContactData& c =
-      List == ContactList::DmrIds ? StagedDmrIds().DmrIds[i] : StagedContacts().Contacts[i];
+  const model::ContactData& c = List == ContactList::DmrIds
+                                    ? StagingRead<DmrIdStaging>().DmrIds[i]
+                                    : StagingRead<ContactStaging>().Contacts[i];
   return {c.Valid > 0, QByteArrayView(c.Name, sizeof c.Name), c.Code, c.Call_Type};
 }
 
@@ -213,7 +214,7 @@ ImportMergeOps DmrIdMerge() {
   return {.CommitImportedList =
               [](int, ImportMerge&) {
                 datafile::SaveFriendList();
-                model::Working().RX_Contacts = StagedDmrIds().DmrIds;
+                model::Working().RX_Contacts = StagingRead<DmrIdStaging>().DmrIds;
               },
           .ResolveImportedMembers = [](int, ImportMerge&) { datafile::RestoreFriendFlags(); }};
 }
@@ -251,9 +252,10 @@ CsvKindRow ContactKindRow() {
           .recordPart = model::kPartContacts,
           .gridKind = model::kListContacts,
           .contactDownloads = true,
-          .ops = WithStaging<&ResetStagedContacts>(ContactCsvOps(ContactList::Contacts)),
+          .ops = WithRowOnlyStaging<ContactStaging, &ResetStagedContacts>(
+              ContactCsvOps(ContactList::Contacts)),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().Contacts = StagedContacts().Contacts;
+            model::Working().Contacts = StagingRead<ContactStaging>().Contacts;
           }}};
 }
 
@@ -270,7 +272,8 @@ CsvKindRow DmrIdKindRow() {
           .dmrIdList = true,
           .listedAfter = 5,
           .contactDownloads = true,
-          .ops = WithStaging<&ResetStagedDmrIds>(ContactCsvOps(ContactList::DmrIds)),
+          .ops = WithRowOnlyStaging<DmrIdStaging, &ResetStagedDmrIds>(
+              ContactCsvOps(ContactList::DmrIds)),
           .merge = DmrIdMerge()};
 }
 

@@ -240,6 +240,19 @@ CsvKindOps WithStaging(CsvKindOps ops) {
   ops.ClearStagingRow = &ClearStagedRow<Reset>;
   return ops;
 }
+// The same for a staging list of type Staged whose reset depends on the row
+// alone: the whole list is reset only when it was written since its last reset
+// (ResetWholeOnce).
+template <typename Staged, void (*Reset)(StagedRows)>
+void ClearStagedListOnce(int) {
+  ResetWholeOnce<Staged>(Reset);
+}
+template <typename Staged, void (*Reset)(StagedRows)>
+CsvKindOps WithRowOnlyStaging(CsvKindOps ops) {
+  ops.ClearStagingList = &ClearStagedListOnce<Staged, Reset>;
+  ops.ClearStagingRow = &ClearStagedRow<Reset>;
+  return ops;
+}
 
 // The rows of every kind of an edition, by kind number: each kind's file
 // hands over its whole row, and an edition's table lists them.

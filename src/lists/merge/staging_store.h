@@ -18,18 +18,53 @@
 
 namespace lists {
 
-// The staging list of type Staged, allocated on first use.
-template <typename Staged>
-Staged& StagingOf() {
-  static const std::unique_ptr<Staged> staging = std::make_unique<Staged>();
-  return *staging;
-}
-
 // The rows [first, first + count) of a staging list (0-based, cut to the list).
 struct StagedRows {
   size_t first = 0;
   size_t count = SIZE_MAX;
 };
+
+// A reset of rows of a staging list (each kind's file has its own).
+using StagingReset = void (*)(StagedRows);
+
+// A staging list, and the reset of the whole list whose records it still
+// holds (none once the list was taken for writing since).
+template <typename Staged>
+struct StagingSlot {
+  std::unique_ptr<Staged> list = std::make_unique<Staged>();
+  StagingReset heldReset = nullptr;
+};
+template <typename Staged>
+StagingSlot<Staged>& SlotOf() {
+  static StagingSlot<Staged> slot;
+  return slot;
+}
+
+// The staging list of type Staged, allocated on first use, to write: it no
+// longer counts as reset. Take it anew for each use, not across a reset.
+template <typename Staged>
+Staged& StagingOf() {
+  StagingSlot<Staged>& slot = SlotOf<Staged>();
+  slot.heldReset = nullptr;
+  return *slot.list;
+}
+// The same list to read, which leaves it as it counts.
+template <typename Staged>
+const Staged& StagingRead() {
+  return *SlotOf<Staged>().list;
+}
+
+// Resets the whole staging list of type Staged with `reset`, unless that
+// reset is what it holds, untaken since. For a reset that depends on the row
+// alone (the contacts' and the DMR IDs'): a run that reads no file of the kind
+// then leaves the list as it is instead of writing all of its records again
+// (160,000 DMR IDs at every run's start).
+template <typename Staged>
+void ResetWholeOnce(StagingReset reset) {
+  if (SlotOf<Staged>().heldReset == reset) return;
+  reset({});
+  SlotOf<Staged>().heldReset = reset;
+}
 
 // What the kinds' resets share: the rows of a table, cut to the table; each
 // of them with its index; number n and out of use; emptied.
