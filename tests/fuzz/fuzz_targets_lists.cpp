@@ -106,8 +106,8 @@ std::string RunListImportOnce(const model::DataSet& newData, const model::ModelG
     return "the import wrote the file-image set";
   if (model::DataState().CurFileName != name || !model::DataState().IsUnsavedData)
     return "the import changed the file name or the unsaved flag";
-  const bool unchanged = std::memcmp(&model::Working(), &newData, sizeof newData) == 0;
-  if (result.end != lists::ListRunEnd::Completed && !unchanged)
+  if (result.end != lists::ListRunEnd::Completed &&
+      std::memcmp(&model::Working(), &newData, sizeof newData) != 0)
     return "a run that ended without a commit changed the working data: " + Texts();
   // A run refused says why, once, besides the questions it asked.
   if (result.end != lists::ListRunEnd::Completed) {
@@ -214,9 +214,13 @@ constexpr uint8_t kKeepDuplicates = 0x01;
 // The import keeps duplicate names: a set may repeat a name (a list file
 // without a name column stores empty names unasked) and renaming changes
 // them. With the input's answers, a run that renames differs only in the
-// renamed names; one that keeps them gives the same data.
+// renamed names; one that keeps them gives the same data. `answersRead` says
+// whether the input's answers went into the check: not when the set's import
+// asked nothing, or when they are the answers that keep the duplicates.
 std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::DataSet& newData,
-                                   const model::ModelGlobals& globals, uint8_t answers) {
+                                   const model::ModelGlobals& globals, uint8_t answers,
+                                   bool& answersRead) {
+  answersRead = false;
   const auto exportSet = [](const char* folder) -> std::optional<QDir> {
     QDir dir(Path(folder));
     dir.removeRecursively();
@@ -260,6 +264,7 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
     }
   }
   if (!asked || answers == kKeepDuplicates) return {};
+  answersRead = true;
 
   // One copy for the process, as for the import's first run.
   static const auto kept = std::make_unique<model::DataSet>();
@@ -1935,13 +1940,16 @@ struct DataChecked {
   const model::DataSet* newData = nullptr;
   model::ListOptions options;
   uint8_t answers = 0;
+  bool anyAnswers = false;
   bool operator<(const DataChecked& o) const {
-    return std::tie(bytes, newData, options.SameName, options.ExtendedColumnFlags, answers) <
-           std::tie(o.bytes, o.newData, o.options.SameName, o.options.ExtendedColumnFlags,
-                    o.answers);
+    return std::tie(bytes, newData, options.SameName, options.ExtendedColumnFlags, answers,
+                    anyAnswers) < std::tie(o.bytes, o.newData, o.options.SameName,
+                                           o.options.ExtendedColumnFlags, o.answers, o.anyAnswers);
   }
   // The same data whatever the name mode, the columns and the answers.
   DataChecked Alone() const { return {bytes, newData, {}, 0}; }
+  // The same data, name mode and columns, whatever the answers.
+  DataChecked AnyAnswers() const { return {bytes, newData, options, 0, true}; }
 };
 
 DataChecked DataCheckedOf(const model::DataSet& d, const model::DataSet& newData, uint8_t answers) {
@@ -2047,11 +2055,13 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
       return "the imported data: " + failure;
     saved.insert(checked.Alone());
   }
-  if (!passed.count(checked)) {
-    if (std::string failure = ExportsAndImportsAgain(*imported, newData, globals, answers);
+  if (!passed.count(checked) && !passed.count(checked.AnyAnswers())) {
+    bool answersRead = false;
+    if (std::string failure =
+            ExportsAndImportsAgain(*imported, newData, globals, answers, answersRead);
         !failure.empty())
       return failure;
-    passed.insert(checked);
+    passed.insert(answersRead ? checked : checked.AnyAnswers());
   }
   if (!cellsChecked) return {};
   if (std::string failure =

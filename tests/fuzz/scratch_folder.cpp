@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSet>
+#include <QStorageInfo>
+#include <QtGlobal>
 #include <memory>
 
 namespace fuzz {
@@ -13,6 +16,20 @@ namespace {
 // Numbers tried for the process's folder: far more than processes of one
 // program run at once (the corpus replay's shards, a fuzzing run beside them).
 constexpr int kSlots = 100;
+
+// The folder the process folders go in. The program flushes every file it
+// writes through to the disk, and a run writes thousands that need not outlive
+// it, so a memory-backed folder with room is taken where the machine has one;
+// a temporary folder named in TMPDIR wins.
+QString BaseFolder() {
+  const QString memory = QStringLiteral("/dev/shm");
+  constexpr qint64 kRoom = qint64{1} << 30;
+  const QFileInfo info(memory);
+  if (!qEnvironmentVariableIsSet("TMPDIR") && info.isDir() && info.isWritable() &&
+      QStorageInfo(memory).bytesAvailable() >= kRoom)
+    return memory;
+  return QDir::tempPath();
+}
 
 struct ProcessFolder {
   QString path;
@@ -27,7 +44,7 @@ ProcessFolder& Claim() {
     auto* f = new ProcessFolder;  // lives for the process
     const QString program =
         QCoreApplication::instance() ? QCoreApplication::applicationName() : QStringLiteral("fuzz");
-    const QDir temp(QDir::tempPath());
+    const QDir temp(BaseFolder());
     for (int slot = 0; slot < kSlots && !f->lock; ++slot) {
       const QString path =
           temp.filePath(program + QStringLiteral("-%1").arg(slot, 2, 10, QLatin1Char('0')));
