@@ -14,7 +14,8 @@ namespace fuzz {
 // /dev/shm has room, else the temporary folder. NN is the first number no
 // running process holds, 00 while a program runs alone; the whole
 // <program>-<NN> folder is emptied when the process takes it, so that nothing
-// a run before left (one that crashed, say) reaches this run.
+// a run before left (one that crashed, say) reaches this run, and removed when
+// the process ends normally.
 QString ScratchFolder(const QString& name);
 
 }  // namespace fuzz
