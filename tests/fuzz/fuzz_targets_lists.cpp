@@ -661,6 +661,17 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
         if (c.id > 0 && !named.insert(c.id).second) return std::nullopt;
         columns.push_back(c);
       }
+      // A member's column given twice is named in the lines by its caption
+      // and its number ("Contact3, column 5"): the later one is read, and
+      // each is compared with what the export writes.
+      for (size_t i = 0; i < columns.size(); ++i) {
+        Column& c = columns[i];
+        const auto same = [&c](const Column& o) {
+          return o.member == c.member && o.memberId == c.memberId;
+        };
+        if (c.member > 0 && std::count_if(columns.begin(), columns.end(), same) > 1)
+          c.caption = Filled(98946, {c.caption, Filled(98914, {QString::number(i + 1)})});
+      }
       if (named.empty()) return std::nullopt;
       running = 1;
       continue;
