@@ -743,6 +743,23 @@ std::optional<KindExport> ImportedAs(int kind, const QByteArray& file,
   return KindExport(kind);
 }
 
+// Whether a cell is a reference's radio-ID companion (a channel's contact, a
+// one-key operation's target) holding -1: a staged reference holds -1 for
+// "no radio ID given" and the export writes -1 for a record not in use, so
+// the cell reads as an empty one does.
+bool RadioIdOfNoRecord(int kind, const QString& caption, QByteArrayView cell) {
+  const std::optional<double> number = listrules::NumberOf(cell);
+  if (!number || *number != -1) return false;
+  for (const listrules::ColumnRule* rule : listrules::RulesOf(kind)) {
+    if (rule->form != listrules::Form::Reference) continue;
+    for (const listrules::Caption& companion : rule->companions)
+      if (companion.joined == 20510 &&
+          platform::FromAnsi(listrules::CaptionText(companion)) == caption)
+        return true;
+  }
+  return false;
+}
+
 // How a given cell's stored form compares with what the export writes of it.
 enum class StoredForm { Same, Changed, Unknown };
 
@@ -1800,6 +1817,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     for (const auto& [id, cell] : fileRow.cells) {
       const std::optional<QByteArray> written = exported.Cell(r, id);
       if (id < 1 || !written || Bare(cell.cell).isEmpty()) continue;
+      if (RadioIdOfNoRecord(kind, cell.caption, cell.cell)) continue;
       const QString given = lists::CellText(cell.cell);
       if (given == lists::CellText(*written)) continue;
       cells.push_back({r, id, cell.caption, given, lists::CellText(*written),
