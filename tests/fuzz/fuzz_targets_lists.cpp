@@ -109,12 +109,22 @@ std::string RunListImportOnce(const model::DataSet& newData, const model::ModelG
   if (result.end != lists::ListRunEnd::Completed &&
       std::memcmp(&model::Working(), &newData, sizeof newData) != 0)
     return "a run that ended without a commit changed the working data: " + Texts();
-  // A run refused says why, once, besides the questions it asked.
+  // A run refused says why, once, besides the questions it asked. A run the
+  // user stopped by answering No to the duplicate-name question, which states
+  // the fact and that nothing will change, needs no more. Each message takes
+  // the next answer, bit by bit, and Yes after the eighth.
   if (result.end != lists::ListRunEnd::Completed) {
     const auto& shown = Notifier().Messages();
-    if (std::count_if(shown.begin(), shown.end(),
-                      [](const auto& m) { return m.buttons == platform::Buttons::Ok; }) != 1)
-      return "a run refused says: " + Texts();
+    const QString stopQuestion = model::LangText(99010);
+    bool stoppedByTheUser = false;
+    for (size_t k = 0; k < shown.size(); ++k)
+      stoppedByTheUser = stoppedByTheUser ||
+                         (shown[k].buttons == platform::Buttons::YesNo &&
+                          shown[k].text.endsWith(stopQuestion) && k < 8 && !((answers >> k) & 1));
+    const auto told = std::count_if(shown.begin(), shown.end(), [](const auto& m) {
+      return m.buttons == platform::Buttons::Ok;
+    });
+    if (told != (stoppedByTheUser ? 0 : 1)) return "a run refused says: " + Texts();
   }
   // The end of a run that failed no file begins with "Import Complete!"; notes
   // on files read as UTF-8 or rows left out of use may follow.
@@ -533,6 +543,7 @@ EmptyHeaderCells EmptyHeaderCellsOf(int kind, const QByteArray& bytes) {
       header = false;
       for (size_t i = 0; i < cells.size(); ++i)
         if (Bare(cells[i]).isEmpty()) emptyHeaded.push_back(static_cast<int>(i));
+      for (const int i : emptyHeaded) empty.columns.insert(i + 1);
       continue;
     }
     ++dataLines;
