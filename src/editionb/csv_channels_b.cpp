@@ -10,12 +10,12 @@
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_channels.h"
 #include "lists/merge/import_merge.h"
+#include "lists/merge/staging_store.h"
 #include "model/data_set.h"
 #include "model/integrity.h"
 #include "model/list_init.h"
 #include "model/list_kind.h"
 #include "model/name_key.h"
-#include "model/unique_names.h"
 #include "platform/numbers.h"
 
 namespace editionb {
@@ -218,21 +218,6 @@ void FinishRow(lists::RowReading& reading, int, int32_t row) {
   lists::FinishChannelRow(reading, row);
 }
 
-// A free channel made from the template in every slot. The names are made
-// unique among the working channels in one batch, as calls one by one would.
-void ResetChannels(lists::StagedRows rows) {
-  auto& channels = lists::StagedChannels().Channels;
-  const model::UniqueNameBatch batch(model::kListChannels);
-  lists::ForEach(channels, rows, [](model::CHData& ch, size_t k) {
-    ch = model::NewChannelFromTemplate(static_cast<int16_t>(k + 1));
-    ch.PendingContact = -1;
-    ch.Spare2 = -1;
-  });
-  lists::ForEach(StagedChannelsB().ChannelScanListNames, rows, [](auto& names, size_t) {
-    for (QByteArray& name : names) name.clear();
-  });
-}
-
 using ScanListNames = std::array<QByteArray, model::kScanListCount>;
 
 // What ScanListNameByIndex gives for every scan list, in the records' bytes:
@@ -287,8 +272,10 @@ int16_t FixOwnIdRef(Validate validate, const Table& table, int16_t ref, int16_t 
 ChannelStagingB& StagedChannelsB() { return lists::StagingOf<ChannelStagingB>(); }
 
 void ResetChannelsB(lists::StagedRows rows) {
-  lists::ClearChannelRefs(rows);
-  ResetChannels(rows);
+  lists::ResetStagedChannels(rows);
+  lists::ForEach(StagedChannelsB().ChannelScanListNames, rows, [](auto& names, size_t) {
+    for (QByteArray& name : names) name.clear();
+  });
 }
 
 int16_t FixDtmfOwnIdRef(int16_t ref, int16_t def) {

@@ -37,7 +37,7 @@ struct ChannelStagingB {
 };
 ChannelStagingB& StagedChannelsB();
 // Its reset, with the channels': each record a free channel made from the
-// channel template, of a unique name (model::NewChannelFromTemplate), pending
+// channel template, of a unique name (lists::ResetStagedChannels), pending
 // contact and the word after it -1; every scan-list name empty.
 void ResetChannelsB(lists::StagedRows rows);
 

@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QStringView>
+#include <array>
 
 #include "model/edition.h"
 #include "model/model_globals.h"
@@ -12,7 +14,24 @@ namespace model {
 
 namespace {
 
-using Texts = QHash<QString, QString>;  // "SECTION/id" -> text
+// The sections of a language file; a numeric id is indexed by its section's place here.
+constexpr std::array<QStringView, 3> kSections = {u"OTHER", u"OPTION", u"MSG"};
+
+quint64 IdKey(size_t section, int id) {
+  return (quint64{section} << 32) | static_cast<quint32>(id);
+}
+
+// One file's texts by "SECTION/KEY" (the key in capitals), and those of the
+// keys written as numbers also by section and number: grids ask for texts by
+// id row by row, and such a lookup then builds no key text.
+struct Texts {
+  QHash<QString, QString> byKey;
+  QHash<quint64, QString> byId;
+  void clear() {
+    byKey.clear();
+    byId.clear();
+  }
+};
 
 // Parsed language files by path; a file is read once.
 struct LanguageCache {
@@ -40,15 +59,21 @@ const Texts& LoadFile(const QString& path) {
   if (it != c.files.end()) return it.value();
   Texts texts;
   platform::IniFile ini(path);
-  for (const QString& section :
-       {QStringLiteral("OTHER"), QStringLiteral("OPTION"), QStringLiteral("MSG")}) {
+  for (size_t s = 0; s < kSections.size(); ++s) {
+    const QString section = kSections[s].toString();
     for (const auto& [key, value] : ini.Entries(section)) {
       // At most 254 characters of a value are held, and its leading blanks
       // are dropped even where quotes kept them; trailing blanks in quotes stay.
-      const QString text = value.left(254);
+      const QString cut = value.left(254);
       qsizetype lead = 0;
-      while (lead < text.size() && text[lead] == u' ') ++lead;
-      texts.insert(section + u'/' + key.toUpper(), text.mid(lead));
+      while (lead < cut.size() && cut[lead] == u' ') ++lead;
+      const QString text = cut.mid(lead);
+      const QString upper = key.toUpper();
+      texts.byKey.insert(section + u'/' + upper, text);
+      // Only a key as LangText(int) spells its number: "0123" or "+5" is no id.
+      bool isNumber = false;
+      const int id = upper.toInt(&isNumber);
+      if (isNumber && QString::number(id) == upper) texts.byId.insert(IdKey(s, id), text);
     }
   }
   return c.files.insert(path, texts).value();
@@ -83,13 +108,25 @@ QString LangText(const QString& key, const QString& section) {
   // Keys are matched in any letter case, as the INI files' keys are.
   const QString full = section.toUpper() + u'/' + key.toUpper();
   // The overlay's text wins, even an empty one.
-  auto it = files.overlay.find(full);
-  if (it != files.overlay.end()) return it.value();
-  it = files.base.find(full);
-  return it != files.base.end() ? it.value() : QString();
+  auto it = files.overlay.byKey.find(full);
+  if (it != files.overlay.byKey.end()) return it.value();
+  it = files.base.byKey.find(full);
+  return it != files.base.byKey.end() ? it.value() : QString();
 }
 
-QString LangText(int id, const QString& section) { return LangText(QString::number(id), section); }
+QString LangText(int id, const QString& section) {
+  for (size_t s = 0; s < kSections.size(); ++s) {
+    if (section.compare(kSections[s], Qt::CaseInsensitive) != 0) continue;
+    const LanguageCache& files = CurrentFiles();
+    const quint64 key = IdKey(s, id);
+    // The overlay's text wins, even an empty one.
+    auto it = files.overlay.byId.find(key);
+    if (it != files.overlay.byId.end()) return it.value();
+    it = files.base.byId.find(key);
+    return it != files.base.byId.end() ? it.value() : QString();
+  }
+  return LangText(QString::number(id), section);
+}
 
 QString LanguageFileName(int16_t index) {
   switch (index) {

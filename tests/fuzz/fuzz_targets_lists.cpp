@@ -106,15 +106,25 @@ std::string RunListImportOnce(const model::DataSet& newData, const model::ModelG
     return "the import wrote the file-image set";
   if (model::DataState().CurFileName != name || !model::DataState().IsUnsavedData)
     return "the import changed the file name or the unsaved flag";
-  const bool unchanged = std::memcmp(&model::Working(), &newData, sizeof newData) == 0;
-  if (result.end != lists::ListRunEnd::Completed && !unchanged)
+  if (result.end != lists::ListRunEnd::Completed &&
+      std::memcmp(&model::Working(), &newData, sizeof newData) != 0)
     return "a run that ended without a commit changed the working data: " + Texts();
-  // A run refused says why, once, besides the questions it asked.
+  // A run refused says why, once, besides the questions it asked. A run the
+  // user stopped by answering No to the duplicate-name question, which states
+  // the fact and that nothing will change, needs no more. Each message takes
+  // the next answer, bit by bit, and Yes after the eighth.
   if (result.end != lists::ListRunEnd::Completed) {
     const auto& shown = Notifier().Messages();
-    if (std::count_if(shown.begin(), shown.end(),
-                      [](const auto& m) { return m.buttons == platform::Buttons::Ok; }) != 1)
-      return "a run refused says: " + Texts();
+    const QString stopQuestion = model::LangText(99010);
+    bool stoppedByTheUser = false;
+    for (size_t k = 0; k < shown.size(); ++k)
+      stoppedByTheUser = stoppedByTheUser ||
+                         (shown[k].buttons == platform::Buttons::YesNo &&
+                          shown[k].text.endsWith(stopQuestion) && k < 8 && !((answers >> k) & 1));
+    const auto told = std::count_if(shown.begin(), shown.end(), [](const auto& m) {
+      return m.buttons == platform::Buttons::Ok;
+    });
+    if (told != (stoppedByTheUser ? 0 : 1)) return "a run refused says: " + Texts();
   }
   // The end of a run that failed no file begins with "Import Complete!"; notes
   // on files read as UTF-8 or rows left out of use may follow.
@@ -214,9 +224,13 @@ constexpr uint8_t kKeepDuplicates = 0x01;
 // The import keeps duplicate names: a set may repeat a name (a list file
 // without a name column stores empty names unasked) and renaming changes
 // them. With the input's answers, a run that renames differs only in the
-// renamed names; one that keeps them gives the same data.
+// renamed names; one that keeps them gives the same data. `answersRead` says
+// whether the input's answers went into the check: not when the set's import
+// asked nothing, or when they are the answers that keep the duplicates.
 std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::DataSet& newData,
-                                   const model::ModelGlobals& globals, uint8_t answers) {
+                                   const model::ModelGlobals& globals, uint8_t answers,
+                                   bool& answersRead) {
+  answersRead = false;
   const auto exportSet = [](const char* folder) -> std::optional<QDir> {
     QDir dir(Path(folder));
     dir.removeRecursively();
@@ -260,6 +274,7 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
     }
   }
   if (!asked || answers == kKeepDuplicates) return {};
+  answersRead = true;
 
   // One copy for the process, as for the import's first run.
   static const auto kept = std::make_unique<model::DataSet>();
@@ -528,6 +543,7 @@ EmptyHeaderCells EmptyHeaderCellsOf(int kind, const QByteArray& bytes) {
       header = false;
       for (size_t i = 0; i < cells.size(); ++i)
         if (Bare(cells[i]).isEmpty()) emptyHeaded.push_back(static_cast<int>(i));
+      for (const int i : emptyHeaded) empty.columns.insert(i + 1);
       continue;
     }
     ++dataLines;
@@ -656,6 +672,17 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
         if (c.id > 0 && !named.insert(c.id).second) return std::nullopt;
         columns.push_back(c);
       }
+      // A member's column given twice is named in the lines by its caption
+      // and its number ("Contact3, column 5"): the later one is read, and
+      // each is compared with what the export writes.
+      for (size_t i = 0; i < columns.size(); ++i) {
+        Column& c = columns[i];
+        const auto same = [&c](const Column& o) {
+          return o.member == c.member && o.memberId == c.memberId;
+        };
+        if (c.member > 0 && std::count_if(columns.begin(), columns.end(), same) > 1)
+          c.caption = Filled(98946, {c.caption, Filled(98914, {QString::number(i + 1)})});
+      }
       if (named.empty()) return std::nullopt;
       running = 1;
       continue;
@@ -725,6 +752,23 @@ std::optional<KindExport> ImportedAs(int kind, const QByteArray& file,
       run.conflicts.ImportConflictMode == 1)
     return std::nullopt;
   return KindExport(kind);
+}
+
+// Whether a cell is a reference's radio-ID companion (a channel's contact, a
+// one-key operation's target) holding -1: a staged reference holds -1 for
+// "no radio ID given" and the export writes -1 for a record not in use, so
+// the cell reads as an empty one does.
+bool RadioIdOfNoRecord(int kind, const QString& caption, QByteArrayView cell) {
+  const std::optional<double> number = listrules::NumberOf(cell);
+  if (!number || *number != -1) return false;
+  for (const listrules::ColumnRule* rule : listrules::RulesOf(kind)) {
+    if (rule->form != listrules::Form::Reference) continue;
+    for (const listrules::Caption& companion : rule->companions)
+      if (companion.joined == 20510 &&
+          platform::FromAnsi(listrules::CaptionText(companion)) == caption)
+        return true;
+  }
+  return false;
 }
 
 // How a given cell's stored form compares with what the export writes of it.
@@ -1784,6 +1828,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     for (const auto& [id, cell] : fileRow.cells) {
       const std::optional<QByteArray> written = exported.Cell(r, id);
       if (id < 1 || !written || Bare(cell.cell).isEmpty()) continue;
+      if (RadioIdOfNoRecord(kind, cell.caption, cell.cell)) continue;
       const QString given = lists::CellText(cell.cell);
       if (given == lists::CellText(*written)) continue;
       cells.push_back({r, id, cell.caption, given, lists::CellText(*written),
@@ -1935,13 +1980,16 @@ struct DataChecked {
   const model::DataSet* newData = nullptr;
   model::ListOptions options;
   uint8_t answers = 0;
+  bool anyAnswers = false;
   bool operator<(const DataChecked& o) const {
-    return std::tie(bytes, newData, options.SameName, options.ExtendedColumnFlags, answers) <
-           std::tie(o.bytes, o.newData, o.options.SameName, o.options.ExtendedColumnFlags,
-                    o.answers);
+    return std::tie(bytes, newData, options.SameName, options.ExtendedColumnFlags, answers,
+                    anyAnswers) < std::tie(o.bytes, o.newData, o.options.SameName,
+                                           o.options.ExtendedColumnFlags, o.answers, o.anyAnswers);
   }
   // The same data whatever the name mode, the columns and the answers.
   DataChecked Alone() const { return {bytes, newData, {}, 0}; }
+  // The same data, name mode and columns, whatever the answers.
+  DataChecked AnyAnswers() const { return {bytes, newData, options, 0, true}; }
 };
 
 DataChecked DataCheckedOf(const model::DataSet& d, const model::DataSet& newData, uint8_t answers) {
@@ -2047,11 +2095,13 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
       return "the imported data: " + failure;
     saved.insert(checked.Alone());
   }
-  if (!passed.count(checked)) {
-    if (std::string failure = ExportsAndImportsAgain(*imported, newData, globals, answers);
+  if (!passed.count(checked) && !passed.count(checked.AnyAnswers())) {
+    bool answersRead = false;
+    if (std::string failure =
+            ExportsAndImportsAgain(*imported, newData, globals, answers, answersRead);
         !failure.empty())
       return failure;
-    passed.insert(checked);
+    passed.insert(answersRead ? checked : checked.AnyAnswers());
   }
   if (!cellsChecked) return {};
   if (std::string failure =

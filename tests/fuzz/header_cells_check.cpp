@@ -43,7 +43,9 @@ std::string HeaderCellLinesFollowTheRule(int kind, const QString& path,
       if (change.place.column == model::LangText(98914).arg(n)) number = n;
     if (number == 0) return "a header line names no column number: " + line;
     if (!named.insert(number).second) return "a header cell is named twice: " + line;
-    if (change.given.isEmpty() && !empty.withValues.count(number))
+    // Empty by its bytes: a cell whose text does not decode (a lone lead
+    // byte) is shown as "" but names no column like any other text.
+    if (empty.columns.count(number) && !empty.withValues.count(number))
       return "a header line names an empty cell with no value under it: " + line;
   }
   return emptyNotNamed();

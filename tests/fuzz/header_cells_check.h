@@ -20,6 +20,7 @@ namespace fuzz {
 // column numbers (1 up), those under which a data line gives a value, and
 // whether every data line was read, so that each of those must be named.
 struct EmptyHeaderCells {
+  std::set<int> columns;  // the empty header cells, by column number from 1
   std::set<int> withValues;
   bool whole = false;
 };

@@ -9,11 +9,13 @@
 
 namespace fuzz {
 
-// The folder `name` of this process: <temporary folder>/<program>-<NN>/<name>,
-// made on first use and empty then. NN is the first number no running process
-// holds, 00 while a program runs alone; the whole <program>-<NN> folder is
-// emptied when the process takes it, so that nothing a run before left (one
-// that crashed, say) reaches this run.
+// The folder `name` of this process: <base>/<program>-<NN>/<name>, made on
+// first use and empty then. The base is /dev/shm when TMPDIR is not set and
+// /dev/shm has room, else the temporary folder. NN is the first number no
+// running process holds, 00 while a program runs alone; the whole
+// <program>-<NN> folder is emptied when the process takes it, so that nothing
+// a run before left (one that crashed, say) reaches this run, and removed when
+// the process ends normally.
 QString ScratchFolder(const QString& name);
 
 }  // namespace fuzz

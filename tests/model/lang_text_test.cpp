@@ -71,6 +71,36 @@ TEST_F(LangTextTest, TextKeysReadLikeNumericIds) {
   EXPECT_EQ(model::LangText(QStringLiteral("900D"), QStringLiteral("MSG")), QString());
 }
 
+// A numeric id finds the key that spells its number, in any section letter
+// case; a key with another spelling of the number is found only as a text key.
+TEST_F(LangTextTest, NumericIdsFindOnlyTheKeySpellingTheirNumber) {
+  WriteFile(dir_.filePath(QStringLiteral("language/english.ini")),
+            "[OTHER]\n123=Plain\n0123=Padded\n+7=Plus\n-5=Minus\n2147483647=Top\n"
+            "[OPTION]\n123=Option\n");
+  WriteFile(dir_.filePath(QStringLiteral("language/over/english.ini")), "[OTHER]\n-5=\n");
+  model::SetLanguageIndex(1);
+  const struct {
+    int id;
+    const char* section;
+    const char* text;
+  } cases[] = {{123, "OTHER", "Plain"}, {123, "other", "Plain"},     {123, "Option", "Option"},
+               {123, "MSG", ""},        {123, "Nonesuch", ""},       {7, "OTHER", ""},
+               {-5, "OTHER", "Minus"},  {2147483647, "OTHER", "Top"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(model::LangText(c.id, QString::fromLatin1(c.section)), QString::fromUtf8(c.text))
+        << c.id << " in " << c.section;
+  EXPECT_EQ(model::LangText(QStringLiteral("0123"), QStringLiteral("OTHER")),
+            QStringLiteral("Padded"));
+  EXPECT_EQ(model::LangText(QStringLiteral("+7"), QStringLiteral("OTHER")), QStringLiteral("Plus"));
+  // The overlay's empty text wins over the base's, by id as by key.
+  model::EditionParams p = model::EditionAParams();
+  p.languageOverlayFolder = QStringLiteral("over");
+  model::SetEdition(p);
+  EXPECT_EQ(model::LangText(-5), QString());
+  EXPECT_EQ(model::LangText(QStringLiteral("-5"), QStringLiteral("OTHER")), QString());
+  EXPECT_EQ(model::LangText(123), QStringLiteral("Plain"));
+}
+
 TEST_F(LangTextTest, MissingFileGivesEmptyTexts) {
   model::SetLanguageIndex(3);
   EXPECT_EQ(model::LangText(99125), QString());

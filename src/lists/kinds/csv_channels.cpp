@@ -649,6 +649,9 @@ void MakeFreeChannels(std::span<model::CHData> all, StagedRows rows) {
   if (rows.first == 0 && rows.count >= all.size()) {
     model::NewChannelsFromTemplate(all);
   } else {
+    // One batch keeps the names taken among the working channels, which stay
+    // as they are, so that a long run of rows stays linear.
+    const model::UniqueNameBatch batch(model::kListChannels);
     ForEach(all, rows, [](model::CHData& ch, size_t i) {
       ch = model::NewChannelFromTemplate(static_cast<int16_t>(i + 1));
     });
