@@ -7,6 +7,7 @@
 #include <QList>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -778,13 +779,50 @@ enum class StoredForm { Same, Changed, Unknown };
 // value spelled otherwise (blanks around it, another number format, letters
 // in the other case, "*" and "#" for the code digits E and F), a value
 // changed (another number beyond the written places, a text cut), or neither.
-StoredForm FormByText(QByteArrayView given, const QByteArray& written, listrules::Form value) {
+std::vector<QByteArrayView> Parts(QByteArrayView cell);
+
+// The 5-tone codes' list (kind 9): a code is held up to its first character
+// that is no hexadecimal digit, where its count stops.
+constexpr int kCsvFiveToneCodes = 9;
+
+StoredForm FormByText(int kind, QByteArrayView given, const QByteArray& written,
+                      listrules::Form value) {
   const QByteArrayView g = Bare(given);
   if (g == written) return StoredForm::Same;
+  if (kind == kCsvFiveToneCodes && value == listrules::Form::Code) {
+    QByteArray held = g.toByteArray().toUpper();
+    qsizetype end = 0;
+    while (end < held.size() && std::isxdigit(static_cast<unsigned char>(held[end]))) ++end;
+    held.truncate(end);
+    if (held == written) return StoredForm::Same;
+  }
   // Numbers are values: another number, however close, is another value.
   const std::optional<double> a = NumberOf(g);
   const std::optional<double> b = NumberOf(written);
   if (a && b) return *a == *b ? StoredForm::Same : StoredForm::Changed;
+  // A cell of parts (a zone's members' frequencies) part by part, empty
+  // parts counting for nothing: parts that are the same numbers spelled
+  // otherwise give the same cell.
+  if (g.contains('|') || written.contains('|')) {
+    const auto filled = [](QByteArrayView cell) {
+      std::vector<QByteArrayView> parts = Parts(cell);
+      parts.erase(
+          std::remove_if(parts.begin(), parts.end(), [](QByteArrayView p) { return p.isEmpty(); }),
+          parts.end());
+      return parts;
+    };
+    const std::vector<QByteArrayView> was = filled(g);
+    const std::vector<QByteArrayView> is = filled(written);
+    const auto sameNumber = [](QByteArrayView x, QByteArrayView y) {
+      const std::optional<double> m = NumberOf(x);
+      const std::optional<double> n = NumberOf(y);
+      return m && n && *m == *n;
+    };
+    if (was.size() == is.size() &&
+        std::equal(was.begin(), was.end(), is.begin(),
+                   [&](QByteArrayView x, QByteArrayView y) { return x == y || sameNumber(x, y); }))
+      return StoredForm::Same;
+  }
   // Letters in the other case, and "*" and "#" for E and F, spell the same
   // code or DCS tone; in another text they may name no value of the column.
   QByteArray spelled = g.toByteArray().toUpper();
@@ -1832,7 +1870,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       const QString given = lists::CellText(cell.cell);
       if (given == lists::CellText(*written)) continue;
       cells.push_back({r, id, cell.caption, given, lists::CellText(*written),
-                       FormByText(cell.cell, *written, FormOf(kind, exported, id))});
+                       FormByText(kind, cell.cell, *written, FormOf(kind, exported, id))});
     }
   }
   std::set<int32_t> leftOutNamed;
