@@ -772,23 +772,35 @@ bool RadioIdOfNoRecord(int kind, const QString& caption, QByteArrayView cell) {
   return false;
 }
 
+// The CSV kinds these checks know, by their numbers in both editions' tables.
+enum CsvKind : int {
+  kCsvChannels = 0,
+  kCsvZones = 2,
+  kCsvScanLists = 3,
+  kCsvContacts = 5,
+  kCsvFmChannels = 7,
+  kCsvGroupLists = 8,
+  kCsvFiveToneCodes = 9,
+  kCsvQuickCalls = 12
+};
+
+std::vector<QByteArrayView> Parts(QByteArrayView cell);
+
 // How a given cell's stored form compares with what the export writes of it.
 enum class StoredForm { Same, Changed, Unknown };
 
 // A given cell against the export's cell, by their texts alone: the same
 // value spelled otherwise (blanks around it, another number format, letters
-// in the other case, "*" and "#" for the code digits E and F), a value
-// changed (another number beyond the written places, a text cut), or neither.
-std::vector<QByteArrayView> Parts(QByteArrayView cell);
-
-// The 5-tone codes' list (kind 9): a code is held up to its first character
-// that is no hexadecimal digit, where its count stops.
-constexpr int kCsvFiveToneCodes = 9;
-
+// in the other case, "*" and "#" for the code digits E and F, a 5-tone code
+// with what follows its last hexadecimal digit, a cell of parts whose parts
+// are the same), a value changed (another number beyond the written places, a
+// text cut), or neither.
 StoredForm FormByText(int kind, QByteArrayView given, const QByteArray& written,
                       listrules::Form value) {
   const QByteArrayView g = Bare(given);
   if (g == written) return StoredForm::Same;
+  // A 5-tone code is held up to its first character that is no hexadecimal
+  // digit, where its count stops.
   if (kind == kCsvFiveToneCodes && value == listrules::Form::Code) {
     QByteArray held = g.toByteArray().toUpper();
     qsizetype end = 0;
@@ -1073,17 +1085,6 @@ std::string KeptListLinesFollowTheRule(int imported,
 bool Read(int kind, const FileCell& cell) { return cell.position < listrules::MapEntries(kind); }
 
 // --- What an import must keep of a file's cells --------------------------------
-
-// The CSV kinds these checks know, by their numbers in both editions' tables.
-enum CsvKind : int {
-  kCsvChannels = 0,
-  kCsvZones = 2,
-  kCsvScanLists = 3,
-  kCsvContacts = 5,
-  kCsvFmChannels = 7,
-  kCsvGroupLists = 8,
-  kCsvQuickCalls = 12
-};
 
 // A cell's text without the blanks around it, cut before a 0 byte: what a
 // list file means by the cell.
