@@ -1,19 +1,67 @@
 #!/usr/bin/env bash
-# Builds the programs and the tests with warnings as errors and the address and
-# undefined-behaviour sanitizers, then runs every test and reports how long the
-# tests took.
+# Builds everything with clang, warnings as errors and the address and
+# undefined-behaviour sanitizers, then runs every test and reports how long
+# each step took.
+#
+#   ./test.sh [--fuzz]
+#
+# One build serves every check (build/test): the programs, the tests, the
+# benchmarks and the fuzz harness program, over libraries instrumented for the
+# fuzzer. Each source file is compiled on its own, never in a batch with
+# others, so that a file that uses a header it does not include fails here;
+# scripts/check-build.sh then compiles alone every header that no source file
+# includes first. The tests run on the offscreen platform, in parallel.
+#
+# --fuzz: after the tests, fuzz every harness from its kept corpus for a fixed
+# count of inputs from a fixed seed (scripts/check-fuzz.sh), as CI does. That
+# run replays every kept corpus through the harnesses first, so the test phase
+# then leaves out its own replay of the corpora (the groups labelled
+# "replay"): each corpus is replayed once.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
-# Debug information is kept to line tables (-g1): the sanitizers' reports need
-# no more, and full information costs about a fifth of the compile time. The
-# gold linker links the test programs in about half the time. The benchmark
-# programs are not built here (no test runs them): scripts/check-build.sh builds
-# them, and CI runs it after this.
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DVENDRA_WERROR=ON -DVENDRA_SANITIZE=ON \
-  -DVENDRA_TESTS=ON -DVENDRA_BENCH=OFF >/dev/null
-cmake --build build/test
+fuzz=0
+case "${1:-}" in
+  "") ;;
+  --fuzz) fuzz=1 ;;
+  *)
+    echo "usage: ./test.sh [--fuzz]" >&2
+    exit 2
+    ;;
+esac
+
+scripts/install-deps.sh clang
+# The time of each step, printed as it ends and again when the script ends,
+# however it ends.
+times=()
+step_start=$(date +%s)
+step_done() {
+  times+=("$(printf '%-24s %5d s' "$1:" $(($(date +%s) - step_start)))")
+  echo "== ${times[-1]}"
+  step_start=$(date +%s)
+}
+print_times() {
+  if [ "${#times[@]}" -gt 0 ]; then
+    echo "Steps:"
+    printf '  %s\n' "${times[@]}"
+  fi
+}
+trap print_times EXIT
+
+# Compiled at -O1 (the sanitizers' advice; the tests over full-size data and
+# the harnesses run about twice as fast) with line tables only: the
+# sanitizers' reports need no more debug information. The tests' own code is
+# not optimised (tests/CMakeLists.txt). Linked with gold, in about half the
+# time of the default linker.
+CC=clang CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold \
+  -DVENDRA_UNITY_BUILD=OFF -DVENDRA_WERROR=ON -DVENDRA_SANITIZE=ON -DVENDRA_FUZZ=ON \
+  -DVENDRA_TESTS=ON -DVENDRA_BENCH=ON >/dev/null
+# Every failing file is named, not only the first.
+cmake --build build/test -- -k 0
+step_done "build"
+scripts/check-build.sh build/test
+step_done "headers compiled alone"
+
 # A fresh build has no test times yet: ctest starts from those of an earlier
 # run (tests/test_costs.txt, the groups above 3 s), so that the slowest tests
 # start first instead of last. Later runs keep ctest's own times.
@@ -29,18 +77,28 @@ export QT_QPA_PLATFORM=offscreen
 # every copy.
 export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=32
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-cd build/test
-# Each group of tests writes the time of every test it ran here.
-reports=tests/test_reports
-rm -rf "$reports"
-mkdir -p "$reports"
-start=$(date +%s)
-status=0
-ctest --output-on-failure -j "$(nproc)" || status=$?
-echo "Test phase: $(($(date +%s) - start)) s on $(nproc) cores"
-# Every test that took more than 5 s, slowest first, so that growth shows.
-slow=$(awk -f ../../scripts/test-times.awk "$reports"/*.xml 2>/dev/null |
-  awk '$1 > 5 { printf "%8.2f s  %s\n", $1, $2 }' | sort -rn || true)
-echo "Tests above 5 s:"
-echo "${slow:-  none}"
-exit "$status"
+leave_out=()
+if [ "$fuzz" -eq 1 ]; then leave_out=(-LE replay); fi
+(
+  cd build/test
+  # Each group of tests writes the time of every test it ran here.
+  reports=tests/test_reports
+  rm -rf "$reports"
+  mkdir -p "$reports"
+  start=$(date +%s)
+  status=0
+  ctest --output-on-failure -j "$(nproc)" "${leave_out[@]}" || status=$?
+  echo "Test phase: $(($(date +%s) - start)) s on $(nproc) cores"
+  # Every test that took more than 5 s, slowest first, so that growth shows.
+  slow=$(awk -f ../../scripts/test-times.awk "$reports"/*.xml 2>/dev/null |
+    awk '$1 > 5 { printf "%8.2f s  %s\n", $1, $2 }' | sort -rn || true)
+  echo "Tests above 5 s:"
+  echo "${slow:-  none}"
+  exit "$status"
+)
+step_done "tests"
+
+if [ "$fuzz" -eq 1 ]; then
+  scripts/check-fuzz.sh
+  step_done "fuzzing"
+fi

@@ -4,7 +4,8 @@
 # number of inputs made from it with libFuzzer's mutations, from a fixed seed.
 # An input that stops a harness within seconds of fuzzing (a crash, a
 # sanitizer report, a failed check, an input that runs for minutes) fails the
-# run, named with its target. CI runs it after scripts/check-build.sh.
+# run, named with its target. CI runs it after the tests (./test.sh --fuzz),
+# whose test phase then leaves the corpora's replay to this run.
 #
 # The run is the same each time: the kept inputs are handed over as a sorted
 # list (not a folder, whose order the file system decides), the random seed is
@@ -13,7 +14,7 @@
 # program's comparisons) are the same on every run (see below); the harnesses
 # count an input's stack depth from a fixed place and use folders of fixed
 # names (tests/fuzz/fuzz_entry.cpp, scratch_folder.h). Two runs on one machine
-# and checkout give the same lines in build/solo/fuzz-runs/<target>/log.txt,
+# and checkout give the same lines in build/test/fuzz-runs/<target>/log.txt,
 # but the speeds, memory and "pulse" lines. Nothing is written into the kept
 # corpus: the run keeps what it finds in memory, and a failing input goes to
 # the run's folder.
@@ -24,9 +25,9 @@
 # every harness; without it, each harness's own number (500, fewer for the
 # slow ones named below), so that the whole run takes about ten minutes on two
 # cores. target: the harnesses to run (scripts/fuzz.sh names them), every one
-# when none is named. The harness programs are build/solo's, which
-# scripts/check-build.sh builds (clang at -O1, with the address and
-# undefined-behaviour sanitizers); they are run in parallel, one per core
+# when none is named. The harness programs are build/test's, which ./test.sh
+# builds (clang at -O1, with the address and undefined-behaviour sanitizers);
+# they are run in parallel, one per core
 # (CMAKE_BUILD_PARALLEL_LEVEL, else all cores), the slow ones first. Exits 1
 # naming each target that failed and the input that stopped it.
 set -euo pipefail
@@ -58,12 +59,12 @@ done
 for t in "${targets[@]}"; do
   if [ -n "${count_of[$t]:-}" ]; then plan+=("$t ${count_of[$t]}"); fi
 done
-build=build/solo
+build=build/test
 out="$build/fuzz-runs"
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 for t in "${targets[@]}"; do
   if [ ! -x "$build/bin/fuzz_$t" ]; then
-    echo "$build/bin/fuzz_$t is not built: scripts/check-build.sh builds it" >&2
+    echo "$build/bin/fuzz_$t is not built: ./test.sh builds it" >&2
     exit 2
   fi
 done

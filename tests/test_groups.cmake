@@ -85,17 +85,27 @@ math(EXPR _limit_ms "${GROUP_SECONDS} * 1000")
 
 set(_out "")
 # One CTest test running the GoogleTest tests of `filter` (":"-separated).
-macro(_vendra_add_group name filter)
+# The groups of the fuzz corpora's replay are labelled "replay": a run that
+# fuzzes the harnesses from their corpora afterwards (./test.sh --fuzz, CI)
+# replays the corpora there and leaves these groups out (ctest -LE replay).
+macro(_vendra_add_group name filter replay)
   string(REGEX REPLACE "[^A-Za-z0-9_.-]" "_" _report "${name}")
+  set(_labels "")
+  if(${replay})
+    set(_labels " LABELS replay")
+  endif()
   string(APPEND _out
          "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==] "
          "[==[--gtest_output=xml:${REPORT_DIR}/${TEST_TARGET}.${_report}.xml]==])\n"
-         "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
+         "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen"
+         "${_labels})\n")
 endmacro()
 
 # A group is named by its first and last suites ("Suite" when it holds one),
 # with "#2", "#3", ... when a name comes again (a long suite in several groups).
+# A group holds replay tests only or none.
 set(_group "")
+set(_group_replay OFF)
 set(_group_ms 0)
 set(_first_suite "")
 set(_last_suite "")
@@ -112,7 +122,7 @@ macro(_vendra_flush_group)
     else()
       set("_used_${_name}" 1)
     endif()
-    _vendra_add_group("${_name}" "${_group}")
+    _vendra_add_group("${_name}" "${_group}" _group_replay)
     set(_group "")
     set(_group_ms 0)
   endif()
@@ -123,13 +133,18 @@ foreach(_full IN LISTS _tests)
   if(DEFINED "_ms_${_full}")
     set(_ms ${_ms_${_full}})
   endif()
+  set(_replay OFF)
+  if(_full MATCHES "^Fuzz/CorpusReplay\\.")
+    set(_replay ON)
+  endif()
   math(EXPR _with "${_group_ms} + ${_ms}")
-  if(_with GREATER _limit_ms)
+  if(_with GREATER _limit_ms OR NOT _replay STREQUAL _group_replay)
     _vendra_flush_group()
   endif()
   string(REGEX REPLACE "\\.[^.]*$" "" _suite "${_full}")
   if(_group STREQUAL "")
     set(_group "${_full}")
+    set(_group_replay ${_replay})
     set(_first_suite "${_suite}")
   else()
     set(_group "${_group}:${_full}")

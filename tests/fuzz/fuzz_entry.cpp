@@ -1,8 +1,11 @@
-// The libFuzzer program of one harness; the build names it in VENDRA_FUZZ_TARGET.
+// The libFuzzer program of every harness. The build links it once and names
+// it after each harness (bin/fuzz_<target> is a link to bin/fuzz_harness): the
+// name the program is started by picks the harness it runs.
 #include <QCoreApplication>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "fuzz/fuzz_targets.h"
@@ -23,9 +26,29 @@ __attribute__((noinline)) std::string RunTarget(const fuzz::Target& target, cons
   return target.run(data, size);
 }
 
+// The harness this run feeds, picked at start.
+const fuzz::Target* g_target = nullptr;
+
+// The harness a program name stands for: "fuzz_<target>", in any folder.
+const fuzz::Target* TargetOfProgram(const char* program) {
+  const char* name = std::strrchr(program, '/');
+  name = name ? name + 1 : program;
+  constexpr char kPrefix[] = "fuzz_";
+  if (std::strncmp(name, kPrefix, sizeof kPrefix - 1) != 0) return nullptr;
+  return fuzz::FindTarget(name + sizeof kPrefix - 1);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  g_target = TargetOfProgram((*argv)[0]);
+  if (!g_target) {
+    std::fprintf(stderr,
+                 "%s: start this program as fuzz_<target> (the links beside it), not by "
+                 "its own name\n",
+                 (*argv)[0]);
+    std::exit(2);
+  }
   // Timers and queued calls of the link need an application object.
   static QCoreApplication app(*argc, *argv);
   fuzz::SetUpOnce();
@@ -43,9 +66,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 // allocation of the size asked for.
 extern "C" __attribute__((no_sanitize("address"))) int LLVMFuzzerTestOneInput(const uint8_t* data,
                                                                               size_t size) {
-  static const fuzz::Target* target = fuzz::FindTarget(VENDRA_FUZZ_TARGET);
+  // Taken once: LLVMFuzzerInitialize has picked it before the first input.
+  static const fuzz::Target* target = g_target;
   if (!target) {
-    std::fprintf(stderr, "no fuzz target %s\n", VENDRA_FUZZ_TARGET);
+    std::fprintf(stderr, "no fuzz target\n");
     std::abort();
   }
   const uintptr_t move = reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) % kStackStretch;
