@@ -374,6 +374,7 @@ ListFileImport::Mode ListFileImport::Refused(bool keyless) {
   // (it stands where a column's caption belongs), and the first cell beyond
   // them that names a column (an empty cell before it pushed it out of reach).
   if (rowCounter_ == 0 && !keyless) {
+    notice.headerCellsRead = static_cast<int16_t>(read);
     for (size_t i = 0; notice.unnamedHeaderCell.isEmpty() && i < read; ++i)
       if (TrimCell(st_.headerCells[i]).isEmpty()) {
         notice.emptyHeaderCell = static_cast<int16_t>(i);
@@ -383,7 +384,6 @@ ListFileImport::Mode ListFileImport::Refused(bool keyless) {
         st_.newGroupListLayout ? row_.ops.GetNewerHeaderColumnId : row_.ops.GetHeaderColumnId;
     for (size_t i = read; columnId && i < st_.headerCells.size(); ++i)
       if (columnId(kind_, st_.headerCells[i]) >= 1) {
-        notice.headerCellsRead = static_cast<int16_t>(read);
         notice.unreadHeaderCell = TrimCell(st_.headerCells[i]).toByteArray();
         notice.unreadPosition = static_cast<int16_t>(i);
         break;

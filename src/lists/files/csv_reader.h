@@ -138,11 +138,11 @@ struct FileNotice {
   // the caption of the key column when the header lacks it (empty otherwise).
   QByteArray unnamedHeaderCell;
   QString missingKeyColumn;
-  // Refused, a header that names no column and no header cell of a text:
-  // its first empty cell among the cells the list reads (its position, -1
-  // for none). Refused, a header that names no column: the first cell beyond
-  // the `headerCellsRead` cells the list reads that names one of its columns
-  // (its text and position; -1 for none).
+  // Refused, a header that names no column: when no cell of it names an
+  // unknown column, its first empty cell among the `headerCellsRead` cells
+  // the list reads (its position, -1 for none); and the first cell beyond
+  // those that names a column of the list (its text and position, -1 for
+  // none), which an empty cell before it pushed out of reach.
   int16_t emptyHeaderCell = -1;
   int16_t headerCellsRead = 0;
   QByteArray unreadHeaderCell;
