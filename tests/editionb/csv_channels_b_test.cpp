@@ -245,8 +245,11 @@ TEST_F(ChannelCsvBTest, AnEmptyNameLeavesTheRowOutAndTheScanListNamesAsGiven) {
   EXPECT_EQ(StagedScanNames(2)[0], "A");
   EXPECT_EQ(StagedChannel(3).Valid, 0);
   // No scan list "A" is in use: the position names none once merged.
-  EXPECT_EQ(ChangeLines(),
-            QStringList({LeftOutOf(kChannels, 1, 1, ""), ChangeOf(kChannels, 2, 37, "A", "")}));
+  EXPECT_EQ(
+      ChangeLines(),
+      QStringList({LeftOutOf(kChannels, 1, 1, "") +
+                       QStringLiteral(": every row of this list needs a value in this column"),
+                   ChangeOf(kChannels, 2, 37, "A", "")}));
 }
 
 // A cell that cannot be read at all ends the file: the rows before it stay

@@ -105,7 +105,13 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        }},
       {"a 2-tone decode entry without its first tone",
        {{kTwoToneDecode, {0, 1, 2, 4}, {{"1", "", "1500", "A"}, {"2", "1000", "", "B"}}}},
-       {{kTwoToneDecode, 1, 1, "", {}}},
+       {{kTwoToneDecode,
+         1,
+         1,
+         "",
+         {},
+         false,
+         "every row of this list needs a value in this column"}},
        [](const model::DataSet& d) {
          return d.Tone2Decode[0].Valid == 0 && d.Tone2Decode[1].Valid == 1;
        }},

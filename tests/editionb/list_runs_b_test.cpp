@@ -108,9 +108,10 @@ TEST_F(ListRunsBTest, AHeaderOnlyFileEmptiesItsListAndRowsBeyondTheCapacityAreNo
   // and why.
   EXPECT_EQ(result.failedFiles, QStringList{decodePath});
   const QString stop = QStringLiteral("row 17: the list holds at most 16 rows");
-  EXPECT_EQ(Messages(), QStringList({model::LangText(98901) + QStringLiteral("\r\n") + decodePath +
-                                         QStringLiteral("\r\nReading stopped at ") + stop,
-                                     FailedImport({decodePath + QStringLiteral(", ") + stop})}));
+  EXPECT_EQ(Messages(),
+            QStringList({model::LangText(98901) + QStringLiteral("\r\n") + decodePath +
+                             QStringLiteral("\r\nReading stopped at ") + stop,
+                         FailedImport({decodePath + QStringLiteral(", ") + stop}, {ownIds})}));
 }
 
 TEST_F(ListRunsBTest, FileFormsThatReadAlike) {
@@ -257,11 +258,23 @@ TEST_F(ListRunsBTest, AnUnrecognisedHeaderFailsItsFileAlone) {
   EXPECT_EQ(Messages(), QStringList({QStringLiteral("ImportFromFileError---17--") + decode +
                                          QStringLiteral("\r\n") +
                                          model::LangText(98920).arg(QStringLiteral("Nothing")),
-                                     FailedImport({decode})}));
+                                     FailedImport({decode}, {ownIds, dtmf})}));
   EXPECT_EQ(platform::FixedText(Data().Tone5OwnIds[0].Code).trimmed(), QStringLiteral("005"));
   EXPECT_EQ(DtmfCodes(), QStringList({"009"}));
   EXPECT_EQ(Data().Tone2Decode[0].FirstTone, 1500.0) << "the list stays as it was";
   EXPECT_EQ(UsedDecodeEntries(), 1);
+}
+
+TEST_F(ListRunsBTest, ARefusedLaterFileOfAKindLeavesTheEarlierFilesRows) {
+  ExpectARefusedLaterFileClearsNothing();
+}
+
+TEST_F(ListRunsBTest, ADmrIdFileWithALongCellOfSeveralLinesImportsWhole) {
+  ExpectLongQuotedDmrIdCellsImportWhole();
+}
+
+TEST_F(ListRunsBTest, AnEmptyHeaderCellBeforeTheTextSaysWhyTheFileIsRefused) {
+  ExpectAnEmptyHeaderCellBeforeTheTextNamed({6, 11, 13});
 }
 
 TEST_F(ListRunsBTest, AChannelFileFailingInItsFortiethRowKeepsWhatWasReadBefore) {

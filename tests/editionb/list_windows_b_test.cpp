@@ -400,7 +400,7 @@ TEST_F(ListWindowsBTest, AnUnknownHeaderFailsItsFileAndTheOthersAreCommitted) {
   EXPECT_EQ(Messages(), QStringList({QStringLiteral("ImportFromFileError---17--") + decode +
                                          QStringLiteral("\r\n") +
                                          model::LangText(98920).arg(QStringLiteral("Nothing")),
-                                     liststest::FailedImport({decode})}));
+                                     liststest::FailedImport({decode}, {ownIds, dtmf})}));
   EXPECT_EQ(platform::FixedText(Data().Tone5OwnIds[0].Code).trimmed(), QStringLiteral("005"));
   EXPECT_EQ(platform::FixedText(Data().DTMFOwnIds[0].Code).trimmed(), QStringLiteral("004"));
   EXPECT_TRUE(Closed(dialog));
@@ -410,7 +410,7 @@ TEST_F(ListWindowsBTest, AnUnknownHeaderFailsItsFileAndTheOthersAreCommitted) {
 // kind Brenlow does not have fails that file alone, and the run goes on.
 TEST_F(ListWindowsBTest, AListSetSkipsTheRadioIdsAndFailsAKindBeyondTheTable) {
   UseRadioId(0, QStringLiteral("Mine"));
-  DtmfFile(QStringLiteral("a.csv"), "7");
+  const QString named = DtmfFile(QStringLiteral("a.csv"), "7");
   const QString beyond = DtmfFile(QStringLiteral("b.csv"), "8");
   const QString listSet =
       Write(QStringLiteral("set.LST"), "3\r\n1,\"ids.csv\"\r\n19,\"b.csv\"\r\n18,\"a.csv\"\r\n");
@@ -421,7 +421,7 @@ TEST_F(ListWindowsBTest, AListSetSkipsTheRadioIdsAndFailsAKindBeyondTheTable) {
   dialog->Command_List->click();
   EXPECT_EQ(Messages(), QStringList({model::LangText(29101),
                                      QStringLiteral("ImportFromFileError---19--") + beyond,
-                                     liststest::FailedImport({beyond})}));
+                                     liststest::FailedImport({beyond}, {named})}));
   EXPECT_EQ(platform::FixedText(Data().DTMFOwnIds[0].Code).trimmed(), QStringLiteral("007"));
   EXPECT_EQ(LiveName(kRadioIds, 0), QStringLiteral("Mine"));
   EXPECT_TRUE(Closed(dialog));

@@ -569,6 +569,21 @@ using listrules::NumberOf;
 // rows are found by the keys' names instead of numbers.
 constexpr int kCsvKeyOperations = 14;
 constexpr int kGroupListKind = 8;
+constexpr int kDmrIdListKind = 15;
+
+// Whether the DMR ID list's reader reads the file, from one of its lines on,
+// as a file without a header line, item by item, which this check does not
+// follow: a physical line (one that holds no line break inside a quoted
+// cell) of more than 10000 characters. A line joined from a quoted cell that
+// spans lines is read as its cells, whatever its length. Counted in bytes,
+// never fewer than the characters: a line of more bytes but not more
+// characters is not judged either.
+bool ReadWithoutHeader(int kind, const std::vector<QByteArray>& lines) {
+  constexpr qsizetype kLongestLineWithHeader = 10000;
+  return kind == kDmrIdListKind && std::any_of(lines.begin(), lines.end(), [](const QByteArray& l) {
+           return l.size() > kLongestLineWithHeader && !l.contains('\n') && !l.contains('\r');
+         });
+}
 
 // Whether a receive group list's header is of the layout of one column per
 // member: it holds language text 11515.
@@ -601,13 +616,15 @@ QByteArray InCodePage(const QByteArray& bytes, bool utf8) {
 }
 
 // The cells of a list file's header: its first line that is not empty (no
-// cells for a file without one); nullopt for a line of 100 cells or more.
+// cells for a file without one); nullopt for a line of 100 cells or more, and
+// for a line that the kind's reader reads as a file without a header.
 // `perMember`: the header is of a receive group list's layout of one column
 // per member.
-std::optional<std::vector<QByteArray>> HeaderCells(const QByteArray& bytes, bool utf8,
+std::optional<std::vector<QByteArray>> HeaderCells(int kind, const QByteArray& bytes, bool utf8,
                                                    bool& perMember) {
   for (const QByteArray& line : ListFileLines(InCodePage(bytes, utf8))) {
     if (line.isEmpty()) continue;
+    if (ReadWithoutHeader(kind, {line})) return std::nullopt;
     std::vector<QByteArray> cells = ListFileCells(line);
     if (cells.size() >= 100) return std::nullopt;
     perMember = PerMemberHeader(line);
@@ -639,7 +656,9 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
   std::vector<Column> columns;
   std::map<int32_t, FileRow> rows;
   int32_t running = 0;
-  for (const QByteArray& line : ListFileLines(ansi)) {
+  const std::vector<QByteArray> lines = ListFileLines(ansi);
+  if (ReadWithoutHeader(kind, lines)) return std::nullopt;
+  for (const QByteArray& line : lines) {
     if (line.isEmpty()) continue;
     const std::vector<QByteArray> cells = ListFileCells(line);
     if (cells.size() >= 100) return std::nullopt;
@@ -2088,6 +2107,18 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   const bool readAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& text) {
     return text.contains(model::LangText(98904));
   });
+  // A DMR ID file is read item by item, as a file without a header line, only
+  // from a physical line of more than 10000 characters on: a file without
+  // one (a line joined from a quoted cell that spans lines is none) never
+  // ends inside such a record.
+  if (mode < 2 && kind % lists::CsvKinds().Count() == kDmrIdListKind &&
+      !ReadWithoutHeader(kDmrIdListKind,
+                         ListFileLines(InCodePage(ReadAll(Path(kListCsv)), readAsUtf8))) &&
+      std::any_of(messages.begin(), messages.end(),
+                  [](const QString& text) { return text.contains(model::LangText(98940)); }))
+    return "a DMR ID file without a line of more than 10000 characters is read as one without "
+           "a header: " +
+           Texts();
   // A CSV file refused by its header names the first cell that names no
   // column. (Brenlow's import dialog offers no radio-ID file.)
   if (mode < 2 && first.end == lists::ListRunEnd::Completed &&
@@ -2095,7 +2126,7 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     const int k = kind % lists::CsvKinds().Count();
     bool perMember = false;
     if (const std::optional<std::vector<QByteArray>> header =
-            HeaderCells(ReadAll(Path(kListCsv)), readAsUtf8, perMember);
+            HeaderCells(k, ReadAll(Path(kListCsv)), readAsUtf8, perMember);
         header && listrules::Capacity(k) > 0) {
       const size_t entries = perMember ? 30 : listrules::MapEntries(k);
       if (std::string failure = RefusalNamesTheFirstUnknownCell(

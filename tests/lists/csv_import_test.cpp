@@ -367,6 +367,83 @@ TEST_F(CsvImportTest, LongLineAfterNormalLinesReadsEveryLineOnce) {
   EXPECT_TRUE(Messages().isEmpty());
 }
 
+// A quoted cell that spans lines joins them into one line, whatever its
+// length: only a physical line (one that holds no quoted line break) of more
+// than 10000 characters is a DMR ID file's line without a header. The joined
+// line is read as its cells, and the rows after it as rows of their own.
+TEST_F(CsvImportTest, AQuotedCellOfSeveralLinesIsReadAsItsCellsWhateverItsLength) {
+  const QByteArray header = "No.,Radio ID,Callsign,Name,City,State,Country,Remarks\r\n";
+  // `chars` characters of remarks with `breaks` line breaks spread over them
+  // (the first after `first` characters).
+  const auto remarks = [](qsizetype chars, int breaks, qsizetype first, const QByteArray& end) {
+    QByteArray text;
+    const qsizetype step = breaks > 1 ? (chars - first) / breaks : chars;
+    for (qsizetype i = 0; i < chars; ++i) {
+      if (breaks > 0 && i >= first && (i - first) % step == 0 && (i - first) / step < breaks)
+        text += end;
+      text += static_cast<char>('a' + i % 26);
+    }
+    return text;
+  };
+  const auto row = [](int n, const QByteArray& cell, bool withNumber = true) {
+    return (withNumber ? QByteArray::number(n) + "," : QByteArray()) +
+           QByteArray::number(1000 + n) + ",a,b,c,d,e,\"" + cell + "\"\r\n";
+  };
+  const auto rows = [](std::initializer_list<std::pair<int, QByteArray>> stored) {
+    std::string text;
+    for (const auto& [n, cell] : stored)
+      text += std::to_string(n) + ":" + std::to_string(1000 + n) + "/" + cell.toStdString() + " ";
+    return text;
+  };
+  const QByteArray justOver = remarks(10001, 1, 5, "\n");
+  const QByteArray nearItsEnd = remarks(10001, 1, 9999, "\r\n");
+  const QByteArray manyCr = remarks(12000, 30, 100, "\r");
+  const QByteArray twiceTheLimit = remarks(25000, 20, 10, "\n");
+  const QByteArray beyondTheLineLimit = remarks(40000, 3, 30000, "\r\n");
+  const QByteArray physical(10010, 'p');
+  const struct {
+    const char* what;
+    QByteArray body;
+    std::string rows;
+  } cases[] = {
+      {"just over the limit, the break near its start",
+       header + row(1, justOver) + row(2, "r2") + row(3, "r3"),
+       rows({{1, justOver}, {2, "r2"}, {3, "r3"}})},
+      {"a CR LF near its end, in a middle row",
+       header + row(1, "r1") + row(2, nearItsEnd) + row(3, "r3"),
+       rows({{1, "r1"}, {2, nearItsEnd}, {3, "r3"}})},
+      {"thirty CRs alone, in the last row", header + row(1, "r1") + row(2, manyCr),
+       rows({{1, "r1"}, {2, manyCr}})},
+      {"more than twice the limit in bytes", header + row(1, twiceTheLimit) + row(2, "r2"),
+       rows({{1, twiceTheLimit}, {2, "r2"}})},
+      {"beyond the longest line of every other list",
+       header + row(1, beyondTheLineLimit) + row(2, "r2"),
+       rows({{1, beyondTheLineLimit}, {2, "r2"}})},
+      {"two joined lines, one after the other",
+       header + row(1, twiceTheLimit) + row(2, justOver) + row(3, "r3"),
+       rows({{1, twiceTheLimit}, {2, justOver}, {3, "r3"}})},
+      {"a file without a header line: its first line is seven cells",
+       row(1, "r1", false) + row(2, justOver, false) + row(3, "r3", false),
+       rows({{1, "r1"}, {2, justOver}, {3, "r3"}})},
+      // Its lines end in LF alone, as the fixed-field mode reads them; the
+      // header's map holds there: its first item is the row number, and the
+      // remarks lie beyond the seven items of a record.
+      {"a physical long line after a joined one is still a line without a header",
+       header + row(1, justOver) + "2,1002,a,b,c,d,e," + physical + "\n3,1003,a,b,c,d,e,r3\n",
+       rows({{1, justOver}, {2, ""}, {3, ""}})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    notifier_.Clear();
+    const QString path = WriteFile(QStringLiteral("joined.csv"), c.body);
+    EXPECT_TRUE(Import(kIdList, path));
+    EXPECT_TRUE(Reading().KindImported(kIdList));
+    EXPECT_FALSE(Reading().file.failed);
+    EXPECT_EQ(DmrRows(), c.rows);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+  }
+}
+
 TEST_F(CsvImportTest, DownloadedContactList) {
   struct Case {
     const char* what;

@@ -85,6 +85,15 @@ TEST_F(SplitCsvLineTest, LongDmrIdLineIsNotSplit) {
   // Other kinds split long lines.
   EXPECT_EQ(SplitCells(limit + ",y", kPlain).size(), 2u);
   EXPECT_FALSE(st.headerlessId);
+
+  // A line joined from a quoted cell that spans lines is no physical line: it
+  // is split, whatever its length.
+  for (const QByteArray end : {"\n", "\r", "\r\n"}) {
+    SCOPED_TRACE(end.toHex().constData());
+    const QByteArray cell = limit + end + limit + end + limit + limit;
+    EXPECT_EQ(SplitCells("1,\"" + cell + "\",x", kIdList), (Cells{"1", cell, "x"}));
+    EXPECT_FALSE(st.headerlessId);
+  }
 }
 
 TEST_F(SplitCsvLineTest, RowNumberCell) {

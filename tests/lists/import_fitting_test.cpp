@@ -35,6 +35,8 @@ constexpr int kTwoTone = 10;
 constexpr int kDtmf = 11;
 constexpr int kQuickCalls = 12;
 constexpr int kOneKeys = 14;
+// Why a row whose key cell is empty is left out.
+constexpr const char* kKeyNeeded = "every row of this list needs a value in this column";
 
 QString Code(const model::DTMFCodeEntry& e) { return platform::FixedText(e.Code).left(e.Length); }
 
@@ -272,10 +274,10 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
         {kZones, {0, 1, 2}, {{"1", " ", "B"}, {"2", "Z", "B"}}},
         {kContacts, {0, 1, 3}, {{"1", "", "Ann"}, {"2", "7", "Bob"}}},
         {kFmChannels, {0, 1, 2}, {{"1", "", "x"}}}},
-       {{kChannels, 1, 1, "", {}},
-        {kZones, 1, 1, " ", {}},
-        {kContacts, 1, 1, "", {}},
-        {kFmChannels, 1, 1, "", {}}},
+       {{kChannels, 1, 1, "", {}, false, kKeyNeeded},
+        {kZones, 1, 1, " ", {}, false, kKeyNeeded},
+        {kContacts, 1, 1, "", {}, false, kKeyNeeded},
+        {kFmChannels, 1, 1, "", {}, false, kKeyNeeded}},
        [](const model::DataSet& d) {
          return d.Channels[0].Valid == 0 && d.Channels[1].Valid == 1 && d.Zones[0].Valid == 0 &&
                 d.Zones[1].Valid == 1 && d.Contacts[0].Valid == 0 && d.Contacts[1].Valid == 1 &&

@@ -151,6 +151,44 @@ TEST_F(ImportMessageTest, AStopIsNamedByRowKeyOrLine) {
                                         "value this column can take")}));
 }
 
+// The files a run imported whole: read in full and not replaced by a later
+// file of their kind whose header was accepted. A later file refused by its
+// header, or not there, replaces nothing; one that failed after its header
+// replaced the earlier file and was not read in full.
+TEST_F(ImportMessageTest, TheFilesImportedWholeAreThoseWhoseRowsStand) {
+  const auto read = [](const char* path, int kind, bool failed, bool accepted) {
+    return lists::FileRead{QString::fromLatin1(path), kind, failed, false, false, {}, accepted};
+  };
+  const struct {
+    const char* what;
+    std::vector<lists::FileRead> files;
+    QStringList imported;
+  } cases[] = {
+      {"a later file refused by its header",
+       {read("Channels1.CSV", 0, false, true), read("Channels2.CSV", 0, true, false)},
+       {"Channels1.CSV"}},
+      {"a later file accepted",
+       {read("first.CSV", 6, false, true), read("second.CSV", 6, false, true)},
+       {"second.CSV"}},
+      {"a later file failed after its header",
+       {read("first.CSV", 6, false, true), read("second.CSV", 6, true, true),
+        read("sms.CSV", 5, false, true)},
+       {"sms.CSV"}},
+      {"one file read twice, another between",
+       {read("a.CSV", 6, false, true), read("b.CSV", 6, false, true),
+        read("a.CSV", 6, false, true)},
+       {"a.CSV"}},
+      {"a list-set file and a file of a kind outside the table",
+       {read("set.LST", -1, false, false), read("odd.CSV", 20, true, false),
+        read("ids.CSV", 15, false, true)},
+       {"ids.CSV"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(lists::ImportedFiles(c.files), c.imported);
+  }
+}
+
 // A long list is shown from a little before its first difference, so that a
 // change far into it shows; a long value left out from its start.
 TEST_F(ImportMessageTest, LongValuesAreCutWhereTheyDiffer) {

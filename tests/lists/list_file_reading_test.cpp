@@ -227,15 +227,32 @@ TEST_F(ListFileReadingTest, KeyCellsWithoutAValueAreNamed) {
   EXPECT_EQ(ContactName(1), QString());
   EXPECT_EQ(ContactName(2), QString());
   EXPECT_EQ(ContactName(3), QString());
-  EXPECT_EQ(Messages(), QStringList(Complete(Changes({LeftOutIn(named, kContacts, 2, 1, ""),
-                                                      LeftOutIn(named, kContacts, 3, 1, "1,5"),
-                                                      LeftOutIn(named, kContacts, 4, 1, "x")}))));
+  // The row without a radio ID says why; a value the column cannot take
+  // tells it by itself.
+  EXPECT_EQ(
+      Messages(),
+      QStringList(Complete(Changes(
+          {LeftOutIn(named, kContacts, 2, 1, "") +
+               QStringLiteral(": every row of this list needs a value in this column"),
+           LeftOutIn(named, kContacts, 3, 1, "1,5"), LeftOutIn(named, kContacts, 4, 1, "x")}))));
 
   ClearMessages();
   const QString quiet =
       Write(QStringLiteral("quiet.csv"), header + Csv({{"1", "7", "Ann"}, {"2", "", " "}}));
   lists::RunListImport(Paths({{kContacts, quiet}}));
   EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+}
+
+// A DMR ID file whose quoted cell spans lines and more than 10000
+// characters imports whole.
+TEST_F(ListFileReadingTest, ADmrIdFileWithALongCellOfSeveralLinesImportsWhole) {
+  ExpectLongQuotedDmrIdCellsImportWhole();
+}
+
+// An empty header cell of a preset message, DTMF code or status message file
+// where its text's caption belongs: the box says why the file is refused.
+TEST_F(ListFileReadingTest, AnEmptyHeaderCellBeforeTheTextSaysWhyTheFileIsRefused) {
+  ExpectAnEmptyHeaderCellBeforeTheTextNamed({kPresetSms, 11, 13});
 }
 
 }  // namespace

@@ -28,8 +28,20 @@
 
 namespace liststest {
 
-QString FailedImport(const QStringList& files) {
-  return model::LangText(98902) + QStringLiteral("\r\n") + files.join(QStringLiteral("\r\n"));
+namespace {
+
+// Why a row whose key cell is empty (a channel without a name) is left out.
+constexpr const char* kKeyNeeded = "every row of this list needs a value in this column";
+
+}  // namespace
+
+QString FailedImport(const QStringList& files, const QStringList& imported) {
+  const QString lineEnd = QStringLiteral("\r\n");
+  QString text = model::LangText(98902) + lineEnd + files.join(lineEnd);
+  if (!imported.isEmpty())
+    text += lineEnd + lineEnd + QStringLiteral("These files were imported whole:") + lineEnd +
+            imported.join(lineEnd);
+  return text;
 }
 
 ScopedBand::ScopedBand(int16_t code)
@@ -327,7 +339,7 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
        [] {},
        {{kChannels, {0, kName, kRx}, {{"1", "", "430"}, {"2", "B", "430"}}}},
        {},
-       {{kChannels, 1, kName, "", {}}},
+       {{kChannels, 1, kName, "", {}, false, kKeyNeeded}},
        [](const model::DataSet& d) {
          return d.Channels[0].Valid == 0 && d.Channels[1].Valid == 1;
        }},
@@ -490,7 +502,7 @@ void ListRunTest::ExpectReferencesToRecordsNotInUseNamed() {
   EXPECT_EQ(Messages(), QStringList{Closing(QStringLiteral("Import Complete!"), paths,
                                             {{kChannels, 1, 9, "", QStringLiteral("C1")},
                                              {kChannels, 1, 10, "", QStringLiteral("R1")},
-                                             {kChannels, 2, 1, "", {}},
+                                             {kChannels, 2, 1, "", {}, false, kKeyNeeded},
                                              {kZones, 1, 3, "", QStringLiteral("A")},
                                              {kScanLists, 1, 5, "", QStringLiteral("A")}})});
   const model::DataSet& d = Data();
@@ -883,6 +895,154 @@ void ListRunTest::ExpectWindowWordsTakeNoFrequencies() {
   EXPECT_FALSE(Messages()[0].contains(QStringLiteral("Current channel (")));
   // The report channel found no channel of its name and frequencies: the first one.
   EXPECT_EQ(Data().APRS.DigiUpChan2, 0 + 1);
+}
+
+namespace {
+
+// The paths of an import run of one file, of the current kind table.
+QStringList PathsOfOne(int kind, const QString& path) {
+  QStringList paths;
+  for (int k = 0; k < lists::CsvKinds().Count(); ++k) paths << QString();
+  paths[kind] = path;
+  return paths;
+}
+
+}  // namespace
+
+void ListRunTest::ExpectLongQuotedDmrIdCellsImportWhole() {
+  constexpr int kDmrIds = 15;
+  constexpr int kRows = 40;
+  // A name of `chars` characters with `end` after every `every` of them.
+  const auto lines = [](qsizetype chars, qsizetype every, const QByteArray& end) {
+    QByteArray text;
+    for (qsizetype i = 0; i < chars; ++i) {
+      if (i > 0 && i % every == 0) text += end;
+      text += static_cast<char>('a' + i % 26);
+    }
+    return text;
+  };
+  const struct {
+    const char* what;
+    int row;
+    QByteArray cell;
+  } cases[] = {
+      {"its first row, just over the limit, one LF", 1, lines(10001, 5000, "\n")},
+      {"a middle row, a CR LF every 100 characters", kRows / 2, lines(12000, 100, "\r\n")},
+      {"its last row, beyond any other list's longest line, CRs alone", kRows,
+       lines(40000, 9000, "\r")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    ClearMessages();
+    QByteArray file = Csv({{Header(kDmrIds, 0), Header(kDmrIds, 1), Header(kDmrIds, 3)}});
+    for (int r = 1; r <= kRows; ++r)
+      file += Csv({{QByteArray::number(r), QByteArray::number(3100000 + r),
+                    r == c.row ? c.cell : "Name " + QByteArray::number(r)}});
+    const QString path = Write(QStringLiteral("ids.csv"), file);
+    const lists::ListRunResult result = lists::RunListImport(PathsOfOne(kDmrIds, path));
+    EXPECT_EQ(result.end, lists::ListRunEnd::Completed);
+    EXPECT_EQ(result.failedFiles, QStringList());
+    int imported = 0;
+    for (int r = 1; r <= kRows; ++r) {
+      const model::ContactData& id = Data().RX_Contacts[static_cast<size_t>(r - 1)];
+      imported += id.Valid > 0 && id.Code == 3100000 + r ? 1 : 0;
+    }
+    EXPECT_EQ(imported, kRows);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("Import Complete!")))
+        << Messages()[0].left(300).toStdString();
+  }
+}
+
+void ListRunTest::ExpectARefusedLaterFileClearsNothing() {
+  constexpr int kChannels = 0;
+  constexpr int16_t kName = 1, kRx = 2;
+  const struct {
+    const char* what;
+    QByteArray later;
+    QString why;  // the refusal box's line
+  } cases[] = {
+      {"its header names no column", Csv({{"Nothing", "Here"}, {"2", "Later"}}),
+       QStringLiteral("The header cell \"Nothing\" names no column of this list in the "
+                      "program's current language.")},
+      {"its header has no name column", File(kChannels, {0, kRx}, {{"2", "440"}}),
+       QStringLiteral("The header has no \"%1\" column, which every row of this list needs.")
+           .arg(lists::CellText(Header(kChannels, kName)))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    SettingsNameNoImportedRecord();
+    UseChannel(0, QStringLiteral("A"), 430.0);
+    UseChannel(1, QStringLiteral("B"), 430.0);
+    UseChannel(2, QStringLiteral("C"), 430.0);
+    const QString first =
+        Write(QStringLiteral("Channels1.CSV"),
+              File(kChannels, {0, kName, kRx}, {{"1", "A", "430"}, {"2", "Renamed", "430"}}));
+    const QString later = Write(QStringLiteral("Channels2.CSV"), c.later);
+    const QString set =
+        Write(QStringLiteral("set.LST"), "2\r\n0,\"Channels1.CSV\"\r\n0,\"Channels2.CSV\"\r\n");
+    ClearMessages();
+    const lists::ListRunResult result = lists::RunListSetImport(set);
+    EXPECT_EQ(result.end, lists::ListRunEnd::Completed);
+    EXPECT_EQ(result.failedFiles, QStringList{later});
+    EXPECT_EQ(Messages(),
+              QStringList({lists::ListFileMessage(lists::kImportFromFileError, kChannels, later) +
+                               QStringLiteral("\r\n") + c.why,
+                           FailedImport({later}, {first})}));
+    EXPECT_EQ(LiveName(kChannels, 0), QStringLiteral("A"));
+    EXPECT_EQ(LiveName(kChannels, 1), QStringLiteral("Renamed"));
+    EXPECT_EQ(LiveName(kChannels, 2), QString()) << "the earlier file replaced the list";
+  }
+}
+
+void ListRunTest::ExpectAnEmptyHeaderCellBeforeTheTextNamed(std::initializer_list<int> kinds) {
+  for (const int kind : kinds) {
+    const QByteArray text = Header(kind, 1);
+    const auto empty = [](int column) {
+      return QStringLiteral(
+                 "The header cell of column %1 is empty and names no column of this "
+                 "list.")
+          .arg(column);
+    };
+    const QString beyond = QStringLiteral(
+                               "This list reads only the first 2 columns of a file: \"%1\" in "
+                               "column 3 is not read.")
+                               .arg(lists::CellText(text));
+    const struct {
+      const char* what;
+      std::vector<QByteArray> header;
+      std::vector<QByteArray> row;
+      QStringList why;
+    } cases[] = {
+        {"the text's caption after the empty cell",
+         {Header(kind, 0), "", text},
+         {"1", "x", "123"},
+         {empty(2), beyond}},
+        {"the empty cell first",
+         {"", Header(kind, 0), text},
+         {"x", "1", "123"},
+         {empty(1), beyond}},
+        {"no caption after the empty cell", {Header(kind, 0), ""}, {"1", "123"}, {empty(2)}},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(kind) + ": " + c.what);
+      ResetWorking();
+      const QByteArray before = WorkingBytes();
+      ClearMessages();
+      QByteArray bytes = Csv({c.header});
+      bytes += Csv({c.row});
+      const QString path = Write(QStringLiteral("two.csv"), bytes);
+      const lists::ListRunResult result = lists::RunListImport(PathsOfOne(kind, path));
+      EXPECT_EQ(result.failedFiles, QStringList{path});
+      EXPECT_EQ(Messages(),
+                QStringList({lists::ListFileMessage(lists::kImportFromFileError, kind, path) +
+                                 QStringLiteral("\r\n") + c.why.join(QStringLiteral("\r\n")),
+                             FailedImport({path})}));
+      EXPECT_TRUE(WorkingBytes() == before) << "the list stays as it was";
+    }
+  }
 }
 
 }  // namespace liststest

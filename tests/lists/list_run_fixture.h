@@ -62,8 +62,9 @@ struct RunFile {
   std::vector<std::vector<QByteArray>> rows;
 };
 
-// The message that ends an import run in which these files failed.
-QString FailedImport(const QStringList& files);
+// The message that ends an import run in which these files failed and these
+// files were imported whole.
+QString FailedImport(const QStringList& files, const QStringList& imported = {});
 
 // A cell of a run's file of its kind as the run's closing message names it:
 // the value given and the value stored, or (`stored` empty) its row left out.
@@ -233,6 +234,20 @@ class ListRunTest : public ChannelListFileTest {
   // a channel file that moves it to another analogue channel: the window's
   // word takes no frequencies, and no line is given.
   void ExpectWindowWordsTakeNoFrequencies();
+  // A DMR ID file whose quoted cell spans lines and more than 10000
+  // characters (the limit of a line without a header), in its first, a
+  // middle or its last row: the run imports every row and names no failure.
+  void ExpectLongQuotedDmrIdCellsImportWhole();
+  // A list set of two channel files, the later one refused by its header (it
+  // names no column, or not the channel's name): the earlier file's rows
+  // stand, and the run's end names the refused file as failed and the earlier
+  // one as imported.
+  void ExpectARefusedLaterFileClearsNothing();
+  // Files of two columns (`kinds`: a row number and a text) whose header has
+  // an empty cell with values under it before the text's caption: each is
+  // refused, and its box says why (the empty cell, and the caption it pushed
+  // beyond the columns the list reads); its list stays as it was.
+  void ExpectAnEmptyHeaderCellBeforeTheTextNamed(std::initializer_list<int> kinds);
 
   ProgressLog progress_;
   GridLog grids_;

@@ -144,7 +144,8 @@ TEST_F(ListRunTest, FailedFilesAreNamedInsteadOfSuccess) {
           {ImportFailure(kAddressBook, paths[kAddressBook]) + QStringLiteral("\r\n") +
                model::LangText(98920).arg(QStringLiteral("Nothing")),
            ReadFailureOf(kContacts, path) + QStringLiteral("\r\nReading stopped at ") + stop,
-           FailedImport({paths[kAddressBook], path + QStringLiteral(", ") + stop}) +
+           FailedImport({paths[kAddressBook], path + QStringLiteral(", ") + stop},
+                        {paths[kPresetSms]}) +
                QStringLiteral("\r\n\r\n") + Changes({LeftOutIn(path, kContacts, 0, 0, "0")})}));
   EXPECT_EQ(BookName(0), QStringLiteral("Kept"));
   EXPECT_EQ(LiveName(kContacts, 0), QStringLiteral("Cat"));
@@ -252,6 +253,13 @@ TEST_F(ListRunTest, AKindNamedTwiceKeepsOnlyItsSecondFilesRows) {
       texts.push_back(model::Working().PresetSms()[i].Valid > 0 ? SmsText(i) : QString());
     EXPECT_EQ(texts, c.texts);
   }
+}
+
+// A later file of a kind whose header is refused clears nothing: the earlier
+// file's rows stand, and the run's end names which file failed and which was
+// imported.
+TEST_F(ListRunTest, ARefusedLaterFileOfAKindLeavesTheEarlierFilesRows) {
+  ExpectARefusedLaterFileClearsNothing();
 }
 
 // Two list-set imports in one process: whatever the first run met (values

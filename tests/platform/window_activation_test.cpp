@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 
 #include "platform/ui/message_box_notifier.h"
 #include "support/gui_helpers.h"
@@ -145,6 +146,78 @@ TEST(WindowActivation, AWindowHiddenWhileAnotherApplicationIsActiveTakesNoKeyboa
   QApplication::setActiveWindow(&progress);
   progress.hide();
   EXPECT_EQ(ActiveAfterEvents(&main), &main) << NameOf(QApplication::activeWindow());
+}
+
+// A box asked while another application has the keyboard (the end of a read
+// or write the user left running) is shown without taking it and asks for
+// attention once; when the user comes back to the program, the box has the
+// keyboard. A box asked while the program is active takes it as before and
+// asks for nothing.
+TEST(WindowActivation, ABoxAskedWhileAnotherApplicationIsActiveTakesNoKeyboard) {
+  const ScopedKeeper keeper;
+  platform::MessageBoxNotifier boxes;
+  std::vector<QWidget*> attention;
+  boxes.SetAttentionRequest([&attention](QWidget* box) { attention.push_back(box); });
+  const auto applicationState = [](Qt::ApplicationState state) {
+    QApplicationStateChangeEvent change(state);
+    QCoreApplication::sendEvent(qApp, &change);
+  };
+  for (const bool elsewhere : {true, false}) {
+    SCOPED_TRACE(elsewhere ? "another application is active" : "the program is active");
+    attention.clear();
+    QWidget main;
+    ShowActive(main, "main window");
+    boxes.SetParent(&main);
+    // A window of the program's own stands for the other application's: the
+    // offscreen platform has no other.
+    QWidget other;
+    if (elsewhere) {
+      ShowActive(other, "other application");
+      applicationState(Qt::ApplicationInactive);
+    }
+    QWidget* shown = nullptr;
+    bool quiet = false;
+    size_t asked = 0;
+    QWidget* activeOnReturn = nullptr;
+    testsupport::AnswerNextModal([&](QWidget* box) {
+      shown = box;
+      quiet = box->testAttribute(Qt::WA_ShowWithoutActivating);
+      if (elsewhere) {
+        (void)QTest::qWaitFor([&attention] { return !attention.empty(); }, 2000);
+        asked = attention.size();
+        // The offscreen platform activates every window it shows, whatever
+        // the window asks: the other application has the keyboard again,
+        // then the user comes back.
+        other.activateWindow();
+        EXPECT_EQ(ActiveAfterEvents(&other), &other) << NameOf(QApplication::activeWindow());
+        applicationState(Qt::ApplicationActive);
+        activeOnReturn = ActiveAfterEvents(box);
+      }
+      static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    boxes.Ask(QStringLiteral("Write complete."), platform::Buttons::Ok, platform::Icon::None,
+              QString());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(quiet, elsewhere);
+    if (elsewhere) {
+      EXPECT_EQ(asked, 1u);
+      EXPECT_EQ(activeOnReturn, shown) << NameOf(activeOnReturn);
+    } else {
+      EXPECT_TRUE(attention.empty());
+    }
+    // A box that asks once the program is active again takes the keyboard.
+    if (elsewhere) {
+      quiet = true;
+      testsupport::AnswerNextModal([&quiet](QWidget* box) {
+        quiet = box->testAttribute(Qt::WA_ShowWithoutActivating);
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+      });
+      boxes.Ask(QStringLiteral("Read complete."), platform::Buttons::Ok, platform::Icon::None,
+                QString());
+      EXPECT_FALSE(quiet);
+      EXPECT_EQ(attention.size(), 1u);
+    }
+  }
 }
 
 }  // namespace windowactivationtest

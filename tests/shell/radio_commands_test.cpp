@@ -4,9 +4,11 @@
 // the radio commands held back while a session runs.
 #include <QAction>
 #include <QApplication>
+#include <QApplicationStateChangeEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -27,6 +29,7 @@
 #include "link/ui/frm_progress.h"
 #include "main_window_fixture.h"
 #include "model/member_tidy.h"
+#include "platform/ui/message_box_notifier.h"
 #include "shell/grid_model.h"
 #include "shell/ui/grid_view.h"
 #include "support/gui_helpers.h"
@@ -137,6 +140,75 @@ TEST_F(RadioCommandTest, WriteAndReadFromTheMenusMoveTheDataAndEndWithTheirMessa
   EXPECT_TRUE(model::DataState().IsUnsavedData);
   EXPECT_EQ(radiolink::Link().SessionKind, kNoSession);
   EXPECT_EQ(radiolink::ShownProgressWindow(), nullptr);
+}
+
+// The user starts a write and works in another application while it runs:
+// the box that ends the write is shown without taking the keyboard from it
+// and asks for attention; once the user comes back to the program, the box
+// has the keyboard.
+TEST_F(RadioCommandTest, TheBoxThatEndsAWriteTakesNoKeyboardFromAnotherApplication) {
+  StartWindow();
+  GiveListsAnEntry();
+  // The questions are answered from the script; the box that ends the write
+  // is the program's own.
+  class EndBox : public platform::Notifier {
+   public:
+    EndBox(platform::Notifier& questions, QWidget* main) : questions_(questions), box_(main) {
+      box_.SetAttentionRequest([this](QWidget*) { ++attention; });
+    }
+    Answer Ask(const QString& text, platform::Buttons buttons, platform::Icon icon,
+               const QString& title) override {
+      return (text == Text(2005) ? static_cast<platform::Notifier&>(box_) : questions_)
+          .Ask(text, buttons, icon, title);
+    }
+    int attention = 0;
+
+   private:
+    platform::Notifier& questions_;
+    platform::MessageBoxNotifier box_;
+  } endBox(notifier_, &Window());
+  const platform::ScopedNotifier scoped(&endBox);
+  const auto applicationState = [](Qt::ApplicationState state) {
+    QApplicationStateChangeEvent change(state);
+    QCoreApplication::sendEvent(qApp, &change);
+  };
+  testsupport::AnswerModalNamed(QStringLiteral("Frm_Comm_Obj"), [&](QWidget* w) {
+    EXPECT_TRUE(testsupport::ClickButton(w, QStringLiteral("OK")));
+    applicationState(Qt::ApplicationInactive);
+  });
+  notifier_.QueueAnswers({Answer::Ok});
+  bool quiet = false;
+  int asked = 0;
+  QWidget* activeOnReturn = nullptr;
+  QWidget* shown = nullptr;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    watch.stop();
+    shown = box;
+    quiet = box->testAttribute(Qt::WA_ShowWithoutActivating);
+    (void)QTest::qWaitFor([&endBox] { return endBox.attention > 0; }, 2000);
+    asked = endBox.attention;
+    // The offscreen platform activates every window it shows: the keyboard
+    // is elsewhere again, then the user comes back to the main window.
+    QApplication::setActiveWindow(nullptr);
+    Window().activateWindow();
+    (void)QTest::qWaitFor([this] { return QApplication::activeWindow() == &Window(); }, 2000);
+    applicationState(Qt::ApplicationActive);
+    (void)QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 2000);
+    activeOnReturn = QApplication::activeWindow();
+    box->button(QMessageBox::Ok)->click();
+  });
+  watch.start(10);
+  ASSERT_TRUE(RunCommand([&] { Trigger("MnuProWrite"); }));
+  applicationState(Qt::ApplicationActive);
+  ASSERT_NE(shown, nullptr) << "no box ended the write";
+  EXPECT_TRUE(quiet);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(activeOnReturn, shown);
+  EXPECT_EQ(Shown(), QStringList{Text(99106)});
+  EXPECT_FALSE(radio_.writtenBlocks.empty());
 }
 
 TEST_F(RadioCommandTest, ReadAsksToSaveChangedDataAndOnlyCancelOrAFailedSaveEndsIt) {

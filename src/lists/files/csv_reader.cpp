@@ -22,12 +22,17 @@ namespace lists {
 
 namespace {
 
-// A DMR ID line longer than this (in characters) is a file without a header
-// whose records are read item by item.
+// A physical DMR ID line longer than this (in characters) is a file without a
+// header whose records are read item by item.
 constexpr qsizetype kLongDmrIdLine = 10000;
 // Key names that number the rows of a kind numbered by key.
 constexpr int kKeyNames = 18;
 constexpr QByteArrayView kRecordEnd = "<br/>";
+
+// Whether a line holds a line break: the line reader ends a line at every
+// line break outside a quoted cell, so one inside it belongs to a quoted cell
+// that spans lines, and the line was joined from several physical lines.
+bool JoinedLine(QByteArrayView line) { return line.indexOf('\n') >= 0 || line.indexOf('\r') >= 0; }
 
 // Whether the line has more characters than the limit. A character is one or
 // two bytes, so only lines between the limit and twice it are counted.
@@ -357,14 +362,33 @@ ListFileImport::Mode ListFileImport::Refused(bool keyless) {
   // language, another list's file); a record that ended the reading, where.
   FileNotice notice = Notice(FileNotice::Refused);
   notice.stop = st_.stop;
-  for (size_t i = 0; rowCounter_ == 0 && i < st_.headerCells.size() && i < st_.columnMap.size();
-       ++i) {
+  const size_t read = std::min(st_.headerCells.size(), st_.columnMap.size());
+  for (size_t i = 0; rowCounter_ == 0 && i < read; ++i) {
     const QByteArrayView cell = TrimCell(st_.headerCells[i]);
     if (cell.isEmpty() || st_.columnMap[i].columnId >= 0) continue;
     notice.unnamedHeaderCell = cell.toByteArray();
     break;
   }
   if (keyless) notice.missingKeyColumn = WriterColumnCaption(row_, kind_, row_.keyColumn);
+  // A header that names no column: the first empty cell among the cells read
+  // (it stands where a column's caption belongs), and the first cell beyond
+  // them that names a column (an empty cell before it pushed it out of reach).
+  if (rowCounter_ == 0 && !keyless) {
+    notice.headerCellsRead = static_cast<int16_t>(read);
+    for (size_t i = 0; notice.unnamedHeaderCell.isEmpty() && i < read; ++i)
+      if (TrimCell(st_.headerCells[i]).isEmpty()) {
+        notice.emptyHeaderCell = static_cast<int16_t>(i);
+        break;
+      }
+    const auto columnId =
+        st_.newGroupListLayout ? row_.ops.GetNewerHeaderColumnId : row_.ops.GetHeaderColumnId;
+    for (size_t i = read; columnId && i < st_.headerCells.size(); ++i)
+      if (columnId(kind_, st_.headerCells[i]) >= 1) {
+        notice.unreadHeaderCell = TrimCell(st_.headerCells[i]).toByteArray();
+        notice.unreadPosition = static_cast<int16_t>(i);
+        break;
+      }
+  }
   reading_.Tell(notice);
   st_.failed = true;
   ended_ = true;
@@ -387,7 +411,11 @@ bool ListFileImport::RowDone(RowResult result) {
   return false;
 }
 
+// A refused header is not read as one: it clears nothing, and the kind stays
+// imported from an earlier file of the run, whose rows stand.
 void ListFileImport::AcceptHeader() {
+  st_.accepted = true;
+  reading_.SetKindImported(kind_, true, path_);
   reading_.ClearStagingListForFile(kind_);
   reading_.KeepFile(kind_, path_, data_);
 }
@@ -417,7 +445,6 @@ ListFileImport::Mode ListFileImport::ReadLines() {
       if (st_.cellsDropped) CellsDropped(line, lines.DataLeft());
       const bool keyless = accepted && !st_.headerlessId && !HasKeyColumn();
       if (keyless) accepted = false;
-      reading_.SetKindImported(kind_, accepted || st_.headerlessId, path_);
       if (!accepted && !st_.headerlessId) {
         return Refused(keyless);
       }
@@ -491,7 +518,6 @@ ListFileImport::Mode ListFileImport::ReadDownload() {
       bool accepted = BuildColumnMap(reading_, kind_);
       const bool keyless = accepted && !st_.headerlessId && !HasKeyColumn();
       if (keyless) accepted = false;
-      reading_.SetKindImported(kind_, accepted, path_);
       if (!accepted) {
         return Refused(keyless);
       }
@@ -667,8 +693,10 @@ void SplitCsvLine(ListReading& reading, QByteArrayView line, int kind) {
   CsvReadState& st = reading.file;
   const CsvKindRow* row = reading.Kinds().Row(kind);
   // Tested before any per-character work: a header-less DMR ID file can be
-  // one line of many megabytes.
-  if (row && row->dmrIdList && LongerThan(line, kLongDmrIdLine)) {
+  // one line of many megabytes. Only a physical line can be one: a line joined
+  // from a quoted cell that spans lines is read as the cells it holds,
+  // whatever its length.
+  if (row && row->dmrIdList && LongerThan(line, kLongDmrIdLine) && !JoinedLine(line)) {
     st.cells.Clear();
     st.headerlessId = true;
     return;
@@ -857,6 +885,7 @@ bool ReadListFile(ListReading& reading, int kind, const QString& path) {
   st.newGroupListLayout = false;
   st.failed = false;
   st.readAsUtf8 = false;
+  st.accepted = false;
   st.kind = kind;
   st.path = path;
   st.headerCells.clear();
@@ -878,8 +907,8 @@ bool ReadListFile(ListReading& reading, int kind, const QString& path) {
     st.cells.Clear();
     result = ListFileImport(reading, kind, *row, path).Run();
   }
-  reading.NoteFileRead(
-      {path, kind, st.failed, st.failed && !QFileInfo::exists(path), st.readAsUtf8, st.stop});
+  reading.NoteFileRead({path, kind, st.failed, st.failed && !QFileInfo::exists(path), st.readAsUtf8,
+                        st.stop, st.accepted});
   return result;
 }
 

@@ -50,7 +50,8 @@ struct ReadStop {
 };
 
 // The longest line a list file may hold (in characters); the DMR ID list
-// reads longer lines in its fixed-field mode.
+// reads a longer physical line in its fixed-field mode, and a longer line
+// joined from a quoted cell that spans lines as the cells it holds.
 inline constexpr qsizetype kMaxLineChars = 32767;
 
 // The reading state of the file being read, rebuilt for every file.
@@ -69,6 +70,8 @@ struct CsvReadState {
   std::vector<QByteArray> keyNames;
   // The file was UTF-8 text and was converted to the ANSI code page.
   bool readAsUtf8 = false;
+  // The file's header was accepted (or it is a DMR ID file without one).
+  bool accepted = false;
   // The kind and path of the file, its header cells by file column (every
   // cell of the header line, those beyond the column map too; none for a file
   // without a header line), and the cell being stored: its row, its file
@@ -135,6 +138,15 @@ struct FileNotice {
   // the caption of the key column when the header lacks it (empty otherwise).
   QByteArray unnamedHeaderCell;
   QString missingKeyColumn;
+  // Refused, a header that names no column: when no cell of it names an
+  // unknown column, its first empty cell among the `headerCellsRead` cells
+  // the list reads (its position, -1 for none); and the first cell beyond
+  // those that names a column of the list (its text and position, -1 for
+  // none), which an empty cell before it pushed out of reach.
+  int16_t emptyHeaderCell = -1;
+  int16_t headerCellsRead = 0;
+  QByteArray unreadHeaderCell;
+  int16_t unreadPosition = -1;
   // ReadFailed: whether the file exists.
   bool missing = false;
   // LongLine, ReadFailed, NotReadToEnd and a downloaded record of too many
@@ -151,10 +163,11 @@ class FileNotices {
 struct FileRead {
   QString path;
   int kind = -1;
-  bool failed = false;   // not read in full
-  bool missing = false;  // failed because it does not exist
-  bool utf8 = false;     // read as UTF-8 text and converted
-  ReadStop stop;         // where and why its reading stopped early
+  bool failed = false;    // not read in full
+  bool missing = false;   // failed because it does not exist
+  bool utf8 = false;      // read as UTF-8 text and converted
+  ReadStop stop;          // where and why its reading stopped early
+  bool accepted = false;  // its header was accepted: it replaced what its kind held
 };
 
 // The reading's part of an import run: the table it reads by, the state of
@@ -223,6 +236,9 @@ class ListReading {
 
 // The steps of reading, on the reading's current file.
 void InitColumnMap(ListReading& reading, int kind);
+// Fills the cell buffer from one line; a physical DMR ID line (one that holds
+// no quoted line break) of more than 10000 characters sets the header-less
+// flag instead.
 void SplitCsvLine(ListReading& reading, QByteArrayView line, int kind);
 bool BuildColumnMap(ListReading& reading, int kind);
 bool ImportCsvHeader(ListReading& reading, int kind, QByteArrayView line);

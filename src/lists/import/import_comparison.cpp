@@ -304,6 +304,14 @@ void FileComparison::LeftOut(const GivenLine& line) {
   int16_t position = line.leftOutAt;
   if (position < 0 && why == ImportChange::NoMemberNamed) position = firstValue();
   if (position < 0 && key >= 0 && TrimCell(Given(key)).isEmpty()) position = key;
+  // An empty or blank key cell (a channel without a name, a contact without
+  // a radio ID): the row gives nothing that puts it in use. A cell whose
+  // text a zero byte ends early shows what it holds.
+  const auto blank = [](QByteArrayView cell) {
+    return std::all_of(cell.begin(), cell.end(), [](char c) { return c == ' '; });
+  };
+  if (why == ImportChange::Unsaid && position >= 0 && position == key && blank(Given(key)))
+    why = ImportChange::NoKeyValue;
   if (position < 0)
     position =
         find([](const FileColumn& c) { return c.role && c.role->parts && c.role->reference; });

@@ -88,6 +88,8 @@ QString LeftOutReason(const ImportChange& change) {
       return model::LangText(98982);
     case ImportChange::NoGroupContact:
       return model::LangText(98983);
+    case ImportChange::NoKeyValue:
+      return model::LangText(98908);
     case ImportChange::LaterFile:
       return model::LangText(98985).arg(change.laterFile);
     case ImportChange::Unsaid:
@@ -309,6 +311,14 @@ QString FileNoticeText(const FileNotice& notice) {
         text += kLineEnd + model::LangText(98920).arg(CellText(notice.unnamedHeaderCell));
       if (!notice.missingKeyColumn.isEmpty())
         text += kLineEnd + model::LangText(98921).arg(notice.missingKeyColumn);
+      // An empty header cell where a column's caption belongs, and the
+      // caption it pushed beyond the cells the list reads.
+      if (notice.emptyHeaderCell >= 0)
+        text += kLineEnd + model::LangText(98906).arg(notice.emptyHeaderCell + 1);
+      if (notice.unreadPosition >= 0)
+        text += kLineEnd + model::LangText(98907).arg(QString::number(notice.headerCellsRead),
+                                                      CellText(notice.unreadHeaderCell),
+                                                      QString::number(notice.unreadPosition + 1));
       return text + StopLine(notice.stop);
     }
     case FileNotice::ReadFailed: {
@@ -342,6 +352,19 @@ QStringList FailedFileLines(std::span<const FileRead> files) {
   return lines;
 }
 
+QStringList ImportedFiles(std::span<const FileRead> files) {
+  QStringList imported;
+  for (auto file = files.begin(); file != files.end(); ++file) {
+    if (file->kind < 0 || file->failed || !file->accepted) continue;
+    const auto replaces = [&file](const FileRead& later) {
+      return later.kind == file->kind && later.accepted;
+    };
+    if (std::none_of(file + 1, files.end(), replaces) && !imported.contains(file->path))
+      imported << file->path;
+  }
+  return imported;
+}
+
 void ShowFileNotice(const FileNotice& notice) {
   if (notice.kind == FileNotice::NotReadToEnd)
     platform::MsgBox(FileNoticeText(notice), platform::Buttons::Ok, platform::Icon::Warning);
@@ -364,8 +387,13 @@ void ShowRunEnd(const QString& complete, const QString& failedText, QStringList 
 }
 
 void ShowImportEnd(std::span<const FileRead> files, const ImportChanges& changes) {
-  ShowRunEnd(QStringLiteral("Import Complete!"), model::LangText(98902), FailedFileLines(files),
-             ImportEndNotes(files, changes));
+  // Beside the files that failed, the heading names no other file: the files
+  // imported whole are listed by name, never "the others" (a file a later
+  // file of its kind replaced was not).
+  QStringList failed = FailedFileLines(files);
+  const QString imported = failed.isEmpty() ? QString() : FileList(98905, ImportedFiles(files));
+  ShowRunEnd(QStringLiteral("Import Complete!"), model::LangText(98902), std::move(failed),
+             imported + ImportEndNotes(files, changes));
 }
 
 void ShowExportEnd(const QStringList& failedFiles) {

@@ -53,14 +53,17 @@ struct ImportChange {
   bool rowByKey = false;
   // Why, where the run knows it: a row left out because its list was left
   // without a member (it named none; none of its members is a channel, a
-  // channel that a zone holds, a group contact), or a cell or row of a file
-  // that a later file of its kind replaced, `laterFile`.
+  // channel that a zone holds, a group contact), or because its key cell
+  // (the cell that puts a row in use: a channel's name, a contact's radio ID)
+  // is empty, or a cell or row of a file that a later file of its kind
+  // replaced, `laterFile`.
   enum Why : uint8_t {
     Unsaid,
     NoMemberNamed,
     NoChannel,
     NoChannelInZone,
     NoGroupContact,
+    NoKeyValue,
     LaterFile,
   };
   Why why = Unsaid;
@@ -179,6 +182,9 @@ QString StopLine(const ReadStop& stop);
 // file that exists, with where and why its reading stopped when it stopped
 // part-way.
 QStringList FailedFileLines(std::span<const FileRead> files);
+// The files whose rows a run imported whole, in read order: each list file
+// read in full whose header no later file of its kind replaced.
+QStringList ImportedFiles(std::span<const FileRead> files);
 void ShowFileNotice(const FileNotice& notice);
 
 // The end of a run: `complete` alone, or `complete` and the notes when the
@@ -191,7 +197,7 @@ QString ImportEndNotes(std::span<const FileRead> files, const ImportChanges& cha
 // The end of an import run that read `files`: "Import Complete!", or the
 // message naming the files that exist but could not be read in full, each
 // with where and why (a file that does not exist is named by the notes
-// alone); then the notes.
+// alone), and the files imported whole; then the notes.
 void ShowImportEnd(std::span<const FileRead> files, const ImportChanges& changes);
 // The end of an export run: "Export Complete!", or the message naming the
 // files that could not be written.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QApplicationStateChangeEvent>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QLayout>
@@ -12,10 +13,12 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
 #include <utility>
 
+#include "platform/ui/window_activation.h"
 #include "platform/ui/window_fit.h"
 
 namespace platform {
@@ -174,6 +177,44 @@ class DetailsPaneFitter : public QObject {
   QPoint placed_;
 };
 
+// A box shown while another application is active: it is shown without
+// taking the keyboard, asks for the user's attention once it is on screen,
+// and takes the keyboard when the program becomes the active application
+// again (the user switched back to it).
+class QuietBox : public QObject {
+ public:
+  QuietBox(QMessageBox* box, AttentionRequest attention)
+      : QObject(box), box_(box), attention_(std::move(attention)) {
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    // The box's events and the application's state changes.
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == box_ && event->type() == QEvent::Show && !asked_) {
+      asked_ = true;
+      // Once the window system has the box.
+      QTimer::singleShot(0, this, [this] {
+        if (attention_) attention_(box_);
+      });
+    }
+    if (event->type() == QEvent::ApplicationStateChange && box_->isVisible() &&
+        static_cast<QApplicationStateChangeEvent*>(event)->applicationState() ==
+            Qt::ApplicationActive) {
+      box_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+      box_->raise();
+      box_->activateWindow();
+    }
+    return false;
+  }
+
+ private:
+  QMessageBox* box_;
+  AttentionRequest attention_;
+  bool asked_ = false;
+};
+
 // The window a box asks over: the program's active window (a dialog asks
 // over itself, not over the main window behind it); while no window is
 // active (a file dialog has just closed), the modal dialog that runs; else
@@ -226,6 +267,12 @@ void SetUpDetailsButton(QMessageBox* box, const DetailsCaption& captions) {
 }
 
 }  // namespace
+
+MessageBoxNotifier::MessageBoxNotifier(QWidget* parent)
+    : parent_(parent), attention_([](QWidget* box) { QApplication::alert(box); }) {
+  // The program's state is followed from now on.
+  (void)ProgramIsActive();
+}
 
 QString ShownMessageText(const QString& text) {
   if (text.size() <= kShownLength) return WithBreakOpportunities(text);
@@ -321,6 +368,7 @@ Answer MessageBoxNotifier::Ask(const QString& text, Buttons buttons, Icon icon,
   // A short message still leaves room for the whole title beside the title
   // bar's buttons: the box is as wide as its widest part.
   if (auto* row = box.findChild<QDialogButtonBox*>()) row->setMinimumWidth(CaptionWidth(&box));
+  if (!ProgramIsActive()) new QuietBox(&box, attention_);
   const int result = box.exec();
   delete guard;
   switch (result) {

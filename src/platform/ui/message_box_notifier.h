@@ -16,23 +16,32 @@ using ButtonCaption = std::function<QString(Answer button)>;
 // keeps Qt's own caption.
 using DetailsCaption = std::function<QString(bool open)>;
 
+// How a box shown while another application is active asks the user's
+// attention (QApplication::alert on the box by default).
+using AttentionRequest = std::function<void(QWidget* box)>;
+
 // Shows the program's messages as modal message boxes, centred over the
 // window that asks: the program's active window, else the modal dialog that
 // runs, else the parent window set here (the main window), else the screen. The buttons take their
 // captions from the caption functions (asked at each message, so that a change of language shows at
-// once).
+// once). A box asked while the program is not the active application (the
+// end of a read or write the user left running) takes the keyboard from no
+// other application: it is shown without activation and asks for attention,
+// and takes the keyboard once the program is active again.
 class MessageBoxNotifier : public Notifier {
  public:
-  explicit MessageBoxNotifier(QWidget* parent = nullptr) : parent_(parent) {}
+  explicit MessageBoxNotifier(QWidget* parent = nullptr);
   void SetParent(QWidget* parent) { parent_ = parent; }
   void SetButtonCaptions(ButtonCaption captions) { captions_ = std::move(captions); }
   void SetDetailsCaptions(DetailsCaption captions) { details_ = std::move(captions); }
+  void SetAttentionRequest(AttentionRequest request) { attention_ = std::move(request); }
   Answer Ask(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
 
  private:
   QWidget* parent_;
   ButtonCaption captions_;
   DetailsCaption details_;
+  AttentionRequest attention_;
 };
 
 // The text a box shows of a message: of a long text, the whole lines within

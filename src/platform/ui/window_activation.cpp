@@ -71,11 +71,35 @@ class KeyboardKeeper : public QObject {
   bool elsewhere_ = QGuiApplication::applicationState() != Qt::ApplicationActive;
 };
 
+// Follows the application's state from the changes it is told of.
+class ProgramStateWatch : public QObject {
+ public:
+  using QObject::QObject;
+  bool Active() const { return active_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ApplicationStateChange)
+      active_ = static_cast<QApplicationStateChangeEvent*>(event)->applicationState() ==
+                Qt::ApplicationActive;
+    return false;
+  }
+
+ private:
+  bool active_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
+};
+
 }  // namespace
 
 void KeepKeyboardAfterClose(bool on) {
   static QPointer<KeyboardKeeper> keeper;
   SetAppEventFilter(keeper, on);
+}
+
+bool ProgramIsActive() {
+  static QPointer<ProgramStateWatch> watch;
+  SetAppEventFilter(watch, true);
+  return !watch || watch->Active();
 }
 
 }  // namespace platform

@@ -14,4 +14,10 @@ namespace platform {
 // longer. The application object must exist.
 void KeepKeyboardAfterClose(bool on = true);
 
+// Whether the program is the active application (one of its windows may have
+// the keyboard), as the application's state changes tell it once this was
+// first asked; before that, as the application says. The application object
+// must exist.
+bool ProgramIsActive();
+
 }  // namespace platform
