@@ -134,6 +134,13 @@ TEST_F(ImportOutcomeBTest, ColumnWordsReadAsWordsInTheNameAndFrequencyMode) {
   ExpectColumnWordsReadAsWords(true);
 }
 
+TEST_F(ImportOutcomeBTest, ChannelsNamedAsWordsComeBackFromTheProgramsOwnExport) {
+  for (const bool sameName : {false, true}) {
+    SCOPED_TRACE(sameName);
+    ExpectWordNamedChannelsComeBack(sameName);
+  }
+}
+
 TEST_F(ImportOutcomeBTest, KeptMembersAndReferencesNotInUseAreNamedByTheirRows) {
   for (const bool sameName : {false, true}) {
     SCOPED_TRACE(sameName);

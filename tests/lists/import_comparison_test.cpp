@@ -88,6 +88,13 @@ TEST_F(ImportOutcomeTest, ColumnWordsReadAsWordsInTheNameAndFrequencyMode) {
   ExpectColumnWordsReadAsWords(true);
 }
 
+TEST_F(ImportOutcomeTest, ChannelsNamedAsWordsComeBackFromTheProgramsOwnExport) {
+  for (const bool sameName : {false, true}) {
+    SCOPED_TRACE(sameName);
+    ExpectWordNamedChannelsComeBack(sameName);
+  }
+}
+
 TEST_F(ImportOutcomeTest, KeptMembersAndReferencesNotInUseAreNamedByTheirRows) {
   for (const bool sameName : {false, true}) {
     SCOPED_TRACE(sameName);

@@ -323,10 +323,11 @@ void FileComparison::LeftOut(const GivenLine& line) {
 }
 
 void FileComparison::CompareCells(const GivenLine& line) {
-  // A reference read as its column's own word while a record bears the word
-  // as its name: one line names the cell, the record it did not take and how
-  // it was read; the cells beside it that tell a record (its frequencies)
-  // go with that line.
+  // A reference read as its column's own word while the record the row
+  // named before bears the word as its name: one line names the cell, the
+  // record it did not take and how it was read. The cells beside it that
+  // gave that record's values are compared as any cell: a word names no
+  // record, and the export writes them empty.
   std::vector<int16_t> told;
   for (const FileColumn& c : columns_) {
     const MergeNotes::UntoldRecord* record = c.written >= 0 && c.role && c.role->reference
@@ -334,7 +335,6 @@ void FileComparison::CompareCells(const GivenLine& line) {
                                                  : nullptr;
     if (!record || !record->word) continue;
     told.push_back(c.id);
-    told.insert(told.end(), c.role->companions.begin(), c.role->companions.end());
     if (!out_.Showing()) {
       out_.CountMore();
       continue;
