@@ -95,6 +95,13 @@ TEST_F(ImportOutcomeTest, ChannelsNamedAsWordsComeBackFromTheProgramsOwnExport) 
   }
 }
 
+TEST_F(ImportOutcomeTest, KeptLinesSayWhereTheWordForNoneNamesNoRecord) {
+  for (const bool sameName : {false, true}) {
+    SCOPED_TRACE(sameName);
+    ExpectKeptWordsNotMisread(sameName);
+  }
+}
+
 TEST_F(ImportOutcomeTest, KeptMembersAndReferencesNotInUseAreNamedByTheirRows) {
   for (const bool sameName : {false, true}) {
     SCOPED_TRACE(sameName);

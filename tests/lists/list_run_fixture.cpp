@@ -1,6 +1,7 @@
 #include "list_run_fixture.h"
 
 #include <QDir>
+#include <cstring>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -101,6 +102,8 @@ QString ListRunTest::Closing(const QString& ending, const QStringList& paths,
       lists::ImportChange change{place, lists::CellText(n.given), n.stored,
                                  lists::ImportChange::KeptChanged};
       change.rowByKey = lists::CsvKinds().Row(n.kind)->rowNumbering == lists::RowNumbering::KeyName;
+      const lists::CsvColumn* role = lists::FindColumn(row.ops.columns, n.column);
+      change.emptyShown = role && role->emptyShown;
       lines << lists::ChangeLine(change);
       continue;
     }
@@ -912,6 +915,70 @@ void ListRunTest::ExpectWordNamedChannelsComeBack(bool sameName) {
   EXPECT_EQ(Members(d.ScanLists[0]), std::vector<int16_t>({0, 1, 2, 3, 4}));
   EXPECT_EQ(d.PowerOn.StartCurChan1, 5);
   EXPECT_EQ(d.APRS.DigiUpChan0, 3 + 1);
+}
+
+void ListRunTest::ExpectKeptWordsNotMisread(bool sameName) {
+  constexpr int kContacts = 5, kScanLists = 3;
+  struct Case {
+    const char* what;
+    int kind;                      // the kind exported from the data `setUp` makes
+    std::function<void()> setUp;   // the data as the file gives them
+    std::function<void()> before;  // the data before the import
+    QStringList lines;
+  };
+  std::vector<Case> cases = {
+      {"a contact that a kept key calls renamed \"Off\"",
+       kContacts,
+       [] { UseContact(0, QStringLiteral("Off"), 5, 1); },
+       [] {
+         std::memcpy(Data().Contacts[0].Name, "Bob\0", 4);
+         auto& key = Data().Header.OneKey.OneKeys[0];
+         key.CallAttr = 2;
+         key.CallList = 1;
+       },
+       {QStringLiteral("One Touch Operations, One Touch 1, Call Target: \"Bob\" is now \"Off\", "
+                       "this column's word for none: it names no record")}},
+      {"a contact that a kept key calls renamed other than \"Off\"",
+       kContacts,
+       [] { UseContact(0, QStringLiteral("Carl"), 5, 1); },
+       [] {
+         std::memcpy(Data().Contacts[0].Name, "Bob\0", 4);
+         auto& key = Data().Header.OneKey.OneKeys[0];
+         key.CallAttr = 2;
+         key.CallList = 1;
+       },
+       {QStringLiteral("One Touch Operations, One Touch 1, Call Target: \"Bob\" is now \"Off\"")}},
+  };
+  if (lists::MergeParams().channelScanList) {
+    cases.push_back({"a scan list that a kept channel names renamed \"None\"",
+                     kScanLists,
+                     [] {
+                       UseChannel(0, QStringLiteral("A")).ScanList = 255;
+                       UseZone(0, QStringLiteral("Z"), {0});
+                       model::ScanData& scan = UseScanList(0, QStringLiteral("None"), {0});
+                       model::ResetScanSettings(scan.ScanSet);
+                       scan.Zone_Index[0] = 0;
+                     },
+                     [] {
+                       std::memcpy(Data().ScanLists[0].Name, "Scan 1\0", 7);
+                       Data().Channels[0].ScanList = 0;
+                     },
+                     {QStringLiteral("Channels, row 1, Scan List: \"Scan 1\" is now \"None\", this "
+                                     "column's word for none: it names no record")}});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    SetSameName(sameName);
+    SettingsNameNoImportedRecord();
+    c.setUp();
+    const QString path = Write(QStringLiteral("kind%1.csv").arg(c.kind), Export(c.kind));
+    c.before();
+    ClearMessages();
+    EXPECT_EQ(lists::RunListImport(Paths({{c.kind, path}})).end, lists::ListRunEnd::Completed);
+    EXPECT_EQ(Messages(),
+              QStringList{QStringLiteral("Import Complete!\r\n\r\n") + Changes(c.lines)});
+  }
 }
 
 void ListRunTest::ExpectKeptRecordsNotInUseNamed(bool sameName, int kind) {

@@ -228,6 +228,12 @@ class ListRunTest : public ChannelListFileTest {
   // is named; without, the priority channels read as the words, each line
   // naming the channel the row named.
   void ExpectWordNamedChannelsComeBack(bool sameName);
+  // A record that a kept list names renamed by an import so that the
+  // reference, no longer found, shows its column's word for none while a
+  // record bears that word (a key's contact renamed "Off", edition A's
+  // channel's scan list renamed "None"): its line says that no record is
+  // meant; a word no record bears reads as before.
+  void ExpectKeptWordsNotMisread(bool sameName);
   // Lists whose members and references name records not in use (a channel
   // of a zone and of a scan list, the scan list's priority channel, a group
   // list's contact), kept by an import of the program's own file of `kind`

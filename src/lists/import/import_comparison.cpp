@@ -540,13 +540,17 @@ void KeptListComparison::Line(int32_t number, int index, QByteArrayView before,
                       CellText(now),
                       ImportChange::KeptChanged};
   change.rowByKey = row_.rowNumbering == RowNumbering::KeyName;
+  const int16_t id = columns_[static_cast<size_t>(index) + 1].id;
+  const CsvColumn* role = FindColumn(row_.ops.columns, id);
+  change.emptyShown = role && role->emptyShown;
   // A cell whose text does not tell the record it named: a record not in
   // use (an empty cell) by its row, a record named by the column's word that
-  // is gone by its name.
-  if (const MergeNotes::UntoldRecord* record =
-          notes_.Untold(list_.kind, number, columns_[static_cast<size_t>(index) + 1].id);
+  // is gone by its name; a word for none that a record bears as its name.
+  if (const MergeNotes::UntoldRecord* record = notes_.Untold(list_.kind, number, id);
       record && !record->word) {
-    if (record->gone) {
+    if (record->noneMeant) {
+      change.noRecordMeant = true;
+    } else if (record->gone) {
       change.kind = ImportChange::KeptWordGone;
     } else if (TrimCell(before).isEmpty()) {
       change.kind = ImportChange::KeptUnused;

@@ -835,7 +835,8 @@ void ResolveChannelReferences(int kind, ImportMerge& run,
       if (refs.Captured && IsEmptyName(name)) return none;
       const int16_t found = (find.*findList)(name, none);
       if (refs.Captured && found == none)
-        NoteWordRecordGone(run, kind, row, column, name, run.noListText, part);
+        NoteWordRecordGone(run, kind, row, column, name, run.noListText, part,
+                           (find.*findList)(run.noListText, none) != none);
       return found;
     };
     if (MergeParams().channelScanList)

@@ -442,7 +442,8 @@ void ResolveOneKeyList(int kind, ImportMerge& run) {
           run.lookups.FindContactByName(refs.TargetName, -1, false, id, refs.TargetCallType) + 1;
       if (key.CallList == 0 && refs.Captured)
         NoteWordRecordGone(run, kind, row, kTarget, refs.TargetName, run.noTargetText,
-                           model::kPartContacts);
+                           model::kPartContacts,
+                           run.lookups.FindContactByName(run.noTargetText, -1, false, -1, -1) >= 0);
     }
   }
 }

@@ -355,8 +355,8 @@ int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref, int kind, int32
   if (run.sameName) {
     const int16_t channel = run.lookups.FindPriorityChannel(ref);
     if (channel == 0 && ref.Captured)
-      NoteWordRecordGone(run, kind, row, column, ref.Name, run.noPriorityText,
-                         model::kPartChannels);
+      NoteWordRecordGone(run, kind, row, column, ref.Name, run.noPriorityText, model::kPartChannels,
+                         run.lookups.ChannelIndexByName(run.noPriorityText) >= 0);
     return channel;
   }
   bool matched = false;

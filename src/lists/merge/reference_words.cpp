@@ -42,9 +42,12 @@ void NoteWordOverRecord(ImportMerge& run, int kind, int32_t row, int16_t column,
 }
 
 void NoteWordRecordGone(ImportMerge& run, int kind, int32_t row, int16_t column,
-                        QByteArrayView name, const QByteArray& word, int targetPart) {
+                        QByteArrayView name, const QByteArray& word, int targetPart,
+                        bool wordIsName) {
   if (IsColumnWord(name, word, false))
     run.notes.NoteUntoldRecord(kind, row, column, {.targetPart = targetPart, .gone = true});
+  else if (wordIsName)
+    run.notes.NoteUntoldRecord(kind, row, column, {.targetPart = targetPart, .noneMeant = true});
 }
 
 }  // namespace lists

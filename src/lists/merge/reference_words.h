@@ -46,10 +46,13 @@ void NoteWordOverRecord(ImportMerge& run, int kind, int32_t row, int16_t column,
                         int32_t record, bool fixedChoice = false);
 
 // After a kept reference captured from a record named `name` now names no
-// record: when the name is its column's word, the cell reads the same before
-// and after, so the record gone is noted (its list the model::RecordPart
-// `targetPart`).
+// record, which its cell shows as its column's word: when the name is the
+// word, the cell reads the same before and after, so the record gone is noted
+// (its list the model::RecordPart `targetPart`); else, when a record of that
+// list bears the word as its name (`wordIsName`), that the cell means no
+// record is noted.
 void NoteWordRecordGone(ImportMerge& run, int kind, int32_t row, int16_t column,
-                        QByteArrayView name, const QByteArray& word, int targetPart);
+                        QByteArrayView name, const QByteArray& word, int targetPart,
+                        bool wordIsName);
 
 }  // namespace lists
