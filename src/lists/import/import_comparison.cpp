@@ -598,10 +598,18 @@ void KeptListComparison::Members(int32_t number, const CsvColumn& role, int inde
       unnamed(CellAt(before_, index), was.size()) - unnamed(CellAt(now_, index), is.size());
   const auto* notInUse = notes_.MembersNotInUse(list_.kind, number - 1);
   if (notInUse && unnamedLost == static_cast<qsizetype>(notInUse->size())) {
-    for (const auto& [part, row] : *notInUse) {
+    // Members of rows one after another in one list read as one line.
+    for (size_t i = 0; i < notInUse->size();) {
+      const auto [part, row] = (*notInUse)[i];
+      size_t end = i + 1;
+      while (end < notInUse->size() && (*notInUse)[end].first == part &&
+             (*notInUse)[end].second == (*notInUse)[end - 1].second + 1)
+        ++end;
       ListChange change{ListChange::MemberNotInUse, name_, list, model::LangText(part)};
       change.row = row;
+      change.lastRow = (*notInUse)[end - 1].second;
       out_.AddListChange(std::move(change));
+      i = end;
     }
   } else if (unnamedLost != 0) {
     other = true;

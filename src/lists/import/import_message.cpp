@@ -194,6 +194,10 @@ QString ListLine(const ListChange& change) {
     case ListChange::MemberInNoZone:
       return model::LangText(98923).arg(change.list, change.name, change.member);
     case ListChange::MemberNotInUse:
+      if (change.lastRow > change.row)
+        return model::LangText(98992).arg(
+            change.list, change.name, model::LangText(98991).arg(change.row).arg(change.lastRow),
+            change.member);
       return model::LangText(98972).arg(change.list, change.name, RowPlace(change.row),
                                         change.member);
     case ListChange::ListFreed:

@@ -81,7 +81,8 @@ struct ListChange {
   enum Kind : uint8_t {
     MemberLost,      // a member was not found and was left out
     MemberInNoZone,  // a scan list's member names a channel no zone holds
-    MemberNotInUse,  // a member named a record not in use: `member` its list, `row` its row
+    MemberNotInUse,  // a member named a record not in use: `member` its list, `row` its
+                     // row; a run of such members one after another, rows `row` to `lastRow`
     ListFreed,       // none of its members is left: it was deleted
     NoZoneLeft,      // no zone is left at all
   };
@@ -90,6 +91,7 @@ struct ListChange {
   QString name;  // the list's own name
   QString member;
   int32_t row = 0;
+  int32_t lastRow = 0;
 };
 
 // A setting that names a record and now names another one, or none: what its
