@@ -926,27 +926,24 @@ void ListRunTest::ExpectKeptWordsNotMisread(bool sameName) {
     std::function<void()> before;  // the data before the import
     QStringList lines;
   };
+  // Key 1 calls contact 1, which is "Bob" before the import.
+  const auto keyCallsBob = [] {
+    std::memcpy(Data().Contacts[0].Name, "Bob\0", 4);
+    auto& key = Data().Header.OneKey.OneKeys[0];
+    key.CallAttr = 2;
+    key.CallList = 1;
+  };
   std::vector<Case> cases = {
       {"a contact that a kept key calls renamed \"Off\"",
        kContacts,
        [] { UseContact(0, QStringLiteral("Off"), 5, 1); },
-       [] {
-         std::memcpy(Data().Contacts[0].Name, "Bob\0", 4);
-         auto& key = Data().Header.OneKey.OneKeys[0];
-         key.CallAttr = 2;
-         key.CallList = 1;
-       },
+       keyCallsBob,
        {QStringLiteral("One Touch Operations, One Touch 1, Call Target: \"Bob\" is now \"Off\", "
                        "this column's word for none: it names no record")}},
       {"a contact that a kept key calls renamed other than \"Off\"",
        kContacts,
        [] { UseContact(0, QStringLiteral("Carl"), 5, 1); },
-       [] {
-         std::memcpy(Data().Contacts[0].Name, "Bob\0", 4);
-         auto& key = Data().Header.OneKey.OneKeys[0];
-         key.CallAttr = 2;
-         key.CallList = 1;
-       },
+       keyCallsBob,
        {QStringLiteral("One Touch Operations, One Touch 1, Call Target: \"Bob\" is now \"Off\"")}},
   };
   if (lists::MergeParams().channelScanList) {
