@@ -49,8 +49,10 @@ struct OwnColumn {
 };
 
 constexpr OwnColumn ScanPosition(int position, int text) {
-  return {
-      {.id = static_cast<int16_t>(kScanListB1 + position - 1), .text = text, .reference = true}};
+  return {{.id = static_cast<int16_t>(kScanListB1 + position - 1),
+           .text = text,
+           .reference = true,
+           .emptyShown = true}};
 }
 
 // In the writer's order.

@@ -108,13 +108,21 @@ TEST_F(ImportOutcomeBTest, AScanListMovedUpIntoAnEmptyPositionIsNamed) {
   ExpectOutcomeRuns({&run, 1});
 }
 
-// An emptied scan-list position reads "None", as other empty references do;
-// a key's row reads by the key's name, as in VendraE.
+// An emptied scan-list position reads empty, as the export writes it (never
+// "None", which may be a list's name); a key's row reads by the key's name,
+// as in VendraE.
 TEST_F(ImportOutcomeBTest, KeptLinesNameEmptyPositionsAndKeyRowsAlike) {
   QStringList lines = ClosingLines(DroppedScanListRun());
   const QString position = lists::CellText(Header(kChannels, kFirstScanList + 1));
   EXPECT_TRUE(lines.contains(QStringLiteral("Channels, row 1, ") + position +
-                             QStringLiteral(": \"S2\" is now \"None\"")))
+                             QStringLiteral(": \"S2\" is now \"\"")))
+      << lines.join(u'\n').toStdString();
+  // The list S2 renamed "None": the position is emptied all the same.
+  OutcomeRun renamed = DroppedScanListRun();
+  renamed.files = {{kScanLists, {0, 1, 2}, {{"1", "S1", "A"}, {"2", "None", "A"}}}};
+  lines = ClosingLines(renamed);
+  EXPECT_TRUE(lines.contains(QStringLiteral("Channels, row 1, ") + position +
+                             QStringLiteral(": \"S2\" is now \"\"")))
       << lines.join(u'\n').toStdString();
   lines = ClosingLines(SharedOutcomeRuns().front());
   EXPECT_TRUE(lines.contains(QStringLiteral(
@@ -132,6 +140,20 @@ TEST_F(ImportOutcomeBTest, ColumnWordsReadAsWordsAndNameTheRecordOfTheirName) {
 
 TEST_F(ImportOutcomeBTest, ColumnWordsReadAsWordsInTheNameAndFrequencyMode) {
   ExpectColumnWordsReadAsWords(true);
+}
+
+TEST_F(ImportOutcomeBTest, ChannelsNamedAsWordsComeBackFromTheProgramsOwnExport) {
+  for (const bool sameName : {false, true}) {
+    SCOPED_TRACE(sameName);
+    ExpectWordNamedChannelsComeBack(sameName);
+  }
+}
+
+TEST_F(ImportOutcomeBTest, KeptLinesSayWhereTheWordForNoneNamesNoRecord) {
+  for (const bool sameName : {false, true}) {
+    SCOPED_TRACE(sameName);
+    ExpectKeptWordsNotMisread(sameName);
+  }
 }
 
 TEST_F(ImportOutcomeBTest, KeptMembersAndReferencesNotInUseAreNamedByTheirRows) {

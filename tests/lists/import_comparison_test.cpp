@@ -88,6 +88,44 @@ TEST_F(ImportOutcomeTest, ColumnWordsReadAsWordsInTheNameAndFrequencyMode) {
   ExpectColumnWordsReadAsWords(true);
 }
 
+TEST_F(ImportOutcomeTest, ChannelsNamedAsWordsComeBackFromTheProgramsOwnExport) {
+  for (const bool sameName : {false, true}) {
+    SCOPED_TRACE(sameName);
+    ExpectWordNamedChannelsComeBack(sameName);
+  }
+}
+
+TEST_F(ImportOutcomeTest, KeptLinesSayWhereTheWordForNoneNamesNoRecord) {
+  for (const bool sameName : {false, true}) {
+    SCOPED_TRACE(sameName);
+    ExpectKeptWordsNotMisread(sameName);
+  }
+}
+
+// A kept list's members not in use of rows one after another read as one
+// line; one apart from them as a line of its own.
+TEST_F(ImportOutcomeTest, KeptMembersNotInUseOfARunOfRowsReadAsOneLine) {
+  constexpr int kRadioIds = 1;
+  ResetWorking();
+  SettingsNameNoImportedRecord();
+  UseRadioId(0, QStringLiteral("R1"));
+  for (int i = 0; i < 8; ++i)
+    UseContact(i, QStringLiteral("C%1").arg(i + 1), i + 1, 1).Valid = i == 0 || i == 5 ? 1 : 0;
+  UseGroupList(0, QStringLiteral("G"), {0, 1, 2, 3, 4, 5, 7});
+  const QString path = Write(QStringLiteral("ids.csv"), Export(kRadioIds));
+  ClearMessages();
+  EXPECT_EQ(lists::RunListImport(Paths({{kRadioIds, path}})).end, lists::ListRunEnd::Completed);
+  EXPECT_EQ(Messages(),
+            QStringList{QStringLiteral("Import Complete!\r\n\r\n") +
+                        Changes({QStringLiteral("RX Group Lists \"G\": its members at rows 2 to 5 "
+                                                "of Digital contacts were not in use and were left "
+                                                "out"),
+                                 QStringLiteral("RX Group Lists \"G\": its member at row 8 of "
+                                                "Digital contacts was not in use and was left "
+                                                "out")})});
+  EXPECT_EQ(GroupMembers(Data().GroupLists[0]), std::vector<int32_t>({0, 5}));
+}
+
 TEST_F(ImportOutcomeTest, KeptMembersAndReferencesNotInUseAreNamedByTheirRows) {
   for (const bool sameName : {false, true}) {
     SCOPED_TRACE(sameName);

@@ -403,13 +403,15 @@ TEST_F(ResolveImportTest, ChannelReferencesAndTheirFallbacks) {
          EXPECT_EQ(Channel(0).DTMFCode, 6) << "the first DTMF code in use";
        }},
       // The export writes the word for no list: read back, it is no list,
-      // also while a list bears it as its name (noted for the closing message).
+      // also while a list bears it as its name (noted for the closing message
+      // where the row named that list before).
       {"the text written for no scan list is no scan list, also while a list bears it",
        [&] {
          liveLists();
          const QByteArray none = platform::ToAnsi(model::LangText(20089));
          stage("First", -1, "Me", none.constData(), none.constData());
          UseScanList(7, model::LangText(20089), {0});
+         Data().Channels[0].ScanList = 7;
        },
        {0},
        [this] {
@@ -420,6 +422,19 @@ TEST_F(ResolveImportTest, ChannelReferencesAndTheirFallbacks) {
          ASSERT_NE(record, nullptr);
          EXPECT_TRUE(record->word);
          EXPECT_EQ(record->targetRow, 8);
+       }},
+      {"the text written for no scan list tells of no list where the row named none before",
+       [&] {
+         liveLists();
+         const QByteArray none = platform::ToAnsi(model::LangText(20089));
+         stage("First", -1, "Me", none.constData(), none.constData());
+         UseScanList(7, model::LangText(20089), {0});
+       },
+       {0},
+       [this] {
+         EXPECT_EQ(Channel(0).ScanList, 255);
+         EXPECT_EQ(ImportMergeTest::Run().notes.Untold(0, 1, lists::ChannelColumn::kScanList),
+                   nullptr);
        }},
       {"nothing in use at all: contact 0, radio ID 0, code references 0",
        [&] {

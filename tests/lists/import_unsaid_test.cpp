@@ -249,6 +249,23 @@ TEST_F(ImportUnsaidTest, AnAlarmChannelReplacedAtItsRowByAnotherOfItsNameIsNamed
                                                "A (430.00000)", "A (440.00000)")})});
 }
 
+// In the name-and-frequency mode a channel whose transmit frequency the
+// import brought into the band is the same channel: a report channel on it
+// shows the same name before and after and is not named; the channel's own
+// cell is.
+TEST_F(ImportUnsaidTest, AReportChannelOnAChannelBroughtIntoTheBandIsNotNamed) {
+  const ScopedBand band(4);
+  SetSameName(true);
+  PointSettingsAway();
+  UseChannel(0, QStringLiteral("Chan 4000"), 479.99375, 489.99375, 0, 0, 1);
+  Data().APRS.DigiUpChan4 = 0 + 1;
+  const QString path = Write(QStringLiteral("ch.csv"), Export(kChannels));
+  EXPECT_EQ(lists::RunListImport(Paths({{kChannels, path}})).end, ListRunEnd::Completed);
+  EXPECT_EQ(Data().APRS.DigiUpChan4, 0 + 1);
+  EXPECT_EQ(Messages(), QStringList{EndedWith({StoredLine(path, 1, "Transmit Frequency",
+                                                          "489.99375", "480.00000")})});
+}
+
 // The APRS window lists the VFOs among its report channels: in the
 // name-and-frequency mode a report channel on a VFO that the file gives other
 // frequencies names another channel, and is named like one on a memory channel.

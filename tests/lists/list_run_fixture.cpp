@@ -1,6 +1,7 @@
 #include "list_run_fixture.h"
 
 #include <QDir>
+#include <cstring>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -113,6 +114,8 @@ QString ListRunTest::Closing(const QString& ending, const QStringList& paths,
       lists::ImportChange change{place, lists::CellText(n.given), n.stored,
                                  lists::ImportChange::KeptChanged};
       change.rowByKey = lists::CsvKinds().Row(n.kind)->rowNumbering == lists::RowNumbering::KeyName;
+      const lists::CsvColumn* role = lists::FindColumn(row.ops.columns, n.column);
+      change.emptyShown = role && role->emptyShown;
       lines << lists::ChangeLine(change);
       continue;
     }
@@ -641,7 +644,8 @@ QString WordLine(const QString& file, int32_t row, const QString& column, const 
 
 void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
   constexpr int kChannels = 0, kZones = 2, kScanLists = 3, kGroupLists = 8, kOneKeys = 14;
-  constexpr int16_t kPriority1 = 5, kPriority2 = 6, kScanList = 20, kGroupList = 21, kTarget = 4;
+  constexpr int16_t kPriority1 = 5, kPriority2 = 6, kScanList = 20, kGroupList = 21, kTarget = 4,
+                    kTargetCallType = 8;
   // Edition A's channels name one scan list in a column of its own.
   const bool scanListColumn = lists::MergeParams().channelScanList;
   struct Word {
@@ -651,6 +655,13 @@ void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
     const char* list;  // the record's list and row
     int32_t recordRow;
     bool fixedChoice = false;
+    // Given only in the mode without frequencies: with them the cell names
+    // the channel (or contact) its companions designate.
+    bool withoutFrequencies = false;
+    // A companion cell given beside the word that the export now writes
+    // empty, named after the word's line.
+    int16_t companion = -1;
+    const char* companionGiven = "";
   };
   struct Case {
     const char* what;
@@ -677,23 +688,48 @@ void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
     return std::pair(set.Scn_PriorityCH1, set.Scn_PriorityCH2);
   };
   using Pair = std::pair<int16_t, int16_t>;
+  // What the export's priority channel `value` reads back as: in the
+  // name-and-frequency mode the channel, else the word.
+  const auto readBack = [sameName](int16_t value, int16_t word) { return sameName ? value : word; };
   std::vector<Case> cases = {
+      // Priority channel 2 names none, written "None" as the channel's name
+      // is: the row named no record before, so no line.
       {"a priority channel named \"None\"",
        [&] { channels("None")->ScanSet.Scn_PriorityCH1 = 1 + 2; },
        kScanLists,
        {},
-       {{1, kPriority1, "None", "Channels", 2}, {1, kPriority2, "None", "Channels", 2}},
+       {{1, kPriority1, "None", "Channels", 2, false, true}},
        {},
        [&](const model::DataSet& d) {
-         return priorities(d) == Pair(0, 0) && d.ScanLists[0].CHs == 2;
+         return priorities(d) == Pair(readBack(3, 0), 0) && d.ScanLists[0].CHs == 2;
        }},
       {"a priority channel named \"Current channel\"",
        [&] { channels("Current channel")->ScanSet.Scn_PriorityCH2 = 1 + 2; },
        kScanLists,
        {},
-       {{1, kPriority2, "Current channel", "Channels", 2, true}},
+       {{1, kPriority2, "Current channel", "Channels", 2, true, true}},
        {},
-       [&](const model::DataSet& d) { return priorities(d) == Pair(0, 1); }},
+       [&](const model::DataSet& d) { return priorities(d) == Pair(0, readBack(3, 1)); }},
+      {"the second of two channels named \"None\" as a priority channel",
+       [&] {
+         channels("None");
+         UseChannel(2, QStringLiteral("None"), 432.0);
+         Data().ScanLists[0].ScanSet.Scn_PriorityCH1 = 2 + 2;
+       },
+       kScanLists,
+       {},
+       {{1, kPriority1, "None", "Channels", 3, false, true}},
+       {},
+       [&](const model::DataSet& d) { return priorities(d) == Pair(readBack(4, 0), 0); }},
+      {"a priority channel named \"None\" given without its frequencies",
+       [&] { channels("None")->ScanSet.Scn_PriorityCH1 = 1 + 2; },
+       -1,
+       {{kScanLists,
+         {0, 1, 2, 12, 13, 5, 6},
+         {{"1", "S", "A|None", "430|431", "430|431", "None", "None"}}}},
+       {{1, kPriority1, "None", "Channels", 2}},
+       {},
+       [&](const model::DataSet& d) { return priorities(d) == Pair(0, 0); }},
       {"a priority channel named \"None\" whose channels are imported back",
        [&] { channels("None")->ScanSet.Scn_PriorityCH1 = 1 + 2; },
        kChannels,
@@ -710,8 +746,7 @@ void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
        },
        kChannels,
        {},
-       {{1, kGroupList, "None", "Receive group lists", 1},
-        {2, kGroupList, "None", "Receive group lists", 1}},
+       {{1, kGroupList, "None", "Receive group lists", 1}},
        {},
        [](const model::DataSet& d) {
          return d.Channels[0].GroupID == 0 && d.Channels[1].GroupID == 0;
@@ -726,11 +761,11 @@ void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
        },
        kOneKeys,
        {},
-       {{1, kTarget, "Off", "Digital contacts", 1}, {2, kTarget, "Off", "Digital contacts", 1}},
+       {{1, kTarget, "Off", "Digital contacts", 1, false, true, kTargetCallType, "Group Call"}},
        {},
-       [](const model::DataSet& d) {
+       [&](const model::DataSet& d) {
          const auto& keys = d.Header.OneKey.OneKeys;
-         return keys[0].CallList == 0 && keys[1].CallList == 0;
+         return keys[0].CallList == readBack(1, 0) && keys[1].CallList == 0;
        }},
       {"a channel named \"None\" as a zone's member and channel A",
        [&] {
@@ -762,21 +797,20 @@ void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
     // The scan lists' file read as a whole by its name and members, with
     // their frequencies for the name-and-frequency mode.
     const std::vector<int16_t> scanColumns = {0, 1, 2, 12, 13};
-    cases.push_back(
-        {"a scan list named \"None\" that one channel names and another does not",
-         [] {
-           UseChannel(0, QStringLiteral("A")).ScanList = 0;
-           UseChannel(1, QStringLiteral("B"), 431.0).ScanList = 255;
-           UseZone(0, QStringLiteral("Z"), {0});
-           UseScanList(0, QStringLiteral("None"), {0}).Zone_Index[0] = 0;
-         },
-         kChannels,
-         {},
-         {{1, kScanList, "None", "Scan lists", 1}, {2, kScanList, "None", "Scan lists", 1}},
-         {},
-         [](const model::DataSet& d) {
-           return d.Channels[0].ScanList == 255 && d.Channels[1].ScanList == 255;
-         }});
+    cases.push_back({"a scan list named \"None\" that one channel names and another does not",
+                     [] {
+                       UseChannel(0, QStringLiteral("A")).ScanList = 0;
+                       UseChannel(1, QStringLiteral("B"), 431.0).ScanList = 255;
+                       UseZone(0, QStringLiteral("Z"), {0});
+                       UseScanList(0, QStringLiteral("None"), {0}).Zone_Index[0] = 0;
+                     },
+                     kChannels,
+                     {},
+                     {{1, kScanList, "None", "Scan lists", 1}},
+                     {},
+                     [](const model::DataSet& d) {
+                       return d.Channels[0].ScanList == 255 && d.Channels[1].ScanList == 255;
+                     }});
     cases.push_back(
         {"a scan list named \"None\" that a file adds is not taken by a kept channel of none",
          [] {
@@ -819,15 +853,140 @@ void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
     EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
     QStringList lines;
     for (const Word& w : c.words) {
-      const lists::CsvKindRow& row = *lists::CsvKinds().Row(c.kind);
-      lines << WordLine(paths[c.kind], w.row, lists::WriterColumnCaption(row, c.kind, w.column),
-                        w.word, w.list, w.recordRow, w.fixedChoice);
+      if (sameName && w.withoutFrequencies) continue;
+      const int kind = c.kind >= 0 ? c.kind : c.files.front().kind;
+      const lists::CsvKindRow& row = *lists::CsvKinds().Row(kind);
+      lines << WordLine(paths[kind], w.row, lists::WriterColumnCaption(row, kind, w.column), w.word,
+                        w.list, w.recordRow, w.fixedChoice);
+      if (w.companion >= 0)
+        lines << ChangeIn(paths[kind], kind, w.row, w.companion, w.companionGiven, QString());
     }
     lines << c.lines;
     EXPECT_EQ(Messages(), QStringList{lines.isEmpty() ? QStringLiteral("Import Complete!")
                                                       : QStringLiteral("Import Complete!\r\n\r\n") +
                                                             Changes(lines)});
     EXPECT_TRUE(c.stored(Data()));
+  }
+}
+
+void ListRunTest::ExpectWordNamedChannelsComeBack(bool sameName) {
+  constexpr int kChannels = 0, kZones = 2, kScanLists = 3;
+  constexpr int16_t kPriority1 = 5, kPriority2 = 6;
+  ResetWorking();
+  SetSameName(sameName);
+  SettingsNameNoImportedRecord();
+  // Channels named as the columns' and windows' words, in one zone; scan
+  // list "S" has "None" and "Current channel" as its priority channels, "T"
+  // none and the fixed choice; the power-on channel is "VFO", the fifth of
+  // its zone, and an APRS report channel is "Off".
+  const char* const names[] = {"A", "None", "Current channel", "Off", "VFO"};
+  for (int i = 0; i < 5; ++i) UseChannel(i, QString::fromUtf8(names[i]), 430.0 + i);
+  UseZone(0, QStringLiteral("Z"), {0, 1, 2, 3, 4});
+  const auto scanList = [](int index, const char* name, std::initializer_list<int16_t> members,
+                           int16_t priority1, int16_t priority2) {
+    model::ScanData& scan = UseScanList(index, QString::fromUtf8(name), members);
+    model::ResetScanSettings(scan.ScanSet);
+    scan.Zone_Index.fill(0);
+    scan.ScanSet.Scn_PriorityCh = 3;
+    scan.ScanSet.Scn_PriorityCH1 = priority1;
+    scan.ScanSet.Scn_PriorityCH2 = priority2;
+  };
+  scanList(0, "S", {0, 1, 2, 3, 4}, 1 + 2, 2 + 2);
+  scanList(1, "T", {3, 4}, 0, 1);
+  model::DataSet& d = Data();
+  d.PowerOn.StartZone1 = 0;
+  d.PowerOn.StartCurChan1 = 5;
+  d.APRS.DigiUpChan0 = 3 + 1;
+  const QStringList paths =
+      Paths({{kChannels, Write(QStringLiteral("ch.csv"), Export(kChannels))},
+             {kZones, Write(QStringLiteral("zones.csv"), Export(kZones))},
+             {kScanLists, Write(QStringLiteral("scan.csv"), Export(kScanLists))}});
+  ClearMessages();
+  EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
+  // Without frequencies the export's names of "S" read as the words, and
+  // each names the channel the row named; "T" named none.
+  QStringList lines;
+  if (!sameName) {
+    const lists::CsvKindRow& row = *lists::CsvKinds().Row(kScanLists);
+    lines << WordLine(paths[kScanLists], 1, lists::WriterColumnCaption(row, kScanLists, kPriority1),
+                      "None", "Channels", 2, false)
+          << WordLine(paths[kScanLists], 1, lists::WriterColumnCaption(row, kScanLists, kPriority2),
+                      "Current channel", "Channels", 3, true);
+  }
+  EXPECT_EQ(Messages(), QStringList{lines.isEmpty() ? QStringLiteral("Import Complete!")
+                                                    : QStringLiteral("Import Complete!\r\n\r\n") +
+                                                          Changes(lines)});
+  using Pair = std::pair<int16_t, int16_t>;
+  const auto priorities = [&](int list) {
+    const model::ScanSetData& set = d.ScanLists[static_cast<size_t>(list)].ScanSet;
+    return Pair(set.Scn_PriorityCH1, set.Scn_PriorityCH2);
+  };
+  EXPECT_EQ(priorities(0), sameName ? Pair(1 + 2, 2 + 2) : Pair(0, 1));
+  EXPECT_EQ(priorities(1), Pair(0, 1));
+  EXPECT_EQ(Members(d.Zones[0]), std::vector<int16_t>({0, 1, 2, 3, 4}));
+  EXPECT_EQ(Members(d.ScanLists[0]), std::vector<int16_t>({0, 1, 2, 3, 4}));
+  EXPECT_EQ(d.PowerOn.StartCurChan1, 5);
+  EXPECT_EQ(d.APRS.DigiUpChan0, 3 + 1);
+}
+
+void ListRunTest::ExpectKeptWordsNotMisread(bool sameName) {
+  constexpr int kContacts = 5, kScanLists = 3;
+  struct Case {
+    const char* what;
+    int kind;                      // the kind exported from the data `setUp` makes
+    std::function<void()> setUp;   // the data as the file gives them
+    std::function<void()> before;  // the data before the import
+    QStringList lines;
+  };
+  // Key 1 calls contact 1, which is "Bob" before the import.
+  const auto keyCallsBob = [] {
+    std::memcpy(Data().Contacts[0].Name, "Bob\0", 4);
+    auto& key = Data().Header.OneKey.OneKeys[0];
+    key.CallAttr = 2;
+    key.CallList = 1;
+  };
+  std::vector<Case> cases = {
+      {"a contact that a kept key calls renamed \"Off\"",
+       kContacts,
+       [] { UseContact(0, QStringLiteral("Off"), 5, 1); },
+       keyCallsBob,
+       {QStringLiteral("One Touch Operations, One Touch 1, Call Target: \"Bob\" is now \"Off\", "
+                       "this column's word for none: it names no record")}},
+      {"a contact that a kept key calls renamed other than \"Off\"",
+       kContacts,
+       [] { UseContact(0, QStringLiteral("Carl"), 5, 1); },
+       keyCallsBob,
+       {QStringLiteral("One Touch Operations, One Touch 1, Call Target: \"Bob\" is now \"Off\"")}},
+  };
+  if (lists::MergeParams().channelScanList) {
+    cases.push_back({"a scan list that a kept channel names renamed \"None\"",
+                     kScanLists,
+                     [] {
+                       UseChannel(0, QStringLiteral("A")).ScanList = 255;
+                       UseZone(0, QStringLiteral("Z"), {0});
+                       model::ScanData& scan = UseScanList(0, QStringLiteral("None"), {0});
+                       model::ResetScanSettings(scan.ScanSet);
+                       scan.Zone_Index[0] = 0;
+                     },
+                     [] {
+                       std::memcpy(Data().ScanLists[0].Name, "Scan 1\0", 7);
+                       Data().Channels[0].ScanList = 0;
+                     },
+                     {QStringLiteral("Channels, row 1, Scan List: \"Scan 1\" is now \"None\", this "
+                                     "column's word for none: it names no record")}});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    SetSameName(sameName);
+    SettingsNameNoImportedRecord();
+    c.setUp();
+    const QString path = Write(QStringLiteral("kind%1.csv").arg(c.kind), Export(c.kind));
+    c.before();
+    ClearMessages();
+    EXPECT_EQ(lists::RunListImport(Paths({{c.kind, path}})).end, lists::ListRunEnd::Completed);
+    EXPECT_EQ(Messages(),
+              QStringList{QStringLiteral("Import Complete!\r\n\r\n") + Changes(c.lines)});
   }
 }
 

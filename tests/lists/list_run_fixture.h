@@ -222,6 +222,19 @@ class ListRunTest : public ChannelListFileTest {
   // keep their records, a record named so among them included, and one that
   // is gone is named.
   void ExpectColumnWordsReadAsWords(bool sameName);
+  // Channels named "None", "Current channel", "Off" and "VFO" as zone and
+  // scan-list members, priority channels and settings' channels, the
+  // program's own export of channels, zones and scan lists imported back in
+  // the name mode `sameName`: with frequencies, nothing changes and nothing
+  // is named; without, the priority channels read as the words, each line
+  // naming the channel the row named.
+  void ExpectWordNamedChannelsComeBack(bool sameName);
+  // A record that a kept list names renamed by an import so that the
+  // reference, no longer found, shows its column's word for none while a
+  // record bears that word (a key's contact renamed "Off", edition A's
+  // channel's scan list renamed "None"): its line says that no record is
+  // meant; a word no record bears reads as before.
+  void ExpectKeptWordsNotMisread(bool sameName);
   // Lists whose members and references name records not in use (a channel
   // of a zone and of a scan list, the scan list's priority channel, a group
   // list's contact), kept by an import of the program's own file of `kind`

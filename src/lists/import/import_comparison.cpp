@@ -331,10 +331,11 @@ void FileComparison::LeftOut(const GivenLine& line) {
 }
 
 void FileComparison::CompareCells(const GivenLine& line) {
-  // A reference read as its column's own word while a record bears the word
-  // as its name: one line names the cell, the record it did not take and how
-  // it was read; the cells beside it that tell a record (its frequencies)
-  // go with that line.
+  // A reference read as its column's own word while the record the row
+  // named before bears the word as its name: one line names the cell, the
+  // record it did not take and how it was read. The cells beside it that
+  // gave that record's values are compared as any cell: a word names no
+  // record, and the export writes them empty.
   std::vector<int16_t> told;
   for (const FileColumn& c : columns_) {
     const MergeNotes::UntoldRecord* record = c.written >= 0 && c.role && c.role->reference
@@ -342,7 +343,6 @@ void FileComparison::CompareCells(const GivenLine& line) {
                                                  : nullptr;
     if (!record || !record->word) continue;
     told.push_back(c.id);
-    told.insert(told.end(), c.role->companions.begin(), c.role->companions.end());
     if (!out_.Showing()) {
       out_.CountMore();
       continue;
@@ -548,13 +548,17 @@ void KeptListComparison::Line(int32_t number, int index, QByteArrayView before,
                       CellText(now),
                       ImportChange::KeptChanged};
   change.rowByKey = row_.rowNumbering == RowNumbering::KeyName;
+  const int16_t id = columns_[static_cast<size_t>(index) + 1].id;
+  const CsvColumn* role = FindColumn(row_.ops.columns, id);
+  change.emptyShown = role && role->emptyShown;
   // A cell whose text does not tell the record it named: a record not in
   // use (an empty cell) by its row, a record named by the column's word that
-  // is gone by its name.
-  if (const MergeNotes::UntoldRecord* record =
-          notes_.Untold(list_.kind, number, columns_[static_cast<size_t>(index) + 1].id);
+  // is gone by its name; a word for none that a record bears as its name.
+  if (const MergeNotes::UntoldRecord* record = notes_.Untold(list_.kind, number, id);
       record && !record->word) {
-    if (record->gone) {
+    if (record->noneMeant) {
+      change.noRecordMeant = true;
+    } else if (record->gone) {
       change.kind = ImportChange::KeptWordGone;
     } else if (TrimCell(before).isEmpty()) {
       change.kind = ImportChange::KeptUnused;
@@ -602,10 +606,18 @@ void KeptListComparison::Members(int32_t number, const CsvColumn& role, int inde
       unnamed(CellAt(before_, index), was.size()) - unnamed(CellAt(now_, index), is.size());
   const auto* notInUse = notes_.MembersNotInUse(list_.kind, number - 1);
   if (notInUse && unnamedLost == static_cast<qsizetype>(notInUse->size())) {
-    for (const auto& [part, row] : *notInUse) {
+    // Members of rows one after another in one list read as one line.
+    for (size_t i = 0; i < notInUse->size();) {
+      const auto [part, row] = (*notInUse)[i];
+      size_t end = i + 1;
+      while (end < notInUse->size() && (*notInUse)[end].first == part &&
+             (*notInUse)[end].second == (*notInUse)[end - 1].second + 1)
+        ++end;
       ListChange change{ListChange::MemberNotInUse, name_, list, model::LangText(part)};
       change.row = row;
+      change.lastRow = (*notInUse)[end - 1].second;
       out_.AddListChange(std::move(change));
+      i = end;
     }
   } else if (unnamedLost != 0) {
     other = true;

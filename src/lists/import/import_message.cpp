@@ -172,12 +172,13 @@ QString ChangeLine(const ImportChange& change) {
   const qsizetype from = ShownFrom(change.given, change.stored);
   if (change.kind == ImportChange::KeptChanged) {
     // A reference of a kept list that names nothing reads "None", as the
-    // export writes most such cells.
-    const auto shown = [from](const QString& value) {
-      return value.isEmpty() ? model::LangText(20089) : Shown(value, from);
+    // export writes most such cells, unless its window shows it empty. A word
+    // for none that a record bears as its name is said to name no record.
+    const auto shown = [&change, from](const QString& value) {
+      return value.isEmpty() && !change.emptyShown ? model::LangText(20089) : Shown(value, from);
     };
-    return model::LangText(98922).arg(p.file, row, p.column, shown(change.given),
-                                      shown(change.stored));
+    return model::LangText(change.noRecordMeant ? 98993 : 98922)
+        .arg(p.file, row, p.column, shown(change.given), shown(change.stored));
   }
   // A cell of a file that a later file of its kind replaced holds what the
   // later file gave.
@@ -195,6 +196,10 @@ QString ListLine(const ListChange& change) {
     case ListChange::MemberInNoZone:
       return model::LangText(98923).arg(change.list, change.name, change.member);
     case ListChange::MemberNotInUse:
+      if (change.lastRow > change.row)
+        return model::LangText(98992).arg(
+            change.list, change.name, model::LangText(98991).arg(change.row).arg(change.lastRow),
+            change.member);
       return model::LangText(98972).arg(change.list, change.name, RowPlace(change.row),
                                         change.member);
     case ListChange::ListFreed:

@@ -72,6 +72,11 @@ struct ImportChange {
   QString recordList{};
   int32_t recordRow = 0;
   bool fixedChoice = false;
+  // A kept cell: an empty value is shown empty (else as "None"); the value now
+  // is the column's word for none, which a record bears as its name, and names
+  // no record.
+  bool emptyShown = false;
+  bool noRecordMeant = false;
 };
 
 // What became of a list as a whole.
@@ -79,7 +84,8 @@ struct ListChange {
   enum Kind : uint8_t {
     MemberLost,      // a member was not found and was left out
     MemberInNoZone,  // a scan list's member names a channel no zone holds
-    MemberNotInUse,  // a member named a record not in use: `member` its list, `row` its row
+    MemberNotInUse,  // a member named a record not in use: `member` its list, `row` its
+                     // row; a run of such members one after another, rows `row` to `lastRow`
     ListFreed,       // none of its members is left: it was deleted
     NoZoneLeft,      // no zone is left at all
   };
@@ -88,6 +94,7 @@ struct ListChange {
   QString name;  // the list's own name
   QString member;
   int32_t row = 0;
+  int32_t lastRow = 0;
 };
 
 // A setting that names a record and now names another one, or none: what its

@@ -253,14 +253,17 @@ bool NamesRecord(const SettingRef& ref, const SettingWindows::Open& windows) {
   return false;
 }
 
-// A channel's frequencies, receive and transmit, as the channel list shows them.
-QString Frequencies(int32_t index) {
+// A channel's frequencies, receive and transmit, as the channel list shows
+// them; with `band`, after the band rule.
+QString Frequencies(int32_t index, bool band = false) {
   const auto& channels = model::Working().Channels;
   if (index < 0 || index >= static_cast<int32_t>(channels.size())) return {};
   const model::CHData& ch = channels[static_cast<size_t>(index)];
   if (ch.Valid <= 0) return {};
-  const QString rx = platform::FormatNumber(ch.RX_Fre, u"#0.00000");
-  const QString tx = platform::FormatNumber(ChannelTxMhz(ch), u"#0.00000");
+  const double rxMhz = band ? InBandMhz(ch.RX_Fre, true) : ch.RX_Fre;
+  const double txMhz = band ? InBandMhz(ChannelTxMhz(ch), false) : ChannelTxMhz(ch);
+  const QString rx = platform::FormatNumber(rxMhz, u"#0.00000");
+  const QString tx = platform::FormatNumber(txMhz, u"#0.00000");
   return rx == tx ? rx : rx + QLatin1Char('/') + tx;
 }
 
@@ -278,7 +281,11 @@ ShownSettings SettingWindows::Show() {
   ShownSettings shown;
   for (const SettingRef& ref : SettingRefs()) {
     ShownSetting s{windows.Text(ref), {}, NamesRecord(ref, windows)};
-    if (sameName && ref.names == Names::Channel) s.channel = Frequencies(windows.ShownChannel(ref));
+    if (sameName && ref.names == Names::Channel) {
+      const int32_t channel = windows.ShownChannel(ref);
+      s.channel = Frequencies(channel);
+      s.channelInBand = Frequencies(channel, true);
+    }
     shown.push_back(s);
   }
   return shown;
@@ -291,9 +298,13 @@ void CompareShownSettings(const ShownSettings& before, const ShownSettings& now,
     const ShownSetting& was = before[i];
     const ShownSetting& is = now[i];
     // A setting that named no record lost none, whatever its window shows.
-    if (!was.record || (was.text == is.text && was.channel == is.channel)) continue;
-    // Two channels of one name are told apart by their frequencies.
+    // A channel of the same name whose frequencies only the band rule changed
+    // is the same channel: the window shows it as before.
     const bool sameText = was.text == is.text;
+    if (!was.record ||
+        (sameText && (was.channel == is.channel || was.channelInBand == is.channelInBand)))
+      continue;
+    // Two channels of one name are told apart by their frequencies.
     const SettingRef& ref = refs[i];
     out.AddSettingChange({ref.windowTextId, ref.part, ref.field, was.text, is.text,
                           sameText ? was.channel : QString(), sameText ? is.channel : QString()});

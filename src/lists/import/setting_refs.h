@@ -88,6 +88,9 @@ struct ShownSetting {
   QString channel;
   // Whether the setting names a record (by its stored value).
   bool record = false;
+  // The frequencies after the channel editor's band rule: a channel whose
+  // frequencies the import brought into the band is the same channel.
+  QString channelInBand{};
 };
 using ShownSettings = std::vector<ShownSetting>;
 

@@ -701,6 +701,16 @@ void CaptureChannelList(ImportMerge& run, int kind) {
 void CommitChannelList(ImportMerge& run, int kind) {
   model::DataSet& w = model::Working();
   ChannelStaging& s = StagedChannels();
+  // What each row's scan and group list were before, for the lists named by
+  // a cell read as its column's word.
+  for (size_t i = 0; i < w.Channels.size(); ++i) {
+    const model::CHData& ch = w.Channels[i];
+    if (ch.Valid <= 0) continue;
+    const auto row = static_cast<int32_t>(i + 1);
+    if (MergeParams().channelScanList && ch.ScanList != 255)
+      run.NotePriorRecord(kind, row, ChannelColumn::kScanList, ch.ScanList);
+    run.NotePriorRecord(kind, row, ChannelColumn::kGroupList, ch.GroupID - 1);
+  }
   for (const int vfo : {model::kVfoAIndex, model::kVfoBIndex}) {
     const auto row = static_cast<size_t>(vfo);
     if (s.Channels[row].Valid > 0)
@@ -811,28 +821,35 @@ void ResolveChannelReferences(int kind, ImportMerge& run,
     fill(ch.RPGRCODE_2T, FixTwoToneRef(ch.RPGRCODE_2T, 0), Column::kTwoToneId);
     fill(ch.RPGRCODE_5T, FixFiveToneRef(ch.RPGRCODE_5T, 0), Column::kFiveToneId);
     fill(ch.R2ToneDecGroup, model::Check2ToneDecodeRef(ch.R2ToneDecGroup), Column::kTwoToneDecode);
-    // A list named by its name (`offset` 1 for a list held by its number):
-    // the word for no list ("None") names none, also while a list bears it as
-    // its name (noted); a name captured is that list's, noted when it is gone.
+    // A list named by its name: the word for no list ("None") names none, also while a list bears
+    // it as its name (noted where the row named that list before); a name captured is that list's,
+    // noted when it is gone.
     const auto namedList = [&](const QByteArray& name, int16_t column, int part,
                                int16_t (ImportLookups::*findList)(QByteArrayView, int16_t),
-                               int16_t none, int16_t offset) {
+                               int16_t none, auto bears) {
       if (IsColumnWord(name, run.noListText, refs.Captured)) {
-        const int16_t bearer = (find.*findList)(run.noListText, none);
-        NoteWordOverRecord(run, kind, row, column, part, bearer == none ? -1 : bearer - offset);
+        const int32_t prior = run.PriorRecord(kind, row, column);
+        NoteWordOverRecord(run, kind, row, column, part, bears(prior) ? prior : -1);
         return none;
       }
       if (refs.Captured && IsEmptyName(name)) return none;
       const int16_t found = (find.*findList)(name, none);
       if (refs.Captured && found == none)
-        NoteWordRecordGone(run, kind, row, column, name, run.noListText, part);
+        NoteWordRecordGone(run, kind, row, column, name, run.noListText, part,
+                           (find.*findList)(run.noListText, none) != none);
       return found;
     };
     if (MergeParams().channelScanList)
       ch.ScanList = namedList(refs.ScanListName, Column::kScanList, model::kPartScanLists,
-                              &ImportLookups::FindScanListByName, 255, 0);
+                              &ImportLookups::FindScanListByName, 255, [&](int32_t list) {
+                                const model::ScanData* scan = Used(w.ScanLists, list);
+                                return scan && SameText(NameOf(scan->Name), run.noListText);
+                              });
     ch.GroupID = namedList(refs.GroupListName, Column::kGroupList, model::kPartGroupLists,
-                           &ImportLookups::FindGroupListByName, 0, 1);
+                           &ImportLookups::FindGroupListByName, 0, [&](int32_t list) {
+                             const model::GCallData* group = Used(w.GroupLists, list);
+                             return group && SameText(NameOf(group->G_Name), run.noListText);
+                           });
     if (channelStep) channelStep(kind, run, static_cast<int16_t>(i), ch);
   }
 }

@@ -425,10 +425,15 @@ void ResolveOneKeyList(int kind, ImportMerge& run) {
       key.CallList = QuickCallNumber(refs.TargetName);
     } else if (key.CallAttr == 2) {
       const auto row = static_cast<int32_t>(i + 1);
-      // "Off" names no target, also while a contact bears it as its name.
-      if (IsColumnWord(refs.TargetName, run.noTargetText, refs.Captured)) {
+      // "Off" names no target, also while a contact bears it as its name; in
+      // the name-and-ID mode an "Off" given with a call type or radio ID is
+      // the name of the contact they designate.
+      const bool named = run.sameName && (refs.TargetCallType >= 0 || refs.TargetId >= 0);
+      if (!named && IsColumnWord(refs.TargetName, run.noTargetText, refs.Captured)) {
+        const int32_t prior = run.PriorRecord(kind, row, kTarget);
+        const model::ContactData* bearer = Used(model::Working().Contacts, prior);
         NoteWordOverRecord(run, kind, row, kTarget, model::kPartContacts,
-                           run.lookups.FindContactByName(run.noTargetText, -1, false, -1, -1));
+                           bearer && SameText(NameOf(bearer->Name), run.noTargetText) ? prior : -1);
         continue;
       }
       if (refs.Captured && IsEmptyName(refs.TargetName)) continue;
@@ -437,7 +442,8 @@ void ResolveOneKeyList(int kind, ImportMerge& run) {
           run.lookups.FindContactByName(refs.TargetName, -1, false, id, refs.TargetCallType) + 1;
       if (key.CallList == 0 && refs.Captured)
         NoteWordRecordGone(run, kind, row, kTarget, refs.TargetName, run.noTargetText,
-                           model::kPartContacts);
+                           model::kPartContacts,
+                           run.lookups.FindContactByName(run.noTargetText, -1, false, -1, -1) >= 0);
     }
   }
 }
@@ -456,8 +462,14 @@ ImportMergeOps QuickCallMerge() {
 ImportMergeOps OneKeyMerge() {
   return {.ReferencesToNames = [](int kind, ImportMerge& run) { CaptureOneKeys(run, kind); },
           .CommitImportedList =
-              [](int, ImportMerge&) {
-                model::Working().Header.OneKey.OneKeys = StagedOneKeys().OneKeys;
+              [](int kind, ImportMerge& run) {
+                // What each key called before, for a cell read as "Off".
+                auto& keys = model::Working().Header.OneKey.OneKeys;
+                for (size_t i = 0; i < keys.size(); ++i)
+                  if (keys[i].CallAttr == 2)
+                    run.NotePriorRecord(kind, static_cast<int32_t>(i + 1), kTarget,
+                                        keys[i].CallList - 1);
+                keys = StagedOneKeys().OneKeys;
               },
           .NamesToReferences = &ResolveOneKeys};
 }

@@ -336,24 +336,27 @@ void CaptureScanLists(ImportMerge& run, int kind) {
 }
 
 // A priority channel of scan list `row` (1 up), given in `column`: the
-// words for none (0) and for the fixed choice (1) read as those, a channel
-// that bears the word as its name noted; a name not found takes the first
-// channel in use, a fill.
+// words for none (0) and for the fixed choice (1) read as those, the channel
+// of that name the row named before noted; in the name-and-frequency mode a
+// word with companions given is a channel's name. A name not found takes the
+// first channel in use, a fill.
 int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref, int kind, int32_t row,
                         int16_t column) {
   if (ref.Unused) return 0;
+  const bool named = run.sameName && CompanionsGiven(ref);
   for (const int16_t value : {0, 1}) {
     const QByteArray& word = value == 0 ? run.noPriorityText : run.fixedPriorityText;
-    if (!IsColumnWord(ref.Name, word, ref.Captured)) continue;
+    if (named || !IsColumnWord(ref.Name, word, ref.Captured)) continue;
+    const int32_t prior = run.PriorRecord(kind, row, column);
     NoteWordOverRecord(run, kind, row, column, model::kPartChannels,
-                       run.lookups.ChannelIndexByName(word), value == 1);
+                       ChannelBearsWord(prior, word, ref) ? prior : -1, value == 1);
     return value;
   }
   if (run.sameName) {
     const int16_t channel = run.lookups.FindPriorityChannel(ref);
     if (channel == 0 && ref.Captured)
-      NoteWordRecordGone(run, kind, row, column, ref.Name, run.noPriorityText,
-                         model::kPartChannels);
+      NoteWordRecordGone(run, kind, row, column, ref.Name, run.noPriorityText, model::kPartChannels,
+                         run.lookups.ChannelIndexByName(run.noPriorityText) >= 0);
     return channel;
   }
   bool matched = false;
@@ -412,6 +415,20 @@ void ResolveScanListList(int kind, ImportMerge& run) {
   find.Forget(ImportLookups::kScanLists);
 }
 
+// An imported list replaces the live one, whose priority channels are noted
+// first as what each row named before.
+void CommitScanLists(int kind, ImportMerge& run) {
+  auto& lists = model::Working().ScanLists;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    const model::ScanData& scan = lists[i];
+    if (scan.Valid <= 0) continue;
+    const auto row = static_cast<int32_t>(i + 1);
+    run.NotePriorRecord(kind, row, kPriorityChannel1, scan.ScanSet.Scn_PriorityCH1 - 2);
+    run.NotePriorRecord(kind, row, kPriorityChannel2, scan.ScanSet.Scn_PriorityCH2 - 2);
+  }
+  lists = StagedScanLists().ScanLists;
+}
+
 }  // namespace
 
 QString ScanListCsvEnumText(int, int16_t columnId, int32_t value, int32_t) {
@@ -454,8 +471,7 @@ void ResolveScanLists(int kind, ImportMerge& run) { ResolveScanListList(kind, ru
 // committed; every list in use takes its channels again.
 ImportMergeOps ScanListMerge() {
   return {.ReferencesToNames = [](int kind, ImportMerge& run) { CaptureScanLists(run, kind); },
-          .CommitImportedList =
-              [](int, ImportMerge&) { model::Working().ScanLists = StagedScanLists().ScanLists; },
+          .CommitImportedList = &CommitScanLists,
           .NamesToReferences = &ResolveScanLists};
 }
 

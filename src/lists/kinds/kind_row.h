@@ -88,6 +88,10 @@ struct CsvColumn {
   // code). A record of a kept list whose reference changed is named once,
   // by the reference, whichever of these cells changed.
   std::array<int16_t, 4> companions{};
+  // A reference whose empty cell names no record and whose window shows it
+  // empty: a kept record's line shows it empty too, never as the word "None",
+  // which may be a record's name.
+  bool emptyShown = false;
   // A layout with one column per part: this column gives part `part` (0 up)
   // of the list that the export writes in column `partOf`.
   int16_t partOf = 0;

@@ -57,6 +57,24 @@ const ChannelRef& ImportMerge::CaptureChannel(int32_t index) {
   return ref;
 }
 
+namespace {
+
+uint64_t PriorKey(int kind, int32_t row, int16_t column) {
+  return (static_cast<uint64_t>(static_cast<uint16_t>(kind)) << 48) |
+         (static_cast<uint64_t>(static_cast<uint32_t>(row)) << 16) | static_cast<uint16_t>(column);
+}
+
+}  // namespace
+
+void ImportMerge::NotePriorRecord(int kind, int32_t row, int16_t column, int32_t record) {
+  if (record >= 0) prior_.insert_or_assign(PriorKey(kind, row, column), record);
+}
+
+int32_t ImportMerge::PriorRecord(int kind, int32_t row, int16_t column) const {
+  const auto at = prior_.find(PriorKey(kind, row, column));
+  return at != prior_.end() ? at->second : -1;
+}
+
 int MemberCount(int16_t count, int size) { return std::clamp<int>(count, 0, size); }
 
 bool IsEmptyName(const QByteArray& name) {

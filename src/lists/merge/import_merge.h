@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "lists/merge/channel_ref.h"
@@ -73,9 +74,19 @@ struct ImportMerge {
   // channels are committed.
   const ChannelRef& CaptureChannel(int32_t index);
 
+  // The record (0-based in its list) that a reference of an imported row
+  // named before the import: the kind, the row (1 up) and the column of the
+  // kind's file that gives the reference. A kind's commit notes it while its
+  // live list is still the old one; -1 where the row named none. A cell read
+  // as its column's word tells of a record it did not take only where the row
+  // named that record before.
+  void NotePriorRecord(int kind, int32_t row, int16_t column, int32_t record);
+  int32_t PriorRecord(int kind, int32_t row, int16_t column) const;
+
  private:
   std::vector<ChannelRef> captured_;
   std::vector<uint8_t> isCaptured_;
+  std::unordered_map<uint64_t, int32_t> prior_;
 };
 
 // What the kinds' captures share: the cleaned name of a record's text field;

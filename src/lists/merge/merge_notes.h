@@ -85,13 +85,16 @@ struct MergeNotes {
   // choice of the column, not "no record"). Otherwise the reference of a
   // kept list named this record while it was not in use (its cell was
   // empty), or (`gone`) this record, which bears its column's word as its
-  // name and is no longer there.
+  // name and is no longer there. `noneMeant`: a kept reference now names no
+  // record and shows its column's word for none, which a record of its list
+  // bears as its name (no record is named here).
   struct UntoldRecord {
     int targetPart = 0;
     int32_t targetRow = 0;
     bool word = false;
     bool fixedChoice = false;
     bool gone = false;
+    bool noneMeant = false;
   };
   void NoteUntoldRecord(int kind, int32_t row, int16_t column, UntoldRecord record) {
     untold_.insert_or_assign(Key(kind, row, column), record);
