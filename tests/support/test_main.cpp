@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include "platform/program_paths.h"
 #include "support/test_env.h"
@@ -16,5 +17,11 @@ int main(int argc, char** argv) {
   QTemporaryDir userFolder;
   platform::ProgramPaths::SetUserFolder(userFolder.path());
   testing::InitGoogleMock(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  // Qt paints and converts large pictures on the threads of its global pool.
+  // Those threads are ended here, while the application still stands: a pool
+  // thread still ending when the process exits leaves its thread data to the
+  // leak check as a leak of Qt's, now and then.
+  QThreadPool::globalInstance()->waitForDone();
+  return status;
 }
