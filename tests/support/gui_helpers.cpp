@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -241,9 +242,15 @@ QStringList CutCells(QTableView* table, const std::function<bool(int column)>& t
 QStringList ClippedTexts(QWidget* root) {
   QStringList out;
   if (!root) return out;
-  QList<QWidget*> widgets = root->findChildren<QWidget*>();
-  widgets.prepend(root);
-  for (QWidget* w : widgets) {
+  // Held by guarded pointers: a check may delete a widget taken here. Showing a
+  // grid's tooltip deletes the tooltip label shown before, a child of the
+  // grid's viewport, at once.
+  QList<QPointer<QWidget>> widgets;
+  widgets << root;
+  for (QWidget* child : root->findChildren<QWidget*>()) widgets << child;
+  for (const QPointer<QWidget>& guarded : widgets) {
+    QWidget* w = guarded.data();
+    if (!w) continue;
     if (auto* menu = qobject_cast<QMenu*>(w)) {
       CheckMenu(menu, out);
       continue;
