@@ -98,6 +98,49 @@ TEST_F(ImportMessageTest, KeptLinesNameKeyRowsAndEmptyReferencesAlike) {
       QStringLiteral("a.csv, row 3, Contact: \"\" was stored as \"Bob\""));
 }
 
+// A kept line whose word for none a record bears as its name says that it
+// names no record on the side where it is shown: now, before, or both; in
+// each language.
+TEST_F(ImportMessageTest, KeptLinesSayOnWhichSideTheWordForNoneNamesNoRecord) {
+  struct Case {
+    int16_t language;
+    bool before;
+    bool now;
+    const char16_t* line;
+  };
+  const Case cases[] = {
+      {1, false, false, u"Channels, row 1, Contact: \"A\" is now \"B\""},
+      {1, false, true,
+       u"Channels, row 1, Contact: \"A\" is now \"B\", this column's word for none: it names "
+       u"no record"},
+      {1, true, false,
+       u"Channels, row 1, Contact: \"A\" (this column's word for none: no record) is now \"B\""},
+      {1, true, true,
+       u"Channels, row 1, Contact: \"A\" (this column's word for none: no record) is now \"B\" "
+       u"(this column's word for none: no record)"},
+      {2, true, false, u"Channels，第 1 行，Contact：“A”（本列表示“无”的用词：无记录）现在为“B”"},
+      {2, true, true,
+       u"Channels，第 1 行，Contact：“A”（本列表示“无”的用词：无记录）现在为“B”（本列表示“无”的"
+       u"用词：无记录）"},
+      {3, true, false, u"Channels，第 1 列，Contact：「A」（本欄表示「無」的用語：無記錄）現在為「B」"},
+      {3, true, true,
+       u"Channels，第 1 列，Contact：「A」（本欄表示「無」的用語：無記錄）現在為「B」（本欄表示「無」的"
+       u"用語：無記錄）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.language << " before " << c.before << " now " << c.now);
+    model::SetLanguageIndex(c.language);
+    ImportChange kept{{QStringLiteral("Channels"), 1, QStringLiteral("Contact")},
+                      QStringLiteral("A"),
+                      QStringLiteral("B"),
+                      ImportChange::KeptChanged};
+    kept.noRecordBefore = c.before;
+    kept.noRecordMeant = c.now;
+    EXPECT_EQ(lists::ChangeLine(kept), QString::fromUtf16(c.line));
+  }
+  model::SetLanguageIndex(1);
+}
+
 // Where and why a file's reading stopped: in the file's box after the box's
 // own text, and beside the file under "could not be read in full".
 TEST_F(ImportMessageTest, AStopIsNamedByRowKeyOrLine) {

@@ -930,7 +930,7 @@ void ListRunTest::ExpectWordNamedChannelsComeBack(bool sameName) {
 }
 
 void ListRunTest::ExpectKeptWordsNotMisread(bool sameName) {
-  constexpr int kContacts = 5, kScanLists = 3;
+  constexpr int kChannels = 0, kRadioIds = 1, kContacts = 5, kScanLists = 3;
   struct Case {
     const char* what;
     int kind;                      // the kind exported from the data `setUp` makes
@@ -957,7 +957,81 @@ void ListRunTest::ExpectKeptWordsNotMisread(bool sameName) {
        [] { UseContact(0, QStringLiteral("Carl"), 5, 1); },
        keyCallsBob,
        {QStringLiteral("One Touch Operations, One Touch 1, Call Target: \"Bob\" is now \"Off\"")}},
+      // Before the import: a reference that named no record while a record
+      // bore the word its line shows for none.
+      {"a kept key with no target while a contact bears \"Off\" (it stays without)",
+       kContacts,
+       [] {
+         UseContact(0, QStringLiteral("Off"), 5, 1);
+         UseContact(1, QStringLiteral("Bob"), 6, 1);
+       },
+       [] {
+         Data().Contacts[1].Valid = 0;
+         auto& key = Data().Header.OneKey.OneKeys[0];
+         key.CallAttr = 2;
+         key.CallList = 0;
+       },
+       {}},
+      {"a kept channel with no contact while a contact bears \"None\"",
+       kContacts,
+       [] {
+         UseChannel(0, QStringLiteral("A")).Call_ID = 0;
+         UseContact(0, QStringLiteral("Carl"), 5, 1);
+         UseContact(1, QStringLiteral("None"), 6, 1);
+       },
+       [] { Data().Channels[0].Call_ID = -1; },
+       {QStringLiteral("Channels, row 1, Contact: \"None\" (this column's word for none: no "
+                       "record) is now \"Carl\"")}},
+      {"a kept channel with no contact given the contact \"None\"",
+       kContacts,
+       [] {
+         UseChannel(0, QStringLiteral("A")).Call_ID = 0;
+         UseContact(0, QStringLiteral("None"), 5, 1);
+       },
+       [] { Data().Channels[0].Call_ID = -1; },
+       {QStringLiteral("Channels, row 1, Contact: \"None\" (this column's word for none: no "
+                       "record) is now \"None\"")}},
+      {"a kept channel with no contact while no contact bears \"None\"",
+       kContacts,
+       [] {
+         UseChannel(0, QStringLiteral("A")).Call_ID = 0;
+         UseContact(0, QStringLiteral("Carl"), 5, 1);
+         UseContact(1, QStringLiteral("Nobody"), 6, 1);
+       },
+       [] { Data().Channels[0].Call_ID = -1; },
+       {QStringLiteral("Channels, row 1, Contact: \"None\" is now \"Carl\"")}},
+      {"a kept zone with no channel A while a channel bears \"None\"",
+       kChannels,
+       [] {
+         UseChannel(0, QStringLiteral("A"));
+         UseChannel(1, QStringLiteral("None"), 431.0);
+         UseZone(0, QStringLiteral("Z"), {0, 1});
+       },
+       [] { Data().Zones[0].CurWorkCH = -1; },
+       {QStringLiteral("Zones, row 1, Channel A: \"None\" (this column's word for "
+                       "none: no record) is now \"A\"")}},
+      {"a kept zone with no channel A while no channel bears \"None\"",
+       kChannels,
+       [] {
+         UseChannel(0, QStringLiteral("A"));
+         UseChannel(1, QStringLiteral("B"), 431.0);
+         UseZone(0, QStringLiteral("Z"), {0, 1});
+       },
+       [] { Data().Zones[0].CurWorkCH = -1; },
+       {QStringLiteral("Zones, row 1, Channel A: \"None\" is now \"A\"")}},
   };
+  // Brenlow's import window offers no radio ID file.
+  if (lists::CsvKinds().Row(kRadioIds)->shownOnImport)
+    cases.push_back({"a kept channel with no radio ID while a radio ID bears \"None\"",
+                     kRadioIds,
+                     [] {
+                       UseChannel(0, QStringLiteral("A")).Own_ID = 0;
+                       UseRadioId(0, QStringLiteral("Own"));
+                       UseRadioId(1, QStringLiteral("None"));
+                     },
+                     [] { Data().Channels[0].Own_ID = -1; },
+                     {QStringLiteral("Channels, row 1, Radio ID: \"None\" (this column's word "
+                                     "for none: no record) is now \"Own\"")}});
   if (lists::MergeParams().channelScanList) {
     cases.push_back({"a scan list that a kept channel names renamed \"None\"",
                      kScanLists,
@@ -974,6 +1048,25 @@ void ListRunTest::ExpectKeptWordsNotMisread(bool sameName) {
                      },
                      {QStringLiteral("Channels, row 1, Scan List: \"Scan 1\" is now \"None\", this "
                                      "column's word for none: it names no record")}});
+    cases.push_back({"a kept channel with no scan list while a list bears \"None\" (it stays "
+                     "without)",
+                     kScanLists,
+                     [] {
+                       UseChannel(0, QStringLiteral("A")).ScanList = 1;
+                       UseZone(0, QStringLiteral("Z"), {0});
+                       for (const int list : {0, 1}) {
+                         model::ScanData& scan = UseScanList(
+                             list, list == 0 ? QStringLiteral("None") : QStringLiteral("Scan 1"),
+                             {0});
+                         model::ResetScanSettings(scan.ScanSet);
+                         scan.Zone_Index[0] = 0;
+                       }
+                     },
+                     [] {
+                       Data().ScanLists[1].Valid = 0;
+                       Data().Channels[0].ScanList = 255;
+                     },
+                     {}});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -985,8 +1078,11 @@ void ListRunTest::ExpectKeptWordsNotMisread(bool sameName) {
     c.before();
     ClearMessages();
     EXPECT_EQ(lists::RunListImport(Paths({{c.kind, path}})).end, lists::ListRunEnd::Completed);
+    const QString complete = QStringLiteral("Import Complete!");
     EXPECT_EQ(Messages(),
-              QStringList{QStringLiteral("Import Complete!\r\n\r\n") + Changes(c.lines)});
+              QStringList{c.lines.isEmpty() ? complete
+                                            : complete + QStringLiteral("\r\n\r\n") +
+                                                  Changes(c.lines)});
   }
 }
 

@@ -233,7 +233,10 @@ class ListRunTest : public ChannelListFileTest {
   // reference, no longer found, shows its column's word for none while a
   // record bears that word (a key's contact renamed "Off", edition A's
   // channel's scan list renamed "None"): its line says that no record is
-  // meant; a word no record bears reads as before.
+  // meant; a word no record bears reads as before. The same of a reference
+  // that named no record before, shown as "None" while a record bore that
+  // name, which the merge gives a record (a channel's contact or radio ID, a
+  // zone's channel A); a key or channel that named none keeps naming none.
   void ExpectKeptWordsNotMisread(bool sameName);
   // Lists whose members and references name records not in use (a channel
   // of a zone and of a scan list, the scan list's priority channel, a group

@@ -553,11 +553,13 @@ void KeptListComparison::Line(int32_t number, int index, QByteArrayView before,
   change.emptyShown = role && role->emptyShown;
   // A cell whose text does not tell the record it named: a record not in
   // use (an empty cell) by its row, a record named by the column's word that
-  // is gone by its name; a word for none that a record bears as its name.
+  // is gone by its name; a word for none that a record bears as its name,
+  // before or now.
   if (const MergeNotes::UntoldRecord* record = notes_.Untold(list_.kind, number, id);
       record && !record->word) {
-    if (record->noneMeant) {
-      change.noRecordMeant = true;
+    if (record->noneMeant || record->noneBefore) {
+      change.noRecordMeant = record->noneMeant;
+      change.noRecordBefore = record->noneBefore;
     } else if (record->gone) {
       change.kind = ImportChange::KeptWordGone;
     } else if (TrimCell(before).isEmpty()) {

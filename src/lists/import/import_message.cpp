@@ -173,12 +173,15 @@ QString ChangeLine(const ImportChange& change) {
   if (change.kind == ImportChange::KeptChanged) {
     // A reference of a kept list that names nothing reads "None", as the
     // export writes most such cells, unless its window shows it empty. A word
-    // for none that a record bears as its name is said to name no record.
+    // for none that a record bears as its name is said to name no record, on
+    // the side (before, now or both) where it is shown.
     const auto shown = [&change, from](const QString& value) {
       return value.isEmpty() && !change.emptyShown ? model::LangText(20089) : Shown(value, from);
     };
-    return model::LangText(change.noRecordMeant ? 98993 : 98922)
-        .arg(p.file, row, p.column, shown(change.given), shown(change.stored));
+    const int text = change.noRecordBefore ? (change.noRecordMeant ? 98995 : 98994)
+                                           : (change.noRecordMeant ? 98993 : 98922);
+    return model::LangText(text).arg(p.file, row, p.column, shown(change.given),
+                                     shown(change.stored));
   }
   // A cell of a file that a later file of its kind replaced holds what the
   // later file gave.

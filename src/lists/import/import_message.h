@@ -73,10 +73,11 @@ struct ImportChange {
   int32_t recordRow = 0;
   bool fixedChoice = false;
   // A kept cell: an empty value is shown empty (else as "None"); the value now
-  // is the column's word for none, which a record bears as its name, and names
-  // no record.
+  // (`noRecordMeant`) or before (`noRecordBefore`) is the column's word for
+  // none, which a record bore as its name then, and names no record.
   bool emptyShown = false;
   bool noRecordMeant = false;
+  bool noRecordBefore = false;
 };
 
 // What became of a list as a whole.

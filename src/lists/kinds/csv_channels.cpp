@@ -690,9 +690,24 @@ void CaptureChannelNames(ImportMerge& run, int kind, int index, ChannelRefNames&
 }
 
 void CaptureChannelList(ImportMerge& run, int kind) {
+  const model::DataSet& w = model::Working();
   ChannelStaging& s = StagedChannels();
-  for (int i = 0; i < model::kChannelCount; ++i)
+  // A kept channel's contact or radio ID that names no record (and no record
+  // not in use) is an empty cell, which the closing message shows as the word
+  // for none: while a contact or radio ID bears that word as its name, the
+  // line of a channel that the merge gives one says that the word named none.
+  const bool contactNamedNone = AnyNamed(w.Contacts, run.noListText);
+  const bool radioIdNamedNone = AnyNamed(w.RadioIds, run.noListText);
+  for (int i = 0; i < model::kChannelCount; ++i) {
     CaptureChannelNames(run, kind, i, s.ChannelRefs[static_cast<size_t>(i)]);
+    const model::CHData& ch = w.Channels[static_cast<size_t>(i)];
+    if (ch.Valid <= 0) continue;
+    const int32_t row = i + 1;
+    if (contactNamedNone && NamesNone(w.Contacts, ch.Call_ID))
+      run.notes.NoteNoneShown(kind, row, kContact, model::kPartContacts, true);
+    if (radioIdNamedNone && NamesNone(w.RadioIds, ch.Own_ID))
+      run.notes.NoteNoneShown(kind, row, kRadioId, model::kPartRadioIds, true);
+  }
 }
 
 // The settings that name channels are kept by name, and a VFO that the file does not

@@ -146,6 +146,10 @@ void CaptureZones(ImportMerge& run, int kind) {
   const auto& zones = model::Working().Zones;
   const auto& channels = model::Working().Channels;
   ZoneStaging& s = StagedZones();
+  // A channel A or B that names no channel reads "None" in a kept line: while
+  // a channel bears that name, the line of a zone whose A or B the merge
+  // moves onto a member says that the word named none.
+  const bool channelNamedNone = AnyNamed(channels, run.noListText);
   for (size_t z = 0; z < zones.size(); ++z) {
     ZoneMemberRefs& refs = s.ZoneRefs[z];
     refs = {};
@@ -155,10 +159,13 @@ void CaptureZones(ImportMerge& run, int kind) {
     refs.A = run.CaptureChannel(zone.CurWorkCH);
     refs.B = run.CaptureChannel(zone.CurWorkCH_Sub);
     for (const auto& [channel, column] :
-         {std::pair(zone.CurWorkCH, kChannelA), std::pair(zone.CurWorkCH_Sub, kChannelB)})
+         {std::pair(zone.CurWorkCH, kChannelA), std::pair(zone.CurWorkCH_Sub, kChannelB)}) {
       if (NotInUse(channels, channel))
         run.notes.NoteUntoldRecord(kind, row, column,
                                    {.targetPart = model::kPartChannels, .targetRow = channel + 1});
+      else if (channelNamedNone && NamesNone(channels, channel))
+        run.notes.NoteNoneShown(kind, row, column, model::kPartChannels, true);
+    }
     const int count = MemberCount(zone.CHs, model::kZoneMemberCount);
     for (int m = 0; m < count; ++m) {
       const int16_t channel = zone.CH_Index[static_cast<size_t>(m)];

@@ -9,6 +9,7 @@
 // and the settings captured. Nothing here shows a message.
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -91,8 +92,9 @@ struct ImportMerge {
 
 // What the kinds' captures share: the cleaned name of a record's text field;
 // the record at an index when it lies in the table and is in use; whether an
-// index names a record not in use; a member count cut to the list's size;
-// whether a reference name is empty or equals a text.
+// index names a record not in use, or none at all; a member count cut to the
+// list's size; whether a reference name is empty or equals a text; whether a
+// record in use bears a text as its name.
 template <size_t N>
 QByteArray NameOf(const char (&field)[N]) {
   const std::string_view name = model::CleanedField(field);
@@ -115,5 +117,19 @@ bool NotInUse(const Table& table, int64_t index) {
 int MemberCount(int16_t count, int size);
 bool IsEmptyName(const QByteArray& name);
 bool SameText(const QByteArray& name, const QByteArray& text);
+// Whether an index names no record of the table, neither one in use nor one
+// not in use: a kept reference to none is written as its column's word for
+// none or as an empty cell, which a kept line shows as "None".
+template <typename Table>
+bool NamesNone(const Table& table, int64_t index) {
+  return !Used(table, index) && !NotInUse(table, index);
+}
+// Whether a record in use of the table bears `word` as its name (field Name).
+template <typename Table>
+bool AnyNamed(const Table& table, const QByteArray& word) {
+  return std::any_of(table.begin(), table.end(), [&](const auto& record) {
+    return record.Valid > 0 && SameText(NameOf(record.Name), word);
+  });
+}
 
 }  // namespace lists

@@ -87,7 +87,9 @@ struct MergeNotes {
   // empty), or (`gone`) this record, which bears its column's word as its
   // name and is no longer there. `noneMeant`: a kept reference now names no
   // record and shows its column's word for none, which a record of its list
-  // bears as its name (no record is named here).
+  // bears as its name (no record is named here); `noneBefore`: the same of
+  // the reference before the import, while a record of its list then bore
+  // that word.
   struct UntoldRecord {
     int targetPart = 0;
     int32_t targetRow = 0;
@@ -95,9 +97,21 @@ struct MergeNotes {
     bool fixedChoice = false;
     bool gone = false;
     bool noneMeant = false;
+    bool noneBefore = false;
   };
   void NoteUntoldRecord(int kind, int32_t row, int16_t column, UntoldRecord record) {
     untold_.insert_or_assign(Key(kind, row, column), record);
+  }
+  // Notes that a kept reference shows its column's word for none, which a
+  // record of its list (the model::RecordPart `targetPart`) bears as its
+  // name, and names no record: before the import (`before`, noted by the
+  // capture) or now (by the resolve). The capture's note stays beside the
+  // resolve's.
+  void NoteNoneShown(int kind, int32_t row, int16_t column, int targetPart, bool before) {
+    UntoldRecord& record =
+        untold_.try_emplace(Key(kind, row, column), UntoldRecord{.targetPart = targetPart})
+            .first->second;
+    (before ? record.noneBefore : record.noneMeant) = true;
   }
   // The record noted for the reference of column `column` in row `row`; nullptr none.
   const UntoldRecord* Untold(int kind, int32_t row, int16_t column) const {

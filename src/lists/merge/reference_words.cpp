@@ -47,7 +47,7 @@ void NoteWordRecordGone(ImportMerge& run, int kind, int32_t row, int16_t column,
   if (IsColumnWord(name, word, false))
     run.notes.NoteUntoldRecord(kind, row, column, {.targetPart = targetPart, .gone = true});
   else if (wordIsName)
-    run.notes.NoteUntoldRecord(kind, row, column, {.targetPart = targetPart, .noneMeant = true});
+    run.notes.NoteNoneShown(kind, row, column, targetPart, false);
 }
 
 }  // namespace lists
