@@ -162,6 +162,14 @@ class Corrected {
         }
       }
     }
+    // Brenlow keeps edition A's own 5-tone code and own DTMF ID as entry 1 of
+    // its own-ID lists: a correction named for an own-ID list's code stands
+    // for the settings record's own code too.
+    const std::pair<RecordPart, RecordPart> kOwnCodes[] = {
+        {model::kPartTone5OwnIds, model::kPartTone5}, {model::kPartDtmfOwnIds, model::kPartDtmf}};
+    for (const auto& [list, settings] : kOwnCodes)
+      if (fields_.count({list, "Code"}))
+        fields_.emplace(settings, settings == model::kPartTone5 ? "UncodeTones2" : "ID");
   }
 
   // The fields noted for the part that may have changed the value at `path`
