@@ -1361,22 +1361,25 @@ std::vector<std::pair<const listrules::ColumnRule*, const FileCell*>> CellsWithT
 // in its record's field as the cell without blanks around it, cut at a 0
 // byte and to the field's width (whole characters), each double-byte
 // character a "?" where the radio holds the text in single bytes: the field
-// as a file would write it is that text.
+// as a file would write it is that text. A 5-tone code is stored as its
+// rule's stored form.
 std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
                                  const KindExport& exported) {
   const model::DataSet& w = model::Working();
   for (const auto& [r, fileRow] : rows) {
     if (fileRow.lines > 1) continue;
     for (const auto& [rule, cell] : CellsWithTheirRules(kind, fileRow, exported)) {
-      if (!rule || rule->form != listrules::Form::Text || !rule->field || !cell->inLine ||
-          !Read(kind, *cell))
+      const bool code = rule && rule->form == listrules::Form::Code;
+      if (!rule || (rule->form != listrules::Form::Text && !code) || !rule->field ||
+          !cell->inLine || !Read(kind, *cell))
         continue;
       const QByteArrayView field = rule->field(w, r);
       if (field.isEmpty()) continue;
       QByteArrayView stored = field;
       if (const qsizetype nul = stored.indexOf('\0'); nul >= 0) stored = stored.first(nul);
       while (stored.endsWith(' ')) stored.chop(1);
-      QByteArray expected = listrules::StoredText(cell->cell, rule->width);
+      QByteArray expected = code ? listrules::StoredFiveToneCode(cell->cell, rule->width)
+                                 : listrules::StoredText(cell->cell, rule->width);
       // A name the radio holds in single bytes takes "?" for each double-byte
       // character, as the import makes every value fit the radio.
       if (rule->singleByte) {
@@ -1385,11 +1388,11 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
         expected = *single;
       }
       if (stored == QByteArrayView(expected)) continue;
-      return "a text cell is stored otherwise than its rule gives: " +
-             KindName(kind).toStdString() + " row " + std::to_string(r) + ", " +
-             cell->caption.toStdString() + ": given \"" + cell->cell.toStdString() +
-             "\", stored \"" + stored.toByteArray().toStdString() + "\", expected \"" +
-             expected.toStdString() + "\"";
+      return std::string(code ? "a code" : "a text cell") +
+             " is stored otherwise than its rule gives: " + KindName(kind).toStdString() + " row " +
+             std::to_string(r) + ", " + cell->caption.toStdString() + ": given \"" +
+             cell->cell.toStdString() + "\", stored \"" + stored.toByteArray().toStdString() +
+             "\", expected \"" + expected.toStdString() + "\"";
     }
   }
   return {};

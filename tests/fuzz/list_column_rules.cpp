@@ -248,8 +248,8 @@ const std::vector<ColumnRule>& Rules() {
          .caption = {11503},
          .form = Form::Members,
          .companions = {Caption{11503, 20510}}},
-        // Codes: the 5-tone and DTMF codes, and Brenlow's own IDs.
-        {.kind = 9, .caption = {60079, 0, ' ', nullptr, true}, .form = Form::Code},
+        // Codes: the DTMF codes and Brenlow's own IDs (the 5-tone codes stand
+        // with their stored form among the values).
         {.kind = 11, .caption = {1602}, .form = Form::Code},
         {.kind = 16, .caption = {30821}, .form = Form::Code, .editions = kEditionB},
         {.kind = 18, .caption = {30711}, .form = Form::Code, .editions = kEditionB},
@@ -301,7 +301,11 @@ QByteArray Text(int id, bool optionSection) {
 std::optional<double> NumberOf(QByteArrayView cell) {
   QByteArrayView bare = cell;
   if (const qsizetype nul = bare.indexOf('\0'); nul >= 0) bare = bare.first(nul);
-  const QByteArray t = Trimmed(bare).toByteArray();
+  // Blanks around a number are spaces and tabs.
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!bare.isEmpty() && blank(bare.front())) bare = bare.sliced(1);
+  while (!bare.isEmpty() && blank(bare.back())) bare.chop(1);
+  const QByteArray t = bare.toByteArray();
   qsizetype i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
   qsizetype digits = 0;
@@ -540,15 +544,43 @@ std::vector<QByteArray> OptionWrites(const ColumnRule& rule, QByteArrayView cell
   return writes(rule.other);
 }
 
+namespace {
+
+// Whether a character of two bytes starts at `i`: the code page's lead byte
+// (0x81 to 0xFE) followed by one of its trail bytes (0x40 to 0x7E, 0x80 to
+// 0xFE). A lead byte with no trail byte after it is a character of its own.
+bool DoubleByteAt(QByteArrayView text, qsizetype i) {
+  if (i + 1 >= text.size()) return false;
+  const auto lead = static_cast<uint8_t>(text[i]);
+  const auto trail = static_cast<uint8_t>(text[i + 1]);
+  return lead >= 0x81 && lead <= 0xFE &&
+         ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFE));
+}
+
+}  // namespace
+
+QByteArray StoredFiveToneCode(QByteArrayView cell, int width) {
+  QByteArrayView t = Trimmed(cell);
+  if (const qsizetype nul = t.indexOf('\0'); nul >= 0) t = t.first(nul);
+  t = t.first(std::min<qsizetype>(t.size(), width));
+  qsizetype digits = 0;
+  const auto hex = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+  };
+  while (digits < t.size() && hex(t[digits])) ++digits;
+  QByteArray code = t.first(digits).toByteArray();
+  for (char& c : code)
+    if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+  return code;
+}
+
 QByteArray StoredText(QByteArrayView cell, int width) {
   QByteArrayView t = Trimmed(cell);
   if (const qsizetype nul = t.indexOf('\0'); nul >= 0) t = t.first(nul);
-  // Whole characters of the code page: a byte from 0x81 to 0xFE leads a
-  // character of two bytes.
+  // Whole characters of the code page.
   qsizetype fit = 0;
   while (fit < t.size()) {
-    const auto c = static_cast<uint8_t>(t[fit]);
-    const qsizetype length = c >= 0x81 && c <= 0xFE && fit + 1 < t.size() ? 2 : 1;
+    const qsizetype length = DoubleByteAt(t, fit) ? 2 : 1;
     if (fit + length > width) break;
     fit += length;
   }
@@ -565,10 +597,7 @@ std::optional<QByteArray> SingleByteForm(QByteArrayView text) {
       out += static_cast<char>(c);
       continue;
     }
-    // A lead byte (0x81 to 0xFE) and a trail byte (0x40 to 0xFE but 0x7F)
-    // make one double-byte character.
-    const auto t = i + 1 < text.size() ? static_cast<uint8_t>(text[i + 1]) : 0;
-    if (c < 0x81 || c > 0xFE || t < 0x40 || t == 0x7F || t > 0xFE) return std::nullopt;
+    if (!DoubleByteAt(text, i)) return std::nullopt;
     out += '?';
     ++i;
   }
@@ -718,11 +747,13 @@ std::vector<Spelled> ResponseTexts(int one, int two, bool optionSection) {
   return {{Text(one, optionSection), 1}, {Text(two, optionSection), 2}};
 }
 
-QByteArrayView FiveToneName(const model::DataSet& d, int32_t row) {
+// A text field of a 5-tone code in use: its code or its name.
+template <auto Field>
+QByteArrayView FiveToneText(const model::DataSet& d, int32_t row) {
   const auto& list = d.Header.Tone5.Info;
   if (row < 1 || row > static_cast<int32_t>(list.size())) return {};
   const model::Tone5Entry& e = list[static_cast<size_t>(row - 1)];
-  return e.Valid > 0 ? QByteArrayView(e.ToneShow, sizeof e.ToneShow) : QByteArrayView();
+  return e.Valid > 0 ? QByteArrayView(e.*Field, sizeof(e.*Field)) : QByteArrayView();
 }
 QByteArrayView TwoToneName(const model::DataSet& d, int32_t row) {
   const auto& list = d.Header.Tone2.Inf;
@@ -1197,10 +1228,15 @@ std::vector<ColumnRule> ValueRules() {
        .seeds =
            [] { return QList<QByteArray>{"29", "30", "30.4", "100", "101", "Nonesuch", {}}; }});
   r.push_back({.kind = kFiveTones,
+               .caption = opt(60079),
+               .form = Form::Code,
+               .width = 40,
+               .field = &FiveToneText<&model::Tone5Entry::Tones>});
+  r.push_back({.kind = kFiveTones,
                .caption = opt(60305),
                .form = Form::Text,
                .width = 7,
-               .field = &FiveToneName,
+               .field = &FiveToneText<&model::Tone5Entry::ToneShow>,
                .singleByte = true});
   // 2-tone codes: tones limited to 288 to 3106 Hz; a first tone that is no
   // number leaves the entry out of use, a second one gives 0; the name.

@@ -24,7 +24,8 @@ enum class Form : uint8_t {
   Number,     // a number: compared as a value
   Option,     // one of a few texts; any other text reads as the "other" one
   Tone,       // a CTCSS tone or a DCS code
-  Code,       // a DTMF or 5-tone code: "*" and "#" are E and F, letters in any case
+  Code,       // a DTMF or 5-tone code: "*" and "#" are E and F, letters in any case;
+              // a 5-tone code is stored as StoredFiveToneCode gives (`width`, `field`)
   Members,    // names joined by "|"
   Reference,  // the name of a record of another list
   Value,      // judged by the value its record stores (`value`, `stored`)
@@ -82,8 +83,8 @@ struct ColumnRule {
   Caption caption;
   Form form = Form::Other;
   uint8_t editions = kBoth;
-  int width = 0;                        // Text: the field's width in bytes
-  TextField field = nullptr;            // Text: the field the cell fills
+  int width = 0;                        // Text, 5-tone Code: the field's width in bytes
+  TextField field = nullptr;            // Text, 5-tone Code: the field the cell fills
   bool singleByte = false;              // Text: the radio holds it in single bytes
   std::array<Option, 6> options{};      // Option: each text, in turn
   Option other{};                       // Option: what any other text reads as
@@ -140,7 +141,7 @@ bool SameCaption(const Caption& a, const Caption& b);
 // the "other" option for a text no option has, the empty cell included).
 std::vector<QByteArray> OptionWrites(const ColumnRule& rule, QByteArrayView cell);
 
-// A cell read as a number: blanks around it and a sign, digits with a
+// A cell read as a number: blanks (spaces, tabs) around it and a sign, digits with a
 // decimal point, an exponent with E or e; nothing else.
 std::optional<double> NumberOf(QByteArrayView cell);
 
@@ -152,6 +153,11 @@ QByteArray Text(int id, bool optionSection = false);
 // byte, cut to `width` bytes without splitting a double-byte character, then
 // blanks at the end dropped.
 QByteArray StoredText(QByteArrayView cell, int width);
+
+// A 5-tone code's stored form by its rule: blanks around the cell dropped, cut
+// at a 0 byte and to `width` bytes, then at its first character that is no
+// hexadecimal digit, small letters as capitals.
+QByteArray StoredFiveToneCode(QByteArrayView cell, int width);
 
 // A stored text as the radio's single bytes hold it: each double-byte
 // character becomes "?". nullopt for a text with a byte above 0x7F that

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "lists/csv/csv_cells.h"
+#include "lists/csv/csv_line_reader.h"
 #include "lists/files/csv_reader.h"
 #include "platform/codec.h"
 #include "test_kinds.h"
@@ -111,6 +112,36 @@ TEST_F(SplitCsvLineTest, RowNumberCell) {
   for (const Case& c : cases)
     EXPECT_EQ(lists::ImportRowNumber(Reading(), c.kind, c.cell), c.row)
         << c.kind << " " << c.cell.constData();
+}
+
+// A file's lines: a line break inside a quoted cell belongs to the cell. The
+// last line runs away only when a quoted cell is still open at the file's end,
+// whether or not that line ends with a line break.
+TEST(CsvLines, AQuotedCellSpanningLinesInTheLastLine) {
+  struct Case {
+    const char* what;
+    QByteArray file;
+    Cells lines;
+    bool runaway;
+  } cases[] = {
+      {"closed, no line end", "1,a\r\n2,\"b\r\nc\"", {"1,a", "2,\"b\r\nc\""}, false},
+      {"closed, line end", "1,a\r\n2,\"b\r\nc\"\r\n", {"1,a", "2,\"b\r\nc\""}, false},
+      {"closed, a cell after it", "2,\"b\nc\",d", {"2,\"b\nc\",d"}, false},
+      {"closed, a doubled quote in it", "2,\"b\r\n\"\"c\"\"\"", {"2,\"b\r\n\"\"c\"\"\""}, false},
+      {"open, no line end", "1,a\r\n2,\"b\r\nc", {"1,a", "2,\"b\r\nc"}, true},
+      {"open, line end", "1,a\r\n2,\"b\r\nc\r\n", {"1,a", "2,\"b\r\nc\r\n"}, true},
+      {"open after a doubled quote", "2,\"b\r\n\"\"c", {"2,\"b\r\n\"\"c"}, true},
+      {"open in a later cell", "2,\"b\nc\",\"d\ne", {"2,\"b\nc\",\"d\ne"}, true},
+      {"open without a line break", "1,a\r\n2,\"b", {"1,a", "2,\"b"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lists::CsvLineReader reader(c.file);
+    Cells lines;
+    while (!reader.AtEnd()) lines.push_back(reader.Next().toByteArray());
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(reader.Runaway(), c.runaway);
+  }
 }
 
 TEST(CsvCells, TrimsAndNumbers) {

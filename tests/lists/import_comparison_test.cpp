@@ -37,7 +37,8 @@ TEST_F(ImportOutcomeTest, KeptLinesNameTheirRowsAlike) {
 }
 
 // A cell a file gives against the cell the export writes, by the value rule
-// of its column: numbers by value, codes in their stored form, tones also as
+// of its column: numbers by value, codes in their stored form (a DTMF code's
+// "*" and "#" are digits, a 5-tone code is cut), tones also as
 // DCS codes written whole (as the reader takes them), a zero the export
 // writes as a word.
 TEST(CellValues, TheSameValueOfAColumn) {
@@ -65,6 +66,20 @@ TEST(CellValues, TheSameValueOfAColumn) {
       {CellValue::Tone, "D23N", "D000N", false},
       {CellValue::Code, "12ab*#", "12ABEF", true},
       {CellValue::Code, "1a", "1B", false},
+      // A 5-tone code ends before its first character that is no hexadecimal
+      // digit; its letters are capitals. Digits are no number.
+      {CellValue::FiveToneCode, "12345g", "12345", true},
+      {CellValue::FiveToneCode, "1234A\t", "1234A", true},
+      {CellValue::FiveToneCode, "12345\t", "12345", true},
+      {CellValue::FiveToneCode, "55417823771038APRS Report4", "55417823771038A", true},
+      {CellValue::FiveToneCode, "12ab", "12AB", true},
+      {CellValue::FiveToneCode, "12*", "12", true},
+      {CellValue::FiveToneCode, "12*", "12E", false},
+      {CellValue::FiveToneCode, "12#3", "12F3", false},
+      {CellValue::FiveToneCode, "12g3", "123", false},
+      {CellValue::FiveToneCode, "012", "12", false},
+      {CellValue::FiveToneCode, "1e2", "100", false},
+      {CellValue::FiveToneCode, "1234B", "1234A", false},
       {CellValue::ZeroWord, "0", "Off", true},
       {CellValue::ZeroWord, "1", "Off", false},
       {CellValue::Plain, "0", "Off", false},
@@ -74,6 +89,21 @@ TEST(CellValues, TheSameValueOfAColumn) {
     EXPECT_EQ(lists::SameCellValue(c.given, c.written, &column), c.same)
         << c.given << " " << c.written;
   }
+}
+
+// A 5-tone code file whose codes are stored as given, cut where the code's
+// hexadecimal digits end, names only the code the field cuts.
+TEST_F(ImportOutcomeTest, FiveToneCodesAreNamedWhereTheStoredCodeDiffers) {
+  constexpr int kFiveTone = 9;
+  constexpr int16_t kCode = 1;
+  const QByteArray code45(45, '7');
+  ImportFiles({{kFiveTone, File(kFiveTone, {0, kCode},
+                                {{"1", "12345g"},
+                                 {"2", "1234a\t"},
+                                 {"3", "55417823771038APRS Report4"},
+                                 {"4", "12345\t"},
+                                 {"5", code45}})}});
+  EXPECT_EQ(ChangeLines(), QStringList{ChangeOf(kFiveTone, 5, kCode, code45, QString(40, u'7'))});
 }
 
 TEST_F(ImportOutcomeTest, ReferencesToRecordsNotInUseAreNamedOnTheWayBack) {

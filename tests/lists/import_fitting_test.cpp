@@ -151,14 +151,13 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
       // length is held within the editors' 30 to 100; a name the radio holds
       // in single bytes shows "?" for a character it cannot hold.
       // The code is stored as the radio takes it: lower-case digits as
-      // capitals (the same code, not named), cut where its count stops. A
+      // capitals, cut where its count stops (its stored form, not named). A
       // code without a digit leaves its row out, as the DTMF codes do.
       {"a 5-tone code, its tone length and its name",
        {{kFiveTone,
          {0, 1, 3, 4},
          {{"1", "12G45", "150", wideName}, {"2", "12abc", "70", "N"}, {"3", "G45", "70", "M"}}}},
-       {{kFiveTone, 1, 1, "12G45", "12"},
-        {kFiveTone, 1, 3, "150", "100"},
+       {{kFiveTone, 1, 3, "150", "100"},
         {kFiveTone, 1, 4, wideName, "??"},
         {kFiveTone, 3, 1, "G45", {}}},
        [](const model::DataSet& d) {

@@ -158,19 +158,26 @@ TEST_F(ListFileReadingTest, AUtf8ListSetFileNamesItsFiles) {
 }
 
 // A preset message of two lines is written with its line break inside the
-// quoted cell and reads back whole. A quote that is never closed fails its
-// file instead of swallowing the rows after it; a long one by the line limit.
+// quoted cell and reads back whole, also as the file's last line without a
+// line end. A quote that is never closed fails its file instead of swallowing
+// the rows after it; a long one by the line limit.
 TEST_F(ListFileReadingTest, TextsOfSeveralLinesAndQuotesNeverClosed) {
   model::PreSMSData& message = model::Working().PresetSms()[1];
   message.Valid = 1;
   platform::SetFixedText(message.Context, u"First line\r\nSecond line", '\0');
   const QByteArray written = Export(kPresetSms);
-  message.Valid = 0;
-  const QString path = Write(QStringLiteral("messages.csv"), written);
-  lists::RunListImport(Paths({{kPresetSms, path}}));
-  EXPECT_EQ(platform::FixedText(model::Working().PresetSms()[1].Context),
-            QStringLiteral("First line\r\nSecond line"));
-  EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+  ASSERT_TRUE(written.endsWith("\"\r\n"));
+  for (const QByteArray& bytes : {written, written.chopped(2)}) {
+    SCOPED_TRACE(bytes.endsWith('\n') ? "a line end after the last line" : "no last line end");
+    ClearMessages();
+    model::Working().PresetSms()[1].Valid = 0;
+    const QString path = Write(QStringLiteral("messages.csv"), bytes);
+    lists::RunListImport(Paths({{kPresetSms, path}}));
+    EXPECT_EQ(model::Working().PresetSms()[1].Valid, 1);
+    EXPECT_EQ(platform::FixedText(model::Working().PresetSms()[1].Context),
+              QStringLiteral("First line\r\nSecond line"));
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+  }
 
   const QByteArray header = ContactHeader();
   // The box and the closing message say where the reading stopped and why.

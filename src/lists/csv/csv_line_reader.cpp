@@ -42,7 +42,10 @@ qsizetype CsvLineReader::QuotedLineEnd(qsizetype start) {
     }
     cellStart = false;
   }
-  runaway_ = broken;
+  // At the end of the data the line runs away only while a quoted cell that
+  // took a line break is still open; one closed before the end is whole,
+  // whether or not a line end follows it.
+  runaway_ = broken && quotedCell && (quotes & 1);
   return size;
 }
 

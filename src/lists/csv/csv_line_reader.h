@@ -16,7 +16,8 @@ class CsvLineReader {
   bool AtEnd() const { return pos_ >= data_.size(); }
   qsizetype Position() const { return pos_; }
   // Whether the last line ran to the end of the file inside a quoted cell
-  // that had taken a line break: a quote that was never closed.
+  // that is still open and had taken a line break: a quote that was never
+  // closed.
   bool Runaway() const { return runaway_; }
   QByteArrayView Next();
   // Whether anything but line ends is left.

@@ -40,6 +40,12 @@ QByteArray StoredCode(QByteArrayView cell) {
   return code;
 }
 
+// A 5-tone code's stored form: the text cut at its first character that is no
+// hexadecimal digit, in capitals, as the reader stores the code.
+QByteArray StoredFiveToneCode(QByteArrayView cell) {
+  return cell.first(image::LeadingHexDigits(cell)).toByteArray().toUpper();
+}
+
 // The cell `index` of cells split from a line; empty beyond them.
 QByteArrayView CellAt(const CsvCellBuffer& cells, int index) {
   return index >= 0 && index < cells.Count() ? cells.Cell(index) : QByteArrayView();
@@ -690,6 +696,9 @@ void KeptListComparison::Run() {
 bool SameCellValue(QByteArrayView given, QByteArrayView written, const CsvColumn* role) {
   if (given == written) return true;
   const CellValue value = role ? role->value : CellValue::Plain;
+  // A code of digits is no number: "012" and "12" are two codes.
+  if (value == CellValue::FiveToneCode)
+    return StoredFiveToneCode(given) == StoredFiveToneCode(written);
   const std::optional<double> a = CellNumber(given);
   const std::optional<double> b = CellNumber(written);
   if (a && b && *a == *b) return true;

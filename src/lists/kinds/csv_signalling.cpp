@@ -34,7 +34,7 @@ struct DtmfColumn {
 // puts a 5-tone or 2-tone entry in use.
 constexpr CsvColumn kFiveToneColumns[] = {
     {FiveToneColumn::kRowNumber, 60053},
-    {.id = FiveToneColumn::kCode, .text = 60079, .key = true, .value = CellValue::Code},
+    {.id = FiveToneColumn::kCode, .text = 60079, .key = true, .value = CellValue::FiveToneCode},
     {FiveToneColumn::kStandard, 60061},
     {FiveToneColumn::kTonePeriod, 60080},
     {FiveToneColumn::kName, 60305},

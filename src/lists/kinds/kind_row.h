@@ -26,11 +26,13 @@ class RowReading;
 // the cell the export of its row writes: two numbers by their value ("145.525"
 // is "145.52500", "2.5" is not "2"), anything else as text; a code also with
 // its digits in their stored form ("*" is E, "#" is F, small letters are
-// capitals), a tone also as the DCS code the reader takes from a text that is
-// a whole DCS code ("D023N" is "D023" and "D23"); a number whose 0 the export
-// writes as a word ("Off") also 0 as that word; a radio ID whose -1 the
-// export writes for no record also -1 as an empty cell.
-enum class CellValue : uint8_t { Plain, Code, Tone, ZeroWord, NoneMinusOne };
+// capitals), a 5-tone code by its stored form only (its leading hexadecimal
+// digits in capitals: "12345g" is "12345", "1234a" followed by a tab is
+// "1234A"; "012" is not "12"), a tone also as the DCS code the reader takes
+// from a text that is a whole DCS code ("D023N" is "D023" and "D23"); a
+// number whose 0 the export writes as a word ("Off") also 0 as that word; a
+// radio ID whose -1 the export writes for no record also -1 as an empty cell.
+enum class CellValue : uint8_t { Plain, Code, FiveToneCode, Tone, ZeroWord, NoneMinusOne };
 
 // What the duplicate checks of an import watch a column for, among the records
 // of the kind read so far:
