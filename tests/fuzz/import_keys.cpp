@@ -43,10 +43,6 @@ consteval uint16_t Capacity(size_t members, uint16_t capacity) {
 template <typename R>
 using MemberType = std::remove_cvref_t<R>;
 
-}  // namespace
-
-namespace {
-
 // A key that the tree may also carry under `other`, filling the same member.
 consteval Key WithAlias(Key key, const char* other) {
   key.alias = other;
