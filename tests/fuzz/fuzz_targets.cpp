@@ -565,30 +565,34 @@ struct OwnIdField {
   std::string (*text)(const Entry&);
 };
 
-#define OWN_ID_NUMBER(Entry, member)                                          \
-  OwnIdField<Entry> {                                                         \
-    #member, [](const Entry& e) { return std::to_string(e.member); }          \
-  }
-#define OWN_ID_TEXT(Entry, member)                                            \
-  OwnIdField<Entry> {                                                         \
-    #member, [](const Entry& e) {                                             \
-      return "\"" + std::string(ComparedText(e.member, sizeof e.member)) + "\""; \
-    }                                                                         \
-  }
+// A number field's text, and a text field's as the change test compares it.
+template <typename Entry, auto Member>
+std::string NumberField(const Entry& e) {
+  return std::to_string(e.*Member);
+}
+template <typename Entry, auto Member>
+std::string TextField(const Entry& e) {
+  const auto& text = e.*Member;
+  return "\"" + std::string(ComparedText(text, sizeof text)) + "\"";
+}
 
 // The fields of Brenlow's own-ID entries that the data hold: the code, the
 // in-use word, the decode response and the name; of a 5-tone own ID also its
 // standard and tone length.
-const OwnIdField<model::DTMFOwnIdEntry> kDtmfOwnIdFields[] = {
-    OWN_ID_TEXT(model::DTMFOwnIdEntry, Code), OWN_ID_NUMBER(model::DTMFOwnIdEntry, Valid),
-    OWN_ID_NUMBER(model::DTMFOwnIdEntry, UncodeAck), OWN_ID_TEXT(model::DTMFOwnIdEntry, Name)};
-const OwnIdField<model::Tone5OwnIdEntry> kTone5OwnIdFields[] = {
-    OWN_ID_TEXT(model::Tone5OwnIdEntry, Code),       OWN_ID_NUMBER(model::Tone5OwnIdEntry, Valid),
-    OWN_ID_NUMBER(model::Tone5OwnIdEntry, ToneSet),  OWN_ID_NUMBER(model::Tone5OwnIdEntry, ToneLong),
-    OWN_ID_NUMBER(model::Tone5OwnIdEntry, UncodeAck), OWN_ID_TEXT(model::Tone5OwnIdEntry, Name)};
-
-#undef OWN_ID_NUMBER
-#undef OWN_ID_TEXT
+using DtmfOwnId = model::DTMFOwnIdEntry;
+using Tone5OwnId = model::Tone5OwnIdEntry;
+const OwnIdField<DtmfOwnId> kDtmfOwnIdFields[] = {
+    {"Code", &TextField<DtmfOwnId, &DtmfOwnId::Code>},
+    {"Valid", &NumberField<DtmfOwnId, &DtmfOwnId::Valid>},
+    {"UncodeAck", &NumberField<DtmfOwnId, &DtmfOwnId::UncodeAck>},
+    {"Name", &TextField<DtmfOwnId, &DtmfOwnId::Name>}};
+const OwnIdField<Tone5OwnId> kTone5OwnIdFields[] = {
+    {"Code", &TextField<Tone5OwnId, &Tone5OwnId::Code>},
+    {"Valid", &NumberField<Tone5OwnId, &Tone5OwnId::Valid>},
+    {"ToneSet", &NumberField<Tone5OwnId, &Tone5OwnId::ToneSet>},
+    {"ToneLong", &NumberField<Tone5OwnId, &Tone5OwnId::ToneLong>},
+    {"UncodeAck", &NumberField<Tone5OwnId, &Tone5OwnId::UncodeAck>},
+    {"Name", &TextField<Tone5OwnId, &Tone5OwnId::Name>}};
 
 // The first entry of an own-ID list whose fields differ ("Tone5OwnIds[3].ToneLong
 // 70 -> 0"); entries out of use on both sides are equal whatever they hold.

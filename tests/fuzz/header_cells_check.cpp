@@ -35,15 +35,15 @@ constexpr Wording kEnglish{
 constexpr Wording kSimplified{
     u"第 %1 列",
     u"表头单元格“%1”不是本程序当前语言中此列表的列名。",
-    {u"信道", u"本机ID", u"区域", u"扫描列表", u"模拟通讯录", u"数字联系人", u"预置短信",
-     u"FM频道", u"接收组列表", u"五音编码", u"两音编码", u"DTMF编码", u"快捷呼叫", u"状态信息",
-     u"一键操作", u"DMR ID列表", u"五音本机ID", u"两音解码", u"DTMF本机ID"}};
+    {u"信道", u"本机ID", u"区域", u"扫描列表", u"模拟通讯录", u"数字联系人", u"预置短信", u"FM频道",
+     u"接收组列表", u"五音编码", u"两音编码", u"DTMF编码", u"快捷呼叫", u"状态信息", u"一键操作",
+     u"DMR ID列表", u"五音本机ID", u"两音解码", u"DTMF本机ID"}};
 constexpr Wording kTraditional{
     u"第 %1 欄",
     u"表頭儲存格「%1」不是本程式目前語言中此清單的欄名。",
-    {u"頻道", u"本機ID", u"區域", u"掃描列表", u"類比通訊錄", u"數位聯絡人", u"預置簡訊",
-     u"FM頻道", u"接收群組列表", u"五音編碼", u"兩音編碼", u"DTMF編碼", u"快捷呼叫", u"狀態訊息",
-     u"一鍵操作", u"DMR ID列表", u"五音本機ID", u"兩音解碼", u"DTMF本機ID"}};
+    {u"頻道", u"本機ID", u"區域", u"掃描列表", u"類比通訊錄", u"數位聯絡人", u"預置簡訊", u"FM頻道",
+     u"接收群組列表", u"五音編碼", u"兩音編碼", u"DTMF編碼", u"快捷呼叫", u"狀態訊息", u"一鍵操作",
+     u"DMR ID列表", u"五音本機ID", u"兩音解碼", u"DTMF本機ID"}};
 
 // The wording of the language in force (1 English, 2 Simplified, 3
 // Traditional Chinese).

@@ -990,8 +990,7 @@ void ShareKnownValues(Image& im, const model::DataSet& d) {
   } else {
     auto& rest = static_cast<sistermodels::PallaxOptionRest&>(opt);
     ShareOptionSecond(rest, d);
-    rest.OptionBitsA =
-        static_cast<uint8_t>((rest.OptionBitsA & 0x3F) | (o.AutoRepeaterB & 3) << 6);
+    rest.OptionBitsA = static_cast<uint8_t>((rest.OptionBitsA & 0x3F) | (o.AutoRepeaterB & 3) << 6);
   }
   ShareAprs(im.APRS, d.APRS);
   if constexpr (kCorvel) ShareAprsDigital(im.APRS, d.APRS);
