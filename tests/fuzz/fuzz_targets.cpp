@@ -548,7 +548,84 @@ const BrenlowNewData& BrenlowNew() {
 
 void StartFromBrenlowNewData() { StartFrom(*BrenlowNew().data, BrenlowNew().globals); }
 
+namespace {
+
+// A text field as the change test compares it, by this check's own rule:
+// trailing blanks removed first, then cut before its first 0 byte.
+std::string_view ComparedText(const char* field, size_t width) {
+  std::string_view text(field, width);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text.substr(0, text.find('\0'));
+}
+
+// One field of an own-ID entry: its name and how it reads as text.
+template <typename Entry>
+struct OwnIdField {
+  const char* name;
+  std::string (*text)(const Entry&);
+};
+
+// A number field's text, and a text field's as the change test compares it.
+template <typename Entry, auto Member>
+std::string NumberField(const Entry& e) {
+  return std::to_string(e.*Member);
+}
+template <typename Entry, auto Member>
+std::string TextField(const Entry& e) {
+  const auto& text = e.*Member;
+  return "\"" + std::string(ComparedText(text, sizeof text)) + "\"";
+}
+
+// The fields of Brenlow's own-ID entries that the data hold: the code, the
+// in-use word, the decode response and the name; of a 5-tone own ID also its
+// standard and tone length.
+using DtmfOwnId = model::DTMFOwnIdEntry;
+using Tone5OwnId = model::Tone5OwnIdEntry;
+const OwnIdField<DtmfOwnId> kDtmfOwnIdFields[] = {
+    {"Code", &TextField<DtmfOwnId, &DtmfOwnId::Code>},
+    {"Valid", &NumberField<DtmfOwnId, &DtmfOwnId::Valid>},
+    {"UncodeAck", &NumberField<DtmfOwnId, &DtmfOwnId::UncodeAck>},
+    {"Name", &TextField<DtmfOwnId, &DtmfOwnId::Name>}};
+const OwnIdField<Tone5OwnId> kTone5OwnIdFields[] = {
+    {"Code", &TextField<Tone5OwnId, &Tone5OwnId::Code>},
+    {"Valid", &NumberField<Tone5OwnId, &Tone5OwnId::Valid>},
+    {"ToneSet", &NumberField<Tone5OwnId, &Tone5OwnId::ToneSet>},
+    {"ToneLong", &NumberField<Tone5OwnId, &Tone5OwnId::ToneLong>},
+    {"UncodeAck", &NumberField<Tone5OwnId, &Tone5OwnId::UncodeAck>},
+    {"Name", &TextField<Tone5OwnId, &Tone5OwnId::Name>}};
+
+// The first entry of an own-ID list whose fields differ ("Tone5OwnIds[3].ToneLong
+// 70 -> 0"); entries out of use on both sides are equal whatever they hold.
+template <typename Table, typename Field, size_t N>
+std::string OwnIdDifference(const char* list, const Table& x, const Table& y,
+                            const Field (&fields)[N]) {
+  for (size_t i = 0; i < x.size(); ++i) {
+    if (x[i].Valid <= 0 && y[i].Valid <= 0) continue;
+    for (const Field& f : fields) {
+      const std::string was = f.text(x[i]);
+      const std::string is = f.text(y[i]);
+      if (was != is)
+        return std::string(list) + "[" + std::to_string(i) + "]." + f.name + " " + was + " -> " +
+               is;
+    }
+  }
+  return {};
+}
+
+// Where Brenlow's own-ID lists differ, by this check's own rule.
+std::string OwnIdListsDifference(const model::DataSet& a, const model::DataSet& b) {
+  if (std::string d = OwnIdDifference("DTMFOwnIds", a.DTMFOwnIds, b.DTMFOwnIds, kDtmfOwnIdFields);
+      !d.empty())
+    return d;
+  return OwnIdDifference("Tone5OwnIds", a.Tone5OwnIds, b.Tone5OwnIds, kTone5OwnIdFields);
+}
+
+}  // namespace
+
 std::string DifferenceB(const model::DataSet& a, const model::DataSet& b) {
+  // The own-ID lists by this check's own rule first: the change test's
+  // verdict stands only for what the check has no rule of its own for.
+  if (std::string d = OwnIdListsDifference(a, b); !d.empty()) return d;
   if (editionb::RecordsEqual(a, b) && editionb::SettingsEqual(a, b)) return {};
   if (std::string d = ListsDifferenceB(a, b); !d.empty()) return d;
   if (std::string d = SettingsDifference(a, b); !d.empty()) return d;
@@ -557,23 +634,9 @@ std::string DifferenceB(const model::DataSet& a, const model::DataSet& b) {
 
 std::string ListsDifferenceB(const model::DataSet& a, const model::DataSet& b) {
   if (std::string d = ListsDifference(a, b); !d.empty()) return d;
-  // What Brenlow holds besides: the own-ID lists, field by field as the
-  // change test compares them (texts as RTrimAtNull leaves them), and the
-  // channels' own IDs and scan-list sets.
-  const auto entry = [](const char* name, const auto& x, const auto& y) -> std::string {
-    using Entry = std::remove_cvref_t<decltype(x[0])>;
-    for (size_t i = 0; i < x.size(); ++i) {
-      if (x[i].Valid <= 0 && y[i].Valid <= 0) continue;
-      const std::string field = FieldDifference(
-          reinterpret_cast<const char*>(&x[i]), reinterpret_cast<const char*>(&y[i]),
-          editionb::StoredFormB<Entry>::Layout().fields, datafile::kCompareRecord);
-      if (field != "?") return std::string(name) + "[" + std::to_string(i) + "]." + field;
-    }
-    return {};
-  };
-  for (const std::string& d : {entry("DTMFOwnIds", a.DTMFOwnIds, b.DTMFOwnIds),
-                               entry("Tone5OwnIds", a.Tone5OwnIds, b.Tone5OwnIds)})
-    if (!d.empty()) return d;
+  // What Brenlow holds besides: the own-ID lists, field by field by this
+  // check's own rule, and the channels' own IDs and scan-list sets.
+  if (std::string d = OwnIdListsDifference(a, b); !d.empty()) return d;
   for (size_t i = 0; i < a.Channels.size(); ++i) {
     const model::CHData& x = a.Channels[i];
     const model::CHData& y = b.Channels[i];

@@ -29,7 +29,6 @@
 #include "fuzz/settings_check.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/csv/csv_line.h"
-#include "lists/csv/csv_split.h"
 #include "lists/files/csv_reader.h"
 #include "lists/files/csv_writer.h"
 #include "lists/import/import_conflicts.h"
@@ -386,14 +385,10 @@ struct FileRow {
 };
 std::vector<std::pair<int16_t, const FileCell*>> InFileOrder(const FileRow& row);
 
-// The cells of a line the writer wrote.
-std::vector<QByteArray> WrittenCells(QByteArrayView line) {
-  lists::CsvCellBuffer cells;
-  lists::SplitCsvCells(line, cells);
-  std::vector<QByteArray> texts;
-  for (int i = 0; i < cells.Count(); ++i) texts.push_back(cells.Cell(i).toByteArray());
-  return texts;
-}
+std::vector<QByteArray> ListFileCells(QByteArrayView line);
+
+// The cells of a line the writer wrote, read by this check's own rule.
+std::vector<QByteArray> WrittenCells(QByteArrayView line) { return ListFileCells(line); }
 
 // What the export of the working data writes of a kind: its header, and each
 // row's cells after the row number, with the cell index of each column id.
@@ -458,36 +453,55 @@ struct KindExport {
 
 QByteArrayView Bare(QByteArrayView cell);
 
-// The lines of a list file: a line ends at CR LF, CR or a lone LF outside a
-// quoted cell (one that begins with a quote, while its quotes so far are
-// odd); a line break inside a quoted cell belongs to the cell. Empty lines
-// are kept as empty.
+// How a cell's quotes read, by the list files' rule, in this check's own
+// words: every quote of a cell is counted; the first and each even one only
+// open and close the quoted text, and the third, fifth, ... are a literal
+// quote. While the count is odd the cell is within quotes: a comma there is
+// text, and so is a line break in a cell whose first byte is a quote (a
+// quoted cell); any other comma ends the cell and any other line break the line.
+class CellQuotes {
+ public:
+  // A quote of the cell; whether it stands in the cell's text.
+  bool Literal(bool firstByte) {
+    quoted_ = quoted_ || firstByte;
+    ++count_;
+    return count_ >= 3 && count_ % 2 == 1;
+  }
+  bool Within() const { return count_ % 2 == 1; }
+  bool HoldsLineBreak() const { return quoted_ && Within(); }
+  void NextCell() { *this = CellQuotes(); }
+
+ private:
+  int count_ = 0;
+  bool quoted_ = false;
+};
+
+// The lines of a list file: a line ends at CR LF, CR or a lone LF, except
+// where a quoted cell holds the break (CellQuotes); a quote never closed
+// runs to the file's end. Empty lines are kept as empty; the last line needs
+// no line end.
 std::vector<QByteArray> ListFileLines(const QByteArray& bytes) {
   std::vector<QByteArray> lines;
   QByteArray line;
-  int quotes = 0;
+  CellQuotes quotes;
   bool cellStart = true;
-  bool quoted = false;
   for (qsizetype i = 0; i < bytes.size(); ++i) {
     const char c = bytes[i];
-    if ((c == '\r' || c == '\n') && !(quoted && quotes % 2 == 1)) {
+    const bool lineBreak = c == '\r' || c == '\n';
+    if (lineBreak && !quotes.HoldsLineBreak()) {
       lines.push_back(std::exchange(line, QByteArray()));
-      quotes = 0;
-      cellStart = true;
-      quoted = false;
       if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      quotes.NextCell();
+      cellStart = true;
       continue;
     }
     line += c;
-    if (c == ',' && quotes % 2 == 0) {
-      quotes = 0;
-      cellStart = true;
-      quoted = false;
-      continue;
-    }
     if (c == '"') {
-      quoted = quoted || cellStart;
-      ++quotes;
+      quotes.Literal(cellStart);
+    } else if (c == ',' && !quotes.Within()) {
+      quotes.NextCell();
+      cellStart = true;
+      continue;
     }
     cellStart = false;
   }
@@ -495,31 +509,32 @@ std::vector<QByteArray> ListFileLines(const QByteArray& bytes) {
   return lines;
 }
 
-// The cells of a line: a quote opens a cell's quoted text and a second one
-// closes it (both dropped), a third and every later odd one is a literal
-// quote; a comma inside quotes is text, any other ends the cell. Cells keep
-// their blanks; the last is cut as RTrimAtNull cuts (blanks at the end, then
-// at its first 0 byte).
-std::vector<QByteArray> ListFileCells(const QByteArray& line) {
-  std::vector<QByteArray> cells;
-  QByteArray cell;
-  int quotes = 0;
+// The cells of a line by the same rule (CellQuotes): a quote that only opens
+// or closes the quoted text is dropped, a comma within quotes is text. Cells
+// are stored as they stand, blanks and all; only the last is cut as
+// RTrimAtNull cuts a text (blanks at its end removed, then cut before its
+// first 0 byte).
+std::vector<QByteArray> ListFileCells(QByteArrayView line) {
+  std::vector<QByteArray> cells(1);
+  CellQuotes quotes;
+  bool cellStart = true;
   for (const char c : line) {
+    QByteArray& cell = cells.back();
     if (c == '"') {
-      ++quotes;
-      if (quotes >= 3 && quotes % 2 == 1) cell += c;
+      if (quotes.Literal(cellStart)) cell += c;
+    } else if (c == ',' && !quotes.Within()) {
+      cells.emplace_back();
+      quotes.NextCell();
+      cellStart = true;
       continue;
+    } else {
+      cell += c;
     }
-    if (c == ',' && quotes % 2 == 0) {
-      cells.push_back(std::exchange(cell, QByteArray()));
-      quotes = 0;
-      continue;
-    }
-    cell += c;
+    cellStart = false;
   }
-  while (cell.endsWith(' ')) cell.chop(1);
-  if (const qsizetype nul = cell.indexOf('\0'); nul >= 0) cell.truncate(nul);
-  cells.push_back(cell);
+  QByteArray& last = cells.back();
+  while (last.endsWith(' ')) last.chop(1);
+  if (const qsizetype nul = last.indexOf('\0'); nul >= 0) last.truncate(nul);
   return cells;
 }
 

@@ -2,15 +2,73 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <set>
 
 #include "fuzz/list_column_rules.h"
-#include "lists/runs/csv_kind_table.h"
-#include "model/lang_text.h"
+#include "model/model_globals.h"
 #include "platform/codec.h"
 
 namespace fuzz {
+
+namespace {
+
+// The wording of the lines about header cells, as the language files give it,
+// in this check's own table (never the program's wording functions): the
+// column's place ("column %1", OTHER 98914), the line that names a header
+// cell of a refused header (OTHER 98920) and each list's name (OTHER 29110 +
+// kind; Brenlow's kinds 16 to 18 from its own language files).
+struct Wording {
+  const char16_t* column;
+  const char16_t* unknownCell;
+  std::array<const char16_t*, 19> lists;
+};
+
+constexpr Wording kEnglish{
+    u"column %1",
+    u"The header cell \"%1\" names no column of this list in the program's current language.",
+    {u"Channels", u"Radio IDs", u"Zones", u"Scan Lists", u"Address Book", u"Digital Contacts",
+     u"Prefab SMS", u"FM Channels", u"RX Group Lists", u"5-Tone Codes", u"2-Tone Codes",
+     u"DTMF Codes", u"Quick Calls", u"Status Messages", u"One Touch Operations", u"DMR ID List",
+     u"5-Tone Own IDs", u"2-Tone Decode", u"DTMF Own IDs"}};
+constexpr Wording kSimplified{
+    u"第 %1 列",
+    u"表头单元格“%1”不是本程序当前语言中此列表的列名。",
+    {u"信道", u"本机ID", u"区域", u"扫描列表", u"模拟通讯录", u"数字联系人", u"预置短信", u"FM频道",
+     u"接收组列表", u"五音编码", u"两音编码", u"DTMF编码", u"快捷呼叫", u"状态信息", u"一键操作",
+     u"DMR ID列表", u"五音本机ID", u"两音解码", u"DTMF本机ID"}};
+constexpr Wording kTraditional{
+    u"第 %1 欄",
+    u"表頭儲存格「%1」不是本程式目前語言中此清單的欄名。",
+    {u"頻道", u"本機ID", u"區域", u"掃描列表", u"類比通訊錄", u"數位聯絡人", u"預置簡訊", u"FM頻道",
+     u"接收群組列表", u"五音編碼", u"兩音編碼", u"DTMF編碼", u"快捷呼叫", u"狀態訊息", u"一鍵操作",
+     u"DMR ID列表", u"五音本機ID", u"兩音解碼", u"DTMF本機ID"}};
+
+// The wording of the language in force (1 English, 2 Simplified, 3
+// Traditional Chinese).
+const Wording& InForce() {
+  switch (model::Globals().LanguageIndex) {
+    case 2:
+      return kSimplified;
+    case 3:
+      return kTraditional;
+    default:
+      return kEnglish;
+  }
+}
+
+QString Text(const char16_t* text) { return QString::fromUtf16(text); }
+
+// The list's name; empty for a number that is no kind.
+QString ListName(int kind) {
+  const auto& lists = InForce().lists;
+  return kind >= 0 && static_cast<size_t>(kind) < lists.size()
+             ? Text(lists[static_cast<size_t>(kind)])
+             : QString();
+}
+
+}  // namespace
 
 std::string HeaderCellLinesFollowTheRule(int kind, const QString& path,
                                          std::vector<lists::ImportChange>& changes,
@@ -31,16 +89,16 @@ std::string HeaderCellLinesFollowTheRule(int kind, const QString& path,
     return {};
   };
   if (unread.empty()) return emptyNotNamed();
-  const lists::CsvKindRow* row = lists::CsvKinds().Row(kind);
-  if (!row) return "a header cell is named for a kind without a row";
+  const QString list = ListName(kind);
+  if (list.isEmpty()) return "a header cell is named for a number that is no list";
   for (const lists::ImportChange& change : unread) {
     const std::string line = lists::ChangeLine(change).toStdString();
     if (change.place.file != path) return "a header line names another file: " + line;
-    if (change.stored != row->Name()) return "a header line names another list: " + line;
+    if (change.stored != list) return "a header line names another list: " + line;
     int number = 0;
     // A line holds at most 100 cells.
     for (int n = 1; n <= 100 && number == 0; ++n)
-      if (change.place.column == model::LangText(98914).arg(n)) number = n;
+      if (change.place.column == Text(InForce().column).arg(n)) number = n;
     if (number == 0) return "a header line names no column number: " + line;
     if (!named.insert(number).second) return "a header cell is named twice: " + line;
     // Empty by its bytes: a cell whose text does not decode (a lone lead
@@ -83,7 +141,7 @@ std::string RefusalNamesTheFirstUnknownCell(int kind, const QString& path,
                : "a header that names no column is not refused";
   }
   // The words of the line about a header cell before and after its place.
-  const QString pattern = model::LangText(98920);
+  const QString pattern = Text(InForce().unknownCell);
   const qsizetype place = pattern.indexOf(QStringLiteral("%1"));
   const QString before = pattern.left(place);
   const QString after = pattern.mid(place + 2);

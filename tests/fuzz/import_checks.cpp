@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -19,7 +20,7 @@
 #include "fuzz/value_texts.h"
 #include "model/field_bytes.h"
 #include "model/field_captions.h"
-#include "model/lang_text.h"
+#include "model/model_globals.h"
 #include "model/record_parts.h"
 #include "model/seams.h"
 
@@ -43,6 +44,8 @@ struct Opened {
   Read read;
   uint16_t width;
   std::string text;
+  // The other key the source may give the value under, or nullptr.
+  const char* alias = nullptr;
 };
 using OpenedValues = std::vector<Opened>;
 // The source's value texts by key.
@@ -63,7 +66,7 @@ void EachField(RecordForm keys, const void* record, const Add& add) {
   const char* r = static_cast<const char*>(record);
   for (const Key& k : keys) {
     if (k.capacity == 0) {
-      add(Opened{k.key, k.read, k.width, importkeys::MemberText(r + k.offset, k)});
+      add(Opened{k.key, k.read, k.width, importkeys::MemberText(r + k.offset, k), k.alias});
       continue;
     }
     const int n = std::clamp<int>(LoadAs<int16_t>(r + k.countAt), 0, k.capacity);
@@ -103,7 +106,7 @@ auto* FindValue(Values& values, std::string_view key) {
 void Replace(OpenedValues& values, std::string_view key, Read read, uint16_t width,
              std::string text) {
   if (Opened* v = FindValue(values, key)) {
-    *v = {v->key, read, width, std::move(text)};
+    *v = {v->key, read, width, std::move(text), v->alias};
   } else {
     values.push_back({std::string(key), read, width, std::move(text)});
   }
@@ -115,50 +118,125 @@ void Remove(OpenedValues& values, std::string_view key) {
 
 // --- What the open brought into range ------------------------------------------
 
-constexpr RecordPart kParts[] = {
-    model::kPartChannels,     model::kPartRadioIds,       model::kPartZones,
-    model::kPartScanLists,    model::kPartAddressBook,    model::kPartContacts,
-    model::kPartDmrIds,       model::kPartPresetMessages, model::kPartFmChannels,
-    model::kPartGroupLists,   model::kPartEncryptionKeys, model::kPartAutoRepOffsets,
-    model::kPartTone2Decodes, model::kPartOptions,        model::kPartAlarm,
-    model::kPartOneTouch,     model::kPartTone2,          model::kPartPromptTones,
-    model::kPartAprs,         model::kPartAutoRepRange,   model::kPartDtmf,
-    model::kPartTone5,        model::kPartDtmfOwnIds,     model::kPartTone5OwnIds};
+// The wording of the open's correction message, as the language files give
+// it, in this check's own table for each of the three languages (English,
+// Simplified and Traditional Chinese): the heading, the heading that names
+// the file (its name at %1), a line's form (the list or settings record, the
+// field's caption, the count) and the name of each list and settings record.
+struct CorrectionWording {
+  const char16_t* heading;
+  const char16_t* namedHeading;
+  const char16_t* line;
+};
+constexpr CorrectionWording kCorrectionWordings[] = {
+    {u"Some values in this file could not be kept as they were, because their fields cannot "
+     u"hold them, and were corrected (the field's default, or the record is no longer in use):",
+     u"Some values in the file %1 could not be kept as they were, because their fields cannot "
+     u"hold them, and were corrected (the field's default, or the record is no longer in use):",
+     u"%1: %2 (%3)"},
+    {u"此文件中的某些数值超出其字段可容纳的范围，无法按原样保留，已被更正（改为该字段的默认值，"
+     u"或该记录不再使用）：",
+     u"文件 %1 中的某些数值超出其字段可容纳的范围，无法按原样保留，已被更正（改为该字段的默认"
+     u"值，或该记录不再使用）：",
+     u"%1：%2（%3）"},
+    {u"此檔案中的某些數值超出其欄位可容納的範圍，無法按原樣保留，已被更正（改為該欄位的預設值，"
+     u"或該記錄不再使用）：",
+     u"檔案 %1 中的某些數值超出其欄位可容納的範圍，無法按原樣保留，已被更正（改為該欄位的預設"
+     u"值，或該記錄不再使用）：",
+     u"%1：%2（%3）"},
+};
+struct PartName {
+  RecordPart part;
+  std::array<const char16_t*, 3> names;
+};
+// clang-format off
+constexpr PartName kPartNames[] = {
+    {model::kPartChannels, {u"Channels", u"信道", u"頻道"}},
+    {model::kPartRadioIds, {u"Radio IDs", u"本机ID", u"本機ID"}},
+    {model::kPartZones, {u"Zones", u"区域", u"區域"}},
+    {model::kPartScanLists, {u"Scan lists", u"扫描列表", u"掃描清單"}},
+    {model::kPartAddressBook, {u"Address book", u"地址簿", u"通訊錄"}},
+    {model::kPartContacts, {u"Digital contacts", u"数字联系人", u"數位聯絡人"}},
+    {model::kPartDmrIds, {u"DMR ID list", u"DMR ID列表", u"DMR ID清單"}},
+    {model::kPartPresetMessages, {u"Preset messages", u"预设短信", u"預設簡訊"}},
+    {model::kPartFmChannels, {u"FM channels", u"FM信道", u"FM頻道"}},
+    {model::kPartGroupLists, {u"Receive group lists", u"接收组列表", u"接收群組清單"}},
+    {model::kPartEncryptionKeys, {u"Encryption keys", u"加密密钥", u"加密金鑰"}},
+    {model::kPartAutoRepOffsets, {u"Auto-repeater offsets", u"自动中继频差", u"自動中繼頻差"}},
+    {model::kPartTone2Decodes, {u"2-tone decode entries", u"两音解码条目", u"雙音解碼項目"}},
+    {model::kPartOptions, {u"General settings", u"常规设置", u"一般設定"}},
+    {model::kPartAlarm, {u"Alarm settings", u"报警设置", u"警報設定"}},
+    {model::kPartOneTouch, {u"One-touch keys", u"一键通", u"一鍵通"}},
+    {model::kPartTone2, {u"2-tone settings", u"两音设置", u"雙音設定"}},
+    {model::kPartPromptTones, {u"Prompt tones", u"提示音", u"提示音"}},
+    {model::kPartAprs, {u"APRS", u"APRS", u"APRS"}},
+    {model::kPartAutoRepRange, {u"Auto-repeater frequency range", u"自动中继频率范围", u"自動中繼頻率範圍"}},
+    {model::kPartDtmf, {u"DTMF settings", u"DTMF设置", u"DTMF設定"}},
+    {model::kPartTone5, {u"5-tone settings", u"五音设置", u"五音設定"}},
+    {model::kPartDtmfOwnIds, {u"DTMF own IDs", u"DTMF本机ID", u"DTMF本機ID"}},
+    {model::kPartTone5OwnIds, {u"5-tone own IDs", u"五音本机ID", u"五音本機ID"}},
+};
+// clang-format on
+
+// The three languages' place in the tables above: the language in force.
+size_t LanguageInForce() {
+  const int16_t index = model::Globals().LanguageIndex;
+  return index == 2 || index == 3 ? static_cast<size_t>(index - 1) : 0;
+}
+
+QString Wording(const char16_t* text) { return QString::fromUtf16(text); }
+
+// A text with one place %1: the words before it and after it.
+std::pair<QString, QString> AroundPlace(const QString& text, QStringView place) {
+  const qsizetype at = text.indexOf(place);
+  return {text.left(at), text.mid(at + place.size())};
+}
 
 // The lists and fields the open's correction message names: its lines name
-// a list or settings record and a field, never a record.
+// a list or settings record and a field, never a record. The message is read
+// by this check's own wording table, in whichever of the three languages is
+// in force.
 class Corrected {
  public:
   explicit Corrected(const QStringList& shown) {
+    const size_t language = LanguageInForce();
+    const CorrectionWording& wording = kCorrectionWordings[language];
     // The usual heading, or the one that names the file (a file imported
     // under a name of its own): its words around the file's name.
-    const QString heading = model::LangText(98203);
-    const QString named = model::LangText(98543);
-    const QString namedStart = named.left(named.indexOf(QStringLiteral("%1")));
-    const QString namedEnd = named.mid(named.indexOf(QStringLiteral("%1")) + 2);
+    const QString heading = Wording(wording.heading);
+    const std::pair<QString, QString> named = AroundPlace(Wording(wording.namedHeading), u"%1");
+    const QString& namedStart = named.first;
+    const QString& namedEnd = named.second;
     const auto isHeading = [&](const QString& line) {
       return line == heading || (line.startsWith(namedStart) && line.endsWith(namedEnd) &&
                                  line.size() > namedStart.size() + namedEnd.size());
     };
+    // A line's form: the record's name, then `afterPart`, the caption, then
+    // `beforeCount`, the count, `afterCount`.
+    const QString line = Wording(wording.line);
+    const QString afterPart = line.mid(2, line.indexOf(u"%2") - 2);
+    const QString beforeCount =
+        line.mid(line.indexOf(u"%2") + 2, line.indexOf(u"%3") - line.indexOf(u"%2") - 2);
+    const QString afterCount = line.mid(line.indexOf(u"%3") + 2);
     for (const QString& text : shown) {
       const QStringList lines = text.split(QStringLiteral("\r\n"));
       if (lines.isEmpty() || !isHeading(lines[0])) continue;
       for (qsizetype i = 1; i < lines.size(); ++i) {
-        for (RecordPart part : kParts) {
-          const QString name = model::RecordPartName(part) + QStringLiteral(": ");
-          if (!lines[i].startsWith(name)) continue;
+        for (const PartName& p : kPartNames) {
+          const QString name = Wording(p.names[language]) + afterPart;
+          if (!lines[i].startsWith(name) || !lines[i].endsWith(afterCount)) continue;
           // The line names a field by its caption, then its count: every
           // field of the part under that caption may have been corrected
           // (a member named with its record counts by its member).
-          const QString line = lines[i].mid(name.size());
-          const QString caption = line.left(line.lastIndexOf(QStringLiteral(" (")));
+          const QString rest = lines[i].mid(name.size());
+          const QString caption = rest.left(rest.lastIndexOf(beforeCount));
           for (const model::FieldCaption& c : model::Seams().FieldCaptions()) {
-            if (c.part != part || model::FieldCaptionText(c) != caption) continue;
+            if (c.part != p.part || model::FieldCaptionText(c) != caption) continue;
             const std::string_view field(c.field);
-            fields_.emplace(part, std::string(field.substr(field.rfind('.') + 1)));
+            fields_.emplace(p.part, std::string(field.substr(field.rfind('.') + 1)));
           }
           // A field without a caption is named by its member.
-          fields_.emplace(part, caption.toStdString());
+          fields_.emplace(p.part, caption.toStdString());
         }
       }
     }
@@ -463,8 +541,18 @@ class Comparison {
   // A value that differs is excused only where the correction message names
   // a field where the source's record holds a value the radio cannot hold
   // (Excused).
-  bool Record(const std::string& where, const Place& place, const SourceTexts& source,
+  bool Record(const std::string& where, const Place& place, const SourceTexts& given,
               const OpenedValues& opened, const std::set<std::string_view>& switches = {}) {
+    // A value the source gives under its key's other name stands under the key.
+    std::optional<SourceTexts> withKeys;
+    for (const Opened& o : opened) {
+      if (!o.alias || given.count(o.key)) continue;
+      if (const auto other = given.find(o.alias); other != given.end()) {
+        if (!withKeys) withKeys = given;
+        withKeys->emplace(o.key, other->second);
+      }
+    }
+    const SourceTexts& source = withKeys ? *withKeys : given;
     for (const Opened& o : opened) {
       const auto s = source.find(o.key);
       if (s == source.end()) continue;
@@ -984,8 +1072,6 @@ std::string SisterImportDifference(const QByteArray& file, const model::DataSet&
 
   SourceTexts options = std::move(fields.option);
   SourceTexts aprs = std::move(fields.aprs);
-  // The program holds the first report slot.
-  if constexpr (kCorvel) aprs["DigiAprsSlot"] = aprs["DigiAprsSlot0"];
   KeepRingBits(options);
   if (!c.Record("Option", {model::kPartOptions}, options, OptionValues(opened)) ||
       !c.Record("APRS", {model::kPartAprs}, aprs, ValuesOf(importkeys::Aprs(), &opened.APRS)))

@@ -43,6 +43,12 @@ consteval uint16_t Capacity(size_t members, uint16_t capacity) {
 template <typename R>
 using MemberType = std::remove_cvref_t<R>;
 
+// A key that the tree may also carry under `other`, filling the same member.
+consteval Key WithAlias(Key key, const char* other) {
+  key.alias = other;
+  return key;
+}
+
 }  // namespace
 
 // A key read by `read` into the member of the record.
@@ -130,7 +136,8 @@ constexpr Key kTone5[] = {
     IK_KEY("StopTime", Integer, Tone5Data, StopTime),
     IK_KEY("DecodeTime", Integer, Tone5Data, DecodeTime),
     IK_KEY("FirstDelayAfterStop", Integer, Tone5Data, FirstDelayAfterStop),
-    IK_TEXT("UncodeTones2", 7, Tone5Data, UncodeTones2),
+    // The decode tones, under either key.
+    WithAlias(IK_TEXT("UncodeTones2", 7, Tone5Data, UncodeTones2), "UncodeTones"),
 };
 constexpr Key kTone5Decode[] = {
     IK_KEY("CodeType", Byte, Tone5InfoCode, CodeType),
@@ -209,8 +216,9 @@ constexpr Key kOption[] = {
     IK_INT(Boot_Sound), IK_INT(TalkOverPoint), IK_INT(MaxVol),
     IK_BYTE(DigiStunKillEn), IK_BYTE(RemoteMoniEn), IK_BYTE(GpsReplyEn), IK_BYTE(ContactOutSetEn),
     IK_TEXT("Start_Char2", 14, OptionData, Start_Char2),
-    IK_BYTE(PfLongTime), IK_BYTE(VolNoteEn), IK_BYTE(AutoRepeater), IK_BYTE(AutoRepeaterB),
-    IK_BYTE(BookOwnId), IK_BYTE(DigiMoni), IK_BYTE(AprsUpDate),
+    IK_BYTE(PfLongTime), IK_BYTE(VolNoteEn), IK_BYTE(AutoRepeater), IK_BYTE(DigiMoni),
+    // The APRS report settings of this group, not of "APRS".
+    IK_BYTE(AprsUpDate),
     IK_KEY("AprsTxFreq", Double, OptionData, AprsTxFreq),
     IK_BYTE(ManDownWait), IK_BYTE(AnaHoldTime), IK_BYTE(DateDisKind),
     IK_KEY("VfoScanFreq0", Single, OptionData, VfoScanFreq0),
@@ -223,7 +231,7 @@ constexpr Key kOption[] = {
     IK_BYTE(GpsTextUsed), IK_BYTE(RecordDelay), IK_BYTE(CallModeDisKind), IK_BYTE(CallSignRedDis),
     IK_BYTE(MeasurePeriod), IK_BYTE(MenuDisWorkContact), IK_BYTE(KeyVoiceSet), IK_BYTE(DisUnitSet),
     IK_BYTE(Knob_Lock), IK_BYTE(Keyboard_Lock), IK_BYTE(SideKey_Lock), IK_BYTE(TxLastCallDis),
-    IK_BYTE(ForcedLock), IK_BYTE(SmsFormat),
+    IK_BYTE(ForcedLock), IK_BYTE(SmsFormat), IK_BYTE(AutoRepeaterB), IK_BYTE(BookOwnId),
 };
 #undef IK_INT
 #undef IK_BYTE
@@ -271,15 +279,17 @@ constexpr Key kToneTip[] = {
 };
 #define IK_INT(name) IK_KEY(#name, Integer, APRSData, name)
 constexpr Key kAprs[] = {
-    IK_INT(AprsTxSpace), IK_INT(AprsFixTime), IK_KEY("AprsTxPower", Byte, APRSData, AprsTxPower),
-    IK_INT(FixPoinsion), IK_INT(LatiDegree), IK_INT(LatiMinInt), IK_INT(LatiMinMark),
-    IK_INT(LatiKind), IK_INT(LongtiDegree), IK_INT(LongtiMinInt), IK_INT(LongtiMinMark),
-    IK_INT(LongtiKind),
-    IK_KEY("DigiUpAttr", Byte, APRSData, DigiUpAttr),
-    IK_KEY("DigiAprsSlot", Byte, APRSData, DigiAprsSlot),
-    IK_KEY("DigiUpId", Long, APRSData, DigiUpId),
+    IK_INT(AprsTxSpace), IK_INT(AprsFixTime), IK_INT(FixPoinsion), IK_INT(LatiDegree),
+    IK_INT(LatiMinInt), IK_INT(LatiMinMark), IK_INT(LatiKind), IK_INT(LongtiDegree),
+    IK_INT(LongtiMinInt), IK_INT(LongtiMinMark), IK_INT(LongtiKind),
+    IK_KEY("AprsTxPower", Byte, APRSData, AprsTxPower),
+    // The eight report channels.
     IK_INT(DigiUpChan0), IK_INT(DigiUpChan1), IK_INT(DigiUpChan2), IK_INT(DigiUpChan3),
     IK_INT(DigiUpChan4), IK_INT(DigiUpChan5), IK_INT(DigiUpChan6), IK_INT(DigiUpChan7),
+    IK_KEY("DigiUpId", Long, APRSData, DigiUpId),
+    IK_KEY("DigiUpAttr", Byte, APRSData, DigiUpAttr),
+    // The one report slot, under either key.
+    WithAlias(IK_KEY("DigiAprsSlot", Byte, APRSData, DigiAprsSlot), "DigiAprsSlot0"),
 };
 #undef IK_INT
 constexpr Key kAutoRepLimits[] = {

@@ -2,7 +2,8 @@
 
 // The keys another program's data travel under into this program's records,
 // as the import checks know them: for each record kind the keys in the order
-// the tree carries them, the conversion by which the import reads each value
+// the tree's vocabulary lists them (with the other key a value may come
+// under), the conversion by which the import reads each value
 // (byte, integer, long, single, double, text of n characters) and the member
 // of the record it lands in. Written from the tree's key lists and the
 // readers' conversion tables, not from the import's vocabulary; a member no
@@ -39,6 +40,9 @@ struct Key {
   uint16_t capacity = 0;
   uint8_t stride = 0;
   uint32_t countAt = 0;
+  // The other key the tree may give the same value under (the tree's
+  // vocabulary names two such pairs), or nullptr.
+  const char* alias = nullptr;
 };
 
 // Settings records.

@@ -27,7 +27,6 @@
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
-#include "fuzz/run_fields.h"
 #include "image/channel_layout.h"
 #include "image/comm_data.h"
 #include "image/image_limits.h"
@@ -728,12 +727,213 @@ std::unique_ptr<model::DataSet> Expected(const KnownInput& input) {
 
 namespace {
 
-namespace runs = datafile::payload_runs;
-namespace sister_runs = sistermodels::sister_runs;
+// A value the sister image shares with the program's data: a number
+// converted to the member's type, a text cut to the member's width.
+template <typename To, typename From>
+void Share(To& to, const From& from) {
+  if constexpr (std::is_array_v<To>) {
+    static_assert(std::is_array_v<From>, "a text shares a text only");
+    datafile::AssignFieldText(to, sizeof to, from, datafile::FieldTextLength(from, sizeof from));
+  } else {
+    to = static_cast<To>(from);
+  }
+}
+#define SHARE(to, from, member) Share((to).member, (from).member)
+
+// The channel fields both sister models' files carry and the program's
+// channels hold, by the names the tree gives them: the channel entry up to
+// the 2-tone decode group, then ranging and direct operation.
+void ShareChannel(sistermodels::SisterChannel& to, const model::CHData& from) {
+  SHARE(to, from, RX_Fre);
+  SHARE(to, from, Dup);
+  SHARE(to, from, Offset_Fre);
+  SHARE(to, from, Type);
+  SHARE(to, from, Power);
+  SHARE(to, from, WN);
+  SHARE(to, from, Invert);
+  SHARE(to, from, OVIE);
+  SHARE(to, from, OacsuSet);
+  SHARE(to, from, TalkAround);
+  SHARE(to, from, Dec_Type);
+  SHARE(to, from, Dec_CTCSS);
+  SHARE(to, from, Dec_DCS);
+  SHARE(to, from, Enc_Type);
+  SHARE(to, from, Enc_CTCSS);
+  SHARE(to, from, Enc_DCS);
+  SHARE(to, from, Define_CTCSS);
+  SHARE(to, from, Call_ID);
+  SHARE(to, from, Own_ID);
+  SHARE(to, from, Ptt_ID);
+  SHARE(to, from, RepLock);
+  SHARE(to, from, SQLCON);
+  SHARE(to, from, ScanList);
+  SHARE(to, from, GroupID);
+  SHARE(to, from, RPGA);
+  SHARE(to, from, RPGRCODE_2T);
+  SHARE(to, from, RPGRCODE_5T);
+  SHARE(to, from, DTMFCode);
+  SHARE(to, from, CC);
+  SHARE(to, from, Slot);
+  SHARE(to, from, TDMA);
+  SHARE(to, from, TRUNK);
+  SHARE(to, from, BS_Mode);
+  SHARE(to, from, EMG_Key);
+  SHARE(to, from, Alone);
+  SHARE(to, from, EMG_Kind);
+  SHARE(to, from, Name);
+  SHARE(to, from, R2ToneDecGroup);
+  SHARE(to, from, link_measure);
+  SHARE(to, from, simplex);
+}
+
+// The option settings of the first option section that the program holds:
+// every one but the sister models' own (the headset, measuring and roaming
+// settings). The programmable keys go by their key names, PF1_S to P2_L.
+void ShareOptionFirst(sistermodels::SisterOptionFirst& to, const model::OptionData& o) {
+  SHARE(to, o, Beep);
+  SHARE(to, o, DSP);
+  SHARE(to, o, KeyLock);
+  SHARE(to, o, AutoPowerOff);
+  SHARE(to, o, TOT);
+  SHARE(to, o, Language);
+  SHARE(to, o, StartDspSet);
+  SHARE(to, o, Password);
+  SHARE(to, o, Step);
+  SHARE(to, o, SQL1);
+  SHARE(to, o, SQL2);
+  SHARE(to, o, PowerSave);
+  SHARE(to, o, VOX);
+  SHARE(to, o, VOX_Delay);
+  SHARE(to, o, ScanType);
+  SHARE(to, o, MicLevel);
+  const int16_t keys[] = {o.PF1_S, o.PF2_S, o.PF3_S, o.P1_S, o.P2_S,
+                          o.PF1_L, o.PF2_L, o.PF3_L, o.P1_L, o.P2_L};
+  std::copy(std::begin(keys), std::end(keys), to.PfKeys);
+  SHARE(to, o, RMV1);
+  SHARE(to, o, RMV2);
+  SHARE(to, o, STE_Type);
+  SHARE(to, o, STE_Freq);
+  SHARE(to, o, GroupTalkHold);
+  SHARE(to, o, PersonTalkHold);
+  SHARE(to, o, PreWave);
+  SHARE(to, o, Preamble);
+  SHARE(to, o, Work_FMCH);
+  SHARE(to, o, FM_VFO);
+  SHARE(to, o, Work_Zone1);
+  SHARE(to, o, Work_Zone2);
+  SHARE(to, o, FM_En);
+  SHARE(to, o, Record_En);
+  SHARE(to, o, FailAlarm);
+  SHARE(to, o, MonType);
+  SHARE(to, o, Lightness);
+  SHARE(to, o, AutoBKLightTime);
+  SHARE(to, o, Gps);
+  SHARE(to, o, MsgRing);
+  SHARE(to, o, FreqDis);
+  SHARE(to, o, FmMon);
+  SHARE(to, o, MainState);
+  SHARE(to, o, SubMode);
+  SHARE(to, o, TBST);
+  SHARE(to, o, CallRing);
+  SHARE(to, o, TmZone);
+  SHARE(to, o, TalkTips);
+  SHARE(to, o, OverVoice);
+  SHARE(to, o, VoxHeadset);
+  SHARE(to, o, Start_Char);
+  SHARE(to, o, Password_Char);
+  SHARE(to, o, Voice_Note);
+  SHARE(to, o, SqOnVoice);
+  SHARE(to, o, IdleWait);
+  SHARE(to, o, MissCallFilter);
+  SHARE(to, o, Boot_Sound);
+  SHARE(to, o, TalkOverPoint);
+  SHARE(to, o, MaxVol);
+  SHARE(to, o, DigiStunKillEn);
+  SHARE(to, o, RemoteMoniEn);
+  SHARE(to, o, GpsReplyEn);
+  SHARE(to, o, ContactOutSetEn);
+  SHARE(to, o, Start_Char2);
+  SHARE(to, o, PfLongTime);
+  SHARE(to, o, VolNoteEn);
+  SHARE(to, o, AutoRepeater);
+  SHARE(to, o, DigiMoni);
+  SHARE(to, o, AprsUpDate);
+  SHARE(to, o, AprsTxFreq);
+  SHARE(to, o, ManDownWait);
+  SHARE(to, o, AnaHoldTime);
+  SHARE(to, o, DateDisKind);
+  const float scan[] = {o.VfoScanFreq0, o.VfoScanFreq1, o.VfoScanFreq2, o.VfoScanFreq3};
+  std::copy(std::begin(scan), std::end(scan), to.VfoScanFreq);
+  SHARE(to, o, UhfAutoRep);
+  SHARE(to, o, VhfAutoRep);
+  SHARE(to, o, CurTalkPathHold);
+  SHARE(to, o, PriZoneA);
+  SHARE(to, o, PriZoneB);
+  SHARE(to, o, EnSoundEffect);
+  SHARE(to, o, MsgOacsuSet);
+  SHARE(to, o, DigiMoniCc);
+  SHARE(to, o, DigiMoniId);
+  SHARE(to, o, DigiMoniSlot);
+  SHARE(to, o, LastCallDis);
+  SHARE(to, o, EarMaxVol);
+  SHARE(to, o, GpsTextUsed);
+  SHARE(to, o, RecordDelay);
+  SHARE(to, o, CallModeDisKind);
+  SHARE(to, o, MeasurePeriod);
+  SHARE(to, o, MenuDisWorkContact);
+}
+
+// The settings of the second option section that the program holds: the
+// book's own ID and the power-on channels (Corvel), the auto-repeater limits
+// (both; Pallax keeps its second auto-repeater in the flag byte).
+template <typename Rest>
+void ShareOptionSecond(Rest& to, const model::DataSet& d) {
+  std::copy(d.AutoRepFreq.begin(), d.AutoRepFreq.end(), to.AutoRepFreq);
+  if constexpr (std::is_same_v<Rest, sistermodels::CorvelOptionRest>) {
+    const model::OptionData& o = d.Header.Option;
+    SHARE(to, o, AutoRepeaterB);
+    SHARE(to, o, BookOwnId);
+    SHARE(to, d.PowerOn, StartChUse);
+    SHARE(to, d.PowerOn, StartZone1);
+    SHARE(to, d.PowerOn, StartZone2);
+    SHARE(to, d.PowerOn, StartCurChan1);
+    SHARE(to, d.PowerOn, StartCurChan2);
+    SHARE(to, d.PowerOn, LastHeardChanSet);
+  }
+}
+
+// The APRS settings the program holds: position and report timing, the
+// transmit power and, of Corvel's digital part, the report's attribute, ID,
+// channels and first slot.
+void ShareAprs(sistermodels::SisterAprs& to, const model::APRSData& a) {
+  SHARE(to, a, AprsTxSpace);
+  SHARE(to, a, AprsFixTime);
+  SHARE(to, a, FixPoinsion);
+  SHARE(to, a, LatiDegree);
+  SHARE(to, a, LatiMinInt);
+  SHARE(to, a, LatiMinMark);
+  SHARE(to, a, LatiKind);
+  SHARE(to, a, LongtiDegree);
+  SHARE(to, a, LongtiMinInt);
+  SHARE(to, a, LongtiMinMark);
+  SHARE(to, a, LongtiKind);
+  SHARE(to, a, AprsTxPower);
+}
+void ShareAprsDigital(sistermodels::CorvelAprsDigital& to, const model::APRSData& a) {
+  SHARE(to, a, DigiUpAttr);
+  SHARE(to, a, DigiUpId);
+  const int16_t channels[] = {a.DigiUpChan0, a.DigiUpChan1, a.DigiUpChan2, a.DigiUpChan3,
+                              a.DigiUpChan4, a.DigiUpChan5, a.DigiUpChan6, a.DigiUpChan7};
+  std::copy(std::begin(channels), std::end(channels), to.DigiUpChan);
+  to.DigiAprsSlot[0] = a.DigiAprsSlot;
+}
+
+#undef SHARE
 
 // What the sister image shares with the program's data takes the known
 // set's values: the records of the program's own types whole, the channels,
-// radio IDs, options, power-on settings and APRS by the keys of their runs.
+// radio IDs, options, power-on settings and APRS field by field by this
+// check's own tables above.
 template <typename Image>
 void ShareKnownValues(Image& im, const model::DataSet& d) {
   constexpr bool kCorvel = std::is_same_v<Image, sistermodels::CorvelImage>;
@@ -758,17 +958,13 @@ void ShareKnownValues(Image& im, const model::DataSet& d) {
   std::memcpy(im.GpsExampleText, d.GpsExampleText, sizeof im.GpsExampleText);
   for (size_t i = 0; i < im.CH.size(); ++i) {
     auto& ch = im.CH[i];
-    ch.Valid = d.Channels[i].Valid;
+    const model::CHData& from = d.Channels[i];
+    ch.Valid = from.Valid;
     if (ch.Valid <= 0) continue;
-    sistermodels::SisterChannel* head = &ch;
-    const RunOver channel{runs::ChannelEntry(), &d.Channels[i]};
-    CopyRunMembersByKey(sister_runs::ChannelHead(), head, {channel});
+    ShareChannel(ch, from);
     if constexpr (kCorvel) {
-      CopyRunMembersByKey(sister_runs::CorvelChannelLinks(), head, {channel});
-      CopyRunMembersByKey(sister_runs::CorvelChannelTail(),
-                          static_cast<sistermodels::CorvelChannelExtras*>(&ch), {channel});
-    } else {
-      CopyRunMembersByKey(sister_runs::PallaxChannelLinks(), head, {channel});
+      ch.DigiAprsUpDate = from.DigiAprsUpDate;
+      ch.DigiAprsUpNum = from.DigiAprsUpNum;
     }
   }
   for (size_t i = 0; i < im.PC.size(); ++i) {
@@ -780,11 +976,7 @@ void ShareKnownValues(Image& im, const model::DataSet& d) {
   }
   const model::OptionData& o = h.Option;
   auto& opt = im.Option;
-  const std::initializer_list<RunOver> options = {{runs::OptionFirstBlock(), &o},
-                                                  {runs::OptionSecondBlock(), &o},
-                                                  {runs::PowerOnChannel(), &d.PowerOn}};
-  CopyRunMembersByKey(sister_runs::OptionFirst(),
-                      static_cast<sistermodels::SisterOptionFirst*>(&opt), options);
+  ShareOptionFirst(opt, o);
   // The flag bytes: the lock switches and the flags both models keep as bits.
   const auto bit = [](int value, int shift) { return static_cast<uint8_t>((value & 1) << shift); };
   opt.OptionBitsA =
@@ -794,25 +986,14 @@ void ShareKnownValues(Image& im, const model::DataSet& d) {
   opt.OptionBitsB = static_cast<uint8_t>((opt.OptionBitsB & 0x0C) | bit(o.TxLastCallDis, 0) |
                                          bit(o.SmsFormat, 1) | (o.KeyVoiceSet & 0x0F) << 4);
   if constexpr (kCorvel) {
-    auto* rest = static_cast<sistermodels::CorvelOptionRest*>(&opt);
-    CopyRunMembersByKey(sister_runs::CorvelOptionSecond(), rest, options);
-    std::copy(d.AutoRepFreq.begin(), d.AutoRepFreq.end(), rest->AutoRepFreq);
+    ShareOptionSecond(static_cast<sistermodels::CorvelOptionRest&>(opt), d);
   } else {
-    auto* rest = static_cast<sistermodels::PallaxOptionRest*>(&opt);
-    CopyRunMembersByKey(sister_runs::PallaxOptionSecond(), rest, options);
-    std::copy(d.AutoRepFreq.begin(), d.AutoRepFreq.end(), rest->AutoRepFreq);
-    rest->OptionBitsA =
-        static_cast<uint8_t>((rest->OptionBitsA & 0x3F) | (o.AutoRepeaterB & 3) << 6);
+    auto& rest = static_cast<sistermodels::PallaxOptionRest&>(opt);
+    ShareOptionSecond(rest, d);
+    rest.OptionBitsA = static_cast<uint8_t>((rest.OptionBitsA & 0x3F) | (o.AutoRepeaterB & 3) << 6);
   }
-  auto* aprs = static_cast<sistermodels::SisterAprs*>(&im.APRS);
-  const std::initializer_list<RunOver> known = {{runs::Aprs(), &d.APRS}};
-  CopyRunMembersByKey(sister_runs::AprsFirst(), aprs, known);
-  CopyRunMembersByKey(sister_runs::AprsPowerPrewave(), aprs, known);
-  if constexpr (kCorvel) {
-    auto* digital = static_cast<sistermodels::CorvelAprsDigital*>(&im.APRS);
-    CopyRunMembersByKey(sister_runs::CorvelAprsTail(), digital, known);
-    digital->DigiAprsSlot[0] = d.APRS.DigiAprsSlot;
-  }
+  ShareAprs(im.APRS, d.APRS);
+  if constexpr (kCorvel) ShareAprsDigital(im.APRS, d.APRS);
 }
 
 struct SisterRecipe {
