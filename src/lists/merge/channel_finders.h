@@ -6,8 +6,7 @@
 // (0 to 4001, VFO A and VFO B last) and takes the first match. These serve the
 // settings that name channels; the kinds' steps find channels through the
 // merge's indexed ChannelLookups (channel_lookups.h), which match the same way,
-// and a finder that serves one kind alone (a zone's member, a scan list's
-// member or priority channel) lives in that kind's file.
+// and a finder that serves one kind alone lives in that kind's file.
 //
 // The channel match: the channel is in use, its name (RTrimAtNull) equals the
 // name exactly; RX and TX compare as "#0.00000" texts (the channel's TX from

@@ -3,9 +3,8 @@
 // The channel lookups of one import merge, answered from indexes over the
 // working channels: the channel references every kind shares. Each gives what
 // a plain scan of the channels in record order gives (channel_finders.h,
-// model::ChannelIndexByName): the first match. The finders of one kind's own
-// rule (a zone's member, a scan list's member or priority channel) live in
-// that kind's file and use these. Built on first use within a merge
+// model::ChannelIndexByName): the first match. A finder of one kind's own
+// rule lives in that kind's file and uses these. Built on first use within a merge
 // (MergeIndexes), dropped after each step of the channels. Names are ANSI
 // bytes, cut to the width of a channel's name field (as a record would store
 // them) and cleaned by RTrimAtNull.

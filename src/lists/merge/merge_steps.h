@@ -9,9 +9,9 @@
 // lists as they now are (NamesToReferences). Within each phase the kinds take
 // their turn in one order that their own declarations give (MergeOrder): a
 // kind that must resolve after another says so in its steps (resolvesAfter),
-// so zones settle after the channels they name and scan lists after the zones
-// that hold their members; the kind number (the place in the table that files
-// and windows go by) only breaks ties.
+// such as a list whose members are found through another list's resolved
+// records; the kind number (the place in the table that files and windows go
+// by) only breaks ties.
 
 #include <array>
 #include <cstdint>
