@@ -100,7 +100,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 double TxOf(const model::CHData& ch) {
-  return ch.Dup == 1 ? ch.RX_Fre + ch.Offset_Fre
+  return ch.Dup == 1   ? ch.RX_Fre + ch.Offset_Fre
          : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre
                        : ch.RX_Fre;
 }
@@ -165,8 +165,8 @@ int32_t Contact(const QByteArray& name, std::optional<int16_t> callType,
   const auto& contacts = model::Working().Contacts;
   for (size_t i = 0; i < contacts.size(); ++i) {
     const model::ContactData& c = contacts[i];
-    if (c.Valid > 0 && Cleaned(c.Name) == Cleaned(name) && (!callType || c.Call_Type == *callType) &&
-        (!id || c.Code == *id))
+    if (c.Valid > 0 && Cleaned(c.Name) == Cleaned(name) &&
+        (!callType || c.Call_Type == *callType) && (!id || c.Code == *id))
       return static_cast<int32_t>(i);
   }
   return -1;
@@ -228,8 +228,8 @@ class LookupsTest : public ImportMergeTest {
   lists::ImportMerge merge_;
 };
 
-const char* const LookupsTest::kNames[] = {"Dup", "Lead",  " Lead", "Lead ", "Other",
-                                           "VFO", "",      "dup",   "None",  "Wide"};
+const char* const LookupsTest::kNames[] = {"Dup", "Lead", " Lead", "Lead ", "Other",
+                                           "VFO", "",     "dup",   "None",  "Wide"};
 
 TEST_F(LookupsTest, ChannelLookupsGiveThePlainScansAnswers) {
   lists::ChannelLookups& channels = merge_.Channels();
@@ -276,8 +276,7 @@ TEST_F(LookupsTest, TheZonesAndScanListsFindersGiveThePlainScansAnswers) {
     int16_t trimmed = -1;
     for (size_t i = 0; i < channels.size() && trimmed < 0; ++i)
       if (channels[i].Valid > 0 &&
-          plain::Trimmed(plain::Cleaned(channels[i].Name)) ==
-              plain::Trimmed(name))
+          plain::Trimmed(plain::Cleaned(channels[i].Name)) == plain::Trimmed(name))
         trimmed = static_cast<int16_t>(i);
     const int16_t holding = plain::ZoneHolding(trimmed);
     int16_t zone = -9;
@@ -305,7 +304,9 @@ TEST_F(LookupsTest, TheOtherKindsFindersGiveThePlainScansAnswers) {
           const int32_t firstUsed = plain::FirstUsed(w.Contacts);
           bool matched = false;
           EXPECT_EQ(lists::FindContactByName(merge_, name, -5, first, id, callType, &matched),
-                    found >= 0 ? found : first && firstUsed >= 0 ? firstUsed : -5);
+                    found >= 0                ? found
+                    : first && firstUsed >= 0 ? firstUsed
+                                              : -5);
           EXPECT_EQ(matched, found >= 0);
         }
     SCOPED_TRACE(text);

@@ -186,8 +186,8 @@ DeclaredOrder CheckedMergeOrder(const lists::CsvListKindTable& kinds) {
       for (size_t j = 0; before && j < steps.size(); ++j)
         if (steps[j].steps.self == before) {
           ++result.declarations;
-          EXPECT_LT(place[j], place[k]) << "kind " << k << " resolves after kind " << j << " ("
-                                        << before->name << ")";
+          EXPECT_LT(place[j], place[k])
+              << "kind " << k << " resolves after kind " << j << " (" << before->name << ")";
         }
   return result;
 }

@@ -9,8 +9,8 @@
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/merge/channel_finders.h"
 #include "lists/kinds/csv_zones.h"
+#include "lists/merge/channel_finders.h"
 #include "lists/merge/import_merge.h"
 #include "lists/merge/name_index.h"
 #include "lists/merge/reference_words.h"
@@ -18,7 +18,6 @@
 #include "model/lang_text.h"
 #include "model/list_init.h"
 #include "model/list_kind.h"
-#include "model/lookups.h"
 #include "model/record_parts.h"
 #include "platform/codec.h"
 
@@ -387,8 +386,8 @@ void ResolveScanListList(int kind, ImportMerge& run) {
       if (IsEmptyName(ref.Name)) continue;
       if (why == MergeNotes::NoMember::NoneNamed) why = MergeNotes::NoMember::NoChannel;
       int16_t zone = -1;
-      const int16_t channel = run.sameName ? FindChannelMember(run, ref, zone)
-                                           : FindChannelByName(run, ref.Name, zone);
+      const int16_t channel =
+          run.sameName ? FindChannelMember(run, ref, zone) : FindChannelByName(run, ref.Name, zone);
       if (channel < 0) {
         const bool exists =
             (run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name)) >= 0;

@@ -247,11 +247,10 @@ CsvKindRow RadioIdKindRow() {
           .recordPart = model::kPartRadioIds,
           .gridKind = model::kListRadioIds,
           .ops = WithStaging<&ResetStagedRadioIds>(RadioIdCsvOps()),
-          .merge = {.CommitImportedList =
-                        [](int, ImportMerge&) {
-                          model::Working().RadioIds = StagedRadioIds().RadioIds;
-                        },
-                    .self = &kRadioIdList}};
+          .merge = {
+              .CommitImportedList =
+                  [](int, ImportMerge&) { model::Working().RadioIds = StagedRadioIds().RadioIds; },
+              .self = &kRadioIdList}};
 }
 
 CsvKindRow AddressBookKindRow() {

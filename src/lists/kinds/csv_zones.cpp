@@ -246,7 +246,8 @@ ImportMergeOps ZoneMerge() {
 std::span<const int16_t> MembersOf(int16_t zone) {
   if (zone < 0 || zone >= model::kZoneCount) return {};
   const model::ZoneData& z = model::Working().Zones[static_cast<size_t>(zone)];
-  return std::span(z.CH_Index).first(static_cast<size_t>(MemberCount(z.CHs, model::kZoneMemberCount)));
+  return std::span(z.CH_Index)
+      .first(static_cast<size_t>(MemberCount(z.CHs, model::kZoneMemberCount)));
 }
 
 // The zone that first holds each channel, over the zones in use.

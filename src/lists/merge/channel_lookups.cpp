@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "lists/merge/channel_ref.h"
+#include "lists/merge/name_index.h"
 #include "model/data_set.h"
 #include "model/name_key.h"
-#include "lists/merge/name_index.h"
 
 namespace lists {
 
@@ -30,8 +30,8 @@ ChannelLookups::ChannelKey Masked(ChannelLookups::ChannelKey key, uint8_t given)
 
 // The key a reference searches with: RX and TX when above 0, slot and colour
 // code when 0 or above.
-ChannelLookups::ChannelKey Probe(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc,
-                                bool band = false) {
+ChannelLookups::ChannelKey Probe(QByteArrayView name, double rx, double tx, int16_t slot,
+                                 int16_t cc, bool band = false) {
   ChannelLookups::ChannelKey key;
   key.name = StoredName(name, kChannelName);
   const auto freKey = [band](double mhz, bool receive) {
@@ -56,8 +56,8 @@ size_t ChannelLookups::KeyHash::operator()(const ChannelKey& k) const {
   size_t h = std::hash<std::string_view>{}(k.name);
   HashMix(h, static_cast<uint64_t>(k.rx.value) * 2 + k.rx.huge);
   HashMix(h, static_cast<uint64_t>(k.tx.value) * 2 + k.tx.huge);
-  HashMix(h, static_cast<uint64_t>(static_cast<uint16_t>(k.slot)) << 16 | static_cast<uint16_t>(k.cc) |
-             static_cast<uint64_t>(k.given) << 32);
+  HashMix(h, static_cast<uint64_t>(static_cast<uint16_t>(k.slot)) << 16 |
+                 static_cast<uint16_t>(k.cc) | static_cast<uint64_t>(k.given) << 32);
   return h;
 }
 
@@ -124,9 +124,8 @@ int16_t ChannelLookups::FindChannelByNameOrFirst(QByteArrayView name, int16_t de
   return firstUsedChannel_ >= 0 ? firstUsedChannel_ : def;
 }
 
-int16_t ChannelLookups::FirstMatchAmong(std::span<const int16_t> members,
-                                       const ChannelKey& probe, const ChannelKey& bandProbe,
-                                       int16_t def) {
+int16_t ChannelLookups::FirstMatchAmong(std::span<const int16_t> members, const ChannelKey& probe,
+                                        const ChannelKey& bandProbe, int16_t def) {
   const std::vector<ChannelInfo>& channels = Channels();
   const bool frequencies = probe.given & (kRxGiven | kTxGiven);
   for (const bool band : {false, true}) {
@@ -142,12 +141,12 @@ int16_t ChannelLookups::FirstMatchAmong(std::span<const int16_t> members,
 }
 
 int16_t ChannelLookups::FirstMatchAmong(std::span<const int16_t> members, const ChannelRef& ref,
-                                       int16_t def) {
+                                        int16_t def) {
   return FirstMatchAmong(members, Probe(ref), Probe(ref, true), def);
 }
 
-int16_t ChannelLookups::FirstMatchAmongByName(std::span<const int16_t> members,
-                                             QByteArrayView name, int16_t def) {
+int16_t ChannelLookups::FirstMatchAmongByName(std::span<const int16_t> members, QByteArrayView name,
+                                              int16_t def) {
   const ChannelKey probe = Probe(name, -1, -1, -1, -1);
   return FirstMatchAmong(members, probe, probe, def);
 }

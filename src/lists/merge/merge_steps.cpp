@@ -37,8 +37,11 @@ std::vector<int> MergeOrder(std::span<const KindMerge> kinds) {
 void RunMergeSteps(std::span<const KindMerge> kinds, ImportMerge& run, SettingSteps settings) {
   std::vector<int> order = MergeOrder(kinds);
   assert(order.size() == kinds.size() && "the kinds' resolvesAfter declarations form a cycle");
-  if (order.size() != kinds.size())
-    for (size_t k = order.size(); k < kinds.size(); ++k) order.push_back(static_cast<int>(k));
+  // Without the assertion, a cycle falls back to kind order.
+  if (order.size() != kinds.size()) {
+    order.clear();
+    for (size_t k = 0; k < kinds.size(); ++k) order.push_back(static_cast<int>(k));
+  }
   using Step = void (*)(int, ImportMerge&);
   // A step of a kind, after which the indexes over its list are dropped.
   const auto step = [&](int k, Step ImportMergeOps::*which) {

@@ -24,7 +24,6 @@ namespace lists {
 
 struct ImportMerge;
 
-
 // A kind's part in the merge; each step may be null when the kind has nothing
 // to do in it:
 // - ReferencesToNames: a kind not imported puts its live references to other
