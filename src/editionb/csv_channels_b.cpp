@@ -9,6 +9,7 @@
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_channels.h"
+#include "lists/kinds/csv_scan_lists.h"
 #include "lists/merge/import_merge.h"
 #include "lists/merge/staging_store.h"
 #include "model/data_set.h"
@@ -308,7 +309,7 @@ void ResolveChannelReferencesB(int kind, lists::ImportMerge& run, int16_t index,
   for (size_t position = 0; position < names.size(); ++position) {
     const QByteArray& name = names[position];
     if (model::CleanedField(name.constData(), static_cast<size_t>(name.size())).empty()) continue;
-    const int16_t list = run.lookups.FindScanListByName(name, 255);
+    const int16_t list = lists::FindScanListByName(run, name, 255);
     if (list == 255) continue;
     if (position != kept)
       run.notes.NoteFill(kind, row, static_cast<int16_t>(kScanListColumnB1 + kept), list);
@@ -320,9 +321,11 @@ void ResolveChannelReferencesB(int kind, lists::ImportMerge& run, int16_t index,
 lists::ImportMergeOps ChannelMergeB() {
   return {.ReferencesToNames = &CaptureChannelsB,
           .CommitImportedList = &CommitChannelsB,
-          .NamesToReferences = [](int kind, lists::ImportMerge& run) {
-            lists::ResolveChannelReferences(kind, run, &ResolveChannelReferencesB);
-          }};
+          .NamesToReferences =
+              [](int kind, lists::ImportMerge& run) {
+                lists::ResolveChannelReferences(kind, run, &ResolveChannelReferencesB);
+              },
+          .self = &lists::kChannelList};
 }
 
 QString ChannelCsvEnumTextB(int kind, int16_t columnId, int32_t value, int32_t type) {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <vector>
+
+#include "import_fixture.h"
 #include "lists/files/csv_reader.h"
 #include "lists/merge/import_merge.h"
 #include "model/lang_text.h"
@@ -56,6 +60,17 @@ TEST(ListKindsB, NineteenKindsWithTheirCapacitiesMapsAndPlaces) {
   }
   for (const int k : {-1, 19, 1000}) EXPECT_EQ(lists::GetCsvListCapacity(k), -1) << k;
   EXPECT_EQ(lists::CsvKindName(19), QString());
+}
+
+// Edition B's kinds keep the order of their numbers, which every declaration
+// agrees with.
+TEST(ListKindsB, KindsResolveInTheirDeclaredOrder) {
+  const lists::CsvListKindTable kinds = editionb::EditionBCsvKinds();
+  const liststest::DeclaredOrder declared = liststest::CheckedMergeOrder(kinds);
+  std::vector<int> numbers(static_cast<size_t>(kinds.Count()));
+  std::iota(numbers.begin(), numbers.end(), 0);
+  EXPECT_EQ(declared.order, numbers);
+  EXPECT_GT(declared.declarations, 0);
 }
 
 TEST(ListKindsB, TheMergeTellsChannelsApartByNameAndFrequenciesAlone) {

@@ -173,4 +173,23 @@ void ImportMergeTest::Import(std::initializer_list<int> kinds) {
   Run().Merge();
 }
 
+DeclaredOrder CheckedMergeOrder(const lists::CsvListKindTable& kinds) {
+  std::vector<lists::KindMerge> steps;
+  for (int k = 0; k < kinds.Count(); ++k) steps.push_back({kinds.Row(k)->merge, -1});
+  DeclaredOrder result{lists::MergeOrder(steps)};
+  EXPECT_EQ(result.order.size(), steps.size()) << "the declarations form a cycle";
+  std::vector<int> place(steps.size(), -1);
+  for (size_t i = 0; i < result.order.size(); ++i)
+    place[static_cast<size_t>(result.order[i])] = static_cast<int>(i);
+  for (size_t k = 0; k < steps.size(); ++k)
+    for (const lists::MergeKind* before : steps[k].steps.resolvesAfter)
+      for (size_t j = 0; before && j < steps.size(); ++j)
+        if (steps[j].steps.self == before) {
+          ++result.declarations;
+          EXPECT_LT(place[j], place[k])
+              << "kind " << k << " resolves after kind " << j << " (" << before->name << ")";
+        }
+  return result;
+}
+
 }  // namespace liststest

@@ -87,4 +87,13 @@ class ImportMergeTest : public ::testing::Test {
   model::ListOptions savedOptions_;
 };
 
+// The merge's order of a table's kinds (MergeOrder) after a check that it is
+// whole and places every kind after each kind it declares it resolves after
+// (failures name the kinds); how many such declarations the table holds.
+struct DeclaredOrder {
+  std::vector<int> order;
+  int declarations = 0;
+};
+DeclaredOrder CheckedMergeOrder(const lists::CsvListKindTable& kinds);
+
 }  // namespace liststest

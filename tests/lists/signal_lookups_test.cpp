@@ -7,6 +7,7 @@
 #include "import_fixture.h"
 #include "lists/kinds/csv_channels.h"
 #include "lists/kinds/csv_group_lists.h"
+#include "lists/merge/import_merge.h"
 #include "model/lang_text.h"
 #include "model/signal_code_refs.h"
 #include "model/tone_standards.h"
@@ -95,10 +96,11 @@ TEST_F(SignalLookupsTest, GroupContactsByName) {
       {"Ops", -2, 2}, {"Ops  ", -2, 2}, {"ops", -2, -1},  {"Ops", 22, 3}, {"Ops", 11, 2},
       {"Ops", 5, -1}, {"Priv", -2, -1}, {"Free", -2, -1}, {"", -2, -1},
   };
+  lists::ImportMerge merge;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.id));
-    const int32_t found = c.id == -2 ? lists::FindGroupContactByName(c.name)
-                                     : lists::FindGroupContactByNameId(c.name, c.id);
+    const int32_t found = c.id == -2 ? lists::FindGroupContactByName(merge, c.name)
+                                     : lists::FindGroupContactByNameId(merge, c.name, c.id);
     EXPECT_EQ(found, c.expected);
   }
 }

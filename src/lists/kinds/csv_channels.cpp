@@ -9,7 +9,11 @@
 
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_channel_cells.h"
+#include "lists/kinds/csv_contacts.h"
 #include "lists/kinds/csv_fields.h"
+#include "lists/kinds/csv_group_lists.h"
+#include "lists/kinds/csv_scan_lists.h"
+#include "lists/kinds/csv_simple_lists.h"
 #include "lists/merge/channel_finders.h"
 #include "lists/merge/import_merge.h"
 #include "lists/merge/reference_words.h"
@@ -238,7 +242,7 @@ void AddOnOff(CsvLine& line, const ChannelTexts& t, int value) {
 // The cell of a column of a channel in use.
 void AddCell(CsvLine& line, const ChannelTexts& t, const model::CHData& ch, int16_t id) {
   const model::DataSet& w = model::Working();
-  const model::ContactData* contact = Used(w.Contacts, ch.Call_ID);
+  const model::ContactData* contact = RecordInUse(w.Contacts, ch.Call_ID);
   switch (id) {
     case kName:
       line.AddBytes(FieldText(ch.Name));
@@ -276,7 +280,7 @@ void AddCell(CsvLine& line, const ChannelTexts& t, const model::CHData& ch, int1
       AddWhole(line, contact ? contact->Code : -1);
       break;
     case kRadioId: {
-      const model::PCData* radioId = Used(w.RadioIds, ch.Own_ID);
+      const model::PCData* radioId = RecordInUse(w.RadioIds, ch.Own_ID);
       line.AddBytes(radioId ? FieldText(radioId->Name) : QByteArrayView());
       break;
     }
@@ -308,12 +312,12 @@ void AddCell(CsvLine& line, const ChannelTexts& t, const model::CHData& ch, int1
       line.AddBytes(ch.Slot == 1 ? "2" : "1");
       break;
     case kScanList: {
-      const model::ScanData* scan = Used(w.ScanLists, ch.ScanList);
+      const model::ScanData* scan = RecordInUse(w.ScanLists, ch.ScanList);
       line.AddBytes(scan ? FieldText(scan->Name) : QByteArrayView(t.noList));
       break;
     }
     case kGroupList: {
-      const model::GCallData* group = Used(w.GroupLists, ch.GroupID - 1);
+      const model::GCallData* group = RecordInUse(w.GroupLists, ch.GroupID - 1);
       line.AddBytes(group ? FieldText(group->G_Name) : QByteArrayView(t.noList));
       break;
     }
@@ -668,7 +672,7 @@ void CaptureChannelNames(ImportMerge& run, int kind, int index, ChannelRefNames&
   if (ch.Valid <= 0) return;
   refs.Captured = true;
   const int32_t row = index + 1;
-  if (const model::ContactData* c = Used(w.Contacts, ch.Call_ID)) {
+  if (const model::ContactData* c = RecordInUse(w.Contacts, ch.Call_ID)) {
     refs.ContactName = NameOf(c->Name);
     refs.ContactCallType = c->Call_Type;
     refs.ContactId = c->Code;
@@ -676,16 +680,16 @@ void CaptureChannelNames(ImportMerge& run, int kind, int index, ChannelRefNames&
     run.notes.NoteUntoldRecord(kind, row, kContact,
                                {.targetPart = model::kPartContacts, .targetRow = ch.Call_ID + 1});
   }
-  if (const model::PCData* id = Used(w.RadioIds, ch.Own_ID))
+  if (const model::PCData* id = RecordInUse(w.RadioIds, ch.Own_ID))
     refs.RadioIdName = NameOf(id->Name);
   else if (NotInUse(w.RadioIds, ch.Own_ID))
     run.notes.NoteUntoldRecord(kind, row, kRadioId,
                                {.targetPart = model::kPartRadioIds, .targetRow = ch.Own_ID + 1});
   if (MergeParams().channelScanList) {
-    const model::ScanData* scan = Used(w.ScanLists, ch.ScanList);
+    const model::ScanData* scan = RecordInUse(w.ScanLists, ch.ScanList);
     if (scan) refs.ScanListName = NameOf(scan->Name);
   }
-  if (const model::GCallData* group = Used(w.GroupLists, ch.GroupID - 1))
+  if (const model::GCallData* group = RecordInUse(w.GroupLists, ch.GroupID - 1))
     refs.GroupListName = NameOf(group->G_Name);
 }
 
@@ -805,14 +809,14 @@ void CommitChannels(int kind, ImportMerge& run) { CommitChannelList(run, kind); 
 ImportMergeOps ChannelMerge() {
   return {.ReferencesToNames = &CaptureChannels,
           .CommitImportedList = &CommitChannels,
-          .NamesToReferences = &ResolveChannels};
+          .NamesToReferences = &ResolveChannels,
+          .self = &kChannelList};
 }
 
 void ResolveChannelReferences(int kind, ImportMerge& run,
                               void (*channelStep)(int kind, ImportMerge& run, int16_t index,
                                                   model::CHData& channel)) {
   model::DataSet& w = model::Working();
-  ImportLookups& find = run.lookups;
   using Column = ChannelColumn;
   for (size_t i = 0; i < w.Channels.size(); ++i) {
     model::CHData& ch = w.Channels[i];
@@ -827,10 +831,10 @@ void ResolveChannelReferences(int kind, ImportMerge& run,
     const int32_t contactId = run.sameName ? refs.ContactId : -1;
     // A name not found takes the first in use (or none).
     bool matched = false;
-    ch.Call_ID = find.FindContactByName(refs.ContactName, 0, true, contactId, refs.ContactCallType,
-                                        &matched);
+    ch.Call_ID = FindContactByName(run, refs.ContactName, 0, true, contactId, refs.ContactCallType,
+                                   &matched);
     if (!matched) run.notes.NoteFill(kind, row, Column::kContact, ch.Call_ID);
-    ch.Own_ID = find.FindRadioIdByName(refs.RadioIdName, 0, &matched);
+    ch.Own_ID = FindRadioIdByName(run, refs.RadioIdName, 0, &matched);
     if (!matched) run.notes.NoteFill(kind, row, Column::kRadioId, ch.Own_ID);
     fill(ch.DTMFCode, FixDtmfRef(ch.DTMFCode, 0), Column::kDtmfId);
     fill(ch.RPGRCODE_2T, FixTwoToneRef(ch.RPGRCODE_2T, 0), Column::kTwoToneId);
@@ -840,7 +844,7 @@ void ResolveChannelReferences(int kind, ImportMerge& run,
     // it as its name (noted where the row named that list before); a name captured is that list's,
     // noted when it is gone.
     const auto namedList = [&](const QByteArray& name, int16_t column, int part,
-                               int16_t (ImportLookups::*findList)(QByteArrayView, int16_t),
+                               int16_t (*findList)(ImportMerge&, QByteArrayView, int16_t),
                                int16_t none, auto bears) {
       if (IsColumnWord(name, run.noListText, refs.Captured)) {
         const int32_t prior = run.PriorRecord(kind, row, column);
@@ -848,21 +852,21 @@ void ResolveChannelReferences(int kind, ImportMerge& run,
         return none;
       }
       if (refs.Captured && IsEmptyName(name)) return none;
-      const int16_t found = (find.*findList)(name, none);
+      const int16_t found = findList(run, name, none);
       if (refs.Captured && found == none)
         NoteWordRecordGone(run, kind, row, column, name, run.noListText, part,
-                           (find.*findList)(run.noListText, none) != none);
+                           findList(run, run.noListText, none) != none);
       return found;
     };
     if (MergeParams().channelScanList)
       ch.ScanList = namedList(refs.ScanListName, Column::kScanList, model::kPartScanLists,
-                              &ImportLookups::FindScanListByName, 255, [&](int32_t list) {
-                                const model::ScanData* scan = Used(w.ScanLists, list);
+                              &FindScanListByName, 255, [&](int32_t list) {
+                                const model::ScanData* scan = RecordInUse(w.ScanLists, list);
                                 return scan && SameText(NameOf(scan->Name), run.noListText);
                               });
     ch.GroupID = namedList(refs.GroupListName, Column::kGroupList, model::kPartGroupLists,
-                           &ImportLookups::FindGroupListByName, 0, [&](int32_t list) {
-                             const model::GCallData* group = Used(w.GroupLists, list);
+                           &FindGroupListByName, 0, [&](int32_t list) {
+                             const model::GCallData* group = RecordInUse(w.GroupLists, list);
                              return group && SameText(NameOf(group->G_Name), run.noListText);
                            });
     if (channelStep) channelStep(kind, run, static_cast<int16_t>(i), ch);

@@ -2,12 +2,19 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 
 #include "datafile/friend_marks.h"
 #include "datafile/payload_read_helpers.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/merge/import_merge.h"
+#include "lists/merge/name_index.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
 #include "model/list_options.h"
@@ -254,9 +261,11 @@ CsvKindRow ContactKindRow() {
           .contactDownloads = true,
           .ops = WithRowOnlyStaging<ContactStaging, &ResetStagedContacts>(
               ContactCsvOps(ContactList::Contacts)),
-          .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().Contacts = StagingRead<ContactStaging>().Contacts;
-          }}};
+          .merge = {.CommitImportedList =
+                        [](int, ImportMerge&) {
+                          model::Working().Contacts = StagingRead<ContactStaging>().Contacts;
+                        },
+                    .self = &kContactList}};
 }
 
 // Its rows take no part in the duplicate checks.
@@ -286,6 +295,87 @@ void ResetStagedContacts(StagedRows rows) {
 
 void ResetStagedDmrIds(StagedRows rows) {
   ForEach(StagedDmrIds().DmrIds, rows, ResetStagedContact);
+}
+
+namespace {
+
+constexpr uint8_t kCallTypeGiven = 1;
+constexpr uint8_t kIdGiven = 2;
+
+// A contact's search key: what is not given is 0.
+struct ContactKey {
+  std::string_view name;
+  int16_t callType = 0;
+  int32_t id = 0;
+  uint8_t given = 0;  // bit 0 call type, bit 1 radio ID
+  friend bool operator==(const ContactKey&, const ContactKey&) = default;
+};
+struct ContactKeyHash {
+  size_t operator()(const ContactKey& k) const {
+    size_t h = std::hash<std::string_view>{}(k.name);
+    HashMix(h, static_cast<uint64_t>(static_cast<uint32_t>(k.id)) << 24 ^
+                   static_cast<uint64_t>(static_cast<uint16_t>(k.callType)) << 4 ^ k.given);
+    return h;
+  }
+};
+
+ContactKey Masked(ContactKey key, uint8_t given) {
+  key.given = given;
+  if (!(given & kCallTypeGiven)) key.callType = 0;
+  if (!(given & kIdGiven)) key.id = 0;
+  return key;
+}
+
+// The first contact in use of each key, one index for each set of what is
+// given, each built on first use.
+struct ContactsByKey {
+  static constexpr const MergeKind* kList = &kContactList;
+  using Index = std::unordered_map<ContactKey, int32_t, ContactKeyHash>;
+  std::array<std::unique_ptr<Index>, 4> byGiven;
+  int32_t firstUsed = -1;
+
+  ContactsByKey() {
+    const auto& contacts = model::Working().Contacts;
+    for (size_t i = 0; i < contacts.size() && firstUsed < 0; ++i)
+      if (contacts[i].Valid > 0) firstUsed = static_cast<int32_t>(i);
+  }
+  int32_t Find(const ContactKey& probe) {
+    std::unique_ptr<Index>& index = byGiven[probe.given & 3];
+    if (!index) {
+      index = std::make_unique<Index>();
+      const auto& contacts = model::Working().Contacts;
+      index->reserve(contacts.size());
+      for (size_t i = 0; i < contacts.size(); ++i) {
+        const model::ContactData& c = contacts[i];
+        if (c.Valid <= 0) continue;
+        const ContactKey key{model::CleanedField(c.Name), c.Call_Type, c.Code, 0};
+        index->try_emplace(Masked(key, probe.given), static_cast<int32_t>(i));
+      }
+    }
+    const auto it = index->find(probe);
+    return it == index->end() ? -1 : it->second;
+  }
+};
+
+}  // namespace
+
+int32_t FindContact(ImportMerge& run, QByteArrayView name, std::optional<int16_t> callType,
+                    std::optional<int32_t> id) {
+  const uint8_t given = (callType ? kCallTypeGiven : 0) | (id ? kIdGiven : 0);
+  const ContactKey key{StoredName(name, sizeof model::ContactData::Name), callType.value_or(0),
+                       id.value_or(0), 0};
+  return run.indexes.Of<ContactsByKey>().Find(Masked(key, given));
+}
+
+int32_t FindContactByName(ImportMerge& run, QByteArrayView name, int32_t def, bool takeFirst,
+                          int32_t id, int16_t callType, bool* matched) {
+  const int32_t found =
+      FindContact(run, name, callType >= 0 ? std::optional(callType) : std::nullopt,
+                  id > 0 ? std::optional(id) : std::nullopt);
+  if (matched) *matched = found >= 0;
+  if (found >= 0) return found;
+  const int32_t first = run.indexes.Of<ContactsByKey>().firstUsed;
+  return takeFirst && first >= 0 ? first : def;
 }
 
 }  // namespace lists

@@ -11,13 +11,17 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "lists/kinds/kind_row.h"
+#include "lists/merge/merge_kind.h"
 #include "lists/merge/staging_store.h"
 #include "model/list_records.h"
 
 namespace lists {
+
+struct ImportMerge;
 
 // The staging lists of the contacts (kind 5) and of the DMR IDs (15).
 struct ContactStaging {
@@ -111,5 +115,23 @@ void PrepareContactTexts(const ContactCsvColumns& columns);
 // The whole rows of the digital contacts (kind 5) and the DMR ID list (kind 15).
 CsvKindRow ContactKindRow();
 CsvKindRow DmrIdKindRow();
+
+// The digital contacts to the merge: the index of their keys is dropped after
+// their steps.
+inline constexpr MergeKind kContactList{"contacts"};
+
+// The contacts' finders in a merge, from an index over the contacts in use
+// built on first use; names are cut to a contact's name field and cleaned by
+// RTrimAtNull:
+// - FindContact: the first contact in use of that name, of the call type and
+//   with the radio ID where each is given (nullopt: not compared); -1 for none;
+// - FindContactByName: as model::FindContactByName, the call type compared
+//   when 0 or above and the radio ID when above 0; a name not found gives the
+//   first contact in use when `takeFirst` (else, or with none in use, def).
+//   `matched`, when given, tells whether the name found its contact.
+int32_t FindContact(ImportMerge& run, QByteArrayView name, std::optional<int16_t> callType,
+                    std::optional<int32_t> id);
+int32_t FindContactByName(ImportMerge& run, QByteArrayView name, int32_t def, bool takeFirst,
+                          int32_t id, int16_t callType, bool* matched = nullptr);
 
 }  // namespace lists

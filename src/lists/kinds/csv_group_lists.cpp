@@ -3,12 +3,15 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "lists/csv/list_parts.h"
+#include "lists/kinds/csv_contacts.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/merge/import_merge.h"
+#include "lists/merge/name_index.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
 #include "model/list_options.h"
@@ -239,7 +242,7 @@ void CaptureGroupLists(ImportMerge& run, int kind) {
     const int count = MemberCount(group.G_Count, model::kGroupMemberCount);
     for (int m = 0; m < count; ++m) {
       const int32_t contact = group.ContactID[static_cast<size_t>(m)];
-      const model::ContactData* c = Used(w.Contacts, contact);
+      const model::ContactData* c = RecordInUse(w.Contacts, contact);
       if (NotInUse(w.Contacts, contact))
         run.notes.NoteMemberNotInUse(kind, static_cast<int32_t>(i), model::kPartContacts,
                                      contact + 1);
@@ -263,8 +266,8 @@ bool RebuildGroupMembers(ImportMerge& run, model::GCallData& group, const GroupM
     // A member whose radio ID was not given (no column, no number) is found
     // by its name among the group contacts, as without the mode.
     const int32_t id = refs.MemberId[m];
-    const int32_t contact = run.sameName && id >= 0 ? run.lookups.FindGroupContactByNameId(name, id)
-                                                    : run.lookups.FindGroupContactByName(name);
+    const int32_t contact = run.sameName && id >= 0 ? FindGroupContactByNameId(run, name, id)
+                                                    : FindGroupContactByName(run, name);
     if (contact < 0) {
       lost = true;
       if (lostNames) *lostNames << platform::FromAnsi(name).trimmed();
@@ -287,7 +290,6 @@ void ResolveGroupListList(ImportMerge& run) {
     RebuildGroupMembers(run, list, StagedGroupLists().GroupRefs[i]);
     if (hadMembers && list.G_Count < 1) list.Valid = 0;
   }
-  run.lookups.Forget(ImportLookups::kGroupLists);
 }
 
 void ResolveGroupLists(int, ImportMerge& run) { ResolveGroupListList(run); }
@@ -308,16 +310,20 @@ void ResolveImportedGroupLists(int kind, ImportMerge& run) {
         kind, static_cast<int32_t>(i + 1),
         named ? MergeNotes::NoMember::NoGroupContact : MergeNotes::NoMember::NoneNamed);
   }
-  run.lookups.Forget(ImportLookups::kGroupLists);
 }
 
+// The kept lists resolve after the channels have taken their group lists as
+// the files gave them: a list the resolve frees is cleared from them by the
+// upkeep after the merge.
 ImportMergeOps GroupListMerge() {
   return {
       .ReferencesToNames = [](int kind, ImportMerge& run) { CaptureGroupLists(run, kind); },
       .CommitImportedList =
           [](int, ImportMerge&) { model::Working().GroupLists = StagedGroupLists().GroupLists; },
       .ResolveImportedMembers = &ResolveImportedGroupLists,
-      .NamesToReferences = &ResolveGroupLists};
+      .NamesToReferences = &ResolveGroupLists,
+      .self = &kGroupListList,
+      .resolvesAfter = {&kChannelList}};
 }
 
 }  // namespace
@@ -367,25 +373,26 @@ void ResetStagedGroupLists(StagedRows rows) {
 
 namespace {
 
-// Contacts by name, group calls only; with an ID, that ID too.
-int32_t FirstGroupContact(QByteArrayView name, const int32_t* id) {
-  const std::string_view key = model::CleanedField(name.data(), static_cast<size_t>(name.size()));
-  const auto& contacts = model::Working().Contacts;
-  for (size_t i = 0; i < contacts.size(); ++i) {
-    const model::ContactData& c = contacts[i];
-    if (c.Valid <= 0 || c.Call_Type != 1) continue;
-    if (id && c.Code != *id) continue;
-    if (model::CleanedField(c.Name) == key) return static_cast<int32_t>(i);
-  }
-  return -1;
-}
+// The first group list in use of each name.
+struct GroupListsByName : NameIndex {
+  static constexpr const MergeKind* kList = &kGroupListList;
+  GroupListsByName() : NameIndex(model::Working().GroupLists, &model::GCallData::G_Name) {}
+};
 
 }  // namespace
 
-int32_t FindGroupContactByName(QByteArrayView name) { return FirstGroupContact(name, nullptr); }
+// A member is a contact that makes a group call.
+int32_t FindGroupContactByName(ImportMerge& run, QByteArrayView name) {
+  return FindContact(run, name, int16_t{1}, std::nullopt);
+}
 
-int32_t FindGroupContactByNameId(QByteArrayView name, int32_t id) {
-  return FirstGroupContact(name, &id);
+int32_t FindGroupContactByNameId(ImportMerge& run, QByteArrayView name, int32_t id) {
+  return FindContact(run, name, int16_t{1}, id);
+}
+
+int16_t FindGroupListByName(ImportMerge& run, QByteArrayView name, int16_t def) {
+  const int32_t found = run.indexes.Of<GroupListsByName>().Find(name);
+  return found >= 0 ? static_cast<int16_t>(found + 1) : def;
 }
 
 }  // namespace lists

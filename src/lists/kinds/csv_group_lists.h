@@ -13,10 +13,13 @@
 #include <cstdint>
 
 #include "lists/kinds/kind_row.h"
+#include "lists/merge/merge_kind.h"
 #include "lists/merge/staging_store.h"
 #include "model/list_records.h"
 
 namespace lists {
+
+struct ImportMerge;
 
 // An RX group list's members (kind 8); an empty name is no member.
 struct GroupMemberRefs {
@@ -39,12 +42,19 @@ CsvKindOps GroupListCsvOps();
 // Their whole row (kind 8).
 CsvKindRow GroupListKindRow();
 
-// The group list's finders of a member, as the merge's lookups find it from
-// indexes: the lowest digital contact in use that is a group call and whose
-// name (RTrimAtNull) equals the name (trailing blanks ignored); -1 when none.
-// Names are the ANSI bytes the records hold. The second takes only those
-// whose radio ID equals `id`.
-int32_t FindGroupContactByName(QByteArrayView name);
-int32_t FindGroupContactByNameId(QByteArrayView name, int32_t id);
+// The group lists to the merge: the index of their names is dropped after
+// their steps.
+inline constexpr MergeKind kGroupListList{"group lists"};
+
+// The group lists' finders in a merge:
+// - FindGroupContactByName: a member, the lowest contact in use that is a
+//   group call and whose name (RTrimAtNull) equals the name (trailing blanks
+//   ignored); -1 when none. Names are the ANSI bytes the records hold;
+// - FindGroupContactByNameId: the same, of those whose radio ID equals `id`;
+// - FindGroupListByName: a channel's group list, the first in use of that
+//   name + 1 (the list's number), else def.
+int32_t FindGroupContactByName(ImportMerge& run, QByteArrayView name);
+int32_t FindGroupContactByNameId(ImportMerge& run, QByteArrayView name, int32_t id);
+int16_t FindGroupListByName(ImportMerge& run, QByteArrayView name, int16_t def);
 
 }  // namespace lists

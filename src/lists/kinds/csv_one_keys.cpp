@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "datafile/payload_tables.h"
+#include "lists/kinds/csv_contacts.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/merge/import_merge.h"
 #include "lists/merge/reference_words.h"
@@ -368,7 +369,7 @@ void CaptureOneKeys(ImportMerge& run, int kind) {
         keys.Q_Call[static_cast<size_t>(n - 1)].Kind > 0) {
       refs.TargetName = QByteArrayLiteral("QuickCall ") + QByteArray::number(n);
     } else if (e.CallAttr == 2) {
-      const model::ContactData* c = Used(w.Contacts, static_cast<int64_t>(n) - 1);
+      const model::ContactData* c = RecordInUse(w.Contacts, static_cast<int64_t>(n) - 1);
       refs.TargetName = c ? NameOf(c->Name) : QByteArray();
       refs.TargetCallType = c ? c->Call_Type : int16_t{-1};
       refs.TargetId = c ? c->Code : -1;
@@ -431,7 +432,7 @@ void ResolveOneKeyList(int kind, ImportMerge& run) {
       const bool named = run.sameName && (refs.TargetCallType >= 0 || refs.TargetId >= 0);
       if (!named && IsColumnWord(refs.TargetName, run.noTargetText, refs.Captured)) {
         const int32_t prior = run.PriorRecord(kind, row, kTarget);
-        const model::ContactData* bearer = Used(model::Working().Contacts, prior);
+        const model::ContactData* bearer = RecordInUse(model::Working().Contacts, prior);
         NoteWordOverRecord(run, kind, row, kTarget, model::kPartContacts,
                            bearer && SameText(NameOf(bearer->Name), run.noTargetText) ? prior : -1);
         continue;
@@ -439,11 +440,11 @@ void ResolveOneKeyList(int kind, ImportMerge& run) {
       if (refs.Captured && IsEmptyName(refs.TargetName)) continue;
       const int32_t id = run.sameName ? refs.TargetId : -1;
       key.CallList =
-          run.lookups.FindContactByName(refs.TargetName, -1, false, id, refs.TargetCallType) + 1;
+          FindContactByName(run, refs.TargetName, -1, false, id, refs.TargetCallType) + 1;
       if (key.CallList == 0 && refs.Captured)
         NoteWordRecordGone(run, kind, row, kTarget, refs.TargetName, run.noTargetText,
                            model::kPartContacts,
-                           run.lookups.FindContactByName(run.noTargetText, -1, false, -1, -1) >= 0);
+                           FindContactByName(run, run.noTargetText, -1, false, -1, -1) >= 0);
     }
   }
 }

@@ -3,19 +3,21 @@
 #include <algorithm>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
+#include "lists/kinds/csv_zones.h"
 #include "lists/merge/channel_finders.h"
 #include "lists/merge/import_merge.h"
+#include "lists/merge/name_index.h"
 #include "lists/merge/reference_words.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
 #include "model/list_kind.h"
-#include "model/lookups.h"
 #include "model/record_parts.h"
 #include "platform/codec.h"
 
@@ -353,15 +355,15 @@ int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref, int kind, int32
     return value;
   }
   if (run.sameName) {
-    const int16_t channel = run.lookups.FindPriorityChannel(ref);
+    const int16_t channel = FindPriorityChannel(run, ref);
     if (channel == 0 && ref.Captured)
       NoteWordRecordGone(run, kind, row, column, ref.Name, run.noPriorityText, model::kPartChannels,
-                         run.lookups.ChannelIndexByName(run.noPriorityText) >= 0);
+                         run.Channels().ChannelIndexByName(run.noPriorityText) >= 0);
     return channel;
   }
   bool matched = false;
   const auto channel =
-      static_cast<int16_t>(run.lookups.FindChannelByNameOrFirst(ref.Name, 0, &matched) + 2);
+      static_cast<int16_t>(run.Channels().FindChannelByNameOrFirst(ref.Name, 0, &matched) + 2);
   if (!matched) run.notes.NoteFill(kind, row, column, channel);
   return channel;
 }
@@ -371,7 +373,7 @@ int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref, int kind, int32
 // says why it went.
 void ResolveScanListList(int kind, ImportMerge& run) {
   auto& lists = model::Working().ScanLists;
-  ImportLookups& find = run.lookups;
+  ChannelLookups& find = run.Channels();
   for (size_t i = 0; i < lists.size(); ++i) {
     model::ScanData& scan = lists[i];
     if (scan.Valid <= 0) continue;
@@ -385,7 +387,7 @@ void ResolveScanListList(int kind, ImportMerge& run) {
       if (why == MergeNotes::NoMember::NoneNamed) why = MergeNotes::NoMember::NoChannel;
       int16_t zone = -1;
       const int16_t channel =
-          run.sameName ? find.FindChannelMember(ref, zone) : find.FindChannelByName(ref.Name, zone);
+          run.sameName ? FindChannelMember(run, ref, zone) : FindChannelByName(run, ref.Name, zone);
       if (channel < 0) {
         const bool exists =
             (run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name)) >= 0;
@@ -412,7 +414,6 @@ void ResolveScanListList(int kind, ImportMerge& run) {
     scan.ScanSet.Scn_PriorityCH2 =
         PriorityChannel(run, refs.Priority2, kind, row, kPriorityChannel2);
   }
-  find.Forget(ImportLookups::kScanLists);
 }
 
 // An imported list replaces the live one, whose priority channels are noted
@@ -468,36 +469,65 @@ void ResetStagedScanLists(StagedRows rows) {
 void ResolveScanLists(int kind, ImportMerge& run) { ResolveScanListList(kind, run); }
 
 // A kept list captures its channels as references; an imported one is
-// committed; every list in use takes its channels again.
+// committed; every list in use takes its channels again, once the zones that
+// hold them are settled, and after the channels have taken their scan lists
+// as the files gave them (a list the resolve frees is cleared from them by
+// the upkeep after the merge).
 ImportMergeOps ScanListMerge() {
   return {.ReferencesToNames = [](int kind, ImportMerge& run) { CaptureScanLists(run, kind); },
           .CommitImportedList = &CommitScanLists,
-          .NamesToReferences = &ResolveScanLists};
+          .NamesToReferences = &ResolveScanLists,
+          .self = &kScanListList,
+          .resolvesAfter = {&kChannelList, &kZoneList}};
 }
 
-int16_t FindChannelMember(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc,
-                          int16_t& zone) {
-  const int16_t channel = FindChannelMatch(name, rx, tx, slot, cc);
-  zone = channel >= 0 ? model::FindZoneOfChannel(channel) : int16_t{-1};
-  return zone >= 0 ? channel : int16_t{-1};
-}
+namespace {
 
-int16_t FindChannelByName(QByteArrayView name, int16_t& zone) {
-  const std::string_view key = TrimmedField(name.data(), static_cast<size_t>(name.size()));
-  const auto& channels = model::Working().Channels;
-  int16_t channel = -1;
-  for (size_t i = 0; i < channels.size() && channel < 0; ++i) {
-    const model::CHData& ch = channels[i];
-    if (ch.Valid > 0 && TrimmedField(ch.Name, sizeof ch.Name) == key)
-      channel = static_cast<int16_t>(i);
+// The first channel in use of each name cut at both ends.
+struct ChannelsByTrimmedName {
+  static constexpr const MergeKind* kList = &kChannelList;
+  std::unordered_map<std::string_view, int16_t> byName;
+  ChannelsByTrimmedName() {
+    const auto& channels = model::Working().Channels;
+    for (size_t i = 0; i < channels.size(); ++i)
+      if (channels[i].Valid > 0)
+        byName.try_emplace(TrimmedField(channels[i].Name, sizeof channels[i].Name),
+                           static_cast<int16_t>(i));
   }
-  zone = channel >= 0 ? model::FindZoneOfChannel(channel) : int16_t{-1};
+};
+
+// The first scan list in use of each name.
+struct ScanListsByName : NameIndex {
+  static constexpr const MergeKind* kList = &kScanListList;
+  ScanListsByName() : NameIndex(model::Working().ScanLists, &model::ScanData::Name) {}
+};
+
+}  // namespace
+
+int16_t FindChannelMember(ImportMerge& run, const ChannelRef& ref, int16_t& zone) {
+  const int16_t channel = run.Channels().FindChannelMatch(ref);
+  zone = ZoneHoldingChannel(run, channel);
   return zone >= 0 ? channel : int16_t{-1};
 }
 
-int16_t FindPriorityChannel(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc) {
-  const int16_t channel = FindChannelMatch(name, rx, tx, slot, cc);
+int16_t FindChannelByName(ImportMerge& run, QByteArrayView name, int16_t& zone) {
+  const auto& index = run.indexes.Of<ChannelsByTrimmedName>().byName;
+  const qsizetype stored = platform::AnsiFitLength(
+      name.data(), name.size(), static_cast<qsizetype>(sizeof model::CHData::Name));
+  const auto found = index.find(TrimmedField(name.data(), static_cast<size_t>(stored)));
+  const int16_t channel = found != index.end() ? found->second : int16_t{-1};
+  zone = ZoneHoldingChannel(run, channel);
+  return zone >= 0 ? channel : int16_t{-1};
+}
+
+int16_t FindPriorityChannel(ImportMerge& run, const ChannelRef& ref) {
+  const int16_t channel = run.Channels().FindChannelMatch(ref);
   return channel >= 0 ? static_cast<int16_t>(channel + 2) : int16_t{0};
+}
+
+int16_t FindScanListByName(ImportMerge& run, QByteArrayView name, int16_t def) {
+  const int32_t found = run.indexes.Of<ScanListsByName>().Find(name);
+  return found >= 0 ? static_cast<int16_t>(found) : def;
 }
 
 }  // namespace lists

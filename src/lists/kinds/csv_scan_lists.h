@@ -15,6 +15,7 @@
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/kind_row.h"
 #include "lists/merge/channel_ref.h"
+#include "lists/merge/merge_kind.h"
 #include "lists/merge/staging_store.h"
 #include "model/list_records.h"
 
@@ -58,8 +59,11 @@ CsvKindRow ScanListKindRow();
 // other column.
 QString ScanListCsvEnumText(int kind, int16_t columnId, int32_t value, int32_t extra);
 
-// The scan list's finders, as channel_finders.h finds a channel (the merge's
-// lookups answer the same from indexes):
+// The scan lists to the merge: others resolve after them, and the index of
+// their names is dropped after their steps.
+inline constexpr MergeKind kScanListList{"scan lists"};
+
+// The scan lists' finders in a merge, as the channel lookups match a channel:
 // - FindChannelMember: a member, the first matching channel and the first zone
 //   in use that holds it among its members; -1 and zone -1 when no channel
 //   matches or no zone holds it;
@@ -67,10 +71,12 @@ QString ScanListCsvEnumText(int kind, int16_t columnId, int32_t value, int32_t e
 //   whose name cut at both ends (TrimAtNull) equals the name cut the same way,
 //   and its zone as FindChannelMember gives it;
 // - FindPriorityChannel: a priority channel's value, the first matching
-//   channel + 2; 0 when none.
-int16_t FindChannelMember(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc,
-                          int16_t& zone);
-int16_t FindChannelByName(QByteArrayView name, int16_t& zone);
-int16_t FindPriorityChannel(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc);
+//   channel + 2; 0 when none;
+// - FindScanListByName: the first scan list in use of that name, else def
+//   (a channel's scan list).
+int16_t FindChannelMember(ImportMerge& run, const ChannelRef& ref, int16_t& zone);
+int16_t FindChannelByName(ImportMerge& run, QByteArrayView name, int16_t& zone);
+int16_t FindPriorityChannel(ImportMerge& run, const ChannelRef& ref);
+int16_t FindScanListByName(ImportMerge& run, QByteArrayView name, int16_t def);
 
 }  // namespace lists

@@ -4,6 +4,7 @@
 
 #include "lists/kinds/csv_fields.h"
 #include "lists/merge/import_merge.h"
+#include "lists/merge/name_index.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
 #include "model/record_parts.h"
@@ -246,9 +247,10 @@ CsvKindRow RadioIdKindRow() {
           .recordPart = model::kPartRadioIds,
           .gridKind = model::kListRadioIds,
           .ops = WithStaging<&ResetStagedRadioIds>(RadioIdCsvOps()),
-          .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().RadioIds = StagedRadioIds().RadioIds;
-          }}};
+          .merge = {
+              .CommitImportedList =
+                  [](int, ImportMerge&) { model::Working().RadioIds = StagedRadioIds().RadioIds; },
+              .self = &kRadioIdList}};
 }
 
 CsvKindRow AddressBookKindRow() {
@@ -323,6 +325,24 @@ void ResetStagedFmChannels(StagedRows rows) {
   auto& channels = StagedFmChannels().FmChannels;
   NumberOutOfUse(channels, rows);
   for (model::FMData& f : Of(channels, rows)) f.Scan = 0;
+}
+
+namespace {
+
+// The first radio ID in use of each name.
+struct RadioIdsByName : NameIndex {
+  static constexpr const MergeKind* kList = &kRadioIdList;
+  RadioIdsByName() : NameIndex(model::Working().RadioIds, &model::PCData::Name) {}
+};
+
+}  // namespace
+
+int16_t FindRadioIdByName(ImportMerge& run, QByteArrayView name, int16_t def, bool* matched) {
+  const RadioIdsByName& index = run.indexes.Of<RadioIdsByName>();
+  int32_t found = index.Find(name);
+  if (matched) *matched = found >= 0;
+  if (found < 0) found = index.FirstUsed();
+  return found >= 0 ? static_cast<int16_t>(found) : def;
 }
 
 }  // namespace lists

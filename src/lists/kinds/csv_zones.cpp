@@ -8,7 +8,6 @@
 #include "lists/csv/csv_cells.h"
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/csv_fields.h"
-#include "lists/merge/channel_finders.h"
 #include "lists/merge/import_merge.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
@@ -182,7 +181,7 @@ void CaptureZones(ImportMerge& run, int kind) {
 // columns still finds its members by name.
 void ResolveZoneList(int kind, ImportMerge& run) {
   model::DataSet& w = model::Working();
-  ImportLookups& find = run.lookups;
+  ChannelLookups& find = run.Channels();
   for (size_t z = 0; z < w.Zones.size(); ++z) {
     model::ZoneData& zone = w.Zones[z];
     if (zone.Valid <= 0) continue;
@@ -212,8 +211,8 @@ void ResolveZoneList(int kind, ImportMerge& run) {
     // holds both as positions among the members.
     const auto member = [&](const ChannelRef& ref) {
       return ref.Unused     ? int16_t{-1}
-             : run.sameName ? find.FindZoneMember(index, ref, -1)
-                            : find.FindZoneMemberByName(index, ref.Name, -1);
+             : run.sameName ? FindZoneMember(run, index, ref, -1)
+                            : FindZoneMemberByName(run, index, ref.Name, -1);
     };
     const auto row = static_cast<int32_t>(z + 1);
     const int16_t a = member(refs.A);
@@ -230,17 +229,41 @@ void ResolveZoneList(int kind, ImportMerge& run) {
       run.notes.NoteFill(kind, row, kChannelB, zone.CurWorkCH_Sub);
     }
   }
-  find.Forget(ImportLookups::kZones);
 }
 
 // A kept list captures its channels as references; an imported one is
-// committed; every zone in use takes its channels again.
+// committed; every zone in use takes its channels again, after the channels.
 ImportMergeOps ZoneMerge() {
   return {
       .ReferencesToNames = [](int kind, ImportMerge& run) { CaptureZones(run, kind); },
       .CommitImportedList = [](int, ImportMerge&) { model::Working().Zones = StagedZones().Zones; },
-      .NamesToReferences = [](int kind, ImportMerge& run) { ResolveZoneList(kind, run); }};
+      .NamesToReferences = [](int kind, ImportMerge& run) { ResolveZoneList(kind, run); },
+      .self = &kZoneList,
+      .resolvesAfter = {&kChannelList}};
 }
+
+// The members of a zone, cut to its count; none outside the table.
+std::span<const int16_t> MembersOf(int16_t zone) {
+  if (zone < 0 || zone >= model::kZoneCount) return {};
+  const model::ZoneData& z = model::Working().Zones[static_cast<size_t>(zone)];
+  return std::span(z.CH_Index)
+      .first(static_cast<size_t>(MemberCount(z.CHs, model::kZoneMemberCount)));
+}
+
+// The zone that first holds each channel, over the zones in use.
+struct ZoneOfChannel {
+  static constexpr const MergeKind* kList = &kZoneList;
+  std::vector<int16_t> zoneOf = std::vector<int16_t>(model::kChannelCount, -1);
+  ZoneOfChannel() {
+    const auto& zones = model::Working().Zones;
+    for (size_t z = 0; z < zones.size(); ++z) {
+      if (zones[z].Valid <= 0) continue;
+      for (const int16_t c : MembersOf(static_cast<int16_t>(z)))
+        if (c >= 0 && c < model::kChannelCount && zoneOf[static_cast<size_t>(c)] < 0)
+          zoneOf[static_cast<size_t>(c)] = static_cast<int16_t>(z);
+    }
+  }
+};
 
 }  // namespace
 
@@ -271,26 +294,19 @@ void ResetStagedZones(StagedRows rows) {
   ForEach(StagedZones().Zones, rows, ResetStagedZone);
 }
 
-int16_t FindZoneMember(int16_t zone, QByteArrayView name, double rx, double tx, int16_t def,
-                       int16_t slot, int16_t cc) {
+int16_t FindZoneMember(ImportMerge& run, int16_t zone, const ChannelRef& ref, int16_t def) {
   if (zone < 0 || zone >= model::kZoneCount) return def;
-  const model::ZoneData& z = model::Working().Zones[static_cast<size_t>(zone)];
-  const auto& channels = model::Working().Channels;
-  const int count = std::clamp<int>(z.CHs, 0, model::kZoneMemberCount);
-  const int16_t found = ExactThenInBand(rx, tx, [&](bool band) {
-    for (int m = 0; m < count; ++m) {
-      const int16_t channel = z.CH_Index[static_cast<size_t>(m)];
-      if (channel >= 0 && channel < model::kChannelCount &&
-          ChannelMatches(channels[static_cast<size_t>(channel)], name, rx, tx, slot, cc, band))
-        return channel;
-    }
-    return int16_t{-1};
-  });
-  return found >= 0 ? found : def;
+  return run.Channels().FirstMatchAmong(MembersOf(zone), ref, def);
 }
 
-int16_t FindZoneMemberByName(int16_t zone, QByteArrayView name, int16_t def) {
-  return FindZoneMember(zone, name, -1, -1, def, -1, -1);
+int16_t FindZoneMemberByName(ImportMerge& run, int16_t zone, QByteArrayView name, int16_t def) {
+  if (zone < 0 || zone >= model::kZoneCount) return def;
+  return run.Channels().FirstMatchAmongByName(MembersOf(zone), name, def);
+}
+
+int16_t ZoneHoldingChannel(ImportMerge& run, int16_t channel) {
+  if (channel < 0 || channel >= model::kChannelCount) return -1;
+  return run.indexes.Of<ZoneOfChannel>().zoneOf[static_cast<size_t>(channel)];
 }
 
 }  // namespace lists

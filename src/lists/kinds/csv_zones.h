@@ -13,10 +13,13 @@
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/kinds/kind_row.h"
 #include "lists/merge/channel_ref.h"
+#include "lists/merge/merge_kind.h"
 #include "lists/merge/staging_store.h"
 #include "model/list_records.h"
 
 namespace lists {
+
+struct ImportMerge;
 
 // A zone's channels (kind 2).
 struct ZoneMemberRefs {
@@ -46,12 +49,18 @@ CsvKindOps ZoneCsvOps(SameNameCells cells = SameNameCells::RxTxSlotCc);
 // The zones' whole row (kind 2).
 CsvKindRow ZoneKindRow();
 
-// The zone's finders, as channel_finders.h finds a channel (the merge's
-// lookups answer the same from indexes): among the zone's members (the first
-// CHs), the first matching channel, else def; the first channel in use of
-// that name, else def.
-int16_t FindZoneMember(int16_t zone, QByteArrayView name, double rx, double tx, int16_t def,
-                       int16_t slot, int16_t cc);
-int16_t FindZoneMemberByName(int16_t zone, QByteArrayView name, int16_t def);
+// The zones to the merge: others resolve after them, and the index of the
+// zone holding each channel is dropped after their steps.
+inline constexpr MergeKind kZoneList{"zones"};
+
+// The zones' finders in a merge, as the channel lookups match a channel:
+// - FindZoneMember: among the zone's members (the first CHs), the first
+//   channel that matches the reference, else def (also for a zone outside the
+//   table); by name alone, the first of that name;
+// - ZoneHoldingChannel: the first zone in use that holds the channel among its
+//   members; -1 for none (from an index over the zones, built on first use).
+int16_t FindZoneMember(ImportMerge& run, int16_t zone, const ChannelRef& ref, int16_t def);
+int16_t FindZoneMemberByName(ImportMerge& run, int16_t zone, QByteArrayView name, int16_t def);
+int16_t ZoneHoldingChannel(ImportMerge& run, int16_t channel);
 
 }  // namespace lists

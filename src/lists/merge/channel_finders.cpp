@@ -104,15 +104,6 @@ bool ChannelMatches(const model::CHData& ch, QByteArrayView name, double rx, dou
   return tx <= 0 || key(ChannelTxMhz(ch), false) == key(tx, false);
 }
 
-int16_t FindChannelMatch(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc) {
-  const auto& channels = Channels();
-  return ExactThenInBand(rx, tx, [&](bool band) {
-    for (size_t i = 0; i < channels.size(); ++i)
-      if (ChannelMatches(channels[i], name, rx, tx, slot, cc, band)) return static_cast<int16_t>(i);
-    return int16_t{-1};
-  });
-}
-
 int16_t FindSettingsChannel(QByteArrayView name, double rx, double tx, int16_t def,
                             int16_t channelType, int16_t slot, int16_t cc) {
   const auto& channels = Channels();

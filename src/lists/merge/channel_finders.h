@@ -3,11 +3,10 @@
 // Finding a channel again from what a list file or a capture said about it:
 // its name and, in the name-uniqueness mode, its RX and TX frequencies, time
 // slot and colour code. Each finder scans the working channels in record order
-// (0 to 4001, VFO A and VFO B last) and takes the first match; the merge uses
-// ImportLookups, which gives the same answers from indexes. These are the
-// finders the kinds and the settings share; a finder that serves one kind
-// alone (a zone's member, a scan list's member or priority channel) lives in
-// that kind's file.
+// (0 to 4001, VFO A and VFO B last) and takes the first match. These serve the
+// settings that name channels; the kinds' steps find channels through the
+// merge's indexed ChannelLookups (channel_lookups.h), which match the same way,
+// and a finder that serves one kind alone lives in that kind's file.
 //
 // The channel match: the channel is in use, its name (RTrimAtNull) equals the
 // name exactly; RX and TX compare as "#0.00000" texts (the channel's TX from
@@ -61,8 +60,6 @@ int16_t ExactThenInBand(double rx, double tx, Pass pass) {
   return exact >= 0 || (rx <= 0 && tx <= 0) ? exact : pass(true);
 }
 
-// The first matching channel; -1.
-int16_t FindChannelMatch(QByteArrayView name, double rx, double tx, int16_t slot, int16_t cc);
 // An alarm channel. Channel type 1 (digital) skips channels of even Type (0 or below
 // skips none); of the others the first matching channel, else the first in use, else def.
 int16_t FindSettingsChannel(QByteArrayView name, double rx, double tx, int16_t def,

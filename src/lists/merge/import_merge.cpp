@@ -1,6 +1,7 @@
 #include "lists/merge/import_merge.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "model/data_set.h"
 #include "model/lang_text.h"
@@ -31,6 +32,7 @@ const ChannelRef& ImportMerge::CaptureChannel(int32_t index) {
     none.Unused = true;
     return none;
   }();
+  assert(!channelsCommitted_ && "a channel is captured after the channels' commit");
   if (index < 0 || index >= model::kChannelCount) return kNone;
   if (captured_.empty()) {
     captured_.resize(model::kChannelCount);
@@ -55,6 +57,12 @@ const ChannelRef& ImportMerge::CaptureChannel(int32_t index) {
     }
   }
   return ref;
+}
+
+void ImportMerge::StepDone(const MergeKind* kind, bool commit) {
+  if (!kind) return;
+  indexes.DropOver(kind);
+  if (commit && kind == &kChannelList) channelsCommitted_ = true;
 }
 
 namespace {

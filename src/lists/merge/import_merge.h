@@ -5,19 +5,23 @@
 // without breaking a reference between lists: references travel as names.
 // Each kind's file hands over its steps (merge_steps.h) and keeps its
 // reference names beside its staging list; what the steps share is here: the
-// run's mode and texts, a live channel as a reference, the lookups, the notes
-// and the settings captured. Nothing here shows a message.
+// run's mode and texts, a live channel as a reference, the indexes the kinds'
+// finders build (merge_indexes.h) with the channel lookups among them, the
+// notes and the settings captured. Nothing here shows a message.
 
 #include <QByteArray>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "lists/merge/channel_lookups.h"
 #include "lists/merge/channel_ref.h"
-#include "lists/merge/import_lookups.h"
+#include "lists/merge/merge_indexes.h"
+#include "lists/merge/merge_kind.h"
 #include "lists/merge/merge_notes.h"
 #include "model/name_key.h"
 
@@ -54,7 +58,8 @@ struct ImportMerge {
   // The settings that name records (SettingRefs()), as captured before the
   // commit of the list they name.
   std::vector<SettingCapture> settings;
-  ImportLookups lookups;
+  // The indexes of the kinds' finders, each built on first use.
+  MergeIndexes indexes;
   // What the merge notes for the run's closing message.
   MergeNotes notes;
   // The words of the reference columns, in the records' code page: "none"
@@ -69,11 +74,17 @@ struct ImportMerge {
 
   ImportMerge();
   bool Imported(int kind) const;
+  // The lookups of channel references (channel_lookups.h).
+  ChannelLookups& Channels() { return indexes.Of<ChannelLookups>(); }
   // A live channel (all 4002 records) as a reference: its name, RX, TX, slot
   // and colour code (MergeParams); "not given" for an index outside the table
-  // or a channel not in use. Captured once per channel and merge: call it only before the
-  // channels are committed.
+  // or a channel not in use. Captured once per channel and merge, from the
+  // channels as they were before the import: asserted to be called before the
+  // channels' commit (StepDone).
   const ChannelRef& CaptureChannel(int32_t index);
+  // A step of a kind is done (RunMergeSteps): the indexes over its list are
+  // dropped; once the channels' commit is done, no channel is captured.
+  void StepDone(const MergeKind* kind, bool commit);
 
   // The record (0-based in its list) that a reference of an imported row
   // named before the import: the kind, the row (1 up) and the column of the
@@ -87,6 +98,7 @@ struct ImportMerge {
  private:
   std::vector<ChannelRef> captured_;
   std::vector<uint8_t> isCaptured_;
+  bool channelsCommitted_ = false;
   std::unordered_map<uint64_t, int32_t> prior_;
 };
 
@@ -101,7 +113,7 @@ QByteArray NameOf(const char (&field)[N]) {
   return QByteArray(name.data(), static_cast<qsizetype>(name.size()));
 }
 template <typename Table>
-const typename Table::value_type* Used(const Table& table, int64_t index) {
+const typename Table::value_type* RecordInUse(const Table& table, int64_t index) {
   if (index < 0 || index >= static_cast<int64_t>(table.size())) return nullptr;
   const auto& record = table[static_cast<size_t>(index)];
   return record.Valid > 0 ? &record : nullptr;
@@ -122,7 +134,7 @@ bool SameText(const QByteArray& name, const QByteArray& text);
 // none or as an empty cell, which a kept line shows as "None".
 template <typename Table>
 bool NamesNone(const Table& table, int64_t index) {
-  return !Used(table, index) && !NotInUse(table, index);
+  return !RecordInUse(table, index) && !NotInUse(table, index);
 }
 // Whether a record in use of the table bears `word` as its name (field Name).
 template <typename Table>

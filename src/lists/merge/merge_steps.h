@@ -6,12 +6,19 @@
 // lists they point to are still the old ones; then the imported lists are
 // committed (CommitImportedList) and their own member lists rebuilt
 // (ResolveImportedMembers); then every name becomes a record number of the
-// lists as they now are (NamesToReferences). Kinds resolve in kind order, so
-// channels are settled before zones, and zones before the scan lists whose
-// members name a zone.
+// lists as they now are (NamesToReferences). Within each phase the kinds take
+// their turn in one order that their own declarations give (MergeOrder): a
+// kind that must resolve after another says so in its steps (resolvesAfter),
+// such as a list whose members are found through another list's resolved
+// records; the kind number (the place in the table that files and windows go
+// by) only breaks ties.
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include "lists/merge/merge_kind.h"
 
 namespace lists {
 
@@ -25,11 +32,19 @@ struct ImportMerge;
 // - ResolveImportedMembers: an imported kind rebuilds what its commit needs rebuilt.
 // - NamesToReferences: every kind turns the names beside its staging list into
 //   record numbers of the lists as they now are.
+// After each step of a kind the indexes over its list are dropped: a step may
+// change its records, and the next lookup sees them as they now are.
 struct ImportMergeOps {
   void (*ReferencesToNames)(int kind, ImportMerge& run) = nullptr;
   void (*CommitImportedList)(int kind, ImportMerge& run) = nullptr;
   void (*ResolveImportedMembers)(int kind, ImportMerge& run) = nullptr;
   void (*NamesToReferences)(int kind, ImportMerge& run) = nullptr;
+  // The kind itself (null: no kind names it and no index is built over its list).
+  const MergeKind* self = nullptr;
+  // The kinds whose steps run before this kind's in every phase: those whose
+  // resolved lists this kind's resolve reads, or whose resolve must see this
+  // kind's list as committed. A kind missing from a table is skipped.
+  std::array<const MergeKind*, 4> resolvesAfter{};
 };
 
 // A kind as the merge takes it: its steps, and the list (a model::ListKind)
@@ -47,8 +62,13 @@ struct SettingSteps {
   void (*Resolve)(int list, ImportMerge& run) = nullptr;
 };
 
-// Runs every kind's steps in their order (kinds by kind number; run.imported
-// tells which were imported).
+// The order of the kinds' steps: each kind after every kind it resolves after,
+// otherwise by kind number (a stable topological order). Empty when the
+// declarations form a cycle.
+std::vector<int> MergeOrder(std::span<const KindMerge> kinds);
+
+// Runs every kind's steps in their order (MergeOrder; run.imported tells which
+// were imported).
 void RunMergeSteps(std::span<const KindMerge> kinds, ImportMerge& run, SettingSteps settings);
 
 }  // namespace lists

@@ -20,7 +20,7 @@ bool CompanionsGiven(const ChannelRef& ref) {
 }
 
 bool ChannelBearsWord(int32_t index, const QByteArray& word, const ChannelRef& ref) {
-  const model::CHData* channel = Used(model::Working().Channels, index);
+  const model::CHData* channel = RecordInUse(model::Working().Channels, index);
   if (!channel) return false;
   const bool slotAndCc = MergeParams().matchSlotAndColourCode;
   const int16_t slot = slotAndCc ? ref.Slot : int16_t{-1};
