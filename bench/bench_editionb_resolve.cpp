@@ -7,7 +7,10 @@
 // mode on (channels and contacts share names in pairs), the memory channels
 // in another order. Target: under 300 ms.
 // Each iteration starts from the same working set; restoring it is not timed.
-// ClearImportStaging: the reset every import run starts with.
+// ClearImportStaging: the reset every import run starts with
+// (ListReading::StartStaging), nineteen staging lists, after a run that read
+// none of them; ClearImportStagingAfterDmrIds: the same after a run that wrote
+// the contacts and the DMR IDs, whose lists are then reset as well.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +20,8 @@
 #include "editionb/install.h"
 #include "import_merge_runs.h"
 #include "lists/files/csv_reader.h"
+#include "lists/kinds/csv_channels.h"
+#include "lists/kinds/csv_contacts.h"
 #include "lists/merge/import_merge.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/data_set.h"
@@ -40,11 +45,13 @@ void BM_EveryKindSameName(benchmark::State& state) {
   const std::unique_ptr<model::DataSet> full = FullDataSet();
   model::Working() = *full;
   testsupport::StageWorkingListsB();
-  testsupport::StagedLists s = testsupport::StagedLists();
-  auto& names = editionbtest::StagedListsB().ChannelScanListNames;
-  std::reverse(s.Channels.begin(), s.Channels.begin() + model::kMemoryChannelCount);
-  std::reverse(s.ChannelRefs.begin(), s.ChannelRefs.begin() + model::kMemoryChannelCount);
-  std::reverse(names.begin(), names.begin() + model::kMemoryChannelCount);
+  {
+    testsupport::StagedLists s = testsupport::StagedLists();
+    auto& names = editionbtest::StagedListsB().ChannelScanListNames;
+    std::reverse(s.Channels.begin(), s.Channels.begin() + model::kMemoryChannelCount);
+    std::reverse(s.ChannelRefs.begin(), s.ChannelRefs.begin() + model::kMemoryChannelCount);
+    std::reverse(names.begin(), names.begin() + model::kMemoryChannelCount);
+  }
   lists::ListReading reading(lists::CsvKinds());
   for (int kind = 0; kind < 19; ++kind) reading.SetKindImported(kind, true);
   benchdata::TimeImportMerge(state, *full, reading);
@@ -59,18 +66,29 @@ BENCHMARK(BM_EveryKindSameName)->Unit(benchmark::kMillisecond);
 
 // The start of every import run: nineteen staging lists emptied, the
 // channels made from the template with names unique among 4002 channels in use.
-void BM_ClearImportStaging(benchmark::State& state) {
+// Nothing is written between the runs, so the contacts' and the DMR IDs'
+// lists, reset by the first, stay as they are (ResetWholeOnce).
+void TimeClearImportStaging(benchmark::State& state, bool contactsWritten) {
   editionb::Install();
   testsupport::ScopedProgramFolders folders;
   const std::unique_ptr<model::DataSet> full = FullDataSet();
   model::Working() = *full;
   lists::ListReading reading(lists::CsvKinds());
   for (auto _ : state) {
+    if (contactsWritten) {
+      lists::StagedContacts()->Contacts[0].Valid = 1;
+      lists::StagedDmrIds()->DmrIds[0].Valid = 1;
+    }
     reading.StartStaging();
-    benchmark::DoNotOptimize(testsupport::StagedLists().Channels[0].ID);
+    benchmark::DoNotOptimize(lists::StagingRead<lists::ChannelStaging>().Channels[0].ID);
   }
 }
+void BM_ClearImportStaging(benchmark::State& state) { TimeClearImportStaging(state, false); }
 BENCHMARK(BM_ClearImportStaging)->Unit(benchmark::kMillisecond);
+void BM_ClearImportStagingAfterDmrIds(benchmark::State& state) {
+  TimeClearImportStaging(state, true);
+}
+BENCHMARK(BM_ClearImportStagingAfterDmrIds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

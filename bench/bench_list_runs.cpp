@@ -30,7 +30,6 @@
 #include "lists/files/csv_reader.h"
 #include "lists/import/import_conflicts.h"
 #include "lists/import/import_run.h"
-#include "support/staged_lists.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/data_set.h"

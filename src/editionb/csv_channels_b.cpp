@@ -198,7 +198,8 @@ void ReadOwnId(QByteArrayView t, uint8_t& field) {
 
 bool ImportCell(lists::RowReading& reading, int, int32_t row, int16_t columnId,
                 QByteArrayView cell) {
-  lists::ChannelStaging& s = lists::StagedChannels();
+  const auto staging = lists::StagedChannels();
+  lists::ChannelStaging& s = *staging;
   if (row < 1 || row > static_cast<int32_t>(s.Channels.size())) return false;
   const auto index = static_cast<size_t>(row - 1);
   model::CHData& ch = s.Channels[index];
@@ -209,7 +210,7 @@ bool ImportCell(lists::RowReading& reading, int, int32_t row, int16_t columnId,
   }
   if (columnId >= kScanListB1 && columnId <= kScanListB8) {
     // Held as given, empty positions included; the merge finds the lists.
-    StagedChannelsB().ChannelScanListNames[index][static_cast<size_t>(columnId - kScanListB1)] =
+    StagedChannelsB()->ChannelScanListNames[index][static_cast<size_t>(columnId - kScanListB1)] =
         t.toByteArray();
     return true;
   }
@@ -239,7 +240,8 @@ ScanListNames CurrentScanListNames() {
 // A live channel's scan-list set as names; all empty for a channel not in use.
 void CaptureScanSet(const ScanListNames& names, size_t index) {
   const model::CHData& ch = model::Working().Channels[index];
-  auto& staged = StagedChannelsB().ChannelScanListNames[index];
+  const auto staging = StagedChannelsB();
+  auto& staged = staging->ChannelScanListNames[index];
   for (size_t p = 0; p < staged.size(); ++p) {
     const uint8_t list = ch.ChannelScanListSet[p];
     staged[p] = ch.Valid > 0 && list < names.size() ? names[list] : QByteArray();
@@ -258,7 +260,7 @@ void CaptureChannelsB(int kind, lists::ImportMerge& run) {
 void CommitChannelsB(int kind, lists::ImportMerge& run) {
   const ScanListNames names = CurrentScanListNames();
   for (const int vfo : {model::kVfoAIndex, model::kVfoBIndex})
-    if (lists::StagedChannels().Channels[static_cast<size_t>(vfo)].Valid <= 0)
+    if (lists::StagedChannels()->Channels[static_cast<size_t>(vfo)].Valid <= 0)
       CaptureScanSet(names, static_cast<size_t>(vfo));
   lists::CommitChannels(kind, run);
 }
@@ -272,11 +274,13 @@ int16_t FixOwnIdRef(Validate validate, const Table& table, int16_t ref, int16_t 
 
 }  // namespace
 
-ChannelStagingB& StagedChannelsB() { return lists::StagingOf<ChannelStagingB>(); }
+lists::StagingWrite<ChannelStagingB> StagedChannelsB() {
+  return lists::StagingForWrite<ChannelStagingB>();
+}
 
 void ResetChannelsB(lists::StagedRows rows) {
   lists::ResetStagedChannels(rows);
-  lists::ForEach(StagedChannelsB().ChannelScanListNames, rows, [](auto& names, size_t) {
+  lists::ForEach(StagedChannelsB()->ChannelScanListNames, rows, [](auto& names, size_t) {
     for (QByteArray& name : names) name.clear();
   });
 }
@@ -304,7 +308,8 @@ void ResolveChannelReferencesB(int kind, lists::ImportMerge& run, int16_t index,
   // not one whose name is blank. A list moved up from a later position fills
   // the one it takes.
   auto& set = channel.ChannelScanListSet;
-  const auto& names = StagedChannelsB().ChannelScanListNames[static_cast<size_t>(index)];
+  const auto& names =
+      lists::StagingRead<ChannelStagingB>().ChannelScanListNames[static_cast<size_t>(index)];
   size_t kept = 0;
   for (size_t position = 0; position < names.size(); ++position) {
     const QByteArray& name = names[position];

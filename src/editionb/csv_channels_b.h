@@ -35,7 +35,7 @@ inline constexpr int kScanSetPositions = 8;
 struct ChannelStagingB {
   std::array<std::array<QByteArray, kScanSetPositions>, model::kChannelCount> ChannelScanListNames;
 };
-ChannelStagingB& StagedChannelsB();
+lists::StagingWrite<ChannelStagingB> StagedChannelsB();
 // Its reset, with the channels': each record a free channel made from the
 // channel template, of a unique name (lists::ResetStagedChannels), pending
 // contact and the word after it -1; every scan-list name empty.

@@ -179,7 +179,7 @@ bool Tone5OwnIdRow(int kind, int32_t row, CsvLine& line) {
 
 bool ImportTone5OwnIdCell(lists::RowReading& reading, int kind, int32_t row, int16_t columnId,
                           QByteArrayView raw) {
-  model::Tone5OwnIdEntry* entry = RowRecord(StagedTone5OwnIds().Tone5OwnIds, row);
+  model::Tone5OwnIdEntry* entry = RowRecord(StagedTone5OwnIds()->Tone5OwnIds, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
@@ -244,7 +244,7 @@ bool ToneFits(double hz) {
 
 bool ImportTone2DecodeCell(lists::RowReading& reading, int kind, int32_t row, int16_t columnId,
                            QByteArrayView raw) {
-  model::Tone2DecodeData* entry = RowRecord(StagedTone2Decodes().Tone2Decode, row);
+  model::Tone2DecodeData* entry = RowRecord(StagedTone2Decodes()->Tone2Decode, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
@@ -293,7 +293,7 @@ bool DtmfOwnIdRow(int kind, int32_t row, CsvLine& line) {
 
 bool ImportDtmfOwnIdCell(lists::RowReading& reading, int kind, int32_t row, int16_t columnId,
                          QByteArrayView raw) {
-  model::DTMFOwnIdEntry* entry = RowRecord(StagedDtmfOwnIds().DTMFOwnIds, row);
+  model::DTMFOwnIdEntry* entry = RowRecord(StagedDtmfOwnIds()->DTMFOwnIds, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
@@ -398,13 +398,19 @@ lists::CsvKindOps DtmfOwnIdCsvOps() {
                                              &ImportDtmfOwnIdCell, &DtmfOwnIdRow));
 }
 
-Tone5OwnIdStaging& StagedTone5OwnIds() { return lists::StagingOf<Tone5OwnIdStaging>(); }
-Tone2DecodeStaging& StagedTone2Decodes() { return lists::StagingOf<Tone2DecodeStaging>(); }
-DtmfOwnIdStaging& StagedDtmfOwnIds() { return lists::StagingOf<DtmfOwnIdStaging>(); }
+lists::StagingWrite<Tone5OwnIdStaging> StagedTone5OwnIds() {
+  return lists::StagingForWrite<Tone5OwnIdStaging>();
+}
+lists::StagingWrite<Tone2DecodeStaging> StagedTone2Decodes() {
+  return lists::StagingForWrite<Tone2DecodeStaging>();
+}
+lists::StagingWrite<DtmfOwnIdStaging> StagedDtmfOwnIds() {
+  return lists::StagingForWrite<DtmfOwnIdStaging>();
+}
 
 void ResetZonesB(lists::StagedRows rows) {
   lists::ClearZoneRefs(rows);
-  Renew(lists::StagedZones().Zones, {rows.first, rows.count}, model::ResetZoneRecord);
+  Renew(lists::StagedZones()->Zones, {rows.first, rows.count}, model::ResetZoneRecord);
 }
 
 // The members' zones start at 0 and the scan settings as a new scan list's,
@@ -412,7 +418,7 @@ void ResetZonesB(lists::StagedRows rows) {
 // scan-list editor offers.
 void ResetScanListsB(lists::StagedRows rows) {
   lists::ClearScanListRefs(rows);
-  Renew(lists::StagedScanLists().ScanLists, {rows.first, rows.count},
+  Renew(lists::StagedScanLists()->ScanLists, {rows.first, rows.count},
         [](model::ScanData& scan, int k) {
           scan.ID = static_cast<int16_t>(k + 1);
           model::ResetScanSettings(scan.ScanSet);
@@ -422,16 +428,16 @@ void ResetScanListsB(lists::StagedRows rows) {
 }
 
 void ResetAddressBookB(lists::StagedRows rows) {
-  Renew(lists::StagedAddressBook().AddressBook, {rows.first, rows.count},
+  Renew(lists::StagedAddressBook()->AddressBook, {rows.first, rows.count},
         model::ResetAddressBookRecord);
 }
 
 void ResetContactsB(lists::StagedRows rows) {
-  ResetContacts(lists::StagedContacts().Contacts, {rows.first, rows.count});
+  ResetContacts(lists::StagedContacts()->Contacts, {rows.first, rows.count});
 }
 
 void ResetPresetMessagesB(lists::StagedRows rows) {
-  Renew(lists::StagedPresetMessages().PresetSms, {rows.first, rows.count},
+  Renew(lists::StagedPresetMessages()->PresetSms, {rows.first, rows.count},
         [](model::PreSMSData& m, int k) {
           m.ID = static_cast<int16_t>(k + 1);
           m.SlotIndex = static_cast<int16_t>(k);
@@ -439,17 +445,17 @@ void ResetPresetMessagesB(lists::StagedRows rows) {
 }
 
 void ResetFmChannelsB(lists::StagedRows rows) {
-  RenewNumbered(lists::StagedFmChannels().FmChannels, {rows.first, rows.count});
+  RenewNumbered(lists::StagedFmChannels()->FmChannels, {rows.first, rows.count});
 }
 
 void ResetGroupListsB(lists::StagedRows rows) {
   lists::ClearGroupListRefs(rows);
-  Renew(lists::StagedGroupLists().GroupLists, {rows.first, rows.count},
+  Renew(lists::StagedGroupLists()->GroupLists, {rows.first, rows.count},
         model::ResetGroupListRecord);
 }
 
 void ResetFiveToneCodesB(lists::StagedRows rows) {
-  Renew(lists::StagedFiveToneCodes().FiveToneCodes, {rows.first, rows.count},
+  Renew(lists::StagedFiveToneCodes()->FiveToneCodes, {rows.first, rows.count},
         [](model::Tone5Entry& e, int k) {
           e.ID = static_cast<int16_t>(k + 1);
           e.ToneLong = 70;
@@ -459,7 +465,7 @@ void ResetFiveToneCodesB(lists::StagedRows rows) {
 }
 
 void ResetTwoToneCodesB(lists::StagedRows rows) {
-  Renew(lists::StagedTwoToneCodes().TwoToneCodes, {rows.first, rows.count},
+  Renew(lists::StagedTwoToneCodes()->TwoToneCodes, {rows.first, rows.count},
         [](model::Tone2Entry& e, int k) {
           e.ID = static_cast<int16_t>(k + 1);
           model::SetBlankText(e.ToneShow);
@@ -467,12 +473,12 @@ void ResetTwoToneCodesB(lists::StagedRows rows) {
 }
 
 void ResetDtmfCodesB(lists::StagedRows rows) {
-  Renew(lists::StagedDtmfCodes().DtmfCodes, {rows.first, rows.count},
+  Renew(lists::StagedDtmfCodes()->DtmfCodes, {rows.first, rows.count},
         [](model::DTMFCodeEntry& e, int) { model::SetBlankText(e.Code); });
 }
 
 void ResetStatusMessagesB(lists::StagedRows rows) {
-  Renew(lists::StagedStatusMessages().StatusMessages, {rows.first, rows.count},
+  Renew(lists::StagedStatusMessages()->StatusMessages, {rows.first, rows.count},
         [](model::StatusMessageEntry& e, int k) {
           e.ID = static_cast<int16_t>(k + 1);
           model::SetBlankText(e.Content);
@@ -480,16 +486,16 @@ void ResetStatusMessagesB(lists::StagedRows rows) {
 }
 
 void ResetDmrIdsB(lists::StagedRows rows) {
-  ResetContacts(lists::StagedDmrIds().DmrIds, {rows.first, rows.count});
+  ResetContacts(lists::StagedDmrIds()->DmrIds, {rows.first, rows.count});
 }
 
 void ResetTone5OwnIdsB(lists::StagedRows rows) {
-  Renew(StagedTone5OwnIds().Tone5OwnIds, {rows.first, rows.count},
+  Renew(StagedTone5OwnIds()->Tone5OwnIds, {rows.first, rows.count},
         [](model::Tone5OwnIdEntry&, int) {});
 }
 
 void ResetTone2DecodesB(lists::StagedRows rows) {
-  Renew(StagedTone2Decodes().Tone2Decode, {rows.first, rows.count},
+  Renew(StagedTone2Decodes()->Tone2Decode, {rows.first, rows.count},
         [](model::Tone2DecodeData& e, int k) {
           e.ID = static_cast<int16_t>(k);
           model::SetBlankText(e.ToneShow);
@@ -497,7 +503,7 @@ void ResetTone2DecodesB(lists::StagedRows rows) {
 }
 
 void ResetDtmfOwnIdsB(lists::StagedRows rows) {
-  Renew(StagedDtmfOwnIds().DTMFOwnIds, {rows.first, rows.count},
+  Renew(StagedDtmfOwnIds()->DTMFOwnIds, {rows.first, rows.count},
         [](model::DTMFOwnIdEntry&, int) {});
 }
 
@@ -580,7 +586,7 @@ lists::CsvKindRow Tone5OwnIdKindRow() {
           .recordPart = model::kPartTone5OwnIds,
           .ops = lists::WithStaging<&ResetTone5OwnIdsB>(Tone5OwnIdCsvOps()),
           .merge = {.CommitImportedList = [](int, lists::ImportMerge&) {
-            model::Working().Tone5OwnIds = StagedTone5OwnIds().Tone5OwnIds;
+            model::Working().Tone5OwnIds = StagedTone5OwnIds()->Tone5OwnIds;
           }}};
 }
 
@@ -593,7 +599,7 @@ lists::CsvKindRow Tone2DecodeKindRow() {
           .recordPart = model::kPartTone2Decodes,
           .ops = lists::WithStaging<&ResetTone2DecodesB>(Tone2DecodeCsvOps()),
           .merge = {.CommitImportedList = [](int, lists::ImportMerge&) {
-            model::Working().Tone2Decode = StagedTone2Decodes().Tone2Decode;
+            model::Working().Tone2Decode = StagedTone2Decodes()->Tone2Decode;
           }}};
 }
 
@@ -606,7 +612,7 @@ lists::CsvKindRow DtmfOwnIdKindRow() {
           .recordPart = model::kPartDtmfOwnIds,
           .ops = lists::WithStaging<&ResetDtmfOwnIdsB>(DtmfOwnIdCsvOps()),
           .merge = {.CommitImportedList = [](int, lists::ImportMerge&) {
-            model::Working().DTMFOwnIds = StagedDtmfOwnIds().DTMFOwnIds;
+            model::Working().DTMFOwnIds = StagedDtmfOwnIds()->DTMFOwnIds;
           }}};
 }
 

@@ -26,9 +26,9 @@ struct Tone2DecodeStaging {
 struct DtmfOwnIdStaging {
   std::array<model::DTMFOwnIdEntry, model::kOwnIdCount> DTMFOwnIds;
 };
-Tone5OwnIdStaging& StagedTone5OwnIds();
-Tone2DecodeStaging& StagedTone2Decodes();
-DtmfOwnIdStaging& StagedDtmfOwnIds();
+lists::StagingWrite<Tone5OwnIdStaging> StagedTone5OwnIds();
+lists::StagingWrite<Tone2DecodeStaging> StagedTone2Decodes();
+lists::StagingWrite<DtmfOwnIdStaging> StagedDtmfOwnIds();
 
 // Edition B's reset of each staging list, which its kind table's rows hold
 // (lists::WithStaging): the reference texts of the kind become empty or "not

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "import_fixture.h"
 #include "lists/runs/csv_kind_table.h"
 #include "platform/codec.h"
@@ -122,6 +124,65 @@ TEST_F(StagingTest, AContactListStoredIntoAfterItsResetIsResetAgain) {
     Reading().ClearStagingList(c.kind);
     expectFree(c.row(1), 2);
   }
+}
+
+// The seventh record of a contact or DMR ID staging list.
+template <typename Staged>
+auto& SeventhOf(Staged& staged) {
+  if constexpr (requires { staged.DmrIds; })
+    return staged.DmrIds[6];
+  else
+    return staged.Contacts[6];
+}
+
+void StoreInto(model::ContactData& c) {
+  c.Valid = 1;
+  c.Code = 99;
+  platform::SetFixedText(c.Name, u"Stored");
+}
+
+void ExpectSeventhFree(const model::ContactData& c) {
+  EXPECT_EQ(c.Valid, 0);
+  EXPECT_EQ(c.Code, 7);
+  EXPECT_EQ(platform::FixedText(c.Name).trimmed(), QString());
+}
+
+// Write access kept across resets (a handle, one moved on, or the tests'
+// StagedLists across a run's start) leaves the list counted as written: what
+// it writes is emptied by the next reset, while it is kept and after it
+// ends, never carried into the next run.
+template <typename Staged>
+void WriteThroughAHandleKeptAcrossResets(lists::ListReading& reading, int kind,
+                                         lists::StagingWrite<Staged> (*take)()) {
+  SCOPED_TRACE(kind);
+  reading.ClearStagingList(kind);
+  {
+    lists::StagingWrite<Staged> kept = take();
+    reading.ClearStagingList(kind);
+    StoreInto(SeventhOf(*kept));
+    reading.ClearStagingList(kind);
+    ExpectSeventhFree(SeventhOf(*kept));
+    lists::StagingWrite<Staged> moved = std::move(kept);
+    StoreInto(SeventhOf(*moved));
+  }
+  reading.ClearStagingList(kind);
+  ExpectSeventhFree(SeventhOf(lists::StagingRead<Staged>()));
+}
+
+TEST_F(StagingTest, WriteAccessKeptAcrossAResetLeavesItsListToBeResetAgain) {
+  WriteThroughAHandleKeptAcrossResets(Reading(), 5, &lists::StagedContacts);
+  WriteThroughAHandleKeptAcrossResets(Reading(), 15, &lists::StagedDmrIds);
+
+  Reading().StartStaging();
+  {
+    const testsupport::StagedLists s = Stage();
+    Reading().StartStaging();
+    StoreInto(s.Contacts[6]);
+    StoreInto(s.DmrIds[6]);
+  }
+  Reading().StartStaging();
+  ExpectSeventhFree(lists::StagingRead<lists::ContactStaging>().Contacts[6]);
+  ExpectSeventhFree(lists::StagingRead<lists::DmrIdStaging>().DmrIds[6]);
 }
 
 }  // namespace

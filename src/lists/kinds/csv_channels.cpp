@@ -446,7 +446,8 @@ int16_t ReadBusyLock(const ChannelTexts& texts, QByteArrayView t) {
 }
 
 bool ImportCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView cell) {
-  ChannelStaging& s = StagedChannels();
+  const auto staging = StagedChannels();
+  ChannelStaging& s = *staging;
   if (row < 1 || row > static_cast<int32_t>(s.Channels.size())) return false;
   model::CHData& ch = s.Channels[static_cast<size_t>(row - 1)];
   ChannelRefNames& refs = s.ChannelRefs[static_cast<size_t>(row - 1)];
@@ -617,11 +618,12 @@ double OffsetBetween(double high, double low) {
 
 void FinishRow(RowReading& reading, int, int32_t row) {
   // A row without a name is no channel.
-  const ChannelStaging& staged = StagedChannels();
+  const ChannelStaging& staged = StagingRead<ChannelStaging>();
   if (row >= 1 && row <= static_cast<int32_t>(staged.Channels.size()) &&
       staged.Channels[static_cast<size_t>(row - 1)].Valid < 1)
     reading.KeyLeftOut(kName);
-  ChannelStaging& s = StagedChannels();
+  const auto staging = StagedChannels();
+  ChannelStaging& s = *staging;
   if (row < 1 || row > static_cast<int32_t>(s.Channels.size())) return;
   model::CHData& ch = s.Channels[static_cast<size_t>(row - 1)];
   // A transmit cell that is no number leaves the row's offset.
@@ -660,7 +662,7 @@ void MakeFreeChannels(std::span<model::CHData> all, StagedRows rows) {
       ch = model::NewChannelFromTemplate(static_cast<int16_t>(i + 1));
     });
   }
-  for (model::CHData& ch : Of(all, rows)) ch.PendingContact = ch.Spare2 = -1;
+  for (model::CHData& ch : SpanOfRows(all, rows)) ch.PendingContact = ch.Spare2 = -1;
 }
 
 // A live channel's references (kind 0), by value: the names of the records
@@ -695,7 +697,8 @@ void CaptureChannelNames(ImportMerge& run, int kind, int index, ChannelRefNames&
 
 void CaptureChannelList(ImportMerge& run, int kind) {
   const model::DataSet& w = model::Working();
-  ChannelStaging& s = StagedChannels();
+  const auto staging = StagedChannels();
+  ChannelStaging& s = *staging;
   // A kept channel's contact or radio ID that names no record (and no record
   // not in use) is an empty cell, which the closing message shows as the word
   // for none: while a contact or radio ID bears that word as its name, the
@@ -719,7 +722,8 @@ void CaptureChannelList(ImportMerge& run, int kind) {
 // the lists they name are still the old ones.
 void CommitChannelList(ImportMerge& run, int kind) {
   model::DataSet& w = model::Working();
-  ChannelStaging& s = StagedChannels();
+  const auto staging = StagedChannels();
+  ChannelStaging& s = *staging;
   // What each row's scan and group list were before, for the lists named by
   // a cell read as its column's word.
   for (size_t i = 0; i < w.Channels.size(); ++i) {
@@ -776,7 +780,7 @@ CsvKindOps ChannelCsvOps() {
 }
 
 RecordKeys StagedChannelKeys(int32_t row) {
-  const model::CHData& ch = StagedChannels().Channels[static_cast<size_t>(row - 1)];
+  const model::CHData& ch = StagedChannels()->Channels[static_cast<size_t>(row - 1)];
   return {ch.Valid > 0, QByteArrayView(ch.Name, sizeof ch.Name)};
 }
 
@@ -793,13 +797,13 @@ CsvKindRow ChannelKindRow() {
           .merge = ChannelMerge()};
 }
 
-ChannelStaging& StagedChannels() { return StagingOf<ChannelStaging>(); }
+StagingWrite<ChannelStaging> StagedChannels() { return StagingForWrite<ChannelStaging>(); }
 
-void ClearChannelRefs(StagedRows rows) { ResetAll(StagedChannels().ChannelRefs, rows); }
+void ClearChannelRefs(StagedRows rows) { ResetAll(StagedChannels()->ChannelRefs, rows); }
 
 void ResetStagedChannels(StagedRows rows) {
   ClearChannelRefs(rows);
-  MakeFreeChannels(StagedChannels().Channels, rows);
+  MakeFreeChannels(StagedChannels()->Channels, rows);
 }
 
 void CaptureChannels(int kind, ImportMerge& run) { CaptureChannelList(run, kind); }
@@ -821,7 +825,7 @@ void ResolveChannelReferences(int kind, ImportMerge& run,
   for (size_t i = 0; i < w.Channels.size(); ++i) {
     model::CHData& ch = w.Channels[i];
     if (ch.Valid <= 0) continue;
-    const ChannelRefNames& refs = StagedChannels().ChannelRefs[i];
+    const ChannelRefNames& refs = StagedChannels()->ChannelRefs[i];
     const auto row = static_cast<int32_t>(i + 1);
     // A value the merge puts in place of the one the row gave is a fill.
     const auto fill = [&](auto& field, auto value, int16_t column) {

@@ -49,7 +49,7 @@ struct ChannelStaging {
   std::array<model::CHData, model::kChannelCount> Channels;
   std::array<ChannelRefNames, model::kChannelCount> ChannelRefs;
 };
-ChannelStaging& StagedChannels();
+StagingWrite<ChannelStaging> StagedChannels();
 // Its reset: the reference names empty ("not given"), then each record a
 // free channel copied from the channel template (NewChannelFromTemplate),
 // with no pending contact.

@@ -62,8 +62,8 @@ ContactTexts& Texts() {
 }
 
 std::span<ContactData> StagedList(ContactList list) {
-  return list == ContactList::DmrIds ? std::span<ContactData>(StagedDmrIds().DmrIds)
-                                     : std::span<ContactData>(StagedContacts().Contacts);
+  return list == ContactList::DmrIds ? std::span<ContactData>(StagedDmrIds()->DmrIds)
+                                     : std::span<ContactData>(StagedContacts()->Contacts);
 }
 
 std::span<const ContactData> LiveList(ContactList list) {
@@ -286,15 +286,15 @@ CsvKindRow DmrIdKindRow() {
           .merge = DmrIdMerge()};
 }
 
-ContactStaging& StagedContacts() { return StagingOf<ContactStaging>(); }
-DmrIdStaging& StagedDmrIds() { return StagingOf<DmrIdStaging>(); }
+StagingWrite<ContactStaging> StagedContacts() { return StagingForWrite<ContactStaging>(); }
+StagingWrite<DmrIdStaging> StagedDmrIds() { return StagingForWrite<DmrIdStaging>(); }
 
 void ResetStagedContacts(StagedRows rows) {
-  ForEach(StagedContacts().Contacts, rows, ResetStagedContact);
+  ForEach(StagedContacts()->Contacts, rows, ResetStagedContact);
 }
 
 void ResetStagedDmrIds(StagedRows rows) {
-  ForEach(StagedDmrIds().DmrIds, rows, ResetStagedContact);
+  ForEach(StagedDmrIds()->DmrIds, rows, ResetStagedContact);
 }
 
 namespace {

@@ -30,8 +30,8 @@ struct ContactStaging {
 struct DmrIdStaging {
   std::array<model::ContactData, model::kDmrIdCount> DmrIds;
 };
-ContactStaging& StagedContacts();
-DmrIdStaging& StagedDmrIds();
+StagingWrite<ContactStaging> StagedContacts();
+StagingWrite<DmrIdStaging> StagedDmrIds();
 // Their resets: number n doubles as the radio ID; the friend mark stays.
 void ResetStagedContacts(StagedRows rows);
 void ResetStagedDmrIds(StagedRows rows);

@@ -211,8 +211,8 @@ void ImportPerColumnCell(model::GCallData& group, GroupMemberRefs& refs, int16_t
 }
 
 bool ImportGroupCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView raw) {
-  model::GCallData* group = RowRecord(StagedGroupLists().GroupLists, row);
-  GroupMemberRefs* refs = RowRecord(StagedGroupLists().GroupRefs, row);
+  model::GCallData* group = RowRecord(StagedGroupLists()->GroupLists, row);
+  GroupMemberRefs* refs = RowRecord(StagedGroupLists()->GroupRefs, row);
   if (!group || !refs) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == kName) {
@@ -233,7 +233,8 @@ void ClearGroupMembers(GroupMemberRefs& refs) {
 
 void CaptureGroupLists(ImportMerge& run, int kind) {
   const model::DataSet& w = model::Working();
-  GroupListStaging& s = StagedGroupLists();
+  const auto staging = StagedGroupLists();
+  GroupListStaging& s = *staging;
   ClearGroupListRefs({});
   for (size_t i = 0; i < w.GroupLists.size(); ++i) {
     const model::GCallData& group = w.GroupLists[i];
@@ -287,7 +288,7 @@ void ResolveGroupListList(ImportMerge& run) {
     model::GCallData& list = lists[i];
     if (list.Valid <= 0) continue;
     const bool hadMembers = list.G_Count > 0;
-    RebuildGroupMembers(run, list, StagedGroupLists().GroupRefs[i]);
+    RebuildGroupMembers(run, list, StagedGroupLists()->GroupRefs[i]);
     if (hadMembers && list.G_Count < 1) list.Valid = 0;
   }
 }
@@ -300,7 +301,7 @@ void ResolveImportedGroupLists(int kind, ImportMerge& run) {
   auto& lists = model::Working().GroupLists;
   for (size_t i = 0; i < lists.size(); ++i) {
     const bool inUse = lists[i].Valid > 0;
-    const GroupMemberRefs& refs = StagedGroupLists().GroupRefs[i];
+    const GroupMemberRefs& refs = StagedGroupLists()->GroupRefs[i];
     RebuildGroupMembers(run, lists[i], refs);
     lists[i].Valid = lists[i].G_Count >= 1 ? 1 : 0;
     if (!inUse || lists[i].Valid > 0) continue;
@@ -319,7 +320,7 @@ ImportMergeOps GroupListMerge() {
   return {
       .ReferencesToNames = [](int kind, ImportMerge& run) { CaptureGroupLists(run, kind); },
       .CommitImportedList =
-          [](int, ImportMerge&) { model::Working().GroupLists = StagedGroupLists().GroupLists; },
+          [](int, ImportMerge&) { model::Working().GroupLists = StagedGroupLists()->GroupLists; },
       .ResolveImportedMembers = &ResolveImportedGroupLists,
       .NamesToReferences = &ResolveGroupLists,
       .self = &kGroupListList,
@@ -354,17 +355,19 @@ CsvKindRow GroupListKindRow() {
           .merge = GroupListMerge()};
 }
 
-GroupListStaging& StagedGroupLists() { return StagingOf<GroupListStaging>(); }
+StagingWrite<GroupListStaging> StagedGroupLists() { return StagingForWrite<GroupListStaging>(); }
 
 void ClearGroupListRefs(StagedRows rows) {
-  for (GroupMemberRefs& refs : Of(StagedGroupLists().GroupRefs, rows)) ClearGroupMembers(refs);
+  for (GroupMemberRefs& refs : SpanOfRows(StagedGroupLists()->GroupRefs, rows))
+    ClearGroupMembers(refs);
 }
 
 void ResetStagedGroupLists(StagedRows rows) {
   ClearGroupListRefs(rows);
-  auto& lists = StagedGroupLists().GroupLists;
+  const auto staging = StagedGroupLists();
+  auto& lists = staging->GroupLists;
   NumberOutOfUse(lists, rows);
-  for (model::GCallData& g : Of(lists, rows)) {
+  for (model::GCallData& g : SpanOfRows(lists, rows)) {
     g.G_Count = 0;
     model::SetBlankText(g.G_Name);
     g.ContactID.fill(-1);

@@ -32,7 +32,7 @@ struct GroupListStaging {
   std::array<model::GCallData, model::kGroupListCount> GroupLists;
   std::array<GroupMemberRefs, model::kGroupListCount> GroupRefs;
 };
-GroupListStaging& StagedGroupLists();
+StagingWrite<GroupListStaging> StagedGroupLists();
 // Its reset: the member names empty, then each list free, numbered, without
 // members, blank-named.
 void ClearGroupListRefs(StagedRows rows);

@@ -102,7 +102,7 @@ bool QuickCallRow(int, int32_t row, CsvLine& line) {
 }
 
 bool ImportQuickCallCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView raw) {
-  model::QuickCallEntry* call = RowRecord(StagedQuickCalls().QuickCalls, row);
+  model::QuickCallEntry* call = RowRecord(StagedQuickCalls()->QuickCalls, row);
   if (!call) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == QuickCallColumn::kSignalling) {
@@ -141,7 +141,7 @@ bool StatusMessageRow(int, int32_t row, CsvLine& line) {
 
 bool ImportStatusMessageCell(RowReading& reading, int, int32_t row, int16_t columnId,
                              QByteArrayView raw) {
-  model::StatusMessageEntry* message = RowRecord(StagedStatusMessages().StatusMessages, row);
+  model::StatusMessageEntry* message = RowRecord(StagedStatusMessages()->StatusMessages, row);
   if (!message) return false;
   if (columnId == StatusMessageColumn::kMessage) {
     const QByteArrayView cell = TrimCell(raw);
@@ -310,8 +310,8 @@ bool OneKeyRow(int, int32_t row, CsvLine& line) {
 }
 
 bool ImportOneKeyCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView raw) {
-  model::OneKeyEntry* key = RowRecord(StagedOneKeys().OneKeys, row);
-  OneKeyTargetRefs* target = RowRecord(StagedOneKeys().OneKeyRefs, row);
+  model::OneKeyEntry* key = RowRecord(StagedOneKeys()->OneKeys, row);
+  OneKeyTargetRefs* target = RowRecord(StagedOneKeys()->OneKeyRefs, row);
   if (!key || !target) return false;
   const OneKeyTexts& t = KeyTexts();
   const QByteArrayView cell = TrimCell(raw);
@@ -356,7 +356,8 @@ bool ImportOneKeyCell(RowReading&, int, int32_t row, int16_t columnId, QByteArra
 void CaptureOneKeys(ImportMerge& run, int kind) {
   const model::DataSet& w = model::Working();
   const model::OneKeyData& keys = w.Header.OneKey;
-  OneKeyStaging& s = StagedOneKeys();
+  const auto staging = StagedOneKeys();
+  OneKeyStaging& s = *staging;
   for (size_t i = 0; i < keys.OneKeys.size(); ++i) {
     const model::OneKeyEntry& e = keys.OneKeys[i];
     OneKeyTargetRefs& refs = s.OneKeyRefs[i];
@@ -420,7 +421,7 @@ void ResolveOneKeyList(int kind, ImportMerge& run) {
   auto& keys = data.OneKeys;
   for (size_t i = 0; i < keys.size(); ++i) {
     model::OneKeyEntry& key = keys[i];
-    const OneKeyTargetRefs& refs = StagedOneKeys().OneKeyRefs[i];
+    const OneKeyTargetRefs& refs = StagedOneKeys()->OneKeyRefs[i];
     key.CallList = 0;
     if (key.CallAttr == 1) {
       key.CallList = QuickCallNumber(refs.TargetName);
@@ -455,7 +456,7 @@ void ResolveOneKeys(int kind, ImportMerge& run) { ResolveOneKeyList(kind, run); 
 ImportMergeOps QuickCallMerge() {
   return {.CommitImportedList =
               [](int, ImportMerge&) {
-                model::Working().Header.OneKey.Q_Call = StagedQuickCalls().QuickCalls;
+                model::Working().Header.OneKey.Q_Call = StagedQuickCalls()->QuickCalls;
               },
           .NamesToReferences = &ResolveQuickCalls};
 }
@@ -470,7 +471,7 @@ ImportMergeOps OneKeyMerge() {
                   if (keys[i].CallAttr == 2)
                     run.NotePriorRecord(kind, static_cast<int32_t>(i + 1), kTarget,
                                         keys[i].CallList - 1);
-                keys = StagedOneKeys().OneKeys;
+                keys = StagedOneKeys()->OneKeys;
               },
           .NamesToReferences = &ResolveOneKeys};
 }
@@ -518,7 +519,7 @@ CsvKindRow StatusMessageKindRow() {
           .accessKey = 'U',
           .ops = WithStaging<&ResetStagedStatusMessages>(StatusMessageCsvOps()),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().Header.OneKey.S_Content = StagedStatusMessages().StatusMessages;
+            model::Working().Header.OneKey.S_Content = StagedStatusMessages()->StatusMessages;
           }}};
 }
 
@@ -535,25 +536,27 @@ CsvKindRow OneKeyKindRow() {
           .merge = OneKeyMerge()};
 }
 
-QuickCallStaging& StagedQuickCalls() { return StagingOf<QuickCallStaging>(); }
-StatusMessageStaging& StagedStatusMessages() { return StagingOf<StatusMessageStaging>(); }
-OneKeyStaging& StagedOneKeys() { return StagingOf<OneKeyStaging>(); }
+StagingWrite<QuickCallStaging> StagedQuickCalls() { return StagingForWrite<QuickCallStaging>(); }
+StagingWrite<StatusMessageStaging> StagedStatusMessages() {
+  return StagingForWrite<StatusMessageStaging>();
+}
+StagingWrite<OneKeyStaging> StagedOneKeys() { return StagingForWrite<OneKeyStaging>(); }
 
-void ResetStagedQuickCalls(StagedRows rows) { ResetAll(StagedQuickCalls().QuickCalls, rows); }
+void ResetStagedQuickCalls(StagedRows rows) { ResetAll(StagedQuickCalls()->QuickCalls, rows); }
 
 void ResetStagedStatusMessages(StagedRows rows) {
-  ForEach(StagedStatusMessages().StatusMessages, rows, [](model::StatusMessageEntry& e, size_t i) {
+  ForEach(StagedStatusMessages()->StatusMessages, rows, [](model::StatusMessageEntry& e, size_t i) {
     e.Valid = 0;
     e.ID = static_cast<int16_t>(i + 1);
     model::SetBlankText(e.Content);
   });
 }
 
-void ClearOneKeyRefs(StagedRows rows) { ResetAll(StagedOneKeys().OneKeyRefs, rows); }
+void ClearOneKeyRefs(StagedRows rows) { ResetAll(StagedOneKeys()->OneKeyRefs, rows); }
 
 void ResetStagedOneKeys(StagedRows rows) {
   ClearOneKeyRefs(rows);
-  ForEach(StagedOneKeys().OneKeys, rows, [](model::OneKeyEntry& e, size_t i) {
+  ForEach(StagedOneKeys()->OneKeys, rows, [](model::OneKeyEntry& e, size_t i) {
     e = datafile::DefaultOneKey(static_cast<int>(i));
     e.Spare1 = e.Spare2 = -1;
   });

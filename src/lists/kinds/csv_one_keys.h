@@ -41,9 +41,9 @@ struct OneKeyStaging {
   std::array<model::OneKeyEntry, 18> OneKeys;
   std::array<OneKeyTargetRefs, 18> OneKeyRefs;
 };
-QuickCallStaging& StagedQuickCalls();
-StatusMessageStaging& StagedStatusMessages();
-OneKeyStaging& StagedOneKeys();
+StagingWrite<QuickCallStaging> StagedQuickCalls();
+StagingWrite<StatusMessageStaging> StagedStatusMessages();
+StagingWrite<OneKeyStaging> StagedOneKeys();
 // Their resets: quick calls of kind 0; status messages numbered, out of use,
 // blank; one-key operations as new data has them, with no call target.
 void ResetStagedQuickCalls(StagedRows rows);

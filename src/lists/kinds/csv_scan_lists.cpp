@@ -214,7 +214,8 @@ bool RowLine(int, int32_t row, CsvLine& line) {
 
 template <SameNameCells Cells>
 bool ImportCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView cell) {
-  ScanListStaging& s = StagedScanLists();
+  const auto staging = StagedScanLists();
+  ScanListStaging& s = *staging;
   if (row < 1 || row > static_cast<int32_t>(s.ScanLists.size())) return false;
   model::ScanData& scan = s.ScanLists[static_cast<size_t>(row - 1)];
   ScanMemberRefs& refs = s.ScanRefs[static_cast<size_t>(row - 1)];
@@ -274,7 +275,7 @@ CsvKindOps OpsOf() {
   ops.CsvEnumText = &ScanListCsvEnumText;
   ops.columns = kColumns;
   ops.StagedKeys = [](int32_t row) {
-    const model::ScanData& scan = StagedScanLists().ScanLists[static_cast<size_t>(row - 1)];
+    const model::ScanData& scan = StagedScanLists()->ScanLists[static_cast<size_t>(row - 1)];
     return RecordKeys{scan.Valid > 0, QByteArrayView(scan.Name, sizeof scan.Name)};
   };
   return ops;
@@ -316,7 +317,8 @@ ChannelRef CapturePriority(ImportMerge& run, int kind, int32_t row, int16_t colu
 void CaptureScanLists(ImportMerge& run, int kind) {
   const auto& lists = model::Working().ScanLists;
   const auto& channels = model::Working().Channels;
-  ScanListStaging& s = StagedScanLists();
+  const auto staging = StagedScanLists();
+  ScanListStaging& s = *staging;
   for (size_t i = 0; i < lists.size(); ++i) {
     ScanMemberRefs& refs = s.ScanRefs[i];
     refs = {};
@@ -377,7 +379,7 @@ void ResolveScanListList(int kind, ImportMerge& run) {
   for (size_t i = 0; i < lists.size(); ++i) {
     model::ScanData& scan = lists[i];
     if (scan.Valid <= 0) continue;
-    const ScanMemberRefs& refs = StagedScanLists().ScanRefs[i];
+    const ScanMemberRefs& refs = StagedScanLists()->ScanRefs[i];
     int16_t count = 0;
     // Why a list left without members is free: none named, or of those named
     // none found, or some found in no zone.
@@ -427,7 +429,7 @@ void CommitScanLists(int kind, ImportMerge& run) {
     run.NotePriorRecord(kind, row, kPriorityChannel1, scan.ScanSet.Scn_PriorityCH1 - 2);
     run.NotePriorRecord(kind, row, kPriorityChannel2, scan.ScanSet.Scn_PriorityCH2 - 2);
   }
-  lists = StagedScanLists().ScanLists;
+  lists = StagedScanLists()->ScanLists;
 }
 
 }  // namespace
@@ -457,13 +459,13 @@ CsvKindRow ScanListKindRow() {
           .merge = ScanListMerge()};
 }
 
-ScanListStaging& StagedScanLists() { return StagingOf<ScanListStaging>(); }
+StagingWrite<ScanListStaging> StagedScanLists() { return StagingForWrite<ScanListStaging>(); }
 
-void ClearScanListRefs(StagedRows rows) { ResetAll(StagedScanLists().ScanRefs, rows); }
+void ClearScanListRefs(StagedRows rows) { ResetAll(StagedScanLists()->ScanRefs, rows); }
 
 void ResetStagedScanLists(StagedRows rows) {
   ClearScanListRefs(rows);
-  ForEach(StagedScanLists().ScanLists, rows, ResetStagedScanList);
+  ForEach(StagedScanLists()->ScanLists, rows, ResetStagedScanList);
 }
 
 void ResolveScanLists(int kind, ImportMerge& run) { ResolveScanListList(kind, run); }

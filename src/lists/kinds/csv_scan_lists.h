@@ -34,7 +34,7 @@ struct ScanListStaging {
   std::array<model::ScanData, model::kScanListCount> ScanLists;
   std::array<ScanMemberRefs, model::kScanListCount> ScanRefs;
 };
-ScanListStaging& StagedScanLists();
+StagingWrite<ScanListStaging> StagedScanLists();
 // Its reset: the references "not given", then each list free, without
 // members, blank-named, its scan settings a new list's.
 void ClearScanListRefs(StagedRows rows);

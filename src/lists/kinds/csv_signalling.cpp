@@ -93,7 +93,7 @@ bool FiveToneRow(int, int32_t row, CsvLine& line) {
 
 bool ImportFiveToneCell(RowReading& reading, int, int32_t row, int16_t columnId,
                         QByteArrayView raw) {
-  model::Tone5Entry* code = RowRecord(StagedFiveToneCodes().FiveToneCodes, row);
+  model::Tone5Entry* code = RowRecord(StagedFiveToneCodes()->FiveToneCodes, row);
   if (!code) return false;
   const QByteArrayView cell = TrimCell(raw);
   switch (columnId) {
@@ -153,7 +153,7 @@ bool TwoToneRow(int, int32_t row, CsvLine& line) {
 
 bool ImportTwoToneCell(RowReading& reading, int, int32_t row, int16_t columnId,
                        QByteArrayView raw) {
-  model::Tone2Entry* code = RowRecord(StagedTwoToneCodes().TwoToneCodes, row);
+  model::Tone2Entry* code = RowRecord(StagedTwoToneCodes()->TwoToneCodes, row);
   if (!code) return false;
   const QByteArrayView cell = TrimCell(raw);
   const bool toneColumn =
@@ -194,7 +194,7 @@ bool DtmfRow(int, int32_t row, CsvLine& line) {
 }
 
 bool ImportDtmfCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayView raw) {
-  model::DTMFCodeEntry* code = RowRecord(StagedDtmfCodes().DtmfCodes, row);
+  model::DTMFCodeEntry* code = RowRecord(StagedDtmfCodes()->DtmfCodes, row);
   if (!code) return false;
   if (columnId == DtmfColumn::kCode) {
     // The stored form, which the export writes: "*" is the digit E, "#" the
@@ -233,7 +233,7 @@ CsvKindRow FiveToneKindRow() {
           .recordPart = model::kPartTone5,
           .ops = WithStaging<&ResetStagedFiveToneCodes>(FiveToneCsvOps()),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().Header.Tone5.Info = StagedFiveToneCodes().FiveToneCodes;
+            model::Working().Header.Tone5.Info = StagedFiveToneCodes()->FiveToneCodes;
           }}};
 }
 
@@ -246,7 +246,7 @@ CsvKindRow TwoToneKindRow() {
           .recordPart = model::kPartTone2,
           .ops = WithStaging<&ResetStagedTwoToneCodes>(TwoToneCsvOps()),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().Header.Tone2.Inf = StagedTwoToneCodes().TwoToneCodes;
+            model::Working().Header.Tone2.Inf = StagedTwoToneCodes()->TwoToneCodes;
           }}};
 }
 
@@ -259,18 +259,19 @@ CsvKindRow DtmfKindRow() {
           .recordPart = model::kPartDtmf,
           .ops = WithStaging<&ResetStagedDtmfCodes>(DtmfCsvOps()),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().Header.DTMF.EncInfo = StagedDtmfCodes().DtmfCodes;
+            model::Working().Header.DTMF.EncInfo = StagedDtmfCodes()->DtmfCodes;
           }}};
 }
 
-FiveToneStaging& StagedFiveToneCodes() { return StagingOf<FiveToneStaging>(); }
-TwoToneStaging& StagedTwoToneCodes() { return StagingOf<TwoToneStaging>(); }
-DtmfStaging& StagedDtmfCodes() { return StagingOf<DtmfStaging>(); }
+StagingWrite<FiveToneStaging> StagedFiveToneCodes() { return StagingForWrite<FiveToneStaging>(); }
+StagingWrite<TwoToneStaging> StagedTwoToneCodes() { return StagingForWrite<TwoToneStaging>(); }
+StagingWrite<DtmfStaging> StagedDtmfCodes() { return StagingForWrite<DtmfStaging>(); }
 
 void ResetStagedFiveToneCodes(StagedRows rows) {
-  auto& codes = StagedFiveToneCodes().FiveToneCodes;
+  const auto staging = StagedFiveToneCodes();
+  auto& codes = staging->FiveToneCodes;
   NumberOutOfUse(codes, rows);
-  for (model::Tone5Entry& e : Of(codes, rows)) {
+  for (model::Tone5Entry& e : SpanOfRows(codes, rows)) {
     e.CodeType = e.ToneSet = e.ToneCount = 0;
     e.ToneLong = 70;
     model::SetBlankText(e.Tones);
@@ -279,16 +280,17 @@ void ResetStagedFiveToneCodes(StagedRows rows) {
 }
 
 void ResetStagedTwoToneCodes(StagedRows rows) {
-  auto& codes = StagedTwoToneCodes().TwoToneCodes;
+  const auto staging = StagedTwoToneCodes();
+  auto& codes = staging->TwoToneCodes;
   NumberOutOfUse(codes, rows);
-  for (model::Tone2Entry& e : Of(codes, rows)) {
+  for (model::Tone2Entry& e : SpanOfRows(codes, rows)) {
     e.FirstTone = e.SecondTone = 0.0;
     model::SetBlankText(e.ToneShow);
   }
 }
 
 void ResetStagedDtmfCodes(StagedRows rows) {
-  for (model::DTMFCodeEntry& e : Of(StagedDtmfCodes().DtmfCodes, rows)) {
+  for (model::DTMFCodeEntry& e : SpanOfRows(StagedDtmfCodes()->DtmfCodes, rows)) {
     model::SetBlankText(e.Code);
     e.Length = 0;
   }

@@ -26,9 +26,9 @@ struct TwoToneStaging {
 struct DtmfStaging {
   std::array<model::DTMFCodeEntry, 16> DtmfCodes;
 };
-FiveToneStaging& StagedFiveToneCodes();
-TwoToneStaging& StagedTwoToneCodes();
-DtmfStaging& StagedDtmfCodes();
+StagingWrite<FiveToneStaging> StagedFiveToneCodes();
+StagingWrite<TwoToneStaging> StagedTwoToneCodes();
+StagingWrite<DtmfStaging> StagedDtmfCodes();
 // Their resets: codes numbered n, out of use and blank (5-tone period 70);
 // DTMF codes of length 0.
 void ResetStagedFiveToneCodes(StagedRows rows);

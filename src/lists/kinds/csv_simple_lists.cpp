@@ -80,7 +80,7 @@ bool RadioIdRow(int, int32_t row, CsvLine& line) {
 
 bool ImportRadioIdCell(RowReading& reading, int, int32_t row, int16_t columnId,
                        QByteArrayView raw) {
-  model::PCData* id = RowRecord(StagedRadioIds().RadioIds, row);
+  model::PCData* id = RowRecord(StagedRadioIds()->RadioIds, row);
   if (!id) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == RadioIdColumn::kRadioId) StoreRadioIdCell(reading, cell, id->Code, id->Valid);
@@ -102,7 +102,7 @@ bool AddressBookRow(int, int32_t row, CsvLine& line) {
 
 bool ImportAddressBookCell(RowReading& reading, int, int32_t row, int16_t columnId,
                            QByteArrayView raw) {
-  model::CBData* entry = RowRecord(StagedAddressBook().AddressBook, row);
+  model::CBData* entry = RowRecord(StagedAddressBook()->AddressBook, row);
   if (!entry) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == AddressBookColumn::kNumber) {
@@ -139,7 +139,7 @@ bool PresetMessageRow(int, int32_t row, CsvLine& line) {
 
 bool ImportPresetMessageCell(RowReading& reading, int, int32_t row, int16_t columnId,
                              QByteArrayView raw) {
-  model::PreSMSData* message = RowRecord(StagedPresetMessages().PresetSms, row);
+  model::PreSMSData* message = RowRecord(StagedPresetMessages()->PresetSms, row);
   if (!message) return false;
   if (columnId == PresetMessageColumn::kText) {
     const QByteArrayView cell = TrimCell(raw);
@@ -187,7 +187,7 @@ bool FmChannelRow(int, int32_t row, CsvLine& line) {
 
 bool ImportFmChannelCell(RowReading& reading, int, int32_t row, int16_t columnId,
                          QByteArrayView raw) {
-  model::FMData* channel = RowRecord(StagedFmChannels().FmChannels, row);
+  model::FMData* channel = RowRecord(StagedFmChannels()->FmChannels, row);
   if (!channel) return false;
   const QByteArrayView cell = TrimCell(raw);
   if (columnId == FmChannelColumn::kFrequency) {
@@ -214,7 +214,7 @@ CsvKindOps RadioIdCsvOps() {
   CsvKindOps ops =
       FixedHeaderOps(kRadioIdColumns, &PrepareRadioIds, &ImportRadioIdCell, &RadioIdRow);
   ops.StagedKeys = [](int32_t row) {
-    const model::PCData& id = StagedRadioIds().RadioIds[static_cast<size_t>(row - 1)];
+    const model::PCData& id = StagedRadioIds()->RadioIds[static_cast<size_t>(row - 1)];
     return RecordKeys{id.Valid > 0, QByteArrayView(id.Name, sizeof id.Name), id.Code};
   };
   return ops;
@@ -249,7 +249,7 @@ CsvKindRow RadioIdKindRow() {
           .ops = WithStaging<&ResetStagedRadioIds>(RadioIdCsvOps()),
           .merge = {
               .CommitImportedList =
-                  [](int, ImportMerge&) { model::Working().RadioIds = StagedRadioIds().RadioIds; },
+                  [](int, ImportMerge&) { model::Working().RadioIds = StagedRadioIds()->RadioIds; },
               .self = &kRadioIdList}};
 }
 
@@ -263,7 +263,7 @@ CsvKindRow AddressBookKindRow() {
           .gridKind = model::kListAddressBook,
           .ops = WithStaging<&ResetStagedAddressBook>(AddressBookCsvOps()),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().AddressBook = StagedAddressBook().AddressBook;
+            model::Working().AddressBook = StagedAddressBook()->AddressBook;
           }}};
 }
 
@@ -277,7 +277,7 @@ CsvKindRow PresetMessageKindRow() {
           .gridKind = model::kListPresetSms,
           .ops = WithStaging<&ResetStagedPresetMessages>(PresetMessageCsvOps()),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().PresetSms() = StagedPresetMessages().PresetSms;
+            model::Working().PresetSms() = StagedPresetMessages()->PresetSms;
           }}};
 }
 
@@ -292,22 +292,27 @@ CsvKindRow FmChannelKindRow() {
           .gridKind = model::kListFmChannels,
           .ops = WithStaging<&ResetStagedFmChannels>(FmChannelCsvOps()),
           .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            const auto& staged = StagedFmChannels().FmChannels;
+            const auto& staged = StagingRead<FmChannelStaging>().FmChannels;
             std::copy(staged.begin(), staged.end(), model::Working().FmChannels.begin());
           }}};
 }
 
-RadioIdStaging& StagedRadioIds() { return StagingOf<RadioIdStaging>(); }
-AddressBookStaging& StagedAddressBook() { return StagingOf<AddressBookStaging>(); }
-PresetMessageStaging& StagedPresetMessages() { return StagingOf<PresetMessageStaging>(); }
-FmChannelStaging& StagedFmChannels() { return StagingOf<FmChannelStaging>(); }
+StagingWrite<RadioIdStaging> StagedRadioIds() { return StagingForWrite<RadioIdStaging>(); }
+StagingWrite<AddressBookStaging> StagedAddressBook() {
+  return StagingForWrite<AddressBookStaging>();
+}
+StagingWrite<PresetMessageStaging> StagedPresetMessages() {
+  return StagingForWrite<PresetMessageStaging>();
+}
+StagingWrite<FmChannelStaging> StagedFmChannels() { return StagingForWrite<FmChannelStaging>(); }
 
-void ResetStagedRadioIds(StagedRows rows) { NumberOutOfUse(StagedRadioIds().RadioIds, rows); }
+void ResetStagedRadioIds(StagedRows rows) { NumberOutOfUse(StagedRadioIds()->RadioIds, rows); }
 
 void ResetStagedAddressBook(StagedRows rows) {
-  auto& book = StagedAddressBook().AddressBook;
+  const auto staging = StagedAddressBook();
+  auto& book = staging->AddressBook;
   NumberOutOfUse(book, rows);
-  for (model::CBData& e : Of(book, rows)) {
+  for (model::CBData& e : SpanOfRows(book, rows)) {
     model::SetBlankText(e.CallID);
     e.Num = 0;
     model::SetBlankText(e.CBName);
@@ -315,16 +320,18 @@ void ResetStagedAddressBook(StagedRows rows) {
 }
 
 void ResetStagedPresetMessages(StagedRows rows) {
-  auto& messages = StagedPresetMessages().PresetSms;
+  const auto staging = StagedPresetMessages();
+  auto& messages = staging->PresetSms;
   NumberOutOfUse(messages, rows);
   ForEach(messages, rows,
           [](model::PreSMSData& m, size_t i) { m.SlotIndex = static_cast<int16_t>(i); });
 }
 
 void ResetStagedFmChannels(StagedRows rows) {
-  auto& channels = StagedFmChannels().FmChannels;
+  const auto staging = StagedFmChannels();
+  auto& channels = staging->FmChannels;
   NumberOutOfUse(channels, rows);
-  for (model::FMData& f : Of(channels, rows)) f.Scan = 0;
+  for (model::FMData& f : SpanOfRows(channels, rows)) f.Scan = 0;
 }
 
 namespace {

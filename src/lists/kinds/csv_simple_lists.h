@@ -32,10 +32,10 @@ struct PresetMessageStaging {
 struct FmChannelStaging {
   std::array<model::FMData, model::kFmMemoryCount> FmChannels;
 };
-RadioIdStaging& StagedRadioIds();
-AddressBookStaging& StagedAddressBook();
-PresetMessageStaging& StagedPresetMessages();
-FmChannelStaging& StagedFmChannels();
+StagingWrite<RadioIdStaging> StagedRadioIds();
+StagingWrite<AddressBookStaging> StagedAddressBook();
+StagingWrite<PresetMessageStaging> StagedPresetMessages();
+StagingWrite<FmChannelStaging> StagedFmChannels();
 // Their resets: every record numbered n and out of use; address-book texts
 // blank; preset messages in slot n - 1; FM channels not scanned.
 void ResetStagedRadioIds(StagedRows rows);

@@ -100,7 +100,8 @@ bool RowLine(int, int32_t row, CsvLine& line) {
 
 template <SameNameCells Cells>
 bool ImportCell(RowReading& reading, int, int32_t row, int16_t columnId, QByteArrayView cell) {
-  ZoneStaging& s = StagedZones();
+  const auto staging = StagedZones();
+  ZoneStaging& s = *staging;
   if (row < 1 || row > static_cast<int32_t>(s.Zones.size())) return false;
   model::ZoneData& zone = s.Zones[static_cast<size_t>(row - 1)];
   ZoneMemberRefs& refs = s.ZoneRefs[static_cast<size_t>(row - 1)];
@@ -124,7 +125,7 @@ CsvKindOps OpsOf() {
   CsvKindOps ops = File<Cells>::Ops(&ImportCell<Cells>, &RowLine<Cells>);
   ops.columns = kColumns;
   ops.StagedKeys = [](int32_t row) {
-    const model::ZoneData& zone = StagedZones().Zones[static_cast<size_t>(row - 1)];
+    const model::ZoneData& zone = StagedZones()->Zones[static_cast<size_t>(row - 1)];
     return RecordKeys{zone.Valid > 0, QByteArrayView(zone.ZoneName, sizeof zone.ZoneName)};
   };
   return ops;
@@ -144,7 +145,8 @@ void ResetStagedZone(model::ZoneData& zone, size_t i) {
 void CaptureZones(ImportMerge& run, int kind) {
   const auto& zones = model::Working().Zones;
   const auto& channels = model::Working().Channels;
-  ZoneStaging& s = StagedZones();
+  const auto staging = StagedZones();
+  ZoneStaging& s = *staging;
   // A channel A or B that names no channel reads "None" in a kept line: while
   // a channel bears that name, the line of a zone whose A or B the merge
   // moves onto a member says that the word named none.
@@ -185,7 +187,7 @@ void ResolveZoneList(int kind, ImportMerge& run) {
   for (size_t z = 0; z < w.Zones.size(); ++z) {
     model::ZoneData& zone = w.Zones[z];
     if (zone.Valid <= 0) continue;
-    const ZoneMemberRefs& refs = StagedZones().ZoneRefs[z];
+    const ZoneMemberRefs& refs = StagedZones()->ZoneRefs[z];
     int16_t count = 0;
     for (const ChannelRef& ref : refs.Members) {
       if (IsEmptyName(ref.Name)) continue;
@@ -236,7 +238,7 @@ void ResolveZoneList(int kind, ImportMerge& run) {
 ImportMergeOps ZoneMerge() {
   return {
       .ReferencesToNames = [](int kind, ImportMerge& run) { CaptureZones(run, kind); },
-      .CommitImportedList = [](int, ImportMerge&) { model::Working().Zones = StagedZones().Zones; },
+      .CommitImportedList = [](int, ImportMerge&) { model::Working().Zones = StagedZones()->Zones; },
       .NamesToReferences = [](int kind, ImportMerge& run) { ResolveZoneList(kind, run); },
       .self = &kZoneList,
       .resolvesAfter = {&kChannelList}};
@@ -285,13 +287,13 @@ CsvKindRow ZoneKindRow() {
           .merge = ZoneMerge()};
 }
 
-ZoneStaging& StagedZones() { return StagingOf<ZoneStaging>(); }
+StagingWrite<ZoneStaging> StagedZones() { return StagingForWrite<ZoneStaging>(); }
 
-void ClearZoneRefs(StagedRows rows) { ResetAll(StagedZones().ZoneRefs, rows); }
+void ClearZoneRefs(StagedRows rows) { ResetAll(StagedZones()->ZoneRefs, rows); }
 
 void ResetStagedZones(StagedRows rows) {
   ClearZoneRefs(rows);
-  ForEach(StagedZones().Zones, rows, ResetStagedZone);
+  ForEach(StagedZones()->Zones, rows, ResetStagedZone);
 }
 
 int16_t FindZoneMember(ImportMerge& run, int16_t zone, const ChannelRef& ref, int16_t def) {

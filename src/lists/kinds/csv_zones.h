@@ -33,7 +33,7 @@ struct ZoneStaging {
   std::array<model::ZoneData, model::kZoneCount> Zones;
   std::array<ZoneMemberRefs, model::kZoneCount> ZoneRefs;
 };
-ZoneStaging& StagedZones();
+StagingWrite<ZoneStaging> StagedZones();
 // Its reset: the references "not given", then each zone free, without
 // members, blank-named, channel A and B 0 and 1.
 void ClearZoneRefs(StagedRows rows);

@@ -4,7 +4,8 @@
 // working set: each kind's file fills a staging list of the live record type,
 // and only the merge commits it. Each kind declares its staging list (a
 // struct of its records and the reference names beside them) in its own file
-// and takes it from here by its type: one store per type, allocated
+// and takes it from here by its type, to write through a short-lived handle
+// (StagingForWrite) or to read (StagingRead): one store per type, allocated
 // (zero-filled) on first use, like the working set. An import run holds them
 // from its start to its end (ListReading::StartStaging empties them through
 // each kind's row); one run at a time.
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <memory>
 #include <span>
+#include <utility>
 
 namespace lists {
 
@@ -27,12 +29,14 @@ struct StagedRows {
 // A reset of rows of a staging list (each kind's file has its own).
 using StagingReset = void (*)(StagedRows);
 
-// A staging list, and the reset of the whole list whose records it still
-// holds (none once the list was taken for writing since).
+// A staging list; the reset of the whole list whose records it still holds
+// (none once it was taken for writing since, and none while it is taken); and
+// the number of write handles on it alive.
 template <typename Staged>
 struct StagingSlot {
   std::unique_ptr<Staged> list = std::make_unique<Staged>();
   StagingReset heldReset = nullptr;
+  int writers = 0;
 };
 template <typename Staged>
 StagingSlot<Staged>& SlotOf() {
@@ -40,13 +44,49 @@ StagingSlot<Staged>& SlotOf() {
   return slot;
 }
 
-// The staging list of type Staged, allocated on first use, to write: it no
-// longer counts as reset. Take it anew for each use, not across a reset.
+// Write access to the staging list of type Staged (StagingForWrite). The list
+// counts as written from the handle's taking to its end: a whole reset while
+// a handle lives is made but not counted, so what the handle writes, before or
+// after that reset, is emptied by the next one. A record or span taken through
+// it serves the use at hand; keep the handle, not them. Move-only; take one
+// for each use and let it go with the use.
 template <typename Staged>
-Staged& StagingOf() {
-  StagingSlot<Staged>& slot = SlotOf<Staged>();
-  slot.heldReset = nullptr;
-  return *slot.list;
+class StagingWrite {
+ public:
+  StagingWrite(StagingWrite&& other) noexcept : slot_(std::exchange(other.slot_, nullptr)) {}
+  StagingWrite& operator=(StagingWrite&& other) noexcept {
+    if (this != &other) {
+      Release();
+      slot_ = std::exchange(other.slot_, nullptr);
+    }
+    return *this;
+  }
+  StagingWrite(const StagingWrite&) = delete;
+  StagingWrite& operator=(const StagingWrite&) = delete;
+  ~StagingWrite() { Release(); }
+
+  Staged& operator*() const { return *slot_->list; }
+  Staged* operator->() const { return slot_->list.get(); }
+
+ private:
+  template <typename List>
+  friend StagingWrite<List> StagingForWrite();
+  StagingWrite() : slot_(&SlotOf<Staged>()) {
+    ++slot_->writers;
+    slot_->heldReset = nullptr;
+  }
+  void Release() {
+    if (!slot_) return;
+    --slot_->writers;
+    slot_ = nullptr;
+  }
+  StagingSlot<Staged>* slot_;
+};
+
+// Takes the staging list of type Staged for writing (allocated on first use).
+template <typename Staged>
+StagingWrite<Staged> StagingForWrite() {
+  return StagingWrite<Staged>();
 }
 // The same list to read, which leaves it as it counts.
 template <typename Staged>
@@ -58,18 +98,20 @@ const Staged& StagingRead() {
 // reset is what it holds, untaken since. For a reset that depends on the row
 // alone (the contacts' and the DMR IDs'): a run that reads no file of the kind
 // then leaves the list as it is instead of writing all of its records again
-// (160,000 DMR IDs at every run's start).
+// (160,000 DMR IDs at every run's start). A list with a write handle alive
+// still counts as written after the reset.
 template <typename Staged>
 void ResetWholeOnce(StagingReset reset) {
-  if (SlotOf<Staged>().heldReset == reset) return;
+  StagingSlot<Staged>& slot = SlotOf<Staged>();
+  if (slot.heldReset == reset) return;
   reset({});
-  SlotOf<Staged>().heldReset = reset;
+  if (slot.writers == 0) slot.heldReset = reset;
 }
 
 // What the kinds' resets share: the rows of a table, cut to the table; each
 // of them with its index; number n and out of use; emptied.
 template <typename Table>
-auto Of(Table& table, StagedRows rows) {
+auto SpanOfRows(Table& table, StagedRows rows) {
   std::span<typename Table::value_type> all(table);
   const size_t from = std::min(rows.first, all.size());
   return all.subspan(from, std::min(rows.count, all.size() - from));
@@ -90,7 +132,7 @@ void NumberOutOfUse(Table& table, StagedRows rows) {
 }
 template <typename Table>
 void ResetAll(Table& table, StagedRows rows) {
-  for (auto& entry : Of(table, rows)) entry = {};
+  for (auto& entry : SpanOfRows(table, rows)) entry = {};
 }
 
 }  // namespace lists
