@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "list_run_fixture.h"
-#include "lists/import/cell_comparison.h"
 #include "lists/csv/csv_cells.h"
+#include "lists/import/cell_comparison.h"
 #include "lists/import/import_message.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"

@@ -98,7 +98,8 @@ bool GivesWrittenValue(const ComparedFile& f, const GivenLine& line, const FileC
   // An empty cell takes what a new record holds, unless the merge put
   // another record into a reference that it leaves empty.
   if (value.isEmpty())
-    return !c.role || !c.role->reference || written.isEmpty() || !f.notes.Filled(f.kind, line.row, c.id);
+    return !c.role || !c.role->reference || written.isEmpty() ||
+           !f.notes.Filled(f.kind, line.row, c.id);
   return c.role && c.role->parts ? SameParts(value, written, c.role)
                                  : SameCellValue(value, written, c.role);
 }
@@ -130,8 +131,7 @@ void CompareParts(const ComparedFile& f, const GivenLine& line, int16_t partOf, 
       continue;
     }
     const bool inPlace = !c->role->reference && next < stored.size();
-    NameChangedCell(f, line, *c, f.Given(c->position),
-                    inPlace ? stored[next++] : QByteArrayView());
+    NameChangedCell(f, line, *c, f.Given(c->position), inPlace ? stored[next++] : QByteArrayView());
   }
 }
 
@@ -153,14 +153,12 @@ void CompareDifferingCells(ComparedFile& f, const GivenLine& line, QByteArrayVie
                            std::span<const CellSpan> differing) {
   // A file in the export's layout has no column of parts, and its line, with
   // no record noted for it, names no word read: only its cells are compared,
-  // each with the export's cell of its place. A cell is taken as the split of
-  // the whole line gives it: a cell before the last with its comma, so that
-  // it keeps its trailing blanks.
+  // each with the export's cell of its place, as the split of the whole line
+  // gives it.
   for (const CellSpan& cell : differing) {
-    const bool last = cell.end == text.size();
-    SplitCsvCells(text.sliced(cell.start, cell.end - cell.start + (last ? 0 : 1)), f.given);
     const FileColumn& column = f.columns[static_cast<size_t>(cell.index)];
-    CompareCell(f, line, column, f.given.Cell(0), f.Written(column.written));
+    CompareCell(f, line, column, CsvCellAt(text, cell.start, cell.end, f.given),
+                f.Written(column.written));
   }
 }
 
@@ -171,7 +169,9 @@ bool SameCellValue(QByteArrayView given, QByteArrayView written, const CsvColumn
   if (value == CellValue::FiveToneCode)
     return StoredFiveToneCode(given) == StoredFiveToneCode(written);
   const std::optional<double> a = CellNumber(given);
-  const std::optional<double> b = CellNumber(written);
+  // The written cell's number matters only beside a number, or to a zero word.
+  const std::optional<double> b =
+      a || value == CellValue::ZeroWord ? CellNumber(written) : std::nullopt;
   if (a && b && *a == *b) return true;
   if (value == CellValue::ZeroWord) return (a == 0.0 && !b) || (b == 0.0 && !a);
   if (value == CellValue::Code) return StoredCode(given) == StoredCode(written);
