@@ -28,12 +28,14 @@ using ChannelA = lists::ChannelColumn;
 // Edition B's column ids beside edition A's (ChannelColumn): its 2-tone
 // decode column keeps edition A's id; its own IDs and the eight positions of
 // the scan-list set take the ids of edition A's ranging, through-mode and
-// APRS columns, which come after them under ids of their own.
+// APRS columns, which come after them under ids of their own. The merge fills
+// the references of the own IDs and of the scan-list positions
+// (lists::MergeNotes).
 enum ChannelColumnB : int16_t {
   kDecodeB = ChannelA::kTwoToneDecode,
-  kDtmfOwnIdB = kDtmfOwnIdColumnB,
-  kFiveToneOwnIdB = kFiveToneOwnIdColumnB,
-  kScanListB1 = kScanListColumnB1,
+  kDtmfOwnIdB = 35,
+  kFiveToneOwnIdB = 36,
+  kScanListB1 = 37,
   kScanListB8 = kScanListB1 + kScanSetPositions - 1,
   kRangingB = 45,
   kThroughModeB = 46,
@@ -301,8 +303,8 @@ void ResolveChannelReferencesB(int kind, lists::ImportMerge& run, int16_t index,
     if (value != field) run.notes.NoteFill(kind, row, column, value);
     field = static_cast<uint8_t>(value);
   };
-  ownId(channel.DtmfOwnId, FixDtmfOwnIdRef(channel.DtmfOwnId, 0), kDtmfOwnIdColumnB);
-  ownId(channel.R5toneOwnId, FixFiveToneOwnIdRef(channel.R5toneOwnId, 0), kFiveToneOwnIdColumnB);
+  ownId(channel.DtmfOwnId, FixDtmfOwnIdRef(channel.DtmfOwnId, 0), kDtmfOwnIdB);
+  ownId(channel.R5toneOwnId, FixFiveToneOwnIdRef(channel.R5toneOwnId, 0), kFiveToneOwnIdB);
   // The set is rebuilt from its names in order; a name no scan list in use
   // has is dropped. An empty name (an empty position) names no scan list,
   // not one whose name is blank. A list moved up from a later position fills
@@ -317,7 +319,7 @@ void ResolveChannelReferencesB(int kind, lists::ImportMerge& run, int16_t index,
     const int16_t list = lists::FindScanListByName(run, name, 255);
     if (list == 255) continue;
     if (position != kept)
-      run.notes.NoteFill(kind, row, static_cast<int16_t>(kScanListColumnB1 + kept), list);
+      run.notes.NoteFill(kind, row, static_cast<int16_t>(kScanListB1 + kept), list);
     set[kept++] = static_cast<uint8_t>(list);
   }
   std::fill(set.begin() + static_cast<std::ptrdiff_t>(kept), set.end(), uint8_t{255});

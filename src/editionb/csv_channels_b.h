@@ -20,12 +20,6 @@ struct CHData;
 
 namespace editionb {
 
-// The columns of the channels' own IDs and the first of the eight scan-list
-// positions, whose references the merge fills (lists::MergeNotes).
-inline constexpr int16_t kDtmfOwnIdColumnB = 35;
-inline constexpr int16_t kFiveToneOwnIdColumnB = 36;
-inline constexpr int16_t kScanListColumnB1 = 37;
-
 // The positions of a channel's scan-list set.
 inline constexpr int kScanSetPositions = 8;
 

@@ -7,11 +7,15 @@
 
 #include "list_run_fixture.h"
 #include "lists/csv/csv_cells.h"
+#include "lists/csv/csv_split.h"
+#include "lists/files/csv_writer.h"
+#include "lists/import/cell_comparison.h"
 #include "lists/import/import_message.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
+#include "model/list_options.h"
 
 // Names of their own: a batch build shares one unnamed namespace per namespace.
 namespace liststest::importoutcome {
@@ -104,6 +108,29 @@ TEST_F(ImportOutcomeTest, FiveToneCodesAreNamedWhereTheStoredCodeDiffers) {
                                  {"4", "12345\t"},
                                  {"5", code45}})}});
   EXPECT_EQ(ChangeLines(), QStringList{ChangeOf(kFiveTone, 5, kCode, code45, QString(40, u'7'))});
+}
+
+// A line in the export's layout whose cells differ, the last given with
+// blanks after its text: each line names the cell as the reading takes it,
+// the last without those blanks, as a line read whole gives it.
+TEST_F(ImportOutcomeTest, ALastCellIsNamedWithoutItsTrailingBlanks) {
+  constexpr int kContacts = 5;
+  // Every optional column shown: the file holds the export's columns.
+  model::ListOpts().ExtendedColumnFlags.fill(1);
+  UseContact(0, QStringLiteral("C1"), 9, 1);
+  const QList<QByteArray> rows = ExportedRows(kContacts);
+  ASSERT_EQ(rows.size(), 1);
+  const qsizetype last = rows[0].lastIndexOf("\",\"");
+  ASSERT_GT(last, 0);
+  const std::vector<lists::WrittenColumn> columns =
+      lists::WrittenColumns(*lists::CsvKinds().Row(kContacts), kContacts);
+  const QByteArray file =
+      Export(kContacts).split('\n').first() + '\n' + rows[0].first(last) + "\",\"Bogus  \"\r\n";
+  ImportFiles({{kContacts, file}});
+  lists::CsvCellBuffer now;
+  lists::SplitCsvCells(ExportedRows(kContacts).first(), now);
+  EXPECT_EQ(ChangeLines(), QStringList{ChangeOf(kContacts, 1, columns.back().id, "Bogus",
+                                                lists::CellText(now.Cell(now.Count() - 1)))});
 }
 
 TEST_F(ImportOutcomeTest, ReferencesToRecordsNotInUseAreNamedOnTheWayBack) {

@@ -642,36 +642,44 @@ QString WordLine(const QString& file, int32_t row, const QString& column, const 
 
 }  // namespace
 
-void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
+// A cell read as its column's own word while a record bears the word as its
+// name: its row and column, the word, and the record's list and row.
+struct ColumnWordRead {
+  int32_t row;
+  int16_t column;
+  const char* word;
+  const char* list;
+  int32_t recordRow;
+  bool fixedChoice = false;
+  // Given only in the mode without frequencies: with them the cell names
+  // the channel (or contact) its companions designate.
+  bool withoutFrequencies = false;
+  // A companion cell given beside the word that the export now writes
+  // empty, named after the word's line.
+  int16_t companion = -1;
+  const char* companionGiven = "";
+};
+
+// One case of ExpectColumnWordsReadAsWords: the data set it starts from, the
+// files it imports, the words its closing message names, its other lines and
+// what the data then hold.
+struct ColumnWordCase {
+  const char* what;
+  std::function<void()> setUp;
+  int kind;                    // the list exported and imported back
+  std::vector<RunFile> files;  // else these files
+  std::vector<ColumnWordRead> words;
+  QStringList lines;  // the other lines
+  std::function<bool(const model::DataSet&)> stored;
+  // Only where channels name one scan list in a column of their own (edition A).
+  bool scanListColumn = false;
+};
+
+std::vector<ColumnWordCase> ListRunTest::ColumnWordCases(bool sameName) {
   constexpr int kChannels = 0, kZones = 2, kScanLists = 3, kGroupLists = 8, kOneKeys = 14;
   constexpr int16_t kPriority1 = 5, kPriority2 = 6, kScanList = 20, kGroupList = 21, kTarget = 4,
                     kTargetCallType = 8;
-  // Edition A's channels name one scan list in a column of its own.
-  const bool scanListColumn = lists::MergeParams().channelScanList;
-  struct Word {
-    int32_t row;
-    int16_t column;
-    const char* word;
-    const char* list;  // the record's list and row
-    int32_t recordRow;
-    bool fixedChoice = false;
-    // Given only in the mode without frequencies: with them the cell names
-    // the channel (or contact) its companions designate.
-    bool withoutFrequencies = false;
-    // A companion cell given beside the word that the export now writes
-    // empty, named after the word's line.
-    int16_t companion = -1;
-    const char* companionGiven = "";
-  };
-  struct Case {
-    const char* what;
-    std::function<void()> setUp;
-    int kind;                    // the list exported and imported back
-    std::vector<RunFile> files;  // else these files
-    std::vector<Word> words;
-    QStringList lines;  // the other lines
-    std::function<bool(const model::DataSet&)> stored;
-  };
+  const std::vector<int16_t> scanColumns = {0, 1, 2, 12, 13};
   // Channel 1 "A" and channel 2 of the name given, both in zone "Z", and
   // scan list "S" of both.
   const auto channels = [](const char* second) {
@@ -691,27 +699,27 @@ void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
   // What the export's priority channel `value` reads back as: in the
   // name-and-frequency mode the channel, else the word.
   const auto readBack = [sameName](int16_t value, int16_t word) { return sameName ? value : word; };
-  std::vector<Case> cases = {
+  std::vector<ColumnWordCase> cases = {
       // Priority channel 2 names none, written "None" as the channel's name
       // is: the row named no record before, so no line.
       {"a priority channel named \"None\"",
-       [&] { channels("None")->ScanSet.Scn_PriorityCH1 = 1 + 2; },
+       [=] { channels("None")->ScanSet.Scn_PriorityCH1 = 1 + 2; },
        kScanLists,
        {},
        {{1, kPriority1, "None", "Channels", 2, false, true}},
        {},
-       [&](const model::DataSet& d) {
+       [=](const model::DataSet& d) {
          return priorities(d) == Pair(readBack(3, 0), 0) && d.ScanLists[0].CHs == 2;
        }},
       {"a priority channel named \"Current channel\"",
-       [&] { channels("Current channel")->ScanSet.Scn_PriorityCH2 = 1 + 2; },
+       [=] { channels("Current channel")->ScanSet.Scn_PriorityCH2 = 1 + 2; },
        kScanLists,
        {},
        {{1, kPriority2, "Current channel", "Channels", 2, true, true}},
        {},
-       [&](const model::DataSet& d) { return priorities(d) == Pair(0, readBack(3, 1)); }},
+       [=](const model::DataSet& d) { return priorities(d) == Pair(0, readBack(3, 1)); }},
       {"the second of two channels named \"None\" as a priority channel",
-       [&] {
+       [=] {
          channels("None");
          UseChannel(2, QStringLiteral("None"), 432.0);
          Data().ScanLists[0].ScanSet.Scn_PriorityCH1 = 2 + 2;
@@ -720,23 +728,23 @@ void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
        {},
        {{1, kPriority1, "None", "Channels", 3, false, true}},
        {},
-       [&](const model::DataSet& d) { return priorities(d) == Pair(readBack(4, 0), 0); }},
+       [=](const model::DataSet& d) { return priorities(d) == Pair(readBack(4, 0), 0); }},
       {"a priority channel named \"None\" given without its frequencies",
-       [&] { channels("None")->ScanSet.Scn_PriorityCH1 = 1 + 2; },
+       [=] { channels("None")->ScanSet.Scn_PriorityCH1 = 1 + 2; },
        -1,
        {{kScanLists,
          {0, 1, 2, 12, 13, 5, 6},
          {{"1", "S", "A|None", "430|431", "430|431", "None", "None"}}}},
        {{1, kPriority1, "None", "Channels", 2}},
        {},
-       [&](const model::DataSet& d) { return priorities(d) == Pair(0, 0); }},
+       [=](const model::DataSet& d) { return priorities(d) == Pair(0, 0); }},
       {"a priority channel named \"None\" whose channels are imported back",
-       [&] { channels("None")->ScanSet.Scn_PriorityCH1 = 1 + 2; },
+       [=] { channels("None")->ScanSet.Scn_PriorityCH1 = 1 + 2; },
        kChannels,
        {},
        {},
        {},
-       [&](const model::DataSet& d) { return priorities(d) == Pair(3, 0); }},
+       [=](const model::DataSet& d) { return priorities(d) == Pair(3, 0); }},
       {"a receive group list named \"None\" that one channel names and another does not",
        [] {
          UseContact(0, QStringLiteral("C"), 1, 1);
@@ -763,12 +771,12 @@ void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
        {},
        {{1, kTarget, "Off", "Digital contacts", 1, false, true, kTargetCallType, "Group Call"}},
        {},
-       [&](const model::DataSet& d) {
+       [=](const model::DataSet& d) {
          const auto& keys = d.Header.OneKey.OneKeys;
          return keys[0].CallList == readBack(1, 0) && keys[1].CallList == 0;
        }},
       {"a channel named \"None\" as a zone's member and channel A",
-       [&] {
+       [=] {
          channels("None");
          Data().Zones[0].CurWorkCH = 1;
        },
@@ -792,53 +800,58 @@ void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
        [](const model::DataSet& d) {
          return GroupMembers(d.GroupLists[0]) == std::vector<int32_t>({0, 1});
        }},
+      // The scan lists' file read as a whole by its name and members, with
+      // their frequencies for the name-and-frequency mode.
+      {"a scan list named \"None\" that one channel names and another does not",
+       [] {
+         UseChannel(0, QStringLiteral("A")).ScanList = 0;
+         UseChannel(1, QStringLiteral("B"), 431.0).ScanList = 255;
+         UseZone(0, QStringLiteral("Z"), {0});
+         UseScanList(0, QStringLiteral("None"), {0}).Zone_Index[0] = 0;
+       },
+       kChannels,
+       {},
+       {{1, kScanList, "None", "Scan lists", 1}},
+       {},
+       [](const model::DataSet& d) {
+         return d.Channels[0].ScanList == 255 && d.Channels[1].ScanList == 255;
+       },
+       true},
+      {"a scan list named \"None\" that a file adds is not taken by a kept channel of none",
+       [] {
+         UseChannel(0, QStringLiteral("A")).ScanList = 255;
+         UseZone(0, QStringLiteral("Z"), {0});
+       },
+       -1,
+       {{kScanLists, scanColumns, {{"1", "None", "A", "430", "430"}}}},
+       {},
+       {},
+       [](const model::DataSet& d) {
+         return d.Channels[0].ScanList == 255 && d.ScanLists[0].Valid == 1;
+       },
+       true},
+      {"a kept channel's scan list named \"None\" that a file drops",
+       [] {
+         UseChannel(0, QStringLiteral("A")).ScanList = 0;
+         UseZone(0, QStringLiteral("Z"), {0});
+         UseScanList(0, QStringLiteral("None"), {0}).Zone_Index[0] = 0;
+       },
+       -1,
+       {{kScanLists, scanColumns, {{"1", "Other", "A", "430", "430"}}}},
+       {},
+       {QStringLiteral("Channels, row 1, Scan List: the record named \"None\" is no longer "
+                       "there; \"None\" now names no record")},
+       [](const model::DataSet& d) { return d.Channels[0].ScanList == 255; },
+       true},
   };
-  if (scanListColumn) {
-    // The scan lists' file read as a whole by its name and members, with
-    // their frequencies for the name-and-frequency mode.
-    const std::vector<int16_t> scanColumns = {0, 1, 2, 12, 13};
-    cases.push_back({"a scan list named \"None\" that one channel names and another does not",
-                     [] {
-                       UseChannel(0, QStringLiteral("A")).ScanList = 0;
-                       UseChannel(1, QStringLiteral("B"), 431.0).ScanList = 255;
-                       UseZone(0, QStringLiteral("Z"), {0});
-                       UseScanList(0, QStringLiteral("None"), {0}).Zone_Index[0] = 0;
-                     },
-                     kChannels,
-                     {},
-                     {{1, kScanList, "None", "Scan lists", 1}},
-                     {},
-                     [](const model::DataSet& d) {
-                       return d.Channels[0].ScanList == 255 && d.Channels[1].ScanList == 255;
-                     }});
-    cases.push_back(
-        {"a scan list named \"None\" that a file adds is not taken by a kept channel of none",
-         [] {
-           UseChannel(0, QStringLiteral("A")).ScanList = 255;
-           UseZone(0, QStringLiteral("Z"), {0});
-         },
-         -1,
-         {{kScanLists, scanColumns, {{"1", "None", "A", "430", "430"}}}},
-         {},
-         {},
-         [](const model::DataSet& d) {
-           return d.Channels[0].ScanList == 255 && d.ScanLists[0].Valid == 1;
-         }});
-    cases.push_back(
-        {"a kept channel's scan list named \"None\" that a file drops",
-         [] {
-           UseChannel(0, QStringLiteral("A")).ScanList = 0;
-           UseZone(0, QStringLiteral("Z"), {0});
-           UseScanList(0, QStringLiteral("None"), {0}).Zone_Index[0] = 0;
-         },
-         -1,
-         {{kScanLists, scanColumns, {{"1", "Other", "A", "430", "430"}}}},
-         {},
-         {QStringLiteral("Channels, row 1, Scan List: the record named \"None\" is no longer "
-                         "there; \"None\" now names no record")},
-         [](const model::DataSet& d) { return d.Channels[0].ScanList == 255; }});
-  }
-  for (const Case& c : cases) {
+  return cases;
+}
+
+void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
+  // Edition A's channels name one scan list in a column of its own.
+  const bool scanListColumn = lists::MergeParams().channelScanList;
+  for (const ColumnWordCase& c : ColumnWordCases(sameName)) {
+    if (c.scanListColumn && !scanListColumn) continue;
     SCOPED_TRACE(c.what);
     ResetWorking();
     SetSameName(sameName);
@@ -852,7 +865,7 @@ void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
     ClearMessages();
     EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
     QStringList lines;
-    for (const Word& w : c.words) {
+    for (const ColumnWordRead& w : c.words) {
       if (sameName && w.withoutFrequencies) continue;
       const int kind = c.kind >= 0 ? c.kind : c.files.front().kind;
       const lists::CsvKindRow& row = *lists::CsvKinds().Row(kind);

@@ -128,6 +128,9 @@ class ScopedCurrentDir {
   QString saved_;
 };
 
+// A case of ListRunTest::ExpectColumnWordsReadAsWords (list_run_fixture.cpp).
+struct ColumnWordCase;
+
 class ListRunTest : public ChannelListFileTest {
  protected:
   void SetUp() override;
@@ -222,6 +225,7 @@ class ListRunTest : public ChannelListFileTest {
   // keep their records, a record named so among them included, and one that
   // is gone is named.
   void ExpectColumnWordsReadAsWords(bool sameName);
+  static std::vector<ColumnWordCase> ColumnWordCases(bool sameName);
   // Channels named "None", "Current channel", "Off" and "VFO" as zone and
   // scan-list members, priority channels and settings' channels, the
   // program's own export of channels, zones and scan lists imported back in

@@ -59,10 +59,6 @@ std::optional<double> CellNumber(QByteArrayView cell) {
 
 QString CellText(QByteArrayView cell) { return platform::FromAnsi(cell.data(), cell.size()); }
 
-void DropUtf8Bom(QByteArray& bytes) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-}
-
 bool TakeUtf8ListText(QByteArray& bytes) {
   if (bytes.startsWith("\xEF\xBB\xBF")) {
     bytes.remove(0, 3);

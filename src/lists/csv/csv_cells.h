@@ -101,10 +101,6 @@ bool CsvCellBuffer::StorePut(const char* end, bool trimEnd) {
 std::optional<double> CellNumber(QByteArrayView cell);
 // The cell decoded from the ANSI code page.
 QString CellText(QByteArrayView cell);
-// Removes a UTF-8 byte order mark at the start of a file's bytes. Editors add
-// it to files they save; left in place it would become part of the first
-// header name or number, which then names nothing.
-void DropUtf8Bom(QByteArray& bytes);
 // Whether a list file's bytes are UTF-8 text beyond ASCII rather than ANSI:
 // they begin with the byte order mark and hold a byte above 0x7F, or they are
 // valid UTF-8 throughout and hold a character of three or more bytes (every

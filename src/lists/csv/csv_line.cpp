@@ -7,29 +7,27 @@
 
 namespace lists {
 
-void CsvLine::Match(QByteArrayView ansi) {
-  const char* e = expected_.data() + at_;
-  const qsizetype left = expected_.size() - at_;
-  const char* a = ansi.data();
-  const qsizetype n = ansi.size();
-  const qsizetype lead = cells_++ > 0 ? 1 : 0;
-  if (left < lead + n + 2 || (lead && e[0] != ',') || e[lead] != '"') return void(matches_ = false);
-  e += lead + 1;
+qsizetype WrittenCellEnd(QByteArrayView line, qsizetype from, QByteArrayView text) {
+  const char* e = line.data() + from;
+  const char* const end = line.data() + line.size();
+  const char* a = text.data();
+  const qsizetype n = text.size();
+  if (line.size() - from < n + 2 || *e++ != '"') return -1;
   const auto un = static_cast<size_t>(n);
   if (n == 0 || !std::memchr(a, '"', un)) {
     // The common cell: its bytes as they are, then the closing quote.
-    if (e[n] != '"' || (n > 0 && std::memcmp(e, a, un) != 0)) return void(matches_ = false);
-    at_ += lead + n + 2;
-    return;
+    if (e[n] != '"' || (n > 0 && std::memcmp(e, a, un) != 0)) return -1;
+    e += n + 1;
+  } else {
+    // A quote inside the text is doubled.
+    for (qsizetype k = 0; k < n; ++k) {
+      if (e == end || *e++ != a[k]) return -1;
+      if (a[k] == '"' && (e == end || *e++ != '"')) return -1;
+    }
+    if (e == end || *e++ != '"') return -1;
   }
-  // A quote inside the text is doubled.
-  const char* const end = expected_.data() + expected_.size();
-  for (qsizetype k = 0; k < n; ++k) {
-    if (e == end || *e++ != a[k]) return void(matches_ = false);
-    if (a[k] == '"' && (e == end || *e++ != '"')) return void(matches_ = false);
-  }
-  if (e == end || *e++ != '"') return void(matches_ = false);
-  at_ = e - expected_.data();
+  if (e != end && *e != ',') return -1;
+  return e - line.data();
 }
 
 void CsvLine::Write(QByteArrayView ansi) {
@@ -59,11 +57,11 @@ void CsvLine::Write(QByteArrayView ansi) {
 }
 
 void CsvLine::AddText(QStringView text) {
-  if (out_ || cellsOut_ || matches_) AddBytes(platform::ToAnsi(text));
+  if (out_ || cellsOut_) AddBytes(platform::ToAnsi(text));
 }
 
 void CsvLine::AddNumber(int64_t value) {
-  if (!out_ && !cellsOut_ && !matches_) return;
+  if (!out_ && !cellsOut_) return;
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   AddBytes(QByteArrayView(digits, end - digits));

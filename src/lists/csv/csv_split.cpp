@@ -43,6 +43,13 @@ bool SplitCsvCells(QByteArrayView line, CsvCellBuffer& cells) {
 }
 
 qsizetype CsvCellEnd(QByteArrayView line, qsizetype from) {
+  // A cell in quotes without one inside ends at its closing quote.
+  if (from < line.size() && line[from] == '"') {
+    const char* const end = line.data() + line.size();
+    const auto* q = static_cast<const char*>(
+        std::memchr(line.data() + from + 1, '"', static_cast<size_t>(line.size() - from - 1)));
+    if (q && (q + 1 == end || q[1] == ',')) return q + 1 - line.data();
+  }
   qsizetype quotes = 0;
   for (qsizetype i = from; i < line.size(); ++i) {
     if (line[i] == '"')
@@ -51,6 +58,21 @@ qsizetype CsvCellEnd(QByteArrayView line, qsizetype from) {
       return i;
   }
   return line.size();
+}
+
+QByteArrayView CsvCellAt(QByteArrayView line, qsizetype from, qsizetype end,
+                         CsvCellBuffer& scratch) {
+  const bool last = end == line.size();
+  const QByteArrayView cell = line.sliced(from, end - from);
+  if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') {
+    const QByteArrayView inner = cell.sliced(1, cell.size() - 2);
+    if (!std::memchr(inner.data(), '"', static_cast<size_t>(inner.size())))
+      return last ? RTrimCell(inner) : inner;
+  }
+  // Split by the one rule; a cell before the last with its comma, so that it
+  // keeps its trailing blanks.
+  SplitCsvCells(line.sliced(from, end - from + (last ? 0 : 1)), scratch);
+  return scratch.Cell(0);
 }
 
 }  // namespace lists

@@ -22,4 +22,10 @@ bool SplitCsvCells(QByteArrayView line, CsvCellBuffer& cells);
 // the comma after it, or the line's size.
 qsizetype CsvCellEnd(QByteArrayView line, qsizetype from);
 
+// The cell of `line` from `from` to `end` (CsvCellEnd) as SplitCsvCells gives
+// it among the line's cells: a view into the line where the cell is its bytes
+// in quotes, else its text in `scratch`.
+QByteArrayView CsvCellAt(QByteArrayView line, qsizetype from, qsizetype end,
+                         CsvCellBuffer& scratch);
+
 }  // namespace lists

@@ -4,6 +4,7 @@
 
 #include "lists/csv/csv_cells.h"
 #include "lists/import/conflict_kind.h"
+#include "lists/merge/merge_notes.h"
 #include "model/field_captions.h"
 #include "model/lang_text.h"
 #include "model/lookups.h"
@@ -80,14 +81,18 @@ QString StopReason(const ReadStop& stop) {
 // Why a row was left out; empty where the run does not know.
 QString LeftOutReason(const ImportChange& change) {
   switch (change.why) {
-    case ImportChange::NoMemberNamed:
-      return model::LangText(98984);
-    case ImportChange::NoChannel:
-      return model::LangText(98981);
-    case ImportChange::NoChannelInZone:
-      return model::LangText(98982);
-    case ImportChange::NoGroupContact:
-      return model::LangText(98983);
+    case ImportChange::WithoutMember:
+      switch (change.noMember) {
+        case MergeNotes::NoMember::NoneNamed:
+          return model::LangText(98984);
+        case MergeNotes::NoMember::NoChannel:
+          return model::LangText(98981);
+        case MergeNotes::NoMember::NoChannelInZone:
+          return model::LangText(98982);
+        case MergeNotes::NoMember::NoGroupContact:
+          return model::LangText(98983);
+      }
+      break;
     case ImportChange::NoKeyValue:
       return model::LangText(98908);
     case ImportChange::LaterFile:

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "lists/files/csv_reader.h"
+#include "lists/merge/merge_notes.h"
 #include "model/record_parts.h"
 
 namespace lists {
@@ -52,21 +53,18 @@ struct ImportChange {
   // name names.
   bool rowByKey = false;
   // Why, where the run knows it: a row left out because its list was left
-  // without a member (it named none; none of its members is a channel, a
-  // channel that a zone holds, a group contact), or because its key cell
-  // (the cell that puts a row in use: a channel's name, a contact's radio ID)
-  // is empty, or a cell or row of a file that a later file of its kind
+  // without a member (`noMember` says how), or because its key cell (the
+  // cell that puts a row in use: a channel's name, a contact's radio ID) is
+  // empty, or a cell or row of a file that a later file of its kind
   // replaced, `laterFile`.
   enum Why : uint8_t {
     Unsaid,
-    NoMemberNamed,
-    NoChannel,
-    NoChannelInZone,
-    NoGroupContact,
+    WithoutMember,
     NoKeyValue,
     LaterFile,
   };
   Why why = Unsaid;
+  MergeNotes::NoMember noMember = MergeNotes::NoMember::NoneNamed;
   QString laterFile{};
   // The record a line names beside its cell: its list's name and row (1 up).
   QString recordList{};

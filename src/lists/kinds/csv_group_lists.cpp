@@ -245,7 +245,7 @@ void CaptureGroupLists(ImportMerge& run, int kind) {
       const int32_t contact = group.ContactID[static_cast<size_t>(m)];
       const model::ContactData* c = RecordInUse(w.Contacts, contact);
       if (NotInUse(w.Contacts, contact))
-        run.notes.NoteMemberNotInUse(kind, static_cast<int32_t>(i), model::kPartContacts,
+        run.notes.NoteMemberNotInUse(kind, static_cast<int32_t>(i + 1), model::kPartContacts,
                                      contact + 1);
       if (!c) continue;
       refs.MemberName[static_cast<size_t>(m)] = NameOf(c->Name);

@@ -31,8 +31,10 @@ enum ScanListColumn : int16_t {
   kMembers = 2,
   kMode = 3,
   kPriority = 4,
-  kPriorityChannel1 = kScanPriority1Column,
-  kPriorityChannel2 = kScanPriority2Column,
+  // The priority channels 1 and 2, which the merge fills with the first
+  // channel in use for a name not found (MergeNotes).
+  kPriorityChannel1 = 5,
+  kPriorityChannel2 = 6,
   kRevert = 7,
   kLookBackA = 8,
   kLookBackB = 9,
@@ -334,7 +336,7 @@ void CaptureScanLists(ImportMerge& run, int kind) {
       const int16_t channel = scan.CH_Index[static_cast<size_t>(m)];
       refs.Members[static_cast<size_t>(m)] = run.CaptureChannel(channel);
       if (NotInUse(channels, channel))
-        run.notes.NoteMemberNotInUse(kind, row - 1, model::kPartChannels, channel + 1);
+        run.notes.NoteMemberNotInUse(kind, row, model::kPartChannels, channel + 1);
     }
   }
 }
@@ -394,7 +396,7 @@ void ResolveScanListList(int kind, ImportMerge& run) {
         const bool exists =
             (run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name)) >= 0;
         if (exists) {
-          run.notes.NoteMemberInNoZone(kind, static_cast<int32_t>(i),
+          run.notes.NoteMemberInNoZone(kind, static_cast<int32_t>(i + 1),
                                        platform::FromAnsi(ref.Name).trimmed());
           why = MergeNotes::NoMember::NoChannelInZone;
         }

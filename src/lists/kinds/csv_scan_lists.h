@@ -44,11 +44,6 @@ void ResetStagedScanLists(StagedRows rows);
 ImportMergeOps ScanListMerge();
 void ResolveScanLists(int kind, ImportMerge& run);
 
-// The columns that name a scan list's priority channels 1 and 2, which the
-// merge fills with the first channel in use for a name not found (MergeNotes).
-inline constexpr int16_t kScanPriority1Column = 5;
-inline constexpr int16_t kScanPriority2Column = 6;
-
 // The kind's operations for the kind table.
 CsvKindOps ScanListCsvOps(SameNameCells cells = SameNameCells::RxTxSlotCc);
 // The scan lists' whole row (kind 3).

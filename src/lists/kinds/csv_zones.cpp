@@ -172,7 +172,7 @@ void CaptureZones(ImportMerge& run, int kind) {
       const int16_t channel = zone.CH_Index[static_cast<size_t>(m)];
       refs.Members[static_cast<size_t>(m)] = run.CaptureChannel(channel);
       if (NotInUse(channels, channel))
-        run.notes.NoteMemberNotInUse(kind, row - 1, model::kPartChannels, channel + 1);
+        run.notes.NoteMemberNotInUse(kind, row, model::kPartChannels, channel + 1);
     }
   }
 }

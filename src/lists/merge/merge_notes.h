@@ -19,6 +19,7 @@
 
 namespace lists {
 
+// Every `row` here is a row of a list as its file and export number it, 1 up.
 struct MergeNotes {
   // A reference the merge filled where it happened: the kind, the row (1 up)
   // and the column of the kind's file that gives the reference, and the value
@@ -50,8 +51,8 @@ struct MergeNotes {
     return at != fills.end() && Key(at->kind, at->row, at->column) == Key(kind, row, column);
   }
 
-  // A member of a scan list (its kind, the list's 0-based index, the
-  // member's name) that the merge dropped because no zone holds its channel.
+  // A member of a scan list (its kind, the list's row (1 up), the member's
+  // name) that the merge dropped because no zone holds its channel.
   std::set<std::tuple<int, int32_t, QString>> inNoZone;
   // A value of an imported row that the fitting changed and no column of its
   // file shows: the record's list (a model::RecordPart) and field, and the
@@ -124,22 +125,22 @@ struct MergeNotes {
     return at != untold_.end() && (at->first >> 16) == (Key(kind, row, 0) >> 16);
   }
 
-  // The members of a kept list (its kind and 0-based index) whose records
-  // were not in use, which the merge left out: their list (a model::RecordPart) and rows
-  // (1 up), in member order.
-  void NoteMemberNotInUse(int kind, int32_t list, int targetPart, int32_t targetRow) {
-    notInUse_[Key(kind, list, 0)].emplace_back(targetPart, targetRow);
+  // The members of a kept list (its kind and row, 1 up) whose records were
+  // not in use, which the merge left out: their list (a model::RecordPart)
+  // and rows (1 up), in member order.
+  void NoteMemberNotInUse(int kind, int32_t row, int targetPart, int32_t targetRow) {
+    notInUse_[Key(kind, row, 0)].emplace_back(targetPart, targetRow);
   }
-  const std::vector<std::pair<int, int32_t>>* MembersNotInUse(int kind, int32_t list) const {
-    const auto at = notInUse_.find(Key(kind, list, 0));
+  const std::vector<std::pair<int, int32_t>>* MembersNotInUse(int kind, int32_t row) const {
+    const auto at = notInUse_.find(Key(kind, row, 0));
     return at != notInUse_.end() ? &at->second : nullptr;
   }
 
-  void NoteMemberInNoZone(int kind, int32_t list, const QString& member) {
-    inNoZone.emplace(kind, list, member);
+  void NoteMemberInNoZone(int kind, int32_t row, const QString& member) {
+    inNoZone.emplace(kind, row, member);
   }
-  bool MemberInNoZone(int kind, int32_t list, const QString& member) const {
-    return inNoZone.count({kind, list, member}) > 0;
+  bool MemberInNoZone(int kind, int32_t row, const QString& member) const {
+    return inNoZone.count({kind, row, member}) > 0;
   }
 
  private:

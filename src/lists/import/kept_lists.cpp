@@ -1,0 +1,266 @@
+#include "lists/import/kept_lists.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "lists/csv/csv_cells.h"
+#include "lists/csv/csv_split.h"
+#include "lists/csv/list_parts.h"
+#include "lists/files/csv_writer.h"
+#include "lists/import/compared_file.h"
+#include "model/lang_text.h"
+
+namespace lists {
+
+namespace {
+
+bool NamesRecords(const CsvKindRow& row) {
+  return std::any_of(row.ops.columns.begin(), row.ops.columns.end(),
+                     [](const CsvColumn& c) { return c.reference; });
+}
+
+// The members of a list that another holds no longer: the positions in
+// `was` of those `is` does not hold in their order, and whether `is` holds
+// members beyond the rest (`added`).
+struct MemberLoss {
+  std::vector<size_t> lost;
+  bool added = false;
+};
+
+MemberLoss LostMembers(const std::vector<QByteArrayView>& was,
+                       const std::vector<QByteArrayView>& is) {
+  MemberLoss loss;
+  size_t next = 0;
+  for (size_t i = 0; i < was.size(); ++i) {
+    if (next < is.size() && is[next] == was[i])
+      ++next;
+    else
+      loss.lost.push_back(i);
+  }
+  loss.added = next != is.size();
+  return loss;
+}
+
+// The members of a member cell that its text does not name (empty parts,
+// which the export writes for a member it could not name), of `named` named.
+qsizetype UnnamedMembers(QByteArrayView cell, size_t named) {
+  if (TrimCell(cell).isEmpty()) return 0;
+  return cell.count(kListPartSeparator) + 1 - static_cast<qsizetype>(named);
+}
+
+class KeptListComparison {
+ public:
+  KeptListComparison(const KeptList& list, const CsvKindRow& row, const MergeNotes& notes,
+                     ImportChanges& out)
+      : list_(list), row_(row), notes_(notes), out_(out), name_(row.Name()) {}
+
+  void Run();
+
+ private:
+  void CompareRow(int32_t number, const QByteArray& before);
+  // The reference of column `index` and the cells that tell its record, as
+  // one line; `gone`: the merge noted a record of the row that is no longer there.
+  void CompareReference(int32_t number, const CsvColumn& role, int index, bool gone,
+                        std::vector<uint8_t>& done);
+  void Line(int32_t number, int index, QByteArrayView before, QByteArrayView now);
+  void Members(int32_t number, const CsvColumn& role, int index);
+  // Whether the cells that tell the members of `role` changed otherwise than
+  // by losing the members `lost` of `members`.
+  bool CompanionsChangedOtherwise(const CsvColumn& role, size_t members,
+                                  const std::vector<size_t>& lost) const;
+  // Members whose records were not in use, left out by the merge: each by
+  // its record's row, which its empty part does not tell.
+  void MembersNotInUse(const QString& list, const std::vector<std::pair<int, int32_t>>& members);
+  bool Differs(int index) const {
+    return index >= 0 && CellAt(before_, index) != CellAt(now_, index);
+  }
+  int IndexOf(int16_t id) const {
+    for (size_t i = 1; i < columns_.size(); ++i)
+      if (columns_[i].id == id) return static_cast<int>(i - 1);
+    return -1;
+  }
+  QString ListName(const CsvCellBuffer& cells) const {
+    const int key = IndexOf(row_.keyColumn);
+    return CellText(CellAt(cells, key >= 0 ? key : 0)).trimmed();
+  }
+
+  const KeptList& list_;
+  const CsvKindRow& row_;
+  const MergeNotes& notes_;
+  ImportChanges& out_;
+  const QString name_;
+  std::vector<WrittenColumn> columns_;
+  CsvCellBuffer before_;
+  CsvCellBuffer now_;
+  QByteArray nowLine_;
+};
+
+void KeptListComparison::Line(int32_t number, int index, QByteArrayView before,
+                              QByteArrayView now) {
+  if (!out_.Showing()) return out_.CountMore();
+  ImportChange change{{name_, number, columns_[static_cast<size_t>(index) + 1].caption},
+                      CellText(before),
+                      CellText(now),
+                      ImportChange::KeptChanged};
+  change.rowByKey = row_.rowNumbering == RowNumbering::KeyName;
+  const int16_t id = columns_[static_cast<size_t>(index) + 1].id;
+  const CsvColumn* role = FindColumn(row_.ops.columns, id);
+  change.emptyShown = role && role->emptyShown;
+  // A cell whose text does not tell the record it named: a record not in
+  // use (an empty cell) by its row, a record named by the column's word that
+  // is gone by its name; a word for none that a record bears as its name,
+  // before or now.
+  if (const MergeNotes::UntoldRecord* record = notes_.Untold(list_.kind, number, id);
+      record && !record->word) {
+    if (record->noneMeant || record->noneBefore) {
+      change.noRecordMeant = record->noneMeant;
+      change.noRecordBefore = record->noneBefore;
+    } else if (record->gone) {
+      change.kind = ImportChange::KeptWordGone;
+    } else if (TrimCell(before).isEmpty()) {
+      change.kind = ImportChange::KeptUnused;
+      change.recordList = model::LangText(record->targetPart);
+      change.recordRow = record->targetRow;
+    }
+  }
+  out_.Add(std::move(change));
+}
+
+bool KeptListComparison::CompanionsChangedOtherwise(const CsvColumn& role, size_t members,
+                                                    const std::vector<size_t>& lost) const {
+  for (const int16_t companion : role.companions) {
+    const int at = companion > 0 ? IndexOf(companion) : -1;
+    if (at < 0) continue;
+    std::vector<QByteArrayView> expected = ListParts(CellAt(before_, at));
+    if (expected.size() == members)
+      for (auto i = lost.rbegin(); i != lost.rend(); ++i)
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(*i));
+    if (expected != ListParts(CellAt(now_, at))) return true;
+  }
+  return false;
+}
+
+void KeptListComparison::MembersNotInUse(const QString& list,
+                                         const std::vector<std::pair<int, int32_t>>& members) {
+  // Members of rows one after another in one list read as one line.
+  for (size_t i = 0; i < members.size();) {
+    const auto [part, row] = members[i];
+    size_t end = i + 1;
+    while (end < members.size() && members[end].first == part &&
+           members[end].second == members[end - 1].second + 1)
+      ++end;
+    ListChange change{ListChange::MemberNotInUse, name_, list, model::LangText(part)};
+    change.row = row;
+    change.lastRow = members[end - 1].second;
+    out_.AddListChange(std::move(change));
+    i = end;
+  }
+}
+
+// A member list: each member it lost is a change of the list; any other
+// change of it or of the cells beside it is a line of its own.
+void KeptListComparison::Members(int32_t number, const CsvColumn& role, int index) {
+  const QByteArrayView before = CellAt(before_, index);
+  const QByteArrayView now = CellAt(now_, index);
+  const std::vector<QByteArrayView> was = ListParts(before);
+  const std::vector<QByteArrayView> is = ListParts(now);
+  const MemberLoss loss = LostMembers(was, is);
+  bool other = loss.added || CompanionsChangedOtherwise(role, was.size(), loss.lost);
+  // A member the export could not name is an empty part, which names none:
+  // one lost changes the cell but no member, and is shown by the list's own line.
+  const QString list = ListName(now_);
+  const qsizetype unnamedLost = UnnamedMembers(before, was.size()) - UnnamedMembers(now, is.size());
+  const auto* notInUse = notes_.MembersNotInUse(list_.kind, number);
+  if (notInUse && unnamedLost == static_cast<qsizetype>(notInUse->size()))
+    MembersNotInUse(list, *notInUse);
+  else if (unnamedLost != 0)
+    other = true;
+  for (const size_t i : loss.lost) {
+    const QString member = CellText(was[i]);
+    const bool inNoZone = notes_.MemberInNoZone(list_.kind, number, member);
+    out_.AddListChange(
+        {inNoZone ? ListChange::MemberInNoZone : ListChange::MemberLost, name_, list, member});
+  }
+  if (other) Line(number, index, before, now);
+}
+
+void KeptListComparison::CompareReference(int32_t number, const CsvColumn& role, int index,
+                                          bool gone, std::vector<uint8_t>& done) {
+  std::vector<int> group{index};
+  for (const int16_t companion : role.companions)
+    if (const int at = companion > 0 ? IndexOf(companion) : -1; at >= 0) group.push_back(at);
+  for (const int at : group) done[static_cast<size_t>(at)] = 1;
+  const auto differs = [this](int at) { return Differs(at); };
+  if (std::none_of(group.begin(), group.end(), differs)) {
+    // The note of a record gone is the reference's one line.
+    const MergeNotes::UntoldRecord* record =
+        gone ? notes_.Untold(list_.kind, number, role.id) : nullptr;
+    if (record && record->gone) Line(number, index, CellAt(before_, index), CellAt(now_, index));
+    return;
+  }
+  if (role.parts) return Members(number, role, index);
+  const int shown = *std::find_if(group.begin(), group.end(), differs);
+  Line(number, shown, CellAt(before_, shown), CellAt(now_, shown));
+}
+
+void KeptListComparison::CompareRow(int32_t number, const QByteArray& before) {
+  if (!WriteRowCells(row_, list_.kind, number, nowLine_)) {
+    SplitCsvCells(before, before_);
+    out_.AddListChange({ListChange::ListFreed, name_, ListName(before_), {}});
+    return;
+  }
+  // A record named by its column's word that is gone leaves the cell as it
+  // read: the merge's note tells.
+  const bool gone = notes_.AnyUntold(list_.kind, number);
+  if (nowLine_ == before && !gone) return;
+  SplitCsvCells(before, before_);
+  SplitCsvCells(nowLine_, now_);
+  const std::span<const CsvColumn> roles = row_.ops.columns;
+  std::vector<uint8_t> done(columns_.size(), 0);
+  for (size_t i = 0; i + 1 < columns_.size(); ++i) {
+    if (done[i]) continue;
+    const int index = static_cast<int>(i);
+    const CsvColumn* role = FindColumn(roles, columns_[i + 1].id);
+    if (role && role->reference)
+      CompareReference(number, *role, index, gone, done);
+    else if (Differs(index))
+      Line(number, index, CellAt(before_, index), CellAt(now_, index));
+  }
+}
+
+void KeptListComparison::Run() {
+  if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(list_.kind);
+  columns_ = WrittenColumns(row_, list_.kind);
+  for (size_t i = 0; i < list_.rows.size(); ++i) CompareRow(list_.rows[i], list_.lines[i]);
+}
+
+}  // namespace
+
+KeptLists CaptureKeptLists(const ListReading& reading) {
+  KeptLists kept;
+  const CsvListKindTable& kinds = reading.Kinds();
+  for (int kind = 0; kind < kinds.Count(); ++kind) {
+    const CsvKindRow& row = *kinds.Row(kind);
+    if (reading.KindImported(kind) || !NamesRecords(row) || !row.ops.CsvRowLine) continue;
+    if (row.ops.PrepareTexts) row.ops.PrepareTexts(kind);
+    KeptList& list = kept.emplace_back();
+    list.kind = kind;
+    QByteArray line;
+    for (int32_t r = 1; r <= row.capacity; ++r) {
+      if (!WriteRowCells(row, kind, r, line)) continue;
+      list.rows.push_back(r);
+      list.lines.push_back(line);
+    }
+  }
+  return kept;
+}
+
+void CompareKeptList(const KeptList& list, const CsvKindRow& row, const MergeNotes& notes,
+                     ImportChanges& out) {
+  KeptListComparison(list, row, notes, out).Run();
+}
+
+}  // namespace lists
