@@ -40,6 +40,7 @@
 #include "editionb/vendra_to_std.h"
 #include "fuzz/data_file_forms.h"
 #include "fuzz/fuzz_shared.h"
+#include "fuzz/one_key_read.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/image_forms.h"
 #include "fuzz/image_taken.h"
@@ -1209,10 +1210,12 @@ std::string ReadInputOver(const ImageAreaTables& tables, const model::DataSet& n
   TakeReadRecords(areas);
   TakePackedLists();
   const ReadOnlyFields readOnly = TakeReadOnlyFields(brenlow);
+  const OneKeyBytes oneKeys = TakeOneKeyBytes();
   const model::ModelGlobals before = model::Globals();
   if (!image::ParseCommDataIntoWorking(band, model::GetBandText(band)))
     return RefusalChangedNothing(newData, name, true);
   if (std::string d = ReadOnlyFieldsDiffer(readOnly); !d.empty()) return d;
+  if (std::string d = OneKeyMessagesAsTheBytesSay(oneKeys); !d.empty()) return d;
   const char* target = brenlow ? "radio_read_b" : "radio_read";
   if (const std::optional<known::KnownInput> seed = known::Find(target, data, size))
     if (std::string d = KnownImageDifference(*seed, newData, brenlow); !d.empty())

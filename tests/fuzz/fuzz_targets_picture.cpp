@@ -47,6 +47,33 @@ constexpr int kAllocationMegabytes = 8;
 // 2097152 pixels.
 constexpr int64_t kWindowPixels = int64_t{kAllocationMegabytes} * 1024 * 1024 / 4;
 
+// The most pixels a byte of a file can hold in the forms the window opens
+// but the BMP's run-length ones: a JPEG codes a block of 8 x 8 pixels in one
+// bit at best (512 a byte); for the other forms the check takes 128 (a
+// 1-bit picture's 8 pixels a byte under 16 to 1 compression), below what
+// deflate can reach, so that none is refused as claiming more below it.
+int64_t PixelsPerByteBound(const QByteArray& file) {
+  const bool jpeg = file.startsWith("\xFF\xD8\xFF");
+  return jpeg ? 64 * 8 : 128;
+}
+
+// What a file claims, by the toolkit's reader of its form (not the
+// program's), and (when `decode`) whether that reader decodes it whole.
+struct Claimed {
+  int64_t pixels = 0;
+  bool decodes = false;
+};
+Claimed ClaimedPicture(const QByteArray& file, bool decode) {
+  QBuffer buffer;
+  buffer.setData(file);
+  QImageReader reader(&buffer);
+  const QSize size = reader.size();
+  Claimed c;
+  c.pixels = int64_t{size.width()} * std::abs(int64_t{size.height()});
+  c.decodes = decode && c.pixels > 0 && c.pixels <= kWindowPixels && !reader.read().isNull();
+  return c;
+}
+
 void LimitDecodedPictures() {
   static const bool limited = [] {
     QImageReader::setAllocationLimit(kAllocationMegabytes);
@@ -429,6 +456,15 @@ std::string PictureFileInput(const uint8_t* data, size_t size) {
     return "a BMP larger than the window takes was decoded";
   if (!decoded && rule.verdict == BmpRule::kDraws)
     return "a run-length BMP that draws its picture was refused";
+  // A JPEG within its form's bound of pixels a byte and the window's size,
+  // which the toolkit decodes, opens.
+  if (!decoded && rule.verdict == BmpRule::kNotJudged &&
+      PixelsPerByteBound(bytes) > 128) {
+    const Claimed claimed = ClaimedPicture(bytes, true);
+    if (claimed.decodes && claimed.pixels <= int64_t{bytes.size()} * PixelsPerByteBound(bytes))
+      return "a JPEG of " + std::to_string(claimed.pixels) + " pixels in " +
+             std::to_string(bytes.size()) + " bytes, which decodes, was refused";
+  }
   if (!decoded) return {};
   if (int64_t{rows.width} * rows.height > kWindowPixels)
     return "a picture of " + std::to_string(rows.width) + " x " + std::to_string(rows.height) +
@@ -499,15 +535,11 @@ std::string PictureByNameInput(const uint8_t* data, size_t size) {
       case BmpRule::kNotJudged:
         if (said.isEmpty()) break;
         if (said != refused) return "a picture that did not open said: " + shared::Texts();
-        // No form but the BMP's run-length ones puts more than 512 pixels in
-        // a byte (JPEG: 8 x 8 pixels in a bit).
+        // No picture within its form's bound of pixels a byte claims more
+        // than its file holds.
         {
-          QBuffer buffer;
-          buffer.setData(file);
-          QImageReader reader(&buffer);
-          const QSize claimed = reader.size();
-          const int64_t pixels = int64_t{claimed.width()} * std::abs(int64_t{claimed.height()});
-          if (pixels <= int64_t{file.size()} * 128)
+          const int64_t pixels = ClaimedPicture(file, false).pixels;
+          if (pixels <= int64_t{file.size()} * PixelsPerByteBound(file))
             return "a picture of " + std::to_string(pixels) + " pixels in " +
                    std::to_string(file.size()) + " bytes was refused as claiming more";
         }

@@ -351,8 +351,20 @@ bool RadioIdFreeB(int32_t n) { return n != 0 || !H().radioIdUsed[0]; }
 
 // --- Values the data file cannot hold ----------------------------------------------
 
-int ChannelContactBeyondFile(const uint8_t* r, int32_t, int32_t) {
-  return r[23] < 0x7F && Long(r + 20) > kFileMaxWord ? kNotCompared : kAsRead;
+// A channel's contact word beyond the data file's two bytes that names no
+// contact (byte 23 below 0x7F) is brought to a new channel's contact, the
+// first (0), which the write puts where the packed contacts put it; the
+// word's lower bytes name nothing, whatever contact they would name alone.
+// A VFO is in use whatever its bitmap bit says.
+int VfoContactBeyondFile(const uint8_t* r, int32_t, int32_t o) {
+  if (r[23] >= 0x7F || Long(r + 20) <= kFileMaxWord) return kAsRead;
+  const int32_t place = H().contactPlace[0];
+  const uint32_t contact = place >= 0 ? static_cast<uint32_t>(place) : 0u;
+  return static_cast<uint8_t>(contact >> (8 * (o - 20)));
+}
+int ChannelContactBeyondFile(const uint8_t* r, int32_t n, int32_t o) {
+  if (n < 0 || n >= kChannelCount || !H().channelUsed[static_cast<size_t>(n)]) return kAsRead;
+  return VfoContactBeyondFile(r, n, o);
 }
 int ContactCallTypeBeyondFile(const uint8_t* r, int32_t, int32_t) {
   return r[0] > kFileMaxCallType ? kNotCompared : kAsRead;
@@ -962,6 +974,7 @@ void Vfos(std::vector<ImageLoss>& all) {
       if (all[i].area == kChannelBase && all[i].to <= 35) {
         ImageLoss l = all[i];
         l.area = vfo;
+        if (l.rule == &ChannelContactBeyondFile) l.rule = &VfoContactBeyondFile;
         all.push_back(l);
       }
     all.push_back({vfo, 0, 64, K::kUnwritten, 0,

@@ -1326,8 +1326,12 @@ std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
         {1231, 1232, 1233, 1234, 1235, 1236, 1237, 1238, 1239, 1240, 1241, 1242, 1243, 1244}, true);
     AddDataFiles(seeds, "b2", {1244}, true);
     AddDataFiles(seeds, "b3", {1231, 1235, 1244}, true);
-    AddDataFiles(seeds, "a1", {1243}, true);
+    // Edition A's files opened by Brenlow: older versions too, and the
+    // counted file in its older forms (full receive group lists of the old
+    // record form among them).
+    AddDataFiles(seeds, "a1", {1231, 1238, 1243}, true);
     AddDataFiles(seeds, "a3", {1243}, true);
+    seeds.emplace_back(QStringLiteral("rich_a3_older.dcf"), OlderCountedFile("a3"));
   } else if (target == "band_default_file" || target == "last_file") {
     // The program's own files read at start-up, after the byte that chooses
     // the edition and the road. A band's default file (a data file only) is

@@ -1,10 +1,13 @@
 #include "fuzz/settings_check.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -179,8 +182,84 @@ std::vector<WindowShows> ShownBySettingsWindows(const model::DataSet& data) {
   return shown;
 }
 
+namespace {
+
+// A memory channel as the name-and-frequency mode tells channels apart: its
+// name without trailing blanks and its receive and transmit frequencies in
+// 10 Hz units; none for a channel not in use or beyond the memory channels.
+struct ChannelKey {
+  QString name;
+  int64_t rx = 0;
+  int64_t tx = 0;
+  bool operator==(const ChannelKey&) const = default;
+};
+std::optional<ChannelKey> KeyOf(const model::DataSet& d, int64_t index) {
+  constexpr int64_t kMemoryChannels = 4000;
+  if (index < 0 || index >= kMemoryChannels || !InUse(d.Channels, index)) return std::nullopt;
+  const model::CHData& ch = d.Channels[static_cast<size_t>(index)];
+  const double tx = ch.Dup == 1   ? ch.RX_Fre + ch.Offset_Fre
+                    : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre
+                                  : ch.RX_Fre;
+  QString name = platform::FixedText(ch.Name);
+  while (name.endsWith(u' ')) name.chop(1);
+  return ChannelKey{name, std::llround(ch.RX_Fre * 100000), std::llround(tx * 100000)};
+}
+
+// In the name-and-frequency mode the alarm channels (stored as the channel's
+// index) and the APRS report channels (its number, 0 the current channel)
+// follow the channel they named by its name and both frequencies: when the
+// imported data hold a channel of that name and those frequencies (of the
+// kind an alarm's window lists), the setting names one such channel. Empty
+// when so.
+std::string SettingsFollowTheirChannels(const model::DataSet& was, const model::DataSet& is) {
+  if (!model::SameNameMode()) return {};
+  struct Setting {
+    std::string name;
+    int16_t before;
+    int16_t after;
+    int16_t base;
+    int digital = -1;  // an alarm's window lists analogue (0) or digital (1) channels only
+  };
+  std::vector<Setting> settings = {
+      {"the analogue alarm channel", was.Header.Alert.AnaChan, is.Header.Alert.AnaChan, 0, 0},
+      {"the digital alarm channel", was.Header.Alert.DigiChan, is.Header.Alert.DigiChan, 0, 1}};
+  const auto listed = [](const model::DataSet& d, int64_t index, int digital) {
+    return digital < 0 || (d.Channels[static_cast<size_t>(index)].Type & 1) == digital;
+  };
+  const auto reports = [](const model::APRSData& a) {
+    return std::array<int16_t, 8>{a.DigiUpChan0, a.DigiUpChan1, a.DigiUpChan2, a.DigiUpChan3,
+                                  a.DigiUpChan4, a.DigiUpChan5, a.DigiUpChan6, a.DigiUpChan7};
+  };
+  const std::array<int16_t, 8> reportWas = reports(was.APRS);
+  const std::array<int16_t, 8> reportIs = reports(is.APRS);
+  for (size_t k = 0; k < reportWas.size(); ++k)
+    settings.push_back(
+        {"APRS report channel " + std::to_string(k + 1), reportWas[k], reportIs[k], 1});
+  for (const Setting& s : settings) {
+    const std::optional<ChannelKey> named = KeyOf(was, int64_t{s.before} - s.base);
+    if (!named || (s.base == 1 && s.before == 0) ||
+        !listed(was, int64_t{s.before} - s.base, s.digital))
+      continue;
+    std::vector<int64_t> matches;
+    for (int64_t i = 0; i < static_cast<int64_t>(is.Channels.size()); ++i)
+      if (KeyOf(is, i) == named && listed(is, i, s.digital)) matches.push_back(i);
+    if (matches.empty()) continue;
+    const int64_t now = int64_t{s.after} - s.base;
+    if (std::find(matches.begin(), matches.end(), now) == matches.end())
+      return s.name + " named \"" + named->name.toStdString() + "\" (" +
+             Frequencies(was, int64_t{s.before} - s.base).toStdString() +
+             ") and names the channel of index " + std::to_string(now) +
+             " after the import, where channel " + std::to_string(matches.front() + 1) +
+             " is that channel";
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::DataSet& is,
                                         const QStringList& listLines) {
+  if (std::string failure = SettingsFollowTheirChannels(was, is); !failure.empty()) return failure;
   static std::map<std::pair<const model::DataSet*, int16_t>, std::vector<WindowShows>> shownOf;
   const auto key = std::make_pair(&was, model::ListOpts().SameName);
   auto known = shownOf.find(key);

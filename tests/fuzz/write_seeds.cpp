@@ -60,6 +60,11 @@ void WriteRichRadioSeed(const QDir& folder, const ImageAreaTables* brenlowTables
 // settings' own ID and a byte above 9; of Brenlow's (tables given) the own-ID
 // list's entries too (write_seeds_radio.cpp).
 void WriteDtmfOwnIdSeeds(const QDir& folder, const ImageAreaTables* brenlowTables);
+// Images at the limits of the read: one-touch operations sending the last
+// preset and status message and one past each, a channel's contact word
+// beyond the data file's form whose lower bytes name a contact in use
+// (write_seeds_radio.cpp).
+void WriteLimitRadioSeeds(const QDir& folder, const ImageAreaTables* brenlowTables);
 }  // namespace fuzz
 
 namespace {
@@ -241,6 +246,8 @@ void WriteRadioSeeds(const QDir& radio) {
   fuzz::StartFromNewData();
   fuzz::WriteRichRadioSeed(radio, nullptr, &FillRichSettings);
   fuzz::WriteDtmfOwnIdSeeds(radio, nullptr);
+  fuzz::StartFromNewData();
+  fuzz::WriteLimitRadioSeeds(radio, nullptr);
 }
 
 // Edition A's data file of the small codeplug whose values lie at the edges of
@@ -315,6 +322,8 @@ void WriteBrenlowSeeds(const QDir& files, const QDir& radio) {
   const fuzz::ImageAreaTables tables = fuzz::BrenlowImageAreas();
   fuzz::WriteRichRadioSeed(radio, &tables, &FillRichSettings);
   fuzz::WriteDtmfOwnIdSeeds(radio, &tables);
+  fuzz::StartFromBrenlowNewData();
+  fuzz::WriteLimitRadioSeeds(radio, &tables);
   image::ClearCommData();
 }
 
@@ -448,6 +457,8 @@ void WriteStartSeeds(const QDir& root);
 void WriteLinkSeeds(const QDir& root);
 // Picture files at the limits of the picture checks (write_seeds_link.cpp).
 std::vector<std::pair<QString, QByteArray>> PictureLimitSeeds();
+// JPEG files of one colour, between 64 and 512 pixels a byte (write_seeds_link.cpp).
+std::vector<std::pair<QString, QByteArray>> JpegDensitySeeds();
 // The list-import seeds over data with records out of place (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> ListCaseSeeds();
 }  // namespace fuzz
@@ -461,6 +472,12 @@ void WritePictureLimitSeeds(const QDir& root) {
     Write(QDir(root.filePath(QStringLiteral("picture_file"))), name, bytes);
     Write(QDir(root.filePath(QStringLiteral("picture_by_name"))), name,
           QByteArray(1, '\0') + bytes);
+  }
+  // The JPEG files under a name ending ".jpg" (first byte 1).
+  for (const auto& [name, bytes] : fuzz::JpegDensitySeeds()) {
+    Write(QDir(root.filePath(QStringLiteral("picture_file"))), name, bytes);
+    Write(QDir(root.filePath(QStringLiteral("picture_by_name"))), name,
+          QByteArray(1, '\1') + bytes);
   }
 }
 

@@ -4,9 +4,11 @@
 // the picture checks.
 #include <QBuffer>
 #include <QByteArray>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
@@ -279,6 +281,39 @@ std::vector<std::pair<QString, QByteArray>> PictureLimitSeeds() {
       {"rle8_index_beyond_the_colour_table", Rle8(4, 1, {2, 9, 2, 3, 0, 1})},
       {"rle8_stream_starts_in_the_colour_table", cutTable},
   };
+  return seeds;
+}
+
+std::vector<std::pair<QString, QByteArray>> JpegDensitySeeds() {
+  // One colour over the whole picture, every block coded in the fewest bits
+  // the Huffman tables give: grey (one block a bit pair) and colour (six
+  // blocks for 16 x 16 pixels), written with tables made for the picture.
+  std::vector<std::pair<QString, QByteArray>> seeds;
+  const struct {
+    int width;
+    int height;
+    QImage::Format format;
+  } pictures[] = {{1024, 512, QImage::Format_Grayscale8},
+                  {2048, 1024, QImage::Format_Grayscale8},
+                  {1024, 768, QImage::Format_RGB32},
+                  {512, 256, QImage::Format_RGB32}};
+  for (const auto& p : pictures) {
+    QImage image(p.width, p.height, p.format);
+    image.fill(QColor(96, 128, 160));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(50);
+    writer.setOptimizedWrite(true);
+    if (!writer.write(image)) continue;
+    const QByteArray bytes = buffer.data();
+    const qint64 perByte = int64_t{p.width} * p.height / bytes.size();
+    seeds.emplace_back(QStringLiteral("jpeg_%1_by_%2_%3_pixels_a_byte")
+                           .arg(p.width)
+                           .arg(p.height)
+                           .arg(perByte),
+                       bytes);
+  }
   return seeds;
 }
 

@@ -37,6 +37,7 @@ constexpr int kChannels = 0;
 constexpr int kZones = 2;
 constexpr int kScanLists = 3;
 constexpr int kGroupLists = 8;
+constexpr int kKeyOperations = 14;
 
 using Cells = QList<QByteArray>;
 
@@ -146,6 +147,58 @@ std::vector<std::pair<std::string, std::string>> ListCaseSeeds() {
         QList<Cells> dropped = channels;
         if (Cells* cells = Row(dropped, 4)) dropped.removeOne(*cells);
         add("setting_second_of_twins_dropped", kChannels, dropped);
+      }
+      // Channel 1 (in the analogue alarm) and channel 4 (the second
+      // "Channel 1", in APRS report channel 1) each given another transmit
+      // frequency, and a new row of each as it was: pairs of channels of one
+      // name and one receive frequency that differ in the transmit frequency
+      // alone. The settings follow the rows as they were.
+      if (const qsizetype tx = Column(channels, "Transmit Frequency"); tx > 0) {
+        QList<Cells> twins = channels;
+        int next = 11;
+        for (const int row : {1, 4}) {
+          Cells* cells = Row(twins, row);
+          if (!cells) continue;
+          Cells copy = *cells;
+          copy[0] = QByteArray::number(next++);
+          (*cells)[tx] = QByteArray::number((*cells)[tx].toDouble() + 0.025, 'f', 5);
+          twins << copy;
+        }
+        add("twins_by_transmit_frequency", kChannels, twins);
+      }
+      // One-key operations calling quick calls ("Analog Quick Call"): the
+      // last, quick call 4, the first, one past the last and 0; and sending
+      // the last status and preset message and one past each.
+      QList<Cells> keys = Exported(kKeyOperations);
+      const qsizetype action = Column(keys, "Action");
+      const qsizetype attr = Column(keys, "Call Attribute");
+      const qsizetype target = Column(keys, "Call Target");
+      const qsizetype callKind = Column(keys, "Call Kind");
+      const qsizetype content = Column(keys, "Content");
+      if (action > 0 && attr > 0 && target > 0 && callKind > 0 && content > 0) {
+        const QByteArray quickCalls[] = {"QuickCall 4", "QuickCall 1", "QuickCall 5", "QuickCall 0"};
+        for (int r = 1; r <= 4; ++r) {
+          Cells* cells = Row(keys, r);
+          if (!cells) continue;
+          (*cells)[action] = "Call";
+          (*cells)[attr] = "Analog Quick Call";
+          (*cells)[target] = quickCalls[r - 1];
+        }
+        const struct {
+          const char* kind;
+          const char* content;
+        } messages[] = {{"Status Message", "32"},
+                        {"Text Message", "100"},
+                        {"Status Message", "33"},
+                        {"Text Message", "101"}};
+        for (int r = 5; r <= 8; ++r) {
+          Cells* cells = Row(keys, r);
+          if (!cells) continue;
+          (*cells)[action] = "Call";
+          (*cells)[callKind] = messages[r - 5].kind;
+          (*cells)[content] = messages[r - 5].content;
+        }
+        add("one_keys_quick_call_4_and_last_messages", kKeyOperations, keys);
       }
       // The zone's file naming for A or B a channel the members lack.
       QList<Cells> zones = Exported(kZones);

@@ -322,7 +322,90 @@ void Unpack() {
   CommData()[ScanListAddress(1) + 132 + 3] = 7;
 }
 
+void WriteInput(const QDir& folder, const QString& name, const ImageAreaTables* brenlowTables) {
+  const std::string input =
+      brenlowTables ? EncodeImageAsRadioRead(*brenlowTables, 2, 0) : EncodeImageAsRadioRead(2, 0);
+  QFile file(folder.filePath(name));
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    file.write(input.data(), static_cast<qsizetype>(input.size()));
+}
+
+// The working data built into a cleared image as a write builds it; false
+// when the build fails.
+bool BuildImage() {
+  image::ClearCommData();
+  image::State().TransferSelection[image::kSelDigitalContactList] = 0;
+  image::State().TransferSelection[image::kSelOtherData] = 1;
+  image::BuildCommData();
+  if (!image::State().buildOk)
+    std::fprintf(stderr, "a limit seed builds no image: %s\n",
+                 image::State().buildFailure.toStdString().c_str());
+  return image::State().buildOk;
+}
+
 }  // namespace
+
+void WriteLimitRadioSeeds(const QDir& folder, const ImageAreaTables* brenlowTables) {
+  // Every preset and status message in use, short texts: one-touch
+  // operations sending the last of each, and (patched in after the build)
+  // the position one past each list, which names none.
+  model::DataSet& w = model::Working();
+  for (int i = 0; i < model::kSmsListSize; ++i) {
+    model::PreSMSData& m = w.PresetSms()[i];
+    m.Valid = i < image::kPresetMessageCount ? 1 : 0;
+    if (m.Valid) SetFixedText(m.Context, QStringLiteral("P%1").arg(i + 1));
+  }
+  model::OneKeyData& keys = w.Header.OneKey;
+  for (size_t i = 0; i < keys.S_Content.size(); ++i) {
+    keys.S_Content[i].Valid = 1;
+    SetFixedText(keys.S_Content[i].Content, QStringLiteral("S%1").arg(i + 1));
+  }
+  const struct {
+    int16_t callKind;
+    int16_t content;
+  } operations[] = {{4, 100}, {6, 32}, {4, 99}, {6, 31}};
+  for (size_t i = 0; i < std::size(operations); ++i) {
+    model::OneKeyEntry& k = keys.OneKeys[i];
+    k.Kind = 0;
+    k.CallAttr = 2;
+    k.CallList = 0;
+    k.CallKind = operations[i].callKind;
+    k.Content_ID = operations[i].content;
+  }
+  if (BuildImage()) {
+    WriteInput(folder, QStringLiteral("one_key_last_messages"), brenlowTables);
+    // Message bytes one past each list (100, 32) and the byte of none.
+    uint8_t* op = image::CommData() + image::kOneTouchKeys + 0x500;
+    op[8] = image::kPresetMessageCount;
+    op[48 + 8] = 32;
+    op[2 * 48 + 8] = 0xFF;
+    op[3 * 48 + 8] = 0xFE;
+    WriteInput(folder, QStringLiteral("one_key_messages_one_past"), brenlowTables);
+  }
+
+  // Six contacts, channel 1 naming the first; its contact word then patched
+  // to 05 00 01 00: no contact (beyond the list), its lower bytes contact 5,
+  // which is in use.
+  brenlowTables ? StartFromBrenlowNewData() : StartFromNewData();
+  model::DataSet& d = model::Working();
+  for (int i = 0; i < 6; ++i) {
+    model::ContactData& c = d.Contacts[static_cast<size_t>(i)];
+    c.Valid = 1;
+    c.Call_Type = 1;
+    c.Code = 3100000 + i;
+    SetFixedText(c.Name, QStringLiteral("Contact %1").arg(i + 1));
+  }
+  d.Channels[0].Valid = 1;
+  d.Channels[0].Call_ID = 0;
+  if (BuildImage()) {
+    uint8_t* contact = image::CommData() + image::ChannelAddress(0) + 20;
+    const uint8_t word[] = {0x05, 0x00, 0x01, 0x00};
+    std::memcpy(contact, word, sizeof word);
+    WriteInput(folder, QStringLiteral("channel_contact_05_00_01_00"), brenlowTables);
+  }
+  brenlowTables ? StartFromBrenlowNewData() : StartFromNewData();
+  image::ClearCommData();
+}
 
 void WriteDtmfOwnIdSeeds(const QDir& folder, const ImageAreaTables* brenlowTables) {
   // The settings' own ID of each seed: the digits from k on in the three

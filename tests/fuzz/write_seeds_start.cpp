@@ -5,6 +5,7 @@
 #include <QImage>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "datafile/data_set_copies.h"
 #include "datafile/dcf_file.h"
@@ -194,6 +195,37 @@ void WriteStartupSeeds(const QDir& folder) {
        "[language]\nSameName=6\nIsFirstRun=1\n"},
       {"mysetup_first_run_elsewhere", 0x10, "[language]\rSameName=2\r[Other]\rIsFirstRun=1\r"},
   };
+  // Numbers beyond 16 bits, which read as the default (0): just past each
+  // end and where the lower 16 bits alone would read 1 and 2; in each
+  // edition.
+  const struct {
+    const char* name;
+    const char* text;
+  } beyond[] = {
+      {"mysetup_beyond_16_bits_just_past",
+       "[language]\r\nIsFirstRun=32768\r\nSameName=-32769\r\ncomPort=ttyS0\r\n"},
+      {"mysetup_beyond_16_bits_lower_bits_set",
+       "[language]\r\nIsFirstRun=65537\r\nSameName=65538\r\ncomPort=ttyS0\r\n"},
+      {"mysetup_not_first_run_name_mode_beyond_16_bits",
+       "[language]\r\nIsFirstRun=0\r\nSameName=70001\r\ncomPort=ttyS0\r\n"},
+  };
+  for (const auto& b : beyond)
+    for (const uint8_t edition : {uint8_t{0}, uint8_t{1}})
+      seed((std::string(b.name) + (edition ? "_b" : "_a")).c_str(), edition,
+           {edition ? brenlowTemplate : vendraTemplate, QByteArray(b.text), setting, ext, window,
+            Shipped("language/english.ini")});
+  // "Setting.ini" of odd length: the lone last byte is no word (0), whatever
+  // it holds.
+  const QByteArray oddSettings[] = {QByteArray("\x01\x00\x01\x00\x01\x00\x05", 7),
+                                    QByteArray("\x07", 1), QByteArray("\x01\x00\xFF", 3)};
+  for (const QByteArray& odd : oddSettings)
+    for (const uint8_t edition : {uint8_t{0}, uint8_t{1}})
+      seed(QStringLiteral("setting_odd_length_%1_%2")
+               .arg(odd.size())
+               .arg(QLatin1Char(edition ? 'b' : 'a'))
+               .toLatin1()
+               .constData(),
+           edition, {edition ? brenlowTemplate : vendraTemplate, mySetupLater, odd, ext, window});
   for (const auto& s : setups)
     seed(s.name, s.choice,
          {s.choice & 1 ? brenlowTemplate : vendraTemplate, QByteArray(s.text), setting, ext, window,
