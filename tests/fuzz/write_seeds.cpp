@@ -450,6 +450,9 @@ void WriteLinkSeeds(const QDir& root);
 std::vector<std::pair<QString, QByteArray>> PictureLimitSeeds();
 // The list-import seeds over data with records out of place (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> ListCaseSeeds();
+// The list-import seeds over data whose kept references do not tell their
+// records (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> ListKeptReferenceSeeds();
 }  // namespace fuzz
 
 namespace {
@@ -473,7 +476,7 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     WriteGroupListColumnSeeds(folder, false);
     WriteGroupListColumnSeeds(folder, true);
-    for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds()})
+    for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds()})
       for (const auto& [name, bytes] : seeds)
         Write(folder, QString::fromStdString(name),
               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -519,7 +522,7 @@ int main(int argc, char** argv) {
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
   WriteGroupListColumnSeeds(folder("list_import"), false);
   WriteGroupListColumnSeeds(folder("list_import"), true);
-  for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds()})
+  for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds()})
     for (const auto& [name, bytes] : seeds)
       Write(folder("list_import"), QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));

@@ -18,6 +18,7 @@
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
+#include "fuzz/kept_references.h"
 #include "lists/runs/list_runs.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
@@ -32,10 +33,14 @@ namespace {
 // (fuzz_targets_lists.cpp), bit 4 the name-and-frequency mode.
 constexpr uint8_t kOutOfPlace = 8 | 32;
 constexpr uint8_t kSameName = 16;
+// Bit 7 without bit 6: the data whose kept references do not tell their records.
+constexpr uint8_t kReferencesUntold = 0x80;
 
 constexpr int kChannels = 0;
+constexpr int kRadioIds = 1;
 constexpr int kZones = 2;
 constexpr int kScanLists = 3;
+constexpr int kContacts = 5;
 constexpr int kGroupLists = 8;
 
 using Cells = QList<QByteArray>;
@@ -197,6 +202,73 @@ std::vector<std::pair<std::string, std::string>> ListCaseSeeds() {
           row[groupIds] = "|3100002|3100003|";
           add("group_member_ids_parts_apart", kGroupLists, file);
         }
+      }
+    }
+  }
+  model::ListOpts().SameName = sameNameWas;
+  model::Working() = *kept;
+  return seeds;
+}
+
+std::vector<std::pair<std::string, std::string>> ListKeptReferenceSeeds() {
+  std::vector<std::pair<std::string, std::string>> seeds;
+  const auto kept = std::make_unique<model::DataSet>(model::Working());
+  const int16_t sameNameWas = model::ListOpts().SameName;
+  for (const bool brenlow : {false, true}) {
+    std::optional<BrenlowScope> scope;
+    if (brenlow) scope.emplace();
+    const model::DataSet& data =
+        WithReferencesUntold(brenlow ? *BrenlowNew().data : shared::NewData());
+    for (const bool sameName : {false, true}) {
+      model::ListOpts().SameName = sameName ? 1 : 0;
+      model::Working() = data;
+      const std::string suffix = std::string(sameName ? "_samename" : "") + (brenlow ? "_b" : "_a");
+      const auto add = [&](const std::string& name, int kind, const QList<Cells>& lines) {
+        const std::string choice{
+            static_cast<char>((brenlow ? 1 : 0) | kReferencesUntold | (sameName ? kSameName : 0)),
+            static_cast<char>(kind), '\x03'};
+        seeds.emplace_back("untold_" + name + suffix, choice + FileOf(lines).toStdString());
+      };
+      // Each list that kept references name, as the export writes it: every
+      // reference finds its record again, the ones named like their
+      // column's word too. (Brenlow's import takes no radio-ID file.)
+      std::vector<int> kinds{kChannels, kRadioIds, kScanLists, kContacts, kGroupLists};
+      if (brenlow) kinds.erase(kinds.begin() + 1);
+      for (const int kind : kinds) {
+        const QList<Cells> lines = Exported(kind);
+        if (lines.size() < 2) continue;
+        add("as_exported_" + std::to_string(kind), kind, lines);
+        // The records named like a column's word left out: the references
+        // that named them now name none, or the first record, and show the
+        // same text or another one.
+        QList<Cells> without = lines;
+        for (qsizetype l = without.size() - 1; l >= 1; --l) {
+          const QByteArray name = without[l].value(kind == kContacts ? 2 : 1);
+          if (name == "None" || name == "Off" || name == "Current channel") without.removeAt(l);
+        }
+        if (without.size() < lines.size() && without.size() > 1)
+          add("word_records_left_out_" + std::to_string(kind), kind, without);
+      }
+      // The contacts and radio IDs not in use that kept references name put
+      // in use: contacts 7 and 8 (a channel's and a key's) and radio ID 6.
+      for (const auto& [kind, rows] :
+           {std::pair{kContacts, std::vector<int>{7, 8}}, {kRadioIds, std::vector<int>{6}}}) {
+        if (brenlow && kind == kRadioIds) continue;
+        QList<Cells> lines = Exported(kind);
+        if (lines.size() < 2) continue;
+        for (const int r : rows) {
+          Cells row = lines[1];
+          row[0] = QByteArray::number(r);
+          if (kind == kContacts) {
+            row[1] = QByteArray::number(3100000 + r);
+            row[2] = "Contact " + QByteArray::number(r);
+          } else {
+            row[1] = "Radio " + QByteArray::number(r);
+            if (row.size() > 2) row[2] = QByteArray::number(3100000 + r);
+          }
+          lines << row;
+        }
+        add("unused_rows_given_" + std::to_string(kind), kind, lines);
       }
     }
   }

@@ -792,6 +792,21 @@ void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
        [](const model::DataSet& d) {
          return GroupMembers(d.GroupLists[0]) == std::vector<int32_t>({0, 1});
        }},
+      // The key's call type goes with its target: the line says the record
+      // named "Off" is gone, not only that the call type changed.
+      {"a kept key's contact named \"Off\" that a contact file drops",
+       [] {
+         UseContact(0, QStringLiteral("Off"), 5, 1);
+         auto& key = Data().Header.OneKey.OneKeys[0];
+         key.CallAttr = 2;
+         key.CallList = 1;
+       },
+       -1,
+       {{5, {0, 1, 3, 8}, {{"1", "6", "Other", "@20551"}}}},
+       {},
+       {QStringLiteral("One Touch Operations, One Touch 1, Call Target: the record named \"Off\" "
+                       "is no longer there; \"Off\" now names no record")},
+       [](const model::DataSet& d) { return d.Header.OneKey.OneKeys[0].CallList == 0; }},
   };
   if (scanListColumn) {
     // The scan lists' file read as a whole by its name and members, with

@@ -666,13 +666,15 @@ void KeptListComparison::CompareRow(int32_t number, const QByteArray& before) {
       for (const int16_t companion : role->companions)
         if (const int at = companion > 0 ? IndexOf(companion) : -1; at >= 0) group.push_back(at);
       for (const int at : group) done[static_cast<size_t>(at)] = 1;
-      if (std::none_of(group.begin(), group.end(), differs)) {
-        const MergeNotes::UntoldRecord* record =
-            gone ? notes_.Untold(list_.kind, number, role->id) : nullptr;
-        if (record && record->gone)
-          Line(number, index, CellAt(before_, index), CellAt(now_, index));
+      // A record named by the word that is gone is the line's news, whether
+      // or not the cells beside the reference (a contact's call type) changed.
+      const MergeNotes::UntoldRecord* record =
+          gone ? notes_.Untold(list_.kind, number, role->id) : nullptr;
+      if (record && record->gone && !differs(index)) {
+        Line(number, index, CellAt(before_, index), CellAt(now_, index));
         continue;
       }
+      if (std::none_of(group.begin(), group.end(), differs)) continue;
       if (role->parts) {
         Members(number, *role, index);
         continue;
