@@ -23,6 +23,7 @@
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
+#include "fuzz/dmr_id_long_lines.h"
 #include "fuzz/header_cells_check.h"
 #include "fuzz/kept_references.h"
 #include "fuzz/known_inputs.h"
@@ -2146,6 +2147,15 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     return "a DMR ID file without a line of more than 10000 characters is read as one without "
            "a header: " +
            Texts();
+  // From a physical line of more than 10000 characters on, a DMR ID file's
+  // records are read field by field, in the rows after those read as lines.
+  if (mode < 2 && kind % lists::CsvKinds().Count() == kDmrIdListKind &&
+      first.end == lists::ListRunEnd::Completed) {
+    if (std::string failure = LongLineRecordsRead(
+            InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), *imported);
+        !failure.empty())
+      return failure + ": " + Texts();
+  }
   // A CSV file refused by its header names the first cell that names no
   // column. (Brenlow's import dialog offers no radio-ID file.)
   if (mode < 2 && first.end == lists::ListRunEnd::Completed &&

@@ -4,7 +4,12 @@
 // losing A or B; member cells at a list's capacity with empty parts, and with
 // the names' and the radio IDs' empty parts in other places; a setting naming
 // the second of two channels of one name, which the file drops. Each in both
-// editions and, where the mode decides, both name modes.
+// editions and, where the mode decides, both name modes. Over data whose kept
+// references name records not in use and records named like their column's
+// word (WithReferencesUntold): each list they name as the export writes it,
+// without its records named like a word, and with the records not in use
+// given. DMR ID files with a line of more than 10000 characters, first or
+// after lines read as lines.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -42,6 +47,7 @@ constexpr int kZones = 2;
 constexpr int kScanLists = 3;
 constexpr int kContacts = 5;
 constexpr int kGroupLists = 8;
+constexpr int kDmrIds = 15;
 
 using Cells = QList<QByteArray>;
 
@@ -273,6 +279,46 @@ std::vector<std::pair<std::string, std::string>> ListKeptReferenceSeeds() {
     }
   }
   model::ListOpts().SameName = sameNameWas;
+  model::Working() = *kept;
+  return seeds;
+}
+
+std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds() {
+  std::vector<std::pair<std::string, std::string>> seeds;
+  const auto kept = std::make_unique<model::DataSet>(model::Working());
+  for (const bool brenlow : {false, true}) {
+    std::optional<BrenlowScope> scope;
+    if (brenlow) scope.emplace();
+    model::Working() = brenlow ? *BrenlowNew().data : shared::NewData();
+    const std::string choice{static_cast<char>(brenlow ? 1 : 0), static_cast<char>(kDmrIds),
+                             '\x03'};
+    // Records unquoted, each ended by a lone LF: radio ID, call sign, name,
+    // city, state, country and remarks; under the export's header the row
+    // number first, and remarks only where given, so that a record read field
+    // by field from the long line on leaves them out.
+    const auto record = [](int n, bool numbered, const QByteArray& remarks) {
+      QByteArray line = numbered ? QByteArray::number(n) + "," : QByteArray();
+      line += QByteArray::number(3100000 + n) + ",CALL" + QByteArray::number(n) + ",Name " +
+              QByteArray::number(n) + ",City,State,Country " + QByteArray::number(n);
+      return line + (remarks.isEmpty() ? QByteArray() : "," + remarks) + "\n";
+    };
+    const QByteArray longCell(10050, 'r');
+    const QList<Cells> exported = Exported(kDmrIds);
+    QByteArray header;
+    for (const QByteArray& caption : exported.value(0))
+      header += (header.isEmpty() ? "" : ",") + caption;
+    // Two lines read as lines, then a line of more than 10000 characters from
+    // which the records are read field by field, the rows going on.
+    QByteArray withHeader = header + "\n" + record(1, true, "r1") + record(2, true, {});
+    withHeader += record(3, true, longCell) + record(4, true, {}) + record(5, true, {});
+    seeds.emplace_back(std::string("dmr_id_list_long_line_after_lines") + (brenlow ? "_b" : "_a"),
+                       choice + withHeader.toStdString());
+    // No header: the first line is long, and the fixed columns read every record.
+    QByteArray headerless = record(1, false, longCell);
+    for (int n = 2; n <= 4; ++n) headerless += record(n, false, "r" + QByteArray::number(n));
+    seeds.emplace_back(std::string("dmr_id_list_long_first_line") + (brenlow ? "_b" : "_a"),
+                       choice + headerless.toStdString());
+  }
   model::Working() = *kept;
   return seeds;
 }
