@@ -34,8 +34,8 @@ std::string LongLineRecordsRead(const QByteArray& file, const model::DataSet& im
   if (text.contains('"') || text.contains('\r') || text.contains('\0')) return {};
   // Lines end at a lone LF; empty lines take no row.
   const QList<QByteArray> lines = text.split('\n');
-  qsizetype at = 0;   // where the line starts in `text`
-  int32_t row = 0;    // rows read as lines so far
+  qsizetype at = 0;  // where the line starts in `text`
+  int32_t row = 0;   // rows read as lines so far
   bool header = true;
   // The field of the radio ID: the fixed columns' first, or the header's
   // column of that caption.

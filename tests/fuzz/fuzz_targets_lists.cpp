@@ -20,10 +20,10 @@
 #include <tuple>
 #include <vector>
 
+#include "fuzz/dmr_id_long_lines.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
-#include "fuzz/dmr_id_long_lines.h"
 #include "fuzz/header_cells_check.h"
 #include "fuzz/kept_references.h"
 #include "fuzz/known_inputs.h"
@@ -1111,7 +1111,8 @@ std::string KeptListLinesFollowTheRule(int imported,
         if (!withItsReference)
           return "no line names the change of " + where + ", " + captionOf(j).toStdString() +
                  " (\"" + cells[j].toStdString() + "\" -> \"" + now->second[j].toStdString() +
-                 "\"); the lines about lists: " + listLines.join(QStringLiteral("; ")).toStdString();
+                 "\"); the lines about lists: " +
+                 listLines.join(QStringLiteral("; ")).toStdString();
       }
     }
   }
@@ -2151,8 +2152,8 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   // records are read field by field, in the rows after those read as lines.
   if (mode < 2 && kind % lists::CsvKinds().Count() == kDmrIdListKind &&
       first.end == lists::ListRunEnd::Completed) {
-    if (std::string failure = LongLineRecordsRead(
-            InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), *imported);
+    if (std::string failure =
+            LongLineRecordsRead(InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), *imported);
         !failure.empty())
       return failure + ": " + Texts();
   }

@@ -67,26 +67,25 @@ const model::DataSet& WithReferencesUntold(const model::DataSet& base) {
   }
   CopyRecord(d.RadioIds, 0, 1, &model::PCData::Name, u"None");
   d.RadioIds[1].Code = d.RadioIds[0].Code + 1;
-  const char16_t* const names[] = {u"Astray 3", u"None", u"Current channel"};
+  // Channels 2 to 4: name, contact, radio ID, scan list (255 none) and
+  // group list (1 up, 0 none).
+  struct ChannelRefs {
+    const char16_t* name;
+    int32_t contact;
+    int16_t radioId, scanList, groupList;
+  };
+  const ChannelRefs refs[] = {
+      {u"Astray 3", 6, 5, 1, 2}, {u"None", 2, 1, 255, 0}, {u"Current channel", 1, 0, 0, 1}};
   for (size_t c = 2; c <= 4; ++c) {
-    CopyRecord(d.Channels, 0, c, &model::CHData::Name, names[c - 2]);
-    d.Channels[c].RX_Fre += static_cast<double>(c);
+    const ChannelRefs& r = refs[c - 2];
+    CopyRecord(d.Channels, 0, c, &model::CHData::Name, r.name);
+    model::CHData& ch = d.Channels[c];
+    ch.RX_Fre += static_cast<double>(c);
+    ch.Call_ID = r.contact;
+    ch.Own_ID = r.radioId;
+    ch.ScanList = r.scanList;
+    ch.GroupID = r.groupList;
   }
-  model::CHData& astray = d.Channels[2];
-  astray.Call_ID = 6;
-  astray.Own_ID = 5;
-  astray.ScanList = 1;
-  astray.GroupID = 2;
-  model::CHData& none = d.Channels[3];
-  none.Call_ID = 2;
-  none.Own_ID = 1;
-  none.ScanList = 255;
-  none.GroupID = 0;
-  model::CHData& current = d.Channels[4];
-  current.Call_ID = 1;
-  current.Own_ID = 0;
-  current.ScanList = 0;
-  current.GroupID = 1;
 
   CopyRecord(d.Zones, 0, 1, &model::ZoneData::ZoneName, u"Zone 2");
   model::ZoneData& zone = d.Zones[1];
@@ -211,57 +210,53 @@ std::optional<Named> KeyTargetOf(const model::DataSet& d, int32_t row) {
   return key.CallList > 0 ? ContactOf(d, key.CallList - 1) : Named{};
 }
 
+// What a channel's field names: a record of a list (the field less `Base`).
+template <auto Field, int Base, auto Table, auto Name>
+std::optional<Named> ChannelNames(const model::DataSet& d, int32_t row) {
+  const model::CHData* ch = ChannelRow(d, row);
+  if (!ch) return std::nullopt;
+  return Of(d.*Table, ch->*Field - Base, Name);
+}
+
+std::optional<Named> ChannelContact(const model::DataSet& d, int32_t row) {
+  const model::CHData* ch = ChannelRow(d, row);
+  if (!ch) return std::nullopt;
+  return ContactOf(d, ch->Call_ID);
+}
+
+// A zone's channel A or B.
+template <int16_t model::ZoneData::*Field>
+std::optional<Named> ZoneChannel(const model::DataSet& d, int32_t row) {
+  const model::ZoneData* z = ZoneRow(d, row);
+  if (!z) return std::nullopt;
+  return Of(d.Channels, z->*Field, &model::CHData::Name);
+}
+
+// A scan list's priority channel 1 or 2.
+template <int16_t model::ScanSetData::*Field>
+std::optional<Named> PriorityChannel(const model::DataSet& d, int32_t row) {
+  const model::ScanData* s = ScanRow(d, row);
+  if (!s) return std::nullopt;
+  return PriorityOf(d, s->ScanSet.*Field);
+}
+
 const std::vector<Slot>& Slots() {
+  using model::DataSet;
   static const std::vector<Slot> all{
-      {0, 20025, Names::Contacts, 0, 0,
-       [](const model::DataSet& d, int32_t row) -> std::optional<Named> {
-         const model::CHData* ch = ChannelRow(d, row);
-         if (!ch) return std::nullopt;
-         return ContactOf(d, ch->Call_ID);
-       }},
+      {0, 20025, Names::Contacts, 0, 0, &ChannelContact},
       {0, 20026, Names::RadioIds, 0, 0,
-       [](const model::DataSet& d, int32_t row) -> std::optional<Named> {
-         const model::CHData* ch = ChannelRow(d, row);
-         if (!ch) return std::nullopt;
-         return Of(d.RadioIds, ch->Own_ID, &model::PCData::Name);
-       }},
+       &ChannelNames<&model::CHData::Own_ID, 0, &DataSet::RadioIds, &model::PCData::Name>},
       {0, 20036, Names::ScanLists, 20089, 0,
-       [](const model::DataSet& d, int32_t row) -> std::optional<Named> {
-         const model::CHData* ch = ChannelRow(d, row);
-         if (!ch) return std::nullopt;
-         return Of(d.ScanLists, ch->ScanList, &model::ScanData::Name);
-       },
+       &ChannelNames<&model::CHData::ScanList, 0, &DataSet::ScanLists, &model::ScanData::Name>,
        true},
       {0, 20037, Names::GroupLists, 20089, 0,
-       [](const model::DataSet& d, int32_t row) -> std::optional<Named> {
-         const model::CHData* ch = ChannelRow(d, row);
-         if (!ch) return std::nullopt;
-         return Of(d.GroupLists, ch->GroupID - 1, &model::GCallData::G_Name);
-       }},
-      {2, 20221, Names::Channels, 0, 0,
-       [](const model::DataSet& d, int32_t row) -> std::optional<Named> {
-         const model::ZoneData* z = ZoneRow(d, row);
-         if (!z) return std::nullopt;
-         return Of(d.Channels, z->CurWorkCH, &model::CHData::Name);
-       }},
-      {2, 20222, Names::Channels, 0, 0,
-       [](const model::DataSet& d, int32_t row) -> std::optional<Named> {
-         const model::ZoneData* z = ZoneRow(d, row);
-         if (!z) return std::nullopt;
-         return Of(d.Channels, z->CurWorkCH_Sub, &model::CHData::Name);
-       }},
+       &ChannelNames<&model::CHData::GroupID, 1, &DataSet::GroupLists, &model::GCallData::G_Name>},
+      {2, 20221, Names::Channels, 0, 0, &ZoneChannel<&model::ZoneData::CurWorkCH>},
+      {2, 20222, Names::Channels, 0, 0, &ZoneChannel<&model::ZoneData::CurWorkCH_Sub>},
       {3, 2404, Names::Channels, 2430, 10320,
-       [](const model::DataSet& d, int32_t row) -> std::optional<Named> {
-         const model::ScanData* s = ScanRow(d, row);
-         if (!s) return std::nullopt;
-         return PriorityOf(d, s->ScanSet.Scn_PriorityCH1);
-       }},
+       &PriorityChannel<&model::ScanSetData::Scn_PriorityCH1>},
       {3, 2405, Names::Channels, 2430, 10320,
-       [](const model::DataSet& d, int32_t row) -> std::optional<Named> {
-         const model::ScanData* s = ScanRow(d, row);
-         if (!s) return std::nullopt;
-         return PriorityOf(d, s->ScanSet.Scn_PriorityCH2);
-       }},
+       &PriorityChannel<&model::ScanSetData::Scn_PriorityCH2>},
       {14, 30334, Names::Contacts, 30350, 0, &KeyTargetOf},
   };
   return all;
@@ -334,7 +329,9 @@ QByteArray Shown(const Slot& slot, const Named& n) {
 }
 
 // The word a reference that names no record shows in the end message.
-QByteArray NoneWord(const Slot& slot) { return listrules::Text(slot.noneText ? slot.noneText : 20089); }
+QByteArray NoneWord(const Slot& slot) {
+  return listrules::Text(slot.noneText ? slot.noneText : 20089);
+}
 
 bool AnyNamed(const std::vector<Named>& records, const QByteArray& name) {
   return std::any_of(records.begin(), records.end(),
@@ -399,8 +396,8 @@ std::string KeptReferencesOf(int imported, const model::DataSet& before,
       const std::optional<Named> was = slot.named(before, row);
       const std::optional<Named> is = slot.named(after, row);
       if (!was || !is) continue;
-      const std::string where = list.toStdString() + " row " + std::to_string(row) + ", " +
-                                caption.toStdString();
+      const std::string where =
+          list.toStdString() + " row " + std::to_string(row) + ", " + caption.toStdString();
       // A reference captured from a record in use follows its name.
       if (was->is == Named::Record && PlainName(was->name) &&
           (is->is != Named::Record || is->name != was->name) &&
@@ -415,9 +412,8 @@ std::string KeptReferencesOf(int imported, const model::DataSet& before,
       // The same text for no record and for a record of the word's name.
       if (!line && Shown(slot, *was) == Shown(slot, *is) && was->NoRecord() != is->NoRecord() &&
           (was->is != Named::Unused && is->is != Named::Unused))
-        return "no line names " + where + ", which showed \"" +
-               Shown(slot, *was).toStdString() + "\" for " +
-               (was->NoRecord() ? "no record" : "a record") + " and now for " +
+        return "no line names " + where + ", which showed \"" + Shown(slot, *was).toStdString() +
+               "\" for " + (was->NoRecord() ? "no record" : "a record") + " and now for " +
                (is->NoRecord() ? "no record" : "a record");
       if (!line) continue;
       const std::string text = lists::ChangeLine(*line).toStdString();
@@ -439,11 +435,11 @@ std::string KeptReferencesOf(int imported, const model::DataSet& before,
           const bool mayBefore = was->NoRecord() || Shown(slot, *was) == word;
           const bool mayNow = is->NoRecord() || Shown(slot, *is) == word;
           if ((noneBefore && !line->noRecordBefore) || (line->noRecordBefore && !mayBefore))
-            return std::string(noneBefore ? "a line does not say" : "a line says") +
-                   " that " + where + " named no record before: " + text;
+            return std::string(noneBefore ? "a line does not say" : "a line says") + " that " +
+                   where + " named no record before: " + text;
           if ((noneNow && !line->noRecordMeant) || (line->noRecordMeant && !mayNow))
-            return std::string(noneNow ? "a line does not say" : "a line says") + " that " +
-                   where + " names no record now: " + text;
+            return std::string(noneNow ? "a line does not say" : "a line says") + " that " + where +
+                   " names no record now: " + text;
         }
       }
     }
@@ -463,8 +459,8 @@ bool ReadBackAsTheWord(const QByteArray& was, const QByteArray& is, const model:
   for (const int word : {20089, 2430, 30350, 10320}) {
     const QByteArray text = listrules::Text(word);
     if (!a.contains('"' + text + '"')) continue;
-    for (const Names target : {Names::Contacts, Names::RadioIds, Names::ScanLists,
-                                Names::GroupLists, Names::Channels})
+    for (const Names target :
+         {Names::Contacts, Names::RadioIds, Names::ScanLists, Names::GroupLists, Names::Channels})
       if (AnyNamed(RecordsOf(target, data), text)) return true;
   }
   return false;

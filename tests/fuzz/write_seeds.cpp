@@ -478,8 +478,8 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     WriteGroupListColumnSeeds(folder, false);
     WriteGroupListColumnSeeds(folder, true);
-    for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
-                              fuzz::DmrIdLongLineSeeds()})
+    for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(),
+                              fuzz::ListKeptReferenceSeeds(), fuzz::DmrIdLongLineSeeds()})
       for (const auto& [name, bytes] : seeds)
         Write(folder, QString::fromStdString(name),
               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -525,8 +525,8 @@ int main(int argc, char** argv) {
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
   WriteGroupListColumnSeeds(folder("list_import"), false);
   WriteGroupListColumnSeeds(folder("list_import"), true);
-  for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
-                              fuzz::DmrIdLongLineSeeds()})
+  for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(),
+                            fuzz::ListKeptReferenceSeeds(), fuzz::DmrIdLongLineSeeds()})
     for (const auto& [name, bytes] : seeds)
       Write(folder("list_import"), QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,109 +107,31 @@ QByteArray AtCapacity(const QByteArray& first, const QByteArray& last, const QBy
   return cell + last + "||" + beyond;
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, std::string>> ListCaseSeeds() {
+// The seeds `write` makes over the start data `start` gives (the choice
+// byte's `flags` select them), in both editions and both name modes, each
+// named by `prefix`, its own name and the edition's and mode's suffix.
+using AddSeed = std::function<void(const std::string& name, int kind, const QList<Cells>& lines)>;
+std::vector<std::pair<std::string, std::string>> OverEachEditionAndMode(
+    const model::DataSet& (*start)(const model::DataSet&), uint8_t flags, const std::string& prefix,
+    const std::function<void(bool brenlow, bool sameName, const AddSeed& add)>& write) {
   std::vector<std::pair<std::string, std::string>> seeds;
   const auto kept = std::make_unique<model::DataSet>(model::Working());
   const int16_t sameNameWas = model::ListOpts().SameName;
   for (const bool brenlow : {false, true}) {
     std::optional<BrenlowScope> scope;
     if (brenlow) scope.emplace();
-    const model::DataSet& data =
-        WithRecordsOutOfPlace(brenlow ? *BrenlowNew().data : shared::NewData());
+    const model::DataSet& data = start(brenlow ? *BrenlowNew().data : shared::NewData());
     for (const bool sameName : {false, true}) {
       model::ListOpts().SameName = sameName ? 1 : 0;
       model::Working() = data;
       const std::string suffix = std::string(sameName ? "_samename" : "") + (brenlow ? "_b" : "_a");
-      const auto add = [&](const std::string& name, int kind, const QList<Cells>& lines) {
+      const AddSeed add = [&](const std::string& name, int kind, const QList<Cells>& lines) {
         const std::string choice{
-            static_cast<char>((brenlow ? 1 : 0) | kOutOfPlace | (sameName ? kSameName : 0)),
+            static_cast<char>((brenlow ? 1 : 0) | flags | (sameName ? kSameName : 0)),
             static_cast<char>(kind), '\x03'};
-        seeds.emplace_back(name + suffix, choice + FileOf(lines).toStdString());
+        seeds.emplace_back(prefix + name + suffix, choice + FileOf(lines).toStdString());
       };
-      const QList<Cells> channels = Exported(kChannels);
-      const qsizetype nameColumn = Column(channels, "Channel Name");
-      // Channel 1 (digital, in the analogue alarm) and channel 2 (analogue, in
-      // the digital alarm) moved to rows 6 and 7, renamed or not.
-      for (const bool renamed : {false, true}) {
-        QList<Cells> moved = channels;
-        for (const int row : {1, 2}) {
-          Cells* cells = Row(moved, row);
-          if (!cells || nameColumn < 0) continue;
-          (*cells)[0] = QByteArray::number(row + 5);
-          if (renamed) (*cells)[nameColumn] = row == 1 ? "Alarm digital" : "Alarm analogue";
-        }
-        add(renamed ? "alarm_channels_renamed_moved" : "alarm_channels_moved", kChannels, moved);
-      }
-      // Zone 1's channel A (channel 1) or B (channel 2) dropped: its first
-      // member, channel 3, is not A. Channel 4, the second "Channel 1", goes
-      // too, so that no member of A's name is left.
-      for (const int row : {1, 2}) {
-        QList<Cells> dropped = channels;
-        for (const int gone : {row, 4})
-          if (Cells* cells = Row(dropped, gone)) dropped.removeOne(*cells);
-        add(row == 1 ? "zone_first_not_a_a_dropped" : "zone_first_not_a_b_dropped", kChannels,
-            dropped);
-      }
-      // APRS report channel 1 names channel 4, the second "Channel 1": the
-      // file drops it and keeps the first.
-      {
-        QList<Cells> dropped = channels;
-        if (Cells* cells = Row(dropped, 4)) dropped.removeOne(*cells);
-        add("setting_second_of_twins_dropped", kChannels, dropped);
-      }
-      // The zone's file naming for A or B a channel the members lack.
-      QList<Cells> zones = Exported(kZones);
-      const qsizetype a = Column(zones, "Channel A");
-      const qsizetype b = Column(zones, "Channel B");
-      const qsizetype zoneMembers = Column(zones, "Channel Members");
-      for (const qsizetype gone : {a, b}) {
-        QList<Cells> file = zones;
-        Cells* cells = Row(file, 1);
-        if (!cells || gone < 0) continue;
-        (*cells)[gone] = "Gone";
-        add(gone == a ? "zone_file_first_not_a_a_gone" : "zone_file_first_not_a_b_gone", kZones,
-            file);
-      }
-      // Member cells at capacity: the last member the list takes is the only
-      // one of its name. (Zones and scan lists judge their members by name
-      // alone, without the name-and-frequency mode.)
-      if (!sameName && zoneMembers > 0) {
-        QList<Cells> file = zones;
-        if (Cells* cells = Row(file, 1)) {
-          (*cells)[zoneMembers] =
-              AtCapacity("Channel 1", "Channel 2", "Channel 3", model::kZoneMemberCount);
-          add("zone_members_at_capacity", kZones, file);
-        }
-      }
-      QList<Cells> scans = Exported(kScanLists);
-      if (const qsizetype members = Column(scans, "Channel Members"); !sameName && members > 0) {
-        if (Cells* cells = Row(scans, 1)) {
-          (*cells)[members] =
-              AtCapacity("Channel 3", "Channel 1", "Channel 2", model::kScanMemberCount);
-          add("scan_members_at_capacity", kScanLists, scans);
-        }
-      }
-      QList<Cells> groups = Exported(kGroupLists);
-      const qsizetype groupMembers = Column(groups, "Members");
-      const qsizetype groupIds = Column(groups, "Members DMR ID");
-      if (groupMembers > 0 && Row(groups, 1)) {
-        QList<Cells> file = groups;
-        Cells& row = *Row(file, 1);
-        row[groupMembers] =
-            AtCapacity("Contact 1", "Contact 2", "Contact 1", model::kGroupMemberCount);
-        if (groupIds > 0)
-          row[groupIds] = AtCapacity("3100001", "3100002", "3100003", model::kGroupMemberCount);
-        add("group_members_at_capacity", kGroupLists, file);
-        // The names' and the IDs' empty parts in other places: the parts pair
-        // by their order among those given.
-        if (groupIds > 0) {
-          row[groupMembers] = "|Contact 2||Contact 1|";
-          row[groupIds] = "|3100002|3100003|";
-          add("group_member_ids_parts_apart", kGroupLists, file);
-        }
-      }
+      write(brenlow, sameName, add);
     }
   }
   model::ListOpts().SameName = sameNameWas;
@@ -216,71 +139,142 @@ std::vector<std::pair<std::string, std::string>> ListCaseSeeds() {
   return seeds;
 }
 
-std::vector<std::pair<std::string, std::string>> ListKeptReferenceSeeds() {
-  std::vector<std::pair<std::string, std::string>> seeds;
-  const auto kept = std::make_unique<model::DataSet>(model::Working());
-  const int16_t sameNameWas = model::ListOpts().SameName;
-  for (const bool brenlow : {false, true}) {
-    std::optional<BrenlowScope> scope;
-    if (brenlow) scope.emplace();
-    const model::DataSet& data =
-        WithReferencesUntold(brenlow ? *BrenlowNew().data : shared::NewData());
-    for (const bool sameName : {false, true}) {
-      model::ListOpts().SameName = sameName ? 1 : 0;
-      model::Working() = data;
-      const std::string suffix = std::string(sameName ? "_samename" : "") + (brenlow ? "_b" : "_a");
-      const auto add = [&](const std::string& name, int kind, const QList<Cells>& lines) {
-        const std::string choice{
-            static_cast<char>((brenlow ? 1 : 0) | kReferencesUntold | (sameName ? kSameName : 0)),
-            static_cast<char>(kind), '\x03'};
-        seeds.emplace_back("untold_" + name + suffix, choice + FileOf(lines).toStdString());
-      };
-      // Each list that kept references name, as the export writes it: every
-      // reference finds its record again, the ones named like their
-      // column's word too. (Brenlow's import takes no radio-ID file.)
-      std::vector<int> kinds{kChannels, kRadioIds, kScanLists, kContacts, kGroupLists};
-      if (brenlow) kinds.erase(kinds.begin() + 1);
-      for (const int kind : kinds) {
-        const QList<Cells> lines = Exported(kind);
-        if (lines.size() < 2) continue;
-        add("as_exported_" + std::to_string(kind), kind, lines);
-        // The records named like a column's word left out: the references
-        // that named them now name none, or the first record, and show the
-        // same text or another one.
-        QList<Cells> without = lines;
-        for (qsizetype l = without.size() - 1; l >= 1; --l) {
-          const QByteArray name = without[l].value(kind == kContacts ? 2 : 1);
-          if (name == "None" || name == "Off" || name == "Current channel") without.removeAt(l);
-        }
-        if (without.size() < lines.size() && without.size() > 1)
-          add("word_records_left_out_" + std::to_string(kind), kind, without);
-      }
-      // The contacts and radio IDs not in use that kept references name put
-      // in use: contacts 7 and 8 (a channel's and a key's) and radio ID 6.
-      for (const auto& [kind, rows] :
-           {std::pair{kContacts, std::vector<int>{7, 8}}, {kRadioIds, std::vector<int>{6}}}) {
-        if (brenlow && kind == kRadioIds) continue;
-        QList<Cells> lines = Exported(kind);
-        if (lines.size() < 2) continue;
-        for (const int r : rows) {
-          Cells row = lines[1];
-          row[0] = QByteArray::number(r);
-          if (kind == kContacts) {
-            row[1] = QByteArray::number(3100000 + r);
-            row[2] = "Contact " + QByteArray::number(r);
-          } else {
-            row[1] = "Radio " + QByteArray::number(r);
-            if (row.size() > 2) row[2] = QByteArray::number(3100000 + r);
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ListCaseSeeds() {
+  return OverEachEditionAndMode(
+      &WithRecordsOutOfPlace, kOutOfPlace, "", [](bool, bool sameName, const AddSeed& add) {
+        const QList<Cells> channels = Exported(kChannels);
+        const qsizetype nameColumn = Column(channels, "Channel Name");
+        // Channel 1 (digital, in the analogue alarm) and channel 2 (analogue, in
+        // the digital alarm) moved to rows 6 and 7, renamed or not.
+        for (const bool renamed : {false, true}) {
+          QList<Cells> moved = channels;
+          for (const int row : {1, 2}) {
+            Cells* cells = Row(moved, row);
+            if (!cells || nameColumn < 0) continue;
+            (*cells)[0] = QByteArray::number(row + 5);
+            if (renamed) (*cells)[nameColumn] = row == 1 ? "Alarm digital" : "Alarm analogue";
           }
-          lines << row;
+          add(renamed ? "alarm_channels_renamed_moved" : "alarm_channels_moved", kChannels, moved);
         }
-        add("unused_rows_given_" + std::to_string(kind), kind, lines);
-      }
-    }
-  }
-  model::ListOpts().SameName = sameNameWas;
-  model::Working() = *kept;
-  return seeds;
+        // Zone 1's channel A (channel 1) or B (channel 2) dropped: its first
+        // member, channel 3, is not A. Channel 4, the second "Channel 1", goes
+        // too, so that no member of A's name is left.
+        for (const int row : {1, 2}) {
+          QList<Cells> dropped = channels;
+          for (const int gone : {row, 4})
+            if (Cells* cells = Row(dropped, gone)) dropped.removeOne(*cells);
+          add(row == 1 ? "zone_first_not_a_a_dropped" : "zone_first_not_a_b_dropped", kChannels,
+              dropped);
+        }
+        // APRS report channel 1 names channel 4, the second "Channel 1": the
+        // file drops it and keeps the first.
+        {
+          QList<Cells> dropped = channels;
+          if (Cells* cells = Row(dropped, 4)) dropped.removeOne(*cells);
+          add("setting_second_of_twins_dropped", kChannels, dropped);
+        }
+        // The zone's file naming for A or B a channel the members lack.
+        QList<Cells> zones = Exported(kZones);
+        const qsizetype a = Column(zones, "Channel A");
+        const qsizetype b = Column(zones, "Channel B");
+        const qsizetype zoneMembers = Column(zones, "Channel Members");
+        for (const qsizetype gone : {a, b}) {
+          QList<Cells> file = zones;
+          Cells* cells = Row(file, 1);
+          if (!cells || gone < 0) continue;
+          (*cells)[gone] = "Gone";
+          add(gone == a ? "zone_file_first_not_a_a_gone" : "zone_file_first_not_a_b_gone", kZones,
+              file);
+        }
+        // Member cells at capacity: the last member the list takes is the only
+        // one of its name. (Zones and scan lists judge their members by name
+        // alone, without the name-and-frequency mode.)
+        if (!sameName && zoneMembers > 0) {
+          QList<Cells> file = zones;
+          if (Cells* cells = Row(file, 1)) {
+            (*cells)[zoneMembers] =
+                AtCapacity("Channel 1", "Channel 2", "Channel 3", model::kZoneMemberCount);
+            add("zone_members_at_capacity", kZones, file);
+          }
+        }
+        QList<Cells> scans = Exported(kScanLists);
+        if (const qsizetype members = Column(scans, "Channel Members"); !sameName && members > 0) {
+          if (Cells* cells = Row(scans, 1)) {
+            (*cells)[members] =
+                AtCapacity("Channel 3", "Channel 1", "Channel 2", model::kScanMemberCount);
+            add("scan_members_at_capacity", kScanLists, scans);
+          }
+        }
+        QList<Cells> groups = Exported(kGroupLists);
+        const qsizetype groupMembers = Column(groups, "Members");
+        const qsizetype groupIds = Column(groups, "Members DMR ID");
+        if (groupMembers > 0 && Row(groups, 1)) {
+          QList<Cells> file = groups;
+          Cells& row = *Row(file, 1);
+          row[groupMembers] =
+              AtCapacity("Contact 1", "Contact 2", "Contact 1", model::kGroupMemberCount);
+          if (groupIds > 0)
+            row[groupIds] = AtCapacity("3100001", "3100002", "3100003", model::kGroupMemberCount);
+          add("group_members_at_capacity", kGroupLists, file);
+          // The names' and the IDs' empty parts in other places: the parts pair
+          // by their order among those given.
+          if (groupIds > 0) {
+            row[groupMembers] = "|Contact 2||Contact 1|";
+            row[groupIds] = "|3100002|3100003|";
+            add("group_member_ids_parts_apart", kGroupLists, file);
+          }
+        }
+      });
+}
+
+std::vector<std::pair<std::string, std::string>> ListKeptReferenceSeeds() {
+  return OverEachEditionAndMode(
+      &WithReferencesUntold, kReferencesUntold, "untold_",
+      [](bool brenlow, bool, const AddSeed& add) {
+        // Each list that kept references name, as the export writes it: every
+        // reference finds its record again, the ones named like their
+        // column's word too. (Brenlow's import takes no radio-ID file.)
+        std::vector<int> kinds{kChannels, kRadioIds, kScanLists, kContacts, kGroupLists};
+        if (brenlow) kinds.erase(kinds.begin() + 1);
+        for (const int kind : kinds) {
+          const QList<Cells> lines = Exported(kind);
+          if (lines.size() < 2) continue;
+          add("as_exported_" + std::to_string(kind), kind, lines);
+          // The records named like a column's word left out: the references
+          // that named them now name none, or the first record, and show the
+          // same text or another one.
+          QList<Cells> without = lines;
+          for (qsizetype l = without.size() - 1; l >= 1; --l) {
+            const QByteArray name = without[l].value(kind == kContacts ? 2 : 1);
+            if (name == "None" || name == "Off" || name == "Current channel") without.removeAt(l);
+          }
+          if (without.size() < lines.size() && without.size() > 1)
+            add("word_records_left_out_" + std::to_string(kind), kind, without);
+        }
+        // The contacts and radio IDs not in use that kept references name put
+        // in use: contacts 7 and 8 (a channel's and a key's) and radio ID 6.
+        for (const auto& [kind, rows] :
+             {std::pair{kContacts, std::vector<int>{7, 8}}, {kRadioIds, std::vector<int>{6}}}) {
+          if (brenlow && kind == kRadioIds) continue;
+          QList<Cells> lines = Exported(kind);
+          if (lines.size() < 2) continue;
+          for (const int r : rows) {
+            Cells row = lines[1];
+            row[0] = QByteArray::number(r);
+            if (kind == kContacts) {
+              row[1] = QByteArray::number(3100000 + r);
+              row[2] = "Contact " + QByteArray::number(r);
+            } else {
+              row[1] = "Radio " + QByteArray::number(r);
+              if (row.size() > 2) row[2] = QByteArray::number(3100000 + r);
+            }
+            lines << row;
+          }
+          add("unused_rows_given_" + std::to_string(kind), kind, lines);
+        }
+      });
 }
 
 std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds() {
