@@ -449,13 +449,35 @@ std::string KeptReferencesOf(int imported, const model::DataSet& before,
 
 }  // namespace
 
-bool ReadBackAsTheWord(const QByteArray& was, const QByteArray& is, const model::DataSet& data) {
+bool ReadBackByTheReferenceRules(const QByteArray& was, const QByteArray& is,
+                                 const model::DataSet& data) {
   // The export quotes every cell and writes no quote inside one.
   const QList<QByteArray> a = was.split(',');
   const QList<QByteArray> b = is.split(',');
   if (a.size() != b.size() || a == b) return false;
-  for (qsizetype i = 0; i < a.size(); ++i)
-    if (a[i] != b[i] && b[i] != "\"\"") return false;
+  const QByteArray empty("\"\"");
+  bool emptied = true, filled = true;
+  // An empty part of a member cell counts for nothing: a member not in use
+  // is written as one.
+  const auto parts = [](const QByteArray& cell) {
+    QList<QByteArray> p = cell.mid(1, cell.size() - 2).split('|');
+    p.removeAll(QByteArray());
+    return p;
+  };
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    if (a[i] == b[i] || (a[i].contains('|') && parts(a[i]) == parts(b[i]))) continue;
+    emptied = emptied && b[i] == empty;
+    filled = filled && a[i] == empty;
+  }
+  // A reference to a record not in use is written empty, and an empty cell
+  // takes the fallback's record: a row of that number names one.
+  bool ok = false;
+  const int32_t row = a.front().mid(1, a.front().size() - 2).toInt(&ok);
+  if (filled && ok)
+    for (const Slot& slot : Slots())
+      if (const std::optional<Named> n = slot.named(data, row); n && n->is == Named::Unused)
+        return true;
+  if (!emptied) return false;
   for (const int word : {20089, 2430, 30350, 10320}) {
     const QByteArray text = listrules::Text(word);
     if (!a.contains('"' + text + '"')) continue;

@@ -49,11 +49,16 @@ std::string KeptReferencesFollowTheirRecords(int imported, const model::DataSet&
                                              bool linesWhole);
 
 // Whether line `is` of an export of data imported from an export whose line
-// was `was` differs from it only as the word rule makes it: a reference cell
-// that is its column's word for no record ("None", "Off", "Current channel")
-// reads back as that word, also where it was written for a record of that
-// name in `data`, and the cells that go with the reference (a contact's call
-// type and radio ID, a channel's frequencies) then come back empty.
-bool ReadBackAsTheWord(const QByteArray& was, const QByteArray& is, const model::DataSet& data);
+// was `was` differs from it only as the reference rules make it:
+// - a reference cell that is its column's word for no record ("None", "Off",
+//   "Current channel") reads back as that word, also where it was written
+//   for a record of that name in `data`, and the cells that go with the
+//   reference (a contact's call type and radio ID, a channel's frequencies)
+//   then come back empty;
+// - a reference to a record not in use (of the row of that number in
+//   `data`) is written as an empty cell, which the import fills with the
+//   first record in use.
+bool ReadBackByTheReferenceRules(const QByteArray& was, const QByteArray& is,
+                                 const model::DataSet& data);
 
 }  // namespace fuzz

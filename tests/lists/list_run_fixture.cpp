@@ -807,6 +807,24 @@ void ListRunTest::ExpectColumnWordsReadAsWords(bool sameName) {
        {QStringLiteral("One Touch Operations, One Touch 1, Call Target: the record named \"Off\" "
                        "is no longer there; \"Off\" now names no record")},
        [](const model::DataSet& d) { return d.Header.OneKey.OneKeys[0].CallList == 0; }},
+      // The contact file leaves group list "None" without a member, which
+      // frees it after the channels took their lists again.
+      {"a kept channel's group list named \"None\" that a contact file leaves empty",
+       [] {
+         UseContact(0, QStringLiteral("Keep"), 5, 1);
+         UseContact(1, QStringLiteral("C"), 1, 1);
+         UseGroupList(0, QStringLiteral("None"), {1});
+         model::CHData& ch = UseChannel(0, QStringLiteral("A"));
+         ch.Call_ID = 0;
+         ch.GroupID = 1;
+       },
+       -1,
+       {{5, {0, 1, 3, 8}, {{"1", "5", "Keep", "@20551"}}}},
+       {},
+       {ListFreed(kGroupLists, QStringLiteral("None")),
+        QStringLiteral("Channels, row 1, Receive Group List: the record named \"None\" is no "
+                       "longer there; \"None\" now names no record")},
+       [](const model::DataSet& d) { return d.Channels[0].GroupID == 0; }},
   };
   if (scanListColumn) {
     // The scan lists' file read as a whole by its name and members, with
