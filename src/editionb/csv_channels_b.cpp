@@ -320,9 +320,11 @@ void ResolveChannelReferencesB(int kind, lists::ImportMerge& run, int16_t index,
 lists::ImportMergeOps ChannelMergeB() {
   return {.ReferencesToNames = &CaptureChannelsB,
           .CommitImportedList = &CommitChannelsB,
-          .NamesToReferences = [](int kind, lists::ImportMerge& run) {
-            lists::ResolveChannelReferences(kind, run, &ResolveChannelReferencesB);
-          }};
+          .NamesToReferences =
+              [](int kind, lists::ImportMerge& run) {
+                lists::ResolveChannelReferences(kind, run, &ResolveChannelReferencesB);
+              },
+          .KeptListsFreed = &lists::NoteWordListsFreed};
 }
 
 QString ChannelCsvEnumTextB(int kind, int16_t columnId, int32_t value, int32_t type) {

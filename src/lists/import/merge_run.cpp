@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "lists/import/import_fit.h"
-#include "lists/kinds/csv_channels.h"
 #include "lists/kinds/kind_row.h"
 #include "lists/merge/merge_steps.h"
 #include "model/data_set.h"
 #include "model/grid_observer.h"
 #include "model/integrity.h"
-#include "model/list_kind.h"
 #include "model/list_options.h"
 #include "model/member_tidy.h"
 
@@ -43,9 +41,10 @@ bool ResolveImportReferences(const ListReading& reading, MergeNotes& notes) {
   // zone, a code entry); references to entries in use stay. The run announces
   // every grid afterwards.
   const model::ScopedGridObserver quiet(nullptr);
+  // What the lists freed leave the kept lists' references naming, first.
   for (int k = 0; k < kinds.Count(); ++k)
-    if (kinds.Row(k)->gridKind == model::kListChannels && !run.Imported(k))
-      NoteWordListsFreed(k, run);
+    if (const auto op = steps[static_cast<size_t>(k)].steps.KeptListsFreed; op && !run.Imported(k))
+      op(k, run);
   model::UpdateZoneRefs();
   model::UpdateChannelScanRefs();
   model::UpdateChannelGroupRefs(0);

@@ -805,7 +805,8 @@ void CommitChannels(int kind, ImportMerge& run) { CommitChannelList(run, kind); 
 ImportMergeOps ChannelMerge() {
   return {.ReferencesToNames = &CaptureChannels,
           .CommitImportedList = &CommitChannels,
-          .NamesToReferences = &ResolveChannels};
+          .NamesToReferences = &ResolveChannels,
+          .KeptListsFreed = &NoteWordListsFreed};
 }
 
 void ResolveChannelReferences(int kind, ImportMerge& run,

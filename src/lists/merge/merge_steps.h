@@ -25,11 +25,15 @@ struct ImportMerge;
 // - ResolveImportedMembers: an imported kind rebuilds what its commit needs rebuilt.
 // - NamesToReferences: every kind turns the names beside its staging list into
 //   record numbers of the lists as they now are.
+// - KeptListsFreed: after every step, before the references to lists the
+//   upkeep freed (a list left without a member) are cleared, a kind not
+//   imported notes what that leaves its references naming.
 struct ImportMergeOps {
   void (*ReferencesToNames)(int kind, ImportMerge& run) = nullptr;
   void (*CommitImportedList)(int kind, ImportMerge& run) = nullptr;
   void (*ResolveImportedMembers)(int kind, ImportMerge& run) = nullptr;
   void (*NamesToReferences)(int kind, ImportMerge& run) = nullptr;
+  void (*KeptListsFreed)(int kind, ImportMerge& run) = nullptr;
 };
 
 // A kind as the merge takes it: its steps, and the list (a model::ListKind)
