@@ -85,10 +85,17 @@ else
 fi
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-export build out root="$PWD" same_addresses
+# Above the longest kept list-import input and a DMR ID line of more than
+# 10000 characters with the lines around it (scripts/fuzz.sh uses it too).
+list_import_max_len=16384
+export build out root="$PWD" same_addresses list_import_max_len
 # A target and the number of inputs it makes after its corpus.
 fuzz_one() {
-  local t=$1 n=$2 work="$out/$1" corpus="tests/fuzz/corpus/$1" count
+  local t=$1 n=$2 work="$out/$1" corpus="tests/fuzz/corpus/$1" count len=()
+  # The inputs made are at most as long as the longest kept input (libFuzzer's
+  # default), but list_import's reach the DMR ID list's reading of a line of
+  # more than 10000 characters whatever the corpus holds.
+  if [ "$t" = list_import ]; then len=(-max_len=$list_import_max_len); fi
   mkdir -p "$work/findings"
   # The kept inputs in a fixed order, comma-separated, as -seed_inputs takes them.
   local inputs
@@ -104,7 +111,7 @@ fuzz_one() {
   # purged every second (libFuzzer's default): where the next block of memory
   # lies would then depend on the time taken, and addresses reach the inputs.
   # shellcheck disable=SC2086
-  if $same_addresses "$build/bin/fuzz_$t" -seed=1 -runs=$((count + 1 + n)) -seed_inputs=@"$work/inputs" \
+  if $same_addresses "$build/bin/fuzz_$t" -seed=1 -runs=$((count + 1 + n)) -seed_inputs=@"$work/inputs" "${len[@]}" \
     -rss_limit_mb=4096 -timeout=120 -detect_leaks=0 -purge_allocator_interval=-1 \
     -artifact_prefix="$work/findings/" \
     -print_final_stats=1 >"$work/log.txt" 2>&1 &&

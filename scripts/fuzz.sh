@@ -60,6 +60,9 @@ for t in "${targets[@]}"; do
   "$build/bin/fuzz_write_seeds" --full "$work/new" "$t"
   full=()
   if [ -n "$(ls -A "$work/new")" ]; then full=(-max_len=34000000); fi
+  # List-import inputs reach the DMR ID list's reading of a line of more than
+  # 10000 characters whatever the corpus holds (scripts/check-fuzz.sh).
+  if [ "$t" = list_import ]; then full=(-max_len=16384); fi
   echo "== $t: fuzzing for $seconds s"
   # Leaks are looked for once, when the run ends (LeakSanitizer, "ERROR: "
   # below), not after every input: libFuzzer runs an input a second time

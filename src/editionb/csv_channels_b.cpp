@@ -332,6 +332,7 @@ lists::ImportMergeOps ChannelMergeB() {
               [](int kind, lists::ImportMerge& run) {
                 lists::ResolveChannelReferences(kind, run, &ResolveChannelReferencesB);
               },
+          .KeptListsFreed = &lists::NoteWordListsFreed,
           .self = &lists::kChannelList};
 }
 

@@ -20,10 +20,12 @@
 #include <tuple>
 #include <vector>
 
+#include "fuzz/dmr_id_long_lines.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/header_cells_check.h"
+#include "fuzz/kept_references.h"
 #include "fuzz/known_inputs.h"
 #include "fuzz/list_column_rules.h"
 #include "fuzz/settings_check.h"
@@ -268,7 +270,7 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
     for (qsizetype i = 0; i < std::max(was.size(), is.size()); ++i) {
       const QByteArray a = i < was.size() ? was[i].trimmed() : QByteArray();
       const QByteArray b = i < is.size() ? is[i].trimmed() : QByteArray();
-      if (a != b)
+      if (a != b && !ReadBackByTheReferenceRules(a, b, imported))
         return "the lists imported again export otherwise: " + name.toStdString() + ": " +
                a.toStdString() + " -> " + b.toStdString();
     }
@@ -981,8 +983,12 @@ std::string KeptListLinesFollowTheRule(int imported,
     return at->second;
   };
   std::set<std::tuple<int, int32_t, QString>> cellsNamed;
+  // A line about a kept cell gives its text before and now; one that the
+  // record named by the column's word is gone names a cell that reads the
+  // same (KeptReferencesFollowTheirRecords judges the records of each).
   for (const lists::ImportChange& change : changes) {
-    if (change.kind != lists::ImportChange::KeptChanged) continue;
+    if (!IsKeptLine(change)) continue;
+    const bool readsTheSame = change.kind == lists::ImportChange::KeptWordGone;
     const std::string line = lists::ChangeLine(change).toStdString();
     const int k = kindNamed(change.place.file);
     if (k < 0) return "a line about a kept list names no list the run kept: " + line;
@@ -999,7 +1005,7 @@ std::string KeptListLinesFollowTheRule(int imported,
       const QString a =
           at < rowWas->second.size() ? lists::CellText(rowWas->second[at]) : QString();
       const QString b = at < rowIs->second.size() ? lists::CellText(rowIs->second[at]) : QString();
-      found = a == change.given && b == change.stored && a != b;
+      found = a == change.given && b == change.stored && (a == b) == readsTheSame;
     }
     if (!found) return "a line about a kept list names no cell the run changed: " + line;
     cellsNamed.insert({k, change.place.row, change.place.column});
@@ -1013,6 +1019,16 @@ std::string KeptListLinesFollowTheRule(int imported,
   const auto memberLine = [&](int k, const QString& list, const QString& member) {
     return listLines.contains(Filled(98917, {KindName(k), list, member})) ||
            listLines.contains(Filled(98923, {KindName(k), list, member}));
+  };
+  // A member not in use left out (98972 one, 98992 a run of rows).
+  const auto notInUseLine = [&](int k, const QString& list) {
+    return std::any_of(listLines.begin(), listLines.end(), [&](const QString& line) {
+      for (const int text : {98972, 98992})
+        if (const auto places = PlacesInLine(text, KindName(k), line);
+            places && places->count(2) && places->at(2) == list)
+          return true;
+      return false;
+    });
   };
   // Every line about a kept list names a list the run freed, or a list
   // still written that lost that member.
@@ -1080,11 +1096,15 @@ std::string KeptListLinesFollowTheRule(int imported,
         }
         QList<QByteArray> lost = cells[j].split('|');
         for (const QByteArray& member : now->second[j].split('|')) lost.removeOne(member);
-        lost.removeAll(QByteArray());
-        accepted[j] =
-            !lost.isEmpty() && std::all_of(lost.begin(), lost.end(), [&](const QByteArray& m) {
-              return memberLine(k, list, lists::CellText(m).trimmed());
-            });
+        // A member whose record was not in use is an empty part: the list's
+        // line names it by its record's row.
+        const bool unnamedLost = lost.removeAll(QByteArray()) > 0;
+        accepted[j] = (!lost.isEmpty() || unnamedLost) &&
+                      std::all_of(lost.begin(), lost.end(),
+                                  [&](const QByteArray& m) {
+                                    return memberLine(k, list, lists::CellText(m).trimmed());
+                                  }) &&
+                      (!unnamedLost || notInUseLine(k, list));
       }
       // A cell that goes with a reference (by this check's rules) whose
       // change is named.
@@ -1094,14 +1114,20 @@ std::string KeptListLinesFollowTheRule(int imported,
         bool withItsReference = false;
         for (size_t c = 0; c < n && !withItsReference; ++c) {
           const listrules::ColumnRule* rule = listrules::RuleNamed(k, was.captions[c + 1]);
-          if (!rule || !accepted[c] || cells[c] == now->second[c]) continue;
+          // A reference whose cell changed and was named, or whose record
+          // named by the cell's word is gone, which leaves the cell as it read.
+          const bool referenceNamed = cellsNamed.count({k, r, captionOf(c)}) > 0;
+          if (!rule || !((accepted[c] && cells[c] != now->second[c]) || referenceNamed)) continue;
           withItsReference = std::any_of(
               rule->companions.begin(), rule->companions.end(), [&](const listrules::Caption& m) {
                 return (m.text || m.literal) && listrules::CaptionText(m) == caption;
               });
         }
         if (!withItsReference)
-          return "no line names the change of " + where + ", " + captionOf(j).toStdString();
+          return "no line names the change of " + where + ", " + captionOf(j).toStdString() +
+                 " (\"" + cells[j].toStdString() + "\" -> \"" + now->second[j].toStdString() +
+                 "\"); the lines about lists: " +
+                 listLines.join(QStringLiteral("; ")).toStdString();
       }
     }
   }
@@ -2137,6 +2163,15 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     return "a DMR ID file without a line of more than 10000 characters is read as one without "
            "a header: " +
            Texts();
+  // From a physical line of more than 10000 characters on, a DMR ID file's
+  // records are read field by field, in the rows after those read as lines.
+  if (mode < 2 && kind % lists::CsvKinds().Count() == kDmrIdListKind &&
+      first.end == lists::ListRunEnd::Completed) {
+    if (std::string failure =
+            LongLineRecordsRead(InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), *imported);
+        !failure.empty())
+      return failure + ": " + Texts();
+  }
   // A CSV file refused by its header names the first cell that names no
   // column. (Brenlow's import dialog offers no radio-ID file.)
   if (mode < 2 && first.end == lists::ListRunEnd::Completed &&
@@ -2192,6 +2227,10 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     passed.insert(answersRead ? checked : checked.AnyAnswers());
   }
   if (!cellsChecked) return {};
+  if (std::string failure = KeptReferencesFollowTheirRecords(
+          kind % lists::CsvKinds().Count(), newData, *imported, changes, linesChecked);
+      !failure.empty())
+    return failure;
   if (std::string failure =
           linesChecked ? SettingLinesMatchTheWindows(newData, *imported, listLines) : std::string();
       !failure.empty())
@@ -2304,7 +2343,11 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   // file), bit 3 new data with lists that name its records
   // (WithListsNamingRecords), bit 4 the name-and-frequency mode, bit 5 new
   // data with records out of place (WithRecordsOutOfPlace, over those of bit
-  // 3); byte 1 the kind; byte 2 the answers.
+  // 3), bits 6-7 together 2 (bit 7 without bit 6) new data with kept
+  // references whose cells do not tell their records (WithReferencesUntold,
+  // over those of bits 3 and 5; bits 6-7 of 0, 1 or 3 leave the choice to
+  // them, as before these data were added, so that inputs kept then mean what
+  // they meant); byte 1 the kind; byte 2 the answers.
   const uint8_t choice = size > 0 ? data[0] : 0;
   const uint8_t kind = size > 1 ? data[1] : 0;
   const uint8_t answers = size > 2 ? data[2] : 0;
@@ -2322,14 +2365,18 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
     ~NameModeKept() { model::ListOpts().SameName = was; }
   } const nameModeKept;
   const auto nameMode = [choice] { model::ListOpts().SameName = choice & 16 ? 1 : 0; };
+  const auto startData = [choice](const model::DataSet& base) -> const model::DataSet& {
+    if ((choice & 0xC0) == 0x80) return WithReferencesUntold(base);
+    if (choice & 32) return WithRecordsOutOfPlace(base);
+    if (choice & 8) return WithListsNamingRecords(base);
+    return base;
+  };
   if (choice & 1) {
     BrenlowScope brenlow;
     nameMode();
     const BrenlowNewData& brenlowNew = BrenlowNew();
-    const model::DataSet& start = choice & 32  ? WithRecordsOutOfPlace(*brenlowNew.data)
-                                  : choice & 8 ? WithListsNamingRecords(*brenlowNew.data)
-                                               : *brenlowNew.data;
-    return ImportListInput(start, brenlowNew.globals, true, mode, kind, answers);
+    return ImportListInput(startData(*brenlowNew.data), brenlowNew.globals, true, mode, kind,
+                           answers);
   }
   // Each run copies new data into the sets itself: only the globals and the
   // file's state are set here.
@@ -2337,10 +2384,8 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   model::DataState() = model::DataSetState();
   Notifier().Clear();
   nameMode();
-  const model::DataSet& start = choice & 32  ? WithRecordsOutOfPlace(shared::NewData())
-                                : choice & 8 ? WithListsNamingRecords(shared::NewData())
-                                             : shared::NewData();
-  return ImportListInput(start, shared::NewGlobals(), false, mode, kind, answers);
+  return ImportListInput(startData(shared::NewData()), shared::NewGlobals(), false, mode, kind,
+                         answers);
 }
 
 namespace {

@@ -929,8 +929,9 @@ std::optional<QByteArrayView> LookedUpName(const char (&field)[N]) {
 }
 
 // A channel's scan list or receive group list: the first list in use whose
-// name is the cell's (its number from `Base`), else `Missing`. An empty cell
-// is left to the round trip.
+// name is the cell's (its number from `Base`), else `Missing`; the column's
+// word for no list ("None") is no list, also while a list bears that name.
+// An empty cell is left to the round trip.
 template <auto Table, auto Name, int Missing, int Base>
 std::optional<double> RecordNamed(std::span<const std::optional<QByteArray>> cells,
                                   const DataSet& d, int32_t row) {
@@ -938,6 +939,7 @@ std::optional<double> RecordNamed(std::span<const std::optional<QByteArray>> cel
   const std::optional<QByteArray> name = Exact(cells[0]);
   if (!name) return std::nullopt;
   if (name->isEmpty()) return std::nullopt;
+  if (*name == Text(20089)) return Missing;
   const auto& table = d.*Table;
   for (size_t i = 0; i < table.size(); ++i) {
     if (table[i].Valid <= 0) continue;

@@ -4,11 +4,17 @@
 // losing A or B; member cells at a list's capacity with empty parts, and with
 // the names' and the radio IDs' empty parts in other places; a setting naming
 // the second of two channels of one name, which the file drops. Each in both
-// editions and, where the mode decides, both name modes.
+// editions and, where the mode decides, both name modes. Over data whose kept
+// references name records not in use and records named like their column's
+// word (WithReferencesUntold): each list they name as the export writes it,
+// without its records named like a word, and with the records not in use
+// given. DMR ID files with a line of more than 10000 characters, first or
+// after lines read as lines.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +24,7 @@
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
+#include "fuzz/kept_references.h"
 #include "lists/runs/list_runs.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
@@ -32,12 +39,17 @@ namespace {
 // (fuzz_targets_lists.cpp), bit 4 the name-and-frequency mode.
 constexpr uint8_t kOutOfPlace = 8 | 32;
 constexpr uint8_t kSameName = 16;
+// Bit 7 without bit 6: the data whose kept references do not tell their records.
+constexpr uint8_t kReferencesUntold = 0x80;
 
 constexpr int kChannels = 0;
+constexpr int kRadioIds = 1;
 constexpr int kZones = 2;
 constexpr int kScanLists = 3;
+constexpr int kContacts = 5;
 constexpr int kGroupLists = 8;
 constexpr int kKeyOperations = 14;
+constexpr int kDmrIds = 15;
 
 using Cells = QList<QByteArray>;
 
@@ -96,164 +108,264 @@ QByteArray AtCapacity(const QByteArray& first, const QByteArray& last, const QBy
   return cell + last + "||" + beyond;
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, std::string>> ListCaseSeeds() {
+// The seeds `write` makes over the start data `start` gives (the choice
+// byte's `flags` select them), in both editions and both name modes, each
+// named by `prefix`, its own name and the edition's and mode's suffix.
+using AddSeed = std::function<void(const std::string& name, int kind, const QList<Cells>& lines)>;
+std::vector<std::pair<std::string, std::string>> OverEachEditionAndMode(
+    const model::DataSet& (*start)(const model::DataSet&), uint8_t flags, const std::string& prefix,
+    const std::function<void(bool brenlow, bool sameName, const AddSeed& add)>& write) {
   std::vector<std::pair<std::string, std::string>> seeds;
   const auto kept = std::make_unique<model::DataSet>(model::Working());
   const int16_t sameNameWas = model::ListOpts().SameName;
   for (const bool brenlow : {false, true}) {
     std::optional<BrenlowScope> scope;
     if (brenlow) scope.emplace();
-    const model::DataSet& data =
-        WithRecordsOutOfPlace(brenlow ? *BrenlowNew().data : shared::NewData());
+    const model::DataSet& data = start(brenlow ? *BrenlowNew().data : shared::NewData());
     for (const bool sameName : {false, true}) {
       model::ListOpts().SameName = sameName ? 1 : 0;
       model::Working() = data;
       const std::string suffix = std::string(sameName ? "_samename" : "") + (brenlow ? "_b" : "_a");
-      const auto add = [&](const std::string& name, int kind, const QList<Cells>& lines) {
+      const AddSeed add = [&](const std::string& name, int kind, const QList<Cells>& lines) {
         const std::string choice{
-            static_cast<char>((brenlow ? 1 : 0) | kOutOfPlace | (sameName ? kSameName : 0)),
+            static_cast<char>((brenlow ? 1 : 0) | flags | (sameName ? kSameName : 0)),
             static_cast<char>(kind), '\x03'};
-        seeds.emplace_back(name + suffix, choice + FileOf(lines).toStdString());
+        seeds.emplace_back(prefix + name + suffix, choice + FileOf(lines).toStdString());
       };
-      const QList<Cells> channels = Exported(kChannels);
-      const qsizetype nameColumn = Column(channels, "Channel Name");
-      // Channel 1 (digital, in the analogue alarm) and channel 2 (analogue, in
-      // the digital alarm) moved to rows 6 and 7, renamed or not.
-      for (const bool renamed : {false, true}) {
-        QList<Cells> moved = channels;
-        for (const int row : {1, 2}) {
-          Cells* cells = Row(moved, row);
-          if (!cells || nameColumn < 0) continue;
-          (*cells)[0] = QByteArray::number(row + 5);
-          if (renamed) (*cells)[nameColumn] = row == 1 ? "Alarm digital" : "Alarm analogue";
-        }
-        add(renamed ? "alarm_channels_renamed_moved" : "alarm_channels_moved", kChannels, moved);
-      }
-      // Zone 1's channel A (channel 1) or B (channel 2) dropped: its first
-      // member, channel 3, is not A. Channel 4, the second "Channel 1", goes
-      // too, so that no member of A's name is left.
-      for (const int row : {1, 2}) {
-        QList<Cells> dropped = channels;
-        for (const int gone : {row, 4})
-          if (Cells* cells = Row(dropped, gone)) dropped.removeOne(*cells);
-        add(row == 1 ? "zone_first_not_a_a_dropped" : "zone_first_not_a_b_dropped", kChannels,
-            dropped);
-      }
-      // APRS report channel 1 names channel 4, the second "Channel 1": the
-      // file drops it and keeps the first.
-      {
-        QList<Cells> dropped = channels;
-        if (Cells* cells = Row(dropped, 4)) dropped.removeOne(*cells);
-        add("setting_second_of_twins_dropped", kChannels, dropped);
-      }
-      // Channel 1 (in the analogue alarm) and channel 4 (the second
-      // "Channel 1", in APRS report channel 1) each given another transmit
-      // frequency, and a new row of each as it was: pairs of channels of one
-      // name and one receive frequency that differ in the transmit frequency
-      // alone. The settings follow the rows as they were.
-      if (const qsizetype tx = Column(channels, "Transmit Frequency"); tx > 0) {
-        QList<Cells> twins = channels;
-        int next = 11;
-        for (const int row : {1, 4}) {
-          Cells* cells = Row(twins, row);
-          if (!cells) continue;
-          Cells copy = *cells;
-          copy[0] = QByteArray::number(next++);
-          (*cells)[tx] = QByteArray::number((*cells)[tx].toDouble() + 0.025, 'f', 5);
-          twins << copy;
-        }
-        add("twins_by_transmit_frequency", kChannels, twins);
-      }
-      // One-key operations calling quick calls ("Analog Quick Call"): the
-      // last, quick call 4, the first, one past the last and 0; and sending
-      // the last status and preset message and one past each.
-      QList<Cells> keys = Exported(kKeyOperations);
-      const qsizetype action = Column(keys, "Action");
-      const qsizetype attr = Column(keys, "Call Attribute");
-      const qsizetype target = Column(keys, "Call Target");
-      const qsizetype callKind = Column(keys, "Call Kind");
-      const qsizetype content = Column(keys, "Content");
-      if (action > 0 && attr > 0 && target > 0 && callKind > 0 && content > 0) {
-        const QByteArray quickCalls[] = {"QuickCall 4", "QuickCall 1", "QuickCall 5", "QuickCall 0"};
-        for (int r = 1; r <= 4; ++r) {
-          Cells* cells = Row(keys, r);
-          if (!cells) continue;
-          (*cells)[action] = "Call";
-          (*cells)[attr] = "Analog Quick Call";
-          (*cells)[target] = quickCalls[r - 1];
-        }
-        const struct {
-          const char* kind;
-          const char* content;
-        } messages[] = {{"Status Message", "32"},
-                        {"Text Message", "100"},
-                        {"Status Message", "33"},
-                        {"Text Message", "101"}};
-        for (int r = 5; r <= 8; ++r) {
-          Cells* cells = Row(keys, r);
-          if (!cells) continue;
-          (*cells)[action] = "Call";
-          (*cells)[callKind] = messages[r - 5].kind;
-          (*cells)[content] = messages[r - 5].content;
-        }
-        add("one_keys_quick_call_4_and_last_messages", kKeyOperations, keys);
-      }
-      // The zone's file naming for A or B a channel the members lack.
-      QList<Cells> zones = Exported(kZones);
-      const qsizetype a = Column(zones, "Channel A");
-      const qsizetype b = Column(zones, "Channel B");
-      const qsizetype zoneMembers = Column(zones, "Channel Members");
-      for (const qsizetype gone : {a, b}) {
-        QList<Cells> file = zones;
-        Cells* cells = Row(file, 1);
-        if (!cells || gone < 0) continue;
-        (*cells)[gone] = "Gone";
-        add(gone == a ? "zone_file_first_not_a_a_gone" : "zone_file_first_not_a_b_gone", kZones,
-            file);
-      }
-      // Member cells at capacity: the last member the list takes is the only
-      // one of its name. (Zones and scan lists judge their members by name
-      // alone, without the name-and-frequency mode.)
-      if (!sameName && zoneMembers > 0) {
-        QList<Cells> file = zones;
-        if (Cells* cells = Row(file, 1)) {
-          (*cells)[zoneMembers] =
-              AtCapacity("Channel 1", "Channel 2", "Channel 3", model::kZoneMemberCount);
-          add("zone_members_at_capacity", kZones, file);
-        }
-      }
-      QList<Cells> scans = Exported(kScanLists);
-      if (const qsizetype members = Column(scans, "Channel Members"); !sameName && members > 0) {
-        if (Cells* cells = Row(scans, 1)) {
-          (*cells)[members] =
-              AtCapacity("Channel 3", "Channel 1", "Channel 2", model::kScanMemberCount);
-          add("scan_members_at_capacity", kScanLists, scans);
-        }
-      }
-      QList<Cells> groups = Exported(kGroupLists);
-      const qsizetype groupMembers = Column(groups, "Members");
-      const qsizetype groupIds = Column(groups, "Members DMR ID");
-      if (groupMembers > 0 && Row(groups, 1)) {
-        QList<Cells> file = groups;
-        Cells& row = *Row(file, 1);
-        row[groupMembers] =
-            AtCapacity("Contact 1", "Contact 2", "Contact 1", model::kGroupMemberCount);
-        if (groupIds > 0)
-          row[groupIds] = AtCapacity("3100001", "3100002", "3100003", model::kGroupMemberCount);
-        add("group_members_at_capacity", kGroupLists, file);
-        // The names' and the IDs' empty parts in other places: the parts pair
-        // by their order among those given.
-        if (groupIds > 0) {
-          row[groupMembers] = "|Contact 2||Contact 1|";
-          row[groupIds] = "|3100002|3100003|";
-          add("group_member_ids_parts_apart", kGroupLists, file);
-        }
-      }
+      write(brenlow, sameName, add);
     }
   }
   model::ListOpts().SameName = sameNameWas;
+  model::Working() = *kept;
+  return seeds;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ListCaseSeeds() {
+  return OverEachEditionAndMode(
+      &WithRecordsOutOfPlace, kOutOfPlace, "", [](bool, bool sameName, const AddSeed& add) {
+        const QList<Cells> channels = Exported(kChannels);
+        const qsizetype nameColumn = Column(channels, "Channel Name");
+        // Channel 1 (digital, in the analogue alarm) and channel 2 (analogue, in
+        // the digital alarm) moved to rows 6 and 7, renamed or not.
+        for (const bool renamed : {false, true}) {
+          QList<Cells> moved = channels;
+          for (const int row : {1, 2}) {
+            Cells* cells = Row(moved, row);
+            if (!cells || nameColumn < 0) continue;
+            (*cells)[0] = QByteArray::number(row + 5);
+            if (renamed) (*cells)[nameColumn] = row == 1 ? "Alarm digital" : "Alarm analogue";
+          }
+          add(renamed ? "alarm_channels_renamed_moved" : "alarm_channels_moved", kChannels, moved);
+        }
+        // Zone 1's channel A (channel 1) or B (channel 2) dropped: its first
+        // member, channel 3, is not A. Channel 4, the second "Channel 1", goes
+        // too, so that no member of A's name is left.
+        for (const int row : {1, 2}) {
+          QList<Cells> dropped = channels;
+          for (const int gone : {row, 4})
+            if (Cells* cells = Row(dropped, gone)) dropped.removeOne(*cells);
+          add(row == 1 ? "zone_first_not_a_a_dropped" : "zone_first_not_a_b_dropped", kChannels,
+              dropped);
+        }
+        // APRS report channel 1 names channel 4, the second "Channel 1": the
+        // file drops it and keeps the first.
+        {
+          QList<Cells> dropped = channels;
+          if (Cells* cells = Row(dropped, 4)) dropped.removeOne(*cells);
+          add("setting_second_of_twins_dropped", kChannels, dropped);
+        }
+        // Channel 1 (in the analogue alarm) and channel 4 (the second
+        // "Channel 1", in APRS report channel 1) each given another transmit
+        // frequency, and a new row of each as it was: pairs of channels of one
+        // name and one receive frequency that differ in the transmit frequency
+        // alone. The settings follow the rows as they were.
+        if (const qsizetype tx = Column(channels, "Transmit Frequency"); tx > 0) {
+          QList<Cells> twins = channels;
+          int next = 11;
+          for (const int row : {1, 4}) {
+            Cells* cells = Row(twins, row);
+            if (!cells) continue;
+            Cells copy = *cells;
+            copy[0] = QByteArray::number(next++);
+            (*cells)[tx] = QByteArray::number((*cells)[tx].toDouble() + 0.025, 'f', 5);
+            twins << copy;
+          }
+          add("twins_by_transmit_frequency", kChannels, twins);
+        }
+        // One-key operations calling quick calls ("Analog Quick Call"): the
+        // last, quick call 4, the first, one past the last and 0; and sending
+        // the last status and preset message and one past each.
+        QList<Cells> keys = Exported(kKeyOperations);
+        const qsizetype action = Column(keys, "Action");
+        const qsizetype attr = Column(keys, "Call Attribute");
+        const qsizetype target = Column(keys, "Call Target");
+        const qsizetype callKind = Column(keys, "Call Kind");
+        const qsizetype content = Column(keys, "Content");
+        if (action > 0 && attr > 0 && target > 0 && callKind > 0 && content > 0) {
+          const QByteArray quickCalls[] = {"QuickCall 4", "QuickCall 1", "QuickCall 5", "QuickCall 0"};
+          for (int r = 1; r <= 4; ++r) {
+            Cells* cells = Row(keys, r);
+            if (!cells) continue;
+            (*cells)[action] = "Call";
+            (*cells)[attr] = "Analog Quick Call";
+            (*cells)[target] = quickCalls[r - 1];
+          }
+          const struct {
+            const char* kind;
+            const char* content;
+          } messages[] = {{"Status Message", "32"},
+                          {"Text Message", "100"},
+                          {"Status Message", "33"},
+                          {"Text Message", "101"}};
+          for (int r = 5; r <= 8; ++r) {
+            Cells* cells = Row(keys, r);
+            if (!cells) continue;
+            (*cells)[action] = "Call";
+            (*cells)[callKind] = messages[r - 5].kind;
+            (*cells)[content] = messages[r - 5].content;
+          }
+          add("one_keys_quick_call_4_and_last_messages", kKeyOperations, keys);
+        }
+        // The zone's file naming for A or B a channel the members lack.
+        QList<Cells> zones = Exported(kZones);
+        const qsizetype a = Column(zones, "Channel A");
+        const qsizetype b = Column(zones, "Channel B");
+        const qsizetype zoneMembers = Column(zones, "Channel Members");
+        for (const qsizetype gone : {a, b}) {
+          QList<Cells> file = zones;
+          Cells* cells = Row(file, 1);
+          if (!cells || gone < 0) continue;
+          (*cells)[gone] = "Gone";
+          add(gone == a ? "zone_file_first_not_a_a_gone" : "zone_file_first_not_a_b_gone", kZones,
+              file);
+        }
+        // Member cells at capacity: the last member the list takes is the only
+        // one of its name. (Zones and scan lists judge their members by name
+        // alone, without the name-and-frequency mode.)
+        if (!sameName && zoneMembers > 0) {
+          QList<Cells> file = zones;
+          if (Cells* cells = Row(file, 1)) {
+            (*cells)[zoneMembers] =
+                AtCapacity("Channel 1", "Channel 2", "Channel 3", model::kZoneMemberCount);
+            add("zone_members_at_capacity", kZones, file);
+          }
+        }
+        QList<Cells> scans = Exported(kScanLists);
+        if (const qsizetype members = Column(scans, "Channel Members"); !sameName && members > 0) {
+          if (Cells* cells = Row(scans, 1)) {
+            (*cells)[members] =
+                AtCapacity("Channel 3", "Channel 1", "Channel 2", model::kScanMemberCount);
+            add("scan_members_at_capacity", kScanLists, scans);
+          }
+        }
+        QList<Cells> groups = Exported(kGroupLists);
+        const qsizetype groupMembers = Column(groups, "Members");
+        const qsizetype groupIds = Column(groups, "Members DMR ID");
+        if (groupMembers > 0 && Row(groups, 1)) {
+          QList<Cells> file = groups;
+          Cells& row = *Row(file, 1);
+          row[groupMembers] =
+              AtCapacity("Contact 1", "Contact 2", "Contact 1", model::kGroupMemberCount);
+          if (groupIds > 0)
+            row[groupIds] = AtCapacity("3100001", "3100002", "3100003", model::kGroupMemberCount);
+          add("group_members_at_capacity", kGroupLists, file);
+          // The names' and the IDs' empty parts in other places: the parts pair
+          // by their order among those given.
+          if (groupIds > 0) {
+            row[groupMembers] = "|Contact 2||Contact 1|";
+            row[groupIds] = "|3100002|3100003|";
+            add("group_member_ids_parts_apart", kGroupLists, file);
+          }
+        }
+      });
+}
+
+std::vector<std::pair<std::string, std::string>> ListKeptReferenceSeeds() {
+  return OverEachEditionAndMode(
+      &WithReferencesUntold, kReferencesUntold, "untold_",
+      [](bool brenlow, bool, const AddSeed& add) {
+        // Each list that kept references name, as the export writes it: every
+        // reference finds its record again, the ones named like their
+        // column's word too. (Brenlow's import takes no radio-ID file.)
+        std::vector<int> kinds{kChannels, kRadioIds, kScanLists, kContacts, kGroupLists};
+        if (brenlow) kinds.erase(kinds.begin() + 1);
+        for (const int kind : kinds) {
+          const QList<Cells> lines = Exported(kind);
+          if (lines.size() < 2) continue;
+          add("as_exported_" + std::to_string(kind), kind, lines);
+          // The records named like a column's word left out: the references
+          // that named them now name none, or the first record, and show the
+          // same text or another one.
+          QList<Cells> without = lines;
+          for (qsizetype l = without.size() - 1; l >= 1; --l) {
+            const QByteArray name = without[l].value(kind == kContacts ? 2 : 1);
+            if (name == "None" || name == "Off" || name == "Current channel") without.removeAt(l);
+          }
+          if (without.size() < lines.size() && without.size() > 1)
+            add("word_records_left_out_" + std::to_string(kind), kind, without);
+        }
+        // The contacts and radio IDs not in use that kept references name put
+        // in use: contacts 7 and 8 (a channel's and a key's) and radio ID 6.
+        for (const auto& [kind, rows] :
+             {std::pair{kContacts, std::vector<int>{7, 8}}, {kRadioIds, std::vector<int>{6}}}) {
+          if (brenlow && kind == kRadioIds) continue;
+          QList<Cells> lines = Exported(kind);
+          if (lines.size() < 2) continue;
+          for (const int r : rows) {
+            Cells row = lines[1];
+            row[0] = QByteArray::number(r);
+            if (kind == kContacts) {
+              row[1] = QByteArray::number(3100000 + r);
+              row[2] = "Contact " + QByteArray::number(r);
+            } else {
+              row[1] = "Radio " + QByteArray::number(r);
+              if (row.size() > 2) row[2] = QByteArray::number(3100000 + r);
+            }
+            lines << row;
+          }
+          add("unused_rows_given_" + std::to_string(kind), kind, lines);
+        }
+      });
+}
+
+std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds() {
+  std::vector<std::pair<std::string, std::string>> seeds;
+  const auto kept = std::make_unique<model::DataSet>(model::Working());
+  for (const bool brenlow : {false, true}) {
+    std::optional<BrenlowScope> scope;
+    if (brenlow) scope.emplace();
+    model::Working() = brenlow ? *BrenlowNew().data : shared::NewData();
+    const std::string choice{static_cast<char>(brenlow ? 1 : 0), static_cast<char>(kDmrIds),
+                             '\x03'};
+    // Records unquoted, each ended by a lone LF: radio ID, call sign, name,
+    // city, state, country and remarks; under the export's header the row
+    // number first, and remarks only where given, so that a record read field
+    // by field from the long line on leaves them out.
+    const auto record = [](int n, bool numbered, const QByteArray& remarks) {
+      QByteArray line = numbered ? QByteArray::number(n) + "," : QByteArray();
+      line += QByteArray::number(3100000 + n) + ",CALL" + QByteArray::number(n) + ",Name " +
+              QByteArray::number(n) + ",City,State,Country " + QByteArray::number(n);
+      return line + (remarks.isEmpty() ? QByteArray() : "," + remarks) + "\n";
+    };
+    const QByteArray longCell(10050, 'r');
+    const QList<Cells> exported = Exported(kDmrIds);
+    QByteArray header;
+    for (const QByteArray& caption : exported.value(0))
+      header += (header.isEmpty() ? "" : ",") + caption;
+    // Two lines read as lines, then a line of more than 10000 characters from
+    // which the records are read field by field, the rows going on.
+    QByteArray withHeader = header + "\n" + record(1, true, "r1") + record(2, true, {});
+    withHeader += record(3, true, longCell) + record(4, true, {}) + record(5, true, {});
+    seeds.emplace_back(std::string("dmr_id_list_long_line_after_lines") + (brenlow ? "_b" : "_a"),
+                       choice + withHeader.toStdString());
+    // No header: the first line is long, and the fixed columns read every record.
+    QByteArray headerless = record(1, false, longCell);
+    for (int n = 2; n <= 4; ++n) headerless += record(n, false, "r" + QByteArray::number(n));
+    seeds.emplace_back(std::string("dmr_id_list_long_first_line") + (brenlow ? "_b" : "_a"),
+                       choice + headerless.toStdString());
+  }
   model::Working() = *kept;
   return seeds;
 }

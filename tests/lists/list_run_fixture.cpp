@@ -843,6 +843,39 @@ std::vector<ColumnWordCase> ListRunTest::ColumnWordCases(bool sameName) {
                        "there; \"None\" now names no record")},
        [](const model::DataSet& d) { return d.Channels[0].ScanList == 255; },
        true},
+      // The key's call type goes with its target: the line says the record
+      // named "Off" is gone, not only that the call type changed.
+      {"a kept key's contact named \"Off\" that a contact file drops",
+       [] {
+         UseContact(0, QStringLiteral("Off"), 5, 1);
+         auto& key = Data().Header.OneKey.OneKeys[0];
+         key.CallAttr = 2;
+         key.CallList = 1;
+       },
+       -1,
+       {{5, {0, 1, 3, 8}, {{"1", "6", "Other", "@20551"}}}},
+       {},
+       {QStringLiteral("One Touch Operations, One Touch 1, Call Target: the record named \"Off\" "
+                       "is no longer there; \"Off\" now names no record")},
+       [](const model::DataSet& d) { return d.Header.OneKey.OneKeys[0].CallList == 0; }},
+      // The contact file leaves group list "None" without a member, which
+      // frees it after the channels took their lists again.
+      {"a kept channel's group list named \"None\" that a contact file leaves empty",
+       [] {
+         UseContact(0, QStringLiteral("Keep"), 5, 1);
+         UseContact(1, QStringLiteral("C"), 1, 1);
+         UseGroupList(0, QStringLiteral("None"), {1});
+         model::CHData& ch = UseChannel(0, QStringLiteral("A"));
+         ch.Call_ID = 0;
+         ch.GroupID = 1;
+       },
+       -1,
+       {{5, {0, 1, 3, 8}, {{"1", "5", "Keep", "@20551"}}}},
+       {},
+       {ListFreed(kGroupLists, QStringLiteral("None")),
+        QStringLiteral("Channels, row 1, Receive Group List: the record named \"None\" is no "
+                       "longer there; \"None\" now names no record")},
+       [](const model::DataSet& d) { return d.Channels[0].GroupID == 0; }},
   };
   return cases;
 }

@@ -194,13 +194,13 @@ void KeptListComparison::CompareReference(int32_t number, const CsvColumn& role,
     if (const int at = companion > 0 ? IndexOf(companion) : -1; at >= 0) group.push_back(at);
   for (const int at : group) done[static_cast<size_t>(at)] = 1;
   const auto differs = [this](int at) { return Differs(at); };
-  if (std::none_of(group.begin(), group.end(), differs)) {
-    // The note of a record gone is the reference's one line.
-    const MergeNotes::UntoldRecord* record =
-        gone ? notes_.Untold(list_.kind, number, role.id) : nullptr;
-    if (record && record->gone) Line(number, index, CellAt(before_, index), CellAt(now_, index));
-    return;
-  }
+  // A record named by the word that is gone is the reference's one line,
+  // whether or not the cells beside it (a contact's call type) changed.
+  const MergeNotes::UntoldRecord* record =
+      gone ? notes_.Untold(list_.kind, number, role.id) : nullptr;
+  if (record && record->gone && !differs(index))
+    return Line(number, index, CellAt(before_, index), CellAt(now_, index));
+  if (std::none_of(group.begin(), group.end(), differs)) return;
   if (role.parts) return Members(number, role, index);
   const int shown = *std::find_if(group.begin(), group.end(), differs);
   Line(number, shown, CellAt(before_, shown), CellAt(now_, shown));

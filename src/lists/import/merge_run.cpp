@@ -41,6 +41,10 @@ bool ResolveImportReferences(const ListReading& reading, MergeNotes& notes) {
   // zone, a code entry); references to entries in use stay. The run announces
   // every grid afterwards.
   const model::ScopedGridObserver quiet(nullptr);
+  // What the lists freed leave the kept lists' references naming, first.
+  for (int k = 0; k < kinds.Count(); ++k)
+    if (const auto op = steps[static_cast<size_t>(k)].steps.KeptListsFreed; op && !run.Imported(k))
+      op(k, run);
   model::UpdateZoneRefs();
   model::UpdateChannelScanRefs();
   model::UpdateChannelGroupRefs(0);

@@ -814,6 +814,7 @@ ImportMergeOps ChannelMerge() {
   return {.ReferencesToNames = &CaptureChannels,
           .CommitImportedList = &CommitChannels,
           .NamesToReferences = &ResolveChannels,
+          .KeptListsFreed = &NoteWordListsFreed,
           .self = &kChannelList};
 }
 
@@ -878,6 +879,25 @@ void ResolveChannelReferences(int kind, ImportMerge& run,
 }
 
 void ResolveChannels(int kind, ImportMerge& run) { ResolveChannelReferences(kind, run, nullptr); }
+
+void NoteWordListsFreed(int kind, ImportMerge& run) {
+  const model::DataSet& w = model::Working();
+  const auto& refs = StagingRead<ChannelStaging>().ChannelRefs;
+  for (size_t i = 0; i < refs.size() && i < w.Channels.size(); ++i) {
+    const model::CHData& ch = w.Channels[i];
+    if (ch.Valid <= 0 || !refs[i].Captured) continue;
+    const auto row = static_cast<int32_t>(i + 1);
+    const auto gone = [&](const QByteArray& name, bool freed, int16_t column, int part) {
+      if (freed && IsColumnWord(name, run.noListText, false))
+        NoteWordRecordGone(run, kind, row, column, name, run.noListText, part, false);
+    };
+    if (MergeParams().channelScanList)
+      gone(refs[i].ScanListName, NotInUse(w.ScanLists, ch.ScanList), ChannelColumn::kScanList,
+           model::kPartScanLists);
+    gone(refs[i].GroupListName, NotInUse(w.GroupLists, ch.GroupID - 1), ChannelColumn::kGroupList,
+         model::kPartGroupLists);
+  }
+}
 
 namespace {
 

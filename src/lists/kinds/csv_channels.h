@@ -72,6 +72,13 @@ void ResolveChannelReferences(int kind, ImportMerge& run,
                               void (*channelStep)(int kind, ImportMerge& run, int16_t index,
                                                   model::CHData& channel));
 
+// After every list took its references, before the channels' references to
+// lists the upkeep freed (left without a member) are cleared: a kept channel
+// (of kind `kind`) whose scan or group list, captured by a name that is the
+// word for no list ("None"), was freed then names none and reads as before;
+// the merge notes that record as gone.
+void NoteWordListsFreed(int kind, ImportMerge& run);
+
 // The column ids of the channel file.
 struct ChannelColumn {
   enum Id : int16_t {

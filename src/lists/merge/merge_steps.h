@@ -32,6 +32,9 @@ struct ImportMerge;
 // - ResolveImportedMembers: an imported kind rebuilds what its commit needs rebuilt.
 // - NamesToReferences: every kind turns the names beside its staging list into
 //   record numbers of the lists as they now are.
+// - KeptListsFreed: after every step, before the references to lists the
+//   upkeep freed (a list left without a member) are cleared, a kind not
+//   imported notes what that leaves its references naming.
 // After each step of a kind the indexes over its list are dropped: a step may
 // change its records, and the next lookup sees them as they now are.
 struct ImportMergeOps {
@@ -39,6 +42,7 @@ struct ImportMergeOps {
   void (*CommitImportedList)(int kind, ImportMerge& run) = nullptr;
   void (*ResolveImportedMembers)(int kind, ImportMerge& run) = nullptr;
   void (*NamesToReferences)(int kind, ImportMerge& run) = nullptr;
+  void (*KeptListsFreed)(int kind, ImportMerge& run) = nullptr;
   // The kind itself (null: no kind names it and no index is built over its list).
   const MergeKind* self = nullptr;
   // The kinds whose steps run before this kind's in every phase: those whose

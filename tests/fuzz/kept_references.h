@@ -1,0 +1,64 @@
+#pragma once
+
+// The list-import check's own reading of the references that lists the run
+// keeps hold (a channel's contact, radio ID, scan list and receive group list,
+// a zone's channel A and B, a scan list's priority channels, a one-key
+// operation's target), judged from the data before and after a run rather
+// than from the export's texts, and the start data that reach them: kept
+// references to records not in use and to records named like their column's
+// word for no record.
+
+#include <QByteArray>
+#include <span>
+#include <string>
+
+namespace lists {
+struct ImportChange;
+}
+namespace model {
+struct DataSet;
+}
+
+namespace fuzz {
+
+// New data with lists that name its records (WithListsNamingRecords) and kept
+// references whose cells do not tell their records: a channel whose contact
+// and radio ID are records not in use, a zone whose channel B is one, a
+// one-key operation whose target is one; records named like a column's word
+// ("None" of a contact, a radio ID, a scan list, a group list and a channel,
+// "Off" of a contact, "Current channel" of a channel) that kept references
+// name; and references naming no record while such a record is there.
+const model::DataSet& WithReferencesUntold(const model::DataSet& base);
+
+// The references of the lists a run of one file of kind `imported` kept,
+// from `before` (the data the run started from) to `after`:
+// - a reference that named a record in use follows that record's name (and
+//   a contact's call type, and in the name-and-frequency mode its radio ID):
+//   where a record of that name is in use after the run, the reference names
+//   one; never the column's word for no record that the name spells;
+// - with `linesWhole` (no line of the end message was cut): a reference that
+//   now names no record where it named a record of the word's name, or the
+//   other way round, shows the same text and has a line; a line about it says
+//   "no record" on each side where it names none while a record bears the
+//   word; a line about a record not in use names that record's row; a line
+//   that the record named by the word is gone names a reference that named it
+//   and now names none.
+std::string KeptReferencesFollowTheirRecords(int imported, const model::DataSet& before,
+                                             const model::DataSet& after,
+                                             std::span<const lists::ImportChange> changes,
+                                             bool linesWhole);
+
+// Whether line `is` of an export of data imported from an export whose line
+// was `was` differs from it only as the reference rules make it:
+// - a reference cell that is its column's word for no record ("None", "Off",
+//   "Current channel") reads back as that word, also where it was written
+//   for a record of that name in `data`, and the cells that go with the
+//   reference (a contact's call type and radio ID, a channel's frequencies)
+//   then come back empty;
+// - a reference to a record not in use (of the row of that number in
+//   `data`) is written as an empty cell, which the import fills with the
+//   first record in use.
+bool ReadBackByTheReferenceRules(const QByteArray& was, const QByteArray& is,
+                                 const model::DataSet& data);
+
+}  // namespace fuzz
