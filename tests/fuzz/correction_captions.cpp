@@ -461,7 +461,8 @@ QString Plain(const QString& label) {
 }
 
 QString Text(int id, Section section) {
-  return model::LangText(id, section == kOption ? QStringLiteral("OPTION") : QStringLiteral("OTHER"));
+  return model::LangText(id,
+                         section == kOption ? QStringLiteral("OPTION") : QStringLiteral("OTHER"));
 }
 
 // The caption of a row as the message shows it: after its group and " - "
