@@ -15,14 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz/correction_captions.h"
 #include "fuzz/file_layouts.h"
 #include "fuzz/import_keys.h"
 #include "fuzz/value_texts.h"
 #include "model/field_bytes.h"
-#include "model/field_captions.h"
 #include "model/model_globals.h"
 #include "model/record_parts.h"
-#include "model/seams.h"
 
 namespace fuzz {
 
@@ -195,10 +194,11 @@ std::pair<QString, QString> AroundPlace(const QString& text, QStringView place) 
 // The lists and fields the open's correction message names: its lines name
 // a list or settings record and a field, never a record. The message is read
 // by this check's own wording table, in whichever of the three languages is
-// in force.
+// in force, and a line's caption by its own caption table for the program
+// whose dialogs name the fields (correction_captions.h).
 class Corrected {
  public:
-  explicit Corrected(const QStringList& shown) {
+  Corrected(const QStringList& shown, captions::Edition edition) {
     const size_t language = LanguageInForce();
     const CorrectionWording& wording = kCorrectionWordings[language];
     // The usual heading, or the one that names the file (a file imported
@@ -230,11 +230,8 @@ class Corrected {
           // (a member named with its record counts by its member).
           const QString rest = lines[i].mid(name.size());
           const QString caption = rest.left(rest.lastIndexOf(beforeCount));
-          for (const model::FieldCaption& c : model::Seams().FieldCaptions()) {
-            if (c.part != p.part || model::FieldCaptionText(c) != caption) continue;
-            const std::string_view field(c.field);
-            fields_.emplace(p.part, std::string(field.substr(field.rfind('.') + 1)));
-          }
+          for (std::string& field : captions::FieldsNamed(p.part, caption, edition))
+            fields_.emplace(p.part, std::move(field));
           // A field without a caption is named by its member.
           fields_.emplace(p.part, caption.toStdString());
         }
@@ -522,7 +519,7 @@ bool Outside(const Limit& l, std::string_view text, const Count& count) {
 
 class Comparison {
  public:
-  explicit Comparison(const QStringList& shown) : corrected_(shown) {}
+  Comparison(const QStringList& shown, captions::Edition edition) : corrected_(shown, edition) {}
 
   // Excuses, besides, any difference in a field the correction message names
   // for the record's list or settings: the source read from a legacy file's
@@ -918,7 +915,8 @@ constexpr std::pair<const char*, int> kLockBits[] = {
 
 std::string EditionAImportDifference(const model::DataSet& source, const QByteArray& file,
                                      const model::DataSet& opened, const QStringList& shown) {
-  Comparison c(shown);
+  // Brenlow opens edition A's file: its dialogs name the fields.
+  Comparison c(shown, captions::Edition::kBrenlow);
   const RecordForm tone5Form = importkeys::Tone5();
   const RecordForm dtmfForm = importkeys::Dtmf();
   // 5-tone: the own code and its decode settings are own-ID entry 0; the
@@ -1058,7 +1056,7 @@ template <typename Image>
 std::string SisterImportDifference(const QByteArray& file, const model::DataSet& opened,
                                    const QStringList& shown) {
   constexpr bool kCorvel = std::is_same_v<Image, sistermodels::CorvelImage>;
-  Comparison c(shown);
+  Comparison c(shown, captions::Edition::kVendraE);
   // Every setting and list read from the file's bytes by the check's own
   // layout tables.
   const std::optional<layouts::Container> container = layouts::ReadContainer(file);
