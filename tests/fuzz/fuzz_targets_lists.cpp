@@ -270,7 +270,7 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
     for (qsizetype i = 0; i < std::max(was.size(), is.size()); ++i) {
       const QByteArray a = i < was.size() ? was[i].trimmed() : QByteArray();
       const QByteArray b = i < is.size() ? is[i].trimmed() : QByteArray();
-      if (a != b && !ReadBackByTheReferenceRules(a, b, imported))
+      if (a != b && !ReadBackByTheReferenceRules(was.front().trimmed(), a, b, imported))
         return "the lists imported again export otherwise: " + name.toStdString() + ": " +
                a.toStdString() + " -> " + b.toStdString();
     }
