@@ -2172,10 +2172,12 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
         !failure.empty())
       return failure + ": " + Texts();
   }
+  // Brenlow's import takes no radio-ID file: it reads none of its cells, so
+  // none of its header cells is named.
+  const bool fileRead = !(brenlow && kind % lists::CsvKinds().Count() == 1);
   // A CSV file refused by its header names the first cell that names no
-  // column. (Brenlow's import dialog offers no radio-ID file.)
-  if (mode < 2 && first.end == lists::ListRunEnd::Completed &&
-      !(brenlow && kind % lists::CsvKinds().Count() == 1)) {
+  // column.
+  if (mode < 2 && first.end == lists::ListRunEnd::Completed && fileRead) {
     const int k = kind % lists::CsvKinds().Count();
     bool perMember = false;
     if (const std::optional<std::vector<QByteArray>> header =
@@ -2236,7 +2238,7 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
       !failure.empty())
     return failure;
   if (std::string failure =
-          linesChecked
+          linesChecked && fileRead
               ? HeaderCellLinesFollowTheRule(
                     kind % lists::CsvKinds().Count(), Path(kListCsv), changes,
                     EmptyHeaderCellsOf(kind % lists::CsvKinds().Count(), ReadAll(Path(kListCsv))))
