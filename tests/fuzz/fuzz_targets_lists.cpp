@@ -2129,6 +2129,13 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   static const auto imported = std::make_unique<model::DataSet>();
   *imported = model::Working();
   const QStringList messages = Notifier().Texts();
+  // Brenlow's import takes no radio-ID file (its import dialog offers none):
+  // a run given one reads none of its cells, changes nothing and only ends.
+  const bool fileRead = !(brenlow && kind % lists::CsvKinds().Count() == 1);
+  if (!fileRead && mode < 2 &&
+      (messages != QStringList{QStringLiteral("Import Complete!")} ||
+       std::memcmp(imported.get(), &newData, sizeof newData) != 0))
+    return "Brenlow's import read a radio-ID file: " + messages.join(u'|').toStdString();
   if (std::string failure = ScanTimesOffered(*imported); !failure.empty())
     return "the imported data: " + failure;
   if (std::string failure = NoListWithoutMembers(*imported); !failure.empty())
@@ -2172,9 +2179,6 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
         !failure.empty())
       return failure + ": " + Texts();
   }
-  // Brenlow's import takes no radio-ID file: it reads none of its cells, so
-  // none of its header cells is named.
-  const bool fileRead = !(brenlow && kind % lists::CsvKinds().Count() == 1);
   // A CSV file refused by its header names the first cell that names no
   // column.
   if (mode < 2 && first.end == lists::ListRunEnd::Completed && fileRead) {
