@@ -1114,14 +1114,25 @@ std::string KeptListLinesFollowTheRule(int imported,
         bool withItsReference = false;
         for (size_t c = 0; c < n && !withItsReference; ++c) {
           const listrules::ColumnRule* rule = listrules::RuleNamed(k, was.captions[c + 1]);
+          if (!rule) continue;
+          const auto isCompanion = [&](const QByteArray& cellCaption) {
+            return std::any_of(rule->companions.begin(), rule->companions.end(),
+                               [&](const listrules::Caption& m) {
+                                 return (m.text || m.literal) &&
+                                        listrules::CaptionText(m) == cellCaption;
+                               });
+          };
           // A reference whose cell changed and was named, or whose record
-          // named by the cell's word is gone, which leaves the cell as it read.
-          const bool referenceNamed = cellsNamed.count({k, r, captionOf(c)}) > 0;
-          if (!rule || !((accepted[c] && cells[c] != now->second[c]) || referenceNamed)) continue;
-          withItsReference = std::any_of(
-              rule->companions.begin(), rule->companions.end(), [&](const listrules::Caption& m) {
-                return (m.text || m.literal) && listrules::CaptionText(m) == caption;
-              });
+          // named by the cell's word is gone, which leaves the cell as it
+          // read; or one whose name stayed while another of its companions
+          // changed and was named: the reference's one line.
+          bool referenceNamed = cellsNamed.count({k, r, captionOf(c)}) > 0;
+          for (size_t d = 0; d < n && !referenceNamed; ++d)
+            referenceNamed = d != j && cells[d] != now->second[d] &&
+                             cellsNamed.count({k, r, captionOf(d)}) > 0 &&
+                             isCompanion(was.captions[d + 1]);
+          if (!((accepted[c] && cells[c] != now->second[c]) || referenceNamed)) continue;
+          withItsReference = isCompanion(caption);
         }
         if (!withItsReference)
           return "no line names the change of " + where + ", " + captionOf(j).toStdString() +
