@@ -456,7 +456,9 @@ bool ReadBackByTheReferenceRules(const QByteArray& was, const QByteArray& is,
   const QList<QByteArray> b = is.split(',');
   if (a.size() != b.size() || a == b) return false;
   const QByteArray empty("\"\"");
-  bool emptied = true, filled = true;
+  // The radio ID beside a contact reference that names none is written -1.
+  const QByteArray noId("\"-1\"");
+  bool emptied = true, filled = true, anyEmpty = false, anyNoId = false;
   // An empty part of a member cell counts for nothing: a member not in use
   // is written as one.
   const auto parts = [](const QByteArray& cell) {
@@ -467,10 +469,15 @@ bool ReadBackByTheReferenceRules(const QByteArray& was, const QByteArray& is,
   for (qsizetype i = 0; i < a.size(); ++i) {
     if (a[i] == b[i] || (a[i].contains('|') && parts(a[i]) == parts(b[i]))) continue;
     emptied = emptied && b[i] == empty;
-    filled = filled && a[i] == empty;
+    filled = filled && (a[i] == empty || a[i] == noId);
+    anyEmpty = anyEmpty || a[i] == empty;
+    anyNoId = anyNoId || a[i] == noId;
   }
-  // A reference to a record not in use is written empty, and an empty cell
-  // takes the fallback's record: a row of that number names one.
+  // A -1 only beside the empty reference it belongs to.
+  filled = filled && (!anyNoId || anyEmpty);
+  // A reference to a record not in use is written empty (its radio ID -1),
+  // and an empty cell takes the fallback's record: a row of that number names
+  // one.
   bool ok = false;
   const int32_t row = a.front().mid(1, a.front().size() - 2).toInt(&ok);
   if (filled && ok)
