@@ -164,7 +164,14 @@ int AnsiLength(QStringView text) {
 qsizetype AnsiFitLength(const char* bytes, qsizetype size, qsizetype width) {
   // A character never reaches past the end, so all of a text no wider fits.
   if (size <= width) return size;
+  // Bytes below 0x80 are characters of their own: skip them eight at a time,
+  // so a single-byte text is cut by its width alone.
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
   qsizetype n = 0;
+  for (uint64_t word = 0; n + 8 <= width; n += 8) {
+    std::memcpy(&word, bytes + n, sizeof word);
+    if (word & kHighBits) break;
+  }
   while (n < size) {
     const qsizetype step = AnsiCharSize(bytes, size, n);
     if (n + step > width) break;

@@ -144,6 +144,69 @@ TEST(CsvLines, AQuotedCellSpanningLinesInTheLastLine) {
   }
 }
 
+// Every file of up to seven bytes over quote, comma, CR, LF and a letter is
+// read into the lines the line rule gives, byte by byte: a cell begins at the
+// line's start or after a comma outside quotes; a cell that begins with a
+// quote is open while its quote count is odd; a CR or LF ends the line unless
+// such a cell is open, and CR LF is one line end. The last line runs away when
+// the file ends in an open cell and the line took a line break.
+TEST(CsvLines, EveryShortFileReadsByTheLineRule) {
+  struct Line {
+    QByteArray text;
+    qsizetype next;
+    bool reachedEnd;
+    bool runaway;
+  };
+  const auto lineByRule = [](const QByteArray& f, qsizetype from) {
+    bool quotedCell = false, cellStart = true, tookBreak = false;
+    int quotes = 0;
+    for (qsizetype i = from; i < f.size(); ++i) {
+      const char c = f[i];
+      const bool open = quotedCell && quotes % 2 == 1;
+      if (c == '\r' || c == '\n') {
+        if (!open) {
+          const qsizetype next = i + (c == '\r' && i + 1 < f.size() && f[i + 1] == '\n' ? 2 : 1);
+          return Line{f.mid(from, i - from), next, false, false};
+        }
+        tookBreak = true;
+      } else if (c == ',' && quotes % 2 == 0) {
+        quotedCell = false;
+        quotes = 0;
+        cellStart = true;
+        continue;
+      } else if (c == '"') {
+        quotedCell = quotedCell || cellStart;
+        ++quotes;
+      }
+      cellStart = false;
+    }
+    return Line{f.mid(from), f.size(), true, tookBreak && quotedCell && quotes % 2 == 1};
+  };
+  const char alphabet[] = {'"', ',', '\r', '\n', 'a'};
+  int files = 0;
+  for (int length = 0; length <= 7; ++length) {
+    int count = 1;
+    for (int i = 0; i < length; ++i) count *= 5;
+    for (int n = 0; n < count; ++n, ++files) {
+      QByteArray file;
+      for (int i = 0, rest = n; i < length; ++i, rest /= 5) file += alphabet[rest % 5];
+      lists::CsvLineReader reader(file);
+      bool runaway = false;
+      for (qsizetype at = 0; at < file.size();) {
+        const Line want = lineByRule(file, at);
+        if (want.reachedEnd) runaway = want.runaway;
+        ASSERT_FALSE(reader.AtEnd()) << file.toHex().toStdString();
+        ASSERT_EQ(reader.Next(), want.text) << file.toHex().toStdString();
+        ASSERT_EQ(reader.Position(), want.next) << file.toHex().toStdString();
+        ASSERT_EQ(reader.Runaway(), runaway) << file.toHex().toStdString();
+        at = want.next;
+      }
+      ASSERT_TRUE(reader.AtEnd()) << file.toHex().toStdString();
+    }
+  }
+  EXPECT_EQ(files, 97656);
+}
+
 TEST(CsvCells, TrimsAndNumbers) {
   EXPECT_EQ(lists::TrimCell("  ab c  "), "ab c");
   EXPECT_EQ(lists::TrimCell(QByteArrayView("ab\0cd ", 6)), "ab");

@@ -100,6 +100,21 @@ TEST(Codec, FixedFieldsPadCutAndClean) {
   for (const auto& c : cuts)
     EXPECT_EQ(platform::AnsiFitLength(c.text.constData(), c.text.size(), c.width), c.fit)
         << c.text.toHex().toStdString();
+  // A run of single-byte characters, then one double-byte character (or a
+  // high byte that leads none), then more: every width keeps that many bytes
+  // except the width that would halve the double-byte character.
+  for (const QByteArray& middle : {QByteArray("\xD6\xD0"), QByteArray("\xFF"), QByteArray("\x80")}) {
+    for (qsizetype run = 0; run <= 20; ++run) {
+      const QByteArray text = QByteArray(run, 'a') + middle + QByteArray(10, 'b');
+      for (qsizetype width = 0; width <= text.size() + 1; ++width) {
+        const qsizetype fit = middle.size() == 2 && width == run + 1 ? run
+                              : width < text.size()                  ? width
+                                                                     : text.size();
+        EXPECT_EQ(platform::AnsiFitLength(text.constData(), text.size(), width), fit)
+            << text.toHex().toStdString() << " width " << width;
+      }
+    }
+  }
   // Trailing blanks go first, then the text is cut at its first 0 byte.
   const char raw[6] = {'a', 'b', ' ', '\0', ' ', ' '};
   EXPECT_EQ(platform::FixedText(raw), QStringLiteral("ab "));
