@@ -270,7 +270,7 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
     for (qsizetype i = 0; i < std::max(was.size(), is.size()); ++i) {
       const QByteArray a = i < was.size() ? was[i].trimmed() : QByteArray();
       const QByteArray b = i < is.size() ? is[i].trimmed() : QByteArray();
-      if (a != b && !ReadBackByTheReferenceRules(a, b, imported))
+      if (a != b && !ReadBackByTheReferenceRules(was.front().trimmed(), a, b, imported))
         return "the lists imported again export otherwise: " + name.toStdString() + ": " +
                a.toStdString() + " -> " + b.toStdString();
     }
@@ -1114,14 +1114,25 @@ std::string KeptListLinesFollowTheRule(int imported,
         bool withItsReference = false;
         for (size_t c = 0; c < n && !withItsReference; ++c) {
           const listrules::ColumnRule* rule = listrules::RuleNamed(k, was.captions[c + 1]);
+          if (!rule) continue;
+          const auto isCompanion = [&](const QByteArray& cellCaption) {
+            return std::any_of(rule->companions.begin(), rule->companions.end(),
+                               [&](const listrules::Caption& m) {
+                                 return (m.text || m.literal) &&
+                                        listrules::CaptionText(m) == cellCaption;
+                               });
+          };
           // A reference whose cell changed and was named, or whose record
-          // named by the cell's word is gone, which leaves the cell as it read.
-          const bool referenceNamed = cellsNamed.count({k, r, captionOf(c)}) > 0;
-          if (!rule || !((accepted[c] && cells[c] != now->second[c]) || referenceNamed)) continue;
-          withItsReference = std::any_of(
-              rule->companions.begin(), rule->companions.end(), [&](const listrules::Caption& m) {
-                return (m.text || m.literal) && listrules::CaptionText(m) == caption;
-              });
+          // named by the cell's word is gone, which leaves the cell as it
+          // read; or one whose name stayed while another of its companions
+          // changed and was named: the reference's one line.
+          bool referenceNamed = cellsNamed.count({k, r, captionOf(c)}) > 0;
+          for (size_t d = 0; d < n && !referenceNamed; ++d)
+            referenceNamed = d != j && cells[d] != now->second[d] &&
+                             cellsNamed.count({k, r, captionOf(d)}) > 0 &&
+                             isCompanion(was.captions[d + 1]);
+          if (!((accepted[c] && cells[c] != now->second[c]) || referenceNamed)) continue;
+          withItsReference = isCompanion(caption);
         }
         if (!withItsReference)
           return "no line names the change of " + where + ", " + captionOf(j).toStdString() +
@@ -2129,6 +2140,13 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   static const auto imported = std::make_unique<model::DataSet>();
   *imported = model::Working();
   const QStringList messages = Notifier().Texts();
+  // Brenlow's import takes no radio-ID file (its import dialog offers none):
+  // a run given one reads none of its cells, changes nothing and only ends.
+  const bool fileRead = !(brenlow && kind % lists::CsvKinds().Count() == 1);
+  if (!fileRead && mode < 2 &&
+      (messages != QStringList{QStringLiteral("Import Complete!")} ||
+       std::memcmp(imported.get(), &newData, sizeof newData) != 0))
+    return "Brenlow's import read a radio-ID file: " + messages.join(u'|').toStdString();
   if (std::string failure = ScanTimesOffered(*imported); !failure.empty())
     return "the imported data: " + failure;
   if (std::string failure = NoListWithoutMembers(*imported); !failure.empty())
@@ -2173,9 +2191,8 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
       return failure + ": " + Texts();
   }
   // A CSV file refused by its header names the first cell that names no
-  // column. (Brenlow's import dialog offers no radio-ID file.)
-  if (mode < 2 && first.end == lists::ListRunEnd::Completed &&
-      !(brenlow && kind % lists::CsvKinds().Count() == 1)) {
+  // column.
+  if (mode < 2 && first.end == lists::ListRunEnd::Completed && fileRead) {
     const int k = kind % lists::CsvKinds().Count();
     bool perMember = false;
     if (const std::optional<std::vector<QByteArray>> header =
@@ -2236,7 +2253,7 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
       !failure.empty())
     return failure;
   if (std::string failure =
-          linesChecked
+          linesChecked && fileRead
               ? HeaderCellLinesFollowTheRule(
                     kind % lists::CsvKinds().Count(), Path(kListCsv), changes,
                     EmptyHeaderCellsOf(kind % lists::CsvKinds().Count(), ReadAll(Path(kListCsv))))

@@ -449,41 +449,68 @@ std::string KeptReferencesOf(int imported, const model::DataSet& before,
 
 }  // namespace
 
-bool ReadBackByTheReferenceRules(const QByteArray& was, const QByteArray& is,
-                                 const model::DataSet& data) {
-  // The export quotes every cell and writes no quote inside one.
-  const QList<QByteArray> a = was.split(',');
-  const QList<QByteArray> b = is.split(',');
+namespace {
+
+// The cells of an export line; the export quotes every cell and writes no
+// quote or comma inside one.
+QList<QByteArray> CellsOf(const QByteArray& line) { return line.split(','); }
+
+QByteArray Unquoted(const QByteArray& cell) { return cell.mid(1, cell.size() - 2); }
+
+// Whether `cell` is what a reference to a record not in use writes under
+// caption `caption` of slot `slot`: the reference's own cell and its call
+// type are empty, its radio ID is -1 (the value that gives none).
+bool WrittenForNotInUse(const Slot& slot, const QByteArray& caption, const QByteArray& cell) {
+  const QByteArray bare = Unquoted(cell);
+  const listrules::ColumnRule* rule =
+      listrules::RuleNamed(slot.kind, listrules::CaptionText({slot.caption}));
+  if (caption == listrules::CaptionText({slot.caption})) return bare.isEmpty();
+  if (!rule) return false;
+  for (const listrules::Caption& companion : rule->companions) {
+    if (listrules::CaptionText(companion).isEmpty() || listrules::CaptionText(companion) != caption)
+      continue;
+    if (companion.joined != 20510) return bare.isEmpty();
+    const std::optional<double> number = listrules::NumberOf(bare);
+    return number && *number == -1;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ReadBackByTheReferenceRules(const QByteArray& header, const QByteArray& was,
+                                 const QByteArray& is, const model::DataSet& data) {
+  const QList<QByteArray> a = CellsOf(was);
+  const QList<QByteArray> b = CellsOf(is);
   if (a.size() != b.size() || a == b) return false;
+  QList<QByteArray> captions = CellsOf(header);
+  for (QByteArray& caption : captions) caption = Unquoted(caption);
   const QByteArray empty("\"\"");
-  // The radio ID beside a contact reference that names none is written -1.
-  const QByteArray noId("\"-1\"");
-  bool emptied = true, filled = true, anyEmpty = false, anyNoId = false;
   // An empty part of a member cell counts for nothing: a member not in use
   // is written as one.
   const auto parts = [](const QByteArray& cell) {
-    QList<QByteArray> p = cell.mid(1, cell.size() - 2).split('|');
+    QList<QByteArray> p = Unquoted(cell).split('|');
     p.removeAll(QByteArray());
     return p;
   };
+  bool ok = false;
+  const int32_t row = Unquoted(a.front()).toInt(&ok);
+  // A reference to a record not in use is written as its column writes none
+  // (an empty cell, an empty call type, a radio ID of -1), and the import
+  // fills such a reference with the fallback's record: each cell that
+  // changed belongs to a reference of this file's list that names a record
+  // not in use in that row.
+  bool emptied = true, filled = ok && captions.size() == a.size();
   for (qsizetype i = 0; i < a.size(); ++i) {
     if (a[i] == b[i] || (a[i].contains('|') && parts(a[i]) == parts(b[i]))) continue;
     emptied = emptied && b[i] == empty;
-    filled = filled && (a[i] == empty || a[i] == noId);
-    anyEmpty = anyEmpty || a[i] == empty;
-    anyNoId = anyNoId || a[i] == noId;
+    filled = filled && std::any_of(Slots().begin(), Slots().end(), [&](const Slot& slot) {
+               if (!captions.contains(listrules::CaptionText({slot.caption}))) return false;
+               const std::optional<Named> n = slot.named(data, row);
+               return n && n->is == Named::Unused && WrittenForNotInUse(slot, captions[i], a[i]);
+             });
   }
-  // A -1 only beside the empty reference it belongs to.
-  filled = filled && (!anyNoId || anyEmpty);
-  // A reference to a record not in use is written empty (its radio ID -1),
-  // and an empty cell takes the fallback's record: a row of that number names
-  // one.
-  bool ok = false;
-  const int32_t row = a.front().mid(1, a.front().size() - 2).toInt(&ok);
-  if (filled && ok)
-    for (const Slot& slot : Slots())
-      if (const std::optional<Named> n = slot.named(data, row); n && n->is == Named::Unused)
-        return true;
+  if (filled) return true;
   if (!emptied) return false;
   for (const int word : {20089, 2430, 30350, 10320}) {
     const QByteArray text = listrules::Text(word);

@@ -56,9 +56,11 @@ std::string KeptReferencesFollowTheirRecords(int imported, const model::DataSet&
 //   reference (a contact's call type and radio ID, a channel's frequencies)
 //   then come back empty;
 // - a reference to a record not in use (of the row of that number in
-//   `data`) is written as an empty cell, which the import fills with the
-//   first record in use.
-bool ReadBackByTheReferenceRules(const QByteArray& was, const QByteArray& is,
-                                 const model::DataSet& data);
+//   `data`, by a column of the file whose caption line is `header`) is
+//   written as its column writes none: an empty cell, an empty call type
+//   and a radio ID of -1; the import fills it with the first record in use,
+//   and the cells that go with it with that record's.
+bool ReadBackByTheReferenceRules(const QByteArray& header, const QByteArray& was,
+                                 const QByteArray& is, const model::DataSet& data);
 
 }  // namespace fuzz
