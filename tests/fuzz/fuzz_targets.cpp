@@ -1370,22 +1370,8 @@ std::string LeavesTheImageDirty(const uint8_t* data, size_t size) {
 
 std::span<const Target> Targets() {
   static constexpr Target kTargets[] = {
-      {"open_data_file", &LeavesTheImageDirty<&OpenDataFileInput>},
-      {"dcf_file", &LeavesTheImageDirty<&DcfFileInput>},
-      {"vendra_import", &LeavesTheImageDirty<&VendraImportInput>},
-      {"radio_read", &RadioReadInput},
-      {"link_replies", &LeavesTheImageDirty<&LinkRepliesInput>},
-      {"picture_file", &LeavesTheImageDirty<&PictureFileInput>},
-      {"list_import", &LeavesTheImageDirty<&ListImportInput>},
-      {"brenlow_file", &LeavesTheImageDirty<&BrenlowFileInput>},
-      {"radio_read_b", &RadioReadBInput},
-      {"link_replies_b", &LeavesTheImageDirty<&LinkRepliesBInput>},
-      {"sister_file", &LeavesTheImageDirty<&SisterFileInput>},
-      {"startup_files", &LeavesTheImageDirty<&StartupFilesInput>},
-      {"picture_by_name", &LeavesTheImageDirty<&PictureByNameInput>},
-      {"picture_read_end", &LeavesTheImageDirty<&PictureReadEndInput>},
-      {"band_default_file", &LeavesTheImageDirty<&BandDefaultFileInput>},
-      {"last_file", &LeavesTheImageDirty<&LastFileInput>},
+#define VENDRA_FUZZ_TARGET(name, entry, shards) {#name, &entry},
+#include "fuzz/fuzz_targets.def"
   };
   return kTargets;
 }
