@@ -29,20 +29,18 @@ bool ResolveImportReferences(const ListReading& reading, MergeNotes& notes);
 void CaptureSettingRefs(int list, ImportMerge& run);
 void ResolveSettingRefs(int list, ImportMerge& run);
 // Which of the settings KeepSettingsShown keeps their windows showed before
-// the merge: the FM memory channel, the power-on zones and the places of the
-// power-on channels.
+// the merge: the FM memory channel and the places of the power-on channels.
 struct SettingsShown {
   bool fmChannel = false;
-  std::array<bool, 2> powerOnZone{};
   std::array<bool, 2> powerOnPlace{};
 };
 SettingsShown SettingsShownBeforeMerge();
 // After the merge and the upkeep of the references: each setting that names a
 // record of a list committed (`committed`: model::ListKind values) but
-// follows none across the merge (the FM memory channel, the power-on zones
-// and the places of the power-on channels), and that its window showed
-// before, is brought to a value its window shows: the first record the window
-// lists, or "VFO".
+// follows none across the merge is brought to a value its window shows: the
+// power-on zones the first zone in use (as the memory zones); the FM memory
+// channel and the places of the power-on channels, where their window showed
+// them before, the first FM channel in use and "VFO".
 void KeepSettingsShown(const std::vector<int16_t>& committed, const SettingsShown& before);
 
 }  // namespace lists

@@ -213,7 +213,6 @@ SettingsShown SettingsShownBeforeMerge() {
   const uint8_t zones[] = {w.PowerOn.StartZone1, w.PowerOn.StartZone2};
   const uint8_t places[] = {w.PowerOn.StartCurChan1, w.PowerOn.StartCurChan2};
   for (size_t i = 0; i < 2; ++i) {
-    shown.powerOnZone[i] = zones[i] < model::kZoneCount && w.Zones[zones[i]].Valid > 0;
     shown.powerOnPlace[i] = places[i] < PowerOnPlaces(zones[i]);
   }
   return shown;
@@ -227,16 +226,16 @@ void KeepSettingsShown(const std::vector<int16_t>& committed, const SettingsShow
   // The FM memory channel: the window lists the FM channels in use.
   if (has(model::kListFmChannels) && before.fmChannel) model::UpdateFMRefs();
   // A commit of the channels or the zones can free the zones: a power-on
-  // zone the window showed goes to the first zone in use, as the window then
-  // shows it, and a power-on channel the window showed, a place among the
-  // power-on zone's channels in use after "VFO" (0), to "VFO" where the zone
-  // no longer has its place.
+  // zone goes to the first zone in use, as the window then shows it (as the
+  // memory zones do), and a power-on channel the window showed, a place among
+  // the power-on zone's channels in use after "VFO" (0), to "VFO" where the
+  // zone no longer has its place.
   if (!has(model::kListChannels) && !has(model::kListZones)) return;
   model::PowerOnChannel& powerOn = w.PowerOn;
   uint8_t* const zones[] = {&powerOn.StartZone1, &powerOn.StartZone2};
   uint8_t* const places[] = {&powerOn.StartCurChan1, &powerOn.StartCurChan2};
   for (size_t i = 0; i < 2; ++i) {
-    if (before.powerOnZone[i]) *zones[i] = static_cast<uint8_t>(model::CheckWorkZoneRef(*zones[i]));
+    *zones[i] = static_cast<uint8_t>(model::CheckWorkZoneRef(*zones[i]));
     if (before.powerOnPlace[i] && *places[i] >= PowerOnPlaces(*zones[i])) *places[i] = 0;
   }
 }
