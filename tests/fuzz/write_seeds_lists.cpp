@@ -367,18 +367,23 @@ std::vector<std::pair<std::string, std::string>> UniqueNameAndReportChannelSeeds
           }
           add("unique_names_as_stored_" + std::to_string(n.kind), n.kind, lines);
         }
-        // APRS report channel 1 names channel 4: the file renames it, or
-        // makes it analogue, which the report channels' window does not list.
+        // APRS report channel 1 names channel 4, the second "Channel 1": the
+        // file renames it, or makes it analogue, which the report channels'
+        // window does not list; or renames both channels of its name.
         const QList<Cells> channels = Exported(kChannels);
         const qsizetype nameColumn = Column(channels, "Channel Name");
         const qsizetype typeColumn = Column(channels, "Channel Type");
-        for (const bool renamed : {true, false}) {
+        for (const char* change : {"renamed", "made_analogue", "name_gone"}) {
           QList<Cells> lines = channels;
-          Cells* cells = Row(lines, 4);
-          if (!cells || nameColumn < 0 || typeColumn < 0) continue;
-          (*cells)[renamed ? nameColumn : typeColumn] = renamed ? "Renamed report" : "Analog";
-          add(renamed ? "report_channel_renamed" : "report_channel_made_analogue", kChannels,
-              lines);
+          const std::string what = change;
+          for (const int row : {4, 1}) {
+            Cells* cells = Row(lines, row);
+            if (!cells || nameColumn < 0 || typeColumn < 0) continue;
+            if (what == "made_analogue" && row == 4) (*cells)[typeColumn] = "Analog";
+            if ((what == "renamed" && row == 4) || what == "name_gone")
+              (*cells)[nameColumn] = "Renamed " + QByteArray::number(row);
+          }
+          add("report_channel_" + what, kChannels, lines);
         }
       });
 }
