@@ -338,6 +338,17 @@ std::string SettingsStayShown(const model::DataSet& was, const model::DataSet& i
   const std::vector<std::optional<int32_t>>& before = known->second;
   const std::vector<std::optional<int32_t>> after = StoredOnOk(is);
   for (size_t i = 0; i < std::size(kHeld); ++i) {
+    // The alarm windows' channels by this check's own rule of what each list
+    // holds and shows (AlarmChannel).
+    if (i == 9 || i == 10) {
+      const int digital = i == 10 ? 1 : 0;
+      if (AlarmChannel(was, static_cast<int16_t>(kHeld[i].held(was)), digital).record &&
+          !AlarmChannel(is, static_cast<int16_t>(kHeld[i].held(is)), digital).record &&
+          !AlarmChannel(is, -1, digital).text.isEmpty())
+        return std::string(kHeld[i].name) + " holds " + std::to_string(kHeld[i].held(is)) +
+               " after the import, a channel its window does not list";
+      continue;
+    }
     if (before[i] != kHeld[i].held(was) || !after[i]) continue;
     if (*after[i] != kHeld[i].held(is))
       return std::string(kHeld[i].name) + " holds " + std::to_string(kHeld[i].held(is)) +
