@@ -273,6 +273,18 @@ TEST_F(ListRunsBTest, ADmrIdFileWithALongCellOfSeveralLinesImportsWhole) {
   ExpectLongQuotedDmrIdCellsImportWhole();
 }
 
+TEST_F(ListRunsBTest, LongDmrIdLinesAfterTheFirstAreRows) { ExpectLongDmrIdLinesAreRows(); }
+
+TEST_F(ListRunsBTest, DuplicateNamesAreUniqueAsStored) { ExpectDuplicateNamesUniqueAsStored(); }
+
+TEST_F(ListRunsBTest, TenThousandContactsAreUniqueAsStored) {
+  ExpectTenThousandContactsUniqueAsStored();
+}
+
+TEST_F(ListRunsBTest, SettingsEndAsTheirWindowsShowThem) {
+  ExpectSettingsEndAsTheirWindowsShowThem(true);
+}
+
 TEST_F(ListRunsBTest, AnEmptyHeaderCellBeforeTheTextSaysWhyTheFileIsRefused) {
   ExpectAnEmptyHeaderCellBeforeTheTextNamed({6, 11, 13});
 }

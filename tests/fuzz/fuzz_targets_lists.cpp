@@ -216,6 +216,116 @@ std::string OnlyNamesRenamed(model::DataSet& renamed, const model::DataSet& kept
   return {};
 }
 
+// The lines of a list file and the cells of a line (below), and a cell as a
+// list file means it.
+std::vector<QByteArray> ListFileLines(const QByteArray& bytes);
+std::vector<QByteArray> ListFileCells(QByteArrayView line);
+QByteArrayView Bare(QByteArrayView cell);
+
+// A run of one CSV file that gave duplicate names names of their own: the
+// names its rows give are unique as stored (cut before a 0 byte, blanks at the
+// end dropped, as the duplicate checks compare them), among the records in use
+// those rows fill. The kinds whose names the run asks about: radio IDs, zones
+// and scan lists, and channels and contacts outside the name-and-frequency
+// mode. Left to other checks: a file with a line of 100 cells, a line without
+// the name's cell, a row number that is no plain number of a row of the list,
+// or one row given twice.
+std::string NamesUniqueAsStored(int kind, const QByteArray& file, const model::DataSet& d) {
+  const bool sameName = model::SameNameMode();
+  int rowCaption = 0;
+  std::function<std::optional<std::string_view>(int32_t)> nameOf;
+  const auto by = [](const auto& table, auto field) {
+    return [&table, field](int32_t row) -> std::optional<std::string_view> {
+      const auto& record = table[static_cast<size_t>(row - 1)];
+      if (record.Valid <= 0) return std::nullopt;
+      return StoredName(record.*field);
+    };
+  };
+  switch (kind) {
+    case 0:
+      if (sameName) return {};
+      rowCaption = 10000;
+      nameOf = by(d.Channels, &model::CHData::Name);
+      break;
+    case 1:
+      rowCaption = 10100;
+      nameOf = by(d.RadioIds, &model::PCData::Name);
+      break;
+    case 2:
+      rowCaption = 10200;
+      nameOf = by(d.Zones, &model::ZoneData::ZoneName);
+      break;
+    case 3:
+      rowCaption = 10300;
+      nameOf = by(d.ScanLists, &model::ScanData::Name);
+      break;
+    case 5:
+      if (sameName) return {};
+      rowCaption = 10500;
+      nameOf = by(d.Contacts, &model::ContactData::Name);
+      break;
+    default:
+      return {};
+  }
+  const int32_t capacity = listrules::Capacity(kind);
+  const size_t entries = listrules::MapEntries(kind);
+  qsizetype namePlace = -1, rowPlace = -1;
+  std::map<int32_t, int32_t> lineOfRow;  // the file's rows by the line (1 up) that gives them
+  std::map<std::string, int32_t> rowOfName;
+  int32_t running = 0, lineNumber = 0;
+  bool header = true;
+  for (const QByteArray& line : ListFileLines(file)) {
+    ++lineNumber;
+    if (line.isEmpty()) continue;
+    const std::vector<QByteArray> cells = ListFileCells(line);
+    if (cells.size() >= 100) return {};
+    if (header) {
+      header = false;
+      for (size_t i = 0; i < cells.size() && i < entries; ++i) {
+        const QByteArrayView caption = Bare(cells[i]);
+        if (caption == listrules::CaptionText({rowCaption})) {
+          if (rowPlace < 0) rowPlace = static_cast<qsizetype>(i);
+        } else if (const listrules::ColumnRule* rule = listrules::RuleNamed(kind, caption);
+                   rule && rule->namesRow) {
+          if (namePlace >= 0) return {};
+          namePlace = static_cast<qsizetype>(i);
+        }
+      }
+      if (namePlace < 0) return {};
+      continue;
+    }
+    ++running;
+    if (static_cast<qsizetype>(cells.size()) <= namePlace) return {};
+    int32_t row = running;
+    if (rowPlace >= 0) {
+      const QByteArrayView number = rowPlace < static_cast<qsizetype>(cells.size())
+                                        ? Bare(cells[static_cast<size_t>(rowPlace)])
+                                        : QByteArrayView();
+      if (number.isEmpty() || number.size() > 7 ||
+          !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+      row = number.toByteArray().toInt();
+      if (row < 1 || row > capacity) return {};
+    } else if (row > capacity) {
+      break;
+    }
+    if (!lineOfRow.emplace(row, lineNumber).second) return {};
+  }
+  for (const auto& [row, line] : lineOfRow) {
+    const std::optional<std::string_view> name = nameOf(row);
+    if (!name) continue;
+    const auto [at, added] = rowOfName.emplace(std::string(*name), row);
+    if (!added)
+      return "the run gave duplicate names names of their own, yet rows " +
+             std::to_string(at->second) + " and " + std::to_string(row) +
+             " of the file both store the name \"" +
+             platform::FromAnsi(QByteArray(name->data(), static_cast<qsizetype>(name->size())))
+                 .toStdString() +
+             "\"";
+  }
+  return {};
+}
+
 // The answers "import the duplicates" and "keep their names", then No.
 constexpr uint8_t kKeepDuplicates = 0x01;
 
@@ -588,18 +698,20 @@ constexpr int kCsvKeyOperations = 14;
 constexpr int kGroupListKind = 8;
 constexpr int kDmrIdListKind = 15;
 
-// Whether the DMR ID list's reader reads the file, from one of its lines on,
-// as a file without a header line, item by item, which this check does not
-// follow: a physical line (one that holds no line break inside a quoted
-// cell) of more than 10000 characters. A line joined from a quoted cell that
-// spans lines is read as its cells, whatever its length. Counted in bytes,
-// never fewer than the characters: a line of more bytes but not more
-// characters is not judged either.
+// Whether the DMR ID list's reader reads the file as one without a header
+// line, item by item, which this check does not follow: its first line is a
+// physical line (one that holds no line break inside a quoted cell) of more
+// than 10000 characters. A long line after the first is a row like any other,
+// and a line joined from a quoted cell that spans lines is read as its cells,
+// whatever its length. Counted in bytes, never fewer than the characters: a
+// first line of more bytes but not more characters is not judged either.
 bool ReadWithoutHeader(int kind, const std::vector<QByteArray>& lines) {
   constexpr qsizetype kLongestLineWithHeader = 10000;
-  return kind == kDmrIdListKind && std::any_of(lines.begin(), lines.end(), [](const QByteArray& l) {
-           return l.size() > kLongestLineWithHeader && !l.contains('\n') && !l.contains('\r');
-         });
+  if (kind != kDmrIdListKind) return false;
+  const auto first =
+      std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) { return !l.isEmpty(); });
+  return first != lines.end() && first->size() > kLongestLineWithHeader && !first->contains('\n') &&
+         !first->contains('\r');
 }
 
 // Whether a receive group list's header is of the layout of one column per
@@ -1116,11 +1228,10 @@ std::string KeptListLinesFollowTheRule(int imported,
           const listrules::ColumnRule* rule = listrules::RuleNamed(k, was.captions[c + 1]);
           if (!rule) continue;
           const auto isCompanion = [&](const QByteArray& cellCaption) {
-            return std::any_of(rule->companions.begin(), rule->companions.end(),
-                               [&](const listrules::Caption& m) {
-                                 return (m.text || m.literal) &&
-                                        listrules::CaptionText(m) == cellCaption;
-                               });
+            return std::any_of(
+                rule->companions.begin(), rule->companions.end(), [&](const listrules::Caption& m) {
+                  return (m.text || m.literal) && listrules::CaptionText(m) == cellCaption;
+                });
           };
           // A reference whose cell changed and was named, or whose record
           // named by the cell's word is gone, which leaves the cell as it
@@ -2170,9 +2281,9 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     return text.contains(model::LangText(98904));
   });
   // A DMR ID file is read item by item, as a file without a header line, only
-  // from a physical line of more than 10000 characters on: a file without
-  // one (a line joined from a quoted cell that spans lines is none) never
-  // ends inside such a record.
+  // when its first line is a physical line of more than 10000 characters: a
+  // file whose first line is none (a line joined from a quoted cell that
+  // spans lines is none) never ends inside such a record.
   if (mode < 2 && kind % lists::CsvKinds().Count() == kDmrIdListKind &&
       !ReadWithoutHeader(kDmrIdListKind,
                          ListFileLines(InCodePage(ReadAll(Path(kListCsv)), readAsUtf8))) &&
@@ -2181,8 +2292,9 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     return "a DMR ID file without a line of more than 10000 characters is read as one without "
            "a header: " +
            Texts();
-  // From a physical line of more than 10000 characters on, a DMR ID file's
-  // records are read field by field, in the rows after those read as lines.
+  // A DMR ID file whose first line is a physical line of more than 10000
+  // characters is read field by field; a long line after it is a row like
+  // any other, in the row after those read before it.
   if (mode < 2 && kind % lists::CsvKinds().Count() == kDmrIdListKind &&
       first.end == lists::ListRunEnd::Completed) {
     if (std::string failure =
@@ -2190,6 +2302,14 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
         !failure.empty())
       return failure + ": " + Texts();
   }
+  // Names given names of their own are unique as stored.
+  if (mode < 2 && fileRead && first.end == lists::ListRunEnd::Completed &&
+      first.conflicts.ImportConflictMode == 1)
+    if (std::string failure =
+            NamesUniqueAsStored(kind % lists::CsvKinds().Count(),
+                                InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), *imported);
+        !failure.empty())
+      return failure + ": " + Texts();
   // A CSV file refused by its header names the first cell that names no
   // column.
   if (mode < 2 && first.end == lists::ListRunEnd::Completed && fileRead) {

@@ -38,8 +38,10 @@ void PowerOnOnZoneChannels(model::DataSet& data);
 // APRS report channels), as the windows show `data`.
 std::vector<WindowShows> ShownBySettingsWindows(const model::DataSet& data);
 
-// Each setting that named a record in `was` and whose window shows `is`
-// otherwise has a line
+// Every setting that names a record and whose window showed what `was` held
+// (the window's OK stored the same value) shows what `is` holds: no run
+// leaves a setting at a value its window cannot show. And each setting that
+// named a record in `was` and whose window shows `is` otherwise has a line
 // "...: "before" is now "after"" among `listLines`, and no other line says a
 // setting changed. Empty when so; else what is wrong. `was` lives as long as
 // the process and does not change (new data): what the windows show of it

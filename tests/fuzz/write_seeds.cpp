@@ -464,8 +464,11 @@ std::vector<std::pair<std::string, std::string>> ListCaseSeeds();
 // The list-import seeds over data whose kept references do not tell their
 // records (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> ListKeptReferenceSeeds();
-// DMR ID files with a line of more than 10000 characters (write_seeds_lists.cpp).
+// DMR ID files with a line of more than 10000 characters; duplicate names
+// longer than their field, and a report channel's channel renamed or made
+// analogue (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds();
+std::vector<std::pair<std::string, std::string>> UniqueNameAndReportChannelSeeds();
 }  // namespace fuzz
 
 namespace {
@@ -495,8 +498,9 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     WriteGroupListColumnSeeds(folder, false);
     WriteGroupListColumnSeeds(folder, true);
-    for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(),
-                              fuzz::ListKeptReferenceSeeds(), fuzz::DmrIdLongLineSeeds()})
+    for (const auto& seeds :
+         {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
+          fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds()})
       for (const auto& [name, bytes] : seeds)
         Write(folder, QString::fromStdString(name),
               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -542,8 +546,9 @@ int main(int argc, char** argv) {
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
   WriteGroupListColumnSeeds(folder("list_import"), false);
   WriteGroupListColumnSeeds(folder("list_import"), true);
-  for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(),
-                            fuzz::ListKeptReferenceSeeds(), fuzz::DmrIdLongLineSeeds()})
+  for (const auto& seeds :
+       {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
+        fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds()})
     for (const auto& [name, bytes] : seeds)
       Write(folder("list_import"), QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));

@@ -9,7 +9,8 @@
 // word (WithReferencesUntold): each list they name as the export writes it,
 // without its records named like a word, and with the records not in use
 // given. DMR ID files with a line of more than 10000 characters, first or
-// after lines read as lines.
+// after lines read as lines. Duplicate names longer than their field, renamed;
+// an APRS report channel whose channel is renamed or made analogue.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,7 @@
 #include "model/list_kind.h"
 #include "model/list_options.h"
 #include "model/model_globals.h"
+#include "platform/codec.h"
 
 namespace fuzz {
 
@@ -204,7 +206,8 @@ std::vector<std::pair<std::string, std::string>> ListCaseSeeds() {
         const qsizetype callKind = Column(keys, "Call Kind");
         const qsizetype content = Column(keys, "Content");
         if (action > 0 && attr > 0 && target > 0 && callKind > 0 && content > 0) {
-          const QByteArray quickCalls[] = {"QuickCall 4", "QuickCall 1", "QuickCall 5", "QuickCall 0"};
+          const QByteArray quickCalls[] = {"QuickCall 4", "QuickCall 1", "QuickCall 5",
+                                           "QuickCall 0"};
           for (int r = 1; r <= 4; ++r) {
             Cells* cells = Row(keys, r);
             if (!cells) continue;
@@ -330,6 +333,61 @@ std::vector<std::pair<std::string, std::string>> ListKeptReferenceSeeds() {
       });
 }
 
+std::vector<std::pair<std::string, std::string>> UniqueNameAndReportChannelSeeds() {
+  return OverEachEditionAndMode(
+      &WithRecordsOutOfPlace, kOutOfPlace, "", [](bool brenlow, bool, const AddSeed& add) {
+        // Three rows of each kind whose duplicates the run renames, the name
+        // longer than its 16 bytes (double-byte in the zones), answered "give
+        // each its own name": each is unique as stored.
+        const struct {
+          int kind;
+          const char* caption;
+          QByteArray name;
+        } named[] = {
+            {kChannels, "Channel Name", "A very long name 17"},
+            {kRadioIds, "Name", "Radio identity long"},
+            {kZones, "Zone Name", platform::ToAnsi(u"中文区域名称很长的一个")},
+            {kScanLists, "Scan List Name", "S longer than sixteen"},
+            {kContacts, "Name", "Long contact nameX"},
+        };
+        for (const auto& n : named) {
+          if (brenlow && n.kind == kRadioIds) continue;
+          const QList<Cells> exported = Exported(n.kind);
+          const qsizetype nameColumn = Column(exported, n.caption);
+          if (exported.isEmpty() || nameColumn < 0) continue;
+          QList<Cells> lines = {exported.front()};
+          for (int r = 1; r <= 3; ++r) {
+            // The first row as exported, or empty cells where the list has none.
+            Cells row = exported.size() > 1 ? exported[1] : Cells(exported.front().size());
+            row[0] = QByteArray::number(r);
+            row[nameColumn] = n.name;
+            if (n.kind == kContacts || n.kind == kRadioIds)
+              row[1] = QByteArray::number(3100000 + r);
+            lines << row;
+          }
+          add("unique_names_as_stored_" + std::to_string(n.kind), n.kind, lines);
+        }
+        // APRS report channel 1 names channel 4, the second "Channel 1": the
+        // file renames it, or makes it analogue, which the report channels'
+        // window does not list; or renames both channels of its name.
+        const QList<Cells> channels = Exported(kChannels);
+        const qsizetype nameColumn = Column(channels, "Channel Name");
+        const qsizetype typeColumn = Column(channels, "Channel Type");
+        for (const char* change : {"renamed", "made_analogue", "name_gone"}) {
+          QList<Cells> lines = channels;
+          const std::string what = change;
+          for (const int row : {4, 1}) {
+            Cells* cells = Row(lines, row);
+            if (!cells || nameColumn < 0 || typeColumn < 0) continue;
+            if (what == "made_analogue" && row == 4) (*cells)[typeColumn] = "Analog";
+            if ((what == "renamed" && row == 4) || what == "name_gone")
+              (*cells)[nameColumn] = "Renamed " + QByteArray::number(row);
+          }
+          add("report_channel_" + what, kChannels, lines);
+        }
+      });
+}
+
 std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds() {
   std::vector<std::pair<std::string, std::string>> seeds;
   const auto kept = std::make_unique<model::DataSet>(model::Working());
@@ -343,10 +401,13 @@ std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds() {
     // city, state, country and remarks; under the export's header the row
     // number first, and remarks only where given, so that a record read field
     // by field from the long line on leaves them out.
-    const auto record = [](int n, bool numbered, const QByteArray& remarks) {
+    // `place`: the city and state cells (neither a column's caption where
+    // seven cells without a header must read as data).
+    const auto record = [](int n, bool numbered, const QByteArray& remarks,
+                           const QByteArray& place = "City,State") {
       QByteArray line = numbered ? QByteArray::number(n) + "," : QByteArray();
       line += QByteArray::number(3100000 + n) + ",CALL" + QByteArray::number(n) + ",Name " +
-              QByteArray::number(n) + ",City,State,Country " + QByteArray::number(n);
+              QByteArray::number(n) + "," + place + ",Country " + QByteArray::number(n);
       return line + (remarks.isEmpty() ? QByteArray() : "," + remarks) + "\n";
     };
     const QByteArray longCell(10050, 'r');
@@ -354,17 +415,39 @@ std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds() {
     QByteArray header;
     for (const QByteArray& caption : exported.value(0))
       header += (header.isEmpty() ? "" : ",") + caption;
-    // Two lines read as lines, then a line of more than 10000 characters from
-    // which the records are read field by field, the rows going on.
+    // Two lines read as lines, then a line of more than 10000 characters,
+    // which is a row like any other, and the rows after it.
     QByteArray withHeader = header + "\n" + record(1, true, "r1") + record(2, true, {});
     withHeader += record(3, true, longCell) + record(4, true, {}) + record(5, true, {});
     seeds.emplace_back(std::string("dmr_id_list_long_line_after_lines") + (brenlow ? "_b" : "_a"),
                        choice + withHeader.toStdString());
-    // No header: the first line is long, and the fixed columns read every record.
+    // No header: the first line is long, and every record is read field by
+    // field from the start with the fixed columns.
     QByteArray headerless = record(1, false, longCell);
     for (int n = 2; n <= 4; ++n) headerless += record(n, false, "r" + QByteArray::number(n));
     seeds.emplace_back(std::string("dmr_id_list_long_first_line") + (brenlow ? "_b" : "_a"),
                        choice + headerless.toStdString());
+    // Eleven rows ended by CR LF under the header, the second long: each row
+    // read once, the long one as a row like any other.
+    QByteArray eleven = header + "\r\n";
+    for (int n = 1; n <= 11; ++n)
+      eleven +=
+          record(n, true, n == 2 ? longCell : "r" + QByteArray::number(n)).replace("\n", "\r\n");
+    seeds.emplace_back(std::string("dmr_id_list_long_line_crlf_rows") + (brenlow ? "_b" : "_a"),
+                       choice + eleven.toStdString());
+    // Quoted cells over lines after the long line.
+    QByteArray quoted = header + "\n" + record(1, true, "r1") + record(2, true, longCell);
+    quoted +=
+        record(3, true, "\"two\r\nlines\"") + record(4, true, "\"x\ny\"") + record(5, true, {});
+    seeds.emplace_back(
+        std::string("dmr_id_list_long_line_then_quoted_cells") + (brenlow ? "_b" : "_a"),
+        choice + quoted.toStdString());
+    // A first line of data, seven cells without a header, then a long line.
+    QByteArray afterData = record(1, false, "r1", "Town,Region");
+    afterData += record(2, false, longCell, "Town,Region") + record(3, false, "r3", "Town,Region");
+    seeds.emplace_back(
+        std::string("dmr_id_list_long_line_after_first_data_line") + (brenlow ? "_b" : "_a"),
+        choice + afterData.toStdString());
   }
   model::Working() = *kept;
   return seeds;

@@ -29,6 +29,7 @@ bool ResolveImportReferences(const ListReading& reading, MergeNotes& notes) {
     return std::any_of(zones.begin(), zones.end(), [](const auto& z) { return z.Valid > 0; });
   };
   const bool hadZone = anyZone();
+  const SettingsShown shown = SettingsShownBeforeMerge();
   ImportMerge run;
   run.imported = std::move(imported);
   run.sameName = model::SameNameMode();
@@ -51,6 +52,10 @@ bool ResolveImportReferences(const ListReading& reading, MergeNotes& notes) {
   model::UpdateChannelSignalRefs();
   // Last, what the radio cannot take of the lists committed.
   FitImportedLists(kinds, run.imported, run.notes);
+  std::vector<int16_t> committed;
+  for (int k = 0; k < kinds.Count(); ++k)
+    if (run.Imported(k)) committed.push_back(kinds.Row(k)->gridKind);
+  KeepSettingsShown(committed, shown);
   run.notes.SortFills();
   notes = std::move(run.notes);
   return hadZone && !anyZone();

@@ -33,6 +33,8 @@ namespace lists {
 struct SettingCapture {
   std::optional<QByteArray> zone;
   std::optional<ChannelRef> channel;
+  // The setting's window listed its channel: it must list the one found again.
+  bool listed = false;
 };
 
 // What differs in the merge between editions beyond the kind table's operations.
