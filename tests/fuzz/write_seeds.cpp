@@ -466,6 +466,10 @@ std::vector<std::pair<std::string, std::string>> ListCaseSeeds();
 std::vector<std::pair<std::string, std::string>> ListKeptReferenceSeeds();
 // DMR ID files with a line of more than 10000 characters (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds();
+// Every list's columns at their boundaries, by the check's column table, and
+// kept references at theirs (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> ListBoundarySeeds();
+std::vector<std::pair<std::string, std::string>> ListKeptBoundSeeds();
 }  // namespace fuzz
 
 namespace {
@@ -495,8 +499,9 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     WriteGroupListColumnSeeds(folder, false);
     WriteGroupListColumnSeeds(folder, true);
-    for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(),
-                              fuzz::ListKeptReferenceSeeds(), fuzz::DmrIdLongLineSeeds()})
+    for (const auto& seeds :
+         {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
+          fuzz::DmrIdLongLineSeeds(), fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds()})
       for (const auto& [name, bytes] : seeds)
         Write(folder, QString::fromStdString(name),
               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -542,8 +547,9 @@ int main(int argc, char** argv) {
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
   WriteGroupListColumnSeeds(folder("list_import"), false);
   WriteGroupListColumnSeeds(folder("list_import"), true);
-  for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(),
-                            fuzz::ListKeptReferenceSeeds(), fuzz::DmrIdLongLineSeeds()})
+  for (const auto& seeds :
+       {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
+        fuzz::DmrIdLongLineSeeds(), fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds()})
     for (const auto& [name, bytes] : seeds)
       Write(folder("list_import"), QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));

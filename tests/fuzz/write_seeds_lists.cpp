@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,8 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/kept_references.h"
+#include "fuzz/list_column_rules.h"
+#include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
@@ -204,7 +207,8 @@ std::vector<std::pair<std::string, std::string>> ListCaseSeeds() {
         const qsizetype callKind = Column(keys, "Call Kind");
         const qsizetype content = Column(keys, "Content");
         if (action > 0 && attr > 0 && target > 0 && callKind > 0 && content > 0) {
-          const QByteArray quickCalls[] = {"QuickCall 4", "QuickCall 1", "QuickCall 5", "QuickCall 0"};
+          const QByteArray quickCalls[] = {"QuickCall 4", "QuickCall 1", "QuickCall 5",
+                                           "QuickCall 0"};
           for (int r = 1; r <= 4; ++r) {
             Cells* cells = Row(keys, r);
             if (!cells) continue;
@@ -330,6 +334,158 @@ std::vector<std::pair<std::string, std::string>> ListKeptReferenceSeeds() {
       });
 }
 
+namespace {
+
+// The cells of a member column at its list's capacity: `capacity` parts, and
+// one part more, of the names given by turns; one part; none.
+Cells MemberBoundaryCells(const QList<QByteArray>& names, int capacity) {
+  Cells cells;
+  if (names.isEmpty()) return cells;
+  for (const int parts : {capacity, capacity + 1, 1}) {
+    QByteArray cell;
+    for (int p = 0; p < parts; ++p) cell += (p ? "|" : "") + names[p % names.size()];
+    cells << cell;
+  }
+  return cells << QByteArray();
+}
+
+// The names of the records in use of a list, as the export writes them in
+// its column of that caption.
+QList<QByteArray> NamesIn(int kind, const QByteArray& caption) {
+  QList<QByteArray> names;
+  const QList<Cells> lines = Exported(kind);
+  const qsizetype column = lines.isEmpty() ? -1 : lines.front().indexOf(caption);
+  if (column < 0) return names;
+  for (qsizetype l = 1; l < lines.size(); ++l)
+    if (column < lines[l].size() && !lines[l][column].isEmpty()) names << lines[l][column];
+  return names;
+}
+
+// The words a reference column writes for no record and for its fixed
+// choice: "None", a scan list's "None" and "selected channel", a key's none.
+QList<QByteArray> ReferenceWords() {
+  return {listrules::Text(20089), listrules::Text(2430), listrules::Text(10320),
+          listrules::Text(30350)};
+}
+
+}  // namespace
+
+// Each list's file with every column at its boundaries, by this check's
+// column table (BoundaryCells): row j gives each column its j-th boundary
+// cell (each column starting at another one, so that rows mix them), the
+// member columns their capacity and one past it, the references the words
+// for no record, a record's name, a name no record has and an empty cell;
+// in the name-and-frequency mode a word with each one of its companions
+// given alone. Then rows at the last row number, one past it (the running
+// row) and at 0, which names no row and stops the reading. Over the data
+// whose lists name their records, in both editions and, where the mode
+// shapes the file, both name modes.
+std::vector<std::pair<std::string, std::string>> ListBoundarySeeds() {
+  return OverEachEditionAndMode(
+      &WithListsNamingRecords, 8, "bounds_", [](bool, bool sameName, const AddSeed& add) {
+        const lists::CsvListKindTable& kinds = lists::CsvKinds();
+        for (int kind = 0; kind < kinds.Count(); ++kind) {
+          // The mode shapes the files of the channels, zones, scan lists,
+          // receive group lists and one-key operations only.
+          const bool shaped = kind == kChannels || kind == kZones || kind == kScanLists ||
+                              kind == kGroupLists || kind == kKeyOperations;
+          if (sameName && !shaped) continue;
+          QList<Cells> lines = Exported(kind);
+          if (lines.isEmpty()) continue;
+          const Cells header = lines.front();
+          const Cells model = lines.size() > 1 ? lines[1] : Cells(header.size());
+          std::vector<Cells> columns(static_cast<size_t>(header.size()));
+          size_t rows = 1;
+          for (qsizetype c = 1; c < header.size(); ++c) {
+            const listrules::ColumnRule* rule = listrules::RuleNamed(kind, header[c]);
+            Cells cells;
+            if (rule && rule->form == listrules::Form::Members) {
+              const int capacity = kind == kZones       ? model::kZoneMemberCount
+                                   : kind == kScanLists ? model::kScanMemberCount
+                                                        : model::kGroupMemberCount;
+              cells = MemberBoundaryCells(kind == kGroupLists
+                                              ? NamesIn(kContacts, "Name")
+                                              : NamesIn(kChannels, listrules::CaptionText({20001})),
+                                          capacity);
+            } else if (rule && rule->form == listrules::Form::Reference) {
+              cells << ReferenceWords() << model.value(c) << "Nonesuch" << QByteArray();
+            } else if (rule) {
+              cells = listrules::BoundaryCells(*rule);
+            }
+            if (cells.isEmpty()) cells << model.value(c);
+            rows = std::max(rows, static_cast<size_t>(cells.size()));
+            columns[static_cast<size_t>(c)] = cells;
+          }
+          QList<Cells> file{header};
+          const int32_t capacity = listrules::Capacity(kind);
+          const auto rowCell = [&](int32_t r) {
+            return kind == kKeyOperations ? listrules::KeyName(static_cast<int>(r))
+                                          : QByteArray::number(r);
+          };
+          for (size_t j = 0; j < rows; ++j) {
+            Cells row{rowCell(static_cast<int32_t>(j + 1))};
+            for (qsizetype c = 1; c < header.size(); ++c) {
+              const Cells& cells = columns[static_cast<size_t>(c)];
+              row << cells[static_cast<qsizetype>((j + static_cast<size_t>(c)) %
+                                                  static_cast<size_t>(cells.size()))];
+            }
+            file << row;
+          }
+          // A reference's word with each one of its companions given alone.
+          if (sameName)
+            for (qsizetype c = 1; c < header.size(); ++c) {
+              const listrules::ColumnRule* rule = listrules::RuleNamed(kind, header[c]);
+              if (!rule || rule->form != listrules::Form::Reference) continue;
+              for (const listrules::Caption& companion : rule->companions) {
+                const qsizetype at = header.indexOf(listrules::CaptionText(companion));
+                if (at <= 0) continue;
+                for (const QByteArray& word : ReferenceWords()) {
+                  Cells row = model;
+                  row[0] = rowCell(static_cast<int32_t>(file.size()));
+                  row[c] = word;
+                  for (const listrules::Caption& other : rule->companions)
+                    if (const qsizetype o = header.indexOf(listrules::CaptionText(other)); o > 0)
+                      row[o] = QByteArray();
+                  row[at] = model.value(at).isEmpty() ? QByteArray("1") : model.value(at);
+                  file << row;
+                }
+              }
+            }
+          // The last row, one past it and a row number that names no row.
+          for (const int32_t r : {capacity, capacity + 1, 0}) {
+            Cells row = file.size() > 1 ? file[1] : model;
+            row[0] = kind == kKeyOperations
+                         ? (r == capacity ? listrules::KeyName(18)
+                                          : QByteArray("Key") + QByteArray::number(r))
+                         : QByteArray::number(r);
+            file << row;
+          }
+          add(std::to_string(kind), kind, file);
+        }
+      });
+}
+
+// The lists whose references name the ends of what they can name
+// (WithReferencesAtTheirBounds) kept while a run imports another list: each
+// list the references live in or name, as the export writes it and without
+// its first row, in both editions and both name modes.
+std::vector<std::pair<std::string, std::string>> ListKeptBoundSeeds() {
+  return OverEachEditionAndMode(
+      &WithReferencesAtTheirBounds, 0xC0, "kept_bounds_",
+      [](bool brenlow, bool, const AddSeed& add) {
+        for (const int kind : {kChannels, kRadioIds, kZones, kScanLists, kContacts, kGroupLists, 12,
+                               kKeyOperations}) {
+          if (brenlow && kind == kRadioIds) continue;
+          const QList<Cells> lines = Exported(kind);
+          if (lines.size() < 2) continue;
+          add("as_exported_" + std::to_string(kind), kind, lines);
+          QList<Cells> without = lines;
+          without.removeAt(1);
+          add("first_row_dropped_" + std::to_string(kind), kind, without);
+        }
+      });
+}
+
 std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds() {
   std::vector<std::pair<std::string, std::string>> seeds;
   const auto kept = std::make_unique<model::DataSet>(model::Working());
@@ -365,6 +521,34 @@ std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds() {
     for (int n = 2; n <= 4; ++n) headerless += record(n, false, "r" + QByteArray::number(n));
     seeds.emplace_back(std::string("dmr_id_list_long_first_line") + (brenlow ? "_b" : "_a"),
                        choice + headerless.toStdString());
+    // A quoted cell spanning lines, each line break of every form (LF, CR,
+    // CR LF) in turn: the joined line is more than 10000 characters long,
+    // each physical line fewer, so the file is read as cells, whatever the
+    // length. And a physical line of 10000 characters and one of 10001,
+    // first and after a line read as a line.
+    const std::string edition = brenlow ? "_b" : "_a";
+    const struct {
+      const char* name;
+      const char* lineBreak;
+    } breaks[] = {{"lf", "\n"}, {"cr", "\r"}, {"crlf", "\r\n"}};
+    for (const auto& b : breaks) {
+      QByteArray remarks;
+      for (int piece = 0; piece < 3; ++piece)
+        remarks += (piece ? b.lineBreak : "") + QByteArray(4000, static_cast<char>('a' + piece));
+      const QByteArray file = header + b.lineBreak + "1,3100001,C1,Name 1,City,State,Country,\"" +
+                              remarks + "\"" + b.lineBreak + "2,3100002,C2,Name 2" + b.lineBreak;
+      seeds.emplace_back(std::string("dmr_id_cell_joined_over_") + b.name + edition,
+                         choice + file.toStdString());
+    }
+    for (const int length : {10000, 10001}) {
+      const QByteArray line =
+          "3100009,C9,Name 9,City,State,Country," + QByteArray(length - 37, 'r');
+      const QByteArray second = "3100008,C8,Name 8,City,State,Country,r8\n";
+      seeds.emplace_back("dmr_id_line_of_" + std::to_string(length) + "_first" + edition,
+                         choice + (line + "\n" + second).toStdString());
+      seeds.emplace_back("dmr_id_line_of_" + std::to_string(length) + "_after_a_line" + edition,
+                         choice + (header + "\r\n1," + second + "2," + line + "\n").toStdString());
+    }
   }
   model::Working() = *kept;
   return seeds;
