@@ -465,25 +465,25 @@ std::vector<std::pair<std::string, std::string>> ListBoundarySeeds() {
       });
 }
 
-// The lists whose references name the ends of what they can name
-// (WithReferencesAtTheirBounds) kept while a run imports another list: each
-// list the references live in or name, as the export writes it and without
-// its first row, in both editions and both name modes.
+// Lists imported while the lists whose references name the ends of what
+// they can name (WithReferencesAtTheirBounds) are kept: the channels (the
+// zones, scan lists, receive group lists and keys kept), the contacts (the
+// channels, group lists and keys kept) and the quick calls (the keys kept),
+// each as the export writes it, and the channels and contacts without their
+// first row; in both editions and both name modes.
 std::vector<std::pair<std::string, std::string>> ListKeptBoundSeeds() {
-  return OverEachEditionAndMode(
-      &WithReferencesAtTheirBounds, 0xC0, "kept_bounds_",
-      [](bool brenlow, bool, const AddSeed& add) {
-        for (const int kind : {kChannels, kRadioIds, kZones, kScanLists, kContacts, kGroupLists, 12,
-                               kKeyOperations}) {
-          if (brenlow && kind == kRadioIds) continue;
-          const QList<Cells> lines = Exported(kind);
-          if (lines.size() < 2) continue;
-          add("as_exported_" + std::to_string(kind), kind, lines);
-          QList<Cells> without = lines;
-          without.removeAt(1);
-          add("first_row_dropped_" + std::to_string(kind), kind, without);
-        }
-      });
+  return OverEachEditionAndMode(&WithReferencesAtTheirBounds, 0xC0, "kept_bounds_",
+                                [](bool, bool, const AddSeed& add) {
+                                  for (const int kind : {kChannels, kContacts, 12}) {
+                                    const QList<Cells> lines = Exported(kind);
+                                    if (lines.size() < 2) continue;
+                                    add("as_exported_" + std::to_string(kind), kind, lines);
+                                    if (kind == 12) continue;
+                                    QList<Cells> without = lines;
+                                    without.removeAt(1);
+                                    add("first_row_dropped_" + std::to_string(kind), kind, without);
+                                  }
+                                });
 }
 
 std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds() {
