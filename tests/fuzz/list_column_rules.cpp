@@ -1515,7 +1515,7 @@ std::vector<ColumnRule> ValueRules() {
 
 namespace fuzz::listrules {
 
-QList<QByteArray> BoundaryCells(const ColumnRule& rule) {
+QList<QByteArray> BoundaryCells(const ColumnRule& rule, bool past) {
   QList<QByteArray> cells;
   // A number with no more places than it needs.
   const auto number = [](double value) {
@@ -1524,9 +1524,11 @@ QList<QByteArray> BoundaryCells(const ColumnRule& rule) {
     if (text.endsWith('.')) text.chop(1);
     return text;
   };
-  if (rule.step > 0)
-    cells << number(rule.first) << number(rule.last) << number(rule.first - rule.step)
-          << number(rule.last + rule.step);
+  if (past) {
+    if (rule.step > 0) cells << number(rule.first - rule.step) << number(rule.last + rule.step);
+    return cells;
+  }
+  if (rule.step > 0) cells << number(rule.first) << number(rule.last);
   const auto repeated = [](const QByteArray& pattern, int size) {
     QByteArray text;
     for (int i = 0; i < size; ++i) text += pattern[i % pattern.size()];

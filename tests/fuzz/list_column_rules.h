@@ -103,11 +103,12 @@ struct ColumnRule {
 };
 
 // The cells of a column at its boundaries, by its rule: a number's first and
-// last valid value and one step past each; a text of one character, of the
-// field's width, one past it and with a double-byte character across it; a
-// code of one digit, of the field's width and one past it; each option's
-// text, one no option has and an empty cell; the column's own seed cells.
-QList<QByteArray> BoundaryCells(const ColumnRule& rule);
+// last valid value; a text of one character, of the field's width, one past
+// it and with a double-byte character across it; a code of one digit, of the
+// field's width and one past it; each option's text, one no option has and an
+// empty cell; the column's own seed cells. With `past`, a number's values one
+// step past its first and last (which may end the reading of the file).
+QList<QByteArray> BoundaryCells(const ColumnRule& rule, bool past = false);
 
 // A one-key operation's key name (1 to 18): keys 1 to 6 by their own texts,
 // 7 to 18 the keypad's 0 to 9, "*" and "#".

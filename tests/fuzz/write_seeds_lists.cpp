@@ -336,17 +336,24 @@ std::vector<std::pair<std::string, std::string>> ListKeptReferenceSeeds() {
 
 namespace {
 
-// The cells of a member column at its list's capacity: `capacity` parts, and
-// one part more, of the names given by turns; one part; none.
-Cells MemberBoundaryCells(const QList<QByteArray>& names, int capacity) {
+// The cells of a member column at its list's capacity: `capacity` parts of
+// the names given by turns, one part, a name no record has, none; with
+// `past`, one part more than the capacity (which may end the reading).
+Cells MemberBoundaryCells(const QList<QByteArray>& names, int capacity, bool past) {
   Cells cells;
   if (names.isEmpty()) return cells;
-  for (const int parts : {capacity, capacity + 1, 1}) {
+  if (past) {
+    QByteArray cell;
+    for (int p = 0; p <= capacity; ++p) cell += (p ? "|" : "") + names[p % names.size()];
+    return cells << cell;
+  }
+  for (const int parts : {capacity, 1}) {
     QByteArray cell;
     for (int p = 0; p < parts; ++p) cell += (p ? "|" : "") + names[p % names.size()];
     cells << cell;
   }
-  return cells << QByteArray();
+  // A member no record is, alone, which leaves the list without members.
+  return cells << "Nonesuch" << QByteArray();
 }
 
 // The names of the records in use of a list, as the export writes them in
@@ -376,8 +383,10 @@ QList<QByteArray> ReferenceWords() {
 // member columns their capacity and one past it, the references the words
 // for no record, a record's name, a name no record has and an empty cell;
 // in the name-and-frequency mode a word with each one of its companions
-// given alone. Then rows at the last row number, one past it (the running
-// row) and at 0, which names no row and stops the reading. Over the data
+// given alone; then rows at the last row number and one past it (the running
+// row). Apart, in a file of its own whose reading may end early, each
+// number one step past its first and last value, a member list one past its
+// capacity and a row number 0, which names no row. Over the data
 // whose lists name their records, in both editions and, where the mode
 // shapes the file, both name modes.
 std::vector<std::pair<std::string, std::string>> ListBoundarySeeds() {
@@ -390,77 +399,130 @@ std::vector<std::pair<std::string, std::string>> ListBoundarySeeds() {
           const bool shaped = kind == kChannels || kind == kZones || kind == kScanLists ||
                               kind == kGroupLists || kind == kKeyOperations;
           if (sameName && !shaped) continue;
-          QList<Cells> lines = Exported(kind);
+          const QList<Cells> lines = Exported(kind);
           if (lines.isEmpty()) continue;
           const Cells header = lines.front();
-          const Cells model = lines.size() > 1 ? lines[1] : Cells(header.size());
-          std::vector<Cells> columns(static_cast<size_t>(header.size()));
-          size_t rows = 1;
-          for (qsizetype c = 1; c < header.size(); ++c) {
-            const listrules::ColumnRule* rule = listrules::RuleNamed(kind, header[c]);
-            Cells cells;
-            if (rule && rule->form == listrules::Form::Members) {
-              const int capacity = kind == kZones       ? model::kZoneMemberCount
-                                   : kind == kScanLists ? model::kScanMemberCount
-                                                        : model::kGroupMemberCount;
-              cells = MemberBoundaryCells(kind == kGroupLists
-                                              ? NamesIn(kContacts, "Name")
-                                              : NamesIn(kChannels, listrules::CaptionText({20001})),
-                                          capacity);
-            } else if (rule && rule->form == listrules::Form::Reference) {
-              cells << ReferenceWords() << model.value(c) << "Nonesuch" << QByteArray();
-            } else if (rule) {
-              cells = listrules::BoundaryCells(*rule);
-            }
-            if (cells.isEmpty()) cells << model.value(c);
-            rows = std::max(rows, static_cast<size_t>(cells.size()));
-            columns[static_cast<size_t>(c)] = cells;
-          }
-          QList<Cells> file{header};
-          const int32_t capacity = listrules::Capacity(kind);
-          const auto rowCell = [&](int32_t r) {
-            return kind == kKeyOperations ? listrules::KeyName(static_cast<int>(r))
-                                          : QByteArray::number(r);
-          };
-          for (size_t j = 0; j < rows; ++j) {
-            Cells row{rowCell(static_cast<int32_t>(j + 1))};
-            for (qsizetype c = 1; c < header.size(); ++c) {
-              const Cells& cells = columns[static_cast<size_t>(c)];
-              row << cells[static_cast<qsizetype>((j + static_cast<size_t>(c)) %
-                                                  static_cast<size_t>(cells.size()))];
-            }
-            file << row;
-          }
-          // A reference's word with each one of its companions given alone.
-          if (sameName)
+          // The values within the boundaries, then apart those one past them,
+          // which may end the reading of a file, whose rows would then go
+          // unjudged.
+          for (const bool past : {false, true}) {
+            const Cells model = lines.size() > 1 ? lines[1] : Cells(header.size());
+            std::vector<Cells> columns(static_cast<size_t>(header.size()));
+            size_t rows = 1;
+            bool anyPast = false;
             for (qsizetype c = 1; c < header.size(); ++c) {
               const listrules::ColumnRule* rule = listrules::RuleNamed(kind, header[c]);
-              if (!rule || rule->form != listrules::Form::Reference) continue;
-              for (const listrules::Caption& companion : rule->companions) {
-                const qsizetype at = header.indexOf(listrules::CaptionText(companion));
-                if (at <= 0) continue;
-                for (const QByteArray& word : ReferenceWords()) {
-                  Cells row = model;
-                  row[0] = rowCell(static_cast<int32_t>(file.size()));
-                  row[c] = word;
-                  for (const listrules::Caption& other : rule->companions)
-                    if (const qsizetype o = header.indexOf(listrules::CaptionText(other)); o > 0)
-                      row[o] = QByteArray();
-                  row[at] = model.value(at).isEmpty() ? QByteArray("1") : model.value(at);
-                  file << row;
+              Cells cells;
+              if (rule && rule->form == listrules::Form::Members) {
+                const int capacity = kind == kZones       ? model::kZoneMemberCount
+                                     : kind == kScanLists ? model::kScanMemberCount
+                                                          : model::kGroupMemberCount;
+                cells = MemberBoundaryCells(
+                    kind == kGroupLists ? NamesIn(kContacts, "Name")
+                                        : NamesIn(kChannels, listrules::CaptionText({20001})),
+                    capacity, past);
+              } else if (rule && rule->form == listrules::Form::Reference && !past) {
+                cells << ReferenceWords() << model.value(c) << "Nonesuch" << QByteArray();
+              } else if (rule) {
+                cells = listrules::BoundaryCells(*rule, past);
+              }
+              anyPast = anyPast || (past && !cells.isEmpty());
+              if (cells.isEmpty()) cells << model.value(c);
+              rows = std::max(rows, static_cast<size_t>(cells.size()));
+              columns[static_cast<size_t>(c)] = cells;
+            }
+            // A list none of whose columns has values past its boundaries
+            // is left to the row numbers of the others.
+            if (past && !anyPast) continue;
+            QList<Cells> file{header};
+            const int32_t capacity = listrules::Capacity(kind);
+            const auto rowCell = [&](int32_t r) {
+              return kind == kKeyOperations ? listrules::KeyName(static_cast<int>(r))
+                                            : QByteArray::number(r);
+            };
+            // The key column (a radio ID the duplicate check refuses twice)
+            // gives its boundary cells once each, then other numbers; a name
+            // column's names differ in their first character, so that no row
+            // repeats an earlier one's.
+            std::vector<QByteArray> keys;
+            for (const listrules::Caption& k : listrules::KeyCaptions(kind))
+              keys.push_back(listrules::CaptionText(k));
+            for (size_t j = 0; j < rows; ++j) {
+              Cells row{rowCell(static_cast<int32_t>(j + 1))};
+              for (qsizetype c = 1; c < header.size(); ++c) {
+                const Cells& cells = columns[static_cast<size_t>(c)];
+                const listrules::ColumnRule* rule = listrules::RuleNamed(kind, header[c]);
+                const bool numberKey = rule && rule->form == listrules::Form::Number &&
+                                       std::find(keys.begin(), keys.end(), header[c]) != keys.end();
+                QByteArray cell =
+                    numberKey ? (j < static_cast<size_t>(cells.size())
+                                     ? cells[static_cast<qsizetype>(j)]
+                                     : QByteArray::number(3100000 + static_cast<int>(j)))
+                              : cells[static_cast<qsizetype>((j + static_cast<size_t>(c)) %
+                                                             static_cast<size_t>(cells.size()))];
+                if (rule && rule->namesRow && rule->form == listrules::Form::Text &&
+                    !cell.isEmpty())
+                  cell[0] = "0123456789abcdefghijklmnopqrstuvwxyz"[j % 36];
+                row << cell;
+              }
+              file << row;
+            }
+            // A reference's word with each one of its companions given alone.
+            if (sameName && !past)
+              for (qsizetype c = 1; c < header.size(); ++c) {
+                const listrules::ColumnRule* rule = listrules::RuleNamed(kind, header[c]);
+                if (!rule || rule->form != listrules::Form::Reference) continue;
+                for (const listrules::Caption& companion : rule->companions) {
+                  const qsizetype at = header.indexOf(listrules::CaptionText(companion));
+                  if (at <= 0) continue;
+                  for (const QByteArray& word : ReferenceWords()) {
+                    Cells row = model;
+                    row[0] = rowCell(static_cast<int32_t>(file.size()));
+                    row[c] = word;
+                    for (const listrules::Caption& other : rule->companions)
+                      if (const qsizetype o = header.indexOf(listrules::CaptionText(other)); o > 0)
+                        row[o] = QByteArray();
+                    row[at] = model.value(at).isEmpty() ? QByteArray("1") : model.value(at);
+                    file << row;
+                  }
                 }
               }
+            // The last row and one past it (the running row); apart, a row
+            // number that names no row.
+            for (const int32_t r :
+                 past ? std::vector<int32_t>{0} : std::vector<int32_t>{capacity, capacity + 1}) {
+              Cells row = file.size() > 1 ? file[1] : model;
+              row[0] = kind == kKeyOperations
+                           ? (r == capacity ? listrules::KeyName(18)
+                                            : QByteArray("Key") + QByteArray::number(r))
+                           : QByteArray::number(r);
+              file << row;
             }
-          // The last row, one past it and a row number that names no row.
-          for (const int32_t r : {capacity, capacity + 1, 0}) {
-            Cells row = file.size() > 1 ? file[1] : model;
-            row[0] = kind == kKeyOperations
-                         ? (r == capacity ? listrules::KeyName(18)
-                                          : QByteArray("Key") + QByteArray::number(r))
-                         : QByteArray::number(r);
-            file << row;
+            add((past ? "past_" : "") + std::to_string(kind), kind, file);
           }
-          add(std::to_string(kind), kind, file);
+          // A member list whose members name no record, and one that names
+          // none: each is left without a member, in a file of few lines.
+          if (!sameName && (kind == kZones || kind == kScanLists || kind == kGroupLists)) {
+            const qsizetype name =
+                header.indexOf(listrules::CaptionText({kind == kZones       ? 20211
+                                                       : kind == kScanLists ? 20301
+                                                                            : 11501}));
+            const qsizetype column =
+                header.indexOf(listrules::CaptionText({kind == kZones       ? 20202
+                                                       : kind == kScanLists ? 20303
+                                                                            : 11503}));
+            if (name > 0 && column > 0) {
+              QList<Cells> file{header};
+              for (const QByteArray& cell : {QByteArray("Nonesuch|Nowhere"), QByteArray()}) {
+                Cells row(header.size());
+                row[0] = QByteArray::number(file.size());
+                row[name] = "Without " + QByteArray::number(file.size());
+                row[column] = cell;
+                file << row;
+              }
+              add("members_none_found_" + std::to_string(kind), kind, file);
+            }
+          }
         }
       });
 }
