@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -35,8 +36,19 @@ bool ListOfRecords(const settings::OptionSetting& setting) {
   });
 }
 
+// A frequency in MHz as the channel list shows it: five places, a half of
+// the last one away from zero.
+QString Mhz(double mhz) {
+  const long long units = std::llround(mhz * 100000);
+  const long long whole = std::llabs(units) / 100000;
+  const long long places = std::llabs(units) % 100000;
+  return (units < 0 ? QStringLiteral("-") : QString()) + QString::number(whole) + u'.' +
+         QStringLiteral("%1").arg(places, 5, 10, QLatin1Char('0'));
+}
+
 // The channel at an index as this check tells channels apart: its receive
-// and transmit frequencies; empty for none.
+// and transmit frequencies, the receive one alone where both read the same;
+// empty for none.
 QString Frequencies(const model::DataSet& d, int64_t index) {
   if (index < 0 || index >= static_cast<int64_t>(d.Channels.size())) return {};
   const model::CHData& ch = d.Channels[static_cast<size_t>(index)];
@@ -44,8 +56,8 @@ QString Frequencies(const model::DataSet& d, int64_t index) {
   const double tx = ch.Dup == 1   ? ch.RX_Fre + ch.Offset_Fre
                     : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre
                                   : ch.RX_Fre;
-  return platform::FormatNumber(ch.RX_Fre, u"#0.00000") + u'/' +
-         platform::FormatNumber(tx, u"#0.00000");
+  const QString rx = Mhz(ch.RX_Fre);
+  return Mhz(tx) == rx ? rx : rx + u'/' + Mhz(tx);
 }
 
 template <typename Table>
@@ -420,8 +432,22 @@ std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::
   auto known = shownOf.find(key);
   if (known == shownOf.end()) known = shownOf.emplace(key, ShownBySettingsWindows(was)).first;
   const std::vector<WindowShows>& before = known->second;
-  model::Working() = is;
-  const std::vector<WindowShows> after = ShownOfWorking(is);
+  // The windows show the channels, zones and FM channels, the settings
+  // records and the codes they name: where none of these changed, they show
+  // what they showed before.
+  const bool asBefore = std::memcmp(&was.Channels, &is.Channels, sizeof is.Channels) == 0 &&
+                        std::memcmp(&was.Zones, &is.Zones, sizeof is.Zones) == 0 &&
+                        std::memcmp(&was.FmChannels, &is.FmChannels, sizeof is.FmChannels) == 0 &&
+                        std::memcmp(&was.Header, &is.Header, sizeof is.Header) == 0 &&
+                        std::memcmp(&was.PowerOn, &is.PowerOn, sizeof is.PowerOn) == 0 &&
+                        std::memcmp(&was.APRS, &is.APRS, sizeof is.APRS) == 0;
+  std::vector<WindowShows> after;
+  if (asBefore) {
+    after = before;
+  } else {
+    model::Working() = is;
+    after = ShownOfWorking(is);
+  }
   QStringList settingLines;
   for (const QString& line : listLines)
     if (line.contains(QStringLiteral("\" is now \""))) settingLines << line;
@@ -431,19 +457,22 @@ std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::
     const WindowShows& a = after[i];
     if (!b.record || a.Same(b)) continue;
     ++changed;
-    // Two channels of one name: the line tells them apart its own way.
-    if (a.text == b.text) continue;
     // A window that shows nothing reads "None", as the lines' other empty
-    // references do.
-    const auto words = [](const QString& text) {
-      return text.isEmpty() ? QStringLiteral("None") : text;
+    // references do. Two channels of one name (the same text before and
+    // after) are told apart by their frequencies, each after its name in
+    // brackets; a window's own entry ("VFO") has none.
+    const bool twins = a.text == b.text;
+    const auto words = [twins](const WindowShows& shown) {
+      if (shown.text.isEmpty()) return QStringLiteral("None");
+      return twins && !shown.channel.isEmpty() ? shown.text + " (" + shown.channel + ")"
+                                               : shown.text;
     };
-    const QString ending =
-        QStringLiteral(": \"%1\" is now \"%2\"").arg(words(b.text), words(a.text));
+    const QString ending = QStringLiteral(": \"%1\" is now \"%2\"").arg(words(b), words(a));
     if (std::none_of(settingLines.begin(), settingLines.end(),
                      [&](const QString& line) { return line.endsWith(ending); }))
-      return "the settings window showed \"" + b.text.toStdString() + "\" and now shows \"" +
-             a.text.toStdString() + "\", and no line says so";
+      return "the settings window showed \"" + words(b).toStdString() + "\" and now shows \"" +
+             words(a).toStdString() +
+             "\", and no line says so: " + settingLines.join(u'|').toStdString();
   }
   if (settingLines.size() > changed)
     return "a line says a setting changed whose window shows the same: " +

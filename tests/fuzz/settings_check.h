@@ -45,7 +45,7 @@ std::vector<WindowShows> ShownBySettingsWindows(const model::DataSet& data);
 // "...: "before" is now "after"" among `listLines`, and no other line says a
 // setting changed. Empty when so; else what is wrong. `was` lives as long as
 // the process and does not change (new data): what the windows show of it
-// in each name mode is found once. The working set is left holding `is`.
+// in each name mode is found once. The working set may be left holding `is`.
 std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::DataSet& is,
                                         const QStringList& listLines);
 

@@ -469,6 +469,10 @@ std::vector<std::pair<std::string, std::string>> ListKeptReferenceSeeds();
 // analogue (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds();
 std::vector<std::pair<std::string, std::string>> UniqueNameAndReportChannelSeeds();
+// Every list's columns at their boundaries, by the check's column table, and
+// kept references at theirs (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> ListBoundarySeeds();
+std::vector<std::pair<std::string, std::string>> ListKeptBoundSeeds();
 }  // namespace fuzz
 
 namespace {
@@ -500,7 +504,8 @@ int main(int argc, char** argv) {
     WriteGroupListColumnSeeds(folder, true);
     for (const auto& seeds :
          {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
-          fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds()})
+          fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
+          fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds()})
       for (const auto& [name, bytes] : seeds)
         Write(folder, QString::fromStdString(name),
               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -548,7 +553,8 @@ int main(int argc, char** argv) {
   WriteGroupListColumnSeeds(folder("list_import"), true);
   for (const auto& seeds :
        {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
-        fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds()})
+        fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
+        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds()})
     for (const auto& [name, bytes] : seeds)
       Write(folder("list_import"), QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));

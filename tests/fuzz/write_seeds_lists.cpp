@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,8 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/kept_references.h"
+#include "fuzz/list_column_rules.h"
+#include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/data_set.h"
 #include "model/list_kind.h"
@@ -388,6 +391,220 @@ std::vector<std::pair<std::string, std::string>> UniqueNameAndReportChannelSeeds
       });
 }
 
+namespace {
+
+// The cells of a member column at its list's capacity: `capacity` parts of
+// the names given by turns, one part, a name no record has, none; with
+// `past`, one part more than the capacity (which may end the reading).
+Cells MemberBoundaryCells(const QList<QByteArray>& names, int capacity, bool past) {
+  Cells cells;
+  if (names.isEmpty()) return cells;
+  if (past) {
+    QByteArray cell;
+    for (int p = 0; p <= capacity; ++p) cell += (p ? "|" : "") + names[p % names.size()];
+    return cells << cell;
+  }
+  for (const int parts : {capacity, 1}) {
+    QByteArray cell;
+    for (int p = 0; p < parts; ++p) cell += (p ? "|" : "") + names[p % names.size()];
+    cells << cell;
+  }
+  // A member no record is, alone, which leaves the list without members.
+  return cells << "Nonesuch" << QByteArray();
+}
+
+// The names of the records in use of a list, as the export writes them in
+// its column of that caption.
+QList<QByteArray> NamesIn(int kind, const QByteArray& caption) {
+  QList<QByteArray> names;
+  const QList<Cells> lines = Exported(kind);
+  const qsizetype column = lines.isEmpty() ? -1 : lines.front().indexOf(caption);
+  if (column < 0) return names;
+  for (qsizetype l = 1; l < lines.size(); ++l)
+    if (column < lines[l].size() && !lines[l][column].isEmpty()) names << lines[l][column];
+  return names;
+}
+
+// The words a reference column writes for no record and for its fixed
+// choice: "None", a scan list's "None" and "selected channel", a key's none.
+QList<QByteArray> ReferenceWords() {
+  return {listrules::Text(20089), listrules::Text(2430), listrules::Text(10320),
+          listrules::Text(30350)};
+}
+
+}  // namespace
+
+// Each list's file with every column at its boundaries, by this check's
+// column table (BoundaryCells): row j gives each column its j-th boundary
+// cell (each column starting at another one, so that rows mix them), the
+// member columns their capacity and one past it, the references the words
+// for no record, a record's name, a name no record has and an empty cell;
+// in the name-and-frequency mode a word with each one of its companions
+// given alone; then rows at the last row number and one past it (the running
+// row). Apart, in a file of its own whose reading may end early, each
+// number one step past its first and last value, a member list one past its
+// capacity and a row number 0, which names no row. Over the data
+// whose lists name their records, in both editions and, where the mode
+// shapes the file, both name modes.
+std::vector<std::pair<std::string, std::string>> ListBoundarySeeds() {
+  return OverEachEditionAndMode(
+      &WithListsNamingRecords, 8, "bounds_", [](bool, bool sameName, const AddSeed& add) {
+        const lists::CsvListKindTable& kinds = lists::CsvKinds();
+        for (int kind = 0; kind < kinds.Count(); ++kind) {
+          // The mode shapes the files of the channels, zones, scan lists,
+          // receive group lists and one-key operations only.
+          const bool shaped = kind == kChannels || kind == kZones || kind == kScanLists ||
+                              kind == kGroupLists || kind == kKeyOperations;
+          if (sameName && !shaped) continue;
+          const QList<Cells> lines = Exported(kind);
+          if (lines.isEmpty()) continue;
+          const Cells header = lines.front();
+          // The values within the boundaries, then apart those one past them,
+          // which may end the reading of a file, whose rows would then go
+          // unjudged.
+          for (const bool past : {false, true}) {
+            const Cells model = lines.size() > 1 ? lines[1] : Cells(header.size());
+            std::vector<Cells> columns(static_cast<size_t>(header.size()));
+            size_t rows = 1;
+            bool anyPast = false;
+            for (qsizetype c = 1; c < header.size(); ++c) {
+              const listrules::ColumnRule* rule = listrules::RuleNamed(kind, header[c]);
+              Cells cells;
+              if (rule && rule->form == listrules::Form::Members) {
+                const int capacity = kind == kZones       ? model::kZoneMemberCount
+                                     : kind == kScanLists ? model::kScanMemberCount
+                                                          : model::kGroupMemberCount;
+                cells = MemberBoundaryCells(
+                    kind == kGroupLists ? NamesIn(kContacts, "Name")
+                                        : NamesIn(kChannels, listrules::CaptionText({20001})),
+                    capacity, past);
+              } else if (rule && rule->form == listrules::Form::Reference && !past) {
+                cells << ReferenceWords() << model.value(c) << "Nonesuch" << QByteArray();
+              } else if (rule) {
+                cells = listrules::BoundaryCells(*rule, past);
+              }
+              anyPast = anyPast || (past && !cells.isEmpty());
+              if (cells.isEmpty()) cells << model.value(c);
+              rows = std::max(rows, static_cast<size_t>(cells.size()));
+              columns[static_cast<size_t>(c)] = cells;
+            }
+            // A list none of whose columns has values past its boundaries
+            // is left to the row numbers of the others.
+            if (past && !anyPast) continue;
+            QList<Cells> file{header};
+            const int32_t capacity = listrules::Capacity(kind);
+            const auto rowCell = [&](int32_t r) {
+              return kind == kKeyOperations ? listrules::KeyName(static_cast<int>(r))
+                                            : QByteArray::number(r);
+            };
+            // The key column (a radio ID the duplicate check refuses twice)
+            // gives its boundary cells once each, then other numbers; a name
+            // column's names differ in their first character, so that no row
+            // repeats an earlier one's.
+            std::vector<QByteArray> keys;
+            for (const listrules::Caption& k : listrules::KeyCaptions(kind))
+              keys.push_back(listrules::CaptionText(k));
+            for (size_t j = 0; j < rows; ++j) {
+              Cells row{rowCell(static_cast<int32_t>(j + 1))};
+              for (qsizetype c = 1; c < header.size(); ++c) {
+                const Cells& cells = columns[static_cast<size_t>(c)];
+                const listrules::ColumnRule* rule = listrules::RuleNamed(kind, header[c]);
+                const bool numberKey = rule && rule->form == listrules::Form::Number &&
+                                       std::find(keys.begin(), keys.end(), header[c]) != keys.end();
+                QByteArray cell =
+                    numberKey ? (j < static_cast<size_t>(cells.size())
+                                     ? cells[static_cast<qsizetype>(j)]
+                                     : QByteArray::number(3100000 + static_cast<int>(j)))
+                              : cells[static_cast<qsizetype>((j + static_cast<size_t>(c)) %
+                                                             static_cast<size_t>(cells.size()))];
+                if (rule && rule->namesRow && rule->form == listrules::Form::Text &&
+                    !cell.isEmpty())
+                  cell[0] = "0123456789abcdefghijklmnopqrstuvwxyz"[j % 36];
+                row << cell;
+              }
+              file << row;
+            }
+            // A reference's word with each one of its companions given alone.
+            if (sameName && !past)
+              for (qsizetype c = 1; c < header.size(); ++c) {
+                const listrules::ColumnRule* rule = listrules::RuleNamed(kind, header[c]);
+                if (!rule || rule->form != listrules::Form::Reference) continue;
+                for (const listrules::Caption& companion : rule->companions) {
+                  const qsizetype at = header.indexOf(listrules::CaptionText(companion));
+                  if (at <= 0) continue;
+                  for (const QByteArray& word : ReferenceWords()) {
+                    Cells row = model;
+                    row[0] = rowCell(static_cast<int32_t>(file.size()));
+                    row[c] = word;
+                    for (const listrules::Caption& other : rule->companions)
+                      if (const qsizetype o = header.indexOf(listrules::CaptionText(other)); o > 0)
+                        row[o] = QByteArray();
+                    row[at] = model.value(at).isEmpty() ? QByteArray("1") : model.value(at);
+                    file << row;
+                  }
+                }
+              }
+            // The last row and one past it (the running row); apart, a row
+            // number that names no row.
+            for (const int32_t r :
+                 past ? std::vector<int32_t>{0} : std::vector<int32_t>{capacity, capacity + 1}) {
+              Cells row = file.size() > 1 ? file[1] : model;
+              row[0] = kind == kKeyOperations
+                           ? (r == capacity ? listrules::KeyName(18)
+                                            : QByteArray("Key") + QByteArray::number(r))
+                           : QByteArray::number(r);
+              file << row;
+            }
+            add((past ? "past_" : "") + std::to_string(kind), kind, file);
+          }
+          // A member list whose members name no record, and one that names
+          // none: each is left without a member, in a file of few lines.
+          if (!sameName && (kind == kZones || kind == kScanLists || kind == kGroupLists)) {
+            const qsizetype name =
+                header.indexOf(listrules::CaptionText({kind == kZones       ? 20211
+                                                       : kind == kScanLists ? 20301
+                                                                            : 11501}));
+            const qsizetype column =
+                header.indexOf(listrules::CaptionText({kind == kZones       ? 20202
+                                                       : kind == kScanLists ? 20303
+                                                                            : 11503}));
+            if (name > 0 && column > 0) {
+              QList<Cells> file{header};
+              for (const QByteArray& cell : {QByteArray("Nonesuch|Nowhere"), QByteArray()}) {
+                Cells row(header.size());
+                row[0] = QByteArray::number(file.size());
+                row[name] = "Without " + QByteArray::number(file.size());
+                row[column] = cell;
+                file << row;
+              }
+              add("members_none_found_" + std::to_string(kind), kind, file);
+            }
+          }
+        }
+      });
+}
+
+// Lists imported while the lists whose references name the ends of what
+// they can name (WithReferencesAtTheirBounds) are kept: the channels (the
+// zones, scan lists, receive group lists and keys kept), the contacts (the
+// channels, group lists and keys kept) and the quick calls (the keys kept),
+// each as the export writes it, and the channels and contacts without their
+// first row; in both editions and both name modes.
+std::vector<std::pair<std::string, std::string>> ListKeptBoundSeeds() {
+  return OverEachEditionAndMode(&WithReferencesAtTheirBounds, 0xC0, "kept_bounds_",
+                                [](bool, bool, const AddSeed& add) {
+                                  for (const int kind : {kChannels, kContacts, 12}) {
+                                    const QList<Cells> lines = Exported(kind);
+                                    if (lines.size() < 2) continue;
+                                    add("as_exported_" + std::to_string(kind), kind, lines);
+                                    if (kind == 12) continue;
+                                    QList<Cells> without = lines;
+                                    without.removeAt(1);
+                                    add("first_row_dropped_" + std::to_string(kind), kind, without);
+                                  }
+                                });
+}
+
 std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds() {
   std::vector<std::pair<std::string, std::string>> seeds;
   const auto kept = std::make_unique<model::DataSet>(model::Working());
@@ -448,6 +665,34 @@ std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds() {
     seeds.emplace_back(
         std::string("dmr_id_list_long_line_after_first_data_line") + (brenlow ? "_b" : "_a"),
         choice + afterData.toStdString());
+    // A quoted cell spanning lines, each line break of every form (LF, CR,
+    // CR LF) in turn: the joined line is more than 10000 characters long,
+    // each physical line fewer, so the file is read as cells, whatever the
+    // length. And a physical line of 10000 characters and one of 10001,
+    // first and after a line read as a line.
+    const std::string edition = brenlow ? "_b" : "_a";
+    const struct {
+      const char* name;
+      const char* lineBreak;
+    } breaks[] = {{"lf", "\n"}, {"cr", "\r"}, {"crlf", "\r\n"}};
+    for (const auto& b : breaks) {
+      QByteArray remarks;
+      for (int piece = 0; piece < 3; ++piece)
+        remarks += (piece ? b.lineBreak : "") + QByteArray(4000, static_cast<char>('a' + piece));
+      const QByteArray file = header + b.lineBreak + "1,3100001,C1,Name 1,City,State,Country,\"" +
+                              remarks + "\"" + b.lineBreak + "2,3100002,C2,Name 2" + b.lineBreak;
+      seeds.emplace_back(std::string("dmr_id_cell_joined_over_") + b.name + edition,
+                         choice + file.toStdString());
+    }
+    for (const int length : {10000, 10001}) {
+      const QByteArray line =
+          "3100009,C9,Name 9,City,State,Country," + QByteArray(length - 37, 'r');
+      const QByteArray second = "3100008,C8,Name 8,City,State,Country,r8\n";
+      seeds.emplace_back("dmr_id_line_of_" + std::to_string(length) + "_first" + edition,
+                         choice + (line + "\n" + second).toStdString());
+      seeds.emplace_back("dmr_id_line_of_" + std::to_string(length) + "_after_a_line" + edition,
+                         choice + (header + "\r\n1," + second + "2," + line + "\n").toStdString());
+    }
   }
   model::Working() = *kept;
   return seeds;
