@@ -345,4 +345,38 @@ TEST_F(ImportOutcomeTest, AScanListMemberInNoZoneIsSaidToBeSo) {
                                                       QStringLiteral("S"), QStringLiteral("B"))})});
 }
 
+// --- Lines that could read alike or say the wrong thing, in both name modes ---
+
+TEST_F(ImportOutcomeTest, KeptRecordsNamedAsWordsThatAnImportLeavesOutAreNamed) {
+  ExpectKeptWordRecordsLeftOutNamed();
+}
+
+TEST_F(ImportOutcomeTest, ReferencesStoredAsTheWordForNoneSayNoRecordIsMeant) {
+  ExpectStoredWordsSayNoRecordIsMeant();
+}
+
+TEST_F(ImportOutcomeTest, SettingsShowingTheWindowsOwnEntrySayNoRecordIsMeant) {
+  ExpectSettingWordsSayNoRecordIsMeant("Power-on Channel 1");
+}
+
+TEST_F(ImportOutcomeTest, KeptReferencesToChannelsBroughtIntoTheBandNameNothing) {
+  ExpectChannelsBroughtIntoTheBandNameNoKeptLine();
+}
+
+TEST_F(ImportOutcomeTest, KeptMembersWithoutANameAreNamedByTheirRows) {
+  ExpectKeptMembersWithoutNameNamed();
+}
+
+TEST_F(ImportOutcomeTest, NumberCellsOfBlanksAndTabsReadAsEmptyCells) {
+  ExpectBlankNumberCellsReadAsEmpty();
+}
+
+TEST_F(ImportOutcomeTest, FiveToneCodesWhoseCutDroppedCharactersAreNamed) {
+  ExpectFiveToneCodesCutNamed();
+}
+
+TEST_F(ImportOutcomeTest, TheRowWhereAReadingStoppedIsNamedByTheStopLineAlone) {
+  ExpectTheStopRowNamedByTheStopLineAlone();
+}
+
 }  // namespace liststest::importoutcome
