@@ -466,6 +466,8 @@ std::vector<std::pair<std::string, std::string>> ListCaseSeeds();
 std::vector<std::pair<std::string, std::string>> ListKeptReferenceSeeds();
 // DMR ID files with a line of more than 10000 characters (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds();
+// The list-import seeds whose closing lines could read alike (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> ClosingLineSeeds();
 }  // namespace fuzz
 
 namespace {
@@ -495,8 +497,9 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     WriteGroupListColumnSeeds(folder, false);
     WriteGroupListColumnSeeds(folder, true);
-    for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(),
-                              fuzz::ListKeptReferenceSeeds(), fuzz::DmrIdLongLineSeeds()})
+    for (const auto& seeds :
+         {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
+          fuzz::DmrIdLongLineSeeds(), fuzz::ClosingLineSeeds()})
       for (const auto& [name, bytes] : seeds)
         Write(folder, QString::fromStdString(name),
               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -542,8 +545,9 @@ int main(int argc, char** argv) {
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
   WriteGroupListColumnSeeds(folder("list_import"), false);
   WriteGroupListColumnSeeds(folder("list_import"), true);
-  for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(),
-                            fuzz::ListKeptReferenceSeeds(), fuzz::DmrIdLongLineSeeds()})
+  for (const auto& seeds :
+       {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
+        fuzz::DmrIdLongLineSeeds(), fuzz::ClosingLineSeeds()})
     for (const auto& [name, bytes] : seeds)
       Write(folder("list_import"), QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
