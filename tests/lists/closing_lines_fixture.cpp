@@ -439,6 +439,32 @@ void ListRunTest::ExpectChannelsBroughtIntoTheBandNameNoKeptLineInMode(bool same
   };
   ExpectLinesCases(sameName, cases);
 
+  // Channel A gives way to the other channel of its name, which receives on
+  // another frequency within the band: that is another channel, and the
+  // line names the frequency that changed.
+  if (sameName) {
+    ResetWorking();
+    SetSameName(true);
+    SettingsNameNoImportedRecord();
+    UseChannel(0, QStringLiteral("X"), 450.0);
+    UseChannel(1, QStringLiteral("X"), 460.0);
+    model::ZoneData& zone = UseZone(0, QStringLiteral("Zone A"), {0, 1});
+    zone.CurWorkCH = zone.CurWorkCH_Sub = 0;
+    const QStringList paths = WriteFiles({{kChannels, {0, 1, 2}, {{"2", "X", "460"}}}});
+    ClearMessages();
+    EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
+    EXPECT_EQ(Messages(),
+              QStringList{QStringLiteral("Import Complete!\r\n\r\n") +
+                          Changes({QStringLiteral("Zones \"Zone A\": its member \"X\" was not found "
+                                                  "and was left out"),
+                                   QStringLiteral("Zones, row 1, Channel Members: \"X|X\" is now "
+                                                  "\"X\""),
+                                   QStringLiteral("Zones, row 1, Channel A RX Frequency: "
+                                                  "\"450.00000\" is now \"460.00000\""),
+                                   QStringLiteral("Zones, row 1, Channel B RX Frequency: "
+                                                  "\"450.00000\" is now \"460.00000\"")})});
+  }
+
   // A channel of the same name given another frequency within the band is
   // another channel: in the name-and-frequency mode the kept lists lose it.
   ResetWorking();

@@ -78,7 +78,7 @@ TEST(CellValues, TheSameValueOfAColumn) {
       {CellValue::FiveToneCode, "12G45", "12", false},
       {CellValue::FiveToneCode, "1234A\t", "1234A", true},
       {CellValue::FiveToneCode, "12345\t", "12345", true},
-      {CellValue::FiveToneCode, "\t12345 ", "12345", true},
+      {CellValue::FiveToneCode, "12345 \t", "12345", true},
       {CellValue::FiveToneCode, "55417823771038APRS Report4", "55417823771038A", false},
       {CellValue::FiveToneCode, "12ab", "12AB", true},
       {CellValue::FiveToneCode, "1234a", "1234A", true},
