@@ -864,22 +864,27 @@ enum class StoredForm { Same, Changed, Unknown };
 
 // A given cell against the export's cell, by their texts alone: the same
 // value spelled otherwise (blanks around it, another number format, letters
-// in the other case, "*" and "#" for the code digits E and F, a 5-tone code
-// with what follows its last hexadecimal digit, a cell of parts whose parts
-// are the same), a value changed (another number beyond the written places, a
-// text cut), or neither.
+// in the other case, "*" and "#" for the code digits E and F, a cell of parts
+// whose parts are the same), a value changed (another number beyond the
+// written places, a text cut, a 5-tone code of which the held code lost the
+// characters after its last hexadecimal digit), or neither.
 StoredForm FormByText(int kind, QByteArrayView given, const QByteArray& written,
                       listrules::Form value) {
   const QByteArrayView g = Bare(given);
   if (g == written) return StoredForm::Same;
   // A 5-tone code is held up to its first character that is no hexadecimal
-  // digit, where its count stops.
+  // digit, where its count stops, its letters as capitals: a letter's case is
+  // no change, and neither are the blanks and tabs around the code; every
+  // character the holding drops is one.
   if (kind == kCsvFiveToneCodes && value == listrules::Form::Code) {
-    QByteArray held = g.toByteArray().toUpper();
+    QByteArrayView bare = g;
+    while (!bare.isEmpty() && (bare.front() == '\t' || bare.front() == ' ')) bare = bare.sliced(1);
+    while (!bare.isEmpty() && (bare.back() == '\t' || bare.back() == ' ')) bare.chop(1);
+    const QByteArray code = bare.toByteArray().toUpper();
+    if (code == written) return StoredForm::Same;
     qsizetype end = 0;
-    while (end < held.size() && std::isxdigit(static_cast<unsigned char>(held[end]))) ++end;
-    held.truncate(end);
-    if (held == written) return StoredForm::Same;
+    while (end < code.size() && std::isxdigit(static_cast<unsigned char>(code[end]))) ++end;
+    if (code.first(end) == written) return StoredForm::Changed;
   }
   // Numbers are values: another number, however close, is another value.
   const std::optional<double> a = NumberOf(g);
@@ -1154,10 +1159,11 @@ std::string KeptListLinesFollowTheRule(int imported,
     return listLines.contains(Filled(98917, {KindName(k), list, member})) ||
            listLines.contains(Filled(98923, {KindName(k), list, member}));
   };
-  // A member not in use left out (98972 one, 98992 a run of rows).
+  // A member not in use left out (98972 one, 98992 a run of rows), or one in
+  // use without a name (98949).
   const auto notInUseLine = [&](int k, const QString& list) {
     return std::any_of(listLines.begin(), listLines.end(), [&](const QString& line) {
-      for (const int text : {98972, 98992})
+      for (const int text : {98972, 98992, 98949})
         if (const auto places = PlacesInLine(text, KindName(k), line);
             places && places->count(2) && places->at(2) == list)
           return true;
@@ -2309,8 +2315,11 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   }
   for (const auto& [r, fileRow] : *rows) {
     const auto& rowCells = fileRow.cells;
+    // A cell of blanks and tabs gives no value, as an empty one does.
     const bool anyValue = std::any_of(rowCells.begin(), rowCells.end(), [](const auto& cell) {
-      return cell.first >= 1 && !Bare(cell.second.cell).isEmpty();
+      const QByteArrayView bare = Bare(cell.second.cell);
+      return cell.first >= 1 &&
+             std::any_of(bare.begin(), bare.end(), [](char c) { return c != '\t' && c != ' '; });
     });
     if (anyValue && fileRow.lines == 1 && !exported.rows.count(r) && !leftOutNamed.count(r))
       return "no change line names row " + std::to_string(r) + " left out";

@@ -134,9 +134,14 @@ std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
   const bool sameName = model::SameNameMode();
   std::vector<WindowShows> shown;
   // A setting naming a channel names a record when that channel is in use.
-  const auto add = [&](const QString& text, int64_t channel, std::optional<bool> record = {}) {
+  // `list`: the entries its window offers, where one may read as another.
+  const auto add = [&](const QString& text, int64_t channel, std::optional<bool> record = {},
+                       const model::ComboBoxState* list = nullptr) {
+    const auto reads = [&](const model::ComboEntry& e) { return e.text == text; };
+    const bool twice = list && !text.isEmpty() &&
+                       std::count_if(list->entries.begin(), list->entries.end(), reads) > 1;
     shown.push_back({text, sameName ? Frequencies(d, channel) : QString(),
-                     record.value_or(InUse(d.Channels, channel))});
+                     record.value_or(InUse(d.Channels, channel)), twice});
   };
   settings::OptionsEditor general;
   general.Open();
@@ -147,7 +152,8 @@ std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
     const model::ComboBoxState& list = general.Setting(n).list;
     // A power-on zone's channel list holds each channel's index + 1, "VFO" 0.
     if (setting.show == settings::ShowKind::ChannelList) {
-      add(list.Text(), list.selected >= 0 ? model::ComboItemDataOrDefault(list, 0) - 1 : -1);
+      add(list.Text(), list.selected >= 0 ? model::ComboItemDataOrDefault(list, 0) - 1 : -1, {},
+          &list);
       continue;
     }
     const int32_t value = StoredValue(d, setting.field);
@@ -155,7 +161,8 @@ std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
     add(list.Text(), -1,
         kind == Segment::PriorityZones ? InUse(d.Zones, value - 1)
         : kind == Segment::FmChannels  ? InUse(d.FmChannels, value)
-                                       : InUse(d.Zones, value));
+                                       : InUse(d.Zones, value),
+        &list);
   }
   // The alarm window, by what its lists hold.
   const model::AlertData& a = d.Header.Alert;
@@ -172,7 +179,8 @@ std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
                              d.APRS.DigiUpChan6, d.APRS.DigiUpChan7};
   for (int i = 0; i < settings::AprsEditor::kReportChannelCount; ++i) {
     const int combo = settings::AprsEditor::kFirstReportChannel + i;
-    add(aprs.SelectedText(combo), aprs.Selected(combo) >= 0 ? reports[i] - 1 : -1);
+    add(aprs.SelectedText(combo), aprs.Selected(combo) >= 0 ? reports[i] - 1 : -1, {},
+        &aprs.List(combo));
   }
   return shown;
 }
@@ -455,8 +463,24 @@ std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::
   for (size_t i = 0; i < before.size() && i < after.size(); ++i) {
     const WindowShows& b = before[i];
     const WindowShows& a = after[i];
-    if (!b.record || a.Same(b)) continue;
+    // A record that gave way to the window's own entry is a change, whatever
+    // the entry reads.
+    if (!b.record || (a.Same(b) && a.record)) continue;
     ++changed;
+    // The window's own entry, where another entry of its list reads the same,
+    // is said to name no record.
+    const QString noRecord = !a.record && a.textTwice
+                                 ? QStringLiteral(", the window's own entry: it names no record")
+                                 : QString();
+    // A record that gave way to the window's own entry of the same text: its
+    // line is the one that says no record is meant.
+    if (a.text == b.text && !a.record) {
+      if (std::none_of(settingLines.begin(), settingLines.end(),
+                       [&](const QString& line) { return line.endsWith(noRecord); }))
+        return "a setting whose record gave way to its window's own entry \"" +
+               a.text.toStdString() + "\" has no line saying that no record is meant";
+      continue;
+    }
     // A window that shows nothing reads "None", as the lines' other empty
     // references do. Two channels of one name (the same text before and
     // after) are told apart by their frequencies, each after its name in
@@ -467,7 +491,8 @@ std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::
       return twins && !shown.channel.isEmpty() ? shown.text + " (" + shown.channel + ")"
                                                : shown.text;
     };
-    const QString ending = QStringLiteral(": \"%1\" is now \"%2\"").arg(words(b), words(a));
+    const QString ending =
+        QStringLiteral(": \"%1\" is now \"%2\"").arg(words(b), words(a)) + noRecord;
     if (std::none_of(settingLines.begin(), settingLines.end(),
                      [&](const QString& line) { return line.endsWith(ending); }))
       return "the settings window showed \"" + words(b).toStdString() + "\" and now shows \"" +

@@ -473,6 +473,8 @@ std::vector<std::pair<std::string, std::string>> UniqueNameAndReportChannelSeeds
 // kept references at theirs (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> ListBoundarySeeds();
 std::vector<std::pair<std::string, std::string>> ListKeptBoundSeeds();
+// The list-import seeds whose closing lines could read alike (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> ClosingLineSeeds();
 }  // namespace fuzz
 
 namespace {
@@ -504,8 +506,8 @@ int main(int argc, char** argv) {
     WriteGroupListColumnSeeds(folder, true);
     for (const auto& seeds :
          {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
-          fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
-          fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds()})
+        fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
+        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds()})
       for (const auto& [name, bytes] : seeds)
         Write(folder, QString::fromStdString(name),
               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -554,7 +556,7 @@ int main(int argc, char** argv) {
   for (const auto& seeds :
        {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
         fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
-        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds()})
+        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds()})
     for (const auto& [name, bytes] : seeds)
       Write(folder("list_import"), QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));

@@ -130,6 +130,8 @@ class ScopedCurrentDir {
 
 // A case of ListRunTest::ExpectColumnWordsReadAsWords (list_run_fixture.cpp).
 struct ColumnWordCase;
+// A case of the closing message's lines (closing_lines_fixture.cpp).
+struct LinesCase;
 
 class ListRunTest : public ChannelListFileTest {
  protected:
@@ -292,11 +294,53 @@ class ListRunTest : public ChannelListFileTest {
   // beyond the columns the list reads); its list stays as it was.
   void ExpectAnEmptyHeaderCellBeforeTheTextNamed(std::initializer_list<int> kinds);
 
+  // The closing message's lines that could read alike or say the wrong
+  // thing (closing_lines_fixture.cpp), each a table of runs, in both name
+  // modes where the mode matters:
+  // A kept channel's scan list (Brenlow: its first scan-list position) and
+  // receive group list "None" and a key's contact "Off" that a file leaves
+  // out, leaves without a member or leaves without a key value: one line
+  // each, the record of the word's name gone.
+  void ExpectKeptWordRecordsLeftOutNamed();
+  // A file's reference that finds no record and is now its column's word for
+  // none (a channel's scan and group list, a priority channel, a key's
+  // target): its line says that no record is meant where a record bears the
+  // word, in a file a later one replaced too, and is the plain line where
+  // none does.
+  void ExpectStoredWordsSayNoRecordIsMeant();
+  // A power-on channel (`powerOnField` its caption) now the window's entry
+  // "VFO" while a channel is named "VFO": its line says that no record is
+  // meant, also where the text reads the same before and after.
+  void ExpectSettingWordsSayNoRecordIsMeant(const char* powerOnField);
+  // Channels a channel file brings into the band: their own lines alone, no
+  // line of the kept zone and scan list that name them; a channel given
+  // another frequency within the band is another channel.
+  void ExpectChannelsBroughtIntoTheBandNameNoKeptLine();
+  // Kept zones, scan lists and group lists whose members are records in use
+  // without a name (and not in use): a list line each.
+  void ExpectKeptMembersWithoutNameNamed();
+  // Number cells of blanks and tabs read and named as empty cells.
+  void ExpectBlankNumberCellsReadAsEmpty();
+  // 5-tone codes whose stored form the cut shortened are named; small letters
+  // and a tab after the code are not.
+  void ExpectFiveToneCodesCutNamed();
+  // A list set whose middle channel file stops at a row: the stop names the
+  // row, no other line does.
+  void ExpectTheStopRowNamedByTheStopLineAlone();
+
   ProgressLog progress_;
   GridLog grids_;
   int reports_ = 0;  // the conflict report window shown
 
  private:
+  // The runs of the cases above in one name mode.
+  void ExpectLinesCases(bool sameName, const std::vector<LinesCase>& cases);
+  void ExpectKeptWordRecordsLeftOutNamedInMode(bool sameName);
+  void ExpectStoredWordsSayNoRecordIsMeantInMode(bool sameName);
+  void ExpectSettingWordsSayNoRecordIsMeantInMode(bool sameName, const char* powerOnField);
+  void ExpectChannelsBroughtIntoTheBandNameNoKeptLineInMode(bool sameName);
+  void ExpectBlankNumberCellsReadAsEmptyInMode(bool sameName);
+
   model::ProgressView* savedView_ = nullptr;
   model::GridObserver* savedObserver_ = nullptr;
 };

@@ -143,6 +143,7 @@ void LeaveRowOut(ListReading& reading, const CsvKindRow& row, int kind, QByteArr
   if (RowInList(row, st.currentRow) && row.ops.ClearStagingRow)
     row.ops.ClearStagingRow(kind, st.currentRow);
   reading.NoteLeftOutAt(st.currentPosition);
+  reading.NoteStoppedRow();
   ReadStop& stop = st.stop;
   stop.rows = row.capacity;
   if (RowInList(row, st.currentRow)) {
@@ -672,6 +673,12 @@ void ListReading::NoteLeftOutAt(int16_t position) {
   if (given && !given->lines.empty() && given->lines.back().row == file.currentRow &&
       given->lines.back().leftOutAt < 0)
     given->lines.back().leftOutAt = position;
+}
+
+void ListReading::NoteStoppedRow() {
+  GivenFile* given = CurrentGivenFile();
+  if (given && !given->lines.empty() && given->lines.back().row == file.currentRow)
+    given->lines.back().stopped = true;
 }
 
 // --- The steps of reading -------------------------------------------------------

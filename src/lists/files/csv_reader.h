@@ -220,6 +220,8 @@ class ListReading {
   // The reading found the cell at file column `position` of the row being
   // stored leaves the row out.
   void NoteLeftOutAt(int16_t position);
+  // The reading of the file stops at the row being stored.
+  void NoteStoppedRow();
   // The buffer a file's bytes are read into, kept from file to file.
   QByteArray& Bytes() { return bytes_; }
 

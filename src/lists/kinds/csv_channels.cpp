@@ -847,7 +847,8 @@ void ResolveChannelReferences(int kind, ImportMerge& run,
     fill(ch.R2ToneDecGroup, model::Check2ToneDecodeRef(ch.R2ToneDecGroup), Column::kTwoToneDecode);
     // A list named by its name: the word for no list ("None") names none, also while a list bears
     // it as its name (noted where the row named that list before); a name captured is that list's,
-    // noted when it is gone.
+    // noted when it is gone; a name a cell gave that no list has leaves none, noted while a list
+    // bears the word.
     const auto namedList = [&](const QByteArray& name, int16_t column, int part,
                                int16_t (*findList)(ImportMerge&, QByteArrayView, int16_t),
                                int16_t none, auto bears) {
@@ -858,9 +859,12 @@ void ResolveChannelReferences(int kind, ImportMerge& run,
       }
       if (refs.Captured && IsEmptyName(name)) return none;
       const int16_t found = findList(run, name, none);
-      if (refs.Captured && found == none)
-        NoteWordRecordGone(run, kind, row, column, name, run.noListText, part,
-                           findList(run, run.noListText, none) != none);
+      if (found != none) return found;
+      const bool wordIsName = findList(run, run.noListText, none) != none;
+      if (refs.Captured)
+        NoteWordRecordGone(run, kind, row, column, name, run.noListText, part, wordIsName);
+      else
+        NoteWordStored(run, kind, row, column, name, part, wordIsName);
       return found;
     };
     if (MergeParams().channelScanList)

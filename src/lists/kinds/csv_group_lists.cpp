@@ -249,6 +249,10 @@ void CaptureGroupLists(ImportMerge& run, int kind) {
                                      contact + 1);
       if (!c) continue;
       refs.MemberName[static_cast<size_t>(m)] = NameOf(c->Name);
+      // A contact without a name is found by none: the merge leaves it out.
+      if (IsEmptyName(refs.MemberName[static_cast<size_t>(m)]))
+        run.notes.NoteMemberWithoutName(kind, static_cast<int32_t>(i + 1), model::kPartContacts,
+                                        contact + 1);
       refs.MemberId[static_cast<size_t>(m)] = c->Code;
     }
   }

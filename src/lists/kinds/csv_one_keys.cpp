@@ -442,10 +442,13 @@ void ResolveOneKeyList(int kind, ImportMerge& run) {
       const int32_t id = run.sameName ? refs.TargetId : -1;
       key.CallList =
           FindContactByName(run, refs.TargetName, -1, false, id, refs.TargetCallType) + 1;
-      if (key.CallList == 0 && refs.Captured)
+      if (key.CallList != 0) continue;
+      const bool wordIsName = FindContactByName(run, run.noTargetText, -1, false, -1, -1) >= 0;
+      if (refs.Captured)
         NoteWordRecordGone(run, kind, row, kTarget, refs.TargetName, run.noTargetText,
-                           model::kPartContacts,
-                           FindContactByName(run, run.noTargetText, -1, false, -1, -1) >= 0);
+                           model::kPartContacts, wordIsName);
+      else
+        NoteWordStored(run, kind, row, kTarget, refs.TargetName, model::kPartContacts, wordIsName);
     }
   }
 }

@@ -334,9 +334,11 @@ void CaptureScanLists(ImportMerge& run, int kind) {
     const int count = MemberCount(scan.CHs, model::kScanMemberCount);
     for (int m = 0; m < count; ++m) {
       const int16_t channel = scan.CH_Index[static_cast<size_t>(m)];
-      refs.Members[static_cast<size_t>(m)] = run.CaptureChannel(channel);
+      const ChannelRef& member = refs.Members[static_cast<size_t>(m)] = run.CaptureChannel(channel);
       if (NotInUse(channels, channel))
         run.notes.NoteMemberNotInUse(kind, row, model::kPartChannels, channel + 1);
+      else if (!member.Unused && IsEmptyName(member.Name))
+        run.notes.NoteMemberWithoutName(kind, row, model::kPartChannels, channel + 1);
     }
   }
 }
@@ -360,9 +362,13 @@ int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref, int kind, int32
   }
   if (run.sameName) {
     const int16_t channel = FindPriorityChannel(run, ref);
-    if (channel == 0 && ref.Captured)
+    if (channel != 0) return channel;
+    const bool wordIsName = run.Channels().ChannelIndexByName(run.noPriorityText) >= 0;
+    if (ref.Captured)
       NoteWordRecordGone(run, kind, row, column, ref.Name, run.noPriorityText, model::kPartChannels,
-                         run.Channels().ChannelIndexByName(run.noPriorityText) >= 0);
+                         wordIsName);
+    else
+      NoteWordStored(run, kind, row, column, ref.Name, model::kPartChannels, wordIsName);
     return channel;
   }
   bool matched = false;

@@ -170,9 +170,11 @@ void CaptureZones(ImportMerge& run, int kind) {
     const int count = MemberCount(zone.CHs, model::kZoneMemberCount);
     for (int m = 0; m < count; ++m) {
       const int16_t channel = zone.CH_Index[static_cast<size_t>(m)];
-      refs.Members[static_cast<size_t>(m)] = run.CaptureChannel(channel);
+      const ChannelRef& member = refs.Members[static_cast<size_t>(m)] = run.CaptureChannel(channel);
       if (NotInUse(channels, channel))
         run.notes.NoteMemberNotInUse(kind, row, model::kPartChannels, channel + 1);
+      else if (!member.Unused && IsEmptyName(member.Name))
+        run.notes.NoteMemberWithoutName(kind, row, model::kPartChannels, channel + 1);
     }
   }
 }
@@ -236,12 +238,12 @@ void ResolveZoneList(int kind, ImportMerge& run) {
 // A kept list captures its channels as references; an imported one is
 // committed; every zone in use takes its channels again, after the channels.
 ImportMergeOps ZoneMerge() {
-  return {
-      .ReferencesToNames = [](int kind, ImportMerge& run) { CaptureZones(run, kind); },
-      .CommitImportedList = [](int, ImportMerge&) { model::Working().Zones = StagedZones()->Zones; },
-      .NamesToReferences = [](int kind, ImportMerge& run) { ResolveZoneList(kind, run); },
-      .self = &kZoneList,
-      .resolvesAfter = {&kChannelList}};
+  return {.ReferencesToNames = [](int kind, ImportMerge& run) { CaptureZones(run, kind); },
+          .CommitImportedList = [](int,
+                                   ImportMerge&) { model::Working().Zones = StagedZones()->Zones; },
+          .NamesToReferences = [](int kind, ImportMerge& run) { ResolveZoneList(kind, run); },
+          .self = &kZoneList,
+          .resolvesAfter = {&kChannelList}};
 }
 
 // The members of a zone, cut to its count; none outside the table.

@@ -32,7 +32,19 @@ class RowReading;
 // from a text that is a whole DCS code ("D023N" is "D023" and "D23"); a
 // number whose 0 the export writes as a word ("Off") also 0 as that word; a
 // radio ID whose -1 the export writes for no record also -1 as an empty cell.
-enum class CellValue : uint8_t { Plain, Code, FiveToneCode, Tone, ZeroWord, NoneMinusOne };
+// A channel's receive or transmit frequency beside a reference to it is a
+// number too; a kept reference's frequency that the channel editor's band
+// rule brought into the band names the same channel (ReceiveMhz, TransmitMhz).
+enum class CellValue : uint8_t {
+  Plain,
+  Code,
+  FiveToneCode,
+  Tone,
+  ZeroWord,
+  NoneMinusOne,
+  ReceiveMhz,
+  TransmitMhz
+};
 
 // What the duplicate checks of an import watch a column for, among the records
 // of the kind read so far:
