@@ -43,7 +43,7 @@ std::optional<QByteArray> ZoneName(int32_t index) {
   return platform::ToAnsi(model::ZoneNameByIndex(static_cast<int16_t>(index)));
 }
 
-SettingCapture Capture(const SettingRef& ref, ImportMerge& run) {
+SettingCapture Capture(const SettingRef& ref, ChannelCapture& channels) {
   const int32_t value = ref.Get(model::Working());
   SettingCapture captured;
   switch (ref.resolve) {
@@ -55,12 +55,12 @@ SettingCapture Capture(const SettingRef& ref, ImportMerge& run) {
       break;
     case Resolve::AnalogueChannel:
     case Resolve::DigitalChannel:
-      captured.channel = run.CaptureChannel(value);
+      captured.channel = channels.Channel(value);
       break;
     case Resolve::ReportChannel:
       // 0 is the current channel, which no commit moves.
       if (value >= 1 && value <= model::kMemoryChannelCount)
-        captured.channel = run.CaptureChannel(value - 1);
+        captured.channel = channels.Channel(value - 1);
       break;
     case Resolve::Stays:
       break;
@@ -112,11 +112,11 @@ void ResolveOne(const SettingRef& ref, const SettingCapture& captured, const Imp
 
 }  // namespace
 
-void CaptureSettingRefs(int kind, ImportMerge& run) {
+void CaptureSettingRefs(int kind, ImportMerge& run, ChannelCapture& channels) {
   const std::span<const SettingRef> refs = SettingRefs();
   run.settings.resize(refs.size());
   for (size_t i = 0; i < refs.size(); ++i)
-    if (KindOf(refs[i].resolve) == kind) run.settings[i] = Capture(refs[i], run);
+    if (KindOf(refs[i].resolve) == kind) run.settings[i] = Capture(refs[i], channels);
 }
 
 void ResolveSettingRefs(int kind, ImportMerge& run) {
