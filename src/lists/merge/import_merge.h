@@ -24,10 +24,12 @@
 #include "lists/merge/merge_indexes.h"
 #include "lists/merge/merge_kind.h"
 #include "lists/merge/merge_notes.h"
-#include "lists/merge/merge_steps.h"
 #include "model/name_key.h"
 
 namespace lists {
+
+struct KindMerge;
+struct SettingSteps;
 
 // What the merge captured of one setting that names a record (setting_refs.h)
 // before the commit of the list it names: the zone's or channel's name and
