@@ -131,7 +131,7 @@ TEST_F(CsvImportTest, RefusedHeadersLeaveTheListAlone) {
   };
   for (const auto& [bytes, unplaced] : headers) {
     notifier_.Clear();
-    Reading().SetKindImported(kPlain, true);
+    Reading().SetKindImported(kPlain);
     const QString path = WriteFile(QStringLiteral("refused.csv"), bytes);
     EXPECT_TRUE(Import(kPlain, path));
     EXPECT_FALSE(Reading().KindImported(kPlain));

@@ -416,7 +416,7 @@ bool ListFileImport::RowDone(RowResult result) {
 // imported from an earlier file of the run, whose rows stand.
 void ListFileImport::AcceptHeader() {
   st_.accepted = true;
-  reading_.SetKindImported(kind_, true, path_);
+  reading_.SetKindImported(kind_, path_);
   reading_.ClearStagingListForFile(kind_);
   reading_.KeepFile(kind_, path_, data_);
 }
@@ -592,13 +592,13 @@ bool ListReading::KindImported(int kind) const {
          importedKindFlags_[static_cast<size_t>(kind)] != 0;
 }
 
-void ListReading::SetKindImported(int kind, bool imported, const QString& file) {
+void ListReading::SetKindImported(int kind, const QString& file) {
   if (kind < 0) return;
   const auto k = static_cast<size_t>(kind);
   if (k >= importedKindFlags_.size()) importedKindFlags_.resize(k + 1, 0);
   if (k >= importedFiles_.size()) importedFiles_.resize(k + 1);
-  importedKindFlags_[k] = imported ? 1 : 0;
-  importedFiles_[k] = imported ? file : QString();
+  importedKindFlags_[k] = 1;
+  importedFiles_[k] = file;
 }
 
 QString ListReading::ImportedFile(int kind) const {

@@ -64,7 +64,7 @@ bool Listed(SettingResolve resolve, int32_t index) {
   return ch.Valid > 0 && (ch.Type & 1) == digital;
 }
 
-SettingCapture Capture(const SettingRef& ref, ImportMerge& run) {
+SettingCapture Capture(const SettingRef& ref, ChannelCapture& channels) {
   const int32_t value = ref.Get(model::Working());
   SettingCapture captured;
   switch (ref.resolve) {
@@ -76,13 +76,13 @@ SettingCapture Capture(const SettingRef& ref, ImportMerge& run) {
       break;
     case Resolve::AnalogueChannel:
     case Resolve::DigitalChannel:
-      captured.channel = run.CaptureChannel(value);
+      captured.channel = channels.Channel(value);
       captured.listed = Listed(ref.resolve, value);
       break;
     case Resolve::ReportChannel:
       // 0 is the current channel, which no commit moves; a VFO stays a VFO.
       if (value >= 1 && value <= model::kMemoryChannelCount)
-        captured.channel = run.CaptureChannel(value - 1);
+        captured.channel = channels.Channel(value - 1);
       captured.listed = Listed(ref.resolve, value - 1);
       break;
     case Resolve::Stays:
@@ -178,11 +178,11 @@ void ResolveOne(const SettingRef& ref, const SettingCapture& captured, const Imp
 
 }  // namespace
 
-void CaptureSettingRefs(int kind, ImportMerge& run) {
+void CaptureSettingRefs(int kind, ImportMerge& run, ChannelCapture& channels) {
   const std::span<const SettingRef> refs = SettingRefs();
   run.settings.resize(refs.size());
   for (size_t i = 0; i < refs.size(); ++i)
-    if (KindOf(refs[i].resolve) == kind) run.settings[i] = Capture(refs[i], run);
+    if (KindOf(refs[i].resolve) == kind) run.settings[i] = Capture(refs[i], channels);
 }
 
 void ResolveSettingRefs(int kind, ImportMerge& run) {

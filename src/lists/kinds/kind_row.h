@@ -277,7 +277,9 @@ CsvKindOps WithRowOnlyStaging(CsvKindOps ops) {
 class CsvListKindTable {
  public:
   CsvListKindTable() = default;
-  // Each row's key column is taken from its columns.
+  // Each row's key column is taken from its columns. A table whose
+  // declarations to the merge are faulty ends the program
+  // (RefuseFaultyMergeDeclarations).
   explicit CsvListKindTable(std::vector<CsvKindRow> rows);
 
   int Count() const { return static_cast<int>(rows_.size()); }
@@ -296,6 +298,9 @@ class CsvListKindTable {
   int32_t Capacity(int kind) const;
   // The kind's name, "" outside the table.
   QString Name(int kind) const;
+  // Every kind's part in the merge, by kind number (RunMergeSteps): its
+  // steps, and its grid's list for the settings that name its records.
+  std::vector<KindMerge> Merges() const;
 
  private:
   std::vector<CsvKindRow> rows_;
