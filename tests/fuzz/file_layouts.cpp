@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -336,6 +337,12 @@ constexpr Field kEditionAOptionFirstB[] = {
 constexpr Field kEditionAOptionFirstEnd[] = {
     B("BookOwnId", 1239),
 };
+// Edition A's four auto-repeater limits after the example text; an older
+// file takes the receive limits of the band in force (the caller's).
+constexpr Field kEditionAAutoRepLimits[] = {
+    Mhz("AutoRepFreq0", 1237), Mhz("AutoRepFreq1", 1237), Mhz("AutoRepFreq2", 1237),
+    Mhz("AutoRepFreq3", 1237),
+};
 // Edition A's second option block, its APRS settings and its power-on settings.
 constexpr Field kEditionAOptionSecond[] = {
     B("CallSignRedDis", 1231), B("MeasurePeriod", 1232, "5"), B("MenuDisWorkContact", 1233),
@@ -442,7 +449,7 @@ bool Fits(Walk& w, const char* what, int count, int most) {
 // The 5-tone, DTMF and 2-tone sections, which both sister models and edition A
 // lay out alike but for the width of the own code; each record as the reader's
 // resets and the entries leave it.
-void ReadSignalling(Walk& w, int ownCodeWidth, Records& out) {
+void ReadSignalling(Walk& w, int ownCodeWidth, Records& out, NotHeld& notHeld) {
   w.Part("the 5-tone settings");
   FieldTexts& tone5 = out["Tone5"];
   w.Read(kTone5Head, tone5);
@@ -464,10 +471,13 @@ void ReadSignalling(Walk& w, int ownCodeWidth, Records& out) {
             {"ToneLong", "0"}, {"Tones", ""},  {"ToneShow", ""}};
     const int count = w.Byte();
     code["ToneCount"] = N(count);
+    notHeld[name] = {"ID", "Valid", "CodeType", "ToneShow"};
     if (count != 0) {
       code["Tones"] = w.Ended(40);
       code["ToneSet"] = N(w.Byte());
       code["ToneLong"] = N(w.Byte());
+    } else {
+      notHeld[name].insert({"Tones", "ToneSet", "ToneLong"});
     }
   }
   for (int i = 0; i < 100; ++i)
@@ -483,20 +493,28 @@ void ReadSignalling(Walk& w, int ownCodeWidth, Records& out) {
   });
   // The user's tone table is not in the file.
   FieldTexts& defined = out["Tone5.DefineTS"];
-  for (int i = 0; i < 16; ++i) defined[RowName("Code", i)] = "0";
+  for (int i = 0; i < 16; ++i) {
+    defined[RowName("Code", i)] = "0";
+    notHeld["Tone5.DefineTS"].insert(RowName("Code", i));
+  }
 
   w.Part("the DTMF settings");
-  for (int i = 0; i < 16; ++i) out[RowName("DTMF.EncInfo", i)] = {{"Length", "0"}, {"Code", ""}};
+  for (int i = 0; i < 16; ++i) {
+    out[RowName("DTMF.EncInfo", i)] = {{"Length", "0"}, {"Code", ""}};
+    notHeld[RowName("DTMF.EncInfo", i)] = {"Length", "Code"};
+  }
   List(w, 1, [&] {
     const int index = w.Byte();
     if (!InRange(w, "a DTMF code", index, 0, 15)) return;
     FieldTexts& code = out[RowName("DTMF.EncInfo", index)];
+    notHeld.erase(RowName("DTMF.EncInfo", index));
     code["Length"] = N(w.Byte());
     code["Code"] = w.Ended(16);
   });
   for (const char* name : {"DTMF.EncStart", "DTMF.EncEnd", "DTMF.Kill", "DTMF.Stun"}) {
     const int length = w.Byte();
     out[name] = {{"Length", N(length)}, {"Code", length != 0 ? w.Ended(16) : std::string()}};
+    if (length == 0) notHeld[name] = {"Code"};
   }
   w.Read(kDtmfTail, out["DTMF"]);
 
@@ -506,6 +524,7 @@ void ReadSignalling(Walk& w, int ownCodeWidth, Records& out) {
            {"Decode_SecondTone", "0"},
            {"Decode_ACK", "0"},
            {"DecodeType", "0"}};
+  notHeld["Tone2"] = {"Decode_FirstTone", "Decode_SecondTone", "Decode_ACK", "DecodeType"};
   w.Read(kTone2Head, tone2);
   for (int i = 0; i < 24; ++i)
     out[RowName("Tone2.Inf", i)] = {{"ID", N(i + 1)},
@@ -523,7 +542,7 @@ void ReadSignalling(Walk& w, int ownCodeWidth, Records& out) {
 }
 
 // The alarm and the one-touch settings, after the first option block.
-void ReadAlarmAndKeys(Walk& w, Records& out) {
+void ReadAlarmAndKeys(Walk& w, Records& out, NotHeld& notHeld) {
   w.Part("the alarm settings");
   w.Read(kAlert, out["Alert"]);
   w.Part("the one-touch settings");
@@ -531,6 +550,7 @@ void ReadAlarmAndKeys(Walk& w, Records& out) {
     const int kind = w.Byte();
     out[RowName("OneKey.Q_Call", i)] = {{"Kind", N(kind)},
                                         {"Call_ID", kind != 0 ? N(w.Short()) : "0"}};
+    if (kind == 0) notHeld[RowName("OneKey.Q_Call", i)] = {"Call_ID"};
   }
   for (int i = 0; i < 32; ++i)
     out[RowName("OneKey.S_Content", i)] = {{"Valid", "0"}, {"ID", N(i + 1)}, {"Content", ""}};
@@ -765,14 +785,14 @@ FileFields SisterFileFields(const Container& file, bool corvel) {
   Walk w(file.payload, file.version);
   w.Take(14);
   const bool contactsPacked = !corvel || !w.Above(1252) || w.Byte() == 1;
-  ReadSignalling(w, corvel && w.Above(1238) ? 7 : 6, out.settings);
+  ReadSignalling(w, corvel && w.Above(1238) ? 7 : 6, out.settings, out.notHeld);
 
   w.Part("the first option block");
   w.Read(kOptionFirst, out.option);
   w.Read(kOptionFirstMiddle, out.option);
   w.Read(kSisterOptionFirstEnd, out.option);
   w.Read(corvel ? std::span<const Field>(kCorvelOptionFlags) : kPallaxOptionFlags, out.option);
-  ReadAlarmAndKeys(w, out.settings);
+  ReadAlarmAndKeys(w, out.settings, out.notHeld);
 
   w.Part("the channels");
   List(w, 2, [&] {
@@ -844,13 +864,13 @@ FileFields EditionAFileFields(const Container& file) {
   w.Take(14);
   // Older files have no packing flag: their contacts are packed.
   const bool contactsPacked = !w.Above(1241) || w.Byte() == 1;
-  ReadSignalling(w, w.Above(1234) ? 7 : 6, out.settings);
+  ReadSignalling(w, w.Above(1234) ? 7 : 6, out.settings, out.notHeld);
   w.Part("the first option block");
   w.Read(kOptionFirst, out.option);
   w.Read(kEditionAOptionFirstB, out.option);
   w.Read(kOptionFirstMiddle, out.option);
   w.Read(kEditionAOptionFirstEnd, out.option);
-  ReadAlarmAndKeys(w, out.settings);
+  ReadAlarmAndKeys(w, out.settings, out.notHeld);
 
   w.Part("the channels");
   List(w, 2, [&] {
@@ -864,9 +884,8 @@ FileFields EditionAFileFields(const Container& file) {
   });
   ReadLists(w, {16, contactsPacked, 1233}, out);
   ReadPromptTones(w, out.settings);
-  // The auto-repeater limits, which Brenlow does not take.
   w.Part("the auto-repeater limits");
-  if (w.Above(1237)) w.Take(4 * 4);
+  w.Read(kEditionAAutoRepLimits, out.option);
 
   w.Part("the second option block");
   w.Read(kEditionAOptionSecond, out.option);
@@ -1494,6 +1513,12 @@ FileFields EditionALegacyFields(const QByteArray& file) {
     }
     // The auto-repeater limits, APRS and the power-on settings end the file.
     r.Have(32 + 145 + 106);
+    constexpr At kLimits[] = {{"AutoRepFreq0", 0, Stored::F64},
+                              {"AutoRepFreq1", 8, Stored::F64},
+                              {"AutoRepFreq2", 16, Stored::F64},
+                              {"AutoRepFreq3", 24, Stored::F64}};
+    const FieldTexts limits = r.RecordAt(r.at, kLimits);
+    out.option.insert(limits.begin(), limits.end());
     out.aprs = r.RecordAt(r.at + 32, kLegacyAprs);
     FieldTexts powerOn = r.RecordAt(r.at + 32 + 145, kLegacyPowerOn);
     out.option.insert(powerOn.begin(), powerOn.end());

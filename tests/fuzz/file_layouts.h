@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace fuzz::layouts {
@@ -22,6 +23,12 @@ using FieldTexts = std::map<std::string, std::string, std::less<>>;
 
 // A list's rows by index.
 using Rows = std::map<int, FieldTexts>;
+
+// Keys of settings records whose value the file does not hold, by record
+// ("Tone2" -> "Decode_FirstTone", "DTMF.Kill" -> "Code" of a code of length
+// 0): a reader that fills a cleared set leaves 0 or an empty text there,
+// which the records give; one that reads over earlier data keeps those.
+using NotHeld = std::map<std::string, std::set<std::string>, std::less<>>;
 
 struct FileFields {
   FieldTexts option;  // the option settings (edition A's: with the power-on ones)
@@ -40,6 +47,8 @@ struct FileFields {
   // "OneKey.Q_Call[0]", "OneKey.S_Content[31]", "OneKey.OneKeys[17]",
   // "ToneTip.S[4]", "GpsExampleText".
   std::map<std::string, FieldTexts, std::less<>> settings;
+  // Of those, the values the file does not hold (a data file in the container).
+  NotHeld notHeld;
   // Where the walk left the file's layout; empty when it ended at the
   // payload's last byte.
   std::string failure;
@@ -58,7 +67,9 @@ FileFields SisterFileFields(const Container& file, bool corvel);
 
 // Edition A's payload, walked section by section to its end by edition A's
 // version rules: the settings, the channels and every list as for a sister
-// file (the auto-repeater limits are skipped).
+// file; the four auto-repeater limits among the options ("AutoRepFreq0" to
+// "AutoRepFreq3") where the version holds them (a file of an older version
+// leaves them out: they come from the band in force).
 FileFields EditionAFileFields(const Container& file);
 
 // Edition A's legacy file (no container): its lists, counted or full, as its
@@ -67,8 +78,9 @@ FileFields EditionAFileFields(const Container& file);
 // The recordings ("Recordings") carry their audio in their rows: its present
 // word as "Loaded", its bytes in hexadecimal as "Audio" (empty for none).
 // The settings records of its header (signalling, options, alarm, one-touch);
-// of a counted file also the prompt tones, example text, APRS and power-on
-// settings, which a full file does not hold.
+// of a counted file also the prompt tones, example text, auto-repeater limits
+// (among the options), APRS and power-on settings, which a full file does not
+// hold.
 FileFields EditionALegacyFields(const QByteArray& file);
 
 }  // namespace fuzz::layouts

@@ -469,12 +469,18 @@ std::string OpenInputOverNewData(const char* target, const uint8_t* data, size_t
   // A file that does not start as a version tag does ("V" and a number; the
   // legacy header's model word has letters there) goes to the legacy reader
   // on File/Open's road too: its recordings are the file's.
+  const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const auto letter = [](uint8_t c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
-  if (legacyOnly || size < 5 || data[0] != 'V' || std::all_of(data + 1, data + 5, letter)) {
-    const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const bool legacy =
+      legacyOnly || size < 5 || data[0] != 'V' || std::all_of(data + 1, data + 5, letter);
+  if (legacy)
     if (std::string d = LegacyRecordingsDifference(file, model::Working()); !d.empty())
       return "the recordings opened differ from the file's: " + d;
-  }
+  // Every setting and list the file holds, read by the check's own layouts.
+  if (std::string d = EditionAOpenDifference(file, legacy, model::Working(), *E().newData,
+                                             Notifier().Texts());
+      !d.empty())
+    return "the opened data differ from the file: " + d + " (the open showed: " + Texts() + ")";
   if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
   return SavesAndReopens(*E().newData, false);
 }

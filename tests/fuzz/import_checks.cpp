@@ -22,6 +22,7 @@
 #include "model/field_bytes.h"
 #include "model/model_globals.h"
 #include "model/record_parts.h"
+#include "support/older_versions.h"
 
 namespace fuzz {
 
@@ -258,7 +259,10 @@ class Corrected {
     static const std::multimap<std::string_view, std::string_view> kMovesWith = {
         {"Tones", "ToneCount"},     {"CH_Index", "CHs"},        {"Zone_Index", "CHs"},
         {"CH_Index", "Zone_Index"}, {"Zone_Index", "CH_Index"}, {"ContactID", "G_Count"},
-        {"CHs", "CH_Index"},        {"CHs", "Zone_Index"},      {"G_Count", "ContactID"}};
+        {"CHs", "CH_Index"},        {"CHs", "Zone_Index"},      {"G_Count", "ContactID"},
+        // The auto-repeater range's caption names all four limits.
+        {"AutoRepFreq", "AutoRepFreq0"}, {"AutoRepFreq", "AutoRepFreq1"},
+        {"AutoRepFreq", "AutoRepFreq2"}, {"AutoRepFreq", "AutoRepFreq3"}};
     std::vector<std::string_view> steps;
     for (size_t at = 0; at < path.size();) {
       const size_t dot = std::min(path.find('.', at), path.size());
@@ -295,9 +299,19 @@ std::pair<int64_t, int64_t> WholeRange(Read read) {
 // The source's text as the import stores it in a member: a text cut to its
 // width, a number read by the key's conversion (valuetexts: the check's own
 // reading, not the import's). None when the conversion cannot read it.
-std::optional<std::string> ExpectedText(const Opened& o, std::string_view text) {
+// `raw`: a text keeps its bytes as they are, cut at the field's width (a
+// reader that copies bytes, not the tree's texts).
+std::optional<std::string> ExpectedText(const Opened& o, std::string_view text, bool raw) {
   switch (o.read) {
     case Read::Text:
+      if (raw) {
+        // Whole characters up to the width; a shorter text is followed by
+        // a 0 byte, so blanks it ends with stay.
+        const size_t n = valuetexts::FitLength(text, o.width);
+        const std::string_view kept = text.substr(0, n);
+        return std::string(n < o.width ? kept.substr(0, kept.find('\0'))
+                                       : importkeys::TreeText(kept));
+      }
       return std::string(importkeys::TreeText(valuetexts::FitText(text, o.width)));
     case Read::Double:
     case Read::Single: {
@@ -447,6 +461,20 @@ constexpr Limit kLimits[] = {
     Bits(model::kPartAprs, "LongtiKind", 8), Bits(model::kPartAprs, "AprsTxPower", 2),
     Bits(model::kPartAprs, "DigiUpAttr", 2), Bits(model::kPartAprs, "DigiAprsSlot", 2),
     {model::kPartAprs, "DigiUpId", 0, 99999999},
+    // The four auto-repeater limits: a data file's frequency form, 10 Hz
+    // units up to 2^31 - 1; the range's caption names them all.
+    {model::kPartOptions, "AutoRepFreq0", 0, 21474.83647},
+    {model::kPartOptions, "AutoRepFreq1", 0, 21474.83647},
+    {model::kPartOptions, "AutoRepFreq2", 0, 21474.83647},
+    {model::kPartOptions, "AutoRepFreq3", 0, 21474.83647},
+    {model::kPartOptions, "AutoRepFreq", 0, 21474.83647, false, nullptr, nullptr, Counted::kWhole,
+     "AutoRepFreq0"},
+    {model::kPartOptions, "AutoRepFreq", 0, 21474.83647, false, nullptr, nullptr, Counted::kWhole,
+     "AutoRepFreq1"},
+    {model::kPartOptions, "AutoRepFreq", 0, 21474.83647, false, nullptr, nullptr, Counted::kWhole,
+     "AutoRepFreq2"},
+    {model::kPartOptions, "AutoRepFreq", 0, 21474.83647, false, nullptr, nullptr, Counted::kWhole,
+     "AutoRepFreq3"},
     // A radio ID's ID of 8 decimal digits, an address-book entry's number of
     // decimal digits within its count of up to 14, an FM channel's frequency
     // of 6 decimal digits counting 10 kHz: the records' keys.
@@ -454,6 +482,8 @@ constexpr Limit kLimits[] = {
     {model::kPartAddressBook, "CallID", 0, 0, true, "0123456789", "Num", Counted::kPrefix},
     {model::kPartAddressBook, "Num", 0, 14},
     {model::kPartFmChannels, "RxFre", 0, 9999.99, true},
+    // A receive group list holds one member at least: one without leaves use.
+    {model::kPartGroupLists, "G_Count", 1, 64, true},
     // The members of zones and scan lists: memory channels 0 to 3999, each
     // scan-list member's zone in a byte.
     {model::kPartZones, "CH_Index", 0, 3999}, {model::kPartScanLists, "CH_Index", 0, 3999},
@@ -517,6 +547,24 @@ bool Outside(const Limit& l, std::string_view text, const Count& count) {
   return !(v >= l.low && v <= l.high);
 }
 
+// A value as a failure shows it: a text's bytes other than printable ASCII
+// as \xHH, so that blanks, control bytes and double-byte halves tell apart.
+std::string Shown(std::string_view value) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : value) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b < 0x7F && b != '\\') {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    }
+  }
+  return out.empty() || value.find(' ') != std::string_view::npos ? '"' + out + '"' : out;
+}
+
 class Comparison {
  public:
   Comparison(const QStringList& shown, captions::Edition edition) : corrected_(shown, edition) {}
@@ -526,6 +574,9 @@ class Comparison {
   // bytes, which the file's reader brought into the current file's ranges
   // before the import.
   void ExcuseNamedFields() { excuseNamed_ = true; }
+  // Texts are compared byte for byte as the file holds them, cut at their
+  // field's width: the reader copies bytes, where the tree carries texts.
+  void KeepTextBytes() { rawTexts_ = true; }
 
   const std::string& Difference() const { return difference_; }
   bool Fail(std::string difference) {
@@ -553,13 +604,13 @@ class Comparison {
     for (const Opened& o : opened) {
       const auto s = source.find(o.key);
       if (s == source.end()) continue;
-      const std::optional<std::string> expected = ExpectedText(o, s->second);
+      const std::optional<std::string> expected = ExpectedText(o, s->second, rawTexts_);
       if (!expected) continue;
       if (switches.count(o.key) && *expected != "0" && *expected != "1") continue;
       if (*expected == o.text) continue;
       const std::set<std::string> named = corrected_.Fields(place.part, where + "." + o.key);
       if ((excuseNamed_ && !named.empty()) || Excused(place, named, source, o, opened)) continue;
-      difference_ = where + "." + o.key + " " + s->second + " -> " + o.text;
+      difference_ = where + "." + o.key + " " + Shown(s->second) + " -> " + Shown(o.text);
       return false;
     }
     return true;
@@ -631,6 +682,7 @@ class Comparison {
   Corrected corrected_;
   std::string difference_;
   bool excuseNamed_ = false;
+  bool rawTexts_ = false;
 };
 
 std::string Row(const char* list, size_t i) {
@@ -907,6 +959,14 @@ std::string FixedText(const char* field, size_t width) {
   return std::string(importkeys::TreeText(std::string_view(field, width)));
 }
 
+// The four auto-repeater limits a file does not hold, as the source's options.
+void AddAutoRepLimits(SourceTexts& options, std::span<const double> limits) {
+  for (size_t i = 0; i < limits.size(); ++i)
+    options["AutoRepFreq" + std::to_string(i)] = valuetexts::NumberText(limits[i], 17);
+}
+// The limits of an import set that no file filled.
+constexpr std::array<double, 4> kNoLimits = {0, 0, 0, 0};
+
 // The lock switches and their bits of LockBits.
 constexpr std::pair<const char*, int> kLockBits[] = {
     {"Knob_Lock", 0}, {"Keyboard_Lock", 1}, {"SideKey_Lock", 3}, {"ForcedLock", 4}};
@@ -960,13 +1020,16 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
     return c.Difference();
 
   // Options: the lock switches are bits of LockBits, BookOwnId is a power-on
-  // setting, the auto-repeater limits are not taken.
+  // setting. The auto-repeater limits come as the tree's group of their own:
+  // a file that does not hold them gives the receive limits of the band in
+  // force when it was read, a full legacy file the import set's empty ones.
   OpenedValues options = OptionValues(opened);
   for (const auto& [key, bit] : kLockBits)
     Replace(options, key, Read::Byte, 1, Number((opened.Header.Option.LockBits >> bit) & 1));
   Replace(options, "BookOwnId", Read::Byte, 1, Number(opened.PowerOn.BookOwnId));
-  for (const char* key : {"AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"})
-    Remove(options, key);
+  if (!fields.option.count("AutoRepFreq0"))
+    AddAutoRepLimits(fields.option, container ? std::span<const double>(testsupport::kBandZeroLimits)
+                                              : std::span<const double>(kNoLimits));
   const RecordForm aprsForm = importkeys::Aprs();
   // A full legacy file holds no APRS and no power-on settings: nothing of
   // them is compared.
@@ -992,6 +1055,64 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
           Replace(values, "ScanList", Read::Byte, 1,
                   Number(opened.Channels[row].ChannelScanListSet[0]));
       });
+  return c.Difference();
+}
+
+std::string EditionAOpenDifference(const QByteArray& file, bool legacy,
+                                   const model::DataSet& opened, const model::DataSet& before,
+                                   const QStringList& shown) {
+  // VendraE opens its own file: its dialogs name the fields.
+  Comparison c(shown, captions::Edition::kVendraE);
+  c.KeepTextBytes();
+  const std::optional<layouts::Container> container =
+      legacy ? std::nullopt : layouts::ReadContainer(file);
+  layouts::FileFields fields;
+  if (container) {
+    fields = layouts::EditionAFileFields(*container);
+    if (!fields.failure.empty()) return "the file read by its layout: " + fields.failure;
+  } else {
+    fields = layouts::EditionALegacyFields(file);
+    if (!fields.failure.empty()) return "the legacy file read by its layout: " + fields.failure;
+    // The legacy reader brings a value into the payload forms' ranges as it
+    // reads: a difference in a field the correction message names is excused.
+    c.ExcuseNamedFields();
+    // What a full file does not hold (a counted file ends with its APRS
+    // settings) keeps what the data held before the open.
+    for (auto& [name, record] : SettingsTexts(SettingsOf(before)))
+      fields.settings.emplace(name, record);
+    if (fields.aprs.empty()) {
+      fields.aprs = TextsOf(importkeys::Aprs(), &before.APRS);
+      AddTexts(fields.option, importkeys::OptionPowerOn(), &before.PowerOn);
+      AddAutoRepLimits(fields.option, before.AutoRepFreq);
+    }
+  }
+  // A data file older than the auto-repeater limits gives the receive limits
+  // of the band in force when it is read: band 0, new data's. What the data
+  // file does not hold (the user's 5-tone table, the 2-tone decode settings,
+  // a code's digits beyond a length of 0) keeps what the data held.
+  if (!fields.option.count("AutoRepFreq0"))
+    AddAutoRepLimits(fields.option, testsupport::kBandZeroLimits);
+  if (container) {
+    SourceRecords held = SettingsTexts(SettingsOf(before));
+    for (const auto& [record, keys] : fields.notHeld)
+      for (const std::string& key : keys) fields.settings[record][key] = held[record][key];
+  }
+  if (!SharedSettingsAlike(c, fields.settings, SettingsOf(opened),
+                           ValuesOf(importkeys::Tone5(), &opened.Header.Tone5),
+                           ValuesOf(importkeys::Dtmf(), &opened.Header.DTMF)))
+    return c.Difference();
+  SourceTexts options = std::move(fields.option);
+  KeepRingBits(options);
+  if (!c.Record("Option", {model::kPartOptions}, options, OptionValues(opened)) ||
+      !c.Record("APRS", {model::kPartAprs}, fields.aprs, ValuesOf(importkeys::Aprs(), &opened.APRS)))
+    return c.Difference();
+  ListsAlike(c, opened,
+             [&fields](std::string_view group) -> ListSource {
+               if (group == "Channel") return FileList(fields.channels);
+               const auto at = fields.lists.find(group);
+               return at == fields.lists.end() ? ListSource{} : FileList(at->second);
+             },
+             {});
   return c.Difference();
 }
 
@@ -1068,6 +1189,10 @@ std::string SisterImportDifference(const QByteArray& file, const model::DataSet&
                            ValuesOf(importkeys::Dtmf(), &opened.Header.DTMF)))
     return c.Difference();
 
+  // A file older than the model's auto-repeater limits gives the receive
+  // limits of the band in force when it is read: band 0, new data's.
+  if (!fields.option.count("AutoRepFreq0"))
+    AddAutoRepLimits(fields.option, testsupport::kBandZeroLimits);
   SourceTexts options = std::move(fields.option);
   SourceTexts aprs = std::move(fields.aprs);
   KeepRingBits(options);
