@@ -81,6 +81,7 @@ void AddTexts(SourceTexts& out, RecordForm f, const void* record) {
 }
 
 void AddValues(OpenedValues& out, RecordForm f, const void* record) {
+  out.reserve(out.size() + f.size());
   EachField(f, record, [&out](Opened o) { out.push_back(std::move(o)); });
 }
 
@@ -876,7 +877,8 @@ void TidyMembers(std::string_view group, SourceTexts& t) {
 struct ListSource {
   bool held = false;
   std::function<int16_t(size_t row)> valid;
-  std::function<SourceTexts(size_t row)> texts;
+  // The row's values; nullptr for a row the source does not hold.
+  std::function<const SourceTexts*(size_t row)> texts;
 };
 
 // The opened lists against the source's, list by list of the tree
@@ -889,28 +891,42 @@ bool ListsAlike(
     const ListSource source = sourceOf(g.group);
     if (!source.held) continue;
     const char* rows = g.records(opened);
+    const auto validAt = std::find_if(g.keys.begin(), g.keys.end(), [](const Key& k) {
+      return k.capacity == 0 && std::strcmp(k.key, "Valid") == 0;
+    });
+    const Key* validKey = validAt == g.keys.end() ? nullptr : &*validAt;
+    static const SourceTexts kNone;
     for (int32_t i = 0; i < g.rows; ++i) {
       const auto r = static_cast<size_t>(i);
       const char* o = rows + r * g.stride;
-      const std::string where = Row(g.group, r);
       const Place place{g.part, i + 1};
+      const SourceTexts* given = source.texts(r);
       if (g.keys.empty()) {
         // Indexed values: the auto-repeater offsets.
-        if (!c.Record(where, place, source.texts(r),
+        if (!c.Record(Row(g.group, r), place, given ? *given : kNone,
                       {{"Value", Read::Double, 8,
                         valuetexts::NumberText(LoadAs<double>(o), importkeys::kDoubleDigits)}}))
           return false;
         continue;
       }
-      OpenedValues values = ValuesOf(g.keys, o);
-      const Opened* valid = FindValue(values, "Valid");
+      // A row in use on neither side holds nothing to compare: told apart by
+      // the in-use words alone, before the row's values are taken.
       const int16_t sourceValid = g.reset ? source.valid(r) : 1;
       const int16_t openedValid =
-          g.reset && valid ? static_cast<int16_t>(std::atoi(valid->text.c_str())) : 1;
+          g.reset && validKey ? static_cast<int16_t>(std::atoi(
+                                    importkeys::MemberText(o + validKey->offset, *validKey).c_str()))
+                              : 1;
       if (sourceValid <= 0 && openedValid <= 0) continue;
+      const std::string where = Row(g.group, r);
+      OpenedValues values = ValuesOf(g.keys, o);
       Remove(values, "Valid");
-      SourceTexts texts = source.texts(r);
-      TidyMembers(g.group, texts);
+      // Only the lists the open tidies need a copy of their own.
+      std::optional<SourceTexts> tidied;
+      if (g.group == std::string_view("Zones") || g.group == std::string_view("Scans")) {
+        tidied = given ? *given : kNone;
+        TidyMembers(g.group, *tidied);
+      }
+      const SourceTexts& texts = tidied ? *tidied : given ? *given : kNone;
       if ((sourceValid > 0) != (openedValid > 0) &&
           !c.InUse(where, place, sourceValid, openedValid, texts))
         return false;
@@ -934,10 +950,18 @@ ListSource FileList(const layouts::Rows& rows) {
                        ? 0
                        : static_cast<int16_t>(std::atoi(valid->second.c_str()));
           },
-          [&rows](size_t r) {
+          [&rows](size_t r) -> const SourceTexts* {
             const auto at = rows.find(static_cast<int>(r));
-            return at == rows.end() ? SourceTexts{} : at->second;
+            return at == rows.end() ? nullptr : &at->second;
           }};
+}
+
+// A list of the file the check read by its own layout, by its group in the
+// tree ("Channel", "Zones"); none for a group the file does not hold.
+ListSource FileListOf(const layouts::FileFields& fields, std::string_view group) {
+  if (group == "Channel") return FileList(fields.channels);
+  const auto at = fields.lists.find(group);
+  return at == fields.lists.end() ? ListSource{} : FileList(at->second);
 }
 
 // Every open keeps the lowest bit of the two ring options.
@@ -1044,11 +1068,7 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
   // The lists, read from the file's bytes by the check's own layouts.
   ListsAlike(
       c, opened,
-      [&fields](std::string_view group) -> ListSource {
-        if (group == "Channel") return FileList(fields.channels);
-        const auto at = fields.lists.find(group);
-        return at == fields.lists.end() ? ListSource{} : FileList(at->second);
-      },
+      [&fields](std::string_view group) { return FileListOf(fields, group); },
       [&opened](std::string_view group, size_t row, OpenedValues& values) {
         // A channel's one scan list is the first position of its set.
         if (group == "Channel")
@@ -1107,11 +1127,7 @@ std::string EditionAOpenDifference(const QByteArray& file, bool legacy,
       !c.Record("APRS", {model::kPartAprs}, fields.aprs, ValuesOf(importkeys::Aprs(), &opened.APRS)))
     return c.Difference();
   ListsAlike(c, opened,
-             [&fields](std::string_view group) -> ListSource {
-               if (group == "Channel") return FileList(fields.channels);
-               const auto at = fields.lists.find(group);
-               return at == fields.lists.end() ? ListSource{} : FileList(at->second);
-             },
+             [&fields](std::string_view group) { return FileListOf(fields, group); },
              {});
   return c.Difference();
 }
@@ -1201,11 +1217,7 @@ std::string SisterImportDifference(const QByteArray& file, const model::DataSet&
     return c.Difference();
 
   ListsAlike(c, opened,
-             [&fields](std::string_view group) -> ListSource {
-               if (group == "Channel") return FileList(fields.channels);
-               const auto at = fields.lists.find(group);
-               return at == fields.lists.end() ? ListSource{} : FileList(at->second);
-             },
+             [&fields](std::string_view group) { return FileListOf(fields, group); },
              {});
   return c.Difference();
 }
