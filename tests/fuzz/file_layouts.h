@@ -9,12 +9,68 @@
 // these values, not against what the program's readers made of the file.
 
 #include <QByteArray>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+
+#include "model/record_parts.h"
 
 namespace fuzz::layouts {
+
+// How a field is stored: B one byte; I2 a signed 16-bit number; L an unsigned
+// number of `width` bytes; S4 a signed 32-bit number; D an unsigned number
+// divided by 10^decimals; T a text of exactly `width` bytes; Z a text up to a
+// 0 byte, which ends it, or `width` bytes without one. All numbers least
+// significant byte first.
+enum class Form : uint8_t { B, I2, L, S4, D, T, Z };
+
+// --- Writing files by the same layouts ------------------------------------------
+
+// What a value of a file is: a field of a record, the count of a list's
+// entries, an entry's index or a count of a record's members.
+enum class Role : uint8_t { kField, kEntries, kIndex, kMembers };
+
+// A value the walk writes next: where it lies (the record part, the record or
+// list), its key (a field's, or the list's for its entries, indexes and
+// members), how it is stored, and the range a reader takes: the form's for a
+// field (a text's width), the list's bounds for the others.
+struct Ask {
+  model::RecordPart part;
+  std::string_view record;
+  std::string_view key;
+  Role role;
+  Form form;
+  int width;
+  int decimals;
+  int64_t low;
+  int64_t high;
+  int version;
+};
+
+// Picks the values of a file that a layout writes.
+class Chooser {
+ public:
+  virtual ~Chooser() = default;
+  // A number as the form stores it (a decimal's scaled whole number).
+  virtual int64_t Number(const Ask& ask) = 0;
+  // A text's bytes (the walk cuts them to the width).
+  virtual std::string Text(const Ask& ask) = 0;
+  // How many bytes of the payload the file says it holds, given those it
+  // holds (a length that lies is the chooser's).
+  virtual int64_t StreamLength(const Ask& ask, int64_t bytes) {
+    (void)ask;
+    return bytes;
+  }
+};
+
+// A data file in the common container ("V" and the version, the payload's
+// length, the payload, the tag again), its payload laid out by the walk of
+// EditionAFileFields or SisterFileFields with the chooser's values.
+QByteArray WriteEditionAFile(int version, Chooser& chooser);
+QByteArray WriteSisterFile(bool corvel, int version, Chooser& chooser);
 
 // Values by the keys the data's settings carry ("AprsTxFreq", "PF1_S",
 // "DigiUpChan3"): a number as its decimal text, a frequency as the exact

@@ -463,6 +463,7 @@ std::string OpenInputOverNewData(const char* target, const uint8_t* data, size_t
   if (opened != 0) SetsChanged() = true;
   if (const std::optional<known::KnownInput> seed = known::Find(target, data, size))
     if (std::string failure = KnownSeedOpened(*seed, opened != 0); !failure.empty()) return failure;
+  if (opened == 0 && getenv("I132B_DEBUG")) fprintf(stderr, "REFUSED: %s [%s]\n", Texts().c_str(), datafile::SharedPayload().Error().toStdString().c_str());
   if (opened == 0) return RefusalChangedNothing(*E().newData, previous, true, edited.get());
   if (model::DataState().CurFileName != input || model::DataState().IsUnsavedData)
     return "the opened file is not the current file with nothing unsaved";
@@ -735,7 +736,10 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source,
     }
     if (source)
       if (std::string d = EditionAImportDifference(*source, ReadAll(input), w, shown); !d.empty())
-        return "the import differs from what edition A's readers read: " + d;
+        return "the import differs from what edition A's readers read: " + d +
+               " (the open showed: " +
+               shown.join(QStringLiteral(" | ")).replace(u'\r', u' ').replace(u'\n', u' ').toStdString() +
+               ")";
   }
 
   return SavesAndReopens(newData, true);

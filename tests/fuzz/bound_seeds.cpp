@@ -1,0 +1,301 @@
+#include "fuzz/bound_seeds.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "fuzz/file_layouts.h"
+#include "fuzz/radio_limits.h"
+
+namespace fuzz::bounds {
+
+namespace {
+
+using layouts::Ask;
+using layouts::Form;
+using layouts::Role;
+
+// Which end of its range each value of a file takes.
+enum class Bound : uint8_t {
+  kFirst,       // every value its first valid one, every list one entry at its first index
+  kLast,        // every value its last valid one, lists with their first and last index,
+                // records with as many members as they take
+  kMixed,       // values alternating between first and last, from the first
+  kMixedOther,  // the same, from the last
+  kPast,        // every value that is no record's key one past what the radio holds
+  kPastKeys,    // every key value one past what the radio holds
+  kFull,        // every list filled to its capacity, values at their first
+};
+
+struct BoundName {
+  Bound bound;
+  const char* name;
+};
+constexpr BoundName kBoundNames[] = {
+    {Bound::kFirst, "first"},         {Bound::kLast, "last"},        {Bound::kMixed, "mixed"},
+    {Bound::kMixedOther, "mixed_other"}, {Bound::kPast, "past"},      {Bound::kPastKeys, "past_keys"},
+    {Bound::kFull, "full"},
+};
+
+// What a file is refused for: a list's one entry with an index one past the
+// list's last, a record's one member more than it takes, or a field of a
+// record one past what its form holds (an I2 whose high byte is 128, a
+// number of four bytes beyond 2^31 - 1).
+struct Refusal {
+  Role role;
+  std::string record;
+  std::string key;  // the field's
+  bool operator<(const Refusal& o) const {
+    return std::tie(role, record, key) < std::tie(o.role, o.record, o.key);
+  }
+};
+
+// Whether a reader refuses a value one past the form's range.
+bool FormRefuses(const Ask& a) {
+  return a.form == Form::I2 || a.form == Form::S4 ||
+         ((a.form == Form::L || a.form == Form::D) && a.width >= 4);
+}
+
+// The radio's limit of a number field, when the table has one.
+const limits::Limit* NumberLimit(const Ask& a) {
+  const std::string_view field = limits::FieldOfKey(a.key);
+  for (const limits::Limit& l : limits::Limits())
+    if (l.part == a.part && !l.digits && l.Key() == field && std::string_view(l.field) == field)
+      return &l;
+  return nullptr;
+}
+
+// The radio's limit of a code: the characters it takes.
+const limits::Limit* CodeLimit(const Ask& a) {
+  const std::string_view field = limits::FieldOfKey(a.key);
+  for (const limits::Limit& l : limits::Limits())
+    if (l.part == a.part && l.digits && l.Key() == field) return &l;
+  return nullptr;
+}
+
+// Lists filled to capacity whose whole would make a file of a megabyte or
+// more: filled as far as a kept input may be long.
+int64_t FullCount(std::string_view record, int64_t capacity) {
+  if (record == "RX_Contacts") return 20000;
+  if (record == "MyFriend") return 2;
+  return capacity;
+}
+
+class BoundChooser : public layouts::Chooser {
+ public:
+  BoundChooser(Bound bound, const char* model, std::optional<Refusal> refusal = std::nullopt)
+      : bound_(bound), model_(model), refusal_(std::move(refusal)) {}
+
+  // The lists and records a file of the version could refuse, as the walk
+  // asked for their indexes and members.
+  const std::set<Refusal>& Refusable() const { return refusable_; }
+
+  int64_t Number(const Ask& a) override {
+    switch (a.role) {
+      case Role::kEntries: {
+        entry_[std::string(a.record)] = 0;
+        if (refusal_ && refusal_->role != Role::kField && refusal_->record == a.record) return 1;
+        if (bound_ == Bound::kFull) return FullCount(a.record, a.high);
+        if (bound_ == Bound::kFirst) return std::min<int64_t>(1, a.high);
+        return std::min<int64_t>(2, a.high);
+      }
+      case Role::kIndex: {
+        refusable_.insert({Role::kIndex, std::string(a.record), {}});
+        const int64_t k = entry_[std::string(a.record)]++;
+        if (Refused(a)) return OnePast(a);
+        if (bound_ == Bound::kFull) return a.low + k;
+        return k == 0 ? a.low : a.high;
+      }
+      case Role::kMembers:
+        refusable_.insert({Role::kMembers, std::string(a.record), {}});
+        if (Refused(a)) return OnePast(a);
+        return bound_ == Bound::kFirst || bound_ == Bound::kFull ? a.low : a.high;
+      case Role::kField:
+        break;
+    }
+    if (FormRefuses(a)) {
+      refusable_.insert({Role::kField, std::string(a.record), std::string(a.key)});
+      if (refusal_ && refusal_->role == Role::kField && refusal_->record == a.record &&
+          refusal_->key == a.key)
+        return a.high + 1;
+    }
+    if (a.key == "Band") return 0;
+    if (a.key == "ContactsPacked") {
+      switch (bound_) {
+        case Bound::kFirst:
+        case Bound::kMixedOther:
+          return 0;
+        case Bound::kPast:
+          return 2;
+        default:
+          return 1;
+      }
+    }
+    int64_t low = a.low;
+    int64_t high = a.high;
+    std::optional<int64_t> past;
+    const limits::Limit* limit = NumberLimit(a);
+    if (limit) {
+      const double scale = std::pow(10.0, a.decimals);
+      const auto limitLow = static_cast<int64_t>(std::llround(limit->low * scale));
+      const auto limitHigh = static_cast<int64_t>(std::llround(limit->high * scale));
+      if (limitHigh < high) past = limitHigh + 1;
+      else if (limitLow > low) past = limitLow - 1;
+      low = std::max(low, limitLow);
+      high = std::min(high, limitHigh);
+    }
+    const bool key = limit && limit->leavesUse;
+    switch (bound_) {
+      case Bound::kFirst:
+      case Bound::kFull:
+        return low;
+      case Bound::kLast:
+        return high;
+      case Bound::kMixed:
+      case Bound::kMixedOther:
+        return FirstSide() ? low : high;
+      case Bound::kPast:
+        return past && !key ? *past : high;
+      case Bound::kPastKeys:
+        return past && key ? *past : high;
+    }
+    return low;
+  }
+
+  std::string Text(const Ask& a) override {
+    if (a.key == "Model") return model_;
+    if (a.key == "RadioVersion") return "V102";
+    const auto width = static_cast<size_t>(a.high);
+    const limits::Limit* code = CodeLimit(a);
+    const std::string_view chars = code ? std::string_view(code->digits) : "ABCDEFGHJKLMNPRSTUVWXYZ";
+    std::string full;
+    for (size_t i = 0; i < width; ++i) full += chars[(i * 7 + 3) % chars.size()];
+    const bool key = code && code->leavesUse;
+    // Texts of the packed contacts hold what the stream gives, cut by the reader.
+    const bool packed = a.part == model::kPartContacts || a.part == model::kPartDmrIds;
+    const auto past = [&]() -> std::string {
+      if (code) return full.empty() ? full : full.substr(0, width - 1) + 'G';
+      if (packed) return full + "Q";
+      // A lead byte whose trail byte the field has no room for.
+      return full.empty() ? full : full.substr(0, width - 1) + '\xB0';
+    };
+    switch (bound_) {
+      case Bound::kFirst:
+      case Bound::kFull:
+        return {};
+      case Bound::kLast:
+        return full;
+      case Bound::kMixed:
+      case Bound::kMixedOther:
+        return FirstSide() ? std::string() : full;
+      case Bound::kPast:
+        return key ? full : past();
+      case Bound::kPastKeys:
+        return key ? past() : full;
+    }
+    return {};
+  }
+
+ private:
+  bool Refused(const Ask& a) const {
+    return refusal_ && refusal_->role == a.role && refusal_->record == a.record;
+  }
+  // One past an index's or a count's range, within what its bytes hold.
+  static int64_t OnePast(const Ask& a) {
+    const int64_t most = (int64_t{1} << (8 * std::min(a.width, 4))) - 1;
+    return a.high < most ? a.high + 1 : a.low - 1;
+  }
+  // Whether this value takes its first (else its last) in a mixed file.
+  bool FirstSide() { return (count_++ % 2 == 0) == (bound_ == Bound::kMixed); }
+
+  Bound bound_;
+  std::string model_;
+  std::optional<Refusal> refusal_;
+  std::map<std::string, int64_t> entry_;
+  std::set<Refusal> refusable_;
+  int64_t count_ = 0;
+};
+
+// The name of a refusal's seed: "channel_index", "zone_members".
+std::string RefusalName(const Refusal& r) {
+  std::string name;
+  for (const char c : r.record + (r.role == Role::kField ? "_" + r.key : std::string()))
+    name += c == '.' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name + (r.role == Role::kIndex     ? "_index"
+                 : r.role == Role::kMembers ? "_members"
+                                            : "_form");
+}
+
+// One form of data file: its corpus name, model word and versions, and its writer.
+struct FileForm {
+  const char* name;
+  const char* model;
+  int oldest;
+  int newest;
+  QByteArray (*write)(int version, layouts::Chooser& chooser);
+};
+
+QByteArray WriteCorvel(int version, layouts::Chooser& c) {
+  return layouts::WriteSisterFile(true, version, c);
+}
+QByteArray WritePallax(int version, layouts::Chooser& c) {
+  return layouts::WriteSisterFile(false, version, c);
+}
+
+constexpr FileForm kEditionA{"a", "VendraE", 1231, 1243, &layouts::WriteEditionAFile};
+constexpr FileForm kCorvel{"corvel", "Corvel", 1231, 1255, &WriteCorvel};
+constexpr FileForm kPallax{"pallax", "Pallax", 1231, 1238, &WritePallax};
+
+// Every version's files at the bounds of its fields; the newest version's
+// also one past its keys and filled lists, and a refused file for every list
+// that indexes its entries and every record that counts its members.
+void AddFormSeeds(const FileForm& form, std::vector<std::pair<QString, QByteArray>>& out) {
+  const auto name = [&form](int version, const std::string& what) {
+    return QStringLiteral("bounds_%1_v%2_%3.rdt")
+        .arg(QLatin1String(form.name))
+        .arg(version)
+        .arg(QString::fromStdString(what));
+  };
+  for (int version = form.oldest; version <= form.newest; ++version) {
+    for (const BoundName& b : kBoundNames) {
+      const bool newestOnly = b.bound == Bound::kPastKeys || b.bound == Bound::kFull;
+      if (newestOnly && version != form.newest) continue;
+      BoundChooser chooser(b.bound, form.model);
+      out.emplace_back(name(version, b.name), form.write(version, chooser));
+    }
+  }
+  // The lists and records the newest version indexes and counts, in both
+  // forms of its contacts (the first and the last bound write one each).
+  std::map<Refusal, Bound> refusable;
+  for (const Bound bound : {Bound::kLast, Bound::kFirst}) {
+    BoundChooser probe(bound, form.model);
+    form.write(form.newest, probe);
+    for (const Refusal& r : probe.Refusable()) refusable.emplace(r, bound);
+  }
+  for (const auto& [refusal, bound] : refusable) {
+    BoundChooser chooser(bound, form.model, refusal);
+    out.emplace_back(name(form.newest, "refused_" + RefusalName(refusal)),
+                     form.write(form.newest, chooser));
+  }
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
+  std::vector<std::pair<QString, QByteArray>> out;
+  if (target == "open_data_file" || target == "vendra_import" || target == "brenlow_file")
+    AddFormSeeds(kEditionA, out);
+  if (target == "sister_file") {
+    AddFormSeeds(kCorvel, out);
+    AddFormSeeds(kPallax, out);
+  }
+  return out;
+}
+
+}  // namespace fuzz::bounds
