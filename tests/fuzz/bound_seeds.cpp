@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "fuzz/file_layouts.h"
+#include "fuzz/import_keys.h"
 #include "fuzz/radio_limits.h"
 
 namespace fuzz::bounds {
@@ -50,9 +51,10 @@ constexpr BoundName kBoundNames[] = {
 struct Refusal {
   Role role;
   std::string record;
-  std::string key;  // the field's
+  std::string key;    // the field's
+  bool tree = false;  // a field one past the tree's conversion of its key
   bool operator<(const Refusal& o) const {
-    return std::tie(role, record, key) < std::tie(o.role, o.record, o.key);
+    return std::tie(role, record, key, tree) < std::tie(o.role, o.record, o.key, o.tree);
   }
 };
 
@@ -79,6 +81,24 @@ const limits::Limit* CodeLimit(const Ask& a) {
   return nullptr;
 }
 
+// The range of whole numbers the tree's conversion of the value's key reads
+// (a byte, a 16-bit or a 32-bit integer); none for a real, a text or a value
+// the tree does not carry.
+std::optional<std::pair<int64_t, int64_t>> TreeRange(const Ask& a) {
+  const importkeys::Key* k = importkeys::FindKey(a.record, a.key);
+  if (!k) return std::nullopt;
+  switch (k->read) {
+    case importkeys::Read::Byte:
+      return std::pair<int64_t, int64_t>{0, 255};
+    case importkeys::Read::Integer:
+      return std::pair<int64_t, int64_t>{-32768, 32767};
+    case importkeys::Read::Long:
+      return std::pair<int64_t, int64_t>{INT32_MIN, INT32_MAX};
+    default:
+      return std::nullopt;
+  }
+}
+
 // Lists filled to capacity whose whole would make a file of a megabyte or
 // more: filled as far as a kept input may be long.
 int64_t FullCount(std::string_view record, int64_t capacity) {
@@ -89,8 +109,11 @@ int64_t FullCount(std::string_view record, int64_t capacity) {
 
 class BoundChooser : public layouts::Chooser {
  public:
-  BoundChooser(Bound bound, const char* model, std::optional<Refusal> refusal = std::nullopt)
-      : bound_(bound), model_(model), refusal_(std::move(refusal)) {}
+  // `tree`: the file is imported through the tree, whose conversions refuse
+  // a value beyond their range: such values count as one past.
+  BoundChooser(Bound bound, const char* model, bool tree,
+               std::optional<Refusal> refusal = std::nullopt)
+      : bound_(bound), model_(model), tree_(tree), refusal_(std::move(refusal)) {}
 
   // The lists and records a file of the version could refuse, as the walk
   // asked for their indexes and members.
@@ -106,24 +129,30 @@ class BoundChooser : public layouts::Chooser {
         return std::min<int64_t>(2, a.high);
       }
       case Role::kIndex: {
-        refusable_.insert({Role::kIndex, std::string(a.record), {}});
+        refusable_.insert({Role::kIndex, std::string(a.record), {}, false});
         const int64_t k = entry_[std::string(a.record)]++;
         if (Refused(a)) return OnePast(a);
         if (bound_ == Bound::kFull) return a.low + k;
         return k == 0 ? a.low : a.high;
       }
       case Role::kMembers:
-        refusable_.insert({Role::kMembers, std::string(a.record), {}});
+        refusable_.insert({Role::kMembers, std::string(a.record), {}, false});
         if (Refused(a)) return OnePast(a);
         return bound_ == Bound::kFirst || bound_ == Bound::kFull ? a.low : a.high;
       case Role::kField:
         break;
     }
+    const std::optional<std::pair<int64_t, int64_t>> tree =
+        tree_ ? TreeRange(a) : std::nullopt;
+    const bool fieldRefused = refusal_ && refusal_->role == Role::kField &&
+                              refusal_->record == a.record && refusal_->key == a.key;
+    if (tree && tree->second < a.high) {
+      refusable_.insert({Role::kField, std::string(a.record), std::string(a.key), true});
+      if (fieldRefused && refusal_->tree) return tree->second + 1;
+    }
     if (FormRefuses(a)) {
-      refusable_.insert({Role::kField, std::string(a.record), std::string(a.key)});
-      if (refusal_ && refusal_->role == Role::kField && refusal_->record == a.record &&
-          refusal_->key == a.key)
-        return a.high + 1;
+      refusable_.insert({Role::kField, std::string(a.record), std::string(a.key), false});
+      if (fieldRefused && !refusal_->tree) return a.high + 1;
     }
     if (a.key == "Band") return 0;
     if (a.key == "ContactsPacked") {
@@ -137,8 +166,8 @@ class BoundChooser : public layouts::Chooser {
           return 1;
       }
     }
-    int64_t low = a.low;
-    int64_t high = a.high;
+    int64_t low = tree ? std::max(a.low, tree->first) : a.low;
+    int64_t high = tree ? std::min(a.high, tree->second) : a.high;
     std::optional<int64_t> past;
     const limits::Limit* limit = NumberLimit(a);
     if (limit) {
@@ -216,6 +245,7 @@ class BoundChooser : public layouts::Chooser {
 
   Bound bound_;
   std::string model_;
+  bool tree_;
   std::optional<Refusal> refusal_;
   std::map<std::string, int64_t> entry_;
   std::set<Refusal> refusable_;
@@ -229,6 +259,7 @@ std::string RefusalName(const Refusal& r) {
     name += c == '.' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name + (r.role == Role::kIndex     ? "_index"
                  : r.role == Role::kMembers ? "_members"
+                 : r.tree                   ? "_key"
                                             : "_form");
 }
 
@@ -239,6 +270,7 @@ struct FileForm {
   int oldest;
   int newest;
   QByteArray (*write)(int version, layouts::Chooser& chooser);
+  bool tree;  // VendraE imports it through the tree
 };
 
 QByteArray WriteCorvel(int version, layouts::Chooser& c) {
@@ -248,9 +280,9 @@ QByteArray WritePallax(int version, layouts::Chooser& c) {
   return layouts::WriteSisterFile(false, version, c);
 }
 
-constexpr FileForm kEditionA{"a", "VendraE", 1231, 1243, &layouts::WriteEditionAFile};
-constexpr FileForm kCorvel{"corvel", "Corvel", 1231, 1255, &WriteCorvel};
-constexpr FileForm kPallax{"pallax", "Pallax", 1231, 1238, &WritePallax};
+constexpr FileForm kEditionA{"a", "VendraE", 1231, 1243, &layouts::WriteEditionAFile, false};
+constexpr FileForm kCorvel{"corvel", "Corvel", 1231, 1255, &WriteCorvel, true};
+constexpr FileForm kPallax{"pallax", "Pallax", 1231, 1238, &WritePallax, true};
 
 // Every version's files at the bounds of its fields; the newest version's
 // also one past its keys and filled lists, and a refused file for every list
@@ -266,7 +298,7 @@ void AddFormSeeds(const FileForm& form, std::vector<std::pair<QString, QByteArra
     for (const BoundName& b : kBoundNames) {
       const bool newestOnly = b.bound == Bound::kPastKeys || b.bound == Bound::kFull;
       if (newestOnly && version != form.newest) continue;
-      BoundChooser chooser(b.bound, form.model);
+      BoundChooser chooser(b.bound, form.model, form.tree);
       out.emplace_back(name(version, b.name), form.write(version, chooser));
     }
   }
@@ -274,12 +306,12 @@ void AddFormSeeds(const FileForm& form, std::vector<std::pair<QString, QByteArra
   // forms of its contacts (the first and the last bound write one each).
   std::map<Refusal, Bound> refusable;
   for (const Bound bound : {Bound::kLast, Bound::kFirst}) {
-    BoundChooser probe(bound, form.model);
+    BoundChooser probe(bound, form.model, form.tree);
     form.write(form.newest, probe);
     for (const Refusal& r : probe.Refusable()) refusable.emplace(r, bound);
   }
   for (const auto& [refusal, bound] : refusable) {
-    BoundChooser chooser(bound, form.model, refusal);
+    BoundChooser chooser(bound, form.model, form.tree, refusal);
     out.emplace_back(name(form.newest, "refused_" + RefusalName(refusal)),
                      form.write(form.newest, chooser));
   }

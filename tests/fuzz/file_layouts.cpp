@@ -1226,6 +1226,8 @@ constexpr At kLegacyRecording[] = {
     {"Rec_CallType", 30, Stored::I16}, {"Rec_Word36", 32, Stored::I32},
     {"Rec_CallID", 36, Stored::I32}, {"Rec_Reserve", 40, Stored::Bytes, 6},
 };
+// The number and in-use word a record of a spare or message list starts with.
+constexpr At kLegacyNumbered[] = {{"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}};
 constexpr At kLegacyEncryptionKey[] = {{"Code_N", 0, Stored::I32}, {"Code_E", 4, Stored::I32}};
 constexpr At kLegacyTone2Decode[] = {
     {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"FirstTone", 4, Stored::F64},
@@ -1620,6 +1622,8 @@ FileFields EditionALegacyFields(const QByteArray& file) {
   Rows& fm = out.lists["FMDadas"];
   Rows& groupLists = out.lists["GCall_List"];
   Rows& recordingRows = out.lists["Recordings"];
+  Rows spares[3];
+  Rows messageLists[3];
   // The recordings' entries, then their audio, each into the row of its entry.
   const auto recordings = [&r, &recordingRows](int count, std::string& failure) {
     r.Records(recordingRows, count, kLegacyRecording, kRecordInfoSize);
@@ -1663,8 +1667,8 @@ FileFields EditionALegacyFields(const QByteArray& file) {
         {6, 160000}, {7, 256},  {8, 256},  {9, 256},    {10, 100}, {11, 100},
         {12, 100},   {13, 100}, {14, 101}, {15, 50000}, {16, 250}};
     for (const auto& [k, capacity] : kCapacity)
-      if (c[k] > capacity) {
-        out.failure = "count " + N(k) + " is " + N(c[k]) + ", above " + N(capacity);
+      if (c[k] < 0 || c[k] > capacity) {
+        out.failure = "count " + N(k) + " is " + N(c[k]) + ", outside 0 to " + N(capacity);
         return out;
       }
     const auto n = [&c](int k) { return std::max(c[k], 0); };
@@ -1688,8 +1692,11 @@ FileFields EditionALegacyFields(const QByteArray& file) {
     } else {
       r.Records(dmrIds, n(6), kLegacyContact, kContactSize);
     }
-    r.at += int64_t{kSpareSize} * (n(7) + n(8) + n(9)) +
-            int64_t{kMessageSize} * (n(10) + n(11) + n(12));
+    // The spare lists and the first three message lists, whose rows move
+    // to the rows their numbers name like the others'.
+    for (int k = 7; k <= 9; ++k) r.Records(spares[k - 7], n(k), kLegacyNumbered, kSpareSize);
+    for (int k = 10; k <= 12; ++k)
+      r.Records(messageLists[k - 10], n(k), kLegacyNumbered, kMessageSize);
     r.Records(messages, n(13), kLegacyPresetMessage, kMessageSize);
     r.Records(fm, n(14), kLegacyFm, kFmSize);
     if (!recordings(n(15), out.failure)) return out;
@@ -1768,7 +1775,13 @@ FileFields EditionALegacyFields(const QByteArray& file) {
         {&messages, "preset message", c[13], 100},
         {&fm, "FM channel", c[14], 101},
         {&recordingRows, "recording", c[15], 50000},
-        {&groupLists, "group list", c[16], 250}};
+        {&groupLists, "group list", c[16], 250},
+        {&spares[0], "spare-list record", c[7], 256},
+        {&spares[1], "spare-list record", c[8], 256},
+        {&spares[2], "spare-list record", c[9], 256},
+        {&messageLists[0], "message", c[10], 100},
+        {&messageLists[1], "message", c[11], 100},
+        {&messageLists[2], "message", c[12], 100}};
     for (const auto& [rows, list, count, capacity] : moved)
       if (!Relocate(*rows, count, capacity, list, out.failure)) return out;
     // A friend's index is its own row, after the moves.

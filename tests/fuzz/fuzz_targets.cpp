@@ -39,6 +39,7 @@
 #include "editionb/vendra_readers.h"
 #include "editionb/vendra_to_std.h"
 #include "fuzz/data_file_forms.h"
+#include "fuzz/file_acceptance.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/one_key_read.h"
 #include "fuzz/fuzz_support.h"
@@ -390,6 +391,19 @@ qsizetype OpenMessages(qsizetype from) {
   return shown.size();
 }
 
+std::string VerdictHeld(const acceptance::Verdict& verdict, bool opened) {
+  if (opened && !verdict.refusal.empty())
+    return "the open takes a file the check refuses: " + verdict.refusal;
+  if (opened) return {};
+  if (verdict.refusal.empty()) return "the open refuses a file the check takes: " + Texts();
+  const qsizetype shown = OpenMessages();
+  if (!verdict.message.isEmpty() && shown >= 1 &&
+      E().notifier.Texts().back() != verdict.message)
+    return "the refusal (" + verdict.refusal + ") shows \"" + Texts() + "\" instead of \"" +
+           verdict.message.toStdString() + "\"";
+  return {};
+}
+
 std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name, bool unsaved,
                                   const model::DataSet* working) {
   if (OpenMessages() != 1) return "a refusal shows: " + Texts();
@@ -463,14 +477,16 @@ std::string OpenInputOverNewData(const char* target, const uint8_t* data, size_t
   if (opened != 0) SetsChanged() = true;
   if (const std::optional<known::KnownInput> seed = known::Find(target, data, size))
     if (std::string failure = KnownSeedOpened(*seed, opened != 0); !failure.empty()) return failure;
-  if (opened == 0 && getenv("I132B_DEBUG")) fprintf(stderr, "REFUSED: %s [%s]\n", Texts().c_str(), datafile::SharedPayload().Error().toStdString().c_str());
+  const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  if (std::string d = VerdictHeld(acceptance::EditionAFile(file, legacyOnly), opened != 0);
+      !d.empty())
+    return d;
   if (opened == 0) return RefusalChangedNothing(*E().newData, previous, true, edited.get());
   if (model::DataState().CurFileName != input || model::DataState().IsUnsavedData)
     return "the opened file is not the current file with nothing unsaved";
   // A file that does not start as a version tag does ("V" and a number; the
   // legacy header's model word has letters there) goes to the legacy reader
   // on File/Open's road too: its recordings are the file's.
-  const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const auto letter = [](uint8_t c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
   const bool legacy =
       legacyOnly || size < 5 || data[0] != 'V' || std::all_of(data + 1, data + 5, letter);
@@ -692,6 +708,13 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source,
   const int16_t opened = datafile::OpenDataFileAt(input, quiet);
   if (seed && known::IsBrenlowSet(seed->set))
     if (std::string failure = KnownSeedOpened(*seed, opened != 0); !failure.empty()) return failure;
+  // Edition A's files of any band open in Brenlow as in VendraE; Brenlow
+  // words its refusals its own way.
+  if (const QByteArray file = ReadAll(input); acceptance::NamesEditionA(file)) {
+    acceptance::Verdict verdict = acceptance::EditionAFile(file, false, false);
+    verdict.message.clear();
+    if (std::string d = VerdictHeld(verdict, opened != 0); !d.empty()) return d;
+  }
   if (opened == 0) return RefusalChangedNothing(newData, previous, false);
   // Brenlow's own file is the current file; an import of edition A's takes a
   // name of its own, which the next Save asks about.
@@ -1337,6 +1360,9 @@ std::string RefusalChangedNothing(const model::DataSet& newData, const QString& 
   return fuzz::RefusalChangedNothing(newData, name, unsaved);
 }
 qsizetype OpenMessages(qsizetype from) { return fuzz::OpenMessages(from); }
+std::string VerdictHeld(const acceptance::Verdict& verdict, bool opened) {
+  return fuzz::VerdictHeld(verdict, opened);
+}
 
 std::string KnownSeedDifference(const known::KnownInput& input, const model::DataSet& read) {
   const bool brenlow = known::IsBrenlowSet(input.set);
