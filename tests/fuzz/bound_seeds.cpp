@@ -123,6 +123,11 @@ class BoundChooser : public layouts::Chooser {
     switch (a.role) {
       case Role::kEntries: {
         entry_[std::string(a.record)] = 0;
+        // A legacy file's count table: a count beyond the list refuses it.
+        if (a.form == Form::S4) {
+          refusable_.insert({Role::kEntries, std::string(a.record), {}, false});
+          if (Refused(a)) return a.high + 1;
+        }
         if (refusal_ && refusal_->role != Role::kField && refusal_->record == a.record) return 1;
         if (bound_ == Bound::kFull) return FullCount(a.record, a.high);
         if (bound_ == Bound::kFirst) return std::min<int64_t>(1, a.high);
@@ -155,6 +160,9 @@ class BoundChooser : public layouts::Chooser {
       if (fieldRefused && !refusal_->tree) return a.high + 1;
     }
     if (a.key == "Band") return 0;
+    // A record's in-use word: in use, or one past (a legacy file's word
+    // above 1, which its reader brings to 1).
+    if (a.key == "Valid") return bound_ == Bound::kPast ? 2 : 1;
     if (a.key == "ContactsPacked") {
       switch (bound_) {
         case Bound::kFirst:
@@ -259,6 +267,7 @@ std::string RefusalName(const Refusal& r) {
     name += c == '.' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name + (r.role == Role::kIndex     ? "_index"
                  : r.role == Role::kMembers ? "_members"
+                 : r.role == Role::kEntries ? "_count"
                  : r.tree                   ? "_key"
                                             : "_form");
 }
@@ -312,8 +321,32 @@ void AddFormSeeds(const FileForm& form, std::vector<std::pair<QString, QByteArra
   }
   for (const auto& [refusal, bound] : refusable) {
     BoundChooser chooser(bound, form.model, form.tree, refusal);
-    out.emplace_back(name(form.newest, "refused_" + RefusalName(refusal)),
+    out.emplace_back(name(form.newest, "one_past_" + RefusalName(refusal)),
                      form.write(form.newest, chooser));
+  }
+}
+
+// Edition A's counted legacy files, in the newer and the older forms, at the
+// bounds of their fields, and one past each list's count, each record's number
+// and each record's members.
+void AddLegacySeeds(std::vector<std::pair<QString, QByteArray>>& out) {
+  for (const bool older : {false, true}) {
+    const QString form = older ? QStringLiteral("legacy_older") : QStringLiteral("legacy");
+    for (const BoundName& b : kBoundNames) {
+      if (b.bound == Bound::kFull) continue;
+      BoundChooser chooser(b.bound, "VendraE", false);
+      out.emplace_back(QStringLiteral("bounds_a_%1_%2.dcf").arg(form, QLatin1String(b.name)),
+                       layouts::WriteEditionALegacyFile(chooser, older));
+    }
+    BoundChooser probe(Bound::kLast, "VendraE", false);
+    layouts::WriteEditionALegacyFile(probe, older);
+    for (const Refusal& refusal : probe.Refusable()) {
+      if (refusal.role == Role::kField) continue;
+      BoundChooser chooser(Bound::kLast, "VendraE", false, refusal);
+      out.emplace_back(QStringLiteral("bounds_a_%1_one_past_%2.dcf")
+                           .arg(form, QString::fromStdString(RefusalName(refusal))),
+                       layouts::WriteEditionALegacyFile(chooser, older));
+    }
   }
 }
 
@@ -321,6 +354,9 @@ void AddFormSeeds(const FileForm& form, std::vector<std::pair<QString, QByteArra
 
 std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
   std::vector<std::pair<QString, QByteArray>> out;
+  if (target == "open_data_file" || target == "vendra_import" || target == "brenlow_file" ||
+      target == "dcf_file")
+    AddLegacySeeds(out);
   if (target == "open_data_file" || target == "vendra_import" || target == "brenlow_file")
     AddFormSeeds(kEditionA, out);
   if (target == "sister_file") {

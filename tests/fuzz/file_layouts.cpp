@@ -723,9 +723,11 @@ std::optional<FieldTexts> PackedContact(const Walk& w, int& p) {
 // The chooser's packed contacts: each record's number, number of the list,
 // call type and ring, and its texts as codes of 7 bits (a byte's lowest bits),
 // least significant bit first.
-QByteArray PackContacts(Walk& w, const char* list, int capacity) {
+QByteArray PackContacts(Walk& w, const char* list, int capacity,
+                        std::optional<int64_t> records = std::nullopt) {
   Chooser& c = *w.Picker();
-  const int64_t count = c.Number(w.Asked(Role::kEntries, list, Form::L, 3, 0, 0, capacity));
+  const int64_t count =
+      records ? *records : c.Number(w.Asked(Role::kEntries, list, Form::L, 3, 0, 0, capacity));
   QByteArray out;
   for (int64_t n = 0; n < count; ++n) {
     const auto number = [&](const char* key, int64_t high, Role role = Role::kField) {
@@ -1789,6 +1791,326 @@ FileFields EditionALegacyFields(const QByteArray& file) {
       if (const auto at = dmrIds.find(index); at != dmrIds.end()) at->second["MyFriend"] = "1";
   }
   return out;
+}
+
+namespace {
+
+// --- Writing a legacy file ----------------------------------------------------------
+
+// A legacy file written by the same tables: each record's fields at their
+// offsets with the chooser's values, every byte no table names 0.
+class LegacyWrite {
+ public:
+  explicit LegacyWrite(Chooser& chooser) : c_(chooser) {}
+
+  QByteArray bytes;
+
+  // One value of a field, as the chooser picks it in the field's own terms:
+  // a number within what a reader takes without a correction of its form
+  // (whole numbers of 16 bits from 0, of 32 from 0, bytes, frequencies in
+  // 10 Hz units), a text within its width.
+  void Put(int64_t at, const At& f, int i, model::RecordPart part, std::string_view record,
+           bool numbered, int capacity) {
+    const int64_t to = at + f.offset + int64_t{i} * (f.form == Stored::I32 ? 4 : 2);
+    const auto ask = [&](Role role, Form form, int width, int decimals, int64_t low,
+                         int64_t high) {
+      return Ask{part, record, f.key, role, form, width, decimals, low, high, 0};
+    };
+    if (f.form == Stored::Text || f.form == Stored::Bytes) {
+      std::string t = c_.Text(ask(Role::kField, Form::T, f.width, 0, 0, f.width));
+      t.resize(static_cast<size_t>(f.width), '\0');
+      std::memcpy(bytes.data() + to, t.data(), t.size());
+      return;
+    }
+    int64_t v = 0;
+    if (numbered && std::string_view(f.key) == "ID") {
+      v = f.form == Stored::I32 ? c_.Number(ask(Role::kIndex, Form::S4, 4, 0, 1, capacity))
+                                : c_.Number(ask(Role::kIndex, Form::I2, 2, 0, 1, capacity));
+    } else {
+      switch (f.form) {
+        case Stored::I16:
+          v = c_.Number(ask(Role::kField, Form::I2, 2, 0, 0, 32767));
+          break;
+        case Stored::I32:
+          v = c_.Number(ask(Role::kField, Form::S4, 4, 0, 0, INT32_MAX));
+          break;
+        case Stored::U8:
+          v = c_.Number(ask(Role::kField, Form::B, 1, 0, 0, 255));
+          break;
+        case Stored::F32:
+        case Stored::F64:
+          v = c_.Number(ask(Role::kField, Form::D, 4, 5, 0, INT32_MAX));
+          break;
+        default:
+          break;
+      }
+    }
+    PutNumber(to, f.form, v);
+  }
+
+  void PutNumber(int64_t to, Stored form, int64_t v) {
+    const auto little = [&](int n, uint64_t u) {
+      for (int k = 0; k < n; ++k)
+        bytes[static_cast<qsizetype>(to + k)] = static_cast<char>(u >> (8 * k) & 0xFF);
+    };
+    switch (form) {
+      case Stored::I16:
+        little(2, static_cast<uint64_t>(v));
+        break;
+      case Stored::I32:
+        little(4, static_cast<uint64_t>(v));
+        break;
+      case Stored::U8:
+        little(1, static_cast<uint64_t>(v));
+        break;
+      case Stored::F32: {
+        const auto f = static_cast<float>(static_cast<double>(v) / 100000.0);
+        uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        little(4, u);
+        break;
+      }
+      case Stored::F64: {
+        const double d = static_cast<double>(v) / 100000.0;
+        uint64_t u = 0;
+        std::memcpy(&u, &d, sizeof u);
+        little(8, u);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  // The fields of a record at `at` (the bytes there already), a member list
+  // as many as its count field picked.
+  void Fields(int64_t at, std::span<const At> fields, model::RecordPart part,
+              std::string_view record, bool numbered = false, int capacity = 0) {
+    std::map<std::string, int64_t, std::less<>> counts;
+    for (const At& f : fields) {
+      int n = f.count;
+      if (f.countKey) {
+        const int64_t count = counts[f.countKey];
+        n = static_cast<int>(std::clamp<int64_t>(count, 0, f.count));
+      }
+      if (f.count > 1 && !f.countKey) n = f.count;
+      for (int i = 0; i < n; ++i) {
+        if (IsCount(f, fields)) {
+          const int64_t count = c_.Number(
+              Ask{part, record, record, Role::kMembers, Form::L, 1, 0, 0, MembersOf(f, fields), 0});
+          counts[f.key] = count;
+          PutNumber(at + f.offset, f.form, count);
+          continue;
+        }
+        Put(at, f, i, part, record, numbered, capacity);
+      }
+    }
+  }
+
+  // A record of `size` bytes added at the end.
+  void Record(std::span<const At> fields, int size, model::RecordPart part,
+              std::string_view record, int capacity) {
+    const int64_t at = bytes.size();
+    bytes.append(QByteArray(size, '\0'));
+    Fields(at, fields, part, record, true, capacity);
+  }
+
+  void Int32(int32_t v) {
+    const int64_t at = bytes.size();
+    bytes.append(QByteArray(4, '\0'));
+    PutNumber(at, Stored::I32, v);
+  }
+
+  Chooser& Picker() { return c_; }
+
+ private:
+  // Whether the field counts the members of another of the record.
+  static bool IsCount(const At& f, std::span<const At> fields) {
+    return std::any_of(fields.begin(), fields.end(), [&f](const At& other) {
+      return other.countKey && std::string_view(other.countKey) == f.key;
+    });
+  }
+  // How many members the count's list holds.
+  static int64_t MembersOf(const At& f, std::span<const At> fields) {
+    for (const At& other : fields)
+      if (other.countKey && std::string_view(other.countKey) == f.key) return other.count;
+    return 0;
+  }
+
+  Chooser& c_;
+};
+
+// A list's records: a count (its entry of the count table) and that many
+// records; a count beyond the list is written with two records, since the
+// file is refused at the count.
+int64_t LegacyEntries(Chooser& c, model::RecordPart part, const char* list, int capacity) {
+  return c.Number(Ask{part, list, list, Role::kEntries, Form::S4, 4, 0, 0, capacity, 0});
+}
+
+}  // namespace
+
+QByteArray WriteEditionALegacyFile(Chooser& chooser, bool older) {
+  LegacyWrite w(chooser);
+  QByteArray& b = w.bytes;
+  b = QByteArray(kHeaderSize, '\0');
+  // The header: model word, band code, radio version.
+  std::memcpy(b.data(), "VendraE", 7);
+  std::memcpy(b.data() + 10, "V102", 4);
+  constexpr int kTone5At = 14;
+  w.Fields(kTone5At, kLegacyTone5, model::kPartTone5, "Tone5");
+  // The older own code of six characters, right after the newer one of seven.
+  w.Fields(kTone5At, kLegacyTone5OwnCode, model::kPartTone5, "Tone5");
+  for (int i = 0; i < 16; ++i)
+    w.Fields(kTone5At + 45 + 48 * i, kLegacyTone5DecodeCode, model::kPartTone5, "Tone5.InfoCode");
+  w.Fields(kTone5At + 813, kLegacyTone5Code, model::kPartTone5, "Tone5.InfoStart");
+  w.Fields(kTone5At + 885, kLegacyTone5Code, model::kPartTone5, "Tone5.InfoEnd");
+  for (int i = 0; i < 100; ++i)
+    w.Fields(kTone5At + 957 + 72 * i, kLegacyTone5Code, model::kPartTone5, "Tone5.Info");
+  w.Fields(kTone5At, kLegacyDefineTS, model::kPartTone5, "Tone5.DefineTS");
+  const int dtmfAt = kTone5At + 8189;
+  w.Fields(dtmfAt, kLegacyDtmf, model::kPartDtmf, "DTMF");
+  for (int i = 0; i < 16; ++i) w.Fields(dtmfAt + 18 * i, kLegacyDtmfCode, model::kPartDtmf, "DTMF.EncInfo");
+  int codeAt = dtmfAt + 288;
+  for (const char* name : {"DTMF.EncStart", "DTMF.EncEnd", "DTMF.Kill", "DTMF.Stun"}) {
+    w.Fields(codeAt, kLegacyDtmfCode, model::kPartDtmf, name);
+    codeAt += 18;
+  }
+  const int tone2At = dtmfAt + 399;
+  w.Fields(tone2At, kLegacyTone2, model::kPartTone2, "Tone2");
+  for (int i = 0; i < 24; ++i)
+    w.Fields(tone2At + 40 + 44 * i, kLegacyTone2Code, model::kPartTone2, "Tone2.Inf");
+  w.Fields(kOptionAt, kLegacyOption, model::kPartOptions, "Option");
+  // The file's own flags: the counted layout, in its newer or older forms.
+  const char form = older ? 0 : 1;
+  for (int flag = 235; flag <= 238; ++flag) b[kOptionAt + flag] = form;
+  b[kOptionAt + 239] = 1;
+  const int alertAt = kOptionAt + 240;
+  w.Fields(alertAt, kLegacyAlert, model::kPartAlarm, "Alert");
+  const int oneKeyAt = alertAt + 1212;
+  for (int i = 0; i < 4; ++i)
+    w.Fields(oneKeyAt + 4 * i, kLegacyQuickCall, model::kPartOneTouch, "OneKey.Q_Call");
+  for (int i = 0; i < 32; ++i)
+    w.Fields(oneKeyAt + 16 + 36 * i, kLegacyStatusText, model::kPartOneTouch, "OneKey.S_Content");
+  for (int i = 0; i < 18; ++i)
+    w.Fields(oneKeyAt + 1168 + 18 * i, kLegacyOneKey, model::kPartOneTouch, "OneKey.OneKeys");
+
+  // The lists: what each holds, its count table entry, its records.
+  struct LegacyList {
+    int k;
+    const char* record;
+    model::RecordPart part;
+    int capacity;
+    std::span<const At> fields;
+    int size;
+  };
+  const LegacyList lists[] = {
+      {0, "Channel", model::kPartChannels, 4002, kLegacyChannel, kChannelSize},
+      {1, "Person", model::kPartRadioIds, 250, kLegacyRadioId, kRadioIdSize},
+      {2, "Zones", model::kPartZones, 250, kLegacyZone, kZoneSize},
+      {3, "Scans", model::kPartScanLists, 250, kLegacyScan, kScanSize},
+      {4, "CBs", model::kPartAddressBook, 128, kLegacyAddressBook, kAddressBookSize},
+      {5, "Contacts", model::kPartContacts, 10000, kLegacyContact, kContactSize},
+      {6, "RX_Contacts", model::kPartDmrIds, 160000, kLegacyContact, kContactSize},
+      {7, "SpareList1", model::kPartOptions, 256, kLegacyNumbered, kSpareSize},
+      {8, "SpareList2", model::kPartOptions, 256, kLegacyNumbered, kSpareSize},
+      {9, "SpareList3", model::kPartOptions, 256, kLegacyNumbered, kSpareSize},
+      {10, "SmsList1", model::kPartOptions, 100, kLegacyNumbered, kMessageSize},
+      {11, "SmsList2", model::kPartOptions, 100, kLegacyNumbered, kMessageSize},
+      {12, "SmsList3", model::kPartOptions, 100, kLegacyNumbered, kMessageSize},
+      {13, "PreSMSs", model::kPartPresetMessages, 100, kLegacyPresetMessage, kMessageSize},
+      {14, "FMDadas", model::kPartFmChannels, 101, kLegacyFm, kFmSize},
+      {15, "Recordings", model::kPartOptions, 50000, kLegacyRecording, kRecordInfoSize},
+      {16, "GCall_List", model::kPartGroupLists, 250,
+       older ? std::span<const At>(kLegacyOldGroupList) : std::span<const At>(kLegacyGroupList),
+       older ? kOldGroupListSize : kGroupListSize},
+  };
+  int64_t counts[17] = {};
+  for (const LegacyList& l : lists) counts[l.k] = LegacyEntries(chooser, l.part, l.record, l.capacity);
+  const qsizetype countsAt = b.size();
+  for (int k = 0; k < 100; ++k) w.Int32(k < 17 ? static_cast<int32_t>(counts[k]) : 0);
+  (void)countsAt;
+  for (const LegacyList& l : lists) {
+    const int64_t n = counts[l.k] > l.capacity ? 2 : counts[l.k];
+    const bool packed = !older && (l.k == 5 || l.k == 6);
+    if (packed) {
+      // A packed stream: its length, then the records as a payload packs
+      // them, in their rows' order, and a byte after the last (a record
+      // that reaches the stream's end is not in use).
+      Walk packer(chooser, 0);
+      packer.Part("the packed contacts", l.part);
+      packer.Record(l.record);
+      const QByteArray stream = PackContacts(packer, l.record, l.capacity, n);
+      w.Int32(static_cast<int32_t>(stream.isEmpty() ? 0 : stream.size() + 1));
+      b.append(stream);
+      if (!stream.isEmpty()) b.append('\0');
+      continue;
+    }
+    for (int64_t i = 0; i < n; ++i) w.Record(l.fields, l.size, l.part, l.record, l.capacity);
+    if (l.k == 15) {
+      // Each recording's audio: its present word, one dimension, the bytes.
+      for (int64_t i = 0; i < n; ++i) {
+        const auto number = [&chooser](const char* key, int64_t high) {
+          return chooser.Number(Ask{model::kPartOptions, "Recordings", key, Role::kField, Form::I2,
+                                    2, 0, 0, high, 0});
+        };
+        const int64_t loaded = number("Loaded", 1);
+        const int64_t dimensions = number("Dimensions", 1);
+        const int at = static_cast<int>(b.size());
+        b.append(QByteArray(4, '\0'));
+        b[at] = static_cast<char>(loaded);
+        b[at + 2] = static_cast<char>(dimensions);
+        if (dimensions == 0) continue;
+        const std::string audio = chooser.Text(
+            Ask{model::kPartOptions, "Recordings", "Audio", Role::kField, Form::T, 16, 0, 0, 16, 0});
+        // One dimension: its byte count and the index of its first byte.
+        w.Int32(static_cast<int32_t>(audio.size()));
+        w.Int32(0);
+        b.append(audio.data(), static_cast<qsizetype>(audio.size()));
+      }
+    }
+  }
+  // The keys, the offsets and the 2-tone decodes.
+  for (int i = 0; i < 32; ++i) {
+    const int64_t at = b.size();
+    b.append(QByteArray(8, '\0'));
+    w.Fields(at, kLegacyEncryptionKey, model::kPartEncryptionKeys, "EMG_Codes");
+  }
+  for (int i = 0; i < 250; ++i) {
+    constexpr At kValue[] = {{"Value", 0, Stored::F64}};
+    const int64_t at = b.size();
+    b.append(QByteArray(8, '\0'));
+    w.Fields(at, kValue, model::kPartAutoRepOffsets, "AutoRepFreqs");
+  }
+  for (int i = 0; i < 16; ++i) {
+    const int64_t at = b.size();
+    b.append(QByteArray(kTone2DecodeSize, '\0'));
+    w.Fields(at, kLegacyTone2Decode, model::kPartTone2Decodes, "Tone2_Decodes");
+  }
+  // The prompt tones, the example text, the friends, the auto-repeater
+  // limits, APRS and the power-on settings.
+  const int64_t tipsAt = b.size();
+  b.append(QByteArray(120 + 32, '\0'));
+  for (int g = 0; g < 3; ++g)
+    for (int i = 0; i < 5; ++i)
+      w.Fields(tipsAt + 40 * g + 8 * i, kLegacyToneTip, model::kPartPromptTones,
+               std::array{"ToneTip.S", "ToneTip.E", "ToneTip.O"}[g]);
+  constexpr At kExample[] = {{"GpsExampleText", 0, Stored::Text, 32}};
+  w.Fields(tipsAt + 120, kExample, model::kPartOptions, "GpsExampleText");
+  const int64_t friends = LegacyEntries(chooser, model::kPartDmrIds, "MyFriend", 160000);
+  w.Int32(static_cast<int32_t>(friends));
+  for (int64_t i = 0; i < std::min<int64_t>(friends, 2); ++i)
+    w.Int32(static_cast<int32_t>(chooser.Number(
+        Ask{model::kPartDmrIds, "MyFriend", "MyFriend", Role::kIndex, Form::S4, 4, 0, 0, 159999, 0})));
+  const int64_t tailAt = b.size();
+  b.append(QByteArray(32 + 145 + 106, '\0'));
+  constexpr At kLimits[] = {{"AutoRepFreq0", 0, Stored::F64},
+                            {"AutoRepFreq1", 8, Stored::F64},
+                            {"AutoRepFreq2", 16, Stored::F64},
+                            {"AutoRepFreq3", 24, Stored::F64}};
+  w.Fields(tailAt, kLimits, model::kPartOptions, "Option");
+  w.Fields(tailAt + 32, kLegacyAprs, model::kPartAprs, "APRS");
+  w.Fields(tailAt + 32 + 145, kLegacyPowerOn, model::kPartOptions, "Option");
+  return b;
 }
 
 }  // namespace fuzz::layouts

@@ -71,6 +71,12 @@ class Chooser {
 // EditionAFileFields or SisterFileFields with the chooser's values.
 QByteArray WriteEditionAFile(int version, Chooser& chooser);
 QByteArray WriteSisterFile(bool corvel, int version, Chooser& chooser);
+// Edition A's counted legacy file laid out by the tables of
+// EditionALegacyFields with the chooser's values, in its newer forms or its
+// `older` ones (priority channels numbered one lower, group lists of the old
+// form, contacts as rows). Asks its lists' counts as entries, the records'
+// numbers as indexes and the members' counts as members.
+QByteArray WriteEditionALegacyFile(Chooser& chooser, bool older);
 
 // Values by the keys the data's settings carry ("AprsTxFreq", "PF1_S",
 // "DigiUpChan3"): a number as its decimal text, a frequency as the exact

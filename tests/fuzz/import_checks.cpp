@@ -243,14 +243,24 @@ class Corrected {
         }
       }
     }
-    // Brenlow keeps edition A's own 5-tone code and own DTMF ID as entry 1 of
-    // its own-ID lists: a correction named for an own-ID list's code stands
-    // for the settings record's own code too.
-    const std::pair<RecordPart, RecordPart> kOwnCodes[] = {
-        {model::kPartTone5OwnIds, model::kPartTone5}, {model::kPartDtmfOwnIds, model::kPartDtmf}};
-    for (const auto& [list, settings] : kOwnCodes)
-      if (fields_.count({list, "Code"}))
-        fields_.emplace(settings, settings == model::kPartTone5 ? "UncodeTones2" : "ID");
+    // Brenlow keeps edition A's own 5-tone code and own DTMF ID, with their
+    // decode settings, as entry 1 of its own-ID lists: a correction named for
+    // an own-ID list's field stands for the settings record's field too.
+    struct OwnField {
+      RecordPart list;
+      const char* field;
+      RecordPart settings;
+      const char* setting;
+    };
+    constexpr OwnField kOwnFields[] = {
+        {model::kPartTone5OwnIds, "Code", model::kPartTone5, "UncodeTones2"},
+        {model::kPartTone5OwnIds, "UncodeAck", model::kPartTone5, "UncodeAck"},
+        {model::kPartTone5OwnIds, "ToneSet", model::kPartTone5, "UncodeToneSet"},
+        {model::kPartTone5OwnIds, "ToneLong", model::kPartTone5, "UncodeToneLong"},
+        {model::kPartDtmfOwnIds, "Code", model::kPartDtmf, "ID"},
+        {model::kPartDtmfOwnIds, "UncodeAck", model::kPartDtmf, "UncodeAck"}};
+    for (const OwnField& f : kOwnFields)
+      if (fields_.count({f.list, f.field})) fields_.emplace(f.settings, f.setting);
   }
 
   // The fields noted for the part that may have changed the value at `path`
