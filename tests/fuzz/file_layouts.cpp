@@ -696,6 +696,7 @@ std::optional<FieldTexts> PackedContact(const Walk& w, int& p) {
                {"MyFriend", "0"}};
   p += 6;
   int bit = 0;
+  int unpacked = 0;
   for (const auto& [key, width] : kPackedTexts) {
     std::string text;
     for (;;) {
@@ -711,11 +712,13 @@ std::optional<FieldTexts> PackedContact(const Walk& w, int& p) {
       bit = (bit + 7) % 8;
       if (code == 0) break;
       // Code 127, which no packer writes, opens as the "?" a save would
-      // write for it (a correction the open names).
+      // write for it (a correction the open names, counted as "Texts").
+      if (code == 127) ++unpacked;
       text += code == 127 ? '?' : static_cast<char>(code);
     }
     c[key] = text.substr(0, width);
   }
+  if (unpacked > 0) c["Texts"] = N(unpacked);
   if (bit > 0) ++p;
   return c;
 }
@@ -1205,7 +1208,8 @@ constexpr At kLegacyContact[] = {
     {"MyFriend", 108, Stored::U8},
 };
 constexpr At kLegacyPresetMessage[] = {
-    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"Context", 50, Stored::Text, 200},
+    {"ID", 0, Stored::I16},      {"Valid", 2, Stored::I16},   {"MsgType", 6, Stored::I16},
+    {"MsgState", 28, Stored::I16}, {"MsgCode", 30, Stored::I32}, {"Context", 50, Stored::Text, 200},
 };
 constexpr At kLegacyFm[] = {
     {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"Scan", 4, Stored::I16},
@@ -1337,6 +1341,9 @@ constexpr At kLegacyAprs[] = {
 constexpr At kLegacyPowerOn[] = {
     U8("StartChUse", 0), U8("StartZone1", 1), U8("StartZone2", 2), U8("StartCurChan1", 3),
     U8("StartCurChan2", 4), U8("LastHeardChanSet", 5),
+    // Two bytes edition A does not use, which Brenlow's record holds its own
+    // settings in.
+    U8("PowerOnByte6", 6), U8("PowerOnByte7", 7),
 };
 #undef I16
 #undef U8

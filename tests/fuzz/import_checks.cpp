@@ -236,10 +236,13 @@ class Corrected {
           // (a member named with its record counts by its member).
           const QString rest = lines[i].mid(name.size());
           const QString caption = rest.left(rest.lastIndexOf(beforeCount));
+          Line line{lines[i].toStdString(), {}};
           for (std::string& field : captions::FieldsNamed(p.part, caption, edition))
-            fields_.emplace(p.part, std::move(field));
+            line.covers.emplace(p.part, std::move(field));
           // A field without a caption is named by its member.
-          fields_.emplace(p.part, caption.toStdString());
+          line.covers.emplace(p.part, caption.toStdString());
+          fields_.insert(line.covers.begin(), line.covers.end());
+          lines_.push_back(std::move(line));
         }
       }
     }
@@ -260,7 +263,29 @@ class Corrected {
         {model::kPartDtmfOwnIds, "Code", model::kPartDtmf, "ID"},
         {model::kPartDtmfOwnIds, "UncodeAck", model::kPartDtmf, "UncodeAck"}};
     for (const OwnField& f : kOwnFields)
-      if (fields_.count({f.list, f.field})) fields_.emplace(f.settings, f.setting);
+      for (Line& line : lines_)
+        if (line.covers.count({f.list, f.field})) {
+          line.covers.emplace(f.settings, f.setting);
+          fields_.emplace(f.settings, f.setting);
+        }
+  }
+
+  // Marks the lines that name one of the fields of the part as having a
+  // cause: a value the check saw them correct, or one the source holds that
+  // the radio cannot.
+  void Use(RecordPart part, const std::string& field) {
+    for (Line& line : lines_)
+      for (const auto& [noted, name] : line.covers)
+        if ((noted == part || (part == model::kPartOptions && noted == model::kPartAutoRepRange)) &&
+            name == field)
+          line.used = true;
+  }
+  bool Any() const { return !lines_.empty(); }
+  // The first line with no cause; empty when every line has one.
+  std::string Unused() const {
+    for (const Line& line : lines_)
+      if (!line.used) return line.text;
+    return {};
   }
 
   // The fields noted for the part that may have changed the value at `path`
@@ -285,11 +310,16 @@ class Corrected {
       steps.push_back(step.substr(0, step.find('[')));
       at = dot + 1;
     }
+    // The path's steps without rows, joined: a field named with its group
+    // ("ScanSet.Scn_PriorityCH1") is one of the path's ends.
+    std::string joined;
+    for (const std::string_view step : steps) joined += (joined.empty() ? "" : ".") + std::string(step);
     std::set<std::string> names;
     for (const auto& [noted, name] : fields_) {
       if (noted != part && !(part == model::kPartOptions && noted == model::kPartAutoRepRange))
         continue;
-      bool moves = steps.empty() || std::find(steps.begin(), steps.end(), name) != steps.end();
+      bool moves = steps.empty() || std::find(steps.begin(), steps.end(), name) != steps.end() ||
+                   (name.find('.') != std::string::npos && joined.ends_with(name));
       const auto [from, to] = kMovesWith.equal_range(name);
       for (auto m = from; m != to && !moves; ++m) moves = m->second == steps.back();
       if (moves) names.insert(name);
@@ -298,7 +328,14 @@ class Corrected {
   }
 
  private:
+  // A line of the message and the fields it names.
+  struct Line {
+    std::string text;
+    std::set<std::pair<RecordPart, std::string>> covers;
+    bool used = false;
+  };
   std::set<std::pair<RecordPart, std::string>> fields_;
+  std::vector<Line> lines_;
 };
 
 // --- The comparison ------------------------------------------------------------
@@ -409,16 +446,24 @@ class Comparison {
       }
     }
     const SourceTexts& source = withKeys ? *withKeys : given;
+    if (corrected_.Any()) UseMisfits(place, source);
     for (const Opened& o : opened) {
       const auto s = source.find(o.key);
       if (s == source.end()) continue;
       const std::optional<std::string> expected = ExpectedText(o, s->second, rawTexts_);
-      if (!expected) continue;
+      if (!expected) {
+        // A value the key's conversion cannot read is passed over and noted.
+        for (const std::string& name : corrected_.Fields(place.part, where + "." + o.key))
+          corrected_.Use(place.part, name);
+        continue;
+      }
       if (switches.count(o.key) && *expected != "0" && *expected != "1") continue;
       if (*expected == o.text) continue;
       const std::set<std::string> named = corrected_.Fields(place.part, where + "." + o.key);
-      if ((excuseNamed_ && !named.empty()) || Excused(place, named, source, o, *expected, opened))
+      if ((excuseNamed_ && !named.empty()) || Excused(place, named, source, o, *expected, opened)) {
+        for (const std::string& name : named) corrected_.Use(place.part, name);
         continue;
+      }
       difference_ = where + "." + o.key + " " + Shown(s->second) + " -> " + Shown(o.text);
       return false;
     }
@@ -430,15 +475,64 @@ class Comparison {
   // source's record holds a key the radio cannot hold.
   bool InUse(const std::string& where, const Place& place, int16_t source, int16_t opened,
              const SourceTexts& sourceTexts) {
+    if (corrected_.Any()) UseMisfits(place, sourceTexts);
     if ((source > 0) == (opened > 0)) return true;
     if (source > 0 && !corrected_.Fields(place.part, {}).empty() &&
-        (excuseNamed_ || KeyMisfits(place, sourceTexts)))
+        (excuseNamed_ || KeyMisfits(place, sourceTexts))) {
+      // In a legacy file any noted field of the list may have taken it out.
+      if (excuseNamed_)
+        for (const std::string& name : corrected_.Fields(place.part, {}))
+          corrected_.Use(place.part, name);
       return true;
+    }
     difference_ = where + " in use " + std::to_string(source) + " -> " + std::to_string(opened);
     return false;
   }
 
+  // The first line of the correction message that names no field the check
+  // saw corrected or found beyond what the radio holds in the source; empty
+  // when every line has a cause.
+  std::string UnusedCorrection() const { return corrected_.Unused(); }
+
+  // The values of a record that leaves use which the key's conversion cannot
+  // read: the import passes them over and notes them.
+  void NoteUnreadable(const Place& place, const SourceTexts& source, const OpenedValues& keys) {
+    if (!corrected_.Any()) return;
+    for (const Opened& o : keys) {
+      const auto s = source.find(o.key);
+      if (s != source.end() && !ExpectedText(o, s->second, rawTexts_))
+        corrected_.Use(place.part, std::string(FieldOfKey(o.key)));
+    }
+  }
+
+  // The source's values of a record the comparison does not compare (a row in
+  // use on neither side, values before the open's own rules change them):
+  // each beyond what the radio holds gives its line a cause.
+  void NoteMisfits(const Place& place, const SourceTexts& source) {
+    if (corrected_.Any()) UseMisfits(place, source);
+  }
+
  private:
+  // Gives a cause to each line that names a field of the record whose source
+  // value lies beyond what the radio holds (a single-byte text with a byte
+  // above 127 among them).
+  void UseMisfits(const Place& place, const SourceTexts& source) {
+    const auto count = [&source](const char* key) -> std::optional<std::string> {
+      const auto at = source.find(key);
+      return at == source.end() ? std::nullopt : std::optional(at->second);
+    };
+    for (const auto& [key, text] : source) {
+      const std::string field(FieldOfKey(key));
+      for (const Limit& l : limits::Limits())
+        if (l.part == place.part && l.Key() == field && Outside(l, text, count)) {
+          corrected_.Use(place.part, l.field);
+          corrected_.Use(place.part, field);
+        }
+      if (std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; }))
+        corrected_.Use(place.part, field);
+    }
+  }
+
   // Whether the message names a field (the value's own, or one that moves it)
   // where the source's record holds a value outside what the radio holds;
   // the value's own field must then hold one within it in the opened record.
@@ -527,8 +621,10 @@ bool SettingsRows(Comparison& c, const char* name, RecordPart part, RecordForm v
     const auto valid = texts.find("Valid");
     const Opened* openedValid = FindValue(values, "Valid");
     if (valid != texts.end() && openedValid && std::atoi(valid->second.c_str()) <= 0 &&
-        std::atoi(openedValid->text.c_str()) <= 0)
+        std::atoi(openedValid->text.c_str()) <= 0) {
+      c.NoteMisfits({part}, texts);
       continue;
+    }
     if (!c.Record(row, {part}, texts, values)) return false;
   }
   return true;
@@ -731,7 +827,11 @@ bool ListsAlike(
           g.reset && validKey ? static_cast<int16_t>(std::atoi(
                                     importkeys::MemberText(o + validKey->offset, *validKey).c_str()))
                               : 1;
-      if (sourceValid <= 0 && openedValid <= 0) continue;
+      if (sourceValid <= 0 && openedValid <= 0) {
+        // An in-use word an open brings to 0 is one of the message's.
+        if (given && sourceValid < 0) c.NoteMisfits(place, *given);
+        continue;
+      }
       const std::string where = Row(g.group, r);
       OpenedValues values = ValuesOf(g.keys, o);
       Remove(values, "Valid");
@@ -739,9 +839,12 @@ bool ListsAlike(
       std::optional<SourceTexts> tidied;
       if (g.group == std::string_view("Zones") || g.group == std::string_view("Scans")) {
         tidied = given ? *given : kNone;
+        // Members the tidy drops may be ones the open brought into range.
+        c.NoteMisfits(place, *tidied);
         TidyMembers(g.group, *tidied);
       }
       const SourceTexts& texts = tidied ? *tidied : given ? *given : kNone;
+      if (sourceValid > 0 && openedValid <= 0) c.NoteUnreadable(place, texts, values);
       if ((sourceValid > 0) != (openedValid > 0) &&
           !c.InUse(where, place, sourceValid, openedValid, texts))
         return false;
@@ -751,6 +854,15 @@ bool ListsAlike(
     }
   }
   return true;
+}
+
+// What the comparison found: its difference, else a line of the correction
+// message that has no cause.
+std::string Finished(const Comparison& c) {
+  if (!c.Difference().empty()) return c.Difference();
+  if (const std::string unused = c.UnusedCorrection(); !unused.empty())
+    return "the correction message names a field the file holds no misfit of: " + unused;
+  return {};
 }
 
 // A list the check read from the file by its own layout: a row it holds is
@@ -850,6 +962,11 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
     if (!fields.failure.empty())
       return "edition A's legacy file read by its layout: " + fields.failure;
     c.ExcuseNamedFields();
+    // Edition A's legacy reader fits what it read to the radio image before
+    // the import, where a power-on record's byte that edition A does not use
+    // holds the own-ID switch: a correction of it is the reader's.
+    c.NoteMisfits({model::kPartOptions}, {{"BookOwnId", fields.option["PowerOnByte6"]},
+                                          {"RxBKLightDelay", fields.option["PowerOnByte7"]}});
     // A full file holds no prompt tones and no example text: the open keeps
     // what the data held, as edition A's readers leave it.
     for (auto& [name, record] : SettingsTexts(SettingsOf(source)))
@@ -874,6 +991,7 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
   // them is compared.
   SourceTexts sourceOptions = std::move(fields.option);
   SourceTexts sourceAprs = std::move(fields.aprs);
+  c.NoteMisfits({model::kPartOptions}, sourceOptions);
   KeepRingBits(sourceOptions);
   if (!c.Record("Option", {model::kPartOptions}, sourceOptions, options,
                 {"Knob_Lock", "Keyboard_Lock", "SideKey_Lock", "ForcedLock"}) ||
@@ -890,7 +1008,7 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
           Replace(values, "ScanList", Read::Byte, 1,
                   Number(opened.Channels[row].ChannelScanListSet[0]));
       });
-  return c.Difference();
+  return Finished(c);
 }
 
 std::string EditionAOpenDifference(const QByteArray& file, bool legacy,
@@ -937,6 +1055,7 @@ std::string EditionAOpenDifference(const QByteArray& file, bool legacy,
                            ValuesOf(importkeys::Dtmf(), &opened.Header.DTMF)))
     return c.Difference();
   SourceTexts options = std::move(fields.option);
+  c.NoteMisfits({model::kPartOptions}, options);
   KeepRingBits(options);
   if (!c.Record("Option", {model::kPartOptions}, options, OptionValues(opened)) ||
       !c.Record("APRS", {model::kPartAprs}, fields.aprs, ValuesOf(importkeys::Aprs(), &opened.APRS)))
@@ -944,7 +1063,7 @@ std::string EditionAOpenDifference(const QByteArray& file, bool legacy,
   ListsAlike(c, opened,
              [&fields](std::string_view group) { return FileListOf(fields, group); },
              {});
-  return c.Difference();
+  return Finished(c);
 }
 
 std::string LegacyRecordingsDifference(const QByteArray& file, const model::DataSet& opened) {
@@ -1026,6 +1145,7 @@ std::string SisterImportDifference(const QByteArray& file, const model::DataSet&
     AddAutoRepLimits(fields.option, testsupport::kBandZeroLimits);
   SourceTexts options = std::move(fields.option);
   SourceTexts aprs = std::move(fields.aprs);
+  c.NoteMisfits({model::kPartOptions}, options);
   KeepRingBits(options);
   if (!c.Record("Option", {model::kPartOptions}, options, OptionValues(opened)) ||
       !c.Record("APRS", {model::kPartAprs}, aprs, ValuesOf(importkeys::Aprs(), &opened.APRS)))
@@ -1034,7 +1154,7 @@ std::string SisterImportDifference(const QByteArray& file, const model::DataSet&
   ListsAlike(c, opened,
              [&fields](std::string_view group) { return FileListOf(fields, group); },
              {});
-  return c.Difference();
+  return Finished(c);
 }
 
 }  // namespace

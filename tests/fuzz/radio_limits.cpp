@@ -101,6 +101,24 @@ constexpr Limit kLimits[] = {
     Bits(model::kPartAprs, "LongtiKind", 8), Bits(model::kPartAprs, "AprsTxPower", 2),
     Bits(model::kPartAprs, "DigiUpAttr", 2), Bits(model::kPartAprs, "DigiAprsSlot", 2),
     {model::kPartAprs, "DigiUpId", 0, 99999999},
+    // A preset message's send type in a byte and its number of 8 decimal digits.
+    Bits(model::kPartPresetMessages, "MsgState", 8),
+    {model::kPartPresetMessages, "MsgCode", 0, 99999999},
+    // The two ring options in a byte each (an open keeps their lowest bit).
+    Bits(model::kPartOptions, "MsgRing", 8), Bits(model::kPartOptions, "CallRing", 8),
+    // In-use words: 0 or 1.
+    Bits(model::kPartChannels, "Valid", 1), Bits(model::kPartRadioIds, "Valid", 1),
+    Bits(model::kPartZones, "Valid", 1), Bits(model::kPartScanLists, "Valid", 1),
+    Bits(model::kPartAddressBook, "Valid", 1), Bits(model::kPartContacts, "Valid", 1),
+    Bits(model::kPartDmrIds, "Valid", 1), Bits(model::kPartPresetMessages, "Valid", 1),
+    Bits(model::kPartFmChannels, "Valid", 1), Bits(model::kPartGroupLists, "Valid", 1),
+    Bits(model::kPartTone2Decodes, "Valid", 1), Bits(model::kPartTone5, "Valid", 1),
+    Bits(model::kPartTone2, "Valid", 1), Bits(model::kPartOneTouch, "Valid", 1),
+    // A packed contact's texts: the count of their codes of 127, which no
+    // packer writes (each opens as "?").
+    {model::kPartContacts, "Texts", 0, 0}, {model::kPartDmrIds, "Texts", 0, 0},
+    // Brenlow's receive backlight delay: 0, or 1 to 30.
+    {model::kPartOptions, "RxBKLightDelay", 0, 30},
     // The alarm's call: a DMR ID of 8 decimal digits.
     {model::kPartAlarm, "CallCode", 0, 99999999},
     // The VFO scan limits: a data file's frequency form, 10 Hz units up to
