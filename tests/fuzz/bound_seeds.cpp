@@ -293,9 +293,12 @@ constexpr FileForm kEditionA{"a", "VendraE", 1231, 1243, &layouts::WriteEditionA
 constexpr FileForm kCorvel{"corvel", "Corvel", 1231, 1255, &WriteCorvel, true};
 constexpr FileForm kPallax{"pallax", "Pallax", 1231, 1238, &WritePallax, true};
 
-// Every version's files at the bounds of its fields; the newest version's
-// also one past its keys and filled lists, and a refused file for every list
-// that indexes its entries and every record that counts its members.
+// Every version's files with every field at its first and at its last valid
+// value (which fields a version holds, and what it gives those it does not,
+// differ by version); the newest version's, which holds every field, also
+// with values mixed, one past, one past the keys and lists filled, and one
+// past for every list that indexes its entries, every record that counts its
+// members and every number whose form a reader refuses beyond.
 void AddFormSeeds(const FileForm& form, std::vector<std::pair<QString, QByteArray>>& out) {
   const auto name = [&form](int version, const std::string& what) {
     return QStringLiteral("bounds_%1_v%2_%3.rdt")
@@ -305,7 +308,7 @@ void AddFormSeeds(const FileForm& form, std::vector<std::pair<QString, QByteArra
   };
   for (int version = form.oldest; version <= form.newest; ++version) {
     for (const BoundName& b : kBoundNames) {
-      const bool newestOnly = b.bound == Bound::kPastKeys || b.bound == Bound::kFull;
+      const bool newestOnly = b.bound != Bound::kFirst && b.bound != Bound::kLast;
       if (newestOnly && version != form.newest) continue;
       BoundChooser chooser(b.bound, form.model, form.tree);
       out.emplace_back(name(version, b.name), form.write(version, chooser));

@@ -89,7 +89,7 @@ Verdict LegacyFile(const QByteArray& file, bool bands) {
   if (file.size() < kHeaderSize) return Refused("the file is shorter than a header", FileError());
   if (!HeaderOf(file.left(kHeaderSize), kEditionA.word))
     return Refused("the legacy header names another model or radio version", FileError());
-  const layouts::FileFields fields = layouts::EditionALegacyFields(file);
+  const layouts::FileFields& fields = layouts::EditionALegacyFields(file);
   if (!fields.failure.empty()) return Refused("its layout: " + fields.failure, FileError());
   if (bands && !BandKnown(file.left(kHeaderSize)))
     return Refused("an unknown band code", FileError());
@@ -112,7 +112,7 @@ Verdict EditionAContainer(const QByteArray& file, const QByteArray& tag, bool ba
   if (!Accepted(kEditionA, tag)) return VersionRefused(kEditionA, tag);
   const std::optional<layouts::Container> container = layouts::ReadContainer(file);
   if (!container) return Refused("no container", FileError());
-  const layouts::FileFields fields = layouts::EditionAFileFields(*container);
+  const layouts::FileFields& fields = layouts::EditionAFileFields(*container);
   if (!fields.failure.empty())
     return Refused("its layout: " + fields.failure, QStringLiteral("Get_FileData_Ver_Error"));
   if (bands && !BandKnown(file.mid(kPayloadAt, kHeaderSize)))
@@ -159,7 +159,7 @@ Verdict SisterContainer(const QByteArray& file, const QByteArray& tag, const Mod
   if (!Accepted(m, tag)) return VersionRefused(m, tag);
   const std::optional<layouts::Container> container = layouts::ReadContainer(file);
   if (!container) return Refused("no container", FileError());
-  const layouts::FileFields fields =
+  const layouts::FileFields& fields =
       layouts::SisterFileFields(*container, std::string_view(m.word) == kCorvel.word);
   if (!fields.failure.empty()) return Refused("its layout: " + fields.failure);
   if (const std::string misfit = TreeMisfit(fields); !misfit.empty())

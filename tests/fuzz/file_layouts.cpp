@@ -1110,20 +1110,48 @@ std::optional<Container> ReadContainer(const QByteArray& file) {
   return Container{version, file.mid(9, static_cast<qsizetype>(length))};
 }
 
-FileFields SisterFileFields(const Container& file, bool corvel) {
-  FileFields out;
-  Walk w(file.payload, file.version);
-  WalkSister(w, corvel, out);
-  EndOfPayload(w, out);
-  return out;
+namespace {
+
+// The last file a walk read, kept: the checks of one input walk the same file
+// more than once (whether it must open, then what it holds).
+template <typename Walker>
+const FileFields& Remembered(int form, const QByteArray& bytes, int version, const Walker& walk) {
+  struct Last {
+    int form = -1;
+    int version = 0;
+    QByteArray bytes;
+    FileFields fields;
+  };
+  static Last last;
+  if (last.form != form || last.version != version || last.bytes != bytes) {
+    last.fields = walk();
+    last.form = form;
+    last.version = version;
+    last.bytes = bytes;
+  }
+  return last.fields;
 }
 
-FileFields EditionAFileFields(const Container& file) {
-  FileFields out;
-  Walk w(file.payload, file.version);
-  WalkEditionA(w, out);
-  EndOfPayload(w, out);
-  return out;
+}  // namespace
+
+const FileFields& SisterFileFields(const Container& file, bool corvel) {
+  return Remembered(corvel ? 1 : 2, file.payload, file.version, [&file, corvel] {
+    FileFields out;
+    Walk w(file.payload, file.version);
+    WalkSister(w, corvel, out);
+    EndOfPayload(w, out);
+    return out;
+  });
+}
+
+const FileFields& EditionAFileFields(const Container& file) {
+  return Remembered(3, file.payload, file.version, [&file] {
+    FileFields out;
+    Walk w(file.payload, file.version);
+    WalkEditionA(w, out);
+    EndOfPayload(w, out);
+    return out;
+  });
 }
 
 QByteArray WriteSisterFile(bool corvel, int version, Chooser& chooser) {
@@ -1610,7 +1638,17 @@ void LegacySettings(LegacyRead& r, int64_t tone5At, int64_t optionAt, bool count
 
 }  // namespace
 
-FileFields EditionALegacyFields(const QByteArray& file) {
+namespace {
+FileFields ReadEditionALegacyFields(const QByteArray& file);
+}  // namespace
+
+const FileFields& EditionALegacyFields(const QByteArray& file) {
+  return Remembered(4, file, 0, [&file] { return ReadEditionALegacyFields(file); });
+}
+
+namespace {
+
+FileFields ReadEditionALegacyFields(const QByteArray& file) {
   FileFields out;
   const bool oldest = file.size() == kOldestFileSize;
   const int optionAt = kOptionAt + (oldest ? 400 : 0);
@@ -1799,8 +1837,6 @@ FileFields EditionALegacyFields(const QByteArray& file) {
   }
   return out;
 }
-
-namespace {
 
 // --- Writing a legacy file ----------------------------------------------------------
 

@@ -124,15 +124,18 @@ struct Container {
 };
 std::optional<Container> ReadContainer(const QByteArray& file);
 
+// The walks below keep what they read of the last file of each form, which
+// the reference stays valid for until the next file of that form is walked.
+
 // A sister model's payload, walked section by section to its end.
-FileFields SisterFileFields(const Container& file, bool corvel);
+const FileFields& SisterFileFields(const Container& file, bool corvel);
 
 // Edition A's payload, walked section by section to its end by edition A's
 // version rules: the settings, the channels and every list as for a sister
 // file; the four auto-repeater limits among the options ("AutoRepFreq0" to
 // "AutoRepFreq3") where the version holds them (a file of an older version
 // leaves them out: they come from the band in force).
-FileFields EditionAFileFields(const Container& file);
+const FileFields& EditionAFileFields(const Container& file);
 
 // Edition A's legacy file (no container): its lists, counted or full, as its
 // reader leaves them after moving each record to the row its number names.
@@ -143,6 +146,6 @@ FileFields EditionAFileFields(const Container& file);
 // of a counted file also the prompt tones, example text, auto-repeater limits
 // (among the options), APRS and power-on settings, which a full file does not
 // hold.
-FileFields EditionALegacyFields(const QByteArray& file);
+const FileFields& EditionALegacyFields(const QByteArray& file);
 
 }  // namespace fuzz::layouts

@@ -766,6 +766,15 @@ void TidyMembers(std::string_view group, SourceTexts& t) {
   if (countAt == t.end()) return;
   const int count = std::atoi(countAt->second.c_str());
   if (count < 0 || count > (pairs ? 50 : 250)) return;
+  // Most lists hold each channel once and no empty member: nothing to tidy.
+  std::set<int64_t> members;
+  bool clean = true;
+  for (int i = 0; i < count && clean; ++i) {
+    const auto at = t.find(MemberKey("CH_Index", i));
+    const int64_t c = at == t.end() ? -1 : std::strtoll(at->second.c_str(), nullptr, 10);
+    clean = c >= 0 && members.insert(c).second;
+  }
+  if (clean) return;
   std::vector<std::pair<std::string, std::string>> kept;
   std::set<int64_t> seen;
   for (int i = 0; i < count; ++i) {
@@ -1067,7 +1076,7 @@ std::string EditionAOpenDifference(const QByteArray& file, bool legacy,
 }
 
 std::string LegacyRecordingsDifference(const QByteArray& file, const model::DataSet& opened) {
-  const layouts::FileFields fields = layouts::EditionALegacyFields(file);
+  const layouts::FileFields& fields = layouts::EditionALegacyFields(file);
   if (!fields.failure.empty()) return "the legacy file read by its layout: " + fields.failure;
   static const layouts::Rows kNone;
   const auto list = fields.lists.find("Recordings");
