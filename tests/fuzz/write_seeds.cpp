@@ -65,6 +65,12 @@ void WriteDtmfOwnIdSeeds(const QDir& folder, const ImageAreaTables* brenlowTable
 // beyond the data file's form whose lower bytes name a contact in use
 // (write_seeds_radio.cpp).
 void WriteLimitRadioSeeds(const QDir& folder, const ImageAreaTables* brenlowTables);
+// The boundary seeds of the radio, link, picture and start-up corpora, each
+// written from its check's own field tables (write_seeds_radio.cpp).
+void WriteBoundarySeeds(const QDir& root);
+// A radio-read input placed over a cleared image, rewritten in place as one
+// placed over the empty radio (write_seeds_radio.cpp).
+void RebaseRadioReadFile(const QString& path, bool brenlow);
 }  // namespace fuzz
 
 namespace {
@@ -506,6 +512,18 @@ int main(int argc, char** argv) {
     WritePictureLimitSeeds(QDir(QString::fromLocal8Bit(argv[2])));
     return 0;
   }
+  if (argc >= 3 && (std::string(argv[1]) == "--rebase" || std::string(argv[1]) == "--rebase-b")) {
+    fuzz::SetUpOnce();
+    for (int i = 2; i < argc; ++i)
+      fuzz::RebaseRadioReadFile(QString::fromLocal8Bit(argv[i]),
+                                std::string(argv[1]) == "--rebase-b");
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--bounds") {
+    fuzz::SetUpOnce();
+    fuzz::WriteBoundarySeeds(QDir(QString::fromLocal8Bit(argv[2])));
+    return 0;
+  }
   if (argc == 3 && std::string(argv[1]) == "--known") {
     fuzz::SetUpOnce();
     WriteKnownSeeds(QDir(QString::fromLocal8Bit(argv[2])));
@@ -526,7 +544,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: write_seeds <corpus folder> | --full <folder> <target> | --known "
                  "<corpus folder> | --list-rules <list_import corpus folder> | "
-                 "--picture-limits <corpus folder>\n");
+                 "--picture-limits <corpus folder> | --bounds <corpus folder> | "
+                 "--rebase[-b] <radio-read input>...\n");
     return 2;
   }
   fuzz::SetUpOnce();
@@ -554,5 +573,6 @@ int main(int argc, char** argv) {
   WriteKnownSeeds(root);
   fuzz::WriteLinkSeeds(root);
   WritePictureLimitSeeds(root);
+  fuzz::WriteBoundarySeeds(root);
   return 0;
 }
