@@ -876,7 +876,6 @@ uint8_t EmptyRadioByte(int32_t address) {
   return 0;
 }
 
-
 // Places the input's chunks (after its two bytes of choice and band) into the
 // image, over the areas given.
 void PlaceInput(const std::vector<ImageArea>& areas, const uint8_t* data, size_t size) {
@@ -1154,12 +1153,19 @@ std::string ParsedDataRoundTrip(const ImageAreaTables& tables, const model::Data
                                 bool brenlow, bool goodData) {
   const std::span<const ImageLoss> losses = ImageLosses(brenlow);
   static const auto parsed = std::make_unique<model::DataSet>();
-  if (goodData) *parsed = model::Working();
+  *parsed = model::Working();
+  // The message after "Read complete." names a value brought into range
+  // exactly when the fit changed one.
   const QString fitted = datafile::FitRadioReadData(model::Working());
-  if (goodData && (!fitted.isEmpty() ||
-                   std::memcmp(parsed.get(), &model::Working(), sizeof(model::DataSet)) != 0))
+  const bool changed = std::memcmp(parsed.get(), &model::Working(), sizeof(model::DataSet)) != 0;
+  if (goodData && (!fitted.isEmpty() || changed))
     return "a seed written from good data needs the end of a read to fit it: " +
            (fitted.isEmpty() ? Difference(*parsed, model::Working()) : fitted.toStdString());
+  if (changed && fitted.isEmpty())
+    return "the end of the read brought values into range without a word: " +
+           Difference(*parsed, model::Working());
+  if (!changed && !fitted.isEmpty())
+    return "the end of the read named values it did not change: " + fitted.toStdString();
   *parsed = model::Working();
   if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
     return "the data read: " + failure;

@@ -1158,6 +1158,7 @@ struct DefaultFileLoads {
   bool (*load)(const QString& path) = nullptr;
   const known::KnownInput* seed = nullptr;
   int count = 0;
+  bool lastLoaded = false;
   std::string failure;
 };
 
@@ -1175,6 +1176,7 @@ bool CheckedLoadDefaultFile(const QString& path) {
   const model::DataSetState state = model::DataState();
   const qsizetype shown = Notifier().Texts().size();
   const bool loaded = l.load(path);
+  l.lastLoaded = loaded;
   const qsizetype said = shared::OpenMessages(shown);
   std::string failure;
   if (model::DataState().CurFileName != state.CurFileName ||
@@ -1233,6 +1235,16 @@ std::string RunBandDefaultFile(const QByteArray& file, uint8_t choice,
   if (model::DataState().CurFileName != QStringLiteral("new.rdt") ||
       !model::DataState().IsUnsavedData)
     return "new data are no unsaved \"new.rdt\"";
+  // The data's band is the one the road chose (the start-up's band 0, or the
+  // band changed to), but that a default file that loaded brings its own.
+  const int16_t chosen = Loads().lastLoaded ? model::Working().Header.Band
+                         : bandChange       ? band
+                                            : int16_t{0};
+  if (model::Globals().CurBandCode != chosen || model::Globals().BandText.isEmpty())
+    return "the data's band is " + std::to_string(model::Globals().CurBandCode) + " (\"" +
+           model::Globals().BandText.toStdString() + "\") where " +
+           (Loads().lastLoaded ? "the default file's is " : "the road chose ") +
+           std::to_string(chosen);
   return DataGoToTheRadioAndSave(newData, brenlow);
 }
 

@@ -339,7 +339,7 @@ void WriteStartupBoundarySeeds(const QDir& folder) {
            {file});
   }
   const QByteArray setting("\x01\x00\x01\x00\x00\x00\x07\x00", 8);
-  const auto mySetup = [](const char* keys) {
+  const auto mySetup = [](const QByteArray& keys) {
     return QByteArray("[language]\r\n") + keys + "\r\n";
   };
   const struct {
@@ -364,6 +364,18 @@ void WriteStartupBoundarySeeds(const QDir& folder) {
          {templates[s.choice & 1], mySetup(s.keys), setting, QByteArray(100, '\x01')});
   seed(QStringLiteral("bounds_init_ext_99_bytes"), 0x00,
        {templates[0], mySetup("IsFirstRun=0\r\ncomPort=ttyS0"), setting, QByteArray(99, '\x01')});
+  // "Default.ini" one byte short of a stored channel: the factory template.
+  seed(QStringLiteral("bounds_template_one_byte_short"), 0x01,
+       {templates[1].left(templates[1].size() - 1)});
+  // The factory marker holds its first 128 bytes: an access text of 128
+  // characters matches a marker of them, one of 129 matches none.
+  for (const int length : {128, 129}) {
+    const QByteArray access(length, 'k');
+    seed(QStringLiteral("bounds_factory_access_text_%1").arg(length), 0x00,
+         {templates[0], mySetup("IsFirstRun=0\r\ncomPort=ttyS0\r\nFactoryAccessText=" + access),
+          setting, QByteArray(100, '\0'), QByteArray("[Settings]\n"),
+          Shipped("language/english.ini"), access + "\r\n"});
+  }
   // The room for the window on a screen of 1280 x 1000 is 1264 x 952 and its
   // frame 8 pixels at the sides and 40 above: 100 + 1164 + 16 = 1280 pixels
   // across (1500 and 17460 twips at 96 a inch), 51 + 901 + 48 = 1000 down
