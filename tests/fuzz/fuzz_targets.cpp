@@ -1166,7 +1166,7 @@ std::string ParsedDataRoundTrip(const ImageAreaTables& tables, const model::Data
            Difference(*parsed, model::Working());
   if (!changed && !fitted.isEmpty())
     return "the end of the read named values it did not change: " + fitted.toStdString();
-  *parsed = model::Working();
+  if (changed) *parsed = model::Working();
   if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
     return "the data read: " + failure;
   model::Working() = *parsed;
