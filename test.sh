@@ -12,8 +12,9 @@
 # scripts/check-build.sh then compiles alone every header that no source file
 # includes first, and, without their precompiled header (tests/CMakeLists.txt),
 # the test files that do not include all it holds. The tests run on the
-# offscreen platform, in parallel. The batched Release build of ./run.sh is
-# CI's first step (.ci/run).
+# offscreen platform, in parallel; those under a real window manager
+# (tests/desktop) start an X server of their own. The batched Release build of
+# ./run.sh is CI's first step (.ci/run).
 #
 # --fuzz: after the tests, fuzz every harness from its kept corpus for a fixed
 # count of inputs from a fixed seed (scripts/check-fuzz.sh), as CI does. That
@@ -32,7 +33,8 @@ case "${1:-}" in
     ;;
 esac
 
-scripts/install-deps.sh clang
+# clang for this build, the X server and window manager for tests/desktop.
+scripts/install-deps.sh clang desktop
 # The time of each step, printed as it ends and again when the script ends,
 # however it ends.
 times=()
