@@ -8,12 +8,14 @@
 //   write_seeds <corpus folder>
 //   write_seeds --full <folder> <target>
 //   write_seeds --known <corpus folder>
+//   write_seeds --bounds <corpus folder>
 //
 // The second form writes the full-size legacy files a harness reads (about
 // 33 MB each, too large to keep in a corpus): the full layout and the
 // files of the oldest length, which scripts/fuzz.sh adds to each run. The
 // third writes the known data sets' seeds alone, over those a corpus keeps,
-// after a change of the program's writers or of the sets.
+// after a change of the program's writers or of the sets. The fourth writes the data files at the bounds of every field of every
+// layout (bound_seeds.h), over those a corpus keeps, after a change of a layout.
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -38,6 +40,7 @@
 #include "editionb/legacy_file_b.h"
 #include "editionb/payload_writer_b.h"
 #include "editionb/stored_forms_b.h"
+#include "fuzz/bound_seeds.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
@@ -225,6 +228,16 @@ void WriteRecordingSeeds(const QDir& open, const QDir& dcf, const QDir& vendra) 
 
 // The seeds written from the known data sets (known_inputs.h), named after
 // their set and form, into each corpus folder that takes them.
+// The seeds at the bounds of every field of every data-file form
+// (bound_seeds.h), into each corpus folder that takes them.
+void WriteBoundSeeds(const QDir& root) {
+  for (const char* target :
+       {"open_data_file", "dcf_file", "vendra_import", "brenlow_file", "sister_file"}) {
+    const QDir folder(root.filePath(QLatin1String(target)));
+    for (const auto& [name, bytes] : fuzz::bounds::Seeds(target)) Write(folder, name, bytes);
+  }
+}
+
 void WriteKnownSeeds(const QDir& root) {
   for (const char* target :
        {"open_data_file", "dcf_file", "vendra_import", "brenlow_file", "sister_file",
@@ -522,6 +535,11 @@ int main(int argc, char** argv) {
     WriteKnownSeeds(QDir(QString::fromLocal8Bit(argv[2])));
     return 0;
   }
+  if (argc == 3 && std::string(argv[1]) == "--bounds") {
+    fuzz::SetUpOnce();
+    WriteBoundSeeds(QDir(QString::fromLocal8Bit(argv[2])));
+    return 0;
+  }
   if (argc == 4 && std::string(argv[1]) == "--full") {
     fuzz::SetUpOnce();
     const std::string target = argv[3];
@@ -536,7 +554,7 @@ int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr,
                  "usage: write_seeds <corpus folder> | --full <folder> <target> | --known "
-                 "<corpus folder> | --list-rules <list_import corpus folder> | "
+                 "<corpus folder> | --bounds <corpus folder> | --list-rules <list_import corpus folder> | "
                  "--picture-limits <corpus folder>\n");
     return 2;
   }
@@ -565,6 +583,7 @@ int main(int argc, char** argv) {
   WriteBrenlowSeeds(folder("brenlow_file"), folder("radio_read_b"));
   fuzz::WriteStartSeeds(root);
   WriteKnownSeeds(root);
+  WriteBoundSeeds(root);
   fuzz::WriteLinkSeeds(root);
   WritePictureLimitSeeds(root);
   return 0;
