@@ -10,9 +10,11 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "datafile/file_version.h"
 #include "fuzz/file_acceptance.h"
+#include "fuzz/image_taken.h"
 #include "fuzz/known_inputs.h"
 #include "image/read_passes.h"
 #include "image/seams.h"
@@ -98,9 +100,25 @@ struct ImageAreaTables {
 // `newData`: the edition's new data, which the sets hold (Brenlow's when `brenlow`).
 std::string RadioReadOver(const ImageAreaTables& tables, const model::DataSet& newData,
                           bool brenlow, const uint8_t* data, size_t size);
+// The areas a radio-read input places its bytes in (see RadioReadInput).
+std::vector<ImageArea> ImageAreasOf(const ImageAreaTables& tables);
 // A radio-read input that places what the memory image holds now over the
 // areas given (see EncodeImageAsRadioRead).
 std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice, uint8_t band);
+// The same, with `everyByte` every byte the image holds other than the empty
+// radio's (an input's start), whatever a read with that choice takes.
+std::string EncodeImage(const ImageAreaTables& tables, uint8_t choice, uint8_t band,
+                        bool everyByte);
+// A radio-read input of the form before inputs started from the empty radio
+// (bytes placed over a cleared image), made into one that places the same
+// image over the empty radio.
+std::string RebaseRadioReadInput(const ImageAreaTables& tables, const std::string& input);
+// Edition A's memory image areas, read passes and change test.
+ImageAreaTables EditionAImageAreas();
+// Puts the marks of a radio that holds nothing into the image, where a
+// cleared image stands for full-size lists (every contact, address-book
+// entry and preset message in use): what a radio-read input starts from.
+void LayEmptyRadio();
 // Brenlow's memory image areas, read passes and change test.
 ImageAreaTables BrenlowImageAreas();
 // Replies through the link, the data sets holding new data of the current

@@ -41,12 +41,13 @@
 #include "fuzz/data_file_forms.h"
 #include "fuzz/file_acceptance.h"
 #include "fuzz/fuzz_shared.h"
-#include "fuzz/one_key_read.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/image_bounds.h"
 #include "fuzz/image_forms.h"
 #include "fuzz/image_taken.h"
 #include "fuzz/import_checks.h"
 #include "fuzz/known_inputs.h"
+#include "fuzz/one_key_read.h"
 #include "fuzz/scratch_folder.h"
 #include "image/comm_data.h"
 #include "image/field_codec.h"
@@ -888,6 +889,57 @@ bool& ImageDirty() {
   return dirty;
 }
 
+// The radio an input starts from holds nothing in use. A cleared image holds
+// every contact, address-book entry and preset message in use (their forms
+// mark a record out of use with a bit or a byte of 1s): these bytes are 0xFF
+// before the input's bytes are placed, and an input that wants the records
+// places 0s there. So an input holds the lists it names, not the full-size
+// lists a zero image stands for.
+struct EmptyRadioArea {
+  int32_t address;
+  int32_t length;
+};
+constexpr EmptyRadioArea kEmptyRadio[] = {{image::kContactBitmap, image::kContactBitmapSize},
+                                          {image::kAddressBookSlotFree, image::kAddressBookCount},
+                                          {image::kPresetUsedFlags, image::kPresetMessageCount}};
+
+uint8_t EmptyRadioByte(int32_t address) {
+  for (const EmptyRadioArea& a : kEmptyRadio)
+    if (address >= a.address && address < a.address + a.length) return 0xFF;
+  return 0;
+}
+
+// Places the input's chunks (after its two bytes of choice and band) into the
+// image, over the areas given.
+void PlaceInput(const std::vector<ImageArea>& areas, const uint8_t* data, size_t size) {
+  // Chunks: area, record (2 bytes), offset (2 bytes), length, bytes; a flat
+  // area or the stream takes record and offset together as one offset.
+  size_t at = 2;
+  while (at + 6 <= size) {
+    const ImageArea& area = areas[data[at] % areas.size()];
+    const int32_t index = data[at + 1] | data[at + 2] << 8;
+    const int32_t offset = data[at + 3] | data[at + 4] << 8;
+    const int32_t length = std::min<int32_t>(data[at + 5], static_cast<int32_t>(size - at - 6));
+    const uint8_t* bytes = data + at + 6;
+    at += 6 + static_cast<size_t>(length);
+    const int32_t flat = static_cast<int32_t>((int64_t{index} << 16 | offset) % area.size);
+    if (area.count < 0) {
+      // The DMR ID stream: byte by byte through the bank rule.
+      for (int32_t k = 0; k < length && flat + k < area.size; ++k)
+        PutImageBytes(image::DmrIdStreamAddress(flat + k), bytes + k, 1);
+    } else if (area.count == 1) {
+      PutImageBytes(area.address + flat, bytes, std::min(length, area.size - flat));
+    } else {
+      const int32_t n = index % area.count;
+      const int32_t record =
+          area.perBank > 0 ? image::BankedRecordAddress(area.address, n, area.perBank, area.stride)
+                           : area.address + n * area.stride;
+      const int32_t start = offset % area.size;
+      PutImageBytes(record + start, bytes, std::min(length, area.size - start));
+    }
+  }
+}
+
 // What a write and a read give back of data by the image's own forms: a
 // channel's 2-tone decode entry 0 (none) is written as the first entry's byte
 // and reads back as 1, which the read then checks against the decode entries
@@ -1134,13 +1186,20 @@ std::string ParsedDataRoundTrip(const ImageAreaTables& tables, const model::Data
                                 bool brenlow, bool goodData) {
   const std::span<const ImageLoss> losses = ImageLosses(brenlow);
   static const auto parsed = std::make_unique<model::DataSet>();
-  if (goodData) *parsed = model::Working();
+  *parsed = model::Working();
+  // The message after "Read complete." names a value brought into range
+  // exactly when the fit changed one.
   const QString fitted = datafile::FitRadioReadData(model::Working());
-  if (goodData && (!fitted.isEmpty() ||
-                   std::memcmp(parsed.get(), &model::Working(), sizeof(model::DataSet)) != 0))
+  const bool changed = std::memcmp(parsed.get(), &model::Working(), sizeof(model::DataSet)) != 0;
+  if (goodData && (!fitted.isEmpty() || changed))
     return "a seed written from good data needs the end of a read to fit it: " +
            (fitted.isEmpty() ? Difference(*parsed, model::Working()) : fitted.toStdString());
-  *parsed = model::Working();
+  if (changed && fitted.isEmpty())
+    return "the end of the read brought values into range without a word: " +
+           Difference(*parsed, model::Working());
+  if (!changed && !fitted.isEmpty())
+    return "the end of the read named values it did not change: " + fitted.toStdString();
+  if (changed) *parsed = model::Working();
   if (std::string failure = SavesAndReopens(newData, brenlow); !failure.empty())
     return "the data read: " + failure;
   model::Working() = *parsed;
@@ -1191,6 +1250,7 @@ std::string ReadInputOver(const ImageAreaTables& tables, const model::DataSet& n
     for (const auto& [address, n] : Written()) std::memset(image::CommData() + address, 0, n);
   }
   Written().clear();
+  LayEmptyRadio();
   if (size < 2) return {};
   // One list per table: the harnesses of both editions may run in one process.
   static std::vector<std::pair<const image::MarkArea*, std::vector<ImageArea>>> known;
@@ -1200,43 +1260,24 @@ std::string ReadInputOver(const ImageAreaTables& tables, const model::DataSet& n
     found = known.insert(known.end(), {tables.fixed.data(), ImageAreas(tables)});
   const std::vector<ImageArea>& areas = found->second;
 
-  // Byte 0: the transfer choice; byte 1: the radio's band code. Then chunks:
-  // area, record (2 bytes), offset (2 bytes), length, bytes; a flat area or
-  // the stream takes record and offset together as one offset.
+  // Byte 0: the transfer choice; byte 1: the radio's band code. Then the
+  // chunks over the empty radio.
   image::ImageState& img = image::State();
   img.TransferSelection[image::kSelDigitalContactList] = data[0] & 1;
   img.TransferSelection[image::kSelOtherData] = (data[0] & 2) || !(data[0] & 1) ? 1 : 0;
   const int16_t band = static_cast<int16_t>(data[1] % 16);
-  size_t at = 2;
-  while (at + 6 <= size) {
-    const ImageArea& area = areas[data[at] % areas.size()];
-    const int32_t index = data[at + 1] | data[at + 2] << 8;
-    const int32_t offset = data[at + 3] | data[at + 4] << 8;
-    const int32_t length = std::min<int32_t>(data[at + 5], static_cast<int32_t>(size - at - 6));
-    const uint8_t* bytes = data + at + 6;
-    at += 6 + static_cast<size_t>(length);
-    const int32_t flat = static_cast<int32_t>((int64_t{index} << 16 | offset) % area.size);
-    if (area.count < 0) {
-      // The DMR ID stream: byte by byte through the bank rule.
-      for (int32_t k = 0; k < length && flat + k < area.size; ++k)
-        PutImageBytes(image::DmrIdStreamAddress(flat + k), bytes + k, 1);
-    } else if (area.count == 1) {
-      PutImageBytes(area.address + flat, bytes, std::min(length, area.size - flat));
-    } else {
-      const int32_t n = index % area.count;
-      const int32_t record =
-          area.perBank > 0 ? image::BankedRecordAddress(area.address, n, area.perBank, area.stride)
-                           : area.address + n * area.stride;
-      const int32_t start = offset % area.size;
-      PutImageBytes(record + start, bytes, std::min(length, area.size - start));
-    }
-  }
+  PlaceInput(areas, data, size);
 
-  // The read passes as the transfer walks them, then the end of the read: a
-  // radio whose image cannot be taken leaves the data as they were.
+  // The read passes' marks as the transfer makes them: pass 3's blocks, the
+  // fixed areas of pass 2, then pass 1's records in use, each pass from the
+  // bytes the passes before it brought (which the input placed already). The
+  // progress count each pass starts over the whole block map, which the
+  // link's harnesses meet, is left out. Then the end of the read: a radio
+  // whose image cannot be taken leaves the data as they were.
   image::StartTransferMap(image::kSessionRead);
-  while (image::NextTransferPass(image::kSessionRead)) {
-  }
+  image::MarkFixedBlocks(image::kSessionRead);
+  image::MarkUsedRecordBlocks();
+  img.currentPass = 0;
   const QString name = Path("new.rdt");
   model::DataState().CurFileName = name;
   model::DataState().IsUnsavedData = true;
@@ -1245,8 +1286,24 @@ std::string ReadInputOver(const ImageAreaTables& tables, const model::DataSet& n
   const ReadOnlyFields readOnly = TakeReadOnlyFields(brenlow);
   const OneKeyBytes oneKeys = TakeOneKeyBytes();
   const model::ModelGlobals before = model::Globals();
-  if (!image::ParseCommDataIntoWorking(band, model::GetBandText(band)))
-    return RefusalChangedNothing(newData, name, true);
+  // The verdict the image calls for, by this check's own reading of it.
+  const std::vector<std::string> refusals = ReadRefusals(brenlow, image::IsOtherDataChosen(), band);
+  if (!image::ParseCommDataIntoWorking(band, model::GetBandText(band))) {
+    if (refusals.empty())
+      return "a read of an image that holds nothing the data cannot take was refused: " + Texts();
+    if (std::string d = RefusalChangedNothing(newData, name, true); !d.empty()) return d;
+    if (model::Globals().CurBandCode != before.CurBandCode ||
+        model::Globals().BandText != before.BandText)
+      return "a refused read changed the band to " + std::to_string(model::Globals().CurBandCode);
+    return {};
+  }
+  if (!refusals.empty()) return "a read took an image with " + refusals.front();
+  // The band is the radio's, and a read that took the image says nothing:
+  // what it brings into range is named after it (the fit below).
+  if (model::Globals().CurBandCode != band)
+    return "the read took band " + std::to_string(model::Globals().CurBandCode) +
+           " where the radio's is " + std::to_string(band);
+  if (OpenMessages() != 0) return "a read that took the image said: " + Texts();
   if (std::string d = ReadOnlyFieldsDiffer(readOnly); !d.empty()) return d;
   if (std::string d = OneKeyMessagesAsTheBytesSay(oneKeys); !d.empty()) return d;
   const char* target = brenlow ? "radio_read_b" : "radio_read";
@@ -1269,6 +1326,17 @@ std::string RadioReadOver(const ImageAreaTables& tables, const model::DataSet& n
   return failure;
 }
 
+std::vector<ImageArea> ImageAreasOf(const ImageAreaTables& tables) { return ImageAreas(tables); }
+
+void LayEmptyRadio() {
+  for (const EmptyRadioArea& a : kEmptyRadio)
+    std::memset(image::CommData() + a.address, 0xFF, static_cast<size_t>(a.length));
+}
+
+ImageAreaTables EditionAImageAreas() {
+  return {image::ReadFixedAreas(), image::UsedRecordWalks(), &Difference, &ListsDifference};
+}
+
 std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band) {
   return EncodeImageAsRadioRead(
       {image::ReadFixedAreas(), image::UsedRecordWalks(), &Difference, &ListsDifference}, choice,
@@ -1276,9 +1344,29 @@ std::string EncodeImageAsRadioRead(uint8_t choice, uint8_t band) {
 }
 
 std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice, uint8_t band) {
+  return EncodeImage(tables, choice, band, false);
+}
+
+std::string RebaseRadioReadInput(const ImageAreaTables& tables, const std::string& input) {
+  if (input.size() < 2) return input;
+  // The image the input made over a cleared image, as inputs were placed
+  // before the empty radio, put into an input of the empty radio.
+  image::ClearCommData();
+  Written().clear();
+  PlaceInput(ImageAreas(tables), reinterpret_cast<const uint8_t*>(input.data()), input.size());
+  Written().clear();
+  const std::string rebased =
+      EncodeImage(tables, static_cast<uint8_t>(input[0]), static_cast<uint8_t>(input[1]), true);
+  image::ClearCommData();
+  return rebased;
+}
+
+std::string EncodeImage(const ImageAreaTables& tables, uint8_t choice, uint8_t band,
+                        bool everyByte) {
   const std::vector<ImageArea> areas = ImageAreas(tables);
   std::string out{static_cast<char>(choice), static_cast<char>(band)};
-  // Only what a read with that choice takes: the passes mark it.
+  // Only what a read with that choice takes: the passes mark it (with
+  // `everyByte`, every byte the image holds).
   image::ImageState& img = image::State();
   img.TransferSelection[image::kSelDigitalContactList] = choice & 1;
   img.TransferSelection[image::kSelOtherData] = (choice & 2) || !(choice & 1) ? 1 : 0;
@@ -1295,16 +1383,19 @@ std::string EncodeImageAsRadioRead(const ImageAreaTables& tables, uint8_t choice
     out.append(reinterpret_cast<const char*>(bytes), static_cast<size_t>(n));
   };
   // Up to 255 bytes from the address (`at` gives the image address of each),
-  // those of blocks the read does not take as 0; false when none but those an
-  // area placed before (areas may overlap) is other than 0.
+  // those of blocks the read does not take as the empty radio's; false when
+  // none but those an area placed before (areas may overlap) is other than
+  // the empty radio's.
   uint8_t chunkBytes[255];
   std::unordered_set<int32_t> placed;
-  auto take = [&chunkBytes, &placed](int32_t n, const std::function<int32_t(int32_t)>& at) {
+  auto take = [&chunkBytes, &placed, everyByte](int32_t n,
+                                                const std::function<int32_t(int32_t)>& at) {
     bool any = false;
     for (int32_t i = 0; i < n; ++i) {
       const int32_t address = at(i);
-      chunkBytes[i] = ReadTook(address, 1) ? image::ImageByte(address) : 0;
-      any = any || (chunkBytes[i] != 0 && !placed.contains(address));
+      const uint8_t empty = EmptyRadioByte(address);
+      chunkBytes[i] = everyByte || ReadTook(address, 1) ? image::ImageByte(address) : empty;
+      any = any || (chunkBytes[i] != empty && !placed.contains(address));
     }
     if (any)
       for (int32_t i = 0; i < n; ++i) placed.insert(at(i));

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTimeZone>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 #include "image/comm_data.h"
+#include "image/identity_block.h"
 #include "image/memory_map.h"
 #include "link/boot_picture.h"
 #include "link/comm_log.h"
@@ -404,6 +406,11 @@ model::RecordingInfo HeldRecording(int32_t k) {
 }
 constexpr int32_t kHeldRecordings = 12;
 
+// The identity information a session starts with: a byte no field of a
+// block leaves, so that a field the end of an identity read does not fill
+// shows.
+constexpr char kIdentityBefore = '~';
+
 // The picture window while a picture session runs.
 struct PictureWindow : rl::PictureView {
   int reShown = 0;
@@ -446,6 +453,12 @@ class SessionRun {
     if (setup_.conversionFails) image::State().readOk = false;
   }
   void IdentityShown() { ++identityShown_; }
+  // The band and band text the end of a read takes the radio's model from.
+  void ModelTaken(int16_t band, const QString& text) {
+    ++modelTaken_;
+    takenBand_ = band;
+    takenBandText_ = text;
+  }
 
  private:
   void Fail(std::string what) {
@@ -497,6 +510,11 @@ class SessionRun {
   QStringList shown_;
   int parsed_ = 0;
   int identityShown_ = 0;
+  int modelTaken_ = 0;
+  int16_t takenBand_ = -1;
+  QString takenBandText_;
+  // The band code of the last identity reply the model accepted.
+  int replyBand_ = -1;
 
   // The frame due next, when the model knows it exactly; else (a read or a
   // write, whose blocks the transfer map chooses) the blocks of a pass ascend.
@@ -545,7 +563,9 @@ struct SessionNotifier : platform::Notifier {
 
 rl::TransferHooks RunHooks() {
   rl::TransferHooks h = rl::NoTransferHooks();
+  h.GetModel = [](int16_t band, const QString& text) { current->ModelTaken(band, text); };
   h.ParseCommData = [] { current->Parsed(); };
+  h.ParseIdentityBlock = &image::ParseIdentityBlock;
   h.ShowIdentityWindow = [] { current->IdentityShown(); };
   h.ShowPasswordDialog = [] { current->PasswordDialog(); };
   h.TakeOverToolSession = &rl::TakeOverToolSessions;
@@ -779,9 +799,26 @@ Then SessionRun::Accept(const Exchange& x) {
   };
   switch (At(f, 0)) {
     case rl::kIdentityQueryByte: {
+      // The program keeps the reply's model word (bytes 1 to 7 up to an end
+      // byte), its version (bytes 9 to 12 but the end bytes) and its band
+      // (byte 8); texts of single-byte characters are compared.
+      const QString word = TextOf(r, 1, 7, false);
+      const QString versionWord = TextOf(r, 9, 12, true);
+      const auto plain = [](const QString& t) {
+        return std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 0x80; });
+      };
+      if (plain(word) && model::Globals().CurModelWord != word)
+        Fail("the identity reply's model word is kept as \"" +
+             model::Globals().CurModelWord.toStdString() + "\" where the reply says \"" +
+             word.toStdString() + "\"");
+      if (plain(versionWord) && model::Globals().CurModelVersion != versionWord)
+        Fail("the identity reply's version is kept as \"" +
+             model::Globals().CurModelVersion.toStdString() + "\" where the reply says \"" +
+             versionWord.toStdString() + "\"");
+      replyBand_ = At(r, 8);
       // This model and version; for a write, the band of the data too.
-      const bool model = TextOf(r, 1, 7, false) == model::Edition().productWord;
-      const bool version = TextOf(r, 9, 12, true) == QLatin1String(model::kModelVersionWord);
+      const bool model = word == model::Edition().productWord;
+      const bool version = versionWord == QLatin1String(model::kModelVersionWord);
       const bool band = kind != rl::kWriteSession || At(r, 8) == model::Globals().CurBandCode;
       if (!model || !version || !band) {
         ending_ = "radio refused";
@@ -1050,6 +1087,12 @@ void SessionRun::Start() {
   radio.model = model::Edition().productWord.toLatin1();
   radio.version = QByteArrayLiteral("V102");
   radio.band = static_cast<uint8_t>(model::Globals().CurBandCode);
+  // A read or an identity read may meet a radio of any band: the choice,
+  // which those sessions use for nothing else, is its distance from the
+  // data's band.
+  if (setup_.kind == rl::kReadSession || setup_.kind == rl::kIdentitySession)
+    radio.band = static_cast<uint8_t>((radio.band + setup_.choice) % 16);
+  std::memset(static_cast<void*>(&image::Identity()), kIdentityBefore, sizeof(model::IdentityInfo));
   radio.recordings.clear();
   radio.reportedCount.reset();
   radio.SetPassword(setup_.radioPassword->bytes);
@@ -1221,6 +1264,63 @@ void SessionRun::Cleanup() {
 
 // --- The end of a session ------------------------------------------------------------
 
+// The identity block's fields as this check reads them: the bytes from the
+// offset up to the first 0x00 (or 0xFF too, where `ffEnds`), at most `size`,
+// without trailing blanks, cut to the record's field and padded with blanks.
+struct IdentityField {
+  const char* name;
+  int offset;
+  int size;
+  bool ffEnds;
+  size_t member;
+  size_t width;
+};
+#define IDENTITY_FIELD(name, offset, size, ffEnds, member)             \
+  IdentityField {                                                      \
+    name, offset, size, ffEnds, offsetof(model::IdentityInfo, member), \
+        sizeof(model::IdentityInfo::member)                            \
+  }
+const IdentityField kIdentityFields[] = {
+    IDENTITY_FIELD("radio type", 0x10, 7, true, Radio_Type),
+    IDENTITY_FIELD("area code", 0x2C, 4, true, Area_Code),
+    IDENTITY_FIELD("serial number", 0x30, 16, false, Serial_No),
+    IDENTITY_FIELD("production date", 0x40, 16, false, Product_Date),
+    IDENTITY_FIELD("batch", 0x50, 8, false, Batch_No),
+    IDENTITY_FIELD("maintenance date", 0x60, 16, false, Repair_Date),
+    IDENTITY_FIELD("dealer code", 0x70, 16, false, Dealer_Code),
+    IDENTITY_FIELD("stock-in date", 0x80, 16, false, Stock_Date),
+    IDENTITY_FIELD("sell date", 0x90, 16, false, Sell_Date),
+    IDENTITY_FIELD("handled by", 0xA0, 16, false, Seller),
+    IDENTITY_FIELD("maintenance reason", 0xB0, 80, false, Repair_Reason),
+};
+#undef IDENTITY_FIELD
+
+// Where the identity information differs from the identity block the image
+// holds (after an identity read that succeeded) or from what it held before
+// (after one that failed); empty when it does not.
+std::string IdentityDifference(bool success) {
+  const auto* info = reinterpret_cast<const char*>(&image::Identity());
+  const uint8_t* block = image::CommData() + image::kIdentityBlock;
+  for (const IdentityField& f : kIdentityFields) {
+    QByteArray want(static_cast<qsizetype>(f.width), success ? ' ' : kIdentityBefore);
+    if (success) {
+      int n = 0;
+      while (n < f.size && block[f.offset + n] != 0x00 &&
+             !(f.ffEnds && block[f.offset + n] == 0xFF))
+        ++n;
+      while (n > 0 && block[f.offset + n - 1] == ' ') --n;
+      want.replace(0, std::min<qsizetype>(n, want.size()),
+                   QByteArray(reinterpret_cast<const char*>(block + f.offset),
+                              std::min<qsizetype>(n, want.size())));
+    }
+    const QByteArray held(info + f.member, static_cast<qsizetype>(f.width));
+    if (held != want)
+      return std::string("the identity's ") + f.name + " is \"" + held.toStdString() + "\" where " +
+             (success ? "the radio's block gives \"" : "it was \"") + want.toStdString() + "\"";
+  }
+  return {};
+}
+
 // The password bytes of every reply to the password block's read are kept
 // out of the log, also where the reply came in pieces.
 void SessionRun::CheckLog() {
@@ -1304,10 +1404,21 @@ void SessionRun::CheckEnd() {
           model::DataState().CurFileName != (taken ? QStringLiteral("new.rdt") : fileNameBefore_))
         Fail("the read's data were taken over " + std::to_string(parsed_) + " times, named " +
              model::DataState().CurFileName.toStdString());
+      // The read takes the radio's band from its identity reply: the code of
+      // byte 8, and a band text exactly when the code names one of the 13
+      // bands (0 to 12).
+      if (modelTaken_ != (success ? 1 : 0))
+        Fail("the radio's band was taken " + std::to_string(modelTaken_) + " times");
+      else if (success && (takenBand_ != replyBand_ ||
+                           takenBandText_.isEmpty() != (replyBand_ < 0 || replyBand_ > 12)))
+        Fail("the read took band " + std::to_string(takenBand_) + " (\"" +
+             takenBandText_.toStdString() + "\") where the radio's reply says " +
+             std::to_string(replyBand_));
       break;
     }
     case rl::kIdentitySession:
       if (identityShown_ != (success ? 1 : 0)) Fail("the identity window was shown wrongly");
+      if (std::string d = IdentityDifference(success); !d.empty()) Fail(d);
       break;
     case rl::kRecordingListSession: {
       const auto& list = model::Working().Recordings;

@@ -49,13 +49,13 @@ constexpr int64_t kWindowPixels = int64_t{kAllocationMegabytes} * 1024 * 1024 / 
 
 // The most pixels a byte of a file can hold in the forms the window opens
 // but the BMP's run-length ones: a JPEG codes a block of 8 x 8 pixels in one
-// bit at best (512 a byte); for the other forms the check takes 128 (a
-// 1-bit picture's 8 pixels a byte under 16 to 1 compression), below what
-// deflate can reach, so that none is refused as claiming more below it.
-int64_t PixelsPerByteBound(const QByteArray& file) {
-  const bool jpeg = file.startsWith("\xFF\xD8\xFF");
-  return jpeg ? 64 * 8 : 128;
-}
+// bit at best (512 a byte); any other form at most what deflate reaches at
+// one bit a pixel (1032 bytes out of one in, 8256 pixels). A file that
+// claims more than its form's bound claims more than it holds; one within
+// it does not.
+bool IsJpeg(const QByteArray& file) { return file.startsWith("\xFF\xD8"); }
+bool IsPng(const QByteArray& file) { return file.startsWith("\x89PNG\r\n\x1A\n"); }
+int64_t PixelsPerByteBound(const QByteArray& file) { return IsJpeg(file) ? 64 * 8 : 1032 * 8; }
 
 // What a file claims, by the toolkit's reader of its form (not the
 // program's), and (when `decode`) whether that reader decodes it whole.
@@ -294,11 +294,10 @@ std::string DecodedAsDrawn(const BmpRule& drawn, const rl::PixelRows& rows) {
   return {};
 }
 
-// No picture form but the BMP's run-length ones puts more than 8256 pixels
-// in a byte (deflate at one bit a pixel): a picture decoded from fewer bytes
-// was not held by its file.
-bool HeldByItsBytes(const rl::PixelRows& rows, qsizetype size) {
-  return int64_t{rows.width} * rows.height <= int64_t{size} * 8256;
+// A picture decoded from fewer bytes than its form's bound allows was not
+// held by its file (the BMP's run-length forms are judged by their stream).
+bool HeldByItsBytes(const rl::PixelRows& rows, const QByteArray& file) {
+  return int64_t{rows.width} * rows.height <= int64_t{file.size()} * PixelsPerByteBound(file);
 }
 
 // The preview's pixels on a grid of 9 x 9, corners included, against the
@@ -456,14 +455,23 @@ std::string PictureFileInput(const uint8_t* data, size_t size) {
     return "a BMP larger than the window takes was decoded";
   if (!decoded && rule.verdict == BmpRule::kDraws)
     return "a run-length BMP that draws its picture was refused";
-  // A JPEG within its form's bound of pixels a byte and the window's size,
-  // which the toolkit decodes, opens.
-  if (!decoded && rule.verdict == BmpRule::kNotJudged &&
-      PixelsPerByteBound(bytes) > 128) {
-    const Claimed claimed = ClaimedPicture(bytes, true);
-    if (claimed.decodes && claimed.pixels <= int64_t{bytes.size()} * PixelsPerByteBound(bytes))
-      return "a JPEG of " + std::to_string(claimed.pixels) + " pixels in " +
-             std::to_string(bytes.size()) + " bytes, which decodes, was refused";
+  // A JPEG or PNG within its form's bound of pixels a byte and the window's
+  // size, which the toolkit decodes, opens; a picture of another form than
+  // the BMP's that claims more than its form's bound does not.
+  if (rule.verdict == BmpRule::kNotJudged) {
+    const int64_t bound = int64_t{bytes.size()} * PixelsPerByteBound(bytes);
+    if (!decoded && (IsJpeg(bytes) || IsPng(bytes))) {
+      const Claimed claimed = ClaimedPicture(bytes, true);
+      if (claimed.decodes && claimed.pixels <= bound)
+        return "a picture of " + std::to_string(claimed.pixels) + " pixels in " +
+               std::to_string(bytes.size()) + " bytes, which decodes, was refused";
+    }
+    if (decoded) {
+      const int64_t claimed = ClaimedPicture(bytes, false).pixels;
+      if (claimed > bound)
+        return "a picture claiming " + std::to_string(claimed) + " pixels in " +
+               std::to_string(bytes.size()) + " bytes, beyond its form's bound, was decoded";
+    }
   }
   if (!decoded) return {};
   if (int64_t{rows.width} * rows.height > kWindowPixels)
@@ -472,7 +480,7 @@ std::string PictureFileInput(const uint8_t* data, size_t size) {
   if (rule.verdict == BmpRule::kDraws) {
     if (std::string failed = DecodedAsDrawn(rule, rows); !failed.empty()) return failed;
   } else {
-    if (!HeldByItsBytes(rows, bytes.size()))
+    if (!HeldByItsBytes(rows, bytes))
       return "a picture of " + std::to_string(rows.width) + " x " + std::to_string(rows.height) +
              " pixels was decoded from " + std::to_string(bytes.size()) + " bytes";
   }
@@ -532,24 +540,34 @@ std::string PictureByNameInput(const uint8_t* data, size_t size) {
       case BmpRule::kWhole:
         if (!said.isEmpty()) return "a BMP that holds its pixels said: " + shared::Texts();
         break;
-      case BmpRule::kNotJudged:
+      case BmpRule::kNotJudged: {
+        // A picture claims more than its file holds exactly when it claims
+        // more than its form's bound of pixels a byte.
+        const int64_t pixels = ClaimedPicture(file, false).pixels;
+        const bool claimsMore = pixels > int64_t{file.size()} * PixelsPerByteBound(file);
+        if (claimsMore && said != refused)
+          return "a picture of " + std::to_string(pixels) + " pixels in " +
+                 std::to_string(file.size()) +
+                 " bytes, beyond its form's bound, said: " + shared::Texts();
         if (said.isEmpty()) break;
         if (said != refused) return "a picture that did not open said: " + shared::Texts();
-        // No picture within its form's bound of pixels a byte claims more
-        // than its file holds.
-        {
-          const int64_t pixels = ClaimedPicture(file, false).pixels;
-          if (pixels <= int64_t{file.size()} * PixelsPerByteBound(file))
-            return "a picture of " + std::to_string(pixels) + " pixels in " +
-                   std::to_string(file.size()) + " bytes was refused as claiming more";
-        }
+        if (!claimsMore)
+          return "a picture of " + std::to_string(pixels) + " pixels in " +
+                 std::to_string(file.size()) + " bytes was refused as claiming more";
         break;
+      }
     }
     if (!BootPictureIsAll(0xA5)) return "a picture that did not open changed the boot picture";
     return {};
   }
   if (rule.verdict == BmpRule::kClaimsMore)
     return "a BMP whose header claims more pixels than it holds opened";
+  if (rule.verdict == BmpRule::kNotJudged) {
+    const int64_t pixels = ClaimedPicture(file, false).pixels;
+    if (pixels > int64_t{file.size()} * PixelsPerByteBound(file))
+      return "a picture of " + std::to_string(pixels) + " pixels in " +
+             std::to_string(file.size()) + " bytes, beyond its form's bound, opened";
+  }
   if (rule.verdict == BmpRule::kTooLarge) return "a BMP larger than the window takes opened";
   if (shared::Notifier().Texts() != QStringList{QStringLiteral("Open Pictrue OK")})
     return "an opened picture said: " + shared::Texts();

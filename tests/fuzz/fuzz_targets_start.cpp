@@ -3,6 +3,7 @@
 // files the start-up reads.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -912,6 +914,106 @@ std::string StartupTookTheFiles(const std::vector<QByteArray>& parts, bool first
   return {};
 }
 
+// The language the locale chooses: Simplified Chinese for a locale of China,
+// Traditional Chinese for one of Taiwan, English for any other.
+std::string LanguageOfTheLocale(const QString& locale) {
+  const int16_t want = locale.startsWith(QStringLiteral("zh_CN"))   ? 2
+                       : locale.startsWith(QStringLiteral("zh_TW")) ? 3
+                                                                    : 1;
+  if (model::Globals().LanguageIndex != want)
+    return "the locale " + locale.toStdString() + " chose language " +
+           std::to_string(model::Globals().LanguageIndex) + " where it names " +
+           std::to_string(want);
+  return {};
+}
+
+// The port the start-up takes, from the port "mysetup.ini" names and the
+// ports the system lists (`present`): the stored port when the system lists
+// it or its device exists ("/dev/" and the name, or the path as given);
+// otherwise the first port listed, noting the stored one as gone (none when
+// nothing was stored).
+std::string PortOfTheSetup(const QByteArray& mySetup, const QStringList& present) {
+  const IniLookup stored = IniValue(mySetup, "language", "comPort");
+  if (!stored.judged) return {};
+  const QString name = QString::fromLatin1(stored.value.value_or(QByteArray()));
+  const QString device = name.startsWith(u'/') ? name : QStringLiteral("/dev/") + name;
+  const bool kept = present.contains(name) || (!name.isEmpty() && QFileInfo::exists(device));
+  const radiolink::LinkState& link = radiolink::Link();
+  const QString want = kept ? name : present.value(0);
+  if (link.comPort != want || link.noStoredPort != name.isEmpty() ||
+      link.absentStoredPort != (kept ? QString() : name))
+    return "the start-up took the port \"" + link.comPort.toStdString() + "\" (gone: \"" +
+           link.absentStoredPort.toStdString() + "\") where \"mysetup.ini\" names \"" +
+           name.toStdString() + "\" and the system lists \"" + present.join(u',').toStdString() +
+           "\"";
+  return {};
+}
+
+// The main window's place from the window settings file, where the file says
+// it plainly: lines of "[section]" and "key=value" alone, each key of section
+// "Settings" once, its values whole numbers of twips. With "MainWidth" and
+// "MainHeight" (and "MainLeft" and "MainTop", 0 when missing) giving a window
+// of some size that lies on the screen (96 pixels an inch across, 120 down)
+// and fits the screen's room for its frame, the window is placed exactly
+// there; without the width or the height it fills the room. Any other file is
+// not judged here.
+std::string PlacedAsTheFileSays(const std::optional<QByteArray>& file, const QRect& placed) {
+  std::map<QByteArray, long long> keys;
+  bool inSettings = false;
+  const QByteArray text = file.value_or(QByteArray());
+  for (QByteArray line : text.split('\n')) {
+    line = line.trimmed();
+    if (line.isEmpty()) continue;
+    for (char c : line)
+      if (static_cast<uint8_t>(c) < 0x20 || static_cast<uint8_t>(c) >= 0x7F) return {};
+    if (line.startsWith('[')) {
+      if (!line.endsWith(']')) return {};
+      const bool settings = line == "[Settings]";
+      if (settings && keys.count("[Settings]")) return {};
+      if (settings) keys["[Settings]"] = 0;
+      inSettings = settings;
+      continue;
+    }
+    const qsizetype eq = line.indexOf('=');
+    if (eq <= 0) return {};
+    const QByteArray key = line.left(eq).trimmed();
+    const QByteArray value = line.mid(eq + 1).trimmed();
+    if (!inSettings) continue;
+    if (keys.count(key)) return {};
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]{1,9}$"));
+    const bool isNumber = number.match(QString::fromLatin1(value)).hasMatch();
+    if (key.startsWith("Main") && !isNumber) return {};
+    keys[key] = isNumber ? value.toLongLong() : 0;
+  }
+  const int roomWidth = kScreen.width() - 16, roomHeight = kScreen.height() - 48;
+  QRect want(0, 0, roomWidth, roomHeight);
+  if (keys.count("MainWidth") && keys.count("MainHeight")) {
+    const auto px = [](long long twips, int dpi) {
+      return static_cast<int>(std::llround(static_cast<double>(twips) * dpi / 1440.0));
+    };
+    const QRect stored(px(keys.count("MainLeft") ? keys["MainLeft"] : 0, 96),
+                       px(keys.count("MainTop") ? keys["MainTop"] : 0, 120),
+                       px(keys["MainWidth"], 96), px(keys["MainHeight"], 120));
+    const bool someSize = stored.width() > 0 && stored.height() > 0;
+    const bool onScreen = stored.left() < kScreen.width() && stored.top() < kScreen.height() &&
+                          stored.left() + stored.width() > 0 && stored.top() + stored.height() > 0;
+    if (someSize && onScreen) {
+      if (stored.left() < 0 || stored.top() < 0 || stored.width() > roomWidth ||
+          stored.height() > roomHeight || stored.left() + stored.width() + 16 > kScreen.width() ||
+          stored.top() + stored.height() + 48 > kScreen.height())
+        return {};  // brought onto the screen: the window lies on it (ShownOnTheScreen)
+      want = stored;
+    }
+  }
+  if (placed != want)
+    return "the main window is placed at " + std::to_string(placed.left()) + "," +
+           std::to_string(placed.top()) + " " + std::to_string(placed.width()) + "x" +
+           std::to_string(placed.height()) + " where the window settings say " +
+           std::to_string(want.left()) + "," + std::to_string(want.top()) + " " +
+           std::to_string(want.width()) + "x" + std::to_string(want.height());
+  return {};
+}
+
 // The start-up over the input's files, then what must hold of the program it
 // leaves: the main window on the screen, the keys it wrote read back, and
 // new data (whose channels come from the template) that build a write image
@@ -958,6 +1060,19 @@ std::string RunStartup(const std::vector<QByteArray>& parts, uint8_t choice,
   const MainWindowSetUp setUp = StartTheProgram(locale, choice & 16);
   if (std::string failure = ShownOnTheScreen(setUp); !failure.empty()) return failure;
   if (std::string failure = StartupTookTheFiles(parts, choice & 16); !failure.empty())
+    return failure;
+  if (std::string failure = LanguageOfTheLocale(locale); !failure.empty()) return failure;
+  const QByteArray mySetup =
+      kMySetup < parts.size()
+          ? parts[kMySetup]
+          : shared::ReadAll(QDir(Folders().program.path()).filePath(QStringLiteral("mysetup.ini")));
+  if (std::string failure = PortOfTheSetup(mySetup, {QStringLiteral("ttyS0")}); !failure.empty())
+    return failure;
+  if (std::string failure = PlacedAsTheFileSays(
+          kWindowSettings < parts.size() ? std::optional<QByteArray>(parts[kWindowSettings])
+                                         : std::nullopt,
+          setUp.placement->geometry);
+      !failure.empty())
     return failure;
   if (std::string failure = TemplateTookTheFile(
           kDefaultIni < parts.size() ? std::optional<QByteArray>(parts[kDefaultIni]) : std::nullopt,
@@ -1046,6 +1161,7 @@ struct DefaultFileLoads {
   bool (*load)(const QString& path) = nullptr;
   const known::KnownInput* seed = nullptr;
   int count = 0;
+  bool lastLoaded = false;
   std::string failure;
 };
 
@@ -1063,6 +1179,7 @@ bool CheckedLoadDefaultFile(const QString& path) {
   const model::DataSetState state = model::DataState();
   const qsizetype shown = Notifier().Texts().size();
   const bool loaded = l.load(path);
+  l.lastLoaded = loaded;
   const qsizetype said = shared::OpenMessages(shown);
   std::string failure;
   if (model::DataState().CurFileName != state.CurFileName ||
@@ -1121,6 +1238,16 @@ std::string RunBandDefaultFile(const QByteArray& file, uint8_t choice,
   if (model::DataState().CurFileName != QStringLiteral("new.rdt") ||
       !model::DataState().IsUnsavedData)
     return "new data are no unsaved \"new.rdt\"";
+  // The data's band is the one the road chose (the start-up's band 0, or the
+  // band changed to), but that a default file that loaded brings its own.
+  const int16_t chosen = Loads().lastLoaded ? model::Working().Header.Band
+                         : bandChange       ? band
+                                            : int16_t{0};
+  if (model::Globals().CurBandCode != chosen || model::Globals().BandText.isEmpty())
+    return "the data's band is " + std::to_string(model::Globals().CurBandCode) + " (\"" +
+           model::Globals().BandText.toStdString() + "\") where " +
+           (Loads().lastLoaded ? "the default file's is " : "the road chose ") +
+           std::to_string(chosen);
   return DataGoToTheRadioAndSave(newData, brenlow);
 }
 
@@ -1244,6 +1371,43 @@ std::string LastFileInput(const uint8_t* data, size_t size) {
   // Byte 0: bit 0 Brenlow; bit 1 the file is named "*.dcf" instead of
   // "*.rdt". Then the file.
   return ChoiceAndFile("last_file", data, size, &RunLastFile);
+}
+
+std::vector<std::pair<std::string, QByteArray>> TemplateBoundaryFiles(const QByteArray& factory,
+                                                                      bool brenlow) {
+  // Each field of the template's table at the lowest value it takes as
+  // stated, the highest and one past it: little-endian numbers, a frequency
+  // at the ends of the radio's range (and a 10 Hz step's part past it), an
+  // offset from 0 to 10 MHz.
+  std::vector<std::pair<std::string, QByteArray>> files;
+  const char* const kLevels[] = {"low", "high", "past"};
+  const std::span<const TemplateField> tail(brenlow
+                                                ? std::span<const TemplateField>(kTemplateTailB)
+                                                : std::span<const TemplateField>(kTemplateTailA));
+  for (int level = 0; level < 3; ++level) {
+    QByteArray file = factory;
+    const auto lay = [&file, level](const TemplateField& f, int count) {
+      const int width = FieldWidth(f);
+      for (int k = 0; k < count; ++k) {
+        const int at = f.offset + k * width;
+        if (at + width > file.size()) return;
+        if (f.kind == 'd') {
+          const bool frequency = f.offset == 4;
+          const double v = level == 0   ? (frequency ? 136.0 : 0.0)
+                           : level == 1 ? (frequency ? 480.0 : 10.0)
+                                        : (frequency ? 480.000001 : 10.00001);
+          std::memcpy(file.data() + at, &v, sizeof v);
+        } else if (f.kind != 't') {
+          const int64_t v = level == 0 ? f.low : level == 1 ? f.high : int64_t{f.high} + 1;
+          for (int b = 0; b < width; ++b) file[at + b] = static_cast<char>(v >> (8 * b));
+        }
+      }
+    };
+    for (const TemplateField& f : kTemplateHead) lay(f, 1);
+    for (const TemplateField& f : tail) lay(f, f.offset == 118 && brenlow ? 8 : 1);
+    files.emplace_back(kLevels[level], file);
+  }
+  return files;
 }
 
 std::string StartupSeed(uint8_t choice, const std::vector<QByteArray>& files) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -417,6 +418,18 @@ int UsedBits(const std::array<bool, N>& used, int32_t o) {
 // General settings: the FM flag is sent as 0 whatever the radio held.
 int FmFlagByte(const uint8_t*, int32_t, int32_t) { return 0; }
 
+// General settings: the four VFO-scan limits from 0x58, 10 Hz units the data
+// hold as 32-bit floats of MHz. The write gives the units of the float
+// nearest the radio's value: a value of more digits than a float keeps comes
+// back a unit off. A high byte above 3 reads as 0 (a loss of its own).
+int VfoScanLimitByte(const uint8_t* r, int32_t, int32_t o) {
+  const int32_t at = o - (o - 0x58) % 4;
+  if (r[at + 3] > 3) return kAsRead;
+  const auto mhz = static_cast<float>(Long(r + at) / 100000.0);
+  const auto units = static_cast<uint32_t>(std::nearbyint(static_cast<double>(mhz) * 100000.0));
+  return WordByte(units, o - at);
+}
+
 // APRS: a report channel word above 4002 (the VFO B) names no channel.
 int ReportChannelByte(const uint8_t* r, int32_t, int32_t o) {
   const int32_t at = o - (o - 0x0C) % 2;
@@ -762,6 +775,8 @@ void Indexes(std::vector<ImageLoss>& all, int32_t area, std::initializer_list<in
 void GeneralSettingsHead(std::vector<ImageLoss>& all) {
   const int32_t g = kGeneralSettings;
   all.push_back({g, 0x21, 0x22, K::kRule, 0, kRuled, &FmFlagByte});
+  all.push_back({g, 0x58, 0x68, K::kRule, 0, "a VFO-scan limit is held as a 32-bit float of MHz",
+                 &VfoScanLimitByte});
   NoFields(all, g, {0x34, 0x3D, 0x4E, 0x54, 0x55, 0x56, 0x6A, 0x6B, 0x6C, 0x6D});
   Masked(all, g, 0x01,
          {0x29, 0x2F, 0x39, 0x3A, 0x3C, 0x3E, 0x3F, 0x40, 0x4A, 0x4B, 0x4C, 0x53, 0x57, 0x6E, 0x71,

@@ -1353,6 +1353,9 @@ std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
         {"b2", 1244, 0x24, "band"},
         {"a1", 0, 0x02, "dcf"},
         {"b1", 0, 0x02, "dcf"},
+        // The oldest version each edition opens.
+        {"a1", 1231, 0x00, "startup"},
+        {"b1", 1231, 0x00, "startup"},
         // The sets at the limits of their counted lists.
         {"a3", 1243, 0x00, "startup"},
         {"a3", 0, 0x02, "dcf"},

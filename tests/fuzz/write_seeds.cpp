@@ -14,8 +14,10 @@
 // 33 MB each, too large to keep in a corpus): the full layout and the
 // files of the oldest length, which scripts/fuzz.sh adds to each run. The
 // third writes the known data sets' seeds alone, over those a corpus keeps,
-// after a change of the program's writers or of the sets. The fourth writes the data files at the bounds of every field of every
-// layout (bound_seeds.h), over those a corpus keeps, after a change of a layout.
+// after a change of the program's writers or of the sets. The fourth writes the
+// seeds at the bounds of every field, over those a corpus keeps, after a change
+// of a layout or a field table: the data files of every layout (bound_seeds.h),
+// the radio's memory image, the link replies and the start-up files.
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -68,6 +70,12 @@ void WriteDtmfOwnIdSeeds(const QDir& folder, const ImageAreaTables* brenlowTable
 // beyond the data file's form whose lower bytes name a contact in use
 // (write_seeds_radio.cpp).
 void WriteLimitRadioSeeds(const QDir& folder, const ImageAreaTables* brenlowTables);
+// The boundary seeds of the radio, link, picture and start-up corpora, each
+// written from its check's own field tables (write_seeds_radio.cpp).
+void WriteBoundarySeeds(const QDir& root);
+// A radio-read input placed over a cleared image, rewritten in place as one
+// placed over the empty radio (write_seeds_radio.cpp).
+void RebaseRadioReadFile(const QString& path, bool brenlow);
 }  // namespace fuzz
 
 namespace {
@@ -477,8 +485,17 @@ std::vector<std::pair<std::string, std::string>> ListCaseSeeds();
 // The list-import seeds over data whose kept references do not tell their
 // records (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> ListKeptReferenceSeeds();
-// DMR ID files with a line of more than 10000 characters (write_seeds_lists.cpp).
+// DMR ID files with a line of more than 10000 characters; duplicate names
+// longer than their field, and a report channel's channel renamed or made
+// analogue (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds();
+std::vector<std::pair<std::string, std::string>> UniqueNameAndReportChannelSeeds();
+// Every list's columns at their boundaries, by the check's column table, and
+// kept references at theirs (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> ListBoundarySeeds();
+std::vector<std::pair<std::string, std::string>> ListKeptBoundSeeds();
+// The list-import seeds whose closing lines could read alike (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> ClosingLineSeeds();
 }  // namespace fuzz
 
 namespace {
@@ -508,8 +525,10 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     WriteGroupListColumnSeeds(folder, false);
     WriteGroupListColumnSeeds(folder, true);
-    for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(),
-                              fuzz::ListKeptReferenceSeeds(), fuzz::DmrIdLongLineSeeds()})
+    for (const auto& seeds :
+         {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
+        fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
+        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds()})
       for (const auto& [name, bytes] : seeds)
         Write(folder, QString::fromStdString(name),
               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -519,6 +538,13 @@ int main(int argc, char** argv) {
     WritePictureLimitSeeds(QDir(QString::fromLocal8Bit(argv[2])));
     return 0;
   }
+  if (argc >= 3 && (std::string(argv[1]) == "--rebase" || std::string(argv[1]) == "--rebase-b")) {
+    fuzz::SetUpOnce();
+    for (int i = 2; i < argc; ++i)
+      fuzz::RebaseRadioReadFile(QString::fromLocal8Bit(argv[i]),
+                                std::string(argv[1]) == "--rebase-b");
+    return 0;
+  }
   if (argc == 3 && std::string(argv[1]) == "--known") {
     fuzz::SetUpOnce();
     WriteKnownSeeds(QDir(QString::fromLocal8Bit(argv[2])));
@@ -526,7 +552,9 @@ int main(int argc, char** argv) {
   }
   if (argc == 3 && std::string(argv[1]) == "--bounds") {
     fuzz::SetUpOnce();
-    WriteBoundSeeds(QDir(QString::fromLocal8Bit(argv[2])));
+    const QDir root(QString::fromLocal8Bit(argv[2]));
+    WriteBoundSeeds(root);
+    fuzz::WriteBoundarySeeds(root);
     return 0;
   }
   if (argc == 4 && std::string(argv[1]) == "--full") {
@@ -543,8 +571,9 @@ int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr,
                  "usage: write_seeds <corpus folder> | --full <folder> <target> | --known "
-                 "<corpus folder> | --bounds <corpus folder> | --list-rules <list_import corpus folder> | "
-                 "--picture-limits <corpus folder>\n");
+                 "<corpus folder> | --list-rules <list_import corpus folder> | "
+                 "--picture-limits <corpus folder> | --bounds <corpus folder> | "
+                 "--rebase[-b] <radio-read input>...\n");
     return 2;
   }
   fuzz::SetUpOnce();
@@ -560,8 +589,10 @@ int main(int argc, char** argv) {
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
   WriteGroupListColumnSeeds(folder("list_import"), false);
   WriteGroupListColumnSeeds(folder("list_import"), true);
-  for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(),
-                            fuzz::ListKeptReferenceSeeds(), fuzz::DmrIdLongLineSeeds()})
+  for (const auto& seeds :
+       {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
+        fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
+        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds()})
     for (const auto& [name, bytes] : seeds)
       Write(folder("list_import"), QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -573,5 +604,6 @@ int main(int argc, char** argv) {
   WriteBoundSeeds(root);
   fuzz::WriteLinkSeeds(root);
   WritePictureLimitSeeds(root);
+  fuzz::WriteBoundarySeeds(root);
   return 0;
 }

@@ -10,12 +10,15 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 #include "link/boot_picture.h"
+#include "model/list_kind.h"
 #include "support/bmp_file.h"
 #include "support/simulated_radio.h"
 
@@ -308,13 +311,205 @@ std::vector<std::pair<QString, QByteArray>> JpegDensitySeeds() {
     if (!writer.write(image)) continue;
     const QByteArray bytes = buffer.data();
     const qint64 perByte = int64_t{p.width} * p.height / bytes.size();
-    seeds.emplace_back(QStringLiteral("jpeg_%1_by_%2_%3_pixels_a_byte")
-                           .arg(p.width)
-                           .arg(p.height)
-                           .arg(perByte),
-                       bytes);
+    seeds.emplace_back(
+        QStringLiteral("jpeg_%1_by_%2_%3_pixels_a_byte").arg(p.width).arg(p.height).arg(perByte),
+        bytes);
   }
   return seeds;
+}
+
+// --- Boundary seeds --------------------------------------------------------------
+
+// A recording's info fields as the list check reads them, each at its first
+// value, its last and one past it: a count of 31 bits (a top byte of 0x80
+// reads as 0), the time's words and bytes at their ends, the direction (2:
+// no call), the call ID's eight digits (a digit above 9: no call ID).
+struct InfoBound {
+  const char* name;
+  void (*lay)(RecordingFields& f, int level);
+};
+template <typename T>
+T Pick(int level, T first, T last, T past) {
+  return level == 0 ? first : level == 1 ? last : past;
+}
+const InfoBound kInfoBounds[] = {
+    {"number", [](RecordingFields& f, int l) { f.no = Pick(l, 0u, 0x7FFFFFFFu, 0x80000000u); }},
+    {"audio size",
+     [](RecordingFields& f, int l) { f.bytes = Pick(l, 0u, 0x7FFFFFFFu, 0x80000000u); }},
+    {"seconds",
+     [](RecordingFields& f, int l) { f.seconds = Pick<uint16_t>(l, 0, 0xFFFF, 0xFFFF); }},
+    {"year", [](RecordingFields& f, int l) { f.year = Pick<uint16_t>(l, 0, 0xFFFF, 0xFFFF); }},
+    {"time bytes",
+     [](RecordingFields& f, int l) {
+       const auto b = Pick<uint8_t>(l, 0, 0xFF, 0xFF);
+       f.month = f.day = f.hour = f.minute = f.callType = b;
+     }},
+    {"direction", [](RecordingFields& f, int l) { f.dir = Pick<uint8_t>(l, 0, 1, 2); }},
+    {"word at byte 23",
+     [](RecordingFields& f, int l) { f.word36 = Pick<uint16_t>(l, 0, 0xFFFF, 0xFFFF); }},
+    {"call ID",
+     [](RecordingFields& f, int l) {
+       f.callId = l == 0   ? std::array<uint8_t, 4>{0x00, 0x00, 0x00, 0x00}
+                  : l == 1 ? std::array<uint8_t, 4>{0x99, 0x99, 0x99, 0x99}
+                           : std::array<uint8_t, 4>{0x99, 0x99, 0x99, 0x9A};
+     }},
+};
+
+// Identity reads whose block replies carry the input's bytes: every text of
+// the block as long as its field (no end byte), and each ended by 0xFF or 0
+// after a blank, so that the radio type and area code end at 0xFF and the
+// texts take it as a character.
+QByteArray IdentityBlockRead(uint8_t filler, bool ended) {
+  QByteArray block(256, static_cast<char>(filler));
+  block.replace(0x28, 4, QByteArray(4, '\0'));  // no password
+  if (ended) {
+    const int ends[] = {0x10 + 3, 0x2C + 2, 0x30 + 15, 0x40 + 1,  0x50 + 7, 0x60 + 8,
+                        0x70 + 0, 0x80 + 5, 0x90 + 9,  0xA0 + 14, 0xB0 + 40};
+    for (size_t k = 0; k < std::size(ends); ++k) {
+      block[ends[k] - 1] = ' ';
+      block[ends[k]] = static_cast<char>(k % 2 ? 0x00 : 0xFF);
+    }
+  }
+  // The handshake, the identity and the password block answered right; then
+  // the block's sixteen reads, each carrying sixteen bytes of the block.
+  QByteArray s = Session(3, 0, 0, {kRight, kRight, kRight});
+  for (int b = 0; b < 16; ++b) s += static_cast<char>(kOwnData) + block.mid(16 * b, 16);
+  return s;
+}
+
+void WriteLinkReplyBoundarySeeds(const QDir& replies) {
+  // Recordings of every field at its first value, its last and one past it.
+  std::vector<RecordingFields> levels(3);
+  for (int level = 0; level < 3; ++level)
+    for (const InfoBound& b : kInfoBounds) b.lay(levels[static_cast<size_t>(level)], level);
+  Write(replies, QStringLiteral("bounds_recording_info_fields"), RecordingListOf(levels));
+  // A count of recordings at the program's limit and one past it.
+  for (const uint32_t count :
+       {uint32_t(model::kRecordingCount), uint32_t(model::kRecordingCount + 1)})
+    Write(replies, QStringLiteral("bounds_recording_count_%1").arg(count),
+          Session(4, 0, 0,
+                  {kRight, kRight, kOwnData, static_cast<uint8_t>(count >> 24),
+                   static_cast<uint8_t>(count >> 16), static_cast<uint8_t>(count >> 8),
+                   static_cast<uint8_t>(count)}));
+  // A read from a radio of the last band the program knows and one past it.
+  for (const uint8_t band : {uint8_t{12}, uint8_t{13}})
+    Write(replies, QStringLiteral("bounds_read_band_%1").arg(band), Session(1, 0x20, band, {}));
+  // The identity block's texts at their fields' widths, and ended.
+  Write(replies, QStringLiteral("bounds_identity_texts_at_width"), IdentityBlockRead('A', false));
+  Write(replies, QStringLiteral("bounds_identity_texts_ended"), IdentityBlockRead('b', true));
+}
+
+// The end of a picture read with the fewest and the most blocks left to
+// read, over a picture of the radio's 16-bit colours at their ends: black,
+// white, each colour alone at full, and one step below each.
+void WritePictureReadEndBoundarySeeds(const QDir& folder) {
+  const uint16_t colours[] = {0x0000, 0xFFFF, 0xF800, 0x07E0, 0x001F,
+                              0xF7FF, 0xFFDF, 0xFFFE, 0x0001, 0x0800};
+  QByteArray picture(radiolink::kPictureBytes, '\0');
+  for (int i = 0; i < picture.size() / 2; ++i) {
+    const uint16_t v = colours[static_cast<size_t>(i) % std::size(colours)];
+    picture[2 * i] = static_cast<char>(v >> 8);
+    picture[2 * i + 1] = static_cast<char>(v);
+  }
+  Write(folder, QStringLiteral("bounds_blocks_left_1_colour_ends"),
+        PictureReadEnd(0x01 | 0 << 2, {}, picture));
+  Write(folder, QStringLiteral("bounds_blocks_left_8_colour_ends"),
+        PictureReadEnd(0x03 | 7 << 2, {}, picture));
+}
+
+// Picture files at the limits of the window's judgement: a ".bin" file one
+// byte short of the boot picture and one byte longer; a JPEG and a PNG whose
+// headers claim exactly their form's bound of pixels a byte (2048 bytes of
+// JPEG for 1024 x 1024 pixels at 512 a byte, 128 bytes of PNG for 1032 x 1024
+// at 8256 a byte) and the same a byte shorter.
+QByteArray PaddedJpeg(int size) {
+  // A grey JPEG of 8 x 8 pixels whose frame header claims 1024 x 1024: the
+  // decoder fills what the data do not hold. A comment pads the file.
+  QImage image(8, 8, QImage::Format_Grayscale8);
+  image.fill(128);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG");
+  QByteArray jpeg = buffer.data();
+  for (qsizetype at = 2; at + 9 < jpeg.size();) {
+    if (static_cast<uint8_t>(jpeg[at]) != 0xFF) break;
+    const auto marker = static_cast<uint8_t>(jpeg[at + 1]);
+    const int length = static_cast<uint8_t>(jpeg[at + 2]) << 8 | static_cast<uint8_t>(jpeg[at + 3]);
+    if (marker == 0xC0 || marker == 0xC2) {
+      for (const int field : {5, 7}) {
+        jpeg[at + field] = 0x04;
+        jpeg[at + field + 1] = 0x00;
+      }
+      break;
+    }
+    at += 2 + length;
+  }
+  const int pad = size - static_cast<int>(jpeg.size()) - 4;
+  if (pad < 0) return {};
+  QByteArray comment("\xFF\xFE", 2);
+  comment += static_cast<char>((pad + 2) >> 8);
+  comment += static_cast<char>(pad + 2);
+  comment += QByteArray(pad, 'c');
+  return jpeg.left(2) + comment + jpeg.mid(2);
+}
+
+QByteArray PngChunk(const char* type, const QByteArray& data) {
+  QByteArray chunk;
+  for (int k = 3; k >= 0; --k) chunk += static_cast<char>(data.size() >> (8 * k));
+  const QByteArray body = QByteArray(type) + data;
+  chunk += body;
+  uint32_t crc = 0xFFFFFFFFu;
+  for (const char c : body) {
+    crc ^= static_cast<uint8_t>(c);
+    for (int k = 0; k < 8; ++k) crc = crc & 1 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+  }
+  crc ^= 0xFFFFFFFFu;
+  for (int k = 3; k >= 0; --k) chunk += static_cast<char>(crc >> (8 * k));
+  return chunk;
+}
+
+QByteArray PaddedPng(int size) {
+  // One bit a pixel, 1032 x 1024, with a little deflate data and a text chunk
+  // that pads the file.
+  QByteArray header;
+  for (const uint32_t v : {1032u, 1024u})
+    for (int k = 3; k >= 0; --k) header += static_cast<char>(v >> (8 * k));
+  header += QByteArray("\x01\x00\x00\x00\x00", 5);
+  const QByteArray head = QByteArray("\x89PNG\r\n\x1A\n", 8) + PngChunk("IHDR", header);
+  const QByteArray data = PngChunk("IDAT", QByteArray("\x78\x01\x01\x00\x00\xFF\xFF", 7));
+  const QByteArray end = PngChunk("IEND", {});
+  const int pad = size - static_cast<int>(head.size() + data.size() + end.size()) - 12;
+  if (pad < 2) return {};
+  return head + PngChunk("tEXt", QByteArray("c\0", 2) + QByteArray(pad - 2, 'p')) + data + end;
+}
+
+void WritePictureFileBoundarySeeds(const QDir& files, const QDir& byName) {
+  QByteArray bin(radiolink::kPictureBytes + 1, '\0');
+  for (int i = 0; i < bin.size(); ++i) bin[i] = static_cast<char>(i * 13 + i / 512);
+  Write(files, QStringLiteral("bounds_bin_one_byte_short"), bin.left(radiolink::kPictureBytes - 1));
+  Write(files, QStringLiteral("bounds_bin_one_byte_longer"), bin);
+  const std::pair<QString, QByteArray> pictures[] = {
+      {QStringLiteral("bounds_jpeg_at_512_pixels_a_byte"), PaddedJpeg(2048)},
+      {QStringLiteral("bounds_jpeg_past_512_pixels_a_byte"), PaddedJpeg(2047)},
+      {QStringLiteral("bounds_png_at_8256_pixels_a_byte"), PaddedPng(128)},
+      {QStringLiteral("bounds_png_past_8256_pixels_a_byte"), PaddedPng(127)},
+  };
+  for (const auto& [name, bytes] : pictures) {
+    if (bytes.isEmpty()) continue;
+    Write(files, name, bytes);
+    // By name: ".jpg" for the JPEG, ".png" for the PNG.
+    Write(byName, name, QByteArray(1, name.contains(QLatin1String("jpeg")) ? '\1' : '\2') + bytes);
+  }
+}
+
+void WriteLinkBoundarySeeds(const QDir& root) {
+  const auto folder = [&root](const char* name) {
+    return QDir(root.filePath(QLatin1String(name)));
+  };
+  WriteLinkReplyBoundarySeeds(folder("link_replies"));
+  WriteLinkReplyBoundarySeeds(folder("link_replies_b"));
+  WritePictureReadEndBoundarySeeds(folder("picture_read_end"));
+  WritePictureFileBoundarySeeds(folder("picture_file"), folder("picture_by_name"));
 }
 
 void WriteLinkSeeds(const QDir& root) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "editionb/memory_map_b.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
+#include "fuzz/image_bounds.h"
+#include "fuzz/image_forms.h"
+#include "fuzz/image_taken.h"
 #include "image/comm_data.h"
 #include "image/image_limits.h"
 #include "image/memory_map.h"
@@ -419,6 +423,7 @@ void WriteDtmfOwnIdSeeds(const QDir& folder, const ImageAreaTables* brenlowTable
   ids.push_back({9, 9, 0xFF});
   for (size_t s = 0; s < ids.size(); ++s) {
     image::ClearCommData();
+    LayEmptyRadio();
     uint8_t* m = image::CommData();
     std::copy(ids[s].begin(), ids[s].end(), m + image::kDtmfSettings + 6);
     QString name = QStringLiteral("dtmf_own_id");
@@ -478,6 +483,325 @@ void WriteRichRadioSeed(const QDir& folder, const ImageAreaTables* brenlowTables
   PutValuesBeyondTheFile();
   write(QStringLiteral("codeplug_beyond_the_data_file"));
   image::ClearCommData();
+}
+
+}  // namespace fuzz
+
+// --- Boundary seeds from the check's field table ------------------------------
+
+namespace fuzz {
+
+namespace {
+
+using Bound = ImageFieldBound;
+
+// Records in use for the boundary seeds to lay fields into: a few of every
+// list, each with ordinary values, referring to one another.
+void FillBoundaryBase(model::DataSet& w, bool brenlow) {
+  constexpr int kRecords = 16;
+  for (int i = 0; i < kRecords; ++i) {
+    model::CHData& ch = w.Channels[static_cast<size_t>(i)];
+    ch = w.Channels[0];
+    ch.Valid = 1;
+    ch.RX_Fre = 145.0 + 0.025 * i;
+    SetFixedText(ch.Name, QStringLiteral("Bound %1").arg(i + 1));
+  }
+  for (int i = 0; i < 4; ++i) {
+    model::PCData& id = w.RadioIds[static_cast<size_t>(i)];
+    id.Valid = 1;
+    id.Code = 1000 + i;
+    SetFixedText(id.Name, QStringLiteral("ID %1").arg(i + 1));
+    model::ZoneData& z = w.Zones[static_cast<size_t>(i)];
+    z.Valid = 1;
+    z.CHs = 3;
+    for (int j = 0; j < 3; ++j) z.CH_Index[static_cast<size_t>(j)] = static_cast<int16_t>(j);
+    SetFixedText(z.ZoneName, QStringLiteral("Zone %1").arg(i + 1));
+    model::ScanData& l = w.ScanLists[static_cast<size_t>(i)];
+    l.Valid = 1;
+    l.CHs = 3;
+    for (int j = 0; j < 3; ++j) {
+      l.CH_Index[static_cast<size_t>(j)] = static_cast<int16_t>(j);
+      l.Zone_Index[static_cast<size_t>(j)] = 0;
+    }
+    SetFixedText(l.Name, QStringLiteral("Scan %1").arg(i + 1));
+    model::ContactData& c = w.Contacts[static_cast<size_t>(i)];
+    c.Valid = 1;
+    c.Call_Type = 1;
+    c.Code = 3100000 + i;
+    SetFixedText(c.Name, QStringLiteral("Contact %1").arg(i + 1));
+    model::CBData& e = w.AddressBook[static_cast<size_t>(i)];
+    e.Valid = 1;
+    SetFixedText(e.CallID, u"1234");
+    e.Num = 4;
+    SetFixedText(e.CBName, QStringLiteral("Book %1").arg(i + 1));
+    model::PreSMSData& m = w.PresetSms()[static_cast<size_t>(i)];
+    m.Valid = 1;
+    m.MsgCode = 10 + i;
+    SetFixedText(m.Context, QStringLiteral("Message %1").arg(i + 1));
+    w.FmChannels[static_cast<size_t>(i)].Valid = 1;
+    w.FmChannels[static_cast<size_t>(i)].RxFre = 88.0 + i;
+    model::Tone5Entry& t = w.Header.Tone5.Info[static_cast<size_t>(i)];
+    t.Valid = 1;
+    t.ToneCount = 5;
+    t.ToneLong = 70;
+    std::memcpy(t.ToneShow, "12345", 5);
+    if (brenlow) {
+      w.DTMFOwnIds[static_cast<size_t>(i)].Valid = 1;
+      std::memcpy(w.DTMFOwnIds[static_cast<size_t>(i)].Code, "123", 3);
+      w.Tone5OwnIds[static_cast<size_t>(i)].Valid = 1;
+      std::memcpy(w.Tone5OwnIds[static_cast<size_t>(i)].Code, "1234567", 7);
+    }
+  }
+  for (int i = 0; i < 2; ++i) {
+    model::GCallData& g = w.GroupLists[static_cast<size_t>(i)];
+    g.Valid = 1;
+    g.G_Count = 3;
+    for (int j = 0; j < 3; ++j) g.ContactID[static_cast<size_t>(j)] = j;
+    SetFixedText(g.G_Name, QStringLiteral("Group %1").arg(i + 1));
+  }
+}
+
+// How many records of a list the base holds in use; flat areas hold one.
+int32_t RecordsInUse(int32_t area, bool brenlow) {
+  using namespace image;
+  if (area == kChannelBase) return 16;
+  if (area == kGroupListBase) return 2;
+  if (area == kRadioIdBase) return brenlow ? 1 : 4;
+  for (int32_t list : {kZoneMemberBase, kScanListBase, kContactBase, kAddressBookBase, kFmBase,
+                       kTone5EncodeBase, editionb::kDtmfOwnIdBase, editionb::kTone5OwnIdBase})
+    if (area == list) return 4;
+  return 1;
+}
+
+// The value of a level: 0 the first, 1 the last, 2 one before the first, 3
+// one past the last.
+int64_t LevelValue(const Bound& f, int level) {
+  switch (level) {
+    case 0:
+      return f.first;
+    case 1:
+      return f.last;
+    case 2:
+      return f.first - 1;
+    default:
+      return f.past >= 0 ? f.past : f.last + 1;
+  }
+}
+
+void LayField(uint8_t* at, const Bound& f, int64_t value) {
+  using F = Bound::Form;
+  switch (f.form) {
+    case F::kByte:
+      at[0] = static_cast<uint8_t>(value);
+      break;
+    case F::kWord:
+      at[0] = static_cast<uint8_t>(value);
+      at[1] = static_cast<uint8_t>(value >> 8);
+      break;
+    case F::kLong:
+      for (int k = 0; k < 4; ++k) at[k] = static_cast<uint8_t>(value >> (8 * k));
+      break;
+    case F::kBcd:
+      for (int k = f.width - 1; k >= 0; --k) {
+        at[k] = static_cast<uint8_t>((value / 10 % 10) << 4 | value % 10);
+        value /= 100;
+      }
+      break;
+    case F::kBigEndian:
+      for (int k = 0; k < f.width; ++k)
+        at[k] = static_cast<uint8_t>(value >> (8 * (f.width - 1 - k)));
+      break;
+    case F::kLowNibble:
+      at[0] = static_cast<uint8_t>((at[0] & 0xF0) | (value & 15));
+      break;
+  }
+}
+
+// The fields the check's losses bound by a number of their own besides the
+// table: a byte up to a limit, a frequency's high byte, a code's digits, a
+// byte of which some bits are kept.
+std::vector<Bound> BoundsOfLosses(bool brenlow, const std::vector<Bound>& table) {
+  std::vector<Bound> found;
+  const auto known = [&](int32_t area, int32_t offset) {
+    const auto in = [area, offset](const std::vector<Bound>& list) {
+      return std::any_of(list.begin(), list.end(),
+                         [&](const Bound& f) { return f.area == area && f.offset == offset; });
+    };
+    return in(table) || in(found);
+  };
+  using K = ImageLoss::Kind;
+  for (const ImageLoss& l : ImageLosses(brenlow)) {
+    Bound b{l.area,  l.from, Bound::Form::kByte, 1, 0, l.arg, Bound::Past::kNone, Bound::Past::kCut,
+            l.reason};
+    if (l.kind == K::kLastAbove) b.offset = l.to - 1;
+    if (l.kind == K::kBitsMask) {
+      const int kept = ~l.arg & 0xFF;
+      if (kept == 0 || kept == 0xFF) continue;
+      b.last = kept;
+      b.past = kept | (l.arg & -l.arg);  // the lowest bit the field does not keep
+    } else if (l.kind != K::kAbove && l.kind != K::kLastAbove && l.kind != K::kAfterAbove) {
+      continue;
+    }
+    if (l.arg >= 0xFF || known(b.area, b.offset)) continue;
+    found.push_back(b);
+  }
+  return found;
+}
+
+}  // namespace
+
+void WriteImageBoundarySeeds(const QDir& folder, const ImageAreaTables* brenlowTables) {
+  const bool brenlow = brenlowTables != nullptr;
+  SetsChanged() = true;
+  const ImageAreaTables tables =
+      brenlow
+          ? *brenlowTables
+          : ImageAreaTables{image::ReadFixedAreas(), image::UsedRecordWalks(), nullptr, nullptr};
+  FillBoundaryBase(model::Working(), brenlow);
+  if (!BuildImage()) return;
+  image::State().TransferSelection[image::kSelDigitalContactList] = 1;
+  std::vector<uint8_t> base(image::CommData(), image::CommData() + image::kCommDataSize);
+  const auto restore = [&base] { std::memcpy(image::CommData(), base.data(), base.size()); };
+  const std::vector<ImageArea> areas = ImageAreasOf(tables);
+  const auto recordAddress = [&areas](int32_t area, int32_t n) {
+    if (area == image::kAddressBookBase)
+      return area + image::kAddressBookSize * image::ImageByte(image::kAddressBookSlots + n);
+    for (const ImageArea& a : areas) {
+      if (a.address != area) continue;
+      if (a.count <= 1) return a.address;
+      return a.perBank > 0 ? image::BankedRecordAddress(a.address, n, a.perBank, a.stride)
+                           : a.address + n * a.stride;
+    }
+    return -1;
+  };
+  std::vector<Bound> fields = ImageFieldBounds(brenlow);
+  const std::vector<Bound> fromLosses = BoundsOfLosses(brenlow, fields);
+  fields.insert(fields.end(), fromLosses.begin(), fromLosses.end());
+
+  const auto write = [&](const QString& name, uint8_t band) {
+    const std::string input =
+        brenlow ? EncodeImageAsRadioRead(*brenlowTables, 3, band) : EncodeImageAsRadioRead(3, band);
+    QFile file(folder.filePath(name));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      file.write(input.data(), static_cast<qsizetype>(input.size()));
+  };
+  const char* const kLevels[] = {"first", "last", "below_first", "past_last"};
+  for (int level = 0; level < 4; ++level) {
+    // The fields of a level go into as few images as their records allow:
+    // each field into a record of its own, a flat area's fields side by side.
+    std::vector<const Bound*> left;
+    for (const Bound& f : fields) {
+      const Bound::Past past = level == 2 ? f.below : level == 3 ? f.above : Bound::Past::kCut;
+      if (past == Bound::Past::kNone) continue;
+      if (past == Bound::Past::kRefuses) {
+        // A refusal stops the read: one image of its own.
+        restore();
+        const int32_t at = recordAddress(f.area, 0);
+        if (at < 0) continue;
+        if (f.withOffset >= 0) image::CommData()[at + f.withOffset] = f.withValue;
+        LayField(image::CommData() + at + f.offset, f, LevelValue(f, level));
+        QString name = QStringLiteral("bounds_refused_") + QLatin1String(f.name);
+        write(name.replace(u' ', u'_'), 0);
+        continue;
+      }
+      left.push_back(&f);
+    }
+    for (int part = 0; !left.empty(); ++part) {
+      restore();
+      std::vector<std::pair<int32_t, int32_t>> usedRecords;  // area, records laid
+      std::vector<std::pair<int32_t, int32_t>> usedBytes;    // flat area, offset
+      std::vector<const Bound*> later;
+      for (const Bound* f : left) {
+        const int32_t capacity = RecordsInUse(f->area, brenlow);
+        int32_t n = 0;
+        if (capacity > 1) {
+          auto it = std::find_if(usedRecords.begin(), usedRecords.end(),
+                                 [f](const auto& u) { return u.first == f->area; });
+          if (it == usedRecords.end()) it = usedRecords.insert(usedRecords.end(), {f->area, 0});
+          if (it->second >= capacity) {
+            later.push_back(f);
+            continue;
+          }
+          n = it->second++;
+        } else {
+          const std::pair<int32_t, int32_t> key{f->area, f->offset};
+          if (std::find(usedBytes.begin(), usedBytes.end(), key) != usedBytes.end()) {
+            later.push_back(f);
+            continue;
+          }
+          usedBytes.push_back(key);
+        }
+        const int32_t at = recordAddress(f->area, n);
+        if (at < 0) continue;
+        if (f->withOffset >= 0) image::CommData()[at + f->withOffset] = f->withValue;
+        LayField(image::CommData() + at + f->offset, *f, LevelValue(*f, level));
+      }
+      write(QStringLiteral("bounds_%1_%2").arg(QLatin1String(kLevels[level])).arg(part), 0);
+      left = later;
+    }
+  }
+  // The band codes: the last the program knows, and one past it.
+  restore();
+  write(QStringLiteral("bounds_band_12"), 12);
+  write(QStringLiteral("bounds_refused_band_13"), 13);
+  image::ClearCommData();
+}
+
+}  // namespace fuzz
+
+namespace fuzz {
+
+// The boundary seeds of the link, picture and start-up corpora
+// (write_seeds_link.cpp, write_seeds_start.cpp).
+void WriteLinkBoundarySeeds(const QDir& root);
+void WriteStartBoundarySeeds(const QDir& root);
+
+// The lists a cleared image holds in full (every contact position, address-
+// book entry and preset message in use), which an input over the empty radio
+// holds only where it asks for them.
+void WriteFullSizeListsSeed(const QDir& folder, const ImageAreaTables& tables) {
+  image::ClearCommData();
+  const std::string input = EncodeImage(tables, 3, 0, false);
+  QFile file(folder.filePath(QStringLiteral("full_size_lists_of_a_cleared_image")));
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    file.write(input.data(), static_cast<qsizetype>(input.size()));
+}
+
+void RebaseRadioReadFile(const QString& path, bool brenlow) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QByteArray bytes = file.readAll();
+  file.close();
+  std::string input(bytes.constData(), static_cast<size_t>(bytes.size()));
+  std::optional<BrenlowScope> scope;
+  if (brenlow) scope.emplace();
+  const std::string rebased =
+      RebaseRadioReadInput(brenlow ? BrenlowImageAreas() : EditionAImageAreas(), input);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    file.write(rebased.data(), static_cast<qsizetype>(rebased.size()));
+}
+
+void WriteBoundarySeeds(const QDir& root) {
+  const auto folder = [&root](const char* name) {
+    root.mkpath(QLatin1String(name));
+    return QDir(root.filePath(QLatin1String(name)));
+  };
+  StartFromNewData();
+  WriteImageBoundarySeeds(folder("radio_read"), nullptr);
+  WriteFullSizeListsSeed(folder("radio_read"), EditionAImageAreas());
+  {
+    BrenlowScope brenlow;
+    StartFromBrenlowNewData();
+    const ImageAreaTables tables = BrenlowImageAreas();
+    WriteImageBoundarySeeds(folder("radio_read_b"), &tables);
+    WriteFullSizeListsSeed(folder("radio_read_b"), tables);
+  }
+  StartFromNewData();
+  for (const char* name : {"link_replies", "link_replies_b", "picture_read_end", "picture_file",
+                           "picture_by_name", "startup_files", "band_default_file"})
+    root.mkpath(QLatin1String(name));
+  WriteLinkBoundarySeeds(root);
+  WriteStartBoundarySeeds(root);
 }
 
 }  // namespace fuzz

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "datafile/data_set_copies.h"
 #include "datafile/dcf_file.h"
@@ -301,6 +303,119 @@ void WritePictureSeeds(const QDir& folder) {
 }
 
 }  // namespace
+
+// "Default.ini" files with every field of the start-up check's template table
+// at its lowest stated value, its highest and one past it
+// (fuzz_targets_start.cpp).
+std::vector<std::pair<std::string, QByteArray>> TemplateBoundaryFiles(const QByteArray& factory,
+                                                                      bool brenlow);
+
+namespace {
+
+// The start-up's files at the ends of what the check reads of them: the
+// template's fields, the settings' 16-bit numbers, "Init.EXT" one byte
+// short, the main window at the edge of the screen's room and one pixel past
+// it (a top of 606 twips rounds half a pixel up), the ports "mysetup.ini"
+// may name, a locale of no language of the program.
+void WriteStartupBoundarySeeds(const QDir& folder) {
+  QByteArray templates[2];
+  std::vector<std::pair<std::string, QByteArray>> levels[2];
+  shared::UnderBrenlow([&](const model::DataSet&, const model::ModelGlobals&) {
+    templates[1] = StoredTemplate();
+    levels[1] = TemplateBoundaryFiles(templates[1], true);
+    return std::string();
+  });
+  templates[0] = StoredTemplate();
+  levels[0] = TemplateBoundaryFiles(templates[0], false);
+  const auto seed = [&folder](const QString& name, uint8_t choice,
+                              const std::vector<QByteArray>& files) {
+    const std::string input = StartupSeed(choice, files);
+    Write(folder, name, QByteArray(input.data(), static_cast<qsizetype>(input.size())));
+  };
+  for (const uint8_t edition : {uint8_t{0}, uint8_t{1}}) {
+    const QString e = QLatin1String(edition ? "b" : "a");
+    for (const auto& [level, file] : levels[edition])
+      seed(QStringLiteral("bounds_template_%1_%2").arg(QLatin1String(level.c_str()), e), edition,
+           {file});
+  }
+  const QByteArray setting("\x01\x00\x01\x00\x00\x00\x07\x00", 8);
+  const auto mySetup = [](const QByteArray& keys) {
+    return QByteArray("[language]\r\n") + keys + "\r\n";
+  };
+  const struct {
+    const char* name;
+    uint8_t choice;
+    const char* keys;
+  } setups[] = {
+      {"bounds_mysetup_same_name_32767", 0x00, "IsFirstRun=0\r\nSameName=32767\r\ncomPort=ttyS0"},
+      {"bounds_mysetup_same_name_minus_32768", 0x01,
+       "IsFirstRun=0\r\nSameName=-32768\r\ncomPort=ttyS0"},
+      {"bounds_mysetup_first_run_32767", 0x10, "IsFirstRun=32767\r\nSameName=3\r\ncomPort=ttyS0"},
+      {"bounds_mysetup_first_run_minus_32768", 0x01,
+       "IsFirstRun=-32768\r\nSameName=3\r\ncomPort=ttyS0"},
+      {"bounds_port_listed", 0x00, "IsFirstRun=0\r\ncomPort=ttyS0"},
+      {"bounds_port_none", 0x01, "IsFirstRun=0\r\ncomPort="},
+      {"bounds_port_gone", 0x00, "IsFirstRun=0\r\ncomPort=ttyUSB7"},
+      {"bounds_port_device_not_listed", 0x01, "IsFirstRun=0\r\ncomPort=null"},
+      {"bounds_locale_of_no_language", 0x06, "IsFirstRun=0\r\ncomPort=ttyS0"},
+  };
+  for (const auto& s : setups)
+    seed(QLatin1String(s.name), s.choice,
+         {templates[s.choice & 1], mySetup(s.keys), setting, QByteArray(100, '\x01')});
+  seed(QStringLiteral("bounds_init_ext_99_bytes"), 0x00,
+       {templates[0], mySetup("IsFirstRun=0\r\ncomPort=ttyS0"), setting, QByteArray(99, '\x01')});
+  // "Default.ini" one byte short of a stored channel: the factory template.
+  seed(QStringLiteral("bounds_template_one_byte_short"), 0x01,
+       {templates[1].left(templates[1].size() - 1)});
+  // The factory marker holds its first 128 bytes: an access text of 128
+  // characters matches a marker of them, one of 129 matches none.
+  for (const int length : {128, 129}) {
+    const QByteArray access(length, 'k');
+    seed(QStringLiteral("bounds_factory_access_text_%1").arg(length), 0x00,
+         {templates[0], mySetup("IsFirstRun=0\r\ncomPort=ttyS0\r\nFactoryAccessText=" + access),
+          setting, QByteArray(100, '\0'), QByteArray("[Settings]\n"),
+          Shipped("language/english.ini"), access + "\r\n"});
+  }
+  // The room for the window on a screen of 1280 x 1000 is 1264 x 952 and its
+  // frame 8 pixels at the sides and 40 above: 100 + 1164 + 16 = 1280 pixels
+  // across (1500 and 17460 twips at 96 a inch), 51 + 901 + 48 = 1000 down
+  // (606 and 10812 twips at 120).
+  const struct {
+    const char* name;
+    uint8_t choice;
+    const char* geometry;
+  } windows[] = {
+      {"bounds_window_at_the_room_edge", 0x00,
+       "MainLeft=1500\nMainTop=606\nMainWidth=17460\nMainHeight=10812\n"},
+      {"bounds_window_one_pixel_past_the_room_edge", 0x01,
+       "MainLeft=1500\nMainTop=606\nMainWidth=17475\nMainHeight=10824\n"},
+      {"bounds_window_without_a_height", 0x00, "MainLeft=1500\nMainTop=606\nMainWidth=17460\n"},
+  };
+  for (const auto& w : windows)
+    seed(QLatin1String(w.name), w.choice,
+         {templates[w.choice & 1], mySetup("IsFirstRun=0\r\ncomPort=ttyS0"), setting,
+          QByteArray(100, '\0'), QByteArray("[Settings]\n") + w.geometry});
+}
+
+}  // namespace
+
+void WriteStartBoundarySeeds(const QDir& root) {
+  WriteStartupBoundarySeeds(QDir(root.filePath(QStringLiteral("startup_files"))));
+  // A change to the last band the program knows (bits 3 to 7 of the choice:
+  // 1 + 11), in each edition, with each edition's own file.
+  const SavedFiles vendra = SaveSmallCodeplug(datafile::DcfDescriptionEditionA());
+  SavedFiles brenlow;
+  shared::UnderBrenlow([&](const model::DataSet&, const model::ModelGlobals&) {
+    brenlow = SaveSmallCodeplug(editionb::DcfDescriptionB());
+    return std::string();
+  });
+  const QDir bandDefault(root.filePath(QStringLiteral("band_default_file")));
+  Write(bandDefault, QStringLiteral("bounds_band_change_to_12_a"),
+        QByteArray(1, static_cast<char>(0x5C)) + vendra.file);
+  Write(bandDefault, QStringLiteral("bounds_band_change_to_12_b"),
+        QByteArray(1, static_cast<char>(0x5D)) + brenlow.file);
+  shared::StartFromNewData();
+}
 
 void WriteStartSeeds(const QDir& root) {
   auto folder = [&root](const char* name) { return QDir(root.filePath(QLatin1String(name))); };
