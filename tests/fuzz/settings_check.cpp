@@ -178,9 +178,16 @@ std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
                              d.APRS.DigiUpChan3, d.APRS.DigiUpChan4, d.APRS.DigiUpChan5,
                              d.APRS.DigiUpChan6, d.APRS.DigiUpChan7};
   for (int i = 0; i < settings::AprsEditor::kReportChannelCount; ++i) {
+    // The window shows the record only where the entry it selects is the
+    // stored channel's (an entry holds the channel's number): a channel the
+    // list does not offer shows the current channel, which is no record.
     const int combo = settings::AprsEditor::kFirstReportChannel + i;
-    add(aprs.SelectedText(combo), aprs.Selected(combo) >= 0 ? reports[i] - 1 : -1, {},
-        &aprs.List(combo));
+    const model::ComboBoxState& list = aprs.List(combo);
+    const int selected = aprs.Selected(combo);
+    const bool listed = reports[i] >= 1 && selected >= 0 &&
+                        selected < static_cast<int>(list.entries.size()) &&
+                        list.entries[static_cast<size_t>(selected)].value == reports[i];
+    add(aprs.SelectedText(combo), listed ? reports[i] - 1 : -1, {}, &list);
   }
   return shown;
 }
