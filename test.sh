@@ -10,7 +10,8 @@
 # fuzzer. Each source file is compiled on its own, never in a batch with
 # others, so that a file that uses a header it does not include fails here;
 # scripts/check-build.sh then compiles alone every header that no source file
-# includes first. The tests run on the offscreen platform, in parallel.
+# includes first. The tests run on the offscreen platform, in parallel; those
+# under a real window manager (tests/desktop) start an X server of their own.
 #
 # --fuzz: after the tests, fuzz every harness from its kept corpus for a fixed
 # count of inputs from a fixed seed (scripts/check-fuzz.sh), as CI does. That
@@ -29,7 +30,8 @@ case "${1:-}" in
     ;;
 esac
 
-scripts/install-deps.sh clang
+# clang for this build, the X server and window manager for tests/desktop.
+scripts/install-deps.sh clang desktop
 # The time of each step, printed as it ends and again when the script ends,
 # however it ends.
 times=()

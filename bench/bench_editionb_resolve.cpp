@@ -53,7 +53,7 @@ void BM_EveryKindSameName(benchmark::State& state) {
     std::reverse(names.begin(), names.begin() + model::kMemoryChannelCount);
   }
   lists::ListReading reading(lists::CsvKinds());
-  for (int kind = 0; kind < 19; ++kind) reading.SetKindImported(kind, true);
+  for (int kind = 0; kind < 19; ++kind) reading.SetKindImported(kind);
   benchdata::TimeImportMerge(state, *full, reading);
   // Every scan-list position found again as well.
   int64_t positions = 0;

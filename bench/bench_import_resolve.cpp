@@ -42,7 +42,7 @@ void RunMerge(benchmark::State& state, bool sameName, std::initializer_list<int>
   model::Working() = *full;
   StageAll();
   lists::ListReading reading(lists::CsvKinds());
-  for (int kind : kinds) reading.SetKindImported(kind, true);
+  for (int kind : kinds) reading.SetKindImported(kind);
   benchdata::TimeImportMerge(state, *full, reading);
 }
 

@@ -42,17 +42,17 @@ set(_vendra_solo_sources
   src/link/ui/frm_pass_word.cpp
   src/link/ui/frm_progress.cpp
   src/link/ui/frm_x_record.cpp
-  # Each list kind's file is written to one pattern, with the same file-local
-  # names in each (its column enum and table kColumns, kColumnMap, Texts(),
-  # ImportCell, RowLine, the index types of its finders): a new kind is made by
-  # following any of them, and two of them in one batch would clash. A new
-  # kind's file goes here too.
+  # The list kinds' files of one kind each are written to one pattern, with
+  # the same file-local names in each (its column enum and table kColumns,
+  # kColumnMap, Texts(), ImportCell, RowLine, the index types of its finders):
+  # a new kind is made by following any of them, and two of them in one batch
+  # would clash. A new kind's file made so goes here too. The files of several
+  # kinds (csv_one_keys.cpp, csv_signalling.cpp, csv_simple_lists.cpp) name
+  # theirs by kind, and are batched.
   src/lists/kinds/csv_channels.cpp
   src/lists/kinds/csv_contacts.cpp
   src/lists/kinds/csv_group_lists.cpp
   src/lists/kinds/csv_scan_lists.cpp
-  src/lists/kinds/csv_signalling.cpp
-  src/lists/kinds/csv_simple_lists.cpp
   src/lists/kinds/csv_zones.cpp
   src/lists/files/csv_reader.cpp
   src/lists/files/csv_writer.cpp

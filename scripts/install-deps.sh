@@ -3,18 +3,30 @@
 # that Chinese captions are readable, and Qt's own translations, so that the
 # toolkit's dialogs speak the program's language), only those that are missing.
 #
-#   scripts/install-deps.sh [clang]
+#   scripts/install-deps.sh [clang] [desktop]
 #
 # clang: also clang and its runtime libraries (libFuzzer, the sanitizers), for
 # the fuzz harnesses (scripts/fuzz.sh) and the one-file compile check
 # (scripts/check-build.sh).
+# desktop: also a virtual X server, a window manager and the X tools that the
+# tests under a real window manager use (tests/desktop): Xvfb, Openbox,
+# xdotool, xprop and xmessage (x11-utils), wmctrl.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libqt6serialport6
           qt6-multimedia-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-wqy-microhei qt6-translations-l10n)
-if [ "${1:-}" = "clang" ]; then packages+=(clang libclang-rt-14-dev); fi
+for word in "$@"; do
+  case "$word" in
+    clang) packages+=(clang libclang-rt-14-dev) ;;
+    desktop) packages+=(xvfb openbox xdotool x11-utils wmctrl) ;;
+    *)
+      echo "usage: $0 [clang] [desktop]" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

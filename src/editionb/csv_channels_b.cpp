@@ -251,8 +251,8 @@ void CaptureScanSet(const ScanListNames& names, size_t index) {
 }
 
 // Channels also capture their scan-list sets as names.
-void CaptureChannelsB(int kind, lists::ImportMerge& run) {
-  lists::CaptureChannels(kind, run);
+void CaptureChannelsB(int kind, lists::ImportMerge& run, lists::ChannelCapture& channels) {
+  lists::CaptureChannels(kind, run, channels);
   const ScanListNames names = CurrentScanListNames();
   for (size_t i = 0; i < model::Working().Channels.size(); ++i) CaptureScanSet(names, i);
 }
@@ -262,7 +262,7 @@ void CaptureChannelsB(int kind, lists::ImportMerge& run) {
 void CommitChannelsB(int kind, lists::ImportMerge& run) {
   const ScanListNames names = CurrentScanListNames();
   for (const int vfo : {model::kVfoAIndex, model::kVfoBIndex})
-    if (lists::StagedChannels()->Channels[static_cast<size_t>(vfo)].Valid <= 0)
+    if (lists::StagingRead<lists::ChannelStaging>().Channels[static_cast<size_t>(vfo)].Valid <= 0)
       CaptureScanSet(names, static_cast<size_t>(vfo));
   lists::CommitChannels(kind, run);
 }

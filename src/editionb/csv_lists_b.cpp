@@ -377,6 +377,11 @@ lists::ImportMergeOps ScanListMergeB() {
   return ops;
 }
 
+// Kinds 16 to 18 to the merge: no other kind names them.
+constexpr lists::MergeKind kTone5OwnIdList{"5-tone own IDs"};
+constexpr lists::MergeKind kTone2DecodeList{"2-tone decodes"};
+constexpr lists::MergeKind kDtmfOwnIdList{"DTMF own IDs"};
+
 }  // namespace
 
 lists::CsvKindOps ContactCsvOpsB(lists::ContactList list) {
@@ -585,9 +590,12 @@ lists::CsvKindRow Tone5OwnIdKindRow() {
           .accessKey = 'W',
           .recordPart = model::kPartTone5OwnIds,
           .ops = lists::WithStaging<&ResetTone5OwnIdsB>(Tone5OwnIdCsvOps()),
-          .merge = {.CommitImportedList = [](int, lists::ImportMerge&) {
-            model::Working().Tone5OwnIds = StagedTone5OwnIds()->Tone5OwnIds;
-          }}};
+          .merge = {.CommitImportedList =
+                        [](int, lists::ImportMerge&) {
+                          model::Working().Tone5OwnIds =
+                              lists::StagingRead<Tone5OwnIdStaging>().Tone5OwnIds;
+                        },
+                    .self = &kTone5OwnIdList}};
 }
 
 lists::CsvKindRow Tone2DecodeKindRow() {
@@ -598,9 +606,12 @@ lists::CsvKindRow Tone2DecodeKindRow() {
           .accessKey = 'D',
           .recordPart = model::kPartTone2Decodes,
           .ops = lists::WithStaging<&ResetTone2DecodesB>(Tone2DecodeCsvOps()),
-          .merge = {.CommitImportedList = [](int, lists::ImportMerge&) {
-            model::Working().Tone2Decode = StagedTone2Decodes()->Tone2Decode;
-          }}};
+          .merge = {.CommitImportedList =
+                        [](int, lists::ImportMerge&) {
+                          model::Working().Tone2Decode =
+                              lists::StagingRead<Tone2DecodeStaging>().Tone2Decode;
+                        },
+                    .self = &kTone2DecodeList}};
 }
 
 lists::CsvKindRow DtmfOwnIdKindRow() {
@@ -611,9 +622,12 @@ lists::CsvKindRow DtmfOwnIdKindRow() {
           .accessKey = 'N',
           .recordPart = model::kPartDtmfOwnIds,
           .ops = lists::WithStaging<&ResetDtmfOwnIdsB>(DtmfOwnIdCsvOps()),
-          .merge = {.CommitImportedList = [](int, lists::ImportMerge&) {
-            model::Working().DTMFOwnIds = StagedDtmfOwnIds()->DTMFOwnIds;
-          }}};
+          .merge = {.CommitImportedList =
+                        [](int, lists::ImportMerge&) {
+                          model::Working().DTMFOwnIds =
+                              lists::StagingRead<DtmfOwnIdStaging>().DTMFOwnIds;
+                        },
+                    .self = &kDtmfOwnIdList}};
 }
 
 }  // namespace editionb

@@ -520,7 +520,8 @@ struct BeyondFieldCase {
   std::function<bool(int row)> probe;
   // How the value is named: stored as this text, or (empty) its row left out.
   QString stored;
-  // The value cannot be read at all: the file ends at its row, which is left out.
+  // The value cannot be read at all: the file ends at its row, which is left
+  // out and named by the stop alone.
   bool endsTheFile = false;
 };
 
@@ -674,9 +675,12 @@ TEST_F(CsvListsBTest, CellsBeyondTheirFieldAreNamed) {
     const QByteArray& cell = c.beyond[1];
     EXPECT_EQ(Messages(),
               c.endsTheFile ? QStringList{RowFailure(c.kind, 2, column, cell)} : QStringList());
+    // A row at which the file ends is named by the stop alone.
     EXPECT_EQ(ChangeLines(),
-              QStringList{c.stored.isEmpty() ? LeftOutOf(c.kind, 2, column, cell)
-                                             : ChangeOf(c.kind, 2, column, cell, c.stored)});
+              c.endsTheFile
+                  ? QStringList()
+                  : QStringList{c.stored.isEmpty() ? LeftOutOf(c.kind, 2, column, cell)
+                                                   : ChangeOf(c.kind, 2, column, cell, c.stored)});
     EXPECT_TRUE(Reading().KindImported(c.kind));
     EXPECT_TRUE(c.probe(1));
     EXPECT_EQ(c.probe(2), !c.endsTheFile) << "the row's other cells, unless it was left out";

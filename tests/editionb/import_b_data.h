@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "editionb/csv_channels_b.h"
-#include "staged_lists_b.h"
 #include "lists/merge/import_merge.h"
+#include "lists/merge/merge_steps.h"
 #include "model/data_set.h"
 #include "model/value_format.h"
 #include "platform/codec.h"
+#include "staged_lists_b.h"
 #include "support/staged_lists.h"
 
 namespace testsupport {
@@ -72,7 +73,8 @@ inline void MakeEditionBReferencesResolvable(model::DataSet& set, uint32_t seed,
 inline void StageWorkingListsB() {
   StageWorkingLists();
   lists::ImportMerge capture;
-  editionb::ChannelMergeB().ReferencesToNames(0, capture);
+  const lists::KindMerge channels[] = {{editionb::ChannelMergeB()}};
+  lists::CaptureReferences(channels, capture);
   const model::DataSet& w = model::Working();
   editionbtest::StagedListsB b = editionbtest::StagedListsB();
   b.Tone5OwnIds = w.Tone5OwnIds;

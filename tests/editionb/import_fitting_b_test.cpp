@@ -205,9 +205,9 @@ TEST_F(ImportFittingBTest, ARowFailingInTheMiddleOfAFileIsLeftOut) {
     const QString stop = QStringLiteral(", row 2: its ") + lists::CellText(Header(kind, 1)) +
                          QStringLiteral(" cell \"") + QString::fromLatin1(code) +
                          QStringLiteral("\" holds no value this column can take");
-    EXPECT_EQ(Messages(), QStringList({RowFailure(kind, 2, 1, code),
-                                       Closing(liststest::FailedImport({path + stop}), paths,
-                                               {{kind, 2, 1, code, {}}})}));
+    // The row where the reading stopped is named by the stop alone.
+    EXPECT_EQ(Messages(),
+              QStringList({RowFailure(kind, 2, 1, code), liststest::FailedImport({path + stop})}));
     const auto valid = [kind = kind](int i) {
       const auto at = static_cast<size_t>(i);
       return kind == kDtmfOwnIds ? model::Working().DTMFOwnIds[at].Valid

@@ -164,4 +164,38 @@ TEST_F(ImportOutcomeBTest, KeptMembersAndReferencesNotInUseAreNamedByTheirRows) 
   }
 }
 
+// --- Lines that could read alike or say the wrong thing, in both name modes ---
+
+TEST_F(ImportOutcomeBTest, KeptRecordsNamedAsWordsThatAnImportLeavesOutAreNamed) {
+  ExpectKeptWordRecordsLeftOutNamed();
+}
+
+TEST_F(ImportOutcomeBTest, ReferencesStoredAsTheWordForNoneSayNoRecordIsMeant) {
+  ExpectStoredWordsSayNoRecordIsMeant();
+}
+
+TEST_F(ImportOutcomeBTest, SettingsShowingTheWindowsOwnEntrySayNoRecordIsMeant) {
+  ExpectSettingWordsSayNoRecordIsMeant("Power-on Channel A");
+}
+
+TEST_F(ImportOutcomeBTest, KeptReferencesToChannelsBroughtIntoTheBandNameNothing) {
+  ExpectChannelsBroughtIntoTheBandNameNoKeptLine();
+}
+
+TEST_F(ImportOutcomeBTest, KeptMembersWithoutANameAreNamedByTheirRows) {
+  ExpectKeptMembersWithoutNameNamed();
+}
+
+TEST_F(ImportOutcomeBTest, NumberCellsOfBlanksAndTabsReadAsEmptyCells) {
+  ExpectBlankNumberCellsReadAsEmpty();
+}
+
+TEST_F(ImportOutcomeBTest, FiveToneCodesWhoseCutDroppedCharactersAreNamed) {
+  ExpectFiveToneCodesCutNamed();
+}
+
+TEST_F(ImportOutcomeBTest, TheRowWhereAReadingStoppedIsNamedByTheStopLineAlone) {
+  ExpectTheStopRowNamedByTheStopLineAlone();
+}
+
 }  // namespace editionbtest::importoutcomeb

@@ -261,7 +261,7 @@ TEST_F(StagingBTest, SignallingAndOneKeyLists) {
 }
 
 TEST_F(StagingBTest, ARunStartsWithNineteenKindsNotImportedAndEmpty) {
-  for (int kind = 0; kind < 19; ++kind) Reading().SetKindImported(kind, true);
+  for (int kind = 0; kind < 19; ++kind) Reading().SetKindImported(kind);
   StageB().DTMFOwnIds[3].Valid = 1;
   StageB().Tone2Decode[3].Valid = 1;
   StageB().ChannelScanListNames[7][2] = "S";

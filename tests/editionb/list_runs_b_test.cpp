@@ -273,6 +273,18 @@ TEST_F(ListRunsBTest, ADmrIdFileWithALongCellOfSeveralLinesImportsWhole) {
   ExpectLongQuotedDmrIdCellsImportWhole();
 }
 
+TEST_F(ListRunsBTest, LongDmrIdLinesAfterTheFirstAreRows) { ExpectLongDmrIdLinesAreRows(); }
+
+TEST_F(ListRunsBTest, DuplicateNamesAreUniqueAsStored) { ExpectDuplicateNamesUniqueAsStored(); }
+
+TEST_F(ListRunsBTest, TenThousandContactsAreUniqueAsStored) {
+  ExpectTenThousandContactsUniqueAsStored();
+}
+
+TEST_F(ListRunsBTest, SettingsEndAsTheirWindowsShowThem) {
+  ExpectSettingsEndAsTheirWindowsShowThem(true);
+}
+
 TEST_F(ListRunsBTest, AnEmptyHeaderCellBeforeTheTextSaysWhyTheFileIsRefused) {
   ExpectAnEmptyHeaderCellBeforeTheTextNamed({6, 11, 13});
 }
@@ -291,15 +303,13 @@ TEST_F(ListRunsBTest, AChannelFileFailingInItsFortiethRowKeepsWhatWasReadBefore)
   EXPECT_EQ(result.end, ListRunEnd::Completed);
   EXPECT_EQ(result.failedFiles, QStringList{path});
   // The message and the end of the run name the row and the cell the reading
-  // stopped at; the end of the run also the row left out.
+  // stopped at; no other line names that row.
   const QString caption = lists::CellText(Header(kChannels, 33));
   const QString stop = QStringLiteral("row 40: its ") + caption +
                        QStringLiteral(" cell \"\" holds no value this column can take");
   EXPECT_EQ(Messages(), QStringList({QStringLiteral("ImportFromFileErrorr---0--") + path +
                                          QStringLiteral("\r\nReading stopped at ") + stop,
-                                     FailedImport({path + QStringLiteral(", ") + stop}) +
-                                         QStringLiteral("\r\n\r\n") +
-                                         Changes({LeftOutIn(path, kChannels, 40, 33, "")})}));
+                                     FailedImport({path + QStringLiteral(", ") + stop})}));
   for (int index = 0; index < 39; ++index)
     EXPECT_EQ(LiveName(kChannels, index), QStringLiteral("C%1").arg(index + 1)) << index;
   // Row 40 is left out, not committed half filled; row 41 was not read.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,13 +21,6 @@ namespace fuzz::layouts {
 namespace {
 
 // --- Reading the bytes -----------------------------------------------------------
-
-// How a field is stored: B one byte; I2 a signed 16-bit number; L an unsigned
-// number of `width` bytes; S4 a signed 32-bit number; D an unsigned number
-// divided by 10^decimals; T a text of exactly `width` bytes; Z a text up to a
-// 0 byte, which ends it, or `width` bytes without one. All numbers least
-// significant byte first.
-enum class Form : uint8_t { B, I2, L, S4, D, T, Z };
 
 // One field of a record: its key, form and width, the version above which the
 // file holds it, and the value of a file that does not (nullptr: none to
@@ -65,25 +59,63 @@ constexpr Field Z(const char* key, uint8_t width, int16_t above = 0) {
   return {key, Form::Z, width, 0, above, ""};
 }
 
+// The range of a number of the form that a reader takes, in the units it is
+// stored in: an I2 whose high byte is 128 or more, and a number of four bytes
+// beyond 2^31 - 1, fit no field and fail the file.
+std::pair<int64_t, int64_t> FormRange(Form form, int width) {
+  switch (form) {
+    case Form::I2:
+      return {0, 32767};
+    case Form::S4:
+      return {0, INT32_MAX};
+    case Form::B:
+    case Form::L:
+    case Form::D:
+      return {0, width >= 4 ? INT32_MAX : (int64_t{1} << (8 * width)) - 1};
+    case Form::T:
+    case Form::Z:
+      return {0, width};
+  }
+  return {0, 0};
+}
+
+// Walks a payload: reads it, or writes one (`chooser` given) whose every
+// value the chooser picks, by the same steps, so that what a file holds is
+// laid out once for both.
 class Walk {
  public:
   Walk(const QByteArray& bytes, int version, int from = 0)
       : bytes_(bytes), version_(version), at_(from) {
     if (from < 0 || from > bytes.size()) Fail("starts at " + std::to_string(from));
   }
+  Walk(Chooser& chooser, int version) : bytes_(own_), version_(version), at_(0), chooser_(&chooser) {}
 
+  bool Writing() const { return chooser_ != nullptr; }
+  const QByteArray& Bytes() const { return bytes_; }
   bool Above(int v) const { return version_ > v; }
+  int Version() const { return version_; }
   bool Failed() const { return !failure_.empty(); }
   const std::string& Failure() const { return failure_; }
   int At() const { return at_; }
   void Fail(const std::string& what) {
     if (failure_.empty()) failure_ = what;
   }
-  // Names the part being walked, for the message of a walk that fails there.
-  void Part(const char* name) { part_ = name; }
+  // Names the part being walked, for the message of a walk that fails there,
+  // and the record part its values belong to.
+  void Part(const char* name, model::RecordPart part = model::kPartOptions) {
+    part_ = name;
+    recordPart_ = part;
+  }
+  // The record or list the next values belong to ("Channel", "Tone5.Info").
+  void Record(std::string_view name) { record_ = name; }
 
   bool Take(int n) {
     if (Failed()) return false;
+    if (Writing()) {
+      own_.append(QByteArray(n, '\0'));
+      at_ += n;
+      return true;
+    }
     if (n < 0 || at_ + n > bytes_.size()) {
       Fail(std::string(part_) + " runs past the payload's end at byte " + std::to_string(at_) +
            " of " + std::to_string(bytes_.size()));
@@ -99,8 +131,50 @@ class Walk {
     for (int i = n; i-- > 0;) v = v << 8 | static_cast<uint8_t>(bytes_[from + i]);
     return v;
   }
-  int Byte() { return static_cast<int>(Unsigned(1)); }
-  int Short() { return static_cast<int16_t>(Unsigned(2)); }
+  // Puts bytes in place of the last n taken (a writing walk).
+  void Put(int n, uint64_t v) {
+    for (int i = 0; i < n; ++i) own_[at_ - n + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  }
+
+  // A number of the form and width: read, or picked and written. `role` and
+  // `key` say what it is; `low` and `high` the range a reader takes.
+  int64_t Number(Role role, std::string_view key, Form form, int width, int decimals, int64_t low,
+                 int64_t high) {
+    if (Failed()) return 0;
+    if (Writing()) {
+      const int64_t v = chooser_->Number(Asked(role, key, form, width, decimals, low, high));
+      if (!Take(width)) return 0;
+      Put(width, static_cast<uint64_t>(v));
+    } else if (!Take(width)) {
+      return 0;
+    }
+    uint64_t v = 0;
+    for (int i = width; i-- > 0;) v = v << 8 | static_cast<uint8_t>(bytes_[at_ - width + i]);
+    const auto [formLow, formHigh] = FormRange(form, width);
+    if (static_cast<int64_t>(v) < formLow || static_cast<int64_t>(v) > formHigh) {
+      Fail(std::string(part_) + ": " + std::string(key) + " " + std::to_string(v) +
+           " does not fit its form");
+      return 0;
+    }
+    return static_cast<int64_t>(v);
+  }
+  // A text: T(n) exactly n bytes, up to the first 0 byte; Z(m) up to a 0
+  // byte, which is taken too, or m bytes.
+  std::string Text(std::string_view key, Form form, int width) {
+    if (Failed()) return {};
+    if (Writing()) {
+      std::string t = chooser_->Text(Asked(Role::kField, key, form, width, 0, 0, width));
+      if (form == Form::T) t.resize(static_cast<size_t>(width), '\0');
+      else if (static_cast<int>(t.size()) < width) t += '\0';
+      else t.resize(static_cast<size_t>(width));
+      own_.append(t.data(), static_cast<qsizetype>(t.size()));
+      at_ += static_cast<int>(t.size());
+      const std::string_view all(t);
+      return std::string(all.substr(0, all.find('\0')));
+    }
+    if (form == Form::T) return Fixed(width);
+    return Ended(width);
+  }
   // T(n): the bytes up to the first 0 byte, n bytes taken.
   std::string Fixed(int n) {
     const int from = at_;
@@ -122,23 +196,35 @@ class Walk {
 
   // The value of one field as text.
   std::string Value(const Field& f) {
-    switch (f.form) {
-      case Form::B:
-        return std::to_string(Byte());
-      case Form::I2:
-        return std::to_string(Short());
-      case Form::L:
-        return std::to_string(Unsigned(f.width));
-      case Form::S4:
-        return std::to_string(static_cast<int32_t>(static_cast<uint32_t>(Unsigned(4))));
-      case Form::D:
-        return Decimal(Unsigned(f.width), f.decimals);
-      case Form::T:
-        return Fixed(f.width);
-      case Form::Z:
-        return Ended(f.width);
-    }
-    return {};
+    if (f.form == Form::T || f.form == Form::Z) return Text(f.key, f.form, f.width);
+    const auto [low, high] = FormRange(f.form, f.width);
+    const int64_t v = Number(Role::kField, f.key, f.form, f.width, f.decimals, low, high);
+    return f.form == Form::D ? Decimal(static_cast<uint64_t>(v), f.decimals) : std::to_string(v);
+  }
+  // A field of the form by key: a byte, a signed 16-bit number, n bytes.
+  int64_t FieldNumber(const char* key, Form form, int width = 1) {
+    const auto [low, high] = FormRange(form, width);
+    return Number(Role::kField, key, form, width, 0, low, high);
+  }
+
+  // An entry's index of `width` bytes (I2 when `form` says so), which must
+  // lie in first to last, else the walk fails; -1 then.
+  int Index(const char* table, Form form, int width, int first, int last) {
+    const int64_t index = Number(Role::kIndex, table, form, width, 0, first, last);
+    if (Failed()) return -1;
+    if (index >= first && index <= last) return static_cast<int>(index);
+    Fail(std::string(table) + " index " + std::to_string(index) + " is outside " +
+         std::to_string(first) + " to " + std::to_string(last));
+    return -1;
+  }
+  // A member count of `width` bytes, at most `most`, else the walk fails; -1 then.
+  int Members(const char* what, int width, int most) {
+    const int64_t count = Number(Role::kMembers, what, Form::L, width, 0, 0, most);
+    if (Failed()) return -1;
+    if (count <= most) return static_cast<int>(count);
+    Fail(std::string(what) + " holds " + std::to_string(count) + " members, more than " +
+         std::to_string(most));
+    return -1;
   }
 
   // The payload's byte at `at`, or -1 beyond its end.
@@ -152,6 +238,16 @@ class Walk {
            std::to_string(bytes_.size()));
     else
       at_ = at;
+  }
+  // Writes bytes as they are (a packed stream the walk made).
+  void Append(const QByteArray& bytes) {
+    own_.append(bytes);
+    at_ += static_cast<int>(bytes.size());
+  }
+  Chooser* Picker() const { return chooser_; }
+  Ask Asked(Role role, std::string_view key, Form form, int width, int decimals, int64_t low,
+            int64_t high) const {
+    return {recordPart_, record_, key, role, form, width, decimals, low, high, version_};
   }
 
   // Each field of the record the version holds, else its value for files
@@ -176,18 +272,28 @@ class Walk {
   }
 
  private:
+  QByteArray own_;
   const QByteArray& bytes_;
   int version_;
   int at_;
+  Chooser* chooser_ = nullptr;
   const char* part_ = "the header";
+  model::RecordPart recordPart_ = model::kPartOptions;
+  std::string_view record_;
   std::string failure_;
 };
 
-// A list: a count of `countWidth` bytes, then that many entries.
+// A list: a count of `countWidth` bytes, then that many entries; `capacity`:
+// how many entries a file of the list holds at the most, by their indexes.
 template <typename Entry>
-void List(Walk& w, int countWidth, const Entry& entry) {
-  const auto count = static_cast<int64_t>(w.Unsigned(countWidth));
-  for (int64_t i = 0; i < count && !w.Failed(); ++i) entry();
+void List(Walk& w, const char* list, int countWidth, int64_t capacity, const Entry& entry) {
+  w.Record(list);
+  const int64_t count =
+      w.Number(Role::kEntries, list, Form::L, countWidth, 0, 0, capacity);
+  for (int64_t i = 0; i < count && !w.Failed(); ++i) {
+    w.Record(list);
+    entry();
+  }
 }
 
 // Bits of a flag byte read under `byteKey`: key, first bit, bit count.
@@ -336,6 +442,12 @@ constexpr Field kEditionAOptionFirstB[] = {
 constexpr Field kEditionAOptionFirstEnd[] = {
     B("BookOwnId", 1239),
 };
+// Edition A's four auto-repeater limits after the example text; an older
+// file takes the receive limits of the band in force (the caller's).
+constexpr Field kEditionAAutoRepLimits[] = {
+    Mhz("AutoRepFreq0", 1237), Mhz("AutoRepFreq1", 1237), Mhz("AutoRepFreq2", 1237),
+    Mhz("AutoRepFreq3", 1237),
+};
 // Edition A's second option block, its APRS settings and its power-on settings.
 constexpr Field kEditionAOptionSecond[] = {
     B("CallSignRedDis", 1231), B("MeasurePeriod", 1232, "5"), B("MenuDisWorkContact", 1233),
@@ -422,90 +534,97 @@ std::string RowName(std::string_view list, int i) {
   return std::string(list) + "[" + std::to_string(i) + "]";
 }
 
-// An entry's index: whether it lies in first to last, else the walk fails.
-bool InRange(Walk& w, const char* table, int index, int first, int last) {
-  if (w.Failed()) return false;
-  if (index >= first && index <= last) return true;
-  w.Fail(std::string(table) + " index " + N(index) + " is outside " + N(first) + " to " + N(last));
-  return false;
-}
-
-// A member count: whether it is at most `most`, else the walk fails.
-bool Fits(Walk& w, const char* what, int count, int most) {
-  if (count <= most) return true;
-  w.Fail(std::string(what) + " holds " + N(count) + " members, more than " + N(most));
-  return false;
-}
+// A payload's header: the model word, the band code and the radio version.
+constexpr Field kPayloadHeader[] = {
+    {"Model", Form::T, 8, 0, 0, ""}, {"Band", Form::I2, 2, 0, 0, "0"},
+    {"RadioVersion", Form::T, 4, 0, 0, ""}};
 
 // --- The signalling sections --------------------------------------------------------
 
 // The 5-tone, DTMF and 2-tone sections, which both sister models and edition A
 // lay out alike but for the width of the own code; each record as the reader's
 // resets and the entries leave it.
-void ReadSignalling(Walk& w, int ownCodeWidth, Records& out) {
-  w.Part("the 5-tone settings");
+void ReadSignalling(Walk& w, int ownCodeWidth, Records& out, NotHeld& notHeld) {
+  w.Part("the 5-tone settings", model::kPartTone5);
+  w.Record("Tone5");
   FieldTexts& tone5 = out["Tone5"];
   w.Read(kTone5Head, tone5);
-  tone5["UncodeTones2"] = w.Ended(ownCodeWidth);
+  tone5["UncodeTones2"] = w.Text("UncodeTones2", Form::Z, ownCodeWidth);
   w.Read(kTone5Timing, tone5);
   for (int i = 0; i < 16; ++i)
     out[RowName("Tone5.InfoCode", i)] = {
         {"CodeType", "0"}, {"UncodeAck", "0"}, {"ToneCount", "0"}, {"Tones", ""}, {"ToneShow", ""}};
-  List(w, 1, [&] {
-    const int index = w.Byte();
-    if (InRange(w, "a 5-tone decode code", index, 1, 16))
-      w.Read(kTone5Decode, out[RowName("Tone5.InfoCode", index - 1)]);
+  List(w, "Tone5.InfoCode", 1, 16, [&] {
+    const int index = w.Index("a 5-tone decode code", Form::B, 1, 1, 16);
+    if (index >= 0) w.Read(kTone5Decode, out[RowName("Tone5.InfoCode", index - 1)]);
   });
 
-  w.Part("the 5-tone codes");
+  w.Part("the 5-tone codes", model::kPartTone5);
   for (const char* name : {"Tone5.InfoStart", "Tone5.InfoEnd"}) {
+    w.Record(name);
     FieldTexts& code = out[name];
     code = {{"ID", "0"},       {"Valid", "0"}, {"CodeType", "0"}, {"ToneSet", "0"},
             {"ToneLong", "0"}, {"Tones", ""},  {"ToneShow", ""}};
-    const int count = w.Byte();
+    const int64_t count = w.FieldNumber("ToneCount", Form::B);
     code["ToneCount"] = N(count);
+    notHeld[name] = {"ID", "Valid", "CodeType", "ToneShow"};
     if (count != 0) {
-      code["Tones"] = w.Ended(40);
-      code["ToneSet"] = N(w.Byte());
-      code["ToneLong"] = N(w.Byte());
+      code["Tones"] = w.Text("Tones", Form::Z, 40);
+      code["ToneSet"] = N(w.FieldNumber("ToneSet", Form::B));
+      code["ToneLong"] = N(w.FieldNumber("ToneLong", Form::B));
+    } else {
+      notHeld[name].insert({"Tones", "ToneSet", "ToneLong"});
     }
   }
   for (int i = 0; i < 100; ++i)
     out[RowName("Tone5.Info", i)] = {{"ID", N(i + 1)}, {"Valid", "0"},     {"CodeType", "0"},
                                      {"ToneSet", "0"}, {"ToneCount", "0"}, {"ToneLong", "70"},
                                      {"Tones", ""},    {"ToneShow", ""}};
-  List(w, 1, [&] {
-    const int index = w.Byte();
-    if (!InRange(w, "a 5-tone encode code", index, 1, 100)) return;
+  List(w, "Tone5.Info", 1, 100, [&] {
+    const int index = w.Index("a 5-tone encode code", Form::B, 1, 1, 100);
+    if (index < 0) return;
     FieldTexts& code = out[RowName("Tone5.Info", index - 1)];
     code["Valid"] = "1";
     w.Read(kTone5Encode, code);
   });
   // The user's tone table is not in the file.
   FieldTexts& defined = out["Tone5.DefineTS"];
-  for (int i = 0; i < 16; ++i) defined[RowName("Code", i)] = "0";
+  for (int i = 0; i < 16; ++i) {
+    defined[RowName("Code", i)] = "0";
+    notHeld["Tone5.DefineTS"].insert(RowName("Code", i));
+  }
 
-  w.Part("the DTMF settings");
-  for (int i = 0; i < 16; ++i) out[RowName("DTMF.EncInfo", i)] = {{"Length", "0"}, {"Code", ""}};
-  List(w, 1, [&] {
-    const int index = w.Byte();
-    if (!InRange(w, "a DTMF code", index, 0, 15)) return;
+  w.Part("the DTMF settings", model::kPartDtmf);
+  for (int i = 0; i < 16; ++i) {
+    out[RowName("DTMF.EncInfo", i)] = {{"Length", "0"}, {"Code", ""}};
+    notHeld[RowName("DTMF.EncInfo", i)] = {"Length", "Code"};
+  }
+  List(w, "DTMF.EncInfo", 1, 16, [&] {
+    const int index = w.Index("a DTMF code", Form::B, 1, 0, 15);
+    if (index < 0) return;
     FieldTexts& code = out[RowName("DTMF.EncInfo", index)];
-    code["Length"] = N(w.Byte());
-    code["Code"] = w.Ended(16);
+    notHeld.erase(RowName("DTMF.EncInfo", index));
+    code["Length"] = N(w.FieldNumber("Length", Form::B));
+    code["Code"] = w.Text("Code", Form::Z, 16);
   });
   for (const char* name : {"DTMF.EncStart", "DTMF.EncEnd", "DTMF.Kill", "DTMF.Stun"}) {
-    const int length = w.Byte();
-    out[name] = {{"Length", N(length)}, {"Code", length != 0 ? w.Ended(16) : std::string()}};
+    w.Record(name);
+    const int64_t length = w.FieldNumber("Length", Form::B);
+    out[name] = {{"Length", N(length)},
+                 {"Code", length != 0 ? w.Text("Code", Form::Z, 16) : std::string()}};
+    if (length == 0) notHeld[name] = {"Code"};
   }
+  w.Record("DTMF");
   w.Read(kDtmfTail, out["DTMF"]);
 
-  w.Part("the 2-tone settings");
+  w.Part("the 2-tone settings", model::kPartTone2);
+  w.Record("Tone2");
   FieldTexts& tone2 = out["Tone2"];
   tone2 = {{"Decode_FirstTone", "0"},
            {"Decode_SecondTone", "0"},
            {"Decode_ACK", "0"},
            {"DecodeType", "0"}};
+  notHeld["Tone2"] = {"Decode_FirstTone", "Decode_SecondTone", "Decode_ACK", "DecodeType"};
   w.Read(kTone2Head, tone2);
   for (int i = 0; i < 24; ++i)
     out[RowName("Tone2.Inf", i)] = {{"ID", N(i + 1)},
@@ -513,9 +632,9 @@ void ReadSignalling(Walk& w, int ownCodeWidth, Records& out) {
                                     {"FirstTone", "0"},
                                     {"SecondTone", "0"},
                                     {"ToneShow", ""}};
-  List(w, 1, [&] {
-    const int index = w.Byte();
-    if (!InRange(w, "a 2-tone code", index, 1, 24)) return;
+  List(w, "Tone2.Inf", 1, 24, [&] {
+    const int index = w.Index("a 2-tone code", Form::B, 1, 1, 24);
+    if (index < 0) return;
     FieldTexts& code = out[RowName("Tone2.Inf", index - 1)];
     code["Valid"] = "1";
     w.Read(kTone2Code, code);
@@ -523,36 +642,42 @@ void ReadSignalling(Walk& w, int ownCodeWidth, Records& out) {
 }
 
 // The alarm and the one-touch settings, after the first option block.
-void ReadAlarmAndKeys(Walk& w, Records& out) {
-  w.Part("the alarm settings");
+void ReadAlarmAndKeys(Walk& w, Records& out, NotHeld& notHeld) {
+  w.Part("the alarm settings", model::kPartAlarm);
+  w.Record("Alert");
   w.Read(kAlert, out["Alert"]);
-  w.Part("the one-touch settings");
+  w.Part("the one-touch settings", model::kPartOneTouch);
   for (int i = 0; i < 4; ++i) {
-    const int kind = w.Byte();
-    out[RowName("OneKey.Q_Call", i)] = {{"Kind", N(kind)},
-                                        {"Call_ID", kind != 0 ? N(w.Short()) : "0"}};
+    w.Record("OneKey.Q_Call");
+    const int64_t kind = w.FieldNumber("Kind", Form::B);
+    out[RowName("OneKey.Q_Call", i)] = {
+        {"Kind", N(kind)}, {"Call_ID", kind != 0 ? N(w.FieldNumber("Call_ID", Form::I2, 2)) : "0"}};
+    if (kind == 0) notHeld[RowName("OneKey.Q_Call", i)] = {"Call_ID"};
   }
   for (int i = 0; i < 32; ++i)
     out[RowName("OneKey.S_Content", i)] = {{"Valid", "0"}, {"ID", N(i + 1)}, {"Content", ""}};
-  List(w, 1, [&] {
-    const int index = w.Byte();
-    if (!InRange(w, "a status text", index, 0, 31)) return;
+  List(w, "OneKey.S_Content", 1, 32, [&] {
+    const int index = w.Index("a status text", Form::B, 1, 0, 31);
+    if (index < 0) return;
     FieldTexts& text = out[RowName("OneKey.S_Content", index)];
     text["Valid"] = "1";
-    text["Content"] = w.Ended(32);
+    text["Content"] = w.Text("Content", Form::Z, 32);
   });
   for (int i = 0; i < 18; ++i)
     out[RowName("OneKey.OneKeys", i)] = {{"Kind", "1"},     {"MenuType", N(i % 13 + 1)},
                                          {"CallAttr", "1"}, {"CallList", "0"},
                                          {"CallKind", "0"}, {"Content_ID", "0"}};
-  List(w, 1, [&] {
-    const int index = w.Byte();
-    if (InRange(w, "a one-touch key", index, 0, 17))
-      w.Read(kOneKey, out[RowName("OneKey.OneKeys", index)]);
+  List(w, "OneKey.OneKeys", 1, 18, [&] {
+    const int index = w.Index("a one-touch key", Form::B, 1, 0, 17);
+    if (index >= 0) w.Read(kOneKey, out[RowName("OneKey.OneKeys", index)]);
   });
 }
 
 // --- Packed contacts ------------------------------------------------------------------
+
+// The texts of a packed contact, each with the width of its field.
+constexpr std::pair<const char*, size_t> kPackedTexts[] = {
+    {"Name", 16}, {"City", 15}, {"CallSign", 8}, {"Prov", 16}, {"Country", 16}, {"Remarks", 16}};
 
 // One packed contact at p: the number (24 bits), the record's 20-bit number,
 // call type and ring, then six texts as one stream of 7-bit codes, least
@@ -571,9 +696,8 @@ std::optional<FieldTexts> PackedContact(const Walk& w, int& p) {
                {"MyFriend", "0"}};
   p += 6;
   int bit = 0;
-  constexpr std::pair<const char*, size_t> kTexts[] = {
-      {"Name", 16}, {"City", 15}, {"CallSign", 8}, {"Prov", 16}, {"Country", 16}, {"Remarks", 16}};
-  for (const auto& [key, width] : kTexts) {
+  int unpacked = 0;
+  for (const auto& [key, width] : kPackedTexts) {
     std::string text;
     for (;;) {
       const int low = w.ByteAt(p);
@@ -588,18 +712,79 @@ std::optional<FieldTexts> PackedContact(const Walk& w, int& p) {
       bit = (bit + 7) % 8;
       if (code == 0) break;
       // Code 127, which no packer writes, opens as the "?" a save would
-      // write for it (a correction the open names).
+      // write for it (a correction the open names, counted as "Texts").
+      if (code == 127) ++unpacked;
       text += code == 127 ? '?' : static_cast<char>(code);
     }
     c[key] = text.substr(0, width);
   }
+  if (unpacked > 0) c["Texts"] = N(unpacked);
   if (bit > 0) ++p;
   return c;
 }
 
+// The chooser's packed contacts: each record's number, number of the list,
+// call type and ring, and its texts as codes of 7 bits (a byte's lowest bits),
+// least significant bit first.
+QByteArray PackContacts(Walk& w, const char* list, int capacity,
+                        std::optional<int64_t> records = std::nullopt) {
+  Chooser& c = *w.Picker();
+  const int64_t count =
+      records ? *records : c.Number(w.Asked(Role::kEntries, list, Form::L, 3, 0, 0, capacity));
+  QByteArray out;
+  for (int64_t n = 0; n < count; ++n) {
+    const auto number = [&](const char* key, int64_t high, Role role = Role::kField) {
+      return c.Number(w.Asked(role, key, Form::L, 3, 0, role == Role::kIndex ? 1 : 0, high));
+    };
+    const int64_t code = number("Code", 16777215);
+    const int64_t id = number(list, std::min(capacity, (1 << 20) - 1), Role::kIndex);
+    const int64_t type = number("Call_Type", 3);
+    const int64_t ring = number("Ring", 3);
+    out += static_cast<char>(code & 0xFF);
+    out += static_cast<char>(code >> 8 & 0xFF);
+    out += static_cast<char>(code >> 16 & 0xFF);
+    out += static_cast<char>(id & 0xFF);
+    out += static_cast<char>(id >> 8 & 0xFF);
+    out += static_cast<char>((id >> 16 & 15) | (type & 3) << 4 | (ring & 3) << 6);
+    std::vector<int> codes;
+    for (const auto& [key, width] : kPackedTexts) {
+      for (const char ch : c.Text(w.Asked(Role::kField, key, Form::Z, static_cast<int>(width), 0,
+                                          0, static_cast<int64_t>(width))))
+        if ((ch & 0x7F) != 0) codes.push_back(ch & 0x7F);
+      codes.push_back(0);
+    }
+    QByteArray bits((static_cast<qsizetype>(codes.size()) * 7 + 7) / 8, '\0');
+    for (size_t k = 0; k < codes.size(); ++k)
+      for (int b = 0; b < 7; ++b)
+        if (codes[k] >> b & 1) {
+          const size_t at = k * 7 + static_cast<size_t>(b);
+          bits[static_cast<qsizetype>(at / 8)] =
+              static_cast<char>(bits[static_cast<qsizetype>(at / 8)] | 1 << (at % 8));
+        }
+    out += bits;
+  }
+  return out;
+}
+
 // A packed stream: its length (3 bytes), which counts one byte after the last
 // record, then the records, each in the row its number names.
-void PackedContacts(Walk& w, Rows& rows, int capacity) {
+void PackedContacts(Walk& w, const char* list, Rows& rows, int capacity) {
+  w.Record(list);
+  if (w.Writing()) {
+    const QByteArray stream = PackContacts(w, list, capacity);
+    const int64_t bytes = stream.isEmpty() ? 0 : stream.size() + 1;
+    const int64_t length =
+        w.Picker()->StreamLength(w.Asked(Role::kField, "length", Form::L, 3, 0, 0, 16777215), bytes);
+    w.Take(3);
+    w.Put(3, static_cast<uint64_t>(length));
+    const int start = w.At();
+    w.Append(stream);
+    if (bytes > 0) w.Append(QByteArray(1, '\0'));
+    // What the file holds is read back as a reader reads it.
+    Walk r(w.Bytes(), w.Version(), start - 3);
+    PackedContacts(r, list, rows, capacity);
+    return;
+  }
   const int length = static_cast<int>(w.Unsigned(3));
   const int start = w.At();
   const int last = start + length - 1;
@@ -612,7 +797,10 @@ void PackedContacts(Walk& w, Rows& rows, int capacity) {
     }
     if (p > last) break;
     const int id = std::stoi((*record)["ID"]);
-    if (!InRange(w, "a packed contact's", id, 1, capacity)) break;
+    if (id < 1 || id > capacity) {
+      w.Fail("a packed contact's index " + N(id) + " is outside 1 to " + N(capacity));
+      break;
+    }
     rows[id - 1] = std::move(*record);
     if (p == last) break;
   }
@@ -624,10 +812,11 @@ void PackedContacts(Walk& w, Rows& rows, int capacity) {
 // A list of entries with a one-byte count and index in 0 to last: each entry
 // starts a row from `reset` (the row's number and use) and reads on.
 template <typename Entry>
-void Entries(Walk& w, Rows& rows, const char* table, int last, bool idPlusOne, const Entry& entry) {
-  List(w, 1, [&] {
-    const int index = w.Byte();
-    if (!InRange(w, table, index, 0, last)) return;
+void Entries(Walk& w, Rows& rows, const char* list, const char* table, int last, bool idPlusOne,
+             const Entry& entry) {
+  List(w, list, 1, last + 1, [&] {
+    const int index = w.Index(table, Form::B, 1, 0, last);
+    if (index < 0) return;
     FieldTexts& row = rows[index];
     row = {{"ID", N(idPlusOne ? index + 1 : index)}, {"Valid", "1"}};
     entry(row);
@@ -644,140 +833,143 @@ struct ListRules {
 };
 
 void ReadLists(Walk& w, const ListRules& rules, FileFields& out) {
-  w.Part("the radio IDs");
+  w.Part("the radio IDs", model::kPartRadioIds);
   const int nameMax = rules.nameMax;
-  Entries(w, out.lists["Person"], "a radio ID", 249, true, [&](FieldTexts& id) {
+  Entries(w, out.lists["Person"], "Person", "a radio ID", 249, true, [&](FieldTexts& id) {
     id["CC"] = "0";
-    id["Code"] = N(static_cast<int64_t>(w.Unsigned(3)));
-    id["Name"] = w.Ended(nameMax);
+    id["Code"] = N(w.FieldNumber("Code", Form::L, 3));
+    id["Name"] = w.Text("Name", Form::Z, nameMax);
   });
-  w.Part("the zones");
-  Entries(w, out.lists["Zones"], "a zone", 249, true, [&](FieldTexts& zone) {
-    const int count = w.Byte();
-    if (!Fits(w, "a zone", count, 250)) return;
+  w.Part("the zones", model::kPartZones);
+  Entries(w, out.lists["Zones"], "Zones", "a zone", 249, true, [&](FieldTexts& zone) {
+    const int count = w.Members("a zone", 1, 250);
+    if (count < 0) return;
     zone["CHs"] = N(count);
-    for (int i = 0; i < count; ++i) zone[RowName("CH_Index", i)] = N(w.Short());
+    for (int i = 0; i < count; ++i)
+      zone[RowName("CH_Index", i)] = N(w.FieldNumber("CH_Index", Form::I2, 2));
     w.Read(kZoneEnd, zone);
   });
-  w.Part("the scan lists");
-  Entries(w, out.lists["Scans"], "a scan list", 249, true, [&](FieldTexts& scan) {
-    scan["Name"] = w.Ended(16);
+  w.Part("the scan lists", model::kPartScanLists);
+  Entries(w, out.lists["Scans"], "Scans", "a scan list", 249, true, [&](FieldTexts& scan) {
+    scan["Name"] = w.Text("Name", Form::Z, 16);
     w.Read(kScanSet, scan);
-    const int count = w.Byte();
-    if (!Fits(w, "a scan list", count, 50)) return;
+    const int count = w.Members("a scan list", 1, 50);
+    if (count < 0) return;
     scan["CHs"] = N(count);
     for (int i = 0; i < count; ++i) {
-      scan[RowName("Zone_Index", i)] = N(w.Byte());
-      scan[RowName("CH_Index", i)] = N(w.Short());
+      scan[RowName("Zone_Index", i)] = N(w.FieldNumber("Zone_Index", Form::B));
+      scan[RowName("CH_Index", i)] = N(w.FieldNumber("CH_Index", Form::I2, 2));
     }
   });
-  w.Part("the address book");
-  Entries(w, out.lists["CBs"], "an address-book entry", 127, true, [&](FieldTexts& entry) {
-    const int length = w.Byte();
+  w.Part("the address book", model::kPartAddressBook);
+  Entries(w, out.lists["CBs"], "CBs", "an address-book entry", 127, true, [&](FieldTexts& entry) {
+    const int64_t length = w.FieldNumber("Num", Form::B);
     entry["Num"] = N(length);
-    // A number of length 0 reads as empty and still takes one byte.
-    entry["CallID"] = length == 0 ? (w.Take(1), std::string()) : w.Fixed(length).substr(0, 14);
-    entry["CBName"] = w.Ended(15);
+    // The number is Num bytes; a number of length 0 is one byte (a 0 byte
+    // for an empty number, which a reader takes as it is).
+    entry["CallID"] =
+        w.Text("CallID", Form::T, static_cast<int>(std::max<int64_t>(length, 1))).substr(0, 14);
+    entry["CBName"] = w.Text("CBName", Form::Z, 15);
   });
-  w.Part("the contacts");
+  w.Part("the contacts", model::kPartContacts);
   Rows& contacts = out.lists["Contacts"];
   if (rules.contactsPacked) {
-    PackedContacts(w, contacts, 10000);
+    PackedContacts(w, "Contacts", contacts, 10000);
   } else {
-    List(w, 2, [&] {
-      const int index = w.Short();
-      if (!InRange(w, "a contact", index, 0, 9999)) return;
+    List(w, "Contacts", 2, 10000, [&] {
+      const int index = w.Index("a contact", Form::I2, 2, 0, 9999);
+      if (index < 0) return;
       FieldTexts& c = contacts[index];
       c = {{"ID", N(index + 1)}, {"Valid", "1"}, {"MyFriend", "0"}};
       w.Read(kCountedContact, c);
     });
   }
-  w.Part("the DMR ID list");
+  w.Part("the DMR ID list", model::kPartDmrIds);
   Rows& ids = out.lists["RX_Contacts"];
-  PackedContacts(w, ids, 160000);
+  PackedContacts(w, "RX_Contacts", ids, 160000);
   if (w.Above(rules.friendsAbove))
-    List(w, 2, [&] {
-      const int index = static_cast<int>(w.Unsigned(3));
-      if (!InRange(w, "a friend", index, 0, 159999)) return;
+    List(w, "MyFriend", 2, 160000, [&] {
+      const int index = w.Index("a friend", Form::L, 3, 0, 159999);
+      if (index < 0) return;
       if (const auto at = ids.find(index); at != ids.end()) at->second["MyFriend"] = "1";
     });
-  w.Part("the preset messages");
-  Entries(w, out.lists["PreSMSs"], "a preset message", 99, true,
-          [&](FieldTexts& m) { m["Context"] = w.Ended(200); });
-  w.Part("the FM channels");
-  Entries(w, out.lists["FMDadas"], "an FM channel", 100, true,
+  w.Part("the preset messages", model::kPartPresetMessages);
+  Entries(w, out.lists["PreSMSs"], "PreSMSs", "a preset message", 99, true,
+          [&](FieldTexts& m) { m["Context"] = w.Text("Context", Form::Z, 200); });
+  w.Part("the FM channels", model::kPartFmChannels);
+  Entries(w, out.lists["FMDadas"], "FMDadas", "an FM channel", 100, true,
           [&](FieldTexts& fm) { w.Read(kFm, fm); });
-  w.Part("the group lists");
-  Entries(w, out.lists["GCall_List"], "a group list", 249, true, [&](FieldTexts& list) {
-    list["G_Name"] = w.Ended(35);
-    const int count = w.Byte();
-    if (!Fits(w, "a group list", count, 64)) return;
-    list["G_Count"] = N(count);
-    for (int i = 0; i < count; ++i)
-      list[RowName("ContactID", i)] = N(static_cast<int64_t>(w.Unsigned(2)));
-  });
-  w.Part("the encryption keys");
+  w.Part("the group lists", model::kPartGroupLists);
+  Entries(w, out.lists["GCall_List"], "GCall_List", "a group list", 249, true,
+          [&](FieldTexts& list) {
+            list["G_Name"] = w.Text("G_Name", Form::Z, 35);
+            const int count = w.Members("a group list", 1, 64);
+            if (count < 0) return;
+            list["G_Count"] = N(count);
+            for (int i = 0; i < count; ++i)
+              list[RowName("ContactID", i)] = N(w.FieldNumber("ContactID", Form::L, 2));
+          });
+  w.Part("the encryption keys", model::kPartEncryptionKeys);
   Rows& keys = out.lists["EMG_Codes"];
   for (int i = 0; i < 32; ++i) keys[i] = {{"Code_N", "65535"}, {"Code_E", "65535"}};
-  List(w, 1, [&] {
-    const int index = w.Byte();
-    if (InRange(w, "an encryption key", index, 0, 31)) w.Read(kEncryptionKey, keys[index]);
+  List(w, "EMG_Codes", 1, 32, [&] {
+    const int index = w.Index("an encryption key", Form::B, 1, 0, 31);
+    if (index >= 0) w.Read(kEncryptionKey, keys[index]);
   });
-  w.Part("the auto-repeater offsets");
+  w.Part("the auto-repeater offsets", model::kPartAutoRepOffsets);
   Rows& offsets = out.lists["AutoRepFreqs"];
   for (int i = 0; i < 250; ++i) offsets[i] = {{"Value", "0"}};
-  List(w, 1, [&] {
-    const int index = w.Byte();
-    if (InRange(w, "an auto-repeater offset", index, 0, 249))
-      offsets[index]["Value"] = Walk::Decimal(w.Unsigned(3), 5);
+  List(w, "AutoRepFreqs", 1, 250, [&] {
+    const int index = w.Index("an auto-repeater offset", Form::B, 1, 0, 249);
+    if (index >= 0) offsets[index]["Value"] = w.Value(Dec("Value", 3, 5));
   });
-  w.Part("the 2-tone decodes");
+  w.Part("the 2-tone decodes", model::kPartTone2Decodes);
   // Numbered from 0, unlike the other lists.
-  Entries(w, out.lists["Tone2_Decodes"], "a 2-tone decode", 15, false,
+  Entries(w, out.lists["Tone2_Decodes"], "Tone2_Decodes", "a 2-tone decode", 15, false,
           [&](FieldTexts& d) { w.Read(kTone2Decode, d); });
 }
 
 // The prompt tones and the example text.
 void ReadPromptTones(Walk& w, Records& out) {
-  w.Part("the prompt tones");
+  w.Part("the prompt tones", model::kPartPromptTones);
   for (const char* group : {"ToneTip.S", "ToneTip.E", "ToneTip.O"})
-    for (int i = 0; i < 5; ++i) w.Read(kToneTip, out[RowName(group, i)]);
-  out["GpsExampleText"]["GpsExampleText"] = w.Ended(32);
+    for (int i = 0; i < 5; ++i) {
+      w.Record(group);
+      w.Read(kToneTip, out[RowName(group, i)]);
+    }
+  w.Part("the example text");
+  w.Record("GpsExampleText");
+  out["GpsExampleText"]["GpsExampleText"] = w.Text("GpsExampleText", Form::Z, 32);
 }
 
-}  // namespace
+// A roaming channel after its index; a roaming zone after its index.
+constexpr Field kRoamingChannel[] = {
+    Mhz("RX_Freq", 0, "0"), Mhz("TX_Freq", 0, "0"), B("CC", 1233, "16"), B("Slot", 1233, "2"),
+    Z("WCName", 16, 1235),
+};
 
-std::optional<Container> ReadContainer(const QByteArray& file) {
-  if (file.size() < 9 || file[0] != 'V') return std::nullopt;
-  int version = 0;
-  for (int i = 1; i < 5; ++i) {
-    if (file[i] < '0' || file[i] > '9') return std::nullopt;
-    version = version * 10 + (file[i] - '0');
-  }
-  uint32_t length = 0;
-  for (int i = 8; i >= 5; --i) length = length << 8 | static_cast<uint8_t>(file[i]);
-  if (length > static_cast<uint32_t>(file.size() - 9)) return std::nullopt;
-  return Container{version, file.mid(9, static_cast<qsizetype>(length))};
-}
-
-FileFields SisterFileFields(const Container& file, bool corvel) {
-  FileFields out;
-  Walk w(file.payload, file.version);
-  w.Take(14);
-  const bool contactsPacked = !corvel || !w.Above(1252) || w.Byte() == 1;
-  ReadSignalling(w, corvel && w.Above(1238) ? 7 : 6, out.settings);
+// The sister model's walk, reading or writing.
+void WalkSister(Walk& w, bool corvel, FileFields& out) {
+  FieldTexts header;
+  w.Record("Header");
+  w.Read(kPayloadHeader, header);
+  w.Part("the contacts' form");
+  const bool contactsPacked =
+      !corvel || !w.Above(1252) || w.FieldNumber("ContactsPacked", Form::B) == 1;
+  ReadSignalling(w, corvel && w.Above(1238) ? 7 : 6, out.settings, out.notHeld);
 
   w.Part("the first option block");
+  w.Record("Option");
   w.Read(kOptionFirst, out.option);
   w.Read(kOptionFirstMiddle, out.option);
   w.Read(kSisterOptionFirstEnd, out.option);
   w.Read(corvel ? std::span<const Field>(kCorvelOptionFlags) : kPallaxOptionFlags, out.option);
-  ReadAlarmAndKeys(w, out.settings);
+  ReadAlarmAndKeys(w, out.settings, out.notHeld);
 
-  w.Part("the channels");
-  List(w, 2, [&] {
-    const int index = w.Short();
-    if (!InRange(w, "a channel", index, 0, 4001)) return;
+  w.Part("the channels", model::kPartChannels);
+  List(w, "Channel", 2, 4002, [&] {
+    const int index = w.Index("a channel", Form::I2, 2, 0, 4001);
+    if (index < 0) return;
     FieldTexts& ch = out.channels[index];
     ch = {{"Valid", "1"}};
     w.Read(kSisterChannel, ch);
@@ -788,29 +980,33 @@ FileFields SisterFileFields(const Container& file, bool corvel) {
   ReadLists(w, {corvel && w.Above(1254) ? 26 : 16, contactsPacked, 1235}, out);
   ReadPromptTones(w, out.settings);
 
-  w.Part("the APRS settings");
+  w.Part("the APRS settings", model::kPartAprs);
+  w.Record("APRS");
   w.Read(kSisterAprs, out.aprs);
   w.Read(kSisterAprsPower, out.aprs);
   w.Part("the roaming channels");
   if (w.Above(1232))
-    List(w, 2, [&w] {
-      w.Take(2 + 4 + 4);
-      if (w.Above(1233)) w.Take(2);
-      if (w.Above(1235)) w.Ended(16);
+    List(w, "Wander_CH", 2, 250, [&w] {
+      if (w.Index("a roaming channel", Form::I2, 2, 0, 249) < 0) return;
+      FieldTexts channel;
+      w.Read(kRoamingChannel, channel);
     });
   if (corvel && w.Above(1247)) {
     w.Part("the roaming zones");
-    List(w, 2, [&w] {
-      w.Take(2);
-      w.Ended(16);
-      w.Take(w.Byte());
+    List(w, "RomaZone", 2, 64, [&w] {
+      if (w.Index("a roaming zone", Form::I2, 2, 0, 63) < 0) return;
+      w.Text("Name", Form::Z, 16);
+      const int count = w.Members("a roaming zone", 1, 64);
+      for (int i = 0; i < count; ++i) w.FieldNumber("RomaCH_Index", Form::B);
     });
   }
   if (corvel) {
-    w.Part("the APRS digital settings");
+    w.Part("the APRS digital settings", model::kPartAprs);
+    w.Record("APRS");
     w.Read(kCorvelAprsDigital, out.aprs);
   }
   w.Part("the second option block");
+  w.Record("Option");
   w.Read(corvel ? std::span<const Field>(kCorvelOptionSecond) : kPallaxOptionSecond, out.option);
 
   SplitBits(out.option, {{"ForcedLock", "OptionBitsA", 0, 1},
@@ -831,31 +1027,29 @@ FileFields SisterFileFields(const Container& file, bool corvel) {
     SplitBits(out.option, {{"AutoRepeaterB", "OptionBitsA", 6, 2}});
   out.option.erase("OptionBitsA");
   out.option.erase("OptionBitsB");
-  if (!w.Failed() && w.At() != file.payload.size())
-    w.Fail("the sections end at byte " + std::to_string(w.At()) + " of " +
-           std::to_string(file.payload.size()));
-  out.failure = w.Failure();
-  return out;
 }
 
-FileFields EditionAFileFields(const Container& file) {
-  FileFields out;
-  Walk w(file.payload, file.version);
-  w.Take(14);
+// Edition A's walk, reading or writing.
+void WalkEditionA(Walk& w, FileFields& out) {
+  FieldTexts header;
+  w.Record("Header");
+  w.Read(kPayloadHeader, header);
   // Older files have no packing flag: their contacts are packed.
-  const bool contactsPacked = !w.Above(1241) || w.Byte() == 1;
-  ReadSignalling(w, w.Above(1234) ? 7 : 6, out.settings);
+  w.Part("the contacts' form");
+  const bool contactsPacked = !w.Above(1241) || w.FieldNumber("ContactsPacked", Form::B) == 1;
+  ReadSignalling(w, w.Above(1234) ? 7 : 6, out.settings, out.notHeld);
   w.Part("the first option block");
+  w.Record("Option");
   w.Read(kOptionFirst, out.option);
   w.Read(kEditionAOptionFirstB, out.option);
   w.Read(kOptionFirstMiddle, out.option);
   w.Read(kEditionAOptionFirstEnd, out.option);
-  ReadAlarmAndKeys(w, out.settings);
+  ReadAlarmAndKeys(w, out.settings, out.notHeld);
 
-  w.Part("the channels");
-  List(w, 2, [&] {
-    const int index = w.Short();
-    if (!InRange(w, "a channel", index, 0, 4001)) return;
+  w.Part("the channels", model::kPartChannels);
+  List(w, "Channel", 2, 4002, [&] {
+    const int index = w.Index("a channel", Form::I2, 2, 0, 4001);
+    if (index < 0) return;
     FieldTexts& ch = out.channels[index];
     ch = {{"Valid", "1"}};
     // The sister's entry up to R2ToneDecGroup, which its last field follows.
@@ -864,13 +1058,14 @@ FileFields EditionAFileFields(const Container& file) {
   });
   ReadLists(w, {16, contactsPacked, 1233}, out);
   ReadPromptTones(w, out.settings);
-  // The auto-repeater limits, which Brenlow does not take.
   w.Part("the auto-repeater limits");
-  if (w.Above(1237)) w.Take(4 * 4);
+  w.Record("Option");
+  w.Read(kEditionAAutoRepLimits, out.option);
 
   w.Part("the second option block");
   w.Read(kEditionAOptionSecond, out.option);
-  w.Part("the APRS settings");
+  w.Part("the APRS settings", model::kPartAprs);
+  w.Record("APRS");
   if (w.Above(1240)) {
     w.Read(kEditionAAprs, out.aprs);
   } else {
@@ -879,12 +1074,98 @@ FileFields EditionAFileFields(const Container& file) {
     for (int i = 0; i < 8; ++i) out.aprs["DigiUpChan" + std::to_string(i)] = "4002";
   }
   w.Part("the power-on settings");
+  w.Record("Option");
   w.Read(kEditionAPowerOn, out.option);
-  if (!w.Failed() && w.At() != file.payload.size())
+}
+
+// The walk ended: a payload left over after the last section fails it.
+void EndOfPayload(Walk& w, FileFields& out) {
+  if (!w.Failed() && w.At() != w.Bytes().size())
     w.Fail("the sections end at byte " + std::to_string(w.At()) + " of " +
-           std::to_string(file.payload.size()));
+           std::to_string(w.Bytes().size()));
   out.failure = w.Failure();
-  return out;
+}
+
+// The container of a payload.
+QByteArray Framed(int version, const QByteArray& payload) {
+  const QByteArray tag = QByteArray("V") + QByteArray::number(version).rightJustified(4, '0');
+  QByteArray file = tag;
+  for (int i = 0; i < 4; ++i)
+    file += static_cast<char>((static_cast<uint32_t>(payload.size()) >> (8 * i)) & 0xFF);
+  return file + payload + tag;
+}
+
+}  // namespace
+
+std::optional<Container> ReadContainer(const QByteArray& file) {
+  if (file.size() < 9 || file[0] != 'V') return std::nullopt;
+  int version = 0;
+  for (int i = 1; i < 5; ++i) {
+    if (file[i] < '0' || file[i] > '9') return std::nullopt;
+    version = version * 10 + (file[i] - '0');
+  }
+  uint32_t length = 0;
+  for (int i = 8; i >= 5; --i) length = length << 8 | static_cast<uint8_t>(file[i]);
+  if (length > static_cast<uint32_t>(file.size() - 9)) return std::nullopt;
+  return Container{version, file.mid(9, static_cast<qsizetype>(length))};
+}
+
+namespace {
+
+// The last file a walk read, kept: the checks of one input walk the same file
+// more than once (whether it must open, then what it holds).
+template <typename Walker>
+const FileFields& Remembered(int form, const QByteArray& bytes, int version, const Walker& walk) {
+  struct Last {
+    int form = -1;
+    int version = 0;
+    QByteArray bytes;
+    FileFields fields;
+  };
+  static Last last;
+  if (last.form != form || last.version != version || last.bytes != bytes) {
+    last.fields = walk();
+    last.form = form;
+    last.version = version;
+    last.bytes = bytes;
+  }
+  return last.fields;
+}
+
+}  // namespace
+
+const FileFields& SisterFileFields(const Container& file, bool corvel) {
+  return Remembered(corvel ? 1 : 2, file.payload, file.version, [&file, corvel] {
+    FileFields out;
+    Walk w(file.payload, file.version);
+    WalkSister(w, corvel, out);
+    EndOfPayload(w, out);
+    return out;
+  });
+}
+
+const FileFields& EditionAFileFields(const Container& file) {
+  return Remembered(3, file.payload, file.version, [&file] {
+    FileFields out;
+    Walk w(file.payload, file.version);
+    WalkEditionA(w, out);
+    EndOfPayload(w, out);
+    return out;
+  });
+}
+
+QByteArray WriteSisterFile(bool corvel, int version, Chooser& chooser) {
+  FileFields out;
+  Walk w(chooser, version);
+  WalkSister(w, corvel, out);
+  return Framed(version, w.Bytes());
+}
+
+QByteArray WriteEditionAFile(int version, Chooser& chooser) {
+  FileFields out;
+  Walk w(chooser, version);
+  WalkEditionA(w, out);
+  return Framed(version, w.Bytes());
 }
 
 namespace {
@@ -955,7 +1236,8 @@ constexpr At kLegacyContact[] = {
     {"MyFriend", 108, Stored::U8},
 };
 constexpr At kLegacyPresetMessage[] = {
-    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"Context", 50, Stored::Text, 200},
+    {"ID", 0, Stored::I16},      {"Valid", 2, Stored::I16},   {"MsgType", 6, Stored::I16},
+    {"MsgState", 28, Stored::I16}, {"MsgCode", 30, Stored::I32}, {"Context", 50, Stored::Text, 200},
 };
 constexpr At kLegacyFm[] = {
     {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"Scan", 4, Stored::I16},
@@ -978,6 +1260,8 @@ constexpr At kLegacyRecording[] = {
     {"Rec_CallType", 30, Stored::I16}, {"Rec_Word36", 32, Stored::I32},
     {"Rec_CallID", 36, Stored::I32}, {"Rec_Reserve", 40, Stored::Bytes, 6},
 };
+// The number and in-use word a record of a spare or message list starts with.
+constexpr At kLegacyNumbered[] = {{"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}};
 constexpr At kLegacyEncryptionKey[] = {{"Code_N", 0, Stored::I32}, {"Code_E", 4, Stored::I32}};
 constexpr At kLegacyTone2Decode[] = {
     {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"FirstTone", 4, Stored::F64},
@@ -1085,6 +1369,9 @@ constexpr At kLegacyAprs[] = {
 constexpr At kLegacyPowerOn[] = {
     U8("StartChUse", 0), U8("StartZone1", 1), U8("StartZone2", 2), U8("StartCurChan1", 3),
     U8("StartCurChan2", 4), U8("LastHeardChanSet", 5),
+    // Two bytes edition A does not use, which Brenlow's record holds its own
+    // settings in.
+    U8("PowerOnByte6", 6), U8("PowerOnByte7", 7),
 };
 #undef I16
 #undef U8
@@ -1351,7 +1638,17 @@ void LegacySettings(LegacyRead& r, int64_t tone5At, int64_t optionAt, bool count
 
 }  // namespace
 
-FileFields EditionALegacyFields(const QByteArray& file) {
+namespace {
+FileFields ReadEditionALegacyFields(const QByteArray& file);
+}  // namespace
+
+const FileFields& EditionALegacyFields(const QByteArray& file) {
+  return Remembered(4, file, 0, [&file] { return ReadEditionALegacyFields(file); });
+}
+
+namespace {
+
+FileFields ReadEditionALegacyFields(const QByteArray& file) {
   FileFields out;
   const bool oldest = file.size() == kOldestFileSize;
   const int optionAt = kOptionAt + (oldest ? 400 : 0);
@@ -1372,6 +1669,8 @@ FileFields EditionALegacyFields(const QByteArray& file) {
   Rows& fm = out.lists["FMDadas"];
   Rows& groupLists = out.lists["GCall_List"];
   Rows& recordingRows = out.lists["Recordings"];
+  Rows spares[3];
+  Rows messageLists[3];
   // The recordings' entries, then their audio, each into the row of its entry.
   const auto recordings = [&r, &recordingRows](int count, std::string& failure) {
     r.Records(recordingRows, count, kLegacyRecording, kRecordInfoSize);
@@ -1415,8 +1714,8 @@ FileFields EditionALegacyFields(const QByteArray& file) {
         {6, 160000}, {7, 256},  {8, 256},  {9, 256},    {10, 100}, {11, 100},
         {12, 100},   {13, 100}, {14, 101}, {15, 50000}, {16, 250}};
     for (const auto& [k, capacity] : kCapacity)
-      if (c[k] > capacity) {
-        out.failure = "count " + N(k) + " is " + N(c[k]) + ", above " + N(capacity);
+      if (c[k] < 0 || c[k] > capacity) {
+        out.failure = "count " + N(k) + " is " + N(c[k]) + ", outside 0 to " + N(capacity);
         return out;
       }
     const auto n = [&c](int k) { return std::max(c[k], 0); };
@@ -1440,8 +1739,11 @@ FileFields EditionALegacyFields(const QByteArray& file) {
     } else {
       r.Records(dmrIds, n(6), kLegacyContact, kContactSize);
     }
-    r.at += int64_t{kSpareSize} * (n(7) + n(8) + n(9)) +
-            int64_t{kMessageSize} * (n(10) + n(11) + n(12));
+    // The spare lists and the first three message lists, whose rows move
+    // to the rows their numbers name like the others'.
+    for (int k = 7; k <= 9; ++k) r.Records(spares[k - 7], n(k), kLegacyNumbered, kSpareSize);
+    for (int k = 10; k <= 12; ++k)
+      r.Records(messageLists[k - 10], n(k), kLegacyNumbered, kMessageSize);
     r.Records(messages, n(13), kLegacyPresetMessage, kMessageSize);
     r.Records(fm, n(14), kLegacyFm, kFmSize);
     if (!recordings(n(15), out.failure)) return out;
@@ -1494,6 +1796,12 @@ FileFields EditionALegacyFields(const QByteArray& file) {
     }
     // The auto-repeater limits, APRS and the power-on settings end the file.
     r.Have(32 + 145 + 106);
+    constexpr At kLimits[] = {{"AutoRepFreq0", 0, Stored::F64},
+                              {"AutoRepFreq1", 8, Stored::F64},
+                              {"AutoRepFreq2", 16, Stored::F64},
+                              {"AutoRepFreq3", 24, Stored::F64}};
+    const FieldTexts limits = r.RecordAt(r.at, kLimits);
+    out.option.insert(limits.begin(), limits.end());
     out.aprs = r.RecordAt(r.at + 32, kLegacyAprs);
     FieldTexts powerOn = r.RecordAt(r.at + 32 + 145, kLegacyPowerOn);
     out.option.insert(powerOn.begin(), powerOn.end());
@@ -1514,7 +1822,13 @@ FileFields EditionALegacyFields(const QByteArray& file) {
         {&messages, "preset message", c[13], 100},
         {&fm, "FM channel", c[14], 101},
         {&recordingRows, "recording", c[15], 50000},
-        {&groupLists, "group list", c[16], 250}};
+        {&groupLists, "group list", c[16], 250},
+        {&spares[0], "spare-list record", c[7], 256},
+        {&spares[1], "spare-list record", c[8], 256},
+        {&spares[2], "spare-list record", c[9], 256},
+        {&messageLists[0], "message", c[10], 100},
+        {&messageLists[1], "message", c[11], 100},
+        {&messageLists[2], "message", c[12], 100}};
     for (const auto& [rows, list, count, capacity] : moved)
       if (!Relocate(*rows, count, capacity, list, out.failure)) return out;
     // A friend's index is its own row, after the moves.
@@ -1522,6 +1836,324 @@ FileFields EditionALegacyFields(const QByteArray& file) {
       if (const auto at = dmrIds.find(index); at != dmrIds.end()) at->second["MyFriend"] = "1";
   }
   return out;
+}
+
+// --- Writing a legacy file ----------------------------------------------------------
+
+// A legacy file written by the same tables: each record's fields at their
+// offsets with the chooser's values, every byte no table names 0.
+class LegacyWrite {
+ public:
+  explicit LegacyWrite(Chooser& chooser) : c_(chooser) {}
+
+  QByteArray bytes;
+
+  // One value of a field, as the chooser picks it in the field's own terms:
+  // a number within what a reader takes without a correction of its form
+  // (whole numbers of 16 bits from 0, of 32 from 0, bytes, frequencies in
+  // 10 Hz units), a text within its width.
+  void Put(int64_t at, const At& f, int i, model::RecordPart part, std::string_view record,
+           bool numbered, int capacity) {
+    const int64_t to = at + f.offset + int64_t{i} * (f.form == Stored::I32 ? 4 : 2);
+    const auto ask = [&](Role role, Form form, int width, int decimals, int64_t low,
+                         int64_t high) {
+      return Ask{part, record, f.key, role, form, width, decimals, low, high, 0};
+    };
+    if (f.form == Stored::Text || f.form == Stored::Bytes) {
+      std::string t = c_.Text(ask(Role::kField, Form::T, f.width, 0, 0, f.width));
+      t.resize(static_cast<size_t>(f.width), '\0');
+      std::memcpy(bytes.data() + to, t.data(), t.size());
+      return;
+    }
+    int64_t v = 0;
+    if (numbered && std::string_view(f.key) == "ID") {
+      v = f.form == Stored::I32 ? c_.Number(ask(Role::kIndex, Form::S4, 4, 0, 1, capacity))
+                                : c_.Number(ask(Role::kIndex, Form::I2, 2, 0, 1, capacity));
+    } else {
+      switch (f.form) {
+        case Stored::I16:
+          v = c_.Number(ask(Role::kField, Form::I2, 2, 0, 0, 32767));
+          break;
+        case Stored::I32:
+          v = c_.Number(ask(Role::kField, Form::S4, 4, 0, 0, INT32_MAX));
+          break;
+        case Stored::U8:
+          v = c_.Number(ask(Role::kField, Form::B, 1, 0, 0, 255));
+          break;
+        case Stored::F32:
+        case Stored::F64:
+          v = c_.Number(ask(Role::kField, Form::D, 4, 5, 0, INT32_MAX));
+          break;
+        default:
+          break;
+      }
+    }
+    PutNumber(to, f.form, v);
+  }
+
+  void PutNumber(int64_t to, Stored form, int64_t v) {
+    const auto little = [&](int n, uint64_t u) {
+      for (int k = 0; k < n; ++k)
+        bytes[static_cast<qsizetype>(to + k)] = static_cast<char>(u >> (8 * k) & 0xFF);
+    };
+    switch (form) {
+      case Stored::I16:
+        little(2, static_cast<uint64_t>(v));
+        break;
+      case Stored::I32:
+        little(4, static_cast<uint64_t>(v));
+        break;
+      case Stored::U8:
+        little(1, static_cast<uint64_t>(v));
+        break;
+      case Stored::F32: {
+        const auto f = static_cast<float>(static_cast<double>(v) / 100000.0);
+        uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        little(4, u);
+        break;
+      }
+      case Stored::F64: {
+        const double d = static_cast<double>(v) / 100000.0;
+        uint64_t u = 0;
+        std::memcpy(&u, &d, sizeof u);
+        little(8, u);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  // The fields of a record at `at` (the bytes there already), a member list
+  // as many as its count field picked.
+  void Fields(int64_t at, std::span<const At> fields, model::RecordPart part,
+              std::string_view record, bool numbered = false, int capacity = 0) {
+    std::map<std::string, int64_t, std::less<>> counts;
+    for (const At& f : fields) {
+      int n = f.count;
+      if (f.countKey) {
+        const int64_t count = counts[f.countKey];
+        n = static_cast<int>(std::clamp<int64_t>(count, 0, f.count));
+      }
+      if (f.count > 1 && !f.countKey) n = f.count;
+      for (int i = 0; i < n; ++i) {
+        if (IsCount(f, fields)) {
+          const int64_t count = c_.Number(
+              Ask{part, record, record, Role::kMembers, Form::L, 1, 0, 0, MembersOf(f, fields), 0});
+          counts[f.key] = count;
+          PutNumber(at + f.offset, f.form, count);
+          continue;
+        }
+        Put(at, f, i, part, record, numbered, capacity);
+      }
+    }
+  }
+
+  // A record of `size` bytes added at the end.
+  void Record(std::span<const At> fields, int size, model::RecordPart part,
+              std::string_view record, int capacity) {
+    const int64_t at = bytes.size();
+    bytes.append(QByteArray(size, '\0'));
+    Fields(at, fields, part, record, true, capacity);
+  }
+
+  void Int32(int32_t v) {
+    const int64_t at = bytes.size();
+    bytes.append(QByteArray(4, '\0'));
+    PutNumber(at, Stored::I32, v);
+  }
+
+  Chooser& Picker() { return c_; }
+
+ private:
+  // Whether the field counts the members of another of the record.
+  static bool IsCount(const At& f, std::span<const At> fields) {
+    return std::any_of(fields.begin(), fields.end(), [&f](const At& other) {
+      return other.countKey && std::string_view(other.countKey) == f.key;
+    });
+  }
+  // How many members the count's list holds.
+  static int64_t MembersOf(const At& f, std::span<const At> fields) {
+    for (const At& other : fields)
+      if (other.countKey && std::string_view(other.countKey) == f.key) return other.count;
+    return 0;
+  }
+
+  Chooser& c_;
+};
+
+// A list's records: a count (its entry of the count table) and that many
+// records; a count beyond the list is written with two records, since the
+// file is refused at the count.
+int64_t LegacyEntries(Chooser& c, model::RecordPart part, const char* list, int capacity) {
+  return c.Number(Ask{part, list, list, Role::kEntries, Form::S4, 4, 0, 0, capacity, 0});
+}
+
+}  // namespace
+
+QByteArray WriteEditionALegacyFile(Chooser& chooser, bool older) {
+  LegacyWrite w(chooser);
+  QByteArray& b = w.bytes;
+  b = QByteArray(kHeaderSize, '\0');
+  // The header: model word, band code, radio version.
+  std::memcpy(b.data(), "VendraE", 7);
+  std::memcpy(b.data() + 10, "V102", 4);
+  constexpr int kTone5At = 14;
+  w.Fields(kTone5At, kLegacyTone5, model::kPartTone5, "Tone5");
+  // The older own code of six characters, right after the newer one of seven.
+  w.Fields(kTone5At, kLegacyTone5OwnCode, model::kPartTone5, "Tone5");
+  for (int i = 0; i < 16; ++i)
+    w.Fields(kTone5At + 45 + 48 * i, kLegacyTone5DecodeCode, model::kPartTone5, "Tone5.InfoCode");
+  w.Fields(kTone5At + 813, kLegacyTone5Code, model::kPartTone5, "Tone5.InfoStart");
+  w.Fields(kTone5At + 885, kLegacyTone5Code, model::kPartTone5, "Tone5.InfoEnd");
+  for (int i = 0; i < 100; ++i)
+    w.Fields(kTone5At + 957 + 72 * i, kLegacyTone5Code, model::kPartTone5, "Tone5.Info");
+  w.Fields(kTone5At, kLegacyDefineTS, model::kPartTone5, "Tone5.DefineTS");
+  const int dtmfAt = kTone5At + 8189;
+  w.Fields(dtmfAt, kLegacyDtmf, model::kPartDtmf, "DTMF");
+  for (int i = 0; i < 16; ++i) w.Fields(dtmfAt + 18 * i, kLegacyDtmfCode, model::kPartDtmf, "DTMF.EncInfo");
+  int codeAt = dtmfAt + 288;
+  for (const char* name : {"DTMF.EncStart", "DTMF.EncEnd", "DTMF.Kill", "DTMF.Stun"}) {
+    w.Fields(codeAt, kLegacyDtmfCode, model::kPartDtmf, name);
+    codeAt += 18;
+  }
+  const int tone2At = dtmfAt + 399;
+  w.Fields(tone2At, kLegacyTone2, model::kPartTone2, "Tone2");
+  for (int i = 0; i < 24; ++i)
+    w.Fields(tone2At + 40 + 44 * i, kLegacyTone2Code, model::kPartTone2, "Tone2.Inf");
+  w.Fields(kOptionAt, kLegacyOption, model::kPartOptions, "Option");
+  // The file's own flags: the counted layout, in its newer or older forms.
+  const char form = older ? 0 : 1;
+  for (int flag = 235; flag <= 238; ++flag) b[kOptionAt + flag] = form;
+  b[kOptionAt + 239] = 1;
+  const int alertAt = kOptionAt + 240;
+  w.Fields(alertAt, kLegacyAlert, model::kPartAlarm, "Alert");
+  const int oneKeyAt = alertAt + 1212;
+  for (int i = 0; i < 4; ++i)
+    w.Fields(oneKeyAt + 4 * i, kLegacyQuickCall, model::kPartOneTouch, "OneKey.Q_Call");
+  for (int i = 0; i < 32; ++i)
+    w.Fields(oneKeyAt + 16 + 36 * i, kLegacyStatusText, model::kPartOneTouch, "OneKey.S_Content");
+  for (int i = 0; i < 18; ++i)
+    w.Fields(oneKeyAt + 1168 + 18 * i, kLegacyOneKey, model::kPartOneTouch, "OneKey.OneKeys");
+
+  // The lists: what each holds, its count table entry, its records.
+  struct LegacyList {
+    int k;
+    const char* record;
+    model::RecordPart part;
+    int capacity;
+    std::span<const At> fields;
+    int size;
+  };
+  const LegacyList lists[] = {
+      {0, "Channel", model::kPartChannels, 4002, kLegacyChannel, kChannelSize},
+      {1, "Person", model::kPartRadioIds, 250, kLegacyRadioId, kRadioIdSize},
+      {2, "Zones", model::kPartZones, 250, kLegacyZone, kZoneSize},
+      {3, "Scans", model::kPartScanLists, 250, kLegacyScan, kScanSize},
+      {4, "CBs", model::kPartAddressBook, 128, kLegacyAddressBook, kAddressBookSize},
+      {5, "Contacts", model::kPartContacts, 10000, kLegacyContact, kContactSize},
+      {6, "RX_Contacts", model::kPartDmrIds, 160000, kLegacyContact, kContactSize},
+      {7, "SpareList1", model::kPartOptions, 256, kLegacyNumbered, kSpareSize},
+      {8, "SpareList2", model::kPartOptions, 256, kLegacyNumbered, kSpareSize},
+      {9, "SpareList3", model::kPartOptions, 256, kLegacyNumbered, kSpareSize},
+      {10, "SmsList1", model::kPartOptions, 100, kLegacyNumbered, kMessageSize},
+      {11, "SmsList2", model::kPartOptions, 100, kLegacyNumbered, kMessageSize},
+      {12, "SmsList3", model::kPartOptions, 100, kLegacyNumbered, kMessageSize},
+      {13, "PreSMSs", model::kPartPresetMessages, 100, kLegacyPresetMessage, kMessageSize},
+      {14, "FMDadas", model::kPartFmChannels, 101, kLegacyFm, kFmSize},
+      {15, "Recordings", model::kPartOptions, 50000, kLegacyRecording, kRecordInfoSize},
+      {16, "GCall_List", model::kPartGroupLists, 250,
+       older ? std::span<const At>(kLegacyOldGroupList) : std::span<const At>(kLegacyGroupList),
+       older ? kOldGroupListSize : kGroupListSize},
+  };
+  int64_t counts[17] = {};
+  for (const LegacyList& l : lists) counts[l.k] = LegacyEntries(chooser, l.part, l.record, l.capacity);
+  const qsizetype countsAt = b.size();
+  for (int k = 0; k < 100; ++k) w.Int32(k < 17 ? static_cast<int32_t>(counts[k]) : 0);
+  (void)countsAt;
+  for (const LegacyList& l : lists) {
+    const int64_t n = counts[l.k] > l.capacity ? 2 : counts[l.k];
+    const bool packed = !older && (l.k == 5 || l.k == 6);
+    if (packed) {
+      // A packed stream: its length, then the records as a payload packs
+      // them, in their rows' order, and a byte after the last (a record
+      // that reaches the stream's end is not in use).
+      Walk packer(chooser, 0);
+      packer.Part("the packed contacts", l.part);
+      packer.Record(l.record);
+      const QByteArray stream = PackContacts(packer, l.record, l.capacity, n);
+      w.Int32(static_cast<int32_t>(stream.isEmpty() ? 0 : stream.size() + 1));
+      b.append(stream);
+      if (!stream.isEmpty()) b.append('\0');
+      continue;
+    }
+    for (int64_t i = 0; i < n; ++i) w.Record(l.fields, l.size, l.part, l.record, l.capacity);
+    if (l.k == 15) {
+      // Each recording's audio: its present word, one dimension, the bytes.
+      for (int64_t i = 0; i < n; ++i) {
+        const auto number = [&chooser](const char* key, int64_t high) {
+          return chooser.Number(Ask{model::kPartOptions, "Recordings", key, Role::kField, Form::I2,
+                                    2, 0, 0, high, 0});
+        };
+        const int64_t loaded = number("Loaded", 1);
+        const int64_t dimensions = number("Dimensions", 1);
+        const int at = static_cast<int>(b.size());
+        b.append(QByteArray(4, '\0'));
+        b[at] = static_cast<char>(loaded);
+        b[at + 2] = static_cast<char>(dimensions);
+        if (dimensions == 0) continue;
+        const std::string audio = chooser.Text(
+            Ask{model::kPartOptions, "Recordings", "Audio", Role::kField, Form::T, 16, 0, 0, 16, 0});
+        // One dimension: its byte count and the index of its first byte.
+        w.Int32(static_cast<int32_t>(audio.size()));
+        w.Int32(0);
+        b.append(audio.data(), static_cast<qsizetype>(audio.size()));
+      }
+    }
+  }
+  // The keys, the offsets and the 2-tone decodes.
+  for (int i = 0; i < 32; ++i) {
+    const int64_t at = b.size();
+    b.append(QByteArray(8, '\0'));
+    w.Fields(at, kLegacyEncryptionKey, model::kPartEncryptionKeys, "EMG_Codes");
+  }
+  for (int i = 0; i < 250; ++i) {
+    constexpr At kValue[] = {{"Value", 0, Stored::F64}};
+    const int64_t at = b.size();
+    b.append(QByteArray(8, '\0'));
+    w.Fields(at, kValue, model::kPartAutoRepOffsets, "AutoRepFreqs");
+  }
+  for (int i = 0; i < 16; ++i) {
+    const int64_t at = b.size();
+    b.append(QByteArray(kTone2DecodeSize, '\0'));
+    w.Fields(at, kLegacyTone2Decode, model::kPartTone2Decodes, "Tone2_Decodes");
+  }
+  // The prompt tones, the example text, the friends, the auto-repeater
+  // limits, APRS and the power-on settings.
+  const int64_t tipsAt = b.size();
+  b.append(QByteArray(120 + 32, '\0'));
+  for (int g = 0; g < 3; ++g)
+    for (int i = 0; i < 5; ++i)
+      w.Fields(tipsAt + 40 * g + 8 * i, kLegacyToneTip, model::kPartPromptTones,
+               std::array{"ToneTip.S", "ToneTip.E", "ToneTip.O"}[g]);
+  constexpr At kExample[] = {{"GpsExampleText", 0, Stored::Text, 32}};
+  w.Fields(tipsAt + 120, kExample, model::kPartOptions, "GpsExampleText");
+  const int64_t friends = LegacyEntries(chooser, model::kPartDmrIds, "MyFriend", 160000);
+  w.Int32(static_cast<int32_t>(friends));
+  for (int64_t i = 0; i < std::min<int64_t>(friends, 2); ++i)
+    w.Int32(static_cast<int32_t>(chooser.Number(
+        Ask{model::kPartDmrIds, "MyFriend", "MyFriend", Role::kIndex, Form::S4, 4, 0, 0, 159999, 0})));
+  const int64_t tailAt = b.size();
+  b.append(QByteArray(32 + 145 + 106, '\0'));
+  constexpr At kLimits[] = {{"AutoRepFreq0", 0, Stored::F64},
+                            {"AutoRepFreq1", 8, Stored::F64},
+                            {"AutoRepFreq2", 16, Stored::F64},
+                            {"AutoRepFreq3", 24, Stored::F64}};
+  w.Fields(tailAt, kLimits, model::kPartOptions, "Option");
+  w.Fields(tailAt + 32, kLegacyAprs, model::kPartAprs, "APRS");
+  w.Fields(tailAt + 32 + 145, kLegacyPowerOn, model::kPartOptions, "Option");
+  return b;
 }
 
 }  // namespace fuzz::layouts

@@ -9,11 +9,74 @@
 // these values, not against what the program's readers made of the file.
 
 #include <QByteArray>
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+
+#include "model/record_parts.h"
 
 namespace fuzz::layouts {
+
+// How a field is stored: B one byte; I2 a signed 16-bit number; L an unsigned
+// number of `width` bytes; S4 a signed 32-bit number; D an unsigned number
+// divided by 10^decimals; T a text of exactly `width` bytes; Z a text up to a
+// 0 byte, which ends it, or `width` bytes without one. All numbers least
+// significant byte first.
+enum class Form : uint8_t { B, I2, L, S4, D, T, Z };
+
+// --- Writing files by the same layouts ------------------------------------------
+
+// What a value of a file is: a field of a record, the count of a list's
+// entries, an entry's index or a count of a record's members.
+enum class Role : uint8_t { kField, kEntries, kIndex, kMembers };
+
+// A value the walk writes next: where it lies (the record part, the record or
+// list), its key (a field's, or the list's for its entries, indexes and
+// members), how it is stored, and the range a reader takes: the form's for a
+// field (a text's width), the list's bounds for the others.
+struct Ask {
+  model::RecordPart part;
+  std::string_view record;
+  std::string_view key;
+  Role role;
+  Form form;
+  int width;
+  int decimals;
+  int64_t low;
+  int64_t high;
+  int version;
+};
+
+// Picks the values of a file that a layout writes.
+class Chooser {
+ public:
+  virtual ~Chooser() = default;
+  // A number as the form stores it (a decimal's scaled whole number).
+  virtual int64_t Number(const Ask& ask) = 0;
+  // A text's bytes (the walk cuts them to the width).
+  virtual std::string Text(const Ask& ask) = 0;
+  // How many bytes of the payload the file says it holds, given those it
+  // holds (a length that lies is the chooser's).
+  virtual int64_t StreamLength(const Ask& ask, int64_t bytes) {
+    (void)ask;
+    return bytes;
+  }
+};
+
+// A data file in the common container ("V" and the version, the payload's
+// length, the payload, the tag again), its payload laid out by the walk of
+// EditionAFileFields or SisterFileFields with the chooser's values.
+QByteArray WriteEditionAFile(int version, Chooser& chooser);
+QByteArray WriteSisterFile(bool corvel, int version, Chooser& chooser);
+// Edition A's counted legacy file laid out by the tables of
+// EditionALegacyFields with the chooser's values, in its newer forms or its
+// `older` ones (priority channels numbered one lower, group lists of the old
+// form, contacts as rows). Asks its lists' counts as entries, the records'
+// numbers as indexes and the members' counts as members.
+QByteArray WriteEditionALegacyFile(Chooser& chooser, bool older);
 
 // Values by the keys the data's settings carry ("AprsTxFreq", "PF1_S",
 // "DigiUpChan3"): a number as its decimal text, a frequency as the exact
@@ -22,6 +85,12 @@ using FieldTexts = std::map<std::string, std::string, std::less<>>;
 
 // A list's rows by index.
 using Rows = std::map<int, FieldTexts>;
+
+// Keys of settings records whose value the file does not hold, by record
+// ("Tone2" -> "Decode_FirstTone", "DTMF.Kill" -> "Code" of a code of length
+// 0): a reader that fills a cleared set leaves 0 or an empty text there,
+// which the records give; one that reads over earlier data keeps those.
+using NotHeld = std::map<std::string, std::set<std::string>, std::less<>>;
 
 struct FileFields {
   FieldTexts option;  // the option settings (edition A's: with the power-on ones)
@@ -40,6 +109,8 @@ struct FileFields {
   // "OneKey.Q_Call[0]", "OneKey.S_Content[31]", "OneKey.OneKeys[17]",
   // "ToneTip.S[4]", "GpsExampleText".
   std::map<std::string, FieldTexts, std::less<>> settings;
+  // Of those, the values the file does not hold (a data file in the container).
+  NotHeld notHeld;
   // Where the walk left the file's layout; empty when it ended at the
   // payload's last byte.
   std::string failure;
@@ -53,13 +124,18 @@ struct Container {
 };
 std::optional<Container> ReadContainer(const QByteArray& file);
 
+// The walks below keep what they read of the last file of each form, which
+// the reference stays valid for until the next file of that form is walked.
+
 // A sister model's payload, walked section by section to its end.
-FileFields SisterFileFields(const Container& file, bool corvel);
+const FileFields& SisterFileFields(const Container& file, bool corvel);
 
 // Edition A's payload, walked section by section to its end by edition A's
 // version rules: the settings, the channels and every list as for a sister
-// file (the auto-repeater limits are skipped).
-FileFields EditionAFileFields(const Container& file);
+// file; the four auto-repeater limits among the options ("AutoRepFreq0" to
+// "AutoRepFreq3") where the version holds them (a file of an older version
+// leaves them out: they come from the band in force).
+const FileFields& EditionAFileFields(const Container& file);
 
 // Edition A's legacy file (no container): its lists, counted or full, as its
 // reader leaves them after moving each record to the row its number names.
@@ -67,8 +143,9 @@ FileFields EditionAFileFields(const Container& file);
 // The recordings ("Recordings") carry their audio in their rows: its present
 // word as "Loaded", its bytes in hexadecimal as "Audio" (empty for none).
 // The settings records of its header (signalling, options, alarm, one-touch);
-// of a counted file also the prompt tones, example text, APRS and power-on
-// settings, which a full file does not hold.
-FileFields EditionALegacyFields(const QByteArray& file);
+// of a counted file also the prompt tones, example text, auto-repeater limits
+// (among the options), APRS and power-on settings, which a full file does not
+// hold.
+const FileFields& EditionALegacyFields(const QByteArray& file);
 
 }  // namespace fuzz::layouts

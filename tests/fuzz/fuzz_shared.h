@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "fuzz/file_acceptance.h"
 #include "fuzz/known_inputs.h"
 #include "model/data_set.h"
 #include "model/model_globals.h"
@@ -45,6 +46,8 @@ std::string SavesAndReopens(const model::DataSet& newData, bool brenlow);
 // What a refused input leaves: both sets as `newData`, the file name and the
 // unsaved flag as given, and one message; empty when all of it holds.
 std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name, bool unsaved);
+// Whether an open held to the check's verdict on its file (fuzz_support.h).
+std::string VerdictHeld(const acceptance::Verdict& verdict, bool opened);
 // The messages shown from the one at `from` on, but the notes readers give on
 // their way, which are no failure.
 qsizetype OpenMessages(qsizetype from);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "datafile/file_version.h"
+#include "fuzz/file_acceptance.h"
 #include "fuzz/image_taken.h"
 #include "fuzz/known_inputs.h"
 #include "image/read_passes.h"
@@ -61,6 +62,10 @@ std::string DifferenceB(const model::DataSet& a, const model::DataSet& b);
 // their way, which are no failure (a packed contact stream that ends early,
 // an address-book number of length 0 in a sister model's file).
 qsizetype OpenMessages(qsizetype from = 0);
+// Whether an open held to the check's verdict on its file: a file the check
+// refuses is refused, one it takes opens, and a refusal whose words the check
+// knows shows them. Empty when it held.
+std::string VerdictHeld(const acceptance::Verdict& verdict, bool opened);
 // What a refused input leaves (an open, a radio read): the file-image set as
 // `newData` and the working set as `working` (by default `newData` too),
 // which they held, the file name and the unsaved flag as given, and one

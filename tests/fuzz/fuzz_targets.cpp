@@ -39,6 +39,7 @@
 #include "editionb/vendra_readers.h"
 #include "editionb/vendra_to_std.h"
 #include "fuzz/data_file_forms.h"
+#include "fuzz/file_acceptance.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/image_bounds.h"
@@ -391,6 +392,19 @@ qsizetype OpenMessages(qsizetype from) {
   return shown.size();
 }
 
+std::string VerdictHeld(const acceptance::Verdict& verdict, bool opened) {
+  if (opened && !verdict.refusal.empty())
+    return "the open takes a file the check refuses: " + verdict.refusal;
+  if (opened) return {};
+  if (verdict.refusal.empty()) return "the open refuses a file the check takes: " + Texts();
+  const qsizetype shown = OpenMessages();
+  if (!verdict.message.isEmpty() && shown >= 1 &&
+      E().notifier.Texts().back() != verdict.message)
+    return "the refusal (" + verdict.refusal + ") shows \"" + Texts() + "\" instead of \"" +
+           verdict.message.toStdString() + "\"";
+  return {};
+}
+
 std::string RefusalChangedNothing(const model::DataSet& newData, const QString& name, bool unsaved,
                                   const model::DataSet* working) {
   if (OpenMessages() != 1) return "a refusal shows: " + Texts();
@@ -464,6 +478,10 @@ std::string OpenInputOverNewData(const char* target, const uint8_t* data, size_t
   if (opened != 0) SetsChanged() = true;
   if (const std::optional<known::KnownInput> seed = known::Find(target, data, size))
     if (std::string failure = KnownSeedOpened(*seed, opened != 0); !failure.empty()) return failure;
+  const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  if (std::string d = VerdictHeld(acceptance::EditionAFile(file, legacyOnly), opened != 0);
+      !d.empty())
+    return d;
   if (opened == 0) return RefusalChangedNothing(*E().newData, previous, true, edited.get());
   if (model::DataState().CurFileName != input || model::DataState().IsUnsavedData)
     return "the opened file is not the current file with nothing unsaved";
@@ -471,11 +489,16 @@ std::string OpenInputOverNewData(const char* target, const uint8_t* data, size_t
   // legacy header's model word has letters there) goes to the legacy reader
   // on File/Open's road too: its recordings are the file's.
   const auto letter = [](uint8_t c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
-  if (legacyOnly || size < 5 || data[0] != 'V' || std::all_of(data + 1, data + 5, letter)) {
-    const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const bool legacy =
+      legacyOnly || size < 5 || data[0] != 'V' || std::all_of(data + 1, data + 5, letter);
+  if (legacy)
     if (std::string d = LegacyRecordingsDifference(file, model::Working()); !d.empty())
       return "the recordings opened differ from the file's: " + d;
-  }
+  // Every setting and list the file holds, read by the check's own layouts.
+  if (std::string d = EditionAOpenDifference(file, legacy, model::Working(), *E().newData,
+                                             Notifier().Texts());
+      !d.empty())
+    return "the opened data differ from the file: " + d + " (the open showed: " + Texts() + ")";
   if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
   return SavesAndReopens(*E().newData, false);
 }
@@ -686,6 +709,13 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source,
   const int16_t opened = datafile::OpenDataFileAt(input, quiet);
   if (seed && known::IsBrenlowSet(seed->set))
     if (std::string failure = KnownSeedOpened(*seed, opened != 0); !failure.empty()) return failure;
+  // Edition A's files of any band open in Brenlow as in VendraE; Brenlow
+  // words its refusals its own way.
+  if (const QByteArray file = ReadAll(input); acceptance::NamesEditionA(file)) {
+    acceptance::Verdict verdict = acceptance::EditionAFile(file, false, false);
+    verdict.message.clear();
+    if (std::string d = VerdictHeld(verdict, opened != 0); !d.empty()) return d;
+  }
   if (opened == 0) return RefusalChangedNothing(newData, previous, false);
   // Brenlow's own file is the current file; an import of edition A's takes a
   // name of its own, which the next Save asks about.
@@ -730,7 +760,10 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source,
     }
     if (source)
       if (std::string d = EditionAImportDifference(*source, ReadAll(input), w, shown); !d.empty())
-        return "the import differs from what edition A's readers read: " + d;
+        return "the import differs from what edition A's readers read: " + d +
+               " (the open showed: " +
+               shown.join(QStringLiteral(" | ")).replace(u'\r', u' ').replace(u'\n', u' ').toStdString() +
+               ")";
   }
 
   return SavesAndReopens(newData, true);
@@ -1418,6 +1451,9 @@ std::string RefusalChangedNothing(const model::DataSet& newData, const QString& 
   return fuzz::RefusalChangedNothing(newData, name, unsaved);
 }
 qsizetype OpenMessages(qsizetype from) { return fuzz::OpenMessages(from); }
+std::string VerdictHeld(const acceptance::Verdict& verdict, bool opened) {
+  return fuzz::VerdictHeld(verdict, opened);
+}
 
 std::string KnownSeedDifference(const known::KnownInput& input, const model::DataSet& read) {
   const bool brenlow = known::IsBrenlowSet(input.set);

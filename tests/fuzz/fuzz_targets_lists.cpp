@@ -216,83 +216,118 @@ std::string OnlyNamesRenamed(model::DataSet& renamed, const model::DataSet& kept
   return {};
 }
 
-// The answers "import the duplicates" and "keep their names", then No.
-constexpr uint8_t kKeepDuplicates = 0x01;
+// The lines of a list file and the cells of a line (below), and a cell as a
+// list file means it.
+std::vector<QByteArray> ListFileLines(const QByteArray& bytes);
+std::vector<QByteArray> ListFileCells(QByteArrayView line);
+QByteArrayView Bare(QByteArrayView cell);
 
-// Imported data exported as a list set (every list and the file naming
-// them), that set imported over new data and exported again, give the same
-// files: what the lists carry survives their files. (A field no list file
-// holds, such as the code of a tone that is off, takes the import's value.)
-// The import keeps duplicate names: a set may repeat a name (a list file
-// without a name column stores empty names unasked) and renaming changes
-// them. With the input's answers, a run that renames differs only in the
-// renamed names; one that keeps them gives the same data. `answersRead` says
-// whether the input's answers went into the check: not when the set's import
-// asked nothing, or when they are the answers that keep the duplicates.
-std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::DataSet& newData,
-                                   const model::ModelGlobals& globals, uint8_t answers,
-                                   bool& answersRead) {
-  answersRead = false;
-  const auto exportSet = [](const char* folder) -> std::optional<QDir> {
-    QDir dir(Path(folder));
-    dir.removeRecursively();
-    QDir().mkpath(dir.path());
-    Notifier().Clear();
-    const lists::ListRunResult run =
-        lists::RunListSetExport(dir.filePath(QStringLiteral("set.LST")));
-    if (run.end != lists::ListRunEnd::Completed || !run.failedFiles.isEmpty()) return std::nullopt;
-    return dir;
+// A run of one CSV file that gave duplicate names names of their own: the
+// names its rows give are unique as stored (cut before a 0 byte, blanks at the
+// end dropped, as the duplicate checks compare them), among the records in use
+// those rows fill. The kinds whose names the run asks about: radio IDs, zones
+// and scan lists, and channels and contacts outside the name-and-frequency
+// mode. Left to other checks: a file with a line of 100 cells, a line without
+// the name's cell, a row number that is no plain number of a row of the list,
+// or one row given twice.
+std::string NamesUniqueAsStored(int kind, const QByteArray& file, const model::DataSet& d) {
+  const bool sameName = model::SameNameMode();
+  int rowCaption = 0;
+  std::function<std::optional<std::string_view>(int32_t)> nameOf;
+  const auto by = [](const auto& table, auto field) {
+    return [&table, field](int32_t row) -> std::optional<std::string_view> {
+      const auto& record = table[static_cast<size_t>(row - 1)];
+      if (record.Valid <= 0) return std::nullopt;
+      return StoredName(record.*field);
+    };
   };
-  model::Working() = imported;
-  const std::optional<QDir> first = exportSet("export1");
-  if (!first) return "the imported data do not export: " + Texts();
-  const auto importSet = [&](uint8_t given) {
-    model::Working() = newData;
-    model::FileImage() = newData;
-    model::Globals() = globals;
-    model::DataState() = model::DataSetState();
-    Notifier().Clear();
-    QueueAnswers(given);
-    return lists::RunListSetImport(first->filePath(QStringLiteral("set.LST")));
-  };
-  const lists::ListRunResult again = importSet(kKeepDuplicates);
-  if (again.end != lists::ListRunEnd::Completed || !again.failedFiles.isEmpty())
-    return "the exported lists do not import: " + Texts();
-  const bool asked = again.conflicts.DuplicateNameAsked;
-  const std::optional<QDir> second = exportSet("export2");
-  if (!second) return "the lists imported again do not export: " + Texts();
-  const QStringList files = first->entryList(QDir::Files, QDir::Name);
-  if (files != second->entryList(QDir::Files, QDir::Name))
-    return "the second export writes other files";
-  for (const QString& name : files) {
-    const QList<QByteArray> was = ReadAll(first->filePath(name)).split('\n');
-    const QList<QByteArray> is = ReadAll(second->filePath(name)).split('\n');
-    for (qsizetype i = 0; i < std::max(was.size(), is.size()); ++i) {
-      const QByteArray a = i < was.size() ? was[i].trimmed() : QByteArray();
-      const QByteArray b = i < is.size() ? is[i].trimmed() : QByteArray();
-      if (a != b && !ReadBackByTheReferenceRules(was.front().trimmed(), a, b, imported))
-        return "the lists imported again export otherwise: " + name.toStdString() + ": " +
-               a.toStdString() + " -> " + b.toStdString();
-    }
+  switch (kind) {
+    case 0:
+      if (sameName) return {};
+      rowCaption = 10000;
+      nameOf = by(d.Channels, &model::CHData::Name);
+      break;
+    case 1:
+      rowCaption = 10100;
+      nameOf = by(d.RadioIds, &model::PCData::Name);
+      break;
+    case 2:
+      rowCaption = 10200;
+      nameOf = by(d.Zones, &model::ZoneData::ZoneName);
+      break;
+    case 3:
+      rowCaption = 10300;
+      nameOf = by(d.ScanLists, &model::ScanData::Name);
+      break;
+    case 5:
+      if (sameName) return {};
+      rowCaption = 10500;
+      nameOf = by(d.Contacts, &model::ContactData::Name);
+      break;
+    default:
+      return {};
   }
-  if (!asked || answers == kKeepDuplicates) return {};
-  answersRead = true;
-
-  // One copy for the process, as for the import's first run.
-  static const auto kept = std::make_unique<model::DataSet>();
-  *kept = model::Working();
-  const lists::ListRunResult answered = importSet(answers);
-  if (answered.end == lists::ListRunEnd::Refused)
-    return std::memcmp(&model::Working(), &newData, sizeof newData) == 0
-               ? std::string()
-               : "a refused run changed the working data";
-  if (answered.end != lists::ListRunEnd::Completed || !answered.failedFiles.isEmpty())
-    return "the exported lists do not import with the input's answers: " + Texts();
-  if (answered.conflicts.ImportConflictMode == 1) return OnlyNamesRenamed(model::Working(), *kept);
-  if (std::memcmp(kept.get(), &model::Working(), sizeof newData) != 0)
-    return "keeping the duplicates gives other data: " + Difference(*kept, model::Working());
+  const int32_t capacity = listrules::Capacity(kind);
+  const size_t entries = listrules::MapEntries(kind);
+  qsizetype namePlace = -1, rowPlace = -1;
+  std::map<int32_t, int32_t> lineOfRow;  // the file's rows by the line (1 up) that gives them
+  std::map<std::string, int32_t> rowOfName;
+  int32_t running = 0, lineNumber = 0;
+  bool header = true;
+  for (const QByteArray& line : ListFileLines(file)) {
+    ++lineNumber;
+    if (line.isEmpty()) continue;
+    const std::vector<QByteArray> cells = ListFileCells(line);
+    if (cells.size() >= 100) return {};
+    if (header) {
+      header = false;
+      for (size_t i = 0; i < cells.size() && i < entries; ++i) {
+        const QByteArrayView caption = Bare(cells[i]);
+        if (caption == listrules::CaptionText({rowCaption})) {
+          if (rowPlace < 0) rowPlace = static_cast<qsizetype>(i);
+        } else if (const listrules::ColumnRule* rule = listrules::RuleNamed(kind, caption);
+                   rule && rule->namesRow) {
+          if (namePlace >= 0) return {};
+          namePlace = static_cast<qsizetype>(i);
+        }
+      }
+      if (namePlace < 0) return {};
+      continue;
+    }
+    ++running;
+    if (static_cast<qsizetype>(cells.size()) <= namePlace) return {};
+    int32_t row = running;
+    if (rowPlace >= 0) {
+      const QByteArrayView number = rowPlace < static_cast<qsizetype>(cells.size())
+                                        ? Bare(cells[static_cast<size_t>(rowPlace)])
+                                        : QByteArrayView();
+      if (number.isEmpty() || number.size() > 7 ||
+          !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+      row = number.toByteArray().toInt();
+      if (row < 1 || row > capacity) return {};
+    } else if (row > capacity) {
+      break;
+    }
+    if (!lineOfRow.emplace(row, lineNumber).second) return {};
+  }
+  for (const auto& [row, line] : lineOfRow) {
+    const std::optional<std::string_view> name = nameOf(row);
+    if (!name) continue;
+    const auto [at, added] = rowOfName.emplace(std::string(*name), row);
+    if (!added)
+      return "the run gave duplicate names names of their own, yet rows " +
+             std::to_string(at->second) + " and " + std::to_string(row) +
+             " of the file both store the name \"" +
+             platform::FromAnsi(QByteArray(name->data(), static_cast<qsizetype>(name->size())))
+                 .toStdString() +
+             "\"";
+  }
   return {};
 }
+
+// The answers "import the duplicates" and "keep their names", then No.
+constexpr uint8_t kKeepDuplicates = 0x01;
 
 // --- The end message's change lines -------------------------------------------
 
@@ -588,18 +623,20 @@ constexpr int kCsvKeyOperations = 14;
 constexpr int kGroupListKind = 8;
 constexpr int kDmrIdListKind = 15;
 
-// Whether the DMR ID list's reader reads the file, from one of its lines on,
-// as a file without a header line, item by item, which this check does not
-// follow: a physical line (one that holds no line break inside a quoted
-// cell) of more than 10000 characters. A line joined from a quoted cell that
-// spans lines is read as its cells, whatever its length. Counted in bytes,
-// never fewer than the characters: a line of more bytes but not more
-// characters is not judged either.
+// Whether the DMR ID list's reader reads the file as one without a header
+// line, item by item, which this check does not follow: its first line is a
+// physical line (one that holds no line break inside a quoted cell) of more
+// than 10000 characters. A long line after the first is a row like any other,
+// and a line joined from a quoted cell that spans lines is read as its cells,
+// whatever its length. Counted in bytes, never fewer than the characters: a
+// first line of more bytes but not more characters is not judged either.
 bool ReadWithoutHeader(int kind, const std::vector<QByteArray>& lines) {
   constexpr qsizetype kLongestLineWithHeader = 10000;
-  return kind == kDmrIdListKind && std::any_of(lines.begin(), lines.end(), [](const QByteArray& l) {
-           return l.size() > kLongestLineWithHeader && !l.contains('\n') && !l.contains('\r');
-         });
+  if (kind != kDmrIdListKind) return false;
+  const auto first =
+      std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) { return !l.isEmpty(); });
+  return first != lines.end() && first->size() > kLongestLineWithHeader && !first->contains('\n') &&
+         !first->contains('\r');
 }
 
 // Whether a receive group list's header is of the layout of one column per
@@ -827,22 +864,27 @@ enum class StoredForm { Same, Changed, Unknown };
 
 // A given cell against the export's cell, by their texts alone: the same
 // value spelled otherwise (blanks around it, another number format, letters
-// in the other case, "*" and "#" for the code digits E and F, a 5-tone code
-// with what follows its last hexadecimal digit, a cell of parts whose parts
-// are the same), a value changed (another number beyond the written places, a
-// text cut), or neither.
+// in the other case, "*" and "#" for the code digits E and F, a cell of parts
+// whose parts are the same), a value changed (another number beyond the
+// written places, a text cut, a 5-tone code of which the held code lost the
+// characters after its last hexadecimal digit), or neither.
 StoredForm FormByText(int kind, QByteArrayView given, const QByteArray& written,
                       listrules::Form value) {
   const QByteArrayView g = Bare(given);
   if (g == written) return StoredForm::Same;
   // A 5-tone code is held up to its first character that is no hexadecimal
-  // digit, where its count stops.
+  // digit, where its count stops, its letters as capitals: a letter's case is
+  // no change, and neither are the blanks and tabs around the code; every
+  // character the holding drops is one.
   if (kind == kCsvFiveToneCodes && value == listrules::Form::Code) {
-    QByteArray held = g.toByteArray().toUpper();
+    QByteArrayView bare = g;
+    while (!bare.isEmpty() && (bare.front() == '\t' || bare.front() == ' ')) bare = bare.sliced(1);
+    while (!bare.isEmpty() && (bare.back() == '\t' || bare.back() == ' ')) bare.chop(1);
+    const QByteArray code = bare.toByteArray().toUpper();
+    if (code == written) return StoredForm::Same;
     qsizetype end = 0;
-    while (end < held.size() && std::isxdigit(static_cast<unsigned char>(held[end]))) ++end;
-    held.truncate(end);
-    if (held == written) return StoredForm::Same;
+    while (end < code.size() && std::isxdigit(static_cast<unsigned char>(code[end]))) ++end;
+    if (code.first(end) == written) return StoredForm::Changed;
   }
   // Numbers are values: another number, however close, is another value.
   const std::optional<double> a = NumberOf(g);
@@ -967,9 +1009,94 @@ bool IsKeptLine(const lists::ImportChange& change) {
          change.kind == lists::ImportChange::KeptWordGone;
 }
 
+template <size_t N>
+QByteArrayView CarriedName(const char (&field)[N]);
+
+// The lines a kept member list's members whose records were not in use
+// call for: each such member is left out, and named by its record's row
+// (its export wrote an empty part for it); members of rows one after another
+// read as one line ("rows 7 to 9"). By list kind and list name: the lines,
+// or nullopt for a list whose members' parts this check cannot tell (a
+// member in use that the export writes as an empty part, a member beyond its
+// list), and for one whose row is no longer written (its freeing is its line).
+std::map<std::pair<int, QString>, std::optional<QStringList>> NotInUseLinesOf(
+    const model::DataSet& was, const KindExports& before, int imported,
+    const std::function<const KindExport&(int)>& afterOf) {
+  std::map<std::pair<int, QString>, std::optional<QStringList>> lines;
+  const auto add = [&](int k, int32_t row, int part, std::span<const int64_t> records,
+                       const std::function<std::optional<bool>(int64_t)>& notInUse) {
+    if (k == imported || !before[static_cast<size_t>(k)]) return;
+    const KindExport& exported = *before[static_cast<size_t>(k)];
+    const auto cells = exported.rows.find(row);
+    if (cells == exported.rows.end()) return;
+    const QString name = ListRowName(k, exported, cells->second);
+    // A list's name may stand twice: the lines of both go together.
+    const bool first = !lines.count({k, name});
+    auto& expected = lines[{k, name}];
+    if (first) expected = QStringList();
+    if (!expected || !afterOf(k).rows.count(row)) return;
+    std::vector<int32_t> rows;
+    for (const int64_t r : records) {
+      const std::optional<bool> unused = notInUse(r);
+      if (!unused) {
+        expected.reset();
+        return;
+      }
+      if (*unused) rows.push_back(static_cast<int32_t>(r + 1));
+    }
+    for (size_t i = 0; i < rows.size();) {
+      size_t end = i + 1;
+      while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
+      const QString place =
+          end - i > 1 ? Filled(98991, {QString::number(rows[i]), QString::number(rows[end - 1])})
+                      : Filled(98930, {QString::number(rows[i])});
+      expected->append(
+          Filled(end - i > 1 ? 98992 : 98972, {KindName(k), name, place, model::LangText(part)}));
+      i = end;
+    }
+  };
+  // A channel or contact member: not in use (true), in use with a name its
+  // list's cell carries (false); nullopt for one beyond its list or one the
+  // cell carries as an empty part.
+  const auto channel = [&was](int64_t c) -> std::optional<bool> {
+    if (c < 0 || c >= static_cast<int64_t>(was.Channels.size())) return std::nullopt;
+    const model::CHData& ch = was.Channels[static_cast<size_t>(c)];
+    if (ch.Valid <= 0) return true;
+    if (CarriedName(ch.Name).isEmpty()) return std::nullopt;
+    return false;
+  };
+  const auto contact = [&was](int64_t c) -> std::optional<bool> {
+    if (c < 0 || c >= static_cast<int64_t>(was.Contacts.size())) return std::nullopt;
+    const model::ContactData& contact = was.Contacts[static_cast<size_t>(c)];
+    if (contact.Valid <= 0) return true;
+    if (CarriedName(contact.Name).isEmpty()) return std::nullopt;
+    return false;
+  };
+  constexpr int kChannelsPart = 98210, kContactsPart = 98215;
+  // Each list in use of a table: its members within its count.
+  const auto each = [&add](int k, const auto& table, auto count, auto members, int capacity,
+                           int part, const auto& notInUse) {
+    for (size_t i = 0; i < table.size(); ++i) {
+      if (table[i].Valid <= 0) continue;
+      std::vector<int64_t> records;
+      for (int m = 0; m < std::clamp<int>(table[i].*count, 0, capacity); ++m)
+        records.push_back((table[i].*members)[static_cast<size_t>(m)]);
+      add(k, static_cast<int32_t>(i + 1), part, records, notInUse);
+    }
+  };
+  each(kCsvZones, was.Zones, &model::ZoneData::CHs, &model::ZoneData::CH_Index,
+       model::kZoneMemberCount, kChannelsPart, channel);
+  each(kCsvScanLists, was.ScanLists, &model::ScanData::CHs, &model::ScanData::CH_Index,
+       model::kScanMemberCount, kChannelsPart, channel);
+  each(kCsvGroupLists, was.GroupLists, &model::GCallData::G_Count, &model::GCallData::ContactID,
+       model::kGroupMemberCount, kContactsPart, contact);
+  return lines;
+}
+
 std::string KeptListLinesFollowTheRule(int imported,
                                        const std::vector<lists::ImportChange>& changes,
-                                       const QStringList& listLines, const KindExports& before) {
+                                       const QStringList& listLines, const KindExports& before,
+                                       const model::DataSet& was) {
   const lists::CsvListKindTable& kinds = lists::CsvKinds();
   std::map<int, KindExport> after;
   const auto kindNamed = [&](const QString& name) {
@@ -977,7 +1104,19 @@ std::string KeptListLinesFollowTheRule(int imported,
       if (k != imported && before[static_cast<size_t>(k)] && KindName(k) == name) return k;
     return -1;
   };
+  // The contacts' and the DMR ID list's exports read their own records
+  // alone: where those are as before, the export is too, and its rows (up to
+  // 160000) need not be written again.
+  const model::DataSet& now = model::Working();
+  const auto asBefore = [&](int k) {
+    if (k == kCsvContacts)
+      return std::memcmp(&was.Contacts, &now.Contacts, sizeof now.Contacts) == 0;
+    if (k == kDmrIdListKind)
+      return std::memcmp(&was.RX_Contacts, &now.RX_Contacts, sizeof now.RX_Contacts) == 0;
+    return false;
+  };
   const auto afterOf = [&](int k) -> const KindExport& {
+    if (before[static_cast<size_t>(k)] && asBefore(k)) return *before[static_cast<size_t>(k)];
     auto at = after.find(k);
     if (at == after.end()) at = after.emplace(k, KindExport(k)).first;
     return at->second;
@@ -1020,16 +1159,37 @@ std::string KeptListLinesFollowTheRule(int imported,
     return listLines.contains(Filled(98917, {KindName(k), list, member})) ||
            listLines.contains(Filled(98923, {KindName(k), list, member}));
   };
-  // A member not in use left out (98972 one, 98992 a run of rows).
+  // A member not in use left out (98972 one, 98992 a run of rows), or one in
+  // use without a name (98949).
   const auto notInUseLine = [&](int k, const QString& list) {
     return std::any_of(listLines.begin(), listLines.end(), [&](const QString& line) {
-      for (const int text : {98972, 98992})
+      for (const int text : {98972, 98992, 98949})
         if (const auto places = PlacesInLine(text, KindName(k), line);
             places && places->count(2) && places->at(2) == list)
           return true;
       return false;
     });
   };
+  // Each kept list whose members named records not in use has a line for
+  // each run of their rows, and no other such line.
+  for (const auto& [list, expected] : NotInUseLinesOf(was, before, imported, afterOf)) {
+    if (!expected) continue;
+    QStringList said;
+    for (const QString& line : listLines)
+      for (const int text : {98972, 98992})
+        if (const auto places = PlacesInLine(text, KindName(list.first), line);
+            places && places->count(2) && places->at(2) == list.second) {
+          said << line;
+          break;
+        }
+    QStringList wanted = *expected;
+    said.sort();
+    wanted.sort();
+    if (said != wanted)
+      return "the lines about members not in use of " + KindName(list.first).toStdString() + " \"" +
+             list.second.toStdString() + "\" are \"" + said.join(u'|').toStdString() +
+             "\" where its members give \"" + wanted.join(u'|').toStdString() + "\"";
+  }
   // Every line about a kept list names a list the run freed, or a list
   // still written that lost that member.
   for (const QString& line : listLines) {
@@ -1116,11 +1276,10 @@ std::string KeptListLinesFollowTheRule(int imported,
           const listrules::ColumnRule* rule = listrules::RuleNamed(k, was.captions[c + 1]);
           if (!rule) continue;
           const auto isCompanion = [&](const QByteArray& cellCaption) {
-            return std::any_of(rule->companions.begin(), rule->companions.end(),
-                               [&](const listrules::Caption& m) {
-                                 return (m.text || m.literal) &&
-                                        listrules::CaptionText(m) == cellCaption;
-                               });
+            return std::any_of(
+                rule->companions.begin(), rule->companions.end(), [&](const listrules::Caption& m) {
+                  return (m.text || m.literal) && listrules::CaptionText(m) == cellCaption;
+                });
           };
           // A reference whose cell changed and was named, or whose record
           // named by the cell's word is gone, which leaves the cell as it
@@ -1886,6 +2045,120 @@ std::string CompanionCellsFromTheirRecords(int kind, const KindExport& exported)
   return {};
 }
 
+// What a language text gives after its place %`place` up to its end, with
+// the places after it filled by `after` (%place+1 first).
+QString TextAfterPlace(int text, int place, const QStringList& after) {
+  QStringList parts;
+  for (int p = 1; p <= place; ++p) parts << QStringLiteral("\x01%1\x01").arg(p);
+  parts << after;
+  const QString filled = Filled(text, parts);
+  const QString marker = QStringLiteral("\x01%1\x01").arg(place);
+  const qsizetype at = filled.indexOf(marker);
+  return at < 0 ? QString() : filled.mid(at + marker.size());
+}
+
+// Why a row of the file is left out, by this check's own rule: the text of
+// the reason its line gives (0 for none), each of `texts` accepted; the
+// caption of the cell the line names where the rule says which. nullopt
+// where the rule leaves the reason open.
+struct LeftOutWhy {
+  std::vector<int> texts;
+  QString caption;
+};
+std::optional<LeftOutWhy> LeftOutReasonOf(int kind, const FileRow& row) {
+  // The row's key cell: empty, or blanks only (and tabs in a number), gives
+  // nothing that puts the row in use.
+  const std::vector<listrules::Caption> key = listrules::KeyCaptions(kind);
+  const FileCell* keyCell = nullptr;
+  for (const auto& [id, cell] : row.cells)
+    for (const listrules::Caption& c : key)
+      if (id > 0 && cell.caption == platform::FromAnsi(listrules::CaptionText(c))) keyCell = &cell;
+  if (!key.empty() && !keyCell) return std::nullopt;
+  const bool numberKey = kind == 1 || kind == kCsvContacts || kind == kDmrIdListKind ||
+                         kind == kCsvFmChannels || kind == 10 || kind == 17;
+  if (keyCell) {
+    if (keyCell->cell.contains('\0')) return std::nullopt;
+    const bool blank = std::all_of(keyCell->cell.begin(), keyCell->cell.end(),
+                                   [&](char c) { return c == ' ' || (numberKey && c == '\t'); });
+    if (blank) return LeftOutWhy{{98908}, keyCell->caption};
+  }
+  // A list of members whose members are all gone is freed: it named none, or
+  // none is a channel (of those a zone holds, for a scan list), or none a
+  // group call.
+  const auto namesAMember = [&row](const QString& caption) -> std::optional<bool> {
+    bool named = false;
+    for (const auto& [id, cell] : row.cells) {
+      if (cell.caption != caption) continue;
+      if (cell.cell.contains('\0')) return std::nullopt;
+      for (const QByteArrayView part : Parts(cell.cell)) named = named || !part.isEmpty();
+    }
+    for (const auto& [m, cells] : row.memberColumns) {
+      if (cells.first.contains('\0')) return std::nullopt;
+      named = named || !Bare(cells.first).isEmpty();
+    }
+    return named;
+  };
+  if (kind == kCsvZones || kind == kCsvScanLists || kind == kCsvGroupLists) {
+    const int caption = kind == kCsvZones ? 20202 : kind == kCsvScanLists ? 20303 : 11503;
+    const std::optional<bool> named = namesAMember(platform::FromAnsi(listrules::Text(caption)));
+    if (!named) return std::nullopt;
+    if (!*named) return LeftOutWhy{{98984}, {}};
+    if (kind == kCsvZones) return LeftOutWhy{{98981}, {}};
+    if (kind == kCsvScanLists) return LeftOutWhy{{98981, 98982}, {}};
+    return LeftOutWhy{{98983}, {}};
+  }
+  // Any other row whose key is given (a radio ID that is no number, a code
+  // without a digit) is left out without a reason the run knows.
+  return LeftOutWhy{{0}, {}};
+}
+
+// A line that a cell was read as its column's word: the row named, before
+// the import, the record in use of that name through that column, and the
+// line names its list and row.
+std::string WordLineNamesTheRecord(int kind, const model::DataSet& before,
+                                   const lists::ImportChange& change) {
+  const lists::CellPlace& p = change.place;
+  const QString line = lists::ChangeLine(change);
+  const std::optional<ReferencedRecord> was = RecordReferenced(kind, p.column, before, p.row);
+  if (!was || platform::FromAnsi(was->name) != change.given)
+    return "a line says a cell was read as its column's word, though the row named no record "
+           "of that name before: " +
+           line.toStdString();
+  const QString row = kind == kCsvKeyOperations ? platform::FromAnsi(listrules::KeyName(p.row))
+                                                : Filled(98930, {QString::number(p.row)});
+  const int text = platform::ToAnsi(change.given) == was->fixedWord ? 98971 : 98970;
+  const QString expected =
+      Filled(text, {p.file, row, p.column, change.given, model::LangText(was->listText),
+                    Filled(98930, {QString::number(was->row)})});
+  if (line != expected)
+    return "a line about a cell read as its column's word names another record than \"" +
+           expected.toStdString() + "\": " + line.toStdString();
+  return {};
+}
+
+// A left-out line against the reason the rule gives (LeftOutReasonOf).
+std::string LeftOutLineFollowsTheRule(int kind, const FileRow& row,
+                                      const lists::ImportChange& change) {
+  const std::optional<LeftOutWhy> why = LeftOutReasonOf(kind, row);
+  if (!why) return {};
+  const QString line = lists::ChangeLine(change);
+  // 98980 gives a reason after the cell, 98912 none.
+  const bool matches = std::any_of(why->texts.begin(), why->texts.end(), [&](int text) {
+    return text == 0 ? line.endsWith(TextAfterPlace(98912, 4, {}))
+                     : line.endsWith(TextAfterPlace(98980, 4, {model::LangText(text)}));
+  });
+  std::string expected;
+  for (const int text : why->texts)
+    expected += (expected.empty() ? "\"" : " or \"") +
+                (text ? model::LangText(text).toStdString() : std::string("no reason")) + "\"";
+  if (!matches)
+    return "a left-out line gives another reason than " + expected + ": " + line.toStdString();
+  if (!why->caption.isEmpty() && change.place.column != why->caption)
+    return "a row left out for its empty key is named by another cell than its key \"" +
+           why->caption.toStdString() + "\": " + line.toStdString();
+  return {};
+}
+
 std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                                      const std::vector<lists::ImportChange>& changes,
                                      const QStringList& listLines, const KindExports& before,
@@ -1906,7 +2179,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   // export's round trip.
   if (kind == kCsvKeyOperations) return ValuesByTheirRule(kind, *rows, exported);
   if (std::string failure =
-          linesWhole ? KeptListLinesFollowTheRule(kind, changes, listLines, before) : std::string();
+          linesWhole ? KeptListLinesFollowTheRule(kind, changes, listLines, before, newData)
+                     : std::string();
       !failure.empty())
     return failure;
   if (std::string failure = ZoneChannelsByTheirRule(kind, *rows, newData); !failure.empty())
@@ -1949,6 +2223,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     }
   }
   std::set<int32_t> leftOutNamed;
+  std::set<std::pair<int32_t, QString>> wordLines;
   for (const lists::ImportChange& change : changes) {
     if (IsKeptLine(change)) continue;
     const lists::CellPlace& p = change.place;
@@ -1967,12 +2242,21 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
         std::none_of(unplaced.begin(), unplaced.end(), names))
       return "a change line names no cell of the file: " + line;
     // A cell read as its column's word names the record it did not take,
-    // whatever the export writes.
-    if (change.kind == lists::ImportChange::WordRead) continue;
+    // whatever the export writes: the record in use of that name that the
+    // row named before the import, by its list and row.
+    if (change.kind == lists::ImportChange::WordRead) {
+      if (std::string failure = WordLineNamesTheRecord(kind, newData, change); !failure.empty())
+        return failure;
+      wordLines.insert({p.row, p.column});
+      continue;
+    }
     if (change.kind == lists::ImportChange::LeftOut) {
       if (exported.rows.count(p.row))
         return "a change line leaves out a row the export writes: " + line;
       if (!leftOutNamed.insert(p.row).second) return "a row left out is named twice: " + line;
+      if (std::string failure = LeftOutLineFollowsTheRule(kind, fileRow->second, change);
+          !failure.empty())
+        return failure;
       continue;
     }
     if (!exported.rows.count(p.row))
@@ -2031,12 +2315,188 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   }
   for (const auto& [r, fileRow] : *rows) {
     const auto& rowCells = fileRow.cells;
+    // A cell of blanks and tabs gives no value, as an empty one does.
     const bool anyValue = std::any_of(rowCells.begin(), rowCells.end(), [](const auto& cell) {
-      return cell.first >= 1 && !Bare(cell.second.cell).isEmpty();
+      const QByteArrayView bare = Bare(cell.second.cell);
+      return cell.first >= 1 &&
+             std::any_of(bare.begin(), bare.end(), [](char c) { return c != '\t' && c != ' '; });
     });
     if (anyValue && fileRow.lines == 1 && !exported.rows.count(r) && !leftOutNamed.count(r))
       return "no change line names row " + std::to_string(r) + " left out";
   }
+  // A row still written whose cell is exactly its column's word for no
+  // record (or its fixed choice), where the row named a record of that name
+  // before, has the line that says the record was not taken. (In the
+  // name-and-frequency mode a word with companions given is a name; those
+  // rows are left to the round trip.)
+  for (const auto& [r, fileRow] : *rows) {
+    if (fileRow.lines > 1 || !exported.rows.count(r) || model::SameNameMode()) continue;
+    for (const auto& [id, cell] : fileRow.cells) {
+      if (id < 1 || !cell.inLine || !Read(kind, cell)) continue;
+      const std::optional<ReferencedRecord> was = RecordReferenced(kind, cell.caption, newData, r);
+      if (!was || cell.cell.isEmpty() || was->name != cell.cell ||
+          (cell.cell != was->noneWord && cell.cell != was->fixedWord))
+        continue;
+      if (!wordLines.count({r, cell.caption}))
+        return "no line says that " + CellName(r, cell.caption, lists::CellText(cell.cell)) +
+               " was read as its column's word where the row named the record \"" +
+               was->name.toStdString() + "\" before";
+    }
+  }
+  return {};
+}
+
+// Imported data exported as a list set (every list whose export the import
+// changed, and the file naming them), that set imported over new data and
+// exported again, give the same files: what the lists carry survives their
+// files. (A field no list file
+// holds, such as the code of a tone that is off, takes the import's value.)
+// The import keeps duplicate names: a set may repeat a name (a list file
+// without a name column stores empty names unasked) and renaming changes
+// them. With the input's answers, a run that renames differs only in the
+// renamed names; one that keeps them gives the same data. `answersRead` says
+// whether the input's answers went into the check: not when the set's import
+// asked nothing, or when they are the answers that keep the duplicates.
+std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::DataSet& newData,
+                                   const model::ModelGlobals& globals, uint8_t answers,
+                                   bool& answersRead, const KindExports* before) {
+  answersRead = false;
+  model::Working() = imported;
+  // Where the exports of new data are known, only the lists whose export the
+  // import changed go round: the others export as new data's, whose files
+  // import back as new data's lists (their seeds show it), so a set of the
+  // changed lists over new data stands for the whole set.
+  std::optional<std::vector<int>> changed;
+  if (before) {
+    changed.emplace();
+    // The contacts and the DMR ID list export their own records alone.
+    const auto asNew = [&](int k) {
+      if (k == kCsvContacts)
+        return std::memcmp(&imported.Contacts, &newData.Contacts, sizeof newData.Contacts) == 0;
+      if (k == kDmrIdListKind)
+        return std::memcmp(&imported.RX_Contacts, &newData.RX_Contacts,
+                           sizeof newData.RX_Contacts) == 0;
+      return false;
+    };
+    for (int k = 0; k < lists::CsvKinds().Count(); ++k)
+      if ((*before)[static_cast<size_t>(k)] && !asNew(k) &&
+          !(KindExport(k) == *(*before)[static_cast<size_t>(k)]))
+        changed->push_back(k);
+    if (changed->empty()) return {};
+  }
+  const auto exportSet = [&changed](const char* folder) -> std::optional<QDir> {
+    QDir dir(Path(folder));
+    dir.removeRecursively();
+    QDir().mkpath(dir.path());
+    Notifier().Clear();
+    if (changed) {
+      // The list-set file: the count, then each list's kind and file name.
+      QByteArray set = QByteArray::number(static_cast<qsizetype>(changed->size())) + "\r\n";
+      for (const int k : *changed) {
+        const QString name = QStringLiteral("list%1.csv").arg(k);
+        if (!lists::ExportListFile(k, dir.filePath(name))) return std::nullopt;
+        set += QByteArray::number(k) + ",\"" + name.toLatin1() + "\"\r\n";
+      }
+      if (!WriteAll(dir.filePath(QStringLiteral("set.LST")), set)) return std::nullopt;
+      return dir;
+    }
+    const lists::ListRunResult run =
+        lists::RunListSetExport(dir.filePath(QStringLiteral("set.LST")));
+    if (run.end != lists::ListRunEnd::Completed || !run.failedFiles.isEmpty()) return std::nullopt;
+    return dir;
+  };
+  const std::optional<QDir> first = exportSet("export1");
+  if (!first) return "the imported data do not export: " + Texts();
+  // Data that export as files that went through once go through again: the
+  // rest of the round trip reads the files alone (with the new data, the
+  // name mode and columns, and the answers they met).
+  struct FilesPassed {
+    bool asked = false;           // the set's import asked about duplicates
+    std::set<uint8_t> answers{};  // the answers it went through with
+  };
+  static std::map<std::tuple<size_t, const model::DataSet*, int16_t, std::array<uint8_t, 100>>,
+                  FilesPassed>
+      passedFiles;
+  QByteArray exportedBytes;
+  for (const QString& name : first->entryList(QDir::Files, QDir::Name))
+    exportedBytes += name.toUtf8() + '\0' + ReadAll(first->filePath(name)) + '\0';
+  const auto filesKey =
+      std::make_tuple(std::hash<std::string_view>()(std::string_view(
+                          exportedBytes.constData(), static_cast<size_t>(exportedBytes.size()))),
+                      &newData, model::ListOpts().SameName, model::ListOpts().ExtendedColumnFlags);
+  if (const auto known = passedFiles.find(filesKey); known != passedFiles.end()) {
+    const FilesPassed& p = known->second;
+    if (!p.asked || answers == kKeepDuplicates) return {};
+    if (p.answers.count(answers)) {
+      answersRead = true;
+      return {};
+    }
+  }
+  bool byTheData = false;
+  const auto remember = [&](bool asked, bool withAnswers) {
+    if (byTheData) return;
+    FilesPassed& p = passedFiles[filesKey];
+    p.asked = asked;
+    if (withAnswers) p.answers.insert(answers);
+  };
+  const auto importSet = [&](uint8_t given) {
+    model::Working() = newData;
+    model::FileImage() = newData;
+    model::Globals() = globals;
+    model::DataState() = model::DataSetState();
+    Notifier().Clear();
+    QueueAnswers(given);
+    return lists::RunListSetImport(first->filePath(QStringLiteral("set.LST")));
+  };
+  const lists::ListRunResult again = importSet(kKeepDuplicates);
+  if (again.end != lists::ListRunEnd::Completed || !again.failedFiles.isEmpty())
+    return "the exported lists do not import: " + Texts();
+  const bool asked = again.conflicts.DuplicateNameAsked;
+  const std::optional<QDir> second = exportSet("export2");
+  if (!second) return "the lists imported again do not export: " + Texts();
+  const QStringList files = first->entryList(QDir::Files, QDir::Name);
+  if (files != second->entryList(QDir::Files, QDir::Name))
+    return "the second export writes other files";
+  // Lines that differ as the reference rules allow are judged by the
+  // imported data too: such files are not remembered as passed.
+  for (const QString& name : files) {
+    const QList<QByteArray> was = ReadAll(first->filePath(name)).split('\n');
+    const QList<QByteArray> is = ReadAll(second->filePath(name)).split('\n');
+    for (qsizetype i = 0; i < std::max(was.size(), is.size()); ++i) {
+      const QByteArray a = i < was.size() ? was[i].trimmed() : QByteArray();
+      const QByteArray b = i < is.size() ? is[i].trimmed() : QByteArray();
+      if (a == b) continue;
+      byTheData = true;
+      if (!ReadBackByTheReferenceRules(was.front().trimmed(), a, b, imported))
+        return "the lists imported again export otherwise: " + name.toStdString() + ": " +
+               a.toStdString() + " -> " + b.toStdString();
+    }
+  }
+  if (!asked || answers == kKeepDuplicates) {
+    remember(asked, false);
+    return {};
+  }
+  answersRead = true;
+
+  // One copy for the process, as for the import's first run.
+  static const auto kept = std::make_unique<model::DataSet>();
+  *kept = model::Working();
+  const lists::ListRunResult answered = importSet(answers);
+  if (answered.end == lists::ListRunEnd::Refused)
+    return std::memcmp(&model::Working(), &newData, sizeof newData) == 0
+               ? std::string()
+               : "a refused run changed the working data";
+  if (answered.end != lists::ListRunEnd::Completed || !answered.failedFiles.isEmpty())
+    return "the exported lists do not import with the input's answers: " + Texts();
+  if (answered.conflicts.ImportConflictMode == 1) {
+    if (std::string failure = OnlyNamesRenamed(model::Working(), *kept); !failure.empty())
+      return failure;
+    remember(true, true);
+    return {};
+  }
+  if (std::memcmp(kept.get(), &model::Working(), sizeof newData) != 0)
+    return "keeping the duplicates gives other data: " + Difference(*kept, model::Working());
+  remember(true, true);
   return {};
 }
 
@@ -2170,9 +2630,9 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     return text.contains(model::LangText(98904));
   });
   // A DMR ID file is read item by item, as a file without a header line, only
-  // from a physical line of more than 10000 characters on: a file without
-  // one (a line joined from a quoted cell that spans lines is none) never
-  // ends inside such a record.
+  // when its first line is a physical line of more than 10000 characters: a
+  // file whose first line is none (a line joined from a quoted cell that
+  // spans lines is none) never ends inside such a record.
   if (mode < 2 && kind % lists::CsvKinds().Count() == kDmrIdListKind &&
       !ReadWithoutHeader(kDmrIdListKind,
                          ListFileLines(InCodePage(ReadAll(Path(kListCsv)), readAsUtf8))) &&
@@ -2181,8 +2641,9 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     return "a DMR ID file without a line of more than 10000 characters is read as one without "
            "a header: " +
            Texts();
-  // From a physical line of more than 10000 characters on, a DMR ID file's
-  // records are read field by field, in the rows after those read as lines.
+  // A DMR ID file whose first line is a physical line of more than 10000
+  // characters is read field by field; a long line after it is a row like
+  // any other, in the row after those read before it.
   if (mode < 2 && kind % lists::CsvKinds().Count() == kDmrIdListKind &&
       first.end == lists::ListRunEnd::Completed) {
     if (std::string failure =
@@ -2190,6 +2651,14 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
         !failure.empty())
       return failure + ": " + Texts();
   }
+  // Names given names of their own are unique as stored.
+  if (mode < 2 && fileRead && first.end == lists::ListRunEnd::Completed &&
+      first.conflicts.ImportConflictMode == 1)
+    if (std::string failure =
+            NamesUniqueAsStored(kind % lists::CsvKinds().Count(),
+                                InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), *imported);
+        !failure.empty())
+      return failure + ": " + Texts();
   // A CSV file refused by its header names the first cell that names no
   // column.
   if (mode < 2 && first.end == lists::ListRunEnd::Completed && fileRead) {
@@ -2203,6 +2672,23 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
               k, Path(kListCsv), *header, entries, k == kGroupListKind && perMember, messages);
           !failure.empty())
         return failure;
+    }
+    // A refused file is not read: no line of the closing message names a
+    // cell or row of it, and the run's end names it among the files not read.
+    const QString refused =
+        QStringLiteral("ImportFromFileError---%1--%2").arg(QString::number(k), Path(kListCsv));
+    const bool refusal = std::any_of(messages.begin(), messages.end(), [&](const QString& text) {
+      return text == refused || text.startsWith(refused + u'\r') ||
+             text.startsWith(refused + u'\n');
+    });
+    if (refusal) {
+      for (const lists::ImportChange& change : second.changes.Shown())
+        if (change.place.file == Path(kListCsv) && change.kind != lists::ImportChange::KeptChanged)
+          return "a line names a cell of a refused file: " +
+                 lists::ChangeLine(change).toStdString();
+      if (std::none_of(first.failedFiles.begin(), first.failedFiles.end(),
+                       [](const QString& file) { return file.startsWith(Path(kListCsv)); }))
+        return "the run's end does not name a refused file: " + Texts();
     }
   }
   // The cells of a run of one CSV file that failed none and renamed nothing
@@ -2237,8 +2723,8 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   }
   if (!passed.count(checked) && !passed.count(checked.AnyAnswers())) {
     bool answersRead = false;
-    if (std::string failure =
-            ExportsAndImportsAgain(*imported, newData, globals, answers, answersRead);
+    if (std::string failure = ExportsAndImportsAgain(*imported, newData, globals, answers,
+                                                     answersRead, mode < 2 ? &before : nullptr);
         !failure.empty())
       return failure;
     passed.insert(answersRead ? checked : checked.AnyAnswers());
@@ -2362,9 +2848,10 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   // data with records out of place (WithRecordsOutOfPlace, over those of bit
   // 3), bits 6-7 together 2 (bit 7 without bit 6) new data with kept
   // references whose cells do not tell their records (WithReferencesUntold,
-  // over those of bits 3 and 5; bits 6-7 of 0, 1 or 3 leave the choice to
-  // them, as before these data were added, so that inputs kept then mean what
-  // they meant); byte 1 the kind; byte 2 the answers.
+  // over those of bits 3 and 5), bits 6-7 together 3 new data with kept
+  // references at the ends of what they can name (WithReferencesAtTheirBounds);
+  // bits 6-7 of 0 or 1 leave the choice to bits 3 and 5, as before these data
+  // were added; byte 1 the kind; byte 2 the answers.
   const uint8_t choice = size > 0 ? data[0] : 0;
   const uint8_t kind = size > 1 ? data[1] : 0;
   const uint8_t answers = size > 2 ? data[2] : 0;
@@ -2383,6 +2870,7 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   } const nameModeKept;
   const auto nameMode = [choice] { model::ListOpts().SameName = choice & 16 ? 1 : 0; };
   const auto startData = [choice](const model::DataSet& base) -> const model::DataSet& {
+    if ((choice & 0xC0) == 0xC0) return WithReferencesAtTheirBounds(base);
     if ((choice & 0xC0) == 0x80) return WithReferencesUntold(base);
     if (choice & 32) return WithRecordsOutOfPlace(base);
     if (choice & 8) return WithListsNamingRecords(base);

@@ -386,6 +386,9 @@ std::string SisterFileInput(const uint8_t* data, size_t size) {
   if (seed && (opened == 0 || shared::OpenMessages(0) != 1))
     return "the seed " + seed->name + (opened == 0 ? " is refused: " : " opens with a message: ") +
            Texts();
+  if (std::string d = shared::VerdictHeld(acceptance::SisterOrEditionAFile(file), opened != 0);
+      !d.empty())
+    return d;
   if (opened == 0) return shared::RefusalChangedNothing(newData, previous, false);
   shared::MarkSetsChanged();
   if (seed)

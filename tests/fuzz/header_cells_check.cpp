@@ -23,6 +23,7 @@ struct Wording {
   const char16_t* column;
   const char16_t* unknownCell;
   std::array<const char16_t*, 19> lists;
+  const char16_t* missingKey;  // OTHER 98921: the header lacks the list's key column
 };
 
 constexpr Wording kEnglish{
@@ -31,19 +32,22 @@ constexpr Wording kEnglish{
     {u"Channels", u"Radio IDs", u"Zones", u"Scan Lists", u"Address Book", u"Digital Contacts",
      u"Prefab SMS", u"FM Channels", u"RX Group Lists", u"5-Tone Codes", u"2-Tone Codes",
      u"DTMF Codes", u"Quick Calls", u"Status Messages", u"One Touch Operations", u"DMR ID List",
-     u"5-Tone Own IDs", u"2-Tone Decode", u"DTMF Own IDs"}};
+     u"5-Tone Own IDs", u"2-Tone Decode", u"DTMF Own IDs"},
+    u"The header has no \"%1\" column, which every row of this list needs."};
 constexpr Wording kSimplified{
     u"第 %1 列",
     u"表头单元格“%1”不是本程序当前语言中此列表的列名。",
     {u"信道", u"本机ID", u"区域", u"扫描列表", u"模拟通讯录", u"数字联系人", u"预置短信", u"FM频道",
      u"接收组列表", u"五音编码", u"两音编码", u"DTMF编码", u"快捷呼叫", u"状态信息", u"一键操作",
-     u"DMR ID列表", u"五音本机ID", u"两音解码", u"DTMF本机ID"}};
+     u"DMR ID列表", u"五音本机ID", u"两音解码", u"DTMF本机ID"},
+    u"表头中没有“%1”列，而此列表的每一行都需要该列。"};
 constexpr Wording kTraditional{
     u"第 %1 欄",
     u"表頭儲存格「%1」不是本程式目前語言中此清單的欄名。",
     {u"頻道", u"本機ID", u"區域", u"掃描列表", u"類比通訊錄", u"數位聯絡人", u"預置簡訊", u"FM頻道",
      u"接收群組列表", u"五音編碼", u"兩音編碼", u"DTMF編碼", u"快捷呼叫", u"狀態訊息", u"一鍵操作",
-     u"DMR ID列表", u"五音本機ID", u"兩音解碼", u"DTMF本機ID"}};
+     u"DMR ID列表", u"五音本機ID", u"兩音解碼", u"DTMF本機ID"},
+    u"表頭中沒有「%1」欄，而此清單的每一列都需要該欄。"};
 
 // The wording of the language in force (1 English, 2 Simplified, 3
 // Traditional Chinese).
@@ -121,25 +125,56 @@ std::string RefusalNamesTheFirstUnknownCell(int kind, const QString& path,
       said << text;
   std::optional<QString> unknown;
   bool namesAColumn = false;
+  // The column that puts a row in use, among the cells the reader reads.
+  const std::vector<listrules::Caption> key =
+      perMember ? std::vector<listrules::Caption>() : listrules::KeyCaptions(kind);
+  bool namesTheKey = key.empty();
   for (size_t i = 0; i < header.size() && i < entries; ++i) {
     const QByteArrayView cell = listrules::TrimmedAtNull(header[i]);
     const int names = listrules::HeaderCellNames(kind, cell, perMember);
     if (names > 0) namesAColumn = true;
     if (names < 0 && !cell.isEmpty() && !unknown) unknown = platform::FromAnsi(cell.toByteArray());
+    for (const listrules::Caption& c : key)
+      namesTheKey = namesTheKey || (!cell.isEmpty() && listrules::CaptionText(c) == cell);
   }
+  // A header that names columns, but not the one that puts a row in use,
+  // could put no row in use: it is refused, and says which column it lacks.
+  const bool keyless = namesAColumn && !namesTheKey;
+  const QString keyLine =
+      keyless
+          ? Text(InForce().missingKey).arg(platform::FromAnsi(listrules::CaptionText(key.front())))
+          : QString();
   if (said.size() > 1) return "the file is refused twice: " + said.join(u'|').toStdString();
   if (said.isEmpty()) {
     // A DMR ID file's first line of seven cells that name no column is its
     // first record; a file that failed otherwise has said so.
-    const bool firstRecord = kind == 15 && header.size() == 7;
+    const bool firstRecord = kind == 15 && header.size() == 7 && !namesAColumn;
     const QString failed =
         QStringLiteral("ImportFromFileErrorr---%1--%2").arg(QString::number(kind), path);
     const bool readFailed = std::any_of(messages.begin(), messages.end(),
                                         [&](const QString& text) { return text.contains(failed); });
-    return namesAColumn || firstRecord || readFailed
-               ? std::string()
-               : "a header that names no column is not refused";
+    if (readFailed || firstRecord || (namesAColumn && !keyless)) return {};
+    return keyless ? "a header without the list's key column is not refused: \"" +
+                         platform::FromAnsi(listrules::CaptionText(key.front())).toStdString() +
+                         "\" is missing"
+                   : "a header that names no column is not refused";
   }
+  // The line about the missing key column stands once exactly when the
+  // header lacks it.
+  const QStringList refusalLines =
+      said.front().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+  const QString missingPattern = Text(InForce().missingKey);
+  const QString missingBefore = missingPattern.left(missingPattern.indexOf(QStringLiteral("%1")));
+  const auto missingLines =
+      std::count_if(refusalLines.begin(), refusalLines.end(),
+                    [&](const QString& line) { return line.startsWith(missingBefore); });
+  if (keyless && (missingLines != 1 || !refusalLines.contains(keyLine)))
+    return "a refusal of a header without the list's key column does not say \"" +
+           keyLine.toStdString() + "\": " + said.front().toStdString();
+  if (!keyless && missingLines != 0)
+    return "a refusal says a key column is missing that the header names or the list does not "
+           "need: " +
+           said.front().toStdString();
   // The words of the line about a header cell before and after its place.
   const QString pattern = Text(InForce().unknownCell);
   const qsizetype place = pattern.indexOf(QStringLiteral("%1"));

@@ -18,10 +18,12 @@
 #include "fuzz/correction_captions.h"
 #include "fuzz/file_layouts.h"
 #include "fuzz/import_keys.h"
+#include "fuzz/radio_limits.h"
 #include "fuzz/value_texts.h"
 #include "model/field_bytes.h"
 #include "model/model_globals.h"
 #include "model/record_parts.h"
+#include "support/older_versions.h"
 
 namespace fuzz {
 
@@ -35,6 +37,9 @@ using model::RecordPart;
 
 using importkeys::Key;
 using importkeys::Read;
+using limits::FieldOfKey;
+using limits::Limit;
+using limits::Outside;
 
 // A value of the opened data: its key, the conversion by which the import
 // reads the key, the width of a text, and the value's text.
@@ -80,6 +85,7 @@ void AddTexts(SourceTexts& out, RecordForm f, const void* record) {
 }
 
 void AddValues(OpenedValues& out, RecordForm f, const void* record) {
+  out.reserve(out.size() + f.size());
   EachField(f, record, [&out](Opened o) { out.push_back(std::move(o)); });
 }
 
@@ -230,21 +236,56 @@ class Corrected {
           // (a member named with its record counts by its member).
           const QString rest = lines[i].mid(name.size());
           const QString caption = rest.left(rest.lastIndexOf(beforeCount));
+          Line line{lines[i].toStdString(), {}};
           for (std::string& field : captions::FieldsNamed(p.part, caption, edition))
-            fields_.emplace(p.part, std::move(field));
+            line.covers.emplace(p.part, std::move(field));
           // A field without a caption is named by its member.
-          fields_.emplace(p.part, caption.toStdString());
+          line.covers.emplace(p.part, caption.toStdString());
+          fields_.insert(line.covers.begin(), line.covers.end());
+          lines_.push_back(std::move(line));
         }
       }
     }
-    // Brenlow keeps edition A's own 5-tone code and own DTMF ID as entry 1 of
-    // its own-ID lists: a correction named for an own-ID list's code stands
-    // for the settings record's own code too.
-    const std::pair<RecordPart, RecordPart> kOwnCodes[] = {
-        {model::kPartTone5OwnIds, model::kPartTone5}, {model::kPartDtmfOwnIds, model::kPartDtmf}};
-    for (const auto& [list, settings] : kOwnCodes)
-      if (fields_.count({list, "Code"}))
-        fields_.emplace(settings, settings == model::kPartTone5 ? "UncodeTones2" : "ID");
+    // Brenlow keeps edition A's own 5-tone code and own DTMF ID, with their
+    // decode settings, as entry 1 of its own-ID lists: a correction named for
+    // an own-ID list's field stands for the settings record's field too.
+    struct OwnField {
+      RecordPart list;
+      const char* field;
+      RecordPart settings;
+      const char* setting;
+    };
+    constexpr OwnField kOwnFields[] = {
+        {model::kPartTone5OwnIds, "Code", model::kPartTone5, "UncodeTones2"},
+        {model::kPartTone5OwnIds, "UncodeAck", model::kPartTone5, "UncodeAck"},
+        {model::kPartTone5OwnIds, "ToneSet", model::kPartTone5, "UncodeToneSet"},
+        {model::kPartTone5OwnIds, "ToneLong", model::kPartTone5, "UncodeToneLong"},
+        {model::kPartDtmfOwnIds, "Code", model::kPartDtmf, "ID"},
+        {model::kPartDtmfOwnIds, "UncodeAck", model::kPartDtmf, "UncodeAck"}};
+    for (const OwnField& f : kOwnFields)
+      for (Line& line : lines_)
+        if (line.covers.count({f.list, f.field})) {
+          line.covers.emplace(f.settings, f.setting);
+          fields_.emplace(f.settings, f.setting);
+        }
+  }
+
+  // Marks the lines that name one of the fields of the part as having a
+  // cause: a value the check saw them correct, or one the source holds that
+  // the radio cannot.
+  void Use(RecordPart part, const std::string& field) {
+    for (Line& line : lines_)
+      for (const auto& [noted, name] : line.covers)
+        if ((noted == part || (part == model::kPartOptions && noted == model::kPartAutoRepRange)) &&
+            name == field)
+          line.used = true;
+  }
+  bool Any() const { return !lines_.empty(); }
+  // The first line with no cause; empty when every line has one.
+  std::string Unused() const {
+    for (const Line& line : lines_)
+      if (!line.used) return line.text;
+    return {};
   }
 
   // The fields noted for the part that may have changed the value at `path`
@@ -258,7 +299,10 @@ class Corrected {
     static const std::multimap<std::string_view, std::string_view> kMovesWith = {
         {"Tones", "ToneCount"},     {"CH_Index", "CHs"},        {"Zone_Index", "CHs"},
         {"CH_Index", "Zone_Index"}, {"Zone_Index", "CH_Index"}, {"ContactID", "G_Count"},
-        {"CHs", "CH_Index"},        {"CHs", "Zone_Index"},      {"G_Count", "ContactID"}};
+        {"CHs", "CH_Index"},        {"CHs", "Zone_Index"},      {"G_Count", "ContactID"},
+        // The auto-repeater range's caption names all four limits.
+        {"AutoRepFreq", "AutoRepFreq0"}, {"AutoRepFreq", "AutoRepFreq1"},
+        {"AutoRepFreq", "AutoRepFreq2"}, {"AutoRepFreq", "AutoRepFreq3"}};
     std::vector<std::string_view> steps;
     for (size_t at = 0; at < path.size();) {
       const size_t dot = std::min(path.find('.', at), path.size());
@@ -266,11 +310,16 @@ class Corrected {
       steps.push_back(step.substr(0, step.find('[')));
       at = dot + 1;
     }
+    // The path's steps without rows, joined: a field named with its group
+    // ("ScanSet.Scn_PriorityCH1") is one of the path's ends.
+    std::string joined;
+    for (const std::string_view step : steps) joined += (joined.empty() ? "" : ".") + std::string(step);
     std::set<std::string> names;
     for (const auto& [noted, name] : fields_) {
       if (noted != part && !(part == model::kPartOptions && noted == model::kPartAutoRepRange))
         continue;
-      bool moves = steps.empty() || std::find(steps.begin(), steps.end(), name) != steps.end();
+      bool moves = steps.empty() || std::find(steps.begin(), steps.end(), name) != steps.end() ||
+                   (name.find('.') != std::string::npos && joined.ends_with(name));
       const auto [from, to] = kMovesWith.equal_range(name);
       for (auto m = from; m != to && !moves; ++m) moves = m->second == steps.back();
       if (moves) names.insert(name);
@@ -279,7 +328,14 @@ class Corrected {
   }
 
  private:
+  // A line of the message and the fields it names.
+  struct Line {
+    std::string text;
+    std::set<std::pair<RecordPart, std::string>> covers;
+    bool used = false;
+  };
   std::set<std::pair<RecordPart, std::string>> fields_;
+  std::vector<Line> lines_;
 };
 
 // --- The comparison ------------------------------------------------------------
@@ -295,9 +351,19 @@ std::pair<int64_t, int64_t> WholeRange(Read read) {
 // The source's text as the import stores it in a member: a text cut to its
 // width, a number read by the key's conversion (valuetexts: the check's own
 // reading, not the import's). None when the conversion cannot read it.
-std::optional<std::string> ExpectedText(const Opened& o, std::string_view text) {
+// `raw`: a text keeps its bytes as they are, cut at the field's width (a
+// reader that copies bytes, not the tree's texts).
+std::optional<std::string> ExpectedText(const Opened& o, std::string_view text, bool raw) {
   switch (o.read) {
     case Read::Text:
+      if (raw) {
+        // Whole characters up to the width; a shorter text is followed by
+        // a 0 byte, so blanks it ends with stay.
+        const size_t n = valuetexts::FitLength(text, o.width);
+        const std::string_view kept = text.substr(0, n);
+        return std::string(n < o.width ? kept.substr(0, kept.find('\0'))
+                                       : importkeys::TreeText(kept));
+      }
       return std::string(importkeys::TreeText(valuetexts::FitText(text, o.width)));
     case Read::Double:
     case Read::Single: {
@@ -326,195 +392,22 @@ struct Place {
   int32_t number = 0;
 };
 
-// What the radio's image can hold of a field, as the open brings a value into
-// range: a whole number or real from `low` to `high`; or, for a code, a text
-// of the characters `digits`, its length bound by the record's field
-// `countField` as `counted` says. A key (`leavesUse`) that the image cannot
-// hold takes its record out of use. The fields are keyed without their group
-// or member number ("Scn_PriorityCH1", "CH_Index").
-enum class Counted : uint8_t {
-  kWhole,   // every character a digit, the count ignored
-  kAtMost,  // every character a digit, no more than the count
-  kLeast,   // every character a digit, at least the count (up to `high`) less
-            // the one "0" the write appends to a code one short
-  kPrefix,  // the first `count` characters digits, the rest as they are
-};
-struct Limit {
-  RecordPart part;
-  const char* field;
-  double low = 0;
-  double high = 0;
-  bool leavesUse = false;
-  const char* digits = nullptr;
-  const char* countField = nullptr;
-  Counted counted = Counted::kWhole;
-  // The key the limit holds for, where the message names the record that
-  // holds it instead ("Code" of the DTMF code "Kill").
-  const char* key = nullptr;
-  const char* Key() const { return key ? key : field; }
-};
-// The digits of a DTMF code (0 to 9, A to F; "*" is E, "#" F) within its
-// length, where the message names the code by its record.
-constexpr Limit DtmfCode(const char* record) {
-  return {model::kPartDtmf, record,           0,     0, false, "0123456789ABCDEF",
-          "Length",         Counted::kPrefix, "Code"};
-}
-// A field of `bits` bits.
-constexpr Limit Bits(RecordPart part, const char* field, int bits) {
-  return {part, field, 0, static_cast<double>((1 << bits) - 1)};
-}
-// clang-format off
-constexpr Limit kLimits[] = {
-    // A channel's record in the image: its frequencies of 8 decimal digits
-    // counting 10 Hz (the receive frequency its key), fields of a few bits
-    // and bytes.
-    {model::kPartChannels, "RX_Fre", 0, 999.99999, true},
-    {model::kPartChannels, "Offset_Fre", 0, 999.99999},
-    Bits(model::kPartChannels, "Type", 2), Bits(model::kPartChannels, "Power", 2),
-    Bits(model::kPartChannels, "WN", 2), Bits(model::kPartChannels, "Dup", 2),
-    Bits(model::kPartChannels, "Dec_Type", 2), Bits(model::kPartChannels, "Enc_Type", 2),
-    Bits(model::kPartChannels, "Invert", 1), Bits(model::kPartChannels, "OVIE", 1),
-    Bits(model::kPartChannels, "OacsuSet", 1), Bits(model::kPartChannels, "TalkAround", 1),
-    Bits(model::kPartChannels, "Enc_CTCSS", 8), Bits(model::kPartChannels, "Dec_CTCSS", 8),
-    Bits(model::kPartChannels, "Own_ID", 8), Bits(model::kPartChannels, "Ptt_ID", 4),
-    Bits(model::kPartChannels, "SQLCON", 4), Bits(model::kPartChannels, "RepLock", 4),
-    Bits(model::kPartChannels, "RPGA", 4), Bits(model::kPartChannels, "ScanList", 8),
-    Bits(model::kPartChannels, "RPGRCODE_2T", 8), Bits(model::kPartChannels, "RPGRCODE_5T", 8),
-    Bits(model::kPartChannels, "DTMFCode", 8), Bits(model::kPartChannels, "CC", 8),
-    Bits(model::kPartChannels, "Slot", 1), Bits(model::kPartChannels, "TDMA", 2),
-    Bits(model::kPartChannels, "TRUNK", 1), Bits(model::kPartChannels, "BS_Mode", 1),
-    Bits(model::kPartChannels, "EMG_Kind", 1), Bits(model::kPartChannels, "Alone", 1),
-    Bits(model::kPartChannels, "EMG_Key", 8), Bits(model::kPartChannels, "link_measure", 1),
-    Bits(model::kPartChannels, "simplex", 1), Bits(model::kPartChannels, "DigiAprsUpDate", 1),
-    Bits(model::kPartChannels, "DigiAprsUpNum", 3),
-    // The general settings in the image: a byte each, or a few bits.
-    Bits(model::kPartOptions, "Beep", 8), Bits(model::kPartOptions, "DSP", 8),
-    Bits(model::kPartOptions, "KeyLock", 8), Bits(model::kPartOptions, "AutoPowerOff", 8),
-    Bits(model::kPartOptions, "TOT", 8), Bits(model::kPartOptions, "Language", 8),
-    Bits(model::kPartOptions, "StartDspSet", 8), Bits(model::kPartOptions, "Password", 8),
-    Bits(model::kPartOptions, "Step", 8), Bits(model::kPartOptions, "SQL1", 8),
-    Bits(model::kPartOptions, "SQL2", 8), Bits(model::kPartOptions, "PowerSave", 8),
-    Bits(model::kPartOptions, "VOX", 8), Bits(model::kPartOptions, "VOX_Delay", 8),
-    Bits(model::kPartOptions, "ScanType", 8), Bits(model::kPartOptions, "MicLevel", 8),
-    Bits(model::kPartOptions, "PF1_S", 8), Bits(model::kPartOptions, "PF2_S", 8),
-    Bits(model::kPartOptions, "PF3_S", 8), Bits(model::kPartOptions, "P1_S", 8),
-    Bits(model::kPartOptions, "P2_S", 8), Bits(model::kPartOptions, "RMV1", 8),
-    Bits(model::kPartOptions, "RMV2", 8), Bits(model::kPartOptions, "STE_Type", 8),
-    Bits(model::kPartOptions, "STE_Freq", 8), Bits(model::kPartOptions, "GroupTalkHold", 8),
-    Bits(model::kPartOptions, "PersonTalkHold", 8), Bits(model::kPartOptions, "PreWave", 8),
-    Bits(model::kPartOptions, "Preamble", 8), Bits(model::kPartOptions, "Work_FMCH", 8),
-    Bits(model::kPartOptions, "FM_VFO", 8), Bits(model::kPartOptions, "Work_Zone1", 8),
-    Bits(model::kPartOptions, "Work_Zone2", 8), Bits(model::kPartOptions, "Record_En", 8),
-    Bits(model::kPartOptions, "FailAlarm", 8), Bits(model::kPartOptions, "MonType", 8),
-    Bits(model::kPartOptions, "Lightness", 8), Bits(model::kPartOptions, "AutoBKLightTime", 8),
-    Bits(model::kPartOptions, "Gps", 8), Bits(model::kPartOptions, "FreqDis", 8),
-    Bits(model::kPartOptions, "FmMon", 8), Bits(model::kPartOptions, "MainState", 8),
-    Bits(model::kPartOptions, "SubMode", 8), Bits(model::kPartOptions, "TBST", 8),
-    Bits(model::kPartOptions, "TmZone", 8), Bits(model::kPartOptions, "TalkTips", 8),
-    Bits(model::kPartOptions, "OverVoice", 8), Bits(model::kPartOptions, "VoxHeadset", 8),
-    Bits(model::kPartOptions, "Voice_Note", 8), Bits(model::kPartOptions, "SqOnVoice", 8),
-    Bits(model::kPartOptions, "IdleWait", 8), Bits(model::kPartOptions, "MissCallFilter", 8),
-    Bits(model::kPartOptions, "PF1_L", 8), Bits(model::kPartOptions, "PF2_L", 8),
-    Bits(model::kPartOptions, "PF3_L", 8), Bits(model::kPartOptions, "P1_L", 8),
-    Bits(model::kPartOptions, "P2_L", 8), Bits(model::kPartOptions, "PfLongTime", 8),
-    Bits(model::kPartOptions, "VolNoteEn", 8), Bits(model::kPartOptions, "AutoRepeater", 8),
-    Bits(model::kPartOptions, "DigiMoni", 8), Bits(model::kPartOptions, "ManDownWait", 8),
-    Bits(model::kPartOptions, "AnaHoldTime", 8), Bits(model::kPartOptions, "DateDisKind", 8),
-    Bits(model::kPartOptions, "RecordDelay", 8), Bits(model::kPartOptions, "CallModeDisKind", 8),
-    Bits(model::kPartOptions, "MeasurePeriod", 8), Bits(model::kPartOptions, "AutoRepeaterB", 8),
-    Bits(model::kPartOptions, "StartZone1", 8), Bits(model::kPartOptions, "StartZone2", 8),
-    Bits(model::kPartOptions, "Boot_Sound", 1), Bits(model::kPartOptions, "TalkOverPoint", 1),
-    Bits(model::kPartOptions, "DigiStunKillEn", 1), Bits(model::kPartOptions, "RemoteMoniEn", 1),
-    Bits(model::kPartOptions, "GpsReplyEn", 1), Bits(model::kPartOptions, "ContactOutSetEn", 1),
-    Bits(model::kPartOptions, "DigiMoniCc", 1), Bits(model::kPartOptions, "DigiMoniId", 1),
-    Bits(model::kPartOptions, "DigiMoniSlot", 1), Bits(model::kPartOptions, "GpsTextUsed", 1),
-    Bits(model::kPartOptions, "EnSoundEffect", 1), Bits(model::kPartOptions, "CurTalkPathHold", 1),
-    Bits(model::kPartOptions, "MsgOacsuSet", 1), Bits(model::kPartOptions, "CallSignRedDis", 1),
-    Bits(model::kPartOptions, "MenuDisWorkContact", 1), Bits(model::kPartOptions, "DisUnitSet", 1),
-    Bits(model::kPartOptions, "TxLastCallDis", 1), Bits(model::kPartOptions, "SmsFormat", 1),
-    Bits(model::kPartOptions, "BookOwnId", 1), Bits(model::kPartOptions, "StartChUse", 1),
-    Bits(model::kPartOptions, "LastHeardChanSet", 1), Bits(model::kPartOptions, "Knob_Lock", 1),
-    Bits(model::kPartOptions, "Keyboard_Lock", 1), Bits(model::kPartOptions, "SideKey_Lock", 1),
-    Bits(model::kPartOptions, "ForcedLock", 1),
-    Bits(model::kPartOptions, "MaxVol", 4), Bits(model::kPartOptions, "EarMaxVol", 4),
-    Bits(model::kPartOptions, "KeyVoiceSet", 4), Bits(model::kPartOptions, "LastCallDis", 2),
-    // The APRS settings: a byte each, a few bits, an ID of 8 decimal digits.
-    Bits(model::kPartAprs, "AprsTxSpace", 8), Bits(model::kPartAprs, "AprsFixTime", 8),
-    Bits(model::kPartAprs, "FixPoinsion", 8), Bits(model::kPartAprs, "LatiDegree", 8),
-    Bits(model::kPartAprs, "LatiMinInt", 8), Bits(model::kPartAprs, "LatiMinMark", 8),
-    Bits(model::kPartAprs, "LatiKind", 8), Bits(model::kPartAprs, "LongtiDegree", 8),
-    Bits(model::kPartAprs, "LongtiMinInt", 8), Bits(model::kPartAprs, "LongtiMinMark", 8),
-    Bits(model::kPartAprs, "LongtiKind", 8), Bits(model::kPartAprs, "AprsTxPower", 2),
-    Bits(model::kPartAprs, "DigiUpAttr", 2), Bits(model::kPartAprs, "DigiAprsSlot", 2),
-    {model::kPartAprs, "DigiUpId", 0, 99999999},
-    // A radio ID's ID of 8 decimal digits, an address-book entry's number of
-    // decimal digits within its count of up to 14, an FM channel's frequency
-    // of 6 decimal digits counting 10 kHz: the records' keys.
-    {model::kPartRadioIds, "Code", 0, 99999999, true},
-    {model::kPartAddressBook, "CallID", 0, 0, true, "0123456789", "Num", Counted::kPrefix},
-    {model::kPartAddressBook, "Num", 0, 14},
-    {model::kPartFmChannels, "RxFre", 0, 9999.99, true},
-    // The members of zones and scan lists: memory channels 0 to 3999, each
-    // scan-list member's zone in a byte.
-    {model::kPartZones, "CH_Index", 0, 3999}, {model::kPartScanLists, "CH_Index", 0, 3999},
-    Bits(model::kPartScanLists, "Zone_Index", 8),
-    // A digital contact's packed form: call type and ring in two bits, an ID
-    // of 24 bits, which is its key.
-    Bits(model::kPartContacts, "Call_Type", 2), Bits(model::kPartContacts, "Ring", 2),
-    {model::kPartContacts, "Code", 0, 16777215, true},
-    Bits(model::kPartDmrIds, "Call_Type", 2), Bits(model::kPartDmrIds, "Ring", 2),
-    {model::kPartDmrIds, "Code", 0, 16777215, true},
-    // A 5-tone code holds as many hexadecimal digits (capitals) as its count
-    // names.
-    {model::kPartTone5, "Tones", 0, 0, false, "0123456789ABCDEF", "ToneCount", Counted::kAtMost},
-    // The own 5-tone ID: decimal digits, as many as its count names.
-    {model::kPartTone5, "UncodeTones2", 0, 7, false, "0123456789", "UncodeToneCount",
-     Counted::kLeast},
-    // A DTMF code's length: up to its 16 digits.
-    {model::kPartDtmf, "Length", 0, 16},
-    // The own DTMF ID: decimal digits.
-    {model::kPartDtmf, "ID", 0, 0, false, "0123456789"},
-    // A DTMF code's digits within its length, named by the code's record.
-    DtmfCode("EncInfo"), DtmfCode("EncStart"), DtmfCode("EncEnd"), DtmfCode("Kill"),
-    DtmfCode("Stun"),
-};
-// clang-format on
-
-// The field a key names: "ScanSet.Scn_Mode" names Scn_Mode, "CH_Index[3]"
-// CH_Index.
-std::string_view FieldOfKey(std::string_view key) {
-  key = key.substr(0, key.find('['));
-  const size_t dot = key.rfind('.');
-  return dot == std::string_view::npos ? key : key.substr(dot + 1);
-}
-
-// Whether a value lies outside what the radio holds; `count` gives the value
-// of another field of its record (nullopt: the record has none).
-template <typename Count>
-bool Outside(const Limit& l, std::string_view text, const Count& count) {
-  if (l.digits) {
-    const std::optional<std::string> n =
-        l.countField ? count(l.countField) : std::optional<std::string>();
-    const int64_t counted = n ? std::atoll(n->c_str()) : -1;
-    const auto length = static_cast<int64_t>(text.size());
-    std::string_view checked = text;
-    if (l.counted == Counted::kPrefix)
-      checked = text.substr(0, static_cast<size_t>(std::clamp<int64_t>(counted, 0, length)));
-    const std::string_view digits(l.digits);
-    if (!std::all_of(checked.begin(), checked.end(),
-                     [digits](char c) { return digits.find(c) != std::string_view::npos; }))
-      return true;
-    if (!n) return false;
-    if (l.counted == Counted::kAtMost) return length > counted;
-    if (l.counted == Counted::kLeast)
-      return length < std::min<int64_t>(counted, static_cast<int64_t>(l.high)) - 1;
-    return false;
+// A value as a failure shows it: a text's bytes other than printable ASCII
+// as \xHH, so that blanks, control bytes and double-byte halves tell apart.
+std::string Shown(std::string_view value) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : value) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b < 0x7F && b != '\\') {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    }
   }
-  const std::string t(text);
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  if (end == t.c_str()) return false;
-  return !(v >= l.low && v <= l.high);
+  return out.empty() || value.find(' ') != std::string_view::npos ? '"' + out + '"' : out;
 }
 
 class Comparison {
@@ -526,6 +419,9 @@ class Comparison {
   // bytes, which the file's reader brought into the current file's ranges
   // before the import.
   void ExcuseNamedFields() { excuseNamed_ = true; }
+  // Texts are compared byte for byte as the file holds them, cut at their
+  // field's width: the reader copies bytes, where the tree carries texts.
+  void KeepTextBytes() { rawTexts_ = true; }
 
   const std::string& Difference() const { return difference_; }
   bool Fail(std::string difference) {
@@ -550,16 +446,25 @@ class Comparison {
       }
     }
     const SourceTexts& source = withKeys ? *withKeys : given;
+    if (corrected_.Any()) UseMisfits(place, source);
     for (const Opened& o : opened) {
       const auto s = source.find(o.key);
       if (s == source.end()) continue;
-      const std::optional<std::string> expected = ExpectedText(o, s->second);
-      if (!expected) continue;
+      const std::optional<std::string> expected = ExpectedText(o, s->second, rawTexts_);
+      if (!expected) {
+        // A value the key's conversion cannot read is passed over and noted.
+        for (const std::string& name : corrected_.Fields(place.part, where + "." + o.key))
+          corrected_.Use(place.part, name);
+        continue;
+      }
       if (switches.count(o.key) && *expected != "0" && *expected != "1") continue;
       if (*expected == o.text) continue;
       const std::set<std::string> named = corrected_.Fields(place.part, where + "." + o.key);
-      if ((excuseNamed_ && !named.empty()) || Excused(place, named, source, o, opened)) continue;
-      difference_ = where + "." + o.key + " " + s->second + " -> " + o.text;
+      if ((excuseNamed_ && !named.empty()) || Excused(place, named, source, o, *expected, opened)) {
+        for (const std::string& name : named) corrected_.Use(place.part, name);
+        continue;
+      }
+      difference_ = where + "." + o.key + " " + Shown(s->second) + " -> " + Shown(o.text);
       return false;
     }
     return true;
@@ -570,20 +475,72 @@ class Comparison {
   // source's record holds a key the radio cannot hold.
   bool InUse(const std::string& where, const Place& place, int16_t source, int16_t opened,
              const SourceTexts& sourceTexts) {
+    if (corrected_.Any()) UseMisfits(place, sourceTexts);
     if ((source > 0) == (opened > 0)) return true;
     if (source > 0 && !corrected_.Fields(place.part, {}).empty() &&
-        (excuseNamed_ || KeyMisfits(place, sourceTexts)))
+        (excuseNamed_ || KeyMisfits(place, sourceTexts))) {
+      // In a legacy file any noted field of the list may have taken it out.
+      if (excuseNamed_)
+        for (const std::string& name : corrected_.Fields(place.part, {}))
+          corrected_.Use(place.part, name);
       return true;
+    }
     difference_ = where + " in use " + std::to_string(source) + " -> " + std::to_string(opened);
     return false;
   }
 
+  // The first line of the correction message that names no field the check
+  // saw corrected or found beyond what the radio holds in the source; empty
+  // when every line has a cause.
+  std::string UnusedCorrection() const { return corrected_.Unused(); }
+
+  // The values of a record that leaves use which the key's conversion cannot
+  // read: the import passes them over and notes them.
+  void NoteUnreadable(const Place& place, const SourceTexts& source, const OpenedValues& keys) {
+    if (!corrected_.Any()) return;
+    for (const Opened& o : keys) {
+      const auto s = source.find(o.key);
+      if (s != source.end() && !ExpectedText(o, s->second, rawTexts_))
+        corrected_.Use(place.part, std::string(FieldOfKey(o.key)));
+    }
+  }
+
+  // The source's values of a record the comparison does not compare (a row in
+  // use on neither side, values before the open's own rules change them):
+  // each beyond what the radio holds gives its line a cause.
+  void NoteMisfits(const Place& place, const SourceTexts& source) {
+    if (corrected_.Any()) UseMisfits(place, source);
+  }
+
  private:
+  // Gives a cause to each line that names a field of the record whose source
+  // value lies beyond what the radio holds (a single-byte text with a byte
+  // above 127 among them).
+  void UseMisfits(const Place& place, const SourceTexts& source) {
+    const auto count = [&source](const char* key) -> std::optional<std::string> {
+      const auto at = source.find(key);
+      return at == source.end() ? std::nullopt : std::optional(at->second);
+    };
+    for (const auto& [key, text] : source) {
+      const std::string field(FieldOfKey(key));
+      for (const Limit& l : limits::Limits())
+        if (l.part == place.part && l.Key() == field && Outside(l, text, count)) {
+          corrected_.Use(place.part, l.field);
+          corrected_.Use(place.part, field);
+        }
+      if (std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; }))
+        corrected_.Use(place.part, field);
+    }
+  }
+
   // Whether the message names a field (the value's own, or one that moves it)
   // where the source's record holds a value outside what the radio holds;
   // the value's own field must then hold one within it in the opened record.
+  // `carried`: the value as the source gives it to the field (a real at the
+  // precision it is carried in), which the limit of its own key judges.
   static bool Excused(const Place& place, const std::set<std::string>& fields,
-                      const SourceTexts& source, const Opened& o, const OpenedValues& opened) {
+                      const SourceTexts& source, const Opened& o, const std::string& carried,
+                      const OpenedValues& opened) {
     const std::string_view own = FieldOfKey(o.key);
     const auto sourceCount = [&source](const char* key) -> std::optional<std::string> {
       const auto at = source.find(key);
@@ -605,10 +562,13 @@ class Comparison {
           (o.text.find('?') != std::string::npos || !unheld(o.text)))
         return true;
     }
-    for (const Limit& l : kLimits) {
+    for (const Limit& l : limits::Limits()) {
       if (l.part != place.part || !fields.count(l.field)) continue;
       const bool misfit = std::any_of(source.begin(), source.end(), [&](const auto& s) {
-        return FieldOfKey(s.first) == l.Key() && Outside(l, s.second, sourceCount);
+        const bool real = s.first == o.key && (o.read == Read::Single || o.read == Read::Double);
+        return FieldOfKey(s.first) == l.Key() &&
+               Outside(l, real ? std::string_view(carried) : std::string_view(s.second),
+                       sourceCount);
       });
       if (misfit && (own != l.Key() || !Outside(l, o.text, openedCount))) return true;
     }
@@ -621,7 +581,8 @@ class Comparison {
       const auto at = source.find(key);
       return at == source.end() ? std::nullopt : std::optional(at->second);
     };
-    return std::any_of(std::begin(kLimits), std::end(kLimits), [&](const Limit& l) {
+    const std::span<const Limit> all = limits::Limits();
+    return std::any_of(all.begin(), all.end(), [&](const Limit& l) {
       if (l.part != place.part || !l.leavesUse) return false;
       const auto at = source.find(l.Key());
       return at != source.end() && Outside(l, at->second, count);
@@ -631,6 +592,7 @@ class Comparison {
   Corrected corrected_;
   std::string difference_;
   bool excuseNamed_ = false;
+  bool rawTexts_ = false;
 };
 
 std::string Row(const char* list, size_t i) {
@@ -659,8 +621,10 @@ bool SettingsRows(Comparison& c, const char* name, RecordPart part, RecordForm v
     const auto valid = texts.find("Valid");
     const Opened* openedValid = FindValue(values, "Valid");
     if (valid != texts.end() && openedValid && std::atoi(valid->second.c_str()) <= 0 &&
-        std::atoi(openedValid->text.c_str()) <= 0)
+        std::atoi(openedValid->text.c_str()) <= 0) {
+      c.NoteMisfits({part}, texts);
       continue;
+    }
     if (!c.Record(row, {part}, texts, values)) return false;
   }
   return true;
@@ -802,6 +766,15 @@ void TidyMembers(std::string_view group, SourceTexts& t) {
   if (countAt == t.end()) return;
   const int count = std::atoi(countAt->second.c_str());
   if (count < 0 || count > (pairs ? 50 : 250)) return;
+  // Most lists hold each channel once and no empty member: nothing to tidy.
+  std::set<int64_t> members;
+  bool clean = true;
+  for (int i = 0; i < count && clean; ++i) {
+    const auto at = t.find(MemberKey("CH_Index", i));
+    const int64_t c = at == t.end() ? -1 : std::strtoll(at->second.c_str(), nullptr, 10);
+    clean = c >= 0 && members.insert(c).second;
+  }
+  if (clean) return;
   std::vector<std::pair<std::string, std::string>> kept;
   std::set<int64_t> seen;
   for (int i = 0; i < count; ++i) {
@@ -824,7 +797,8 @@ void TidyMembers(std::string_view group, SourceTexts& t) {
 struct ListSource {
   bool held = false;
   std::function<int16_t(size_t row)> valid;
-  std::function<SourceTexts(size_t row)> texts;
+  // The row's values; nullptr for a row the source does not hold.
+  std::function<const SourceTexts*(size_t row)> texts;
 };
 
 // The opened lists against the source's, list by list of the tree
@@ -837,28 +811,49 @@ bool ListsAlike(
     const ListSource source = sourceOf(g.group);
     if (!source.held) continue;
     const char* rows = g.records(opened);
+    const auto validAt = std::find_if(g.keys.begin(), g.keys.end(), [](const Key& k) {
+      return k.capacity == 0 && std::strcmp(k.key, "Valid") == 0;
+    });
+    const Key* validKey = validAt == g.keys.end() ? nullptr : &*validAt;
+    static const SourceTexts kNone;
     for (int32_t i = 0; i < g.rows; ++i) {
       const auto r = static_cast<size_t>(i);
       const char* o = rows + r * g.stride;
-      const std::string where = Row(g.group, r);
       const Place place{g.part, i + 1};
+      const SourceTexts* given = source.texts(r);
       if (g.keys.empty()) {
         // Indexed values: the auto-repeater offsets.
-        if (!c.Record(where, place, source.texts(r),
+        if (!c.Record(Row(g.group, r), place, given ? *given : kNone,
                       {{"Value", Read::Double, 8,
                         valuetexts::NumberText(LoadAs<double>(o), importkeys::kDoubleDigits)}}))
           return false;
         continue;
       }
-      OpenedValues values = ValuesOf(g.keys, o);
-      const Opened* valid = FindValue(values, "Valid");
+      // A row in use on neither side holds nothing to compare: told apart by
+      // the in-use words alone, before the row's values are taken.
       const int16_t sourceValid = g.reset ? source.valid(r) : 1;
       const int16_t openedValid =
-          g.reset && valid ? static_cast<int16_t>(std::atoi(valid->text.c_str())) : 1;
-      if (sourceValid <= 0 && openedValid <= 0) continue;
+          g.reset && validKey ? static_cast<int16_t>(std::atoi(
+                                    importkeys::MemberText(o + validKey->offset, *validKey).c_str()))
+                              : 1;
+      if (sourceValid <= 0 && openedValid <= 0) {
+        // An in-use word an open brings to 0 is one of the message's.
+        if (given && sourceValid < 0) c.NoteMisfits(place, *given);
+        continue;
+      }
+      const std::string where = Row(g.group, r);
+      OpenedValues values = ValuesOf(g.keys, o);
       Remove(values, "Valid");
-      SourceTexts texts = source.texts(r);
-      TidyMembers(g.group, texts);
+      // Only the lists the open tidies need a copy of their own.
+      std::optional<SourceTexts> tidied;
+      if (g.group == std::string_view("Zones") || g.group == std::string_view("Scans")) {
+        tidied = given ? *given : kNone;
+        // Members the tidy drops may be ones the open brought into range.
+        c.NoteMisfits(place, *tidied);
+        TidyMembers(g.group, *tidied);
+      }
+      const SourceTexts& texts = tidied ? *tidied : given ? *given : kNone;
+      if (sourceValid > 0 && openedValid <= 0) c.NoteUnreadable(place, texts, values);
       if ((sourceValid > 0) != (openedValid > 0) &&
           !c.InUse(where, place, sourceValid, openedValid, texts))
         return false;
@@ -868,6 +863,15 @@ bool ListsAlike(
     }
   }
   return true;
+}
+
+// What the comparison found: its difference, else a line of the correction
+// message that has no cause.
+std::string Finished(const Comparison& c) {
+  if (!c.Difference().empty()) return c.Difference();
+  if (const std::string unused = c.UnusedCorrection(); !unused.empty())
+    return "the correction message names a field the file holds no misfit of: " + unused;
+  return {};
 }
 
 // A list the check read from the file by its own layout: a row it holds is
@@ -882,10 +886,18 @@ ListSource FileList(const layouts::Rows& rows) {
                        ? 0
                        : static_cast<int16_t>(std::atoi(valid->second.c_str()));
           },
-          [&rows](size_t r) {
+          [&rows](size_t r) -> const SourceTexts* {
             const auto at = rows.find(static_cast<int>(r));
-            return at == rows.end() ? SourceTexts{} : at->second;
+            return at == rows.end() ? nullptr : &at->second;
           }};
+}
+
+// A list of the file the check read by its own layout, by its group in the
+// tree ("Channel", "Zones"); none for a group the file does not hold.
+ListSource FileListOf(const layouts::FileFields& fields, std::string_view group) {
+  if (group == "Channel") return FileList(fields.channels);
+  const auto at = fields.lists.find(group);
+  return at == fields.lists.end() ? ListSource{} : FileList(at->second);
 }
 
 // Every open keeps the lowest bit of the two ring options.
@@ -906,6 +918,14 @@ std::string Number(int64_t v) { return std::to_string(v); }
 std::string FixedText(const char* field, size_t width) {
   return std::string(importkeys::TreeText(std::string_view(field, width)));
 }
+
+// The four auto-repeater limits a file does not hold, as the source's options.
+void AddAutoRepLimits(SourceTexts& options, std::span<const double> limits) {
+  for (size_t i = 0; i < limits.size(); ++i)
+    options["AutoRepFreq" + std::to_string(i)] = valuetexts::NumberText(limits[i], 17);
+}
+// The limits of an import set that no file filled.
+constexpr std::array<double, 4> kNoLimits = {0, 0, 0, 0};
 
 // The lock switches and their bits of LockBits.
 constexpr std::pair<const char*, int> kLockBits[] = {
@@ -951,6 +971,11 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
     if (!fields.failure.empty())
       return "edition A's legacy file read by its layout: " + fields.failure;
     c.ExcuseNamedFields();
+    // Edition A's legacy reader fits what it read to the radio image before
+    // the import, where a power-on record's byte that edition A does not use
+    // holds the own-ID switch: a correction of it is the reader's.
+    c.NoteMisfits({model::kPartOptions}, {{"BookOwnId", fields.option["PowerOnByte6"]},
+                                          {"RxBKLightDelay", fields.option["PowerOnByte7"]}});
     // A full file holds no prompt tones and no example text: the open keeps
     // what the data held, as edition A's readers leave it.
     for (auto& [name, record] : SettingsTexts(SettingsOf(source)))
@@ -960,18 +985,22 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
     return c.Difference();
 
   // Options: the lock switches are bits of LockBits, BookOwnId is a power-on
-  // setting, the auto-repeater limits are not taken.
+  // setting. The auto-repeater limits come as the tree's group of their own:
+  // a file that does not hold them gives the receive limits of the band in
+  // force when it was read, a full legacy file the import set's empty ones.
   OpenedValues options = OptionValues(opened);
   for (const auto& [key, bit] : kLockBits)
     Replace(options, key, Read::Byte, 1, Number((opened.Header.Option.LockBits >> bit) & 1));
   Replace(options, "BookOwnId", Read::Byte, 1, Number(opened.PowerOn.BookOwnId));
-  for (const char* key : {"AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"})
-    Remove(options, key);
+  if (!fields.option.count("AutoRepFreq0"))
+    AddAutoRepLimits(fields.option, container ? std::span<const double>(testsupport::kBandZeroLimits)
+                                              : std::span<const double>(kNoLimits));
   const RecordForm aprsForm = importkeys::Aprs();
   // A full legacy file holds no APRS and no power-on settings: nothing of
   // them is compared.
   SourceTexts sourceOptions = std::move(fields.option);
   SourceTexts sourceAprs = std::move(fields.aprs);
+  c.NoteMisfits({model::kPartOptions}, sourceOptions);
   KeepRingBits(sourceOptions);
   if (!c.Record("Option", {model::kPartOptions}, sourceOptions, options,
                 {"Knob_Lock", "Keyboard_Lock", "SideKey_Lock", "ForcedLock"}) ||
@@ -981,22 +1010,73 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
   // The lists, read from the file's bytes by the check's own layouts.
   ListsAlike(
       c, opened,
-      [&fields](std::string_view group) -> ListSource {
-        if (group == "Channel") return FileList(fields.channels);
-        const auto at = fields.lists.find(group);
-        return at == fields.lists.end() ? ListSource{} : FileList(at->second);
-      },
+      [&fields](std::string_view group) { return FileListOf(fields, group); },
       [&opened](std::string_view group, size_t row, OpenedValues& values) {
         // A channel's one scan list is the first position of its set.
         if (group == "Channel")
           Replace(values, "ScanList", Read::Byte, 1,
                   Number(opened.Channels[row].ChannelScanListSet[0]));
       });
-  return c.Difference();
+  return Finished(c);
+}
+
+std::string EditionAOpenDifference(const QByteArray& file, bool legacy,
+                                   const model::DataSet& opened, const model::DataSet& before,
+                                   const QStringList& shown) {
+  // VendraE opens its own file: its dialogs name the fields.
+  Comparison c(shown, captions::Edition::kVendraE);
+  c.KeepTextBytes();
+  const std::optional<layouts::Container> container =
+      legacy ? std::nullopt : layouts::ReadContainer(file);
+  layouts::FileFields fields;
+  if (container) {
+    fields = layouts::EditionAFileFields(*container);
+    if (!fields.failure.empty()) return "the file read by its layout: " + fields.failure;
+  } else {
+    fields = layouts::EditionALegacyFields(file);
+    if (!fields.failure.empty()) return "the legacy file read by its layout: " + fields.failure;
+    // The legacy reader brings a value into the payload forms' ranges as it
+    // reads: a difference in a field the correction message names is excused.
+    c.ExcuseNamedFields();
+    // What a full file does not hold (a counted file ends with its APRS
+    // settings) keeps what the data held before the open.
+    for (auto& [name, record] : SettingsTexts(SettingsOf(before)))
+      fields.settings.emplace(name, record);
+    if (fields.aprs.empty()) {
+      fields.aprs = TextsOf(importkeys::Aprs(), &before.APRS);
+      AddTexts(fields.option, importkeys::OptionPowerOn(), &before.PowerOn);
+      AddAutoRepLimits(fields.option, before.AutoRepFreq);
+    }
+  }
+  // A data file older than the auto-repeater limits gives the receive limits
+  // of the band in force when it is read: band 0, new data's. What the data
+  // file does not hold (the user's 5-tone table, the 2-tone decode settings,
+  // a code's digits beyond a length of 0) keeps what the data held.
+  if (!fields.option.count("AutoRepFreq0"))
+    AddAutoRepLimits(fields.option, testsupport::kBandZeroLimits);
+  if (container) {
+    SourceRecords held = SettingsTexts(SettingsOf(before));
+    for (const auto& [record, keys] : fields.notHeld)
+      for (const std::string& key : keys) fields.settings[record][key] = held[record][key];
+  }
+  if (!SharedSettingsAlike(c, fields.settings, SettingsOf(opened),
+                           ValuesOf(importkeys::Tone5(), &opened.Header.Tone5),
+                           ValuesOf(importkeys::Dtmf(), &opened.Header.DTMF)))
+    return c.Difference();
+  SourceTexts options = std::move(fields.option);
+  c.NoteMisfits({model::kPartOptions}, options);
+  KeepRingBits(options);
+  if (!c.Record("Option", {model::kPartOptions}, options, OptionValues(opened)) ||
+      !c.Record("APRS", {model::kPartAprs}, fields.aprs, ValuesOf(importkeys::Aprs(), &opened.APRS)))
+    return c.Difference();
+  ListsAlike(c, opened,
+             [&fields](std::string_view group) { return FileListOf(fields, group); },
+             {});
+  return Finished(c);
 }
 
 std::string LegacyRecordingsDifference(const QByteArray& file, const model::DataSet& opened) {
-  const layouts::FileFields fields = layouts::EditionALegacyFields(file);
+  const layouts::FileFields& fields = layouts::EditionALegacyFields(file);
   if (!fields.failure.empty()) return "the legacy file read by its layout: " + fields.failure;
   static const layouts::Rows kNone;
   const auto list = fields.lists.find("Recordings");
@@ -1068,21 +1148,22 @@ std::string SisterImportDifference(const QByteArray& file, const model::DataSet&
                            ValuesOf(importkeys::Dtmf(), &opened.Header.DTMF)))
     return c.Difference();
 
+  // A file older than the model's auto-repeater limits gives the receive
+  // limits of the band in force when it is read: band 0, new data's.
+  if (!fields.option.count("AutoRepFreq0"))
+    AddAutoRepLimits(fields.option, testsupport::kBandZeroLimits);
   SourceTexts options = std::move(fields.option);
   SourceTexts aprs = std::move(fields.aprs);
+  c.NoteMisfits({model::kPartOptions}, options);
   KeepRingBits(options);
   if (!c.Record("Option", {model::kPartOptions}, options, OptionValues(opened)) ||
       !c.Record("APRS", {model::kPartAprs}, aprs, ValuesOf(importkeys::Aprs(), &opened.APRS)))
     return c.Difference();
 
   ListsAlike(c, opened,
-             [&fields](std::string_view group) -> ListSource {
-               if (group == "Channel") return FileList(fields.channels);
-               const auto at = fields.lists.find(group);
-               return at == fields.lists.end() ? ListSource{} : FileList(at->second);
-             },
+             [&fields](std::string_view group) { return FileListOf(fields, group); },
              {});
-  return c.Difference();
+  return Finished(c);
 }
 
 }  // namespace

@@ -47,6 +47,21 @@ namespace fuzz {
 std::string EditionAImportDifference(const model::DataSet& source, const QByteArray& file,
                                      const model::DataSet& opened, const QStringList& shown);
 
+// Edition A's own file (`file`; `legacy`: read by the legacy reader whatever
+// its first bytes) opened by VendraE: every setting and list
+// read from the file's bytes by the check's own layouts (file_layouts.h), a
+// file in the container walked by edition A's version rules, a legacy file's
+// records at their places, against the data after the open (`opened`), with
+// the messages the open showed. What the file does not hold keeps what the
+// data held before the open (`before`: a full legacy file's prompt tones,
+// example text, APRS and power-on settings and auto-repeater limits); a data
+// file older than the auto-repeater limits gives the receive limits of band
+// 0, which is in force when it is read. In a legacy file a difference in a
+// field the correction message names is excused, as for the import.
+std::string EditionAOpenDifference(const QByteArray& file, bool legacy,
+                                   const model::DataSet& opened, const model::DataSet& before,
+                                   const QStringList& shown);
+
 // Edition A's legacy file (`file`) opened by the legacy reader: its
 // recordings read by the check's own layout (file_layouts.h), each entry
 // with its audio moved to the row its number names, against the data it

@@ -1,6 +1,7 @@
 #include "fuzz/import_keys.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <tuple>
@@ -460,6 +461,51 @@ std::span<const Key> ToneTip() { return kToneTip; }
 std::span<const Key> Aprs() { return kAprs; }
 std::span<const Key> AutoRepLimits() { return kAutoRepLimits; }
 std::span<const List> Lists() { return kLists; }
+
+std::vector<std::span<const Key>> KeysOf(std::string_view record) {
+  if (record == "Tone5") return {kTone5};
+  if (record == "Tone5.InfoCode") return {kTone5Decode};
+  if (record.starts_with("Tone5.")) return {kTone5Code};
+  if (record == "DTMF") return {kDtmf};
+  if (record.starts_with("DTMF.")) return {kDtmfCode};
+  if (record == "Tone2") return {kTone2};
+  if (record == "Tone2.Inf") return {kTone2Code};
+  if (record == "Alert") return {kAlert};
+  if (record == "OneKey.Q_Call") return {kQuickCall};
+  if (record == "OneKey.S_Content") return {kStatusMessage};
+  if (record == "OneKey.OneKeys") return {kOneKeyEntry};
+  if (record.starts_with("ToneTip.")) return {kToneTip};
+  if (record == "APRS") return {kAprs};
+  if (record == "Option") return {kOption, kOptionPowerOn, kAutoRepLimits};
+  for (const List& list : kLists)
+    if (record == list.group) return {list.keys};
+  return {};
+}
+
+const Key* FindKey(std::string_view record, std::string_view key) {
+  for (const std::span<const Key> keys : KeysOf(record))
+    for (const Key& k : keys)
+      if (std::string_view(k.key) == key || (k.alias && std::string_view(k.alias) == key))
+        return &k;
+  return nullptr;
+}
+
+bool Readable(const Key& k, std::string_view text) {
+  switch (k.read) {
+    case Read::Byte:
+      return valuetexts::ReadWhole(text, 0, 255).has_value();
+    case Read::Integer:
+      return valuetexts::ReadWhole(text, -32768, 32767).has_value();
+    case Read::Long:
+      return valuetexts::ReadWhole(text, INT32_MIN, INT32_MAX).has_value();
+    case Read::Single:
+    case Read::Double:
+      return valuetexts::ReadReal(text, k.read == Read::Single).has_value();
+    case Read::Text:
+      return true;
+  }
+  return true;
+}
 
 std::string_view TreeText(std::string_view field) {
   while (!field.empty() && field.back() == ' ') field.remove_suffix(1);

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/data_set.h"
 #include "model/record_parts.h"
@@ -78,6 +79,18 @@ struct List {
   const char* (*records)(const model::DataSet&);
 };
 std::span<const List> Lists();
+
+// The keys of a record or list as the file layouts name it (file_layouts.h:
+// "Tone5", "Tone5.Info", "DTMF.Kill", "OneKey.Q_Call", "ToneTip.S", "Option",
+// "APRS", or a list's group "Channel", "Zones"); none for one the tree does not
+// carry.
+std::vector<std::span<const Key>> KeysOf(std::string_view record);
+// The key of that name (or alias) among them; nullptr when none.
+const Key* FindKey(std::string_view record, std::string_view key);
+
+// Whether the key's conversion reads the value text: a whole number within its
+// form (a byte, a 16-bit or a 32-bit integer), a real within its form, any text.
+bool Readable(const Key& k, std::string_view text);
 
 // The significant digits of the number text the tree carries a double and a
 // single in.

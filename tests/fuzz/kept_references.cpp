@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "model/data_set.h"
 #include "model/edition.h"
 #include "model/lang_text.h"
+#include "model/list_kind.h"
 #include "model/list_options.h"
 #include "platform/codec.h"
 
@@ -113,6 +115,86 @@ const model::DataSet& WithReferencesUntold(const model::DataSet& base) {
   for (const auto& [key, target] : {std::pair{1, 1 + 1}, {2, 7 + 1}, {3, 0}}) {
     keys[static_cast<size_t>(key)] = keys[0];
     keys[static_cast<size_t>(key)].CallList = target;
+  }
+  return d;
+}
+
+// Records (0-based): channel 3999 (the last memory channel) and contact
+// 9999 (the last contact) in use; channels 4 to 7 "Bound 5" to "Bound 8",
+// whose contacts are the first, the last, and two not in use (20 and the one
+// before the last), and whose radio IDs are the first, the last (249, in
+// use), and two not in use likewise; zone 1 of the last channel and channel 8 (not in
+// use), A the last, B the one not in use; scan list 1 with both priorities,
+// its priority channels the fixed word and the last channel; scan list 2
+// with priority channel 1 channel 9 (not in use); group list 1 of the last
+// contact and contact 20 (not in use); keys 5 to 8 calling quick calls 1, 4,
+// 5 and 0, the quick calls each calling DTMF code 1.
+const model::DataSet& WithReferencesAtTheirBounds(const model::DataSet& base) {
+  static std::map<const model::DataSet*, std::unique_ptr<model::DataSet>> made;
+  std::unique_ptr<model::DataSet>& data = made[&base];
+  if (data) return *data;
+  data = std::make_unique<model::DataSet>(WithListsNamingRecords(base));
+  model::DataSet& d = *data;
+  const size_t lastChannel = model::kMemoryChannelCount - 1;
+  const size_t lastContact = d.Contacts.size() - 1;
+  const size_t lastRadioId = d.RadioIds.size() - 1;
+  CopyRecord(d.Channels, 0, lastChannel, &model::CHData::Name, u"Channel last");
+  d.Channels[lastChannel].RX_Fre += 1;
+  CopyRecord(d.Contacts, 0, lastContact, &model::ContactData::Name, u"Contact last");
+  d.Contacts[lastContact].Code = 3100099;
+  if (d.RadioIds[0].Valid <= 0) {
+    d.RadioIds[0].Valid = 1;
+    d.RadioIds[0].Code = 3100100;
+    platform::SetFixedText(d.RadioIds[0].Name, u"Radio 1");
+  }
+  CopyRecord(d.RadioIds, 0, lastRadioId, &model::PCData::Name, u"Radio last");
+  d.RadioIds[lastRadioId].Code = 3100199;
+  // A reference beyond its list is no value the data hold (an open brings it
+  // into range): the one before the last record, not in use, stands beside
+  // the last.
+  const int32_t contacts[] = {0, static_cast<int32_t>(lastContact), 20,
+                              static_cast<int32_t>(lastContact - 1)};
+  const int16_t radioIds[] = {0, static_cast<int16_t>(lastRadioId), 20,
+                              static_cast<int16_t>(lastRadioId - 1)};
+  const char16_t* names[] = {u"Bound 5", u"Bound 6", u"Bound 7", u"Bound 8"};
+  for (size_t i = 0; i < 4; ++i) {
+    CopyRecord(d.Channels, 0, 4 + i, &model::CHData::Name, names[i]);
+    model::CHData& ch = d.Channels[4 + i];
+    ch.RX_Fre += 0.0125 * static_cast<double>(i + 1);
+    ch.Call_ID = contacts[i];
+    ch.Own_ID = radioIds[i];
+  }
+  CopyRecord(d.Zones, 0, 1, &model::ZoneData::ZoneName, u"Zone bounds");
+  model::ZoneData& zone = d.Zones[1];
+  zone.CHs = 2;
+  zone.CH_Index[0] = static_cast<int16_t>(lastChannel);
+  zone.CH_Index[1] = 8;
+  zone.CurWorkCH = static_cast<int16_t>(lastChannel);
+  zone.CurWorkCH_Sub = 8;
+  for (const size_t l : {size_t{1}, size_t{2}}) {
+    CopyRecord(d.ScanLists, 0, l, &model::ScanData::Name, l == 1 ? u"Scan bounds" : u"Scan unused");
+    model::ScanSetData& set = d.ScanLists[l].ScanSet;
+    set.Scn_PriorityCh = l == 1 ? 3 : 1;
+    set.Scn_PriorityCH1 = l == 1 ? 1 : 9 + 2;
+    set.Scn_PriorityCH2 = l == 1 ? static_cast<int16_t>(lastChannel + 2) : 0;
+  }
+  CopyRecord(d.GroupLists, 0, 1, &model::GCallData::G_Name, u"Group bounds");
+  d.GroupLists[1].G_Count = 2;
+  d.GroupLists[1].ContactID[0] = static_cast<int32_t>(lastContact);
+  d.GroupLists[1].ContactID[1] = 20;
+  d.Header.DTMF.EncInfo[0] = {};
+  std::memcpy(d.Header.DTMF.EncInfo[0].Code, "123", 3);
+  d.Header.DTMF.EncInfo[0].Length = 3;
+  for (auto& call : d.Header.OneKey.Q_Call) {
+    call.Kind = 1;
+    call.Call_ID = 1;
+  }
+  auto& keys = d.Header.OneKey.OneKeys;
+  const int32_t quickCalls[] = {1, 4, 5, 0};
+  for (size_t k = 0; k < 4; ++k) {
+    keys[4 + k] = keys[0];
+    keys[4 + k].CallAttr = 1;
+    keys[4 + k].CallList = quickCalls[k];
   }
   return d;
 }
@@ -260,6 +342,23 @@ const std::vector<Slot>& Slots() {
       {14, 30334, Names::Contacts, 30350, 0, &KeyTargetOf},
   };
   return all;
+}
+
+// The language text of the name of the list a slot names.
+int ListText(Names target) {
+  switch (target) {
+    case Names::Contacts:
+      return 98215;
+    case Names::RadioIds:
+      return 98211;
+    case Names::ScanLists:
+      return 98213;
+    case Names::GroupLists:
+      return 98219;
+    case Names::Channels:
+      return 98210;
+  }
+  return 0;
 }
 
 // The rows a slot's list may write.
@@ -477,6 +576,22 @@ bool WrittenForNotInUse(const Slot& slot, const QByteArray& caption, const QByte
 }
 
 }  // namespace
+
+std::optional<ReferencedRecord> RecordReferenced(int kind, const QString& caption,
+                                                 const model::DataSet& data, int32_t row) {
+  const bool brenlow = model::Edition().productWord == QStringLiteral("Brenla");
+  for (const Slot& slot : Slots()) {
+    if (slot.kind != kind || (slot.editionAOnly && brenlow) ||
+        lists::CellText(listrules::CaptionText({slot.caption})) != caption)
+      continue;
+    const std::optional<Named> named = slot.named(data, row);
+    if (!named || named->is != Named::Record) return std::nullopt;
+    return ReferencedRecord{ListText(slot.target), named->index + 1, named->name,
+                            slot.noneText ? listrules::Text(slot.noneText) : QByteArray(),
+                            slot.fixedText ? listrules::Text(slot.fixedText) : QByteArray()};
+  }
+  return std::nullopt;
+}
 
 bool ReadBackByTheReferenceRules(const QByteArray& header, const QByteArray& was,
                                  const QByteArray& is, const model::DataSet& data) {

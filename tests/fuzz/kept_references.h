@@ -9,6 +9,8 @@
 // word for no record.
 
 #include <QByteArray>
+#include <QString>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -30,6 +32,15 @@ namespace fuzz {
 // name; and references naming no record while such a record is there.
 const model::DataSet& WithReferencesUntold(const model::DataSet& base);
 
+// New data with lists that name its records (WithListsNamingRecords) and kept
+// references at the ends of what they can name: the first and the last
+// record of a list, and records not in use beside them; a scan list's
+// priority choice at its last value ("P1 + P2"), its priority channels at
+// the fixed word (the last of its words), at the last channel and at a
+// channel not in use; one-key operations calling quick call 1, 4 (the last),
+// 5 and 0 while all four quick calls are in use.
+const model::DataSet& WithReferencesAtTheirBounds(const model::DataSet& base);
+
 // The references of the lists a run of one file of kind `imported` kept,
 // from `before` (the data the run started from) to `after`:
 // - a reference that named a record in use follows that record's name (and
@@ -47,6 +58,22 @@ std::string KeptReferencesFollowTheirRecords(int imported, const model::DataSet&
                                              const model::DataSet& after,
                                              std::span<const lists::ImportChange> changes,
                                              bool linesWhole);
+
+// The record in use that the reference of the column headed `caption` names
+// in row `row` (1 up) of list kind `kind` of `data`: the language text (OTHER)
+// of its list's name, its row (1 up) and its name; and the words the column
+// writes for no record and for its fixed choice (none where it writes an
+// empty cell). nullopt where the kind has no such column, the row is not in
+// use or its reference names no record in use.
+struct ReferencedRecord {
+  int listText = 0;
+  int32_t row = 0;
+  QByteArray name;
+  QByteArray noneWord;
+  QByteArray fixedWord;
+};
+std::optional<ReferencedRecord> RecordReferenced(int kind, const QString& caption,
+                                                 const model::DataSet& data, int32_t row);
 
 // Whether line `is` of an export of data imported from an export whose line
 // was `was` differs from it only as the reference rules make it:

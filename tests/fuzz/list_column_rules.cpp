@@ -100,7 +100,10 @@ std::array<ColumnRule, 9> ContactRules(uint8_t edition) {
                  .caption = {0, 0, ' ', "Radio ID"},
                  .form = Form::Number,
                  .editions = edition,
-                 .alsoRead = {t[0]}},
+                 .alsoRead = {t[0]},
+                 .first = -2147483648.0,
+                 .last = 2147483647.0,
+                 .step = 1},
       ContactText<Kind, &model::ContactData::CallSign>("Callsign", t[1], 8, edition),
       ContactText<Kind, &model::ContactData::Name>("Name", t[2], 16, edition),
       ContactText<Kind, &model::ContactData::City>("City", t[3], 15, edition),
@@ -137,8 +140,18 @@ const std::vector<ColumnRule>& Rules() {
          .width = 16,
          .field = &FieldOf<&DataSet::Channels, &model::CHData::Name>,
          .namesRow = true},
-        {.kind = kChannels, .caption = {20010}, .form = Form::Number},
-        {.kind = kChannels, .caption = {10002}, .form = Form::Number},
+        {.kind = kChannels,
+         .caption = {20010},
+         .form = Form::Number,
+         .first = 136,
+         .last = 480,
+         .step = 0.00001},
+        {.kind = kChannels,
+         .caption = {10002},
+         .form = Form::Number,
+         .first = 136,
+         .last = 480,
+         .step = 0.00001},
         Choice(kChannels, 20020, {20053, 20054, 20055, 20056}, 20054),
         Choice(kChannels, 20021, {20057, 20058, 20059, 20060}, 20057),
         Choice(kChannels, 20022, {20061, 20062}, 20061),
@@ -164,7 +177,12 @@ const std::vector<ColumnRule>& Rules() {
         Choice(kChannels, 20028, {20068, 20069, 20070, 20071, 20072}, 20068),
         Choice(kChannels, 20029, {20050, 20063, 20064, 20065}, 20050),
         Choice(kChannels, 20033, {20050, 20073, 20074, 20075}, 20050),
-        {.kind = kChannels, .caption = {20034}, .form = Form::Number},
+        {.kind = kChannels,
+         .caption = {20034},
+         .form = Form::Number,
+         .first = 0,
+         .last = 15,
+         .step = 1},
         {.kind = kChannels,
          .caption = {20036},
          .form = Form::Reference,
@@ -189,9 +207,19 @@ const std::vector<ColumnRule>& Rules() {
         OnOff(19900),
         OnOff(20151, kEditionA),
         OnOff(20133, kEditionB),
-        {.kind = kChannels, .caption = {20002}, .form = Form::Number},
+        {.kind = kChannels,
+         .caption = {20002},
+         .form = Form::Number,
+         .first = 60,
+         .last = 260,
+         .step = 0.1},
         // Radio IDs.
-        {.kind = kRadioIds, .caption = {10101}, .form = Form::Number},
+        {.kind = kRadioIds,
+         .caption = {10101},
+         .form = Form::Number,
+         .first = -2147483648.0,
+         .last = 2147483647.0,
+         .step = 1},
         {.kind = kRadioIds,
          .caption = {10103},
          .form = Form::Text,
@@ -235,7 +263,12 @@ const std::vector<ColumnRule>& Rules() {
          .field = &SmsText,
          .namesRow = true},
         // FM channels: the scan cell is off only by its text, on by any other.
-        {.kind = kFm, .caption = {11301}, .form = Form::Number},
+        {.kind = kFm,
+         .caption = {11301},
+         .form = Form::Number,
+         .first = 76,
+         .last = 108,
+         .step = 0.05},
         Choice(kFm, 11302, {21350}, 21351),
         // Receive group lists.
         {.kind = kGroupLists,
@@ -250,9 +283,9 @@ const std::vector<ColumnRule>& Rules() {
          .companions = {Caption{11503, 20510}}},
         // Codes: the DTMF codes and Brenlow's own IDs (the 5-tone codes stand
         // with their stored form among the values).
-        {.kind = 11, .caption = {1602}, .form = Form::Code},
-        {.kind = 16, .caption = {30821}, .form = Form::Code, .editions = kEditionB},
-        {.kind = 18, .caption = {30711}, .form = Form::Code, .editions = kEditionB},
+        {.kind = 11, .caption = {1602}, .form = Form::Code, .width = 16},
+        {.kind = 16, .caption = {30821}, .form = Form::Code, .editions = kEditionB, .width = 16},
+        {.kind = 18, .caption = {30711}, .form = Form::Code, .editions = kEditionB, .width = 16},
         // One-key operations: the call target, told by its radio ID and call type.
         {.kind = 14,
          .caption = {30334},
@@ -507,6 +540,46 @@ int32_t Capacity(int kind) {
                                              24,   16,  4,   32,  18,  160000, 250, 16,  250};
   const int kinds = IsBrenlow() ? 19 : 16;
   return kind >= 0 && kind < kinds ? kRows[static_cast<size_t>(kind)] : -1;
+}
+
+std::vector<Caption> KeyCaptions(int kind) {
+  if (Capacity(kind) < 0) return {};
+  const Caption option60079{60079, 0, ' ', nullptr, true};
+  const Caption option60054{60054, 0, ' ', nullptr, true};
+  switch (kind) {
+    case kChannels:
+      return {{20001}};
+    case kRadioIds:
+      return {{10101}};
+    case kZones:
+      return {{20211}};
+    case kScanLists:
+      return {{20301}};
+    case kAddressBook:
+      return {{10401}};
+    case kContacts:
+    case kDmrIds:
+      return {{0, 0, ' ', "Radio ID"}, {10501}};
+    case kSms:
+      return {{11204}};
+    case kFm:
+      return {{11301}};
+    case 9:
+      return {option60079};
+    case 10:
+    case 17:
+      return {option60054};
+    case 11:
+      return {{1602}};
+    case 13:
+      return {{30321}};
+    case 16:
+      return {{30821}};
+    case 18:
+      return {{30711}};
+    default:
+      return {};
+  }
 }
 
 const ColumnRule* RuleNamed(int kind, QByteArrayView caption) {
@@ -1437,5 +1510,56 @@ std::vector<ColumnRule> ValueRules() {
 }
 
 }  // namespace
+
+}  // namespace fuzz::listrules
+
+namespace fuzz::listrules {
+
+QList<QByteArray> BoundaryCells(const ColumnRule& rule, bool past) {
+  QList<QByteArray> cells;
+  // A number with no more places than it needs.
+  const auto number = [](double value) {
+    QByteArray text = QByteArray::number(value, 'f', 5);
+    while (text.endsWith('0')) text.chop(1);
+    if (text.endsWith('.')) text.chop(1);
+    return text;
+  };
+  if (past) {
+    if (rule.step > 0) cells << number(rule.first - rule.step) << number(rule.last + rule.step);
+    return cells;
+  }
+  if (rule.step > 0) cells << number(rule.first) << number(rule.last);
+  const auto repeated = [](const QByteArray& pattern, int size) {
+    QByteArray text;
+    for (int i = 0; i < size; ++i) text += pattern[i % pattern.size()];
+    return text;
+  };
+  switch (rule.form) {
+    case Form::Text:
+      if (rule.width > 0) {
+        const QByteArray full = repeated("ABCDEFGHIJKLMNOPQRSTUVWXYZ", rule.width);
+        // One character, the width, one past it, and a double-byte character
+        // across the width.
+        cells << "a" << full << full + "q" << full.left(rule.width - 1) + "\xD0\xC5";
+      }
+      break;
+    case Form::Code:
+      if (rule.width > 0) {
+        const QByteArray full = repeated("0123456789ABCDEF*#", rule.width);
+        cells << "1" << full << full + "7";
+      }
+      break;
+    case Form::Option:
+      for (const Option& o : rule.options)
+        if (o.reads || o.readsLiteral)
+          cells << (o.readsLiteral ? QByteArray(o.readsLiteral) : CaptionText({o.reads}));
+      cells << "Nonesuch" << QByteArray();
+      break;
+    default:
+      break;
+  }
+  if (rule.seeds) cells << rule.seeds();
+  return cells;
+}
 
 }  // namespace fuzz::listrules

@@ -95,7 +95,20 @@ struct ColumnRule {
   StoredValue stored = nullptr;         // Value: what the record holds
   SeedCells seeds = nullptr;            // Value: the cells seeds give the column
   RowValue resolved = nullptr;          // Reference: what the record stores
+  // Number, Value: the field's first and last valid value and the step one
+  // past each (the boundaries the seeds give the column); none when `step` is 0.
+  double first = 0;
+  double last = 0;
+  double step = 0;
 };
+
+// The cells of a column at its boundaries, by its rule: a number's first and
+// last valid value; a text of one character, of the field's width, one past
+// it and with a double-byte character across it; a code of one digit, of the
+// field's width and one past it; each option's text, one no option has and an
+// empty cell; the column's own seed cells. With `past`, a number's values one
+// step past its first and last (which may end the reading of the file).
+QList<QByteArray> BoundaryCells(const ColumnRule& rule, bool past = false);
 
 // A one-key operation's key name (1 to 18): keys 1 to 6 by their own texts,
 // 7 to 18 the keypad's 0 to 9, "*" and "#".
@@ -133,6 +146,17 @@ int HeaderCellNames(int kind, QByteArrayView cell, bool perMember = false);
 // The number of rows of a kind's list in the running edition (the radio's
 // list sizes); -1 for a number that is no kind.
 int32_t Capacity(int kind);
+
+// The column whose cell alone puts a row of the kind in use, in the running
+// edition: the captions the reader takes for it, the one the export writes
+// first. A channel's, zone's and scan list's name, a radio ID (radio IDs,
+// contacts, the DMR ID list), an address-book number, a preset or status
+// message's text, an FM frequency, a 5-tone, DTMF or own-ID code, a 2-tone
+// first tone. Empty for a kind whose rows no one column puts in use: a
+// receive group list's (its member names, or IDs), the quick calls' and the
+// one-key operations' (always in use). A header without this column is
+// refused, since no row of its file could be in use.
+std::vector<Caption> KeyCaptions(int kind);
 
 // Whether two captions name the same column.
 bool SameCaption(const Caption& a, const Caption& b);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "model/list_options.h"
 #include "platform/codec.h"
 #include "platform/numbers.h"
+#include "settings/alert_editor.h"
 #include "settings/aprs_editor.h"
 #include "settings/option_catalogue.h"
 #include "settings/options_editor.h"
@@ -34,8 +36,19 @@ bool ListOfRecords(const settings::OptionSetting& setting) {
   });
 }
 
+// A frequency in MHz as the channel list shows it: five places, a half of
+// the last one away from zero.
+QString Mhz(double mhz) {
+  const long long units = std::llround(mhz * 100000);
+  const long long whole = std::llabs(units) / 100000;
+  const long long places = std::llabs(units) % 100000;
+  return (units < 0 ? QStringLiteral("-") : QString()) + QString::number(whole) + u'.' +
+         QStringLiteral("%1").arg(places, 5, 10, QLatin1Char('0'));
+}
+
 // The channel at an index as this check tells channels apart: its receive
-// and transmit frequencies; empty for none.
+// and transmit frequencies, the receive one alone where both read the same;
+// empty for none.
 QString Frequencies(const model::DataSet& d, int64_t index) {
   if (index < 0 || index >= static_cast<int64_t>(d.Channels.size())) return {};
   const model::CHData& ch = d.Channels[static_cast<size_t>(index)];
@@ -43,8 +56,8 @@ QString Frequencies(const model::DataSet& d, int64_t index) {
   const double tx = ch.Dup == 1   ? ch.RX_Fre + ch.Offset_Fre
                     : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre
                                   : ch.RX_Fre;
-  return platform::FormatNumber(ch.RX_Fre, u"#0.00000") + u'/' +
-         platform::FormatNumber(tx, u"#0.00000");
+  const QString rx = Mhz(ch.RX_Fre);
+  return Mhz(tx) == rx ? rx : rx + u'/' + Mhz(tx);
 }
 
 template <typename Table>
@@ -121,9 +134,14 @@ std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
   const bool sameName = model::SameNameMode();
   std::vector<WindowShows> shown;
   // A setting naming a channel names a record when that channel is in use.
-  const auto add = [&](const QString& text, int64_t channel, std::optional<bool> record = {}) {
+  // `list`: the entries its window offers, where one may read as another.
+  const auto add = [&](const QString& text, int64_t channel, std::optional<bool> record = {},
+                       const model::ComboBoxState* list = nullptr) {
+    const auto reads = [&](const model::ComboEntry& e) { return e.text == text; };
+    const bool twice = list && !text.isEmpty() &&
+                       std::count_if(list->entries.begin(), list->entries.end(), reads) > 1;
     shown.push_back({text, sameName ? Frequencies(d, channel) : QString(),
-                     record.value_or(InUse(d.Channels, channel))});
+                     record.value_or(InUse(d.Channels, channel)), twice});
   };
   settings::OptionsEditor general;
   general.Open();
@@ -134,7 +152,8 @@ std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
     const model::ComboBoxState& list = general.Setting(n).list;
     // A power-on zone's channel list holds each channel's index + 1, "VFO" 0.
     if (setting.show == settings::ShowKind::ChannelList) {
-      add(list.Text(), list.selected >= 0 ? model::ComboItemDataOrDefault(list, 0) - 1 : -1);
+      add(list.Text(), list.selected >= 0 ? model::ComboItemDataOrDefault(list, 0) - 1 : -1, {},
+          &list);
       continue;
     }
     const int32_t value = StoredValue(d, setting.field);
@@ -142,7 +161,8 @@ std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
     add(list.Text(), -1,
         kind == Segment::PriorityZones ? InUse(d.Zones, value - 1)
         : kind == Segment::FmChannels  ? InUse(d.FmChannels, value)
-                                       : InUse(d.Zones, value));
+                                       : InUse(d.Zones, value),
+        &list);
   }
   // The alarm window, by what its lists hold.
   const model::AlertData& a = d.Header.Alert;
@@ -159,7 +179,8 @@ std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
                              d.APRS.DigiUpChan6, d.APRS.DigiUpChan7};
   for (int i = 0; i < settings::AprsEditor::kReportChannelCount; ++i) {
     const int combo = settings::AprsEditor::kFirstReportChannel + i;
-    add(aprs.SelectedText(combo), aprs.Selected(combo) >= 0 ? reports[i] - 1 : -1);
+    add(aprs.SelectedText(combo), aprs.Selected(combo) >= 0 ? reports[i] - 1 : -1, {},
+        &aprs.List(combo));
   }
   return shown;
 }
@@ -207,10 +228,11 @@ std::optional<ChannelKey> KeyOf(const model::DataSet& d, int64_t index) {
 
 // In the name-and-frequency mode the alarm channels (stored as the channel's
 // index) and the APRS report channels (its number, 0 the current channel)
-// follow the channel they named by its name and both frequencies: when the
-// imported data hold a channel of that name and those frequencies (of the
-// kind an alarm's window lists), the setting names one such channel. Empty
-// when so.
+// that named a channel their window lists follow it by its name and both
+// frequencies: when the imported data hold a channel of that name and those
+// frequencies of the kind the window lists (analogue or digital for the
+// alarms, digital for the report channels), the setting names one such
+// channel. Empty when so.
 std::string SettingsFollowTheirChannels(const model::DataSet& was, const model::DataSet& is) {
   if (!model::SameNameMode()) return {};
   struct Setting {
@@ -218,7 +240,7 @@ std::string SettingsFollowTheirChannels(const model::DataSet& was, const model::
     int16_t before;
     int16_t after;
     int16_t base;
-    int digital = -1;  // an alarm's window lists analogue (0) or digital (1) channels only
+    int digital = -1;  // the window lists analogue (0) or digital (1) channels only
   };
   std::vector<Setting> settings = {
       {"the analogue alarm channel", was.Header.Alert.AnaChan, is.Header.Alert.AnaChan, 0, 0},
@@ -232,9 +254,10 @@ std::string SettingsFollowTheirChannels(const model::DataSet& was, const model::
   };
   const std::array<int16_t, 8> reportWas = reports(was.APRS);
   const std::array<int16_t, 8> reportIs = reports(is.APRS);
+  // The APRS window lists the digital channels for its report channels.
   for (size_t k = 0; k < reportWas.size(); ++k)
     settings.push_back(
-        {"APRS report channel " + std::to_string(k + 1), reportWas[k], reportIs[k], 1});
+        {"APRS report channel " + std::to_string(k + 1), reportWas[k], reportIs[k], 1, 1});
   for (const Setting& s : settings) {
     const std::optional<ChannelKey> named = KeyOf(was, int64_t{s.before} - s.base);
     if (!named || (s.base == 1 && s.before == 0) ||
@@ -255,18 +278,184 @@ std::string SettingsFollowTheirChannels(const model::DataSet& was, const model::
   return {};
 }
 
+// The settings that name a record, by this check's own list: their stored
+// values.
+struct HeldSetting {
+  const char* name;
+  int32_t (*held)(const model::DataSet& d);
+};
+#define HELD(name, path)                                            \
+  HeldSetting {                                                     \
+    name, [](const model::DataSet& d) -> int32_t { return d.path; } \
+  }
+const HeldSetting kHeld[] = {
+    HELD("the upper memory zone", Header.Option.Work_Zone1),
+    HELD("the lower memory zone", Header.Option.Work_Zone2),
+    HELD("priority zone A", Header.Option.PriZoneA),
+    HELD("priority zone B", Header.Option.PriZoneB),
+    HELD("the FM memory channel", Header.Option.Work_FMCH),
+    HELD("power-on zone 1", PowerOn.StartZone1),
+    HELD("power-on channel 1", PowerOn.StartCurChan1),
+    HELD("power-on zone 2", PowerOn.StartZone2),
+    HELD("power-on channel 2", PowerOn.StartCurChan2),
+    HELD("the analogue alarm channel", Header.Alert.AnaChan),
+    HELD("the digital alarm channel", Header.Alert.DigiChan),
+    HELD("the alarm's ID code", Header.Alert.Tone_ID),
+    HELD("APRS report channel 1", APRS.DigiUpChan0),
+    HELD("APRS report channel 2", APRS.DigiUpChan1),
+    HELD("APRS report channel 3", APRS.DigiUpChan2),
+    HELD("APRS report channel 4", APRS.DigiUpChan3),
+    HELD("APRS report channel 5", APRS.DigiUpChan4),
+    HELD("APRS report channel 6", APRS.DigiUpChan5),
+    HELD("APRS report channel 7", APRS.DigiUpChan6),
+    HELD("APRS report channel 8", APRS.DigiUpChan7),
+};
+#undef HELD
+
+// What the settings windows store on OK, each opened on `d` (standing in for
+// the working set, which is put back): the value each shows. nullopt for the
+// APRS settings when its OK refuses the window's boxes.
+std::vector<std::optional<int32_t>> StoredOnOk(const model::DataSet& d) {
+  static const auto kept = std::make_unique<model::DataSet>();
+  *kept = model::Working();
+  std::vector<std::optional<int32_t>> stored(std::size(kHeld));
+  const auto take = [&stored](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) stored[i] = kHeld[i].held(model::Working());
+  };
+  model::Working() = d;
+  {
+    settings::OptionsEditor general;
+    general.Open();
+    general.Ok();
+    take(0, 9);
+  }
+  model::Working() = d;
+  {
+    settings::AlertEditor alarm;
+    alarm.Open();
+    alarm.Ok();
+    take(9, 12);
+  }
+  model::Working() = d;
+  {
+    settings::AprsEditor aprs;
+    aprs.Open();
+    if (aprs.Ok()) take(12, std::size(kHeld));
+  }
+  model::Working() = *kept;
+  return stored;
+}
+
+// Every setting that names a record and whose window showed what `was` held
+// (its OK stored the same) shows what `is` holds: the run leaves no setting at
+// a value its window cannot show. Empty when so.
+std::string SettingsStayShown(const model::DataSet& was, const model::DataSet& is) {
+  static std::map<std::pair<const model::DataSet*, int16_t>, std::vector<std::optional<int32_t>>>
+      storedOf;
+  const auto key = std::make_pair(&was, model::ListOpts().SameName);
+  auto known = storedOf.find(key);
+  if (known == storedOf.end()) known = storedOf.emplace(key, StoredOnOk(was)).first;
+  const std::vector<std::optional<int32_t>>& before = known->second;
+  const std::vector<std::optional<int32_t>> after = StoredOnOk(is);
+  for (size_t i = 0; i < std::size(kHeld); ++i) {
+    // The alarm windows' channels by this check's own rule of what each list
+    // holds and shows (AlarmChannel).
+    if (i == 9 || i == 10) {
+      const int digital = i == 10 ? 1 : 0;
+      if (AlarmChannel(was, static_cast<int16_t>(kHeld[i].held(was)), digital).record &&
+          !AlarmChannel(is, static_cast<int16_t>(kHeld[i].held(is)), digital).record &&
+          !AlarmChannel(is, -1, digital).text.isEmpty())
+        return std::string(kHeld[i].name) + " holds " + std::to_string(kHeld[i].held(is)) +
+               " after the import, a channel its window does not list";
+      continue;
+    }
+    if (before[i] != kHeld[i].held(was) || !after[i]) continue;
+    if (*after[i] != kHeld[i].held(is))
+      return std::string(kHeld[i].name) + " holds " + std::to_string(kHeld[i].held(is)) +
+             " after the import, which its window does not show: its OK stores " +
+             std::to_string(*after[i]);
+  }
+  return {};
+}
+
+// A channel as its name and frequencies tell it, among all 4002 channels
+// (the VFOs last); none for a channel not in use.
+std::optional<ChannelKey> AnyKeyOf(const model::DataSet& d, int64_t index) {
+  if (index < 0 || index >= static_cast<int64_t>(d.Channels.size()) || !InUse(d.Channels, index))
+    return std::nullopt;
+  const model::CHData& ch = d.Channels[static_cast<size_t>(index)];
+  const double tx = ch.Dup == 1   ? ch.RX_Fre + ch.Offset_Fre
+                    : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre
+                                  : ch.RX_Fre;
+  QString name = platform::FixedText(ch.Name);
+  while (name.endsWith(u' ')) name.chop(1);
+  return ChannelKey{name, std::llround(ch.RX_Fre * 100000), std::llround(tx * 100000)};
+}
+
+// An APRS report channel (0 the current channel, n channel n) that named a
+// memory channel its window listed (a digital one) reports the current
+// channel when the imported data hold no channel the window lists (a digital
+// one, the VFOs included) of that name (in the name-and-frequency mode, that
+// name and those frequencies): it never falls back to another channel. Empty
+// when so.
+std::string ReportChannelsWithoutTheirChannel(const model::DataSet& was, const model::DataSet& is) {
+  const bool sameName = model::SameNameMode();
+  const std::array<int16_t, 8> before = {
+      was.APRS.DigiUpChan0, was.APRS.DigiUpChan1, was.APRS.DigiUpChan2, was.APRS.DigiUpChan3,
+      was.APRS.DigiUpChan4, was.APRS.DigiUpChan5, was.APRS.DigiUpChan6, was.APRS.DigiUpChan7};
+  const std::array<int16_t, 8> after = {
+      is.APRS.DigiUpChan0, is.APRS.DigiUpChan1, is.APRS.DigiUpChan2, is.APRS.DigiUpChan3,
+      is.APRS.DigiUpChan4, is.APRS.DigiUpChan5, is.APRS.DigiUpChan6, is.APRS.DigiUpChan7};
+  const auto digital = [](const model::DataSet& d, int64_t i) {
+    return (d.Channels[static_cast<size_t>(i)].Type & 1) == 1;
+  };
+  for (size_t k = 0; k < before.size(); ++k) {
+    const int64_t index = int64_t{before[k]} - 1;
+    const std::optional<ChannelKey> named = KeyOf(was, index);
+    if (!named || !digital(was, index) || after[k] == 0) continue;
+    bool held = false;
+    for (int64_t i = 0; i < static_cast<int64_t>(is.Channels.size()) && !held; ++i) {
+      const std::optional<ChannelKey> key = AnyKeyOf(is, i);
+      held = key && digital(is, i) && (sameName ? *key == *named : key->name == named->name);
+    }
+    if (!held)
+      return "APRS report channel " + std::to_string(k + 1) + " named \"" +
+             named->name.toStdString() + "\", which the imported data hold no more among the " +
+             "channels its window lists, and names channel " + std::to_string(after[k]) +
+             " for the current channel (0)";
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::DataSet& is,
                                         const QStringList& listLines) {
   if (std::string failure = SettingsFollowTheirChannels(was, is); !failure.empty()) return failure;
+  if (std::string failure = SettingsStayShown(was, is); !failure.empty()) return failure;
+  if (std::string failure = ReportChannelsWithoutTheirChannel(was, is); !failure.empty())
+    return failure;
   static std::map<std::pair<const model::DataSet*, int16_t>, std::vector<WindowShows>> shownOf;
   const auto key = std::make_pair(&was, model::ListOpts().SameName);
   auto known = shownOf.find(key);
   if (known == shownOf.end()) known = shownOf.emplace(key, ShownBySettingsWindows(was)).first;
   const std::vector<WindowShows>& before = known->second;
-  model::Working() = is;
-  const std::vector<WindowShows> after = ShownOfWorking(is);
+  // The windows show the channels, zones and FM channels, the settings
+  // records and the codes they name: where none of these changed, they show
+  // what they showed before.
+  const bool asBefore = std::memcmp(&was.Channels, &is.Channels, sizeof is.Channels) == 0 &&
+                        std::memcmp(&was.Zones, &is.Zones, sizeof is.Zones) == 0 &&
+                        std::memcmp(&was.FmChannels, &is.FmChannels, sizeof is.FmChannels) == 0 &&
+                        std::memcmp(&was.Header, &is.Header, sizeof is.Header) == 0 &&
+                        std::memcmp(&was.PowerOn, &is.PowerOn, sizeof is.PowerOn) == 0 &&
+                        std::memcmp(&was.APRS, &is.APRS, sizeof is.APRS) == 0;
+  std::vector<WindowShows> after;
+  if (asBefore) {
+    after = before;
+  } else {
+    model::Working() = is;
+    after = ShownOfWorking(is);
+  }
   QStringList settingLines;
   for (const QString& line : listLines)
     if (line.contains(QStringLiteral("\" is now \""))) settingLines << line;
@@ -274,21 +463,41 @@ std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::
   for (size_t i = 0; i < before.size() && i < after.size(); ++i) {
     const WindowShows& b = before[i];
     const WindowShows& a = after[i];
-    if (!b.record || a.Same(b)) continue;
+    // A record that gave way to the window's own entry is a change, whatever
+    // the entry reads.
+    if (!b.record || (a.Same(b) && a.record)) continue;
     ++changed;
-    // Two channels of one name: the line tells them apart its own way.
-    if (a.text == b.text) continue;
+    // The window's own entry, where another entry of its list reads the same,
+    // is said to name no record.
+    const QString noRecord = !a.record && a.textTwice
+                                 ? QStringLiteral(", the window's own entry: it names no record")
+                                 : QString();
+    // A record that gave way to the window's own entry of the same text: its
+    // line is the one that says no record is meant.
+    if (a.text == b.text && !a.record) {
+      if (std::none_of(settingLines.begin(), settingLines.end(),
+                       [&](const QString& line) { return line.endsWith(noRecord); }))
+        return "a setting whose record gave way to its window's own entry \"" +
+               a.text.toStdString() + "\" has no line saying that no record is meant";
+      continue;
+    }
     // A window that shows nothing reads "None", as the lines' other empty
-    // references do.
-    const auto words = [](const QString& text) {
-      return text.isEmpty() ? QStringLiteral("None") : text;
+    // references do. Two channels of one name (the same text before and
+    // after) are told apart by their frequencies, each after its name in
+    // brackets; a window's own entry ("VFO") has none.
+    const bool twins = a.text == b.text;
+    const auto words = [twins](const WindowShows& shown) {
+      if (shown.text.isEmpty()) return QStringLiteral("None");
+      return twins && !shown.channel.isEmpty() ? shown.text + " (" + shown.channel + ")"
+                                               : shown.text;
     };
     const QString ending =
-        QStringLiteral(": \"%1\" is now \"%2\"").arg(words(b.text), words(a.text));
+        QStringLiteral(": \"%1\" is now \"%2\"").arg(words(b), words(a)) + noRecord;
     if (std::none_of(settingLines.begin(), settingLines.end(),
                      [&](const QString& line) { return line.endsWith(ending); }))
-      return "the settings window showed \"" + b.text.toStdString() + "\" and now shows \"" +
-             a.text.toStdString() + "\", and no line says so";
+      return "the settings window showed \"" + words(b).toStdString() + "\" and now shows \"" +
+             words(a).toStdString() +
+             "\", and no line says so: " + settingLines.join(u'|').toStdString();
   }
   if (settingLines.size() > changed)
     return "a line says a setting changed whose window shows the same: " +

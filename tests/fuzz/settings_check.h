@@ -24,6 +24,9 @@ struct WindowShows {
   QString text;
   QString channel;
   bool record = false;
+  // Another entry of the setting's list reads as `text`: where the setting
+  // names no record, its line says that no record is meant.
+  bool textTwice = false;
   bool Same(const WindowShows& other) const {
     return text == other.text && channel == other.channel;
   }
@@ -38,12 +41,16 @@ void PowerOnOnZoneChannels(model::DataSet& data);
 // APRS report channels), as the windows show `data`.
 std::vector<WindowShows> ShownBySettingsWindows(const model::DataSet& data);
 
-// Each setting that named a record in `was` and whose window shows `is`
-// otherwise has a line
-// "...: "before" is now "after"" among `listLines`, and no other line says a
-// setting changed. Empty when so; else what is wrong. `was` lives as long as
-// the process and does not change (new data): what the windows show of it
-// in each name mode is found once. The working set is left holding `is`.
+// Every setting that names a record and whose window showed what `was` held
+// (the window's OK stored the same value) shows what `is` holds: no run
+// leaves a setting at a value its window cannot show. And each setting that
+// named a record in `was` and whose window shows `is` otherwise, or that names
+// none in `is`, has a line "...: "before" is now "after"" among `listLines`
+// (followed by the words that the window's own entry names no record where
+// another entry of its list reads the same), and no other line says a setting
+// changed. Empty when so; else what is wrong. `was` lives as long as the
+// process and does not change (new data): what the windows show of it in each
+// name mode is found once. The working set may be left holding `is`.
 std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::DataSet& is,
                                         const QStringList& listLines);
 

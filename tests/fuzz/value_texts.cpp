@@ -88,7 +88,7 @@ std::optional<double> ReadReal(std::string_view text, bool single) {
   return static_cast<double>(static_cast<float>(*v));
 }
 
-std::string FitText(std::string_view value, size_t width) {
+size_t FitLength(std::string_view value, size_t width) {
   size_t n = 0;
   while (n < value.size()) {
     const bool pair = IsLeadByte(static_cast<unsigned char>(value[n])) && n + 1 < value.size() &&
@@ -97,6 +97,11 @@ std::string FitText(std::string_view value, size_t width) {
     if (next > width) break;
     n = next;
   }
+  return n;
+}
+
+std::string FitText(std::string_view value, size_t width) {
+  const size_t n = FitLength(value, width);
   std::string field(value.substr(0, n));
   field.resize(width, ' ');
   return field;

@@ -37,6 +37,8 @@ std::optional<double> ReadReal(std::string_view text, bool single);
 
 // A text field of `width` bytes filled from the value.
 std::string FitText(std::string_view value, size_t width);
+// How many of the value's bytes that field takes: whole characters only.
+size_t FitLength(std::string_view value, size_t width);
 
 // A real as a text of at most `digits` significant digits, for comparing two
 // values at the precision the tree carries them ("438.5", "1E+20"); a value

@@ -8,12 +8,16 @@
 //   write_seeds <corpus folder>
 //   write_seeds --full <folder> <target>
 //   write_seeds --known <corpus folder>
+//   write_seeds --bounds <corpus folder>
 //
 // The second form writes the full-size legacy files a harness reads (about
 // 33 MB each, too large to keep in a corpus): the full layout and the
 // files of the oldest length, which scripts/fuzz.sh adds to each run. The
 // third writes the known data sets' seeds alone, over those a corpus keeps,
-// after a change of the program's writers or of the sets.
+// after a change of the program's writers or of the sets. The fourth writes the
+// seeds at the bounds of every field, over those a corpus keeps, after a change
+// of a layout or a field table: the data files of every layout (bound_seeds.h),
+// the radio's memory image, the link replies and the start-up files.
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -38,6 +42,7 @@
 #include "editionb/legacy_file_b.h"
 #include "editionb/payload_writer_b.h"
 #include "editionb/stored_forms_b.h"
+#include "fuzz/bound_seeds.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
@@ -231,6 +236,16 @@ void WriteRecordingSeeds(const QDir& open, const QDir& dcf, const QDir& vendra) 
 
 // The seeds written from the known data sets (known_inputs.h), named after
 // their set and form, into each corpus folder that takes them.
+// The seeds at the bounds of every field of every data-file form
+// (bound_seeds.h), into each corpus folder that takes them.
+void WriteBoundSeeds(const QDir& root) {
+  for (const char* target :
+       {"open_data_file", "dcf_file", "vendra_import", "brenlow_file", "sister_file"}) {
+    const QDir folder(root.filePath(QLatin1String(target)));
+    for (const auto& [name, bytes] : fuzz::bounds::Seeds(target)) Write(folder, name, bytes);
+  }
+}
+
 void WriteKnownSeeds(const QDir& root) {
   for (const char* target :
        {"open_data_file", "dcf_file", "vendra_import", "brenlow_file", "sister_file",
@@ -470,8 +485,17 @@ std::vector<std::pair<std::string, std::string>> ListCaseSeeds();
 // The list-import seeds over data whose kept references do not tell their
 // records (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> ListKeptReferenceSeeds();
-// DMR ID files with a line of more than 10000 characters (write_seeds_lists.cpp).
+// DMR ID files with a line of more than 10000 characters; duplicate names
+// longer than their field, and a report channel's channel renamed or made
+// analogue (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds();
+std::vector<std::pair<std::string, std::string>> UniqueNameAndReportChannelSeeds();
+// Every list's columns at their boundaries, by the check's column table, and
+// kept references at theirs (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> ListBoundarySeeds();
+std::vector<std::pair<std::string, std::string>> ListKeptBoundSeeds();
+// The list-import seeds whose closing lines could read alike (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> ClosingLineSeeds();
 }  // namespace fuzz
 
 namespace {
@@ -501,8 +525,10 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     WriteGroupListColumnSeeds(folder, false);
     WriteGroupListColumnSeeds(folder, true);
-    for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(),
-                              fuzz::ListKeptReferenceSeeds(), fuzz::DmrIdLongLineSeeds()})
+    for (const auto& seeds :
+         {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
+        fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
+        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds()})
       for (const auto& [name, bytes] : seeds)
         Write(folder, QString::fromStdString(name),
               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -519,14 +545,16 @@ int main(int argc, char** argv) {
                                 std::string(argv[1]) == "--rebase-b");
     return 0;
   }
-  if (argc == 3 && std::string(argv[1]) == "--bounds") {
-    fuzz::SetUpOnce();
-    fuzz::WriteBoundarySeeds(QDir(QString::fromLocal8Bit(argv[2])));
-    return 0;
-  }
   if (argc == 3 && std::string(argv[1]) == "--known") {
     fuzz::SetUpOnce();
     WriteKnownSeeds(QDir(QString::fromLocal8Bit(argv[2])));
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--bounds") {
+    fuzz::SetUpOnce();
+    const QDir root(QString::fromLocal8Bit(argv[2]));
+    WriteBoundSeeds(root);
+    fuzz::WriteBoundarySeeds(root);
     return 0;
   }
   if (argc == 4 && std::string(argv[1]) == "--full") {
@@ -561,8 +589,10 @@ int main(int argc, char** argv) {
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
   WriteGroupListColumnSeeds(folder("list_import"), false);
   WriteGroupListColumnSeeds(folder("list_import"), true);
-  for (const auto& seeds : {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(),
-                            fuzz::ListKeptReferenceSeeds(), fuzz::DmrIdLongLineSeeds()})
+  for (const auto& seeds :
+       {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
+        fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
+        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds()})
     for (const auto& [name, bytes] : seeds)
       Write(folder("list_import"), QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -571,6 +601,7 @@ int main(int argc, char** argv) {
   WriteBrenlowSeeds(folder("brenlow_file"), folder("radio_read_b"));
   fuzz::WriteStartSeeds(root);
   WriteKnownSeeds(root);
+  WriteBoundSeeds(root);
   fuzz::WriteLinkSeeds(root);
   WritePictureLimitSeeds(root);
   fuzz::WriteBoundarySeeds(root);

@@ -336,30 +336,17 @@ TEST_F(LookupsTest, AnIndexSeesItsListAsItNowIsAfterAStepOfItsKind) {
   Data().Zones[3].Valid = 0;
   Data().ScanLists[3].Valid = 0;
   Data().Contacts[5].Valid = 0;
-  merge_.StepDone(&lists::kScanListList, false);
+  merge_.StepDone(&lists::kScanListList);
   EXPECT_EQ(lists::ZoneHoldingChannel(merge_, 6), 3);
   EXPECT_EQ(lists::FindScanListByName(merge_, "S", -5), 4);
-  merge_.StepDone(&lists::kZoneList, false);
+  merge_.StepDone(&lists::kZoneList);
   EXPECT_EQ(lists::FindChannelMember(merge_, Ref("Lead"), zone), -1);
   EXPECT_EQ(lists::FindGroupContactByName(merge_, "Bob"), 5);
-  merge_.StepDone(&lists::kContactList, true);
+  merge_.StepDone(&lists::kContactList);
   EXPECT_EQ(lists::FindGroupContactByName(merge_, "Bob"), -1);
   Data().Channels[6].Valid = 0;
-  merge_.StepDone(&lists::kChannelList, false);
+  merge_.StepDone(&lists::kChannelList);
   EXPECT_EQ(merge_.Channels().ChannelIndexByName("Lead"), -1);
-}
-
-using LookupsDeathTest = LookupsTest;
-
-// A channel is captured as the import found it: once the channels are
-// committed, a capture would take the new list's channel and is refused.
-TEST_F(LookupsDeathTest, AChannelCaptureAfterTheChannelsCommitIsRefused) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EQ(merge_.CaptureChannel(6).Name, "Lead");
-  merge_.StepDone(&lists::kZoneList, true);
-  EXPECT_EQ(merge_.CaptureChannel(5).Name, " Lead");
-  merge_.StepDone(&lists::kChannelList, true);
-  EXPECT_DEATH(merge_.CaptureChannel(7), "captured after the channels' commit");
 }
 
 }  // namespace

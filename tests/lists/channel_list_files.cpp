@@ -193,7 +193,7 @@ void ChannelListFileTest::ExpectCellEndsTheFile(int kind, int16_t column, const 
   EXPECT_TRUE(Read(kind, File(kind, {0, 1, column},
                               {{"1", "One", other}, {"2", "Two", cell}, {"3", "Three", other}})));
   EXPECT_EQ(Messages(), QStringList{RowFailure(kind, 2, column, cell)});
-  EXPECT_EQ(ChangeLines(), QStringList{LeftOutOf(kind, 2, column, cell)});
+  EXPECT_EQ(ChangeLines(), QStringList{});
   EXPECT_EQ(StagedValid(kind, 1), 1);
   EXPECT_EQ(StagedValid(kind, 2), 0);
   EXPECT_EQ(StagedValid(kind, 3), 0);

@@ -70,7 +70,7 @@ class ChannelListFileTest : public ImportMergeTest {
   bool ReadChannelCell(int16_t column, const QByteArray& cell);
   // Row 2 of a three-row file holds `cell` in `column`, rows 1 and 3 a name and
   // `other`: the file ends at row 2 with the read failure naming the cell, row
-  // 1 staged, row 2 left out (named so) and row 3 not read.
+  // 1 staged, row 2 left out (named by the stop line alone) and row 3 not read.
   void ExpectCellEndsTheFile(int kind, int16_t column, const QByteArray& cell,
                              const QByteArray& other);
   // The same file in which the cell of row 2 is stored as `stored` and named:

@@ -362,7 +362,7 @@ TEST_F(ChannelCsvTest, RowsOfTheVfoChannels) {
 
 // A cell that cannot be read at all fails the file: the rows before it stay
 // staged, its row is left out, the rows after it are not read, and the
-// message names the row and the cell.
+// message names the row and the cell; no other line names that row.
 TEST_F(ChannelCsvTest, CellsThatFailTheFile) {
   for (const char* cell : {"x", ""}) ExpectCellEndsTheFile(kChannels, 33, cell, "0");
   // A row number outside the list.
@@ -370,7 +370,7 @@ TEST_F(ChannelCsvTest, CellsThatFailTheFile) {
   EXPECT_TRUE(
       Read(kChannels, File(kChannels, {0, 1}, {{"1", "One"}, {"0", "Two"}, {"3", "Three"}})));
   EXPECT_EQ(Messages(), QStringList{RowFailure(kChannels, 0, 0, "0")});
-  EXPECT_EQ(ChangeLines(), QStringList{LeftOutOf(kChannels, 0, 0, "0")});
+  EXPECT_EQ(ChangeLines(), QStringList{});
   EXPECT_EQ(StagedChannel(1).Valid, 1);
   EXPECT_EQ(StagedChannel(3).Valid, 0);
 }

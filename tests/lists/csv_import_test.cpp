@@ -131,7 +131,7 @@ TEST_F(CsvImportTest, RefusedHeadersLeaveTheListAlone) {
   };
   for (const auto& [bytes, unplaced] : headers) {
     notifier_.Clear();
-    Reading().SetKindImported(kPlain, true);
+    Reading().SetKindImported(kPlain);
     const QString path = WriteFile(QStringLiteral("refused.csv"), bytes);
     EXPECT_TRUE(Import(kPlain, path));
     EXPECT_FALSE(Reading().KindImported(kPlain));
@@ -349,22 +349,63 @@ TEST_F(CsvImportTest, FixedFieldMode) {
   }
 }
 
-TEST_F(CsvImportTest, LongLineAfterNormalLinesReadsEveryLineOnce) {
-  const QByteArray longRemarks(10010, 'r');
-  const QString path = WriteFile(QStringLiteral("mixed.csv"),
-                                 "No.,Radio ID,Callsign,Name,City,State,Country,Remarks\r\n"
-                                 "1,1001,a,b,c,d,e,r1\r\n"
-                                 "2,1002,a,b,c,d,e,r2\r\n"
-                                 "3,1003,a,b,c,d,e," +
-                                     longRemarks + "\n4,1004,a,b,c,d,e,r4\n");
-  EXPECT_TRUE(Import(kIdList, path));
-  // The header's map still holds in the fixed-field mode: its first item is the row number.
-  // Rows 3 and 4 are the long line and the one after it, each once; the
-  // seventh item of the header's map is the country.
-  EXPECT_EQ(DmrRows(), "1:1001/r1 2:1002/r2 3:1003/ 4:1004/ ");
-  EXPECT_EQ(Staged(kIdList, 3, 6), "e");
-  EXPECT_EQ(StagedCount(kIdList), 4);
-  EXPECT_TRUE(Messages().isEmpty());
+// Only a first line of over 10000 characters makes a file one without a
+// header. After an accepted header, or after a first line of data, a long
+// line is a row like any other: its cells are read, every row once, none
+// after it lost, whatever the line ends and the quoted cells after it.
+TEST_F(CsvImportTest, ALongLineAfterTheFirstIsARowLikeAnyOther) {
+  const QByteArray header = "No.,Radio ID,Callsign,Name,City,State,Country,Remarks";
+  const QByteArray longRemarks(10500, 'r');
+  // Row n with its remarks, numbered or not, ended by `end`.
+  const auto row = [](int n, const QByteArray& remarks, const char* end, bool numbered = true) {
+    return (numbered ? QByteArray::number(n) + "," : QByteArray()) + QByteArray::number(1000 + n) +
+           ",a,b,c,d,e," + remarks + end;
+  };
+  const auto rows = [&](int count, int longRow, int multiLine = 0) {
+    std::string text;
+    for (int n = 1; n <= count; ++n)
+      text += std::to_string(n) + ":" + std::to_string(1000 + n) + "/" +
+              (n == longRow     ? longRemarks.toStdString()
+               : n == multiLine ? std::string("x\r\ny")
+                                : "r" + std::to_string(n)) +
+              " ";
+    return text;
+  };
+  QByteArray elevenRows = header + "\r\n";
+  for (int n = 1; n <= 11; ++n)
+    elevenRows += row(n, n == 2 ? longRemarks : "r" + QByteArray::number(n), "\r\n");
+  const struct {
+    const char* what;
+    QByteArray body;
+    std::string rows;
+  } cases[] = {
+      {"eleven rows ended by CR LF, the second long", elevenRows, rows(11, 2)},
+      {"lines ended by LF alone after the long one",
+       header + "\r\n" + row(1, "r1", "\r\n") + row(2, "r2", "\r\n") + row(3, longRemarks, "\n") +
+           row(4, "r4", "\n"),
+       rows(4, 3)},
+      {"the long line last, without a line end",
+       header + "\n" + row(1, "r1", "\n") + row(2, longRemarks, ""), rows(2, 2)},
+      {"a quoted cell over two lines after the long line",
+       header + "\r\n" + row(1, "r1", "\r\n") + row(2, longRemarks, "\r\n") +
+           row(3, "\"x\r\ny\"", "\r\n") + row(4, "r4", "\r\n"),
+       rows(4, 2, 3)},
+      {"after a first line of data, seven cells without a header",
+       row(1, "r1", "\r\n", false) + row(2, longRemarks, "\r\n", false) +
+           row(3, "r3", "\r\n", false),
+       rows(3, 2)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    notifier_.Clear();
+    const QString path = WriteFile(QStringLiteral("long.csv"), c.body);
+    EXPECT_TRUE(Import(kIdList, path));
+    EXPECT_TRUE(Reading().KindImported(kIdList));
+    EXPECT_FALSE(Reading().file.failed);
+    EXPECT_FALSE(Reading().file.headerlessId);
+    EXPECT_EQ(DmrRows(), c.rows);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+  }
 }
 
 // A quoted cell that spans lines joins them into one line, whatever its
@@ -425,12 +466,10 @@ TEST_F(CsvImportTest, AQuotedCellOfSeveralLinesIsReadAsItsCellsWhateverItsLength
       {"a file without a header line: its first line is seven cells",
        row(1, "r1", false) + row(2, justOver, false) + row(3, "r3", false),
        rows({{1, "r1"}, {2, justOver}, {3, "r3"}})},
-      // Its lines end in LF alone, as the fixed-field mode reads them; the
-      // header's map holds there: its first item is the row number, and the
-      // remarks lie beyond the seven items of a record.
-      {"a physical long line after a joined one is still a line without a header",
+      // A physical long line after the header is a row like any other.
+      {"a physical long line after a joined one is a row like any other",
        header + row(1, justOver) + "2,1002,a,b,c,d,e," + physical + "\n3,1003,a,b,c,d,e,r3\n",
-       rows({{1, justOver}, {2, ""}, {3, ""}})},
+       rows({{1, justOver}, {2, physical}, {3, "r3"}})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -63,10 +63,11 @@ TEST_F(CsvSignallingTest, FiveToneCellsAsRead) {
   EXPECT_EQ(Stage().FiveToneCodes[99].ToneLong, 70) << "entries not named reset to 70 ms";
   EXPECT_TRUE(Messages().isEmpty());
   // A code the field cuts, a period brought into its range, rounded or given
-  // as no number, and a standard naming none are named; a code cut where its
-  // hexadecimal digits end is its stored form, not named. A row without a
-  // code is left out, and named by that cell alone.
-  EXPECT_EQ(Named(), QStringList({"1: 25 -> 30", "2: 120 -> 100",
+  // as no number, and a standard naming none are named; so is a code cut
+  // where its hexadecimal digits end, whose characters the cut dropped, but
+  // not one whose small letters became capitals. A row without a code is
+  // left out, and named by that cell alone.
+  EXPECT_EQ(Named(), QStringList({"1: 25 -> 30", "2: 1*#x -> 1", "2: 120 -> 100",
                                   QString::fromLatin1("3: " + code45 + " -> " + code45.left(40)),
                                   "3: 30.5 -> 30", "4:  left out", "5: Unknown -> ZVEI1",
                                   "5: 31.5 -> 32", "7: 25 -> 30"}));

@@ -65,35 +65,42 @@ TEST_F(SplitCsvLineTest, AHundredCellsAtMost) {
   EXPECT_TRUE(Messages().isEmpty());
 }
 
-TEST_F(SplitCsvLineTest, LongDmrIdLineIsNotSplit) {
+// Only a DMR ID file's first line, read as its header, makes the file one
+// without a header when it is longer than 10000 characters; the splitter
+// itself splits a long line of any kind into its cells.
+TEST_F(SplitCsvLineTest, OnlyALongFirstDmrIdLineIsNotSplit) {
   lists::CsvReadState& st = Reading().file;
   const QByteArray limit(10000, 'x');
-  st.headerlessId = false;
-  EXPECT_EQ(SplitCells(limit, kIdList).size(), 1u);
-  EXPECT_FALSE(st.headerlessId);
-
+  const auto header = [&](const QByteArray& line) {
+    st.headerlessId = false;
+    st.cells.Clear();
+    lists::InitColumnMap(Reading(), kIdList);
+    lists::ImportCsvHeader(Reading(), kIdList, line);
+    return st.headerlessId;
+  };
+  EXPECT_FALSE(header(limit));
   // 10001 characters: no cells, and the file is one without a header.
-  EXPECT_TRUE(SplitCells(limit + ",", kIdList).empty());
-  EXPECT_TRUE(st.headerlessId);
-
+  EXPECT_TRUE(header(limit + ","));
+  EXPECT_EQ(st.cells.Count(), 0);
   // Characters, not bytes, are counted: 6000 double-byte characters are not long.
-  st.headerlessId = false;
   const QByteArray wide = platform::ToAnsi(QString(6000, QChar(0x4E2D)));
   ASSERT_EQ(wide.size(), 12000);
-  EXPECT_EQ(SplitCells(wide, kIdList).size(), 1u);
-  EXPECT_FALSE(st.headerlessId);
+  EXPECT_FALSE(header(wide));
 
-  // Other kinds split long lines.
-  EXPECT_EQ(SplitCells(limit + ",y", kPlain).size(), 2u);
-  EXPECT_FALSE(st.headerlessId);
+  // A line after the header is split whatever its length, in every kind.
+  st.headerlessId = false;
+  for (const int kind : {kIdList, kPlain}) {
+    EXPECT_EQ(SplitCells(limit + ",y", kind), (Cells{limit, "y"})) << kind;
+    EXPECT_FALSE(st.headerlessId);
+  }
 
   // A line joined from a quoted cell that spans lines is no physical line: it
-  // is split, whatever its length.
+  // is split, whatever its length, also as the first line.
   for (const QByteArray end : {"\n", "\r", "\r\n"}) {
     SCOPED_TRACE(end.toHex().constData());
     const QByteArray cell = limit + end + limit + end + limit + limit;
     EXPECT_EQ(SplitCells("1,\"" + cell + "\",x", kIdList), (Cells{"1", cell, "x"}));
-    EXPECT_FALSE(st.headerlessId);
+    EXPECT_FALSE(header("1,\"" + cell + "\",x"));
   }
 }
 

@@ -71,13 +71,18 @@ TEST(CellValues, TheSameValueOfAColumn) {
       {CellValue::Code, "12ab*#", "12ABEF", true},
       {CellValue::Code, "1a", "1B", false},
       // A 5-tone code ends before its first character that is no hexadecimal
-      // digit; its letters are capitals. Digits are no number.
-      {CellValue::FiveToneCode, "12345g", "12345", true},
+      // digit; its letters are capitals. Digits are no number. A small letter
+      // is no change, nor are blanks and tabs around the code; a character
+      // the cut drops is.
+      {CellValue::FiveToneCode, "12345g", "12345", false},
+      {CellValue::FiveToneCode, "12G45", "12", false},
       {CellValue::FiveToneCode, "1234A\t", "1234A", true},
       {CellValue::FiveToneCode, "12345\t", "12345", true},
-      {CellValue::FiveToneCode, "55417823771038APRS Report4", "55417823771038A", true},
+      {CellValue::FiveToneCode, "12345 \t", "12345", true},
+      {CellValue::FiveToneCode, "55417823771038APRS Report4", "55417823771038A", false},
       {CellValue::FiveToneCode, "12ab", "12AB", true},
-      {CellValue::FiveToneCode, "12*", "12", true},
+      {CellValue::FiveToneCode, "1234a", "1234A", true},
+      {CellValue::FiveToneCode, "12*", "12", false},
       {CellValue::FiveToneCode, "12*", "12E", false},
       {CellValue::FiveToneCode, "12#3", "12F3", false},
       {CellValue::FiveToneCode, "12g3", "123", false},
@@ -95,8 +100,9 @@ TEST(CellValues, TheSameValueOfAColumn) {
   }
 }
 
-// A 5-tone code file whose codes are stored as given, cut where the code's
-// hexadecimal digits end, names only the code the field cuts.
+// A 5-tone code file whose codes are stored cut where the code's
+// hexadecimal digits end or where the field ends names each code that lost
+// characters; a code followed by a tab is stored whole.
 TEST_F(ImportOutcomeTest, FiveToneCodesAreNamedWhereTheStoredCodeDiffers) {
   constexpr int kFiveTone = 9;
   constexpr int16_t kCode = 1;
@@ -107,7 +113,11 @@ TEST_F(ImportOutcomeTest, FiveToneCodesAreNamedWhereTheStoredCodeDiffers) {
                                  {"3", "55417823771038APRS Report4"},
                                  {"4", "12345\t"},
                                  {"5", code45}})}});
-  EXPECT_EQ(ChangeLines(), QStringList{ChangeOf(kFiveTone, 5, kCode, code45, QString(40, u'7'))});
+  EXPECT_EQ(ChangeLines(),
+            QStringList({ChangeOf(kFiveTone, 1, kCode, "12345g", QStringLiteral("12345")),
+                         ChangeOf(kFiveTone, 3, kCode, "55417823771038APRS Report4",
+                                  QStringLiteral("55417823771038A")),
+                         ChangeOf(kFiveTone, 5, kCode, code45, QString(40, u'7'))}));
 }
 
 // A line in the export's layout whose cells differ, the last given with
@@ -333,6 +343,40 @@ TEST_F(ImportOutcomeTest, AScanListMemberInNoZoneIsSaidToBeSo) {
       QStringList{QStringLiteral("Import Complete!\r\n\r\n") +
                   Changes({model::LangText(98923).arg(lists::CsvKindName(kScanLists),
                                                       QStringLiteral("S"), QStringLiteral("B"))})});
+}
+
+// --- Lines that could read alike or say the wrong thing, in both name modes ---
+
+TEST_F(ImportOutcomeTest, KeptRecordsNamedAsWordsThatAnImportLeavesOutAreNamed) {
+  ExpectKeptWordRecordsLeftOutNamed();
+}
+
+TEST_F(ImportOutcomeTest, ReferencesStoredAsTheWordForNoneSayNoRecordIsMeant) {
+  ExpectStoredWordsSayNoRecordIsMeant();
+}
+
+TEST_F(ImportOutcomeTest, SettingsShowingTheWindowsOwnEntrySayNoRecordIsMeant) {
+  ExpectSettingWordsSayNoRecordIsMeant("Power-on Channel 1");
+}
+
+TEST_F(ImportOutcomeTest, KeptReferencesToChannelsBroughtIntoTheBandNameNothing) {
+  ExpectChannelsBroughtIntoTheBandNameNoKeptLine();
+}
+
+TEST_F(ImportOutcomeTest, KeptMembersWithoutANameAreNamedByTheirRows) {
+  ExpectKeptMembersWithoutNameNamed();
+}
+
+TEST_F(ImportOutcomeTest, NumberCellsOfBlanksAndTabsReadAsEmptyCells) {
+  ExpectBlankNumberCellsReadAsEmpty();
+}
+
+TEST_F(ImportOutcomeTest, FiveToneCodesWhoseCutDroppedCharactersAreNamed) {
+  ExpectFiveToneCodesCutNamed();
+}
+
+TEST_F(ImportOutcomeTest, TheRowWhereAReadingStoppedIsNamedByTheStopLineAlone) {
+  ExpectTheStopRowNamedByTheStopLineAlone();
 }
 
 }  // namespace liststest::importoutcome

@@ -8,11 +8,11 @@
 
 #include "list_run_fixture.h"
 #include "lists/import/import_message.h"
-#include "support/staged_lists.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/lang_text.h"
 #include "platform/codec.h"
+#include "support/staged_lists.h"
 
 namespace liststest {
 namespace {
@@ -316,6 +316,58 @@ TEST_F(ConflictStateTest, UniqueNames) {
     EXPECT_EQ(Conflicts().MakeUniqueName(kChannels, c.name), c.unique) << c.name.toStdString();
     EXPECT_TRUE(Conflicts().NameExists(kChannels, c.name));
     EXPECT_FALSE(Conflicts().NameExists(kChannels, c.unique));
+  }
+}
+
+// A name longer than the field is stored cut to 16 bytes at a whole
+// character: its variant is made from the name so stored and is itself a
+// name the field stores unchanged (16 bytes at most, no blank at either
+// end), so the name found free is the name stored.
+TEST_F(ConflictStateTest, UniqueNamesOfNamesLongerThanTheField) {
+  struct Case {
+    const char* what;
+    std::vector<QByteArray> taken;  // the names stored so far
+    QByteArray name;
+    QByteArray unique;
+  };
+  const QByteArray wide = platform::ToAnsi(u"中文区域名称很长的一个");  // 20 bytes
+  const QByteArray wideStored = platform::ToAnsi(u"中文区域名称很长");
+  const Case cases[] = {
+      {"a name ending in digits beyond the field",
+       {"A very long name"},
+       "A very long name 17",
+       "very long name1"},
+      {"the next duplicate of it",
+       {"A very long name", "very long name1"},
+       "A very long name 17",
+       "very long name2"},
+      {"a name ending in a letter beyond the field",
+       {"Long contact nam"},
+       "Long contact nameX",
+       "ong contact nam1"},
+      {"double-byte characters: the cut and the dropped character whole",
+       {wideStored},
+       wide,
+       platform::ToAnsi(u"文区域名称很长1")},
+      {"a blank the dropped character leaves in front goes too",
+       {"A bcdefghijklmno"},
+       "A bcdefghijklmnopq",
+       "bcdefghijklmno1"},
+      {"a counter of two digits",
+       {"Twelve letters A", "welve letters A1", "welve letters A2", "welve letters A3",
+        "welve letters A4", "welve letters A5", "welve letters A6", "welve letters A7",
+        "welve letters A8", "welve letters A9"},
+       "Twelve letters AB",
+       "elve letters A10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StageNames(c.taken);
+    const QByteArray unique = Conflicts().MakeUniqueName(kChannels, c.name);
+    EXPECT_EQ(unique, c.unique);
+    EXPECT_LE(unique.size(), 16);
+    EXPECT_EQ(Conflicts().StoredName(kChannels, unique), QByteArrayView(unique));
+    EXPECT_FALSE(Conflicts().NameExists(kChannels, unique));
   }
 }
 

@@ -151,13 +151,15 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
       // length is held within the editors' 30 to 100; a name the radio holds
       // in single bytes shows "?" for a character it cannot hold.
       // The code is stored as the radio takes it: lower-case digits as
-      // capitals, cut where its count stops (its stored form, not named). A
-      // code without a digit leaves its row out, as the DTMF codes do.
+      // capitals (no change), cut where its count stops (the characters the
+      // cut drops are named). A code without a digit leaves its row out, as
+      // the DTMF codes do.
       {"a 5-tone code, its tone length and its name",
        {{kFiveTone,
          {0, 1, 3, 4},
          {{"1", "12G45", "150", wideName}, {"2", "12abc", "70", "N"}, {"3", "G45", "70", "M"}}}},
-       {{kFiveTone, 1, 3, "150", "100"},
+       {{kFiveTone, 1, 1, "12G45", "12"},
+        {kFiveTone, 1, 3, "150", "100"},
         {kFiveTone, 1, 4, wideName, "??"},
         {kFiveTone, 3, 1, "G45", {}}},
        [](const model::DataSet& d) {
@@ -406,7 +408,7 @@ TEST_F(ImportFittingTest, ALineNamesTheFileRowColumnAndBothValues) {
 // filled; the rows before it are committed, the rows after it are not read.
 // The read failure's message keeps its words, with where and why the reading
 // stopped after them; the closing message names the same beside the file, and
-// the row left out.
+// no other line names that row.
 TEST_F(ImportFittingTest, ARowFailingInTheMiddleOfAFileIsLeftOut) {
   const QStringList paths = WriteFiles(
       {{kChannels,
@@ -421,9 +423,7 @@ TEST_F(ImportFittingTest, ARowFailingInTheMiddleOfAFileIsLeftOut) {
                        QStringLiteral(" cell \"x\" holds no value this column can take");
   EXPECT_EQ(Messages(), QStringList({QStringLiteral("ImportFromFileErrorr---0--") + path +
                                          QStringLiteral("\r\nReading stopped at ") + stop,
-                                     FailedImport({path + QStringLiteral(", ") + stop}) +
-                                         QStringLiteral("\r\n\r\n") +
-                                         Changes({LeftOutIn(path, kChannels, 2, 33, "x")})}));
+                                     FailedImport({path + QStringLiteral(", ") + stop})}));
   EXPECT_EQ(LiveName(kChannels, 0), QStringLiteral("One"));
   EXPECT_EQ(model::Working().Channels[1].Valid, 0);
   EXPECT_EQ(model::Working().Channels[2].Valid, 0);

@@ -169,7 +169,7 @@ lists::ChannelRef ImportMergeTest::Ref(const char* name, double rx, double tx, i
 }
 
 void ImportMergeTest::Import(std::initializer_list<int> kinds) {
-  for (int kind : kinds) Run().reading.SetKindImported(kind, true);
+  for (int kind : kinds) Run().reading.SetKindImported(kind);
   Run().Merge();
 }
 

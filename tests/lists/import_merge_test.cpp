@@ -161,19 +161,21 @@ TEST_F(ResolveImportTest, ChannelsGoneFromTheFileLeaveZones) {
 
 TEST_F(ResolveImportTest, AlarmChannels) {
   Run({
-      {"the digital alarm channel skips channels of even type, the analogue one does not",
+      // Each alarm's window lists the memory channels of its type: the
+      // analogue one those of even type, the digital one those of odd type.
+      {"each alarm channel keeps to the channels of its window's type",
        [] {
          UseChannel(0, "Ana");
          UseChannel(1, "Digi", 430.0, -1, 0, 0, 1);
          Alert().AnaChan = 0;
          Alert().DigiChan = 1;
          StageChannel(0, "Digi").Type = 2;  // now even: the digital alarm cannot keep it
-         StageChannel(1, "Ana").Type = 3;   // now odd: the analogue alarm keeps it
+         StageChannel(1, "Ana").Type = 3;   // now odd: the analogue alarm cannot keep it
          StageChannel(2, "Odd").Type = 1;
        },
        {0},
        [] {
-         EXPECT_EQ(Alert().AnaChan, 1);
+         EXPECT_EQ(Alert().AnaChan, 0) << "the first channel of even type";
          EXPECT_EQ(Alert().DigiChan, 1) << "the first channel of odd type";
        }},
       {"with the mode, the alarm channel is told apart by its values",
@@ -883,7 +885,7 @@ TEST_F(ResolveImportTest, SettingsFollowTheirZonesAndChannels) {
          aprs.DigiUpChan1 = 1 + 1;
          aprs.DigiUpChan2 = 0;                      // the current channel
          aprs.DigiUpChan3 = model::kVfoAIndex + 1;  // a VFO
-         aprs.DigiUpChan4 = 2 + 1;                  // its name is gone: the first channel
+         aprs.DigiUpChan4 = 2 + 1;                  // its name is gone: the current channel
          StageChannel(4, "First");
          StageChannel(6, "B");
          StageChannel(8, "A");
@@ -894,7 +896,7 @@ TEST_F(ResolveImportTest, SettingsFollowTheirZonesAndChannels) {
          EXPECT_EQ(aprs.DigiUpChan1, 6 + 1);
          EXPECT_EQ(aprs.DigiUpChan2, 0);
          EXPECT_EQ(aprs.DigiUpChan3, model::kVfoAIndex + 1);
-         EXPECT_EQ(aprs.DigiUpChan4, 4 + 1);
+         EXPECT_EQ(aprs.DigiUpChan4, 0);
        }},
       {"references to entries the run freed",
        [&] {

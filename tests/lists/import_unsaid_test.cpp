@@ -124,7 +124,8 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
        {SettingLine("General Settings", "Priority Zone A", "2", "Off")},
        {},
        [](const model::DataSet& d) { return d.Header.Option.PriZoneB == 1; }},
-      // A report channel naming no channel in use takes the first one.
+      // A report channel whose channel is gone reports the current channel:
+      // the window lists no other channel for it.
       {"a channel file without an APRS report channel's channel",
        [] {
          PointSettingsAway();
@@ -136,9 +137,9 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
          Data().APRS.DigiUpChan2 = 0;  // the current channel
        },
        {{kChannels, {0, 1, 2, 4}, {{"1", "A", "430", "@20054"}}}},
-       {SettingLine("APRS", "Report Channel 1", "Gone", "A")},
+       {SettingLine("APRS", "Report Channel 1", "Gone", "Current channel")},
        {},
-       [](const model::DataSet& d) { return d.APRS.DigiUpChan1 == 1; }},
+       [](const model::DataSet& d) { return d.APRS.DigiUpChan0 == 0 && d.APRS.DigiUpChan1 == 1; }},
       {"a DTMF file without the alarm's code",
        [] {
          PointSettingsAway();

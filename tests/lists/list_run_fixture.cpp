@@ -573,7 +573,11 @@ void ListRunTest::ExpectPowerOnChannelsNamedAsShown(const char* field1, const ch
       ClearMessages();
       EXPECT_EQ(lists::RunListImport(WriteFiles({channels})).end, lists::ListRunEnd::Completed);
       EXPECT_EQ(GeneralSettingLinesOf(Messages()), expected);
-      EXPECT_EQ(p.StartCurChan1, place);
+      // The place stays while the zone has it; beyond its channels it is
+      // "VFO", which the window shows.
+      const int kept = place <= static_cast<int>(after.size()) ? place : 0;
+      EXPECT_EQ(p.StartCurChan1, kept);
+      EXPECT_EQ(p.StartCurChan2, kept);
     }
   }
 }
@@ -1194,8 +1198,9 @@ void ListRunTest::ExpectWindowWordsTakeNoFrequencies() {
                   QStringLiteral("\r\nAPRS, Report Channel 3: \"Current channel\" is now \"B\"")))
       << Messages()[0].toStdString();
   EXPECT_FALSE(Messages()[0].contains(QStringLiteral("Current channel (")));
-  // The report channel found no channel of its name and frequencies: the first one.
-  EXPECT_EQ(Data().APRS.DigiUpChan2, 0 + 1);
+  // The report channel found no channel of its name and frequencies: the
+  // current channel, which its window shows.
+  EXPECT_EQ(Data().APRS.DigiUpChan2, 0);
 }
 
 namespace {

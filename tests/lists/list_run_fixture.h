@@ -130,6 +130,8 @@ class ScopedCurrentDir {
 
 // A case of ListRunTest::ExpectColumnWordsReadAsWords (list_run_fixture.cpp).
 struct ColumnWordCase;
+// A case of the closing message's lines (closing_lines_fixture.cpp).
+struct LinesCase;
 
 class ListRunTest : public ChannelListFileTest {
  protected:
@@ -209,7 +211,8 @@ class ListRunTest : public ChannelListFileTest {
   // ("VFO", the first, a middle or the last), through channel files that
   // drop or rename the zone's first channel or drop its third: each is named
   // exactly when the general settings window shows another channel at its
-  // place (or "VFO" beyond the zone's last). `fields` are the two settings'
+  // place (or "VFO" beyond the zone's last), and each keeps its place while
+  // the zone has it, else takes "VFO" (0). `fields` are the two settings'
   // captions.
   void ExpectPowerOnChannelsNamedAsShown(const char* field1, const char* field2);
   // The program's own export of channels and zones imported back names no
@@ -251,13 +254,35 @@ class ListRunTest : public ChannelListFileTest {
   void ExpectKeptRecordsNotInUseNamed(bool sameName, int kind);
   // In the name-and-frequency mode an APRS report channel on an analogue
   // channel, which its window shows as "Current channel", stays so through
-  // a channel file that moves it to another analogue channel: the window's
-  // word takes no frequencies, and no line is given.
+  // a channel file that gives its channel other frequencies: it reports the
+  // current channel, the window's word takes no frequencies, and no line is
+  // given.
   void ExpectWindowWordsTakeNoFrequencies();
   // A DMR ID file whose quoted cell spans lines and more than 10000
   // characters (the limit of a line without a header), in its first, a
   // middle or its last row: the run imports every row and names no failure.
   void ExpectLongQuotedDmrIdCellsImportWhole();
+  // The runs of stored_as_asked_runs.cpp, in both name modes:
+  // Three rows of each kind whose duplicate names the run asks about, each
+  // name longer than its 16-byte field (double-byte names among them),
+  // answered "give each its own name": every name is unique as stored, each
+  // the name cut or its variant, and the closing message names each cell
+  // stored otherwise; where the mode asks nothing the names stay the first.
+  void ExpectDuplicateNamesUniqueAsStored();
+  // A file of 10,000 contacts whose names, cut to the field, share one name
+  // in groups of ten: every name stored is unique.
+  void ExpectTenThousandContactsUniqueAsStored();
+  // DMR ID files with a line of more than 10000 characters after the header
+  // or after a first line of data (line ends CR LF and LF, quoted cells over
+  // lines after it): every row is read once, in its row, its remarks cut
+  // and named, none after it lost.
+  void ExpectLongDmrIdLinesAreRows();
+  // Settings that name a record (report channels, alarm channels, power-on
+  // zones and channels, the FM memory channel) whose record a file drops,
+  // renames or changes: each ends at the value its window shows (its OK
+  // stores the same), and its line says what the window now shows.
+  // `brenlow`: the general window's captions of edition B.
+  void ExpectSettingsEndAsTheirWindowsShowThem(bool brenlow);
   // A list set of two channel files, the later one refused by its header (it
   // names no column, or not the channel's name): the earlier file's rows
   // stand, and the run's end names the refused file as failed and the earlier
@@ -269,11 +294,53 @@ class ListRunTest : public ChannelListFileTest {
   // beyond the columns the list reads); its list stays as it was.
   void ExpectAnEmptyHeaderCellBeforeTheTextNamed(std::initializer_list<int> kinds);
 
+  // The closing message's lines that could read alike or say the wrong
+  // thing (closing_lines_fixture.cpp), each a table of runs, in both name
+  // modes where the mode matters:
+  // A kept channel's scan list (Brenlow: its first scan-list position) and
+  // receive group list "None" and a key's contact "Off" that a file leaves
+  // out, leaves without a member or leaves without a key value: one line
+  // each, the record of the word's name gone.
+  void ExpectKeptWordRecordsLeftOutNamed();
+  // A file's reference that finds no record and is now its column's word for
+  // none (a channel's scan and group list, a priority channel, a key's
+  // target): its line says that no record is meant where a record bears the
+  // word, in a file a later one replaced too, and is the plain line where
+  // none does.
+  void ExpectStoredWordsSayNoRecordIsMeant();
+  // A power-on channel (`powerOnField` its caption) now the window's entry
+  // "VFO" while a channel is named "VFO": its line says that no record is
+  // meant, also where the text reads the same before and after.
+  void ExpectSettingWordsSayNoRecordIsMeant(const char* powerOnField);
+  // Channels a channel file brings into the band: their own lines alone, no
+  // line of the kept zone and scan list that name them; a channel given
+  // another frequency within the band is another channel.
+  void ExpectChannelsBroughtIntoTheBandNameNoKeptLine();
+  // Kept zones, scan lists and group lists whose members are records in use
+  // without a name (and not in use): a list line each.
+  void ExpectKeptMembersWithoutNameNamed();
+  // Number cells of blanks and tabs read and named as empty cells.
+  void ExpectBlankNumberCellsReadAsEmpty();
+  // 5-tone codes whose stored form the cut shortened are named; small letters
+  // and a tab after the code are not.
+  void ExpectFiveToneCodesCutNamed();
+  // A list set whose middle channel file stops at a row: the stop names the
+  // row, no other line does.
+  void ExpectTheStopRowNamedByTheStopLineAlone();
+
   ProgressLog progress_;
   GridLog grids_;
   int reports_ = 0;  // the conflict report window shown
 
  private:
+  // The runs of the cases above in one name mode.
+  void ExpectLinesCases(bool sameName, const std::vector<LinesCase>& cases);
+  void ExpectKeptWordRecordsLeftOutNamedInMode(bool sameName);
+  void ExpectStoredWordsSayNoRecordIsMeantInMode(bool sameName);
+  void ExpectSettingWordsSayNoRecordIsMeantInMode(bool sameName, const char* powerOnField);
+  void ExpectChannelsBroughtIntoTheBandNameNoKeptLineInMode(bool sameName);
+  void ExpectBlankNumberCellsReadAsEmptyInMode(bool sameName);
+
   model::ProgressView* savedView_ = nullptr;
   model::GridObserver* savedObserver_ = nullptr;
 };

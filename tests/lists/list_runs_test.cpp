@@ -138,15 +138,13 @@ TEST_F(ListRunTest, FailedFilesAreNamedInsteadOfSuccess) {
   // The file that stopped part-way says where and why, in its box and its line.
   const QString stop =
       QStringLiteral("row 0: the row number names no row of this list, which has rows 1 to 10000");
-  EXPECT_EQ(
-      Messages(),
-      QStringList(
-          {ImportFailure(kAddressBook, paths[kAddressBook]) + QStringLiteral("\r\n") +
-               model::LangText(98920).arg(QStringLiteral("Nothing")),
-           ReadFailureOf(kContacts, path) + QStringLiteral("\r\nReading stopped at ") + stop,
-           FailedImport({paths[kAddressBook], path + QStringLiteral(", ") + stop},
-                        {paths[kPresetSms]}) +
-               QStringLiteral("\r\n\r\n") + Changes({LeftOutIn(path, kContacts, 0, 0, "0")})}));
+  EXPECT_EQ(Messages(),
+            QStringList(
+                {ImportFailure(kAddressBook, paths[kAddressBook]) + QStringLiteral("\r\n") +
+                     model::LangText(98920).arg(QStringLiteral("Nothing")),
+                 ReadFailureOf(kContacts, path) + QStringLiteral("\r\nReading stopped at ") + stop,
+                 FailedImport({paths[kAddressBook], path + QStringLiteral(", ") + stop},
+                              {paths[kPresetSms]})}));
   EXPECT_EQ(BookName(0), QStringLiteral("Kept"));
   EXPECT_EQ(LiveName(kContacts, 0), QStringLiteral("Cat"));
   EXPECT_EQ(LiveName(kContacts, 1), QString());

@@ -486,8 +486,10 @@ TEST(MessageBoxNotifier, TheDetailsOpenFromTheKeyboardAndEnterAndEscStillAnswer)
       before = details->text();
       ASSERT_TRUE(testsupport::WaitUntilActive(box));
       QTest::keyClick(box, Qt::Key_D, Qt::AltModifier);
-      QTest::qWait(300);  // the button's click shows as a short press
-      opened = box->findChild<QTextEdit*>()->isVisible();
+      // The button's click shows as a short press first; a loaded machine
+      // may take its time.
+      auto* pane = box->findChild<QTextEdit*>();
+      opened = QTest::qWaitFor([pane] { return pane->isVisible(); }, 5000);
       after = details->text();
       EXPECT_EQ(testsupport::ClippedTexts(box), QStringList());
       QTest::keyClick(QApplication::focusWidget(), c.key);

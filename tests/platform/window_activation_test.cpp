@@ -9,7 +9,9 @@
 #include <QApplicationStateChangeEvent>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 #include <vector>
 
@@ -216,6 +218,54 @@ TEST(WindowActivation, ABoxAskedWhileAnotherApplicationIsActiveTakesNoKeyboard) 
                 QString());
       EXPECT_FALSE(quiet);
       EXPECT_EQ(attention.size(), 1u);
+    }
+  }
+}
+
+// A box shown without activation (while another application is active) is,
+// once shown, the program's modal window as any box: a click on the window
+// under it does nothing, a click on its own button answers it; once it
+// closes, the window that was modal before it is modal again (a progress
+// window it came over) or none is, and the window under it takes clicks.
+TEST(WindowActivation, ABoxShownWithoutActivationIsTheModalWindowOnceShown) {
+  for (const bool overProgress : {false, true}) {
+    SCOPED_TRACE(overProgress ? "over a modal progress window" : "over the main window");
+    QWidget main;
+    auto* button = new QPushButton(QStringLiteral("Tools"), &main);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    ShowActive(main, "main window");
+    // Clicks come through the window system, which keeps them from a blocked window.
+    const auto click = [](QWidget* target) {
+      QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {},
+                        target->mapTo(target->window(), target->rect().center()));
+    };
+    QDialog progress(&main);
+    if (overProgress) {
+      progress.setModal(true);
+      progress.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&progress));
+    }
+    QWindow* modalBefore = QGuiApplication::modalWindow();
+    QMessageBox box(overProgress ? static_cast<QWidget*>(&progress) : &main);
+    box.setText(QStringLiteral("Write complete."));
+    platform::ShowWithoutActivation(&box);
+    bool modal = false;
+    testsupport::AnswerNextModal([&](QWidget* shown) {
+      modal = shown == &box && QGuiApplication::modalWindow() == box.windowHandle();
+      click(button);
+      click(box.button(QMessageBox::Ok));
+      // A box its own button does not answer ends here.
+      if (box.isVisible()) box.done(QMessageBox::Cancel);
+    });
+    const int answer = box.exec();
+    EXPECT_TRUE(modal) << "the box is not the modal window once shown";
+    EXPECT_EQ(answer, QMessageBox::Ok) << "a click on the box's button did not answer it";
+    EXPECT_EQ(clicks, 0) << "the window under the box took a click";
+    EXPECT_EQ(QGuiApplication::modalWindow(), modalBefore);
+    if (!overProgress) {
+      click(button);
+      EXPECT_EQ(clicks, 1) << "the main window takes no click after the box closed";
     }
   }
 }

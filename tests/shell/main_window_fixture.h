@@ -7,6 +7,11 @@
 #include <QTreeWidgetItemIterator>
 #include <memory>
 
+#include "image/identity_block.h"
+#include "link/link_state.h"
+#include "link/radio_port.h"
+#include "link/transfer.h"
+#include "link/transfer_hooks.h"
 #include "platform/codec.h"
 #include "shell/radio_commands.h"
 #include "shell/startup.h"
@@ -47,6 +52,18 @@ class MainWindowFixture : public ShellTest {
     QTreeWidgetItem* node = Node(key);
     ASSERT_NE(node, nullptr) << key.toStdString();
     emit Window().TreeView()->itemClicked(node, 0);
+  }
+
+  // Ends a radio session a test left running and puts back the link's port
+  // factory, its window hooks and the identity defaults.
+  static void PutLinkBack() {
+    if (radiolink::IsSessionRunning()) {
+      radiolink::CloseRadioPort();
+      radiolink::Link() = radiolink::LinkState();
+    }
+    radiolink::SetPortFactory({});
+    radiolink::Hooks() = radiolink::NoTransferHooks();
+    image::InitIdentityDefaults();
   }
 
   // A radio ID, a contact and a zone in use: what a write of "Other Data" needs.

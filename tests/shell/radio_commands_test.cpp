@@ -49,13 +49,7 @@ class RadioCommandTest : public shelltest::MainWindowFixture {
     UseRadio();
   }
   void TearDown() override {
-    if (radiolink::IsSessionRunning()) {
-      radiolink::CloseRadioPort();
-      radiolink::Link() = radiolink::LinkState();
-    }
-    radiolink::SetPortFactory({});
-    radiolink::Hooks() = radiolink::NoTransferHooks();
-    image::InitIdentityDefaults();
+    PutLinkBack();
     MainWindowFixture::TearDown();
   }
 

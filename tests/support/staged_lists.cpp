@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lists/merge/import_merge.h"
+#include "lists/merge/merge_steps.h"
 #include "lists/runs/csv_kind_table.h"
 #include "model/data_set.h"
 
@@ -29,9 +30,7 @@ void StageWorkingLists() {
   s.OneKeys = h.OneKey.OneKeys;
   s.DmrIds = w.RX_Contacts;
   lists::ImportMerge capture;
-  const lists::CsvListKindTable kinds = lists::EditionACsvKinds();
-  for (int kind = 0; kind < kinds.Count(); ++kind)
-    if (const auto step = kinds.Row(kind)->merge.ReferencesToNames) step(kind, capture);
+  lists::CaptureReferences(lists::EditionACsvKinds().Merges(), capture);
 }
 
 }  // namespace testsupport

@@ -73,6 +73,16 @@ inline QByteArrayView TrimCell(QByteArrayView cell) {
       end = static_cast<const char*>(nul);
   return QByteArrayView(begin, end - begin);
 }
+// Whether a cell holds nothing but blanks and tabs before its first 0 byte (an
+// empty cell included): where a number is read a tab is a blank, so such a
+// cell gives no number, as an empty one does.
+inline bool BlankCell(QByteArrayView cell) {
+  for (const char c : cell) {
+    if (c == '\0') return true;
+    if (c != ' ' && c != '\t') return false;
+  }
+  return true;
+}
 // Blanks at the end removed, then cut before the first 0 byte. A 0 byte is no
 // blank: when the text holds one, it ends before it, blanks or not; else it
 // ends before its trailing blanks. Inline: every fixed field written goes

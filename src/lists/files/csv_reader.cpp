@@ -143,6 +143,7 @@ void LeaveRowOut(ListReading& reading, const CsvKindRow& row, int kind, QByteArr
   if (RowInList(row, st.currentRow) && row.ops.ClearStagingRow)
     row.ops.ClearStagingRow(kind, st.currentRow);
   reading.NoteLeftOutAt(st.currentPosition);
+  reading.NoteStoppedRow();
   ReadStop& stop = st.stop;
   stop.rows = row.capacity;
   if (RowInList(row, st.currentRow)) {
@@ -415,7 +416,7 @@ bool ListFileImport::RowDone(RowResult result) {
 // imported from an earlier file of the run, whose rows stand.
 void ListFileImport::AcceptHeader() {
   st_.accepted = true;
-  reading_.SetKindImported(kind_, true, path_);
+  reading_.SetKindImported(kind_, path_);
   reading_.ClearStagingListForFile(kind_);
   reading_.KeepFile(kind_, path_, data_);
 }
@@ -463,14 +464,7 @@ ListFileImport::Mode ListFileImport::ReadLines() {
     }
     SplitCsvLine(reading_, line, kind_);
     if (st_.cellsDropped) CellsDropped(line, lines.DataLeft());
-    const RowResult result = ImportSplitLine(reading_, kind_, rowCounter_, line);
-    if (st_.headerlessId) {
-      // A long line after normal lines: the fixed-field mode starts at it, so
-      // every record is read once and the rows go on without a gap.
-      fixedStart_ = lineStart;
-      break;
-    }
-    if (!RowDone(result)) return Mode::Done;
+    if (!RowDone(ImportSplitLine(reading_, kind_, rowCounter_, line))) return Mode::Done;
     ++rowCounter_;
   }
   if (st_.headerlessId) return Mode::FixedField;
@@ -598,13 +592,13 @@ bool ListReading::KindImported(int kind) const {
          importedKindFlags_[static_cast<size_t>(kind)] != 0;
 }
 
-void ListReading::SetKindImported(int kind, bool imported, const QString& file) {
+void ListReading::SetKindImported(int kind, const QString& file) {
   if (kind < 0) return;
   const auto k = static_cast<size_t>(kind);
   if (k >= importedKindFlags_.size()) importedKindFlags_.resize(k + 1, 0);
   if (k >= importedFiles_.size()) importedFiles_.resize(k + 1);
-  importedKindFlags_[k] = imported ? 1 : 0;
-  importedFiles_[k] = imported ? file : QString();
+  importedKindFlags_[k] = 1;
+  importedFiles_[k] = file;
 }
 
 QString ListReading::ImportedFile(int kind) const {
@@ -681,6 +675,12 @@ void ListReading::NoteLeftOutAt(int16_t position) {
     given->lines.back().leftOutAt = position;
 }
 
+void ListReading::NoteStoppedRow() {
+  GivenFile* given = CurrentGivenFile();
+  if (given && !given->lines.empty() && given->lines.back().row == file.currentRow)
+    given->lines.back().stopped = true;
+}
+
 // --- The steps of reading -------------------------------------------------------
 
 void InitColumnMap(ListReading& reading, int kind) {
@@ -689,20 +689,9 @@ void InitColumnMap(ListReading& reading, int kind) {
   reading.file.headerCells.clear();
 }
 
-void SplitCsvLine(ListReading& reading, QByteArrayView line, int kind) {
-  CsvReadState& st = reading.file;
-  const CsvKindRow* row = reading.Kinds().Row(kind);
-  // Tested before any per-character work: a header-less DMR ID file can be
-  // one line of many megabytes. Only a physical line can be one: a line joined
-  // from a quoted cell that spans lines is read as the cells it holds,
-  // whatever its length.
-  if (row && row->dmrIdList && LongerThan(line, kLongDmrIdLine) && !JoinedLine(line)) {
-    st.cells.Clear();
-    st.headerlessId = true;
-    return;
-  }
+void SplitCsvLine(ListReading& reading, QByteArrayView line, int /*kind*/) {
   // The file's reading says so, with where the line is.
-  st.cellsDropped = !SplitCsvCells(line, st.cells);
+  reading.file.cellsDropped = !SplitCsvCells(line, reading.file.cells);
 }
 
 bool BuildColumnMap(ListReading& reading, int kind) {
@@ -736,11 +725,21 @@ bool BuildColumnMap(ListReading& reading, int kind) {
 }
 
 bool ImportCsvHeader(ListReading& reading, int kind, QByteArrayView line) {
-  SplitCsvLine(reading, line, kind);
-  if (reading.file.headerlessId) {
+  CsvReadState& st = reading.file;
+  const CsvKindRow* row = reading.Kinds().Row(kind);
+  // Only a file's first line can make a DMR ID file one without a header
+  // whose records are read item by item; tested before any per-character
+  // work, since such a file can be one line of many megabytes. Only a
+  // physical line can be one: a line joined from a quoted cell that spans
+  // lines is read as the cells it holds, whatever its length. A long line
+  // after the header (or after a first line of data) is a row like any other.
+  if (row && row->dmrIdList && LongerThan(line, kLongDmrIdLine) && !JoinedLine(line)) {
+    st.cells.Clear();
+    st.headerlessId = true;
     SetFixedDmrIdColumns(reading);
     return false;
   }
+  SplitCsvLine(reading, line, kind);
   return BuildColumnMap(reading, kind);
 }
 

@@ -185,10 +185,12 @@ class ListReading {
   ImportChecks* checks = nullptr;
   FileNotices* notices = nullptr;
 
-  // Which kinds a file's header was accepted for, and from which file.
+  // Which kinds a file's header was accepted for, and from which file: a
+  // kind counts as imported from its accepted header until the flags are
+  // cleared.
   void ClearImportedKindFlags();
   bool KindImported(int kind) const;
-  void SetKindImported(int kind, bool imported, const QString& file = {});
+  void SetKindImported(int kind, const QString& file = {});
   // The file a kind was imported from; empty for a kind not imported.
   QString ImportedFile(int kind) const;
   // A flag per kind of the table.
@@ -220,6 +222,8 @@ class ListReading {
   // The reading found the cell at file column `position` of the row being
   // stored leaves the row out.
   void NoteLeftOutAt(int16_t position);
+  // The reading of the file stops at the row being stored.
+  void NoteStoppedRow();
   // The buffer a file's bytes are read into, kept from file to file.
   QByteArray& Bytes() { return bytes_; }
 

@@ -31,6 +31,9 @@ struct GivenLine {
   // for none.
   int16_t leftOutAt = -1;
   bool made = false;  // in `made` rather than in the file's bytes
+  // The reading of the file stopped at this line's row, which its stop line
+  // names: no other line names the row.
+  bool stopped = false;
 };
 
 struct GivenFile {

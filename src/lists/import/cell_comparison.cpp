@@ -35,6 +35,17 @@ QByteArray StoredFiveToneCode(QByteArrayView cell) {
   return cell.first(image::LeadingHexDigits(cell)).toByteArray().toUpper();
 }
 
+// A 5-tone code as a file gives it, without the blanks and tabs around it, in
+// capitals: a letter's case is no change, but every other character counts,
+// so a code whose stored form the cut shortened ("12G45" held as "12") reads
+// otherwise than its stored form.
+QByteArray GivenFiveToneCode(QByteArrayView cell) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!cell.isEmpty() && blank(cell.front())) cell = cell.sliced(1);
+  while (!cell.isEmpty() && blank(cell.back())) cell.chop(1);
+  return cell.toByteArray().toUpper();
+}
+
 // Member lists member by member, by the parts' one rule (list_parts.h):
 // "A||B" is "A|B".
 bool SameParts(QByteArrayView given, QByteArrayView written, const CsvColumn* role) {
@@ -46,6 +57,16 @@ bool SameParts(QByteArrayView given, QByteArrayView written, const CsvColumn* ro
   return true;
 }
 
+// Whether the reference of column `column` named a record that was not found,
+// so that the export writes the column's word for none, while a record of its
+// list bears that word as its name: the cell's line says that no record is
+// meant (the merge notes it).
+bool NoneStored(const ComparedFile& f, const GivenLine& line, const FileColumn& column) {
+  if (!column.role || !column.role->reference || column.id < 1) return false;
+  const MergeNotes::UntoldRecord* record = f.notes.Untold(f.kind, line.row, column.id);
+  return record && record->noneMeant;
+}
+
 // A cell of a file stored otherwise: its line, with the later file of its
 // kind that replaced the file where one did.
 void NameChangedCell(const ComparedFile& f, const GivenLine& line, const FileColumn& column,
@@ -55,6 +76,7 @@ void NameChangedCell(const ComparedFile& f, const GivenLine& line, const FileCol
                       CellText(given),
                       CellText(written),
                       ImportChange::Changed};
+  change.noRecordMeant = NoneStored(f, line, column);
   if (!f.laterFile.isEmpty()) {
     change.why = ImportChange::LaterFile;
     change.laterFile = f.laterFile;
@@ -93,6 +115,9 @@ std::vector<int16_t> NameWordsRead(const ComparedFile& f, const GivenLine& line)
 bool GivesWrittenValue(const ComparedFile& f, const GivenLine& line, const FileColumn& c,
                        QByteArrayView given, QByteArrayView written) {
   QByteArrayView value = TrimCell(given);
+  // A cell of blanks and tabs gives no number, as an empty cell does: where
+  // the export does not write its tabs back, it was read as empty.
+  if (BlankCell(value) && written.indexOf('\t') < 0) value = {};
   // A radio ID of -1 names no record, as an empty cell does.
   if (c.role && c.role->value == CellValue::NoneMinusOne && CellNumber(value) == -1.0) value = {};
   // An empty cell takes what a new record holds, unless the merge put
@@ -104,10 +129,14 @@ bool GivesWrittenValue(const ComparedFile& f, const GivenLine& line, const FileC
                                  : SameCellValue(value, written, c.role);
 }
 
-// A cell given, `given`, of column `c`, against what the export writes, `written`.
+// A cell given, `given`, of column `c`, against what the export writes,
+// `written`. A reference whose record was not found and that is now the
+// column's word for none, which a record bears, is named even where the cell
+// read the same (the word given with the values of a record of that name).
 void CompareCell(const ComparedFile& f, const GivenLine& line, const FileColumn& c,
                  QByteArrayView given, QByteArrayView written) {
-  if (given != written && !GivesWrittenValue(f, line, c, given, written))
+  if (NoneStored(f, line, c) ||
+      (given != written && !GivesWrittenValue(f, line, c, given, written)))
     NameChangedCell(f, line, c, given, written);
 }
 
@@ -167,7 +196,7 @@ bool SameCellValue(QByteArrayView given, QByteArrayView written, const CsvColumn
   const CellValue value = role ? role->value : CellValue::Plain;
   // A code of digits is no number: "012" and "12" are two codes.
   if (value == CellValue::FiveToneCode)
-    return StoredFiveToneCode(given) == StoredFiveToneCode(written);
+    return GivenFiveToneCode(given) == StoredFiveToneCode(written);
   const std::optional<double> a = CellNumber(given);
   // The written cell's number matters only beside a number, or to a zero word.
   const std::optional<double> b =

@@ -301,9 +301,10 @@ std::vector<const GivenLine*> FileComparison::LinesInRowOrder() const {
 }
 
 bool FileComparison::GivesAnyValue(const GivenLine& line) const {
-  return !TrimCell(f_.Given(line.leftOutAt)).isEmpty() ||
+  // A cell of blanks and tabs gives no value, as an empty one does.
+  return !BlankCell(TrimCell(f_.Given(line.leftOutAt))) ||
          std::any_of(f_.columns.begin(), f_.columns.end(), [&](const FileColumn& c) {
-           return !TrimCell(f_.Given(c.position)).isEmpty();
+           return !BlankCell(TrimCell(f_.Given(c.position)));
          });
 }
 
@@ -321,9 +322,14 @@ void FileComparison::Run() {
   int32_t exported = -1;
   bool written = false;
   int32_t leftOut = -1;
+  // The row at which the reading stopped is named by the stop line alone
+  // (the file's box and its line among the files not read in full).
+  std::vector<int32_t> stopped;
+  for (const GivenLine& line : f_.file.lines)
+    if (line.stopped) stopped.push_back(line.row);
   for (const GivenLine* line : LinesInRowOrder()) {
     const int32_t r = line->row;
-    if (r == leftOut) continue;
+    if (r == leftOut || std::find(stopped.begin(), stopped.end(), r) != stopped.end()) continue;
     const QByteArrayView text = f_.file.Line(*line);
     if (r != exported) {
       exported = r;

@@ -264,7 +264,11 @@ void ImportConflicts::AddLine(const QString& text) {
 
 QByteArray ImportConflicts::MakeUniqueName(int kind, QByteArrayView name) {
   const qsizetype width = NameWidth(kind);
-  QByteArray s = RTrimCell(name).toByteArray();
+  // The variant is made from the name as its record stores it (cut to the
+  // width at a whole character) and is itself a name the record stores
+  // unchanged: within the width, without blanks at either end. So the name
+  // found free is the name stored, and every variant is unique as stored.
+  QByteArray s = StoredName(kind, TrimCell(name)).toByteArray();
   int64_t counter = 1;
   qsizetype digits = 1;
   for (;;) {
@@ -274,8 +278,12 @@ QByteArray ImportConflicts::MakeUniqueName(int kind, QByteArrayView name) {
     const char* filler = digits == 1 ? "1" : "0";
     if (platform::AnsiCharCount(s) < digits) s += filler;
     if (!CellNumber(QByteArrayView(s).sliced(platform::AnsiTailStart(s, digits)))) s += filler;
-    // Too wide: the first character goes, both bytes of a double-byte one.
-    if (s.size() > width) s.remove(0, platform::AnsiTailStart(s, platform::AnsiCharCount(s) - 1));
+    // Too wide: the first characters go, both bytes of a double-byte one,
+    // and the blanks they leave in front, which the cell's trim would drop.
+    while (s.size() > width && !s.isEmpty()) {
+      s.remove(0, platform::AnsiTailStart(s, platform::AnsiCharCount(s) - 1));
+      while (s.startsWith(' ')) s.remove(0, 1);
+    }
     s.truncate(platform::AnsiTailStart(s, digits));
     s += QByteArray::number(static_cast<qlonglong>(counter));
     if (!NameExists(kind, s)) return s;

@@ -61,9 +61,11 @@ class ImportConflicts : public ImportChecks {
   // Appends a line while the report holds fewer than kMaxConflictLines.
   void AddLine(const QString& text);
   // A variant of a duplicate name that no record in use of the kind's staging
-  // list has: a counter appended, or put in place of the name's trailing
-  // digits, the first character dropped while the name would exceed the kind's
-  // name width (ANSI bytes).
+  // list has, made from the name as its record stores it (cut to the kind's
+  // name width in ANSI bytes, at a whole character): a counter appended, or
+  // put in place of the name's trailing digits, the first characters dropped
+  // while the name would exceed the width. The variant fits the width, so it
+  // is stored as it was found free.
   QByteArray MakeUniqueName(int kind, QByteArrayView name);
   // Whether a record in use of the kind's staging list has the name (both cut
   // with RTrimAtNull, compared exactly). Kinds without names: false.

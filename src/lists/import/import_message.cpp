@@ -189,12 +189,14 @@ QString ChangeLine(const ImportChange& change) {
                                      shown(change.stored));
   }
   // A cell of a file that a later file of its kind replaced holds what the
-  // later file gave.
+  // later file gave. A reference now written as its column's word for none,
+  // which a record bears as its name, is said to name no record.
   if (change.why == ImportChange::LaterFile)
-    return model::LangText(98986).arg(p.file, row, p.column, Shown(change.given, from),
-                                      Shown(change.stored, from), change.laterFile);
-  return model::LangText(98911).arg(p.file, row, p.column, Shown(change.given, from),
-                                    Shown(change.stored, from));
+    return model::LangText(change.noRecordMeant ? 98945 : 98986)
+        .arg(p.file, row, p.column, Shown(change.given, from), Shown(change.stored, from),
+             change.laterFile);
+  return model::LangText(change.noRecordMeant ? 98944 : 98911)
+      .arg(p.file, row, p.column, Shown(change.given, from), Shown(change.stored, from));
 }
 
 QString ListLine(const ListChange& change) {
@@ -209,6 +211,9 @@ QString ListLine(const ListChange& change) {
             change.list, change.name, model::LangText(98991).arg(change.row).arg(change.lastRow),
             change.member);
       return model::LangText(98972).arg(change.list, change.name, RowPlace(change.row),
+                                        change.member);
+    case ListChange::MemberWithoutName:
+      return model::LangText(98949).arg(change.list, change.name, RowPlace(change.row),
                                         change.member);
     case ListChange::ListFreed:
       return model::LangText(98918).arg(change.list, change.name);
@@ -249,9 +254,9 @@ QString SettingLine(const SettingChange& change) {
     if (text.isEmpty()) return model::LangText(20089);
     return channel.isEmpty() ? text : text + QStringLiteral(" (") + channel + QLatin1Char(')');
   };
-  return model::LangText(98926).arg(model::LangText(change.windowTextId), field,
-                                    words(change.before, change.beforeChannel),
-                                    words(change.now, change.nowChannel));
+  return model::LangText(change.noRecordNow ? 98948 : 98926)
+      .arg(model::LangText(change.windowTextId), field, words(change.before, change.beforeChannel),
+           words(change.now, change.nowChannel));
 }
 
 QString ConflictPrompt(int16_t conflictKind) {

@@ -72,7 +72,9 @@ struct ImportChange {
   bool fixedChoice = false;
   // A kept cell: an empty value is shown empty (else as "None"); the value now
   // (`noRecordMeant`) or before (`noRecordBefore`) is the column's word for
-  // none, which a record bore as its name then, and names no record.
+  // none, which a record bore as its name then, and names no record. A cell of
+  // a file read (`noRecordMeant`): the value stored is the column's word for
+  // none while a record bears that name, and names no record.
   bool emptyShown = false;
   bool noRecordMeant = false;
   bool noRecordBefore = false;
@@ -81,12 +83,14 @@ struct ImportChange {
 // What became of a list as a whole.
 struct ListChange {
   enum Kind : uint8_t {
-    MemberLost,      // a member was not found and was left out
-    MemberInNoZone,  // a scan list's member names a channel no zone holds
-    MemberNotInUse,  // a member named a record not in use: `member` its list, `row` its
-                     // row; a run of such members one after another, rows `row` to `lastRow`
-    ListFreed,       // none of its members is left: it was deleted
-    NoZoneLeft,      // no zone is left at all
+    MemberLost,         // a member was not found and was left out
+    MemberInNoZone,     // a scan list's member names a channel no zone holds
+    MemberNotInUse,     // a member named a record not in use: `member` its list, `row` its
+                        // row; a run of such members one after another, rows `row` to `lastRow`
+    MemberWithoutName,  // a member named a record in use without a name: `member` its
+                        // list, `row` its row
+    ListFreed,          // none of its members is left: it was deleted
+    NoZoneLeft,         // no zone is left at all
   };
   Kind kind = MemberLost;
   QString list;  // the list's kind name ("Zones")
@@ -108,6 +112,9 @@ struct SettingChange {
   QString now;
   QString beforeChannel{};
   QString nowChannel{};
+  // What the window shows now is an entry of its own (it names no record)
+  // whose text a record of its list bears too.
+  bool noRecordNow = false;
 };
 
 // The changes of one import run, as its closing message names them. The

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "lists/csv/list_parts.h"
 #include "lists/files/csv_writer.h"
 #include "lists/import/compared_file.h"
+#include "lists/merge/channel_finders.h"
 #include "model/lang_text.h"
 
 namespace lists {
@@ -44,6 +46,28 @@ MemberLoss LostMembers(const std::vector<QByteArrayView>& was,
   return loss;
 }
 
+// Whether a channel reference's frequency cell `now` is its cell `before`
+// after the channel editor's band rule: the import brought the channel's
+// frequency into the band, and the reference names the same channel, as a
+// setting that names it takes it.
+bool SameInBand(const CsvColumn* role, QByteArrayView before, QByteArrayView now) {
+  if (!role || (role->value != CellValue::ReceiveMhz && role->value != CellValue::TransmitMhz))
+    return false;
+  const std::optional<double> was = CellNumber(TrimCell(before));
+  const std::optional<double> is = CellNumber(TrimCell(now));
+  return was && is &&
+         Fre5Key(InBandMhz(*was, role->value == CellValue::ReceiveMhz)) == Fre5Key(*is);
+}
+
+// The same of two lists of parts, part by part; a part may also stay as it was.
+bool PartsSameInBand(const CsvColumn* role, const std::vector<QByteArrayView>& before,
+                     const std::vector<QByteArrayView>& now) {
+  if (before.size() != now.size()) return false;
+  for (size_t i = 0; i < before.size(); ++i)
+    if (before[i] != now[i] && !SameInBand(role, before[i], now[i])) return false;
+  return true;
+}
+
 // The members of a member cell that its text does not name (empty parts,
 // which the export writes for a member it could not name), of `named` named.
 qsizetype UnnamedMembers(QByteArrayView cell, size_t named) {
@@ -71,11 +95,16 @@ class KeptListComparison {
   // by losing the members `lost` of `members`.
   bool CompanionsChangedOtherwise(const CsvColumn& role, size_t members,
                                   const std::vector<size_t>& lost) const;
-  // Members whose records were not in use, left out by the merge: each by
-  // its record's row, which its empty part does not tell.
-  void MembersNotInUse(const QString& list, const std::vector<std::pair<int, int32_t>>& members);
+  // Members whose records were not in use, or in use without a name, left
+  // out by the merge: each by its record's row, which its empty part does not
+  // tell.
+  void MembersNotInUse(const QString& list, const std::vector<MergeNotes::UnnamedMember>& members);
   bool Differs(int index) const {
     return index >= 0 && CellAt(before_, index) != CellAt(now_, index);
+  }
+  // The role of the export's cell `index`.
+  const CsvColumn* RoleAt(int index) const {
+    return FindColumn(row_.ops.columns, columns_[static_cast<size_t>(index) + 1].id);
   }
   int IndexOf(int16_t id) const {
     for (size_t i = 1; i < columns_.size(); ++i)
@@ -138,23 +167,27 @@ bool KeptListComparison::CompanionsChangedOtherwise(const CsvColumn& role, size_
     if (expected.size() == members)
       for (auto i = lost.rbegin(); i != lost.rend(); ++i)
         expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(*i));
-    if (expected != ListParts(CellAt(now_, at))) return true;
+    // A member's frequency that the band rule brought into the band is the
+    // same channel's.
+    if (!PartsSameInBand(RoleAt(at), expected, ListParts(CellAt(now_, at)))) return true;
   }
   return false;
 }
 
 void KeptListComparison::MembersNotInUse(const QString& list,
-                                         const std::vector<std::pair<int, int32_t>>& members) {
-  // Members of rows one after another in one list read as one line.
+                                         const std::vector<MergeNotes::UnnamedMember>& members) {
+  // Members not in use of rows one after another in one list read as one
+  // line; one without a name has a line of its own.
   for (size_t i = 0; i < members.size();) {
-    const auto [part, row] = members[i];
+    const MergeNotes::UnnamedMember& first = members[i];
     size_t end = i + 1;
-    while (end < members.size() && members[end].first == part &&
-           members[end].second == members[end - 1].second + 1)
+    while (!first.nameless && end < members.size() && !members[end].nameless &&
+           members[end].part == first.part && members[end].row == members[end - 1].row + 1)
       ++end;
-    ListChange change{ListChange::MemberNotInUse, name_, list, model::LangText(part)};
-    change.row = row;
-    change.lastRow = members[end - 1].second;
+    ListChange change{first.nameless ? ListChange::MemberWithoutName : ListChange::MemberNotInUse,
+                      name_, list, model::LangText(first.part)};
+    change.row = first.row;
+    change.lastRow = members[end - 1].row;
     out_.AddListChange(std::move(change));
     i = end;
   }
@@ -202,6 +235,12 @@ void KeptListComparison::CompareReference(int32_t number, const CsvColumn& role,
     return Line(number, index, CellAt(before_, index), CellAt(now_, index));
   if (std::none_of(group.begin(), group.end(), differs)) return;
   if (role.parts) return Members(number, role, index);
+  // The same channel, whose frequencies the band rule brought into the band
+  // (the channel's own line names that): no line, as a setting has none.
+  const auto sameInBand = [this](int at) {
+    return !Differs(at) || SameInBand(RoleAt(at), CellAt(before_, at), CellAt(now_, at));
+  };
+  if (!differs(index) && std::all_of(group.begin(), group.end(), sameInBand)) return;
   const int shown = *std::find_if(group.begin(), group.end(), differs);
   Line(number, shown, CellAt(before_, shown), CellAt(now_, shown));
 }

@@ -39,7 +39,7 @@ int16_t KeyCell(const ComparedFile& f) {
 
 int16_t FirstValueCell(const ComparedFile& f) {
   return FirstColumnWhere(
-      f, [&](const FileColumn& c) { return !TrimCell(f.Given(c.position)).isEmpty(); });
+      f, [&](const FileColumn& c) { return !BlankCell(TrimCell(f.Given(c.position))); });
 }
 
 // Whether the row of a list that its members alone put in use (no key
@@ -71,10 +71,10 @@ LeftOutWhy WhyLeftOut(const ComparedFile& f, const GivenLine& line) {
 }
 
 // An empty or blank key cell (a channel without a name, a contact without a
-// radio ID) gives nothing that puts the row in use. A cell whose text a zero
-// byte ends early shows what it holds.
+// radio ID) gives nothing that puts the row in use; a tab is a blank. A cell
+// whose text a zero byte ends early shows what it holds.
 bool Blank(QByteArrayView cell) {
-  return std::all_of(cell.begin(), cell.end(), [](char c) { return c == ' '; });
+  return std::all_of(cell.begin(), cell.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
 // The cell that tells why the row is left out: the cell the reading found
@@ -84,7 +84,7 @@ int16_t TellingCell(const ComparedFile& f, const GivenLine& line, const LeftOutW
                     int16_t key) {
   int16_t position = line.leftOutAt;
   if (position < 0 && why.NamedNoMember()) position = FirstValueCell(f);
-  if (position < 0 && key >= 0 && TrimCell(f.Given(key)).isEmpty()) position = key;
+  if (position < 0 && key >= 0 && BlankCell(TrimCell(f.Given(key)))) position = key;
   return position;
 }
 

@@ -29,28 +29,27 @@ bool ResolveImportReferences(const ListReading& reading, MergeNotes& notes) {
     return std::any_of(zones.begin(), zones.end(), [](const auto& z) { return z.Valid > 0; });
   };
   const bool hadZone = anyZone();
+  const SettingsShown shown = SettingsShownBeforeMerge();
   ImportMerge run;
   run.imported = std::move(imported);
   run.sameName = model::SameNameMode();
-  std::vector<KindMerge> steps(static_cast<size_t>(kinds.Count()));
-  for (int k = 0; k < kinds.Count(); ++k)
-    steps[static_cast<size_t>(k)] = {kinds.Row(k)->merge, kinds.Row(k)->gridKind};
-  RunMergeSteps(steps, run, {&CaptureSettingRefs, &ResolveSettingRefs});
+  RunMergeSteps(kinds.Merges(), run, {&CaptureSettingRefs, &ResolveSettingRefs});
   model::TidyZoneScanMembers();
   // No reference is left naming an entry the run freed (a scan list, a work
-  // zone, a code entry); references to entries in use stay. The run announces
-  // every grid afterwards.
+  // zone, a code entry); references to entries in use stay. The kept lists
+  // noted what that leaves them naming as the merge's last step. The run
+  // announces every grid afterwards.
   const model::ScopedGridObserver quiet(nullptr);
-  // What the lists freed leave the kept lists' references naming, first.
-  for (int k = 0; k < kinds.Count(); ++k)
-    if (const auto op = steps[static_cast<size_t>(k)].steps.KeptListsFreed; op && !run.Imported(k))
-      op(k, run);
   model::UpdateZoneRefs();
   model::UpdateChannelScanRefs();
   model::UpdateChannelGroupRefs(0);
   model::UpdateChannelSignalRefs();
   // Last, what the radio cannot take of the lists committed.
   FitImportedLists(kinds, run.imported, run.notes);
+  std::vector<int16_t> committed;
+  for (int k = 0; k < kinds.Count(); ++k)
+    if (run.Imported(k)) committed.push_back(kinds.Row(k)->gridKind);
+  KeepSettingsShown(committed, shown);
   run.notes.SortFills();
   notes = std::move(run.notes);
   return hadZone && !anyZone();

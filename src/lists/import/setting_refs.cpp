@@ -1,6 +1,8 @@
 #include "lists/import/setting_refs.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "lists/merge/channel_finders.h"
 #include "model/combo_list.h"
@@ -166,6 +168,17 @@ class SettingWindows::Open {
     return list ? list->Text() : QString();
   }
 
+  // Whether another entry of the setting's list reads as `text`: the window's
+  // own entries are words no other entry of the window's own has, so such an
+  // entry is a record's.
+  bool TextTwice(const SettingRef& ref, const QString& text) const {
+    const model::ComboBoxState* list =
+        ref.window == Window::Aprs ? &aprs_.List(ref.list) : List(ref);
+    if (!list || text.isEmpty()) return false;
+    return std::count_if(list->entries.begin(), list->entries.end(),
+                         [&](const model::ComboEntry& e) { return e.text == text; }) > 1;
+  }
+
   // The channel the window shows for a setting that names one; -1 none.
   int32_t Channel(const SettingRef& ref) const {
     const int32_t value = ref.Get(model::Working());
@@ -281,6 +294,7 @@ ShownSettings SettingWindows::Show() {
   ShownSettings shown;
   for (const SettingRef& ref : SettingRefs()) {
     ShownSetting s{windows.Text(ref), {}, NamesRecord(ref, windows)};
+    s.wordIsName = !s.record && windows.TextTwice(ref, s.text);
     if (sameName && ref.names == Names::Channel) {
       const int32_t channel = windows.ShownChannel(ref);
       s.channel = Frequencies(channel);
@@ -299,15 +313,26 @@ void CompareShownSettings(const ShownSettings& before, const ShownSettings& now,
     const ShownSetting& is = now[i];
     // A setting that named no record lost none, whatever its window shows.
     // A channel of the same name whose frequencies only the band rule changed
-    // is the same channel: the window shows it as before.
+    // is the same channel: the window shows it as before. One that names no
+    // record now lost its record, even where the window's own entry reads as
+    // the record did ("VFO" in place of a channel named "VFO").
     const bool sameText = was.text == is.text;
+    const bool lost = !is.record;
     if (!was.record ||
-        (sameText && (was.channel == is.channel || was.channelInBand == is.channelInBand)))
+        (!lost && sameText && (was.channel == is.channel || was.channelInBand == is.channelInBand)))
       continue;
-    // Two channels of one name are told apart by their frequencies.
+    // Two channels of one name are told apart by their frequencies; an entry
+    // of the window's own that a record's name reads as is said to name none.
     const SettingRef& ref = refs[i];
-    out.AddSettingChange({ref.windowTextId, ref.part, ref.field, was.text, is.text,
-                          sameText ? was.channel : QString(), sameText ? is.channel : QString()});
+    SettingChange change{ref.windowTextId,
+                         ref.part,
+                         ref.field,
+                         was.text,
+                         is.text,
+                         sameText ? was.channel : QString(),
+                         sameText ? is.channel : QString()};
+    change.noRecordNow = is.wordIsName;
+    out.AddSettingChange(std::move(change));
   }
 }
 

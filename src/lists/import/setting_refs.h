@@ -88,6 +88,10 @@ struct ShownSetting {
   QString channel;
   // Whether the setting names a record (by its stored value).
   bool record = false;
+  // The window shows an entry of its own ("VFO", "Current channel") whose
+  // text a record of its list bears as well: the text alone does not tell
+  // that no record is meant.
+  bool wordIsName = false;
   // The frequencies after the channel editor's band rule: a channel whose
   // frequencies the import brought into the band is the same channel.
   QString channelInBand{};
@@ -111,7 +115,8 @@ class SettingWindows {
   std::unique_ptr<Open> windows_;
 };
 
-// A line for each setting whose window shows `now` otherwise than `before`.
+// A line for each setting whose window shows `now` otherwise than `before`,
+// or that named a record before and names none now.
 void CompareShownSettings(const ShownSettings& before, const ShownSettings& now,
                           ImportChanges& out);
 

@@ -80,9 +80,13 @@ constexpr ChannelListColumn ChannelRefColumn(int16_t id, int text, RefTarget tar
                                              ChannelAttr attr) {
   constexpr int kWords[] = {0, 99014, 99015, 99027, 99028};  // by ChannelAttr
   const int word = kWords[static_cast<size_t>(attr)];
-  return {.column = {.id = id, .text = text, .joined = word, .sameNameOnly = word != 0},
-          .target = target,
-          .attr = attr};
+  const CellValue value = attr == ChannelAttr::RX   ? CellValue::ReceiveMhz
+                          : attr == ChannelAttr::TX ? CellValue::TransmitMhz
+                                                    : CellValue::Plain;
+  return {
+      .column = {.id = id, .text = text, .joined = word, .sameNameOnly = word != 0, .value = value},
+      .target = target,
+      .attr = attr};
 }
 
 // The columns of a zone or scan-list table with the roles their channels

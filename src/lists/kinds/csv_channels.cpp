@@ -703,8 +703,8 @@ void CaptureChannelList(ImportMerge& run, int kind) {
   // not in use) is an empty cell, which the closing message shows as the word
   // for none: while a contact or radio ID bears that word as its name, the
   // line of a channel that the merge gives one says that the word named none.
-  const bool contactNamedNone = AnyNamed(w.Contacts, run.noListText);
-  const bool radioIdNamedNone = AnyNamed(w.RadioIds, run.noListText);
+  const bool contactNamedNone = AnyNamed(w.Contacts, run.noneShownText);
+  const bool radioIdNamedNone = AnyNamed(w.RadioIds, run.noneShownText);
   for (int i = 0; i < model::kChannelCount; ++i) {
     CaptureChannelNames(run, kind, i, s.ChannelRefs[static_cast<size_t>(i)]);
     const model::CHData& ch = w.Channels[static_cast<size_t>(i)];
@@ -780,7 +780,7 @@ CsvKindOps ChannelCsvOps() {
 }
 
 RecordKeys StagedChannelKeys(int32_t row) {
-  const model::CHData& ch = StagedChannels()->Channels[static_cast<size_t>(row - 1)];
+  const model::CHData& ch = StagingRead<ChannelStaging>().Channels[static_cast<size_t>(row - 1)];
   return {ch.Valid > 0, QByteArrayView(ch.Name, sizeof ch.Name)};
 }
 
@@ -806,7 +806,7 @@ void ResetStagedChannels(StagedRows rows) {
   MakeFreeChannels(StagedChannels()->Channels, rows);
 }
 
-void CaptureChannels(int kind, ImportMerge& run) { CaptureChannelList(run, kind); }
+void CaptureChannels(int kind, ImportMerge& run, ChannelCapture&) { CaptureChannelList(run, kind); }
 
 void CommitChannels(int kind, ImportMerge& run) { CommitChannelList(run, kind); }
 
@@ -826,7 +826,7 @@ void ResolveChannelReferences(int kind, ImportMerge& run,
   for (size_t i = 0; i < w.Channels.size(); ++i) {
     model::CHData& ch = w.Channels[i];
     if (ch.Valid <= 0) continue;
-    const ChannelRefNames& refs = StagedChannels()->ChannelRefs[i];
+    const ChannelRefNames& refs = StagingRead<ChannelStaging>().ChannelRefs[i];
     const auto row = static_cast<int32_t>(i + 1);
     // A value the merge puts in place of the one the row gave is a fill.
     const auto fill = [&](auto& field, auto value, int16_t column) {
@@ -847,7 +847,8 @@ void ResolveChannelReferences(int kind, ImportMerge& run,
     fill(ch.R2ToneDecGroup, model::Check2ToneDecodeRef(ch.R2ToneDecGroup), Column::kTwoToneDecode);
     // A list named by its name: the word for no list ("None") names none, also while a list bears
     // it as its name (noted where the row named that list before); a name captured is that list's,
-    // noted when it is gone.
+    // noted when it is gone; a name a cell gave that no list has leaves none, noted while a list
+    // bears the word.
     const auto namedList = [&](const QByteArray& name, int16_t column, int part,
                                int16_t (*findList)(ImportMerge&, QByteArrayView, int16_t),
                                int16_t none, auto bears) {
@@ -858,9 +859,12 @@ void ResolveChannelReferences(int kind, ImportMerge& run,
       }
       if (refs.Captured && IsEmptyName(name)) return none;
       const int16_t found = findList(run, name, none);
-      if (refs.Captured && found == none)
-        NoteWordRecordGone(run, kind, row, column, name, run.noListText, part,
-                           findList(run, run.noListText, none) != none);
+      if (found != none) return found;
+      const bool wordIsName = findList(run, run.noListText, none) != none;
+      if (refs.Captured)
+        NoteWordRecordGone(run, kind, row, column, name, run.noListText, part, wordIsName);
+      else
+        NoteWordStored(run, kind, row, column, name, part, wordIsName);
       return found;
     };
     if (MergeParams().channelScanList)

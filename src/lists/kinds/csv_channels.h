@@ -61,7 +61,7 @@ void ResetStagedChannels(StagedRows rows);
 // is committed (a VFO the file leaves keeps its references); every channel in
 // use takes its references again.
 ImportMergeOps ChannelMerge();
-void CaptureChannels(int kind, ImportMerge& run);
+void CaptureChannels(int kind, ImportMerge& run, ChannelCapture& channels);
 void CommitChannels(int kind, ImportMerge& run);
 void ResolveChannels(int kind, ImportMerge& run);
 // The resolve of the channels' kind: every channel in use takes its contact,

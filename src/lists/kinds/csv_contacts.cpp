@@ -216,6 +216,9 @@ void ResetStagedContact(model::ContactData& c, size_t i) {
   datafile::ResetContact(c, static_cast<int>(i));
 }
 
+// The DMR IDs to the merge: no other kind names them.
+constexpr MergeKind kDmrIdList{"DMR IDs"};
+
 // The friend marks of the DMR IDs outlive the commit of their list.
 ImportMergeOps DmrIdMerge() {
   return {.CommitImportedList =
@@ -223,7 +226,8 @@ ImportMergeOps DmrIdMerge() {
                 datafile::SaveFriendList();
                 model::Working().RX_Contacts = StagingRead<DmrIdStaging>().DmrIds;
               },
-          .ResolveImportedMembers = [](int, ImportMerge&) { datafile::RestoreFriendFlags(); }};
+          .ResolveImportedMembers = [](int, ImportMerge&) { datafile::RestoreFriendFlags(); },
+          .self = &kDmrIdList};
 }
 
 }  // namespace

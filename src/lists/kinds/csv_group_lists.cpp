@@ -249,6 +249,10 @@ void CaptureGroupLists(ImportMerge& run, int kind) {
                                      contact + 1);
       if (!c) continue;
       refs.MemberName[static_cast<size_t>(m)] = NameOf(c->Name);
+      // A contact without a name is found by none: the merge leaves it out.
+      if (IsEmptyName(refs.MemberName[static_cast<size_t>(m)]))
+        run.notes.NoteMemberWithoutName(kind, static_cast<int32_t>(i + 1), model::kPartContacts,
+                                        contact + 1);
       refs.MemberId[static_cast<size_t>(m)] = c->Code;
     }
   }
@@ -288,7 +292,7 @@ void ResolveGroupListList(ImportMerge& run) {
     model::GCallData& list = lists[i];
     if (list.Valid <= 0) continue;
     const bool hadMembers = list.G_Count > 0;
-    RebuildGroupMembers(run, list, StagedGroupLists()->GroupRefs[i]);
+    RebuildGroupMembers(run, list, StagingRead<GroupListStaging>().GroupRefs[i]);
     if (hadMembers && list.G_Count < 1) list.Valid = 0;
   }
 }
@@ -301,7 +305,7 @@ void ResolveImportedGroupLists(int kind, ImportMerge& run) {
   auto& lists = model::Working().GroupLists;
   for (size_t i = 0; i < lists.size(); ++i) {
     const bool inUse = lists[i].Valid > 0;
-    const GroupMemberRefs& refs = StagedGroupLists()->GroupRefs[i];
+    const GroupMemberRefs& refs = StagingRead<GroupListStaging>().GroupRefs[i];
     RebuildGroupMembers(run, lists[i], refs);
     lists[i].Valid = lists[i].G_Count >= 1 ? 1 : 0;
     if (!inUse || lists[i].Valid > 0) continue;
@@ -317,14 +321,16 @@ void ResolveImportedGroupLists(int kind, ImportMerge& run) {
 // the files gave them: a list the resolve frees is cleared from them by the
 // upkeep after the merge.
 ImportMergeOps GroupListMerge() {
-  return {
-      .ReferencesToNames = [](int kind, ImportMerge& run) { CaptureGroupLists(run, kind); },
-      .CommitImportedList =
-          [](int, ImportMerge&) { model::Working().GroupLists = StagedGroupLists()->GroupLists; },
-      .ResolveImportedMembers = &ResolveImportedGroupLists,
-      .NamesToReferences = &ResolveGroupLists,
-      .self = &kGroupListList,
-      .resolvesAfter = {&kChannelList}};
+  return {.ReferencesToNames = [](int kind, ImportMerge& run,
+                                  ChannelCapture&) { CaptureGroupLists(run, kind); },
+          .CommitImportedList =
+              [](int, ImportMerge&) {
+                model::Working().GroupLists = StagingRead<GroupListStaging>().GroupLists;
+              },
+          .ResolveImportedMembers = &ResolveImportedGroupLists,
+          .NamesToReferences = &ResolveGroupLists,
+          .self = &kGroupListList,
+          .resolvesAfter = {&kChannelList}};
 }
 
 }  // namespace

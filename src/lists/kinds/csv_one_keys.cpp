@@ -421,7 +421,7 @@ void ResolveOneKeyList(int kind, ImportMerge& run) {
   auto& keys = data.OneKeys;
   for (size_t i = 0; i < keys.size(); ++i) {
     model::OneKeyEntry& key = keys[i];
-    const OneKeyTargetRefs& refs = StagedOneKeys()->OneKeyRefs[i];
+    const OneKeyTargetRefs& refs = StagingRead<OneKeyStaging>().OneKeyRefs[i];
     key.CallList = 0;
     if (key.CallAttr == 1) {
       key.CallList = QuickCallNumber(refs.TargetName);
@@ -442,10 +442,13 @@ void ResolveOneKeyList(int kind, ImportMerge& run) {
       const int32_t id = run.sameName ? refs.TargetId : -1;
       key.CallList =
           FindContactByName(run, refs.TargetName, -1, false, id, refs.TargetCallType) + 1;
-      if (key.CallList == 0 && refs.Captured)
+      if (key.CallList != 0) continue;
+      const bool wordIsName = FindContactByName(run, run.noTargetText, -1, false, -1, -1) >= 0;
+      if (refs.Captured)
         NoteWordRecordGone(run, kind, row, kTarget, refs.TargetName, run.noTargetText,
-                           model::kPartContacts,
-                           FindContactByName(run, run.noTargetText, -1, false, -1, -1) >= 0);
+                           model::kPartContacts, wordIsName);
+      else
+        NoteWordStored(run, kind, row, kTarget, refs.TargetName, model::kPartContacts, wordIsName);
     }
   }
 }
@@ -453,16 +456,23 @@ void ResolveOneKeyList(int kind, ImportMerge& run) {
 void ResolveQuickCalls(int kind, ImportMerge& run) { ResolveQuickCallList(kind, run); }
 void ResolveOneKeys(int kind, ImportMerge& run) { ResolveOneKeyList(kind, run); }
 
+// The three kinds to the merge: no other kind names them.
+constexpr MergeKind kQuickCallList{"quick calls"};
+constexpr MergeKind kStatusMessageList{"status messages"};
+constexpr MergeKind kOneKeyList{"one-touch keys"};
+
 ImportMergeOps QuickCallMerge() {
   return {.CommitImportedList =
               [](int, ImportMerge&) {
-                model::Working().Header.OneKey.Q_Call = StagedQuickCalls()->QuickCalls;
+                model::Working().Header.OneKey.Q_Call = StagingRead<QuickCallStaging>().QuickCalls;
               },
-          .NamesToReferences = &ResolveQuickCalls};
+          .NamesToReferences = &ResolveQuickCalls,
+          .self = &kQuickCallList};
 }
 
 ImportMergeOps OneKeyMerge() {
-  return {.ReferencesToNames = [](int kind, ImportMerge& run) { CaptureOneKeys(run, kind); },
+  return {.ReferencesToNames = [](int kind, ImportMerge& run,
+                                  ChannelCapture&) { CaptureOneKeys(run, kind); },
           .CommitImportedList =
               [](int kind, ImportMerge& run) {
                 // What each key called before, for a cell read as "Off".
@@ -471,9 +481,10 @@ ImportMergeOps OneKeyMerge() {
                   if (keys[i].CallAttr == 2)
                     run.NotePriorRecord(kind, static_cast<int32_t>(i + 1), kTarget,
                                         keys[i].CallList - 1);
-                keys = StagedOneKeys()->OneKeys;
+                keys = StagingRead<OneKeyStaging>().OneKeys;
               },
-          .NamesToReferences = &ResolveOneKeys};
+          .NamesToReferences = &ResolveOneKeys,
+          .self = &kOneKeyList};
 }
 
 }  // namespace
@@ -518,9 +529,12 @@ CsvKindRow StatusMessageKindRow() {
           .nameTextId = 29123,
           .accessKey = 'U',
           .ops = WithStaging<&ResetStagedStatusMessages>(StatusMessageCsvOps()),
-          .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().Header.OneKey.S_Content = StagedStatusMessages()->StatusMessages;
-          }}};
+          .merge = {.CommitImportedList =
+                        [](int, ImportMerge&) {
+                          model::Working().Header.OneKey.S_Content =
+                              StagingRead<StatusMessageStaging>().StatusMessages;
+                        },
+                    .self = &kStatusMessageList}};
 }
 
 // Named by key, not by number.

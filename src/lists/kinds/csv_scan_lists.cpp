@@ -277,7 +277,8 @@ CsvKindOps OpsOf() {
   ops.CsvEnumText = &ScanListCsvEnumText;
   ops.columns = kColumns;
   ops.StagedKeys = [](int32_t row) {
-    const model::ScanData& scan = StagedScanLists()->ScanLists[static_cast<size_t>(row - 1)];
+    const model::ScanData& scan =
+        StagingRead<ScanListStaging>().ScanLists[static_cast<size_t>(row - 1)];
     return RecordKeys{scan.Valid > 0, QByteArrayView(scan.Name, sizeof scan.Name)};
   };
   return ops;
@@ -299,7 +300,8 @@ void ResetStagedScanList(model::ScanData& scan, size_t i) {
 // word (as a file gives it), a channel by its name and values (captured: a
 // channel named like a word stays that channel). A channel not in use stays none; the
 // merge notes it by its row, which the export's empty cell does not tell.
-ChannelRef CapturePriority(ImportMerge& run, int kind, int32_t row, int16_t column, int16_t value) {
+ChannelRef CapturePriority(ImportMerge& run, ChannelCapture& captures, int kind, int32_t row,
+                           int16_t column, int16_t value) {
   ChannelRef none;
   none.Unused = true;
   if (value == 0) return none;
@@ -308,7 +310,7 @@ ChannelRef CapturePriority(ImportMerge& run, int kind, int32_t row, int16_t colu
     fixed.Name = run.fixedPriorityText;
     return fixed;
   }
-  const ChannelRef& channel = run.CaptureChannel(value - 2);
+  const ChannelRef& channel = captures.Channel(value - 2);
   if (!channel.Unused) return channel;
   if (NotInUse(model::Working().Channels, value - 2))
     run.notes.NoteUntoldRecord(kind, row, column,
@@ -316,7 +318,7 @@ ChannelRef CapturePriority(ImportMerge& run, int kind, int32_t row, int16_t colu
   return none;
 }
 
-void CaptureScanLists(ImportMerge& run, int kind) {
+void CaptureScanLists(ImportMerge& run, ChannelCapture& captures, int kind) {
   const auto& lists = model::Working().ScanLists;
   const auto& channels = model::Working().Channels;
   const auto staging = StagedScanLists();
@@ -328,15 +330,17 @@ void CaptureScanLists(ImportMerge& run, int kind) {
     if (scan.Valid <= 0) continue;
     const auto row = static_cast<int32_t>(i + 1);
     refs.Priority1 =
-        CapturePriority(run, kind, row, kPriorityChannel1, scan.ScanSet.Scn_PriorityCH1);
+        CapturePriority(run, captures, kind, row, kPriorityChannel1, scan.ScanSet.Scn_PriorityCH1);
     refs.Priority2 =
-        CapturePriority(run, kind, row, kPriorityChannel2, scan.ScanSet.Scn_PriorityCH2);
+        CapturePriority(run, captures, kind, row, kPriorityChannel2, scan.ScanSet.Scn_PriorityCH2);
     const int count = MemberCount(scan.CHs, model::kScanMemberCount);
     for (int m = 0; m < count; ++m) {
       const int16_t channel = scan.CH_Index[static_cast<size_t>(m)];
-      refs.Members[static_cast<size_t>(m)] = run.CaptureChannel(channel);
+      const ChannelRef& member = refs.Members[static_cast<size_t>(m)] = captures.Channel(channel);
       if (NotInUse(channels, channel))
         run.notes.NoteMemberNotInUse(kind, row, model::kPartChannels, channel + 1);
+      else if (!member.Unused && IsEmptyName(member.Name))
+        run.notes.NoteMemberWithoutName(kind, row, model::kPartChannels, channel + 1);
     }
   }
 }
@@ -360,9 +364,13 @@ int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref, int kind, int32
   }
   if (run.sameName) {
     const int16_t channel = FindPriorityChannel(run, ref);
-    if (channel == 0 && ref.Captured)
+    if (channel != 0) return channel;
+    const bool wordIsName = run.Channels().ChannelIndexByName(run.noPriorityText) >= 0;
+    if (ref.Captured)
       NoteWordRecordGone(run, kind, row, column, ref.Name, run.noPriorityText, model::kPartChannels,
-                         run.Channels().ChannelIndexByName(run.noPriorityText) >= 0);
+                         wordIsName);
+    else
+      NoteWordStored(run, kind, row, column, ref.Name, model::kPartChannels, wordIsName);
     return channel;
   }
   bool matched = false;
@@ -372,16 +380,18 @@ int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref, int kind, int32
   return channel;
 }
 
+}  // namespace
+
 // A member's zone is the first zone in use that holds its channel; a member
 // whose channel no zone holds is dropped, and noted so: the closing message
 // says why it went.
-void ResolveScanListList(int kind, ImportMerge& run) {
+void ResolveScanLists(int kind, ImportMerge& run) {
   auto& lists = model::Working().ScanLists;
   ChannelLookups& find = run.Channels();
   for (size_t i = 0; i < lists.size(); ++i) {
     model::ScanData& scan = lists[i];
     if (scan.Valid <= 0) continue;
-    const ScanMemberRefs& refs = StagedScanLists()->ScanRefs[i];
+    const ScanMemberRefs& refs = StagingRead<ScanListStaging>().ScanRefs[i];
     int16_t count = 0;
     // Why a list left without members is free: none named, or of those named
     // none found, or some found in no zone.
@@ -420,6 +430,8 @@ void ResolveScanListList(int kind, ImportMerge& run) {
   }
 }
 
+namespace {
+
 // An imported list replaces the live one, whose priority channels are noted
 // first as what each row named before.
 void CommitScanLists(int kind, ImportMerge& run) {
@@ -431,7 +443,7 @@ void CommitScanLists(int kind, ImportMerge& run) {
     run.NotePriorRecord(kind, row, kPriorityChannel1, scan.ScanSet.Scn_PriorityCH1 - 2);
     run.NotePriorRecord(kind, row, kPriorityChannel2, scan.ScanSet.Scn_PriorityCH2 - 2);
   }
-  lists = StagedScanLists()->ScanLists;
+  lists = StagingRead<ScanListStaging>().ScanLists;
 }
 
 }  // namespace
@@ -470,19 +482,19 @@ void ResetStagedScanLists(StagedRows rows) {
   ForEach(StagedScanLists()->ScanLists, rows, ResetStagedScanList);
 }
 
-void ResolveScanLists(int kind, ImportMerge& run) { ResolveScanListList(kind, run); }
-
 // A kept list captures its channels as references; an imported one is
 // committed; every list in use takes its channels again, once the zones that
 // hold them are settled, and after the channels have taken their scan lists
 // as the files gave them (a list the resolve frees is cleared from them by
 // the upkeep after the merge).
 ImportMergeOps ScanListMerge() {
-  return {.ReferencesToNames = [](int kind, ImportMerge& run) { CaptureScanLists(run, kind); },
-          .CommitImportedList = &CommitScanLists,
-          .NamesToReferences = &ResolveScanLists,
-          .self = &kScanListList,
-          .resolvesAfter = {&kChannelList, &kZoneList}};
+  return {
+      .ReferencesToNames = [](int kind, ImportMerge& run,
+                              ChannelCapture& channels) { CaptureScanLists(run, channels, kind); },
+      .CommitImportedList = &CommitScanLists,
+      .NamesToReferences = &ResolveScanLists,
+      .self = &kScanListList,
+      .resolvesAfter = {&kChannelList, &kZoneList}};
 }
 
 namespace {

@@ -210,6 +210,11 @@ bool ImportDtmfCell(RowReading&, int, int32_t row, int16_t columnId, QByteArrayV
   return true;
 }
 
+// The code lists to the merge: no other kind names them.
+constexpr MergeKind kFiveToneList{"5-tone codes"};
+constexpr MergeKind kTwoToneList{"2-tone codes"};
+constexpr MergeKind kDtmfList{"DTMF codes"};
+
 }  // namespace
 
 CsvKindOps FiveToneCsvOps() {
@@ -232,9 +237,12 @@ CsvKindRow FiveToneKindRow() {
           .accessKey = '5',
           .recordPart = model::kPartTone5,
           .ops = WithStaging<&ResetStagedFiveToneCodes>(FiveToneCsvOps()),
-          .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().Header.Tone5.Info = StagedFiveToneCodes()->FiveToneCodes;
-          }}};
+          .merge = {.CommitImportedList =
+                        [](int, ImportMerge&) {
+                          model::Working().Header.Tone5.Info =
+                              StagingRead<FiveToneStaging>().FiveToneCodes;
+                        },
+                    .self = &kFiveToneList}};
 }
 
 CsvKindRow TwoToneKindRow() {
@@ -245,9 +253,12 @@ CsvKindRow TwoToneKindRow() {
           .accessKey = '2',
           .recordPart = model::kPartTone2,
           .ops = WithStaging<&ResetStagedTwoToneCodes>(TwoToneCsvOps()),
-          .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().Header.Tone2.Inf = StagedTwoToneCodes()->TwoToneCodes;
-          }}};
+          .merge = {.CommitImportedList =
+                        [](int, ImportMerge&) {
+                          model::Working().Header.Tone2.Inf =
+                              StagingRead<TwoToneStaging>().TwoToneCodes;
+                        },
+                    .self = &kTwoToneList}};
 }
 
 CsvKindRow DtmfKindRow() {
@@ -258,9 +269,12 @@ CsvKindRow DtmfKindRow() {
           .accessKey = 'T',
           .recordPart = model::kPartDtmf,
           .ops = WithStaging<&ResetStagedDtmfCodes>(DtmfCsvOps()),
-          .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().Header.DTMF.EncInfo = StagedDtmfCodes()->DtmfCodes;
-          }}};
+          .merge = {.CommitImportedList =
+                        [](int, ImportMerge&) {
+                          model::Working().Header.DTMF.EncInfo =
+                              StagingRead<DtmfStaging>().DtmfCodes;
+                        },
+                    .self = &kDtmfList}};
 }
 
 StagingWrite<FiveToneStaging> StagedFiveToneCodes() { return StagingForWrite<FiveToneStaging>(); }

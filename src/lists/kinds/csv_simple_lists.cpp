@@ -208,13 +208,19 @@ bool ImportFmChannelCell(RowReading& reading, int, int32_t row, int16_t columnId
   return true;
 }
 
+// The address book, the preset messages and the FM channels to the merge:
+// no other kind names them.
+constexpr MergeKind kAddressBookList{"address book"};
+constexpr MergeKind kPresetMessageList{"preset messages"};
+constexpr MergeKind kFmChannelList{"FM channels"};
+
 }  // namespace
 
 CsvKindOps RadioIdCsvOps() {
   CsvKindOps ops =
       FixedHeaderOps(kRadioIdColumns, &PrepareRadioIds, &ImportRadioIdCell, &RadioIdRow);
   ops.StagedKeys = [](int32_t row) {
-    const model::PCData& id = StagedRadioIds()->RadioIds[static_cast<size_t>(row - 1)];
+    const model::PCData& id = StagingRead<RadioIdStaging>().RadioIds[static_cast<size_t>(row - 1)];
     return RecordKeys{id.Valid > 0, QByteArrayView(id.Name, sizeof id.Name), id.Code};
   };
   return ops;
@@ -247,10 +253,11 @@ CsvKindRow RadioIdKindRow() {
           .recordPart = model::kPartRadioIds,
           .gridKind = model::kListRadioIds,
           .ops = WithStaging<&ResetStagedRadioIds>(RadioIdCsvOps()),
-          .merge = {
-              .CommitImportedList =
-                  [](int, ImportMerge&) { model::Working().RadioIds = StagedRadioIds()->RadioIds; },
-              .self = &kRadioIdList}};
+          .merge = {.CommitImportedList =
+                        [](int, ImportMerge&) {
+                          model::Working().RadioIds = StagingRead<RadioIdStaging>().RadioIds;
+                        },
+                    .self = &kRadioIdList}};
 }
 
 CsvKindRow AddressBookKindRow() {
@@ -262,9 +269,12 @@ CsvKindRow AddressBookKindRow() {
           .recordPart = model::kPartAddressBook,
           .gridKind = model::kListAddressBook,
           .ops = WithStaging<&ResetStagedAddressBook>(AddressBookCsvOps()),
-          .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().AddressBook = StagedAddressBook()->AddressBook;
-          }}};
+          .merge = {.CommitImportedList =
+                        [](int, ImportMerge&) {
+                          model::Working().AddressBook =
+                              StagingRead<AddressBookStaging>().AddressBook;
+                        },
+                    .self = &kAddressBookList}};
 }
 
 CsvKindRow PresetMessageKindRow() {
@@ -276,9 +286,12 @@ CsvKindRow PresetMessageKindRow() {
           .recordPart = model::kPartPresetMessages,
           .gridKind = model::kListPresetSms,
           .ops = WithStaging<&ResetStagedPresetMessages>(PresetMessageCsvOps()),
-          .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            model::Working().PresetSms() = StagedPresetMessages()->PresetSms;
-          }}};
+          .merge = {.CommitImportedList =
+                        [](int, ImportMerge&) {
+                          model::Working().PresetSms() =
+                              StagingRead<PresetMessageStaging>().PresetSms;
+                        },
+                    .self = &kPresetMessageList}};
 }
 
 // The FM VFO record stays.
@@ -291,10 +304,13 @@ CsvKindRow FmChannelKindRow() {
           .recordPart = model::kPartFmChannels,
           .gridKind = model::kListFmChannels,
           .ops = WithStaging<&ResetStagedFmChannels>(FmChannelCsvOps()),
-          .merge = {.CommitImportedList = [](int, ImportMerge&) {
-            const auto& staged = StagingRead<FmChannelStaging>().FmChannels;
-            std::copy(staged.begin(), staged.end(), model::Working().FmChannels.begin());
-          }}};
+          .merge = {.CommitImportedList =
+                        [](int, ImportMerge&) {
+                          const auto& staged = StagingRead<FmChannelStaging>().FmChannels;
+                          std::copy(staged.begin(), staged.end(),
+                                    model::Working().FmChannels.begin());
+                        },
+                    .self = &kFmChannelList}};
 }
 
 StagingWrite<RadioIdStaging> StagedRadioIds() { return StagingForWrite<RadioIdStaging>(); }

@@ -125,7 +125,7 @@ CsvKindOps OpsOf() {
   CsvKindOps ops = File<Cells>::Ops(&ImportCell<Cells>, &RowLine<Cells>);
   ops.columns = kColumns;
   ops.StagedKeys = [](int32_t row) {
-    const model::ZoneData& zone = StagedZones()->Zones[static_cast<size_t>(row - 1)];
+    const model::ZoneData& zone = StagingRead<ZoneStaging>().Zones[static_cast<size_t>(row - 1)];
     return RecordKeys{zone.Valid > 0, QByteArrayView(zone.ZoneName, sizeof zone.ZoneName)};
   };
   return ops;
@@ -142,7 +142,7 @@ void ResetStagedZone(model::ZoneData& zone, size_t i) {
 
 // Only the members within the count are captured: a slot beyond it may still
 // hold a channel of an earlier, longer member list.
-void CaptureZones(ImportMerge& run, int kind) {
+void CaptureZones(ImportMerge& run, ChannelCapture& captures, int kind) {
   const auto& zones = model::Working().Zones;
   const auto& channels = model::Working().Channels;
   const auto staging = StagedZones();
@@ -150,15 +150,15 @@ void CaptureZones(ImportMerge& run, int kind) {
   // A channel A or B that names no channel reads "None" in a kept line: while
   // a channel bears that name, the line of a zone whose A or B the merge
   // moves onto a member says that the word named none.
-  const bool channelNamedNone = AnyNamed(channels, run.noListText);
+  const bool channelNamedNone = AnyNamed(channels, run.noneShownText);
   for (size_t z = 0; z < zones.size(); ++z) {
     ZoneMemberRefs& refs = s.ZoneRefs[z];
     refs = {};
     const model::ZoneData& zone = zones[z];
     if (zone.Valid <= 0) continue;
     const auto row = static_cast<int32_t>(z + 1);
-    refs.A = run.CaptureChannel(zone.CurWorkCH);
-    refs.B = run.CaptureChannel(zone.CurWorkCH_Sub);
+    refs.A = captures.Channel(zone.CurWorkCH);
+    refs.B = captures.Channel(zone.CurWorkCH_Sub);
     for (const auto& [channel, column] :
          {std::pair(zone.CurWorkCH, kChannelA), std::pair(zone.CurWorkCH_Sub, kChannelB)}) {
       if (NotInUse(channels, channel))
@@ -170,9 +170,11 @@ void CaptureZones(ImportMerge& run, int kind) {
     const int count = MemberCount(zone.CHs, model::kZoneMemberCount);
     for (int m = 0; m < count; ++m) {
       const int16_t channel = zone.CH_Index[static_cast<size_t>(m)];
-      refs.Members[static_cast<size_t>(m)] = run.CaptureChannel(channel);
+      const ChannelRef& member = refs.Members[static_cast<size_t>(m)] = captures.Channel(channel);
       if (NotInUse(channels, channel))
         run.notes.NoteMemberNotInUse(kind, row, model::kPartChannels, channel + 1);
+      else if (!member.Unused && IsEmptyName(member.Name))
+        run.notes.NoteMemberWithoutName(kind, row, model::kPartChannels, channel + 1);
     }
   }
 }
@@ -187,7 +189,7 @@ void ResolveZoneList(int kind, ImportMerge& run) {
   for (size_t z = 0; z < w.Zones.size(); ++z) {
     model::ZoneData& zone = w.Zones[z];
     if (zone.Valid <= 0) continue;
-    const ZoneMemberRefs& refs = StagedZones()->ZoneRefs[z];
+    const ZoneMemberRefs& refs = StagingRead<ZoneStaging>().ZoneRefs[z];
     int16_t count = 0;
     for (const ChannelRef& ref : refs.Members) {
       if (IsEmptyName(ref.Name)) continue;
@@ -236,12 +238,13 @@ void ResolveZoneList(int kind, ImportMerge& run) {
 // A kept list captures its channels as references; an imported one is
 // committed; every zone in use takes its channels again, after the channels.
 ImportMergeOps ZoneMerge() {
-  return {
-      .ReferencesToNames = [](int kind, ImportMerge& run) { CaptureZones(run, kind); },
-      .CommitImportedList = [](int, ImportMerge&) { model::Working().Zones = StagedZones()->Zones; },
-      .NamesToReferences = [](int kind, ImportMerge& run) { ResolveZoneList(kind, run); },
-      .self = &kZoneList,
-      .resolvesAfter = {&kChannelList}};
+  return {.ReferencesToNames = [](int kind, ImportMerge& run,
+                                  ChannelCapture& channels) { CaptureZones(run, channels, kind); },
+          .CommitImportedList =
+              [](int, ImportMerge&) { model::Working().Zones = StagingRead<ZoneStaging>().Zones; },
+          .NamesToReferences = [](int kind, ImportMerge& run) { ResolveZoneList(kind, run); },
+          .self = &kZoneList,
+          .resolvesAfter = {&kChannelList}};
 }
 
 // The members of a zone, cut to its count; none outside the table.

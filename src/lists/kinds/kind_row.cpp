@@ -22,6 +22,7 @@ QString CsvKindRow::Name() const { return model::LangText(nameTextId); }
 
 CsvListKindTable::CsvListKindTable(std::vector<CsvKindRow> rows) : rows_(std::move(rows)) {
   for (CsvKindRow& row : rows_) row.keyColumn = KeyColumnOf(row.ops.columns);
+  RefuseFaultyMergeDeclarations(Merges());
 }
 
 CsvKindRow* CsvListKindTable::MutableRow(int kind) {
@@ -46,6 +47,13 @@ int32_t CsvListKindTable::Capacity(int kind) const {
 QString CsvListKindTable::Name(int kind) const {
   const CsvKindRow* row = Row(kind);
   return row ? row->Name() : QString();
+}
+
+std::vector<KindMerge> CsvListKindTable::Merges() const {
+  std::vector<KindMerge> merges;
+  merges.reserve(rows_.size());
+  for (const CsvKindRow& row : rows_) merges.push_back({row.merge, row.gridKind});
+  return merges;
 }
 
 }  // namespace lists

@@ -32,7 +32,19 @@ class RowReading;
 // from a text that is a whole DCS code ("D023N" is "D023" and "D23"); a
 // number whose 0 the export writes as a word ("Off") also 0 as that word; a
 // radio ID whose -1 the export writes for no record also -1 as an empty cell.
-enum class CellValue : uint8_t { Plain, Code, FiveToneCode, Tone, ZeroWord, NoneMinusOne };
+// A channel's receive or transmit frequency beside a reference to it is a
+// number too; a kept reference's frequency that the channel editor's band
+// rule brought into the band names the same channel (ReceiveMhz, TransmitMhz).
+enum class CellValue : uint8_t {
+  Plain,
+  Code,
+  FiveToneCode,
+  Tone,
+  ZeroWord,
+  NoneMinusOne,
+  ReceiveMhz,
+  TransmitMhz
+};
 
 // What the duplicate checks of an import watch a column for, among the records
 // of the kind read so far:
@@ -265,7 +277,9 @@ CsvKindOps WithRowOnlyStaging(CsvKindOps ops) {
 class CsvListKindTable {
  public:
   CsvListKindTable() = default;
-  // Each row's key column is taken from its columns.
+  // Each row's key column is taken from its columns. A table whose
+  // declarations to the merge are faulty ends the program
+  // (RefuseFaultyMergeDeclarations).
   explicit CsvListKindTable(std::vector<CsvKindRow> rows);
 
   int Count() const { return static_cast<int>(rows_.size()); }
@@ -284,6 +298,9 @@ class CsvListKindTable {
   int32_t Capacity(int kind) const;
   // The kind's name, "" outside the table.
   QString Name(int kind) const;
+  // Every kind's part in the merge, by kind number (RunMergeSteps): its
+  // steps, and its grid's list for the settings that name its records.
+  std::vector<KindMerge> Merges() const;
 
  private:
   std::vector<CsvKindRow> rows_;

@@ -1,7 +1,6 @@
 #include "lists/merge/import_merge.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "model/data_set.h"
 #include "model/lang_text.h"
@@ -19,20 +18,20 @@ ImportMerge::ImportMerge()
     : noPriorityText(platform::ToAnsi(model::LangText(2430))),
       fixedPriorityText(platform::ToAnsi(model::LangText(10320))),
       noListText(platform::ToAnsi(model::LangText(20089))),
-      noTargetText(platform::ToAnsi(model::LangText(30350))) {}
+      noTargetText(platform::ToAnsi(model::LangText(30350))),
+      noneShownText(platform::ToAnsi(model::LangText(20089))) {}
 
 bool ImportMerge::Imported(int kind) const {
   return kind >= 0 && static_cast<size_t>(kind) < imported.size() &&
          imported[static_cast<size_t>(kind)] != 0;
 }
 
-const ChannelRef& ImportMerge::CaptureChannel(int32_t index) {
+const ChannelRef& ChannelCapture::Channel(int32_t index) {
   static const ChannelRef kNone = [] {
     ChannelRef none;
     none.Unused = true;
     return none;
   }();
-  assert(!channelsCommitted_ && "a channel is captured after the channels' commit");
   if (index < 0 || index >= model::kChannelCount) return kNone;
   if (captured_.empty()) {
     captured_.resize(model::kChannelCount);
@@ -59,10 +58,8 @@ const ChannelRef& ImportMerge::CaptureChannel(int32_t index) {
   return ref;
 }
 
-void ImportMerge::StepDone(const MergeKind* kind, bool commit) {
-  if (!kind) return;
-  indexes.DropOver(kind);
-  if (commit && kind == &kChannelList) channelsCommitted_ = true;
+void ImportMerge::StepDone(const MergeKind* kind) {
+  if (kind) indexes.DropOver(kind);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -27,12 +28,17 @@
 
 namespace lists {
 
+struct KindMerge;
+struct SettingSteps;
+
 // What the merge captured of one setting that names a record (setting_refs.h)
 // before the commit of the list it names: the zone's or channel's name and
 // values; none where it named no record in use.
 struct SettingCapture {
   std::optional<QByteArray> zone;
   std::optional<ChannelRef> channel;
+  // The setting's window listed its channel: it must list the one found again.
+  bool listed = false;
 };
 
 // What differs in the merge between editions beyond the kind table's operations.
@@ -71,20 +77,19 @@ struct ImportMerge {
   QByteArray fixedPriorityText;
   QByteArray noListText;
   QByteArray noTargetText;
+  // The word a kept line of the closing message shows for a reference cell
+  // that names no record (20089): a channel's contact or radio ID, a zone's
+  // channel A or B. While a record in use bears it as its name, the merge
+  // notes that such a cell meant none.
+  QByteArray noneShownText;
 
   ImportMerge();
   bool Imported(int kind) const;
   // The lookups of channel references (channel_lookups.h).
   ChannelLookups& Channels() { return indexes.Of<ChannelLookups>(); }
-  // A live channel (all 4002 records) as a reference: its name, RX, TX, slot
-  // and colour code (MergeParams); "not given" for an index outside the table
-  // or a channel not in use. Captured once per channel and merge, from the
-  // channels as they were before the import: asserted to be called before the
-  // channels' commit (StepDone).
-  const ChannelRef& CaptureChannel(int32_t index);
   // A step of a kind is done (RunMergeSteps): the indexes over its list are
-  // dropped; once the channels' commit is done, no channel is captured.
-  void StepDone(const MergeKind* kind, bool commit);
+  // dropped.
+  void StepDone(const MergeKind* kind);
 
   // The record (0-based in its list) that a reference of an imported row
   // named before the import: the kind, the row (1 up) and the column of the
@@ -96,10 +101,31 @@ struct ImportMerge {
   int32_t PriorRecord(int kind, int32_t row, int16_t column) const;
 
  private:
+  std::unordered_map<uint64_t, int32_t> prior_;
+};
+
+// The live channels as references, each captured once, as the import found
+// them. Only the merge's captures make one (CaptureReferences), before
+// anything is committed, and hand it to the steps that capture
+// (ImportMergeOps::ReferencesToNames, SettingSteps::Capture); it ends with
+// them. A commit or a resolve is handed none and cannot make or keep one, so
+// no capture can take an imported channel for the one it replaced.
+class ChannelCapture {
+ public:
+  ChannelCapture(const ChannelCapture&) = delete;
+  ChannelCapture& operator=(const ChannelCapture&) = delete;
+
+  // A live channel (all 4002 records) as a reference: its name, RX, TX, slot
+  // and colour code (MergeParams); "not given" for an index outside the table
+  // or a channel not in use.
+  const ChannelRef& Channel(int32_t index);
+
+ private:
+  friend void CaptureReferences(std::span<const KindMerge> kinds, ImportMerge& run,
+                                SettingSteps settings);
+  ChannelCapture() = default;
   std::vector<ChannelRef> captured_;
   std::vector<uint8_t> isCaptured_;
-  bool channelsCommitted_ = false;
-  std::unordered_map<uint64_t, int32_t> prior_;
 };
 
 // What the kinds' captures share: the cleaned name of a record's text field;

@@ -9,7 +9,10 @@
 // `static constexpr const MergeKind* kList` and builds itself in its default
 // constructor or lazily in its own lookups.
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "lists/merge/merge_kind.h"
@@ -18,6 +21,15 @@ namespace lists {
 
 class MergeIndexes {
  public:
+  // The lists an index may be built over: those the merge's kinds hand over
+  // as themselves (RunMergeSteps). An index over any other list would never
+  // be dropped, and lookups would go on seeing that list as it was: its first
+  // build is refused (MergeTableFault). Until set, any list.
+  void SetKnownLists(std::vector<const MergeKind*> lists) {
+    known_ = std::move(lists);
+    checked_ = true;
+  }
+
   template <typename Index>
   Index& Of() {
     const void* type = &kTypeKey<Index>;
@@ -26,6 +38,7 @@ class MergeIndexes {
         if (!entry.index) entry.index = std::make_shared<Index>();
         return *static_cast<Index*>(entry.index.get());
       }
+    CheckKnown(Index::kList);
     entries_.push_back({type, Index::kList, std::make_shared<Index>()});
     return *static_cast<Index*>(entries_.back().index.get());
   }
@@ -43,7 +56,16 @@ class MergeIndexes {
     const MergeKind* list;
     std::shared_ptr<void> index;
   };
+  void CheckKnown(const MergeKind* list) const {
+    if (!checked_ || (list && std::find(known_.begin(), known_.end(), list) != known_.end()))
+      return;
+    MergeTableFault(std::string("an index is built over the list of \"") +
+                    (list ? list->name : "(none)") +
+                    "\", which no kind of the merge hands over as itself");
+  }
   std::vector<Entry> entries_;
+  std::vector<const MergeKind*> known_;
+  bool checked_ = false;
 };
 
 }  // namespace lists

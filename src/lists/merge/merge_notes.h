@@ -125,13 +125,22 @@ struct MergeNotes {
     return at != untold_.end() && (at->first >> 16) == (Key(kind, row, 0) >> 16);
   }
 
-  // The members of a kept list (its kind and row, 1 up) whose records were
-  // not in use, which the merge left out: their list (a model::RecordPart)
-  // and rows (1 up), in member order.
+  // The members of a kept list (its kind and row, 1 up) that its export
+  // writes as empty parts and the merge left out: their records' list (a
+  // model::RecordPart) and rows (1 up), in member order; each record was not
+  // in use, or (`nameless`) was in use without a name.
+  struct UnnamedMember {
+    int part = 0;
+    int32_t row = 0;
+    bool nameless = false;
+  };
   void NoteMemberNotInUse(int kind, int32_t row, int targetPart, int32_t targetRow) {
-    notInUse_[Key(kind, row, 0)].emplace_back(targetPart, targetRow);
+    notInUse_[Key(kind, row, 0)].push_back({targetPart, targetRow});
   }
-  const std::vector<std::pair<int, int32_t>>* MembersNotInUse(int kind, int32_t row) const {
+  void NoteMemberWithoutName(int kind, int32_t row, int targetPart, int32_t targetRow) {
+    notInUse_[Key(kind, row, 0)].push_back({targetPart, targetRow, true});
+  }
+  const std::vector<UnnamedMember>* MembersNotInUse(int kind, int32_t row) const {
     const auto at = notInUse_.find(Key(kind, row, 0));
     return at != notInUse_.end() ? &at->second : nullptr;
   }
@@ -145,7 +154,7 @@ struct MergeNotes {
 
  private:
   std::map<uint64_t, UntoldRecord> untold_;
-  std::map<uint64_t, std::vector<std::pair<int, int32_t>>> notInUse_;
+  std::map<uint64_t, std::vector<UnnamedMember>> notInUse_;
 
   static uint64_t Key(int kind, int32_t row, int16_t column) {
     return (static_cast<uint64_t>(static_cast<uint16_t>(kind)) << 48) |

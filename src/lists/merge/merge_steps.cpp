@@ -1,12 +1,22 @@
 #include "lists/merge/merge_steps.h"
 
-#include <cassert>
+#include <algorithm>
+#include <utility>
 
 #include "lists/merge/import_merge.h"
 
 namespace lists {
 
-std::vector<int> MergeOrder(std::span<const KindMerge> kinds) {
+namespace {
+
+// The kinds in order, each after the kinds it resolves after, and the kinds
+// that could not be placed (those on a cycle and those after them).
+struct Placement {
+  std::vector<int> order;
+  std::vector<int> unplaced;
+};
+
+Placement Place(std::span<const KindMerge> kinds) {
   const size_t count = kinds.size();
   // after[k][j]: kind k declares that it resolves after kind j.
   std::vector<std::vector<uint8_t>> after(count, std::vector<uint8_t>(count, 0));
@@ -19,58 +29,146 @@ std::vector<int> MergeOrder(std::span<const KindMerge> kinds) {
           ++waiting[k];
         }
   // Each time the lowest kind number whose kinds before it have all been placed.
-  std::vector<int> order;
+  Placement placement;
   std::vector<uint8_t> placed(count, 0);
-  while (order.size() < count) {
+  while (placement.order.size() < count) {
     size_t next = count;
     for (size_t k = 0; k < count && next == count; ++k)
       if (!placed[k] && waiting[k] == 0) next = k;
-    if (next == count) return {};  // a cycle
+    if (next == count) break;  // a cycle
     placed[next] = 1;
-    order.push_back(static_cast<int>(next));
+    placement.order.push_back(static_cast<int>(next));
     for (size_t k = 0; k < count; ++k)
       if (after[k][next]) --waiting[k];
   }
+  for (size_t k = 0; k < count; ++k)
+    if (!placed[k]) placement.unplaced.push_back(static_cast<int>(k));
+  return placement;
+}
+
+bool HasStep(const ImportMergeOps& ops) {
+  return ops.ReferencesToNames || ops.CommitImportedList || ops.ResolveImportedMembers ||
+         ops.NamesToReferences || ops.KeptListsFreed;
+}
+
+// A kind as a developer's message names it: its number, and its MergeKind's
+// name where it has one.
+std::string KindText(std::span<const KindMerge> kinds, int k) {
+  std::string text = "kind ";
+  text += std::to_string(k);
+  if (const MergeKind* self = kinds[static_cast<size_t>(k)].steps.self) {
+    text += " (";
+    text += self->name;
+    text += ')';
+  }
+  return text;
+}
+
+// The order, refused when the declarations form a cycle.
+std::vector<int> CheckedOrder(std::span<const KindMerge> kinds) {
+  std::vector<int> order = MergeOrder(kinds);
+  if (order.size() != kinds.size()) RefuseFaultyMergeDeclarations(kinds);
   return order;
 }
 
-void RunMergeSteps(std::span<const KindMerge> kinds, ImportMerge& run, SettingSteps settings) {
-  std::vector<int> order = MergeOrder(kinds);
-  assert(order.size() == kinds.size() && "the kinds' resolvesAfter declarations form a cycle");
-  // Without the assertion, a cycle falls back to kind order.
-  if (order.size() != kinds.size()) {
-    order.clear();
-    for (size_t k = 0; k < kinds.size(); ++k) order.push_back(static_cast<int>(k));
+}  // namespace
+
+std::vector<int> MergeOrder(std::span<const KindMerge> kinds) {
+  Placement placement = Place(kinds);
+  if (!placement.unplaced.empty()) return {};
+  return std::move(placement.order);
+}
+
+std::vector<std::string> MergeDeclarationFaults(std::span<const KindMerge> kinds) {
+  std::vector<std::string> faults;
+  const auto isSelf = [&](const MergeKind* kind) {
+    return std::any_of(kinds.begin(), kinds.end(),
+                       [&](const KindMerge& other) { return other.steps.self == kind; });
+  };
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    const ImportMergeOps& ops = kinds[k].steps;
+    const int number = static_cast<int>(k);
+    if (!ops.self && HasStep(ops))
+      faults.push_back(KindText(kinds, number) +
+                       " has merge steps but names no MergeKind as itself (ImportMergeOps::self)");
+    for (const MergeKind* before : ops.resolvesAfter)
+      if (before && !isSelf(before))
+        faults.push_back(KindText(kinds, number) + " resolves after \"" + before->name +
+                         "\", which no kind of the table hands over as itself");
   }
+  const std::vector<int> unplaced = Place(kinds).unplaced;
+  if (!unplaced.empty()) {
+    std::string text = "the resolvesAfter declarations form a cycle; not placed:";
+    for (size_t i = 0; i < unplaced.size(); ++i) {
+      text += i == 0 ? " " : ", ";
+      text += KindText(kinds, unplaced[i]);
+    }
+    faults.push_back(text);
+  }
+  return faults;
+}
+
+void RefuseFaultyMergeDeclarations(std::span<const KindMerge> kinds) {
+  const std::vector<std::string> faults = MergeDeclarationFaults(kinds);
+  if (faults.empty()) return;
+  std::string text;
+  for (const std::string& fault : faults) {
+    if (!text.empty()) text += "; ";
+    text += fault;
+  }
+  MergeTableFault(text);
+}
+
+void CaptureReferences(std::span<const KindMerge> kinds, ImportMerge& run, SettingSteps settings) {
+  const std::vector<int> order = CheckedOrder(kinds);
+  ChannelCapture channels;
+  for (const int k : order) {
+    const ImportMergeOps& ops = kinds[static_cast<size_t>(k)].steps;
+    if (run.Imported(k) || !ops.ReferencesToNames) continue;
+    ops.ReferencesToNames(k, run, channels);
+    run.StepDone(ops.self);
+  }
+  if (!settings.Capture) return;
+  for (const int k : order) {
+    const KindMerge& kind = kinds[static_cast<size_t>(k)];
+    if (run.Imported(k) && kind.settingsList >= 0)
+      settings.Capture(kind.settingsList, run, channels);
+  }
+}
+
+void RunMergeSteps(std::span<const KindMerge> kinds, ImportMerge& run, SettingSteps settings) {
+  RefuseFaultyMergeDeclarations(kinds);
+  const std::vector<int> order = MergeOrder(kinds);
+  std::vector<const MergeKind*> lists;
+  for (const KindMerge& kind : kinds)
+    if (kind.steps.self) lists.push_back(kind.steps.self);
+  run.indexes.SetKnownLists(std::move(lists));
   using Step = void (*)(int, ImportMerge&);
   // A step of a kind, after which the indexes over its list are dropped.
-  const auto step = [&](int k, Step ImportMergeOps::*which) {
-    const ImportMergeOps& ops = kinds[static_cast<size_t>(k)].steps;
-    if (!(ops.*which)) return;
-    (ops.*which)(k, run);
-    run.StepDone(ops.self, which == &ImportMergeOps::CommitImportedList);
-  };
   const auto each = [&](Step ImportMergeOps::*which, bool imported) {
-    for (const int k : order)
-      if (run.Imported(k) == imported) step(k, which);
+    for (const int k : order) {
+      const ImportMergeOps& ops = kinds[static_cast<size_t>(k)].steps;
+      if (run.Imported(k) != imported || !(ops.*which)) continue;
+      (ops.*which)(k, run);
+      run.StepDone(ops.self);
+    }
   };
-  // The kept lists capture their references before the first commit. The
-  // settings that name a record of a kind's list are captured just before
-  // that list's commit (which may capture more of its own, such as a VFO its
-  // file leaves) and resolved once its names are references again.
-  each(&ImportMergeOps::ReferencesToNames, false);
-  for (const int k : order) {
-    const KindMerge& kind = kinds[static_cast<size_t>(k)];
-    if (!run.Imported(k)) continue;
-    if (kind.settingsList >= 0) settings.Capture(kind.settingsList, run);
-    step(k, &ImportMergeOps::CommitImportedList);
-  }
+  // The channel captures end with CaptureReferences: no step after it is
+  // handed one, so every capture sees the lists as the import found them.
+  CaptureReferences(kinds, run, settings);
+  each(&ImportMergeOps::CommitImportedList, true);
   each(&ImportMergeOps::ResolveImportedMembers, true);
+  // The settings of an imported kind's list are resolved once its names are
+  // references again.
   for (const int k : order) {
     const KindMerge& kind = kinds[static_cast<size_t>(k)];
-    step(k, &ImportMergeOps::NamesToReferences);
+    if (kind.steps.NamesToReferences) {
+      kind.steps.NamesToReferences(k, run);
+      run.StepDone(kind.steps.self);
+    }
     if (run.Imported(k) && kind.settingsList >= 0) settings.Resolve(kind.settingsList, run);
   }
+  each(&ImportMergeOps::KeptListsFreed, false);
 }
 
 }  // namespace lists

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "lists/csv/csv_cells.h"
 #include "lists/merge/channel_finders.h"
 #include "lists/merge/import_merge.h"
 #include "model/data_set.h"
@@ -48,6 +49,11 @@ void NoteWordRecordGone(ImportMerge& run, int kind, int32_t row, int16_t column,
     run.notes.NoteUntoldRecord(kind, row, column, {.targetPart = targetPart, .gone = true});
   else if (wordIsName)
     run.notes.NoteNoneShown(kind, row, column, targetPart, false);
+}
+
+void NoteWordStored(ImportMerge& run, int kind, int32_t row, int16_t column, QByteArrayView name,
+                    int targetPart, bool wordIsName) {
+  if (wordIsName && !BlankCell(name)) run.notes.NoteNoneShown(kind, row, column, targetPart, false);
 }
 
 }  // namespace lists

@@ -55,4 +55,13 @@ void NoteWordRecordGone(ImportMerge& run, int kind, int32_t row, int16_t column,
                         QByteArrayView name, const QByteArray& word, int targetPart,
                         bool wordIsName);
 
+// After a reference that a file's cell named `name` found no record, so that
+// the export writes its column's word for none: while a record of its list
+// (the model::RecordPart `targetPart`) bears that word as its name
+// (`wordIsName`), notes that the cell now names no record, which the word
+// alone does not tell. A cell that gives no name (blanks and tabs) names no
+// record to begin with.
+void NoteWordStored(ImportMerge& run, int kind, int32_t row, int16_t column, QByteArrayView name,
+                    int targetPart, bool wordIsName);
+
 }  // namespace lists

@@ -178,14 +178,15 @@ class DetailsPaneFitter : public QObject {
 };
 
 // A box shown while another application is active: it is shown without
-// taking the keyboard, asks for the user's attention once it is on screen,
-// and takes the keyboard when the program becomes the active application
-// again (the user switched back to it).
+// taking the keyboard or coming over that application's windows, asks for
+// the user's attention once it is on screen, and is raised and takes the
+// keyboard when the program becomes the active application again (the user
+// switched back to it).
 class QuietBox : public QObject {
  public:
   QuietBox(QMessageBox* box, AttentionRequest attention)
       : QObject(box), box_(box), attention_(std::move(attention)) {
-    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    ShowWithoutActivation(box);
     // The box's events and the application's state changes.
     qApp->installEventFilter(this);
   }

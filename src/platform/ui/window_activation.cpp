@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/ui/app_event_filter.h"
 
@@ -89,7 +90,63 @@ class ProgramStateWatch : public QObject {
   bool active_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
 };
 
+// Shows a modal window once without the window system's activation. The
+// toolkit registers a modal window as the program's modal window and then
+// has the window system show it; it asks for its activation when it is the
+// program's modal window at that moment. The registration tells the
+// program's windows that they are blocked now, before the window system
+// shows anything: the stand-in hears it and becomes the modal window itself
+// (it is never on screen), the window system shows the window as asked,
+// without activation, and once it is shown the stand-in goes and the window
+// is the modal window again. The window then goes under the windows of the
+// application that has the keyboard: a window system may stack a window
+// shown without activation on top of all.
+class BackgroundShow : public QObject {
+ public:
+  explicit BackgroundShow(QWidget* window) : QObject(window), window_(window) {
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    standIn_.setObjectName(QStringLiteral("modal stand-in"));
+    standIn_.setAttribute(Qt::WA_DontShowOnScreen);
+    standIn_.setWindowModality(Qt::ApplicationModal);
+    // Its window exists before the registration tells the windows about the
+    // block: none may be made while they are told.
+    (void)standIn_.winId();
+    if (QWindow* handle = standIn_.windowHandle()) handle->installEventFilter(this);
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    QWindow* handle = standIn_.windowHandle();
+    if (watched == window_ && event->type() == QEvent::Show && !shown_ && handle) {
+      // The window is registered next; the stand-in, made since the last
+      // modal window came or went, is not blocked yet.
+      armed_ = true;
+    } else if (watched == handle && event->type() == QEvent::WindowBlocked && armed_) {
+      armed_ = false;
+      standIn_.show();
+    } else if (watched == window_ && event->type() == QEvent::ShowToParent && !shown_) {
+      // The window system has the window.
+      armed_ = false;
+      shown_ = true;
+      standIn_.hide();
+      window_->lower();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  QWidget standIn_;
+  bool armed_ = false;
+  bool shown_ = false;
+};
+
 }  // namespace
+
+void ShowWithoutActivation(QWidget* window) {
+  if (window && !window->isVisible()) new BackgroundShow(window);
+}
 
 void KeepKeyboardAfterClose(bool on) {
   static QPointer<KeyboardKeeper> keeper;

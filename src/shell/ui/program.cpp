@@ -2,59 +2,68 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <memory>
+#include <optional>
 
 #include "model/edition.h"
 #include "model/lang_text.h"
 #include "platform/file_chooser.h"
 #include "platform/notifier.h"
 #include "platform/program_paths.h"
-#include "platform/ui/message_box_notifier.h"
-#include "platform/ui/qt_file_chooser.h"
 #include "platform/ui/window_activation.h"
 #include "platform/ui/window_fit.h"
-#include "shell/startup.h"
 #include "shell/ui/apply_language.h"
 #include "shell/ui/dialog_seams.h"
 #include "shell/ui/frm_main.h"
 
 namespace shell::ui {
 
+ProgramSetUp::WindowRules::WindowRules() {
+  // Every dialog fits the screen, however small, with its buttons in view.
+  platform::FitDialogsToScreen(true);
+  // The keyboard goes back to the window under a box or dialog that closes.
+  platform::KeepKeyboardAfterClose(true);
+}
+
+ProgramSetUp::WindowRules::~WindowRules() {
+  platform::KeepKeyboardAfterClose(false);
+  platform::FitDialogsToScreen(false);
+}
+
+ProgramSetUp::ProgramSetUp(const std::function<void()>& registerEditionDialogs) {
+  notifier_.SetButtonCaptions(&MessageButtonCaption);
+  notifier_.SetDetailsCaptions(&MessageDetailsCaption);
+  platform::SetNotifier(&notifier_);
+  chooser_.SetAllFilesCaption([] { return model::LangText(98003); });
+  platform::SetFileChooser(&chooser_);
+  RegisterDialogs();
+  if (registerEditionDialogs) registerEditionDialogs();
+  Startup().ShowMainWindow = [this] {
+    window_ = std::make_unique<frmMain>();
+    notifier_.SetParent(window_.get());
+    chooser_.SetParent(window_.get());
+    window_->show();
+  };
+}
+
+ProgramSetUp::~ProgramSetUp() {
+  Startup().ShowMainWindow = {};
+  window_.reset();
+  platform::SetFileChooser(nullptr);
+  platform::SetNotifier(nullptr);
+}
+
+frmMain* ProgramSetUp::Start(const StartupOptions& options) {
+  Main(options);
+  return window_.get();
+}
+
 int RunProgram(int argc, char** argv, const std::function<void()>& registerEditionDialogs) {
   QApplication app(argc, argv);
   const model::EditionParams& edition = model::Edition();
   QApplication::setApplicationName(edition.programName);
   platform::ProgramPaths::Init(edition.programName);
-  // Every dialog fits the screen, however small, with its buttons in view.
-  platform::FitDialogsToScreen();
-  // The keyboard goes back to the window under a box or dialog that closes.
-  platform::KeepKeyboardAfterClose();
-
-  platform::MessageBoxNotifier notifier;
-  notifier.SetButtonCaptions(&MessageButtonCaption);
-  notifier.SetDetailsCaptions(&MessageDetailsCaption);
-  platform::SetNotifier(&notifier);
-  platform::QtFileChooser chooser;
-  chooser.SetAllFilesCaption([] { return model::LangText(98003); });
-  platform::SetFileChooser(&chooser);
-  RegisterDialogs();
-  if (registerEditionDialogs) registerEditionDialogs();
-
-  std::unique_ptr<frmMain> window;
-  Startup().ShowMainWindow = [&] {
-    window = std::make_unique<frmMain>();
-    notifier.SetParent(window.get());
-    chooser.SetParent(window.get());
-    window->show();
-  };
-  Main({QLocale::system().name(), std::nullopt});
-  const int result = window ? app.exec() : 1;
-
-  Startup().ShowMainWindow = {};
-  window.reset();
-  platform::SetFileChooser(nullptr);
-  platform::SetNotifier(nullptr);
-  return result;
+  ProgramSetUp program(registerEditionDialogs);
+  return program.Start({QLocale::system().name(), std::nullopt}) ? app.exec() : 1;
 }
 
 }  // namespace shell::ui

@@ -1,0 +1,30 @@
+// What an import stores against what the user asked for and what the windows
+// show: unique names as stored, long DMR ID lines read as rows, settings at
+// values their windows show.
+#include <gtest/gtest.h>
+
+#include "list_run_fixture.h"
+
+namespace liststest {
+namespace {
+
+class ImportStoredAsAskedTest : public ListRunTest {};
+
+TEST_F(ImportStoredAsAskedTest, DuplicateNamesAreUniqueAsStored) {
+  ExpectDuplicateNamesUniqueAsStored();
+}
+
+TEST_F(ImportStoredAsAskedTest, TenThousandContactsAreUniqueAsStored) {
+  ExpectTenThousandContactsUniqueAsStored();
+}
+
+TEST_F(ImportStoredAsAskedTest, LongDmrIdLinesAfterTheFirstAreRows) {
+  ExpectLongDmrIdLinesAreRows();
+}
+
+TEST_F(ImportStoredAsAskedTest, SettingsEndAsTheirWindowsShowThem) {
+  ExpectSettingsEndAsTheirWindowsShowThem(false);
+}
+
+}  // namespace
+}  // namespace liststest

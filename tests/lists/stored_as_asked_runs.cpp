@@ -1,0 +1,597 @@
+// Runs both programs share that check what an import stores against what the
+// user asked for and what the windows show: duplicate names given names of
+// their own are unique as stored, a DMR ID line of more than 10000
+// characters after the first line is a row like any other, and a setting
+// that names a record ends at a value its window shows.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "list_run_fixture.h"
+#include "lists/import/setting_refs.h"
+#include "lists/runs/csv_kind_table.h"
+#include "lists/runs/list_runs.h"
+#include "model/data_set.h"
+#include "model/lang_text.h"
+#include "model/list_kind.h"
+#include "model/new_data.h"
+#include "platform/codec.h"
+#include "platform/notifier.h"
+#include "settings/alert_editor.h"
+#include "settings/aprs_editor.h"
+#include "settings/options_editor.h"
+
+namespace liststest {
+
+namespace {
+
+constexpr int kChannels = 0;
+constexpr int kRadioIds = 1;
+constexpr int kZones = 2;
+constexpr int kScanLists = 3;
+constexpr int kContacts = 5;
+constexpr int kFm = 7;
+constexpr int kDmrIds = 15;
+constexpr int16_t kNameColumn = 1;  // of channels, radio IDs, zones and scan lists
+constexpr int16_t kContactName = 3;
+constexpr int16_t kRemarks = 7;  // of the DMR ID list
+constexpr int16_t kRing = 9;
+
+// A name field as stored, compared as the duplicate checks compare names:
+// cut before a 0 byte, blanks at the end dropped.
+template <size_t N>
+QByteArray Stored(const char (&field)[N]) {
+  QByteArray name(field, static_cast<qsizetype>(N));
+  const qsizetype nul = name.indexOf('\0');
+  if (nul >= 0) name.truncate(nul);
+  while (name.endsWith(' ')) name.chop(1);
+  return name;
+}
+
+// The stored names of the records in use of a kind with names.
+std::vector<QByteArray> StoredNames(int kind) {
+  const model::DataSet& d = model::Working();
+  std::vector<QByteArray> names;
+  const auto add = [&names](const auto& table, auto field) {
+    for (const auto& record : table)
+      if (record.Valid > 0) names.push_back(Stored(record.*field));
+  };
+  switch (kind) {
+    case kChannels:
+      add(d.Channels, &model::CHData::Name);
+      break;
+    case kRadioIds:
+      add(d.RadioIds, &model::PCData::Name);
+      break;
+    case kZones:
+      add(d.Zones, &model::ZoneData::ZoneName);
+      break;
+    case kScanLists:
+      add(d.ScanLists, &model::ScanData::Name);
+      break;
+    case kContacts:
+      add(d.Contacts, &model::ContactData::Name);
+      break;
+    default:
+      ADD_FAILURE() << "no names in kind " << kind;
+  }
+  return names;
+}
+
+// The first name that two records in use share; empty when all differ.
+QByteArray SharedName(const std::vector<QByteArray>& names) {
+  std::set<QByteArray> seen;
+  for (const QByteArray& name : names)
+    if (!seen.insert(name).second) return name.isEmpty() ? QByteArray("(empty)") : name;
+  return {};
+}
+
+// The setting of the table with this field name.
+const lists::SettingRef& RefOf(const char* field) {
+  for (const lists::SettingRef& ref : lists::SettingRefs())
+    if (std::strcmp(ref.field, field) == 0) return ref;
+  ADD_FAILURE() << "no setting " << field;
+  return lists::SettingRefs().front();
+}
+
+// What a setting's window stores when it is opened on the working set as it
+// is and closed with OK: the value it shows. The working set is put back.
+int32_t StoredByItsWindow(const char* field) {
+  const lists::SettingRef& ref = RefOf(field);
+  const auto kept = std::make_unique<model::DataSet>(model::Working());
+  switch (ref.window) {
+    case lists::SettingWindow::General: {
+      settings::OptionsEditor window;
+      window.Open();
+      window.Ok();
+      break;
+    }
+    case lists::SettingWindow::Alarm:
+    case lists::SettingWindow::AlarmDigital: {
+      settings::AlertEditor window;
+      window.Open();
+      window.Ok();
+      break;
+    }
+    case lists::SettingWindow::Aprs: {
+      settings::AprsEditor window;
+      window.Open();
+      EXPECT_TRUE(window.Ok());
+      break;
+    }
+  }
+  const int32_t stored = ref.Get(model::Working());
+  model::Working() = *kept;
+  return stored;
+}
+
+// The closing message of a run: its message that begins with "Import Complete!".
+QString ClosingOf(const QStringList& messages) {
+  for (const QString& text : messages)
+    if (text.startsWith(QStringLiteral("Import Complete!"))) return text;
+  return {};
+}
+
+}  // namespace
+
+void ListRunTest::ExpectDuplicateNamesUniqueAsStored() {
+  // Every kind whose duplicate names the run asks about, with names longer
+  // than the 16 bytes of their field; radio IDs only where the import reads
+  // them. Contacts and channels are asked about only without the
+  // name-and-frequency mode.
+  const QByteArray wide = platform::ToAnsi(u"中文区域名称很长的一个");  // 20 bytes
+  struct Case {
+    const char* what;
+    int kind;
+    std::vector<int16_t> columns;
+    // A row's cells around the name: the name's place among them.
+    std::vector<QByteArray> model;
+    size_t nameAt;
+    QByteArray given;
+    // The names stored, as UTF-8, when the run renames; else each is the first.
+    std::vector<const char*> renamed;
+  };
+  const std::vector<Case> cases = {
+      {"channels ending in digits",
+       kChannels,
+       {0, kNameColumn, 2},
+       {"", "", "430"},
+       1,
+       "A very long name 17",
+       {"A very long name", "very long name1", "very long name2"}},
+      {"contacts ending in a letter",
+       kContacts,
+       {0, 1, kContactName},
+       {"", "", ""},
+       2,
+       "Long contact nameX",
+       {"Long contact nam", "ong contact nam1", "ong contact nam2"}},
+      {"zones of double-byte names",
+       kZones,
+       {0, kNameColumn, 2},
+       {"", "", "A"},
+       1,
+       wide,
+       {"中文区域名称很长", "文区域名称很长1", "文区域名称很长2"}},
+      {"scan lists, a blank left in front by the dropped character",
+       kScanLists,
+       {0, kNameColumn, 2},
+       {"", "", "A"},
+       1,
+       "S longer than sixteen",
+       {"S longer than si", "longer than si1", "longer than si2"}},
+      {"radio IDs",
+       kRadioIds,
+       {0, 1, kNameColumn + 1},
+       {"", "", ""},
+       2,
+       "Radio identity long",
+       {"Radio identity l", "adio identity l1", "adio identity l2"}},
+  };
+  for (const bool sameName : {false, true}) {
+    for (const Case& c : cases) {
+      if (!lists::CsvKinds().Row(c.kind)->shownOnImport) continue;
+      SCOPED_TRACE(testing::Message() << c.what << (sameName ? ", names need not be unique" : ""));
+      ResetWorking();
+      SetSameName(sameName);
+      // The channel the zones and scan lists name, in a zone.
+      UseChannel(0, QStringLiteral("A"));
+      UseZone(0, QStringLiteral("Z"), {0});
+      RunFile file{c.kind, c.columns, {}};
+      for (int r = 1; r <= 3; ++r) {
+        std::vector<QByteArray> row = c.model;
+        row[0] = QByteArray::number(r);
+        row[c.nameAt] = c.given;
+        if (c.kind == kContacts || c.kind == kRadioIds) row[1] = QByteArray::number(3100000 + r);
+        if (c.kind == kChannels) row[2] = QByteArray::number(430 + r);
+        file.rows.push_back(row);
+      }
+      const bool asks = !sameName || (c.kind != kChannels && c.kind != kContacts);
+      ClearMessages();
+      // Yes, go on; Yes, give each its own name; No, no report.
+      if (asks) QueueAnswers({platform::Answer::Yes, platform::Answer::Yes, platform::Answer::No});
+      const QStringList paths = WriteFiles({file});
+      EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
+      // The file's lines: each name stored otherwise than given.
+      QStringList named;
+      const int16_t column = c.columns[c.nameAt];
+      for (int r = 1; r <= 3; ++r) {
+        const QString stored = QString::fromUtf8(c.renamed[asks ? r - 1 : 0]);
+        if (platform::ToAnsi(stored) != c.given)
+          named << ChangeIn(paths[c.kind], c.kind, r, column, c.given, stored);
+      }
+      const std::vector<QByteArray> names = StoredNames(c.kind);
+      ASSERT_EQ(names.size(), 3u);
+      for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(platform::FromAnsi(names[static_cast<size_t>(r - 1)]),
+                  QString::fromUtf8(c.renamed[asks ? r - 1 : 0]))
+            << "row " << r;
+      if (asks) EXPECT_EQ(SharedName(names), QByteArray());
+      EXPECT_EQ(ClosingOf(Messages()).split(QStringLiteral("\r\n")).filter(paths[c.kind]), named);
+    }
+  }
+  SetSameName(false);
+}
+
+void ListRunTest::ExpectTenThousandContactsUniqueAsStored() {
+  // Names of 18 characters: cut to 16, each ten of them share one name.
+  constexpr int kCount = 10000;
+  ResetWorking();
+  SetSameName(false);
+  QByteArray file = Csv({{Header(kContacts, 0), Header(kContacts, 1), Header(kContacts, 3)}});
+  for (int i = 0; i < kCount; ++i) {
+    const int group = i / 10;
+    QByteArray letters;
+    for (const int place : {676, 26, 1}) letters += static_cast<char>('A' + group / place % 26);
+    file += Csv({{QByteArray::number(i + 1), QByteArray::number(3100000 + i),
+                  "Group " + letters + " member " + QByteArray::number(i % 10)}});
+  }
+  const QString path = Write(QStringLiteral("contacts.csv"), file);
+  ClearMessages();
+  QueueAnswers({platform::Answer::Yes, platform::Answer::Yes, platform::Answer::No});
+  QStringList paths(lists::CsvKinds().Count());
+  paths[kContacts] = path;
+  EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
+  const std::vector<QByteArray> names = StoredNames(kContacts);
+  EXPECT_EQ(names.size(), static_cast<size_t>(kCount));
+  EXPECT_EQ(SharedName(names), QByteArray());
+  // The first of each ten keeps the name cut, the others take a counter.
+  EXPECT_EQ(Stored(Data().Contacts[0].Name), "Group AAA member");
+  EXPECT_EQ(Stored(Data().Contacts[9].Name), "roup AAA member9");
+  EXPECT_EQ(Stored(Data().Contacts[kCount - 1].Name), "roup BML member9");
+  EXPECT_TRUE(ClosingOf(Messages()).startsWith(QStringLiteral("Import Complete!")));
+}
+
+void ListRunTest::ExpectLongDmrIdLinesAreRows() {
+  const QByteArray longRemarks(10500, 'r');
+  const QString cut = QString(16, QLatin1Char('r'));
+  std::vector<QByteArray> headerCells;
+  for (int16_t id = 0; id <= kRing; ++id) headerCells.push_back(Header(kDmrIds, id));
+  const auto line = [](const std::vector<QByteArray>& cells, const char* end) {
+    QByteArray text;
+    for (const QByteArray& cell : cells) text += (text.isEmpty() ? "" : ",") + cell;
+    return text + end;
+  };
+  // Row n's ten cells: the ring "on" in every row; `remarks` and `city` given.
+  // No cell of a row is a column's caption, so that seven cells without a
+  // header are data.
+  const auto row = [&](int n, const QByteArray& remarks, const QByteArray& city = "Town") {
+    return std::vector<QByteArray>{QByteArray::number(n),
+                                   QByteArray::number(3100000 + n),
+                                   "CALL" + QByteArray::number(n),
+                                   "Name " + QByteArray::number(n),
+                                   city,
+                                   "Region",
+                                   "Land",
+                                   remarks,
+                                   Text(20550),
+                                   Text(20554)};
+  };
+  // The seven cells of a file without a header.
+  const auto bare = [&](int n, const QByteArray& remarks) {
+    std::vector<QByteArray> cells = row(n, remarks);
+    return std::vector<QByteArray>(cells.begin() + 1, cells.begin() + 8);
+  };
+  struct Case {
+    const char* what;
+    QByteArray body;
+    int rows;
+    int longRow;  // the row of the long remarks; 0 none
+    bool header;
+  };
+  QByteArray eleven = line(headerCells, "\r\n");
+  for (int n = 1; n <= 11; ++n) eleven += line(row(n, n == 2 ? longRemarks : "r"), "\r\n");
+  const Case cases[] = {
+      {"eleven rows ended by CR LF, the second long", eleven, 11, 2, true},
+      {"quoted cells over lines after the long line",
+       line(headerCells, "\n") + line(row(1, "r"), "\n") + line(row(2, longRemarks), "\n") +
+           line(row(3, "r", "\"Two\r\nlines\""), "\n") + line(row(4, "r", "\"x\ny\""), "\n") +
+           line(row(5, "r"), "\n"),
+       5, 2, true},
+      {"after a first line of data without a header",
+       line(bare(1, "r"), "\r\n") + line(bare(2, longRemarks), "\r\n") + line(bare(3, "r"), "\r\n"),
+       3, 2, false},
+  };
+  for (const bool sameName : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << (sameName ? ", names need not be unique" : ""));
+      ResetWorking();
+      SetSameName(sameName);
+      ClearMessages();
+      const QString path = Write(QStringLiteral("ids.csv"), c.body);
+      QStringList paths(lists::CsvKinds().Count());
+      paths[kDmrIds] = path;
+      const lists::ListRunResult result = lists::RunListImport(paths);
+      EXPECT_EQ(result.end, lists::ListRunEnd::Completed);
+      EXPECT_EQ(result.failedFiles, QStringList());
+      // Every row once, in its own row, none after the long one lost.
+      for (int n = 1; n <= c.rows + 1; ++n) {
+        const model::ContactData& id = Data().RX_Contacts[static_cast<size_t>(n - 1)];
+        if (n > c.rows) {
+          EXPECT_EQ(id.Valid, 0) << "row " << n;
+          continue;
+        }
+        EXPECT_TRUE(id.Valid > 0 && id.Code == 3100000 + n) << "row " << n;
+        EXPECT_EQ(platform::FixedText(id.Remarks), n == c.longRow ? cut : QStringLiteral("r"))
+            << "row " << n;
+        if (c.header) EXPECT_EQ(id.Ring, 1) << "row " << n;
+      }
+      // The remarks cut to the field are named, and nothing else.
+      if (c.header) {
+        EXPECT_EQ(Messages(),
+                  (QStringList{Closing(QStringLiteral("Import Complete!"), paths,
+                                       {{kDmrIds, c.longRow, kRemarks, longRemarks, cut}})}));
+      } else {
+        ASSERT_EQ(Messages().size(), 1);
+        const QStringList lines = Messages()[0].split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines.filter(QStringLiteral("\"") + cut + QStringLiteral("\"")).size(), 1)
+            << Messages()[0].left(400).toStdString();
+      }
+    }
+  }
+  SetSameName(false);
+}
+
+void ListRunTest::ExpectSettingsEndAsTheirWindowsShowThem(bool brenlow) {
+  const auto Caption = [](const char* window, const char* field) {
+    return QString::fromUtf8(window) + QStringLiteral(", ") + QString::fromUtf8(field);
+  };
+  const char* powerOnZone = brenlow ? "Power-on Zone A" : "Power-on Zone 1";
+  const char* powerOnChannel = brenlow ? "Power-on Channel A" : "Power-on Channel 1";
+  struct Case {
+    const char* what;
+    std::function<void()> setUp;
+    std::vector<RunFile> files;
+    const char* field;   // the setting, as the table names it
+    QString caption;     // its window's and its own caption in the closing message
+    const char* before;  // the line's record before and now; none without a line
+    const char* now;
+    int32_t stored;  // its value after the run, which its window shows
+  };
+  // Channels: "Chan 1 UHF" mixed analogue and digital (Type 2, listed as
+  // analogue), "A" and "Gone" digital (Type 1).
+  const auto threeChannels = [] {
+    UseChannel(0, QStringLiteral("Chan 1 UHF"), 430.0, -1, 0, 0, 2);
+    UseChannel(1, QStringLiteral("A"), 431.0, -1, 0, 0, 1);
+    UseChannel(2, QStringLiteral("Gone"), 432.0, -1, 0, 0, 1);
+  };
+  // The channel file keeps "Chan 1 UHF" and "A" (type cells: mixed, digital).
+  const QByteArray mixed = Text(20055), digital = Text(20054), analogue = Text(20053);
+  const RunFile keepsTwo{kChannels,
+                         {0, kNameColumn, 2, 4},
+                         {{"1", "Chan 1 UHF", "430", mixed}, {"2", "A", "431", digital}}};
+  const std::vector<Case> cases = {
+      {"a report channel whose channel the file drops: the current channel",
+       [&] {
+         threeChannels();
+         Data().APRS.DigiUpChan0 = 3;  // Gone
+       },
+       {keepsTwo},
+       "DigiUpChan0",
+       Caption("APRS", "Report Channel 1"),
+       "Gone",
+       "Current channel",
+       0},
+      {"a report channel whose channel the file renames",
+       [&] {
+         threeChannels();
+         Data().APRS.DigiUpChan1 = 2;  // A
+       },
+       {{kChannels,
+         {0, kNameColumn, 2, 4},
+         {{"1", "Chan 1 UHF", "430", mixed}, {"2", "Renamed", "431", digital}}}},
+       "DigiUpChan1",
+       Caption("APRS", "Report Channel 2"),
+       "A",
+       "Current channel",
+       0},
+      {"a report channel whose channel the file makes analogue",
+       [&] {
+         threeChannels();
+         Data().APRS.DigiUpChan2 = 2;  // A
+       },
+       {{kChannels,
+         {0, kNameColumn, 2, 4},
+         {{"1", "Chan 1 UHF", "430", mixed}, {"2", "A", "431", analogue}}}},
+       "DigiUpChan2",
+       Caption("APRS", "Report Channel 3"),
+       "A",
+       "Current channel",
+       0},
+      {"a report channel on VFO B, which the file makes analogue",
+       [&] {
+         threeChannels();
+         UseChannel(model::kVfoBIndex, QStringLiteral("VB"), 433.0, -1, 0, 0, 1);
+         Data().APRS.DigiUpChan3 = model::kVfoBIndex + 1;
+       },
+       {{kChannels,
+         {0, kNameColumn, 2, 4},
+         {{"1", "Chan 1 UHF", "430", mixed}, {"4002", "VB", "433", analogue}}}},
+       "DigiUpChan3",
+       Caption("APRS", "Report Channel 4"),
+       "VB",
+       "Current channel",
+       0},
+      {"a report channel found again at another row",
+       [&] {
+         threeChannels();
+         Data().APRS.DigiUpChan4 = 2;  // A
+       },
+       {{kChannels,
+         {0, kNameColumn, 2, 4},
+         {{"1", "A", "431", digital}, {"2", "Chan 1 UHF", "430", mixed}}}},
+       "DigiUpChan4",
+       Caption("APRS", "Report Channel 5"),
+       nullptr,
+       nullptr,
+       1},
+      {"an analogue alarm channel the file drops: the first analogue channel",
+       [&] {
+         UseChannel(0, QStringLiteral("D"), 430.0, -1, 0, 0, 1);
+         UseChannel(1, QStringLiteral("An"), 431.0, -1, 0, 0, 0);
+         UseChannel(2, QStringLiteral("Gone"), 432.0, -1, 0, 0, 0);
+         Data().Header.Alert.AnaChan = 2;
+         Data().Header.Alert.DigiChan = 0;
+       },
+       {{kChannels,
+         {0, kNameColumn, 2, 4},
+         {{"1", "D", "430", digital}, {"2", "An", "431", analogue}}}},
+       "AnaChan",
+       Caption("Alarm Settings", "Analog Alarm, Emergency Channel"),
+       "Gone",
+       "An",
+       1},
+      {"an analogue alarm channel the file makes digital",
+       [&] {
+         UseChannel(0, QStringLiteral("D"), 430.0, -1, 0, 0, 1);
+         UseChannel(1, QStringLiteral("An"), 431.0, -1, 0, 0, 0);
+         Data().Header.Alert.AnaChan = 1;
+         Data().Header.Alert.DigiChan = 0;
+       },
+       {{kChannels,
+         {0, kNameColumn, 2, 4},
+         {{"1", "An2", "430", analogue}, {"2", "An", "431", digital}}}},
+       "AnaChan",
+       Caption("Alarm Settings", "Analog Alarm, Emergency Channel"),
+       "An",
+       "An2",
+       0},
+      {"a digital alarm channel whose name only VFO A bears now",
+       [&] {
+         UseChannel(0, QStringLiteral("An"), 430.0, -1, 0, 0, 0);
+         UseChannel(1, QStringLiteral("D"), 431.0, -1, 0, 0, 1);
+         UseChannel(2, QStringLiteral("D2"), 432.0, -1, 0, 0, 1);
+         Data().Header.Alert.AnaChan = 0;
+         Data().Header.Alert.DigiChan = 1;
+       },
+       {{kChannels,
+         {0, kNameColumn, 2, 4},
+         {{"1", "An", "430", analogue},
+          {"2", "D2", "432", digital},
+          {"4001", "D", "431", digital}}}},
+       "DigiChan",
+       Caption("Alarm Settings", "Digital Alarm, Emergency Channel"),
+       "D",
+       "D2",
+       1},
+      {"a power-on zone the zone file drops, zone 1 left free",
+       [&] {
+         UseChannel(0, QStringLiteral("A"));
+         UseZone(0, QStringLiteral("Z0"), {0});
+         UseZone(1, QStringLiteral("Z1"), {0});
+         Data().PowerOn.StartZone1 = 1;
+         Data().PowerOn.StartZone2 = 1;
+       },
+       {{kZones, {0, kNameColumn, 2}, {{"2", "Zx", "A"}}}},
+       "StartZone1",
+       Caption("General Settings", powerOnZone),
+       "Z1",
+       "Zx",
+       1},
+      {"a power-on zone the channel file leaves without a member",
+       [&] {
+         UseChannel(0, QStringLiteral("A"));
+         UseChannel(1, QStringLiteral("B"), 431.0);
+         UseZone(0, QStringLiteral("Z0"), {0});
+         UseZone(1, QStringLiteral("Z1"), {1});
+         Data().PowerOn.StartZone1 = 1;
+         Data().PowerOn.StartZone2 = 1;
+       },
+       {{kChannels, {0, kNameColumn, 2}, {{"1", "A", "430"}}}},
+       "StartZone1",
+       Caption("General Settings", powerOnZone),
+       "Z1",
+       "Z0",
+       0},
+      {"a power-on channel beyond the channels its zone keeps: VFO",
+       [&] {
+         UseChannel(0, QStringLiteral("A"));
+         UseChannel(1, QStringLiteral("B"), 431.0);
+         UseChannel(2, QStringLiteral("C"), 432.0);
+         UseZone(0, QStringLiteral("Z0"), {0, 1, 2});
+         Data().PowerOn.StartZone1 = 0;
+         Data().PowerOn.StartZone2 = 0;
+         Data().PowerOn.StartCurChan1 = 3;  // C
+         Data().PowerOn.StartCurChan2 = 1;  // A
+       },
+       {{kChannels, {0, kNameColumn, 2}, {{"1", "A", "430"}, {"2", "B", "431"}}}},
+       "StartCurChan1",
+       Caption("General Settings", powerOnChannel),
+       "C",
+       "VFO",
+       0},
+      {"an FM memory channel the FM file drops",
+       [&] {
+         for (const int i : {0, 1}) {
+           Data().FmChannels[static_cast<size_t>(i)].Valid = 1;
+           Data().FmChannels[static_cast<size_t>(i)].RxFre = i == 0 ? 88.0 : 99.5;
+         }
+         Data().Header.Option.Work_FMCH = 1;
+       },
+       {{kFm, {0, 1}, {{"1", "88.0"}}}},
+       "Work_FMCH",
+       Caption("General Settings", "FM Memory Channel"),
+       "2",
+       "1",
+       0},
+  };
+  for (const bool sameName : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << (sameName ? ", names need not be unique" : ""));
+      ResetWorking();
+      SetSameName(sameName);
+      // Every setting names a record no file gives, or none.
+      model::DataSet& d = Data();
+      d.Header.Alert.AnaChan = d.Header.Alert.DigiChan = 3999;
+      d.Header.Option.Work_FMCH = 99;
+      c.setUp();
+      ClearMessages();
+      const QStringList paths = WriteFiles(c.files);
+      EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
+      // The setting's line says what its window now shows.
+      QStringList lines;
+      for (const QString& line : ClosingOf(Messages()).split(QStringLiteral("\r\n")))
+        if (line.startsWith(c.caption + QStringLiteral(":"))) lines << line;
+      EXPECT_EQ(lines, c.before ? QStringList{c.caption + QStringLiteral(": \"%1\" is now \"%2\"")
+                                                              .arg(QString::fromUtf8(c.before),
+                                                                   QString::fromUtf8(c.now))}
+                                : QStringList())
+          << ClosingOf(Messages()).toStdString();
+      const int32_t stored = RefOf(c.field).Get(d);
+      EXPECT_EQ(stored, c.stored);
+      // The window shows what the data hold: its OK stores the same.
+      EXPECT_EQ(StoredByItsWindow(c.field), stored);
+    }
+  }
+  SetSameName(false);
+}
+
+}  // namespace liststest
