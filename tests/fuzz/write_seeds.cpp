@@ -555,6 +555,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--bounds") {
     fuzz::SetUpOnce();
     const QDir root(QString::fromLocal8Bit(argv[2]));
+    for (const fuzz::Target& t : fuzz::Targets()) root.mkpath(QLatin1String(t.name));
     WriteBoundSeeds(root);
     fuzz::WriteBoundarySeeds(root);
     return 0;
