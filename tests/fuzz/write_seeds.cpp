@@ -464,6 +464,8 @@ void WriteFullSizeSeeds(const QDir& folder, bool brenlow) {
     earliest.resize(datafile::kOldestFullFileSize);
     Write(folder, QStringLiteral("earliest_full.dcf"), earliest);
   } else {
+    // The contact output off in the file: reading a full layout turns it on.
+    s.Header.Option.ContactOutSetEn = 0;
     Write(folder, QStringLiteral("full.dcf"), datafiletest::LegacyFile::Full(s, false));
     Write(folder, QStringLiteral("earliest_full.dcf"), datafiletest::LegacyFile::Full(s, true));
   }
