@@ -115,6 +115,10 @@ class BoundChooser : public layouts::Chooser {
                std::optional<Refusal> refusal = std::nullopt)
       : bound_(bound), model_(model), tree_(tree), refusal_(std::move(refusal)) {}
 
+  // Texts other than codes as their first character and blanks up to their
+  // width, without a 0 byte: the readers that clean a text take the blanks off.
+  void EndTextsWithBlanks() { blanks_ = true; }
+
   // The lists and records a file of the version could refuse, as the walk
   // asked for their indexes and members.
   const std::set<Refusal>& Refusable() const { return refusable_; }
@@ -213,6 +217,7 @@ class BoundChooser : public layouts::Chooser {
     const std::string_view chars = code ? std::string_view(code->digits) : "ABCDEFGHJKLMNPRSTUVWXYZ";
     std::string full;
     for (size_t i = 0; i < width; ++i) full += chars[(i * 7 + 3) % chars.size()];
+    if (blanks_ && !code && width > 0) return full.substr(0, 1) + std::string(width - 1, ' ');
     const bool key = code && code->leavesUse;
     // Texts of the packed contacts hold what the stream gives, cut by the reader.
     const bool packed = a.part == model::kPartContacts || a.part == model::kPartDmrIds;
@@ -258,6 +263,7 @@ class BoundChooser : public layouts::Chooser {
   std::map<std::string, int64_t> entry_;
   std::set<Refusal> refusable_;
   int64_t count_ = 0;
+  bool blanks_ = false;
 };
 
 // The name of a refusal's seed: "channel_index", "zone_members".
@@ -341,6 +347,10 @@ void AddLegacySeeds(std::vector<std::pair<QString, QByteArray>>& out) {
       out.emplace_back(QStringLiteral("bounds_a_%1_%2.dcf").arg(form, QLatin1String(b.name)),
                        layouts::WriteEditionALegacyFile(chooser, older));
     }
+    BoundChooser blanks(Bound::kLast, "VendraE", false);
+    blanks.EndTextsWithBlanks();
+    out.emplace_back(QStringLiteral("bounds_a_%1_last_blanks.dcf").arg(form),
+                     layouts::WriteEditionALegacyFile(blanks, older));
     BoundChooser probe(Bound::kLast, "VendraE", false);
     layouts::WriteEditionALegacyFile(probe, older);
     for (const Refusal& refusal : probe.Refusable()) {

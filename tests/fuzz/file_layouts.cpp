@@ -1174,10 +1174,12 @@ namespace {
 
 // A record's field in the legacy file: its key, its offset in the record and
 // how it is stored: i16, i32 (signed, little-endian), u8, f32, f64, a text of
-// `width` bytes (up to its first 0 byte) or `width` bytes in hexadecimal.
+// `width` bytes (up to its first 0 byte), a text of `width` bytes cleaned
+// (blanks at its end removed first, then cut before its first 0 byte, so that
+// blanks before a 0 byte stay) or `width` bytes in hexadecimal.
 // `count` elements of i16 or i32 follow one another as "Key[i]", the first
 // `countKey` of them taken.
-enum class Stored : uint8_t { I16, I32, U8, F32, F64, Text, Bytes };
+enum class Stored : uint8_t { I16, I32, U8, F32, F64, Text, CleanText, Bytes };
 struct At {
   const char* key;
   int offset;
@@ -1248,7 +1250,8 @@ constexpr At kLegacyGroupList[] = {
     {"G_Count", 39, Stored::I16}, {"ContactID", 41, Stored::I32, 0, 64, "G_Count"},
 };
 constexpr At kLegacyOldGroupList[] = {
-    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"G_Name", 4, Stored::Text, 20},
+    // The older 20-byte name is converted cleaned into the 35-byte one.
+    {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"G_Name", 4, Stored::CleanText, 20},
     {"G_Count", 24, Stored::I16}, {"ContactID", 26, Stored::I32, 0, 14, "G_Count"},
 };
 // A recording's entry; its audio follows the entries (LegacyRead::Audio).
@@ -1280,8 +1283,10 @@ constexpr At kLegacyTone5[] = {
     I16("StopTimeCode", 21), I16("StopTime", 23), I16("DecodeTime", 25),
     I16("FirstDelayAfterStop", 27), {"UncodeTones2", 29, Stored::Text, 7},
 };
-// The legacy 6-byte own code, which stands for an empty 7-byte one.
-constexpr At kLegacyTone5OwnCode[] = {{"UncodeTones2", 5, Stored::Text, 6}};
+// The legacy 6-byte own code, which stands cleaned for a 7-byte one that is
+// empty once cleaned.
+constexpr At kLegacyTone5OwnCode[] = {{"UncodeTones2", 5, Stored::CleanText, 6}};
+constexpr At kLegacyTone5CleanCode[] = {{"UncodeTones2", 29, Stored::CleanText, 7}};
 constexpr At kLegacyDefineTS[] = {{"Code", 8157, Stored::I16, 0, 16}};
 constexpr At kLegacyTone5DecodeCode[] = {
     U8("CodeType", 0), U8("UncodeAck", 1), U8("ToneCount", 2), {"Tones", 3, Stored::Text, 13},
@@ -1459,6 +1464,13 @@ class LegacyRead {
             for (int k = 0; k < f.width && Byte(from + k) != 0; ++k)
               value += static_cast<char>(Byte(from + k));
             break;
+          case Stored::CleanText: {
+            int end = f.width;
+            while (end > 0 && Byte(from + end - 1) == ' ') --end;
+            for (int k = 0; k < end && Byte(from + k) != 0; ++k)
+              value += static_cast<char>(Byte(from + k));
+            break;
+          }
           case Stored::Bytes:
             value = Hex(from, f.width);
             break;
@@ -1596,8 +1608,9 @@ void LegacySettings(LegacyRead& r, int64_t tone5At, int64_t optionAt, bool count
                     FileFields& out) {
   Records& s = out.settings;
   s["Tone5"] = r.RecordAt(tone5At, kLegacyTone5);
-  // A counted file's empty 7-byte own code is its legacy 6-byte one.
-  if (counted && s["Tone5"]["UncodeTones2"].empty())
+  // A counted file's 7-byte own code that is empty once cleaned (blanks, or a
+  // 0 byte first) is its legacy 6-byte one.
+  if (counted && r.RecordAt(tone5At, kLegacyTone5CleanCode)["UncodeTones2"].empty())
     s["Tone5"]["UncodeTones2"] = r.RecordAt(tone5At, kLegacyTone5OwnCode)["UncodeTones2"];
   for (int i = 0; i < 16; ++i)
     s[RowName("Tone5.InfoCode", i)] = r.RecordAt(tone5At + 45 + 48 * i, kLegacyTone5DecodeCode);
@@ -1859,7 +1872,7 @@ class LegacyWrite {
                          int64_t high) {
       return Ask{part, record, f.key, role, form, width, decimals, low, high, 0};
     };
-    if (f.form == Stored::Text || f.form == Stored::Bytes) {
+    if (f.form == Stored::Text || f.form == Stored::CleanText || f.form == Stored::Bytes) {
       std::string t = c_.Text(ask(Role::kField, Form::T, f.width, 0, 0, f.width));
       t.resize(static_cast<size_t>(f.width), '\0');
       std::memcpy(bytes.data() + to, t.data(), t.size());

@@ -485,6 +485,9 @@ std::string OpenInputOverNewData(const char* target, const uint8_t* data, size_t
   if (opened == 0) return RefusalChangedNothing(*E().newData, previous, true, edited.get());
   if (model::DataState().CurFileName != input || model::DataState().IsUnsavedData)
     return "the opened file is not the current file with nothing unsaved";
+  // The opened file is the current one: its correction message speaks of "this file".
+  if (std::string d = CorrectionHeadingDifference(Notifier().Texts(), QString()); !d.empty())
+    return d;
   // A file that does not start as a version tag does ("V" and a number; the
   // legacy header's model word has letters there) goes to the legacy reader
   // on File/Open's road too: its recordings are the file's.
@@ -728,6 +731,10 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source,
     return import ? "imported data do not ask for a name" : "the opened data count as unsaved";
   if (OpenMessages() > 1) return "the open shows: " + Texts();
   const QStringList shown = Notifier().Texts();
+  // An import's correction message names the file as it was opened, since
+  // nothing on screen names it; Brenlow's own file's speaks of "this file".
+  if (std::string d = CorrectionHeadingDifference(shown, import ? input : QString()); !d.empty())
+    return d;
   // A seed written from good data holds nothing to bring into range.
   if (seed && std::any_of(shown.begin(), shown.end(), [](const QString& text) {
         const QString named = model::LangText(98543);

@@ -305,8 +305,9 @@ bool HeldByItsBytes(const rl::PixelRows& rows, const QByteArray& file) {
 // weighted by the area of the unit square around its centre that the
 // footprint [(x - 0.5) * w / 160, (x + 0.5) * w / 160] x (the same
 // for y) covers; a footprint that covers none takes the pixel at
-// (x * w / 160 + 0.5, y * h / 128 + 0.5), cut to the picture. A
-// difference of one step is the order in which the sums were taken.
+// (x * w / 160 + 0.5, y * h / 128 + 0.5), cut to the picture. The preview
+// holds the mean rounded to the nearest step: it lies within half a step of
+// the mean, give or take what the order of the sums changes.
 std::string ScaledAsTheAreaMean(const rl::PixelRows& rows) {
   const rl::PicturePreview& preview = rl::Picture().Preview;
   const int bpp = rows.bytesPerPixel;
@@ -341,10 +342,10 @@ std::string ScaledAsTheAreaMean(const rl::PixelRows& rows) {
       const uint8_t* shown =
           preview.pixels.data() + (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * bpp;
       for (int k = 0; k < bpp; ++k) {
-        const double expected =
-            area > 0 ? std::nearbyint(sum[static_cast<size_t>(k)] / area) : nearest[k];
-        if (std::abs(shown[k] - expected) > 1)
-          return "the preview's pixel " + At(x, y) + " is not the mean of the source under it";
+        const double expected = area > 0 ? sum[static_cast<size_t>(k)] / area : nearest[k];
+        if (std::abs(shown[k] - expected) > 0.5 + 1e-6)
+          return "the preview's pixel " + At(x, y) + " holds " + std::to_string(shown[k]) +
+                 " where the mean of the source under it is " + std::to_string(expected);
       }
     }
   }

@@ -933,6 +933,22 @@ constexpr std::pair<const char*, int> kLockBits[] = {
 
 }  // namespace
 
+std::string CorrectionHeadingDifference(const QStringList& shown, const QString& named) {
+  const CorrectionWording& wording = kCorrectionWordings[LanguageInForce()];
+  const QString usual = Wording(wording.heading);
+  const auto [start, end] = AroundPlace(Wording(wording.namedHeading), u"%1");
+  const QString expected = named.isEmpty() ? usual : start + named + end;
+  for (const QString& text : shown) {
+    // A message's first line (a message of one line is its own first line).
+    const QString first = text.left(text.indexOf(QStringLiteral("\r\n")));
+    const bool heading = first == usual || (first.startsWith(start) && first.endsWith(end));
+    if (heading && first != expected)
+      return "the correction message's heading reads \"" + first.toStdString() +
+             "\" instead of \"" + expected.toStdString() + "\"";
+  }
+  return {};
+}
+
 std::string EditionAImportDifference(const model::DataSet& source, const QByteArray& file,
                                      const model::DataSet& opened, const QStringList& shown) {
   // Brenlow opens edition A's file: its dialogs name the fields.

@@ -62,6 +62,13 @@ std::string EditionAOpenDifference(const QByteArray& file, bool legacy,
                                    const model::DataSet& opened, const model::DataSet& before,
                                    const QStringList& shown);
 
+// The heading of the open's correction messages among `shown`, by this
+// check's own wording table in the language in force: the heading that names
+// the file for a file imported under a name of its own (`named`: the file's
+// name as it was opened), else the usual one that speaks of "this file".
+// Empty when each correction message has its heading.
+std::string CorrectionHeadingDifference(const QStringList& shown, const QString& named);
+
 // Edition A's legacy file (`file`) opened by the legacy reader: its
 // recordings read by the check's own layout (file_layouts.h), each entry
 // with its audio moved to the row its number names, against the data it

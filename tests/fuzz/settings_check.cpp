@@ -178,9 +178,16 @@ std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
                              d.APRS.DigiUpChan3, d.APRS.DigiUpChan4, d.APRS.DigiUpChan5,
                              d.APRS.DigiUpChan6, d.APRS.DigiUpChan7};
   for (int i = 0; i < settings::AprsEditor::kReportChannelCount; ++i) {
+    // The window shows the record only where the entry it selects is the
+    // stored channel's (an entry holds the channel's number): a channel the
+    // list does not offer shows the current channel, which is no record.
     const int combo = settings::AprsEditor::kFirstReportChannel + i;
-    add(aprs.SelectedText(combo), aprs.Selected(combo) >= 0 ? reports[i] - 1 : -1, {},
-        &aprs.List(combo));
+    const model::ComboBoxState& list = aprs.List(combo);
+    const int selected = aprs.Selected(combo);
+    const bool listed = reports[i] >= 1 && selected >= 0 &&
+                        selected < static_cast<int>(list.entries.size()) &&
+                        list.entries[static_cast<size_t>(selected)].value == reports[i];
+    add(aprs.SelectedText(combo), listed ? reports[i] - 1 : -1, {}, &list);
   }
   return shown;
 }
@@ -205,18 +212,20 @@ std::vector<WindowShows> ShownBySettingsWindows(const model::DataSet& data) {
 
 namespace {
 
-// A memory channel as the name-and-frequency mode tells channels apart: its
+// A channel as the name-and-frequency mode tells channels apart: its
 // name without trailing blanks and its receive and transmit frequencies in
-// 10 Hz units; none for a channel not in use or beyond the memory channels.
+// 10 Hz units.
 struct ChannelKey {
   QString name;
   int64_t rx = 0;
   int64_t tx = 0;
   bool operator==(const ChannelKey&) const = default;
 };
-std::optional<ChannelKey> KeyOf(const model::DataSet& d, int64_t index) {
-  constexpr int64_t kMemoryChannels = 4000;
-  if (index < 0 || index >= kMemoryChannels || !InUse(d.Channels, index)) return std::nullopt;
+// A channel as its name and frequencies tell it, among all 4002 channels
+// (the VFOs last); none for a channel not in use.
+std::optional<ChannelKey> AnyKeyOf(const model::DataSet& d, int64_t index) {
+  if (index < 0 || index >= static_cast<int64_t>(d.Channels.size()) || !InUse(d.Channels, index))
+    return std::nullopt;
   const model::CHData& ch = d.Channels[static_cast<size_t>(index)];
   const double tx = ch.Dup == 1   ? ch.RX_Fre + ch.Offset_Fre
                     : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre
@@ -224,6 +233,12 @@ std::optional<ChannelKey> KeyOf(const model::DataSet& d, int64_t index) {
   QString name = platform::FixedText(ch.Name);
   while (name.endsWith(u' ')) name.chop(1);
   return ChannelKey{name, std::llround(ch.RX_Fre * 100000), std::llround(tx * 100000)};
+}
+
+// The same among the 4000 memory channels alone.
+std::optional<ChannelKey> KeyOf(const model::DataSet& d, int64_t index) {
+  constexpr int64_t kMemoryChannels = 4000;
+  return index < kMemoryChannels ? AnyKeyOf(d, index) : std::nullopt;
 }
 
 // In the name-and-frequency mode the alarm channels (stored as the channel's
@@ -376,20 +391,6 @@ std::string SettingsStayShown(const model::DataSet& was, const model::DataSet& i
              std::to_string(*after[i]);
   }
   return {};
-}
-
-// A channel as its name and frequencies tell it, among all 4002 channels
-// (the VFOs last); none for a channel not in use.
-std::optional<ChannelKey> AnyKeyOf(const model::DataSet& d, int64_t index) {
-  if (index < 0 || index >= static_cast<int64_t>(d.Channels.size()) || !InUse(d.Channels, index))
-    return std::nullopt;
-  const model::CHData& ch = d.Channels[static_cast<size_t>(index)];
-  const double tx = ch.Dup == 1   ? ch.RX_Fre + ch.Offset_Fre
-                    : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre
-                                  : ch.RX_Fre;
-  QString name = platform::FixedText(ch.Name);
-  while (name.endsWith(u' ')) name.chop(1);
-  return ChannelKey{name, std::llround(ch.RX_Fre * 100000), std::llround(tx * 100000)};
 }
 
 // An APRS report channel (0 the current channel, n channel n) that named a

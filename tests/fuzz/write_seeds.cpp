@@ -464,6 +464,8 @@ void WriteFullSizeSeeds(const QDir& folder, bool brenlow) {
     earliest.resize(datafile::kOldestFullFileSize);
     Write(folder, QStringLiteral("earliest_full.dcf"), earliest);
   } else {
+    // The contact output off in the file: reading a full layout turns it on.
+    s.Header.Option.ContactOutSetEn = 0;
     Write(folder, QStringLiteral("full.dcf"), datafiletest::LegacyFile::Full(s, false));
     Write(folder, QStringLiteral("earliest_full.dcf"), datafiletest::LegacyFile::Full(s, true));
   }
@@ -553,6 +555,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--bounds") {
     fuzz::SetUpOnce();
     const QDir root(QString::fromLocal8Bit(argv[2]));
+    for (const fuzz::Target& t : fuzz::Targets()) root.mkpath(QLatin1String(t.name));
     WriteBoundSeeds(root);
     fuzz::WriteBoundarySeeds(root);
     return 0;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QStringList>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "datafile/dcf_file.h"
 #include "datafile/rdt_container.h"
 #include "editionb/dcf_file_b.h"
+#include "fuzz/bound_seeds.h"
 #include "fuzz/fuzz_shared.h"
 #include "fuzz/fuzz_targets.h"
 #include "model/channel_record_form.h"
@@ -414,6 +416,25 @@ void WriteStartBoundarySeeds(const QDir& root) {
         QByteArray(1, static_cast<char>(0x5C)) + vendra.file);
   Write(bandDefault, QStringLiteral("bounds_band_change_to_12_b"),
         QByteArray(1, static_cast<char>(0x5D)) + brenlow.file);
+  // The last file at the bounds of its form's fields (bound_seeds.h): the
+  // oldest version at its fields' first values, the newest at their last and
+  // one past them, the legacy file's older form at its first values and its
+  // newer form at its last; each opened by either edition (bit 0), a legacy
+  // file under its own extension (bit 1).
+  const QDir lastFile(root.filePath(QStringLiteral("last_file")));
+  const QStringList chosen = {
+      QStringLiteral("bounds_a_v1231_first.rdt"), QStringLiteral("bounds_a_v1243_last.rdt"),
+      QStringLiteral("bounds_a_v1243_past.rdt"), QStringLiteral("bounds_a_legacy_older_first.dcf"),
+      QStringLiteral("bounds_a_legacy_last.dcf")};
+  for (const auto& [name, bytes] : bounds::Seeds("open_data_file")) {
+    if (!chosen.contains(name)) continue;
+    const bool legacy = name.endsWith(QStringLiteral(".dcf"));
+    for (const uint8_t edition : {uint8_t{0}, uint8_t{1}})
+      Write(lastFile,
+            name.left(name.size() - 4) +
+                (edition ? QStringLiteral("_under_b") : QStringLiteral("_under_a")),
+            QByteArray(1, static_cast<char>(edition | (legacy ? 2 : 0))) + bytes);
+  }
   shared::StartFromNewData();
 }
 

@@ -202,8 +202,17 @@ class SettingWindows::Open {
                    ? value
                    : -1;
       }
-      case Window::Aprs:
-        return aprs_.Selected(ref.list) >= 0 ? value - 1 : -1;
+      case Window::Aprs: {
+        // A report channel the list does not hold (an analogue channel where
+        // the list offers the digital ones) shows the current channel: the
+        // window then shows no record of the setting. An entry holds the
+        // stored value, the channel's index + 1.
+        const model::ComboBoxState& list = aprs_.List(ref.list);
+        const int selected = aprs_.Selected(ref.list);
+        if (value < 1 || selected < 0 || selected >= static_cast<int>(list.entries.size()))
+          return -1;
+        return list.entries[static_cast<size_t>(selected)].value == value ? value - 1 : -1;
+      }
     }
     return -1;
   }
