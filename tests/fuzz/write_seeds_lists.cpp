@@ -10,10 +10,10 @@
 // without its records named like a word, and with the records not in use
 // given. DMR ID files with a line of more than 10000 characters, first or
 // after lines read as lines. Duplicate names longer than their field, renamed;
-// an APRS report channel whose channel is renamed or made analogue. Inputs whose closing lines could read alike
-// (ClosingLineSeeds): references no record answers to, stored as the word a
-// record bears, number cells of blanks and tabs, 5-tone codes cut, files that
-// stop at a row.
+// an APRS report channel whose channel is renamed or made analogue. Inputs
+// whose closing lines could read alike (ClosingLineSeeds): references no
+// record answers to, stored as the word a record bears, number cells of blanks
+// and tabs, 5-tone codes cut, files that stop at a row.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -392,6 +392,10 @@ std::vector<std::pair<std::string, std::string>> UniqueNameAndReportChannelSeeds
               (*cells)[nameColumn] = "Renamed " + QByteArray::number(row);
           }
           add("report_channel_" + what, kChannels, lines);
+        }
+      });
+}
+
 std::vector<std::pair<std::string, std::string>> ClosingLineSeeds() {
   return OverEachEditionAndMode(
       &WithReferencesUntold, kReferencesUntold, "closing_",
