@@ -28,6 +28,7 @@
 #include "fuzz/kept_references.h"
 #include "fuzz/known_inputs.h"
 #include "fuzz/list_column_rules.h"
+#include "fuzz/run_end_check.h"
 #include "fuzz/settings_check.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/csv/csv_line.h"
@@ -128,13 +129,17 @@ std::string RunListImportOnce(const model::DataSet& newData, const model::ModelG
     });
     if (told != (stoppedByTheUser ? 0 : 1)) return "a run refused says: " + Texts();
   }
-  // The end of a run that failed no file begins with "Import Complete!"; notes
-  // on files read as UTF-8 or rows left out of use may follow.
+  // The end of a run that failed no file that exists begins with "Import
+  // Complete!"; notes on files that do not exist, files read as UTF-8 or
+  // rows left out of use may follow.
   const QStringList shown = Notifier().Texts();
   const bool complete = std::any_of(shown.begin(), shown.end(), [](const QString& text) {
     return text.startsWith(QStringLiteral("Import Complete!"));
   });
-  if (result.end == lists::ListRunEnd::Completed && complete != result.failedFiles.isEmpty())
+  const bool existingFailed =
+      std::any_of(result.failedFiles.begin(), result.failedFiles.end(),
+                  [](const QString& file) { return QFile::exists(file); });
+  if (result.end == lists::ListRunEnd::Completed && complete == existingFailed)
     return "the run's end does not say which files failed: " + Texts();
   return {};
 }
@@ -575,6 +580,10 @@ std::vector<QByteArray> ListFileCells(QByteArrayView line) {
   return cells;
 }
 
+constexpr int kGroupListKind = 8;
+constexpr int kDmrIdListKind = 15;
+bool PerMemberHeader(QByteArrayView line);
+
 // The empty header cells of a list file under which a data line gives a
 // value, by this check's own splitter: the first line that is not empty is
 // the header. Whether every data line was read too: a file of the DMR ID list
@@ -594,9 +603,21 @@ EmptyHeaderCells EmptyHeaderCellsOf(int kind, const QByteArray& bytes) {
     fullLine = fullLine || cells.size() >= 100;
     if (header) {
       header = false;
-      for (size_t i = 0; i < cells.size(); ++i)
-        if (Bare(cells[i]).isEmpty()) emptyHeaded.push_back(static_cast<int>(i));
+      const bool perMember = kind == kGroupListKind && PerMemberHeader(line);
+      for (size_t i = 0; i < cells.size(); ++i) {
+        if (Bare(cells[i]).isEmpty()) {
+          emptyHeaded.push_back(static_cast<int>(i));
+          continue;
+        }
+        // A cell of blanks before a 0 byte is empty as well.
+        const QByteArrayView text = listrules::TrimmedAtNull(cells[i]);
+        if (text.isEmpty())
+          emptyHeaded.push_back(static_cast<int>(i));
+        else if (listrules::HeaderCellNames(kind, text, perMember) < 0)
+          empty.unknown.emplace(static_cast<int>(i) + 1, text.toByteArray());
+      }
       for (const int i : emptyHeaded) empty.columns.insert(i + 1);
+      empty.unknownAll = !perMember && kind != kDmrIdListKind && cells.size() < 100;
       continue;
     }
     ++dataLines;
@@ -620,8 +641,6 @@ using listrules::NumberOf;
 // export writes, a caption twice, a line of 100 cells. The one-key operations'
 // rows are found by the keys' names instead of numbers.
 constexpr int kCsvKeyOperations = 14;
-constexpr int kGroupListKind = 8;
-constexpr int kDmrIdListKind = 15;
 
 // Whether the DMR ID list's reader reads the file as one without a header
 // line, item by item, which this check does not follow: its first line is a
@@ -2159,12 +2178,22 @@ std::string LeftOutLineFollowsTheRule(int kind, const FileRow& row,
   return {};
 }
 
+// Whether a row of the file gives a value: a cell of blanks and tabs gives
+// none, as an empty one does.
+bool GivesAValue(const FileRow& row) {
+  return std::any_of(row.cells.begin(), row.cells.end(), [](const auto& cell) {
+    const QByteArrayView bare = Bare(cell.second.cell);
+    return cell.first >= 1 &&
+           std::any_of(bare.begin(), bare.end(), [](char c) { return c != '\t' && c != ' '; });
+  });
+}
+
 std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                                      const std::vector<lists::ImportChange>& changes,
                                      const QStringList& listLines, const KindExports& before,
                                      const model::DataSet& newData,
                                      const model::ModelGlobals& globals, bool readAsUtf8,
-                                     bool linesWhole) {
+                                     bool linesWhole, int& atLeast) {
   const lists::CsvKindRow* kindRow = lists::CsvKinds().Row(kind);
   if (!kindRow || !kindRow->shownOnImport || listrules::Capacity(kind) <= 0 ||
       !kindRow->ops.CsvRowLine || !kindRow->ops.CsvHeaderLine || !kindRow->ops.GetHeaderColumnId)
@@ -2206,6 +2235,9 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     return failure;
   if (std::string failure = CompanionCellsFromTheirRecords(kind, exported); !failure.empty())
     return failure;
+  // Each row left out that gives a value has a line of its own, cut or not.
+  for (const auto& [r, fileRow] : *rows)
+    if (fileRow.lines == 1 && !exported.rows.count(r) && GivesAValue(fileRow)) ++atLeast;
   // The lines themselves, when none was cut.
   if (!linesWhole) return {};
 
@@ -2313,17 +2345,10 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                         : "no change line names " + cell;
     }
   }
-  for (const auto& [r, fileRow] : *rows) {
-    const auto& rowCells = fileRow.cells;
-    // A cell of blanks and tabs gives no value, as an empty one does.
-    const bool anyValue = std::any_of(rowCells.begin(), rowCells.end(), [](const auto& cell) {
-      const QByteArrayView bare = Bare(cell.second.cell);
-      return cell.first >= 1 &&
-             std::any_of(bare.begin(), bare.end(), [](char c) { return c != '\t' && c != ' '; });
-    });
-    if (anyValue && fileRow.lines == 1 && !exported.rows.count(r) && !leftOutNamed.count(r))
+  for (const auto& [r, fileRow] : *rows)
+    if (GivesAValue(fileRow) && fileRow.lines == 1 && !exported.rows.count(r) &&
+        !leftOutNamed.count(r))
       return "no change line names row " + std::to_string(r) + " left out";
-  }
   // A row still written whose cell is exactly its column's word for no
   // record (or its fixed choice), where the row named a record of that name
   // before, has the line that says the record was not taken. (In the
@@ -2575,6 +2600,65 @@ DataChecked DataCheckedOf(const model::DataSet& d, const model::DataSet& newData
   return {front * 31 + back, &newData, model::ListOpts(), answers};
 }
 
+// Whether the reader takes the header of `bytes` as a file of list kind
+// `kind`, by this check's rule (HeaderTakenByRule); nullopt where its reading
+// may stop at the header line first: a line of 100 cells, a line longer than
+// a line may be, a quote the line leaves open, a DMR ID file read without a
+// header.
+std::optional<bool> HeaderTaken(int kind, const QByteArray& bytes, bool utf8) {
+  bool perMember = false;
+  const std::optional<std::vector<QByteArray>> header = HeaderCells(kind, bytes, utf8, perMember);
+  if (!header) return std::nullopt;
+  for (const QByteArray& line : ListFileLines(InCodePage(bytes, utf8))) {
+    if (line.isEmpty()) continue;
+    if (line.size() > 32767 || line.count('"') % 2 != 0 || line.contains('\r') ||
+        line.contains('\n'))
+      return std::nullopt;
+    break;
+  }
+  const bool members = kind == kGroupListKind && perMember;
+  return HeaderTakenByRule(kind, *header, members ? 30 : listrules::MapEntries(kind), members);
+}
+
+// The files a run was given, in the order it reads them, as this check sees
+// them: the CSV input, or each entry of the list-set input (the input is
+// written as the list set and as the CSV file, so both exist; no other file
+// does). nullopt where this check does not follow the run: a downloaded
+// list, a DMR ID file (which may have no header), a radio-ID file in
+// Brenlow (which its import reads none of), a list set this check does not
+// read (ListSetEntries) or one with a kind outside the lists 0 to 14.
+std::optional<std::vector<GivenRunFile>> GivenFilesOf(uint8_t mode, uint8_t kind, bool brenlow,
+                                                      bool utf8) {
+  const auto followed = [brenlow](int k) {
+    return k >= 0 && k < kDmrIdListKind && !(brenlow && k == 1) && listrules::Capacity(k) > 0;
+  };
+  const QByteArray bytes = ReadAll(Path(kListCsv));
+  std::vector<GivenRunFile> files;
+  if (mode < 2) {
+    const int k = kind % lists::CsvKinds().Count();
+    if (!followed(k)) return std::nullopt;
+    files.push_back({Path(kListCsv), k, true, HeaderTaken(k, bytes, utf8)});
+    return files;
+  }
+  if (mode != 3) return std::nullopt;
+  const std::optional<std::vector<std::pair<int, QByteArray>>> entries =
+      ListSetEntries(ReadAll(Path(kListSet)));
+  if (!entries || entries->empty()) return std::nullopt;
+  for (const auto& [k, name] : *entries) {
+    if (!followed(k)) return std::nullopt;
+    const bool exists = name == kListCsv || name == kListSet;
+    // A name that differs from a file's only in its letters' case is left
+    // alone: whether it finds the file is the file system's business.
+    if (!exists && (name.compare(kListCsv, Qt::CaseInsensitive) == 0 ||
+                    name.compare(kListSet, Qt::CaseInsensitive) == 0 ||
+                    name.compare(kListCgi, Qt::CaseInsensitive) == 0))
+      return std::nullopt;
+    files.push_back({Path(name.constData()), k, exists,
+                     exists ? HeaderTaken(k, bytes, utf8) : std::optional<bool>(false)});
+  }
+  return files;
+}
+
 std::string ImportListInput(const model::DataSet& newData, const model::ModelGlobals& globals,
                             bool brenlow, uint8_t mode, uint8_t kind, uint8_t answers) {
   // What the export writes of every list before the run, for the lines about
@@ -2691,6 +2775,24 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
         return "the run's end does not name a refused file: " + Texts();
     }
   }
+  // The closing box names the files the run was given by what became of
+  // them, and the lines of a file a later file of its list replaced say so.
+  if (first.end == lists::ListRunEnd::Completed) {
+    if (const std::optional<std::vector<GivenRunFile>> given =
+            GivenFilesOf(mode, kind, brenlow, readAsUtf8)) {
+      if (std::string failure = ClosingFilesFollowTheRule(*given, messages); !failure.empty())
+        return failure;
+      if (std::string failure = LaterFileLinesFollowTheRule(*given, second.changes.Shown());
+          !failure.empty())
+        return failure;
+    }
+  }
+  // The line counting the lines past the cut closes the box only after a
+  // full cut, whatever the run.
+  if (first.end == lists::ListRunEnd::Completed)
+    if (std::string failure = CutCountFollowsTheRule(messages, second.changes.Shown().size(), 0);
+        !failure.empty())
+      return failure;
   // The cells of a run of one CSV file that failed none and renamed nothing
   // against their rules; its change lines too when none was cut.
   const lists::ImportChanges& noted = second.changes;
@@ -2738,16 +2840,32 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
           linesChecked ? SettingLinesMatchTheWindows(newData, *imported, listLines) : std::string();
       !failure.empty())
     return failure;
-  if (std::string failure =
-          linesChecked && fileRead
-              ? HeaderCellLinesFollowTheRule(
-                    kind % lists::CsvKinds().Count(), Path(kListCsv), changes,
-                    EmptyHeaderCellsOf(kind % lists::CsvKinds().Count(), ReadAll(Path(kListCsv))))
-              : std::string();
+  const EmptyHeaderCells headerCells =
+      fileRead ? EmptyHeaderCellsOf(kind % lists::CsvKinds().Count(),
+                                    InCodePage(ReadAll(Path(kListCsv)), readAsUtf8))
+               : EmptyHeaderCells();
+  if (std::string failure = linesChecked && fileRead
+                                ? HeaderCellLinesFollowTheRule(kind % lists::CsvKinds().Count(),
+                                                               Path(kListCsv), changes, headerCells)
+                                : std::string();
       !failure.empty())
     return failure;
-  return ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), *imported, changes, listLines,
-                                  before, newData, globals, readAsUtf8, linesChecked);
+  // The lines the run must give, cut or not: one for each header cell that
+  // names no column (an empty one with a value under it), one for each row
+  // left out that gives a value.
+  int atLeast = 0;
+  if (headerCells.unknownAll)
+    atLeast += static_cast<int>(headerCells.unknown.size() +
+                                (headerCells.whole ? headerCells.withValues.size() : 0));
+  if (std::string failure = ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), *imported,
+                                                     changes, listLines, before, newData, globals,
+                                                     readAsUtf8, linesChecked, atLeast);
+      !failure.empty())
+    return failure;
+  if (std::string failure = CutCountFollowsTheRule(messages, noted.Shown().size(), atLeast);
+      !failure.empty())
+    return failure + ": " + Texts();
+  return {};
 }
 
 }  // namespace

@@ -396,6 +396,73 @@ std::vector<std::pair<std::string, std::string>> UniqueNameAndReportChannelSeeds
       });
 }
 
+namespace {
+
+// New data as they are.
+const model::DataSet& AsTheyAre(const model::DataSet& data) { return data; }
+
+// The first byte's bits 1 and 2 both set: the input is a list-set file (and
+// the CSV file of the same bytes).
+constexpr uint8_t kListSetInput = 2 | 4;
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> RunEndSeeds() {
+  std::vector<std::pair<std::string, std::string>> seeds;
+  // List sets that are channel files too: the header's first cells are the
+  // list set's count and entries, which name no column. Channel 1's name is
+  // longer than its field and row 3 gives values without a name, so that
+  // each file read names a cell stored otherwise and a row left out.
+  const auto channelsUnder = [](const Cells& entries) {
+    QList<Cells> lines = Exported(kChannels);
+    const qsizetype name = Column(lines, "Channel Name");
+    if (lines.size() < 2 || name < 0) return QList<Cells>();
+    Cells left = lines[1];
+    left[0] = "3";
+    left[name] = QByteArray();
+    lines << left;
+    lines[1][name] = "A name longer than its field";
+    for (qsizetype l = 0; l < lines.size(); ++l)
+      lines[l] = (l == 0 ? entries : Cells(entries.size())) + lines[l];
+    return lines;
+  };
+  const auto sets = OverEachEditionAndMode(
+      &AsTheyAre, kListSetInput, "run_end_", [&](bool, bool, const AddSeed& add) {
+        // The set names its own file as the channels, then the CSV file: the
+        // later file replaces the earlier; a zone file that does not exist.
+        if (const QList<Cells> file =
+                channelsUnder({"3", "0", "set.LST", "0", "list.csv", "2", "none.CSV"});
+            !file.isEmpty())
+          add("later_file_replaces_the_set", kChannels, file);
+        // As above, and the CSV file as a scan-list file, whose header names
+        // no scan-list column: refused, so the box lists the files imported
+        // whole, which are not the file replaced.
+        if (const QList<Cells> file = channelsUnder(
+                {"4", "0", "set.LST", "3", "list.csv", "0", "list.csv", "2", "none.CSV"});
+            !file.isEmpty())
+          add("refused_beside_imported_whole", kChannels, file);
+      });
+  seeds.insert(seeds.end(), sets.begin(), sets.end());
+  // A channel file of 70 rows that give values without a name: each is left
+  // out and named, 50 shown and 20 counted.
+  const auto cut = OverEachEditionAndMode(
+      &AsTheyAre, 0, "run_end_", [](bool, bool, const AddSeed& add) {
+        QList<Cells> lines = Exported(kChannels);
+        const qsizetype name = Column(lines, "Channel Name");
+        if (lines.size() < 2 || name < 0) return;
+        Cells left = lines[1];
+        left[name] = QByteArray();
+        QList<Cells> file = {lines.front()};
+        for (int r = 1; r <= 70; ++r) {
+          left[0] = QByteArray::number(r + 10);
+          file << left;
+        }
+        add("seventy_rows_left_out", kChannels, file);
+      });
+  seeds.insert(seeds.end(), cut.begin(), cut.end());
+  return seeds;
+}
+
 std::vector<std::pair<std::string, std::string>> ClosingLineSeeds() {
   return OverEachEditionAndMode(
       &WithReferencesUntold, kReferencesUntold, "closing_",
