@@ -2600,6 +2600,193 @@ DataChecked DataCheckedOf(const model::DataSet& d, const model::DataSet& newData
   return {front * 31 + back, &newData, model::ListOpts(), answers};
 }
 
+// The duplicate-name question of a run of one CSV file of channels (outside
+// the name-and-frequency mode), zones or scan lists, whose name is the cell
+// that puts a row in use: by this check's reading of the file, its lines in
+// file order, each the next row, the first line whose name, as stored (cut
+// to 16 bytes, blanks around it dropped), an earlier line's name repeats is
+// the duplicate. The run asks once, exactly when there is one, and its
+// question names the name (as the cell gives it or as stored), the file, the
+// row that holds it first and the row that repeats it. Left alone: a line of
+// 100 cells, more lines than the list holds, a row number that addresses
+// another row, a name cell beyond ASCII or with a 0 byte, a header twice
+// naming the name.
+std::string DuplicateQuestionFollowsTheRule(int kind, const QString& path, const QByteArray& bytes,
+                                            const std::vector<platform::RecordingNotifier::Message>& shown) {
+  if (kind != 2 && kind != 3 && !(kind == 0 && !model::SameNameMode())) return {};
+  if (model::Globals().LanguageIndex != 1) return {};
+  const listrules::ColumnRule* nameRule = nullptr;
+  for (const listrules::ColumnRule* rule : listrules::RulesOf(kind))
+    if (rule->namesRow && rule->form == listrules::Form::Text) nameRule = rule;
+  if (!nameRule) return {};
+  const QByteArray nameCaption = listrules::CaptionText(nameRule->caption);
+  const int32_t capacity = listrules::Capacity(kind);
+  std::optional<size_t> nameAt;
+  std::optional<size_t> rowAt;
+  bool header = true;
+  int32_t row = 0;
+  std::map<QByteArray, int32_t> firstRow;
+  std::optional<std::tuple<QByteArray, QByteArray, int32_t, int32_t>> duplicate;
+  for (const QByteArray& line : ListFileLines(bytes)) {
+    if (line.isEmpty()) continue;
+    const std::vector<QByteArray> cells = ListFileCells(line);
+    if (cells.size() >= 100) return {};
+    if (header) {
+      header = false;
+      for (size_t i = 0; i < cells.size() && i < listrules::MapEntries(kind); ++i) {
+        const QByteArrayView caption = listrules::TrimmedAtNull(cells[i]);
+        if (caption == nameCaption) {
+          if (nameAt) return {};
+          nameAt = i;
+        }
+        if (listrules::HeaderCellNames(kind, caption) == 0 && !rowAt) rowAt = i;
+      }
+      if (!nameAt) return {};
+      continue;
+    }
+    if (++row > capacity) return {};
+    if (rowAt && *rowAt < cells.size() && !Bare(cells[*rowAt]).isEmpty() &&
+        Bare(cells[*rowAt]) != QByteArray::number(row))
+      return {};
+    const QByteArray cell = *nameAt < cells.size() ? cells[*nameAt] : QByteArray();
+    if (cell.contains('\0') ||
+        std::any_of(cell.begin(), cell.end(), [](char c) { return (c & 0x80) != 0; }))
+      return {};
+    const QByteArray stored = listrules::StoredText(cell, nameRule->width);
+    if (stored.isEmpty() || duplicate) continue;
+    if (const auto earlier = firstRow.find(stored); earlier != firstRow.end())
+      duplicate = std::make_tuple(stored, Bare(cell).toByteArray(), earlier->second, row);
+    else
+      firstRow.emplace(stored, row);
+  }
+  // The question, by this check's own wording.
+  const QString asks = QStringLiteral("Duplicate name\r\n");
+  std::vector<QString> questions;
+  for (const platform::RecordingNotifier::Message& m : shown)
+    if (m.buttons == platform::Buttons::YesNo && m.text.startsWith(asks) &&
+        m.text.endsWith(QStringLiteral(
+            "\r\nGo on with the import? Choose No to stop it; nothing will be changed.")))
+      questions.push_back(m.text);
+  if (!duplicate) {
+    if (!questions.empty())
+      return "a run of a file without a duplicate name asks about one: " +
+             questions.front().toStdString();
+    return {};
+  }
+  const QByteArray stored = std::get<0>(*duplicate);
+  const QByteArray given = std::get<1>(*duplicate);
+  const int32_t first = std::get<2>(*duplicate);
+  const int32_t again = std::get<3>(*duplicate);
+  const auto line = [&](const QByteArray& name) {
+    return asks + QStringLiteral("The name \"%1\" is in row %2 of %3 and again in row %4.")
+                      .arg(platform::FromAnsi(name), QString::number(first), path,
+                           QString::number(again)) +
+           QStringLiteral(
+               "\r\nGo on with the import? Choose No to stop it; nothing will be changed.");
+  };
+  if (questions.size() != 1 || (questions.front() != line(stored) && questions.front() != line(given)))
+    return "the duplicate-name question does not read \"" + line(stored).toStdString() +
+           "\" once: " + Texts();
+  return {};
+}
+
+// Where and why the reading of a CSV file of the kind stopped, as the closing
+// box's line for the file says it, against this check's reading of the file:
+// a line about a row number that names no row names row 0 and the list's
+// rows 1 to its capacity, and a line of the file gives that row number; one
+// about a list that holds no more rows names its capacity, and the file has
+// more data lines; one about a line of 100 cells names a row whose line has
+// them. And a file a line of which, among those the reader reads, gives the
+// row number 0 is not read in full. Left alone: the one-key operations (rows
+// by key name) and the DMR ID list (which may have no header).
+std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArray& bytes,
+                                   const QStringList& messages) {
+  if (kind == kCsvKeyOperations || kind == kDmrIdListKind || kind < 0) return {};
+  if (model::Globals().LanguageIndex != 1) return {};
+  const int32_t capacity = listrules::Capacity(kind);
+  if (capacity <= 0) return {};
+  // This check's reading: the row-number column, the data lines' row cells,
+  // and whether a line of row number 0 comes before any line that ends the
+  // reading.
+  std::optional<size_t> rowAt;
+  bool header = true;
+  int32_t dataLines = 0;
+  bool zeroRead = false;
+  bool stopsBefore = false;
+  std::set<QByteArray> rowCells;
+  bool fullLine = false;
+  const std::vector<QByteArray> lines = ListFileLines(bytes);
+  for (size_t l = 0; l < lines.size(); ++l) {
+    const QByteArray& line = lines[l];
+    if (line.isEmpty()) continue;
+    const std::vector<QByteArray> cells = ListFileCells(line);
+    // A line the reader may stop at: too long, a quote left open, 100 cells.
+    const bool ends = line.size() > 32767 || cells.size() >= 100 ||
+                      (l + 1 == lines.size() && line.count('"') % 2 != 0);
+    fullLine = fullLine || cells.size() >= 100;
+    if (header) {
+      header = false;
+      if (ends) stopsBefore = true;
+      for (size_t i = 0; i < cells.size() && i < listrules::MapEntries(kind); ++i)
+        if (listrules::HeaderCellNames(kind, listrules::TrimmedAtNull(cells[i])) == 0 && !rowAt)
+          rowAt = i;
+      continue;
+    }
+    ++dataLines;
+    const QByteArray rowCell =
+        rowAt && *rowAt < cells.size() ? Bare(cells[*rowAt]).toByteArray() : QByteArray();
+    rowCells.insert(rowCell);
+    // A line of row number 0 that gives a value beside it.
+    const bool gives =
+        rowAt && std::any_of(cells.begin(), cells.end(), [&](const QByteArray& cell) {
+          return &cell - cells.data() != static_cast<std::ptrdiff_t>(*rowAt) &&
+                 !Bare(cell).isEmpty();
+        });
+    if (dataLines <= capacity && !stopsBefore && rowCell == "0" && gives) zeroRead = true;
+    if (ends) stopsBefore = true;
+  }
+  const std::optional<QString> box = [&messages]() -> std::optional<QString> {
+    for (const QString& text : messages)
+      if (text.startsWith(QStringLiteral("The import finished, but these files could not be "
+                                         "read in full.")))
+        return text;
+    return std::nullopt;
+  }();
+  // The box's line for the file: "path, place: reason".
+  std::optional<QString> stop;
+  if (box)
+    for (const QString& line : box->split(QStringLiteral("\r\n")))
+      if (line.startsWith(path + QStringLiteral(", "))) {
+        stop = line.mid(path.size() + 2);
+        break;
+      }
+  if (zeroRead && !stop)
+    return "a file whose line of row number 0 is read is not named with where its reading "
+           "stopped: " +
+           Texts();
+  if (!stop) return {};
+  const QString noRow =
+      QStringLiteral(": the row number names no row of this list, which has rows 1 to ");
+  const QString full = QStringLiteral(": the list holds at most ");
+  const QString cells = QStringLiteral(": it has 100 cells or more: ");
+  const std::string said = "the stop line "" + stop->toStdString() + """;
+  if (const qsizetype at = stop->indexOf(noRow); at >= 0) {
+    const QString place = stop->left(at);
+    if (place != QStringLiteral("row 0") ||
+        stop->mid(at + noRow.size()) != QString::number(capacity) || !rowCells.count("0"))
+      return said + " names another row or capacity than row 0 of rows 1 to " +
+             std::to_string(capacity) + ", or the file gives no row number 0";
+  } else if (const qsizetype at = stop->indexOf(full); at >= 0) {
+    if (stop->mid(at + full.size()) != QString::number(capacity) + QStringLiteral(" rows") ||
+        dataLines <= capacity)
+      return said + " says the list is full where it holds " + std::to_string(capacity) +
+             " rows and the file has " + std::to_string(dataLines) + " data lines";
+  } else if (stop->contains(cells)) {
+    if (!fullLine) return said + " names a line of 100 cells, which the file does not have";
+  }
+  return {};
+}
+
 // Whether the reader takes the header of `bytes` as a file of list kind
 // `kind`, by this check's rule (HeaderTakenByRule); nullopt where its reading
 // may stop at the header line first: a line of 100 cells, a line longer than
@@ -2684,6 +2871,17 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   static const auto imported = std::make_unique<model::DataSet>();
   *imported = model::Working();
   const QStringList messages = Notifier().Texts();
+  if (mode < 2)
+    if (std::string failure = DuplicateQuestionFollowsTheRule(
+            kind % lists::CsvKinds().Count(), Path(kListCsv),
+            InCodePage(ReadAll(Path(kListCsv)),
+                       std::any_of(messages.begin(), messages.end(),
+                                   [](const QString& text) {
+                                     return text.contains(model::LangText(98904));
+                                   })),
+            Notifier().Messages());
+        !failure.empty())
+      return failure;
   // Brenlow's import takes no radio-ID file (its import dialog offers none):
   // a run given one reads none of its cells, changes nothing and only ends.
   const bool fileRead = !(brenlow && kind % lists::CsvKinds().Count() == 1);
@@ -2783,6 +2981,14 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
       if (std::string failure = ClosingFilesFollowTheRule(*given, messages); !failure.empty())
         return failure;
       if (std::string failure = LaterFileLinesFollowTheRule(*given, second.changes.Shown());
+          !failure.empty())
+        return failure;
+      if (std::string failure =
+              mode < 2 && given->front().accepted.value_or(false)
+                  ? StopLineFollowsTheRule(given->front().kind, given->front().path,
+                                           InCodePage(ReadAll(Path(kListCsv)), readAsUtf8),
+                                           messages)
+                  : std::string();
           !failure.empty())
         return failure;
     }

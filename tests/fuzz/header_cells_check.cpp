@@ -91,6 +91,11 @@ std::string HeaderCellLinesFollowTheRule(int kind, const QString& path,
   changes.erase(std::remove_if(changes.begin(), changes.end(), isUnread), changes.end());
   std::set<int> named;
   const auto emptyNotNamed = [&]() -> std::string {
+    if (empty.unknownAll)
+      for (const auto& [number, cell] : empty.unknown)
+        if (!named.count(number))
+          return "the header cell \"" + platform::FromAnsi(cell).toStdString() +
+                 "\" of column " + std::to_string(number) + " names no column and is not named";
     if (!empty.whole) return {};
     for (const int number : empty.withValues)
       if (!named.count(number))
@@ -132,11 +137,6 @@ std::string HeaderCellLinesFollowTheRule(int kind, const QString& path,
     if (lists::ChangeLine(change) != expected)
       return "a header line does not read \"" + expected.toStdString() + "\": " + line;
   }
-  if (empty.unknownAll)
-    for (const auto& [number, cell] : empty.unknown)
-      if (!named.count(number))
-        return "the header cell \"" + platform::FromAnsi(cell).toStdString() + "\" of column " +
-               std::to_string(number) + " names no column and is not named";
   return emptyNotNamed();
 }
 
