@@ -136,9 +136,8 @@ std::string RunListImportOnce(const model::DataSet& newData, const model::ModelG
   const bool complete = std::any_of(shown.begin(), shown.end(), [](const QString& text) {
     return text.startsWith(QStringLiteral("Import Complete!"));
   });
-  const bool existingFailed =
-      std::any_of(result.failedFiles.begin(), result.failedFiles.end(),
-                  [](const QString& file) { return QFile::exists(file); });
+  const bool existingFailed = std::any_of(result.failedFiles.begin(), result.failedFiles.end(),
+                                          [](const QString& file) { return QFile::exists(file); });
   if (result.end == lists::ListRunEnd::Completed && complete == existingFailed)
     return "the run's end does not say which files failed: " + Texts();
   return {};
@@ -2611,8 +2610,9 @@ DataChecked DataCheckedOf(const model::DataSet& d, const model::DataSet& newData
 // 100 cells, more lines than the list holds, a row number that addresses
 // another row, a name cell beyond ASCII or with a 0 byte, a header twice
 // naming the name.
-std::string DuplicateQuestionFollowsTheRule(int kind, const QString& path, const QByteArray& bytes,
-                                            const std::vector<platform::RecordingNotifier::Message>& shown) {
+std::string DuplicateQuestionFollowsTheRule(
+    int kind, const QString& path, const QByteArray& bytes,
+    const std::vector<platform::RecordingNotifier::Message>& shown) {
   if (kind != 2 && kind != 3 && !(kind == 0 && !model::SameNameMode())) return {};
   if (model::Globals().LanguageIndex != 1) return {};
   const listrules::ColumnRule* nameRule = nullptr;
@@ -2678,13 +2678,15 @@ std::string DuplicateQuestionFollowsTheRule(int kind, const QString& path, const
   const int32_t first = std::get<2>(*duplicate);
   const int32_t again = std::get<3>(*duplicate);
   const auto line = [&](const QByteArray& name) {
-    return asks + QStringLiteral("The name \"%1\" is in row %2 of %3 and again in row %4.")
-                      .arg(platform::FromAnsi(name), QString::number(first), path,
-                           QString::number(again)) +
+    return asks +
+           QStringLiteral("The name \"%1\" is in row %2 of %3 and again in row %4.")
+               .arg(platform::FromAnsi(name), QString::number(first), path,
+                    QString::number(again)) +
            QStringLiteral(
                "\r\nGo on with the import? Choose No to stop it; nothing will be changed.");
   };
-  if (questions.size() != 1 || (questions.front() != line(stored) && questions.front() != line(given)))
+  if (questions.size() != 1 ||
+      (questions.front() != line(stored) && questions.front() != line(given)))
     return "the duplicate-name question does not read \"" + line(stored).toStdString() +
            "\" once: " + Texts();
   return {};
@@ -2769,7 +2771,7 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
       QStringLiteral(": the row number names no row of this list, which has rows 1 to ");
   const QString full = QStringLiteral(": the list holds at most ");
   const QString cells = QStringLiteral(": it has 100 cells or more: ");
-  const std::string said = "the stop line "" + stop->toStdString() + """;
+  const std::string said = "the stop line \"" + stop->toStdString() + "\"";
   if (const qsizetype at = stop->indexOf(noRow); at >= 0) {
     const QString place = stop->left(at);
     if (place != QStringLiteral("row 0") ||
@@ -2871,15 +2873,13 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   static const auto imported = std::make_unique<model::DataSet>();
   *imported = model::Working();
   const QStringList messages = Notifier().Texts();
+  const bool firstReadAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& t) {
+    return t.contains(model::LangText(98904));
+  });
   if (mode < 2)
     if (std::string failure = DuplicateQuestionFollowsTheRule(
             kind % lists::CsvKinds().Count(), Path(kListCsv),
-            InCodePage(ReadAll(Path(kListCsv)),
-                       std::any_of(messages.begin(), messages.end(),
-                                   [](const QString& text) {
-                                     return text.contains(model::LangText(98904));
-                                   })),
-            Notifier().Messages());
+            InCodePage(ReadAll(Path(kListCsv)), firstReadAsUtf8), Notifier().Messages());
         !failure.empty())
       return failure;
   // Brenlow's import takes no radio-ID file (its import dialog offers none):
@@ -2983,12 +2983,11 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
       if (std::string failure = LaterFileLinesFollowTheRule(*given, second.changes.Shown());
           !failure.empty())
         return failure;
-      if (std::string failure =
-              mode < 2 && given->front().accepted.value_or(false)
-                  ? StopLineFollowsTheRule(given->front().kind, given->front().path,
-                                           InCodePage(ReadAll(Path(kListCsv)), readAsUtf8),
-                                           messages)
-                  : std::string();
+      if (std::string failure = mode < 2 && given->front().accepted.value_or(false)
+                                    ? StopLineFollowsTheRule(
+                                          given->front().kind, given->front().path,
+                                          InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), messages)
+                                    : std::string();
           !failure.empty())
         return failure;
     }
@@ -3063,9 +3062,9 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   if (headerCells.unknownAll)
     atLeast += static_cast<int>(headerCells.unknown.size() +
                                 (headerCells.whole ? headerCells.withValues.size() : 0));
-  if (std::string failure = ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), *imported,
-                                                     changes, listLines, before, newData, globals,
-                                                     readAsUtf8, linesChecked, atLeast);
+  if (std::string failure =
+          ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), *imported, changes, listLines,
+                                   before, newData, globals, readAsUtf8, linesChecked, atLeast);
       !failure.empty())
     return failure;
   if (std::string failure = CutCountFollowsTheRule(messages, noted.Shown().size(), atLeast);

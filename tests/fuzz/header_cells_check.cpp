@@ -94,8 +94,8 @@ std::string HeaderCellLinesFollowTheRule(int kind, const QString& path,
     if (empty.unknownAll)
       for (const auto& [number, cell] : empty.unknown)
         if (!named.count(number))
-          return "the header cell \"" + platform::FromAnsi(cell).toStdString() +
-                 "\" of column " + std::to_string(number) + " names no column and is not named";
+          return "the header cell \"" + platform::FromAnsi(cell).toStdString() + "\" of column " +
+                 std::to_string(number) + " names no column and is not named";
     if (!empty.whole) return {};
     for (const int number : empty.withValues)
       if (!named.count(number))
@@ -129,30 +129,50 @@ std::string HeaderCellLinesFollowTheRule(int kind, const QString& path,
                ", whose header cell names a column of the list: " + line;
       continue;
     }
-    const QString cell =
-        text == empty.unknown.end() ? QString() : platform::FromAnsi(text->second);
+    const QString cell = text == empty.unknown.end() ? QString() : platform::FromAnsi(text->second);
     const QString shown = cell.size() > 60 ? cell.left(60) + QStringLiteral("...") : cell;
-    const QString expected = Text(InForce().notAColumn)
-                                 .arg(path, Text(InForce().column).arg(number), shown, list);
+    const QString expected =
+        Text(InForce().notAColumn).arg(path, Text(InForce().column).arg(number), shown, list);
     if (lists::ChangeLine(change) != expected)
       return "a header line does not read \"" + expected.toStdString() + "\": " + line;
   }
   return emptyNotNamed();
 }
 
-bool HeaderTakenByRule(int kind, const std::vector<QByteArray>& header, size_t entries,
-                       bool perMember) {
-  bool namesAColumn = false;
+namespace {
+
+// What a header's first `entries` cells name by this check's table: a column
+// of the kind, the column that puts a row in use (always, for a kind without
+// one), and the first cell that names nothing.
+struct HeaderNames {
+  bool aColumn = false;
+  bool theKey = false;
+  std::optional<QString> unknown;
+};
+HeaderNames NamesOfHeader(int kind, const std::vector<QByteArray>& header, size_t entries,
+                          bool perMember) {
+  HeaderNames names;
   const std::vector<listrules::Caption> key =
       perMember ? std::vector<listrules::Caption>() : listrules::KeyCaptions(kind);
-  bool namesTheKey = key.empty();
+  names.theKey = key.empty();
   for (size_t i = 0; i < header.size() && i < entries; ++i) {
     const QByteArrayView cell = listrules::TrimmedAtNull(header[i]);
-    if (listrules::HeaderCellNames(kind, cell, perMember) > 0) namesAColumn = true;
+    const int named = listrules::HeaderCellNames(kind, cell, perMember);
+    if (named > 0) names.aColumn = true;
+    if (named < 0 && !cell.isEmpty() && !names.unknown)
+      names.unknown = platform::FromAnsi(cell.toByteArray());
     for (const listrules::Caption& c : key)
-      namesTheKey = namesTheKey || (!cell.isEmpty() && listrules::CaptionText(c) == cell);
+      names.theKey = names.theKey || (!cell.isEmpty() && listrules::CaptionText(c) == cell);
   }
-  return namesAColumn && namesTheKey;
+  return names;
+}
+
+}  // namespace
+
+bool HeaderTakenByRule(int kind, const std::vector<QByteArray>& header, size_t entries,
+                       bool perMember) {
+  const HeaderNames names = NamesOfHeader(kind, header, entries, perMember);
+  return names.aColumn && names.theKey;
 }
 
 std::string RefusalNamesTheFirstUnknownCell(int kind, const QString& path,
@@ -165,20 +185,13 @@ std::string RefusalNamesTheFirstUnknownCell(int kind, const QString& path,
   for (const QString& text : messages)
     if (text.startsWith(refused + u'\n') || text.startsWith(refused + u'\r') || text == refused)
       said << text;
-  std::optional<QString> unknown;
-  bool namesAColumn = false;
   // The column that puts a row in use, among the cells the reader reads.
   const std::vector<listrules::Caption> key =
       perMember ? std::vector<listrules::Caption>() : listrules::KeyCaptions(kind);
-  bool namesTheKey = key.empty();
-  for (size_t i = 0; i < header.size() && i < entries; ++i) {
-    const QByteArrayView cell = listrules::TrimmedAtNull(header[i]);
-    const int names = listrules::HeaderCellNames(kind, cell, perMember);
-    if (names > 0) namesAColumn = true;
-    if (names < 0 && !cell.isEmpty() && !unknown) unknown = platform::FromAnsi(cell.toByteArray());
-    for (const listrules::Caption& c : key)
-      namesTheKey = namesTheKey || (!cell.isEmpty() && listrules::CaptionText(c) == cell);
-  }
+  const HeaderNames names = NamesOfHeader(kind, header, entries, perMember);
+  const std::optional<QString>& unknown = names.unknown;
+  const bool namesAColumn = names.aColumn;
+  const bool namesTheKey = names.theKey;
   // A header that names columns, but not the one that puts a row in use,
   // could put no row in use: it is refused, and says which column it lacks.
   const bool keyless = namesAColumn && !namesTheKey;

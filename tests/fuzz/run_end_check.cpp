@@ -152,9 +152,8 @@ std::string ClosingFilesFollowTheRule(const std::vector<GivenRunFile>& files,
       if (at >= 0) end = std::min(end, at);
     }
     const QString head = Text(kNotReadHeading) + kBreak;
-    const QStringList lines =
-        box.mid(head.size(), end - head.size())
-            .split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const QStringList lines = box.mid(head.size(), end - head.size())
+                                  .split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     std::set<QString> bare;
     for (const QString& line : lines) {
       if (refused.count(line) || taken.count(line)) {
@@ -182,8 +181,7 @@ std::string ClosingFilesFollowTheRule(const std::vector<GivenRunFile>& files,
     for (const QString& path : refused)
       if (!bare.count(path))
         return "the closing box does not name " + Quoted(path) +
-               ", whose header was refused, among the files not read in full: " +
-               box.toStdString();
+               ", whose header was refused, among the files not read in full: " + box.toStdString();
   } else if (!refused.empty()) {
     return "the closing box does not name " + Quoted(*refused.begin()) +
            ", whose header was refused, among the files not read in full: " + box.toStdString();
@@ -202,11 +200,11 @@ std::string ClosingFilesFollowTheRule(const std::vector<GivenRunFile>& files,
     for (size_t i = 0; i < files.size(); ++i) {
       const GivenRunFile& f = files[i];
       if (!f.exists || !*f.accepted || stopped.count(f.path) || whole.contains(f.path)) continue;
-      const bool replaced = std::any_of(files.begin() + static_cast<qsizetype>(i) + 1, files.end(),
-                                        [&f](const GivenRunFile& later) {
-                                          return later.kind == f.kind && later.exists &&
-                                                 *later.accepted;
-                                        });
+      const bool replaced =
+          std::any_of(files.begin() + static_cast<qsizetype>(i) + 1, files.end(),
+                      [&f](const GivenRunFile& later) {
+                        return later.kind == f.kind && later.exists && *later.accepted;
+                      });
       if (!replaced) whole << f.path;
     }
     if (whole.isEmpty() ? importedHeadings != 0
@@ -263,9 +261,9 @@ std::string LaterFileLinesFollowTheRule(const std::vector<GivenRunFile>& files,
     const bool lastOfAList = std::any_of(kinds->second.begin(), kinds->second.end(),
                                          [&](int kind) { return last.at(kind) == file; });
     if (later) {
-      const bool replacedBy = std::any_of(kinds->second.begin(), kinds->second.end(), [&](int kind) {
-        return last.at(kind) == *later && *later != file;
-      });
+      const bool replacedBy =
+          std::any_of(kinds->second.begin(), kinds->second.end(),
+                      [&](int kind) { return last.at(kind) == *later && *later != file; });
       if (!replacedBy)
         return "a line says the later file " + Quoted(*later) + " replaced " + Quoted(file) +
                ", which the last file of its list is not: " + line.toStdString();

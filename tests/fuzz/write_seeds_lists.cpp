@@ -445,8 +445,8 @@ std::vector<std::pair<std::string, std::string>> RunEndSeeds() {
   seeds.insert(seeds.end(), sets.begin(), sets.end());
   // A channel file of 70 rows that give values without a name: each is left
   // out and named, 50 shown and 20 counted.
-  const auto cut = OverEachEditionAndMode(
-      &AsTheyAre, 0, "run_end_", [](bool, bool, const AddSeed& add) {
+  const auto cut =
+      OverEachEditionAndMode(&AsTheyAre, 0, "run_end_", [](bool, bool, const AddSeed& add) {
         QList<Cells> lines = Exported(kChannels);
         const qsizetype name = Column(lines, "Channel Name");
         if (lines.size() < 2 || name < 0) return;
