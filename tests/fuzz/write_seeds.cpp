@@ -498,6 +498,9 @@ std::vector<std::pair<std::string, std::string>> ListBoundarySeeds();
 std::vector<std::pair<std::string, std::string>> ListKeptBoundSeeds();
 // The list-import seeds whose closing lines could read alike (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> ClosingLineSeeds();
+// List sets whose files replace one another, refused beside imported whole
+// and missing, and a run whose lines pass the box's cut (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> RunEndSeeds();
 }  // namespace fuzz
 
 namespace {
@@ -530,7 +533,8 @@ int main(int argc, char** argv) {
     for (const auto& seeds :
          {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
         fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
-        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds()})
+        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds(),
+        fuzz::RunEndSeeds()})
       for (const auto& [name, bytes] : seeds)
         Write(folder, QString::fromStdString(name),
               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -595,7 +599,8 @@ int main(int argc, char** argv) {
   for (const auto& seeds :
        {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
         fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
-        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds()})
+        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds(),
+        fuzz::RunEndSeeds()})
     for (const auto& [name, bytes] : seeds)
       Write(folder("list_import"), QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
