@@ -392,6 +392,10 @@ std::vector<std::pair<std::string, std::string>> UniqueNameAndReportChannelSeeds
               (*cells)[nameColumn] = "Renamed " + QByteArray::number(row);
           }
           add("report_channel_" + what, kChannels, lines);
+        }
+      });
+}
+
 std::vector<std::pair<std::string, std::string>> ClosingLineSeeds() {
   return OverEachEditionAndMode(
       &WithReferencesUntold, kReferencesUntold, "closing_",
