@@ -269,8 +269,9 @@ class ListRunTest : public ChannelListFileTest {
   // the name cut or its variant, and the closing message names each cell
   // stored otherwise; where the mode asks nothing the names stay the first.
   void ExpectDuplicateNamesUniqueAsStored();
-  // A file of 10,000 contacts whose names, cut to the field, share one name
-  // in groups of ten: every name stored is unique.
+  // Files of 10,000 contacts whose names, cut to the field, share one name
+  // in groups of ten, or that all bear one name: every name stored is
+  // unique, each the variant its turn gives.
   void ExpectTenThousandContactsUniqueAsStored();
   // DMR ID files with a line of more than 10000 characters after the header
   // or after a first line of data (line ends CR LF and LF, quoted cells over

@@ -242,32 +242,61 @@ void ListRunTest::ExpectDuplicateNamesUniqueAsStored() {
 }
 
 void ListRunTest::ExpectTenThousandContactsUniqueAsStored() {
-  // Names of 18 characters: cut to 16, each ten of them share one name.
   constexpr int kCount = 10000;
-  ResetWorking();
-  SetSameName(false);
-  QByteArray file = Csv({{Header(kContacts, 0), Header(kContacts, 1), Header(kContacts, 3)}});
-  for (int i = 0; i < kCount; ++i) {
+  // Names of 18 characters, cut to 16, each ten of them sharing one name: the
+  // first of each ten keeps the name cut, the others take a counter.
+  const auto groupName = [](int i) {
     const int group = i / 10;
     QByteArray letters;
     for (const int place : {676, 26, 1}) letters += static_cast<char>('A' + group / place % 26);
-    file += Csv({{QByteArray::number(i + 1), QByteArray::number(3100000 + i),
-                  "Group " + letters + " member " + QByteArray::number(i % 10)}});
+    return "Group " + letters + " member " + QByteArray::number(i % 10);
+  };
+  const auto groupStored = [&](int i) {
+    const QByteArray cut = groupName(i).left(16);
+    return i % 10 == 0 ? cut : cut.mid(1, 15) + QByteArray::number(i % 10);
+  };
+  // One name of 14 characters for all: the n-th duplicate takes n, the name's
+  // first characters giving way to the counter's digits beyond 16 bytes.
+  const QByteArray one = "Contact name X";
+  const auto oneStored = [&](int i) {
+    if (i == 0) return one;
+    const QByteArray counter = QByteArray::number(i);
+    return one.right(std::min<qsizetype>(one.size(), 16 - counter.size())) + counter;
+  };
+  struct Case {
+    const char* what;
+    std::function<QByteArray(int)> given, stored;
+  };
+  const Case cases[] = {
+      {"names sharing their cut in groups of ten", groupName, groupStored},
+      {"one name for all", [&](int) { return one; }, oneStored},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    SetSameName(false);
+    QByteArray file = Csv({{Header(kContacts, 0), Header(kContacts, 1), Header(kContacts, 3)}});
+    for (int i = 0; i < kCount; ++i)
+      file += Csv({{QByteArray::number(i + 1), QByteArray::number(3100000 + i), c.given(i)}});
+    const QString path = Write(QStringLiteral("contacts.csv"), file);
+    ClearMessages();
+    QueueAnswers({platform::Answer::Yes, platform::Answer::Yes, platform::Answer::No});
+    QStringList paths(lists::CsvKinds().Count());
+    paths[kContacts] = path;
+    EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
+    const std::vector<QByteArray> names = StoredNames(kContacts);
+    ASSERT_EQ(names.size(), static_cast<size_t>(kCount));
+    EXPECT_EQ(SharedName(names), QByteArray());
+    int wrong = 0;
+    for (int i = 0; i < kCount; ++i) {
+      if (names[static_cast<size_t>(i)] == c.stored(i)) continue;
+      if (++wrong <= 3)
+        ADD_FAILURE() << "row " << i + 1 << ": " << names[static_cast<size_t>(i)].toStdString()
+                      << ", expected " << c.stored(i).toStdString();
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(ClosingOf(Messages()).startsWith(QStringLiteral("Import Complete!")));
   }
-  const QString path = Write(QStringLiteral("contacts.csv"), file);
-  ClearMessages();
-  QueueAnswers({platform::Answer::Yes, platform::Answer::Yes, platform::Answer::No});
-  QStringList paths(lists::CsvKinds().Count());
-  paths[kContacts] = path;
-  EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
-  const std::vector<QByteArray> names = StoredNames(kContacts);
-  EXPECT_EQ(names.size(), static_cast<size_t>(kCount));
-  EXPECT_EQ(SharedName(names), QByteArray());
-  // The first of each ten keeps the name cut, the others take a counter.
-  EXPECT_EQ(Stored(Data().Contacts[0].Name), "Group AAA member");
-  EXPECT_EQ(Stored(Data().Contacts[9].Name), "roup AAA member9");
-  EXPECT_EQ(Stored(Data().Contacts[kCount - 1].Name), "roup BML member9");
-  EXPECT_TRUE(ClosingOf(Messages()).startsWith(QStringLiteral("Import Complete!")));
 }
 
 void ListRunTest::ExpectLongDmrIdLinesAreRows() {
