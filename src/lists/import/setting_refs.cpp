@@ -202,8 +202,15 @@ class SettingWindows::Open {
                    ? value
                    : -1;
       }
-      case Window::Aprs:
-        return aprs_.Selected(ref.list) >= 0 ? value - 1 : -1;
+      case Window::Aprs: {
+        // A stored channel the list does not hold (an analogue one where it
+        // lists the digital ones) shows the current channel: no record.
+        const model::ComboBoxState& list = aprs_.List(ref.list);
+        const int selected = aprs_.Selected(ref.list);
+        if (selected < 0 || selected >= static_cast<int>(list.entries.size())) return -1;
+        return value >= 1 && list.entries[static_cast<size_t>(selected)].value == value ? value - 1
+                                                                                        : -1;
+      }
     }
     return -1;
   }
