@@ -284,6 +284,14 @@ class ListRunTest : public ChannelListFileTest {
   // stores the same), and its line says what the window now shows.
   // `brenlow`: the general window's captions of edition B.
   void ExpectSettingsEndAsTheirWindowsShowThem(bool brenlow);
+  // A scan list's priority channels and a zone's channel A and B whose
+  // channel a file renames, drops or leaves in no zone, and priority channels
+  // a scan-list file names that no channel bears or whose member lies in no
+  // zone: each ends at a value its window lists (a member, else none), the
+  // window's OK storing the same, and its line says what the window now
+  // shows. A priority channel a file names beside the members stays as
+  // given.
+  void ExpectListChannelsEndAsTheirWindowsShowThem();
   // A list set of two channel files, the later one refused by its header (it
   // names no column, or not the channel's name): the earlier file's rows
   // stand, and the run's end names the refused file as failed and the earlier
