@@ -496,6 +496,9 @@ std::vector<std::pair<std::string, std::string>> ListBoundarySeeds();
 std::vector<std::pair<std::string, std::string>> ListKeptBoundSeeds();
 // The list-import seeds whose closing lines could read alike (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> ClosingLineSeeds();
+// Scan lists' priority channels that are members, channels beside the
+// members, fallbacks and members left in no zone (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> PriorityChannelSeeds();
 }  // namespace fuzz
 
 namespace {
@@ -527,8 +530,9 @@ int main(int argc, char** argv) {
     WriteGroupListColumnSeeds(folder, true);
     for (const auto& seeds :
          {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
-        fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
-        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds()})
+          fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
+          fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds(),
+          fuzz::PriorityChannelSeeds()})
       for (const auto& [name, bytes] : seeds)
         Write(folder, QString::fromStdString(name),
               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -592,7 +596,8 @@ int main(int argc, char** argv) {
   for (const auto& seeds :
        {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
         fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
-        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds()})
+        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds(),
+        fuzz::PriorityChannelSeeds()})
     for (const auto& [name, bytes] : seeds)
       Write(folder("list_import"), QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
