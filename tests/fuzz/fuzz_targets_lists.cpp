@@ -1802,9 +1802,9 @@ std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& 
 // the scan-list file, or of a list the run kept, its channel's name before
 // the run), so it was taken by that name and by no fallback; and without the
 // name-and-frequency mode that name is none of the names the row gives its
-// members (a member the list left out, in no zone, takes none with it). A
-// row given twice, or whose names have blanks in front or are longer than a
-// name field, is left to the rest of the check.
+// members (a member the list left out, in no zone, takes none with it); a
+// name beyond the 50 members a list holds is no member's. A row given twice, or whose names have
+// blanks in front or are longer than a name field, is left to the rest of the check.
 std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
                                       const model::DataSet& before) {
   const model::DataSet& w = model::Working();
@@ -1836,10 +1836,12 @@ std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>
       if (row == rows.end() || row->second.lines > 1) continue;
       for (const auto& [id, cell] : row->second.cells) {
         if (!Read(kind, cell)) continue;
+        // The members the list can hold: parts beyond its 50 are cut.
         if (cell.caption == membersCaption) {
           memberNames.emplace();
           for (const QByteArrayView part : Parts(cell.cell))
-            if (!part.isEmpty()) memberNames->push_back(part.toByteArray());
+            if (!part.isEmpty() && memberNames->size() < model::kScanMemberCount)
+              memberNames->push_back(part.toByteArray());
         }
         for (int p = 0; p < 2; ++p)
           if (cell.caption == priorityCaption[p]) priorityNames[p] = Bare(cell.cell).toByteArray();
