@@ -1814,6 +1814,97 @@ std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& 
   return {};
 }
 
+// Each scan list in use holds priority channels its window lists (none, the
+// fixed choice, a member) or a channel the row names beside its members: a
+// priority channel that is no member bears the name the row gives for it (of
+// the scan-list file, or of a list the run kept, its channel's name before
+// the run), so it was taken by that name and by no fallback; and without the
+// name-and-frequency mode that name is none of the names the row gives its
+// members (a member the list left out, in no zone, takes none with it); a
+// name beyond the 50 members a list holds is no member's. A row given twice, or whose names have
+// blanks in front or are longer than a name field, is left to the rest of the check.
+std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
+                                      const model::DataSet& before) {
+  const model::DataSet& w = model::Working();
+  const auto nameOf = [](const model::DataSet& d, int64_t c) -> std::optional<QByteArray> {
+    if (c < 0 || c >= static_cast<int64_t>(d.Channels.size())) return std::nullopt;
+    const model::CHData& ch = d.Channels[static_cast<size_t>(c)];
+    if (ch.Valid <= 0) return std::nullopt;
+    QByteArrayView name(ch.Name, sizeof ch.Name);
+    if (const qsizetype nul = name.indexOf('\0'); nul >= 0) name = name.first(nul);
+    while (name.endsWith(' ')) name.chop(1);
+    return name.toByteArray();
+  };
+  const QString membersCaption = platform::FromAnsi(listrules::CaptionText({20303}));
+  const QString priorityCaption[] = {platform::FromAnsi(listrules::CaptionText({2404})),
+                                     platform::FromAnsi(listrules::CaptionText({2405}))};
+  constexpr qsizetype kNameWidth = 16;
+  for (size_t l = 0; l < w.ScanLists.size(); ++l) {
+    const model::ScanData& scan = w.ScanLists[l];
+    if (scan.Valid <= 0) continue;
+    const auto members =
+        std::span(scan.CH_Index)
+            .first(static_cast<size_t>(std::clamp<int>(scan.CHs, 0, model::kScanMemberCount)));
+    const int16_t values[] = {scan.ScanSet.Scn_PriorityCH1, scan.ScanSet.Scn_PriorityCH2};
+    // The names the row gives: its members' and each priority channel's.
+    std::optional<std::vector<QByteArray>> memberNames;
+    std::optional<QByteArray> priorityNames[2];
+    if (kind == kCsvScanLists) {
+      const auto row = rows.find(static_cast<int32_t>(l + 1));
+      if (row == rows.end() || row->second.lines > 1) continue;
+      for (const auto& [id, cell] : row->second.cells) {
+        if (!Read(kind, cell)) continue;
+        // The members the list can hold: parts beyond its 50 are cut.
+        if (cell.caption == membersCaption) {
+          memberNames.emplace();
+          for (const QByteArrayView part : Parts(cell.cell))
+            if (!part.isEmpty() && memberNames->size() < model::kScanMemberCount)
+              memberNames->push_back(part.toByteArray());
+        }
+        for (int p = 0; p < 2; ++p)
+          if (cell.caption == priorityCaption[p]) priorityNames[p] = Bare(cell.cell).toByteArray();
+      }
+    } else {
+      const model::ScanData& was = before.ScanLists[l];
+      if (was.Valid <= 0) continue;
+      memberNames.emplace();
+      for (int m = 0; m < std::clamp<int>(was.CHs, 0, model::kScanMemberCount); ++m)
+        if (const auto name = nameOf(before, was.CH_Index[static_cast<size_t>(m)]))
+          memberNames->push_back(*name);
+      const int16_t wasValues[] = {was.ScanSet.Scn_PriorityCH1, was.ScanSet.Scn_PriorityCH2};
+      for (int p = 0; p < 2; ++p)
+        if (wasValues[p] >= 2) priorityNames[p] = nameOf(before, wasValues[p] - 2);
+    }
+    const std::string where = "scan list " + std::to_string(l + 1);
+    for (int p = 0; p < 2; ++p) {
+      const int16_t value = values[p];
+      const std::string which = where + ", priority channel " + std::to_string(p + 1);
+      if (value < 0 || (value >= 2 && !nameOf(w, value - 2)))
+        return which + " is " + std::to_string(value) + ", which names no channel in use";
+      if (value < 2 || std::find(members.begin(), members.end(), static_cast<int16_t>(value - 2)) !=
+                           members.end())
+        continue;
+      const QByteArray held = *nameOf(w, value - 2);
+      const std::optional<QByteArray>& given = priorityNames[p];
+      bool unsure =
+          !given || given->startsWith(' ') || given->size() > kNameWidth || held.startsWith(' ');
+      if (memberNames)
+        for (const QByteArray& m : *memberNames)
+          if (m.startsWith(' ') || m.size() > kNameWidth) unsure = true;
+      if (unsure) continue;
+      if (*given != held)
+        return which + " is channel " + std::to_string(value - 1) + " \"" + held.toStdString() +
+               "\", no member of the list, where the row names \"" + given->toStdString() +
+               "\": a fallback the scan-list window does not show";
+      if (!model::SameNameMode() && memberNames &&
+          std::find(memberNames->begin(), memberNames->end(), *given) != memberNames->end())
+        return which + " is channel " + std::to_string(value - 1) + " \"" + held.toStdString() +
+               "\", which the row names as a member but the list left out";
+    }
+  }
+  return {};
+}
+
 // --- Cells against their column's rule ------------------------------------------
 
 // The CTCSS tones a tone cell names by its number, in tenths of a hertz:
@@ -2212,6 +2303,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       !failure.empty())
     return failure;
   if (std::string failure = ZoneChannelsByTheirRule(kind, *rows, newData); !failure.empty())
+    return failure;
+  if (std::string failure = ScanPrioritiesByTheirRule(kind, *rows, newData); !failure.empty())
     return failure;
   if (std::string failure = MembersKept(kind, *rows, exported); !failure.empty()) return failure;
   if (std::string failure = OptionCellsByTheirRule(kind, *rows, exported, changes);

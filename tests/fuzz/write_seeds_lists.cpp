@@ -10,10 +10,10 @@
 // without its records named like a word, and with the records not in use
 // given. DMR ID files with a line of more than 10000 characters, first or
 // after lines read as lines. Duplicate names longer than their field, renamed;
-// an APRS report channel whose channel is renamed or made analogue. Inputs
-// whose closing lines could read alike (ClosingLineSeeds): references no
-// record answers to, stored as the word a record bears, number cells of blanks
-// and tabs, 5-tone codes cut, files that stop at a row.
+// an APRS report channel whose channel is renamed or made analogue. Inputs whose closing lines
+// could read alike (ClosingLineSeeds): references no record answers to, stored as the word a record
+// bears, number cells of blanks and tabs, 5-tone codes cut, files that stop at a row. Scan lists'
+// priority channels (PriorityChannelSeeds).
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -548,6 +548,91 @@ std::vector<std::pair<std::string, std::string>> ClosingLineSeeds() {
           add("five_tone_codes_dropped_characters", kFiveToneCodes, codes);
         }
       });
+}
+
+// Scan list 1 holds channel 1 and names channel 2 (in zone 1, no member) its
+// priority channel 1. Scan-list files whose priority channels are members,
+// channels beside the members, names no channel bears (the fallback's first
+// channel a member or not) and a member that lies in no zone (channel 3); and
+// channel and zone files that rename, drop or move out of every zone the
+// member a kept list's priority channel names.
+std::vector<std::pair<std::string, std::string>> PriorityChannelSeeds() {
+  std::vector<std::pair<std::string, std::string>> seeds = OverEachEditionAndMode(
+      &WithRecordsOutOfPlace, kOutOfPlace, "priority_", [](bool, bool, const AddSeed& add) {
+        const QList<Cells> channels = Exported(kChannels);
+        const qsizetype nameColumn = Column(channels, "Channel Name");
+        QList<Cells> copy = channels;
+        const auto nameOf = [&](int row) {
+          const Cells* cells = Row(copy, row);
+          return cells && nameColumn > 0 ? cells->value(nameColumn) : QByteArray();
+        };
+        const QByteArray one = nameOf(1), two = nameOf(2), three = nameOf(3);
+        const QList<Cells> scans = Exported(kScanLists);
+        const qsizetype members = Column(scans, "Channel Members");
+        const qsizetype first = Column(scans, "Priority Channel 1");
+        const qsizetype second = Column(scans, "Priority Channel 2");
+        const struct {
+          const char* name;
+          QByteArray members, first, second;
+        } files[] = {
+            {"members", one + "|" + two, one, two},
+            {"beside_the_members", one, two, one},
+            {"fallback_a_member", one + "|" + two, "Nowhere", two},
+            {"fallback_no_member", two, one, "Nowhere"},
+            {"member_in_no_zone", one + "|" + three, three, two},
+        };
+        if (!one.isEmpty() && !two.isEmpty() && !three.isEmpty() && members > 0 && first > 0 &&
+            second > 0) {
+          for (const auto& f : files) {
+            QList<Cells> file = scans;
+            Cells* row = Row(file, 1);
+            if (!row) break;
+            // The cells that go with the names (frequencies, slot, colour
+            // code) left empty: the names alone tell the channels.
+            for (qsizetype c = 1; c < file.front().size() && c < row->size(); ++c)
+              if (file.front()[c].startsWith("Priority Channel ") ||
+                  file.front()[c].startsWith("Channel Members "))
+                (*row)[c].clear();
+            (*row)[members] = f.members;
+            (*row)[first] = f.first;
+            (*row)[second] = f.second;
+            add(std::string("scan_list_") + f.name, kScanLists, file);
+          }
+        }
+      });
+  // Over data whose scan list 2 holds channels 3 and 5, its priority channel 1
+  // channel 5 ("Current channel"), in zone 2: a channel file that renames or
+  // drops it, a zone file that leaves it in no zone.
+  std::vector<std::pair<std::string, std::string>> kept = OverEachEditionAndMode(
+      &WithReferencesUntold, kReferencesUntold, "priority_kept_",
+      [](bool, bool, const AddSeed& add) {
+        const QList<Cells> channels = Exported(kChannels);
+        const qsizetype nameColumn = Column(channels, "Channel Name");
+        for (const bool renamed : {true, false}) {
+          QList<Cells> file = channels;
+          Cells* cells = Row(file, 5);
+          if (!cells || nameColumn < 0) continue;
+          if (renamed)
+            (*cells)[nameColumn] = "Renamed 5";
+          else
+            file.removeOne(*cells);
+          add(renamed ? "member_renamed" : "member_dropped", kChannels, file);
+        }
+        QList<Cells> zones = Exported(kZones);
+        const qsizetype zoneMembers = Column(zones, "Channel Members");
+        Cells* zone = Row(zones, 2);
+        QList<Cells> rows = channels;
+        const Cells* three = Row(rows, 3);
+        const Cells* four = Row(rows, 4);
+        if (zone && three && four && zoneMembers > 0 && nameColumn > 0) {
+          for (qsizetype c = 1; c < zones.front().size() && c < zone->size(); ++c)
+            if (zones.front()[c].startsWith("Channel Members ")) (*zone)[c].clear();
+          (*zone)[zoneMembers] = four->value(nameColumn) + "|" + three->value(nameColumn);
+          add("member_in_no_zone", kZones, zones);
+        }
+      });
+  seeds.insert(seeds.end(), kept.begin(), kept.end());
+  return seeds;
 }
 
 namespace {
