@@ -910,8 +910,10 @@ StoredForm FormByText(int kind, QByteArrayView given, const QByteArray& written,
   if (a && b) return *a == *b ? StoredForm::Same : StoredForm::Changed;
   // A cell of parts (a zone's members' frequencies) part by part, empty
   // parts counting for nothing: parts that are the same numbers spelled
-  // otherwise give the same cell.
-  if (g.contains('|') || written.contains('|')) {
+  // otherwise give the same cell. A column of one number or value holds no
+  // parts: there "3.1|" is no number, which the import names.
+  const bool onePart = value == listrules::Form::Number || value == listrules::Form::Value;
+  if (!onePart && (g.contains('|') || written.contains('|'))) {
     const auto filled = [](QByteArrayView cell) {
       std::vector<QByteArrayView> parts = Parts(cell);
       parts.erase(
