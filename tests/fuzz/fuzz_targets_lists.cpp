@@ -1739,6 +1739,18 @@ std::string ChannelScanListsByTheirRule(const std::map<int32_t, FileRow>& rows) 
   return {};
 }
 
+// The name of channel `c` of `d` up to its first NUL, without trailing
+// blanks; none for a channel not in use or beyond the channels.
+std::optional<QByteArray> ChannelNameIn(const model::DataSet& d, int64_t c) {
+  if (c < 0 || c >= static_cast<int64_t>(d.Channels.size())) return std::nullopt;
+  const model::CHData& ch = d.Channels[static_cast<size_t>(c)];
+  if (ch.Valid <= 0) return std::nullopt;
+  QByteArrayView name(ch.Name, sizeof ch.Name);
+  if (const qsizetype nul = name.indexOf('\0'); nul >= 0) name = name.first(nul);
+  while (name.endsWith(' ')) name.chop(1);
+  return name.toByteArray();
+}
+
 // Each zone in use holds its channel A and B among its members. Without the
 // name-and-frequency mode, A is the first member whose channel bears the name
 // the zone's file gives for A (of a zone the run kept, the name of its channel
@@ -1748,15 +1760,7 @@ std::string ChannelScanListsByTheirRule(const std::map<int32_t, FileRow>& rows) 
 std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
                                     const model::DataSet& before) {
   const model::DataSet& w = model::Working();
-  const auto nameOf = [](const model::DataSet& d, int64_t c) -> std::optional<QByteArray> {
-    if (c < 0 || c >= static_cast<int64_t>(d.Channels.size())) return std::nullopt;
-    const model::CHData& ch = d.Channels[static_cast<size_t>(c)];
-    if (ch.Valid <= 0) return std::nullopt;
-    QByteArrayView name(ch.Name, sizeof ch.Name);
-    if (const qsizetype nul = name.indexOf('\0'); nul >= 0) name = name.first(nul);
-    while (name.endsWith(' ')) name.chop(1);
-    return name.toByteArray();
-  };
+  const auto& nameOf = ChannelNameIn;
   const QString captionA = platform::FromAnsi(listrules::CaptionText({20221}));
   const QString captionB = platform::FromAnsi(listrules::CaptionText({20222}));
   for (size_t z = 0; z < w.Zones.size(); ++z) {
@@ -1828,15 +1832,7 @@ std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& 
 std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
                                       const model::DataSet& before) {
   const model::DataSet& w = model::Working();
-  const auto nameOf = [](const model::DataSet& d, int64_t c) -> std::optional<QByteArray> {
-    if (c < 0 || c >= static_cast<int64_t>(d.Channels.size())) return std::nullopt;
-    const model::CHData& ch = d.Channels[static_cast<size_t>(c)];
-    if (ch.Valid <= 0) return std::nullopt;
-    QByteArrayView name(ch.Name, sizeof ch.Name);
-    if (const qsizetype nul = name.indexOf('\0'); nul >= 0) name = name.first(nul);
-    while (name.endsWith(' ')) name.chop(1);
-    return name.toByteArray();
-  };
+  const auto& nameOf = ChannelNameIn;
   const QString membersCaption = platform::FromAnsi(listrules::CaptionText({20303}));
   const QString priorityCaption[] = {platform::FromAnsi(listrules::CaptionText({2404})),
                                      platform::FromAnsi(listrules::CaptionText({2405}))};
