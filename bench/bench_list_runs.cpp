@@ -6,6 +6,11 @@
 // ReadContactsOneName: the same file with one name for all 10000 contacts,
 // the duplicates kept: every row finds its earlier record and adds a report
 // line. For comparison.
+// ReadContactsOneNameRenamed: the same file with one name for all 10000
+// contacts, answered "give each duplicate name a name of its own": each row
+// after the first is given a unique variant. Target: a fraction of a second.
+// ReadContactsCutGroupsRenamed: names of 18 characters that share their
+// 16-byte cut in groups of ten, renamed likewise. Target: the same.
 // ImportContactsRun: the whole import run of that file from the import
 // dialog's paths: staging reset, reading with the checks, the merge.
 // ExportListSet: a list-set export of a full data set: all sixteen lists,
@@ -23,6 +28,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
@@ -83,27 +89,54 @@ double PeakMemoryMb() {
   return 0;
 }
 
-// The contact file of the working set; with `oneName` every contact named alike.
-QString ContactFile(bool oneName) {
+// The names of a contact file: each its own, one for all, or names longer
+// than the field whose cut to it is shared by ten contacts at a time.
+enum class Names { Own, OneName, CutGroups };
+
+// The contact file of the working set, its contacts named as `names` says.
+QString ContactFile(Names names) {
   Setup& s = TheSetup();
   model::Working() = *s.full;
-  if (oneName)
-    for (model::ContactData& c : model::Working().Contacts) platform::SetFixedText(c.Name, u"Same");
-  const QString path = s.Path(oneName ? QStringLiteral("one.csv") : QStringLiteral("contacts.csv"));
+  auto& contacts = model::Working().Contacts;
+  if (names == Names::OneName)
+    for (model::ContactData& c : contacts) platform::SetFixedText(c.Name, u"Same");
+  const QString path = s.Path(names == Names::Own       ? QStringLiteral("contacts.csv")
+                              : names == Names::OneName ? QStringLiteral("one.csv")
+                                                        : QStringLiteral("groups.csv"));
   if (!lists::ExportListFile(kContacts, path)) return {};
+  if (names != Names::CutGroups) return path;
+  // The file made anew under the export's first four captions (number,
+  // radio ID, call sign, name): each row's name "Group ABC member 7" (18
+  // characters), whose first 16 are its group's.
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QList<QByteArray> header = file.readLine().trimmed().split(',');
+  file.close();
+  if (header.size() < 4 || header[3] != "\"Name\"") return {};
+  QByteArray out = header.mid(0, 4).join(',') + "\r\n";
+  for (int row = 0; row < static_cast<int>(contacts.size()); ++row) {
+    const int group = row / 10;
+    QByteArray letters;
+    for (const int place : {676, 26, 1}) letters += static_cast<char>('A' + group / place % 26);
+    out += QByteArray::number(row + 1) + ',' + QByteArray::number(3100000 + row) + ",,Group " +
+           letters + " member " + QByteArray::number(row % 10) + "\r\n";
+  }
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(out) != out.size())
+    return {};
   return path;
 }
 
-void ReadWithChecks(benchmark::State& state, bool oneName) {
-  const QString path = ContactFile(oneName);
+// `rename`: duplicate names are given names of their own, else kept; either
+// without a question.
+void ReadWithChecks(benchmark::State& state, Names names, bool rename) {
+  const QString path = ContactFile(names);
   if (path.isEmpty()) state.SkipWithError("the file was not written");
   lists::ImportRun run(lists::CsvKinds(), lists::ImportRun::Checks::On);
   int lines = 0;
   for (auto _ : state) {
     run.conflicts.state = {};
-    // Duplicate names are kept without a question.
     run.conflicts.state.DuplicateNameAsked = true;
-    run.conflicts.state.ImportConflictMode = 2;
+    run.conflicts.state.ImportConflictMode = rename ? 1 : 2;
     model::Progress().ResetProgress();
     model::Progress().AddProgressStage(lists::GetCsvListCapacity(kContacts));
     run.reading.ClearImportedKindFlags();
@@ -115,8 +148,14 @@ void ReadWithChecks(benchmark::State& state, bool oneName) {
   state.counters["reportLines"] = lines;
 }
 
-void ReadContactsWithChecks(benchmark::State& state) { ReadWithChecks(state, false); }
-void ReadContactsOneName(benchmark::State& state) { ReadWithChecks(state, true); }
+void ReadContactsWithChecks(benchmark::State& state) { ReadWithChecks(state, Names::Own, false); }
+void ReadContactsOneName(benchmark::State& state) { ReadWithChecks(state, Names::OneName, false); }
+void ReadContactsOneNameRenamed(benchmark::State& state) {
+  ReadWithChecks(state, Names::OneName, true);
+}
+void ReadContactsCutGroupsRenamed(benchmark::State& state) {
+  ReadWithChecks(state, Names::CutGroups, true);
+}
 
 // Whole import runs of one file of a kind, each over the full working set.
 void TimeImportRuns(benchmark::State& state, int kind, const QString& path) {
@@ -134,7 +173,7 @@ void TimeImportRuns(benchmark::State& state, int kind, const QString& path) {
 }
 
 void ImportContactsRun(benchmark::State& state) {
-  TimeImportRuns(state, kContacts, ContactFile(false));
+  TimeImportRuns(state, kContacts, ContactFile(Names::Own));
 }
 
 QString ListSetPath() { return TheSetup().Path(QStringLiteral("all.LST")); }
@@ -243,6 +282,8 @@ void ImportListSet(benchmark::State& state) {
 
 BENCHMARK(ReadContactsWithChecks)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadContactsOneName)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadContactsOneNameRenamed)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadContactsCutGroupsRenamed)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportContactsRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportListSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportListSet)->Unit(benchmark::kMillisecond);

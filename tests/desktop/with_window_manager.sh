@@ -34,10 +34,12 @@ finish() {
 }
 trap finish EXIT
 
-# The server picks a free display itself and writes its number.
+# The server picks a free display itself and writes its number. A loaded
+# machine may take seconds to start it and the window manager: each gets a
+# minute.
 Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 server=$!
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   [ -s "$work/display" ] && break
   kill -0 "$server" 2>/dev/null || break
   sleep 0.1
@@ -53,7 +55,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 manager=$!
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
   kill -0 "$manager" 2>/dev/null || break
   sleep 0.1

@@ -285,6 +285,10 @@ TEST_F(ListRunsBTest, SettingsEndAsTheirWindowsShowThem) {
   ExpectSettingsEndAsTheirWindowsShowThem(true);
 }
 
+TEST_F(ListRunsBTest, ListChannelsEndAsTheirWindowsShowThem) {
+  ExpectListChannelsEndAsTheirWindowsShowThem();
+}
+
 TEST_F(ListRunsBTest, AnEmptyHeaderCellBeforeTheTextSaysWhyTheFileIsRefused) {
   ExpectAnEmptyHeaderCellBeforeTheTextNamed({6, 11, 13});
 }

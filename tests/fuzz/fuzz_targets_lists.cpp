@@ -28,6 +28,7 @@
 #include "fuzz/kept_references.h"
 #include "fuzz/known_inputs.h"
 #include "fuzz/list_column_rules.h"
+#include "fuzz/run_end_check.h"
 #include "fuzz/settings_check.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/csv/csv_line.h"
@@ -128,13 +129,16 @@ std::string RunListImportOnce(const model::DataSet& newData, const model::ModelG
     });
     if (told != (stoppedByTheUser ? 0 : 1)) return "a run refused says: " + Texts();
   }
-  // The end of a run that failed no file begins with "Import Complete!"; notes
-  // on files read as UTF-8 or rows left out of use may follow.
+  // The end of a run that failed no file that exists begins with "Import
+  // Complete!"; notes on files that do not exist, files read as UTF-8 or
+  // rows left out of use may follow.
   const QStringList shown = Notifier().Texts();
   const bool complete = std::any_of(shown.begin(), shown.end(), [](const QString& text) {
     return text.startsWith(QStringLiteral("Import Complete!"));
   });
-  if (result.end == lists::ListRunEnd::Completed && complete != result.failedFiles.isEmpty())
+  const bool existingFailed = std::any_of(result.failedFiles.begin(), result.failedFiles.end(),
+                                          [](const QString& file) { return QFile::exists(file); });
+  if (result.end == lists::ListRunEnd::Completed && complete == existingFailed)
     return "the run's end does not say which files failed: " + Texts();
   return {};
 }
@@ -575,6 +579,10 @@ std::vector<QByteArray> ListFileCells(QByteArrayView line) {
   return cells;
 }
 
+constexpr int kGroupListKind = 8;
+constexpr int kDmrIdListKind = 15;
+bool PerMemberHeader(QByteArrayView line);
+
 // The empty header cells of a list file under which a data line gives a
 // value, by this check's own splitter: the first line that is not empty is
 // the header. Whether every data line was read too: a file of the DMR ID list
@@ -594,9 +602,21 @@ EmptyHeaderCells EmptyHeaderCellsOf(int kind, const QByteArray& bytes) {
     fullLine = fullLine || cells.size() >= 100;
     if (header) {
       header = false;
-      for (size_t i = 0; i < cells.size(); ++i)
-        if (Bare(cells[i]).isEmpty()) emptyHeaded.push_back(static_cast<int>(i));
+      const bool perMember = kind == kGroupListKind && PerMemberHeader(line);
+      for (size_t i = 0; i < cells.size(); ++i) {
+        if (Bare(cells[i]).isEmpty()) {
+          emptyHeaded.push_back(static_cast<int>(i));
+          continue;
+        }
+        // A cell of blanks before a 0 byte is empty as well.
+        const QByteArrayView text = listrules::TrimmedAtNull(cells[i]);
+        if (text.isEmpty())
+          emptyHeaded.push_back(static_cast<int>(i));
+        else if (listrules::HeaderCellNames(kind, text, perMember) < 0)
+          empty.unknown.emplace(static_cast<int>(i) + 1, text.toByteArray());
+      }
       for (const int i : emptyHeaded) empty.columns.insert(i + 1);
+      empty.unknownAll = !perMember && kind != kDmrIdListKind && cells.size() < 100;
       continue;
     }
     ++dataLines;
@@ -620,8 +640,6 @@ using listrules::NumberOf;
 // export writes, a caption twice, a line of 100 cells. The one-key operations'
 // rows are found by the keys' names instead of numbers.
 constexpr int kCsvKeyOperations = 14;
-constexpr int kGroupListKind = 8;
-constexpr int kDmrIdListKind = 15;
 
 // Whether the DMR ID list's reader reads the file as one without a header
 // line, item by item, which this check does not follow: its first line is a
@@ -892,8 +910,10 @@ StoredForm FormByText(int kind, QByteArrayView given, const QByteArray& written,
   if (a && b) return *a == *b ? StoredForm::Same : StoredForm::Changed;
   // A cell of parts (a zone's members' frequencies) part by part, empty
   // parts counting for nothing: parts that are the same numbers spelled
-  // otherwise give the same cell.
-  if (g.contains('|') || written.contains('|')) {
+  // otherwise give the same cell. A column of one number or value holds no
+  // parts: there "3.1|" is no number, which the import names.
+  const bool onePart = value == listrules::Form::Number || value == listrules::Form::Value;
+  if (!onePart && (g.contains('|') || written.contains('|'))) {
     const auto filled = [](QByteArrayView cell) {
       std::vector<QByteArrayView> parts = Parts(cell);
       parts.erase(
@@ -1719,6 +1739,18 @@ std::string ChannelScanListsByTheirRule(const std::map<int32_t, FileRow>& rows) 
   return {};
 }
 
+// The name of channel `c` of `d` up to its first NUL, without trailing
+// blanks; none for a channel not in use or beyond the channels.
+std::optional<QByteArray> ChannelNameIn(const model::DataSet& d, int64_t c) {
+  if (c < 0 || c >= static_cast<int64_t>(d.Channels.size())) return std::nullopt;
+  const model::CHData& ch = d.Channels[static_cast<size_t>(c)];
+  if (ch.Valid <= 0) return std::nullopt;
+  QByteArrayView name(ch.Name, sizeof ch.Name);
+  if (const qsizetype nul = name.indexOf('\0'); nul >= 0) name = name.first(nul);
+  while (name.endsWith(' ')) name.chop(1);
+  return name.toByteArray();
+}
+
 // Each zone in use holds its channel A and B among its members. Without the
 // name-and-frequency mode, A is the first member whose channel bears the name
 // the zone's file gives for A (of a zone the run kept, the name of its channel
@@ -1728,15 +1760,7 @@ std::string ChannelScanListsByTheirRule(const std::map<int32_t, FileRow>& rows) 
 std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
                                     const model::DataSet& before) {
   const model::DataSet& w = model::Working();
-  const auto nameOf = [](const model::DataSet& d, int64_t c) -> std::optional<QByteArray> {
-    if (c < 0 || c >= static_cast<int64_t>(d.Channels.size())) return std::nullopt;
-    const model::CHData& ch = d.Channels[static_cast<size_t>(c)];
-    if (ch.Valid <= 0) return std::nullopt;
-    QByteArrayView name(ch.Name, sizeof ch.Name);
-    if (const qsizetype nul = name.indexOf('\0'); nul >= 0) name = name.first(nul);
-    while (name.endsWith(' ')) name.chop(1);
-    return name.toByteArray();
-  };
+  const auto& nameOf = ChannelNameIn;
   const QString captionA = platform::FromAnsi(listrules::CaptionText({20221}));
   const QString captionB = platform::FromAnsi(listrules::CaptionText({20222}));
   for (size_t z = 0; z < w.Zones.size(); ++z) {
@@ -1792,6 +1816,89 @@ std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& 
              std::to_string(zone.CurWorkCH_Sub) + " where the names \"" +
              nameA.value_or("").toStdString() + "\" and \"" + nameB.value_or("").toStdString() +
              "\" give " + std::to_string(a) + " and " + std::to_string(b);
+  }
+  return {};
+}
+
+// Each scan list in use holds priority channels its window lists (none, the
+// fixed choice, a member) or a channel the row names beside its members: a
+// priority channel that is no member bears the name the row gives for it (of
+// the scan-list file, or of a list the run kept, its channel's name before
+// the run), so it was taken by that name and by no fallback; and without the
+// name-and-frequency mode that name is none of the names the row gives its
+// members (a member the list left out, in no zone, takes none with it); a
+// name beyond the 50 members a list holds is no member's. A row given twice, or whose names have
+// blanks in front or are longer than a name field, is left to the rest of the check.
+std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
+                                      const model::DataSet& before) {
+  const model::DataSet& w = model::Working();
+  const auto& nameOf = ChannelNameIn;
+  const QString membersCaption = platform::FromAnsi(listrules::CaptionText({20303}));
+  const QString priorityCaption[] = {platform::FromAnsi(listrules::CaptionText({2404})),
+                                     platform::FromAnsi(listrules::CaptionText({2405}))};
+  constexpr qsizetype kNameWidth = 16;
+  for (size_t l = 0; l < w.ScanLists.size(); ++l) {
+    const model::ScanData& scan = w.ScanLists[l];
+    if (scan.Valid <= 0) continue;
+    const auto members =
+        std::span(scan.CH_Index)
+            .first(static_cast<size_t>(std::clamp<int>(scan.CHs, 0, model::kScanMemberCount)));
+    const int16_t values[] = {scan.ScanSet.Scn_PriorityCH1, scan.ScanSet.Scn_PriorityCH2};
+    // The names the row gives: its members' and each priority channel's.
+    std::optional<std::vector<QByteArray>> memberNames;
+    std::optional<QByteArray> priorityNames[2];
+    if (kind == kCsvScanLists) {
+      const auto row = rows.find(static_cast<int32_t>(l + 1));
+      if (row == rows.end() || row->second.lines > 1) continue;
+      for (const auto& [id, cell] : row->second.cells) {
+        if (!Read(kind, cell)) continue;
+        // The members the list can hold: parts beyond its 50 are cut.
+        if (cell.caption == membersCaption) {
+          memberNames.emplace();
+          for (const QByteArrayView part : Parts(cell.cell))
+            if (!part.isEmpty() && memberNames->size() < model::kScanMemberCount)
+              memberNames->push_back(part.toByteArray());
+        }
+        for (int p = 0; p < 2; ++p)
+          if (cell.caption == priorityCaption[p]) priorityNames[p] = Bare(cell.cell).toByteArray();
+      }
+    } else {
+      const model::ScanData& was = before.ScanLists[l];
+      if (was.Valid <= 0) continue;
+      memberNames.emplace();
+      for (int m = 0; m < std::clamp<int>(was.CHs, 0, model::kScanMemberCount); ++m)
+        if (const auto name = nameOf(before, was.CH_Index[static_cast<size_t>(m)]))
+          memberNames->push_back(*name);
+      const int16_t wasValues[] = {was.ScanSet.Scn_PriorityCH1, was.ScanSet.Scn_PriorityCH2};
+      for (int p = 0; p < 2; ++p)
+        if (wasValues[p] >= 2) priorityNames[p] = nameOf(before, wasValues[p] - 2);
+    }
+    const std::string where = "scan list " + std::to_string(l + 1);
+    for (int p = 0; p < 2; ++p) {
+      const int16_t value = values[p];
+      const std::string which = where + ", priority channel " + std::to_string(p + 1);
+      if (value < 0 || (value >= 2 && !nameOf(w, value - 2)))
+        return which + " is " + std::to_string(value) + ", which names no channel in use";
+      if (value < 2 || std::find(members.begin(), members.end(), static_cast<int16_t>(value - 2)) !=
+                           members.end())
+        continue;
+      const QByteArray held = *nameOf(w, value - 2);
+      const std::optional<QByteArray>& given = priorityNames[p];
+      bool unsure =
+          !given || given->startsWith(' ') || given->size() > kNameWidth || held.startsWith(' ');
+      if (memberNames)
+        for (const QByteArray& m : *memberNames)
+          if (m.startsWith(' ') || m.size() > kNameWidth) unsure = true;
+      if (unsure) continue;
+      if (*given != held)
+        return which + " is channel " + std::to_string(value - 1) + " \"" + held.toStdString() +
+               "\", no member of the list, where the row names \"" + given->toStdString() +
+               "\": a fallback the scan-list window does not show";
+      if (!model::SameNameMode() && memberNames &&
+          std::find(memberNames->begin(), memberNames->end(), *given) != memberNames->end())
+        return which + " is channel " + std::to_string(value - 1) + " \"" + held.toStdString() +
+               "\", which the row names as a member but the list left out";
+    }
   }
   return {};
 }
@@ -2159,12 +2266,22 @@ std::string LeftOutLineFollowsTheRule(int kind, const FileRow& row,
   return {};
 }
 
+// Whether a row of the file gives a value: a cell of blanks and tabs gives
+// none, as an empty one does.
+bool GivesAValue(const FileRow& row) {
+  return std::any_of(row.cells.begin(), row.cells.end(), [](const auto& cell) {
+    const QByteArrayView bare = Bare(cell.second.cell);
+    return cell.first >= 1 &&
+           std::any_of(bare.begin(), bare.end(), [](char c) { return c != '\t' && c != ' '; });
+  });
+}
+
 std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                                      const std::vector<lists::ImportChange>& changes,
                                      const QStringList& listLines, const KindExports& before,
                                      const model::DataSet& newData,
                                      const model::ModelGlobals& globals, bool readAsUtf8,
-                                     bool linesWhole) {
+                                     bool linesWhole, int& atLeast) {
   const lists::CsvKindRow* kindRow = lists::CsvKinds().Row(kind);
   if (!kindRow || !kindRow->shownOnImport || listrules::Capacity(kind) <= 0 ||
       !kindRow->ops.CsvRowLine || !kindRow->ops.CsvHeaderLine || !kindRow->ops.GetHeaderColumnId)
@@ -2184,6 +2301,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       !failure.empty())
     return failure;
   if (std::string failure = ZoneChannelsByTheirRule(kind, *rows, newData); !failure.empty())
+    return failure;
+  if (std::string failure = ScanPrioritiesByTheirRule(kind, *rows, newData); !failure.empty())
     return failure;
   if (std::string failure = MembersKept(kind, *rows, exported); !failure.empty()) return failure;
   if (std::string failure = OptionCellsByTheirRule(kind, *rows, exported, changes);
@@ -2206,6 +2325,9 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     return failure;
   if (std::string failure = CompanionCellsFromTheirRecords(kind, exported); !failure.empty())
     return failure;
+  // Each row left out that gives a value has a line of its own, cut or not.
+  for (const auto& [r, fileRow] : *rows)
+    if (fileRow.lines == 1 && !exported.rows.count(r) && GivesAValue(fileRow)) ++atLeast;
   // The lines themselves, when none was cut.
   if (!linesWhole) return {};
 
@@ -2313,17 +2435,10 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                         : "no change line names " + cell;
     }
   }
-  for (const auto& [r, fileRow] : *rows) {
-    const auto& rowCells = fileRow.cells;
-    // A cell of blanks and tabs gives no value, as an empty one does.
-    const bool anyValue = std::any_of(rowCells.begin(), rowCells.end(), [](const auto& cell) {
-      const QByteArrayView bare = Bare(cell.second.cell);
-      return cell.first >= 1 &&
-             std::any_of(bare.begin(), bare.end(), [](char c) { return c != '\t' && c != ' '; });
-    });
-    if (anyValue && fileRow.lines == 1 && !exported.rows.count(r) && !leftOutNamed.count(r))
+  for (const auto& [r, fileRow] : *rows)
+    if (GivesAValue(fileRow) && fileRow.lines == 1 && !exported.rows.count(r) &&
+        !leftOutNamed.count(r))
       return "no change line names row " + std::to_string(r) + " left out";
-  }
   // A row still written whose cell is exactly its column's word for no
   // record (or its fixed choice), where the row named a record of that name
   // before, has the line that says the record was not taken. (In the
@@ -2575,6 +2690,255 @@ DataChecked DataCheckedOf(const model::DataSet& d, const model::DataSet& newData
   return {front * 31 + back, &newData, model::ListOpts(), answers};
 }
 
+// The duplicate-name question of a run of one CSV file of channels (outside
+// the name-and-frequency mode), zones or scan lists, whose name is the cell
+// that puts a row in use: by this check's reading of the file, its lines in
+// file order, each the next row, the first line whose name, as stored (cut
+// to 16 bytes, blanks around it dropped), an earlier line's name repeats is
+// the duplicate. The run asks once, exactly when there is one, and its
+// question names the name (as the cell gives it or as stored), the file, the
+// row that holds it first and the row that repeats it. Left alone: a line of
+// 100 cells, more lines than the list holds, a row number that addresses
+// another row, a name cell beyond ASCII or with a 0 byte, a header twice
+// naming the name.
+std::string DuplicateQuestionFollowsTheRule(
+    int kind, const QString& path, const QByteArray& bytes,
+    const std::vector<platform::RecordingNotifier::Message>& shown) {
+  if (kind != 2 && kind != 3 && !(kind == 0 && !model::SameNameMode())) return {};
+  if (model::Globals().LanguageIndex != 1) return {};
+  const listrules::ColumnRule* nameRule = nullptr;
+  for (const listrules::ColumnRule* rule : listrules::RulesOf(kind))
+    if (rule->namesRow && rule->form == listrules::Form::Text) nameRule = rule;
+  if (!nameRule) return {};
+  const QByteArray nameCaption = listrules::CaptionText(nameRule->caption);
+  const int32_t capacity = listrules::Capacity(kind);
+  std::optional<size_t> nameAt;
+  std::optional<size_t> rowAt;
+  bool header = true;
+  int32_t row = 0;
+  std::map<QByteArray, int32_t> firstRow;
+  std::optional<std::tuple<QByteArray, QByteArray, int32_t, int32_t>> duplicate;
+  for (const QByteArray& line : ListFileLines(bytes)) {
+    if (line.isEmpty()) continue;
+    const std::vector<QByteArray> cells = ListFileCells(line);
+    if (cells.size() >= 100) return {};
+    if (header) {
+      header = false;
+      for (size_t i = 0; i < cells.size() && i < listrules::MapEntries(kind); ++i) {
+        const QByteArrayView caption = listrules::TrimmedAtNull(cells[i]);
+        if (caption == nameCaption) {
+          if (nameAt) return {};
+          nameAt = i;
+        }
+        if (listrules::HeaderCellNames(kind, caption) == 0 && !rowAt) rowAt = i;
+      }
+      if (!nameAt) return {};
+      continue;
+    }
+    if (++row > capacity) return {};
+    if (rowAt && *rowAt < cells.size() && !Bare(cells[*rowAt]).isEmpty() &&
+        Bare(cells[*rowAt]) != QByteArray::number(row))
+      return {};
+    const QByteArray cell = *nameAt < cells.size() ? cells[*nameAt] : QByteArray();
+    if (cell.contains('\0') ||
+        std::any_of(cell.begin(), cell.end(), [](char c) { return (c & 0x80) != 0; }))
+      return {};
+    const QByteArray stored = listrules::StoredText(cell, nameRule->width);
+    if (stored.isEmpty() || duplicate) continue;
+    if (const auto earlier = firstRow.find(stored); earlier != firstRow.end())
+      duplicate = std::make_tuple(stored, Bare(cell).toByteArray(), earlier->second, row);
+    else
+      firstRow.emplace(stored, row);
+  }
+  // The question, by this check's own wording.
+  const QString asks = QStringLiteral("Duplicate name\r\n");
+  std::vector<QString> questions;
+  for (const platform::RecordingNotifier::Message& m : shown)
+    if (m.buttons == platform::Buttons::YesNo && m.text.startsWith(asks) &&
+        m.text.endsWith(QStringLiteral(
+            "\r\nGo on with the import? Choose No to stop it; nothing will be changed.")))
+      questions.push_back(m.text);
+  if (!duplicate) {
+    if (!questions.empty())
+      return "a run of a file without a duplicate name asks about one: " +
+             questions.front().toStdString();
+    return {};
+  }
+  const QByteArray stored = std::get<0>(*duplicate);
+  const QByteArray given = std::get<1>(*duplicate);
+  const int32_t first = std::get<2>(*duplicate);
+  const int32_t again = std::get<3>(*duplicate);
+  const auto line = [&](const QByteArray& name) {
+    return asks +
+           QStringLiteral("The name \"%1\" is in row %2 of %3 and again in row %4.")
+               .arg(platform::FromAnsi(name), QString::number(first), path,
+                    QString::number(again)) +
+           QStringLiteral(
+               "\r\nGo on with the import? Choose No to stop it; nothing will be changed.");
+  };
+  if (questions.size() != 1 ||
+      (questions.front() != line(stored) && questions.front() != line(given)))
+    return "the duplicate-name question does not read \"" + line(stored).toStdString() +
+           "\" once: " + Texts();
+  return {};
+}
+
+// Where and why the reading of a CSV file of the kind stopped, as the closing
+// box's line for the file says it, against this check's reading of the file:
+// a line about a row number that names no row names row 0 and the list's
+// rows 1 to its capacity, and a line of the file gives that row number; one
+// about a list that holds no more rows names its capacity, and the file has
+// more data lines; one about a line of 100 cells names a row whose line has
+// them. And a file a line of which, among those the reader reads, gives the
+// row number 0 is not read in full. Left alone: the one-key operations (rows
+// by key name) and the DMR ID list (which may have no header).
+std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArray& bytes,
+                                   const QStringList& messages) {
+  if (kind == kCsvKeyOperations || kind == kDmrIdListKind || kind < 0) return {};
+  if (model::Globals().LanguageIndex != 1) return {};
+  const int32_t capacity = listrules::Capacity(kind);
+  if (capacity <= 0) return {};
+  // This check's reading: the row-number column, the data lines' row cells,
+  // and whether a line of row number 0 comes before any line that ends the
+  // reading.
+  std::optional<size_t> rowAt;
+  bool header = true;
+  int32_t dataLines = 0;
+  bool zeroRead = false;
+  bool stopsBefore = false;
+  std::set<QByteArray> rowCells;
+  bool fullLine = false;
+  const std::vector<QByteArray> lines = ListFileLines(bytes);
+  for (size_t l = 0; l < lines.size(); ++l) {
+    const QByteArray& line = lines[l];
+    if (line.isEmpty()) continue;
+    const std::vector<QByteArray> cells = ListFileCells(line);
+    // A line the reader may stop at: too long, a quote left open, 100 cells.
+    const bool ends = line.size() > 32767 || cells.size() >= 100 ||
+                      (l + 1 == lines.size() && line.count('"') % 2 != 0);
+    fullLine = fullLine || cells.size() >= 100;
+    if (header) {
+      header = false;
+      if (ends) stopsBefore = true;
+      for (size_t i = 0; i < cells.size() && i < listrules::MapEntries(kind); ++i)
+        if (listrules::HeaderCellNames(kind, listrules::TrimmedAtNull(cells[i])) == 0 && !rowAt)
+          rowAt = i;
+      continue;
+    }
+    ++dataLines;
+    const QByteArray rowCell =
+        rowAt && *rowAt < cells.size() ? Bare(cells[*rowAt]).toByteArray() : QByteArray();
+    rowCells.insert(rowCell);
+    // A line of row number 0 that gives a value beside it.
+    const bool gives =
+        rowAt && std::any_of(cells.begin(), cells.end(), [&](const QByteArray& cell) {
+          return &cell - cells.data() != static_cast<std::ptrdiff_t>(*rowAt) &&
+                 !Bare(cell).isEmpty();
+        });
+    if (dataLines <= capacity && !stopsBefore && rowCell == "0" && gives) zeroRead = true;
+    if (ends) stopsBefore = true;
+  }
+  const std::optional<QString> box = [&messages]() -> std::optional<QString> {
+    for (const QString& text : messages)
+      if (text.startsWith(QStringLiteral("The import finished, but these files could not be "
+                                         "read in full.")))
+        return text;
+    return std::nullopt;
+  }();
+  // The box's line for the file: "path, place: reason".
+  std::optional<QString> stop;
+  if (box)
+    for (const QString& line : box->split(QStringLiteral("\r\n")))
+      if (line.startsWith(path + QStringLiteral(", "))) {
+        stop = line.mid(path.size() + 2);
+        break;
+      }
+  if (zeroRead && !stop)
+    return "a file whose line of row number 0 is read is not named with where its reading "
+           "stopped: " +
+           Texts();
+  if (!stop) return {};
+  const QString noRow =
+      QStringLiteral(": the row number names no row of this list, which has rows 1 to ");
+  const QString full = QStringLiteral(": the list holds at most ");
+  const QString cells = QStringLiteral(": it has 100 cells or more: ");
+  const std::string said = "the stop line \"" + stop->toStdString() + "\"";
+  if (const qsizetype at = stop->indexOf(noRow); at >= 0) {
+    const QString place = stop->left(at);
+    if (place != QStringLiteral("row 0") ||
+        stop->mid(at + noRow.size()) != QString::number(capacity) || !rowCells.count("0"))
+      return said + " names another row or capacity than row 0 of rows 1 to " +
+             std::to_string(capacity) + ", or the file gives no row number 0";
+  } else if (const qsizetype at = stop->indexOf(full); at >= 0) {
+    if (stop->mid(at + full.size()) != QString::number(capacity) + QStringLiteral(" rows") ||
+        dataLines <= capacity)
+      return said + " says the list is full where it holds " + std::to_string(capacity) +
+             " rows and the file has " + std::to_string(dataLines) + " data lines";
+  } else if (stop->contains(cells)) {
+    if (!fullLine) return said + " names a line of 100 cells, which the file does not have";
+  }
+  return {};
+}
+
+// Whether the reader takes the header of `bytes` as a file of list kind
+// `kind`, by this check's rule (HeaderTakenByRule); nullopt where its reading
+// may stop at the header line first: a line of 100 cells, a line longer than
+// a line may be, a quote the line leaves open, a DMR ID file read without a
+// header.
+std::optional<bool> HeaderTaken(int kind, const QByteArray& bytes, bool utf8) {
+  bool perMember = false;
+  const std::optional<std::vector<QByteArray>> header = HeaderCells(kind, bytes, utf8, perMember);
+  if (!header) return std::nullopt;
+  for (const QByteArray& line : ListFileLines(InCodePage(bytes, utf8))) {
+    if (line.isEmpty()) continue;
+    if (line.size() > 32767 || line.count('"') % 2 != 0 || line.contains('\r') ||
+        line.contains('\n'))
+      return std::nullopt;
+    break;
+  }
+  const bool members = kind == kGroupListKind && perMember;
+  return HeaderTakenByRule(kind, *header, members ? 30 : listrules::MapEntries(kind), members);
+}
+
+// The files a run was given, in the order it reads them, as this check sees
+// them: the CSV input, or each entry of the list-set input (the input is
+// written as the list set and as the CSV file, so both exist; no other file
+// does). nullopt where this check does not follow the run: a downloaded
+// list, a DMR ID file (which may have no header), a radio-ID file in
+// Brenlow (which its import reads none of), a list set this check does not
+// read (ListSetEntries) or one with a kind outside the lists 0 to 14.
+std::optional<std::vector<GivenRunFile>> GivenFilesOf(uint8_t mode, uint8_t kind, bool brenlow,
+                                                      bool utf8) {
+  const auto followed = [brenlow](int k) {
+    return k >= 0 && k < kDmrIdListKind && !(brenlow && k == 1) && listrules::Capacity(k) > 0;
+  };
+  const QByteArray bytes = ReadAll(Path(kListCsv));
+  std::vector<GivenRunFile> files;
+  if (mode < 2) {
+    const int k = kind % lists::CsvKinds().Count();
+    if (!followed(k)) return std::nullopt;
+    files.push_back({Path(kListCsv), k, true, HeaderTaken(k, bytes, utf8)});
+    return files;
+  }
+  if (mode != 3) return std::nullopt;
+  const std::optional<std::vector<std::pair<int, QByteArray>>> entries =
+      ListSetEntries(ReadAll(Path(kListSet)));
+  if (!entries || entries->empty()) return std::nullopt;
+  for (const auto& [k, name] : *entries) {
+    if (!followed(k)) return std::nullopt;
+    const bool exists = name == kListCsv || name == kListSet;
+    // A name that differs from a file's only in its letters' case is left
+    // alone: whether it finds the file is the file system's business.
+    if (!exists && (name.compare(kListCsv, Qt::CaseInsensitive) == 0 ||
+                    name.compare(kListSet, Qt::CaseInsensitive) == 0 ||
+                    name.compare(kListCgi, Qt::CaseInsensitive) == 0))
+      return std::nullopt;
+    files.push_back({Path(name.constData()), k, exists,
+                     exists ? HeaderTaken(k, bytes, utf8) : std::optional<bool>(false)});
+  }
+  return files;
+}
+
 std::string ImportListInput(const model::DataSet& newData, const model::ModelGlobals& globals,
                             bool brenlow, uint8_t mode, uint8_t kind, uint8_t answers) {
   // What the export writes of every list before the run, for the lines about
@@ -2600,6 +2964,15 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   static const auto imported = std::make_unique<model::DataSet>();
   *imported = model::Working();
   const QStringList messages = Notifier().Texts();
+  const bool firstReadAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& t) {
+    return t.contains(model::LangText(98904));
+  });
+  if (mode < 2)
+    if (std::string failure = DuplicateQuestionFollowsTheRule(
+            kind % lists::CsvKinds().Count(), Path(kListCsv),
+            InCodePage(ReadAll(Path(kListCsv)), firstReadAsUtf8), Notifier().Messages());
+        !failure.empty())
+      return failure;
   // Brenlow's import takes no radio-ID file (its import dialog offers none):
   // a run given one reads none of its cells, changes nothing and only ends.
   const bool fileRead = !(brenlow && kind % lists::CsvKinds().Count() == 1);
@@ -2691,6 +3064,31 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
         return "the run's end does not name a refused file: " + Texts();
     }
   }
+  // The closing box names the files the run was given by what became of
+  // them, and the lines of a file a later file of its list replaced say so.
+  if (first.end == lists::ListRunEnd::Completed) {
+    if (const std::optional<std::vector<GivenRunFile>> given =
+            GivenFilesOf(mode, kind, brenlow, readAsUtf8)) {
+      if (std::string failure = ClosingFilesFollowTheRule(*given, messages); !failure.empty())
+        return failure;
+      if (std::string failure = LaterFileLinesFollowTheRule(*given, second.changes.Shown());
+          !failure.empty())
+        return failure;
+      if (std::string failure = mode < 2 && given->front().accepted.value_or(false)
+                                    ? StopLineFollowsTheRule(
+                                          given->front().kind, given->front().path,
+                                          InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), messages)
+                                    : std::string();
+          !failure.empty())
+        return failure;
+    }
+  }
+  // The line counting the lines past the cut closes the box only after a
+  // full cut, whatever the run.
+  if (first.end == lists::ListRunEnd::Completed)
+    if (std::string failure = CutCountFollowsTheRule(messages, second.changes.Shown().size(), 0);
+        !failure.empty())
+      return failure;
   // The cells of a run of one CSV file that failed none and renamed nothing
   // against their rules; its change lines too when none was cut.
   const lists::ImportChanges& noted = second.changes;
@@ -2738,16 +3136,32 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
           linesChecked ? SettingLinesMatchTheWindows(newData, *imported, listLines) : std::string();
       !failure.empty())
     return failure;
-  if (std::string failure =
-          linesChecked && fileRead
-              ? HeaderCellLinesFollowTheRule(
-                    kind % lists::CsvKinds().Count(), Path(kListCsv), changes,
-                    EmptyHeaderCellsOf(kind % lists::CsvKinds().Count(), ReadAll(Path(kListCsv))))
-              : std::string();
+  const EmptyHeaderCells headerCells =
+      fileRead ? EmptyHeaderCellsOf(kind % lists::CsvKinds().Count(),
+                                    InCodePage(ReadAll(Path(kListCsv)), readAsUtf8))
+               : EmptyHeaderCells();
+  if (std::string failure = linesChecked && fileRead
+                                ? HeaderCellLinesFollowTheRule(kind % lists::CsvKinds().Count(),
+                                                               Path(kListCsv), changes, headerCells)
+                                : std::string();
       !failure.empty())
     return failure;
-  return ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), *imported, changes, listLines,
-                                  before, newData, globals, readAsUtf8, linesChecked);
+  // The lines the run must give, cut or not: one for each header cell that
+  // names no column (an empty one with a value under it), one for each row
+  // left out that gives a value.
+  int atLeast = 0;
+  if (headerCells.unknownAll)
+    atLeast += static_cast<int>(headerCells.unknown.size() +
+                                (headerCells.whole ? headerCells.withValues.size() : 0));
+  if (std::string failure =
+          ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), *imported, changes, listLines,
+                                   before, newData, globals, readAsUtf8, linesChecked, atLeast);
+      !failure.empty())
+    return failure;
+  if (std::string failure = CutCountFollowsTheRule(messages, noted.Shown().size(), atLeast);
+      !failure.empty())
+    return failure + ": " + Texts();
+  return {};
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "fuzz/list_column_rules.h"
 #include "model/model_globals.h"
@@ -24,6 +26,7 @@ struct Wording {
   const char16_t* unknownCell;
   std::array<const char16_t*, 19> lists;
   const char16_t* missingKey;  // OTHER 98921: the header lacks the list's key column
+  const char16_t* notAColumn;  // OTHER 98947: a header cell not read (file, column, cell, list)
 };
 
 constexpr Wording kEnglish{
@@ -33,21 +36,24 @@ constexpr Wording kEnglish{
      u"Prefab SMS", u"FM Channels", u"RX Group Lists", u"5-Tone Codes", u"2-Tone Codes",
      u"DTMF Codes", u"Quick Calls", u"Status Messages", u"One Touch Operations", u"DMR ID List",
      u"5-Tone Own IDs", u"2-Tone Decode", u"DTMF Own IDs"},
-    u"The header has no \"%1\" column, which every row of this list needs."};
+    u"The header has no \"%1\" column, which every row of this list needs.",
+    u"%1, %2, \"%3\": not a column of %4, not read"};
 constexpr Wording kSimplified{
     u"第 %1 列",
     u"表头单元格“%1”不是本程序当前语言中此列表的列名。",
     {u"信道", u"本机ID", u"区域", u"扫描列表", u"模拟通讯录", u"数字联系人", u"预置短信", u"FM频道",
      u"接收组列表", u"五音编码", u"两音编码", u"DTMF编码", u"快捷呼叫", u"状态信息", u"一键操作",
      u"DMR ID列表", u"五音本机ID", u"两音解码", u"DTMF本机ID"},
-    u"表头中没有“%1”列，而此列表的每一行都需要该列。"};
+    u"表头中没有“%1”列，而此列表的每一行都需要该列。",
+    u"%1，%2，“%3”：不是%4的列，未读取"};
 constexpr Wording kTraditional{
     u"第 %1 欄",
     u"表頭儲存格「%1」不是本程式目前語言中此清單的欄名。",
     {u"頻道", u"本機ID", u"區域", u"掃描列表", u"類比通訊錄", u"數位聯絡人", u"預置簡訊", u"FM頻道",
      u"接收群組列表", u"五音編碼", u"兩音編碼", u"DTMF編碼", u"快捷呼叫", u"狀態訊息", u"一鍵操作",
      u"DMR ID列表", u"五音本機ID", u"兩音解碼", u"DTMF本機ID"},
-    u"表頭中沒有「%1」欄，而此清單的每一列都需要該欄。"};
+    u"表頭中沒有「%1」欄，而此清單的每一列都需要該欄。",
+    u"%1，%2，「%3」：不是%4的欄，未讀取"};
 
 // The wording of the language in force (1 English, 2 Simplified, 3
 // Traditional Chinese).
@@ -85,6 +91,11 @@ std::string HeaderCellLinesFollowTheRule(int kind, const QString& path,
   changes.erase(std::remove_if(changes.begin(), changes.end(), isUnread), changes.end());
   std::set<int> named;
   const auto emptyNotNamed = [&]() -> std::string {
+    if (empty.unknownAll)
+      for (const auto& [number, cell] : empty.unknown)
+        if (!named.count(number))
+          return "the header cell \"" + platform::FromAnsi(cell).toStdString() + "\" of column " +
+                 std::to_string(number) + " names no column and is not named";
     if (!empty.whole) return {};
     for (const int number : empty.withValues)
       if (!named.count(number))
@@ -109,8 +120,59 @@ std::string HeaderCellLinesFollowTheRule(int kind, const QString& path,
     // byte) is shown as "" but names no column like any other text.
     if (empty.columns.count(number) && !empty.withValues.count(number))
       return "a header line names an empty cell with no value under it: " + line;
+    // The line gives the cell's own text (an empty cell none), a long one
+    // cut to its first 60 characters and "...".
+    const auto text = empty.unknown.find(number);
+    if (text == empty.unknown.end() && !empty.columns.count(number)) {
+      if (empty.unknownAll)
+        return "a header line names column " + std::to_string(number) +
+               ", whose header cell names a column of the list: " + line;
+      continue;
+    }
+    const QString cell = text == empty.unknown.end() ? QString() : platform::FromAnsi(text->second);
+    const QString shown = cell.size() > 60 ? cell.left(60) + QStringLiteral("...") : cell;
+    const QString expected =
+        Text(InForce().notAColumn).arg(path, Text(InForce().column).arg(number), shown, list);
+    if (lists::ChangeLine(change) != expected)
+      return "a header line does not read \"" + expected.toStdString() + "\": " + line;
   }
   return emptyNotNamed();
+}
+
+namespace {
+
+// What a header's first `entries` cells name by this check's table: a column
+// of the kind, the column that puts a row in use (always, for a kind without
+// one), and the first cell that names nothing.
+struct HeaderNames {
+  bool aColumn = false;
+  bool theKey = false;
+  std::optional<QString> unknown;
+};
+HeaderNames NamesOfHeader(int kind, const std::vector<QByteArray>& header, size_t entries,
+                          bool perMember) {
+  HeaderNames names;
+  const std::vector<listrules::Caption> key =
+      perMember ? std::vector<listrules::Caption>() : listrules::KeyCaptions(kind);
+  names.theKey = key.empty();
+  for (size_t i = 0; i < header.size() && i < entries; ++i) {
+    const QByteArrayView cell = listrules::TrimmedAtNull(header[i]);
+    const int named = listrules::HeaderCellNames(kind, cell, perMember);
+    if (named > 0) names.aColumn = true;
+    if (named < 0 && !cell.isEmpty() && !names.unknown)
+      names.unknown = platform::FromAnsi(cell.toByteArray());
+    for (const listrules::Caption& c : key)
+      names.theKey = names.theKey || (!cell.isEmpty() && listrules::CaptionText(c) == cell);
+  }
+  return names;
+}
+
+}  // namespace
+
+bool HeaderTakenByRule(int kind, const std::vector<QByteArray>& header, size_t entries,
+                       bool perMember) {
+  const HeaderNames names = NamesOfHeader(kind, header, entries, perMember);
+  return names.aColumn && names.theKey;
 }
 
 std::string RefusalNamesTheFirstUnknownCell(int kind, const QString& path,
@@ -123,20 +185,13 @@ std::string RefusalNamesTheFirstUnknownCell(int kind, const QString& path,
   for (const QString& text : messages)
     if (text.startsWith(refused + u'\n') || text.startsWith(refused + u'\r') || text == refused)
       said << text;
-  std::optional<QString> unknown;
-  bool namesAColumn = false;
   // The column that puts a row in use, among the cells the reader reads.
   const std::vector<listrules::Caption> key =
       perMember ? std::vector<listrules::Caption>() : listrules::KeyCaptions(kind);
-  bool namesTheKey = key.empty();
-  for (size_t i = 0; i < header.size() && i < entries; ++i) {
-    const QByteArrayView cell = listrules::TrimmedAtNull(header[i]);
-    const int names = listrules::HeaderCellNames(kind, cell, perMember);
-    if (names > 0) namesAColumn = true;
-    if (names < 0 && !cell.isEmpty() && !unknown) unknown = platform::FromAnsi(cell.toByteArray());
-    for (const listrules::Caption& c : key)
-      namesTheKey = namesTheKey || (!cell.isEmpty() && listrules::CaptionText(c) == cell);
-  }
+  const HeaderNames names = NamesOfHeader(kind, header, entries, perMember);
+  const std::optional<QString>& unknown = names.unknown;
+  const bool namesAColumn = names.aColumn;
+  const bool namesTheKey = names.theKey;
   // A header that names columns, but not the one that puts a row in use,
   // could put no row in use: it is refused, and says which column it lacks.
   const bool keyless = namesAColumn && !namesTheKey;

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -439,16 +440,23 @@ bool AnyNamed(const std::vector<Named>& records, const QByteArray& name) {
 
 // Whether a reference captured from record `was` finds a record after the
 // run by its name: a contact by its call type too and, in the
-// name-and-frequency mode, its radio ID; a zone's channel A or B among the
-// zone's members, by its name alone (in the name mode only: the other one
-// compares frequencies too). A priority channel is left to the kept lines.
+// name-and-frequency mode, its radio ID; a zone's channel A or B, and a scan
+// list's priority channel, among the list's members, by its name alone (in
+// the name mode only: the other one compares frequencies too).
 bool FindsAfter(const Slot& slot, const Named& was, const model::DataSet& after, int32_t row,
                 const std::vector<Named>& records) {
   if (slot.target == Names::Channels) {
-    const model::ZoneData* zone = slot.kind == 2 ? ZoneRow(after, row) : nullptr;
-    if (!zone || model::SameNameMode()) return false;
-    const int count = std::clamp<int>(zone->CHs, 0, static_cast<int>(zone->CH_Index.size()));
-    return std::any_of(zone->CH_Index.begin(), zone->CH_Index.begin() + count, [&](int16_t m) {
+    if (model::SameNameMode()) return false;
+    std::span<const int16_t> members;
+    if (const model::ZoneData* zone = slot.kind == 2 ? ZoneRow(after, row) : nullptr)
+      members = std::span(zone->CH_Index)
+                    .first(static_cast<size_t>(
+                        std::clamp<int>(zone->CHs, 0, static_cast<int>(zone->CH_Index.size()))));
+    if (const model::ScanData* scan = slot.kind == 3 ? ScanRow(after, row) : nullptr)
+      members = std::span(scan->CH_Index)
+                    .first(static_cast<size_t>(
+                        std::clamp<int>(scan->CHs, 0, static_cast<int>(scan->CH_Index.size()))));
+    return std::any_of(members.begin(), members.end(), [&](int16_t m) {
       const Named member = Of(after.Channels, m, &model::CHData::Name);
       return member.is == Named::Record && member.name == was.name;
     });

@@ -327,17 +327,16 @@ const HeldSetting kHeld[] = {
 };
 #undef HELD
 
-// What the settings windows store on OK, each opened on `d` (standing in for
-// the working set, which is put back): the value each shows. nullopt for the
-// APRS settings when its OK refuses the window's boxes.
-std::vector<std::optional<int32_t>> StoredOnOk(const model::DataSet& d) {
-  static const auto kept = std::make_unique<model::DataSet>();
-  *kept = model::Working();
+// What the settings windows store on OK, each opened on `d` as the working
+// set (which `held` says it holds already): the value each shows. nullopt for
+// the APRS settings when its OK refuses the window's boxes. The working set is
+// left as the windows' OKs leave it.
+std::vector<std::optional<int32_t>> StoredOnOk(const model::DataSet& d, bool held) {
   std::vector<std::optional<int32_t>> stored(std::size(kHeld));
   const auto take = [&stored](size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) stored[i] = kHeld[i].held(model::Working());
   };
-  model::Working() = d;
+  if (!held) model::Working() = d;
   {
     settings::OptionsEditor general;
     general.Open();
@@ -357,21 +356,21 @@ std::vector<std::optional<int32_t>> StoredOnOk(const model::DataSet& d) {
     aprs.Open();
     if (aprs.Ok()) take(12, std::size(kHeld));
   }
-  model::Working() = *kept;
   return stored;
 }
 
 // Every setting that names a record and whose window showed what `was` held
 // (its OK stored the same) shows what `is` holds: the run leaves no setting at
 // a value its window cannot show. Empty when so.
-std::string SettingsStayShown(const model::DataSet& was, const model::DataSet& is) {
+// `isHeld`: the working set holds `is`.
+std::string SettingsStayShown(const model::DataSet& was, const model::DataSet& is, bool isHeld) {
   static std::map<std::pair<const model::DataSet*, int16_t>, std::vector<std::optional<int32_t>>>
       storedOf;
   const auto key = std::make_pair(&was, model::ListOpts().SameName);
+  const std::vector<std::optional<int32_t>> after = StoredOnOk(is, isHeld);
   auto known = storedOf.find(key);
-  if (known == storedOf.end()) known = storedOf.emplace(key, StoredOnOk(was)).first;
+  if (known == storedOf.end()) known = storedOf.emplace(key, StoredOnOk(was, false)).first;
   const std::vector<std::optional<int32_t>>& before = known->second;
-  const std::vector<std::optional<int32_t>> after = StoredOnOk(is);
   for (size_t i = 0; i < std::size(kHeld); ++i) {
     // The alarm windows' channels by this check's own rule of what each list
     // holds and shows (AlarmChannel).
@@ -433,9 +432,6 @@ std::string ReportChannelsWithoutTheirChannel(const model::DataSet& was, const m
 std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::DataSet& is,
                                         const QStringList& listLines) {
   if (std::string failure = SettingsFollowTheirChannels(was, is); !failure.empty()) return failure;
-  if (std::string failure = SettingsStayShown(was, is); !failure.empty()) return failure;
-  if (std::string failure = ReportChannelsWithoutTheirChannel(was, is); !failure.empty())
-    return failure;
   static std::map<std::pair<const model::DataSet*, int16_t>, std::vector<WindowShows>> shownOf;
   const auto key = std::make_pair(&was, model::ListOpts().SameName);
   auto known = shownOf.find(key);
@@ -450,13 +446,14 @@ std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::
                         std::memcmp(&was.Header, &is.Header, sizeof is.Header) == 0 &&
                         std::memcmp(&was.PowerOn, &is.PowerOn, sizeof is.PowerOn) == 0 &&
                         std::memcmp(&was.APRS, &is.APRS, sizeof is.APRS) == 0;
-  std::vector<WindowShows> after;
-  if (asBefore) {
-    after = before;
-  } else {
-    model::Working() = is;
-    after = ShownOfWorking(is);
-  }
+  // What the windows show, then what their OKs store, each read off the
+  // working set holding `is` (one copy of it for both; the OKs come last, as
+  // they change it).
+  model::Working() = is;
+  const std::vector<WindowShows> after = asBefore ? before : ShownOfWorking(is);
+  if (std::string failure = SettingsStayShown(was, is, true); !failure.empty()) return failure;
+  if (std::string failure = ReportChannelsWithoutTheirChannel(was, is); !failure.empty())
+    return failure;
   QStringList settingLines;
   for (const QString& line : listLines)
     if (line.contains(QStringLiteral("\" is now \""))) settingLines << line;

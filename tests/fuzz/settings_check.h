@@ -50,7 +50,8 @@ std::vector<WindowShows> ShownBySettingsWindows(const model::DataSet& data);
 // another entry of its list reads the same), and no other line says a setting
 // changed. Empty when so; else what is wrong. `was` lives as long as the
 // process and does not change (new data): what the windows show of it in each
-// name mode is found once. The working set may be left holding `is`.
+// name mode is found once. The working set is left as the windows' OKs,
+// opened on `is` or `was`, leave it.
 std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::DataSet& is,
                                         const QStringList& listLines);
 

@@ -498,6 +498,12 @@ std::vector<std::pair<std::string, std::string>> ListBoundarySeeds();
 std::vector<std::pair<std::string, std::string>> ListKeptBoundSeeds();
 // The list-import seeds whose closing lines could read alike (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> ClosingLineSeeds();
+// List sets whose files replace one another, refused beside imported whole
+// and missing, and a run whose lines pass the box's cut (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> RunEndSeeds();
+// Scan lists' priority channels that are members, channels beside the
+// members, fallbacks and members left in no zone (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> PriorityChannelSeeds();
 }  // namespace fuzz
 
 namespace {
@@ -529,8 +535,9 @@ int main(int argc, char** argv) {
     WriteGroupListColumnSeeds(folder, true);
     for (const auto& seeds :
          {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
-        fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
-        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds()})
+          fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
+          fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds(),
+          fuzz::RunEndSeeds(), fuzz::PriorityChannelSeeds()})
       for (const auto& [name, bytes] : seeds)
         Write(folder, QString::fromStdString(name),
               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -595,7 +602,8 @@ int main(int argc, char** argv) {
   for (const auto& seeds :
        {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
         fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
-        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds()})
+        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds(),
+        fuzz::RunEndSeeds(), fuzz::PriorityChannelSeeds()})
     for (const auto& [name, bytes] : seeds)
       Write(folder("list_import"), QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));

@@ -10,10 +10,10 @@
 // without its records named like a word, and with the records not in use
 // given. DMR ID files with a line of more than 10000 characters, first or
 // after lines read as lines. Duplicate names longer than their field, renamed;
-// an APRS report channel whose channel is renamed or made analogue. Inputs whose
-// closing lines could read alike (ClosingLineSeeds): references no record
-// answers to, stored as the word a record bears, number cells of blanks and
-// tabs, 5-tone codes cut, files that stop at a row.
+// an APRS report channel whose channel is renamed or made analogue. Inputs whose closing lines
+// could read alike (ClosingLineSeeds): references no record answers to, stored as the word a record
+// bears, number cells of blanks and tabs, 5-tone codes cut, files that stop at a row. Scan lists'
+// priority channels (PriorityChannelSeeds).
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -398,6 +398,245 @@ std::vector<std::pair<std::string, std::string>> UniqueNameAndReportChannelSeeds
 
 namespace {
 
+// New data as they are.
+const model::DataSet& AsTheyAre(const model::DataSet& data) { return data; }
+
+// The first byte's bits 1 and 2 both set: the input is a list-set file (and
+// the CSV file of the same bytes).
+constexpr uint8_t kListSetInput = 2 | 4;
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> RunEndSeeds() {
+  std::vector<std::pair<std::string, std::string>> seeds;
+  // List sets that are channel files too: the header's first cells are the
+  // list set's count and entries, which name no column. Channel 1's name is
+  // longer than its field and row 3 gives values without a name, so that
+  // each file read names a cell stored otherwise and a row left out.
+  const auto channelsUnder = [](const Cells& entries) {
+    QList<Cells> lines = Exported(kChannels);
+    const qsizetype name = Column(lines, "Channel Name");
+    if (lines.size() < 2 || name < 0) return QList<Cells>();
+    Cells left = lines[1];
+    left[0] = "3";
+    left[name] = QByteArray();
+    lines << left;
+    lines[1][name] = "A name longer than its field";
+    for (qsizetype l = 0; l < lines.size(); ++l)
+      lines[l] = (l == 0 ? entries : Cells(entries.size())) + lines[l];
+    return lines;
+  };
+  const auto sets = OverEachEditionAndMode(
+      &AsTheyAre, kListSetInput, "run_end_", [&](bool, bool, const AddSeed& add) {
+        // The set names its own file as the channels, then the CSV file: the
+        // later file replaces the earlier; a zone file that does not exist.
+        if (const QList<Cells> file =
+                channelsUnder({"3", "0", "set.LST", "0", "list.csv", "2", "none.CSV"});
+            !file.isEmpty())
+          add("later_file_replaces_the_set", kChannels, file);
+        // As above, and the CSV file as a scan-list file, whose header names
+        // no scan-list column: refused, so the box lists the files imported
+        // whole, which are not the file replaced.
+        if (const QList<Cells> file = channelsUnder(
+                {"4", "0", "set.LST", "3", "list.csv", "0", "list.csv", "2", "none.CSV"});
+            !file.isEmpty())
+          add("refused_beside_imported_whole", kChannels, file);
+      });
+  seeds.insert(seeds.end(), sets.begin(), sets.end());
+  // A channel file of 70 rows that give values without a name: each is left
+  // out and named, 50 shown and 20 counted.
+  const auto cut =
+      OverEachEditionAndMode(&AsTheyAre, 0, "run_end_", [](bool, bool, const AddSeed& add) {
+        QList<Cells> lines = Exported(kChannels);
+        const qsizetype name = Column(lines, "Channel Name");
+        if (lines.size() < 2 || name < 0) return;
+        Cells left = lines[1];
+        left[name] = QByteArray();
+        QList<Cells> file = {lines.front()};
+        for (int r = 1; r <= 70; ++r) {
+          left[0] = QByteArray::number(r + 10);
+          file << left;
+        }
+        add("seventy_rows_left_out", kChannels, file);
+      });
+  seeds.insert(seeds.end(), cut.begin(), cut.end());
+  return seeds;
+}
+
+std::vector<std::pair<std::string, std::string>> ClosingLineSeeds() {
+  return OverEachEditionAndMode(
+      &WithReferencesUntold, kReferencesUntold, "closing_",
+      [](bool brenlow, bool, const AddSeed& add) {
+        // Channel 3 ("Astray 3") names scan list and receive group list "None":
+        // names no list has in their place are stored as the word a list bears.
+        const QList<Cells> channels = Exported(kChannels);
+        const qsizetype scanList = Column(channels, brenlow ? "Scan List 1" : "Scan List");
+        const qsizetype groupList = Column(channels, "Receive Group List");
+        if (QList<Cells> file = channels; scanList > 0 && groupList > 0 && Row(file, 3)) {
+          (*Row(file, 3))[scanList] = "Missing";
+          (*Row(file, 3))[groupList] = "Missing";
+          add("stored_word_channel_lists", kChannels, file);
+        }
+        // Number cells of blanks and tabs: a colour code, a custom tone, an
+        // encryption key, a transmit frequency.
+        if (QList<Cells> file = channels; Row(file, 1)) {
+          const char* const captions[] = {"Color Code", "Custom CTCSS (Hz)", "Encryption Key",
+                                          "Transmit Frequency"};
+          const QByteArray blanks[] = {"\t", " \t ", "\t\t", "\t"};
+          for (size_t i = 0; i < std::size(captions); ++i)
+            if (const qsizetype c = Column(file, captions[i]); c > 0)
+              (*Row(file, 1))[c] = blanks[i];
+          add("blank_number_cells_channels", kChannels, file);
+        }
+        // The reading stops at a row numbered 0 between rows 1 and 2, and at a
+        // 2-tone decode cell that is no number.
+        if (QList<Cells> file = channels; Row(file, 1)) {
+          Cells zero = *Row(file, 1);
+          zero[0] = "0";
+          file.insert(2, zero);
+          add("stop_at_row_0", kChannels, file);
+        }
+        if (QList<Cells> file = channels; Row(file, 2)) {
+          if (const qsizetype decode = Column(file, "2-Tone Decode"); decode > 0) {
+            (*Row(file, 2))[decode] = "x";
+            add("stop_at_a_decode_cell", kChannels, file);
+          }
+        }
+        // Scan list 2 ("None"): its priority channel 2 a name no channel has,
+        // or its members none there is.
+        const QList<Cells> scans = Exported(kScanLists);
+        if (QList<Cells> file = scans; Row(file, 2)) {
+          if (const qsizetype priority = Column(file, "Priority Channel 2"); priority > 0) {
+            (*Row(file, 2))[priority] = "Missing";
+            add("stored_word_priority_channel", kScanLists, file);
+          }
+          if (const qsizetype members = Column(file, "Channel Members"); members > 0) {
+            (*Row(file, 2))[members] = "Missing";
+            add("scan_list_none_without_a_channel", kScanLists, file);
+          }
+          if (const qsizetype dwell = Column(file, "Dwell Time (s)"); dwell > 0) {
+            (*Row(file, 2))[dwell] = "\t";
+            add("blank_number_cells_scan_lists", kScanLists, file);
+          }
+        }
+        // Key 2 calls contact "Off": its target a name no contact has.
+        if (QList<Cells> keys = Exported(kKeyOperations); keys.size() > 2) {
+          if (const qsizetype target = Column(keys, "Call Target"); target > 0) {
+            keys[2][target] = "Missing";
+            add("stored_word_key_target", kKeyOperations, keys);
+          }
+        }
+        // A contact's radio ID, its key, of blanks and tabs.
+        if (QList<Cells> contacts = Exported(kContacts); Row(contacts, 1)) {
+          if (const qsizetype id = Column(contacts, "Radio ID"); id > 0) {
+            (*Row(contacts, 1))[id] = "\t";
+            add("blank_number_cells_contacts", kContacts, contacts);
+          }
+        }
+        // 5-tone codes whose held code drops characters, or only changes a
+        // letter's case, or a tab after them.
+        const QList<Cells> exportedCodes = Exported(kFiveToneCodes);
+        if (const qsizetype code = Column(exportedCodes, "Code"); code > 0) {
+          QList<Cells> codes = {exportedCodes.front()};
+          int row = 0;
+          for (const QByteArray cell : {"12G45", "1234a", "12*", "0A1b\t", "\t"}) {
+            Cells line(exportedCodes.front().size());
+            line[0] = QByteArray::number(++row);
+            line[code] = cell;
+            codes << line;
+          }
+          add("five_tone_codes_dropped_characters", kFiveToneCodes, codes);
+        }
+      });
+}
+
+// Scan list 1 holds channel 1 and names channel 2 (in zone 1, no member) its
+// priority channel 1. Scan-list files whose priority channels are members,
+// channels beside the members, names no channel bears (the fallback's first
+// channel a member or not) and a member that lies in no zone (channel 3); and
+// channel and zone files that rename, drop or move out of every zone the
+// member a kept list's priority channel names.
+std::vector<std::pair<std::string, std::string>> PriorityChannelSeeds() {
+  std::vector<std::pair<std::string, std::string>> seeds = OverEachEditionAndMode(
+      &WithRecordsOutOfPlace, kOutOfPlace, "priority_", [](bool, bool, const AddSeed& add) {
+        const QList<Cells> channels = Exported(kChannels);
+        const qsizetype nameColumn = Column(channels, "Channel Name");
+        QList<Cells> copy = channels;
+        const auto nameOf = [&](int row) {
+          const Cells* cells = Row(copy, row);
+          return cells && nameColumn > 0 ? cells->value(nameColumn) : QByteArray();
+        };
+        const QByteArray one = nameOf(1), two = nameOf(2), three = nameOf(3);
+        const QList<Cells> scans = Exported(kScanLists);
+        const qsizetype members = Column(scans, "Channel Members");
+        const qsizetype first = Column(scans, "Priority Channel 1");
+        const qsizetype second = Column(scans, "Priority Channel 2");
+        const struct {
+          const char* name;
+          QByteArray members, first, second;
+        } files[] = {
+            {"members", one + "|" + two, one, two},
+            {"beside_the_members", one, two, one},
+            {"fallback_a_member", one + "|" + two, "Nowhere", two},
+            {"fallback_no_member", two, one, "Nowhere"},
+            {"member_in_no_zone", one + "|" + three, three, two},
+        };
+        if (!one.isEmpty() && !two.isEmpty() && !three.isEmpty() && members > 0 && first > 0 &&
+            second > 0) {
+          for (const auto& f : files) {
+            QList<Cells> file = scans;
+            Cells* row = Row(file, 1);
+            if (!row) break;
+            // The cells that go with the names (frequencies, slot, colour
+            // code) left empty: the names alone tell the channels.
+            for (qsizetype c = 1; c < file.front().size() && c < row->size(); ++c)
+              if (file.front()[c].startsWith("Priority Channel ") ||
+                  file.front()[c].startsWith("Channel Members "))
+                (*row)[c].clear();
+            (*row)[members] = f.members;
+            (*row)[first] = f.first;
+            (*row)[second] = f.second;
+            add(std::string("scan_list_") + f.name, kScanLists, file);
+          }
+        }
+      });
+  // Over data whose scan list 2 holds channels 3 and 5, its priority channel 1
+  // channel 5 ("Current channel"), in zone 2: a channel file that renames or
+  // drops it, a zone file that leaves it in no zone.
+  std::vector<std::pair<std::string, std::string>> kept = OverEachEditionAndMode(
+      &WithReferencesUntold, kReferencesUntold, "priority_kept_",
+      [](bool, bool, const AddSeed& add) {
+        const QList<Cells> channels = Exported(kChannels);
+        const qsizetype nameColumn = Column(channels, "Channel Name");
+        for (const bool renamed : {true, false}) {
+          QList<Cells> file = channels;
+          Cells* cells = Row(file, 5);
+          if (!cells || nameColumn < 0) continue;
+          if (renamed)
+            (*cells)[nameColumn] = "Renamed 5";
+          else
+            file.removeOne(*cells);
+          add(renamed ? "member_renamed" : "member_dropped", kChannels, file);
+        }
+        QList<Cells> zones = Exported(kZones);
+        const qsizetype zoneMembers = Column(zones, "Channel Members");
+        Cells* zone = Row(zones, 2);
+        QList<Cells> rows = channels;
+        const Cells* three = Row(rows, 3);
+        const Cells* four = Row(rows, 4);
+        if (zone && three && four && zoneMembers > 0 && nameColumn > 0) {
+          for (qsizetype c = 1; c < zones.front().size() && c < zone->size(); ++c)
+            if (zones.front()[c].startsWith("Channel Members ")) (*zone)[c].clear();
+          (*zone)[zoneMembers] = four->value(nameColumn) + "|" + three->value(nameColumn);
+          add("member_in_no_zone", kZones, zones);
+        }
+      });
+  seeds.insert(seeds.end(), kept.begin(), kept.end());
+  return seeds;
+}
+
+namespace {
+
 // The cells of a member column at its list's capacity: `capacity` parts of
 // the names given by turns, one part, a name no record has, none; with
 // `past`, one part more than the capacity (which may end the reading).
@@ -608,93 +847,6 @@ std::vector<std::pair<std::string, std::string>> ListKeptBoundSeeds() {
                                     add("first_row_dropped_" + std::to_string(kind), kind, without);
                                   }
                                 });
-}
-
-std::vector<std::pair<std::string, std::string>> ClosingLineSeeds() {
-  return OverEachEditionAndMode(
-      &WithReferencesUntold, kReferencesUntold, "closing_",
-      [](bool brenlow, bool, const AddSeed& add) {
-        // Channel 3 ("Astray 3") names scan list and receive group list "None":
-        // names no list has in their place are stored as the word a list bears.
-        const QList<Cells> channels = Exported(kChannels);
-        const qsizetype scanList = Column(channels, brenlow ? "Scan List 1" : "Scan List");
-        const qsizetype groupList = Column(channels, "Receive Group List");
-        if (QList<Cells> file = channels; scanList > 0 && groupList > 0 && Row(file, 3)) {
-          (*Row(file, 3))[scanList] = "Missing";
-          (*Row(file, 3))[groupList] = "Missing";
-          add("stored_word_channel_lists", kChannels, file);
-        }
-        // Number cells of blanks and tabs: a colour code, a custom tone, an
-        // encryption key, a transmit frequency.
-        if (QList<Cells> file = channels; Row(file, 1)) {
-          const char* const captions[] = {"Color Code", "Custom CTCSS (Hz)", "Encryption Key",
-                                          "Transmit Frequency"};
-          const QByteArray blanks[] = {"\t", " \t ", "\t\t", "\t"};
-          for (size_t i = 0; i < std::size(captions); ++i)
-            if (const qsizetype c = Column(file, captions[i]); c > 0)
-              (*Row(file, 1))[c] = blanks[i];
-          add("blank_number_cells_channels", kChannels, file);
-        }
-        // The reading stops at a row numbered 0 between rows 1 and 2, and at a
-        // 2-tone decode cell that is no number.
-        if (QList<Cells> file = channels; Row(file, 1)) {
-          Cells zero = *Row(file, 1);
-          zero[0] = "0";
-          file.insert(2, zero);
-          add("stop_at_row_0", kChannels, file);
-        }
-        if (QList<Cells> file = channels; Row(file, 2)) {
-          if (const qsizetype decode = Column(file, "2-Tone Decode"); decode > 0) {
-            (*Row(file, 2))[decode] = "x";
-            add("stop_at_a_decode_cell", kChannels, file);
-          }
-        }
-        // Scan list 2 ("None"): its priority channel 2 a name no channel has,
-        // or its members none there is.
-        const QList<Cells> scans = Exported(kScanLists);
-        if (QList<Cells> file = scans; Row(file, 2)) {
-          if (const qsizetype priority = Column(file, "Priority Channel 2"); priority > 0) {
-            (*Row(file, 2))[priority] = "Missing";
-            add("stored_word_priority_channel", kScanLists, file);
-          }
-          if (const qsizetype members = Column(file, "Channel Members"); members > 0) {
-            (*Row(file, 2))[members] = "Missing";
-            add("scan_list_none_without_a_channel", kScanLists, file);
-          }
-          if (const qsizetype dwell = Column(file, "Dwell Time (s)"); dwell > 0) {
-            (*Row(file, 2))[dwell] = "\t";
-            add("blank_number_cells_scan_lists", kScanLists, file);
-          }
-        }
-        // Key 2 calls contact "Off": its target a name no contact has.
-        if (QList<Cells> keys = Exported(kKeyOperations); keys.size() > 2) {
-          if (const qsizetype target = Column(keys, "Call Target"); target > 0) {
-            keys[2][target] = "Missing";
-            add("stored_word_key_target", kKeyOperations, keys);
-          }
-        }
-        // A contact's radio ID, its key, of blanks and tabs.
-        if (QList<Cells> contacts = Exported(kContacts); Row(contacts, 1)) {
-          if (const qsizetype id = Column(contacts, "Radio ID"); id > 0) {
-            (*Row(contacts, 1))[id] = "\t";
-            add("blank_number_cells_contacts", kContacts, contacts);
-          }
-        }
-        // 5-tone codes whose held code drops characters, or only changes a
-        // letter's case, or a tab after them.
-        const QList<Cells> exportedCodes = Exported(kFiveToneCodes);
-        if (const qsizetype code = Column(exportedCodes, "Code"); code > 0) {
-          QList<Cells> codes = {exportedCodes.front()};
-          int row = 0;
-          for (const QByteArray cell : {"12G45", "1234a", "12*", "0A1b\t", "\t"}) {
-            Cells line(exportedCodes.front().size());
-            line[0] = QByteArray::number(++row);
-            line[code] = cell;
-            codes << line;
-          }
-          add("five_tone_codes_dropped_characters", kFiveToneCodes, codes);
-        }
-      });
 }
 
 std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds() {

@@ -371,6 +371,43 @@ TEST_F(ConflictStateTest, UniqueNamesOfNamesLongerThanTheField) {
   }
 }
 
+// The duplicates of one name one after another, as the reader stores them:
+// each is given the first variant no record bears at that moment, also when
+// an earlier search passed it by, so a variant not stored is found again and
+// one a record gave up is taken again.
+TEST_F(ConflictStateTest, EachDuplicateTakesTheFirstVariantFreeAtItsTurn) {
+  struct Step {
+    const char* what;
+    int row;  // a row stored with `stored` before the search; 0 none
+    QByteArray stored;
+    QByteArray unique;  // what the search for "CH" then gives
+  };
+  const Step steps[] = {
+      {"the first duplicate", 0, "", "CH1"},
+      {"its variant stored", 2, "CH1", "CH2"},
+      {"a variant not stored is found again", 0, "", "CH2"},
+      {"stored", 3, "CH2", "CH3"},
+      {"a later variant taken by a name of its own", 5, "CH4", "CH3"},
+      {"stored: the one taken is passed", 4, "CH3", "CH5"},
+      {"row 2 given again under another name frees its variant", 2, "Other", "CH1"},
+      {"taken again", 2, "CH1", "CH5"},
+  };
+  StageNames({"CH"});
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.row > 0) {
+      model::CHData& ch = Stage().Channels[static_cast<size_t>(step.row - 1)];
+      ch.Valid = 1;
+      platform::SetFixedText(ch.Name, platform::FromAnsi(step.stored));
+      Conflicts().RowStored(kChannels, step.row);
+    }
+    EXPECT_EQ(Conflicts().MakeUniqueName(kChannels, "CH"), step.unique);
+  }
+  // A list cleared: the search starts again from the name.
+  StageNames({"CH", "CH1"});
+  EXPECT_EQ(Conflicts().MakeUniqueName(kChannels, "CH"), "CH2");
+}
+
 TEST_F(ConflictStateTest, NameWidthsAndKindsWithoutNames) {
   for (const int kind : {0, 1, 2, 3, 5, 15}) EXPECT_EQ(Conflicts().NameWidth(kind), 16) << kind;
   for (const int kind : {4, 6, 7, 8, 9, 14, 16, -1})

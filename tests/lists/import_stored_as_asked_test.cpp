@@ -26,5 +26,9 @@ TEST_F(ImportStoredAsAskedTest, SettingsEndAsTheirWindowsShowThem) {
   ExpectSettingsEndAsTheirWindowsShowThem(false);
 }
 
+TEST_F(ImportStoredAsAskedTest, ListChannelsEndAsTheirWindowsShowThem) {
+  ExpectListChannelsEndAsTheirWindowsShowThem();
+}
+
 }  // namespace
 }  // namespace liststest

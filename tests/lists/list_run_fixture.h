@@ -269,8 +269,9 @@ class ListRunTest : public ChannelListFileTest {
   // the name cut or its variant, and the closing message names each cell
   // stored otherwise; where the mode asks nothing the names stay the first.
   void ExpectDuplicateNamesUniqueAsStored();
-  // A file of 10,000 contacts whose names, cut to the field, share one name
-  // in groups of ten: every name stored is unique.
+  // Files of 10,000 contacts whose names, cut to the field, share one name
+  // in groups of ten, or that all bear one name: every name stored is
+  // unique, each the variant its turn gives.
   void ExpectTenThousandContactsUniqueAsStored();
   // DMR ID files with a line of more than 10000 characters after the header
   // or after a first line of data (line ends CR LF and LF, quoted cells over
@@ -283,6 +284,14 @@ class ListRunTest : public ChannelListFileTest {
   // stores the same), and its line says what the window now shows.
   // `brenlow`: the general window's captions of edition B.
   void ExpectSettingsEndAsTheirWindowsShowThem(bool brenlow);
+  // A scan list's priority channels and a zone's channel A and B whose
+  // channel a file renames, drops or leaves in no zone, and priority channels
+  // a scan-list file names that no channel bears or whose member lies in no
+  // zone: each ends at a value its window lists (a member, else none), the
+  // window's OK storing the same, and its line says what the window now
+  // shows. A priority channel a file names beside the members stays as
+  // given.
+  void ExpectListChannelsEndAsTheirWindowsShowThem();
   // A list set of two channel files, the later one refused by its header (it
   // names no column, or not the channel's name): the earlier file's rows
   // stand, and the run's end names the refused file as failed and the earlier

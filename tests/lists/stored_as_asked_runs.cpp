@@ -2,26 +2,34 @@
 // user asked for and what the windows show: duplicate names given names of
 // their own are unique as stored, a DMR ID line of more than 10000
 // characters after the first line is a row like any other, and a setting
-// that names a record ends at a value its window shows.
+// that names a record, a scan list's priority channel and a zone's channel A
+// and B end at a value their windows show.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "editors/record_editor.h"
+#include "editors/scan_list_editor.h"
+#include "editors/zone_editor.h"
 #include "list_run_fixture.h"
 #include "lists/import/setting_refs.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
+#include "model/list_init.h"
 #include "model/list_kind.h"
+#include "model/list_positions.h"
 #include "model/new_data.h"
 #include "platform/codec.h"
 #include "platform/notifier.h"
@@ -140,6 +148,21 @@ QString ClosingOf(const QStringList& messages) {
   return {};
 }
 
+// What a record editor stores when it is opened on row `row` (1 up) of its
+// list as the working set holds it and closed with OK: the record as `get`
+// reads it. The working set is put back.
+template <typename Editor, typename Get>
+auto StoredByItsEditor(int32_t row, Get get) {
+  const auto kept = std::make_unique<model::DataSet>(model::Working());
+  Editor editor;
+  model::Positions().CurListRow[editor.Kind()] = row;
+  EXPECT_TRUE(editor.Open());
+  EXPECT_EQ(editor.Save(editors::SaveMode::Ok), editors::SaveResult::Closed);
+  const auto stored = get(model::Working());
+  model::Working() = *kept;
+  return stored;
+}
+
 }  // namespace
 
 void ListRunTest::ExpectDuplicateNamesUniqueAsStored() {
@@ -242,32 +265,61 @@ void ListRunTest::ExpectDuplicateNamesUniqueAsStored() {
 }
 
 void ListRunTest::ExpectTenThousandContactsUniqueAsStored() {
-  // Names of 18 characters: cut to 16, each ten of them share one name.
   constexpr int kCount = 10000;
-  ResetWorking();
-  SetSameName(false);
-  QByteArray file = Csv({{Header(kContacts, 0), Header(kContacts, 1), Header(kContacts, 3)}});
-  for (int i = 0; i < kCount; ++i) {
+  // Names of 18 characters, cut to 16, each ten of them sharing one name: the
+  // first of each ten keeps the name cut, the others take a counter.
+  const auto groupName = [](int i) {
     const int group = i / 10;
     QByteArray letters;
     for (const int place : {676, 26, 1}) letters += static_cast<char>('A' + group / place % 26);
-    file += Csv({{QByteArray::number(i + 1), QByteArray::number(3100000 + i),
-                  "Group " + letters + " member " + QByteArray::number(i % 10)}});
+    return "Group " + letters + " member " + QByteArray::number(i % 10);
+  };
+  const auto groupStored = [&](int i) {
+    const QByteArray cut = groupName(i).left(16);
+    return i % 10 == 0 ? cut : cut.mid(1, 15) + QByteArray::number(i % 10);
+  };
+  // One name of 14 characters for all: the n-th duplicate takes n, the name's
+  // first characters giving way to the counter's digits beyond 16 bytes.
+  const QByteArray one = "Contact name X";
+  const auto oneStored = [&](int i) {
+    if (i == 0) return one;
+    const QByteArray counter = QByteArray::number(i);
+    return one.right(std::min<qsizetype>(one.size(), 16 - counter.size())) + counter;
+  };
+  struct Case {
+    const char* what;
+    std::function<QByteArray(int)> given, stored;
+  };
+  const Case cases[] = {
+      {"names sharing their cut in groups of ten", groupName, groupStored},
+      {"one name for all", [&](int) { return one; }, oneStored},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    SetSameName(false);
+    QByteArray file = Csv({{Header(kContacts, 0), Header(kContacts, 1), Header(kContacts, 3)}});
+    for (int i = 0; i < kCount; ++i)
+      file += Csv({{QByteArray::number(i + 1), QByteArray::number(3100000 + i), c.given(i)}});
+    const QString path = Write(QStringLiteral("contacts.csv"), file);
+    ClearMessages();
+    QueueAnswers({platform::Answer::Yes, platform::Answer::Yes, platform::Answer::No});
+    QStringList paths(lists::CsvKinds().Count());
+    paths[kContacts] = path;
+    EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
+    const std::vector<QByteArray> names = StoredNames(kContacts);
+    ASSERT_EQ(names.size(), static_cast<size_t>(kCount));
+    EXPECT_EQ(SharedName(names), QByteArray());
+    int wrong = 0;
+    for (int i = 0; i < kCount; ++i) {
+      if (names[static_cast<size_t>(i)] == c.stored(i)) continue;
+      if (++wrong <= 3)
+        ADD_FAILURE() << "row " << i + 1 << ": " << names[static_cast<size_t>(i)].toStdString()
+                      << ", expected " << c.stored(i).toStdString();
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(ClosingOf(Messages()).startsWith(QStringLiteral("Import Complete!")));
   }
-  const QString path = Write(QStringLiteral("contacts.csv"), file);
-  ClearMessages();
-  QueueAnswers({platform::Answer::Yes, platform::Answer::Yes, platform::Answer::No});
-  QStringList paths(lists::CsvKinds().Count());
-  paths[kContacts] = path;
-  EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
-  const std::vector<QByteArray> names = StoredNames(kContacts);
-  EXPECT_EQ(names.size(), static_cast<size_t>(kCount));
-  EXPECT_EQ(SharedName(names), QByteArray());
-  // The first of each ten keeps the name cut, the others take a counter.
-  EXPECT_EQ(Stored(Data().Contacts[0].Name), "Group AAA member");
-  EXPECT_EQ(Stored(Data().Contacts[9].Name), "roup AAA member9");
-  EXPECT_EQ(Stored(Data().Contacts[kCount - 1].Name), "roup BML member9");
-  EXPECT_TRUE(ClosingOf(Messages()).startsWith(QStringLiteral("Import Complete!")));
 }
 
 void ListRunTest::ExpectLongDmrIdLinesAreRows() {
@@ -589,6 +641,161 @@ void ListRunTest::ExpectSettingsEndAsTheirWindowsShowThem(bool brenlow) {
       EXPECT_EQ(stored, c.stored);
       // The window shows what the data hold: its OK stores the same.
       EXPECT_EQ(StoredByItsWindow(c.field), stored);
+    }
+  }
+  SetSameName(false);
+}
+
+void ListRunTest::ExpectListChannelsEndAsTheirWindowsShowThem() {
+  // Channels A, B and C (430, 431 and 432 MHz) in zone Z, whose channel A is
+  // C and B is B; scan list S of B and C, whose priority channels are C and B.
+  const auto setUp = [] {
+    UseChannel(0, QStringLiteral("A"), 430.0);
+    UseChannel(1, QStringLiteral("B"), 431.0);
+    UseChannel(2, QStringLiteral("C"), 432.0);
+    model::ZoneData& zone = UseZone(0, QStringLiteral("Z"), {0, 1, 2});
+    zone.CurWorkCH = 2;
+    zone.CurWorkCH_Sub = 1;
+    model::ScanData& scan = UseScanList(0, QStringLiteral("S"), {1, 2});
+    model::ResetScanSettings(scan.ScanSet);
+    scan.Zone_Index[0] = scan.Zone_Index[1] = 0;
+    scan.ScanSet.Scn_PriorityCh = 3;
+    scan.ScanSet.Scn_PriorityCH1 = 2 + 2;
+    scan.ScanSet.Scn_PriorityCH2 = 1 + 2;
+  };
+  const auto channels = [](std::vector<std::vector<QByteArray>> rows) {
+    return RunFile{kChannels, {0, kNameColumn, 2}, std::move(rows)};
+  };
+  // A scan-list file of list S: members, priority channel 1 and 2.
+  const auto scanFile = [](const char* members, const char* first, const char* second) {
+    return RunFile{kScanLists, {0, kNameColumn, 2, 5, 6}, {{"1", "S", members, first, second}}};
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> more;  // what the case changes of the data
+    std::vector<RunFile> files;
+    // Per name mode (without, with): the lines about the priority channels
+    // and the zone's channel A and B ("@3" the scan-list file's path), the
+    // priority channels and the zone's A and B after the run.
+    std::array<QStringList, 2> lines;
+    std::array<std::array<int16_t, 4>, 2> stored;
+    bool shown = true;  // the scan-list window shows the priority channels
+  };
+  // Zone Z without C, its channel A then A: C lies in no zone.
+  const auto inNoZone = [] {
+    model::ZoneData& zone = Data().Zones[0];
+    zone.CHs = 2;
+    zone.CH_Index[2] = -1;
+    zone.CurWorkCH = 0;
+  };
+  const QString kept =
+      QStringLiteral("Scan Lists, row 1, Priority Channel %1: \"%2\" is now \"%3\"");
+  const QString file =
+      QStringLiteral("@3, row 1, Priority Channel %1: \"%2\" was stored as \"%3\"");
+  const QString zone = QStringLiteral("Zones, row 1, Channel %1: \"%2\" is now \"%3\"");
+  const QString noRecord = QStringLiteral(", this column's word for none: it names no record");
+  const QStringList renamedOrDropped = {zone.arg("A", "C", "A"), kept.arg(1).arg("C", "None")};
+  const std::vector<Case> cases = {
+      {"a channel file that renames priority channel 1",
+       nullptr,
+       {channels({{"1", "A", "430"}, {"2", "B", "431"}, {"3", "C2", "432"}})},
+       {renamedOrDropped, renamedOrDropped},
+       {{{0, 1 + 2, 0, 1}, {0, 1 + 2, 0, 1}}}},
+      {"a channel file that drops priority channel 1",
+       nullptr,
+       {channels({{"1", "A", "430"}, {"2", "B", "431"}})},
+       {renamedOrDropped, renamedOrDropped},
+       {{{0, 1 + 2, 0, 1}, {0, 1 + 2, 0, 1}}}},
+      {"a channel file that drops priority channel 2",
+       nullptr,
+       {channels({{"1", "A", "430"}, {"3", "C", "432"}})},
+       {QStringList{zone.arg("B", "B", "A"), kept.arg(2).arg("B", "None")},
+        QStringList{zone.arg("B", "B", "A"), kept.arg(2).arg("B", "None")}},
+       {{{2 + 2, 0, 2, 0}, {2 + 2, 0, 2, 0}}}},
+      {"a zone file that leaves priority channel 1 in no zone",
+       nullptr,
+       {{kZones, {0, kNameColumn, 2}, {{"1", "Z", "A|B"}}}},
+       {QStringList{kept.arg(1).arg("C", "None")}, QStringList{kept.arg(1).arg("C", "None")}},
+       {{{0, 1 + 2, 0, 1}, {0, 1 + 2, 0, 1}}}},
+      {"a scan-list file whose priority channel 1 is its member C, which lies in no zone",
+       inNoZone,
+       {scanFile("B|C", "C", "B")},
+       {QStringList{file.arg(1).arg("C", "None")}, QStringList{file.arg(1).arg("C", "None")}},
+       {{{0, 1 + 2, 0, 1}, {0, 1 + 2, 0, 1}}}},
+      {"a scan-list file whose priority channel 2 no channel bears, the first channel a member",
+       nullptr,
+       {scanFile("A|B", "B", "Nowhere")},
+       {QStringList{file.arg(2).arg("Nowhere", "A")},
+        QStringList{file.arg(2).arg("Nowhere", "None")}},
+       {{{1 + 2, 0 + 2, 2, 1}, {1 + 2, 0, 2, 1}}}},
+      {"a scan-list file whose priority channel 2 no channel bears, the first channel no member",
+       nullptr,
+       {scanFile("B|C", "C", "Nowhere")},
+       {QStringList{file.arg(2).arg("Nowhere", "None")},
+        QStringList{file.arg(2).arg("Nowhere", "None")}},
+       {{{2 + 2, 0, 2, 1}, {2 + 2, 0, 2, 1}}}},
+      {"the same while a channel is named \"None\"",
+       [] { UseChannel(3, QStringLiteral("None"), 433.0); },
+       {scanFile("B|C", "C", "Nowhere")},
+       {QStringList{file.arg(2).arg("Nowhere", "None") + noRecord},
+        QStringList{file.arg(2).arg("Nowhere", "None") + noRecord}},
+       {{{2 + 2, 0, 2, 1}, {2 + 2, 0, 2, 1}}}},
+      {"a kept priority channel named \"None\" that a zone file leaves in no zone",
+       [] { platform::SetFixedText(Data().Channels[2].Name, u"None"); },
+       {{kZones, {0, kNameColumn, 2}, {{"1", "Z", "A|B"}}}},
+       {QStringList{kept.arg(1).arg("None", "None") + noRecord},
+        QStringList{kept.arg(1).arg("None", "None") + noRecord}},
+       {{{0, 1 + 2, 0, 1}, {0, 1 + 2, 0, 1}}}},
+      // A channel a file names beside the members, as a data file may hold
+      // it: stored as given, which the window shows as none.
+      {"a scan-list file whose priority channel 1 is a channel beside its members",
+       nullptr,
+       {scanFile("B", "A", "B")},
+       {QStringList{}, QStringList{}},
+       {{{0 + 2, 1 + 2, 2, 1}, {0 + 2, 1 + 2, 2, 1}}},
+       false},
+  };
+  for (const bool sameName : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << (sameName ? ", names need not be unique" : ""));
+      ResetWorking();
+      SetSameName(sameName);
+      SettingsNameNoImportedRecord();
+      setUp();
+      if (c.more) c.more();
+      ClearMessages();
+      const QStringList paths = WriteFiles(c.files);
+      EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
+      QStringList lines;
+      for (const QString& line : ClosingOf(Messages()).split(QStringLiteral("\r\n")))
+        if (line.contains(QStringLiteral(", Priority Channel ")) ||
+            line.contains(QStringLiteral(", Channel A:")) ||
+            line.contains(QStringLiteral(", Channel B:")))
+          lines << line;
+      QStringList expected;
+      for (QString line : c.lines[sameName ? 1 : 0])
+        expected << line.replace(QStringLiteral("@3"), paths.value(kScanLists));
+      EXPECT_EQ(lines, expected) << ClosingOf(Messages()).toStdString();
+      const model::DataSet& d = Data();
+      const model::ScanSetData& set = d.ScanLists[0].ScanSet;
+      const std::array<int16_t, 4> stored = {set.Scn_PriorityCH1, set.Scn_PriorityCH2,
+                                             d.Zones[0].CurWorkCH, d.Zones[0].CurWorkCH_Sub};
+      EXPECT_EQ(stored, c.stored[sameName ? 1 : 0]);
+      // The windows show what the data hold: their OK stores the same.
+      if (c.shown)
+        EXPECT_EQ(StoredByItsEditor<editors::ScanListEditor>(
+                      1,
+                      [](const model::DataSet& w) {
+                        return std::pair(w.ScanLists[0].ScanSet.Scn_PriorityCH1,
+                                         w.ScanLists[0].ScanSet.Scn_PriorityCH2);
+                      }),
+                  std::pair(stored[0], stored[1]));
+      EXPECT_EQ(StoredByItsEditor<editors::ZoneEditor>(1,
+                                                       [](const model::DataSet& w) {
+                                                         return std::pair(w.Zones[0].CurWorkCH,
+                                                                          w.Zones[0].CurWorkCH_Sub);
+                                                       }),
+                std::pair(stored[2], stored[3]));
     }
   }
   SetSameName(false);

@@ -644,7 +644,10 @@ GivenFile* ListReading::CurrentGivenFile() {
 // A file of the kind whose header was accepted: it stands after the files
 // read before it. An earlier file of the kind stays given (its rows no
 // longer in the staging list are compared as rows left out), unless it is
-// this same file read again. Its bytes are kept (shared, not copied).
+// this same file read again. Its bytes are kept (shared, not copied), and its
+// header's cells and column map, so that a header cell that names no column
+// is named even when no row follows (a first row sets them again); a DMR ID
+// line read without a header has none.
 void ListReading::KeepFile(int kind, const QString& path, const QByteArray& bytes) {
   if (kind < 0) return;
   std::erase_if(given_, [&](const GivenFile& f) { return f.kind == kind && f.path == path; });
@@ -652,6 +655,11 @@ void ListReading::KeepFile(int kind, const QString& path, const QByteArray& byte
   given.kind = kind;
   given.path = path;
   given.bytes = bytes;
+  if (!file.headerlessId) {
+    given.columnMap = file.columnMap;
+    given.headerCells = file.headerCells;
+    given.newerLayout = file.newGroupListLayout;
+  }
 }
 
 // The line of a row about to be stored. The file's column map and layout are

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "lists/csv/csv_cells.h"
@@ -39,10 +40,27 @@ struct NameHash {
   size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+// Where the search for a unique variant of one name stands: the text the
+// next variant is made from, its counter and the number of characters the
+// counter takes. Every variant the search made before it was a name in use.
+struct UniqueSearch {
+  QByteArray from;
+  int64_t counter = 1;
+  qsizetype digits = 1;
+};
+
 // The records in use of one kind's staging list by name and by radio ID, each
 // key with its records in ascending order, so that the first of them is the
 // record a search from the list's start finds. Rebuilt when a staging list
 // was cleared, and told of every row the reader stores.
+//
+// It also keeps, for each name a unique variant was searched for, where that
+// search stands, so that the next duplicate of the name goes on from there
+// instead of trying again every variant taken since: a file of thousands of
+// rows of one name is renamed in time linear in its rows. The variants passed
+// over are names in use, and stay so while no record leaves the index; a
+// record that leaves it (a row given again, the list cleared) may free one,
+// so every search then starts again from its name.
 class StagedIndex {
  public:
   void Sync(const CsvKindRow& row, int kind, uint64_t clears) {
@@ -57,6 +75,7 @@ class StagedIndex {
     names_.assign(static_cast<size_t>(count), std::string());
     ids_.assign(static_cast<size_t>(count), 0);
     indexed_.assign(static_cast<size_t>(count), 0);
+    searches_.clear();
     for (int32_t i = 0; i < count; ++i) Add(i);
   }
 
@@ -75,6 +94,16 @@ class StagedIndex {
   int32_t FirstById(int64_t key) const {
     const auto it = byId_.find(key);
     return it == byId_.end() ? -1 : it->second.first;
+  }
+
+  // Where the search for a unique variant of `name` stands; a search not
+  // begun starts from the name itself.
+  UniqueSearch SearchOf(QByteArrayView name) const {
+    const auto it = searches_.find(View(name));
+    return it != searches_.end() ? it->second : UniqueSearch{name.toByteArray()};
+  }
+  void KeepSearch(QByteArrayView name, UniqueSearch search) {
+    searches_.insert_or_assign(std::string(View(name)), std::move(search));
   }
 
  private:
@@ -127,6 +156,7 @@ class StagedIndex {
     const auto i = static_cast<size_t>(index);
     if (!indexed_[i]) return;
     indexed_[i] = 0;
+    searches_.clear();
     Erase(byName_, names_[i], index);
     Erase(byId_, ids_[i], index);
   }
@@ -140,6 +170,7 @@ class StagedIndex {
   std::vector<uint8_t> indexed_;
   std::unordered_map<std::string, Records, NameHash, std::equal_to<>> byName_;
   std::unordered_map<int64_t, Records> byId_;
+  std::unordered_map<std::string, UniqueSearch, NameHash, std::equal_to<>> searches_;
 };
 
 // The column of a kind that gives the call type a radio ID is checked with,
@@ -268,10 +299,16 @@ QByteArray ImportConflicts::MakeUniqueName(int kind, QByteArrayView name) {
   // width at a whole character) and is itself a name the record stores
   // unchanged: within the width, without blanks at either end. So the name
   // found free is the name stored, and every variant is unique as stored.
-  QByteArray s = StoredName(kind, TrimCell(name)).toByteArray();
-  int64_t counter = 1;
-  qsizetype digits = 1;
+  const QByteArrayView stem = StoredName(kind, TrimCell(name));
+  StagedIndex* index = indexes_->Synced(kind, reading_.StagingClears());
+  UniqueSearch search = index ? index->SearchOf(stem) : UniqueSearch{stem.toByteArray()};
+  QByteArray s = search.from;
+  int64_t counter = search.counter;
+  qsizetype digits = search.digits;
   for (;;) {
+    // The search goes on from here next time: the variant made now is in use
+    // by then, or still free and found again.
+    if (index) search = {s, counter, digits};
     s = RTrimCell(s).toByteArray();
     // The counter takes the place of the last `digits` characters when they
     // are a number, else it is appended.
@@ -286,7 +323,10 @@ QByteArray ImportConflicts::MakeUniqueName(int kind, QByteArrayView name) {
     }
     s.truncate(platform::AnsiTailStart(s, digits));
     s += QByteArray::number(static_cast<qlonglong>(counter));
-    if (!NameExists(kind, s)) return s;
+    if (!NameExists(kind, s)) {
+      if (index) index->KeepSearch(stem, std::move(search));
+      return s;
+    }
     if (QByteArray::number(static_cast<qlonglong>(counter + 1)).size() > digits) ++digits;
     ++counter;
   }

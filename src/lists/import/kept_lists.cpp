@@ -227,11 +227,12 @@ void KeptListComparison::CompareReference(int32_t number, const CsvColumn& role,
     if (const int at = companion > 0 ? IndexOf(companion) : -1; at >= 0) group.push_back(at);
   for (const int at : group) done[static_cast<size_t>(at)] = 1;
   const auto differs = [this](int at) { return Differs(at); };
-  // A record named by the word that is gone is the reference's one line,
-  // whether or not the cells beside it (a contact's call type) changed.
+  // A record named by the word that is gone, or that the reference names no
+  // more while it reads the same, is the reference's one line, whether or
+  // not the cells beside it (a contact's call type) changed.
   const MergeNotes::UntoldRecord* record =
       gone ? notes_.Untold(list_.kind, number, role.id) : nullptr;
-  if (record && record->gone && !differs(index))
+  if (record && (record->gone || (record->noneMeant && !record->noneBefore)) && !differs(index))
     return Line(number, index, CellAt(before_, index), CellAt(now_, index));
   if (std::none_of(group.begin(), group.end(), differs)) return;
   if (role.parts) return Members(number, role, index);

@@ -345,13 +345,24 @@ void CaptureScanLists(ImportMerge& run, ChannelCapture& captures, int kind) {
   }
 }
 
-// A priority channel of scan list `row` (1 up), given in `column`: the
-// words for none (0) and for the fixed choice (1) read as those, the channel
-// of that name the row named before noted; in the name-and-frequency mode a
-// word with companions given is a channel's name. A name not found takes the
-// first channel in use, a fill.
-int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref, int kind, int32_t row,
-                        int16_t column) {
+bool Holds(std::span<const int16_t> channels, int16_t channel) {
+  return std::find(channels.begin(), channels.end(), channel) != channels.end();
+}
+
+// A priority channel of scan list `scan`, row `row` (1 up), given in
+// `column`: the words for none (0) and for the fixed choice (1) read as
+// those, the channel of that name the row named before noted; in the
+// name-and-frequency mode a word with companions given is a channel's name.
+// A name not found takes the first channel in use, a fill; in the
+// name-and-frequency mode none.
+// The scan-list window lists the members alone. A fill that is no member,
+// and a channel the list named as its member but left out (`leftOut`: it lies
+// in no zone), would be held while the window shows none and a write sends
+// it: such a priority channel is none, as the channel editor leaves it when
+// it takes its channel out of the list. A channel the row names beside its
+// members stays as given, as a data file holds it.
+int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref, const model::ScanData& scan,
+                        std::span<const int16_t> leftOut, int kind, int32_t row, int16_t column) {
   if (ref.Unused) return 0;
   const bool named = run.sameName && CompanionsGiven(ref);
   for (const int16_t value : {0, 1}) {
@@ -362,22 +373,34 @@ int16_t PriorityChannel(ImportMerge& run, const ChannelRef& ref, int kind, int32
                        ChannelBearsWord(prior, word, ref) ? prior : -1, value == 1);
     return value;
   }
-  if (run.sameName) {
-    const int16_t channel = FindPriorityChannel(run, ref);
-    if (channel != 0) return channel;
-    const bool wordIsName = run.Channels().ChannelIndexByName(run.noPriorityText) >= 0;
-    if (ref.Captured)
-      NoteWordRecordGone(run, kind, row, column, ref.Name, run.noPriorityText, model::kPartChannels,
-                         wordIsName);
-    else
-      NoteWordStored(run, kind, row, column, ref.Name, model::kPartChannels, wordIsName);
-    return channel;
-  }
-  bool matched = false;
+  bool matched = run.sameName;
   const auto channel =
-      static_cast<int16_t>(run.Channels().FindChannelByNameOrFirst(ref.Name, 0, &matched) + 2);
-  if (!matched) run.notes.NoteFill(kind, row, column, channel);
-  return channel;
+      run.sameName ? FindPriorityChannel(run, ref)
+                   : static_cast<int16_t>(
+                         run.Channels().FindChannelByNameOrFirst(ref.Name, 0, &matched) + 2);
+  if (channel >= 2) {
+    const auto c = static_cast<int16_t>(channel - 2);
+    const auto members =
+        std::span(scan.CH_Index)
+            .first(static_cast<size_t>(MemberCount(scan.CHs, model::kScanMemberCount)));
+    if (Holds(members, c) || (matched && !Holds(leftOut, c))) {
+      if (!matched) run.notes.NoteFill(kind, row, column, channel);
+      return channel;
+    }
+  }
+  // None, which the window shows as its word for none: said so where a
+  // channel bears that word as its name. A kept priority channel named like
+  // the word that is there still, but no member, reads the same before and
+  // after: its line says that it now names no record.
+  const bool wordIsName = run.Channels().ChannelIndexByName(run.noPriorityText) >= 0;
+  if (ref.Captured && matched && channel >= 2 && IsColumnWord(ref.Name, run.noPriorityText, false))
+    run.notes.NoteNoneShown(kind, row, column, model::kPartChannels, false);
+  else if (ref.Captured)
+    NoteWordRecordGone(run, kind, row, column, ref.Name, run.noPriorityText, model::kPartChannels,
+                       wordIsName);
+  else
+    NoteWordStored(run, kind, row, column, ref.Name, model::kPartChannels, wordIsName);
+  return 0;
 }
 
 }  // namespace
@@ -396,6 +419,7 @@ void ResolveScanLists(int kind, ImportMerge& run) {
     // Why a list left without members is free: none named, or of those named
     // none found, or some found in no zone.
     auto why = MergeNotes::NoMember::NoneNamed;
+    std::vector<int16_t> inNoZone;
     for (const ChannelRef& ref : refs.Members) {
       if (IsEmptyName(ref.Name)) continue;
       if (why == MergeNotes::NoMember::NoneNamed) why = MergeNotes::NoMember::NoChannel;
@@ -403,9 +427,10 @@ void ResolveScanLists(int kind, ImportMerge& run) {
       const int16_t channel =
           run.sameName ? FindChannelMember(run, ref, zone) : FindChannelByName(run, ref.Name, zone);
       if (channel < 0) {
-        const bool exists =
-            (run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name)) >= 0;
-        if (exists) {
+        const int16_t found =
+            run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name);
+        if (found >= 0) {
+          inNoZone.push_back(found);
           run.notes.NoteMemberInNoZone(kind, static_cast<int32_t>(i + 1),
                                        platform::FromAnsi(ref.Name).trimmed());
           why = MergeNotes::NoMember::NoChannelInZone;
@@ -424,9 +449,9 @@ void ResolveScanLists(int kind, ImportMerge& run) {
     scan.CHs = count;
     const auto row = static_cast<int32_t>(i + 1);
     scan.ScanSet.Scn_PriorityCH1 =
-        PriorityChannel(run, refs.Priority1, kind, row, kPriorityChannel1);
+        PriorityChannel(run, refs.Priority1, scan, inNoZone, kind, row, kPriorityChannel1);
     scan.ScanSet.Scn_PriorityCH2 =
-        PriorityChannel(run, refs.Priority2, kind, row, kPriorityChannel2);
+        PriorityChannel(run, refs.Priority2, scan, inNoZone, kind, row, kPriorityChannel2);
   }
 }
 
