@@ -4,8 +4,9 @@
 #   scripts/fuzz.sh [target] [seconds]
 #
 # target: a harness of tests/fuzz/fuzz_targets.def (open_data_file, list_import,
-# ...); "all" or none runs each in turn. seconds: how long each runs (60 by
-# default).
+# ...); "all" or none runs each in turn. seconds: how long each fuzzes new
+# inputs once it has replayed its corpus (60 by default); the replay comes on
+# top, and the run says how long it took.
 # Every run starts from tests/fuzz/corpus/<target>/ (seeded by the program's
 # own writers when empty) and merges what it found back into it in minimised
 # form, so the corpus stays small; ./test.sh replays it. A crash or a failed
@@ -42,6 +43,11 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export TMPDIR="${FUZZ_TMPDIR:-${TMPDIR:-/tmp}}"
 
+# A run goes on in the background while the script waits for its replay: an
+# interrupted script stops it too.
+run=
+trap 'if [ -n "$run" ]; then kill "$run" 2>/dev/null || true; fi; exit 130' INT TERM
+
 status=0
 for t in "${targets[@]}"; do
   corpus="tests/fuzz/corpus/$t"
@@ -60,16 +66,37 @@ for t in "${targets[@]}"; do
   # List-import inputs reach the DMR ID list's reading of a line of more than
   # 10000 characters whatever the corpus holds (scripts/fuzz-common.sh).
   if [ "$t" = list_import ]; then full=(-max_len="$(fuzz_max_len_of list_import)"); fi
-  echo "== $t: fuzzing for $seconds s"
+  echo "== $t: replaying the corpus, then fuzzing for $seconds s"
   # Leaks are looked for once, when the run ends (LeakSanitizer, "ERROR: "
   # below), not after every input: libFuzzer runs an input a second time
   # whenever its allocations and frees do not pair up, which the harnesses'
   # kept state makes the rule, and that doubled the time of every input.
-  if ! "$build/bin/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout="$fuzz_timeout" -detect_leaks=0 "${full[@]}" \
-      -artifact_prefix="$findings/" -print_final_stats=1 "$work/new" "$corpus" \
-      2>&1 | tee "$work/log.txt" | grep -E "^#[0-9]+ +(INITED|DONE)|stat::|ERROR|check failed"; then
-    :
+  # libFuzzer counts -max_total_time from its start, replay included, so a
+  # slow replay would leave no time to fuzz: the run is stopped through its
+  # stop file instead, $seconds after the replay ended (its "INITED" line).
+  # The run then ends as at its time limit: final statistics, leak check.
+  stop="$work/stop"
+  rm -f "$stop"
+  started=$(date +%s)
+  "$build/bin/fuzz_$t" -stop_file="$stop" -rss_limit_mb=4096 -timeout="$fuzz_timeout" -detect_leaks=0 "${full[@]}" \
+    -artifact_prefix="$findings/" -print_final_stats=1 "$work/new" "$corpus" >"$work/log.txt" 2>&1 &
+  run=$!
+  while kill -0 "$run" 2>/dev/null && ! grep -qE "^#[0-9]+[[:space:]]+INITED" "$work/log.txt"; do sleep 1; done
+  if grep -qE "^#[0-9]+[[:space:]]+INITED" "$work/log.txt"; then
+    echo "== $t: corpus replayed in $(($(date +%s) - started)) s"
+    (
+      sleep "$seconds"
+      # libFuzzer stops on a stop file that holds something.
+      echo stop >"$stop"
+    ) &
+    timer=$!
   fi
+  wait "$run" || true
+  run=
+  if [ -n "${timer:-}" ]; then kill "$timer" 2>/dev/null || true; fi
+  timer=
+  rm -f "$stop"
+  grep -E "^#[0-9]+[[:space:]]+(INITED|DONE)|stat::|ERROR|check failed" "$work/log.txt" || true
   if grep -qE "ERROR: |check failed|deadly signal" "$work/log.txt"; then
     echo "== $t: a finding; see $findings/ and $work/log.txt"
     status=1
