@@ -464,6 +464,17 @@ std::vector<std::pair<std::string, std::string>> RunEndSeeds() {
         add("seventy_rows_left_out", kChannels, file);
       });
   seeds.insert(seeds.end(), cut.begin(), cut.end());
+  // A channel file whose last line leaves a quote open (its name cell ends in
+  // a doubled quote and the line in a line break): the reading stops there,
+  // and the box says why.
+  const auto open =
+      OverEachEditionAndMode(&AsTheyAre, 0, "run_end_", [](bool, bool, const AddSeed& add) {
+        QList<Cells> lines = Exported(kChannels);
+        if (lines.size() < 2 || Column(lines, "Channel Name") != 1) return;
+        lines << Cells{"5", "Open\""};
+        add("quote_left_open", kChannels, lines);
+      });
+  seeds.insert(seeds.end(), open.begin(), open.end());
   return seeds;
 }
 
