@@ -803,7 +803,7 @@ std::string ReadEditionAFile(const char* target, const QString& input, const uin
        FormLosses(seed->version > 0 ? SavedForm::kFileA : SavedForm::kLegacyA))
     lost.push_back(pattern);
   lost.push_back("Header.Option.Dcf*");
-  const std::unique_ptr<model::DataSet> expected = known::Expected(*seed);
+  model::DataSet* const expected = &known::Expected(*seed);
   if (seed->version > 0) testsupport::CopyFieldsAReaderKeeps(*source, *expected);
   if (std::string d = testsupport::DataSetFieldDifference(datafile::DcfDescriptionEditionA(),
                                                           *expected, *source, lost);
@@ -1114,7 +1114,7 @@ std::string ReadTakesEveryField(int16_t band, const model::DataSet& newData, boo
 std::string KnownImageDifference(const known::KnownInput& seed, const model::DataSet& newData,
                                  bool brenlow) {
   const model::DataSet& read = model::Working();
-  const std::unique_ptr<model::DataSet> expected = known::Expected(seed);
+  model::DataSet* const expected = &known::Expected(seed);
   CopyFieldsAReadKeeps(newData, *expected);
   ThroughImageForms(*expected, read);
   if (brenlow)
@@ -1469,7 +1469,7 @@ std::string KnownSeedDifference(const known::KnownInput& input, const model::Dat
   std::vector<std::string_view> lost(FormLosses(form).begin(), FormLosses(form).end());
   // The legacy file's own flags, which say how its lists are stored.
   lost.push_back("Header.Option.Dcf*");
-  const std::unique_ptr<model::DataSet> expected = known::Expected(input);
+  model::DataSet* const expected = &known::Expected(input);
   // What the file marks as absent (a code of no digits) keeps what the data held.
   if (input.version > 0) testsupport::CopyFieldsAReaderKeeps(read, *expected);
   return testsupport::DataSetFieldDifference(
