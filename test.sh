@@ -10,8 +10,11 @@
 # fuzzer. Each source file is compiled on its own, never in a batch with
 # others, so that a file that uses a header it does not include fails here;
 # scripts/check-build.sh then compiles alone every header that no source file
-# includes first. The tests run on the offscreen platform, in parallel; those
-# under a real window manager (tests/desktop) start an X server of their own.
+# includes first, and, without their precompiled header (tests/CMakeLists.txt),
+# the test files that do not include all it holds. The tests run on the
+# offscreen platform, in parallel; those under a real window manager
+# (tests/desktop) start an X server of their own. The batched Release build of
+# ./run.sh is CI's first step (.ci/run).
 #
 # --fuzz: after the tests, fuzz every harness from its kept corpus for a fixed
 # count of inputs from a fixed seed (scripts/check-fuzz.sh), as CI does. That

@@ -1,7 +1,8 @@
 # Source files compiled on their own rather than in a batch: their file-local
 # names (helpers in unnamed namespaces, aliases, using-declarations) clash with
 # those of another file of the same batch. A file that breaks a batch build
-# goes here, or its file-local names get distinct ones. A batch also shares one
+# goes here, or its file-local names get distinct ones; CI builds the programs
+# in batches (scripts/build-programs.sh), so a clash fails it. A batch also shares one
 # unnamed namespace per namespace, so a file-local name can hide a name that a
 # later file of the batch takes from a header: names a test table or fixture
 # header gives are spelled so that no test file uses them for its own.

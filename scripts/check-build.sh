@@ -11,6 +11,16 @@
 # includes it (or includes a header that does), warnings as errors. Which
 # files these are is read from the sources themselves, not from what the build
 # compiled, so that nothing is left out.
+#
+# The test programs' own sources are compiled with a precompiled header of the
+# headers their program's sources share (tests/CMakeLists.txt), which comes
+# before their first line. Such a source compiles on its own as it does in
+# the build when the headers the precompiled one holds are all among those it
+# includes itself: the headers it includes without it (the preprocessor's
+# list) are compared with those, and a source that lacks one is compiled here
+# without it. The first header of such a source comes after the precompiled
+# ones, so it counts as checked only where a source compiled without them
+# includes it first; else it is compiled here on its own too.
 # Exits 1 naming each file that fails. Jobs: CMAKE_BUILD_PARALLEL_LEVEL, else
 # all cores.
 #
@@ -29,25 +39,28 @@ rm -rf "$failures"
 mkdir -p "$failures"
 start=$(date +%s)
 
-# Each job is a line: what it compiles (source or header), the file, and the
-# command without its -o and dependency file. A source file is compiled once
-# however many programs have it. The generated moc files are left out (no
-# source includes moc's output).
+# Each job is a line: what it compiles (a source, a header, or a source built
+# with the precompiled header that <hxx> names, "pch <hxx>"), the file, and
+# the command without its -o and dependency file, and without the precompiled
+# header. A source file is compiled once however many programs have it (once
+# for each precompiled header it is built with). The generated moc files are
+# left out (no source includes moc's output).
 jobs_file="$build/solo-jobs.txt"
 commands="$build/solo-commands.txt"
 # shellcheck disable=SC2046
 ninja -C "$build" -t commands -s $(ninja -C "$build" -t targets all | grep -E '\.o: ' | grep -v '_autogen/' |
   cut -d: -f1) |
   sed -E -e 's/^[^ ]*ccache //' -e 's/ -MD -MT [^ ]+ -MF [^ ]+//' -e 's/ -o [^ ]+ / /' |
-  awk -F ' -c ' '!seen[$NF]++' >"$commands"
+  awk -F ' -c ' '{ key = $NF; if (match($0, / -Xclang -include -Xclang [^ ]+/)) key = key substr($0, RSTART, RLENGTH) }
+    !seen[key]++' >"$commands"
 # The source files the build compiles.
 sed -n 's/^.* -c \([^ ]*\)$/\1/p' "$commands" | sort -u >"$build/solo-compiled.txt"
 mapfile -t sources < <(find src app tests bench -name '*.cpp' | LC_ALL=C sort)
 mapfile -t headers < <(find src app tests bench -name '*.h' | LC_ALL=C sort)
 # A quoted include is found beside the file that names it, else under src/,
 # tests/, app/ or bench/ (the include folders). Noted: the first include of
-# each source file, and the first file (sources before headers) that includes
-# each header.
+# each source file compiled without a precompiled header, and the first file
+# (sources before headers) that includes each header.
 LC_ALL=C awk -v root="$PWD" -v compiledList="$build/solo-compiled.txt" -v commands="$commands" '
   function found(dir, name, path, line) {
     path = dir "/" name
@@ -70,12 +83,27 @@ LC_ALL=C awk -v root="$PWD" -v compiledList="$build/solo-compiled.txt" -v comman
     while ((getline line <compiledList) > 0) compiled[line] = 1
     while ((getline line <commands) > 0) {
       n = split(line, part, " -c ")
-      command[part[n]] = part[1]
+      source = part[n]
+      # A precompiled header: "-Xclang -include-pch -Xclang <hxx>.pch -Xclang
+      # -include -Xclang <hxx>", where <hxx> includes the headers it holds.
+      if (match(part[1], / -Xclang -include -Xclang [^ ]+/)) {
+        hxx = substr(part[1], RSTART, RLENGTH)
+        sub(/.* /, "", hxx)
+        sub(/ -Winvalid-pch/, "", part[1])
+        sub(/ -Xclang -include-pch -Xclang [^ ]+/, "", part[1])
+        sub(/ -Xclang -include -Xclang [^ ]+/, "", part[1])
+        pchJob[source, ++pchJobs[source]] = hxx "\t" part[1]
+        if (!(source in command)) command[source] = part[1]
+      } else {
+        alone[source] = 1
+        command[source] = part[1]
+      }
     }
   }
   FNR == 1 {
     files[++fileCount] = FILENAME
     isSource = FILENAME ~ /\.cpp$/
+    withPch = ((root "/" FILENAME) in pchJobs) && !((root "/" FILENAME) in alone)
     first = 1
   }
   /^[ \t]*#[ \t]*include/ {
@@ -85,7 +113,7 @@ LC_ALL=C awk -v root="$PWD" -v compiledList="$build/solo-compiled.txt" -v comman
       sub(/".*/, "", name)
       header = resolve(FILENAME, name)
       if (header != "") {
-        if (first && isSource) firstOf[header] = 1
+        if (first && isSource && !withPch) firstOf[header] = 1
         if (!(header in includer)) includer[header] = FILENAME
       }
     }
@@ -95,6 +123,10 @@ LC_ALL=C awk -v root="$PWD" -v compiledList="$build/solo-compiled.txt" -v comman
     for (f = 1; f <= fileCount; f++) {
       file = files[f]
       if (file ~ /\.cpp$/) {
+        for (i = 1; i <= pchJobs[root "/" file]; i++) {
+          split(pchJob[root "/" file, i], job, "\t")
+          print "pch " job[1] "\t" file "\t" job[2]
+        }
         if ((root "/" file) in compiled) continue
         if ((root "/" file) in command) print "source\t" file "\t" command[root "/" file]
         else print "none\t" file "\tin no program or library of the build"
@@ -109,25 +141,59 @@ LC_ALL=C awk -v root="$PWD" -v compiledList="$build/solo-compiled.txt" -v comman
       else print "none\t" file "\tincluded by no source file of the build"
     }
   }' "${sources[@]}" "${headers[@]}" >"$jobs_file"
+# The headers a compile reads, one a line, sorted: the preprocessor's list of
+# the file it is given (its -M output).
+headers_read() {
+  sed -e '1s/^[^:]*://' -e 's/\\$//' | tr ' ' '\n' | sed '/^$/d' | LC_ALL=C sort -u
+}
+# The headers each precompiled header holds, read with the command of a
+# source compiled with it.
+pch_held="$(cd "$build" && pwd)/solo-pch"
+rm -rf "$pch_held"
+mkdir -p "$pch_held"
+sed -n 's/^pch \([^\t]*\)\t[^\t]*\t\(.*\)$/\1\t\2/p' "$jobs_file" | awk -F '\t' '!seen[$1]++' |
+  while IFS=$'\t' read -r hxx command; do
+    (cd "$build" && eval "$command -M -x c++ -c $hxx") | headers_read | grep -vxF "$hxx" \
+      >"$pch_held/${hxx//\//_}"
+  done
 # Each failing file leaves the compiler's messages in $failures, named after it.
 compile_alone() {
-  local what file command out
+  local what file command out held missing
   IFS=$'\t' read -r what file command <<<"$1"
   case "$what" in
+    # Built with a precompiled header: compiled here only when it does not
+    # include every header that holds itself.
+    pch\ *)
+      held=${what#pch }
+      held="$pch_held/${held//\//_}"
+      if [ ! -s "$held" ]; then
+        out="no list of the headers that its precompiled header ${what#pch } holds"
+        false
+      else
+        missing=$(cd "$build" && eval "$command -M -c $root/$file" | headers_read |
+          LC_ALL=C comm -23 "$held" -)
+        if [ -n "$missing" ]; then
+          printf '%s\n' "$file" >>"$pch_held/compiled-alone"
+          out=$(cd "$build" && eval "$command -fsyntax-only -c $root/$file" 2>&1)
+        fi
+      fi ;;
     source) out=$(cd "$build" && eval "$command -fsyntax-only -c $root/$file" 2>&1) ;;
     header) out=$(cd "$build" && printf '#include "%s"\n' "$root/$file" |
       eval "$command -fsyntax-only -x c++ -c -" 2>&1) ;;
     *) out=$command && false ;;
   esac || printf '%s\n%s\n' "$file" "$out" >"$failures/${file//\//_}"
 }
-export -f compile_alone
-export build failures root="$PWD"
+export -f compile_alone headers_read
+export build failures root="$PWD" pch_held
 # shellcheck disable=SC2016
 xargs -d '\n' -P "$jobs" -n 1 bash -c 'compile_alone "$1"' _ <"$jobs_file"
 
-echo "$(grep -c '^header' "$jobs_file") headers that no source file includes first and" \
-  "$(grep -c -v '^header' "$jobs_file" || true) source files outside the build compiled on their own in" \
-  "$(($(date +%s) - start)) s ($jobs jobs)"
+failed=$(find "$failures" -type f | wc -l)
+echo "$(grep -c '^header' "$jobs_file" || true) headers that no source file includes first," \
+  "$(grep -c -E '^(source|none)' "$jobs_file" || true) source files outside the build and" \
+  "$(cat "$pch_held/compiled-alone" 2>/dev/null | wc -l) of the $(grep -c '^pch ' "$jobs_file" || true)" \
+  "sources built with a precompiled header that do not include all it holds, checked in" \
+  "$(($(date +%s) - start)) s ($jobs jobs): $failed failed"
 if [ -n "$(ls -A "$failures")" ]; then
   for f in "$failures"/*; do
     echo "== $(head -n 1 "$f")"
@@ -137,4 +203,4 @@ if [ -n "$(ls -A "$failures")" ]; then
   for f in "$failures"/*; do head -n 1 "$f" | sed "s|^$PWD/||; s|^|  |"; done | sort -u
   exit 1
 fi
-echo "Every header compiles on its own."
+echo "Every file checked compiles on its own."

@@ -24,14 +24,20 @@
 # runs: how many inputs each harness makes and runs after its corpus, for
 # every harness; without it, each harness's own number (500, fewer for the
 # slow ones named below), so that the whole run takes about ten minutes on two
-# cores. target: the harnesses to run (scripts/fuzz.sh names them), every one
-# when none is named. The harness programs are build/test's, which ./test.sh
+# cores. target: the harnesses to run (tests/fuzz/fuzz_targets.def lists
+# them), every one when none is named. The harness programs are build/test's, which ./test.sh
 # builds (clang at -O1, with the address and undefined-behaviour sanitizers);
 # they are run in parallel, one per core
 # (CMAKE_BUILD_PARALLEL_LEVEL, else all cores), the slow ones first. Exits 1
 # naming each target that failed and the input that stopped it.
+#
+# Every kept input is run whole: a kept input longer than its harness's run
+# takes (scripts/fuzz-common.sh) fails the run, named, before its harness
+# starts, since libFuzzer would run it cut to that length. A corpus folder that
+# belongs to no harness of the list fails it too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/fuzz-common.sh
 
 # The harnesses whose every input takes about a second at -O1, with their own
 # number of inputs after the corpus (each takes some three minutes so): a radio
@@ -44,7 +50,23 @@ if [[ "${1:-}" =~ ^[0-9]+$ ]]; then
   runs=$1
   shift
 fi
-mapfile -t targets < <(sed -n 's/^targets+\{0,1\}=(\(.*\))$/\1/p' scripts/fuzz.sh | tr ' ' '\n')
+# A corpus the list of harnesses has lost would be fuzzed nowhere.
+strays=()
+for folder in tests/fuzz/corpus/*/; do
+  folder=${folder%/}
+  if [[ ! " ${fuzz_targets[*]} " =~ " ${folder##*/} " ]]; then strays+=("$folder"); fi
+done
+if [ "${#strays[@]}" -gt 0 ]; then
+  printf '%s: no harness of tests/fuzz/fuzz_targets.def has this corpus\n' "${strays[@]}" >&2
+  exit 1
+fi
+for entry in "${slow[@]}"; do
+  if [[ ! " ${fuzz_targets[*]} " =~ " ${entry%%=*} " ]]; then
+    echo "${entry%%=*} (slow=, above) is no harness of tests/fuzz/fuzz_targets.def" >&2
+    exit 2
+  fi
+done
+targets=("${fuzz_targets[@]}")
 if [ "$#" -gt 0 ]; then targets=("$@"); fi
 # Each target and its count, the slow ones first.
 declare -A count_of
@@ -85,18 +107,28 @@ else
 fi
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-# Above the longest kept list-import input and a DMR ID line of more than
-# 10000 characters with the lines around it (scripts/fuzz.sh uses it too).
-list_import_max_len=16384
-export build out root="$PWD" same_addresses list_import_max_len
+export build out root="$PWD" same_addresses fuzz_timeout
+export -f fuzz_max_len_of
 # A target and the number of inputs it makes after its corpus.
 fuzz_one() {
   local t=$1 n=$2 work="$out/$1" corpus="tests/fuzz/corpus/$1" count len=()
+  mkdir -p "$work/findings"
+  # libFuzzer would run a longer kept input cut to the run's length.
+  local max_len too_long
+  max_len=$(fuzz_max_len_of "$t")
+  too_long=$(find "$corpus" -maxdepth 1 -type f -size +"${max_len}c" -printf '%p (%s bytes)\n' |
+    LC_ALL=C sort)
+  if [ -n "$too_long" ]; then
+    {
+      echo "$t: FAILED: kept inputs longer than the $max_len bytes its run takes whole"
+      sed 's/^/   input: /' <<<"$too_long"
+    } >"$work/failed"
+    return 1
+  fi
   # The inputs made are at most as long as the longest kept input (libFuzzer's
   # default), but list_import's reach the DMR ID list's reading of a line of
   # more than 10000 characters whatever the corpus holds.
-  if [ "$t" = list_import ]; then len=(-max_len=$list_import_max_len); fi
-  mkdir -p "$work/findings"
+  if [ "$t" = list_import ]; then len=(-max_len="$max_len"); fi
   # The kept inputs in a fixed order, comma-separated, as -seed_inputs takes them.
   local inputs
   inputs=$(find "$root/$corpus" -maxdepth 1 -type f | LC_ALL=C sort)
@@ -105,14 +137,13 @@ fuzz_one() {
   local start=$SECONDS
   # -runs counts the kept inputs too, and the empty input run first. Leaks are
   # looked for once, when the run ends, as scripts/fuzz.sh does. An input
-  # stops the run after 120 s: far more than the slowest kept input takes on a
-  # busy machine (building a known data set), so that the count alone ends a
-  # run, while an endless loop still ends it. The allocator's caches are not
+  # stops the run after $fuzz_timeout s, so that the count alone ends a run,
+  # while an endless loop still ends it. The allocator's caches are not
   # purged every second (libFuzzer's default): where the next block of memory
   # lies would then depend on the time taken, and addresses reach the inputs.
   # shellcheck disable=SC2086
   if $same_addresses "$build/bin/fuzz_$t" -seed=1 -runs=$((count + 1 + n)) -seed_inputs=@"$work/inputs" "${len[@]}" \
-    -rss_limit_mb=4096 -timeout=120 -detect_leaks=0 -purge_allocator_interval=-1 \
+    -rss_limit_mb=4096 -timeout="$fuzz_timeout" -detect_leaks=0 -purge_allocator_interval=-1 \
     -artifact_prefix="$work/findings/" \
     -print_final_stats=1 >"$work/log.txt" 2>&1 &&
     ! grep -qE "ERROR: |check failed|deadly signal" "$work/log.txt"; then
@@ -138,6 +169,8 @@ for t in "${targets[@]}"; do
   [ -f "$out/$t/failed" ] || continue
   failed=1
   echo "== $(cat "$out/$t/failed")"
+  # A run that never started (a kept input too long) has no log.
+  [ -f "$out/$t/log.txt" ] || continue
   grep -E "ERROR: |SUMMARY: |check failed|deadly signal|runtime error" "$out/$t/log.txt" | head -n 8
   for input in "$out/$t/findings"/*; do
     [ -f "$input" ] || continue

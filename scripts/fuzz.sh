@@ -3,22 +3,19 @@
 #
 #   scripts/fuzz.sh [target] [seconds]
 #
-# target: open_data_file, dcf_file, vendra_import, radio_read, link_replies, picture_file or
-# list_import; brenlow_file, radio_read_b or link_replies_b (Brenlow's);
-# sister_file, startup_files, picture_by_name or picture_read_end; band_default_file
-# or last_file (both editions' start-up files); "all" or none
-# runs each in turn. seconds: how long each runs (60 by default).
+# target: a harness of tests/fuzz/fuzz_targets.def (open_data_file, list_import,
+# ...); "all" or none runs each in turn. seconds: how long each fuzzes new
+# inputs once it has replayed its corpus (60 by default); the replay comes on
+# top, and the run says how long it took.
 # Every run starts from tests/fuzz/corpus/<target>/ (seeded by the program's
 # own writers when empty) and merges what it found back into it in minimised
 # form, so the corpus stays small; ./test.sh replays it. A crash or a failed
 # check leaves its input as tests/fuzz/findings/<target>/crash-*.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/fuzz-common.sh
 
-targets=(open_data_file dcf_file vendra_import radio_read link_replies picture_file list_import)
-targets+=(brenlow_file radio_read_b link_replies_b)
-targets+=(sister_file startup_files picture_by_name picture_read_end)
-targets+=(band_default_file last_file)
+targets=("${fuzz_targets[@]}")
 target="${1:-all}"
 seconds="${2:-60}"
 if [ "$target" != "all" ] && [[ ! " ${targets[*]} " =~ " ${target} " ]]; then
@@ -34,7 +31,8 @@ mkdir -p "$build"
 # Several runs may start at once (one target each): one builds at a time.
 (
   flock 9
-  # Compiled file by file: the batched compile is checked with the test build's compiler only.
+  # Compiled file by file, as ./test.sh's build is. The batches are ./run.sh's
+  # build, which CI builds too (.ci/run).
   CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVENDRA_FUZZ=ON -DVENDRA_TESTS=OFF -DVENDRA_BENCH=OFF -DVENDRA_UNITY_BUILD=OFF >/dev/null
   cmake --build "$build" --target fuzz_write_seeds $(printf 'fuzz_%s ' "${targets[@]}")
@@ -44,6 +42,11 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export TMPDIR="${FUZZ_TMPDIR:-${TMPDIR:-/tmp}}"
+
+# A run goes on in the background while the script waits for its replay: an
+# interrupted script stops it too.
+run=
+trap 'if [ -n "$run" ]; then kill "$run" 2>/dev/null || true; fi; exit 130' INT TERM
 
 status=0
 for t in "${targets[@]}"; do
@@ -61,18 +64,39 @@ for t in "${targets[@]}"; do
   full=()
   if [ -n "$(ls -A "$work/new")" ]; then full=(-max_len=34000000); fi
   # List-import inputs reach the DMR ID list's reading of a line of more than
-  # 10000 characters whatever the corpus holds (scripts/check-fuzz.sh).
-  if [ "$t" = list_import ]; then full=(-max_len=16384); fi
-  echo "== $t: fuzzing for $seconds s"
+  # 10000 characters whatever the corpus holds (scripts/fuzz-common.sh).
+  if [ "$t" = list_import ]; then full=(-max_len="$(fuzz_max_len_of list_import)"); fi
+  echo "== $t: replaying the corpus, then fuzzing for $seconds s"
   # Leaks are looked for once, when the run ends (LeakSanitizer, "ERROR: "
   # below), not after every input: libFuzzer runs an input a second time
   # whenever its allocations and frees do not pair up, which the harnesses'
   # kept state makes the rule, and that doubled the time of every input.
-  if ! "$build/bin/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 -detect_leaks=0 "${full[@]}" \
-      -artifact_prefix="$findings/" -print_final_stats=1 "$work/new" "$corpus" \
-      2>&1 | tee "$work/log.txt" | grep -E "^#[0-9]+ +(INITED|DONE)|stat::|ERROR|check failed"; then
-    :
+  # libFuzzer counts -max_total_time from its start, replay included, so a
+  # slow replay would leave no time to fuzz: the run is stopped through its
+  # stop file instead, $seconds after the replay ended (its "INITED" line).
+  # The run then ends as at its time limit: final statistics, leak check.
+  stop="$work/stop"
+  rm -f "$stop"
+  started=$(date +%s)
+  "$build/bin/fuzz_$t" -stop_file="$stop" -rss_limit_mb=4096 -timeout="$fuzz_timeout" -detect_leaks=0 "${full[@]}" \
+    -artifact_prefix="$findings/" -print_final_stats=1 "$work/new" "$corpus" >"$work/log.txt" 2>&1 &
+  run=$!
+  while kill -0 "$run" 2>/dev/null && ! grep -qE "^#[0-9]+[[:space:]]+INITED" "$work/log.txt"; do sleep 1; done
+  if grep -qE "^#[0-9]+[[:space:]]+INITED" "$work/log.txt"; then
+    echo "== $t: corpus replayed in $(($(date +%s) - started)) s"
+    (
+      sleep "$seconds"
+      # libFuzzer stops on a stop file that holds something.
+      echo stop >"$stop"
+    ) &
+    timer=$!
   fi
+  wait "$run" || true
+  run=
+  if [ -n "${timer:-}" ]; then kill "$timer" 2>/dev/null || true; fi
+  timer=
+  rm -f "$stop"
+  grep -E "^#[0-9]+[[:space:]]+(INITED|DONE)|stat::|ERROR|check failed" "$work/log.txt" || true
   if grep -qE "ERROR: |check failed|deadly signal" "$work/log.txt"; then
     echo "== $t: a finding; see $findings/ and $work/log.txt"
     status=1
@@ -93,11 +117,11 @@ for t in "${targets[@]}"; do
   named=(-maxdepth 1 -type f -regextype posix-extended ! -regex '.*/[0-9a-f]{40}')
   find "$corpus" "${named[@]}" -exec cp -t "$work/merged" {} +
   find "$corpus" "${named[@]}" -exec mv -t "$work/rich" {} +
-  "$build/bin/fuzz_$t" -set_cover_merge=1 -use_counters=0 -rss_limit_mb=4096 -timeout=30 \
+  "$build/bin/fuzz_$t" -set_cover_merge=1 -use_counters=0 -rss_limit_mb=4096 -timeout="$fuzz_timeout" \
     "$work/merged" "$corpus" "$work/new" >"$work/merge.txt" 2>&1 || true
-  # Inputs of a megabyte or more stay out of the kept corpus; the next run
-  # starts from the full-size files again.
-  find "$work/merged" -type f -size +1023k -delete
+  # Inputs longer than CI's runs take whole (scripts/fuzz-common.sh) stay out
+  # of the kept corpus; the next run starts from the full-size files again.
+  find "$work/merged" -type f -size +"$(fuzz_max_len_of "$t")c" -delete
   if [ -n "$(ls -A "$work/merged")" ]; then
     rm -f "$corpus"/*
     cp "$work/merged"/* "$corpus"/

@@ -1,6 +1,7 @@
 // Every file of the fuzz corpora through the harnesses' entry points, under
 // the sanitizers of the test build: what fuzzing once found stays mended. The
-// slower corpora are replayed in shards that run side by side.
+// slower corpora are replayed in shards that run side by side, as many as
+// their line of fuzz_targets.def says.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -38,20 +39,32 @@ TEST_P(CorpusReplay, EveryInputPassesItsChecks) {
   }
 }
 
+// The corpora and the list of harnesses agree: a harness dropped from the list
+// would leave its corpus unreplayed and unfuzzed, and a harness without kept
+// inputs would be fuzzed from nothing.
+TEST(FuzzCorpora, EachFolderBelongsToAHarnessAndEachHarnessHasInputs) {
+  const QDir corpora(QStringLiteral(VENDRA_SOURCE_DIR "/tests/fuzz/corpus"));
+  for (const QString& folder : corpora.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+    EXPECT_NE(fuzz::FindTarget(folder.toUtf8().constData()), nullptr)
+        << "tests/fuzz/corpus/" << folder.toStdString()
+        << " belongs to no harness of tests/fuzz/fuzz_targets.def";
+  for (const fuzz::Target& target : fuzz::Targets())
+    EXPECT_FALSE(QDir(corpora.filePath(QLatin1String(target.name))).isEmpty(QDir::Files))
+        << "the harness " << target.name << " has no kept inputs in tests/fuzz/corpus/"
+        << target.name;
+}
+
 std::vector<Shard> Shards() {
-  // Opening a file runs the whole round trip over full-size data sets. Each
-  // shard also pays for the process's start (new data and the known sets made
-  // once), so a target gets as few shards as keep each within its share of the
-  // test phase, about 25 s of one core.
-  const std::pair<const char*, int> targets[] = {
-      {"open_data_file", 8},  {"dcf_file", 2},         {"vendra_import", 3},
-      {"radio_read", 3},      {"link_replies", 1},     {"picture_file", 1},
-      {"list_import", 6},     {"brenlow_file", 4},     {"radio_read_b", 3},
-      {"link_replies_b", 1},  {"sister_file", 4},      {"startup_files", 2},
-      {"picture_by_name", 1}, {"picture_read_end", 1}, {"band_default_file", 4},
-      {"last_file", 4}};
+  struct Sharded {
+    const char* target;
+    int count;
+  };
+  static constexpr Sharded kTargets[] = {
+#define VENDRA_FUZZ_TARGET(name, entry, shards) {#name, shards},
+#include "fuzz/fuzz_targets.def"
+  };
   std::vector<Shard> shards;
-  for (const auto& [name, count] : targets)
+  for (const auto& [name, count] : kTargets)
     for (int i = 0; i < count; ++i) shards.push_back({name, i, count});
   return shards;
 }

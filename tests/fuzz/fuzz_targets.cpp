@@ -131,11 +131,78 @@ bool& SetsChanged() {
   return changed;
 }
 
-void StartFrom(const model::DataSet& newData, const model::ModelGlobals& globals) {
+namespace {
+
+// The new data both sets hold while SetsChanged() is false.
+const model::DataSet*& HeldNewData() {
   static const model::DataSet* held = nullptr;
+  return held;
+}
+
+// A stretch of bytes of a data set, from its start.
+struct ByteRange {
+  size_t at;
+  size_t size;
+};
+
+// Where two sets' bytes differ, in pages of 4 KB (neighbours joined), outside
+// the recordings' audio, which holds shared arrays and is no plain bytes;
+// nothing when the audio differs too, as then no set may be patched from the
+// other by bytes. Worked out once for each pair.
+const std::optional<std::vector<ByteRange>>& PagesThatDiffer(const model::DataSet& from,
+                                                             const model::DataSet& to) {
+  struct Pair {
+    const model::DataSet* from;
+    const model::DataSet* to;
+    std::optional<std::vector<ByteRange>> pages;
+  };
+  static std::vector<Pair> made;
+  for (const Pair& p : made)
+    if (p.from == &from && p.to == &to) return p.pages;
+  static constexpr size_t kPage = 4096;
+  const auto* a = reinterpret_cast<const unsigned char*>(&from);
+  const auto* b = reinterpret_cast<const unsigned char*>(&to);
+  const auto audioAt =
+      static_cast<size_t>(reinterpret_cast<const unsigned char*>(&from.RecordingAudios) - a);
+  const size_t audioEnd = audioAt + sizeof from.RecordingAudios;
+  std::optional<std::vector<ByteRange>> pages;
+  if (std::memcmp(a + audioAt, b + audioAt, audioEnd - audioAt) == 0) {
+    pages.emplace();
+    const auto add = [&pages, a, b](size_t at, size_t end) {
+      for (; at < end; at += kPage) {
+        const size_t n = std::min(kPage, end - at);
+        if (std::memcmp(a + at, b + at, n) == 0) continue;
+        if (!pages->empty() && pages->back().at + pages->back().size == at)
+          pages->back().size += n;
+        else
+          pages->push_back({at, n});
+      }
+    };
+    add(0, audioAt);
+    add(audioEnd, sizeof(model::DataSet));
+  }
+  made.push_back({&from, &to, std::move(pages)});
+  return made.back().pages;
+}
+
+}  // namespace
+
+void StartFrom(const model::DataSet& newData, const model::ModelGlobals& globals) {
+  const model::DataSet*& held = HeldNewData();
   if (SetsChanged() || held != &newData) {
-    model::Working() = newData;
-    model::FileImage() = newData;
+    // Sets that hold other new data, unchanged, need only the pages where
+    // those differ from these (the two editions' new data differ in few).
+    const std::optional<std::vector<ByteRange>>* pages =
+        !SetsChanged() && held ? &PagesThatDiffer(*held, newData) : nullptr;
+    if (pages && pages->has_value()) {
+      const auto* from = reinterpret_cast<const unsigned char*>(&newData);
+      for (model::DataSet* set : {&model::Working(), &model::FileImage()})
+        for (const ByteRange& r : **pages)
+          std::memcpy(reinterpret_cast<unsigned char*>(set) + r.at, from + r.at, r.size);
+    } else {
+      model::Working() = newData;
+      model::FileImage() = newData;
+    }
     held = &newData;
     SetsChanged() = false;
   }
@@ -416,6 +483,9 @@ std::string RefusalChangedNothing(const model::DataSet& newData, const QString& 
   if (model::DataState().CurFileName != name)
     return "a refusal changed the file name: " + model::DataState().CurFileName.toStdString();
   if (model::DataState().IsUnsavedData != unsaved) return "a refusal changed the unsaved flag";
+  // Both sets hold the new data they started from, byte for byte: the next
+  // start need not copy them again.
+  if (!working && HeldNewData() == &newData) SetsChanged() = false;
   return {};
 }
 
@@ -461,7 +531,27 @@ std::string OpenInputOverNewData(const char* target, const uint8_t* data, size_t
     platform::SetFixedText(set->Channels[0].Name, u"Not saved");
     return set;
   }();
-  model::Working() = *edited;
+  // The edit lies in the first channel alone: working data that hold new
+  // data become the edited data by that channel's bytes, and go back by them.
+  static const ByteRange channel{
+      static_cast<size_t>(reinterpret_cast<const char*>(&edited->Channels[0]) -
+                          reinterpret_cast<const char*>(edited.get())),
+      sizeof edited->Channels[0]};
+  static const bool oneChannel = [] {
+    const auto* a = reinterpret_cast<const char*>(edited.get());
+    const auto* b = reinterpret_cast<const char*>(E().newData.get());
+    const size_t end = channel.at + channel.size;
+    return std::memcmp(a, b, channel.at) == 0 &&
+           std::memcmp(a + end, b + end, sizeof(model::DataSet) - end) == 0;
+  }();
+  const auto putChannel = [](const model::DataSet& from) {
+    std::memcpy(reinterpret_cast<char*>(&model::Working()) + channel.at,
+                reinterpret_cast<const char*>(&from) + channel.at, channel.size);
+  };
+  if (oneChannel)
+    putChannel(*edited);
+  else
+    model::Working() = *edited;
   SetsChanged() = true;
   const QString previous = Path("new.rdt");
   model::DataState().CurFileName = previous;
@@ -482,7 +572,16 @@ std::string OpenInputOverNewData(const char* target, const uint8_t* data, size_t
   if (std::string d = VerdictHeld(acceptance::EditionAFile(file, legacyOnly), opened != 0);
       !d.empty())
     return d;
-  if (opened == 0) return RefusalChangedNothing(*E().newData, previous, true, edited.get());
+  if (opened == 0) {
+    std::string d = RefusalChangedNothing(*E().newData, previous, true, edited.get());
+    // The sets are new data but for the edit, byte for byte: taken out, the
+    // next start need not copy them again.
+    if (d.empty() && oneChannel) {
+      putChannel(*E().newData);
+      SetsChanged() = false;
+    }
+    return d;
+  }
   if (model::DataState().CurFileName != input || model::DataState().IsUnsavedData)
     return "the opened file is not the current file with nothing unsaved";
   // The opened file is the current one: its correction message speaks of "this file".
@@ -803,7 +902,7 @@ std::string ReadEditionAFile(const char* target, const QString& input, const uin
        FormLosses(seed->version > 0 ? SavedForm::kFileA : SavedForm::kLegacyA))
     lost.push_back(pattern);
   lost.push_back("Header.Option.Dcf*");
-  const std::unique_ptr<model::DataSet> expected = known::Expected(*seed);
+  model::DataSet* const expected = &known::Expected(*seed);
   if (seed->version > 0) testsupport::CopyFieldsAReaderKeeps(*source, *expected);
   if (std::string d = testsupport::DataSetFieldDifference(datafile::DcfDescriptionEditionA(),
                                                           *expected, *source, lost);
@@ -1114,7 +1213,7 @@ std::string ReadTakesEveryField(int16_t band, const model::DataSet& newData, boo
 std::string KnownImageDifference(const known::KnownInput& seed, const model::DataSet& newData,
                                  bool brenlow) {
   const model::DataSet& read = model::Working();
-  const std::unique_ptr<model::DataSet> expected = known::Expected(seed);
+  model::DataSet* const expected = &known::Expected(seed);
   CopyFieldsAReadKeeps(newData, *expected);
   ThroughImageForms(*expected, read);
   if (brenlow)
@@ -1469,7 +1568,7 @@ std::string KnownSeedDifference(const known::KnownInput& input, const model::Dat
   std::vector<std::string_view> lost(FormLosses(form).begin(), FormLosses(form).end());
   // The legacy file's own flags, which say how its lists are stored.
   lost.push_back("Header.Option.Dcf*");
-  const std::unique_ptr<model::DataSet> expected = known::Expected(input);
+  model::DataSet* const expected = &known::Expected(input);
   // What the file marks as absent (a code of no digits) keeps what the data held.
   if (input.version > 0) testsupport::CopyFieldsAReaderKeeps(read, *expected);
   return testsupport::DataSetFieldDifference(
@@ -1504,22 +1603,8 @@ std::string LeavesTheImageDirty(const uint8_t* data, size_t size) {
 
 std::span<const Target> Targets() {
   static constexpr Target kTargets[] = {
-      {"open_data_file", &LeavesTheImageDirty<&OpenDataFileInput>},
-      {"dcf_file", &LeavesTheImageDirty<&DcfFileInput>},
-      {"vendra_import", &LeavesTheImageDirty<&VendraImportInput>},
-      {"radio_read", &RadioReadInput},
-      {"link_replies", &LeavesTheImageDirty<&LinkRepliesInput>},
-      {"picture_file", &LeavesTheImageDirty<&PictureFileInput>},
-      {"list_import", &LeavesTheImageDirty<&ListImportInput>},
-      {"brenlow_file", &LeavesTheImageDirty<&BrenlowFileInput>},
-      {"radio_read_b", &RadioReadBInput},
-      {"link_replies_b", &LeavesTheImageDirty<&LinkRepliesBInput>},
-      {"sister_file", &LeavesTheImageDirty<&SisterFileInput>},
-      {"startup_files", &LeavesTheImageDirty<&StartupFilesInput>},
-      {"picture_by_name", &LeavesTheImageDirty<&PictureByNameInput>},
-      {"picture_read_end", &LeavesTheImageDirty<&PictureReadEndInput>},
-      {"band_default_file", &LeavesTheImageDirty<&BandDefaultFileInput>},
-      {"last_file", &LeavesTheImageDirty<&LastFileInput>},
+#define VENDRA_FUZZ_TARGET(name, entry, shards) {#name, &entry},
+#include "fuzz/fuzz_targets.def"
   };
   return kTargets;
 }

@@ -26,7 +26,7 @@ struct Target {
   Entry run;
 };
 
-// Every harness, in a fixed order.
+// Every harness, in the order of their list (fuzz_targets.def).
 std::span<const Target> Targets();
 // The harness of that name; nullptr when there is none.
 const Target* FindTarget(const char* name);

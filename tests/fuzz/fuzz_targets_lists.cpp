@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -2807,7 +2808,14 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
   bool zeroRead = false;
   bool stopsBefore = false;
   std::set<QByteArray> rowCells;
+  // The cells of the data lines by their row cell, for the line naming a cell
+  // no column can take.
+  std::multimap<int64_t, std::vector<QByteArray>> rowLines;
   bool fullLine = false;
+  // A quote the file's last line leaves open; a line longer than a line may
+  // be (in bytes: a character is one byte or more).
+  bool openQuote = false;
+  bool longLine = false;
   const std::vector<QByteArray> lines = ListFileLines(bytes);
   for (size_t l = 0; l < lines.size(); ++l) {
     const QByteArray& line = lines[l];
@@ -2817,6 +2825,8 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
     const bool ends = line.size() > 32767 || cells.size() >= 100 ||
                       (l + 1 == lines.size() && line.count('"') % 2 != 0);
     fullLine = fullLine || cells.size() >= 100;
+    openQuote = openQuote || (l + 1 == lines.size() && line.count('"') % 2 != 0);
+    longLine = longLine || line.size() > 32767;
     if (header) {
       header = false;
       if (ends) stopsBefore = true;
@@ -2829,6 +2839,8 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
     const QByteArray rowCell =
         rowAt && *rowAt < cells.size() ? Bare(cells[*rowAt]).toByteArray() : QByteArray();
     rowCells.insert(rowCell);
+    if (bool number = false; rowCell.toLongLong(&number), number)
+      rowLines.emplace(rowCell.toLongLong(), cells);
     // A line of row number 0 that gives a value beside it.
     const bool gives =
         rowAt && std::any_of(cells.begin(), cells.end(), [&](const QByteArray& cell) {
@@ -2876,6 +2888,36 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
              " rows and the file has " + std::to_string(dataLines) + " data lines";
   } else if (stop->contains(cells)) {
     if (!fullLine) return said + " names a line of 100 cells, which the file does not have";
+  } else if (stop->endsWith(QStringLiteral(": a quote opens a cell and is never closed, so the "
+                                           "rest of the file would read as one cell"))) {
+    if (!openQuote) return said + " names a quote never closed, which the file's end does not leave open";
+  } else if (const QString longer = QStringLiteral(": the line is longer than ");
+             stop->contains(longer)) {
+    if (!stop->endsWith(longer + QStringLiteral("32767 characters")) || !longLine)
+      return said + " names a line longer than 32767 characters, which the file does not have";
+  } else if (static const QRegularExpression unreadable(QStringLiteral(
+                 "^row (-?[0-9]+): its .* cell \"(.*)\" holds no value this column can take$"));
+             stop->contains(QStringLiteral(" holds no value this column can take"))) {
+    // The row named holds the cell named (texts of plain ASCII: others are
+    // shown as the code page gives them).
+    const QRegularExpressionMatch match = unreadable.match(*stop);
+    if (!match.hasMatch()) return said + " does not name the row and the cell";
+    const QString given = match.captured(2);
+    const auto ascii = [](const QString& text) {
+      return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    };
+    if (!ascii(given)) return {};
+    const int64_t row = match.captured(1).toLongLong();
+    const QByteArray text = given.toLatin1();
+    const auto [first, last] = rowLines.equal_range(row);
+    // A row whose number cell this check reads otherwise is not judged.
+    if (first == last) return {};
+    const bool held = std::any_of(first, last, [&text](const auto& line) {
+      return std::any_of(line.second.begin(), line.second.end(), [&text](const QByteArray& cell) {
+        return cell == text || Bare(cell) == text;
+      });
+    });
+    if (!held) return said + " names a cell that row " + std::to_string(row) + " does not hold";
   }
   return {};
 }

@@ -402,6 +402,12 @@ std::string SisterFileInput(const uint8_t* data, size_t size) {
   if (model::DataState().IsUnsavedData != (name == imported))
     return name == imported ? "imported data do not ask for a name"
                             : "the opened data count as unsaved";
+  // The open's correction message, if any, speaks of "this file": edition
+  // A's own file is the current file, and a sister model's file is imported
+  // by the program that opened it (only Brenlow's import of edition A's file
+  // names the file it opened).
+  if (std::string d = CorrectionHeadingDifference(Notifier().Texts(), QString()); !d.empty())
+    return d;
   if (name == imported)
     if (std::string failure =
             ImportHoldsTheSource(input, file, Notifier().Texts(), seed.has_value());

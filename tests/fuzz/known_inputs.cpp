@@ -9,6 +9,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -688,11 +689,11 @@ namespace {
 // What the older forms of edition A's counted legacy file hold of a set:
 // group lists of the old form (names of its width, at most its 14 members),
 // and priority channels of none or a channel (those files number channels
-// from 1, so the fixed choice, 1, has no value there).
-std::unique_ptr<model::DataSet> OlderLegacyData(std::string_view set) {
-  auto data = std::make_unique<model::DataSet>(Data(set));
+// from 1, so the fixed choice, 1, has no value there). Made in `data`.
+void MakeOlderLegacyData(std::string_view set, model::DataSet& data) {
+  data = Data(set);
   constexpr datafile::OldGCallData kOld{};
-  for (model::GCallData& g : data->GroupLists) {
+  for (model::GCallData& g : data.GroupLists) {
     char name[sizeof kOld.G_Name];
     std::memcpy(name, g.G_Name, sizeof name);
     datafile::AssignFieldText(g.G_Name, sizeof g.G_Name, name,
@@ -701,26 +702,37 @@ std::unique_ptr<model::DataSet> OlderLegacyData(std::string_view set) {
     g.G_Count = static_cast<int16_t>(kOld.ContactID.size());
     std::fill(g.ContactID.begin() + g.G_Count, g.ContactID.end(), -1);
   }
-  for (model::ScanData& scan : data->ScanLists) {
+  for (model::ScanData& scan : data.ScanLists) {
     model::ScanSetData& s = scan.ScanSet;
     if (s.Scn_PriorityCH1 == 1) s.Scn_PriorityCH1 = 0;
     if (s.Scn_PriorityCH2 == 1) s.Scn_PriorityCH2 = 0;
   }
+}
+
+std::unique_ptr<model::DataSet> OlderLegacyData(std::string_view set) {
+  auto data = std::make_unique<model::DataSet>();
+  MakeOlderLegacyData(set, *data);
   return data;
 }
 
 }  // namespace
 
-std::unique_ptr<model::DataSet> Expected(const KnownInput& input) {
-  if (input.version == kOlderLegacy) return OlderLegacyData(input.set);
-  auto expected = std::make_unique<model::DataSet>(Data(input.set));
+model::DataSet& Expected(const KnownInput& input) {
+  // One set for the process, made anew for each seed: a fresh 35 MB set per
+  // known seed costs its pages and their shadow every time.
+  static const auto expected = std::make_unique<model::DataSet>();
+  if (input.version == kOlderLegacy) {
+    MakeOlderLegacyData(input.set, *expected);
+    return *expected;
+  }
+  *expected = Data(input.set);
   if (input.version > 0) {
     if (IsBrenlowSet(input.set))
       testsupport::ApplyOlderDefaultsB(*expected, input.version);
     else
       testsupport::ApplyOlderDefaultsA(*expected, input.version);
   }
-  return expected;
+  return *expected;
 }
 
 // --- The sister models' images ------------------------------------------------

@@ -70,8 +70,9 @@ bool IsBrenlowSet(std::string_view set);
 const model::DataSet& Data(std::string_view set);
 
 // What the reader of a data file gives for the seed: its set, with the
-// defaults an older version gives the fields it does not hold.
-std::unique_ptr<model::DataSet> Expected(const KnownInput& input);
+// defaults an older version gives the fields it does not hold. One set for
+// the process: the next call makes it anew.
+model::DataSet& Expected(const KnownInput& input);
 
 // The sister models' images the sister seeds are written from: what a reader
 // gives for a file of the newest version, with ordinary values the program

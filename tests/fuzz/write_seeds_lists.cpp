@@ -444,12 +444,16 @@ std::vector<std::pair<std::string, std::string>> RunEndSeeds() {
       });
   seeds.insert(seeds.end(), sets.begin(), sets.end());
   // A channel file of 70 rows that give values without a name: each is left
-  // out and named, 50 shown and 20 counted.
+  // out and named, 50 shown and 20 counted. The file keeps the first columns
+  // only (number, name, frequencies, type), so that it stays within the
+  // harness's input length.
   const auto cut =
       OverEachEditionAndMode(&AsTheyAre, 0, "run_end_", [](bool, bool, const AddSeed& add) {
         QList<Cells> lines = Exported(kChannels);
         const qsizetype name = Column(lines, "Channel Name");
         if (lines.size() < 2 || name < 0) return;
+        constexpr qsizetype kColumnsKept = 5;
+        for (Cells& line : lines) line.resize(std::min(line.size(), kColumnsKept));
         Cells left = lines[1];
         left[name] = QByteArray();
         QList<Cells> file = {lines.front()};
@@ -460,6 +464,17 @@ std::vector<std::pair<std::string, std::string>> RunEndSeeds() {
         add("seventy_rows_left_out", kChannels, file);
       });
   seeds.insert(seeds.end(), cut.begin(), cut.end());
+  // A channel file whose last line leaves a quote open (its name cell ends in
+  // a doubled quote and the line in a line break): the reading stops there,
+  // and the box says why.
+  const auto open =
+      OverEachEditionAndMode(&AsTheyAre, 0, "run_end_", [](bool, bool, const AddSeed& add) {
+        QList<Cells> lines = Exported(kChannels);
+        if (lines.size() < 2 || Column(lines, "Channel Name") != 1) return;
+        lines << Cells{"5", "Open\""};
+        add("quote_left_open", kChannels, lines);
+      });
+  seeds.insert(seeds.end(), open.begin(), open.end());
   return seeds;
 }
 

@@ -114,7 +114,10 @@ class Writer {
 auto InUse = [](const auto& row, int) { return row.Valid > 0; };
 
 void WriteContactStream(Writer& w, std::span<const model::ContactData> table, bool isDmrIds) {
-  auto stream = std::make_unique<datafile::PackedContactStream>();
+  // One stream for the process, as the program keeps one: a fresh buffer of
+  // some 14 MB per table costs its pages every time. Each record clears the
+  // bytes it packs into, so what an earlier table left never shows.
+  static const auto stream = std::make_unique<datafile::PackedContactStream>();
   int32_t position = 0;
   int last = -1;
   for (int i = 0; i < static_cast<int>(table.size()); ++i)

@@ -1,0 +1,22 @@
+# What scripts/fuzz.sh and scripts/check-fuzz.sh share, sourced by both from
+# the repository's folder.
+
+# The harnesses, as their list names them (tests/fuzz/fuzz_targets.def, one
+# line each), in its order.
+mapfile -t fuzz_targets < <(sed -n 's/^VENDRA_FUZZ_TARGET(\([a-z0-9_]*\), .*/\1/p' \
+  tests/fuzz/fuzz_targets.def)
+
+# An input that runs longer than this many seconds stops a run as a hang. It
+# is far more than the slowest kept input takes on a busy machine (the known
+# data sets are built by the first input that needs them: rich_a1_v1231.rdt
+# took 31 s in brenlow_file), so that only an endless loop ends a run.
+fuzz_timeout=120
+
+# The longest input a run takes whole. libFuzzer cuts every input it is given,
+# kept ones too, to the run's -max_len: its own limit when none is given, 1 MiB;
+# list_import's runs make inputs up to 16384 bytes, above its longest kept
+# input and a DMR ID line of more than 10000 characters with the lines around
+# it, which its inputs reach whatever the corpus holds.
+fuzz_max_len_of() {
+  if [ "$1" = list_import ]; then echo 16384; else echo 1048576; fi
+}
