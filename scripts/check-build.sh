@@ -233,8 +233,8 @@ compile_alone() {
 }
 export -f compile_alone
 export build failures root="$PWD" pch_held
-# shellcheck disable=SC2016
 # Each job is given with its line in $jobs_file, which names its list of headers.
+# shellcheck disable=SC2016
 awk '{ print NR "\t" $0 }' "$jobs_file" | xargs -d '\n' -P "$jobs" -n 1 bash -c 'compile_alone "$1"' _
 
 failed=$(find "$failures" -type f | wc -l)
