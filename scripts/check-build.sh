@@ -240,7 +240,7 @@ awk '{ print NR "\t" $0 }' "$jobs_file" | xargs -d '\n' -P "$jobs" -n 1 bash -c 
 failed=$(find "$failures" -type f | wc -l)
 echo "$(grep -c '^header' "$jobs_file" || true) headers that no source file includes first," \
   "$(grep -c -E '^(source|none)' "$jobs_file" || true) source files outside the build and" \
-  "$(cat "$pch_held/compiled-alone" 2>/dev/null | wc -l) of the $(grep -c '^pch ' "$jobs_file" || true)" \
+  "$( { wc -l <"$pch_held/compiled-alone"; } 2>/dev/null || echo 0) of the $(grep -c '^pch ' "$jobs_file" || true)" \
   "sources built with a precompiled header that do not include all it holds, checked in" \
   "$(($(date +%s) - start)) s ($jobs jobs): $failed failed"
 if [ -n "$(ls -A "$failures")" ]; then
