@@ -17,10 +17,11 @@
 # before their first line. Such a source compiles on its own as it does in
 # the build when the headers the precompiled one holds are all among those it
 # includes itself: the headers it includes without it (the preprocessor's
-# list) are compared with those, and a source that lacks one is compiled here
-# without it. The first header of such a source comes after the precompiled
-# ones, so it counts as checked only where a source compiled without them
-# includes it first; else it is compiled here on its own too.
+# list, read for all such sources in one run of clang-scan-deps) are compared
+# with those, and a source that lacks one is compiled here without it. The
+# first header of such a source comes after the precompiled ones, so it counts
+# as checked only where a source compiled without them includes it first; else
+# it is compiled here on its own too.
 # Exits 1 naming each file that fails. Jobs: CMAKE_BUILD_PARALLEL_LEVEL, else
 # all cores.
 #
@@ -141,25 +142,70 @@ LC_ALL=C awk -v root="$PWD" -v compiledList="$build/solo-compiled.txt" -v comman
       else print "none\t" file "\tincluded by no source file of the build"
     }
   }' "${sources[@]}" "${headers[@]}" >"$jobs_file"
-# The headers a compile reads, one a line, sorted: the preprocessor's list of
-# the file it is given (its -M output).
-headers_read() {
-  sed -e '1s/^[^:]*://' -e 's/\\$//' | tr ' ' '\n' | sed '/^$/d' | LC_ALL=C sort -u
-}
 # The headers each precompiled header holds, read with the command of a
-# source compiled with it.
+# source compiled with it, and those each source built with one reads without
+# it: clang-scan-deps reads them all in one run. It preprocesses each file as
+# the compiler does, but reads each header once for all of them and lexes only
+# its directives, where one run of the preprocessor a file would parse the
+# test framework's and the toolkit's headers again each time. Each list is
+# named by the object name its compile is given: a precompiled header's by the
+# header's path, a source's by its job's line in $jobs_file (job<line>).
 pch_held="$(cd "$build" && pwd)/solo-pch"
 rm -rf "$pch_held"
 mkdir -p "$pch_held"
-sed -n 's/^pch \([^\t]*\)\t[^\t]*\t\(.*\)$/\1\t\2/p' "$jobs_file" | awk -F '\t' '!seen[$1]++' |
-  while IFS=$'\t' read -r hxx command; do
-    (cd "$build" && eval "$command -M -x c++ -c $hxx") | headers_read | grep -vxF "$hxx" \
-      >"$pch_held/${hxx//\//_}"
-  done
+scan_db="$pch_held/compile_commands.json"
+awk -F '\t' -v dir="$(cd "$build" && pwd)" -v root="$PWD" '
+  function json(text) {
+    gsub(/\\/, "&&", text)
+    gsub(/"/, "\\\"", text)
+    return "\"" text "\""
+  }
+  function entry(file, command) {
+    printf "%s{\"directory\": %s, \"file\": %s, \"command\": %s}\n", (n++ ? "," : ""), json(dir),
+      json(file), json(command)
+  }
+  BEGIN { print "[" }
+  /^pch / {
+    hxx = substr($1, 5)
+    if (!seen[hxx]++) {
+      name = hxx
+      gsub(/\//, "_", name)
+      entry(hxx, $3 " -o " name ".o -x c++ -c " hxx)
+    }
+    entry(root "/" $2, $3 " -o job" NR ".o -c " root "/" $2)
+  }
+  END { print "]" }' "$jobs_file" >"$scan_db"
+if ! clang-scan-deps-14 --compilation-database="$scan_db" --format=make -j "$jobs" >"$pch_held/scanned" \
+  2>"$pch_held/scan-errors"; then
+  echo "clang-scan-deps could not read the includes of the sources built with a precompiled header:" >&2
+  head -n 20 "$pch_held/scan-errors" >&2
+  exit 1
+fi
+# One list a compile, sorted, without the file compiled.
+awk -v out="$pch_held" '
+  /^[^ \t].*:/ {
+    list = $0
+    sub(/:.*/, "", list)
+    sub(/\.o$/, "", list)
+    list = out "/" list
+    first = 1
+    sub(/^[^:]*:/, "")
+  }
+  {
+    sub(/\\$/, "")
+    for (i = 1; i <= NF; i++) {
+      if (!first) print $i >list
+      first = 0
+    }
+  }' "$pch_held/scanned"
+for list in "$pch_held"/*; do
+  case "$list" in */scanned | */scan-errors | */compile_commands.json) continue ;; esac
+  LC_ALL=C sort -u -o "$list" "$list"
+done
 # Each failing file leaves the compiler's messages in $failures, named after it.
 compile_alone() {
-  local what file command out held missing
-  IFS=$'\t' read -r what file command <<<"$1"
+  local line what file command out held missing
+  IFS=$'\t' read -r line what file command <<<"$1"
   case "$what" in
     # Built with a precompiled header: compiled here only when it does not
     # include every header that holds itself.
@@ -169,9 +215,11 @@ compile_alone() {
       if [ ! -s "$held" ]; then
         out="no list of the headers that its precompiled header ${what#pch } holds"
         false
+      elif [ ! -s "$pch_held/job$line" ]; then
+        out="clang-scan-deps gave no list of the headers it includes"
+        false
       else
-        missing=$(cd "$build" && eval "$command -M -c $root/$file" | headers_read |
-          LC_ALL=C comm -23 "$held" -)
+        missing=$(LC_ALL=C comm -23 "$held" "$pch_held/job$line")
         if [ -n "$missing" ]; then
           printf '%s\n' "$file" >>"$pch_held/compiled-alone"
           out=$(cd "$build" && eval "$command -fsyntax-only -c $root/$file" 2>&1)
@@ -183,15 +231,16 @@ compile_alone() {
     *) out=$command && false ;;
   esac || printf '%s\n%s\n' "$file" "$out" >"$failures/${file//\//_}"
 }
-export -f compile_alone headers_read
+export -f compile_alone
 export build failures root="$PWD" pch_held
+# Each job is given with its line in $jobs_file, which names its list of headers.
 # shellcheck disable=SC2016
-xargs -d '\n' -P "$jobs" -n 1 bash -c 'compile_alone "$1"' _ <"$jobs_file"
+awk '{ print NR "\t" $0 }' "$jobs_file" | xargs -d '\n' -P "$jobs" -n 1 bash -c 'compile_alone "$1"' _
 
 failed=$(find "$failures" -type f | wc -l)
 echo "$(grep -c '^header' "$jobs_file" || true) headers that no source file includes first," \
   "$(grep -c -E '^(source|none)' "$jobs_file" || true) source files outside the build and" \
-  "$(cat "$pch_held/compiled-alone" 2>/dev/null | wc -l) of the $(grep -c '^pch ' "$jobs_file" || true)" \
+  "$( { wc -l <"$pch_held/compiled-alone"; } 2>/dev/null || echo 0) of the $(grep -c '^pch ' "$jobs_file" || true)" \
   "sources built with a precompiled header that do not include all it holds, checked in" \
   "$(($(date +%s) - start)) s ($jobs jobs): $failed failed"
 if [ -n "$(ls -A "$failures")" ]; then

@@ -7,7 +7,8 @@
 #
 # clang: also clang and its runtime libraries (libFuzzer, the sanitizers), for
 # the fuzz harnesses (scripts/fuzz.sh) and the one-file compile check
-# (scripts/check-build.sh).
+# (scripts/check-build.sh), with clang-scan-deps (clang-tools-14), which that
+# check reads the tests' includes with.
 # desktop: also a virtual X server, a window manager and the X tools that the
 # tests under a real window manager use (tests/desktop): Xvfb, Openbox,
 # xdotool, xprop and xmessage (x11-utils), wmctrl.
@@ -19,7 +20,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libqt
           fonts-wqy-microhei qt6-translations-l10n)
 for word in "$@"; do
   case "$word" in
-    clang) packages+=(clang libclang-rt-14-dev) ;;
+    clang) packages+=(clang libclang-rt-14-dev clang-tools-14) ;;
     desktop) packages+=(xvfb openbox xdotool x11-utils wmctrl) ;;
     *)
       echo "usage: $0 [clang] [desktop]" >&2
