@@ -2822,11 +2822,13 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
     if (line.isEmpty()) continue;
     const std::vector<QByteArray> cells = ListFileCells(line);
     // A line the reader may stop at: too long, a quote left open, 100 cells.
-    const bool ends = line.size() > 32767 || cells.size() >= 100 ||
-                      (l + 1 == lines.size() && line.count('"') % 2 != 0);
-    fullLine = fullLine || cells.size() >= 100;
-    openQuote = openQuote || (l + 1 == lines.size() && line.count('"') % 2 != 0);
-    longLine = longLine || line.size() > 32767;
+    const bool tooLong = line.size() > 32767;
+    const bool quoteOpen = l + 1 == lines.size() && line.count('"') % 2 != 0;
+    const bool full = cells.size() >= 100;
+    const bool ends = tooLong || quoteOpen || full;
+    fullLine = fullLine || full;
+    openQuote = openQuote || quoteOpen;
+    longLine = longLine || tooLong;
     if (header) {
       header = false;
       if (ends) stopsBefore = true;
@@ -2839,8 +2841,8 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
     const QByteArray rowCell =
         rowAt && *rowAt < cells.size() ? Bare(cells[*rowAt]).toByteArray() : QByteArray();
     rowCells.insert(rowCell);
-    if (bool number = false; rowCell.toLongLong(&number), number)
-      rowLines.emplace(rowCell.toLongLong(), cells);
+    bool number = false;
+    if (const qlonglong row = rowCell.toLongLong(&number); number) rowLines.emplace(row, cells);
     // A line of row number 0 that gives a value beside it.
     const bool gives =
         rowAt && std::any_of(cells.begin(), cells.end(), [&](const QByteArray& cell) {
