@@ -2892,7 +2892,8 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
     if (!fullLine) return said + " names a line of 100 cells, which the file does not have";
   } else if (stop->endsWith(QStringLiteral(": a quote opens a cell and is never closed, so the "
                                            "rest of the file would read as one cell"))) {
-    if (!openQuote) return said + " names a quote never closed, which the file's end does not leave open";
+    if (!openQuote)
+      return said + " names a quote never closed, which the file's end does not leave open";
   } else if (const QString longer = QStringLiteral(": the line is longer than ");
              stop->contains(longer)) {
     if (!stop->endsWith(longer + QStringLiteral("32767 characters")) || !longLine)
