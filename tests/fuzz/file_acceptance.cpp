@@ -33,6 +33,7 @@ struct Model {
 constexpr Model kEditionA{"VendraE", 1231, 1243, "V1243"};
 constexpr Model kCorvel{"Corvel", 1231, 1255, "V1255"};
 constexpr Model kPallax{"Pallax", 1231, 1238, "V1238"};
+constexpr Model kBrenlow{"Brenla", 1231, 1244, "V1244"};
 
 // The text of fixed-width bytes as the program cleans it: trailing blanks
 // removed, then cut before the first 0 byte.
@@ -190,6 +191,28 @@ Verdict EditionAFile(const QByteArray& file, bool legacyOnly, bool bands) {
 }
 
 Verdict SisterOrEditionAFile(const QByteArray& file) { return Probed(file, true, true); }
+
+bool NamesBrenlow(const QByteArray& file) {
+  return file.size() >= kPayloadAt + kHeaderSize && IsVersionTag(file.left(kTagSize)) &&
+         Cleaned(file.mid(kPayloadAt, 8)) == kBrenlow.word;
+}
+
+Verdict BrenlowFile(const QByteArray& file) {
+  const QByteArray tag = file.left(kTagSize);
+  if (const std::string fault = FrameFault(file, tag); !fault.empty())
+    return Refused(fault, FileError());
+  const QByteArray header = file.mid(kPayloadAt, kHeaderSize);
+  if (!HeaderOf(header, kBrenlow.word))
+    return Refused("Brenlow's model word with another radio version", FileError());
+  if (!Accepted(kBrenlow, tag)) return VersionRefused(kBrenlow, tag);
+  const std::optional<layouts::Container> container = layouts::ReadContainer(file);
+  if (!container) return Refused("no container", FileError());
+  const layouts::FileFields& fields = layouts::BrenlowFileFields(*container);
+  if (!fields.failure.empty())
+    return Refused("its layout: " + fields.failure, QStringLiteral("Get_FileData_Ver_Error"));
+  if (!BandKnown(header)) return Refused("an unknown band code", FileError());
+  return {};
+}
 
 bool NamesEditionA(const QByteArray& file) {
   if (file.size() < kTagSize) return false;
