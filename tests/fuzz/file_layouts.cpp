@@ -1031,6 +1031,33 @@ void WalkSister(Walk& w, bool corvel, FileFields& out) {
   out.option.erase("OptionBitsB");
 }
 
+// The first option block of edition A and Brenlow: the shared fields, with
+// the edition's own between AutoRepeater and DigiMoni and at the end.
+void ReadOptionFirst(Walk& w, FileFields& out, std::span<const Field> afterAutoRepeater,
+                     std::span<const Field> end) {
+  w.Part("the first option block");
+  w.Record("Option");
+  w.Read(kOptionFirst, out.option);
+  w.Read(afterAutoRepeater, out.option);
+  w.Read(kOptionFirstMiddle, out.option);
+  w.Read(end, out.option);
+}
+
+// The channel entries of edition A and Brenlow: the sister's entry up to
+// R2ToneDecGroup, then the edition's own fields (`rest`).
+template <typename Rest>
+void ReadChannels(Walk& w, FileFields& out, const Rest& rest) {
+  w.Part("the channels", model::kPartChannels);
+  List(w, "Channel", 2, 4002, [&] {
+    const int index = w.Index("a channel", Form::I2, 2, 0, 4001);
+    if (index < 0) return;
+    FieldTexts& ch = out.channels[index];
+    ch = {{"Valid", "1"}};
+    w.Read(std::span<const Field>(kSisterChannel).first(std::size(kSisterChannel) - 1), ch);
+    rest(ch);
+  });
+}
+
 // Edition A's APRS settings, which Brenlow's payload holds alike, from the
 // version after `above`; an older file gives their defaults.
 void ReadAprs(Walk& w, int above, FieldTexts& aprs) {
@@ -1054,24 +1081,9 @@ void WalkEditionA(Walk& w, FileFields& out) {
   w.Part("the contacts' form");
   const bool contactsPacked = !w.Above(1241) || w.FieldNumber("ContactsPacked", Form::B) == 1;
   ReadSignalling(w, w.Above(1234) ? 7 : 6, out.settings, out.notHeld);
-  w.Part("the first option block");
-  w.Record("Option");
-  w.Read(kOptionFirst, out.option);
-  w.Read(kEditionAOptionFirstB, out.option);
-  w.Read(kOptionFirstMiddle, out.option);
-  w.Read(kEditionAOptionFirstEnd, out.option);
+  ReadOptionFirst(w, out, kEditionAOptionFirstB, kEditionAOptionFirstEnd);
   ReadAlarmAndKeys(w, out.settings, out.notHeld);
-
-  w.Part("the channels", model::kPartChannels);
-  List(w, "Channel", 2, 4002, [&] {
-    const int index = w.Index("a channel", Form::I2, 2, 0, 4001);
-    if (index < 0) return;
-    FieldTexts& ch = out.channels[index];
-    ch = {{"Valid", "1"}};
-    // The sister's entry up to R2ToneDecGroup, which its last field follows.
-    w.Read(std::span<const Field>(kSisterChannel).first(std::size(kSisterChannel) - 1), ch);
-    w.Read(kEditionAChannelEnd, ch);
-  });
+  ReadChannels(w, out, [&w](FieldTexts& ch) { w.Read(kEditionAChannelEnd, ch); });
   ReadLists(w, {16, contactsPacked, 1233}, out);
   ReadPromptTones(w, out.settings);
   w.Part("the auto-repeater limits");
@@ -1177,28 +1189,19 @@ void WalkBrenlow(Walk& w, FileFields& out) {
   // No packing flag: the contacts are always packed. The own code is the
   // six-character one in every version.
   ReadSignalling(w, 6, out.settings, out.notHeld, "UncodeTones");
-  w.Part("the first option block");
-  w.Record("Option");
-  w.Read(kOptionFirst, out.option);
-  w.Read(kBrenlowOptionFirstB, out.option);
-  w.Read(kOptionFirstMiddle, out.option);
+  ReadOptionFirst(w, out, kBrenlowOptionFirstB, {});
   ReadAlarmAndKeys(w, out.settings, out.notHeld);
-
-  w.Part("the channels", model::kPartChannels);
-  List(w, "Channel", 2, 4002, [&] {
-    const int index = w.Index("a channel", Form::I2, 2, 0, 4001);
-    if (index < 0) return;
-    FieldTexts& ch = out.channels[index];
-    ch = {{"Valid", "1"}};
-    w.Read(std::span<const Field>(kSisterChannel).first(std::size(kSisterChannel) - 1), ch);
+  ReadChannels(w, out, [&w](FieldTexts& ch) {
     w.Read(kBrenlowChannelOwnIds, ch);
     // An older file's channel is in its one scan list (ScanList, 255 none)
     // and no other.
-    for (int k = 0; k < 8; ++k)
-      ch[RowName("ChannelScanListSet", k)] = w.Above(1232)
-                                                 ? N(w.FieldNumber("ChannelScanListSet", Form::B))
-                                             : k == 0 ? ch["ScanList"]
-                                                      : "255";
+    for (int k = 0; k < 8; ++k) {
+      std::string& position = ch[RowName("ChannelScanListSet", k)];
+      if (w.Above(1232))
+        position = N(w.FieldNumber("ChannelScanListSet", Form::B));
+      else
+        position = k == 0 ? ch["ScanList"] : "255";
+    }
     w.Read(kBrenlowChannelEnd, ch);
   });
   ReadLists(w, {16, true, 1233}, out);
