@@ -369,17 +369,50 @@ class OwnIdsRepeatedChooser : public BoundChooser {
   int64_t entry_ = 0;
 };
 
-// Brenlow's own files beyond the bounds of AddFormSeeds: the lock switches
-// of the versions that hold them apart, one past; the own-ID lists with an
-// index repeated.
+// A Brenlow file whose header is one past what Brenlow takes: the band code
+// after the last band, or a radio version after the last.
+class HeaderChooser : public BoundChooser {
+ public:
+  HeaderChooser(int16_t band, const char* radioVersion)
+      : BoundChooser(Bound::kLast, kBrenlow.model, false), band_(band), version_(radioVersion) {}
+  int64_t Number(const Ask& a) override {
+    return a.key == "Band" ? band_ : BoundChooser::Number(a);
+  }
+  std::string Text(const Ask& a) override {
+    return a.key == "RadioVersion" ? version_ : BoundChooser::Text(a);
+  }
+
+ private:
+  int16_t band_;
+  std::string version_;
+};
+
+// Brenlow's own files beyond the bounds of AddFormSeeds: the versions just
+// before and after Brenlow's and a header one past, which Brenlow refuses;
+// the lock switches of the versions that hold them apart, one past; the
+// own-ID lists with an index repeated.
 void AddBrenlowSeeds(std::vector<std::pair<QString, QByteArray>>& out) {
+  const auto name = [](int version, const char* what) {
+    return QStringLiteral("bounds_b_v%1_%2.rdt").arg(version).arg(QLatin1String(what));
+  };
+  for (const int version : {kBrenlow.oldest - 1, kBrenlow.newest + 1}) {
+    BoundChooser chooser(Bound::kLast, kBrenlow.model, false);
+    out.emplace_back(name(version, "one_past_version"),
+                     layouts::WriteBrenlowFile(version, chooser));
+  }
+  HeaderChooser band(13, "V102");
+  out.emplace_back(name(kBrenlow.newest, "one_past_band"),
+                   layouts::WriteBrenlowFile(kBrenlow.newest, band));
+  HeaderChooser radio(0, "V103");
+  out.emplace_back(name(kBrenlow.newest, "one_past_radio_version"),
+                   layouts::WriteBrenlowFile(kBrenlow.newest, radio));
   for (int version = 1235; version <= 1237; ++version) {
     LockByteChooser chooser;
-    out.emplace_back(QStringLiteral("bounds_b_v%1_one_past_lock_byte.rdt").arg(version),
+    out.emplace_back(name(version, "one_past_lock_byte"),
                      layouts::WriteBrenlowFile(version, chooser));
   }
   OwnIdsRepeatedChooser repeated;
-  out.emplace_back(QStringLiteral("bounds_b_v%1_own_ids_index_repeated.rdt").arg(kBrenlow.newest),
+  out.emplace_back(name(kBrenlow.newest, "own_ids_index_repeated"),
                    layouts::WriteBrenlowFile(kBrenlow.newest, repeated));
 }
 
