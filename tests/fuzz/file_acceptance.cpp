@@ -108,14 +108,24 @@ std::string FrameFault(const QByteArray& file, const QByteArray& tag) {
   return {};
 }
 
-// Edition A's container, after the probe found its model word.
-Verdict EditionAContainer(const QByteArray& file, const QByteArray& tag, bool bands) {
-  if (!Accepted(kEditionA, tag)) return VersionRefused(kEditionA, tag);
+// A model's own container: its tag among the model's versions and its
+// payload walked whole (`walk`); the reader's refusal names no more.
+Verdict PayloadWalked(const Model& m, const QByteArray& file, const QByteArray& tag,
+                      const layouts::FileFields& (*walk)(const layouts::Container&)) {
+  if (!Accepted(m, tag)) return VersionRefused(m, tag);
   const std::optional<layouts::Container> container = layouts::ReadContainer(file);
   if (!container) return Refused("no container", FileError());
-  const layouts::FileFields& fields = layouts::EditionAFileFields(*container);
+  const layouts::FileFields& fields = walk(*container);
   if (!fields.failure.empty())
     return Refused("its layout: " + fields.failure, QStringLiteral("Get_FileData_Ver_Error"));
+  return {};
+}
+
+// Edition A's container, after the probe found its model word.
+Verdict EditionAContainer(const QByteArray& file, const QByteArray& tag, bool bands) {
+  if (Verdict walked = PayloadWalked(kEditionA, file, tag, &layouts::EditionAFileFields);
+      !walked.refusal.empty())
+    return walked;
   if (bands && !BandKnown(file.mid(kPayloadAt, kHeaderSize)))
     return Refused("an unknown band code", FileError());
   return {};
@@ -204,12 +214,9 @@ Verdict BrenlowFile(const QByteArray& file) {
   const QByteArray header = file.mid(kPayloadAt, kHeaderSize);
   if (!HeaderOf(header, kBrenlow.word))
     return Refused("Brenlow's model word with another radio version", FileError());
-  if (!Accepted(kBrenlow, tag)) return VersionRefused(kBrenlow, tag);
-  const std::optional<layouts::Container> container = layouts::ReadContainer(file);
-  if (!container) return Refused("no container", FileError());
-  const layouts::FileFields& fields = layouts::BrenlowFileFields(*container);
-  if (!fields.failure.empty())
-    return Refused("its layout: " + fields.failure, QStringLiteral("Get_FileData_Ver_Error"));
+  if (Verdict walked = PayloadWalked(kBrenlow, file, tag, &layouts::BrenlowFileFields);
+      !walked.refusal.empty())
+    return walked;
   if (!BandKnown(header)) return Refused("an unknown band code", FileError());
   return {};
 }

@@ -1058,6 +1058,18 @@ void ReadChannels(Walk& w, FileFields& out, const Rest& rest) {
   });
 }
 
+// What follows the channels in edition A's and Brenlow's payloads up to the
+// second option block: the lists, the prompt tones and example text, and the
+// auto-repeater limits (`limits`, by the edition's version rule).
+void ReadListsToLimits(Walk& w, const ListRules& rules, std::span<const Field> limits,
+                       FileFields& out) {
+  ReadLists(w, rules, out);
+  ReadPromptTones(w, out.settings);
+  w.Part("the auto-repeater limits");
+  w.Record("Option");
+  w.Read(limits, out.option);
+}
+
 // Edition A's APRS settings, which Brenlow's payload holds alike, from the
 // version after `above`; an older file gives their defaults.
 void ReadAprs(Walk& w, int above, FieldTexts& aprs) {
@@ -1084,12 +1096,7 @@ void WalkEditionA(Walk& w, FileFields& out) {
   ReadOptionFirst(w, out, kEditionAOptionFirstB, kEditionAOptionFirstEnd);
   ReadAlarmAndKeys(w, out.settings, out.notHeld);
   ReadChannels(w, out, [&w](FieldTexts& ch) { w.Read(kEditionAChannelEnd, ch); });
-  ReadLists(w, {16, contactsPacked, 1233}, out);
-  ReadPromptTones(w, out.settings);
-  w.Part("the auto-repeater limits");
-  w.Record("Option");
-  w.Read(kEditionAAutoRepLimits, out.option);
-
+  ReadListsToLimits(w, {16, contactsPacked, 1233}, kEditionAAutoRepLimits, out);
   w.Part("the second option block");
   w.Read(kEditionAOptionSecond, out.option);
   ReadAprs(w, 1240, out.aprs);
@@ -1204,12 +1211,7 @@ void WalkBrenlow(Walk& w, FileFields& out) {
     }
     w.Read(kBrenlowChannelEnd, ch);
   });
-  ReadLists(w, {16, true, 1233}, out);
-  ReadPromptTones(w, out.settings);
-  w.Part("the auto-repeater limits");
-  w.Record("Option");
-  w.Read(kBrenlowAutoRepLimits, out.option);
-
+  ReadListsToLimits(w, {16, true, 1233}, kBrenlowAutoRepLimits, out);
   w.Part("the second option block");
   w.Read(kBrenlowOptionSecondHead, out.option);
   if (w.Above(1234) && !w.Above(1237))
