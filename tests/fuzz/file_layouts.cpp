@@ -1290,55 +1290,56 @@ const FileFields& Remembered(int form, const QByteArray& bytes, int version, con
 
 }  // namespace
 
-const FileFields& SisterFileFields(const Container& file, bool corvel) {
-  return Remembered(corvel ? 1 : 2, file.payload, file.version, [&file, corvel] {
+namespace {
+
+// A payload of one form (`form`, as Remembered keeps it) read whole by its
+// walk, `walk(w, out)`.
+template <typename WalkOf>
+const FileFields& WalkedWhole(int form, const Container& file, const WalkOf& walk) {
+  return Remembered(form, file.payload, file.version, [&file, &walk] {
     FileFields out;
     Walk w(file.payload, file.version);
-    WalkSister(w, corvel, out);
+    walk(w, out);
     EndOfPayload(w, out);
     return out;
   });
+}
+
+// A file in the container whose payload the walk lays out with the chooser's values.
+template <typename WalkOf>
+QByteArray WrittenFile(int version, Chooser& chooser, const WalkOf& walk) {
+  FileFields out;
+  Walk w(chooser, version);
+  walk(w, out);
+  return Framed(version, w.Bytes());
+}
+
+}  // namespace
+
+const FileFields& SisterFileFields(const Container& file, bool corvel) {
+  return WalkedWhole(corvel ? 1 : 2, file,
+                     [corvel](Walk& w, FileFields& out) { WalkSister(w, corvel, out); });
 }
 
 const FileFields& BrenlowFileFields(const Container& file) {
-  return Remembered(5, file.payload, file.version, [&file] {
-    FileFields out;
-    Walk w(file.payload, file.version);
-    WalkBrenlow(w, out);
-    EndOfPayload(w, out);
-    return out;
-  });
+  return WalkedWhole(5, file, &WalkBrenlow);
 }
 
 const FileFields& EditionAFileFields(const Container& file) {
-  return Remembered(3, file.payload, file.version, [&file] {
-    FileFields out;
-    Walk w(file.payload, file.version);
-    WalkEditionA(w, out);
-    EndOfPayload(w, out);
-    return out;
-  });
+  return WalkedWhole(3, file, &WalkEditionA);
 }
 
 QByteArray WriteSisterFile(bool corvel, int version, Chooser& chooser) {
-  FileFields out;
-  Walk w(chooser, version);
-  WalkSister(w, corvel, out);
-  return Framed(version, w.Bytes());
+  return WrittenFile(version, chooser,
+                     [corvel](Walk& w, FileFields& out) { WalkSister(w, corvel, out); });
 }
 
 QByteArray WriteBrenlowFile(int version, Chooser& chooser) {
-  FileFields out;
-  Walk w(chooser, version);
-  WalkBrenlow(w, out);
-  return Framed(version, w.Bytes());
+  return WrittenFile(version, chooser, &WalkBrenlow);
 }
 
 QByteArray WriteEditionAFile(int version, Chooser& chooser) {
-  FileFields out;
-  Walk w(chooser, version);
-  WalkEditionA(w, out);
-  return Framed(version, w.Bytes());
+  return WrittenFile(version, chooser, &WalkEditionA);
 }
 
 namespace {
