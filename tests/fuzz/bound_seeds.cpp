@@ -296,6 +296,7 @@ QByteArray WritePallax(int version, layouts::Chooser& c) {
 }
 
 constexpr FileForm kEditionA{"a", "VendraE", 1231, 1243, &layouts::WriteEditionAFile, false};
+constexpr FileForm kBrenlow{"b", "Brenla", 1231, 1244, &layouts::WriteBrenlowFile, false};
 constexpr FileForm kCorvel{"corvel", "Corvel", 1231, 1255, &WriteCorvel, true};
 constexpr FileForm kPallax{"pallax", "Pallax", 1231, 1238, &WritePallax, true};
 
@@ -335,6 +336,86 @@ void AddFormSeeds(const FileForm& form, std::vector<std::pair<QString, QByteArra
   }
 }
 
+// A Brenlow file of 1235 to 1237 whose three lock switches are at their last
+// but the side key's, one past what the others leave it: a lock byte beyond a
+// byte, which the reader must refuse.
+class LockByteChooser : public BoundChooser {
+ public:
+  LockByteChooser() : BoundChooser(Bound::kLast, kBrenlow.model, false) {}
+  int64_t Number(const Ask& a) override {
+    if (a.role == Role::kField && a.key == "SideKey_Lock") return a.high + 1;
+    return BoundChooser::Number(a);
+  }
+};
+
+// Brenlow's own-ID lists one entry past their capacity, values alternating
+// between their first and last: index 0 twice, its second entry's values
+// standing, then every other index once.
+class OwnIdsRepeatedChooser : public BoundChooser {
+ public:
+  OwnIdsRepeatedChooser() : BoundChooser(Bound::kMixed, kBrenlow.model, false) {}
+  int64_t Number(const Ask& a) override {
+    if (a.record == "DTMFOwnIds" || a.record == "Tone5OwnIds") {
+      if (a.role == Role::kEntries) {
+        entry_ = 0;
+        return a.high + 1;
+      }
+      if (a.role == Role::kIndex) return std::max<int64_t>(a.low, a.low + entry_++ - 1);
+    }
+    return BoundChooser::Number(a);
+  }
+
+ private:
+  int64_t entry_ = 0;
+};
+
+// A Brenlow file whose header is one past what Brenlow takes: the band code
+// after the last band, or a radio version after the last.
+class HeaderChooser : public BoundChooser {
+ public:
+  HeaderChooser(int16_t band, const char* radioVersion)
+      : BoundChooser(Bound::kLast, kBrenlow.model, false), band_(band), version_(radioVersion) {}
+  int64_t Number(const Ask& a) override {
+    return a.key == "Band" ? band_ : BoundChooser::Number(a);
+  }
+  std::string Text(const Ask& a) override {
+    return a.key == "RadioVersion" ? version_ : BoundChooser::Text(a);
+  }
+
+ private:
+  int16_t band_;
+  std::string version_;
+};
+
+// Brenlow's own files beyond the bounds of AddFormSeeds: the versions just
+// before and after Brenlow's and a header one past, which Brenlow refuses;
+// the lock switches of the versions that hold them apart, one past; the
+// own-ID lists with an index repeated.
+void AddBrenlowSeeds(std::vector<std::pair<QString, QByteArray>>& out) {
+  const auto name = [](int version, const char* what) {
+    return QStringLiteral("bounds_b_v%1_%2.rdt").arg(version).arg(QLatin1String(what));
+  };
+  for (const int version : {kBrenlow.oldest - 1, kBrenlow.newest + 1}) {
+    BoundChooser chooser(Bound::kLast, kBrenlow.model, false);
+    out.emplace_back(name(version, "one_past_version"),
+                     layouts::WriteBrenlowFile(version, chooser));
+  }
+  HeaderChooser band(13, "V102");
+  out.emplace_back(name(kBrenlow.newest, "one_past_band"),
+                   layouts::WriteBrenlowFile(kBrenlow.newest, band));
+  HeaderChooser radio(0, "V103");
+  out.emplace_back(name(kBrenlow.newest, "one_past_radio_version"),
+                   layouts::WriteBrenlowFile(kBrenlow.newest, radio));
+  for (int version = 1235; version <= 1237; ++version) {
+    LockByteChooser chooser;
+    out.emplace_back(name(version, "one_past_lock_byte"),
+                     layouts::WriteBrenlowFile(version, chooser));
+  }
+  OwnIdsRepeatedChooser repeated;
+  out.emplace_back(name(kBrenlow.newest, "own_ids_index_repeated"),
+                   layouts::WriteBrenlowFile(kBrenlow.newest, repeated));
+}
+
 // Edition A's counted legacy files, in the newer and the older forms, at the
 // bounds of their fields, and one past each list's count, each record's number
 // and each record's members.
@@ -372,6 +453,10 @@ std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
     AddLegacySeeds(out);
   if (target == "open_data_file" || target == "vendra_import" || target == "brenlow_file")
     AddFormSeeds(kEditionA, out);
+  if (target == "brenlow_file") {
+    AddFormSeeds(kBrenlow, out);
+    AddBrenlowSeeds(out);
+  }
   if (target == "sister_file") {
     AddFormSeeds(kCorvel, out);
     AddFormSeeds(kPallax, out);

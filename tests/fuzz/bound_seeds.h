@@ -12,8 +12,11 @@
 // capacity; and for every list a file whose one entry has an index one past
 // the list's, for every record one member more than it takes, and for every
 // number one past what its form or the tree's conversion holds, which a
-// reader must refuse (or, in a legacy file, cut). A field added to a layout
-// gets its bounds here without a line of its own.
+// reader must refuse (or, in a legacy file, cut). Brenlow's own files
+// besides: the three lock switches of the versions that hold them apart one
+// past the byte they make, and the own-ID lists one entry past their
+// capacity with an index repeated. A field added to a layout gets its bounds
+// here without a line of its own.
 
 #include <QByteArray>
 #include <QString>

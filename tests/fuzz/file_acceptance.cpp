@@ -33,6 +33,7 @@ struct Model {
 constexpr Model kEditionA{"VendraE", 1231, 1243, "V1243"};
 constexpr Model kCorvel{"Corvel", 1231, 1255, "V1255"};
 constexpr Model kPallax{"Pallax", 1231, 1238, "V1238"};
+constexpr Model kBrenlow{"Brenla", 1231, 1244, "V1244"};
 
 // The text of fixed-width bytes as the program cleans it: trailing blanks
 // removed, then cut before the first 0 byte.
@@ -107,14 +108,24 @@ std::string FrameFault(const QByteArray& file, const QByteArray& tag) {
   return {};
 }
 
-// Edition A's container, after the probe found its model word.
-Verdict EditionAContainer(const QByteArray& file, const QByteArray& tag, bool bands) {
-  if (!Accepted(kEditionA, tag)) return VersionRefused(kEditionA, tag);
+// A model's own container: its tag among the model's versions and its
+// payload walked whole (`walk`); the reader's refusal names no more.
+Verdict PayloadWalked(const Model& m, const QByteArray& file, const QByteArray& tag,
+                      const layouts::FileFields& (*walk)(const layouts::Container&)) {
+  if (!Accepted(m, tag)) return VersionRefused(m, tag);
   const std::optional<layouts::Container> container = layouts::ReadContainer(file);
   if (!container) return Refused("no container", FileError());
-  const layouts::FileFields& fields = layouts::EditionAFileFields(*container);
+  const layouts::FileFields& fields = walk(*container);
   if (!fields.failure.empty())
     return Refused("its layout: " + fields.failure, QStringLiteral("Get_FileData_Ver_Error"));
+  return {};
+}
+
+// Edition A's container, after the probe found its model word.
+Verdict EditionAContainer(const QByteArray& file, const QByteArray& tag, bool bands) {
+  if (Verdict walked = PayloadWalked(kEditionA, file, tag, &layouts::EditionAFileFields);
+      !walked.refusal.empty())
+    return walked;
   if (bands && !BandKnown(file.mid(kPayloadAt, kHeaderSize)))
     return Refused("an unknown band code", FileError());
   return {};
@@ -190,6 +201,25 @@ Verdict EditionAFile(const QByteArray& file, bool legacyOnly, bool bands) {
 }
 
 Verdict SisterOrEditionAFile(const QByteArray& file) { return Probed(file, true, true); }
+
+bool NamesBrenlow(const QByteArray& file) {
+  return file.size() >= kPayloadAt + kHeaderSize && IsVersionTag(file.left(kTagSize)) &&
+         Cleaned(file.mid(kPayloadAt, 8)) == kBrenlow.word;
+}
+
+Verdict BrenlowFile(const QByteArray& file) {
+  const QByteArray tag = file.left(kTagSize);
+  if (const std::string fault = FrameFault(file, tag); !fault.empty())
+    return Refused(fault, FileError());
+  const QByteArray header = file.mid(kPayloadAt, kHeaderSize);
+  if (!HeaderOf(header, kBrenlow.word))
+    return Refused("Brenlow's model word with another radio version", FileError());
+  if (Verdict walked = PayloadWalked(kBrenlow, file, tag, &layouts::BrenlowFileFields);
+      !walked.refusal.empty())
+    return walked;
+  if (!BandKnown(header)) return Refused("an unknown band code", FileError());
+  return {};
+}
 
 bool NamesEditionA(const QByteArray& file) {
   if (file.size() < kTagSize) return false;

@@ -31,6 +31,15 @@ Verdict EditionAFile(const QByteArray& file, bool legacyOnly, bool bands = true)
 // container's payload's model word and radio version).
 bool NamesEditionA(const QByteArray& file);
 
+// Whether the file is a container whose payload's header names Brenlow's
+// model word, whatever its radio version.
+bool NamesBrenlow(const QByteArray& file);
+
+// Such a file in Brenlow (File/Open): its frame, radio version, tag among
+// Brenlow's versions (1231 to 1244, the refusal naming V1244), its payload
+// walked whole by Brenlow's version rules (file_layouts.h) and its band code.
+Verdict BrenlowFile(const QByteArray& file);
+
 // A file given to VendraE with the sister-model import installed: a sister
 // model's file (imported through the tree) or edition A's own.
 Verdict SisterOrEditionAFile(const QByteArray& file);

@@ -541,15 +541,17 @@ constexpr Field kPayloadHeader[] = {
 
 // --- The signalling sections --------------------------------------------------------
 
-// The 5-tone, DTMF and 2-tone sections, which both sister models and edition A
-// lay out alike but for the width of the own code; each record as the reader's
-// resets and the entries leave it.
-void ReadSignalling(Walk& w, int ownCodeWidth, Records& out, NotHeld& notHeld) {
+// The 5-tone, DTMF and 2-tone sections, which both sister models, edition A
+// and Brenlow lay out alike but for the width of the own code and the field
+// it fills (Brenlow's six-character "UncodeTones"); each record as the
+// reader's resets and the entries leave it.
+void ReadSignalling(Walk& w, int ownCodeWidth, Records& out, NotHeld& notHeld,
+                    const char* ownCodeKey = "UncodeTones2") {
   w.Part("the 5-tone settings", model::kPartTone5);
   w.Record("Tone5");
   FieldTexts& tone5 = out["Tone5"];
   w.Read(kTone5Head, tone5);
-  tone5["UncodeTones2"] = w.Text("UncodeTones2", Form::Z, ownCodeWidth);
+  tone5[ownCodeKey] = w.Text(ownCodeKey, Form::Z, ownCodeWidth);
   w.Read(kTone5Timing, tone5);
   for (int i = 0; i < 16; ++i)
     out[RowName("Tone5.InfoCode", i)] = {
@@ -1029,6 +1031,59 @@ void WalkSister(Walk& w, bool corvel, FileFields& out) {
   out.option.erase("OptionBitsB");
 }
 
+// The first option block of edition A and Brenlow: the shared fields, with
+// the edition's own between AutoRepeater and DigiMoni and at the end.
+void ReadOptionFirst(Walk& w, FileFields& out, std::span<const Field> afterAutoRepeater,
+                     std::span<const Field> end) {
+  w.Part("the first option block");
+  w.Record("Option");
+  w.Read(kOptionFirst, out.option);
+  w.Read(afterAutoRepeater, out.option);
+  w.Read(kOptionFirstMiddle, out.option);
+  w.Read(end, out.option);
+}
+
+// The channel entries of edition A and Brenlow: the sister's entry up to
+// R2ToneDecGroup, then the edition's own fields (`rest`).
+template <typename Rest>
+void ReadChannels(Walk& w, FileFields& out, const Rest& rest) {
+  w.Part("the channels", model::kPartChannels);
+  List(w, "Channel", 2, 4002, [&] {
+    const int index = w.Index("a channel", Form::I2, 2, 0, 4001);
+    if (index < 0) return;
+    FieldTexts& ch = out.channels[index];
+    ch = {{"Valid", "1"}};
+    w.Read(std::span<const Field>(kSisterChannel).first(std::size(kSisterChannel) - 1), ch);
+    rest(ch);
+  });
+}
+
+// What follows the channels in edition A's and Brenlow's payloads up to the
+// second option block: the lists, the prompt tones and example text, and the
+// auto-repeater limits (`limits`, by the edition's version rule).
+void ReadListsToLimits(Walk& w, const ListRules& rules, std::span<const Field> limits,
+                       FileFields& out) {
+  ReadLists(w, rules, out);
+  ReadPromptTones(w, out.settings);
+  w.Part("the auto-repeater limits");
+  w.Record("Option");
+  w.Read(limits, out.option);
+}
+
+// Edition A's APRS settings, which Brenlow's payload holds alike, from the
+// version after `above`; an older file gives their defaults.
+void ReadAprs(Walk& w, int above, FieldTexts& aprs) {
+  w.Part("the APRS settings", model::kPartAprs);
+  w.Record("APRS");
+  if (w.Above(above)) {
+    w.Read(kEditionAAprs, aprs);
+    return;
+  }
+  for (const Field& f : kEditionAAprs) aprs[f.key] = f.absent;
+  for (const auto& [key, value] : kEditionAAprsDefaults) aprs[key] = value;
+  for (int i = 0; i < 8; ++i) aprs["DigiUpChan" + std::to_string(i)] = "4002";
+}
+
 // Edition A's walk, reading or writing.
 void WalkEditionA(Walk& w, FileFields& out) {
   FieldTexts header;
@@ -1038,44 +1093,145 @@ void WalkEditionA(Walk& w, FileFields& out) {
   w.Part("the contacts' form");
   const bool contactsPacked = !w.Above(1241) || w.FieldNumber("ContactsPacked", Form::B) == 1;
   ReadSignalling(w, w.Above(1234) ? 7 : 6, out.settings, out.notHeld);
-  w.Part("the first option block");
-  w.Record("Option");
-  w.Read(kOptionFirst, out.option);
-  w.Read(kEditionAOptionFirstB, out.option);
-  w.Read(kOptionFirstMiddle, out.option);
-  w.Read(kEditionAOptionFirstEnd, out.option);
+  ReadOptionFirst(w, out, kEditionAOptionFirstB, kEditionAOptionFirstEnd);
   ReadAlarmAndKeys(w, out.settings, out.notHeld);
-
-  w.Part("the channels", model::kPartChannels);
-  List(w, "Channel", 2, 4002, [&] {
-    const int index = w.Index("a channel", Form::I2, 2, 0, 4001);
-    if (index < 0) return;
-    FieldTexts& ch = out.channels[index];
-    ch = {{"Valid", "1"}};
-    // The sister's entry up to R2ToneDecGroup, which its last field follows.
-    w.Read(std::span<const Field>(kSisterChannel).first(std::size(kSisterChannel) - 1), ch);
-    w.Read(kEditionAChannelEnd, ch);
-  });
-  ReadLists(w, {16, contactsPacked, 1233}, out);
-  ReadPromptTones(w, out.settings);
-  w.Part("the auto-repeater limits");
-  w.Record("Option");
-  w.Read(kEditionAAutoRepLimits, out.option);
-
+  ReadChannels(w, out, [&w](FieldTexts& ch) { w.Read(kEditionAChannelEnd, ch); });
+  ReadListsToLimits(w, {16, contactsPacked, 1233}, kEditionAAutoRepLimits, out);
   w.Part("the second option block");
   w.Read(kEditionAOptionSecond, out.option);
-  w.Part("the APRS settings", model::kPartAprs);
-  w.Record("APRS");
-  if (w.Above(1240)) {
-    w.Read(kEditionAAprs, out.aprs);
-  } else {
-    for (const Field& f : kEditionAAprs) out.aprs[f.key] = f.absent;
-    for (const auto& [key, value] : kEditionAAprsDefaults) out.aprs[key] = value;
-    for (int i = 0; i < 8; ++i) out.aprs["DigiUpChan" + std::to_string(i)] = "4002";
-  }
+  ReadAprs(w, 1240, out.aprs);
   w.Part("the power-on settings");
   w.Record("Option");
   w.Read(kEditionAPowerOn, out.option);
+}
+
+// --- Brenlow's payload --------------------------------------------------------------
+
+// clang-format off
+// Brenlow's payload is edition A's newest, with its own version rules and the
+// sections below. The first option block holds AutoRepeaterB from 1241 and
+// no BookOwnId, which is a power-on setting.
+constexpr Field kBrenlowOptionFirstB[] = {
+    B("AutoRepeaterB", 1240),
+};
+// A channel entry: the sister's up to R2ToneDecGroup, the own IDs and the
+// eight scan-list positions, then these.
+constexpr Field kBrenlowChannelOwnIds[] = {
+    B("DtmfOwnId", 1232), B("R5toneOwnId", 1232),
+};
+constexpr Field kBrenlowChannelEnd[] = {
+    B("link_measure", 1234), B("simplex", 1236), B("DigiAprsUpDate", 1242),
+    B("DigiAprsUpNum", 1242),
+};
+constexpr Field kBrenlowAutoRepLimits[] = {
+    Mhz("AutoRepFreq0", 1239), Mhz("AutoRepFreq1", 1239), Mhz("AutoRepFreq2", 1239),
+    Mhz("AutoRepFreq3", 1239),
+};
+// The second option block: its first six bytes, the lock byte and the two
+// settings after it (from 1238), then its last two.
+constexpr Field kBrenlowOptionSecondHead[] = {
+    B("CallSignRedDis", 1231), B("SimpRepter", 1232), B("MeasurePeriod", 1232, "5"),
+    B("SimpRepterVoiceEn", 1233), B("MenuDisWorkContact", 1233), B("KeyVoiceSet", 1234),
+};
+constexpr Field kBrenlowLockByte[] = {
+    B("LockBits", 1237), B("TxLastCallDis", 1237), B("SmsFormat", 1237),
+};
+constexpr Field kBrenlowOptionSecondTail[] = {
+    B("SimpRepterSlot", 1235), B("DisUnitSet", 1238),
+};
+// An own-ID entry after its index; a 5-tone one's code is read first, six
+// characters wide up to 1234 and seven after.
+constexpr Field kBrenlowDtmfOwnId[] = {
+    Z("Code", 3), B("UncodeAck"), Z("Name", 16),
+};
+constexpr Field kBrenlowTone5OwnIdAfterCode[] = {
+    B("ToneSet"), B("ToneLong"), B("UncodeAck"), Z("Name", 16),
+};
+constexpr Field kBrenlowPowerOn[] = {
+    B("BookOwnId", 1241), B("StartChUse", 1241), B("StartZone1", 1241), B("StartZone2", 1241),
+    B("StartCurChan1", 1241), B("StartCurChan2", 1241), B("LastHeardChanSet", 1242),
+    B("RxBKLightDelay", 1243),
+};
+// clang-format on
+
+// Files from 1235 to 1237 hold three lock switches as bytes of their own,
+// which make the lock byte as bits 0, 1 and 3; a sum beyond a byte fails the
+// file. A writing walk keeps the sum within a byte: each switch at most what
+// the ones before leave.
+void ReadSeparateLockBytes(Walk& w, FieldTexts& option) {
+  const int64_t knob = w.Number(Role::kField, "Knob_Lock", Form::B, 1, 0, 0, 255);
+  const int64_t keypad =
+      w.Number(Role::kField, "Keyboard_Lock", Form::B, 1, 0, 0, (255 - knob) / 2);
+  const int64_t sideKey = w.Number(Role::kField, "SideKey_Lock", Form::B, 1, 0, 0,
+                                   std::max<int64_t>(0, 255 - knob - 2 * keypad) / 8);
+  const int64_t bits = knob + 2 * keypad + 8 * sideKey;
+  if (bits > 255)
+    w.Fail("the lock switches " + N(knob) + ", " + N(keypad) + ", " + N(sideKey) +
+           " make a lock byte of " + N(bits));
+  option["LockBits"] = N(bits);
+  option["TxLastCallDis"] = "0";
+  option["SmsFormat"] = "0";
+}
+
+// An own-ID list from 1233 on: a count, then entries by index (0 to 249) in
+// any order, a later entry of an index in place of the earlier one. A file
+// that does not hold the lists leaves no entry in use.
+template <typename Entry>
+void OwnIds(Walk& w, Rows& rows, const char* list, const char* table, const Entry& entry) {
+  if (!w.Above(1232)) return;
+  List(w, list, 1, 250, [&] {
+    const int index = w.Index(table, Form::B, 1, 0, 249);
+    if (index < 0) return;
+    FieldTexts& row = rows[index];
+    row = {{"Valid", "1"}};
+    entry(row);
+  });
+}
+
+// Brenlow's walk, reading or writing.
+void WalkBrenlow(Walk& w, FileFields& out) {
+  FieldTexts header;
+  w.Record("Header");
+  w.Read(kPayloadHeader, header);
+  // No packing flag: the contacts are always packed. The own code is the
+  // six-character one in every version.
+  ReadSignalling(w, 6, out.settings, out.notHeld, "UncodeTones");
+  ReadOptionFirst(w, out, kBrenlowOptionFirstB, {});
+  ReadAlarmAndKeys(w, out.settings, out.notHeld);
+  ReadChannels(w, out, [&w](FieldTexts& ch) {
+    w.Read(kBrenlowChannelOwnIds, ch);
+    // An older file's channel is in its one scan list (ScanList, 255 none)
+    // and no other.
+    for (int k = 0; k < 8; ++k) {
+      std::string& position = ch[RowName("ChannelScanListSet", k)];
+      if (w.Above(1232))
+        position = N(w.FieldNumber("ChannelScanListSet", Form::B));
+      else
+        position = k == 0 ? ch["ScanList"] : "255";
+    }
+    w.Read(kBrenlowChannelEnd, ch);
+  });
+  ReadListsToLimits(w, {16, true, 1233}, kBrenlowAutoRepLimits, out);
+  w.Part("the second option block");
+  w.Read(kBrenlowOptionSecondHead, out.option);
+  if (w.Above(1234) && !w.Above(1237))
+    ReadSeparateLockBytes(w, out.option);
+  else
+    w.Read(kBrenlowLockByte, out.option);
+  w.Read(kBrenlowOptionSecondTail, out.option);
+
+  w.Part("the DTMF own IDs", model::kPartDtmfOwnIds);
+  OwnIds(w, out.lists["DTMFOwnIds"], "DTMFOwnIds", "a DTMF own ID",
+         [&w](FieldTexts& id) { w.Read(kBrenlowDtmfOwnId, id); });
+  w.Part("the 5-tone own IDs", model::kPartTone5OwnIds);
+  OwnIds(w, out.lists["Tone5OwnIds"], "Tone5OwnIds", "a 5-tone own ID", [&w](FieldTexts& id) {
+    id["Code"] = w.Text("Code", Form::Z, w.Above(1234) ? 7 : 6);
+    w.Read(kBrenlowTone5OwnIdAfterCode, id);
+  });
+  w.Part("the power-on settings");
+  w.Record("Option");
+  w.Read(kBrenlowPowerOn, out.option);
+  ReadAprs(w, 1242, out.aprs);
 }
 
 // The walk ended: a payload left over after the last section fails it.
@@ -1134,38 +1290,56 @@ const FileFields& Remembered(int form, const QByteArray& bytes, int version, con
 
 }  // namespace
 
-const FileFields& SisterFileFields(const Container& file, bool corvel) {
-  return Remembered(corvel ? 1 : 2, file.payload, file.version, [&file, corvel] {
+namespace {
+
+// A payload of one form (`form`, as Remembered keeps it) read whole by its
+// walk, `walk(w, out)`.
+template <typename WalkOf>
+const FileFields& WalkedWhole(int form, const Container& file, const WalkOf& walk) {
+  return Remembered(form, file.payload, file.version, [&file, &walk] {
     FileFields out;
     Walk w(file.payload, file.version);
-    WalkSister(w, corvel, out);
+    walk(w, out);
     EndOfPayload(w, out);
     return out;
   });
+}
+
+// A file in the container whose payload the walk lays out with the chooser's values.
+template <typename WalkOf>
+QByteArray WrittenFile(int version, Chooser& chooser, const WalkOf& walk) {
+  FileFields out;
+  Walk w(chooser, version);
+  walk(w, out);
+  return Framed(version, w.Bytes());
+}
+
+}  // namespace
+
+const FileFields& SisterFileFields(const Container& file, bool corvel) {
+  return WalkedWhole(corvel ? 1 : 2, file,
+                     [corvel](Walk& w, FileFields& out) { WalkSister(w, corvel, out); });
+}
+
+const FileFields& BrenlowFileFields(const Container& file) {
+  return WalkedWhole(5, file, &WalkBrenlow);
 }
 
 const FileFields& EditionAFileFields(const Container& file) {
-  return Remembered(3, file.payload, file.version, [&file] {
-    FileFields out;
-    Walk w(file.payload, file.version);
-    WalkEditionA(w, out);
-    EndOfPayload(w, out);
-    return out;
-  });
+  return WalkedWhole(3, file, &WalkEditionA);
 }
 
 QByteArray WriteSisterFile(bool corvel, int version, Chooser& chooser) {
-  FileFields out;
-  Walk w(chooser, version);
-  WalkSister(w, corvel, out);
-  return Framed(version, w.Bytes());
+  return WrittenFile(version, chooser,
+                     [corvel](Walk& w, FileFields& out) { WalkSister(w, corvel, out); });
+}
+
+QByteArray WriteBrenlowFile(int version, Chooser& chooser) {
+  return WrittenFile(version, chooser, &WalkBrenlow);
 }
 
 QByteArray WriteEditionAFile(int version, Chooser& chooser) {
-  FileFields out;
-  Walk w(chooser, version);
-  WalkEditionA(w, out);
-  return Framed(version, w.Bytes());
+  return WrittenFile(version, chooser, &WalkEditionA);
 }
 
 namespace {

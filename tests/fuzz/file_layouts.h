@@ -71,6 +71,9 @@ class Chooser {
 // EditionAFileFields or SisterFileFields with the chooser's values.
 QByteArray WriteEditionAFile(int version, Chooser& chooser);
 QByteArray WriteSisterFile(bool corvel, int version, Chooser& chooser);
+// Brenlow's own data file, its payload laid out by the walk of
+// BrenlowFileFields.
+QByteArray WriteBrenlowFile(int version, Chooser& chooser);
 // Edition A's counted legacy file laid out by the tables of
 // EditionALegacyFields with the chooser's values, in its newer forms or its
 // `older` ones (priority channels numbered one lower, group lists of the old
@@ -136,6 +139,19 @@ const FileFields& SisterFileFields(const Container& file, bool corvel);
 // "AutoRepFreq3") where the version holds them (a file of an older version
 // leaves them out: they come from the band in force).
 const FileFields& EditionAFileFields(const Container& file);
+
+// Brenlow's own payload, walked section by section to its end by Brenlow's
+// version rules (1231 to 1244): edition A's sections where Brenlow keeps them,
+// with its own 5-tone own code ("UncodeTones", six characters in every
+// version), channel entry (the own IDs "DtmfOwnId" and "R5toneOwnId" and the
+// scan-list positions "ChannelScanListSet[0]" to "[7]"; an older file's
+// channel is in its ScanList alone, 255 in the other positions), second
+// option block (the simplex repeater settings and the lock byte "LockBits",
+// made of three switch bytes in files of 1235 to 1237), power-on settings
+// (BookOwnId and RxBKLightDelay among them, with the options) and the own-ID
+// lists ("DTMFOwnIds" and "Tone5OwnIds" among the lists: the entries the
+// file puts in use, each with "Valid" 1).
+const FileFields& BrenlowFileFields(const Container& file);
 
 // Edition A's legacy file (no container): its lists, counted or full, as its
 // reader leaves them after moving each record to the row its number names.

@@ -784,6 +784,17 @@ std::string ListsDifferenceB(const model::DataSet& a, const model::DataSet& b) {
   return {};
 }
 
+namespace {
+
+// What the open showed, each message on one line, for a failure's end.
+std::string OpenShowed(QStringList shown) {
+  return " (the open showed: " +
+         shown.join(QStringLiteral(" | ")).replace(u'\r', u' ').replace(u'\n', u' ').toStdString() +
+         ")";
+}
+
+}  // namespace
+
 // The whole open road in Brenlow: File/Open of the input over new data under
 // another file's name. A refused file shows one message and changes nothing:
 // neither set, the name nor the unsaved flag. An opened one is the current file with nothing
@@ -792,7 +803,10 @@ std::string ListsDifferenceB(const model::DataSet& a, const model::DataSet& b) {
 // corrected; its data build a write image. An import's used channels name
 // own-ID entries in use (or 0 when none is) and have at most their first
 // scan list, and it holds what edition A's readers made of the file
-// (`source`, when given) in every list and setting (import_checks.h). A known
+// (`source`, when given) in every list and setting (import_checks.h).
+// Brenlow's own file (in the container) opens or is refused as the check's
+// walk of its payload says, and opened holds what the walk read in every list
+// and setting (BrenlowOpenDifference). A known
 // seed of Brenlow's (`seed`) opens into the data it was written from. The
 // data save in Brenlow's format and as Brenlow's legacy export, and come back
 // field by field (SavesAndReopens). The messages do not count the legacy
@@ -812,8 +826,14 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source,
   if (seed && known::IsBrenlowSet(seed->set))
     if (std::string failure = KnownSeedOpened(*seed, opened != 0); !failure.empty()) return failure;
   // Edition A's files of any band open in Brenlow as in VendraE; Brenlow
-  // words its refusals its own way.
-  if (const QByteArray file = ReadAll(input); acceptance::NamesEditionA(file)) {
+  // words its refusals its own way. Brenlow's own file opens as the check's
+  // walk of its payload says.
+  const QByteArray file = ReadAll(input);
+  const bool own = acceptance::NamesBrenlow(file);
+  if (own)
+    if (std::string d = VerdictHeld(acceptance::BrenlowFile(file), opened != 0); !d.empty())
+      return d;
+  if (acceptance::NamesEditionA(file)) {
     acceptance::Verdict verdict = acceptance::EditionAFile(file, false, false);
     verdict.message.clear();
     if (std::string d = VerdictHeld(verdict, opened != 0); !d.empty()) return d;
@@ -865,12 +885,13 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source,
                  "] " + std::to_string(ch.ChannelScanListSet[k]);
     }
     if (source)
-      if (std::string d = EditionAImportDifference(*source, ReadAll(input), w, shown); !d.empty())
-        return "the import differs from what edition A's readers read: " + d +
-               " (the open showed: " +
-               shown.join(QStringLiteral(" | ")).replace(u'\r', u' ').replace(u'\n', u' ').toStdString() +
-               ")";
+      if (std::string d = EditionAImportDifference(*source, file, w, shown); !d.empty())
+        return "the import differs from what edition A's readers read: " + d + OpenShowed(shown);
   }
+  // Every setting and list Brenlow's own file holds, read by the check's own walk.
+  if (own)
+    if (std::string d = BrenlowOpenDifference(file, w, newData, shown); !d.empty())
+      return "the opened data differ from the file: " + d + OpenShowed(shown);
 
   return SavesAndReopens(newData, true);
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,6 +22,7 @@
 #include "fuzz/radio_limits.h"
 #include "fuzz/value_texts.h"
 #include "model/field_bytes.h"
+#include "model/list_records.h"
 #include "model/model_globals.h"
 #include "model/record_parts.h"
 #include "support/older_versions.h"
@@ -1088,6 +1090,142 @@ std::string EditionAOpenDifference(const QByteArray& file, bool legacy,
   ListsAlike(c, opened,
              [&fields](std::string_view group) { return FileListOf(fields, group); },
              {});
+  return Finished(c);
+}
+
+namespace {
+
+// The first key of the source's record that no opened value is compared
+// under (its aliases counted), `skip` apart; empty when there is none.
+std::string UncomparedKey(const SourceTexts& source, const OpenedValues& opened,
+                          std::initializer_list<std::string_view> skip = {}) {
+  for (const auto& entry : source) {
+    const std::string& key = entry.first;
+    if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
+    const bool compared = std::any_of(opened.begin(), opened.end(), [&key](const Opened& o) {
+      return o.key == key || (o.alias && key == o.alias);
+    });
+    if (!compared) return key;
+  }
+  return {};
+}
+
+// Brenlow's own-ID entries as values under the walk's keys.
+OpenedValues OwnIdValues(const model::DTMFOwnIdEntry& e) {
+  return {{"Code", Read::Text, sizeof e.Code, FixedText(e.Code, sizeof e.Code)},
+          {"UncodeAck", Read::Integer, 2, Number(e.UncodeAck)},
+          {"Name", Read::Text, sizeof e.Name, FixedText(e.Name, sizeof e.Name)}};
+}
+OpenedValues OwnIdValues(const model::Tone5OwnIdEntry& e) {
+  return {{"Code", Read::Text, sizeof e.Code, FixedText(e.Code, sizeof e.Code)},
+          {"ToneSet", Read::Integer, 2, Number(e.ToneSet)},
+          {"ToneLong", Read::Integer, 2, Number(e.ToneLong)},
+          {"UncodeAck", Read::Integer, 2, Number(e.UncodeAck)},
+          {"Name", Read::Text, sizeof e.Name, FixedText(e.Name, sizeof e.Name)}};
+}
+
+// An own-ID list of the opened data against the file's entries: each entry in
+// use on both sides or on neither, and one in use alike in every field.
+template <typename Table>
+bool OwnIdsAlike(Comparison& c, const char* list, RecordPart part, const Table& opened,
+                 const layouts::Rows& source) {
+  static const SourceTexts kNone;
+  for (size_t i = 0; i < opened.size(); ++i) {
+    const auto at = source.find(static_cast<int>(i));
+    const SourceTexts& texts = at == source.end() ? kNone : at->second;
+    const int16_t sourceValid = at == source.end() ? 0 : 1;
+    const Place place{part, static_cast<int32_t>(i + 1)};
+    const std::string where = Row(list, i);
+    if (!c.InUse(where, place, sourceValid, opened[i].Valid, texts)) return false;
+    if (sourceValid <= 0) continue;
+    const OpenedValues values = OwnIdValues(opened[i]);
+    if (const std::string key = UncomparedKey(texts, values, {"Valid"}); !key.empty())
+      return c.Fail("the check compares no opened value of " + where + "." + key);
+    if (!c.Record(where, place, texts, values)) return false;
+  }
+  return true;
+}
+
+// A used channel's own IDs and scan-list positions, under the walk's keys.
+void AddChannelOwnValues(const model::CHData& ch, OpenedValues& values) {
+  values.push_back({"DtmfOwnId", Read::Byte, 1, Number(ch.DtmfOwnId)});
+  values.push_back({"R5toneOwnId", Read::Byte, 1, Number(ch.R5toneOwnId)});
+  for (size_t k = 0; k < ch.ChannelScanListSet.size(); ++k)
+    values.push_back({MemberKey("ChannelScanListSet", static_cast<int>(k)), Read::Byte, 1,
+                      Number(ch.ChannelScanListSet[k])});
+}
+
+}  // namespace
+
+std::string BrenlowOpenDifference(const QByteArray& file, const model::DataSet& opened,
+                                  const model::DataSet& before, const QStringList& shown) {
+  // Brenlow opens its own file: its dialogs name the fields.
+  Comparison c(shown, captions::Edition::kBrenlow);
+  c.KeepTextBytes();
+  const std::optional<layouts::Container> container = layouts::ReadContainer(file);
+  if (!container) return "the file holds no container";
+  layouts::FileFields fields = layouts::BrenlowFileFields(*container);
+  if (!fields.failure.empty()) return "the file read by its layout: " + fields.failure;
+  if (!fields.option.count("AutoRepFreq0"))
+    AddAutoRepLimits(fields.option, testsupport::kBandZeroLimits);
+  SourceRecords held = SettingsTexts(SettingsOf(before));
+  for (const auto& [record, keys] : fields.notHeld)
+    for (const std::string& key : keys) fields.settings[record][key] = held[record][key];
+  // The own code is Brenlow's six-character field, which the walk gives
+  // under its own name.
+  const model::Tone5Data& t = opened.Header.Tone5;
+  OpenedValues tone5 = ValuesOf(importkeys::Tone5(), &t);
+  Remove(tone5, "UncodeTones2");
+  tone5.push_back({"UncodeTones", Read::Text, sizeof t.UncodeTones,
+                   FixedText(t.UncodeTones, sizeof t.UncodeTones)});
+  if (!SharedSettingsAlike(c, fields.settings, SettingsOf(opened), tone5,
+                           ValuesOf(importkeys::Dtmf(), &opened.Header.DTMF)))
+    return c.Difference();
+
+  // Options: the lock switches are bits of the lock byte, which is compared
+  // whole; BookOwnId and RxBKLightDelay are power-on settings.
+  const model::OptionData& o = opened.Header.Option;
+  OpenedValues options = OptionValues(opened);
+  for (const auto& [key, bit] : kLockBits) Remove(options, key);
+  Replace(options, "BookOwnId", Read::Byte, 1, Number(opened.PowerOn.BookOwnId));
+  Replace(options, "RxBKLightDelay", Read::Byte, 1, Number(opened.PowerOn.RxBKLightDelay));
+  Replace(options, "SimpRepter", Read::Byte, 1, Number(o.SimpRepter));
+  Replace(options, "SimpRepterVoiceEn", Read::Byte, 1, Number(o.SimpRepterVoiceEn));
+  Replace(options, "SimpRepterSlot", Read::Byte, 1, Number(o.SimpRepterSlot));
+  Replace(options, "LockBits", Read::Byte, 1, Number(o.LockBits));
+  SourceTexts sourceOptions = std::move(fields.option);
+  const OpenedValues aprs = ValuesOf(importkeys::Aprs(), &opened.APRS);
+  if (const std::string key = UncomparedKey(sourceOptions, options); !key.empty())
+    return "the check compares no opened value of Option." + key;
+  if (const std::string key = UncomparedKey(fields.aprs, aprs); !key.empty())
+    return "the check compares no opened value of APRS." + key;
+  c.NoteMisfits({model::kPartOptions}, sourceOptions);
+  KeepRingBits(sourceOptions);
+  if (!c.Record("Option", {model::kPartOptions}, sourceOptions, options) ||
+      !c.Record("APRS", {model::kPartAprs}, fields.aprs, aprs))
+    return c.Difference();
+
+  // The lists, the channels with their own IDs and scan-list sets.
+  std::string uncompared;
+  if (!ListsAlike(
+          c, opened, [&fields](std::string_view group) { return FileListOf(fields, group); },
+          [&](std::string_view group, size_t row, OpenedValues& values) {
+            if (group != "Channel") return;
+            AddChannelOwnValues(opened.Channels[row], values);
+            if (uncompared.empty())
+              if (const auto at = fields.channels.find(static_cast<int>(row));
+                  at != fields.channels.end())
+                if (const std::string key = UncomparedKey(at->second, values, {"Valid"});
+                    !key.empty())
+                  uncompared = Row("Channel", row) + "." + key;
+          }))
+    return Finished(c);
+  if (!uncompared.empty()) return "the check compares no opened value of " + uncompared;
+  if (!OwnIdsAlike(c, "DTMFOwnIds", model::kPartDtmfOwnIds, opened.DTMFOwnIds,
+                   fields.lists["DTMFOwnIds"]) ||
+      !OwnIdsAlike(c, "Tone5OwnIds", model::kPartTone5OwnIds, opened.Tone5OwnIds,
+                   fields.lists["Tone5OwnIds"]))
+    return c.Difference();
   return Finished(c);
 }
 

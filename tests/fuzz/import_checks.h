@@ -62,6 +62,23 @@ std::string EditionAOpenDifference(const QByteArray& file, bool legacy,
                                    const model::DataSet& opened, const model::DataSet& before,
                                    const QStringList& shown);
 
+// Brenlow's own file (`file`, a container) opened by Brenlow: every setting
+// and list read from the file's bytes by the check's own walk of Brenlow's
+// payload (file_layouts.h), against the data after the open (`opened`), with
+// the messages the open showed, as for edition A's own file: besides edition
+// A's settings and lists, Brenlow's six-character 5-tone own code, the
+// simplex-repeater settings, the lock byte, the power-on settings with
+// BookOwnId and RxBKLightDelay, each channel's own IDs and scan-list set, and
+// both own-ID lists entry by entry (in use on both sides or neither; code,
+// decode response, name, and a 5-tone one's standard and tone length). What
+// the file does not hold keeps what the data held before the open (`before`);
+// a file older than the auto-repeater limits gives band 0's receive limits.
+// Every value the walk gives for the options, the APRS settings, the channels
+// and the own IDs is compared: one the comparison has no opened value for
+// fails it.
+std::string BrenlowOpenDifference(const QByteArray& file, const model::DataSet& opened,
+                                  const model::DataSet& before, const QStringList& shown);
+
 // The heading of the open's correction messages among `shown`, by this
 // check's own wording table in the language in force: the heading that names
 // the file for a file imported under a name of its own (`named`: the file's

@@ -117,6 +117,8 @@ constexpr Limit kLimits[] = {
     // A packed contact's texts: the count of their codes of 127, which no
     // packer writes (each opens as "?").
     {model::kPartContacts, "Texts", 0, 0}, {model::kPartDmrIds, "Texts", 0, 0},
+    // Brenlow's simplex repeater switch and its time slot.
+    Bits(model::kPartOptions, "SimpRepter", 1), Bits(model::kPartOptions, "SimpRepterSlot", 2),
     // Brenlow's receive backlight delay: 0, or 1 to 30.
     {model::kPartOptions, "RxBKLightDelay", 0, 30},
     // The alarm's call: a DMR ID of 8 decimal digits.
@@ -168,6 +170,13 @@ constexpr Limit kLimits[] = {
     // The own 5-tone ID: decimal digits, as many as its count names.
     {model::kPartTone5, "UncodeTones2", 0, 7, false, "0123456789", "UncodeToneCount",
      Counted::kLeast},
+    // Brenlow's own 5-tone decode code: its first digits, as many as its
+    // count names up to five.
+    {model::kPartTone5, "UncodeTones", 0, 5, false, "0123456789", "UncodeToneCount",
+     Counted::kPadded},
+    // Brenlow's own IDs: decimal digits.
+    {model::kPartDtmfOwnIds, "Code", 0, 0, false, "0123456789"},
+    {model::kPartTone5OwnIds, "Code", 0, 0, false, "0123456789"},
     // A DTMF code's length: up to its 16 digits.
     {model::kPartDtmf, "Length", 0, 16},
     // The own DTMF ID: decimal digits.
@@ -202,14 +211,18 @@ bool Outside(const Limit& l, std::string_view text, const OtherField& count) {
     // The count's characters must all be there where a field's bytes after
     // its text count among them: those are no digits.
     if (l.counted == Counted::kFilled && counted > length) return true;
+    const int64_t padded = std::min(counted, static_cast<int64_t>(l.high));
     if (l.counted == Counted::kPrefix || l.counted == Counted::kFilled)
       checked = text.substr(0, static_cast<size_t>(std::clamp<int64_t>(counted, 0, length)));
+    if (l.counted == Counted::kPadded)
+      checked = text.substr(0, static_cast<size_t>(std::clamp<int64_t>(padded, 0, length)));
     const std::string_view digits(l.digits);
     if (!std::all_of(checked.begin(), checked.end(),
                      [digits](char c) { return digits.find(c) != std::string_view::npos; }))
       return true;
     if (!n) return false;
     if (l.counted == Counted::kAtMost) return length > counted;
+    if (l.counted == Counted::kPadded) return length < padded - 1;
     if (l.counted == Counted::kLeast)
       return length < std::min<int64_t>(counted, static_cast<int64_t>(l.high)) - 1;
     return false;

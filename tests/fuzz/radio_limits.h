@@ -33,6 +33,10 @@ enum class Counted : uint8_t {
             // the one "0" the write appends to a code one short
   kPrefix,  // the first `count` characters (of those there are) digits, the rest as they are
   kFilled,  // the first `count` characters all there and digits, the rest as they are
+  // The first `count` characters (at most `high`) digits, at least `count`
+  // less one of them there (the write appends one "0" to a code one short),
+  // the rest as they are.
+  kPadded,
   // Of a number: at most as many as the characters of the text `countField`.
   kWithinText,
   // Of a number: 0 unless the number `countField` is 0.
