@@ -7,7 +7,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -86,6 +88,20 @@ std::string BuildsAWriteImage(const model::DataSet* holding = nullptr);
 // holds as saved, save the same bytes again, and come back field by field
 // from the edition's legacy export too. Empty when all of it held.
 std::string SavesAndReopens(const model::DataSet& newData, bool brenlow);
+
+// A stretch of bytes of a data set, from its start.
+struct ByteRange {
+  size_t at;
+  size_t size;
+};
+// Where two sets' bytes differ, in pages of 4 KB (neighbours joined), outside
+// the recordings' audio, which holds shared arrays and is no plain bytes;
+// nothing when the audio differs too, as then no set may be patched from the
+// other by bytes.
+std::optional<std::vector<ByteRange>> DifferingPages(const model::DataSet& from,
+                                                     const model::DataSet& to);
+// Copies the bytes of `ranges` from one set into the other.
+void CopyRanges(model::DataSet& to, const model::DataSet& from, std::span<const ByteRange> ranges);
 
 // The radio read of a memory image assembled from the input over the areas
 // given (see RadioReadInput).

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <unordered_set>
@@ -139,16 +141,7 @@ const model::DataSet*& HeldNewData() {
   return held;
 }
 
-// A stretch of bytes of a data set, from its start.
-struct ByteRange {
-  size_t at;
-  size_t size;
-};
-
-// Where two sets' bytes differ, in pages of 4 KB (neighbours joined), outside
-// the recordings' audio, which holds shared arrays and is no plain bytes;
-// nothing when the audio differs too, as then no set may be patched from the
-// other by bytes. Worked out once for each pair.
+// Each pair's pages, worked out once.
 const std::optional<std::vector<ByteRange>>& PagesThatDiffer(const model::DataSet& from,
                                                              const model::DataSet& to) {
   struct Pair {
@@ -159,33 +152,48 @@ const std::optional<std::vector<ByteRange>>& PagesThatDiffer(const model::DataSe
   static std::vector<Pair> made;
   for (const Pair& p : made)
     if (p.from == &from && p.to == &to) return p.pages;
+  made.push_back({&from, &to, DifferingPages(from, to)});
+  return made.back().pages;
+}
+
+}  // namespace
+
+std::optional<std::vector<ByteRange>> DifferingPages(const model::DataSet& from,
+                                                     const model::DataSet& to) {
   static constexpr size_t kPage = 4096;
   const auto* a = reinterpret_cast<const unsigned char*>(&from);
   const auto* b = reinterpret_cast<const unsigned char*>(&to);
   const auto audioAt =
       static_cast<size_t>(reinterpret_cast<const unsigned char*>(&from.RecordingAudios) - a);
   const size_t audioEnd = audioAt + sizeof from.RecordingAudios;
-  std::optional<std::vector<ByteRange>> pages;
-  if (std::memcmp(a + audioAt, b + audioAt, audioEnd - audioAt) == 0) {
-    pages.emplace();
-    const auto add = [&pages, a, b](size_t at, size_t end) {
-      for (; at < end; at += kPage) {
-        const size_t n = std::min(kPage, end - at);
-        if (std::memcmp(a + at, b + at, n) == 0) continue;
-        if (!pages->empty() && pages->back().at + pages->back().size == at)
-          pages->back().size += n;
-        else
-          pages->push_back({at, n});
+  if (std::memcmp(a + audioAt, b + audioAt, audioEnd - audioAt) != 0) return std::nullopt;
+  // Stretches of 256 pages are compared first: most sets differ in few, and
+  // a compare of a page at a time costs more in calls than in bytes.
+  static constexpr size_t kStretch = 256 * kPage;
+  std::vector<ByteRange> pages;
+  const auto add = [&pages, a, b](size_t at, size_t end, size_t step, auto& self) -> void {
+    for (; at < end; at += step) {
+      const size_t n = std::min(step, end - at);
+      if (std::memcmp(a + at, b + at, n) == 0) continue;
+      if (step > kPage) {
+        self(at, at + n, kPage, self);
+      } else if (!pages.empty() && pages.back().at + pages.back().size == at) {
+        pages.back().size += n;
+      } else {
+        pages.push_back({at, n});
       }
-    };
-    add(0, audioAt);
-    add(audioEnd, sizeof(model::DataSet));
-  }
-  made.push_back({&from, &to, std::move(pages)});
-  return made.back().pages;
+    }
+  };
+  add(0, audioAt, kStretch, add);
+  add(audioEnd, sizeof(model::DataSet), kStretch, add);
+  return pages;
 }
 
-}  // namespace
+void CopyRanges(model::DataSet& to, const model::DataSet& from, std::span<const ByteRange> ranges) {
+  const auto* source = reinterpret_cast<const unsigned char*>(&from);
+  for (const ByteRange& r : ranges)
+    std::memcpy(reinterpret_cast<unsigned char*>(&to) + r.at, source + r.at, r.size);
+}
 
 void StartFrom(const model::DataSet& newData, const model::ModelGlobals& globals) {
   const model::DataSet*& held = HeldNewData();
@@ -195,10 +203,8 @@ void StartFrom(const model::DataSet& newData, const model::ModelGlobals& globals
     const std::optional<std::vector<ByteRange>>* pages =
         !SetsChanged() && held ? &PagesThatDiffer(*held, newData) : nullptr;
     if (pages && pages->has_value()) {
-      const auto* from = reinterpret_cast<const unsigned char*>(&newData);
       for (model::DataSet* set : {&model::Working(), &model::FileImage()})
-        for (const ByteRange& r : **pages)
-          std::memcpy(reinterpret_cast<unsigned char*>(set) + r.at, from + r.at, r.size);
+        CopyRanges(*set, newData, **pages);
     } else {
       model::Working() = newData;
       model::FileImage() = newData;

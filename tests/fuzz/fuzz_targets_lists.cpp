@@ -825,11 +825,10 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
 }
 
 // The kind's file imported over new data as the only file of a run, the
-// duplicates kept: what the export then writes of the kind; nullopt when the
-// run failed the file or renamed.
-std::optional<KindExport> ImportedAs(int kind, const QByteArray& file,
-                                     const model::DataSet& newData,
-                                     const model::ModelGlobals& globals) {
+// duplicates kept, as ImportedAs below, run each time.
+std::optional<KindExport> ImportedAsNow(int kind, const QByteArray& file,
+                                        const model::DataSet& newData,
+                                        const model::ModelGlobals& globals) {
   const QString path = Path("changes.csv");
   if (!WriteAll(path, file)) return std::nullopt;
   model::Working() = newData;
@@ -845,6 +844,33 @@ std::optional<KindExport> ImportedAs(int kind, const QByteArray& file,
       run.conflicts.ImportConflictMode == 1)
     return std::nullopt;
   return KindExport(kind);
+}
+
+// The kind's file imported over new data as the only file of a run, the
+// duplicates kept: what the export then writes of the kind; nullopt when the
+// run failed the file or renamed. The run depends on nothing but the kind,
+// the file's bytes, the new data and globals it starts from (the edition's),
+// the name mode and the optional columns: a file met before in the same
+// terms gives what it gave then, and leaves the working and file-image sets
+// as they were. The inputs of a replay export many of the same files.
+std::optional<KindExport> ImportedAs(int kind, const QByteArray& file,
+                                     const model::DataSet& newData,
+                                     const model::ModelGlobals& globals) {
+  using Key = std::tuple<int, QByteArray, const model::DataSet*, const model::ModelGlobals*,
+                         int16_t, std::array<uint8_t, 100>>;
+  static std::map<Key, std::optional<KindExport>> known;
+  Key key{kind,
+          file,
+          &newData,
+          &globals,
+          model::ListOpts().SameName,
+          model::ListOpts().ExtendedColumnFlags};
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  // A bound on what a long fuzzing run keeps.
+  if (known.size() >= 4096) known.clear();
+  std::optional<KindExport> exported = ImportedAsNow(kind, file, newData, globals);
+  known.emplace(std::move(key), exported);
+  return exported;
 }
 
 // Whether a cell is a reference's radio-ID companion (a channel's contact, a
@@ -2462,6 +2488,21 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   return {};
 }
 
+// Whether a table of the imported data holds new data's bytes: where no page
+// of `pages` (where the two differ, DifferingPages) touches it; else by its
+// bytes.
+template <typename Table>
+bool TableAsNew(Table model::DataSet::*table, const model::DataSet& imported,
+                const model::DataSet& newData, const std::optional<std::vector<ByteRange>>& pages) {
+  const auto at = static_cast<size_t>(reinterpret_cast<const char*>(&(imported.*table)) -
+                                      reinterpret_cast<const char*>(&imported));
+  const auto touches = [at](const ByteRange& r) {
+    return r.at < at + sizeof(Table) && at < r.at + r.size;
+  };
+  if (pages && std::none_of(pages->begin(), pages->end(), touches)) return true;
+  return std::memcmp(&(imported.*table), &(newData.*table), sizeof(Table)) == 0;
+}
+
 // Imported data exported as a list set (every list whose export the import
 // changed, and the file naming them), that set imported over new data and
 // exported again, give the same files: what the lists carry survives their
@@ -2473,7 +2514,9 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
 // renamed names; one that keeps them gives the same data. `answersRead` says
 // whether the input's answers went into the check: not when the set's import
 // asked nothing, or when they are the answers that keep the duplicates.
+// `pages`: where the imported data differ from new data (DifferingPages).
 std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::DataSet& newData,
+                                   const std::optional<std::vector<ByteRange>>& pages,
                                    const model::ModelGlobals& globals, uint8_t answers,
                                    bool& answersRead, const KindExports* before) {
   answersRead = false;
@@ -2487,11 +2530,9 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
     changed.emplace();
     // The contacts and the DMR ID list export their own records alone.
     const auto asNew = [&](int k) {
-      if (k == kCsvContacts)
-        return std::memcmp(&imported.Contacts, &newData.Contacts, sizeof newData.Contacts) == 0;
+      if (k == kCsvContacts) return TableAsNew(&model::DataSet::Contacts, imported, newData, pages);
       if (k == kDmrIdListKind)
-        return std::memcmp(&imported.RX_Contacts, &newData.RX_Contacts,
-                           sizeof newData.RX_Contacts) == 0;
+        return TableAsNew(&model::DataSet::RX_Contacts, imported, newData, pages);
       return false;
     };
     for (int k = 0; k < lists::CsvKinds().Count(); ++k)
@@ -2664,31 +2705,44 @@ std::string NoListWithoutMembers(const model::DataSet& d) {
 // save and come back from their file on the bytes and the new data alone
 // (the edition's); so data that passed those checks once pass them again:
 // many inputs import the same data.
+// Data whose audio is new data's are told by the pages where they differ
+// from new data (`byPages`): the same pages of the same bytes are the same
+// data. Others by all of their bytes.
 struct DataChecked {
   size_t bytes = 0;
+  bool byPages = false;
   const model::DataSet* newData = nullptr;
   model::ListOptions options;
   uint8_t answers = 0;
   bool anyAnswers = false;
   bool operator<(const DataChecked& o) const {
-    return std::tie(bytes, newData, options.SameName, options.ExtendedColumnFlags, answers,
-                    anyAnswers) < std::tie(o.bytes, o.newData, o.options.SameName,
+    return std::tie(bytes, byPages, newData, options.SameName, options.ExtendedColumnFlags, answers,
+                    anyAnswers) < std::tie(o.bytes, o.byPages, o.newData, o.options.SameName,
                                            o.options.ExtendedColumnFlags, o.answers, o.anyAnswers);
   }
   // The same data whatever the name mode, the columns and the answers.
-  DataChecked Alone() const { return {bytes, newData, {}, 0}; }
+  DataChecked Alone() const { return {bytes, byPages, newData, {}, 0}; }
   // The same data, name mode and columns, whatever the answers.
-  DataChecked AnyAnswers() const { return {bytes, newData, options, 0, true}; }
+  DataChecked AnyAnswers() const { return {bytes, byPages, newData, options, 0, true}; }
 };
 
-DataChecked DataCheckedOf(const model::DataSet& d, const model::DataSet& newData, uint8_t answers) {
+// `pages`: where the data differ from new data (DifferingPages).
+DataChecked DataCheckedOf(const model::DataSet& d, const model::DataSet& newData, uint8_t answers,
+                          const std::optional<std::vector<ByteRange>>& pages) {
   const char* begin = reinterpret_cast<const char*>(&d);
-  const char* audio = reinterpret_cast<const char*>(&d.RecordingAudios);
-  const char* after = audio + sizeof d.RecordingAudios;
   const std::hash<std::string_view> hash;
-  const size_t front = hash(std::string_view(begin, static_cast<size_t>(audio - begin)));
-  const size_t back = hash(std::string_view(after, static_cast<size_t>(begin + sizeof d - after)));
-  return {front * 31 + back, &newData, model::ListOpts(), answers};
+  const auto bytesOf = [begin, &hash](size_t at, size_t size) {
+    return hash(std::string_view(begin + at, size));
+  };
+  if (pages) {
+    size_t bytes = pages->size();
+    for (const ByteRange& r : *pages) bytes = (bytes * 31 + r.at) * 31 + bytesOf(r.at, r.size);
+    return {bytes, true, &newData, model::ListOpts(), answers};
+  }
+  const auto audio = static_cast<size_t>(reinterpret_cast<const char*>(&d.RecordingAudios) - begin);
+  const size_t after = audio + sizeof d.RecordingAudios;
+  return {bytesOf(0, audio) * 31 + bytesOf(after, sizeof d - after), false, &newData,
+          model::ListOpts(), answers};
 }
 
 // The duplicate-name question of a run of one CSV file of channels (outside
@@ -3008,6 +3062,9 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   // One copy for the process, as for the data file's round trip.
   static const auto imported = std::make_unique<model::DataSet>();
   *imported = model::Working();
+  // Where the run's data differ from new data: the working set, which holds
+  // them, goes back to new data by those pages alone.
+  const std::optional<std::vector<ByteRange>> pages = DifferingPages(*imported, newData);
   const QStringList messages = Notifier().Texts();
   const bool firstReadAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& t) {
     return t.contains(model::LangText(98904));
@@ -3022,8 +3079,7 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   // a run given one reads none of its cells, changes nothing and only ends.
   const bool fileRead = !(brenlow && kind % lists::CsvKinds().Count() == 1);
   if (!fileRead && mode < 2 &&
-      (messages != QStringList{QStringLiteral("Import Complete!")} ||
-       std::memcmp(imported.get(), &newData, sizeof newData) != 0))
+      (messages != QStringList{QStringLiteral("Import Complete!")} || !pages || !pages->empty()))
     return "Brenlow's import read a radio-ID file: " + messages.join(u'|').toStdString();
   if (std::string failure = ScanTimesOffered(*imported); !failure.empty())
     return "the imported data: " + failure;
@@ -3033,9 +3089,10 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   // The same files read again give the same data and the same messages:
   // nothing of one run is left for the next.
   // The first run left the file-image set as new data (it checked so).
+  if (pages) CopyRanges(model::Working(), newData, *pages);
   lists::ListRunResult second;
-  if (std::string failure =
-          RunListImportOnce(newData, globals, mode, kind, answers, second, {.fileImage = true});
+  if (std::string failure = RunListImportOnce(newData, globals, mode, kind, answers, second,
+                                              {.working = pages.has_value(), .fileImage = true});
       !failure.empty())
     return failure;
   if (second.end != first.end || second.failedFiles != first.failedFiles ||
@@ -3150,7 +3207,7 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   static std::set<DataChecked> saved, passed;
   const bool completed = first.end == lists::ListRunEnd::Completed;
   const DataChecked checked =
-      completed ? DataCheckedOf(*imported, newData, answers) : DataChecked();
+      completed ? DataCheckedOf(*imported, newData, answers, pages) : DataChecked();
   const bool savedBefore = completed && saved.count(checked.Alone());
   if (std::string failure = savedBefore ? std::string() : BuildsAWriteImage(imported.get());
       !failure.empty())
@@ -3166,7 +3223,7 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   }
   if (!passed.count(checked) && !passed.count(checked.AnyAnswers())) {
     bool answersRead = false;
-    if (std::string failure = ExportsAndImportsAgain(*imported, newData, globals, answers,
+    if (std::string failure = ExportsAndImportsAgain(*imported, newData, pages, globals, answers,
                                                      answersRead, mode < 2 ? &before : nullptr);
         !failure.empty())
       return failure;
