@@ -980,7 +980,7 @@ void ListRunTest::ExpectWordNamedChannelsComeBack(bool sameName) {
 }
 
 void ListRunTest::ExpectKeptWordsNotMisread(bool sameName) {
-  constexpr int kChannels = 0, kRadioIds = 1, kContacts = 5, kScanLists = 3;
+  constexpr int kChannels = 0, kRadioIds = 1, kZones = 2, kContacts = 5, kScanLists = 3;
   struct Case {
     const char* what;
     int kind;                      // the kind exported from the data `setUp` makes
@@ -1097,6 +1097,26 @@ void ListRunTest::ExpectKeptWordsNotMisread(bool sameName) {
                        Data().Channels[0].ScanList = 0;
                      },
                      {QStringLiteral("Channels, row 1, Scan List: \"Scan 1\" is now \"None\", this "
+                                     "column's word for none: it names no record")}});
+    cases.push_back({"a scan list that a kept channel names freed while a list bears \"None\"",
+                     kZones,
+                     [] {
+                       UseChannel(0, QStringLiteral("A")).ScanList = 1;
+                       UseChannel(1, QStringLiteral("B"), 431.0);
+                       UseZone(0, QStringLiteral("Z"), {0});
+                       for (const int16_t list : {0, 1}) {
+                         model::ScanData& scan = UseScanList(
+                             list, list == 0 ? QStringLiteral("None") : QStringLiteral("Scan 1"),
+                             {list});
+                         model::ResetScanSettings(scan.ScanSet);
+                         scan.Zone_Index[0] = 0;
+                       }
+                     },
+                     // The file leaves B, the one member of "Scan 1", in no zone.
+                     [] { UseZone(0, QStringLiteral("Z"), {0, 1}); },
+                     {QStringLiteral("Scan Lists \"Scan 1\": none of its members is left, so "
+                                     "it was deleted"),
+                      QStringLiteral("Channels, row 1, Scan List: \"Scan 1\" is now \"None\", this "
                                      "column's word for none: it names no record")}});
     cases.push_back({"a kept channel with no scan list while a list bears \"None\" (it stays "
                      "without)",

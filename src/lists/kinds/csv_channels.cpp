@@ -887,19 +887,30 @@ void ResolveChannels(int kind, ImportMerge& run) { ResolveChannelReferences(kind
 void NoteWordListsFreed(int kind, ImportMerge& run) {
   const model::DataSet& w = model::Working();
   const auto& refs = StagingRead<ChannelStaging>().ChannelRefs;
+  // Whether a list still in use bears the word for none (the lists freed
+  // are no longer in use).
+  const bool scanListBearsWord = AnyNamed(w.ScanLists, run.noListText);
+  const bool groupListBearsWord =
+      std::any_of(w.GroupLists.begin(), w.GroupLists.end(), [&](const model::GCallData& list) {
+        return list.Valid > 0 && SameText(NameOf(list.G_Name), run.noListText);
+      });
   for (size_t i = 0; i < refs.size() && i < w.Channels.size(); ++i) {
     const model::CHData& ch = w.Channels[i];
     if (ch.Valid <= 0 || !refs[i].Captured) continue;
     const auto row = static_cast<int32_t>(i + 1);
-    const auto gone = [&](const QByteArray& name, bool freed, int16_t column, int part) {
-      if (freed && IsColumnWord(name, run.noListText, false))
-        NoteWordRecordGone(run, kind, row, column, name, run.noListText, part, false);
+    // A list freed under a name other than the word leaves the channel
+    // naming none, which shows the word: while a list in use bears the word,
+    // the line says that no list is meant.
+    const auto gone = [&](const QByteArray& name, bool freed, int16_t column, int part,
+                          bool wordIsName) {
+      if (freed && !IsEmptyName(name))
+        NoteWordRecordGone(run, kind, row, column, name, run.noListText, part, wordIsName);
     };
     if (MergeParams().channelScanList)
       gone(refs[i].ScanListName, NotInUse(w.ScanLists, ch.ScanList), ChannelColumn::kScanList,
-           model::kPartScanLists);
+           model::kPartScanLists, scanListBearsWord);
     gone(refs[i].GroupListName, NotInUse(w.GroupLists, ch.GroupID - 1), ChannelColumn::kGroupList,
-         model::kPartGroupLists);
+         model::kPartGroupLists, groupListBearsWord);
   }
 }
 
