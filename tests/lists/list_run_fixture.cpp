@@ -1070,6 +1070,22 @@ void ListRunTest::ExpectKeptWordsNotMisread(bool sameName) {
        [] { Data().Zones[0].CurWorkCH = -1; },
        {QStringLiteral("Zones, row 1, Channel A: \"None\" is now \"A\"")}},
   };
+  cases.push_back({"a group list that a kept channel names freed while a list bears \"None\"",
+                   kContacts,
+                   [] {
+                     UseChannel(0, QStringLiteral("A")).GroupID = 2;
+                     UseContact(0, QStringLiteral("C"), 5, 1);
+                     UseGroupList(0, QStringLiteral("None"), {0});
+                   },
+                   // The file leaves out D, the one member of "G".
+                   [] {
+                     UseContact(1, QStringLiteral("D"), 6, 1);
+                     UseGroupList(1, QStringLiteral("G"), {1});
+                   },
+                   {QStringLiteral("RX Group Lists \"G\": none of its members is left, so it "
+                                   "was deleted"),
+                    QStringLiteral("Channels, row 1, Receive Group List: \"G\" is now \"None\", "
+                                   "this column's word for none: it names no record")}});
   // Brenlow's import window offers no radio ID file.
   if (lists::CsvKinds().Row(kRadioIds)->shownOnImport)
     cases.push_back({"a kept channel with no radio ID while a radio ID bears \"None\"",
@@ -1113,7 +1129,9 @@ void ListRunTest::ExpectKeptWordsNotMisread(bool sameName) {
                        }
                      },
                      // The file leaves B, the one member of "Scan 1", in no zone.
-                     [] { UseZone(0, QStringLiteral("Z"), {0, 1}); },
+                     [] {
+                       UseZone(0, QStringLiteral("Z"), {0, 1});
+                     },
                      {QStringLiteral("Scan Lists \"Scan 1\": none of its members is left, so "
                                      "it was deleted"),
                       QStringLiteral("Channels, row 1, Scan List: \"Scan 1\" is now \"None\", this "
