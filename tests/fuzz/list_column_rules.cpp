@@ -503,7 +503,6 @@ QByteArrayView TrimmedAtNull(QByteArrayView cell) {
 }
 
 int HeaderCellNames(int kind, QByteArrayView cell, bool perMember) {
-  cell = TrimmedAtNull(cell);
   if (cell.isEmpty()) return -1;
   const uint8_t edition = IsBrenlow() ? kEditionB : kEditionA;
   for (const KindCaptions& k : HeaderTexts()) {

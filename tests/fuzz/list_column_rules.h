@@ -138,7 +138,8 @@ QByteArray CaptionText(const Caption& caption);
 QByteArrayView TrimmedAtNull(QByteArrayView cell);
 
 // What a header cell names in a file of the kind, in the running edition and
-// either name mode, the cell taken as TrimmedAtNull gives it:
+// either name mode, given the cell as TrimmedAtNull leaves it (cleaning it
+// again would drop the blanks before a 0 byte, which the reader keeps):
 // 0 the row number, 1 a column of the kind, -1 nothing (an empty cell too).
 // `perMember`: a receive group list's header of one column per member.
 int HeaderCellNames(int kind, QByteArrayView cell, bool perMember = false);
