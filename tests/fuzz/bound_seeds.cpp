@@ -444,6 +444,72 @@ void AddLegacySeeds(std::vector<std::pair<QString, QByteArray>>& out) {
   }
 }
 
+// Brenlow's own-ID entries of a legacy file in use and not by turns: in use
+// (1), not (0), in use with a word above 1 (7), not with a negative one (-1).
+class OwnIdsUsedByTurnsChooser : public BoundChooser {
+ public:
+  OwnIdsUsedByTurnsChooser() : BoundChooser(Bound::kMixed, kBrenlow.model, false) {}
+  int64_t Number(const Ask& a) override {
+    if ((a.record == "DTMFOwnIds" || a.record == "Tone5OwnIds") && a.key == "Valid") {
+      constexpr int64_t kWords[] = {1, 0, 7, -1};
+      return kWords[turn_++ % 4];
+    }
+    return BoundChooser::Number(a);
+  }
+
+ private:
+  size_t turn_ = 0;
+};
+
+// Brenlow's counted legacy files, in the newer and the older forms, at the
+// bounds of their fields; of the newer form besides one past each list's
+// count, each record's number and each record's members, a header one past
+// (band, radio version) or at the first radio version, the own-ID entries
+// in use by turns, and the full layout's header alone, which the reader must
+// refuse for the records it lacks.
+void AddBrenlowLegacySeeds(std::vector<std::pair<QString, QByteArray>>& out) {
+  const auto name = [](const QString& form, const std::string& what) {
+    return QStringLiteral("bounds_b_%1_%2.dcf").arg(form, QString::fromStdString(what));
+  };
+  for (const bool older : {false, true}) {
+    const QString form = older ? QStringLiteral("legacy_older") : QStringLiteral("legacy");
+    for (const BoundName& b : kBoundNames) {
+      if (b.bound == Bound::kFull) continue;
+      BoundChooser chooser(b.bound, kBrenlow.model, false);
+      out.emplace_back(name(form, b.name), layouts::WriteBrenlowLegacyFile(chooser, older));
+    }
+    BoundChooser blanks(Bound::kLast, kBrenlow.model, false);
+    blanks.EndTextsWithBlanks();
+    out.emplace_back(name(form, "last_blanks"), layouts::WriteBrenlowLegacyFile(blanks, older));
+  }
+  const QString form = QStringLiteral("legacy");
+  BoundChooser probe(Bound::kLast, kBrenlow.model, false);
+  layouts::WriteBrenlowLegacyFile(probe, false);
+  for (const Refusal& refusal : probe.Refusable()) {
+    if (refusal.role == Role::kField) continue;
+    BoundChooser chooser(Bound::kLast, kBrenlow.model, false, refusal);
+    out.emplace_back(name(form, "one_past_" + RefusalName(refusal)),
+                     layouts::WriteBrenlowLegacyFile(chooser, false));
+  }
+  HeaderChooser band(13, "V102");
+  out.emplace_back(name(form, "one_past_band"), layouts::WriteBrenlowLegacyFile(band, false));
+  HeaderChooser radio(0, "V103");
+  out.emplace_back(name(form, "one_past_radio_version"),
+                   layouts::WriteBrenlowLegacyFile(radio, false));
+  HeaderChooser firstRadio(0, "V100");
+  out.emplace_back(name(form, "first_radio_version"),
+                   layouts::WriteBrenlowLegacyFile(firstRadio, false));
+  OwnIdsUsedByTurnsChooser byTurns;
+  out.emplace_back(name(form, "own_ids_used_by_turns"),
+                   layouts::WriteBrenlowLegacyFile(byTurns, false));
+  // The header alone with the counted-layout flag, the options' last byte
+  // (the header's byte 9938), at 0: a full layout without its records.
+  BoundChooser full(Bound::kLast, kBrenlow.model, false);
+  QByteArray header = layouts::WriteBrenlowLegacyFile(full, false).left(12643);
+  header[9938] = 0;
+  out.emplace_back(name(form, "full_header_alone"), header);
+}
+
 }  // namespace
 
 std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
@@ -456,6 +522,7 @@ std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
   if (target == "brenlow_file") {
     AddFormSeeds(kBrenlow, out);
     AddBrenlowSeeds(out);
+    AddBrenlowLegacySeeds(out);
   }
   if (target == "sister_file") {
     AddFormSeeds(kCorvel, out);

@@ -15,7 +15,9 @@
 // reader must refuse (or, in a legacy file, cut). Brenlow's own files
 // besides: the three lock switches of the versions that hold them apart one
 // past the byte they make, and the own-ID lists one entry past their
-// capacity with an index repeated. A field added to a layout gets its bounds
+// capacity with an index repeated; its legacy files as edition A's, with a
+// header one past, the own-ID entries in use by turns and a full layout's
+// header alone. A field added to a layout gets its bounds
 // here without a line of its own.
 
 #include <QByteArray>

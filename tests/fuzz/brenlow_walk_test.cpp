@@ -1,6 +1,6 @@
-// The check's own walk of Brenlow's payload: the version rules and layouts the
-// brenlow_file harness judges the open by, so a fault here would excuse the
-// same fault in the program's reader. Files are laid out by the walk from
+// The check's own walks of Brenlow's payload and legacy file: the version
+// rules and layouts the brenlow_file harness judges the open by, so a fault
+// here would excuse the same fault in the program's reader. Files are laid out by the walk from
 // chosen values; what they must give, and where their bytes must lie, is
 // written here from the format's rules.
 #include <gtest/gtest.h>
@@ -226,6 +226,66 @@ TEST(BrenlowWalk, AnOwnIdListedTwiceKeepsItsLaterEntry) {
   ASSERT_EQ(ids.size(), 1U);
   EXPECT_EQ(ids.at(4).at("ToneSet"), "2");
   EXPECT_EQ(ids.at(4).at("ToneLong"), "2");
+}
+
+// Brenlow's legacy file: its header, channel and power-on forms and the
+// places of the own-ID lists and the last two records in its counted layout,
+// each byte where the format puts it.
+TEST(BrenlowWalk, ALegacyFileLaysOutBrenlowsRecords) {
+  Picked picked;
+  picked.indexes["Channel"] = {6};
+  picked.texts["UncodeTones"] = "654321";
+  picked.texts["Code"] = "1234567";
+  picked.numbers["Valid"] = {1};
+  picked.numbers["LockBits"] = {26};
+  picked.numbers["DtmfOwnId"] = {4};
+  picked.numbers["ChannelScanListSet[0]"] = {3};
+  picked.numbers["link_measure"] = {2};
+  picked.numbers["ToneSet"] = {3};
+  picked.numbers["BookOwnId"] = {9};
+  picked.numbers["AprsTxSpace"] = {7};
+  const QByteArray file = fuzz::layouts::WriteBrenlowLegacyFile(picked, false);
+  // The header (12643 bytes), the count table, the one channel, two empty
+  // packed streams, the keys, offsets, 2-tone decodes, prompt tones and
+  // example text, the own-ID lists, no friend, the limits, the power-on
+  // settings and APRS.
+  constexpr int kChannelAt = 12643 + 400;
+  constexpr int kOwnIdsAt = kChannelAt + 214 + 8 + 32 * 8 + 250 * 8 + 16 * 53 + 120 + 32;
+  constexpr int kPowerOnAt = kOwnIdsAt + 250 * 31 + 250 * 23 + 4 + 32;
+  ASSERT_EQ(file.size(), kPowerOnAt + 106 + 145);
+  EXPECT_EQ(file.mid(19, 6), QByteArray("654321"));
+  // The lock byte among the options at 9698; the counted-layout flag last.
+  EXPECT_EQ(file[9698 + 226], 26);
+  EXPECT_EQ(file[9938], 1);
+  EXPECT_EQ(file.mid(kChannelAt + 116, 3), QByteArray("\x04\x00\x03", 3));
+  EXPECT_EQ(file[kChannelAt + 126], 2);
+  EXPECT_EQ(file.mid(kOwnIdsAt, 11), QByteArray("1234567\x01\x00\x03\x00", 11));
+  EXPECT_EQ(file.mid(kOwnIdsAt + 250 * 31, 5), QByteArray("123\x01\x00", 5));
+  EXPECT_EQ(file[kPowerOnAt + 5], 9);
+  EXPECT_EQ(file[kPowerOnAt + 106], 7);
+
+  const FileFields& f = fuzz::layouts::BrenlowLegacyFields(file);
+  ASSERT_EQ(f.failure, "");
+  // No seven-character own code stands for the six-character one.
+  EXPECT_EQ(f.settings.at("Tone5").at("UncodeTones"), "654321");
+  EXPECT_EQ(f.settings.at("Tone5").count("UncodeTones2"), 0U);
+  EXPECT_EQ(f.option.at("LockBits"), "26");
+  EXPECT_EQ(f.option.at("BookOwnId"), "9");
+  EXPECT_EQ(f.aprs.at("AprsTxSpace"), "7");
+  const auto& channel = f.channels.at(5);
+  EXPECT_EQ(channel.at("DtmfOwnId"), "4");
+  EXPECT_EQ(channel.at("ChannelScanListSet[0]"), "3");
+  EXPECT_EQ(channel.at("link_measure"), "2");
+  EXPECT_EQ(f.lists.at("Tone5OwnIds").size(), 250U);
+  EXPECT_EQ(f.lists.at("Tone5OwnIds").at(249).at("Code"), "1234567");
+  EXPECT_EQ(f.lists.at("Tone5OwnIds").at(0).at("ToneSet"), "3");
+  EXPECT_EQ(f.lists.at("DTMFOwnIds").at(0).at("Code"), "123");
+  EXPECT_EQ(f.lists.at("DTMFOwnIds").at(249).at("Valid"), "1");
+
+  // A full layout without its records is refused.
+  QByteArray full = file.left(12643);
+  full[9938] = 0;
+  EXPECT_NE(fuzz::layouts::BrenlowLegacyFields(full).failure, "");
 }
 
 }  // namespace

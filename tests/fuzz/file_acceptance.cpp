@@ -203,12 +203,26 @@ Verdict EditionAFile(const QByteArray& file, bool legacyOnly, bool bands) {
 Verdict SisterOrEditionAFile(const QByteArray& file) { return Probed(file, true, true); }
 
 bool NamesBrenlow(const QByteArray& file) {
-  return file.size() >= kPayloadAt + kHeaderSize && IsVersionTag(file.left(kTagSize)) &&
+  if (file.size() < kTagSize) return false;
+  if (!IsVersionTag(file.left(kTagSize)))
+    return file.size() >= kHeaderSize && Cleaned(file.left(8)) == kBrenlow.word;
+  return file.size() >= kPayloadAt + kHeaderSize &&
          Cleaned(file.mid(kPayloadAt, 8)) == kBrenlow.word;
 }
 
 Verdict BrenlowFile(const QByteArray& file) {
   const QByteArray tag = file.left(kTagSize);
+  // A legacy file: its header names Brenlow with one of its radio versions,
+  // its layout walks whole, its band is known; else the one file error.
+  if (!IsVersionTag(tag)) {
+    if (!HeaderOf(file.left(kHeaderSize), kBrenlow.word))
+      return Refused("Brenlow's legacy header with another radio version", FileError());
+    const layouts::FileFields& fields = layouts::BrenlowLegacyFields(file);
+    if (!fields.failure.empty())
+      return Refused("its legacy layout: " + fields.failure, FileError());
+    if (!BandKnown(file.left(kHeaderSize))) return Refused("an unknown band code", FileError());
+    return {};
+  }
   if (const std::string fault = FrameFault(file, tag); !fault.empty())
     return Refused(fault, FileError());
   const QByteArray header = file.mid(kPayloadAt, kHeaderSize);

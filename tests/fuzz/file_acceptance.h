@@ -31,13 +31,16 @@ Verdict EditionAFile(const QByteArray& file, bool legacyOnly, bool bands = true)
 // container's payload's model word and radio version).
 bool NamesEditionA(const QByteArray& file);
 
-// Whether the file is a container whose payload's header names Brenlow's
-// model word, whatever its radio version.
+// Whether the file is Brenlow's own: a container whose payload's header
+// names Brenlow's model word, or a legacy file (no version tag) whose header
+// does, whatever its radio version.
 bool NamesBrenlow(const QByteArray& file);
 
 // Such a file in Brenlow (File/Open): its frame, radio version, tag among
 // Brenlow's versions (1231 to 1244, the refusal naming V1244), its payload
-// walked whole by Brenlow's version rules (file_layouts.h) and its band code.
+// walked whole by Brenlow's version rules (file_layouts.h) and its band code;
+// a legacy file its radio version, its layout walked whole by Brenlow's
+// legacy form and its band code.
 Verdict BrenlowFile(const QByteArray& file);
 
 // A file given to VendraE with the sister-model import installed: a sister

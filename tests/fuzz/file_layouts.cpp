@@ -1379,8 +1379,21 @@ constexpr At kLegacyChannel[] = {
     {"TDMA", 78, Stored::I16}, {"TRUNK", 80, Stored::I16}, {"BS_Mode", 82, Stored::I16},
     {"EMG_Key", 84, Stored::I16}, {"Alone", 86, Stored::I16}, {"EMG_Kind", 90, Stored::I16},
     {"Name", 92, Stored::Text, 16}, {"R2ToneDecGroup", 114, Stored::I16},
+};
+// Edition A's channel ends with these; Brenlow's holds its own IDs and
+// scan-list set first and these after them.
+constexpr At kLegacyChannelEndA[] = {
     {"link_measure", 116, Stored::U8}, {"simplex", 117, Stored::U8},
     {"DigiAprsUpDate", 118, Stored::U8}, {"DigiAprsUpNum", 119, Stored::U8},
+};
+constexpr At kLegacyChannelEndB[] = {
+    {"DtmfOwnId", 116, Stored::U8}, {"R5toneOwnId", 117, Stored::U8},
+    {"ChannelScanListSet[0]", 118, Stored::U8}, {"ChannelScanListSet[1]", 119, Stored::U8},
+    {"ChannelScanListSet[2]", 120, Stored::U8}, {"ChannelScanListSet[3]", 121, Stored::U8},
+    {"ChannelScanListSet[4]", 122, Stored::U8}, {"ChannelScanListSet[5]", 123, Stored::U8},
+    {"ChannelScanListSet[6]", 124, Stored::U8}, {"ChannelScanListSet[7]", 125, Stored::U8},
+    {"link_measure", 126, Stored::U8}, {"simplex", 127, Stored::U8},
+    {"DigiAprsUpDate", 128, Stored::U8}, {"DigiAprsUpNum", 129, Stored::U8},
 };
 constexpr At kLegacyRadioId[] = {
     {"ID", 0, Stored::I16}, {"Valid", 2, Stored::I16}, {"Code", 4, Stored::I32},
@@ -1455,8 +1468,12 @@ constexpr At kLegacyTone5[] = {
     U8("UncodeToneLong", 4), U8("EncodeDelay", 11), U8("EndTM", 12), U8("LockOutTM", 13),
     U8("UncodeResetTime", 14), I16("FirstDelay", 15), I16("Beep", 17), I16("ANI_InterChar", 19),
     I16("StopTimeCode", 21), I16("StopTime", 23), I16("DecodeTime", 25),
-    I16("FirstDelayAfterStop", 27), {"UncodeTones2", 29, Stored::Text, 7},
+    I16("FirstDelayAfterStop", 27),
 };
+// Edition A's own code of seven characters; Brenlow has none there (its
+// bytes 29 to 44 hold nothing the data name) and keeps the six-character one.
+constexpr At kLegacyTone5CodeA[] = {{"UncodeTones2", 29, Stored::Text, 7}};
+constexpr At kLegacyTone5CodeB[] = {{"UncodeTones", 5, Stored::Text, 6}};
 // The legacy 6-byte own code, which stands cleaned for a 7-byte one that is
 // empty once cleaned.
 constexpr At kLegacyTone5OwnCode[] = {{"UncodeTones2", 5, Stored::CleanText, 6}};
@@ -1514,11 +1531,22 @@ constexpr At kLegacyOption[] = {
     U8("PriZoneA", 208), U8("PriZoneB", 209), U8("EnSoundEffect", 210), U8("MsgOacsuSet", 211),
     U8("DigiMoniCc", 212), U8("DigiMoniId", 213), U8("DigiMoniSlot", 214),
     U8("LastCallDis", 215), U8("EarMaxVol", 216), U8("GpsTextUsed", 217), U8("RecordDelay", 218),
-    U8("CallModeDisKind", 219), U8("CallSignRedDis", 220), U8("MeasurePeriod", 221),
+    U8("CallModeDisKind", 219), U8("CallSignRedDis", 220),
+};
+// What follows CallSignRedDis: edition A's, then Brenlow's (the simplex
+// repeater settings, the lock switches as bits of one byte, no BookOwnId).
+constexpr At kLegacyOptionEndA[] = {
+    U8("MeasurePeriod", 221),
     U8("MenuDisWorkContact", 222), U8("KeyVoiceSet", 223), U8("DisUnitSet", 224),
     U8("Knob_Lock", 225), U8("Keyboard_Lock", 226), U8("SideKey_Lock", 227),
     U8("TxLastCallDis", 228), U8("ForcedLock", 229), U8("SmsFormat", 230),
     U8("AutoRepeaterB", 231), U8("BookOwnId", 232),
+};
+constexpr At kLegacyOptionEndB[] = {
+    U8("SimpRepter", 221), U8("MeasurePeriod", 222), U8("SimpRepterVoiceEn", 223),
+    U8("MenuDisWorkContact", 224), U8("KeyVoiceSet", 225), U8("LockBits", 226),
+    U8("TxLastCallDis", 227), U8("SmsFormat", 228), U8("SimpRepterSlot", 229),
+    U8("DisUnitSet", 230), U8("AutoRepeaterB", 231),
 };
 // The alarm settings; the alarm call's type and number are its contact's.
 constexpr At kLegacyAlert[] = {
@@ -1552,15 +1580,78 @@ constexpr At kLegacyPowerOn[] = {
     // settings in.
     U8("PowerOnByte6", 6), U8("PowerOnByte7", 7),
 };
+constexpr At kLegacyPowerOnB[] = {
+    U8("StartChUse", 0), U8("StartZone1", 1), U8("StartZone2", 2), U8("StartCurChan1", 3),
+    U8("StartCurChan2", 4), U8("BookOwnId", 5), U8("LastHeardChanSet", 6),
+    U8("RxBKLightDelay", 7),
+};
+// Brenlow's own-ID entries.
+constexpr At kLegacyTone5OwnId[] = {
+    {"Code", 0, Stored::Text, 7}, I16("Valid", 7), I16("ToneSet", 9), I16("ToneLong", 11),
+    I16("UncodeAck", 13), {"Name", 15, Stored::Text, 16},
+};
+constexpr At kLegacyDtmfOwnId[] = {
+    {"Code", 0, Stored::Text, 3}, I16("Valid", 3), I16("UncodeAck", 5),
+    {"Name", 7, Stored::Text, 16},
+};
 #undef I16
 #undef U8
 // clang-format on
 
 // Sizes of the legacy file's parts.
-constexpr int kHeaderSize = 12642;
-constexpr int kOldestHeaderSize = 13042;
 constexpr qsizetype kOldestFileSize = 33032348;
+constexpr int kOldestHeaderMore = 400;  // the oldest header's block after the radio version
 constexpr int kOptionAt = 9698;  // in the current header; 400 bytes later in the oldest
+constexpr int kTone5OwnIdSize = 31, kDtmfOwnIdSize = 23, kOwnIds = 250;
+
+std::vector<At> Joined(std::span<const At> a, std::span<const At> b) {
+  std::vector<At> all(a.begin(), a.end());
+  all.insert(all.end(), b.begin(), b.end());
+  return all;
+}
+
+// A program's legacy file. Brenlow's differs from edition A's in its records'
+// forms (the options one byte longer, so the header is too; the channels with
+// the own IDs and the scan-list set; the own code of six characters alone;
+// the power-on settings with BookOwnId), its counted layout (the two own-ID
+// lists before the friends, the power-on settings before APRS) and its
+// reader, which takes no legacy own code for an empty one.
+struct LegacyForm {
+  const char* model;
+  int optionSize;
+  std::vector<At> tone5;
+  std::vector<At> option;
+  std::vector<At> channel;
+  std::span<const At> powerOn;
+  bool brenlow;
+
+  // The options' five layout flags end them.
+  int FlagsAt() const { return optionSize - 5; }
+  // The signalling records, the options, the alarm and the one-touch records.
+  int HeaderSize() const { return kOptionAt + optionSize + 1212 + 1492; }
+};
+
+const LegacyForm& EditionAForm() {
+  static const LegacyForm form{"VendraE",
+                               240,
+                               Joined(kLegacyTone5, kLegacyTone5CodeA),
+                               Joined(kLegacyOption, kLegacyOptionEndA),
+                               Joined(kLegacyChannel, kLegacyChannelEndA),
+                               kLegacyPowerOn,
+                               false};
+  return form;
+}
+
+const LegacyForm& BrenlowForm() {
+  static const LegacyForm form{"Brenla",
+                               241,
+                               Joined(kLegacyTone5, kLegacyTone5CodeB),
+                               Joined(kLegacyOption, kLegacyOptionEndB),
+                               Joined(kLegacyChannel, kLegacyChannelEndB),
+                               kLegacyPowerOnB,
+                               true};
+  return form;
+}
 constexpr int kChannelSize = 214, kRadioIdSize = 37, kZoneSize = 611, kScanSize = 298,
               kAddressBookSize = 52, kContactSize = 172, kSpareSize = 44, kMessageSize = 306,
               kFmSize = 30, kRecordInfoSize = 46, kGroupListSize = 297, kOldGroupListSize = 82,
@@ -1778,13 +1869,14 @@ bool Relocate(Rows& rows, int count, int capacity, const char* list, std::string
 
 // The settings records of the header: the signalling records from `tone5At`
 // on, the options at `optionAt`, the alarm and one-touch records after them.
-void LegacySettings(LegacyRead& r, int64_t tone5At, int64_t optionAt, bool counted,
-                    FileFields& out) {
+void LegacySettings(LegacyRead& r, const LegacyForm& form, int64_t tone5At, int64_t optionAt,
+                    bool counted, FileFields& out) {
   Records& s = out.settings;
-  s["Tone5"] = r.RecordAt(tone5At, kLegacyTone5);
+  s["Tone5"] = r.RecordAt(tone5At, form.tone5);
   // A counted file's 7-byte own code that is empty once cleaned (blanks, or a
-  // 0 byte first) is its legacy 6-byte one.
-  if (counted && r.RecordAt(tone5At, kLegacyTone5CleanCode)["UncodeTones2"].empty())
+  // 0 byte first) is its legacy 6-byte one, in edition A.
+  if (counted && !form.brenlow &&
+      r.RecordAt(tone5At, kLegacyTone5CleanCode)["UncodeTones2"].empty())
     s["Tone5"]["UncodeTones2"] = r.RecordAt(tone5At, kLegacyTone5OwnCode)["UncodeTones2"];
   for (int i = 0; i < 16; ++i)
     s[RowName("Tone5.InfoCode", i)] = r.RecordAt(tone5At + 45 + 48 * i, kLegacyTone5DecodeCode);
@@ -1809,10 +1901,10 @@ void LegacySettings(LegacyRead& r, int64_t tone5At, int64_t optionAt, bool count
   for (int i = 0; i < 24; ++i)
     s[RowName("Tone2.Inf", i)] = r.RecordAt(tone2At + 40 + 44 * i, kLegacyTone2Code);
 
-  out.option = r.RecordAt(optionAt, kLegacyOption);
+  out.option = r.RecordAt(optionAt, form.option);
   // A full file's contacts are always given out.
   if (!counted) out.option["ContactOutSetEn"] = "1";
-  const int64_t alertAt = optionAt + 240;
+  const int64_t alertAt = optionAt + form.optionSize;
   s["Alert"] = r.RecordAt(alertAt, kLegacyAlert);
   const int64_t oneKeyAt = alertAt + 1212;
   for (int i = 0; i < 4; ++i)
@@ -1826,25 +1918,32 @@ void LegacySettings(LegacyRead& r, int64_t tone5At, int64_t optionAt, bool count
 }  // namespace
 
 namespace {
-FileFields ReadEditionALegacyFields(const QByteArray& file);
+FileFields ReadLegacyFields(const QByteArray& file, const LegacyForm& form);
 }  // namespace
 
 const FileFields& EditionALegacyFields(const QByteArray& file) {
-  return Remembered(4, file, 0, [&file] { return ReadEditionALegacyFields(file); });
+  return Remembered(4, file, 0, [&file] { return ReadLegacyFields(file, EditionAForm()); });
+}
+
+const FileFields& BrenlowLegacyFields(const QByteArray& file) {
+  return Remembered(6, file, 0, [&file] { return ReadLegacyFields(file, BrenlowForm()); });
 }
 
 namespace {
 
-FileFields ReadEditionALegacyFields(const QByteArray& file) {
+FileFields ReadLegacyFields(const QByteArray& file, const LegacyForm& form) {
   FileFields out;
   const bool oldest = file.size() == kOldestFileSize;
-  const int optionAt = kOptionAt + (oldest ? 400 : 0);
+  const int more = oldest ? kOldestHeaderMore : 0;
+  const int optionAt = kOptionAt + more;
   LegacyRead r(file);
-  r.at = oldest ? kOldestHeaderSize : kHeaderSize;
-  const auto flag = [&r, optionAt](int offset) { return r.Byte(optionAt + offset); };
-  const bool counted = flag(239) == 1;
+  r.at = form.HeaderSize() + more;
+  // The flags by their place: scan numbering (0), group-list form (1), the
+  // two packing flags (2, 3), the counted layout (4).
+  const auto flag = [&r, &form, optionAt](int k) { return r.Byte(optionAt + form.FlagsAt() + k); };
+  const bool counted = flag(4) == 1;
   int32_t c[100] = {};
-  LegacySettings(r, oldest ? 414 : 14, optionAt, counted, out);
+  LegacySettings(r, form, 14 + more, optionAt, counted, out);
   Rows& channels = out.channels;
   Rows& radioIds = out.lists["Person"];
   Rows& zones = out.lists["Zones"];
@@ -1882,7 +1981,7 @@ FileFields ReadEditionALegacyFields(const QByteArray& file) {
     return true;
   };
   if (!counted) {
-    r.Records(channels, 4002, kLegacyChannel, kChannelSize, true);
+    r.Records(channels, 4002, form.channel, kChannelSize, true);
     r.Records(radioIds, 250, kLegacyRadioId, kRadioIdSize);
     r.Records(zones, 250, kLegacyZone, kZoneSize);
     r.Records(scans, 250, kLegacyScan, kScanSize);
@@ -1906,22 +2005,22 @@ FileFields ReadEditionALegacyFields(const QByteArray& file) {
         return out;
       }
     const auto n = [&c](int k) { return std::max(c[k], 0); };
-    r.Records(channels, n(0), kLegacyChannel, kChannelSize);
+    r.Records(channels, n(0), form.channel, kChannelSize);
     r.Records(radioIds, n(1), kLegacyRadioId, kRadioIdSize);
     r.Records(zones, n(2), kLegacyZone, kZoneSize);
     r.Records(scans, n(3), kLegacyScan, kScanSize);
     // Priority channels stored one lower unless the scan flag is set.
-    if (flag(235) == 0)
+    if (flag(0) == 0)
       for (auto& [index, scan] : scans)
         for (const char* key : {"ScanSet.Scn_PriorityCH1", "ScanSet.Scn_PriorityCH2"})
           if (const int v = std::stoi(scan[key]); v > 0) scan[key] = N(v + 1);
     r.Records(addressBook, n(4), kLegacyAddressBook, kAddressBookSize);
-    if (flag(237) == 1) {
+    if (flag(2) == 1) {
       if (!UnpackLegacyStream(r, file, contacts, n(5), out.failure)) return out;
     } else {
       r.Records(contacts, n(5), kLegacyContact, kContactSize);
     }
-    if (flag(238) == 1) {
+    if (flag(3) == 1) {
       if (!UnpackLegacyStream(r, file, dmrIds, n(6), out.failure)) return out;
     } else {
       r.Records(dmrIds, n(6), kLegacyContact, kContactSize);
@@ -1934,7 +2033,7 @@ FileFields ReadEditionALegacyFields(const QByteArray& file) {
     r.Records(messages, n(13), kLegacyPresetMessage, kMessageSize);
     r.Records(fm, n(14), kLegacyFm, kFmSize);
     if (!recordings(n(15), out.failure)) return out;
-    if (flag(236) == 1) {
+    if (flag(1) == 1) {
       r.Records(groupLists, n(16), kLegacyGroupList, kGroupListSize);
     } else if (!oldGroupLists(n(16), out.failure)) {
       return out;
@@ -1968,6 +2067,11 @@ FileFields ReadEditionALegacyFields(const QByteArray& file) {
     constexpr At kExample[] = {{"GpsExampleText", 0, Stored::Text, 32}};
     out.settings["GpsExampleText"] = r.RecordAt(r.at + 120, kExample);
     r.at += 120 + 32;
+    // Brenlow's own-ID lists, every entry with its in-use word.
+    if (form.brenlow) {
+      r.Records(out.lists["Tone5OwnIds"], kOwnIds, kLegacyTone5OwnId, kTone5OwnIdSize);
+      r.Records(out.lists["DTMFOwnIds"], kOwnIds, kLegacyDtmfOwnId, kDtmfOwnIdSize);
+    }
     const int32_t friendCount = r.Long();
     if (friendCount < 0 || friendCount > 160000) {
       out.failure = N(friendCount) + " friends";
@@ -1981,7 +2085,8 @@ FileFields ReadEditionALegacyFields(const QByteArray& file) {
       }
       friends.push_back(index);
     }
-    // The auto-repeater limits, APRS and the power-on settings end the file.
+    // The auto-repeater limits, APRS and the power-on settings end the file
+    // (Brenlow's: the power-on settings before APRS).
     r.Have(32 + 145 + 106);
     constexpr At kLimits[] = {{"AutoRepFreq0", 0, Stored::F64},
                               {"AutoRepFreq1", 8, Stored::F64},
@@ -1989,8 +2094,10 @@ FileFields ReadEditionALegacyFields(const QByteArray& file) {
                               {"AutoRepFreq3", 24, Stored::F64}};
     const FieldTexts limits = r.RecordAt(r.at, kLimits);
     out.option.insert(limits.begin(), limits.end());
-    out.aprs = r.RecordAt(r.at + 32, kLegacyAprs);
-    FieldTexts powerOn = r.RecordAt(r.at + 32 + 145, kLegacyPowerOn);
+    const int64_t aprsAt = r.at + 32 + (form.brenlow ? 106 : 0);
+    const int64_t powerOnAt = r.at + 32 + (form.brenlow ? 0 : 145);
+    out.aprs = r.RecordAt(aprsAt, kLegacyAprs);
+    FieldTexts powerOn = r.RecordAt(powerOnAt, form.powerOn);
     out.option.insert(powerOn.begin(), powerOn.end());
   }
   if (r.over) {
@@ -2177,19 +2284,26 @@ int64_t LegacyEntries(Chooser& c, model::RecordPart part, const char* list, int 
   return c.Number(Ask{part, list, list, Role::kEntries, Form::S4, 4, 0, 0, capacity, 0});
 }
 
-}  // namespace
-
-QByteArray WriteEditionALegacyFile(Chooser& chooser, bool older) {
+// A counted legacy file of the form laid out by its tables with the
+// chooser's values (WriteEditionALegacyFile).
+QByteArray WriteLegacyFile(Chooser& chooser, bool older, const LegacyForm& lf) {
   LegacyWrite w(chooser);
   QByteArray& b = w.bytes;
-  b = QByteArray(kHeaderSize, '\0');
-  // The header: model word, band code, radio version.
-  std::memcpy(b.data(), "VendraE", 7);
-  std::memcpy(b.data() + 10, "V102", 4);
+  b = QByteArray(lf.HeaderSize(), '\0');
+  // The header: model word, band code, radio version, as the chooser gives
+  // the band and the version.
+  std::memcpy(b.data(), lf.model, std::strlen(lf.model));
+  const Ask band{model::kPartOptions, "Header", "Band", Role::kField, Form::I2, 2, 0, 0, 12, 0};
+  w.PutNumber(8, Stored::I16, chooser.Number(band));
+  const Ask version{
+      model::kPartOptions, "Header", "RadioVersion", Role::kField, Form::T, 4, 0, 0, 4, 0};
+  const std::string radioVersion = chooser.Text(version);
+  std::memcpy(b.data() + 10, radioVersion.data(), std::min<size_t>(radioVersion.size(), 4));
   constexpr int kTone5At = 14;
-  w.Fields(kTone5At, kLegacyTone5, model::kPartTone5, "Tone5");
-  // The older own code of six characters, right after the newer one of seven.
-  w.Fields(kTone5At, kLegacyTone5OwnCode, model::kPartTone5, "Tone5");
+  w.Fields(kTone5At, lf.tone5, model::kPartTone5, "Tone5");
+  // Edition A's older own code of six characters, right after the newer one
+  // of seven.
+  if (!lf.brenlow) w.Fields(kTone5At, kLegacyTone5OwnCode, model::kPartTone5, "Tone5");
   for (int i = 0; i < 16; ++i)
     w.Fields(kTone5At + 45 + 48 * i, kLegacyTone5DecodeCode, model::kPartTone5, "Tone5.InfoCode");
   w.Fields(kTone5At + 813, kLegacyTone5Code, model::kPartTone5, "Tone5.InfoStart");
@@ -2209,12 +2323,12 @@ QByteArray WriteEditionALegacyFile(Chooser& chooser, bool older) {
   w.Fields(tone2At, kLegacyTone2, model::kPartTone2, "Tone2");
   for (int i = 0; i < 24; ++i)
     w.Fields(tone2At + 40 + 44 * i, kLegacyTone2Code, model::kPartTone2, "Tone2.Inf");
-  w.Fields(kOptionAt, kLegacyOption, model::kPartOptions, "Option");
+  w.Fields(kOptionAt, lf.option, model::kPartOptions, "Option");
   // The file's own flags: the counted layout, in its newer or older forms.
   const char form = older ? 0 : 1;
-  for (int flag = 235; flag <= 238; ++flag) b[kOptionAt + flag] = form;
-  b[kOptionAt + 239] = 1;
-  const int alertAt = kOptionAt + 240;
+  for (int flag = 0; flag < 4; ++flag) b[kOptionAt + lf.FlagsAt() + flag] = form;
+  b[kOptionAt + lf.FlagsAt() + 4] = 1;
+  const int alertAt = kOptionAt + lf.optionSize;
   w.Fields(alertAt, kLegacyAlert, model::kPartAlarm, "Alert");
   const int oneKeyAt = alertAt + 1212;
   for (int i = 0; i < 4; ++i)
@@ -2234,7 +2348,7 @@ QByteArray WriteEditionALegacyFile(Chooser& chooser, bool older) {
     int size;
   };
   const LegacyList lists[] = {
-      {0, "Channel", model::kPartChannels, 4002, kLegacyChannel, kChannelSize},
+      {0, "Channel", model::kPartChannels, 4002, lf.channel, kChannelSize},
       {1, "Person", model::kPartRadioIds, 250, kLegacyRadioId, kRadioIdSize},
       {2, "Zones", model::kPartZones, 250, kLegacyZone, kZoneSize},
       {3, "Scans", model::kPartScanLists, 250, kLegacyScan, kScanSize},
@@ -2326,6 +2440,19 @@ QByteArray WriteEditionALegacyFile(Chooser& chooser, bool older) {
                std::array{"ToneTip.S", "ToneTip.E", "ToneTip.O"}[g]);
   constexpr At kExample[] = {{"GpsExampleText", 0, Stored::Text, 32}};
   w.Fields(tipsAt + 120, kExample, model::kPartOptions, "GpsExampleText");
+  // Brenlow's own-ID lists: every entry, used or not.
+  if (lf.brenlow) {
+    for (int i = 0; i < kOwnIds; ++i) {
+      const int64_t at = b.size();
+      b.append(QByteArray(kTone5OwnIdSize, '\0'));
+      w.Fields(at, kLegacyTone5OwnId, model::kPartTone5OwnIds, "Tone5OwnIds");
+    }
+    for (int i = 0; i < kOwnIds; ++i) {
+      const int64_t at = b.size();
+      b.append(QByteArray(kDtmfOwnIdSize, '\0'));
+      w.Fields(at, kLegacyDtmfOwnId, model::kPartDtmfOwnIds, "DTMFOwnIds");
+    }
+  }
   const int64_t friends = LegacyEntries(chooser, model::kPartDmrIds, "MyFriend", 160000);
   w.Int32(static_cast<int32_t>(friends));
   for (int64_t i = 0; i < std::min<int64_t>(friends, 2); ++i)
@@ -2338,9 +2465,20 @@ QByteArray WriteEditionALegacyFile(Chooser& chooser, bool older) {
                             {"AutoRepFreq2", 16, Stored::F64},
                             {"AutoRepFreq3", 24, Stored::F64}};
   w.Fields(tailAt, kLimits, model::kPartOptions, "Option");
-  w.Fields(tailAt + 32, kLegacyAprs, model::kPartAprs, "APRS");
-  w.Fields(tailAt + 32 + 145, kLegacyPowerOn, model::kPartOptions, "Option");
+  // Brenlow's power-on settings come before APRS.
+  w.Fields(tailAt + 32 + (lf.brenlow ? 106 : 0), kLegacyAprs, model::kPartAprs, "APRS");
+  w.Fields(tailAt + 32 + (lf.brenlow ? 0 : 145), lf.powerOn, model::kPartOptions, "Option");
   return b;
+}
+
+}  // namespace
+
+QByteArray WriteEditionALegacyFile(Chooser& chooser, bool older) {
+  return WriteLegacyFile(chooser, older, EditionAForm());
+}
+
+QByteArray WriteBrenlowLegacyFile(Chooser& chooser, bool older) {
+  return WriteLegacyFile(chooser, older, BrenlowForm());
 }
 
 }  // namespace fuzz::layouts

@@ -80,6 +80,11 @@ QByteArray WriteBrenlowFile(int version, Chooser& chooser);
 // form, contacts as rows). Asks its lists' counts as entries, the records'
 // numbers as indexes and the members' counts as members.
 QByteArray WriteEditionALegacyFile(Chooser& chooser, bool older);
+// Brenlow's counted legacy file, laid out as BrenlowLegacyFields reads it,
+// the same way; its header's band code and radio version as the chooser
+// gives them ("Band", "RadioVersion"), and both own-ID lists whole, each
+// entry's "Valid" asked like any field.
+QByteArray WriteBrenlowLegacyFile(Chooser& chooser, bool older);
 
 // Values by the keys the data's settings carry ("AprsTxFreq", "PF1_S",
 // "DigiUpChan3"): a number as its decimal text, a frequency as the exact
@@ -163,5 +168,17 @@ const FileFields& BrenlowFileFields(const Container& file);
 // (among the options), APRS and power-on settings, which a full file does not
 // hold.
 const FileFields& EditionALegacyFields(const QByteArray& file);
+
+// Brenlow's legacy file, read as edition A's with Brenlow's forms: a header
+// of 12643 bytes (13043 in a file of the oldest size), whose options hold
+// the simplex repeater settings and the lock byte "LockBits" and whose
+// 5-tone own code is the six-character "UncodeTones" (no seven-character one
+// stands for it); channels with "DtmfOwnId", "R5toneOwnId" and
+// "ChannelScanListSet[0]" to "[7]"; the power-on settings with BookOwnId and
+// RxBKLightDelay. A counted file holds besides all 250 entries of each own-ID
+// list ("Tone5OwnIds", "DTMFOwnIds": a row's "Valid" tells its use) before
+// the friends, and the power-on settings before APRS; a full file holds
+// neither list.
+const FileFields& BrenlowLegacyFields(const QByteArray& file);
 
 }  // namespace fuzz::layouts

@@ -810,9 +810,10 @@ std::string OpenShowed(QStringList shown) {
 // own-ID entries in use (or 0 when none is) and have at most their first
 // scan list, and it holds what edition A's readers made of the file
 // (`source`, when given) in every list and setting (import_checks.h).
-// Brenlow's own file (in the container) opens or is refused as the check's
-// walk of its payload says, and opened holds what the walk read in every list
-// and setting (BrenlowOpenDifference). A known
+// Brenlow's own file (in the container, or its legacy file) opens or is
+// refused as the check's walk of its payload or legacy form says, and opened
+// holds what the walk read in every list and setting (BrenlowOpenDifference,
+// and a legacy file's recordings). A known
 // seed of Brenlow's (`seed`) opens into the data it was written from. The
 // data save in Brenlow's format and as Brenlow's legacy export, and come back
 // field by field (SavesAndReopens). The messages do not count the legacy
@@ -894,7 +895,12 @@ std::string OpenInBrenlow(const QString& input, const model::DataSet* source,
       if (std::string d = EditionAImportDifference(*source, file, w, shown); !d.empty())
         return "the import differs from what edition A's readers read: " + d + OpenShowed(shown);
   }
-  // Every setting and list Brenlow's own file holds, read by the check's own walk.
+  // Every setting and list Brenlow's own file holds, read by the check's own
+  // walk; a legacy file (its model word first, no version tag) holds the
+  // recordings besides.
+  if (own && file.startsWith("Brenla"))
+    if (std::string d = LegacyRecordingsDifference(file, w, true); !d.empty())
+      return "the recordings opened differ from the file: " + d;
   if (own)
     if (std::string d = BrenlowOpenDifference(file, w, newData, shown); !d.empty())
       return "the opened data differ from the file: " + d + OpenShowed(shown);

@@ -1038,34 +1038,73 @@ std::string EditionAImportDifference(const model::DataSet& source, const QByteAr
   return Finished(c);
 }
 
+namespace {
+
+// A program's walks of its own files by the check's layouts: its payload's,
+// its legacy file's, and the keys of its power-on settings.
+struct OwnFileWalks {
+  const layouts::FileFields& (*payload)(const layouts::Container&);
+  const layouts::FileFields& (*legacy)(const QByteArray&);
+  void (*powerOn)(SourceTexts& options, const model::PowerOnChannel& held);
+};
+
+// The program's own file (`file`; `legacyOnly`: a legacy file whatever its
+// first bytes) read by its walks into `fields`, its container, if any, into
+// `container`. The legacy reader brings a value into the payload forms'
+// ranges as it reads: a difference in a field the correction message names
+// is excused. What a full legacy file does not hold (a counted file ends with
+// its APRS settings) keeps what the data held before the open (`before`).
+// The walk's failure, if any.
+std::string OwnFileFields(Comparison& c, const QByteArray& file, bool legacyOnly,
+                          const OwnFileWalks& walks, const model::DataSet& before,
+                          std::optional<layouts::Container>& container,
+                          layouts::FileFields& fields) {
+  container = legacyOnly ? std::nullopt : layouts::ReadContainer(file);
+  if (container) {
+    fields = walks.payload(*container);
+    if (!fields.failure.empty()) return "the file read by its layout: " + fields.failure;
+    return {};
+  }
+  fields = walks.legacy(file);
+  if (!fields.failure.empty()) return "the legacy file read by its layout: " + fields.failure;
+  c.ExcuseNamedFields();
+  for (auto& [name, record] : SettingsTexts(SettingsOf(before)))
+    fields.settings.emplace(name, record);
+  if (fields.aprs.empty()) {
+    fields.aprs = TextsOf(importkeys::Aprs(), &before.APRS);
+    walks.powerOn(fields.option, before.PowerOn);
+    AddAutoRepLimits(fields.option, before.AutoRepFreq);
+  }
+  return {};
+}
+
+void EditionAPowerOn(SourceTexts& options, const model::PowerOnChannel& held) {
+  AddTexts(options, importkeys::OptionPowerOn(), &held);
+}
+
+// Brenlow's power-on settings hold BookOwnId and RxBKLightDelay besides.
+void BrenlowPowerOn(SourceTexts& options, const model::PowerOnChannel& held) {
+  EditionAPowerOn(options, held);
+  options["BookOwnId"] = Number(held.BookOwnId);
+  options["RxBKLightDelay"] = Number(held.RxBKLightDelay);
+}
+
+}  // namespace
+
 std::string EditionAOpenDifference(const QByteArray& file, bool legacy,
                                    const model::DataSet& opened, const model::DataSet& before,
                                    const QStringList& shown) {
   // VendraE opens its own file: its dialogs name the fields.
   Comparison c(shown, captions::Edition::kVendraE);
   c.KeepTextBytes();
-  const std::optional<layouts::Container> container =
-      legacy ? std::nullopt : layouts::ReadContainer(file);
+  std::optional<layouts::Container> container;
   layouts::FileFields fields;
-  if (container) {
-    fields = layouts::EditionAFileFields(*container);
-    if (!fields.failure.empty()) return "the file read by its layout: " + fields.failure;
-  } else {
-    fields = layouts::EditionALegacyFields(file);
-    if (!fields.failure.empty()) return "the legacy file read by its layout: " + fields.failure;
-    // The legacy reader brings a value into the payload forms' ranges as it
-    // reads: a difference in a field the correction message names is excused.
-    c.ExcuseNamedFields();
-    // What a full file does not hold (a counted file ends with its APRS
-    // settings) keeps what the data held before the open.
-    for (auto& [name, record] : SettingsTexts(SettingsOf(before)))
-      fields.settings.emplace(name, record);
-    if (fields.aprs.empty()) {
-      fields.aprs = TextsOf(importkeys::Aprs(), &before.APRS);
-      AddTexts(fields.option, importkeys::OptionPowerOn(), &before.PowerOn);
-      AddAutoRepLimits(fields.option, before.AutoRepFreq);
-    }
-  }
+  if (std::string failure = OwnFileFields(
+          c, file, legacy,
+          {&layouts::EditionAFileFields, &layouts::EditionALegacyFields, &EditionAPowerOn}, before,
+          container, fields);
+      !failure.empty())
+    return failure;
   // A data file older than the auto-repeater limits gives the receive limits
   // of the band in force when it is read: band 0, new data's. What the data
   // file does not hold (the user's 5-tone table, the 2-tone decode settings,
@@ -1113,19 +1152,22 @@ std::string UncomparedKey(const SourceTexts& source, const OpenedValues& opened,
 // Brenlow's own-ID entries as values under the walk's keys.
 OpenedValues OwnIdValues(const model::DTMFOwnIdEntry& e) {
   return {{"Code", Read::Text, sizeof e.Code, FixedText(e.Code, sizeof e.Code)},
+          {"Valid", Read::Integer, 2, Number(e.Valid)},
           {"UncodeAck", Read::Integer, 2, Number(e.UncodeAck)},
           {"Name", Read::Text, sizeof e.Name, FixedText(e.Name, sizeof e.Name)}};
 }
 OpenedValues OwnIdValues(const model::Tone5OwnIdEntry& e) {
   return {{"Code", Read::Text, sizeof e.Code, FixedText(e.Code, sizeof e.Code)},
+          {"Valid", Read::Integer, 2, Number(e.Valid)},
           {"ToneSet", Read::Integer, 2, Number(e.ToneSet)},
           {"ToneLong", Read::Integer, 2, Number(e.ToneLong)},
           {"UncodeAck", Read::Integer, 2, Number(e.UncodeAck)},
           {"Name", Read::Text, sizeof e.Name, FixedText(e.Name, sizeof e.Name)}};
 }
 
-// An own-ID list of the opened data against the file's entries: each entry in
-// use on both sides or on neither, and one in use alike in every field.
+// An own-ID list of the opened data against the file's entries (a row it
+// does not hold is not in use): each entry in use on both sides or on
+// neither, and one in use alike in every field, its in-use word among them.
 template <typename Table>
 bool OwnIdsAlike(Comparison& c, const char* list, RecordPart part, const Table& opened,
                  const layouts::Rows& source) {
@@ -1133,17 +1175,29 @@ bool OwnIdsAlike(Comparison& c, const char* list, RecordPart part, const Table& 
   for (size_t i = 0; i < opened.size(); ++i) {
     const auto at = source.find(static_cast<int>(i));
     const SourceTexts& texts = at == source.end() ? kNone : at->second;
-    const int16_t sourceValid = at == source.end() ? 0 : 1;
+    const auto valid = texts.find("Valid");
+    const int16_t sourceValid =
+        valid == texts.end() ? 0 : static_cast<int16_t>(std::atoi(valid->second.c_str()));
     const Place place{part, static_cast<int32_t>(i + 1)};
     const std::string where = Row(list, i);
     if (!c.InUse(where, place, sourceValid, opened[i].Valid, texts)) return false;
     if (sourceValid <= 0) continue;
     const OpenedValues values = OwnIdValues(opened[i]);
-    if (const std::string key = UncomparedKey(texts, values, {"Valid"}); !key.empty())
+    if (const std::string key = UncomparedKey(texts, values); !key.empty())
       return c.Fail("the check compares no opened value of " + where + "." + key);
     if (!c.Record(where, place, texts, values)) return false;
   }
   return true;
+}
+
+// An own-ID list as the source's rows: the entries of `held` (the data
+// before an open that leaves the list as it was).
+template <typename Table>
+layouts::Rows OwnIdRows(const Table& held) {
+  layouts::Rows rows;
+  for (size_t i = 0; i < held.size(); ++i)
+    for (const Opened& v : OwnIdValues(held[i])) rows[static_cast<int>(i)][v.key] = v.text;
+  return rows;
 }
 
 // A used channel's own IDs and scan-list positions, under the walk's keys.
@@ -1162,10 +1216,19 @@ std::string BrenlowOpenDifference(const QByteArray& file, const model::DataSet& 
   // Brenlow opens its own file: its dialogs name the fields.
   Comparison c(shown, captions::Edition::kBrenlow);
   c.KeepTextBytes();
-  const std::optional<layouts::Container> container = layouts::ReadContainer(file);
-  if (!container) return "the file holds no container";
-  layouts::FileFields fields = layouts::BrenlowFileFields(*container);
-  if (!fields.failure.empty()) return "the file read by its layout: " + fields.failure;
+  std::optional<layouts::Container> container;
+  layouts::FileFields fields;
+  if (std::string failure = OwnFileFields(
+          c, file, false,
+          {&layouts::BrenlowFileFields, &layouts::BrenlowLegacyFields, &BrenlowPowerOn}, before,
+          container, fields);
+      !failure.empty())
+    return failure;
+  // A full legacy file holds neither own-ID list: both stay as they were.
+  if (!container && !fields.lists.count("DTMFOwnIds")) {
+    fields.lists["DTMFOwnIds"] = OwnIdRows(before.DTMFOwnIds);
+    fields.lists["Tone5OwnIds"] = OwnIdRows(before.Tone5OwnIds);
+  }
   if (!fields.option.count("AutoRepFreq0"))
     AddAutoRepLimits(fields.option, testsupport::kBandZeroLimits);
   SourceRecords held = SettingsTexts(SettingsOf(before));
@@ -1229,8 +1292,10 @@ std::string BrenlowOpenDifference(const QByteArray& file, const model::DataSet& 
   return Finished(c);
 }
 
-std::string LegacyRecordingsDifference(const QByteArray& file, const model::DataSet& opened) {
-  const layouts::FileFields& fields = layouts::EditionALegacyFields(file);
+std::string LegacyRecordingsDifference(const QByteArray& file, const model::DataSet& opened,
+                                       bool brenlow) {
+  const layouts::FileFields& fields =
+      brenlow ? layouts::BrenlowLegacyFields(file) : layouts::EditionALegacyFields(file);
   if (!fields.failure.empty()) return "the legacy file read by its layout: " + fields.failure;
   static const layouts::Rows kNone;
   const auto list = fields.lists.find("Recordings");

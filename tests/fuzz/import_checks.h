@@ -62,17 +62,21 @@ std::string EditionAOpenDifference(const QByteArray& file, bool legacy,
                                    const model::DataSet& opened, const model::DataSet& before,
                                    const QStringList& shown);
 
-// Brenlow's own file (`file`, a container) opened by Brenlow: every setting
-// and list read from the file's bytes by the check's own walk of Brenlow's
-// payload (file_layouts.h), against the data after the open (`opened`), with
-// the messages the open showed, as for edition A's own file: besides edition
-// A's settings and lists, Brenlow's six-character 5-tone own code, the
-// simplex-repeater settings, the lock byte, the power-on settings with
-// BookOwnId and RxBKLightDelay, each channel's own IDs and scan-list set, and
-// both own-ID lists entry by entry (in use on both sides or neither; code,
-// decode response, name, and a 5-tone one's standard and tone length). What
-// the file does not hold keeps what the data held before the open (`before`);
-// a file older than the auto-repeater limits gives band 0's receive limits.
+// Brenlow's own file (`file`, a container or a legacy file) opened by
+// Brenlow: every setting and list read from the file's bytes by the check's
+// own walk of Brenlow's payload or legacy form (file_layouts.h), against the
+// data after the open (`opened`), with the messages the open showed, as for
+// edition A's own file: besides edition A's settings and lists, Brenlow's
+// six-character 5-tone own code, the simplex-repeater settings, the lock
+// byte, the power-on settings with BookOwnId and RxBKLightDelay, each
+// channel's own IDs and scan-list set, and both own-ID lists entry by entry
+// (in use on both sides or neither; in-use word, code, decode response, name,
+// and a 5-tone one's standard and tone length). What the file does not hold
+// keeps what the data held before the open (`before`: a full legacy file's
+// prompt tones, example text, auto-repeater limits, APRS and power-on
+// settings and own-ID lists); a data file older than the auto-repeater
+// limits gives band 0's receive limits. In a legacy file a difference in a
+// field the correction message names is excused.
 // Every value the walk gives for the options, the APRS settings, the channels
 // and the own IDs is compared: one the comparison has no opened value for
 // fails it.
@@ -86,12 +90,14 @@ std::string BrenlowOpenDifference(const QByteArray& file, const model::DataSet& 
 // Empty when each correction message has its heading.
 std::string CorrectionHeadingDifference(const QStringList& shown, const QString& named);
 
-// Edition A's legacy file (`file`) opened by the legacy reader: its
-// recordings read by the check's own layout (file_layouts.h), each entry
-// with its audio moved to the row its number names, against the data it
-// opened into (`opened`): a row is in use on both sides or on neither, and a
-// row in use holds the file's entry in every field and the file's audio.
-std::string LegacyRecordingsDifference(const QByteArray& file, const model::DataSet& opened);
+// Edition A's legacy file (`file`; `brenlow`: Brenlow's own) opened by the
+// legacy reader: its recordings read by the check's own layout
+// (file_layouts.h), each entry with its audio moved to the row its number
+// names, against the data it opened into (`opened`): a row is in use on both
+// sides or on neither, and a row in use holds the file's entry in every
+// field and the file's audio.
+std::string LegacyRecordingsDifference(const QByteArray& file, const model::DataSet& opened,
+                                       bool brenlow = false);
 
 // A sister model's file in VendraE: every setting and list read from the
 // file's bytes (`file`) by the check's own layout tables (file_layouts.h), a
