@@ -2865,6 +2865,9 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
   // The cells of the data lines by their row cell, for the line naming a cell
   // no column can take.
   std::multimap<int64_t, std::vector<QByteArray>> rowLines;
+  // The cells of every data line, for a line the reader names by its place
+  // in the file, having read no row number in it.
+  std::vector<std::vector<QByteArray>> dataCells;
   bool fullLine = false;
   // A quote the file's last line leaves open; a line longer than a line may
   // be (in bytes: a character is one byte or more).
@@ -2897,6 +2900,7 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
     rowCells.insert(rowCell);
     bool number = false;
     if (const qlonglong row = rowCell.toLongLong(&number); number) rowLines.emplace(row, cells);
+    dataCells.push_back(cells);
     // A line of row number 0 that gives a value beside it.
     const bool gives =
         rowAt && std::any_of(cells.begin(), cells.end(), [&](const QByteArray& cell) {
@@ -2952,29 +2956,37 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
              stop->contains(longer)) {
     if (!stop->endsWith(longer + QStringLiteral("32767 characters")) || !longLine)
       return said + " names a line longer than 32767 characters, which the file does not have";
-  } else if (static const QRegularExpression unreadable(QStringLiteral(
-                 "^row (-?[0-9]+): its .* cell \"(.*)\" holds no value this column can take$"));
+  } else if (static const QRegularExpression unreadable(
+                 QStringLiteral("^(row|line) (-?[0-9]+): its .* cell \"(.*)\" holds no value this "
+                                "column can take$"));
              stop->contains(QStringLiteral(" holds no value this column can take"))) {
     // The row named holds the cell named (texts of plain ASCII: others are
-    // shown as the code page gives them).
+    // shown as the code page gives them); a line named by its place, where
+    // the reader read no row number, is one of the file's data lines.
     const QRegularExpressionMatch match = unreadable.match(*stop);
-    if (!match.hasMatch()) return said + " does not name the row and the cell";
-    const QString given = match.captured(2);
+    if (!match.hasMatch()) return said + " does not name the row or line and the cell";
+    const QString given = match.captured(3);
     const auto ascii = [](const QString& text) {
       return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
     };
     if (!ascii(given)) return {};
-    const int64_t row = match.captured(1).toLongLong();
     const QByteArray text = given.toLatin1();
+    const auto holds = [&text](const std::vector<QByteArray>& line) {
+      return std::any_of(line.begin(), line.end(), [&text](const QByteArray& cell) {
+        return cell == text || Bare(cell) == text;
+      });
+    };
+    if (match.captured(1) == QStringLiteral("line")) {
+      if (std::none_of(dataCells.begin(), dataCells.end(), holds))
+        return said + " names a cell that no data line of the file holds";
+      return {};
+    }
+    const int64_t row = match.captured(2).toLongLong();
     const auto [first, last] = rowLines.equal_range(row);
     // A row whose number cell this check reads otherwise is not judged.
     if (first == last) return {};
-    const bool held = std::any_of(first, last, [&text](const auto& line) {
-      return std::any_of(line.second.begin(), line.second.end(), [&text](const QByteArray& cell) {
-        return cell == text || Bare(cell) == text;
-      });
-    });
-    if (!held) return said + " names a cell that row " + std::to_string(row) + " does not hold";
+    if (std::none_of(first, last, [&holds](const auto& line) { return holds(line.second); }))
+      return said + " names a cell that row " + std::to_string(row) + " does not hold";
   }
   return {};
 }
