@@ -631,6 +631,18 @@ EmptyHeaderCells EmptyHeaderCellsOf(int kind, const QByteArray& bytes) {
 
 using listrules::NumberOf;
 
+// The row a row-number cell names by the reader's rule: a number up to the
+// list's capacity, to the nearest whole number (halves to even); nullopt
+// where the line takes the running row instead (no number, one above the
+// capacity, one below zero).
+std::optional<int32_t> RowOfCell(QByteArrayView cell, int32_t capacity) {
+  const std::optional<double> n = NumberOf(cell);
+  if (!n || *n > capacity) return std::nullopt;
+  const double whole = std::nearbyint(*n);
+  if (whole < 0) return std::nullopt;
+  return static_cast<int32_t>(whole);
+}
+
 // The data rows of a CSV file of the kind, read by the list-file rules with
 // this check's own splitter: the first line that is not empty is the header,
 // whose captions place each column as the export's caption of the same text
@@ -793,9 +805,8 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
             target = key;
           else if (listrules::KeyOfName(Bare(cells[i])) > 0)
             return std::nullopt;
-        } else if (const std::optional<double> n = NumberOf(cells[i]); n && *n <= capacity) {
-          const double whole = std::nearbyint(*n);
-          if (whole >= 0) target = static_cast<int32_t>(whole);
+        } else if (const std::optional<int32_t> row = RowOfCell(cells[i], capacity)) {
+          target = *row;
         }
         break;
       }
@@ -2841,7 +2852,8 @@ std::string DuplicateQuestionFollowsTheRule(
 // Where and why the reading of a CSV file of the kind stopped, as the closing
 // box's line for the file says it, against this check's reading of the file:
 // a line about a row number that names no row names row 0 and the list's
-// rows 1 to its capacity, and a line of the file gives that row number; one
+// rows 1 to its capacity, and a line of the file gives that row number (a
+// number that rounds to 0, as RowOfCell reads it: "0.", "0.4", "-0"); one
 // about a list that holds no more rows names its capacity, and the file has
 // more data lines; one about a line of 100 cells names a row whose line has
 // them. And a file a line of which, among those the reader reads, gives the
@@ -2861,9 +2873,9 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
   int32_t dataLines = 0;
   bool zeroRead = false;
   bool stopsBefore = false;
-  std::set<QByteArray> rowCells;
-  // The cells of the data lines by their row cell, for the line naming a cell
-  // no column can take.
+  bool zeroGiven = false;
+  // The cells of the data lines by the row they address, for the line naming
+  // a cell no column can take.
   std::multimap<int64_t, std::vector<QByteArray>> rowLines;
   // The cells of every data line, for a line the reader names by its place
   // in the file, having read no row number in it.
@@ -2895,11 +2907,10 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
       continue;
     }
     ++dataLines;
-    const QByteArray rowCell =
-        rowAt && *rowAt < cells.size() ? Bare(cells[*rowAt]).toByteArray() : QByteArray();
-    rowCells.insert(rowCell);
-    bool number = false;
-    if (const qlonglong row = rowCell.toLongLong(&number); number) rowLines.emplace(row, cells);
+    const std::optional<int32_t> row =
+        rowAt && *rowAt < cells.size() ? RowOfCell(cells[*rowAt], capacity) : std::nullopt;
+    zeroGiven = zeroGiven || row == 0;
+    rowLines.emplace(row.value_or(dataLines), cells);
     dataCells.push_back(cells);
     // A line of row number 0 that gives a value beside it.
     const bool gives =
@@ -2907,7 +2918,7 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
           return &cell - cells.data() != static_cast<std::ptrdiff_t>(*rowAt) &&
                  !Bare(cell).isEmpty();
         });
-    if (dataLines <= capacity && !stopsBefore && rowCell == "0" && gives) zeroRead = true;
+    if (dataLines <= capacity && !stopsBefore && row == 0 && gives) zeroRead = true;
     if (ends) stopsBefore = true;
   }
   const std::optional<QString> box = [&messages]() -> std::optional<QString> {
@@ -2938,7 +2949,7 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
   if (const qsizetype at = stop->indexOf(noRow); at >= 0) {
     const QString place = stop->left(at);
     if (place != QStringLiteral("row 0") ||
-        stop->mid(at + noRow.size()) != QString::number(capacity) || !rowCells.count("0"))
+        stop->mid(at + noRow.size()) != QString::number(capacity) || !zeroGiven)
       return said + " names another row or capacity than row 0 of rows 1 to " +
              std::to_string(capacity) + ", or the file gives no row number 0";
   } else if (const qsizetype at = stop->indexOf(full); at >= 0) {
@@ -2983,7 +2994,7 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
     }
     const int64_t row = match.captured(2).toLongLong();
     const auto [first, last] = rowLines.equal_range(row);
-    // A row whose number cell this check reads otherwise is not judged.
+    // A row no data line addresses by this check's reading is not judged.
     if (first == last) return {};
     if (std::none_of(first, last, [&holds](const auto& line) { return holds(line.second); }))
       return said + " names a cell that row " + std::to_string(row) + " does not hold";
