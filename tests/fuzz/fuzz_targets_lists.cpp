@@ -551,6 +551,26 @@ std::vector<QByteArray> ListFileLines(const QByteArray& bytes) {
   return lines;
 }
 
+// Whether a line of ListFileLines is one the reader stops at instead of
+// reading it: a quoted cell it leaves open runs to the file's end over a line
+// break (a last line open without one is read as it stands).
+bool RunsAway(QByteArrayView line) {
+  if (!line.contains('\r') && !line.contains('\n')) return false;
+  CellQuotes quotes;
+  bool cellStart = true;
+  for (const char c : line) {
+    if (c == '"') {
+      quotes.Literal(cellStart);
+    } else if (c == ',' && !quotes.Within()) {
+      quotes.NextCell();
+      cellStart = true;
+      continue;
+    }
+    cellStart = false;
+  }
+  return quotes.HoldsLineBreak();
+}
+
 // The cells of a line by the same rule (CellQuotes): a quote that only opens
 // or closes the quoted text is dropped, a comma within quotes is text. Cells
 // are stored as they stand, blanks and all; only the last is cut as
@@ -2211,20 +2231,27 @@ struct LeftOutWhy {
   QString caption;
 };
 std::optional<LeftOutWhy> LeftOutReasonOf(int kind, const FileRow& row) {
-  // The row's key cell: empty, or blanks only (and tabs in a number), gives
-  // nothing that puts the row in use.
+  // The row's key cell: empty, or blanks only (and tabs in a number or a
+  // code, which a tab holds no digit of), gives nothing that puts the row in
+  // use. A name of a tab is a name.
   const std::vector<listrules::Caption> key = listrules::KeyCaptions(kind);
   const FileCell* keyCell = nullptr;
+  bool codeKey = false;
   for (const auto& [id, cell] : row.cells)
     for (const listrules::Caption& c : key)
-      if (id > 0 && cell.caption == platform::FromAnsi(listrules::CaptionText(c))) keyCell = &cell;
+      if (id > 0 && cell.caption == platform::FromAnsi(listrules::CaptionText(c))) {
+        keyCell = &cell;
+        const listrules::ColumnRule* rule = listrules::RuleNamed(kind, listrules::CaptionText(c));
+        codeKey = rule && rule->form == listrules::Form::Code;
+      }
   if (!key.empty() && !keyCell) return std::nullopt;
   const bool numberKey = kind == 1 || kind == kCsvContacts || kind == kDmrIdListKind ||
                          kind == kCsvFmChannels || kind == 10 || kind == 17;
   if (keyCell) {
     if (keyCell->cell.contains('\0')) return std::nullopt;
+    const bool tabIsBlank = numberKey || codeKey;
     const bool blank = std::all_of(keyCell->cell.begin(), keyCell->cell.end(),
-                                   [&](char c) { return c == ' ' || (numberKey && c == '\t'); });
+                                   [&](char c) { return c == ' ' || (tabIsBlank && c == '\t'); });
     if (blank) return LeftOutWhy{{98908}, keyCell->caption};
   }
   // A list of members whose members are all gone is freed: it named none, or
@@ -2763,7 +2790,8 @@ DataChecked DataCheckedOf(const model::DataSet& d, const model::DataSet& newData
 // to 16 bytes, blanks around it dropped), an earlier line's name repeats is
 // the duplicate. The run asks once, exactly when there is one, and its
 // question names the name (as the cell gives it or as stored), the file, the
-// row that holds it first and the row that repeats it. Left alone: a line of
+// row that holds it first and the row that repeats it. The reading stops at
+// a line a quote left open runs away from (RunsAway). Left alone: a line of
 // 100 cells, more lines than the list holds, a row number that addresses
 // another row, a name cell beyond ASCII or with a 0 byte, a header twice
 // naming the name.
@@ -2786,6 +2814,7 @@ std::string DuplicateQuestionFollowsTheRule(
   std::optional<std::tuple<QByteArray, QByteArray, int32_t, int32_t>> duplicate;
   for (const QByteArray& line : ListFileLines(bytes)) {
     if (line.isEmpty()) continue;
+    if (RunsAway(line)) break;
     const std::vector<QByteArray> cells = ListFileCells(line);
     if (cells.size() >= 100) return {};
     if (header) {
