@@ -26,6 +26,21 @@ namespace {
 
 using Kind = ListSegment::Kind;
 
+// The zone a zone list's entry stands for: the first zone in use of the name
+// it shows, found by the name's bytes; 0 for none. A name whose bytes the
+// code page does not show as they are (a lead byte without its trail byte)
+// reads back as other bytes and so is found by the text it shows, as the
+// window found its entry: OK then keeps the zone the window showed.
+int16_t ZoneShownAs(const QString& text) {
+  const int16_t byName = model::FindZoneByName(text, -1);
+  if (byName >= 0 || text.isEmpty()) return std::max<int16_t>(byName, 0);
+  const auto& zones = model::Working().Zones;
+  for (size_t z = 0; z < zones.size(); ++z)
+    if (zones[z].Valid > 0 && platform::FixedText(zones[z].ZoneName) == text)
+      return static_cast<int16_t>(z);
+  return 0;
+}
+
 // A number of a list: units / divisor, with as many decimals as the divisor has zeros.
 QString NumberText(int units, int divisor) {
   if (divisor <= 1) return QString::number(units);
@@ -245,7 +260,7 @@ void OptionsEditor::Combo1Click(int n) {
       break;
     }
     case StoreKind::ZoneByName:
-      WriteField(setting.field, model::FindZoneByName(text, 0));
+      WriteField(setting.field, ZoneShownAs(text));
       break;
     case StoreKind::NumberMinus1:
       WriteField(setting.field, text.toInt() - 1);

@@ -551,6 +551,26 @@ std::vector<QByteArray> ListFileLines(const QByteArray& bytes) {
   return lines;
 }
 
+// Whether a line of ListFileLines is one the reader stops at instead of
+// reading it: a quoted cell it leaves open runs to the file's end over a line
+// break (a last line open without one is read as it stands).
+bool RunsAway(QByteArrayView line) {
+  if (!line.contains('\r') && !line.contains('\n')) return false;
+  CellQuotes quotes;
+  bool cellStart = true;
+  for (const char c : line) {
+    if (c == '"') {
+      quotes.Literal(cellStart);
+    } else if (c == ',' && !quotes.Within()) {
+      quotes.NextCell();
+      cellStart = true;
+      continue;
+    }
+    cellStart = false;
+  }
+  return quotes.HoldsLineBreak();
+}
+
 // The cells of a line by the same rule (CellQuotes): a quote that only opens
 // or closes the quoted text is dropped, a comma within quotes is text. Cells
 // are stored as they stand, blanks and all; only the last is cut as
@@ -630,6 +650,18 @@ EmptyHeaderCells EmptyHeaderCellsOf(int kind, const QByteArray& bytes) {
 }
 
 using listrules::NumberOf;
+
+// The row a row-number cell names by the reader's rule: a number up to the
+// list's capacity, to the nearest whole number (halves to even); nullopt
+// where the line takes the running row instead (no number, one above the
+// capacity, one below zero).
+std::optional<int32_t> RowOfCell(QByteArrayView cell, int32_t capacity) {
+  const std::optional<double> n = NumberOf(cell);
+  if (!n || *n > capacity) return std::nullopt;
+  const double whole = std::nearbyint(*n);
+  if (whole < 0) return std::nullopt;
+  return static_cast<int32_t>(whole);
+}
 
 // The data rows of a CSV file of the kind, read by the list-file rules with
 // this check's own splitter: the first line that is not empty is the header,
@@ -793,9 +825,8 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
             target = key;
           else if (listrules::KeyOfName(Bare(cells[i])) > 0)
             return std::nullopt;
-        } else if (const std::optional<double> n = NumberOf(cells[i]); n && *n <= capacity) {
-          const double whole = std::nearbyint(*n);
-          if (whole >= 0) target = static_cast<int32_t>(whole);
+        } else if (const std::optional<int32_t> row = RowOfCell(cells[i], capacity)) {
+          target = *row;
         }
         break;
       }
@@ -2200,20 +2231,27 @@ struct LeftOutWhy {
   QString caption;
 };
 std::optional<LeftOutWhy> LeftOutReasonOf(int kind, const FileRow& row) {
-  // The row's key cell: empty, or blanks only (and tabs in a number), gives
-  // nothing that puts the row in use.
+  // The row's key cell: empty, or blanks only (and tabs in a number or a
+  // code, which a tab holds no digit of), gives nothing that puts the row in
+  // use. A name of a tab is a name.
   const std::vector<listrules::Caption> key = listrules::KeyCaptions(kind);
   const FileCell* keyCell = nullptr;
+  bool codeKey = false;
   for (const auto& [id, cell] : row.cells)
     for (const listrules::Caption& c : key)
-      if (id > 0 && cell.caption == platform::FromAnsi(listrules::CaptionText(c))) keyCell = &cell;
+      if (id > 0 && cell.caption == platform::FromAnsi(listrules::CaptionText(c))) {
+        keyCell = &cell;
+        const listrules::ColumnRule* rule = listrules::RuleNamed(kind, listrules::CaptionText(c));
+        codeKey = rule && rule->form == listrules::Form::Code;
+      }
   if (!key.empty() && !keyCell) return std::nullopt;
   const bool numberKey = kind == 1 || kind == kCsvContacts || kind == kDmrIdListKind ||
                          kind == kCsvFmChannels || kind == 10 || kind == 17;
   if (keyCell) {
     if (keyCell->cell.contains('\0')) return std::nullopt;
+    const bool tabIsBlank = numberKey || codeKey;
     const bool blank = std::all_of(keyCell->cell.begin(), keyCell->cell.end(),
-                                   [&](char c) { return c == ' ' || (numberKey && c == '\t'); });
+                                   [&](char c) { return c == ' ' || (tabIsBlank && c == '\t'); });
     if (blank) return LeftOutWhy{{98908}, keyCell->caption};
   }
   // A list of members whose members are all gone is freed: it named none, or
@@ -2752,7 +2790,8 @@ DataChecked DataCheckedOf(const model::DataSet& d, const model::DataSet& newData
 // to 16 bytes, blanks around it dropped), an earlier line's name repeats is
 // the duplicate. The run asks once, exactly when there is one, and its
 // question names the name (as the cell gives it or as stored), the file, the
-// row that holds it first and the row that repeats it. Left alone: a line of
+// row that holds it first and the row that repeats it. The reading stops at
+// a line a quote left open runs away from (RunsAway). Left alone: a line of
 // 100 cells, more lines than the list holds, a row number that addresses
 // another row, a name cell beyond ASCII or with a 0 byte, a header twice
 // naming the name.
@@ -2775,6 +2814,7 @@ std::string DuplicateQuestionFollowsTheRule(
   std::optional<std::tuple<QByteArray, QByteArray, int32_t, int32_t>> duplicate;
   for (const QByteArray& line : ListFileLines(bytes)) {
     if (line.isEmpty()) continue;
+    if (RunsAway(line)) break;
     const std::vector<QByteArray> cells = ListFileCells(line);
     if (cells.size() >= 100) return {};
     if (header) {
@@ -2841,7 +2881,8 @@ std::string DuplicateQuestionFollowsTheRule(
 // Where and why the reading of a CSV file of the kind stopped, as the closing
 // box's line for the file says it, against this check's reading of the file:
 // a line about a row number that names no row names row 0 and the list's
-// rows 1 to its capacity, and a line of the file gives that row number; one
+// rows 1 to its capacity, and a line of the file gives that row number (a
+// number that rounds to 0, as RowOfCell reads it: "0.", "0.4", "-0"); one
 // about a list that holds no more rows names its capacity, and the file has
 // more data lines; one about a line of 100 cells names a row whose line has
 // them. And a file a line of which, among those the reader reads, gives the
@@ -2861,9 +2902,9 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
   int32_t dataLines = 0;
   bool zeroRead = false;
   bool stopsBefore = false;
-  std::set<QByteArray> rowCells;
-  // The cells of the data lines by their row cell, for the line naming a cell
-  // no column can take.
+  bool zeroGiven = false;
+  // The cells of the data lines by the row they address, for the line naming
+  // a cell no column can take.
   std::multimap<int64_t, std::vector<QByteArray>> rowLines;
   // The cells of every data line, for a line the reader names by its place
   // in the file, having read no row number in it.
@@ -2895,11 +2936,10 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
       continue;
     }
     ++dataLines;
-    const QByteArray rowCell =
-        rowAt && *rowAt < cells.size() ? Bare(cells[*rowAt]).toByteArray() : QByteArray();
-    rowCells.insert(rowCell);
-    bool number = false;
-    if (const qlonglong row = rowCell.toLongLong(&number); number) rowLines.emplace(row, cells);
+    const std::optional<int32_t> row =
+        rowAt && *rowAt < cells.size() ? RowOfCell(cells[*rowAt], capacity) : std::nullopt;
+    zeroGiven = zeroGiven || row == 0;
+    rowLines.emplace(row.value_or(dataLines), cells);
     dataCells.push_back(cells);
     // A line of row number 0 that gives a value beside it.
     const bool gives =
@@ -2907,7 +2947,7 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
           return &cell - cells.data() != static_cast<std::ptrdiff_t>(*rowAt) &&
                  !Bare(cell).isEmpty();
         });
-    if (dataLines <= capacity && !stopsBefore && rowCell == "0" && gives) zeroRead = true;
+    if (dataLines <= capacity && !stopsBefore && row == 0 && gives) zeroRead = true;
     if (ends) stopsBefore = true;
   }
   const std::optional<QString> box = [&messages]() -> std::optional<QString> {
@@ -2938,7 +2978,7 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
   if (const qsizetype at = stop->indexOf(noRow); at >= 0) {
     const QString place = stop->left(at);
     if (place != QStringLiteral("row 0") ||
-        stop->mid(at + noRow.size()) != QString::number(capacity) || !rowCells.count("0"))
+        stop->mid(at + noRow.size()) != QString::number(capacity) || !zeroGiven)
       return said + " names another row or capacity than row 0 of rows 1 to " +
              std::to_string(capacity) + ", or the file gives no row number 0";
   } else if (const qsizetype at = stop->indexOf(full); at >= 0) {
@@ -2983,7 +3023,7 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
     }
     const int64_t row = match.captured(2).toLongLong();
     const auto [first, last] = rowLines.equal_range(row);
-    // A row whose number cell this check reads otherwise is not judged.
+    // A row no data line addresses by this check's reading is not judged.
     if (first == last) return {};
     if (std::none_of(first, last, [&holds](const auto& line) { return holds(line.second); }))
       return said + " names a cell that row " + std::to_string(row) + " does not hold";

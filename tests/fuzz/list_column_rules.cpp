@@ -1198,14 +1198,18 @@ std::vector<ColumnRule> ValueRules() {
                .value = &CodeReference<&FiveToneInUse, 100>,
                .stored = &ChannelValue<&model::CHData::RPGRCODE_5T>,
                .seeds = &CodeSeeds});
-  // The encryption key: a number, else 0.
+  // The encryption key: a whole number, else 0. One beyond the 16-bit field,
+  // which cannot hold it, is not judged here.
   r.push_back(
       {.kind = kChannels,
        .caption = {20045},
        .form = Form::Value,
        .value = [](QByteArrayView c, const model::DataSet&, int32_t) -> std::optional<double> {
          const std::optional<double> n = NumberOf(c);
-         return n ? Whole(*n) : 0;
+         if (!n) return 0;
+         const std::optional<double> whole = Whole(*n);
+         if (!whole || *whole < -32768 || *whole > 32767) return std::nullopt;
+         return whole;
        },
        .stored = &ChannelValue<&model::CHData::EMG_Key>,
        .seeds = [] { return QList<QByteArray>{"0", "1", "8", Text(20050), "Nonesuch", {}}; }});

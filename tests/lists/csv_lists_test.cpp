@@ -486,5 +486,58 @@ TEST_F(CsvListsTest, TheLastFileOfAKindInARunLeavesNothingOfAnEarlierOne) {
   EXPECT_TRUE(Messages().isEmpty());
 }
 
+// A file that lacks a column (or a row its cell) stores what an empty record
+// holds there, never the value an earlier file of the run, or an earlier run,
+// left in the record the row addresses.
+TEST_F(CsvListsTest, AColumnAFileLacksHoldsNothingOfAnEarlierFile) {
+  struct Case {
+    int kind;
+    QByteArrayList fullHeader, fullRow;  // the earlier file: every column
+    QByteArrayList header, row;          // the later file: one column fewer
+    std::function<void()> expectEmpty;  // the column the later file lacks
+  };
+  const Case cases[] = {
+      {kRadioIds,
+       {Text(10100), Text(10101), Text(10103)},
+       {"1", "7", "Seven"},
+       {Text(10100), Text(10101)},
+       {"1", "8"},
+       [] {
+         const model::PCData& id = Stage().RadioIds[0];
+         EXPECT_EQ(std::tuple(id.Valid, id.Code), std::tuple(1, 8));
+         EXPECT_EQ(Field(id.Name), QByteArray(16, '\0'));
+       }},
+      {kBook,
+       {Text(10400), Text(10401), Text(10402)},
+       {"1", "111", "A"},
+       {Text(10400), Text(10401)},
+       {"1", "222"},
+       [] { EXPECT_EQ(Field(Stage().AddressBook[0].CBName), QByteArray(15, ' ')); }},
+      {kFm,
+       {Text(11300), Text(11301), Text(11302)},
+       {"1", "150.25", Text(21351)},
+       {Text(11300), Text(11301)},
+       {"1", "100.5"},
+       [] { EXPECT_EQ(Stage().FmChannels[0].Scan, 0); }},
+      {kGroups,
+       {Text(11500), Text(11501), Text(11503)},
+       {"1", "G1", "A"},
+       {Text(11500), Text(11503)},
+       {"1", "B"},
+       [] { EXPECT_EQ(Field(StagedGroup(1).G_Name), QByteArray(35, ' ')); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Reading().ClearImportedKindFlags();
+    ASSERT_TRUE(Run().ImportListFile(
+        c.kind, WriteLines(QStringLiteral("earlier.csv"),
+                           {QuotedLine(c.fullHeader), QuotedLine(c.fullRow)})));
+    ASSERT_TRUE(Run().ImportListFile(
+        c.kind, WriteLines(QStringLiteral("later.csv"), {QuotedLine(c.header), QuotedLine(c.row)})));
+    c.expectEmpty();
+  }
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
 }  // namespace
 }  // namespace liststest

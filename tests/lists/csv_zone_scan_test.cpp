@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "channel_list_files.h"
 #include "lists/kinds/csv_scan_lists.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
+#include "model/list_kind.h"
 
 namespace liststest {
 namespace {
@@ -362,6 +364,29 @@ TEST_F(ZoneScanCsvTest, AFileOfTheOtherModeReadsEveryColumn) {
   EXPECT_EQ(Data().ScanLists[0].ScanSet.Scn_PriorityCH2, 3);
   EXPECT_EQ(Members(Data().ScanLists[0]), (std::vector<int16_t>{1, 0}));
   EXPECT_TRUE(Messages().isEmpty());
+}
+
+// Zone members are memory channels: a member name that finds a VFO finds no
+// member, and channels A and B are taken among the members the zone keeps,
+// in both name modes. (A VFO named first among the members once became
+// channel A, which then named no member once the VFO left the zone.)
+TEST_F(ZoneScanCsvTest, AMemberNamingAVfoIsNoMemberAndAAndBStayAmongTheMembers) {
+  for (const bool sameName : {false, true}) {
+    SCOPED_TRACE(sameName ? "same names" : "unique names");
+    SetSameName(sameName);
+    UseChannel(0, "A", 438.5);
+    UseChannel(1, "B", 145.0);
+    UseChannel(model::kMemoryChannelCount, "V", 430.0);
+    ImportFiles({{kZones, File(kZones, {0, 1, 2}, {{"1", "Z", "V|A|B"}, {"2", "Y", "A|V"}})}});
+    const model::ZoneData& z = Data().Zones[0];
+    EXPECT_EQ(Members(z), (std::vector<int16_t>{0, 1}));
+    EXPECT_EQ(z.CurWorkCH, 0);
+    EXPECT_EQ(z.CurWorkCH_Sub, 1);
+    const model::ZoneData& y = Data().Zones[1];
+    EXPECT_EQ(Members(y), (std::vector<int16_t>{0}));
+    EXPECT_EQ(y.CurWorkCH, 0);
+    EXPECT_EQ(y.CurWorkCH_Sub, 0);
+  }
 }
 
 }  // namespace

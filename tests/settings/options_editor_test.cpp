@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cstring>
 #include <functional>
 
 #include "model/lang_text.h"
@@ -83,6 +84,22 @@ TEST_F(OptionsEditorTest, AChoiceIsStoredAsItsKindSays) {
   }
   // The working set is not touched.
   EXPECT_EQ(W().Header.Option.DSP, 0);
+}
+
+// A zone whose name holds a lead byte without its trail byte (from a file)
+// shows another text than its bytes: choosing it stores that zone all the
+// same, never zone 1, so OK keeps the zone the window showed.
+TEST_F(OptionsEditorTest, AZoneNamedWithBytesTheCodePageCannotShowIsStoredAsShown) {
+  for (const QByteArray& name : {QByteArray("Beta\xCA\"X"), QByteArray("Beta\xCA")}) {
+    SCOPED_TRACE(name.toHex().toStdString());
+    std::memset(W().Zones[3].ZoneName, ' ', sizeof W().Zones[3].ZoneName);
+    std::memcpy(W().Zones[3].ZoneName, name.constData(), static_cast<size_t>(name.size()));
+    Open();
+    ASSERT_TRUE(editor_.Select(48, 1));
+    EXPECT_EQ(O().Work_Zone2, 3);
+    ASSERT_TRUE(editor_.Select(48, 2));
+    EXPECT_EQ(O().Work_Zone2, 5);
+  }
 }
 
 TEST_F(OptionsEditorTest, FmChannelStoresItsNumberLessOne) {

@@ -322,7 +322,15 @@ StagingWrite<PresetMessageStaging> StagedPresetMessages() {
 }
 StagingWrite<FmChannelStaging> StagedFmChannels() { return StagingForWrite<FmChannelStaging>(); }
 
-void ResetStagedRadioIds(StagedRows rows) { NumberOutOfUse(StagedRadioIds()->RadioIds, rows); }
+// Each record emptied whole, not only numbered: a file without the name
+// column (or a row without its name cell) would otherwise store the name an
+// earlier file or run left in the record.
+void ResetStagedRadioIds(StagedRows rows) {
+  const auto staging = StagedRadioIds();
+  auto& ids = staging->RadioIds;
+  ResetAll(ids, rows);
+  NumberOutOfUse(ids, rows);
+}
 
 void ResetStagedAddressBook(StagedRows rows) {
   const auto staging = StagedAddressBook();

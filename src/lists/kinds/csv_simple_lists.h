@@ -36,8 +36,9 @@ StagingWrite<RadioIdStaging> StagedRadioIds();
 StagingWrite<AddressBookStaging> StagedAddressBook();
 StagingWrite<PresetMessageStaging> StagedPresetMessages();
 StagingWrite<FmChannelStaging> StagedFmChannels();
-// Their resets: every record numbered n and out of use; address-book texts
-// blank; preset messages in slot n - 1; FM channels not scanned.
+// Their resets: every record numbered n and out of use; radio IDs emptied
+// whole; address-book texts blank; preset messages in slot n - 1; FM channels
+// not scanned.
 void ResetStagedRadioIds(StagedRows rows);
 void ResetStagedAddressBook(StagedRows rows);
 void ResetStagedPresetMessages(StagedRows rows);

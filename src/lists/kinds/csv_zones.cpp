@@ -190,12 +190,16 @@ void ResolveZoneList(int kind, ImportMerge& run) {
     model::ZoneData& zone = w.Zones[z];
     if (zone.Valid <= 0) continue;
     const ZoneMemberRefs& refs = StagingRead<ZoneStaging>().ZoneRefs[z];
+    // Members are memory channels: a name that finds a VFO finds no member,
+    // as one that finds no channel, so that channel A and B are taken among
+    // the members the zone keeps.
     int16_t count = 0;
     for (const ChannelRef& ref : refs.Members) {
       if (IsEmptyName(ref.Name)) continue;
       const int16_t channel =
           run.sameName ? find.FindChannelMatch(ref) : find.ChannelIndexByName(ref.Name);
-      if (channel >= 0) zone.CH_Index[static_cast<size_t>(count++)] = channel;
+      if (channel >= 0 && channel < model::kMemoryChannelCount)
+        zone.CH_Index[static_cast<size_t>(count++)] = channel;
     }
     // A zone left without members is free; its A and B stay as they were.
     if (count == 0) {
