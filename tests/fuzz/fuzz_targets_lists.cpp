@@ -2791,15 +2791,21 @@ DataChecked DataCheckedOf(const model::DataSet& d, const model::DataSet& newData
 // the duplicate. The run asks once, exactly when there is one, and its
 // question names the name (as the cell gives it or as stored), the file, the
 // row that holds it first and the row that repeats it. The reading stops at
-// a line a quote left open runs away from (RunsAway). Left alone: a line of
-// 100 cells, more lines than the list holds, a row number that addresses
-// another row, a name cell beyond ASCII or with a 0 byte, a header twice
-// naming the name.
+// a line a quote left open runs away from (RunsAway). Left alone: a file the
+// run names as not read in full (the stop lines have rules of their own), a
+// line of 100 cells, more lines than the list holds, a row number that
+// addresses another row, a name cell beyond ASCII or with a 0 byte, a header
+// twice naming the name.
 std::string DuplicateQuestionFollowsTheRule(
     int kind, const QString& path, const QByteArray& bytes,
     const std::vector<platform::RecordingNotifier::Message>& shown) {
   if (kind != 2 && kind != 3 && !(kind == 0 && !model::SameNameMode())) return {};
   if (model::Globals().LanguageIndex != 1) return {};
+  const QString notReadInFull =
+      QStringLiteral("The import finished, but these files could not be read in full.");
+  for (const platform::RecordingNotifier::Message& m : shown)
+    if (m.text.startsWith(notReadInFull) && m.text.contains(path + QStringLiteral(", ")))
+      return {};
   const listrules::ColumnRule* nameRule = nullptr;
   for (const listrules::ColumnRule* rule : listrules::RulesOf(kind))
     if (rule->namesRow && rule->form == listrules::Form::Text) nameRule = rule;
@@ -2998,7 +3004,9 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
       return said + " names a line longer than 32767 characters, which the file does not have";
   } else if (static const QRegularExpression unreadable(
                  QStringLiteral("^(row|line) (-?[0-9]+): its .* cell \"(.*)\" holds no value this "
-                                "column can take$"));
+                                "column can take$"),
+                 // A quoted cell may hold a line break.
+                 QRegularExpression::DotMatchesEverythingOption);
              stop->contains(QStringLiteral(" holds no value this column can take"))) {
     // The row named holds the cell named (texts of plain ASCII: others are
     // shown as the code page gives them); a line named by its place, where
