@@ -551,26 +551,6 @@ std::vector<QByteArray> ListFileLines(const QByteArray& bytes) {
   return lines;
 }
 
-// Whether a line of ListFileLines is one the reader stops at instead of
-// reading it: a quoted cell it leaves open runs to the file's end over a line
-// break (a last line open without one is read as it stands).
-bool RunsAway(QByteArrayView line) {
-  if (!line.contains('\r') && !line.contains('\n')) return false;
-  CellQuotes quotes;
-  bool cellStart = true;
-  for (const char c : line) {
-    if (c == '"') {
-      quotes.Literal(cellStart);
-    } else if (c == ',' && !quotes.Within()) {
-      quotes.NextCell();
-      cellStart = true;
-      continue;
-    }
-    cellStart = false;
-  }
-  return quotes.HoldsLineBreak();
-}
-
 // The cells of a line by the same rule (CellQuotes): a quote that only opens
 // or closes the quoted text is dropped, a comma within quotes is text. Cells
 // are stored as they stand, blanks and all; only the last is cut as
@@ -2790,12 +2770,11 @@ DataChecked DataCheckedOf(const model::DataSet& d, const model::DataSet& newData
 // to 16 bytes, blanks around it dropped), an earlier line's name repeats is
 // the duplicate. The run asks once, exactly when there is one, and its
 // question names the name (as the cell gives it or as stored), the file, the
-// row that holds it first and the row that repeats it. The reading stops at
-// a line a quote left open runs away from (RunsAway). Left alone: a file the
-// run names as not read in full (the stop lines have rules of their own), a
-// line of 100 cells, more lines than the list holds, a row number that
-// addresses another row, a name cell beyond ASCII or with a 0 byte, a header
-// twice naming the name.
+// row that holds it first and the row that repeats it. Left alone: a file
+// the run names as not read in full (a quote left open, a cell no column can
+// take: the stop lines have rules of their own), a line of 100 cells, more
+// lines than the list holds, a row number that addresses another row, a
+// name cell beyond ASCII or with a 0 byte, a header twice naming the name.
 std::string DuplicateQuestionFollowsTheRule(
     int kind, const QString& path, const QByteArray& bytes,
     const std::vector<platform::RecordingNotifier::Message>& shown) {
@@ -2820,7 +2799,6 @@ std::string DuplicateQuestionFollowsTheRule(
   std::optional<std::tuple<QByteArray, QByteArray, int32_t, int32_t>> duplicate;
   for (const QByteArray& line : ListFileLines(bytes)) {
     if (line.isEmpty()) continue;
-    if (RunsAway(line)) break;
     const std::vector<QByteArray> cells = ListFileCells(line);
     if (cells.size() >= 100) return {};
     if (header) {
