@@ -926,6 +926,10 @@ enum class StoredForm { Same, Changed, Unknown };
 // characters after its last hexadecimal digit), or neither.
 StoredForm FormByText(int kind, QByteArrayView given, const QByteArray& written,
                       listrules::Form value) {
+  // A cell a 0 byte ends early: the reader keeps what stands before it, a
+  // blank at its end included, and drops the rest, which its line may name
+  // ("Zone ␀…1" stored as "Zone"); the texts tell neither.
+  if (given.contains('\0')) return StoredForm::Unknown;
   const QByteArrayView g = Bare(given);
   if (g == written) return StoredForm::Same;
   // A 5-tone code is held up to its first character that is no hexadecimal
