@@ -551,26 +551,6 @@ std::vector<QByteArray> ListFileLines(const QByteArray& bytes) {
   return lines;
 }
 
-// Whether a line of ListFileLines is one the reader stops at instead of
-// reading it: a quoted cell it leaves open runs to the file's end over a line
-// break (a last line open without one is read as it stands).
-bool RunsAway(QByteArrayView line) {
-  if (!line.contains('\r') && !line.contains('\n')) return false;
-  CellQuotes quotes;
-  bool cellStart = true;
-  for (const char c : line) {
-    if (c == '"') {
-      quotes.Literal(cellStart);
-    } else if (c == ',' && !quotes.Within()) {
-      quotes.NextCell();
-      cellStart = true;
-      continue;
-    }
-    cellStart = false;
-  }
-  return quotes.HoldsLineBreak();
-}
-
 // The cells of a line by the same rule (CellQuotes): a quote that only opens
 // or closes the quoted text is dropped, a comma within quotes is text. Cells
 // are stored as they stand, blanks and all; only the last is cut as
@@ -946,6 +926,10 @@ enum class StoredForm { Same, Changed, Unknown };
 // characters after its last hexadecimal digit), or neither.
 StoredForm FormByText(int kind, QByteArrayView given, const QByteArray& written,
                       listrules::Form value) {
+  // A cell a 0 byte ends early: the reader keeps what stands before it, a
+  // blank at its end included, and drops the rest, which its line may name
+  // ("Zone ␀…1" stored as "Zone"); the texts tell neither.
+  if (given.contains('\0')) return StoredForm::Unknown;
   const QByteArrayView g = Bare(given);
   if (g == written) return StoredForm::Same;
   // A 5-tone code is held up to its first character that is no hexadecimal
@@ -2790,16 +2774,21 @@ DataChecked DataCheckedOf(const model::DataSet& d, const model::DataSet& newData
 // to 16 bytes, blanks around it dropped), an earlier line's name repeats is
 // the duplicate. The run asks once, exactly when there is one, and its
 // question names the name (as the cell gives it or as stored), the file, the
-// row that holds it first and the row that repeats it. The reading stops at
-// a line a quote left open runs away from (RunsAway). Left alone: a line of
-// 100 cells, more lines than the list holds, a row number that addresses
-// another row, a name cell beyond ASCII or with a 0 byte, a header twice
-// naming the name.
+// row that holds it first and the row that repeats it. Left alone: a file
+// the run names as not read in full (a quote left open, a cell no column can
+// take: the stop lines have rules of their own), a line of 100 cells, more
+// lines than the list holds, a row number that addresses another row, a
+// name cell beyond ASCII or with a 0 byte, a header twice naming the name.
 std::string DuplicateQuestionFollowsTheRule(
     int kind, const QString& path, const QByteArray& bytes,
     const std::vector<platform::RecordingNotifier::Message>& shown) {
   if (kind != 2 && kind != 3 && !(kind == 0 && !model::SameNameMode())) return {};
   if (model::Globals().LanguageIndex != 1) return {};
+  const QString notReadInFull =
+      QStringLiteral("The import finished, but these files could not be read in full.");
+  for (const platform::RecordingNotifier::Message& m : shown)
+    if (m.text.startsWith(notReadInFull) && m.text.contains(path + QStringLiteral(", ")))
+      return {};
   const listrules::ColumnRule* nameRule = nullptr;
   for (const listrules::ColumnRule* rule : listrules::RulesOf(kind))
     if (rule->namesRow && rule->form == listrules::Form::Text) nameRule = rule;
@@ -2814,7 +2803,6 @@ std::string DuplicateQuestionFollowsTheRule(
   std::optional<std::tuple<QByteArray, QByteArray, int32_t, int32_t>> duplicate;
   for (const QByteArray& line : ListFileLines(bytes)) {
     if (line.isEmpty()) continue;
-    if (RunsAway(line)) break;
     const std::vector<QByteArray> cells = ListFileCells(line);
     if (cells.size() >= 100) return {};
     if (header) {
@@ -2998,7 +2986,9 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
       return said + " names a line longer than 32767 characters, which the file does not have";
   } else if (static const QRegularExpression unreadable(
                  QStringLiteral("^(row|line) (-?[0-9]+): its .* cell \"(.*)\" holds no value this "
-                                "column can take$"));
+                                "column can take$"),
+                 // A quoted cell may hold a line break.
+                 QRegularExpression::DotMatchesEverythingOption);
              stop->contains(QStringLiteral(" holds no value this column can take"))) {
     // The row named holds the cell named (texts of plain ASCII: others are
     // shown as the code page gives them); a line named by its place, where

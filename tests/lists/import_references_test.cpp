@@ -269,6 +269,28 @@ TEST_F(ImportReferencesTest, ListsOfAFileWithoutMembersAreNamedLeftOut) {
   }
 }
 
+// A group list whose only member stands under a header that names no column
+// (a member's column beyond those of the file's layout, not read) names no
+// member, and its row says so.
+TEST_F(ImportReferencesTest, AMemberUnderAHeaderThatNamesNoColumnIsNoMember) {
+  UseContact(0, QStringLiteral("Talk"), 100, 1);
+  QByteArray header = "\"No.\",\"Group List Name\"";
+  QByteArray row = "\"1\",\"G1\"";
+  for (int m = 1; m <= 13; ++m) {
+    // The first member's caption without its blank, as the file may write it.
+    header += (m == 1 ? ",\"Contact" : ",\"Contact ") + QByteArray::number(m) + "\"";
+    row += ",\"\"";
+  }
+  const QString path = Write(QStringLiteral("groups.csv"), header + ",\"Contact 54\"\r\n" + row +
+                                                               ",\"Talk\"\r\n");
+  lists::RunListImport(Paths({{kGroupLists, path}}));
+  EXPECT_EQ(Data().GroupLists[0].Valid, 0);
+  const QString messages = Messages().join(u'|');
+  EXPECT_TRUE(messages.contains(
+      QStringLiteral(", row 1, Group List Name: \"G1\"; the row was left out: it names no member")))
+      << messages.toStdString();
+}
+
 // A priority channel that named a channel not in use stays none through an
 // import of another list, and never finds a channel in use without a name.
 TEST_F(ImportReferencesTest, AReferenceToNothingStaysNone) {

@@ -44,14 +44,15 @@ int16_t FirstValueCell(const ComparedFile& f) {
 
 // Whether the row of a list that its members alone put in use (no key
 // column) names no member, in its member column or in the columns of one
-// member each.
+// member each. A cell under a header that names no column was not read: a
+// member's name there names nothing.
 bool NamesNoMember(const ComparedFile& f) {
   const auto& roles = f.row.ops.columns;
   const auto members = std::find_if(roles.begin(), roles.end(),
                                     [](const CsvColumn& c) { return c.parts && c.reference; });
   if (members == roles.end()) return false;
   const auto named = [&](const FileColumn& c) {
-    return (c.id == members->id || (c.role && c.role->partOf == members->id)) &&
+    return c.id > 0 && (c.id == members->id || (c.role && c.role->partOf == members->id)) &&
            !TrimCell(f.Given(c.position)).isEmpty();
   };
   return std::none_of(f.columns.begin(), f.columns.end(), named);
