@@ -816,9 +816,16 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
         const Column& column = columns[i];
         const int16_t id = column.id;
         const QString& caption = column.caption;
+        // A member's column given twice: a later cell that gives no name (an
+        // empty one) or no radio ID (no 32-bit number) leaves the earlier one.
         if (column.member > 0 && i < cells.size()) {
           auto& member = r.memberColumns[column.member];
-          (column.memberId ? member.second : member.first) = cells[i];
+          const std::optional<double> id = NumberOf(cells[i]);
+          const bool gives = column.memberId
+                                 ? id && *id >= -2147483648.0 && *id <= 2147483647.0
+                                 : !Bare(cells[i]).isEmpty();
+          QByteArray& kept = column.memberId ? member.second : member.first;
+          if (gives || kept.isEmpty()) kept = cells[i];
         }
         if (id == -2 && i < cells.size()) r.hidden.push_back({column.rule, {cells[i], caption, i}});
         if (id < 0) {
