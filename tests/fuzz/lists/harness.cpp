@@ -161,6 +161,161 @@ std::optional<std::vector<GivenRunFile>> GivenFilesOf(uint8_t mode, uint8_t kind
   return files;
 }
 
+// The checks of a CSV file as the run read it: a DMR ID file read item by item
+// only when its first line asks for it, a long line's records in their rows,
+// names given names of their own unique as stored, and a file refused by its
+// header naming the first cell that names no column and no line naming it.
+std::string FileReadByItsRules(uint8_t mode, uint8_t kind, bool fileRead, bool readAsUtf8,
+                               const lists::ListRunResult& first,
+                               const lists::ListRunResult& second, const QStringList& messages,
+                               const model::DataSet& imported) {
+  // A DMR ID file is read item by item, as a file without a header line, only
+  // when its first line is a physical line of more than 10000 characters: a
+  // file whose first line is none (a line joined from a quoted cell that
+  // spans lines is none) never ends inside such a record.
+  if (mode < 2 && kind % lists::CsvKinds().Count() == kDmrIdListKind &&
+      !ReadWithoutHeader(kDmrIdListKind,
+                         ListFileLines(InCodePage(ReadAll(Path(kListCsv)), readAsUtf8))) &&
+      std::any_of(messages.begin(), messages.end(),
+                  [](const QString& text) { return text.contains(model::LangText(98940)); }))
+    return "a DMR ID file without a line of more than 10000 characters is read as one without "
+           "a header: " +
+           Texts();
+  // A DMR ID file whose first line is a physical line of more than 10000
+  // characters is read field by field; a long line after it is a row like
+  // any other, in the row after those read before it.
+  if (mode < 2 && kind % lists::CsvKinds().Count() == kDmrIdListKind &&
+      first.end == lists::ListRunEnd::Completed) {
+    if (std::string failure =
+            LongLineRecordsRead(InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), imported);
+        !failure.empty())
+      return failure + ": " + Texts();
+  }
+  // Names given names of their own are unique as stored.
+  if (mode < 2 && fileRead && first.end == lists::ListRunEnd::Completed &&
+      first.conflicts.ImportConflictMode == 1)
+    if (std::string failure =
+            NamesUniqueAsStored(kind % lists::CsvKinds().Count(),
+                                InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), imported);
+        !failure.empty())
+      return failure + ": " + Texts();
+  // A CSV file refused by its header names the first cell that names no
+  // column.
+  if (mode < 2 && first.end == lists::ListRunEnd::Completed && fileRead) {
+    const int k = kind % lists::CsvKinds().Count();
+    bool perMember = false;
+    if (const std::optional<std::vector<QByteArray>> header =
+            HeaderCells(k, ReadAll(Path(kListCsv)), readAsUtf8, perMember);
+        header && listrules::Capacity(k) > 0) {
+      const size_t entries = perMember ? 30 : listrules::MapEntries(k);
+      if (std::string failure = RefusalNamesTheFirstUnknownCell(
+              k, Path(kListCsv), *header, entries, k == kGroupListKind && perMember, messages);
+          !failure.empty())
+        return failure;
+    }
+    // A refused file is not read: no line of the closing message names a
+    // cell or row of it, and the run's end names it among the files not read.
+    const QString refused =
+        QStringLiteral("ImportFromFileError---%1--%2").arg(QString::number(k), Path(kListCsv));
+    const bool refusal = std::any_of(messages.begin(), messages.end(), [&](const QString& text) {
+      return text == refused || text.startsWith(refused + u'\r') ||
+             text.startsWith(refused + u'\n');
+    });
+    if (refusal) {
+      for (const lists::ImportChange& change : second.changes.Shown())
+        if (change.place.file == Path(kListCsv) && change.kind != lists::ImportChange::KeptChanged)
+          return "a line names a cell of a refused file: " +
+                 lists::ChangeLine(change).toStdString();
+      if (std::none_of(first.failedFiles.begin(), first.failedFiles.end(),
+                       [](const QString& file) { return file.startsWith(Path(kListCsv)); }))
+        return "the run's end does not name a refused file: " + Texts();
+    }
+  }
+  return {};
+}
+
+// The closing box names the files the run was given by what became of them,
+// the lines of a file a later file of its list replaced say so, the stop line
+// follows its rule, and the count of the lines past the cut closes the box.
+std::string ClosingBoxByItsRules(uint8_t mode, uint8_t kind, bool brenlow, bool readAsUtf8,
+                                 const lists::ListRunResult& first,
+                                 const lists::ListRunResult& second, const QStringList& messages) {
+  // The closing box names the files the run was given by what became of
+  // them, and the lines of a file a later file of its list replaced say so.
+  if (first.end == lists::ListRunEnd::Completed) {
+    if (const std::optional<std::vector<GivenRunFile>> given =
+            GivenFilesOf(mode, kind, brenlow, readAsUtf8)) {
+      if (std::string failure = ClosingFilesFollowTheRule(*given, messages); !failure.empty())
+        return failure;
+      if (std::string failure = LaterFileLinesFollowTheRule(*given, second.changes.Shown());
+          !failure.empty())
+        return failure;
+      if (std::string failure = mode < 2 && given->front().accepted.value_or(false)
+                                    ? StopLineFollowsTheRule(
+                                          given->front().kind, given->front().path,
+                                          InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), messages)
+                                    : std::string();
+          !failure.empty())
+        return failure;
+    }
+  }
+  // The line counting the lines past the cut closes the box only after a
+  // full cut, whatever the run.
+  if (first.end == lists::ListRunEnd::Completed)
+    if (std::string failure = CutCountFollowsTheRule(messages, second.changes.Shown().size(), 0);
+        !failure.empty())
+      return failure;
+  return {};
+}
+
+// The cells and change lines of a run of one CSV file that failed none and
+// renamed nothing: the references of the lists it kept, the setting lines
+// against the windows, the lines about header cells, the change lines and the
+// count of the lines past the cut.
+std::string CellsAndLinesByTheirRules(uint8_t kind, bool fileRead, bool readAsUtf8,
+                                      bool linesChecked, const model::DataSet& newData,
+                                      const model::ModelGlobals& globals,
+                                      const model::DataSet& imported, const KindExports& before,
+                                      const lists::ImportChanges& noted,
+                                      const QStringList& messages) {
+  std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
+  const QStringList listLines = noted.ListLines();
+  if (std::string failure = KeptReferencesFollowTheirRecords(
+          kind % lists::CsvKinds().Count(), newData, imported, changes, linesChecked);
+      !failure.empty())
+    return failure;
+  if (std::string failure =
+          linesChecked ? SettingLinesMatchTheWindows(newData, imported, listLines) : std::string();
+      !failure.empty())
+    return failure;
+  const EmptyHeaderCells headerCells =
+      fileRead ? EmptyHeaderCellsOf(kind % lists::CsvKinds().Count(),
+                                    InCodePage(ReadAll(Path(kListCsv)), readAsUtf8))
+               : EmptyHeaderCells();
+  if (std::string failure = linesChecked && fileRead
+                                ? HeaderCellLinesFollowTheRule(kind % lists::CsvKinds().Count(),
+                                                               Path(kListCsv), changes, headerCells)
+                                : std::string();
+      !failure.empty())
+    return failure;
+  // The lines the run must give, cut or not: one for each header cell that
+  // names no column (an empty one with a value under it), one for each row
+  // left out that gives a value.
+  int atLeast = 0;
+  if (headerCells.unknownAll)
+    atLeast += static_cast<int>(headerCells.unknown.size() +
+                                (headerCells.whole ? headerCells.withValues.size() : 0));
+  if (std::string failure =
+          ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), imported, changes, listLines,
+                                   before, newData, globals, readAsUtf8, linesChecked, atLeast);
+      !failure.empty())
+    return failure;
+  if (std::string failure = CutCountFollowsTheRule(messages, noted.Shown().size(), atLeast);
+      !failure.empty())
+    return failure + ": " + Texts();
+  return {};
+}
+
 std::string ImportListInput(const model::DataSet& newData, const model::ModelGlobals& globals,
                             bool brenlow, uint8_t mode, uint8_t kind, uint8_t answers) {
   // What the export writes of every list before the run, for the lines about
@@ -227,93 +382,14 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   const bool readAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& text) {
     return text.contains(model::LangText(98904));
   });
-  // A DMR ID file is read item by item, as a file without a header line, only
-  // when its first line is a physical line of more than 10000 characters: a
-  // file whose first line is none (a line joined from a quoted cell that
-  // spans lines is none) never ends inside such a record.
-  if (mode < 2 && kind % lists::CsvKinds().Count() == kDmrIdListKind &&
-      !ReadWithoutHeader(kDmrIdListKind,
-                         ListFileLines(InCodePage(ReadAll(Path(kListCsv)), readAsUtf8))) &&
-      std::any_of(messages.begin(), messages.end(),
-                  [](const QString& text) { return text.contains(model::LangText(98940)); }))
-    return "a DMR ID file without a line of more than 10000 characters is read as one without "
-           "a header: " +
-           Texts();
-  // A DMR ID file whose first line is a physical line of more than 10000
-  // characters is read field by field; a long line after it is a row like
-  // any other, in the row after those read before it.
-  if (mode < 2 && kind % lists::CsvKinds().Count() == kDmrIdListKind &&
-      first.end == lists::ListRunEnd::Completed) {
-    if (std::string failure =
-            LongLineRecordsRead(InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), *imported);
-        !failure.empty())
-      return failure + ": " + Texts();
-  }
-  // Names given names of their own are unique as stored.
-  if (mode < 2 && fileRead && first.end == lists::ListRunEnd::Completed &&
-      first.conflicts.ImportConflictMode == 1)
-    if (std::string failure =
-            NamesUniqueAsStored(kind % lists::CsvKinds().Count(),
-                                InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), *imported);
-        !failure.empty())
-      return failure + ": " + Texts();
-  // A CSV file refused by its header names the first cell that names no
-  // column.
-  if (mode < 2 && first.end == lists::ListRunEnd::Completed && fileRead) {
-    const int k = kind % lists::CsvKinds().Count();
-    bool perMember = false;
-    if (const std::optional<std::vector<QByteArray>> header =
-            HeaderCells(k, ReadAll(Path(kListCsv)), readAsUtf8, perMember);
-        header && listrules::Capacity(k) > 0) {
-      const size_t entries = perMember ? 30 : listrules::MapEntries(k);
-      if (std::string failure = RefusalNamesTheFirstUnknownCell(
-              k, Path(kListCsv), *header, entries, k == kGroupListKind && perMember, messages);
-          !failure.empty())
-        return failure;
-    }
-    // A refused file is not read: no line of the closing message names a
-    // cell or row of it, and the run's end names it among the files not read.
-    const QString refused =
-        QStringLiteral("ImportFromFileError---%1--%2").arg(QString::number(k), Path(kListCsv));
-    const bool refusal = std::any_of(messages.begin(), messages.end(), [&](const QString& text) {
-      return text == refused || text.startsWith(refused + u'\r') ||
-             text.startsWith(refused + u'\n');
-    });
-    if (refusal) {
-      for (const lists::ImportChange& change : second.changes.Shown())
-        if (change.place.file == Path(kListCsv) && change.kind != lists::ImportChange::KeptChanged)
-          return "a line names a cell of a refused file: " +
-                 lists::ChangeLine(change).toStdString();
-      if (std::none_of(first.failedFiles.begin(), first.failedFiles.end(),
-                       [](const QString& file) { return file.startsWith(Path(kListCsv)); }))
-        return "the run's end does not name a refused file: " + Texts();
-    }
-  }
-  // The closing box names the files the run was given by what became of
-  // them, and the lines of a file a later file of its list replaced say so.
-  if (first.end == lists::ListRunEnd::Completed) {
-    if (const std::optional<std::vector<GivenRunFile>> given =
-            GivenFilesOf(mode, kind, brenlow, readAsUtf8)) {
-      if (std::string failure = ClosingFilesFollowTheRule(*given, messages); !failure.empty())
-        return failure;
-      if (std::string failure = LaterFileLinesFollowTheRule(*given, second.changes.Shown());
-          !failure.empty())
-        return failure;
-      if (std::string failure = mode < 2 && given->front().accepted.value_or(false)
-                                    ? StopLineFollowsTheRule(
-                                          given->front().kind, given->front().path,
-                                          InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), messages)
-                                    : std::string();
-          !failure.empty())
-        return failure;
-    }
-  }
-  // The line counting the lines past the cut closes the box only after a
-  // full cut, whatever the run.
-  if (first.end == lists::ListRunEnd::Completed)
-    if (std::string failure = CutCountFollowsTheRule(messages, second.changes.Shown().size(), 0);
-        !failure.empty())
-      return failure;
+  if (std::string failure =
+          FileReadByItsRules(mode, kind, fileRead, readAsUtf8, first, second, messages, *imported);
+      !failure.empty())
+    return failure;
+  if (std::string failure =
+          ClosingBoxByItsRules(mode, kind, brenlow, readAsUtf8, first, second, messages);
+      !failure.empty())
+    return failure;
   // The cells of a run of one CSV file that failed none and renamed nothing
   // against their rules; its change lines too when none was cut.
   const lists::ImportChanges& noted = second.changes;
@@ -321,8 +397,6 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
                             first.failedFiles.isEmpty() && second.conflicts.ImportConflictMode != 1;
   const bool linesChecked =
       cellsChecked && noted.Count() - noted.ListLines().size() <= lists::ImportChanges::kShownLines;
-  std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
-  const QStringList listLines = noted.ListLines();
 
   // Imported data can be written to the radio without a box; they save, and
   // those of a run that went through come back from the file field by field
@@ -353,40 +427,8 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     passed.insert(answersRead ? checked : checked.AnyAnswers());
   }
   if (!cellsChecked) return {};
-  if (std::string failure = KeptReferencesFollowTheirRecords(
-          kind % lists::CsvKinds().Count(), newData, *imported, changes, linesChecked);
-      !failure.empty())
-    return failure;
-  if (std::string failure =
-          linesChecked ? SettingLinesMatchTheWindows(newData, *imported, listLines) : std::string();
-      !failure.empty())
-    return failure;
-  const EmptyHeaderCells headerCells =
-      fileRead ? EmptyHeaderCellsOf(kind % lists::CsvKinds().Count(),
-                                    InCodePage(ReadAll(Path(kListCsv)), readAsUtf8))
-               : EmptyHeaderCells();
-  if (std::string failure = linesChecked && fileRead
-                                ? HeaderCellLinesFollowTheRule(kind % lists::CsvKinds().Count(),
-                                                               Path(kListCsv), changes, headerCells)
-                                : std::string();
-      !failure.empty())
-    return failure;
-  // The lines the run must give, cut or not: one for each header cell that
-  // names no column (an empty one with a value under it), one for each row
-  // left out that gives a value.
-  int atLeast = 0;
-  if (headerCells.unknownAll)
-    atLeast += static_cast<int>(headerCells.unknown.size() +
-                                (headerCells.whole ? headerCells.withValues.size() : 0));
-  if (std::string failure =
-          ChangeLinesFollowTheRule(kind % lists::CsvKinds().Count(), *imported, changes, listLines,
-                                   before, newData, globals, readAsUtf8, linesChecked, atLeast);
-      !failure.empty())
-    return failure;
-  if (std::string failure = CutCountFollowsTheRule(messages, noted.Shown().size(), atLeast);
-      !failure.empty())
-    return failure + ": " + Texts();
-  return {};
+  return CellsAndLinesByTheirRules(kind, fileRead, readAsUtf8, linesChecked, newData, globals,
+                                   *imported, before, noted, messages);
 }
 
 }  // namespace
