@@ -10,7 +10,6 @@
 #include "datafile/stored_records.h"
 #include "editionb/change_test_b.h"
 #include "editionb/stored_forms_b.h"
-#include "fuzz/image/image_taken.h"
 #include "lists/merge/import_merge.h"
 #include "model/data_set.h"
 #include "model/seams.h"

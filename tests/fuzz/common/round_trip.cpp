@@ -15,7 +15,6 @@
 #include "fuzz/env/environment.h"
 #include "fuzz/files/data_file_forms.h"
 #include "fuzz/files/file_acceptance.h"
-#include "fuzz/image/image_bounds.h"
 #include "image/comm_data.h"
 #include "image/image_limits.h"
 #include "image/whole_image.h"
