@@ -13,7 +13,7 @@
 # inputs, not after a time, and addresses (which the fuzzer sees in the
 # program's comparisons) are the same on every run (see below); the harnesses
 # count an input's stack depth from a fixed place and use folders of fixed
-# names (tests/fuzz/fuzz_entry.cpp, scratch_folder.h). Two runs on one machine
+# names (tests/fuzz/fuzz_entry.cpp, env/scratch_folder.h). Two runs on one machine
 # and checkout give the same lines in build/test/fuzz-runs/<target>/log.txt,
 # but the speeds, memory and "pulse" lines. Nothing is written into the kept
 # corpus: the run keeps what it finds in memory, and a failing input goes to

@@ -108,7 +108,7 @@ for t in "${targets[@]}"; do
   # counts what they reach: the seeds named rich_* hold ordinary values in
   # every field (real tones, typed codes) that catch a writer losing a value
   # but reach no code of their own, and the harnesses find those written from
-  # known data sets by their bytes (tests/fuzz/known_inputs.h); the others
+  # known data sets by their bytes (tests/fuzz/data/known_inputs.h); the others
   # were written for what they hold, or are inputs of earlier findings.
   rm -rf "$work/merged" "$work/rich"
   mkdir -p "$work/merged" "$work/rich"

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "fuzz/env/environment.h"
 #include "fuzz/fuzz_targets.h"
 
 // The deepest place on the stack that the input's run reached, which libFuzzer
