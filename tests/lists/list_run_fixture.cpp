@@ -346,6 +346,26 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
        [](const model::DataSet& d) {
          return d.Channels[0].Valid == 0 && d.Channels[1].Valid == 1;
        }},
+      // A VFO row whose name is empty, or ends at a zero byte before any
+      // character, takes no channel: the VFO stays as it was, and the row is
+      // named as left out, not compared with the VFO it did not replace.
+      {"VFO rows without a name",
+       [] {
+         UseChannel(4000, QStringLiteral("Vfo A"), 440.5);
+         UseChannel(4001, QStringLiteral("Vfo B"), 441.5);
+       },
+       {{kChannels,
+         {0, kName, kRx},
+         {{"1", "A", "430"}, {"4001", "", "431"}, {"4002", QByteArray("\0\0\0B", 4), "432"}}}},
+       {},
+       {{kChannels, 4001, kName, "", {}, false, kKeyNeeded},
+        {kChannels, 4002, kName, QByteArray("\0\0\0B", 4), {}}},
+       [](const model::DataSet& d) {
+         const model::CHData& a = d.Channels[4000];
+         const model::CHData& b = d.Channels[4001];
+         return Name(a.Name) == QStringLiteral("Vfo A") && a.RX_Fre == 440.5 &&
+                Name(b.Name) == QStringLiteral("Vfo B") && b.RX_Fre == 441.5;
+       }},
   };
 }
 

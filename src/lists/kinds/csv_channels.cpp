@@ -736,10 +736,12 @@ void CommitChannelList(ImportMerge& run, int kind) {
   }
   for (const int vfo : {model::kVfoAIndex, model::kVfoBIndex}) {
     const auto row = static_cast<size_t>(vfo);
-    if (s.Channels[row].Valid > 0)
+    if (s.Channels[row].Valid > 0) {
       w.Channels[row] = s.Channels[row];
-    else
+    } else {
       CaptureChannelNames(run, kind, vfo, s.ChannelRefs[row]);
+      run.notes.NoteRowNotTaken(kind, vfo + 1);
+    }
   }
   std::copy_n(s.Channels.begin(), model::kMemoryChannelCount, w.Channels.begin());
 }
