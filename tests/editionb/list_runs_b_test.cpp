@@ -281,6 +281,8 @@ TEST_F(ListRunsBTest, TenThousandContactsAreUniqueAsStored) {
   ExpectTenThousandContactsUniqueAsStored();
 }
 
+TEST_F(ListRunsBTest, VariantsTakeNoNameOfTheRun) { ExpectVariantsTakeNoNameOfTheRun(); }
+
 TEST_F(ListRunsBTest, SettingsEndAsTheirWindowsShowThem) {
   ExpectSettingsEndAsTheirWindowsShowThem(true);
 }

@@ -18,6 +18,8 @@ TEST_F(ImportStoredAsAskedTest, TenThousandContactsAreUniqueAsStored) {
   ExpectTenThousandContactsUniqueAsStored();
 }
 
+TEST_F(ImportStoredAsAskedTest, VariantsTakeNoNameOfTheRun) { ExpectVariantsTakeNoNameOfTheRun(); }
+
 TEST_F(ImportStoredAsAskedTest, LongDmrIdLinesAfterTheFirstAreRows) {
   ExpectLongDmrIdLinesAreRows();
 }

@@ -200,6 +200,11 @@ struct CsvKindRow {
   int16_t newerLayoutEntriesSameName = 0;
   // Byte width of the kind's name field, for unique variants of duplicate names.
   int16_t nameWidth = 0;
+  // The keys of the live record of a row (1 to the capacity) that the commit
+  // keeps when the run gives that row no record (the channels' two VFOs), not
+  // in use for every other row: a unique variant never takes a kept record's
+  // name. Null: the commit keeps no record of the live list.
+  RecordKeys (*KeptKeys)(int32_t row) = nullptr;
   // Language text (section OTHER) that names the kind on buttons and in conflict lines.
   int nameTextId = 0;
   // The access key of the kind's button on the import and export windows, in
