@@ -322,7 +322,7 @@ void ListRunTest::ExpectTenThousandContactsUniqueAsStored() {
   }
 }
 
-void ListRunTest::ExpectVariantsTakeNoNameOfTheRun() {
+void ListRunTest::ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1) {
   constexpr int kGroupLists = 8, kOneKeys = 14;
   constexpr int16_t kMembers = 2, kChannelA = 3, kChannelB = 4, kPriority1 = 5;
   constexpr int16_t kChannelContact = 9, kChannelRadioId = 10, kCallType = 8;
@@ -348,6 +348,8 @@ void ListRunTest::ExpectVariantsTakeNoNameOfTheRun() {
     std::function<bool(const model::DataSet&)> references;
     // The first file written as a downloaded contact list.
     bool download = false;
+    // The lines about lists and settings that stand first.
+    QStringList listLines = {};
   };
   // Rows 1 to 3 of a kind: a name twice, then the name its first variant
   // would be; the cell at `idAt` (when given) numbered 100 up.
@@ -471,6 +473,40 @@ void ListRunTest::ExpectVariantsTakeNoNameOfTheRun() {
          const model::CHData& a = d.Channels[0];
          return (singleScanList ? a.ScanList : a.ChannelScanListSet[0]) == 2;
        }},
+      // The file gives no row of the name a kept zone's member and a
+      // setting named: the variant does not take it, and each reference
+      // says what it lost.
+      {"a kept zone's member bears the name the first variant would be",
+       false,
+       [] {
+         UseChannel(0, QStringLiteral("A"));
+         UseChannel(1, QStringLiteral("Dup1"), 450);
+         UseZone(0, QStringLiteral("Z"), {0, 1});
+         SettingsNameNoImportedRecord();
+       },
+       {{kChannels,
+         {0, kNameColumn, 2},
+         {{"1", "A", "430"}, {"2", "Dup", "441"}, {"3", "Dup", "442"}}}},
+       kChannels,
+       {"A", "Dup", "Dup2"},
+       {{kChannels, 3, kNameColumn, "Dup", QStringLiteral("Dup2")}},
+       [](const model::DataSet& d) { return Members(d.Zones[0]) == std::vector<int16_t>({0}); },
+       false,
+       {MemberLost(kZones, QStringLiteral("Z"), QStringLiteral("Dup1"))}},
+      {"the first power-on zone named a zone of the name the first variant would be",
+       true,
+       [] {
+         UseChannel(0, QStringLiteral("A"));
+         UseZone(2, QStringLiteral("Z1"), {0});
+         Data().PowerOn.StartZone1 = 2;
+       },
+       {{kZones, {0, kNameColumn, kMembers}, {{"1", "Z", "A"}, {"2", "Z", "A"}}}},
+       kZones,
+       {"Z", "Z2"},
+       {{kZones, 2, kNameColumn, "Z", QStringLiteral("Z2")}},
+       [](const model::DataSet& d) { return d.PowerOn.StartZone1 == 0; },
+       false,
+       {SettingLine("General Settings", powerOnZone1, "Z1", "Z")}},
       zonesOf("zones", "Z", "Z", "Z1", "Z2"),
       zonesOf("a name of 15 bytes, whose variant takes 16", "Fifteen bytes Z", "Fifteen bytes Z",
               "Fifteen bytes Z1", "Fifteen bytes Z2"),
@@ -521,7 +557,8 @@ void ListRunTest::ExpectVariantsTakeNoNameOfTheRun() {
       EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
       EXPECT_EQ(StoredNames(c.kind), c.names);
       EXPECT_TRUE(c.references(Data()));
-      EXPECT_EQ(ClosingOf(Messages()), Closing(QStringLiteral("Import Complete!"), paths, c.named));
+      EXPECT_EQ(ClosingOf(Messages()),
+                Closing(QStringLiteral("Import Complete!"), paths, c.named, c.listLines));
     }
   }
   SetSameName(false);

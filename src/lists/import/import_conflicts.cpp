@@ -69,8 +69,9 @@ QByteArrayView StoredNameOf(QByteArrayView text, int16_t width) {
 //
 // Beside the records it holds the names a unique variant must not take
 // either (reserved): every name the run's files of the kind give, rows not
-// read yet included, the names of the live records the commit keeps, and
-// every variant given since the rebuild. They are gathered on the first
+// read yet included, the names of the live list's records (which the records
+// the commit keeps, the lists the run keeps and the settings follow by name),
+// and every variant given since the rebuild. They are gathered on the first
 // search for a variant.
 //
 // It also keeps, for each sequence of variants, where the searches along it
@@ -259,7 +260,7 @@ class ImportConflicts::Indexes {
     return &index;
   }
   // The same, with the names a unique variant must not take gathered: every
-  // name the reading's files of the kind give, and the kept records' names.
+  // name the reading's files of the kind give, and the live records' names.
   StagedIndex* ForVariants(int kind, const ListReading& reading) {
     StagedIndex* index = Synced(kind, reading.StagingClears());
     if (!index || index->ReservedBuilt()) return index;
@@ -274,8 +275,8 @@ class ImportConflicts::Indexes {
         if (c.role == DuplicateRole::Name || c.role == DuplicateRole::NameUnlessSameName)
           ForEachGivenCell(file, row.capacity, c.columnId, reserve);
     }
-    for (int32_t r = 1; row.KeptKeys && r <= row.capacity; ++r)
-      if (const RecordKeys keys = row.KeptKeys(r); keys.inUse) index->Reserve(RTrimCell(keys.name));
+    for (int32_t r = 1; row.LiveKeys && r <= row.capacity; ++r)
+      if (const RecordKeys keys = row.LiveKeys(r); keys.inUse) index->Reserve(RTrimCell(keys.name));
     return index;
   }
   void RowStored(int kind, int32_t row, uint64_t clears) {

@@ -779,18 +779,6 @@ CsvKindOps ChannelCsvOps() {
           .columns = kColumns};
 }
 
-namespace {
-
-// The VFOs, which the commit keeps while the run gives them no record.
-RecordKeys KeptChannelKeys(int32_t row) {
-  const int index = row - 1;
-  if (index != model::kVfoAIndex && index != model::kVfoBIndex) return {};
-  const model::CHData& ch = model::Working().Channels[static_cast<size_t>(index)];
-  return {ch.Valid > 0, QByteArrayView(ch.Name, sizeof ch.Name)};
-}
-
-}  // namespace
-
 RecordKeys StagedChannelKeys(int32_t row) {
   const model::CHData& ch = StagingRead<ChannelStaging>().Channels[static_cast<size_t>(row - 1)];
   return {ch.Valid > 0, QByteArrayView(ch.Name, sizeof ch.Name)};
@@ -801,7 +789,10 @@ CsvKindRow ChannelKindRow() {
           .mapEntries = kColumnMap.entries,
           .mapEntriesSameName = kColumnMap.entriesSameName,
           .nameWidth = 16,
-          .KeptKeys = &KeptChannelKeys,
+          .LiveKeys =
+              [](int32_t row) {
+                return NamedRecordKeys<&model::CHData::Name>(model::Working().Channels, row);
+              },
           .nameTextId = 29110,
           .accessKey = 'H',
           .recordPart = model::kPartChannels,
