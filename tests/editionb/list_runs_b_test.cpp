@@ -281,6 +281,10 @@ TEST_F(ListRunsBTest, TenThousandContactsAreUniqueAsStored) {
   ExpectTenThousandContactsUniqueAsStored();
 }
 
+TEST_F(ListRunsBTest, VariantsTakeNoNameOfTheRun) {
+  ExpectVariantsTakeNoNameOfTheRun("Power-on Zone A");
+}
+
 TEST_F(ListRunsBTest, SettingsEndAsTheirWindowsShowThem) {
   ExpectSettingsEndAsTheirWindowsShowThem(true);
 }

@@ -18,6 +18,10 @@ TEST_F(ImportStoredAsAskedTest, TenThousandContactsAreUniqueAsStored) {
   ExpectTenThousandContactsUniqueAsStored();
 }
 
+TEST_F(ImportStoredAsAskedTest, VariantsTakeNoNameOfTheRun) {
+  ExpectVariantsTakeNoNameOfTheRun("Power-on Zone 1");
+}
+
 TEST_F(ImportStoredAsAskedTest, LongDmrIdLinesAfterTheFirstAreRows) {
   ExpectLongDmrIdLinesAreRows();
 }

@@ -273,6 +273,20 @@ class ListRunTest : public ChannelListFileTest {
   // in groups of ten, or that all bear one name: every name stored is
   // unique, each the variant its turn gives.
   void ExpectTenThousandContactsUniqueAsStored();
+  // Duplicate names answered "give each its own name" whose first variant a
+  // later row of the run's files bears (names of 15, 16 and 17 bytes and
+  // double-byte names among them; a downloaded contact list), or a VFO the
+  // run keeps: the later row keeps its name, each duplicate takes a variant
+  // no row of the run gives, and every reference of the run (zone and
+  // scan-list members, channel A and B, a priority channel, a channel's
+  // contact, radio ID and scan list, a group list's member, a key's call,
+  // the settings that named a zone) ends on the row its file designates. A
+  // variant takes no name of a record before the run either: a kept list's
+  // member or a setting (`powerOnZone1` the first power-on zone's caption)
+  // that named a record no file gives is named as lost, never moved silently
+  // onto a renamed row. In both name modes where the mode asks about the
+  // names.
+  void ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1);
   // DMR ID files with a line of more than 10000 characters after the header
   // or after a first line of data (line ends CR LF and LF, quoted cells over
   // lines after it): every row is read once, in its row, its remarks cut

@@ -791,6 +791,10 @@ CsvKindRow ChannelKindRow() {
           .mapEntries = kColumnMap.entries,
           .mapEntriesSameName = kColumnMap.entriesSameName,
           .nameWidth = 16,
+          .LiveKeys =
+              [](int32_t row) {
+                return NamedRecordKeys<&model::CHData::Name>(model::Working().Channels, row);
+              },
           .nameTextId = 29110,
           .accessKey = 'H',
           .recordPart = model::kPartChannels,

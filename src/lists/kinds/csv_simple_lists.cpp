@@ -248,6 +248,10 @@ CsvKindRow RadioIdKindRow() {
           .mapEntries = kRadioIdMap.entries,
           .mapEntriesSameName = kRadioIdMap.entriesSameName,
           .nameWidth = 16,
+          .LiveKeys =
+              [](int32_t row) {
+                return NamedRecordKeys<&model::PCData::Name>(model::Working().RadioIds, row);
+              },
           .nameTextId = 29111,
           .accessKey = 'R',
           .recordPart = model::kPartRadioIds,
