@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "editionb/dcf_file_b.h"
 #include "list_files_b_fixture.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/files/list_set_file.h"
@@ -193,7 +194,7 @@ TEST_F(ListRunsBTest, AListSetNamesNineteenFilesAndTheImportReadsAllButTheRadioI
   ClearMessages();
   QTemporaryDir elsewhere;
   const liststest::ScopedCurrentDir cd(elsewhere.path());
-  const lists::ListRunResult result = lists::RunListSetImport(listSet);
+  const lists::ListRunResult result = ImportListSetBothWays(listSet, editionb::DcfDescriptionB());
   EXPECT_EQ(result.end, ListRunEnd::Completed);
   EXPECT_TRUE(result.failedFiles.isEmpty());
   EXPECT_EQ(Messages(), QStringList({"Import Complete!"}));

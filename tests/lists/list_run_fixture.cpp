@@ -3,6 +3,7 @@
 #include <QDir>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/merge/channel_finders.h"
 #include "lists/merge/import_merge.h"
+#include "lists/merge/merge_steps.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/band.h"
@@ -24,6 +26,9 @@
 #include "model/lookups.h"
 #include "model/new_data.h"
 #include "platform/codec.h"
+#include "support/data_set_bytes.h"
+#include "support/data_set_fields.h"
+#include "support/data_set_pool.h"
 #include "support/image_misfits.h"
 #include "support/test_env.h"
 
@@ -404,6 +409,38 @@ QStringList ListRunTest::Paths(std::initializer_list<std::pair<int, QString>> fi
 QByteArray ListRunTest::WorkingBytes() {
   const model::DataSet& set = model::Working();
   return QByteArray(reinterpret_cast<const char*>(&set), sizeof set);
+}
+
+lists::ListRunResult ListRunTest::ImportListSetBothWays(const QString& listSet,
+                                                        const datafile::DcfDescription& forms) {
+  const testsupport::DataSetPtr before = testsupport::CopyOfSet(Data());
+  const ProgressLog progressBefore = progress_;
+  const std::vector<int16_t> gridsBefore = grids_.grids;
+  const int reportsBefore = reports_;
+  lists::ListRunResult reversed;
+  {
+    const lists::ScopedMergeTies ties(lists::MergeTies::HighestKindFirst);
+    reversed = lists::RunListSetImport(listSet);
+  }
+  const testsupport::DataSetPtr reversedData = testsupport::CopyOfSet(Data());
+  const QStringList reversedMessages = Messages();
+  Data() = *before;
+  ClearMessages();
+  progress_ = progressBefore;
+  grids_.grids = gridsBefore;
+  reports_ = reportsBefore;
+  lists::ListRunResult result = lists::RunListSetImport(listSet);
+  EXPECT_EQ(reversed.end, result.end) << "with the merge's ties broken the other way";
+  EXPECT_EQ(reversed.failedFiles, result.failedFiles)
+      << "with the merge's ties broken the other way";
+  EXPECT_EQ(reversedMessages, Messages()) << "with the merge's ties broken the other way";
+  if (!testsupport::SameBytesButAudio(Data(), *reversedData)) {
+    std::string difference = testsupport::DataSetFieldDifference(forms, Data(), *reversedData);
+    if (difference.empty()) difference = "a byte no field of the forms names";
+    ADD_FAILURE() << "the working set differs with the merge's ties broken the other way: "
+                  << difference;
+  }
+  return result;
 }
 
 QString ListRunTest::LiveName(int kind, int index) {

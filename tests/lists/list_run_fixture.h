@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "channel_list_files.h"
+#include "datafile/dcf_file.h"
+#include "lists/runs/list_runs.h"
 #include "model/data_set.h"
 #include "model/grid_observer.h"
 #include "model/model_globals.h"
@@ -147,6 +149,19 @@ class ListRunTest : public ChannelListFileTest {
 
   // The working set's bytes, to tell that a run changed nothing.
   static QByteArray WorkingBytes();
+
+  // Imports a list-set file as the import dialog does (RunListSetImport)
+  // twice from the same working set: first with the ties of the merge's
+  // order broken the other way (lists::ScopedMergeTies), then in the merge's
+  // own order. Both runs must end alike: the same working set (`forms` name
+  // the first field that differs), the same messages, the same end and
+  // failed files; else the data lean on an order of kinds that no
+  // declaration of the merge holds. Returns the second run's result; its
+  // data, messages (the notifier holds nothing else), progress, grids and
+  // conflict reports stay as if it had run alone. No answers may be queued.
+  lists::ListRunResult ImportListSetBothWays(
+      const QString& listSet,
+      const datafile::DcfDescription& forms = datafile::DcfDescriptionEditionA());
   // The name of a record of a kind's live list (channels, radio IDs, zones,
   // contacts, the DMR ID list).
   static QString LiveName(int kind, int index);

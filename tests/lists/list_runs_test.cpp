@@ -184,7 +184,7 @@ TEST_F(ListRunTest, ListSetExportNamesFilesAfterTheKindsAndReadsBackFromAnotherD
   ClearMessages();
   QTemporaryDir elsewhere;
   const ScopedCurrentDir cd(elsewhere.path());
-  const lists::ListRunResult result = lists::RunListSetImport(listSet);
+  const lists::ListRunResult result = ImportListSetBothWays(listSet);
   EXPECT_EQ(result.end, ListRunEnd::Completed);
   EXPECT_TRUE(result.failedFiles.isEmpty());
   EXPECT_EQ(Messages(), QStringList({"Import Complete!"}));
