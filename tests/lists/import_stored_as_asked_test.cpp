@@ -18,7 +18,7 @@ TEST_F(ImportStoredAsAskedTest, TenThousandContactsAreUniqueAsStored) {
   ExpectTenThousandContactsUniqueAsStored();
 }
 
-TEST_F(ImportStoredAsAskedTest, LongDmrIdLinesAfterTheFirstAreRows) {
+TEST_F(ImportStoredAsAskedTest, LongDmrIdLinesAreRowsWhereverTheyStand) {
   ExpectLongDmrIdLinesAreRows();
 }
 

@@ -70,8 +70,6 @@ QString StopReason(const ReadStop& stop) {
     case ReadStop::CellUnreadable:
       return model::LangText(98939).arg(ColumnCaption(stop.column, stop.columnPosition),
                                         CellText(stop.cell));
-    case ReadStop::RecordCut:
-      return model::LangText(98940);
     case ReadStop::None:
       break;
   }
