@@ -1407,7 +1407,7 @@ void ListRunTest::ExpectAFileThatReadsNoRowChangesNothing(std::span<const NoRowF
     UseScanList(0, QStringLiteral("S1"), {0, 2});
     UseContact(0, QStringLiteral("Team"), 100, 1);
     UseContact(1, QStringLiteral("Ann"), 200, 0);
-    UseGroupList(0, QStringLiteral("G1"), {100});
+    UseGroupList(0, QStringLiteral("G1"), {0});
     model::ContactData& id = Data().RX_Contacts[0];
     id.Valid = 1;
     id.Code = 3100001;
