@@ -327,6 +327,20 @@ TEST_F(CsvImportTest, FilesNotReadToTheirEndSaySo) {
   }
 }
 
+// The "Data Error," box of a DMR ID line of more than 100 cells, which may
+// be a whole file without a line end, shows the line's first 32767 bytes.
+TEST_F(CsvImportTest, ADataErrorBoxShowsTheBeginningOfAVeryLongLine) {
+  QByteArray line;
+  for (int i = 0; line.size() <= 40000; ++i) line += QByteArray::number(3100000 + i) + ",a,b,c,";
+  const QString path = WriteFile(QStringLiteral("ids.csv"), line);
+  EXPECT_TRUE(Import(kIdList, path));
+  ASSERT_EQ(Messages().size(), 2);
+  const QString box = Messages()[0];
+  EXPECT_TRUE(box.endsWith(QStringLiteral("\r\nData Error,\r\n") +
+                           QString::fromLatin1(line.first(32767)) + QStringLiteral("...")))
+      << box.right(80).toStdString();
+}
+
 TEST_F(CsvImportTest, SameNameFileReadWithoutTheModeKeepsEveryColumn) {
   // The map holds the larger count of both modes (3 and 5 here).
   const QString path =

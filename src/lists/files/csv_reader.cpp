@@ -345,7 +345,11 @@ void ListFileImport::CellsDropped(QByteArrayView line, bool rowsLeft) {
   const ReadStop kept = st_.stop;
   StopAtRecord(ReadStop::FullLine);
   FileNotice notice = Notice(FileNotice::LongLine);
-  notice.line = line.toByteArray();
+  // The box shows the line's beginning; a DMR ID line, which may be a whole
+  // file of megabytes, is kept to the longest line of the other lists.
+  notice.line =
+      line.first(platform::AnsiFitLength(line.data(), line.size(), kMaxLineChars)).toByteArray();
+  notice.lineCut = notice.line.size() < line.size();
   notice.rowsLeft = rowsLeft;
   notice.stop = st_.stop;
   st_.stop = kept;

@@ -136,6 +136,9 @@ struct FileNotice {
   // LongLine: the line, and whether rows follow it that were not read.
   QByteArray line;
   bool rowsLeft = false;
+  // LongLine: the line was longer than kMaxLineChars bytes (a DMR ID line,
+  // which may be a whole file), and `line` holds its beginning alone.
+  bool lineCut = false;
   // Refused: the first header cell that names no column (empty for none), and
   // the caption of the key column when the header lacks it (empty otherwise).
   QByteArray unnamedHeaderCell;

@@ -315,7 +315,7 @@ QString FileNoticeText(const FileNotice& notice) {
                     model::LangText(98909).arg(StopPlace(notice.stop),
                                                QString::number(CsvCellBuffer::kMaxCells));
       return why + kLineEnd + kLineEnd + QStringLiteral("Data Error,") + kLineEnd +
-             CellText(notice.line);
+             CellText(notice.line) + (notice.lineCut ? QStringLiteral("...") : QString());
     }
     case FileNotice::KindOutsideTable:
       return ListFileMessage(kImportFromFileError, notice.listKind, notice.path);
