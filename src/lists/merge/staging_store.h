@@ -60,8 +60,8 @@ class StagingCheckpoint {
 
   // Every list written since the checkpoint opened as it was then.
   void Restore() {
-    for (const std::unique_ptr<Kept>& kept : kept_) kept->Restore();
-    kept_.clear();
+    for (const std::unique_ptr<Saved>& saved : saved_) saved->Restore();
+    saved_.clear();
   }
 
   // Keeps the list of a slot about to be written, once per checkpoint.
@@ -69,22 +69,22 @@ class StagingCheckpoint {
   static void BeforeWrite(StagingSlot<Staged>& slot) {
     StagingCheckpoint* open = Open();
     if (!open) return;
-    for (const std::unique_ptr<Kept>& kept : open->kept_)
-      if (kept->slot == &slot) return;
-    open->kept_.push_back(std::make_unique<KeptList<Staged>>(slot));
+    for (const std::unique_ptr<Saved>& saved : open->saved_)
+      if (saved->slot == &slot) return;
+    open->saved_.push_back(std::make_unique<SavedList<Staged>>(slot));
   }
 
  private:
-  struct Kept {
-    explicit Kept(const void* s) : slot(s) {}
-    virtual ~Kept() = default;
+  struct Saved {
+    explicit Saved(const void* s) : slot(s) {}
+    virtual ~Saved() = default;
     virtual void Restore() = 0;
     const void* slot;  // the slot kept, by its address
   };
   template <typename Staged>
-  struct KeptList final : Kept {
-    explicit KeptList(StagingSlot<Staged>& s)
-        : Kept(&s), of(s), list(std::make_unique<Staged>(*s.list)), heldReset(s.heldReset) {}
+  struct SavedList final : Saved {
+    explicit SavedList(StagingSlot<Staged>& s)
+        : Saved(&s), of(s), list(std::make_unique<Staged>(*s.list)), heldReset(s.heldReset) {}
     void Restore() override {
       std::swap(of.list, list);
       of.heldReset = of.writers == 0 ? heldReset : nullptr;
@@ -99,7 +99,7 @@ class StagingCheckpoint {
   }
 
   StagingCheckpoint* outer_;
-  std::vector<std::unique_ptr<Kept>> kept_;
+  std::vector<std::unique_ptr<Saved>> saved_;
 };
 
 // Write access to the staging list of type Staged (StagingForWrite). The list
