@@ -270,11 +270,24 @@ TEST_F(ListRunsBTest, ARefusedLaterFileOfAKindLeavesTheEarlierFilesRows) {
   ExpectARefusedLaterFileClearsNothing();
 }
 
+// The same of Brenlow's lists, and of a DTMF own ID beyond 32 bits, which no
+// row can take.
+TEST_F(ListRunsBTest, AFileThatReadsNoRowChangesNothing) {
+  const liststest::NoRowFile ownIds[] = {
+      {"DTMF own IDs, a code beyond 32 bits", kDtmfOwnIds,
+       File(kDtmfOwnIds, {0, 1}, {{"1", "99999999999"}, {"2", "008"}}),
+       QStringLiteral("row 1: its %1 cell \"99999999999\" holds no value this column can take")
+           .arg(lists::CellText(Header(kDtmfOwnIds, 1))),
+       File(kDtmfOwnIds, {0, 1}, {{"1", "007"}})},
+  };
+  ExpectAFileThatReadsNoRowChangesNothing(ownIds);
+}
+
 TEST_F(ListRunsBTest, ADmrIdFileWithALongCellOfSeveralLinesImportsWhole) {
   ExpectLongQuotedDmrIdCellsImportWhole();
 }
 
-TEST_F(ListRunsBTest, LongDmrIdLinesAfterTheFirstAreRows) { ExpectLongDmrIdLinesAreRows(); }
+TEST_F(ListRunsBTest, LongDmrIdLinesAreRowsWhereverTheyStand) { ExpectLongDmrIdLinesAreRows(); }
 
 TEST_F(ListRunsBTest, DuplicateNamesAreUniqueAsStored) { ExpectDuplicateNamesUniqueAsStored(); }
 

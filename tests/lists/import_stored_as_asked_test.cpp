@@ -22,7 +22,7 @@ TEST_F(ImportStoredAsAskedTest, VariantsTakeNoNameOfTheRun) {
   ExpectVariantsTakeNoNameOfTheRun("Power-on Zone 1");
 }
 
-TEST_F(ImportStoredAsAskedTest, LongDmrIdLinesAfterTheFirstAreRows) {
+TEST_F(ImportStoredAsAskedTest, LongDmrIdLinesAreRowsWhereverTheyStand) {
   ExpectLongDmrIdLinesAreRows();
 }
 

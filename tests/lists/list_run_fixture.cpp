@@ -1398,6 +1398,127 @@ void ListRunTest::ExpectARefusedLaterFileClearsNothing() {
   }
 }
 
+void ListRunTest::ExpectAFileThatReadsNoRowChangesNothing(std::span<const NoRowFile> more) {
+  constexpr int kChannels = 0, kZones = 2, kContacts = 5, kGroupLists = 8, kDmrIds = 15;
+  constexpr int16_t kTwoToneDecode = 33;
+  const QString quote = QStringLiteral(
+      "a quote opens a cell and is never closed, so the rest of the file would read as one cell");
+  const auto rowZero = [](int rows) {
+    return QStringLiteral("row 0: the row number names no row of this list, which has rows 1 to ") +
+           QString::number(rows);
+  };
+  const QByteArray channels =
+      File(kChannels, {0, 1, 2}, {{"1", "A", "440"}, {"2", "B", "441"}, {"4", "D", "443"}});
+  const QByteArray zones = File(kZones, {0, 1, 2}, {{"1", "Z1", "A|C"}, {"2", "Z3", "B"}});
+  const QByteArray contacts =
+      File(kContacts, {0, 1, 3}, {{"1", "100", "Team"}, {"3", "300", "Bob"}});
+  const QByteArray groupLists =
+      File(kGroupLists, {0, 1, 2}, {{"1", "G1", "Team"}, {"2", "G2", ""}});
+  const QByteArray dmrIds =
+      File(kDmrIds, {0, 1, 3}, {{"1", "3100001", "One"}, {"2", "3100002", "Two"}});
+  std::vector<NoRowFile> cases = {
+      {"channels, row 0", kChannels,
+       File(kChannels, {0, 1, 2}, {{"0", "X", "440"}, {"1", "Y", "441"}}), rowZero(4002), channels},
+      {"channels, a quote never closed", kChannels,
+       Csv({{Header(kChannels, 0), Header(kChannels, 1), Header(kChannels, 2)}}) +
+           "1,\"X,440\r\n2,Y,441\r\n",
+       QStringLiteral("row 1: ") + quote, channels},
+      {"channels, a 2-tone decode cell that is no number", kChannels,
+       File(kChannels, {0, 1, 2, kTwoToneDecode}, {{"1", "X", "440", "x"}, {"2", "Y", "441", "0"}}),
+       QStringLiteral("row 1: its %1 cell \"x\" holds no value this column can take")
+           .arg(lists::CellText(Header(kChannels, kTwoToneDecode))),
+       channels},
+      {"channels, a line of 40,000 characters", kChannels,
+       File(kChannels, {0, 1, 2}, {{"1", QByteArray(40000, 'X'), "440"}, {"2", "Y", "441"}}),
+       QStringLiteral("row 1: the line is longer than 32767 characters"), channels},
+      {"contacts, row 0", kContacts, File(kContacts, {0, 1, 3}, {{"0", "500", "X"}}),
+       rowZero(10000), contacts},
+      {"contacts, a quote never closed", kContacts,
+       Csv({{Header(kContacts, 0), Header(kContacts, 1), Header(kContacts, 3)}}) +
+           "1,500,\"X\n2,600,Y\n",
+       QStringLiteral("row 1: ") + quote, contacts},
+      {"zones, row 0", kZones, File(kZones, {0, 1, 2}, {{"0", "ZX", "A"}, {"1", "ZY", "B"}}),
+       rowZero(250), zones},
+      {"zones, a quote never closed", kZones,
+       Csv({{Header(kZones, 0), Header(kZones, 1), Header(kZones, 2)}}) + "1,ZX,\"A|B\r\n",
+       QStringLiteral("row 1: ") + quote, zones},
+      {"group lists, row 0", kGroupLists, File(kGroupLists, {0, 1, 2}, {{"0", "GX", "Team"}}),
+       rowZero(250), groupLists},
+      {"DMR IDs, row 0", kDmrIds, File(kDmrIds, {0, 1, 3}, {{"0", "3100009", "X"}}),
+       rowZero(160000), dmrIds},
+      {"DMR IDs without a header, a quote never closed in the first line", kDmrIds,
+       "3100009,CALL,\"Name,City,State,Country,Remarks\r\n3100008,C,N,C,S,C,R\r\n",
+       QStringLiteral("line 1: ") + quote, dmrIds},
+  };
+  cases.insert(cases.end(), more.begin(), more.end());
+  // Channels A, B, C in zones and a scan list, contacts, a group list, a DMR ID.
+  const auto setUp = [] {
+    ResetWorking();
+    SettingsNameNoImportedRecord();
+    UseChannel(0, QStringLiteral("A"), 430.0);
+    UseChannel(1, QStringLiteral("B"), 431.0);
+    UseChannel(2, QStringLiteral("C"), 432.0);
+    UseZone(0, QStringLiteral("Z1"), {0, 1});
+    UseZone(1, QStringLiteral("Z2"), {2});
+    UseScanList(0, QStringLiteral("S1"), {0, 2});
+    UseContact(0, QStringLiteral("Team"), 100, 1);
+    UseContact(1, QStringLiteral("Ann"), 200, 0);
+    UseGroupList(0, QStringLiteral("G1"), {0});
+    model::ContactData& id = Data().RX_Contacts[0];
+    id.Valid = 1;
+    id.Code = 3100001;
+    platform::SetFixedText(id.Name, QStringLiteral("Dmr"));
+  };
+  const QString line = QStringLiteral("\r\n");
+  for (const NoRowFile& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = Write(QStringLiteral("stops.csv"), c.file);
+    const QString box = lists::ListFileMessage(lists::kImportFromFileErrorr, c.kind, path) + line +
+                        QStringLiteral("Reading stopped at ") + c.stop;
+    const QString failed = path + QStringLiteral(", ") + c.stop;
+    // Alone: nothing changes.
+    setUp();
+    const testsupport::DataSetPtr before = testsupport::CopyOfSet(Data());
+    ClearMessages();
+    QStringList paths(lists::CsvKinds().Count());
+    paths[c.kind] = path;
+    const lists::ListRunResult alone = lists::RunListImport(paths);
+    EXPECT_EQ(alone.end, lists::ListRunEnd::Completed);
+    EXPECT_EQ(alone.failedFiles, QStringList{path});
+    EXPECT_EQ(Messages(), (QStringList{box, FailedImport({failed})}));
+    EXPECT_EQ(std::memcmp(&Data(), before.get(), sizeof(model::DataSet)), 0)
+        << "the run changed the data";
+
+    // After a file of its kind read whole: the run ends as that file alone.
+    const QString whole = Write(QStringLiteral("whole.csv"), c.whole);
+    const QString kind = QString::number(c.kind);
+    setUp();
+    ClearMessages();
+    ASSERT_EQ(lists::RunListSetImport(Write(QStringLiteral("whole.LST"),
+                                            ("1\r\n" + kind + ",\"whole.csv\"\r\n").toLatin1()))
+                  .end,
+              lists::ListRunEnd::Completed);
+    const testsupport::DataSetPtr wholeAlone = testsupport::CopyOfSet(Data());
+    ASSERT_EQ(Messages().size(), 1);
+    const QString complete = QStringLiteral("Import Complete!");
+    ASSERT_TRUE(Messages()[0].startsWith(complete));
+    const QString wholeLines = Messages()[0].mid(complete.size());
+    EXPECT_NE(std::memcmp(&Data(), before.get(), sizeof(model::DataSet)), 0)
+        << "the file read whole changes the data";
+
+    setUp();
+    ClearMessages();
+    const QString set =
+        Write(QStringLiteral("set.LST"),
+              ("2\r\n" + kind + ",\"whole.csv\"\r\n" + kind + ",\"stops.csv\"\r\n").toLatin1());
+    const lists::ListRunResult after = lists::RunListSetImport(set);
+    EXPECT_EQ(after.end, lists::ListRunEnd::Completed);
+    EXPECT_EQ(Messages(), (QStringList{box, FailedImport({failed}, {whole}) + wholeLines}));
+    EXPECT_EQ(std::memcmp(&Data(), wholeAlone.get(), sizeof(model::DataSet)), 0)
+        << "the data differ from the earlier file's alone";
+  }
+}
+
 void ListRunTest::ExpectAnEmptyHeaderCellBeforeTheTextNamed(std::initializer_list<int> kinds) {
   for (const int kind : kinds) {
     const QByteArray text = Header(kind, 1);

@@ -130,6 +130,16 @@ class ScopedCurrentDir {
   QString saved_;
 };
 
+// A file of a kind that stops at its first row (where and why, as the run's
+// end names it: "row 1: ..."), and a file of the kind read whole.
+struct NoRowFile {
+  const char* what;
+  int kind;
+  QByteArray file;
+  QString stop;
+  QByteArray whole;
+};
+
 // A case of ListRunTest::ExpectColumnWordsReadAsWords (list_run_fixture.cpp).
 struct ColumnWordCase;
 // A case of the closing message's lines (closing_lines_fixture.cpp).
@@ -304,8 +314,10 @@ class ListRunTest : public ChannelListFileTest {
   void ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1);
   // DMR ID files with a line of more than 10000 characters after the header
   // or after a first line of data (line ends CR LF and LF, quoted cells over
-  // lines after it): every row is read once, in its row, its remarks cut
-  // and named, none after it lost.
+  // lines after it), as the first line of a file without a header (CR LF, LF,
+  // CR; 10,001 and 32,768 characters; 400 rows), and a header made long by a
+  // caption beyond the columns read: every row is read once, in its row, its
+  // remarks cut and named, none after it lost.
   void ExpectLongDmrIdLinesAreRows();
   // Settings that name a record (report channels, alarm channels, power-on
   // zones and channels, the FM memory channel) whose record a file drops,
@@ -326,6 +338,13 @@ class ListRunTest : public ChannelListFileTest {
   // stand, and the run's end names the refused file as failed and the earlier
   // one as imported.
   void ExpectARefusedLaterFileClearsNothing();
+  // Files of channels, contacts, zones, group lists and DMR IDs (and
+  // `more`) that stop at their first row (a row number out of range, a quote
+  // never closed, a cell no column can take, a line too long, a DMR ID file
+  // without a header whose first line opens a quote): each run of one such
+  // file changes nothing and names the file and why; in a list set after a
+  // file of its kind read whole, the run ends as the earlier file alone would.
+  void ExpectAFileThatReadsNoRowChangesNothing(std::span<const NoRowFile> more = {});
   // Files of two columns (`kinds`: a row number and a text) whose header has
   // an empty cell with values under it before the text's caption: each is
   // refused, and its box says why (the empty cell, and the caption it pushed

@@ -260,6 +260,12 @@ TEST_F(ListRunTest, ARefusedLaterFileOfAKindLeavesTheEarlierFilesRows) {
   ExpectARefusedLaterFileClearsNothing();
 }
 
+// A file that stops at its first row changes nothing, alone or after a file
+// of its kind read whole, as a refused header does.
+TEST_F(ListRunTest, AFileThatReadsNoRowChangesNothing) {
+  ExpectAFileThatReadsNoRowChangesNothing();
+}
+
 // Two list-set imports in one process: whatever the first run met (values
 // stored otherwise, rows left out, files missing or read as UTF-8, duplicate
 // names, lists that lost members or were freed), the second run, of the lists

@@ -600,9 +600,23 @@ void ListRunTest::ExpectLongDmrIdLinesAreRows() {
     int rows;
     int longRow;  // the row of the long remarks; 0 none
     bool header;
+    bool captionBeyond = false;  // the header's long caption beyond the columns read
   };
   QByteArray eleven = line(headerCells, "\r\n");
   for (int n = 1; n <= 11; ++n) eleven += line(row(n, n == 2 ? longRemarks : "r"), "\r\n");
+  // A file without a header of `rows` rows whose first line is `length`
+  // characters long (its remarks in quotes or not).
+  const auto longFirst = [&](int rows, qsizetype length, bool quoted, const char* end) {
+    const qsizetype room = length - line(bare(1, ""), "").size() - (quoted ? 2 : 0);
+    const QByteArray remarks(room, 'r');
+    QByteArray file = line(bare(1, quoted ? '"' + remarks + '"' : remarks), end);
+    for (int n = 2; n <= rows; ++n) file += line(bare(n, "r"), end);
+    return file;
+  };
+  // A header whose caption beyond the columns the list reads makes it
+  // longer than 10,000 characters.
+  std::vector<QByteArray> longHeader = headerCells;
+  longHeader.push_back(QByteArray(10001, 'c'));
   const Case cases[] = {
       {"eleven rows ended by CR LF, the second long", eleven, 11, 2, true},
       {"quoted cells over lines after the long line",
@@ -613,6 +627,17 @@ void ListRunTest::ExpectLongDmrIdLinesAreRows() {
       {"after a first line of data without a header",
        line(bare(1, "r"), "\r\n") + line(bare(2, longRemarks), "\r\n") + line(bare(3, "r"), "\r\n"),
        3, 2, false},
+      {"a first line of 10,001 characters without a header, CR LF",
+       longFirst(8, 10001, false, "\r\n"), 8, 1, false},
+      {"a first line of 10,001 characters without a header, its remarks quoted, LF",
+       longFirst(8, 10001, true, "\n"), 8, 1, false},
+      {"a first line of 32,768 characters without a header, CR", longFirst(8, 32768, false, "\r"),
+       8, 1, false},
+      {"400 rows without a header, the first line 10,001 characters, CR LF",
+       longFirst(400, 10001, false, "\r\n"), 400, 1, false},
+      {"a header line of 10,060 characters",
+       line(longHeader, "\n") + line(row(1, "r"), "\n") + line(row(2, longRemarks), "\n"), 2, 2,
+       true, true},
   };
   for (const bool sameName : {false, true}) {
     for (const Case& c : cases) {
@@ -638,14 +663,21 @@ void ListRunTest::ExpectLongDmrIdLinesAreRows() {
             << "row " << n;
         if (c.header) EXPECT_EQ(id.Ring, 1) << "row " << n;
       }
-      // The remarks cut to the field are named, and nothing else.
+      // The remarks cut to the field are named, and a caption beyond the
+      // columns read, as any such header cell; nothing else.
       if (c.header) {
+        const QStringList caption{path + QStringLiteral(", column 11, \"") +
+                                  QString(60, QLatin1Char('c')) +
+                                  QStringLiteral("...\": not a column of ") +
+                                  lists::CsvKindName(kDmrIds) + QStringLiteral(", not read")};
         EXPECT_EQ(Messages(),
                   (QStringList{Closing(QStringLiteral("Import Complete!"), paths,
-                                       {{kDmrIds, c.longRow, kRemarks, longRemarks, cut}})}));
+                                       {{kDmrIds, c.longRow, kRemarks, longRemarks, cut}},
+                                       c.captionBeyond ? caption : QStringList())}));
       } else {
-        ASSERT_EQ(Messages().size(), 1);
-        const QStringList lines = Messages()[0].split(QStringLiteral("\r\n"));
+        EXPECT_EQ(Messages().size(), 1);
+        const QStringList lines =
+            Messages().join(QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
         EXPECT_EQ(lines.filter(QStringLiteral("\"") + cut + QStringLiteral("\"")).size(), 1)
             << Messages()[0].left(400).toStdString();
       }

@@ -70,8 +70,6 @@ QString StopReason(const ReadStop& stop) {
     case ReadStop::CellUnreadable:
       return model::LangText(98939).arg(ColumnCaption(stop.column, stop.columnPosition),
                                         CellText(stop.cell));
-    case ReadStop::RecordCut:
-      return model::LangText(98940);
     case ReadStop::None:
       break;
   }
@@ -317,7 +315,7 @@ QString FileNoticeText(const FileNotice& notice) {
                     model::LangText(98909).arg(StopPlace(notice.stop),
                                                QString::number(CsvCellBuffer::kMaxCells));
       return why + kLineEnd + kLineEnd + QStringLiteral("Data Error,") + kLineEnd +
-             CellText(notice.line);
+             CellText(notice.line) + (notice.lineCut ? QStringLiteral("...") : QString());
     }
     case FileNotice::KindOutsideTable:
       return ListFileMessage(kImportFromFileError, notice.listKind, notice.path);
