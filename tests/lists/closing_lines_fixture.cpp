@@ -453,16 +453,20 @@ void ListRunTest::ExpectChannelsBroughtIntoTheBandNameNoKeptLineInMode(bool same
     const QStringList paths = WriteFiles({{kChannels, {0, 1, 2}, {{"2", "X", "460"}}}});
     ClearMessages();
     EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
-    EXPECT_EQ(Messages(),
-              QStringList{QStringLiteral("Import Complete!\r\n\r\n") +
-                          Changes({QStringLiteral("Zones \"Zone A\": its member \"X\" was not found "
-                                                  "and was left out"),
-                                   QStringLiteral("Zones, row 1, Channel Members: \"X|X\" is now "
-                                                  "\"X\""),
-                                   QStringLiteral("Zones, row 1, Channel A RX Frequency: "
-                                                  "\"450.00000\" is now \"460.00000\""),
-                                   QStringLiteral("Zones, row 1, Channel B RX Frequency: "
-                                                  "\"450.00000\" is now \"460.00000\"")})});
+    EXPECT_EQ(
+        Messages(),
+        QStringList{QStringLiteral("Import Complete!\r\n\r\n") +
+                    Changes({QStringLiteral("Zones \"Zone A\": its member \"X\" was not found "
+                                            "and was left out"),
+                             // The alarm window shows its first entry, the other X.
+                             SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel",
+                                         "X (450.00000)", "X (460.00000)"),
+                             QStringLiteral("Zones, row 1, Channel Members: \"X|X\" is now "
+                                            "\"X\""),
+                             QStringLiteral("Zones, row 1, Channel A RX Frequency: "
+                                            "\"450.00000\" is now \"460.00000\""),
+                             QStringLiteral("Zones, row 1, Channel B RX Frequency: "
+                                            "\"450.00000\" is now \"460.00000\"")})});
   }
 
   // A channel of the same name given another frequency within the band is

@@ -105,7 +105,11 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
          Data().Header.Option.Work_Zone2 = 1;
        },
        {{kZones, {0, 1, 2}, {{"1", "ZB", "A"}}}},
-       {SettingLine("General Settings", "Upper Memory Zone", "ZA", "ZB")},
+       // The power-on zones name zone 10, not in use: their window shows the
+       // first zone, ZA before and ZB now.
+       {SettingLine("General Settings", "Upper Memory Zone", "ZA", "ZB"),
+        SettingLine("General Settings", "Power-on Zone 1", "ZA", "ZB"),
+        SettingLine("General Settings", "Power-on Zone 2", "ZA", "ZB")},
        {},
        [](const model::DataSet& d) {
          return d.Header.Option.Work_Zone1 == 0 && d.Header.Option.Work_Zone2 == 0;
@@ -199,16 +203,23 @@ TEST_F(ImportUnsaidTest, AWindowsOwnWordTakesNoFrequencies) {
   ExpectWindowWordsTakeNoFrequencies();
 }
 
-// A setting that named no record names none it could lose, whatever the
-// merge puts there: nothing is said.
-TEST_F(ImportUnsaidTest, ASettingThatNamedNothingSaysNothing) {
+// A setting that named no record in use is named all the same where its
+// window now shows another entry: the lists of the memory and power-on zones
+// and of the analogue alarm showed nothing and now show the files' zone and
+// channel. The priority zone's "Off" and the report channel's "Current
+// channel" still show: nothing is said of them.
+TEST_F(ImportUnsaidTest, ASettingThatNamedNothingIsNamedWhereItsWindowChanged) {
   PointSettingsAway();
   Data().Header.Option.PriZoneA = 0;
   Data().APRS.DigiUpChan0 = 0;
   const QStringList paths = WriteFiles(
       {{kChannels, {0, 1, 2}, {{"1", "A", "430"}}}, {kZones, {0, 1, 2}, {{"1", "Z", "A"}}}});
   EXPECT_EQ(lists::RunListImport(paths).end, ListRunEnd::Completed);
-  EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+  EXPECT_EQ(
+      Messages(),
+      QStringList{Closing(QStringLiteral("Import Complete!"), paths, {},
+                          ZoneSettingLines("None", "Z") << SettingLine(
+                              "Alarm Settings", "Analog Alarm, Emergency Channel", "None", "A"))});
   // The alarm channels and memory zones now name the first records.
   EXPECT_EQ(Data().Header.Alert.AnaChan, 0);
   EXPECT_EQ(Data().Header.Option.Work_Zone1, 0);
@@ -301,7 +312,8 @@ TEST_F(ImportUnsaidTest, AColumnOfTheUsersOwnIsNamedOnce) {
   EXPECT_EQ(
       Messages(),
       QStringList{EndedWith(
-          {path + QStringLiteral(", column 3, \"Notes\": not a column of Channels, not read")})});
+          {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "None", "A"),
+           path + QStringLiteral(", column 3, \"Notes\": not a column of Channels, not read")})});
 }
 
 // An empty header cell is not read either: it is named like any header cell
@@ -363,7 +375,8 @@ TEST_F(ImportUnsaidTest, AnEmptyHeaderCellWithAValueUnderItIsNamed) {
     EXPECT_EQ(lists::RunListImport(Paths({{c.kind, path}})).end, ListRunEnd::Completed);
     const QString list =
         c.kind == kZones ? QStringLiteral("Zones") : QStringLiteral("Digital Contacts");
-    QStringList lines;
+    // The zone windows showed none and now show the file's first zone.
+    QStringList lines = c.kind == kZones ? ZoneSettingLines("None", "Z") : QStringList();
     for (const auto& [number, caption] : c.named)
       lines << QStringLiteral("%1, column %2, \"%3\": not a column of %4, not read")
                    .arg(path)
@@ -510,7 +523,10 @@ TEST_F(ImportUnsaidTest, AnEmptyPartOfAMemberCellIsNoChange) {
     UseContact(1, QStringLiteral("Team 2"), 102, 1);
     ClearMessages();
     EXPECT_EQ(lists::RunListImport(WriteFiles({c.file})).end, ListRunEnd::Completed);
-    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+    // The zone windows showed none and now show the zone: those lines alone.
+    EXPECT_EQ(Messages(),
+              QStringList{EndedWith(c.file.kind == kZones ? ZoneSettingLines("None", "Z")
+                                                          : QStringList())});
     EXPECT_EQ(c.members(Data()), 2);
   }
 }
@@ -535,7 +551,8 @@ TEST_F(ImportUnsaidTest, TheEarlierFileOfAKindListedTwiceIsNamed) {
   EXPECT_EQ(
       Messages(),
       QStringList{EndedWith(
-          {QStringLiteral("%1, row 1, Receive Frequency: \"430\" was replaced by \"440.00000\": %2")
+          {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "None", "A"),
+           QStringLiteral("%1, row 1, Receive Frequency: \"430\" was replaced by \"440.00000\": %2")
                .arg(a, why),
            LeftOut(a, 3, "Channel Name", "C") + QStringLiteral(": ") + why})});
   EXPECT_EQ(LiveName(kChannels, 2), QString());

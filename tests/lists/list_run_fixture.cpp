@@ -147,6 +147,14 @@ QString ListRunTest::SettingLine(const char* window, const char* field, const ch
            QString::fromUtf8(now));
 }
 
+QStringList ListRunTest::ZoneSettingLines(const char* before, const char* now) {
+  QStringList lines;
+  for (const char* field :
+       {"Upper Memory Zone", "Lower Memory Zone", "Power-on Zone 1", "Power-on Zone 2"})
+    lines << SettingLine("General Settings", field, before, now);
+  return lines;
+}
+
 void ListRunTest::ExpectOutcomeRuns(std::span<const OutcomeRun> runs) {
   for (const OutcomeRun& run : runs) {
     SCOPED_TRACE(run.what);
@@ -188,6 +196,9 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
       sixty.push_back({kChannels, row, column, "999", QStringLiteral("480.00000")});
   std::vector<QByteArray> status32(2, "1");
   status32[1] = QByteArray(32, 'm');
+  // Data without a zone: the memory and power-on zones' lists show none
+  // until a zone file brings one, and then show it.
+  const QStringList zoneShown = ZoneSettingLines("None", "Z");
   return {
       // "All call grp" goes: the channels call the first contact in use, the
       // key calls none, a list of it alone is freed and another loses it.
@@ -315,7 +326,7 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
        {{kZones,
          {0, 1, 2},
          {{"1", "Z", platform::ToAnsi(QString::fromUtf8("Chan 1 UHF|Chan 1 UHF|频道 3"))}}}},
-       {},
+       zoneShown,
        {{kZones, 1, 2, platform::ToAnsi(QString::fromUtf8("Chan 1 UHF|Chan 1 UHF|频道 3")),
          QString::fromUtf8("Chan 1 UHF|频道 3")}},
        [](const model::DataSet& d) {
@@ -326,7 +337,10 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
        [] {},
        {{kChannels, {0, kName, kRx, kCc, kDecode}, {{"1", "A", "430", "2.5", "-67"}}},
         {kFm, {0, 1}, {{"1", "88.1234"}}}},
-       {},
+       // The FM and alarm windows showed an empty list and now show its first
+       // entry.
+       {SettingLine("General Settings", "FM Memory Channel", "None", "1"),
+        SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "None", "A")},
        {{kChannels, 1, kCc, "2.5", QStringLiteral("2")},
         {kChannels, 1, kDecode, "-67", templateTone},
         {kFm, 1, 1, "88.1234", QStringLiteral("88.123")}},
@@ -341,7 +355,7 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
       {"a channel row without a name",
        [] {},
        {{kChannels, {0, kName, kRx}, {{"1", "", "430"}, {"2", "B", "430"}}}},
-       {},
+       {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "None", "B")},
        {{kChannels, 1, kName, "", {}, false, kKeyNeeded}},
        [](const model::DataSet& d) {
          return d.Channels[0].Valid == 0 && d.Channels[1].Valid == 1;
@@ -368,8 +382,8 @@ void ListRunTest::ExpectFittingRuns(std::span<const FittingRun> runs) {
     const lists::ListRunResult result = lists::RunListImport(paths);
     EXPECT_EQ(result.end, lists::ListRunEnd::Completed);
     EXPECT_TRUE(result.failedFiles.isEmpty());
-    EXPECT_EQ(Messages(),
-              QStringList{Closing(QStringLiteral("Import Complete!"), paths, run.named)});
+    EXPECT_EQ(Messages(), QStringList{Closing(QStringLiteral("Import Complete!"), paths, run.named,
+                                              run.settingLines)});
     EXPECT_TRUE(run.stored(model::Working()));
     testsupport::ExpectWriteImageBuilds(notifier_);
   }
@@ -1167,10 +1181,9 @@ void ListRunTest::ExpectKeptWordsNotMisread(bool sameName) {
     ClearMessages();
     EXPECT_EQ(lists::RunListImport(Paths({{c.kind, path}})).end, lists::ListRunEnd::Completed);
     const QString complete = QStringLiteral("Import Complete!");
-    EXPECT_EQ(Messages(),
-              QStringList{c.lines.isEmpty() ? complete
-                                            : complete + QStringLiteral("\r\n\r\n") +
-                                                  Changes(c.lines)});
+    EXPECT_EQ(Messages(), QStringList{c.lines.isEmpty() ? complete
+                                                        : complete + QStringLiteral("\r\n\r\n") +
+                                                              Changes(c.lines)});
   }
 }
 

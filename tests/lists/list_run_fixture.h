@@ -87,6 +87,8 @@ struct FittingRun {
   std::vector<RunFile> files;
   std::vector<NamedCell> named;
   std::function<bool(const model::DataSet&)> stored;
+  // The lines of the settings whose windows the run changed (first).
+  QStringList settingLines{};
 };
 
 // A run of hand-made files over data `setUp` makes of an empty working set:
@@ -169,6 +171,9 @@ class ListRunTest : public ChannelListFileTest {
   // it in English.
   static QString SettingLine(const char* window, const char* field, const char* before,
                              const char* now);
+  // The lines of edition A's four zone settings (the memory zones and the
+  // power-on zones) whose window showed `before` and shows `now`.
+  static QStringList ZoneSettingLines(const char* before, const char* now);
   // Each run from new data, as the import dialog runs it: it completes, its
   // closing message names its cells, the working data hold what it stored,
   // and they build a write image without a box (both parts of a transfer chosen).
