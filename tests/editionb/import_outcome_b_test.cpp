@@ -43,9 +43,10 @@ OutcomeRun ImportOutcomeBTest::DroppedScanListRun() {
             a.ChannelScanListSet = {0, 1, 255, 255, 255, 255, 255, 255};
           },
           {{kScanLists, {0, 1, 2}, {{"1", "S2", "A"}}}},
+          // S2 moved up to the first position: the channel left S1 alone, as
+          // its window's list of scan lists shows.
+          {QStringLiteral("Channels, row 1, Scan List: no longer in \"S1\"")},
           {},
-          {{kChannels, 1, kFirstScanList, "S1", QStringLiteral("S2"), true},
-           {kChannels, 1, kFirstScanList + 1, "S2", QString(""), true}},
           [](const model::DataSet& d) {
             return d.Channels[0].ChannelScanListSet[0] == 0 &&
                    d.Channels[0].ChannelScanListSet[1] == 255;
@@ -62,16 +63,28 @@ TEST_F(ImportOutcomeBTest, EachRunNamesWhatItChanged) {
           .replace(QStringLiteral("Power-on Channel 1"), QStringLiteral("Power-on Channel A"))
           .replace(QStringLiteral("Power-on Channel 2"), QStringLiteral("Power-on Channel B"));
   // Brenlow's factory template is a digital channel: a channel a file brings
-  // without a type cell is digital, so the analogue alarm's list holds none
-  // of the file's channels and its emergency channel shows none.
-  const QString analogueAlarm =
-      SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", "None");
+  // without a type cell is digital, so the analogue alarm's list loses the
+  // file's channels (it showed `before`, or none) and the digital alarm's
+  // list, empty before, shows the file's first channel.
+  const auto alarms = [](const char* before, const char* now) {
+    QStringList lines;
+    if (before)
+      lines << SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", before, "None");
+    return lines << SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "None", now);
+  };
   for (OutcomeRun& run : runs) {
-    for (QString& line : run.listLines)
-      if (line.startsWith(QStringLiteral("Alarm Settings, Analog Alarm"))) line = analogueAlarm;
-    if (std::string_view(run.what) ==
-        "a channel file that drops and renames channels zones and scan lists name")
-      run.listLines << analogueAlarm;
+    run.listLines.removeIf([](const QString& line) {
+      return line.startsWith(QStringLiteral("Alarm Settings, Analog Alarm"));
+    });
+    const std::string_view what = run.what;
+    if (what == "a channel file that drops and renames channels zones and scan lists name")
+      run.listLines << alarms("A", "A");
+    else if (what == "a file of 60 channels that holds no zone's channel")
+      run.listLines << alarms("A", "N1");
+    else if (what == "decimals their fields round, and a tone the radio cannot take")
+      run.listLines << alarms(nullptr, "A");
+    else if (what == "a channel row without a name")
+      run.listLines << alarms(nullptr, "B");
   }
   runs.push_back(DroppedScanListRun());
   runs.push_back({"a 2-tone decode entry whose second tone is no number",
@@ -97,8 +110,9 @@ TEST_F(ImportOutcomeBTest, AScanListMovedUpIntoAnEmptyPositionIsNamed) {
       },
       {{kChannels, {0, 1, kFirstScanList, kFirstScanList + 1}, {{"1", "A", "", "S2"}}}},
       // The file's channel takes Brenlow's factory type, digital: the
-      // analogue alarm's list no longer holds it.
-      {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", "None")},
+      // analogue alarm's list no longer holds it, the digital alarm's does.
+      {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", "None"),
+       SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "None", "A")},
       {{kChannels, 1, kFirstScanList, "", QStringLiteral("S2")},
        {kChannels, 1, kFirstScanList + 1, "S2", QString("")}},
       [](const model::DataSet& d) {
@@ -108,21 +122,18 @@ TEST_F(ImportOutcomeBTest, AScanListMovedUpIntoAnEmptyPositionIsNamed) {
   ExpectOutcomeRuns({&run, 1});
 }
 
-// An emptied scan-list position reads empty, as the export writes it (never
-// "None", which may be a list's name); a key's row reads by the key's name,
-// as in VendraE.
+// A kept channel's scan lists are named by the lists it left, never by a
+// position emptied (which would read as "None", itself a list's name); a
+// key's row reads by the key's name, as in VendraE.
 TEST_F(ImportOutcomeBTest, KeptLinesNameEmptyPositionsAndKeyRowsAlike) {
   QStringList lines = ClosingLines(DroppedScanListRun());
-  const QString position = lists::CellText(Header(kChannels, kFirstScanList + 1));
-  EXPECT_TRUE(lines.contains(QStringLiteral("Channels, row 1, ") + position +
-                             QStringLiteral(": \"S2\" is now \"\"")))
+  EXPECT_TRUE(lines.contains(QStringLiteral("Channels, row 1, Scan List: no longer in \"S1\"")))
       << lines.join(u'\n').toStdString();
-  // The list S2 renamed "None": the position is emptied all the same.
+  // The list S2 renamed "None": the channel left S2, and joined no list "None".
   OutcomeRun renamed = DroppedScanListRun();
   renamed.files = {{kScanLists, {0, 1, 2}, {{"1", "S1", "A"}, {"2", "None", "A"}}}};
   lines = ClosingLines(renamed);
-  EXPECT_TRUE(lines.contains(QStringLiteral("Channels, row 1, ") + position +
-                             QStringLiteral(": \"S2\" is now \"\"")))
+  EXPECT_TRUE(lines.contains(QStringLiteral("Channels, row 1, Scan List: no longer in \"S2\"")))
       << lines.join(u'\n').toStdString();
   lines = ClosingLines(SharedOutcomeRuns().front());
   EXPECT_TRUE(lines.contains(QStringLiteral(

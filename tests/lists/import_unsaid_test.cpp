@@ -191,6 +191,129 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
   ExpectOutcomeRuns(runs);
 }
 
+// A line is owed exactly when what a setting's window shows changes, whether
+// its stored value named a record in use, a record not in use (the window
+// then shows its list's first entry) or stays the same number. Each case
+// names every setting whose window it changes; the alarms name channel 4001
+// (VFO A), which no window lists, unless the case says otherwise.
+TEST_F(ImportUnsaidTest, ASettingIsNamedWhereverItsWindowShowsAnotherEntry) {
+  // The channel now shown takes its frequencies in the name-and-frequency mode.
+  const auto runsIn = [](bool sameName) -> std::vector<OutcomeRun> {
+    const QString ownBefore =
+        QStringLiteral(R"(APRS, Report Channel 2: "Current channel" (the window's own entry: )"
+                       R"(no record) is now "Current channel%1")")
+            .arg(sameName ? QStringLiteral(" (431.00000)") : QString());
+    return {
+        // The four zone settings name zone row 6, not in use: their window
+        // shows the first zone, which the file leaves out. The priority zone
+        // names row 6 too: its window shows "Off" before and after.
+        {"zone settings on a zone row not in use, the file without the first zone",
+         [] {
+           UseChannel(0, QStringLiteral("A"));
+           UseZone(1, QStringLiteral("Zone A"), {0});
+           UseZone(2, QStringLiteral("Zone B"), {0});
+           model::OptionData& o = Data().Header.Option;
+           o.Work_Zone1 = o.Work_Zone2 = 5;
+           o.PriZoneA = 6;
+           Data().PowerOn.StartZone1 = Data().PowerOn.StartZone2 = 5;
+         },
+         {{kZones, {0, 1, 2}, {{"1", "Sixteen chars Zn", "A"}, {"3", "Zone B", "A"}}}},
+         ZoneSettingLines("Zone A", "Sixteen chars Zn"),
+         {},
+         [](const model::DataSet& d) { return d.Header.Option.PriZoneA == 0; }},
+        // The FM memory channel names FM row 4, not in use: its window shows
+        // the first FM channel, 1, which the file leaves out.
+        {"the FM memory channel on an FM row not in use, the file without FM channel 1",
+         [] {
+           for (const int i : {0, 5}) {
+             Data().FmChannels[static_cast<size_t>(i)].Valid = 1;
+             Data().FmChannels[static_cast<size_t>(i)].RxFre = i == 0 ? 88.0 : 99.5;
+           }
+           Data().Header.Option.Work_FMCH = 3;
+         },
+         {{kFm, {0, 1}, {{"6", "99.5"}}}},
+         {SettingLine("General Settings", "FM Memory Channel", "1", "6")},
+         {},
+         [](const model::DataSet& d) { return d.FmChannels[0].Valid == 0; }},
+        // Report channels on analogue channels show "Current channel"; the file
+        // makes the channels digital and the same numbers show them.
+        {"report channels whose channels the file makes digital, the numbers kept",
+         [] {
+           UseChannel(0, QStringLiteral("A"));
+           UseChannel(model::kVfoBIndex, QStringLiteral("VB"), 433.0);
+           Data().APRS.DigiUpChan0 = 0 + 1;
+           Data().APRS.DigiUpChan3 = model::kVfoBIndex + 1;
+         },
+         {{kChannels,
+           {0, 1, 2, 4},
+           {{"1", "A", "430", "@20054"}, {"4002", "VB", "433", "@20054"}}}},
+         // The alarms' lists lose and gain channel A.
+         {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", "None"),
+          SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "None", "A"),
+          SettingLine("APRS", "Report Channel 1", "Current channel", "A"),
+          SettingLine("APRS", "Report Channel 4", "Current channel", "VB")},
+         {},
+         [](const model::DataSet& d) {
+           return d.APRS.DigiUpChan0 == 1 && d.APRS.DigiUpChan3 == model::kVfoBIndex + 1;
+         }},
+        // The analogue alarm names a digital channel, which its list does not
+        // hold: the window shows its first analogue channel, which the file
+        // renames. The stored channel is found again: the number stays.
+        {"an analogue alarm on a channel its list does not hold, the first listed renamed",
+         [] {
+           UseChannel(0, QStringLiteral("D"), 430.0, -1, 0, 0, 1);
+           UseChannel(1, QStringLiteral("An"), 431.0);
+           Data().Header.Alert.AnaChan = 0;
+         },
+         {{kChannels, {0, 1, 2, 4}, {{"1", "D", "430", "@20054"}, {"2", "An2", "431", "@20053"}}}},
+         {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "An", "An2")},
+         {},
+         [](const model::DataSet& d) { return d.Header.Alert.AnaChan == 0; }},
+        // A channel named as the window's own entry: "Current channel" before
+        // (no record), the channel of that name now.
+        {"a report channel whose own entry gives way to a channel of its text",
+         [] {
+           UseChannel(1, QStringLiteral("Current channel"), 431.0);
+           Data().APRS.DigiUpChan1 = 1 + 1;
+         },
+         {{kChannels, {0, 1, 2, 4}, {{"2", "Current channel", "431", "@20054"}}}},
+         {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "Current channel",
+                      "None"),
+          SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "None",
+                      "Current channel"),
+          ownBefore},
+         {},
+         [](const model::DataSet& d) { return d.APRS.DigiUpChan1 == 2; }},
+        // What the windows show stays: no line, whatever the numbers.
+        {"settings on records the file keeps where they were",
+         [] {
+           UseChannel(0, QStringLiteral("D"), 430.0, -1, 0, 0, 1);
+           UseZone(0, QStringLiteral("Z"), {0});
+           Data().APRS.DigiUpChan0 = 0 + 1;
+         },
+         {{kChannels, {0, 1, 2, 4}, {{"1", "D", "430", "@20054"}}}},
+         {},
+         {},
+         [](const model::DataSet& d) { return d.APRS.DigiUpChan0 == 1; }},
+    };
+  };
+  for (const bool sameName : {false, true}) {
+    SCOPED_TRACE(sameName);
+    SetSameName(sameName);
+    std::vector<OutcomeRun> cases = runsIn(sameName);
+    for (OutcomeRun& run : cases) {
+      const std::function<void()> setUp = run.setUp;
+      run.setUp = [setUp] {
+        model::AlertData& alert = Data().Header.Alert;
+        alert.AnaChan = alert.DigiChan = model::kVfoAIndex;
+        setUp();
+      };
+    }
+    ExpectOutcomeRuns(cases);
+  }
+  SetSameName(false);
+}
+
 // The power-on channels are places among the power-on zone's channels, as
 // the general settings window lists them after "VFO".
 TEST_F(ImportUnsaidTest, PowerOnChannelsAreNamedAsTheWindowShowsThem) {

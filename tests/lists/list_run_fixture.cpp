@@ -155,6 +155,16 @@ QStringList ListRunTest::ZoneSettingLines(const char* before, const char* now) {
   return lines;
 }
 
+QStringList ListRunTest::DigitalTemplateAlarmLines(const char* channel) {
+  if ((model::ChannelTemplate().Type & 1) == 0) return {};
+  return {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", channel, "None"),
+          SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "None", channel)};
+}
+
+QString ListRunTest::WithLines(const QString& heading, const QStringList& lines) {
+  return lines.isEmpty() ? heading : heading + QStringLiteral("\r\n\r\n") + Changes(lines);
+}
+
 void ListRunTest::ExpectOutcomeRuns(std::span<const OutcomeRun> runs) {
   for (const OutcomeRun& run : runs) {
     SCOPED_TRACE(run.what);
@@ -1240,14 +1250,12 @@ void ListRunTest::ExpectWindowWordsTakeNoFrequencies() {
       {{kChannels, {0, 1, 2, 3}, {{"1", "B", "440", "440"}, {"2", "A", "440.5", "443.5"}}}});
   ClearMessages();
   EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
-  // VendraE's window shows "Current channel" before and after: no line.
-  // Brenlow's lists the analogue channels as well and names the change, by
-  // the channel's name alone.
+  // The report channel's window shows "Current channel" before and after: no
+  // line. Brenlow's channel file makes both channels digital: its alarm
+  // windows name that, by the channels' names alone.
   ASSERT_EQ(Messages().size(), 1);
-  EXPECT_TRUE(Messages()[0] == QStringLiteral("Import Complete!") ||
-              Messages()[0].endsWith(
-                  QStringLiteral("\r\nAPRS, Report Channel 3: \"Current channel\" is now \"B\"")))
-      << Messages()[0].toStdString();
+  EXPECT_EQ(Messages()[0],
+            WithLines(QStringLiteral("Import Complete!"), DigitalTemplateAlarmLines("B")));
   EXPECT_FALSE(Messages()[0].contains(QStringLiteral("Current channel (")));
   // The report channel found no channel of its name and frequencies: the
   // current channel, which its window shows.
@@ -1344,10 +1352,11 @@ void ListRunTest::ExpectARefusedLaterFileClearsNothing() {
     const lists::ListRunResult result = lists::RunListSetImport(set);
     EXPECT_EQ(result.end, lists::ListRunEnd::Completed);
     EXPECT_EQ(result.failedFiles, QStringList{later});
-    EXPECT_EQ(Messages(),
-              QStringList({lists::ListFileMessage(lists::kImportFromFileError, kChannels, later) +
-                               QStringLiteral("\r\n") + c.why,
-                           FailedImport({later}, {first})}));
+    EXPECT_EQ(
+        Messages(),
+        QStringList({lists::ListFileMessage(lists::kImportFromFileError, kChannels, later) +
+                         QStringLiteral("\r\n") + c.why,
+                     WithLines(FailedImport({later}, {first}), DigitalTemplateAlarmLines("A"))}));
     EXPECT_EQ(LiveName(kChannels, 0), QStringLiteral("A"));
     EXPECT_EQ(LiveName(kChannels, 1), QStringLiteral("Renamed"));
     EXPECT_EQ(LiveName(kChannels, 2), QString()) << "the earlier file replaced the list";

@@ -174,6 +174,14 @@ class ListRunTest : public ChannelListFileTest {
   // The lines of edition A's four zone settings (the memory zones and the
   // power-on zones) whose window showed `before` and shows `now`.
   static QStringList ZoneSettingLines(const char* before, const char* now);
+  // The alarm lines of a run whose channel file gives no type over data whose
+  // first analogue channel was `channel`: Brenlow's factory template is
+  // digital, so its analogue alarm's list loses the file's channels and its
+  // digital alarm's list, empty before, shows `channel`; VendraE's template is
+  // analogue and nothing changes (no line).
+  static QStringList DigitalTemplateAlarmLines(const char* channel);
+  // Messages()'s closing text: `heading` and, where given, the lines.
+  static QString WithLines(const QString& heading, const QStringList& lines);
   // Each run from new data, as the import dialog runs it: it completes, its
   // closing message names its cells, the working data hold what it stored,
   // and they build a write image without a box (both parts of a transfer chosen).

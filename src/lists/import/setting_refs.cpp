@@ -287,8 +287,12 @@ void CompareShownSettings(const ShownSettings& before, const ShownSettings& now,
                          is.text,
                          sameText ? was.channel : QString(),
                          sameText ? is.channel : QString()};
-    change.noRecordBefore = was.wordIsName;
-    change.noRecordNow = is.wordIsName;
+    // The side that shows the window's own entry is said to name no record
+    // where a record's entry reads the same: in its list, or on the other
+    // side of the line.
+    const bool ownTurned = sameText && was.own != is.own;
+    change.noRecordBefore = was.wordIsName || (ownTurned && was.own);
+    change.noRecordNow = is.wordIsName || (ownTurned && is.own);
     out.AddSettingChange(std::move(change));
   }
 }
