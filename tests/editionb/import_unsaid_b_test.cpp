@@ -110,6 +110,11 @@ TEST_F(ImportUnsaidBTest, AWindowsOwnWordTakesNoFrequencies) {
   ExpectWindowWordsTakeNoFrequencies();
 }
 
+// Brenlow finds a zone by its name as its own FindZoneByName does.
+TEST_F(ImportUnsaidBTest, ZoneSettingsFollowTheirZoneByItsStoredBytes) {
+  ExpectZoneSettingsKeptByTheZonesStoredBytes();
+}
+
 // Brenlow's channel file has more columns than VendraE's: columns of the
 // user's own after "No." push its last ones beyond the column map (the map
 // has the larger mode's entries in both modes).

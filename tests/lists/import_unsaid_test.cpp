@@ -314,6 +314,10 @@ TEST_F(ImportUnsaidTest, ASettingIsNamedWhereverItsWindowShowsAnotherEntry) {
   SetSameName(false);
 }
 
+TEST_F(ImportUnsaidTest, ZoneSettingsFollowTheirZoneByItsStoredBytes) {
+  ExpectZoneSettingsKeptByTheZonesStoredBytes();
+}
+
 // The power-on channels are places among the power-on zone's channels, as
 // the general settings window lists them after "VFO".
 TEST_F(ImportUnsaidTest, PowerOnChannelsAreNamedAsTheWindowShowsThem) {

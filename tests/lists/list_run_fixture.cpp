@@ -1237,6 +1237,51 @@ void ListRunTest::ExpectKeptRecordsNotInUseNamed(bool sameName, int kind) {
   EXPECT_EQ(GroupMembers(d.GroupLists[0]), std::vector<int32_t>({0}));
 }
 
+void ListRunTest::ExpectZoneSettingsKeptByTheZonesStoredBytes() {
+  constexpr int kZones = 2;
+  struct Case {
+    const char* what;
+    QByteArray name;  // zone 2's stored bytes
+  };
+  const Case cases[] = {
+      {"a lead byte last", "Caf\xE9"},
+      {"a lead byte before a blank", "Caf\xE9 2"},
+      {"a lead byte alone", "\xB0"},
+      // A whole double-byte character reads back as it is stored.
+      {"a double-byte character", platform::ToAnsi(QString::fromUtf8("区域"))},
+  };
+  for (const bool sameName : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << (sameName ? ", names need not be unique" : ""));
+      ResetWorking();
+      SetSameName(sameName);
+      SettingsNameNoImportedRecord();
+      UseChannel(0, QStringLiteral("A"));
+      UseZone(0, QStringLiteral("Z1"), {0});
+      model::ZoneData& zone = UseZone(1, QString(), {0});
+      std::memset(zone.ZoneName, ' ', sizeof zone.ZoneName);
+      std::memcpy(zone.ZoneName, c.name.constData(), static_cast<size_t>(c.name.size()));
+      model::OptionData& o = Data().Header.Option;
+      o.Work_Zone1 = 1;
+      o.Work_Zone2 = 0;
+      o.PriZoneA = 1 + 1;
+      Data().PowerOn.StartZone1 = 1;
+      const QString path = Write(QStringLiteral("zones.csv"), Export(kZones));
+      QStringList paths(kZones + 1);
+      paths[kZones] = path;
+      ClearMessages();
+      EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
+      EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+      EXPECT_EQ(QByteArray(Data().Zones[1].ZoneName, c.name.size()), c.name);
+      EXPECT_EQ(o.Work_Zone1, 1);
+      EXPECT_EQ(o.Work_Zone2, 0);
+      EXPECT_EQ(o.PriZoneA, 2);
+      EXPECT_EQ(Data().PowerOn.StartZone1, 1);
+    }
+  }
+  SetSameName(false);
+}
+
 void ListRunTest::ExpectWindowWordsTakeNoFrequencies() {
   constexpr int kChannels = 0;
   ResetWorking();

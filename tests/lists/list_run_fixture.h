@@ -271,6 +271,11 @@ class ListRunTest : public ChannelListFileTest {
   // current channel, the window's word takes no frequencies, and no line is
   // given.
   void ExpectWindowWordsTakeNoFrequencies();
+  // Zones whose stored names the code page does not show as they are (a lead
+  // byte without its trail byte) hold the memory, power-on and priority
+  // zones: the zone list's own export imported back leaves each on its zone
+  // and names nothing.
+  void ExpectZoneSettingsKeptByTheZonesStoredBytes();
   // A DMR ID file whose quoted cell spans lines and more than 10000
   // characters (the limit of a line without a header), in its first, a
   // middle or its last row: the run imports every row and names no failure.
