@@ -96,6 +96,65 @@ TEST_F(ImportOutcomeBTest, EachRunNamesWhatItChanged) {
   ExpectOutcomeRuns(runs);
 }
 
+// A kept channel whose scan lists a scan-list file drops or renames: the
+// remaining lists move up, and one line names the lists the channel left, in
+// the words of the channel window's list of its scan lists; a list that only
+// moved to another position is no change.
+TEST_F(ImportOutcomeBTest, AKeptChannelsScanListsAreNamedByTheListsItLeft) {
+  // Channel A in the scan lists named `names`, in that order (lists 1 up).
+  const auto inLists = [](std::vector<const char*> names) {
+    return [names] {
+      model::CHData& a = UseChannel(0, QStringLiteral("A"));
+      UseZone(0, QStringLiteral("Z"), {0});
+      a.ChannelScanListSet.fill(255);
+      for (size_t i = 0; i < names.size(); ++i) {
+        model::ScanData& scan = UseScanList(static_cast<int>(i), QString::fromUtf8(names[i]), {0});
+        model::ResetScanSettings(scan.ScanSet);
+        scan.Zone_Index[0] = 0;
+        a.ChannelScanListSet[i] = static_cast<uint8_t>(i);
+      }
+    };
+  };
+  const auto set = [](std::vector<uint8_t> lists) {
+    return [lists](const model::DataSet& d) {
+      const auto& held = d.Channels[0].ChannelScanListSet;
+      for (size_t p = 0; p < held.size(); ++p)
+        if (held[p] != (p < lists.size() ? lists[p] : 255)) return false;
+      return true;
+    };
+  };
+  const QString line = QStringLiteral("Channels, row 1, Scan List: no longer in %1");
+  const std::vector<OutcomeRun> runs = {
+      {"the first of three lists dropped",
+       inLists({"S1", "S2", "S3"}),
+       {{kScanLists, {0, 1, 2}, {{"2", "S2", "A"}, {"3", "S3", "A"}}}},
+       {line.arg(QStringLiteral("\"S1\""))},
+       {},
+       set({1, 2})},
+      {"the first dropped and the second renamed, the last kept",
+       inLists({"Scan 1", "Scan Z", "Last"}),
+       {{kScanLists, {0, 1, 2}, {{"2", "Scan Y", "A"}, {"3", "Last", "A"}}}},
+       {line.arg(QStringLiteral("\"Scan 1\", \"Scan Z\""))},
+       {},
+       set({2})},
+      {"the middle list dropped",
+       inLists({"S1", "S2", "S3"}),
+       {{kScanLists, {0, 1, 2}, {{"1", "S1", "A"}, {"3", "S3", "A"}}}},
+       {line.arg(QStringLiteral("\"S2\""))},
+       {},
+       set({0, 2})},
+      // The lists change rows, their names stay: the channel is in the same
+      // lists in the same order.
+      {"the lists given at other rows",
+       inLists({"S1", "S2"}),
+       {{kScanLists, {0, 1, 2}, {{"3", "S1", "A"}, {"4", "S2", "A"}}}},
+       {},
+       {},
+       set({2, 3})},
+  };
+  ExpectOutcomeRuns(runs);
+}
+
 // A scan list that moves up into a position the file leaves empty is named
 // there, and the position it came from as emptied.
 TEST_F(ImportOutcomeBTest, AScanListMovedUpIntoAnEmptyPositionIsNamed) {
