@@ -658,6 +658,56 @@ TEST_F(ImportUnsaidTest, AnEmptyPartOfAMemberCellIsNoChange) {
   }
 }
 
+// A part of blanks and tabs is an empty part, a member's name or a
+// companion's value alike: in the name-and-frequency mode a member left out
+// whose frequency parts hold a tab is named by its member line alone, and a
+// member part of a tab names no member.
+TEST_F(ImportUnsaidTest, APartOfBlanksAndTabsIsAnEmptyPart) {
+  constexpr int kScanLists = 3;
+  struct Case {
+    const char* what;
+    RunFile file;
+    std::vector<NamedCell> named;
+  };
+  // Zone and scan-list files: name, members, their receive and transmit frequencies.
+  const std::vector<int16_t> scan = {0, 1, 2, 12, 13};
+  const std::vector<int16_t> zone = {0, 1, 2, 5, 6};
+  const Case cases[] = {
+      {"a scan-list member left out last, its frequencies a tab",
+       {kScanLists, scan, {{"1", "S", "A|B|C|Gone", "430|431|432|\t", "430|431|432|\t"}}},
+       {{kScanLists, 1, 2, "A|B|C|Gone", QStringLiteral("A|B|C")}}},
+      {"a scan-list member left out between others, its frequencies a tab",
+       {kScanLists, scan, {{"1", "S", "A|Gone|B", "430|\t|431", "430|\t|431"}}},
+       {{kScanLists, 1, 2, "A|Gone|B", QStringLiteral("A|B")}}},
+      {"a scan-list member left out, its frequencies blanks and a tab",
+       {kScanLists, scan, {{"1", "S", "Gone|A", " \t |430", "\t |430"}}},
+       {{kScanLists, 1, 2, "Gone|A", QStringLiteral("A")}}},
+      {"a zone member left out, its frequencies a tab",
+       {kZones, zone, {{"1", "Z", "A|Gone", "430|\t", "430|\t"}}},
+       {{kZones, 1, 2, "A|Gone", QStringLiteral("A")}}},
+      {"a member part of a tab names no member",
+       {kScanLists, scan, {{"1", "S", "A|\t|B", "430||431", "430| |431"}}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    SetSameName(true);
+    PointSettingsAway();
+    UseChannel(0, QStringLiteral("A"), 430.0);
+    UseChannel(1, QStringLiteral("B"), 431.0);
+    UseChannel(2, QStringLiteral("C"), 432.0);
+    UseZone(0, QStringLiteral("Z"), {0, 1, 2});
+    Data().Header.Option.Work_Zone1 = Data().Header.Option.Work_Zone2 = 0;
+    Data().PowerOn.StartZone1 = Data().PowerOn.StartZone2 = 0;
+    const QStringList paths = WriteFiles({c.file});
+    ClearMessages();
+    EXPECT_EQ(lists::RunListImport(paths).end, ListRunEnd::Completed);
+    EXPECT_EQ(Messages(), QStringList{Closing(QStringLiteral("Import Complete!"), paths, c.named)});
+  }
+  SetSameName(false);
+}
+
 // --- Two files of one kind ---------------------------------------------------
 
 TEST_F(ImportUnsaidTest, TheEarlierFileOfAKindListedTwiceIsNamed) {
