@@ -209,10 +209,24 @@ class SettingWindows::Open {
   // apart from others of its name, whether or not the stored value names it
   // (a value the list does not hold shows its first entry); -1 for an entry
   // of the window's own ("VFO", "Current channel"), which never takes a
-  // channel's frequencies. A channel's entry holds the record's index + 1.
+  // channel's frequencies. A power-on channel's entry holds the record's
+  // index + 1; an alarm or report channel's the channel's ID, which the
+  // channel of the entry's name bears.
   int32_t ShownChannel(const SettingRef& ref) const {
     const model::ComboEntry* shown = Shown(ref).Shown();
-    return shown && !OwnEntry(ref) ? shown->value - 1 : -1;
+    if (!shown || OwnEntry(ref)) return -1;
+    if (ref.window == Window::General) return shown->value - 1;
+    const auto& channels = model::Working().Channels;
+    const auto bears = [&](int32_t index) {
+      const model::CHData& ch = channels[static_cast<size_t>(index)];
+      return ch.Valid > 0 && ch.ID == shown->value && platform::FixedText(ch.Name) == shown->text;
+    };
+    const int32_t count = static_cast<int32_t>(channels.size());
+    if (shown->value >= 1 && shown->value <= count && bears(shown->value - 1))
+      return shown->value - 1;
+    for (int32_t i = 0; i < count; ++i)
+      if (bears(i)) return i;
+    return -1;
   }
 
  private:
