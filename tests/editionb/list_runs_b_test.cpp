@@ -329,9 +329,15 @@ TEST_F(ListRunsBTest, AChannelFileFailingInItsFortiethRowKeepsWhatWasReadBefore)
   const QString caption = lists::CellText(Header(kChannels, 33));
   const QString stop = QStringLiteral("row 40: its ") + caption +
                        QStringLiteral(" cell \"\" holds no value this column can take");
-  EXPECT_EQ(Messages(), QStringList({QStringLiteral("ImportFromFileErrorr---0--") + path +
-                                         QStringLiteral("\r\nReading stopped at ") + stop,
-                                     FailedImport({path + QStringLiteral(", ") + stop})}));
+  EXPECT_EQ(
+      Messages(),
+      QStringList({QStringLiteral("ImportFromFileErrorr---0--") + path +
+                       QStringLiteral("\r\nReading stopped at ") + stop,
+                   WithLines(FailedImport({path + QStringLiteral(", ") + stop}),
+                             {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel",
+                                          "Old", "None"),
+                              SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel",
+                                          "None", "C1")})}));
   for (int index = 0; index < 39; ++index)
     EXPECT_EQ(LiveName(kChannels, index), QStringLiteral("C%1").arg(index + 1)) << index;
   // Row 40 is left out, not committed half filled; row 41 was not read.

@@ -14,6 +14,7 @@
 #include "list_files_b_fixture.h"
 #include "lists/runs/list_runs.h"
 #include "model/list_options.h"
+#include "settings_shown_b.h"
 #include "support/data_set_pool.h"
 
 namespace editionbtest {
@@ -52,6 +53,7 @@ TEST_P(ListSetRoundTripBTest, EveryListButTheRadioIdsComesBack) {
   for (model::PCData& id : Data().RadioIds) id.Code ^= 0x5A5A;
   expected->RadioIds = Data().RadioIds;
   ClearMessages();
+  const auto before = testsupport::CopyOfSet(Data());
 
   const QTemporaryDir elsewhere;
   const liststest::ScopedCurrentDir cd(elsewhere.path());
@@ -60,7 +62,11 @@ TEST_P(ListSetRoundTripBTest, EveryListButTheRadioIdsComesBack) {
   const lists::ListRunResult imported = ImportListSetBothWays(listSet, editionb::DcfDescriptionB());
   EXPECT_EQ(imported.end, lists::ListRunEnd::Completed);
   EXPECT_TRUE(imported.failedFiles.isEmpty());
-  EXPECT_EQ(Messages(), QStringList({"Import Complete!"}));
+  // The alarms keep their stored channels: where their lists do not hold
+  // them, the windows show the lists' first entries, the other lists' before.
+  EXPECT_EQ(
+      Messages(),
+      QStringList({WithLines(QStringLiteral("Import Complete!"), AlarmLinesB(*before, Data()))}));
 
   const QStringList diffs = ImportedDiffsB(*expected, Data(), true);
   EXPECT_TRUE(diffs.isEmpty()) << diffs.join(u'\n').toStdString();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "list_run_fixture.h"
@@ -194,7 +195,26 @@ const std::vector<ConflictCase>& Cases() {
   return cases;
 }
 
-class ConflictRunTest : public ListRunTest, public ::testing::WithParamInterface<int> {};
+class ConflictRunTest : public ListRunTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // The settings lines of a completed run over empty data: the zone and
+  // analogue alarm windows showed empty lists and now show the files' first
+  // zone and channel.
+  static QStringList SettingLinesOf(std::string_view what) {
+    const auto alarm = [](const char* now) {
+      return SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "None", now);
+    };
+    if (what == "YesThenYesRenamesEveryLaterDuplicateInEveryFile")
+      return ZoneSettingLines("None", "Z") << alarm("CH");
+    if (what == "YesThenNoKeepsTheNames" ||
+        what == "NameUniquenessModeAsksNothingOfChannelOrContactNames")
+      return {alarm("CH")};
+    if (what == "AZoneAndAChannelOfOneNameDoNotConflict")
+      return ZoneSettingLines("None", "X") << alarm("X");
+    if (what == "NamesEqualInTheirStoredBytesAreDuplicates") return {alarm("ABCDEFGHIJKLMNOP")};
+    return {};
+  }
+};
 
 TEST_P(ConflictRunTest, QuestionsAndWhatTheyLeave) {
   const ConflictCase c = Cases()[static_cast<size_t>(GetParam())];
@@ -219,8 +239,7 @@ TEST_P(ConflictRunTest, QuestionsAndWhatTheyLeave) {
     expected << text;
   }
   if (c.end == ListRunEnd::Completed)
-    expected << (c.named.empty() ? QStringLiteral("Import Complete!")
-                                 : Closing(QStringLiteral("Import Complete!"), paths, c.named));
+    expected << Closing(QStringLiteral("Import Complete!"), paths, c.named, SettingLinesOf(c.what));
   // The report is offered when a duplicate was met; the last answer declines it.
   if (!c.prompts.empty()) expected << model::LangText(99011);
   EXPECT_EQ(Messages(), expected);

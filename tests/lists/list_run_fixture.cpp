@@ -152,6 +152,24 @@ QString ListRunTest::SettingLine(const char* window, const char* field, const ch
            QString::fromUtf8(now));
 }
 
+QStringList ListRunTest::ZoneSettingLines(const char* before, const char* now) {
+  QStringList lines;
+  for (const char* field :
+       {"Upper Memory Zone", "Lower Memory Zone", "Power-on Zone 1", "Power-on Zone 2"})
+    lines << SettingLine("General Settings", field, before, now);
+  return lines;
+}
+
+QStringList ListRunTest::DigitalTemplateAlarmLines(const char* channel) {
+  if ((model::ChannelTemplate().Type & 1) == 0) return {};
+  return {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", channel, "None"),
+          SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "None", channel)};
+}
+
+QString ListRunTest::WithLines(const QString& heading, const QStringList& lines) {
+  return lines.isEmpty() ? heading : heading + QStringLiteral("\r\n\r\n") + Changes(lines);
+}
+
 void ListRunTest::ExpectOutcomeRuns(std::span<const OutcomeRun> runs) {
   for (const OutcomeRun& run : runs) {
     SCOPED_TRACE(run.what);
@@ -193,6 +211,9 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
       sixty.push_back({kChannels, row, column, "999", QStringLiteral("480.00000")});
   std::vector<QByteArray> status32(2, "1");
   status32[1] = QByteArray(32, 'm');
+  // Data without a zone: the memory and power-on zones' lists show none
+  // until a zone file brings one, and then show it.
+  const QStringList zoneShown = ZoneSettingLines("None", "Z");
   return {
       // "All call grp" goes: the channels call the first contact in use, the
       // key calls none, a list of it alone is freed and another loses it.
@@ -320,7 +341,7 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
        {{kZones,
          {0, 1, 2},
          {{"1", "Z", platform::ToAnsi(QString::fromUtf8("Chan 1 UHF|Chan 1 UHF|频道 3"))}}}},
-       {},
+       zoneShown,
        {{kZones, 1, 2, platform::ToAnsi(QString::fromUtf8("Chan 1 UHF|Chan 1 UHF|频道 3")),
          QString::fromUtf8("Chan 1 UHF|频道 3")}},
        [](const model::DataSet& d) {
@@ -331,7 +352,10 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
        [] {},
        {{kChannels, {0, kName, kRx, kCc, kDecode}, {{"1", "A", "430", "2.5", "-67"}}},
         {kFm, {0, 1}, {{"1", "88.1234"}}}},
-       {},
+       // The FM and alarm windows showed an empty list and now show its first
+       // entry.
+       {SettingLine("General Settings", "FM Memory Channel", "None", "1"),
+        SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "None", "A")},
        {{kChannels, 1, kCc, "2.5", QStringLiteral("2")},
         {kChannels, 1, kDecode, "-67", templateTone},
         {kFm, 1, 1, "88.1234", QStringLiteral("88.123")}},
@@ -346,7 +370,7 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
       {"a channel row without a name",
        [] {},
        {{kChannels, {0, kName, kRx}, {{"1", "", "430"}, {"2", "B", "430"}}}},
-       {},
+       {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "None", "B")},
        {{kChannels, 1, kName, "", {}, false, kKeyNeeded}},
        [](const model::DataSet& d) {
          return d.Channels[0].Valid == 0 && d.Channels[1].Valid == 1;
@@ -393,8 +417,8 @@ void ListRunTest::ExpectFittingRuns(std::span<const FittingRun> runs) {
     const lists::ListRunResult result = lists::RunListImport(paths);
     EXPECT_EQ(result.end, lists::ListRunEnd::Completed);
     EXPECT_TRUE(result.failedFiles.isEmpty());
-    EXPECT_EQ(Messages(),
-              QStringList{Closing(QStringLiteral("Import Complete!"), paths, run.named)});
+    EXPECT_EQ(Messages(), QStringList{Closing(QStringLiteral("Import Complete!"), paths, run.named,
+                                              run.settingLines)});
     EXPECT_TRUE(run.stored(model::Working()));
     testsupport::ExpectWriteImageBuilds(notifier_);
   }
@@ -1224,10 +1248,9 @@ void ListRunTest::ExpectKeptWordsNotMisread(bool sameName) {
     ClearMessages();
     EXPECT_EQ(lists::RunListImport(Paths({{c.kind, path}})).end, lists::ListRunEnd::Completed);
     const QString complete = QStringLiteral("Import Complete!");
-    EXPECT_EQ(Messages(),
-              QStringList{c.lines.isEmpty() ? complete
-                                            : complete + QStringLiteral("\r\n\r\n") +
-                                                  Changes(c.lines)});
+    EXPECT_EQ(Messages(), QStringList{c.lines.isEmpty() ? complete
+                                                        : complete + QStringLiteral("\r\n\r\n") +
+                                                              Changes(c.lines)});
   }
 }
 
@@ -1271,6 +1294,51 @@ void ListRunTest::ExpectKeptRecordsNotInUseNamed(bool sameName, int kind) {
   EXPECT_EQ(GroupMembers(d.GroupLists[0]), std::vector<int32_t>({0}));
 }
 
+void ListRunTest::ExpectZoneSettingsKeptByTheZonesStoredBytes() {
+  constexpr int kZones = 2;
+  struct Case {
+    const char* what;
+    QByteArray name;  // zone 2's stored bytes
+  };
+  const Case cases[] = {
+      {"a lead byte last", "Caf\xE9"},
+      {"a lead byte before a blank", "Caf\xE9 2"},
+      {"a lead byte alone", "\xB0"},
+      // A whole double-byte character reads back as it is stored.
+      {"a double-byte character", platform::ToAnsi(QString::fromUtf8("区域"))},
+  };
+  for (const bool sameName : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << (sameName ? ", names need not be unique" : ""));
+      ResetWorking();
+      SetSameName(sameName);
+      SettingsNameNoImportedRecord();
+      UseChannel(0, QStringLiteral("A"));
+      UseZone(0, QStringLiteral("Z1"), {0});
+      model::ZoneData& zone = UseZone(1, QString(), {0});
+      std::memset(zone.ZoneName, ' ', sizeof zone.ZoneName);
+      std::memcpy(zone.ZoneName, c.name.constData(), static_cast<size_t>(c.name.size()));
+      model::OptionData& o = Data().Header.Option;
+      o.Work_Zone1 = 1;
+      o.Work_Zone2 = 0;
+      o.PriZoneA = 1 + 1;
+      Data().PowerOn.StartZone1 = 1;
+      const QString path = Write(QStringLiteral("zones.csv"), Export(kZones));
+      QStringList paths(kZones + 1);
+      paths[kZones] = path;
+      ClearMessages();
+      EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
+      EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+      EXPECT_EQ(QByteArray(Data().Zones[1].ZoneName, c.name.size()), c.name);
+      EXPECT_EQ(o.Work_Zone1, 1);
+      EXPECT_EQ(o.Work_Zone2, 0);
+      EXPECT_EQ(o.PriZoneA, 2);
+      EXPECT_EQ(Data().PowerOn.StartZone1, 1);
+    }
+  }
+  SetSameName(false);
+}
+
 void ListRunTest::ExpectWindowWordsTakeNoFrequencies() {
   constexpr int kChannels = 0;
   ResetWorking();
@@ -1284,14 +1352,12 @@ void ListRunTest::ExpectWindowWordsTakeNoFrequencies() {
       {{kChannels, {0, 1, 2, 3}, {{"1", "B", "440", "440"}, {"2", "A", "440.5", "443.5"}}}});
   ClearMessages();
   EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
-  // VendraE's window shows "Current channel" before and after: no line.
-  // Brenlow's lists the analogue channels as well and names the change, by
-  // the channel's name alone.
+  // The report channel's window shows "Current channel" before and after: no
+  // line. Brenlow's channel file makes both channels digital: its alarm
+  // windows name that, by the channels' names alone.
   ASSERT_EQ(Messages().size(), 1);
-  EXPECT_TRUE(Messages()[0] == QStringLiteral("Import Complete!") ||
-              Messages()[0].endsWith(
-                  QStringLiteral("\r\nAPRS, Report Channel 3: \"Current channel\" is now \"B\"")))
-      << Messages()[0].toStdString();
+  EXPECT_EQ(Messages()[0],
+            WithLines(QStringLiteral("Import Complete!"), DigitalTemplateAlarmLines("B")));
   EXPECT_FALSE(Messages()[0].contains(QStringLiteral("Current channel (")));
   // The report channel found no channel of its name and frequencies: the
   // current channel, which its window shows.
@@ -1388,10 +1454,11 @@ void ListRunTest::ExpectARefusedLaterFileClearsNothing() {
     const lists::ListRunResult result = lists::RunListSetImport(set);
     EXPECT_EQ(result.end, lists::ListRunEnd::Completed);
     EXPECT_EQ(result.failedFiles, QStringList{later});
-    EXPECT_EQ(Messages(),
-              QStringList({lists::ListFileMessage(lists::kImportFromFileError, kChannels, later) +
-                               QStringLiteral("\r\n") + c.why,
-                           FailedImport({later}, {first})}));
+    EXPECT_EQ(
+        Messages(),
+        QStringList({lists::ListFileMessage(lists::kImportFromFileError, kChannels, later) +
+                         QStringLiteral("\r\n") + c.why,
+                     WithLines(FailedImport({later}, {first}), DigitalTemplateAlarmLines("A"))}));
     EXPECT_EQ(LiveName(kChannels, 0), QStringLiteral("A"));
     EXPECT_EQ(LiveName(kChannels, 1), QStringLiteral("Renamed"));
     EXPECT_EQ(LiveName(kChannels, 2), QString()) << "the earlier file replaced the list";

@@ -89,6 +89,8 @@ struct FittingRun {
   std::vector<RunFile> files;
   std::vector<NamedCell> named;
   std::function<bool(const model::DataSet&)> stored;
+  // The lines of the settings whose windows the run changed (first).
+  QStringList settingLines{};
 };
 
 // A run of hand-made files over data `setUp` makes of an empty working set:
@@ -194,6 +196,17 @@ class ListRunTest : public ChannelListFileTest {
   // it in English.
   static QString SettingLine(const char* window, const char* field, const char* before,
                              const char* now);
+  // The lines of edition A's four zone settings (the memory zones and the
+  // power-on zones) whose window showed `before` and shows `now`.
+  static QStringList ZoneSettingLines(const char* before, const char* now);
+  // The alarm lines of a run whose channel file gives no type over data whose
+  // first analogue channel was `channel`: Brenlow's factory template is
+  // digital, so its analogue alarm's list loses the file's channels and its
+  // digital alarm's list, empty before, shows `channel`; VendraE's template is
+  // analogue and nothing changes (no line).
+  static QStringList DigitalTemplateAlarmLines(const char* channel);
+  // Messages()'s closing text: `heading` and, where given, the lines.
+  static QString WithLines(const QString& heading, const QStringList& lines);
   // Each run from new data, as the import dialog runs it: it completes, its
   // closing message names its cells, the working data hold what it stored,
   // and they build a write image without a box (both parts of a transfer chosen).
@@ -283,6 +296,11 @@ class ListRunTest : public ChannelListFileTest {
   // current channel, the window's word takes no frequencies, and no line is
   // given.
   void ExpectWindowWordsTakeNoFrequencies();
+  // Zones whose stored names the code page does not show as they are (a lead
+  // byte without its trail byte) hold the memory, power-on and priority
+  // zones: the zone list's own export imported back leaves each on its zone
+  // and names nothing.
+  void ExpectZoneSettingsKeptByTheZonesStoredBytes();
   // A DMR ID file whose quoted cell spans lines and more than 10000
   // characters (the limit of a line without a header), in its first, a
   // middle or its last row: the run imports every row and names no failure.

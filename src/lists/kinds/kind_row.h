@@ -121,6 +121,12 @@ struct CsvColumn {
   int16_t part = 0;
   // What the duplicate checks watch the column for.
   DuplicateRole duplicates = DuplicateRole::None;
+  // One position of a set that the record's window shows as one list under
+  // caption `setText` (a language text), such as a channel's scan lists: the
+  // columns of one set stand in position order. A kept record whose set
+  // changed is named once, by the lists it left and joined, never position by
+  // position: a list that only moved up to another position is no change.
+  int setText = 0;
 };
 
 // The size of a kind file's column map, without and with the name-uniqueness
