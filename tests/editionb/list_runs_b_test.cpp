@@ -296,7 +296,7 @@ TEST_F(ListRunsBTest, TenThousandContactsAreUniqueAsStored) {
 }
 
 TEST_F(ListRunsBTest, VariantsTakeNoNameOfTheRun) {
-  ExpectVariantsTakeNoNameOfTheRun("Power-on Zone A");
+  ExpectVariantsTakeNoNameOfTheRun("Power-on Zone A", "Power-on Zone B");
 }
 
 TEST_F(ListRunsBTest, SettingsEndAsTheirWindowsShowThem) {

@@ -19,7 +19,7 @@ TEST_F(ImportStoredAsAskedTest, TenThousandContactsAreUniqueAsStored) {
 }
 
 TEST_F(ImportStoredAsAskedTest, VariantsTakeNoNameOfTheRun) {
-  ExpectVariantsTakeNoNameOfTheRun("Power-on Zone 1");
+  ExpectVariantsTakeNoNameOfTheRun("Power-on Zone 1", "Power-on Zone 2");
 }
 
 TEST_F(ImportStoredAsAskedTest, LongDmrIdLinesAreRowsWhereverTheyStand) {

@@ -166,6 +166,13 @@ QStringList ListRunTest::DigitalTemplateAlarmLines(const char* channel) {
           SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "None", channel)};
 }
 
+QString ListRunTest::TemplateAlarmLine(const char* before, const char* now) {
+  return SettingLine("Alarm Settings",
+                     (model::ChannelTemplate().Type & 1) != 0 ? "Digital Alarm, Emergency Channel"
+                                                              : "Analog Alarm, Emergency Channel",
+                     before, now);
+}
+
 QString ListRunTest::WithLines(const QString& heading, const QStringList& lines) {
   return lines.isEmpty() ? heading : heading + QStringLiteral("\r\n\r\n") + Changes(lines);
 }
@@ -386,7 +393,9 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
        {{kChannels,
          {0, kName, kRx},
          {{"1", "A", "430"}, {"4001", "", "431"}, {"4002", QByteArray("\0\0\0B", 4), "432"}}}},
-       {},
+       // The alarm list of the template's kind held no channel and now
+       // shows "A".
+       {TemplateAlarmLine("None", "A")},
        {{kChannels, 4001, kName, "", {}, false, kKeyNeeded},
         {kChannels, 4002, kName, QByteArray("\0\0\0B", 4), {}}},
        [](const model::DataSet& d) {

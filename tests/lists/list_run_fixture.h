@@ -205,6 +205,10 @@ class ListRunTest : public ChannelListFileTest {
   // digital alarm's list, empty before, shows `channel`; VendraE's template is
   // analogue and nothing changes (no line).
   static QStringList DigitalTemplateAlarmLines(const char* channel);
+  // The line of the alarm whose list holds the kind of channel (analogue or
+  // digital) the channel template makes, whose window showed `before` and
+  // shows `now`.
+  static QString TemplateAlarmLine(const char* before, const char* now);
   // Messages()'s closing text: `heading` and, where given, the lines.
   static QString WithLines(const QString& heading, const QStringList& lines);
   // Each run from new data, as the import dialog runs it: it completes, its
@@ -325,11 +329,11 @@ class ListRunTest : public ChannelListFileTest {
   // contact, radio ID and scan list, a group list's member, a key's call,
   // the settings that named a zone) ends on the row its file designates. A
   // variant takes no name of a record before the run either: a kept list's
-  // member or a setting (`powerOnZone1` the first power-on zone's caption)
-  // that named a record no file gives is named as lost, never moved silently
-  // onto a renamed row. In both name modes where the mode asks about the
+  // member or a setting that named a record no file gives is named as lost,
+  // never moved silently onto a renamed row (`powerOnZone1` and
+  // `powerOnZone2` the power-on zones' captions). In both name modes where the mode asks about the
   // names.
-  void ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1);
+  void ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1, const char* powerOnZone2);
   // DMR ID files with a line of more than 10000 characters after the header
   // or after a first line of data (line ends CR LF and LF, quoted cells over
   // lines after it), as the first line of a file without a header (CR LF, LF,

@@ -322,7 +322,8 @@ void ListRunTest::ExpectTenThousandContactsUniqueAsStored() {
   }
 }
 
-void ListRunTest::ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1) {
+void ListRunTest::ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1,
+                                                   const char* powerOnZone2) {
   constexpr int kGroupLists = 8, kOneKeys = 14;
   constexpr int16_t kMembers = 2, kChannelA = 3, kChannelB = 4, kPriority1 = 5;
   constexpr int16_t kChannelContact = 9, kChannelRadioId = 10, kCallType = 8;
@@ -332,6 +333,15 @@ void ListRunTest::ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1) {
       lists::FindColumn(lists::CsvKinds().Row(kChannels)->ops.columns, 20) != nullptr;
   const int16_t scanListColumn = singleScanList ? 20 : 37;
   const auto ansi = [](const char* utf8) { return platform::ToAnsi(QString::fromUtf8(utf8)); };
+  // The four zone settings' lines, where the zone their window shows
+  // changed; the alarm line of the kind of channel the template makes.
+  const auto zoneLines = [powerOnZone1, powerOnZone2](const char* before, const char* now) {
+    QStringList lines;
+    for (const char* field : {"Upper Memory Zone", "Lower Memory Zone", powerOnZone1, powerOnZone2})
+      lines << SettingLine("General Settings", field, before, now);
+    return lines;
+  };
+  const auto alarm = [](const char* now) { return QStringList{TemplateAlarmLine("None", now)}; };
   struct Case {
     const char* what;
     // Channels and contacts are renamed only outside the name-and-frequency mode.
@@ -388,7 +398,8 @@ void ListRunTest::ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1) {
                 [laterName] {
                   UseChannel(0, QStringLiteral("A"));
                   UseZone(2, laterName, {0});
-                  Data().PowerOn.StartZone1 = 2;
+                  Data().PowerOn.StartZone1 = Data().PowerOn.StartZone2 = 2;
+                  Data().Header.Option.Work_Zone1 = Data().Header.Option.Work_Zone2 = 2;
                   Data().Header.Option.PriZoneA = 2 + 1;
                 },
                 {{kZones, {0, kNameColumn, kMembers}, rows(name, later, {"", "", "A"}, 1)}},
@@ -396,7 +407,9 @@ void ListRunTest::ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1) {
                 {first, variant, later},
                 named,
                 [](const model::DataSet& d) {
-                  return d.PowerOn.StartZone1 == 2 && d.Header.Option.PriZoneA == 2 + 1;
+                  return d.PowerOn.StartZone1 == 2 && d.PowerOn.StartZone2 == 2 &&
+                         d.Header.Option.Work_Zone1 == 2 && d.Header.Option.Work_Zone2 == 2 &&
+                         d.Header.Option.PriZoneA == 2 + 1;
                 }};
   };
   std::vector<Case> cases = {
@@ -407,7 +420,9 @@ void ListRunTest::ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1) {
        kChannels,
        dups,
        {{kChannels, 2, kNameColumn, "Dup", QStringLiteral("Dup2")}},
-       [](const model::DataSet& d) { return Members(d.Zones[0]) == std::vector<int16_t>({2}); }},
+       [](const model::DataSet& d) { return Members(d.Zones[0]) == std::vector<int16_t>({2}); },
+       false,
+       zoneLines("None", "Z") << alarm("Dup")},
       {"zone members, channel A and B, scan-list members and a priority channel name the "
        "renamed row's name and the later row",
        false,
@@ -426,7 +441,9 @@ void ListRunTest::ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1) {
          return Members(z) == std::vector<int16_t>({0, 2}) && z.CurWorkCH == 2 &&
                 z.CurWorkCH_Sub == 0 && Members(s) == std::vector<int16_t>({2, 0}) &&
                 s.ScanSet.Scn_PriorityCH1 == 2 + 2;
-       }},
+       },
+       false,
+       zoneLines("None", "Z") << alarm("Dup")},
       {"a VFO the run keeps bears the first variant",
        false,
        [] { UseChannel(model::kVfoAIndex, QStringLiteral("Dup1")); },
@@ -434,7 +451,9 @@ void ListRunTest::ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1) {
        kChannels,
        dups,
        {{kChannels, 2, kNameColumn, "Dup", QStringLiteral("Dup2")}},
-       [](const model::DataSet&) { return true; }},
+       [](const model::DataSet&) { return true; },
+       false,
+       alarm("Dup")},
       {"a later contact bears the first variant; a channel, a group list and a key call it",
        false,
        [] {},
@@ -449,7 +468,9 @@ void ListRunTest::ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1) {
          return d.Channels[0].Call_ID == 2 &&
                 GroupMembers(d.GroupLists[0]) == std::vector<int32_t>({2}) &&
                 d.Header.OneKey.OneKeys[0].CallList == 3;
-       }},
+       },
+       false,
+       alarm("A")},
       {"a downloaded contact list whose later record bears the first variant",
        false,
        [] {},
@@ -459,7 +480,8 @@ void ListRunTest::ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1) {
        dups,
        {{kContacts, 2, kContactName, "Dup", QStringLiteral("Dup2")}},
        [](const model::DataSet& d) { return d.Channels[0].Call_ID == 2; },
-       true},
+       true,
+       alarm("A")},
       {"a later scan list bears the first variant, and a channel names it",
        true,
        [] {},
@@ -472,7 +494,9 @@ void ListRunTest::ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1) {
        [singleScanList](const model::DataSet& d) {
          const model::CHData& a = d.Channels[0];
          return (singleScanList ? a.ScanList : a.ChannelScanListSet[0]) == 2;
-       }},
+       },
+       false,
+       zoneLines("None", "Z") << alarm("A")},
       // The file gives no row of the name a kept zone's member and a
       // setting named: the variant does not take it, and each reference
       // says what it lost.
@@ -492,7 +516,8 @@ void ListRunTest::ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1) {
        {{kChannels, 3, kNameColumn, "Dup", QStringLiteral("Dup2")}},
        [](const model::DataSet& d) { return Members(d.Zones[0]) == std::vector<int16_t>({0}); },
        false,
-       {MemberLost(kZones, QStringLiteral("Z"), QStringLiteral("Dup1"))}},
+       QStringList{MemberLost(kZones, QStringLiteral("Z"), QStringLiteral("Dup1"))}
+           << DigitalTemplateAlarmLines("A")},
       {"the first power-on zone named a zone of the name the first variant would be",
        true,
        [] {
@@ -506,7 +531,8 @@ void ListRunTest::ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1) {
        {{kZones, 2, kNameColumn, "Z", QStringLiteral("Z2")}},
        [](const model::DataSet& d) { return d.PowerOn.StartZone1 == 0; },
        false,
-       {SettingLine("General Settings", powerOnZone1, "Z1", "Z")}},
+       // Every zone setting's window showed "Z1", the only zone in use.
+       zoneLines("Z1", "Z")},
       zonesOf("zones", "Z", "Z", "Z1", "Z2"),
       zonesOf("a name of 15 bytes, whose variant takes 16", "Fifteen bytes Z", "Fifteen bytes Z",
               "Fifteen bytes Z1", "Fifteen bytes Z2"),
@@ -528,7 +554,9 @@ void ListRunTest::ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1) {
                      kRadioIds,
                      {"R", "R2", "R1"},
                      {{kRadioIds, 2, kNameColumn + 1, "R", QStringLiteral("R2")}},
-                     [](const model::DataSet& d) { return d.Channels[0].Own_ID == 2; }});
+                     [](const model::DataSet& d) { return d.Channels[0].Own_ID == 2; },
+                     false,
+                     alarm("A")});
   for (const bool sameName : {false, true}) {
     for (const Case& c : cases) {
       if (sameName && !c.bothModes) continue;
