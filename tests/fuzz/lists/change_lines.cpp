@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fuzz/common/shared.h"
+#include "fuzz/common/shown_bytes.h"
 #include "fuzz/env/environment.h"
 #include "fuzz/lists/cell_checks.h"
 #include "fuzz/lists/kept_references.h"
@@ -136,13 +137,14 @@ struct DifferingCell {
   QString caption;
   QString given;
   QString written;
+  QByteArray givenBytes;
+  QByteArray writtenBytes;
   StoredForm form;
   bool named = false;
 };
 
-std::string CellName(int32_t row, const QString& caption, const QString& given) {
-  return "row " + std::to_string(row) + ", " + caption.toStdString() + ": \"" +
-         given.toStdString() + "\"";
+std::string CellName(int32_t row, const QString& caption, QByteArrayView given) {
+  return "row " + std::to_string(row) + ", " + caption.toStdString() + ": " + QuotedBytes(given);
 }
 
 }  // namespace
@@ -431,10 +433,9 @@ std::string KeptListLinesFollowTheRule(int imported,
           withItsReference = isCompanion(caption);
         }
         if (!withItsReference)
-          return "no line names the change of " + where + ", " + captionOf(j).toStdString() +
-                 " (\"" + cells[j].toStdString() + "\" -> \"" + now->second[j].toStdString() +
-                 "\"); the lines about lists: " +
-                 listLines.join(QStringLiteral("; ")).toStdString();
+          return "no line names the change of " + where + ", " + captionOf(j).toStdString() + " (" +
+                 QuotedBytes(cells[j]) + " -> " + QuotedBytes(now->second[j]) +
+                 "); the lines about lists: " + listLines.join(QStringLiteral("; ")).toStdString();
       }
     }
   }
@@ -533,8 +534,9 @@ std::string WordLineNamesTheRecord(int kind, const model::DataSet& before,
   const std::optional<ReferencedRecord> was = RecordReferenced(kind, p.column, before, p.row);
   if (!was || platform::FromAnsi(was->name) != change.given)
     return "a line says a cell was read as its column's word, though the row named no record "
-           "of that name before: " +
-           line.toStdString();
+           "of that name before (" +
+           (was ? "it named " + QuotedBytes(was->name) : std::string("it named none")) +
+           "): " + line.toStdString();
   const QString row = kind == kCsvKeyOperations ? platform::FromAnsi(listrules::KeyName(p.row))
                                                 : Filled(98930, {QString::number(p.row)});
   const int text = platform::ToAnsi(change.given) == was->fixedWord ? 98971 : 98970;
@@ -543,7 +545,8 @@ std::string WordLineNamesTheRecord(int kind, const model::DataSet& before,
                     Filled(98930, {QString::number(was->row)})});
   if (line != expected)
     return "a line about a cell read as its column's word names another record than \"" +
-           expected.toStdString() + "\": " + line.toStdString();
+           expected.toStdString() + "\" (the record " + QuotedBytes(was->name) +
+           "): " + line.toStdString();
   return {};
 }
 
@@ -646,7 +649,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       if (RadioIdOfNoRecord(kind, cell.caption, cell.cell)) continue;
       const QString given = lists::CellText(cell.cell);
       if (given == lists::CellText(*written)) continue;
-      cells.push_back({r, id, cell.caption, given, lists::CellText(*written),
+      cells.push_back({r, id, cell.caption, given, lists::CellText(*written), cell.cell, *written,
                        FormByText(kind, cell.cell, *written, FormOf(kind, exported, id))});
     }
   }
@@ -729,8 +732,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       const auto was = exported.rows.find(c->row);
       const auto is = substituted->rows.find(c->row);
       const bool alike = is != substituted->rows.end() && is->second == was->second;
-      const std::string cell = CellName(c->row, c->caption, c->given) + ", exported \"" +
-                               c->written.toStdString() + "\"";
+      const std::string cell = CellName(c->row, c->caption, c->givenBytes) + ", exported " +
+                               QuotedBytes(c->writtenBytes);
       if (c->form == StoredForm::Unknown) {
         if (!alike && !c->named)
           return "no change line names " + cell + ", which the import stores otherwise";
@@ -759,9 +762,9 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
           (cell.cell != was->noneWord && cell.cell != was->fixedWord))
         continue;
       if (!wordLines.count({r, cell.caption}))
-        return "no line says that " + CellName(r, cell.caption, lists::CellText(cell.cell)) +
-               " was read as its column's word where the row named the record \"" +
-               was->name.toStdString() + "\" before";
+        return "no line says that " + CellName(r, cell.caption, cell.cell) +
+               " was read as its column's word where the row named the record " +
+               QuotedBytes(was->name) + " before";
     }
   }
   return {};

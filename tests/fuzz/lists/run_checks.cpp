@@ -18,6 +18,7 @@
 
 #include "fuzz/common/differences.h"
 #include "fuzz/common/shared.h"
+#include "fuzz/common/shown_bytes.h"
 #include "fuzz/env/environment.h"
 #include "fuzz/lists/header_cells_check.h"
 #include "fuzz/lists/kept_references.h"
@@ -202,10 +203,7 @@ std::string NamesUniqueAsStored(int kind, const QByteArray& file, const model::D
     if (!added)
       return "the run gave duplicate names names of their own, yet rows " +
              std::to_string(at->second) + " and " + std::to_string(row) +
-             " of the file both store the name \"" +
-             platform::FromAnsi(QByteArray(name->data(), static_cast<qsizetype>(name->size())))
-                 .toStdString() +
-             "\"";
+             " of the file both store the name " + QuotedBytes(QByteArrayView(*name));
   }
   return {};
 }
@@ -340,7 +338,7 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
       byTheData = true;
       if (!ReadBackByTheReferenceRules(was.front().trimmed(), a, b, imported))
         return "the lists imported again export otherwise: " + name.toStdString() + ": " +
-               a.toStdString() + " -> " + b.toStdString();
+               QuotedBytes(a) + " -> " + QuotedBytes(b);
     }
   }
   if (!asked || answers == kKeepDuplicates) {
@@ -506,7 +504,7 @@ std::string DuplicateQuestionFollowsTheRule(
   if (questions.size() != 1 ||
       (questions.front() != line(stored) && questions.front() != line(given)))
     return "the duplicate-name question does not read \"" + line(stored).toStdString() +
-           "\" once: " + Texts();
+           "\" once (the name " + QuotedBytes(stored) + "): " + Texts();
   return {};
 }
 
