@@ -583,6 +583,21 @@ bool GivesAValue(const FileRow& row) {
   });
 }
 
+// Whether a channel file's VFO row (above 4000) puts no channel in use: no
+// name cell the reader reads holds a character before its first 0 byte, its
+// blanks around dropped. The import then keeps the VFO as it was and leaves
+// the row out.
+bool VfoRowNotTaken(int kind, int32_t r, const FileRow& row) {
+  if (kind != kCsvChannels || r <= 4000) return false;
+  const std::vector<listrules::Caption> key = listrules::KeyCaptions(kind);
+  for (const auto& [id, cell] : row.cells)
+    for (const listrules::Caption& c : key)
+      if (id > 0 && cell.caption == platform::FromAnsi(listrules::CaptionText(c)) && cell.inLine &&
+          Read(kind, cell) && !listrules::TrimmedAtNull(cell.cell).isEmpty())
+        return false;
+  return true;
+}
+
 }  // namespace
 
 std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
@@ -614,20 +629,30 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   if (std::string failure = ScanPrioritiesByTheirRule(kind, *rows, newData); !failure.empty())
     return failure;
   if (std::string failure = MembersKept(kind, *rows, exported); !failure.empty()) return failure;
-  if (std::string failure = OptionCellsByTheirRule(kind, *rows, exported, changes);
+  // A VFO row that puts no channel in use is not taken: the VFO stays, and
+  // the row is left out like a row the export no longer writes.
+  const auto taken = [&](int32_t r) {
+    const auto row = rows->find(r);
+    return row == rows->end() || !VfoRowNotTaken(kind, r, row->second);
+  };
+  const auto stillWritten = [&](int32_t r) { return exported.rows.count(r) > 0 && taken(r); };
+  std::map<int32_t, FileRow> judged;
+  for (const auto& [r, row] : *rows)
+    if (taken(r)) judged.emplace(r, row);
+  if (std::string failure = OptionCellsByTheirRule(kind, judged, exported, changes);
       !failure.empty())
     return failure;
-  if (std::string failure = TextCellsByTheirRule(kind, *rows, exported); !failure.empty())
+  if (std::string failure = TextCellsByTheirRule(kind, judged, exported); !failure.empty())
     return failure;
-  if (std::string failure = ValuesByTheirRule(kind, *rows, exported); !failure.empty())
+  if (std::string failure = ValuesByTheirRule(kind, judged, exported); !failure.empty())
     return failure;
   if (std::string failure =
           kind == kCsvChannels && model::Edition().productWord == QStringLiteral("Brenla")
-              ? ChannelScanListsByTheirRule(*rows)
+              ? ChannelScanListsByTheirRule(judged)
               : std::string();
       !failure.empty())
     return failure;
-  if (std::string failure = kind == kCsvChannels     ? ChannelTonesByTheirRule(*rows, exported)
+  if (std::string failure = kind == kCsvChannels     ? ChannelTonesByTheirRule(judged, exported)
                             : kind == kCsvQuickCalls ? QuickCallKindsByTheirRule(*rows)
                                                      : std::string();
       !failure.empty())
@@ -636,13 +661,13 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     return failure;
   // Each row left out that gives a value has a line of its own, cut or not.
   for (const auto& [r, fileRow] : *rows)
-    if (fileRow.lines == 1 && !exported.rows.count(r) && GivesAValue(fileRow)) ++atLeast;
+    if (fileRow.lines == 1 && !stillWritten(r) && GivesAValue(fileRow)) ++atLeast;
   // The lines themselves, when none was cut.
   if (!linesWhole) return {};
 
   std::vector<DifferingCell> cells;
   for (const auto& [r, fileRow] : *rows) {
-    if (fileRow.lines > 1 || !exported.rows.count(r)) continue;
+    if (fileRow.lines > 1 || !stillWritten(r)) continue;
     for (const auto& [id, cell] : fileRow.cells) {
       const std::optional<QByteArray> written = exported.Cell(r, id);
       if (id < 1 || !written || Bare(cell.cell).isEmpty()) continue;
@@ -682,16 +707,14 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       continue;
     }
     if (change.kind == lists::ImportChange::LeftOut) {
-      if (exported.rows.count(p.row))
-        return "a change line leaves out a row the export writes: " + line;
+      if (stillWritten(p.row)) return "a change line leaves out a row the export writes: " + line;
       if (!leftOutNamed.insert(p.row).second) return "a row left out is named twice: " + line;
       if (std::string failure = LeftOutLineFollowsTheRule(kind, fileRow->second, change);
           !failure.empty())
         return failure;
       continue;
     }
-    if (!exported.rows.count(p.row))
-      return "a row left out is named by a change of its cells: " + line;
+    if (!stillWritten(p.row)) return "a row left out is named by a change of its cells: " + line;
     for (DifferingCell& c : cells)
       if (c.row == p.row && c.caption == p.column && c.given == change.given) c.named = true;
   }
@@ -745,8 +768,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     }
   }
   for (const auto& [r, fileRow] : *rows)
-    if (GivesAValue(fileRow) && fileRow.lines == 1 && !exported.rows.count(r) &&
-        !leftOutNamed.count(r))
+    if (GivesAValue(fileRow) && fileRow.lines == 1 && !stillWritten(r) && !leftOutNamed.count(r))
       return "no change line names row " + std::to_string(r) + " left out";
   // A row still written whose cell is exactly its column's word for no
   // record (or its fixed choice), where the row named a record of that name
@@ -754,7 +776,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   // name-and-frequency mode a word with companions given is a name; those
   // rows are left to the round trip.)
   for (const auto& [r, fileRow] : *rows) {
-    if (fileRow.lines > 1 || !exported.rows.count(r) || model::SameNameMode()) continue;
+    if (fileRow.lines > 1 || !stillWritten(r) || model::SameNameMode()) continue;
     for (const auto& [id, cell] : fileRow.cells) {
       if (id < 1 || !cell.inLine || !Read(kind, cell)) continue;
       const std::optional<ReferencedRecord> was = RecordReferenced(kind, cell.caption, newData, r);
