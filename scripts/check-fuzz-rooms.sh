@@ -3,8 +3,9 @@
 # file has a floor by what it holds, and includes files of its own floor or
 # below, never above:
 #   rules    tables and rules of the checks' own (a file's layouts, the list
-#            files' columns, the image's forms and bounds, the value texts);
-#            every file that no floor below names
+#            files' columns, the image's forms and bounds, the value texts),
+#            and how a message shows bytes (common/shown_bytes); every file
+#            that no floor below names
 #   env      the process the harnesses run in (env/)
 #   data     the data sets the harnesses start from and know (data/)
 #   checks   what the harnesses judge by: the checks every harness shares
@@ -33,6 +34,7 @@ floor_of() {
   case "$f" in
     fuzz_targets.* | fuzz_entry.cpp | seeds/* | *_test.cpp) echo 5 ;;
     entries.h | */harness.cpp | */*_harness.cpp | */inputs.h | */inputs.cpp | image/radio_read.h | files/brenlow_open.h) echo 4 ;;
+    common/shown_bytes.*) echo 0 ;;
     common/* | *check* | lists/cell_checks.* | lists/change_lines.* | lists/run_checks.* | \
       lists/kind_export.* | lists/kept_references.* | lists/dmr_id_long_lines.* | link/*) echo 3 ;;
     data/*) echo 2 ;;

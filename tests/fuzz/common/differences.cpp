@@ -10,6 +10,7 @@
 #include "datafile/stored_records.h"
 #include "editionb/change_test_b.h"
 #include "editionb/stored_forms_b.h"
+#include "fuzz/common/shown_bytes.h"
 #include "lists/merge/import_merge.h"
 #include "model/data_set.h"
 #include "model/seams.h"
@@ -149,7 +150,7 @@ std::string NumberField(const Entry& e) {
 template <typename Entry, auto Member>
 std::string TextField(const Entry& e) {
   const auto& text = e.*Member;
-  return "\"" + std::string(ComparedText(text, sizeof text)) + "\"";
+  return QuotedBytes(ComparedText(text, sizeof text));
 }
 
 // The fields of Brenlow's own-ID entries that the data hold: the code, the

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "fuzz/common/shown_bytes.h"
 #include "fuzz/files/file_layouts.h"
 #include "fuzz/files/import_keys.h"
 #include "fuzz/files/value_texts.h"
@@ -67,7 +68,7 @@ QString FileError() { return model::LangText(99113); }
 
 // The version tag's refusal by a model's check.
 Verdict VersionRefused(const Model& m, const QByteArray& tag) {
-  return Refused("the version " + tag.toStdString() + " is not one of " + m.word + "'s",
+  return Refused("the version " + QuotedBytes(tag) + " is not one of " + m.word + "'s",
                  QStringLiteral("IsFileData_Ver_Error!\r\nSoft FileVersion:") +
                      QLatin1String(m.named) + QStringLiteral("\r\nOpen FileVersion:") +
                      QString::fromLatin1(tag));
@@ -140,7 +141,8 @@ std::string TreeMisfit(const layouts::FileFields& f) {
     for (const auto& [key, text] : values) {
       const std::string_view field = std::string_view(key).substr(0, key.find('['));
       const importkeys::Key* k = importkeys::FindKey(base, field);
-      if (k && !importkeys::Readable(*k, text)) return std::string(name) + "." + key + " " + text;
+      if (k && !importkeys::Readable(*k, text))
+        return std::string(name) + "." + key + " " + QuotedBytes(text);
     }
     return std::string();
   };

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz/common/shown_bytes.h"
 #include "fuzz/files/correction_captions.h"
 #include "fuzz/files/file_layouts.h"
 #include "fuzz/files/import_keys.h"
@@ -403,24 +404,6 @@ struct Place {
   int32_t number = 0;
 };
 
-// A value as a failure shows it: a text's bytes other than printable ASCII
-// as \xHH, so that blanks, control bytes and double-byte halves tell apart.
-std::string Shown(std::string_view value) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char c : value) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b >= 0x20 && b < 0x7F && b != '\\') {
-      out += c;
-    } else {
-      out += "\\x";
-      out += kHex[b >> 4];
-      out += kHex[b & 15];
-    }
-  }
-  return out.empty() || value.find(' ') != std::string_view::npos ? '"' + out + '"' : out;
-}
-
 class Comparison {
  public:
   Comparison(const QStringList& shown, captions::Edition edition) : corrected_(shown, edition) {}
@@ -475,7 +458,8 @@ class Comparison {
         for (const std::string& name : named) corrected_.Use(place.part, name);
         continue;
       }
-      difference_ = where + "." + o.key + " " + Shown(s->second) + " -> " + Shown(o.text);
+      difference_ =
+          where + "." + o.key + " " + QuotedBytes(s->second) + " -> " + QuotedBytes(o.text);
       return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editionb/memory_map_b.h"
+#include "fuzz/common/shown_bytes.h"
 #include "image/comm_data.h"
 #include "image/memory_map.h"
 #include "model/list_kind.h"
@@ -1211,9 +1212,9 @@ std::string PackedListsDiffer(std::span<const ImageLoss> losses, const char* wha
                  " where the radio's held " + std::to_string(a.head[k]);
       for (size_t t = 0; t < a.texts.size(); ++t)
         if (a.texts[t] != b.texts[t])
-          return std::string(what) + " holds \"" + b.texts[t] + "\" at DMR ID " +
-                 std::to_string(n) + " " + kTexts[t] + " where the radio's held \"" + a.texts[t] +
-                 "\"";
+          return std::string(what) + " holds " + QuotedBytes(b.texts[t]) + " at DMR ID " +
+                 std::to_string(n) + " " + kTexts[t] + " where the radio's held " +
+                 QuotedBytes(a.texts[t]);
     }
   }
   return {};

@@ -18,6 +18,7 @@
 #include "fuzz/common/differences.h"
 #include "fuzz/common/round_trip.h"
 #include "fuzz/common/shared.h"
+#include "fuzz/common/shown_bytes.h"
 #include "fuzz/data/known_inputs.h"
 #include "fuzz/env/environment.h"
 #include "fuzz/image/image_areas.h"
@@ -237,8 +238,8 @@ std::string ReadOnlyFieldsDiffer(const ReadOnlyFields& expected) {
     std::string read(code, strnlen(code, sizeof w.Header.Tone5.UncodeTones));
     while (!read.empty() && read.back() == ' ') read.pop_back();
     if (read != expected.decodeCode)
-      return "the 5-tone decode code read as \"" + read + "\" where the radio's bytes give \"" +
-             expected.decodeCode + "\"";
+      return "the 5-tone decode code read as " + QuotedBytes(read) +
+             " where the radio's bytes give " + QuotedBytes(expected.decodeCode);
   }
   for (size_t s = 0; s < w.Tone2Decode.size(); ++s)
     if (w.Tone2Decode[s].ID != static_cast<int>(s))

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "fuzz/common/shown_bytes.h"
 #include "fuzz/link/session.h"
 #include "image/comm_data.h"
 #include "image/memory_map.h"
@@ -118,13 +119,13 @@ Then SessionRun::Accept(const Exchange& x) {
         return std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 0x80; });
       };
       if (plain(word) && model::Globals().CurModelWord != word)
-        Fail("the identity reply's model word is kept as \"" +
-             model::Globals().CurModelWord.toStdString() + "\" where the reply says \"" +
-             word.toStdString() + "\"");
+        Fail("the identity reply's model word is kept as " +
+             QuotedBytes(model::Globals().CurModelWord.toUtf8()) + " where the reply says " +
+             QuotedBytes(word.toLatin1()));
       if (plain(versionWord) && model::Globals().CurModelVersion != versionWord)
-        Fail("the identity reply's version is kept as \"" +
-             model::Globals().CurModelVersion.toStdString() + "\" where the reply says \"" +
-             versionWord.toStdString() + "\"");
+        Fail("the identity reply's version is kept as " +
+             QuotedBytes(model::Globals().CurModelVersion.toUtf8()) + " where the reply says " +
+             QuotedBytes(versionWord.toLatin1()));
       replyBand_ = At(r, 8);
       // This model and version; for a write, the band of the data too.
       const bool model = word == model::Edition().productWord;

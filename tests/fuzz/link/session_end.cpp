@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz/common/shared.h"
+#include "fuzz/common/shown_bytes.h"
 #include "fuzz/env/environment.h"
 #include "fuzz/link/session.h"
 #include "fuzz/picture/picture_checks.h"
@@ -87,8 +88,8 @@ std::string IdentityDifference(bool success) {
     }
     const QByteArray held(info + f.member, static_cast<qsizetype>(f.width));
     if (held != want)
-      return std::string("the identity's ") + f.name + " is \"" + held.toStdString() + "\" where " +
-             (success ? "the radio's block gives \"" : "it was \"") + want.toStdString() + "\"";
+      return std::string("the identity's ") + f.name + " is " + QuotedBytes(held) + " where " +
+             (success ? "the radio's block gives " : "it was ") + QuotedBytes(want);
   }
   return {};
 }

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "fuzz/common/shown_bytes.h"
 #include "fuzz/lists/kept_references.h"
 #include "fuzz/lists/kind_export.h"
 #include "fuzz/lists/list_column_rules.h"
@@ -167,7 +168,7 @@ std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
     }
     if (expected.empty()) continue;
     const std::string where = KindName(kind).toStdString() + " row " + std::to_string(r) + ", " +
-                              cellCaption.toStdString() + ": given \"" + given.toStdString() + "\"";
+                              cellCaption.toStdString() + ": given " + QuotedBytes(given);
     const auto exportedRow = exported.rows.find(r);
     if (exportedRow == exported.rows.end()) {
       // A row whose name is blank is left out, whatever its members.
@@ -185,8 +186,8 @@ std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
                                    kept.end(), member);
       if (found == kept.end())
         return "the export " + std::string(ordered ? "drops or reorders" : "drops") +
-               " the member \"" + member.toStdString() + "\" of " + where + ", exported \"" +
-               written.toStdString() + "\"";
+               " the member " + QuotedBytes(member) + " of " + where + ", exported " +
+               QuotedBytes(written);
       from = static_cast<size_t>(found - kept.begin()) + 1;
     }
   }
@@ -207,12 +208,11 @@ std::string OptionCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& r
         continue;
       const std::vector<QByteArray> texts = listrules::OptionWrites(*rule, cell.cell);
       const std::string where = KindName(kind).toStdString() + " row " + std::to_string(r) + ", " +
-                                cell.caption.toStdString() + ": given \"" +
-                                cell.cell.toStdString() + "\"";
+                                cell.caption.toStdString() + ": given " + QuotedBytes(cell.cell);
       if (std::find(texts.begin(), texts.end(), *written) == texts.end())
         return "an option cell is stored otherwise than its rule reads it: " + where +
-               ", exported \"" + written->toStdString() + "\", expected \"" +
-               QByteArray(texts.empty() ? QByteArray() : texts.front()).toStdString() + "\"";
+               ", exported " + QuotedBytes(*written) + ", expected " +
+               QuotedBytes(texts.empty() ? QByteArray() : texts.front());
       if (Bare(cell.cell) != QByteArrayView(*written)) continue;
       for (const lists::ImportChange& change : changes)
         if (!IsKeptLine(change) && change.place.row == r && change.place.column == cell.caption)
@@ -269,9 +269,9 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
       if (stored == QByteArrayView(expected)) continue;
       return std::string(code ? "a code" : "a text cell") +
              " is stored otherwise than its rule gives: " + KindName(kind).toStdString() + " row " +
-             std::to_string(r) + ", " + cell->caption.toStdString() + ": given \"" +
-             cell->cell.toStdString() + "\", stored \"" + stored.toByteArray().toStdString() +
-             "\", expected \"" + expected.toStdString() + "\"";
+             std::to_string(r) + ", " + cell->caption.toStdString() + ": given " +
+             QuotedBytes(cell->cell) + ", stored " + QuotedBytes(stored) + ", expected " +
+             QuotedBytes(expected);
     }
   }
   return {};
@@ -333,8 +333,8 @@ std::string ValuesByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
       if (!expected || std::abs(*stored - *expected) <= 1e-9 * std::max(1.0, std::abs(*expected)))
         continue;
       return "a cell is stored otherwise than its rule gives: " + KindName(kind).toStdString() +
-             " row " + std::to_string(r) + ", " + cell->caption.toStdString() + ": given \"" +
-             cell->cell.toStdString() + "\", stored " + QByteArray::number(*stored).toStdString() +
+             " row " + std::to_string(r) + ", " + cell->caption.toStdString() + ": given " +
+             QuotedBytes(cell->cell) + ", stored " + QByteArray::number(*stored).toStdString() +
              ", expected " + QByteArray::number(*expected).toStdString();
     }
   }
@@ -440,9 +440,9 @@ std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& 
     }
     if (zone.CurWorkCH != a || zone.CurWorkCH_Sub != b)
       return where + ": channel A and B are " + std::to_string(zone.CurWorkCH) + " and " +
-             std::to_string(zone.CurWorkCH_Sub) + " where the names \"" +
-             nameA.value_or("").toStdString() + "\" and \"" + nameB.value_or("").toStdString() +
-             "\" give " + std::to_string(a) + " and " + std::to_string(b);
+             std::to_string(zone.CurWorkCH_Sub) + " where the names " +
+             QuotedBytes(nameA.value_or("")) + " and " + QuotedBytes(nameB.value_or("")) +
+             " give " + std::to_string(a) + " and " + std::to_string(b);
   }
   return {};
 }
@@ -509,13 +509,13 @@ std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>
           if (m.startsWith(' ') || m.size() > kNameWidth) unsure = true;
       if (unsure) continue;
       if (*given != held)
-        return which + " is channel " + std::to_string(value - 1) + " \"" + held.toStdString() +
-               "\", no member of the list, where the row names \"" + given->toStdString() +
-               "\": a fallback the scan-list window does not show";
+        return which + " is channel " + std::to_string(value - 1) + " " + QuotedBytes(held) +
+               ", no member of the list, where the row names " + QuotedBytes(*given) +
+               ": a fallback the scan-list window does not show";
       if (!model::SameNameMode() && memberNames &&
           std::find(memberNames->begin(), memberNames->end(), *given) != memberNames->end())
-        return which + " is channel " + std::to_string(value - 1) + " \"" + held.toStdString() +
-               "\", which the row names as a member but the list left out";
+        return which + " is channel " + std::to_string(value - 1) + " " + QuotedBytes(held) +
+               ", which the row names as a member but the list left out";
     }
   }
   return {};
@@ -586,8 +586,7 @@ std::string ChannelTonesByTheirRule(const std::map<int32_t, FileRow>& rows,
     for (const auto& [id, cell] : InFileOrder(fileRow)) {
       const bool rx = cell->caption == rxCaption;
       const std::string where = "channel row " + std::to_string(r) + ", " +
-                                cell->caption.toStdString() + ": \"" + cell->cell.toStdString() +
-                                "\"";
+                                cell->caption.toStdString() + ": " + QuotedBytes(cell->cell);
       if (cell->caption == ownCaption) {
         const std::optional<double> hz = NumberOf(cell->cell);
         if (hz && std::abs(*hz * 10 - std::floor(*hz * 10) - 0.5) < 1e-6) ownJudged = false;
@@ -642,7 +641,7 @@ std::string QuickCallKindsByTheirRule(const std::map<int32_t, FileRow>& rows) {
       const int16_t stored = calls[static_cast<size_t>(r - 1)].Kind;
       if (judged && stored != expected)
         return "a quick call's signalling is stored otherwise than its rule gives: row " +
-               std::to_string(r) + ", \"" + text.toStdString() + "\" stored as " +
+               std::to_string(r) + ", " + QuotedBytes(cell.cell) + " stored as " +
                std::to_string(stored) + ", expected " + std::to_string(expected);
     }
   }
@@ -740,8 +739,8 @@ std::string CompanionCellsFromTheirRecords(int kind, const KindExport& exported)
       const QByteArray written = index < cells.size() ? cells[index] : QByteArray();
       if (written != *cell)
         return "the export writes " + KindName(kind).toStdString() + " row " + std::to_string(r) +
-               ", " + caption.toStdString() + " as \"" + written.toStdString() +
-               "\" where its record gives \"" + cell->toStdString() + "\"";
+               ", " + caption.toStdString() + " as " + QuotedBytes(written) +
+               " where its record gives " + QuotedBytes(*cell);
     }
   }
   return {};

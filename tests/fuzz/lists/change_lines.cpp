@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fuzz/common/shared.h"
+#include "fuzz/common/shown_bytes.h"
 #include "fuzz/env/environment.h"
 #include "fuzz/lists/cell_checks.h"
 #include "fuzz/lists/kept_references.h"
@@ -136,13 +137,14 @@ struct DifferingCell {
   QString caption;
   QString given;
   QString written;
+  QByteArray givenBytes;
+  QByteArray writtenBytes;
   StoredForm form;
   bool named = false;
 };
 
-std::string CellName(int32_t row, const QString& caption, const QString& given) {
-  return "row " + std::to_string(row) + ", " + caption.toStdString() + ": \"" +
-         given.toStdString() + "\"";
+std::string CellName(int32_t row, const QString& caption, QByteArrayView given) {
+  return "row " + std::to_string(row) + ", " + caption.toStdString() + ": " + QuotedBytes(given);
 }
 
 }  // namespace
@@ -431,10 +433,9 @@ std::string KeptListLinesFollowTheRule(int imported,
           withItsReference = isCompanion(caption);
         }
         if (!withItsReference)
-          return "no line names the change of " + where + ", " + captionOf(j).toStdString() +
-                 " (\"" + cells[j].toStdString() + "\" -> \"" + now->second[j].toStdString() +
-                 "\"); the lines about lists: " +
-                 listLines.join(QStringLiteral("; ")).toStdString();
+          return "no line names the change of " + where + ", " + captionOf(j).toStdString() + " (" +
+                 QuotedBytes(cells[j]) + " -> " + QuotedBytes(now->second[j]) +
+                 "); the lines about lists: " + listLines.join(QStringLiteral("; ")).toStdString();
       }
     }
   }
@@ -533,8 +534,9 @@ std::string WordLineNamesTheRecord(int kind, const model::DataSet& before,
   const std::optional<ReferencedRecord> was = RecordReferenced(kind, p.column, before, p.row);
   if (!was || platform::FromAnsi(was->name) != change.given)
     return "a line says a cell was read as its column's word, though the row named no record "
-           "of that name before: " +
-           line.toStdString();
+           "of that name before (" +
+           (was ? "it named " + QuotedBytes(was->name) : std::string("it named none")) +
+           "): " + line.toStdString();
   const QString row = kind == kCsvKeyOperations ? platform::FromAnsi(listrules::KeyName(p.row))
                                                 : Filled(98930, {QString::number(p.row)});
   const int text = platform::ToAnsi(change.given) == was->fixedWord ? 98971 : 98970;
@@ -543,7 +545,8 @@ std::string WordLineNamesTheRecord(int kind, const model::DataSet& before,
                     Filled(98930, {QString::number(was->row)})});
   if (line != expected)
     return "a line about a cell read as its column's word names another record than \"" +
-           expected.toStdString() + "\": " + line.toStdString();
+           expected.toStdString() + "\" (the record " + QuotedBytes(was->name) +
+           "): " + line.toStdString();
   return {};
 }
 
@@ -580,6 +583,21 @@ bool GivesAValue(const FileRow& row) {
   });
 }
 
+// Whether a channel file's VFO row (above 4000) puts no channel in use: no
+// name cell the reader reads holds a character before its first 0 byte, its
+// blanks around dropped. The import then keeps the VFO as it was and leaves
+// the row out.
+bool VfoRowNotTaken(int kind, int32_t r, const FileRow& row) {
+  if (kind != kCsvChannels || r <= 4000) return false;
+  const std::vector<listrules::Caption> key = listrules::KeyCaptions(kind);
+  for (const auto& [id, cell] : row.cells)
+    for (const listrules::Caption& c : key)
+      if (id > 0 && cell.caption == platform::FromAnsi(listrules::CaptionText(c)) && cell.inLine &&
+          Read(kind, cell) && !listrules::TrimmedAtNull(cell.cell).isEmpty())
+        return false;
+  return true;
+}
+
 }  // namespace
 
 std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
@@ -611,20 +629,30 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   if (std::string failure = ScanPrioritiesByTheirRule(kind, *rows, newData); !failure.empty())
     return failure;
   if (std::string failure = MembersKept(kind, *rows, exported); !failure.empty()) return failure;
-  if (std::string failure = OptionCellsByTheirRule(kind, *rows, exported, changes);
+  // A VFO row that puts no channel in use is not taken: the VFO stays, and
+  // the row is left out like a row the export no longer writes.
+  const auto taken = [&](int32_t r) {
+    const auto row = rows->find(r);
+    return row == rows->end() || !VfoRowNotTaken(kind, r, row->second);
+  };
+  const auto stillWritten = [&](int32_t r) { return exported.rows.count(r) > 0 && taken(r); };
+  std::map<int32_t, FileRow> judged;
+  for (const auto& [r, row] : *rows)
+    if (taken(r)) judged.emplace(r, row);
+  if (std::string failure = OptionCellsByTheirRule(kind, judged, exported, changes);
       !failure.empty())
     return failure;
-  if (std::string failure = TextCellsByTheirRule(kind, *rows, exported); !failure.empty())
+  if (std::string failure = TextCellsByTheirRule(kind, judged, exported); !failure.empty())
     return failure;
-  if (std::string failure = ValuesByTheirRule(kind, *rows, exported); !failure.empty())
+  if (std::string failure = ValuesByTheirRule(kind, judged, exported); !failure.empty())
     return failure;
   if (std::string failure =
           kind == kCsvChannels && model::Edition().productWord == QStringLiteral("Brenla")
-              ? ChannelScanListsByTheirRule(*rows)
+              ? ChannelScanListsByTheirRule(judged)
               : std::string();
       !failure.empty())
     return failure;
-  if (std::string failure = kind == kCsvChannels     ? ChannelTonesByTheirRule(*rows, exported)
+  if (std::string failure = kind == kCsvChannels     ? ChannelTonesByTheirRule(judged, exported)
                             : kind == kCsvQuickCalls ? QuickCallKindsByTheirRule(*rows)
                                                      : std::string();
       !failure.empty())
@@ -633,20 +661,20 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     return failure;
   // Each row left out that gives a value has a line of its own, cut or not.
   for (const auto& [r, fileRow] : *rows)
-    if (fileRow.lines == 1 && !exported.rows.count(r) && GivesAValue(fileRow)) ++atLeast;
+    if (fileRow.lines == 1 && !stillWritten(r) && GivesAValue(fileRow)) ++atLeast;
   // The lines themselves, when none was cut.
   if (!linesWhole) return {};
 
   std::vector<DifferingCell> cells;
   for (const auto& [r, fileRow] : *rows) {
-    if (fileRow.lines > 1 || !exported.rows.count(r)) continue;
+    if (fileRow.lines > 1 || !stillWritten(r)) continue;
     for (const auto& [id, cell] : fileRow.cells) {
       const std::optional<QByteArray> written = exported.Cell(r, id);
       if (id < 1 || !written || Bare(cell.cell).isEmpty()) continue;
       if (RadioIdOfNoRecord(kind, cell.caption, cell.cell)) continue;
       const QString given = lists::CellText(cell.cell);
       if (given == lists::CellText(*written)) continue;
-      cells.push_back({r, id, cell.caption, given, lists::CellText(*written),
+      cells.push_back({r, id, cell.caption, given, lists::CellText(*written), cell.cell, *written,
                        FormByText(kind, cell.cell, *written, FormOf(kind, exported, id))});
     }
   }
@@ -679,16 +707,14 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       continue;
     }
     if (change.kind == lists::ImportChange::LeftOut) {
-      if (exported.rows.count(p.row))
-        return "a change line leaves out a row the export writes: " + line;
+      if (stillWritten(p.row)) return "a change line leaves out a row the export writes: " + line;
       if (!leftOutNamed.insert(p.row).second) return "a row left out is named twice: " + line;
       if (std::string failure = LeftOutLineFollowsTheRule(kind, fileRow->second, change);
           !failure.empty())
         return failure;
       continue;
     }
-    if (!exported.rows.count(p.row))
-      return "a row left out is named by a change of its cells: " + line;
+    if (!stillWritten(p.row)) return "a row left out is named by a change of its cells: " + line;
     for (DifferingCell& c : cells)
       if (c.row == p.row && c.caption == p.column && c.given == change.given) c.named = true;
   }
@@ -729,8 +755,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       const auto was = exported.rows.find(c->row);
       const auto is = substituted->rows.find(c->row);
       const bool alike = is != substituted->rows.end() && is->second == was->second;
-      const std::string cell = CellName(c->row, c->caption, c->given) + ", exported \"" +
-                               c->written.toStdString() + "\"";
+      const std::string cell = CellName(c->row, c->caption, c->givenBytes) + ", exported " +
+                               QuotedBytes(c->writtenBytes);
       if (c->form == StoredForm::Unknown) {
         if (!alike && !c->named)
           return "no change line names " + cell + ", which the import stores otherwise";
@@ -742,8 +768,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     }
   }
   for (const auto& [r, fileRow] : *rows)
-    if (GivesAValue(fileRow) && fileRow.lines == 1 && !exported.rows.count(r) &&
-        !leftOutNamed.count(r))
+    if (GivesAValue(fileRow) && fileRow.lines == 1 && !stillWritten(r) && !leftOutNamed.count(r))
       return "no change line names row " + std::to_string(r) + " left out";
   // A row still written whose cell is exactly its column's word for no
   // record (or its fixed choice), where the row named a record of that name
@@ -751,7 +776,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   // name-and-frequency mode a word with companions given is a name; those
   // rows are left to the round trip.)
   for (const auto& [r, fileRow] : *rows) {
-    if (fileRow.lines > 1 || !exported.rows.count(r) || model::SameNameMode()) continue;
+    if (fileRow.lines > 1 || !stillWritten(r) || model::SameNameMode()) continue;
     for (const auto& [id, cell] : fileRow.cells) {
       if (id < 1 || !cell.inLine || !Read(kind, cell)) continue;
       const std::optional<ReferencedRecord> was = RecordReferenced(kind, cell.caption, newData, r);
@@ -759,9 +784,9 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
           (cell.cell != was->noneWord && cell.cell != was->fixedWord))
         continue;
       if (!wordLines.count({r, cell.caption}))
-        return "no line says that " + CellName(r, cell.caption, lists::CellText(cell.cell)) +
-               " was read as its column's word where the row named the record \"" +
-               was->name.toStdString() + "\" before";
+        return "no line says that " + CellName(r, cell.caption, cell.cell) +
+               " was read as its column's word where the row named the record " +
+               QuotedBytes(was->name) + " before";
     }
   }
   return {};

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "fuzz/common/shown_bytes.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/list_file.h"
 #include "lists/runs/csv_kind_table.h"
@@ -96,8 +97,8 @@ std::string HeaderCellLinesFollowTheRule(int kind, const QString& path,
     if (empty.unknownAll)
       for (const auto& [number, cell] : empty.unknown)
         if (!named.count(number))
-          return "the header cell \"" + platform::FromAnsi(cell).toStdString() + "\" of column " +
-                 std::to_string(number) + " names no column and is not named";
+          return "the header cell " + QuotedBytes(cell) + " of column " + std::to_string(number) +
+                 " names no column and is not named";
     if (!empty.whole) return {};
     for (const int number : empty.withValues)
       if (!named.count(number))
@@ -136,7 +137,8 @@ std::string HeaderCellLinesFollowTheRule(int kind, const QString& path,
     const QString expected =
         Text(InForce().notAColumn).arg(path, Text(InForce().column).arg(number), shown, list);
     if (lists::ChangeLine(change) != expected)
-      return "a header line does not read \"" + expected.toStdString() + "\": " + line;
+      return "a header line does not read \"" + expected.toStdString() + "\" (the cell " +
+             QuotedBytes(text == empty.unknown.end() ? QByteArray() : text->second) + "): " + line;
   }
   return emptyNotNamed();
 }
@@ -150,6 +152,7 @@ struct HeaderNames {
   bool aColumn = false;
   bool theKey = false;
   std::optional<QString> unknown;
+  QByteArray unknownBytes;  // the same cell's bytes
 };
 HeaderNames NamesOfHeader(int kind, const std::vector<QByteArray>& header, size_t entries,
                           bool perMember) {
@@ -161,8 +164,10 @@ HeaderNames NamesOfHeader(int kind, const std::vector<QByteArray>& header, size_
     const QByteArrayView cell = listrules::TrimmedAtNull(header[i]);
     const int named = listrules::HeaderCellNames(kind, cell, perMember);
     if (named > 0) names.aColumn = true;
-    if (named < 0 && !cell.isEmpty() && !names.unknown)
-      names.unknown = platform::FromAnsi(cell.toByteArray());
+    if (named < 0 && !cell.isEmpty() && !names.unknown) {
+      names.unknownBytes = cell.toByteArray();
+      names.unknown = platform::FromAnsi(names.unknownBytes);
+    }
     for (const listrules::Caption& c : key)
       names.theKey = names.theKey || (!cell.isEmpty() && listrules::CaptionText(c) == cell);
   }
@@ -267,8 +272,8 @@ std::string RefusalNamesTheFirstUnknownCell(int kind, const QString& path,
     }
   }
   if (at < 0 || !cellLines(QString(text).remove(at, expected.size())).isEmpty())
-    return "a refusal does not name the first header cell that names no column, \"" +
-           unknown->toStdString() + "\": " + message;
+    return "a refusal does not name the first header cell that names no column, " +
+           QuotedBytes(names.unknownBytes) + ": " + message;
   return {};
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/common/shown_bytes.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/import/import_message.h"
@@ -330,18 +331,17 @@ std::string KeptReferencesOf(int imported, const model::DataSet& before,
       if (was->is == Named::Record && PlainName(was->name) &&
           (is->is != Named::Record || is->name != was->name) &&
           FindsAfter(slot, *was, after, row, recordsAfter))
-        return where + " named \"" + was->name.toStdString() +
-               "\", which is there after the run, and now names " +
-               (is->is == Named::Record ? "\"" + is->name.toStdString() + "\""
-                                        : std::string("no record"));
+        return where + " named " + QuotedBytes(was->name) +
+               ", which is there after the run, and now names " +
+               (is->is == Named::Record ? QuotedBytes(is->name) : std::string("no record"));
       if (!linesWhole) continue;
       const auto at = lines.find({list, row, caption});
       const lists::ImportChange* line = at == lines.end() ? nullptr : at->second;
       // The same text for no record and for a record of the word's name.
       if (!line && Shown(slot, *was) == Shown(slot, *is) && was->NoRecord() != is->NoRecord() &&
           (was->is != Named::Unused && is->is != Named::Unused))
-        return "no line names " + where + ", which showed \"" + Shown(slot, *was).toStdString() +
-               "\" for " + (was->NoRecord() ? "no record" : "a record") + " and now for " +
+        return "no line names " + where + ", which showed " + QuotedBytes(Shown(slot, *was)) +
+               " for " + (was->NoRecord() ? "no record" : "a record") + " and now for " +
                (is->NoRecord() ? "no record" : "a record");
       if (!line) continue;
       const std::string text = lists::ChangeLine(*line).toStdString();

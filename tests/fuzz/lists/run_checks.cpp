@@ -18,6 +18,7 @@
 
 #include "fuzz/common/differences.h"
 #include "fuzz/common/shared.h"
+#include "fuzz/common/shown_bytes.h"
 #include "fuzz/env/environment.h"
 #include "fuzz/lists/header_cells_check.h"
 #include "fuzz/lists/kept_references.h"
@@ -202,10 +203,7 @@ std::string NamesUniqueAsStored(int kind, const QByteArray& file, const model::D
     if (!added)
       return "the run gave duplicate names names of their own, yet rows " +
              std::to_string(at->second) + " and " + std::to_string(row) +
-             " of the file both store the name \"" +
-             platform::FromAnsi(QByteArray(name->data(), static_cast<qsizetype>(name->size())))
-                 .toStdString() +
-             "\"";
+             " of the file both store the name " + QuotedBytes(QByteArrayView(*name));
   }
   return {};
 }
@@ -340,7 +338,7 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
       byTheData = true;
       if (!ReadBackByTheReferenceRules(was.front().trimmed(), a, b, imported))
         return "the lists imported again export otherwise: " + name.toStdString() + ": " +
-               a.toStdString() + " -> " + b.toStdString();
+               QuotedBytes(a) + " -> " + QuotedBytes(b);
     }
   }
   if (!asked || answers == kKeepDuplicates) {
@@ -506,7 +504,7 @@ std::string DuplicateQuestionFollowsTheRule(
   if (questions.size() != 1 ||
       (questions.front() != line(stored) && questions.front() != line(given)))
     return "the duplicate-name question does not read \"" + line(stored).toStdString() +
-           "\" once: " + Texts();
+           "\" once (the name " + QuotedBytes(stored) + "): " + Texts();
   return {};
 }
 
@@ -536,6 +534,10 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
   // be (in bytes: a character is one byte or more).
   bool openQuote = false;
   bool longLine = false;
+  // The column each header place names: a place the reader stores nothing
+  // of (-1; a per-member group-list header's unnamed places are 0), the row
+  // number (0), or a column the list reads (1 up).
+  std::vector<int> columnIds;
   const std::vector<QByteArray> lines = ListFileLines(bytes);
   for (size_t l = 0; l < lines.size(); ++l) {
     const QByteArray& line = lines[l];
@@ -552,9 +554,13 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
     if (header) {
       header = false;
       if (ends) stopsBefore = true;
-      for (size_t i = 0; i < cells.size() && i < listrules::MapEntries(kind); ++i)
-        if (listrules::HeaderCellNames(kind, listrules::TrimmedAtNull(cells[i])) == 0 && !rowAt)
-          rowAt = i;
+      const bool perMember = kind == kGroupListKind && PerMemberHeader(line);
+      columnIds.assign(perMember ? 30 : listrules::MapEntries(kind), perMember ? 0 : -1);
+      for (size_t i = 0; i < cells.size() && i < columnIds.size(); ++i)
+        columnIds[i] =
+            listrules::HeaderCellNames(kind, listrules::TrimmedAtNull(cells[i]), perMember);
+      if (const auto at = std::find(columnIds.begin(), columnIds.end(), 0); at != columnIds.end())
+        rowAt = static_cast<size_t>(at - columnIds.begin());
       continue;
     }
     ++dataLines;
@@ -563,13 +569,13 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
     zeroGiven = zeroGiven || row == 0;
     rowLines.emplace(row.value_or(dataLines), cells);
     dataCells.push_back(cells);
-    // A line of row number 0 that gives a value beside it.
-    const bool gives =
-        rowAt && std::any_of(cells.begin(), cells.end(), [&](const QByteArray& cell) {
-          return &cell - cells.data() != static_cast<std::ptrdiff_t>(*rowAt) &&
-                 !Bare(cell).isEmpty();
-        });
-    if (dataLines <= capacity && !stopsBefore && row == 0 && gives) zeroRead = true;
+    // A line of row number 0 with a cell under a column the list reads: the
+    // reader stores each such cell, an empty one too, and row 0 fails at the
+    // first store. Cells under places it stores nothing of never reach it.
+    bool stored = false;
+    for (size_t i = 0; i < cells.size() && i < columnIds.size(); ++i)
+      stored = stored || columnIds[i] >= 1;
+    if (dataLines <= capacity && !stopsBefore && row == 0 && stored) zeroRead = true;
     if (ends) stopsBefore = true;
   }
   const std::optional<QString> box = [&messages]() -> std::optional<QString> {

@@ -1,5 +1,6 @@
 #include "fuzz/lists/settings_check.h"
 
+#include <QByteArrayView>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz/common/shown_bytes.h"
 #include "model/combo_list.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
@@ -229,6 +231,16 @@ std::optional<ChannelKey> AnyKeyOf(const model::DataSet& d, int64_t index) {
   return ChannelKey{name, std::llround(ch.RX_Fre * 100000), std::llround(tx * 100000)};
 }
 
+// A channel's name for a message, as its bytes: up to its first 0 byte,
+// blanks at its end dropped.
+std::string NameShown(const model::DataSet& d, int64_t index) {
+  const model::CHData& ch = d.Channels[static_cast<size_t>(index)];
+  QByteArrayView name(ch.Name, sizeof ch.Name);
+  if (const qsizetype nul = name.indexOf('\0'); nul >= 0) name = name.first(nul);
+  while (name.endsWith(' ')) name.chop(1);
+  return QuotedBytes(name);
+}
+
 // The same among the 4000 memory channels alone.
 std::optional<ChannelKey> KeyOf(const model::DataSet& d, int64_t index) {
   constexpr int64_t kMemoryChannels = 4000;
@@ -278,7 +290,7 @@ std::string SettingsFollowTheirChannels(const model::DataSet& was, const model::
     if (matches.empty()) continue;
     const int64_t now = int64_t{s.after} - s.base;
     if (std::find(matches.begin(), matches.end(), now) == matches.end())
-      return s.name + " named \"" + named->name.toStdString() + "\" (" +
+      return s.name + " named " + NameShown(was, int64_t{s.before} - s.base) + " (" +
              Frequencies(was, int64_t{s.before} - s.base).toStdString() +
              ") and names the channel of index " + std::to_string(now) +
              " after the import, where channel " + std::to_string(matches.front() + 1) +
@@ -413,8 +425,8 @@ std::string ReportChannelsWithoutTheirChannel(const model::DataSet& was, const m
       held = key && digital(is, i) && (sameName ? *key == *named : key->name == named->name);
     }
     if (!held)
-      return "APRS report channel " + std::to_string(k + 1) + " named \"" +
-             named->name.toStdString() + "\", which the imported data hold no more among the " +
+      return "APRS report channel " + std::to_string(k + 1) + " named " + NameShown(was, index) +
+             ", which the imported data hold no more among the " +
              "channels its window lists, and names channel " + std::to_string(after[k]) +
              " for the current channel (0)";
   }

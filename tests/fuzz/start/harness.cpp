@@ -2,6 +2,7 @@
 // damaged outside the radio's own data: the start-up's settings and language
 // files (startup_files), a band's default data file (band_default_file) and the
 // last file opened again (last_file).
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include "datafile/payload_fields.h"
 #include "datafile/rdt_container.h"
 #include "fuzz/common/shared.h"
+#include "fuzz/common/shown_bytes.h"
 #include "fuzz/data/known_inputs.h"
 #include "fuzz/entries.h"
 #include "fuzz/env/scratch_folder.h"
@@ -416,7 +418,7 @@ std::string FieldText(const TemplateField& f, const uint8_t* p) {
       return std::isnan(v) ? "nan" : std::to_string(v);
     }
     default:
-      return "\"" + std::string(reinterpret_cast<const char*>(p), 16) + "\"";
+      return QuotedBytes(QByteArrayView(reinterpret_cast<const char*>(p), 16));
   }
 }
 
@@ -592,10 +594,10 @@ std::string PortOfTheSetup(const QByteArray& mySetup, const QStringList& present
   const QString want = kept ? name : present.value(0);
   if (link.comPort != want || link.noStoredPort != name.isEmpty() ||
       link.absentStoredPort != (kept ? QString() : name))
-    return "the start-up took the port \"" + link.comPort.toStdString() + "\" (gone: \"" +
-           link.absentStoredPort.toStdString() + "\") where \"mysetup.ini\" names \"" +
-           name.toStdString() + "\" and the system lists \"" + present.join(u',').toStdString() +
-           "\"";
+    return "the start-up took the port " + QuotedBytes(link.comPort.toLatin1()) +
+           " (gone: " + QuotedBytes(link.absentStoredPort.toLatin1()) +
+           ") where \"mysetup.ini\" names " + QuotedBytes(stored.value.value_or(QByteArray())) +
+           " and the system lists \"" + present.join(u',').toStdString() + "\"";
   return {};
 }
 
@@ -734,8 +736,8 @@ std::string RunStartup(const std::vector<QByteArray>& parts, uint8_t choice,
   const QByteArray written = shared::ReadAll(platform::ProgramPaths::MySetupPath());
   const IniLookup port = IniValue(written, "language", "comPort");
   if (port.judged && port.value.value_or(QByteArray()) != radiolink::Link().comPort.toLatin1())
-    return "the port written reads as \"" + port.value.value_or("").toStdString() +
-           "\" where the program holds \"" + radiolink::Link().comPort.toStdString() + "\"";
+    return "the port written reads as " + QuotedBytes(port.value.value_or("")) +
+           " where the program holds " + QuotedBytes(radiolink::Link().comPort.toLatin1());
   if (const std::optional<int16_t> firstRun =
           SettingNumberOf(IniValue(written, "language", "IsFirstRun"), 0);
       (choice & 16) && firstRun && *firstRun != 0)
