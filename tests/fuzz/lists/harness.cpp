@@ -31,6 +31,7 @@
 #include "fuzz/lists/run_checks.h"
 #include "fuzz/lists/run_end_check.h"
 #include "fuzz/lists/settings_check.h"
+#include "fuzz/lists/staging_reset.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/csv/csv_line.h"
 #include "lists/files/csv_reader.h"
@@ -364,10 +365,12 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   if (std::string failure = NoListWithoutMembers(*imported); !failure.empty())
     return "the imported data: " + failure;
 
-  // The same files read again give the same data and the same messages:
-  // nothing of one run is left for the next.
+  // The same files read again, after an earlier run that left every list's
+  // staging list full, give the same data and the same messages: nothing of
+  // one run is left for the next.
   // The first run left the file-image set as new data (it checked so).
   if (pages) CopyRanges(model::Working(), newData, *pages);
+  if (std::string failure = FillEveryStagingList(newData); !failure.empty()) return failure;
   lists::ListRunResult second;
   if (std::string failure = RunListImportOnce(newData, globals, mode, kind, answers, second,
                                               {.working = pages.has_value(), .fileImage = true});
@@ -375,9 +378,10 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     return failure;
   if (second.end != first.end || second.failedFiles != first.failedFiles ||
       Notifier().Texts() != messages)
-    return "a second run ends otherwise: " + Texts();
+    return "a second run, after an earlier run of other files, ends otherwise: " + Texts();
   if (std::memcmp(imported.get(), &model::Working(), sizeof newData) != 0)
-    return "a second run gives other data: " + Difference(*imported, model::Working());
+    return "a second run, after an earlier run of other files, gives other data: " +
+           DifferenceOrBytes(*imported, model::Working());
   // A file the run read as UTF-8 says so in the run's messages.
   const bool readAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& text) {
     return text.contains(model::LangText(98904));
