@@ -31,7 +31,7 @@
 #include "fuzz/lists/run_checks.h"
 #include "fuzz/lists/run_end_check.h"
 #include "fuzz/lists/settings_check.h"
-#include "fuzz/lists/staging_reset.h"
+#include "fuzz/lists/staging_reset_check.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/csv/csv_line.h"
 #include "lists/files/csv_reader.h"

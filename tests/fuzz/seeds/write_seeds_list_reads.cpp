@@ -19,7 +19,7 @@
 #include "fuzz/lists/column_rule.h"
 #include "fuzz/lists/column_rule_table.h"
 #include "fuzz/lists/list_column_rules.h"
-#include "fuzz/lists/staging_reset.h"
+#include "fuzz/lists/staging_reset_check.h"
 
 namespace fuzz {
 

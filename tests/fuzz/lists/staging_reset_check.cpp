@@ -1,4 +1,4 @@
-#include "fuzz/lists/staging_reset.h"
+#include "fuzz/lists/staging_reset_check.h"
 
 #include <QByteArray>
 #include <QList>
