@@ -23,6 +23,7 @@
 #include "fuzz/env/environment.h"
 #include "fuzz/lists/change_lines.h"
 #include "fuzz/lists/dmr_id_long_lines.h"
+#include "fuzz/lists/export_columns_check.h"
 #include "fuzz/lists/header_cells_check.h"
 #include "fuzz/lists/kept_references.h"
 #include "fuzz/lists/kind_export.h"
@@ -332,6 +333,13 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     auto known = exportsOf.find(key);
     if (known == exportsOf.end()) known = exportsOf.emplace(key, ExportsOfEveryKind()).first;
     before = known->second;
+    // The export writes every column of the input's list (the check's own table).
+    if (const int k = kind % lists::CsvKinds().Count();
+        static_cast<size_t>(k) < before.size() && before[static_cast<size_t>(k)])
+      if (std::string failure =
+              ExportWritesEveryColumn(k, before[static_cast<size_t>(k)]->captions);
+          !failure.empty())
+        return failure;
   }
   lists::ListRunResult first;
   if (std::string failure =
