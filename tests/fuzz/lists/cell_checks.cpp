@@ -447,6 +447,30 @@ std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& 
   return {};
 }
 
+namespace {
+
+// What a scan list's priority channel takes by its word: a row's cell that is
+// the word for none (0) or for the fixed choice (1), outside the
+// name-and-frequency mode; a kept list's 0 or 1 as it was. kNoWord where no
+// word is given (nothing then gives 1); kUntold where this rule does not
+// decide: the name-and-frequency mode, whose word with companions given
+// names a channel, is left to the cells' own rules.
+constexpr int kNoWord = -1, kUntold = -2;
+int PriorityWordValue(int kind, const std::optional<QByteArray>& given,
+                      const model::DataSet& before, size_t list, int p) {
+  if (kind != kCsvScanLists) {
+    const model::ScanSetData& was = before.ScanLists[list].ScanSet;
+    const int16_t value = p == 0 ? was.Scn_PriorityCH1 : was.Scn_PriorityCH2;
+    return value == 0 || value == 1 ? value : kNoWord;
+  }
+  if (!given || model::SameNameMode()) return kUntold;
+  if (*given == listrules::Text(2430)) return 0;
+  if (*given == listrules::Text(10320)) return 1;
+  return kNoWord;
+}
+
+}  // namespace
+
 std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
                                       const model::DataSet& before) {
   const model::DataSet& w = model::Working();
@@ -497,6 +521,15 @@ std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>
       const std::string which = where + ", priority channel " + std::to_string(p + 1);
       if (value < 0 || (value >= 2 && !nameOf(w, value - 2)))
         return which + " is " + std::to_string(value) + ", which names no channel in use";
+      // None (0) and the fixed choice (1) by their words: a row's word alone
+      // (without the name-and-frequency mode, whose word with companions
+      // names a channel) gives its value, and the fixed choice comes from
+      // nothing else; a kept list keeps either.
+      if (const int word = PriorityWordValue(kind, priorityNames[p], before, l, p);
+          word >= 0 ? value != word : word == kNoWord && value == 1)
+        return which + " is " + std::to_string(value) + " where " +
+               (word >= 0 ? "its word gives " + std::to_string(word)
+                          : std::string("no word gives 1"));
       if (value < 2 || std::find(members.begin(), members.end(), static_cast<int16_t>(value - 2)) !=
                            members.end())
         continue;

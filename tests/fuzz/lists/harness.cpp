@@ -23,6 +23,7 @@
 #include "fuzz/env/environment.h"
 #include "fuzz/lists/change_lines.h"
 #include "fuzz/lists/dmr_id_long_lines.h"
+#include "fuzz/lists/export_columns_check.h"
 #include "fuzz/lists/header_cells_check.h"
 #include "fuzz/lists/kept_references.h"
 #include "fuzz/lists/kind_export.h"
@@ -31,6 +32,7 @@
 #include "fuzz/lists/run_checks.h"
 #include "fuzz/lists/run_end_check.h"
 #include "fuzz/lists/settings_check.h"
+#include "fuzz/lists/staging_reset_check.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/csv/csv_line.h"
 #include "lists/files/csv_reader.h"
@@ -331,6 +333,13 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     auto known = exportsOf.find(key);
     if (known == exportsOf.end()) known = exportsOf.emplace(key, ExportsOfEveryKind()).first;
     before = known->second;
+    // The export writes every column of the input's list (the check's own table).
+    if (const int k = kind % lists::CsvKinds().Count();
+        static_cast<size_t>(k) < before.size() && before[static_cast<size_t>(k)])
+      if (std::string failure =
+              ExportWritesEveryColumn(k, before[static_cast<size_t>(k)]->captions);
+          !failure.empty())
+        return failure;
   }
   lists::ListRunResult first;
   if (std::string failure =
@@ -364,10 +373,12 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   if (std::string failure = NoListWithoutMembers(*imported); !failure.empty())
     return "the imported data: " + failure;
 
-  // The same files read again give the same data and the same messages:
-  // nothing of one run is left for the next.
+  // The same files read again, after an earlier run that left every list's
+  // staging list full, give the same data and the same messages: nothing of
+  // one run is left for the next.
   // The first run left the file-image set as new data (it checked so).
   if (pages) CopyRanges(model::Working(), newData, *pages);
+  if (std::string failure = FillEveryStagingList(newData); !failure.empty()) return failure;
   lists::ListRunResult second;
   if (std::string failure = RunListImportOnce(newData, globals, mode, kind, answers, second,
                                               {.working = pages.has_value(), .fileImage = true});
@@ -375,9 +386,10 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     return failure;
   if (second.end != first.end || second.failedFiles != first.failedFiles ||
       Notifier().Texts() != messages)
-    return "a second run ends otherwise: " + Texts();
+    return "a second run, after an earlier run of other files, ends otherwise: " + Texts();
   if (std::memcmp(imported.get(), &model::Working(), sizeof newData) != 0)
-    return "a second run gives other data: " + Difference(*imported, model::Working());
+    return "a second run, after an earlier run of other files, gives other data: " +
+           DifferenceOrBytes(*imported, model::Working());
   // A file the run read as UTF-8 says so in the run's messages.
   const bool readAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& text) {
     return text.contains(model::LangText(98904));

@@ -500,6 +500,8 @@ std::vector<std::pair<std::string, std::string>> UniqueNameAndReportChannelSeeds
 // kept references at theirs (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> ListBoundarySeeds();
 std::vector<std::pair<std::string, std::string>> ListKeptBoundSeeds();
+std::vector<std::pair<std::string, std::string>> ListResetSeeds();
+std::vector<std::pair<std::string, std::string>> ListLoneCrSeeds();
 // The list-import seeds whose closing lines could read alike (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> ClosingLineSeeds();
 // List sets whose files replace one another, refused beside imported whole
@@ -541,7 +543,8 @@ int main(int argc, char** argv) {
          {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
           fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
           fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds(),
-          fuzz::RunEndSeeds(), fuzz::PriorityChannelSeeds()})
+          fuzz::RunEndSeeds(), fuzz::PriorityChannelSeeds(), fuzz::ListResetSeeds(),
+          fuzz::ListLoneCrSeeds()})
       for (const auto& [name, bytes] : seeds)
         Write(folder, QString::fromStdString(name),
               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -607,7 +610,8 @@ int main(int argc, char** argv) {
        {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
         fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
         fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds(),
-        fuzz::RunEndSeeds(), fuzz::PriorityChannelSeeds()})
+        fuzz::RunEndSeeds(), fuzz::PriorityChannelSeeds(), fuzz::ListResetSeeds(),
+        fuzz::ListLoneCrSeeds()})
     for (const auto& [name, bytes] : seeds)
       Write(folder("list_import"), QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));

@@ -32,6 +32,7 @@
 #include "fuzz/env/brenlow.h"
 #include "fuzz/env/environment.h"
 #include "fuzz/image/radio_read.h"
+#include "fuzz/lists/bound_columns.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
@@ -708,21 +709,31 @@ QList<QByteArray> ReferenceWords() {
 std::vector<std::pair<std::string, std::string>> ListBoundarySeeds() {
   return OverEachEditionAndMode(
       &WithListsNamingRecords, 8, "bounds_", [](bool, bool sameName, const AddSeed& add) {
-        const lists::CsvListKindTable& kinds = lists::CsvKinds();
-        for (int kind = 0; kind < kinds.Count(); ++kind) {
+        // The kinds, columns and member capacities by this check's own tables
+        // (bound_columns.h); the export gives only the records' cells for
+        // the columns without boundaries of their own.
+        for (int kind = 0; listrules::Capacity(kind) >= 0; ++kind) {
           // The mode shapes the files of the channels, zones, scan lists,
           // receive group lists and one-key operations only.
           const bool shaped = kind == kChannels || kind == kZones || kind == kScanLists ||
                               kind == kGroupLists || kind == kKeyOperations;
           if (sameName && !shaped) continue;
+          Cells header;
+          for (const listrules::Caption& caption : listrules::ColumnsToBound(kind, sameName))
+            header << listrules::CaptionText(caption);
+          if (header.isEmpty()) continue;
           const QList<Cells> lines = Exported(kind);
-          if (lines.isEmpty()) continue;
-          const Cells header = lines.front();
           // The values within the boundaries, then apart those one past them,
           // which may end the reading of a file, whose rows would then go
           // unjudged.
           for (const bool past : {false, true}) {
-            const Cells model = lines.size() > 1 ? lines[1] : Cells(header.size());
+            // The first record as the export writes it, under this header:
+            // empty cells where the export writes no such column.
+            Cells model(header.size());
+            if (lines.size() > 1)
+              for (qsizetype c = 0; c < header.size(); ++c)
+                if (const qsizetype at = lines.front().indexOf(header[c]); at >= 0)
+                  model[c] = lines[1].value(at);
             std::vector<Cells> columns(static_cast<size_t>(header.size()));
             size_t rows = 1;
             bool anyPast = false;
@@ -730,13 +741,10 @@ std::vector<std::pair<std::string, std::string>> ListBoundarySeeds() {
               const listrules::ColumnRule* rule = listrules::RuleNamed(kind, header[c]);
               Cells cells;
               if (rule && rule->form == listrules::Form::Members) {
-                const int capacity = kind == kZones       ? model::kZoneMemberCount
-                                     : kind == kScanLists ? model::kScanMemberCount
-                                                          : model::kGroupMemberCount;
                 cells = MemberBoundaryCells(
                     kind == kGroupLists ? NamesIn(kContacts, "Name")
                                         : NamesIn(kChannels, listrules::CaptionText({20001})),
-                    capacity, past);
+                    listrules::MemberCapacity(kind), past);
               } else if (rule && rule->form == listrules::Form::Reference && !past) {
                 cells << ReferenceWords() << model.value(c) << "Nonesuch" << QByteArray();
               } else if (rule) {
