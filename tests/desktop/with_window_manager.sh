@@ -102,12 +102,28 @@ if [ "$manager_name" = xfwm4 ]; then
   wait_until "$bus" test -s "$work/bus" || did_not_start "The message bus" "$work/bus.log"
   manager_command=(env "DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")" "${manager_command[@]}")
 fi
-manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+# The window manager is ready once it says it runs and has given a window it
+# was then asked to map the keyboard (one that has just said so may still be
+# settling in, and leave a window mapped then without it): a probe window
+# shows and goes first.
+manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+probe_active() {
+  local probe
+  probe=$(xdotool search --onlyvisible --name '^window manager probe$' 2>/dev/null | head -n1)
+  [ -n "$probe" ] && xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -qi "$(printf '0x%x' "$probe")"
+}
 if [ ${#manager_command[@]} -gt 0 ]; then
   "${manager_command[@]}" >"$work/manager.log" 2>&1 &
   manager=$!
-  wait_until "$manager" manager_ready ||
+  wait_until "$manager" manager_runs ||
     did_not_start "The window manager ($manager_name)" "$work/manager.log"
+  xmessage -title "window manager probe" -buttons "" probe >/dev/null 2>&1 &
+  probe=$!
+  wait_until "$manager" probe_active ||
+    did_not_start "The window manager ($manager_name), giving a new window the keyboard," \
+      "$work/manager.log"
+  kill "$probe"
+  wait "$probe" 2>/dev/null || true
 fi
 
 status=0

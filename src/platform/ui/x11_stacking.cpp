@@ -141,10 +141,13 @@ void KeepBehindActiveWindow::Settle() const {
     xcb_configure_window(display->connection, chain_.back(),
                          XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
   } else if (behind_) {
+    // The window itself always goes under: a window manager may stack a
+    // window it has just mapped only after mapping it, later than this
+    // order says (its request is handled after that).
     const Stacking stacking = ManagedStacking(*display, chain_);
     if (stacking.active < 0) return;
     for (const quint32 window : chain_)
-      if (stacking.PlaceOf(window) > stacking.active)
+      if (window == chain_.back() || stacking.PlaceOf(window) > stacking.active)
         RequestStackUnder(*display, window, stacking.order[stacking.active]);
   }
   xcb_flush(display->connection);

@@ -26,11 +26,11 @@ class KeepBehindActiveWindow {
   explicit KeepBehindActiveWindow(const QWidget* window);
 
   // Once `window` is on screen. With a window manager: when the program's
-  // windows lay under the window with the keyboard, every window of the
-  // chain from the topmost parent window down to `window` that is now over
-  // it goes under it again (the window manager keeps a window above its
-  // parent). Without one: `window` goes directly above its parent window
-  // (the X server maps a window on top of all).
+  // windows lay under the window with the keyboard, `window` and every other
+  // window of the chain from the topmost parent window down to it that is now
+  // over that window go under it again (the window manager keeps a window
+  // above its parent). Without one: `window` goes directly above its parent
+  // window (the X server maps a window on top of all).
   void Settle() const;
 
  private:
