@@ -64,8 +64,7 @@ auto OnMain(F f) {
     QMetaObject::invokeMethod(qApp, f, Qt::BlockingQueuedConnection);
   } else {
     Result result{};
-    QMetaObject::invokeMethod(
-        qApp, [&] { result = f(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(qApp, [&] { result = f(); }, Qt::BlockingQueuedConnection);
     return result;
   }
 }
@@ -238,8 +237,7 @@ class BackgroundBoxes : public shelltest::MainWindowFixture {
     TypeKeys(QStringLiteral("Return"));
     const bool held = WaitFor([this] { return OnMain([this] { return gate_.Holding(); }); });
     EXPECT_TRUE(held) << "no progress window showed";
-    if (held)
-      names_[OnMain([this] { return gate_.Window(); })] = QStringLiteral("the progress window");
+    if (held) names_[OnMain([this] { return gate_.Window(); })] = QStringLiteral("the progress window");
     return held;
   }
   // The user starts the other application (or goes back to it), asks the
@@ -265,10 +263,8 @@ class BackgroundBoxes : public shelltest::MainWindowFixture {
       FocusWithoutWindowManager(other_id_);
     ClickInto(other_id_);
     const bool there = BecomesActive(other_id_) && WaitFor([] {
-                         return OnMain([] {
-                           return QGuiApplication::applicationState() != Qt::ApplicationActive;
-                         });
-                       });
+      return OnMain([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; });
+    });
     EXPECT_TRUE(there) << "the other application did not become the active one: active "
                        << Name(Keyboard());
     OnMain([this] { gate_.Release(); });

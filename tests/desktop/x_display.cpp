@@ -40,8 +40,7 @@ QString RootProperty(const char* name) {
 }
 
 QString WindowProperty(XWindow window, const char* name) {
-  return RunTool(QStringLiteral("xprop"),
-                 {QStringLiteral("-id"), Hex(window), QLatin1String(name)});
+  return RunTool(QStringLiteral("xprop"), {QStringLiteral("-id"), Hex(window), QLatin1String(name)});
 }
 
 }  // namespace
