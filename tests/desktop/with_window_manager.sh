@@ -102,28 +102,48 @@ if [ "$manager_name" = xfwm4 ]; then
   wait_until "$bus" test -s "$work/bus" || did_not_start "The message bus" "$work/bus.log"
   manager_command=(env "DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")" "${manager_command[@]}")
 fi
-# The window manager is ready once it says it runs and has given a window it
-# was then asked to map the keyboard (one that has just said so may still be
-# settling in, and leave a window mapped then without it): a probe window
-# shows and goes first.
+# The window manager is ready once it says it runs and gives a window it is
+# then asked to map the keyboard: one that has just said so may still be
+# settling in, and take over a window mapped meanwhile without giving it the
+# keyboard. A probe window shows and goes, again until one gets it (at most
+# about a minute).
 manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 probe_active() {
   local probe
   probe=$(xdotool search --onlyvisible --name '^window manager probe$' 2>/dev/null | head -n1)
   [ -n "$probe" ] && xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -qi "$(printf '0x%x' "$probe")"
 }
+probe_gets_keyboard() {
+  local probe active=1
+  xmessage -title "window manager probe" -buttons "" probe >/dev/null 2>&1 &
+  probe=$!
+  for _ in $(seq 30); do
+    if probe_active; then
+      active=0
+      break
+    fi
+    sleep 0.2
+  done
+  kill "$probe" 2>/dev/null || true
+  wait "$probe" 2>/dev/null || true
+  return "$active"
+}
 if [ ${#manager_command[@]} -gt 0 ]; then
   "${manager_command[@]}" >"$work/manager.log" 2>&1 &
   manager=$!
   wait_until "$manager" manager_runs ||
     did_not_start "The window manager ($manager_name)" "$work/manager.log"
-  xmessage -title "window manager probe" -buttons "" probe >/dev/null 2>&1 &
-  probe=$!
-  wait_until "$manager" probe_active ||
+  ready=1
+  for _ in $(seq 8); do
+    kill -0 "$manager" 2>/dev/null || break
+    if probe_gets_keyboard; then
+      ready=0
+      break
+    fi
+  done
+  [ "$ready" -eq 0 ] ||
     did_not_start "The window manager ($manager_name), giving a new window the keyboard," \
       "$work/manager.log"
-  kill "$probe"
-  wait "$probe" 2>/dev/null || true
 fi
 
 status=0
