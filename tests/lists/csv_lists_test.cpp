@@ -111,8 +111,9 @@ TEST_F(CsvListsTest, FmCellsAndRadioIdsAndMessagesAsRead) {
     double mhz;  // out of the FM band: its nearer limit
     int16_t scan;
   };
-  // A frequency that is not a number leaves the entry out of use and the staged frequency.
-  const Case cases[] = {{1, 108.0, 0}, {1, 88.0, 1}, {0, 95.5, 1}, {1, 108.0, 1}, {1, 100.5, 0}};
+  // A frequency that is not a number leaves the entry out of use with the
+  // frequency its reset gave it: none, whatever an earlier file staged.
+  const Case cases[] = {{1, 108.0, 0}, {1, 88.0, 1}, {0, 0.0, 1}, {1, 108.0, 1}, {1, 100.5, 0}};
   for (size_t i = 0; i < std::size(cases); ++i) {
     const model::FMData& f = Stage().FmChannels[i];
     EXPECT_EQ(f.Valid, cases[i].valid) << i;
