@@ -10,7 +10,6 @@
 
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/list_file.h"
-#include "lists/runs/csv_kind_table.h"
 #include "model/model_globals.h"
 #include "platform/codec.h"
 
@@ -275,7 +274,6 @@ std::string RefusalNamesTheFirstUnknownCell(int kind, const QString& path,
 EmptyHeaderCells EmptyHeaderCellsOf(int kind, const QByteArray& bytes) {
   using namespace listcheck;
   EmptyHeaderCells empty;
-  const lists::CsvKindRow* row = lists::CsvKinds().Row(kind);
   const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
   std::vector<int> emptyHeaded;
   bool header = true;
@@ -309,7 +307,8 @@ EmptyHeaderCells EmptyHeaderCellsOf(int kind, const QByteArray& bytes) {
       if (static_cast<size_t>(i) < cells.size() && !Bare(cells[static_cast<size_t>(i)]).isEmpty())
         empty.withValues.insert(i + 1);
   }
-  empty.whole = row && !row->dmrIdList && !fullLine && dataLines <= row->capacity;
+  empty.whole = listrules::Capacity(kind) > 0 && kind != kDmrIdListKind && !fullLine &&
+                dataLines <= listrules::Capacity(kind);
   return empty;
 }
 
