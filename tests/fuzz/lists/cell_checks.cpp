@@ -275,8 +275,10 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
           continue;
         QByteArray shown;
         for (const char c : rest)
-          shown += c >= 0x20 && c < 0x7F ? QByteArray(1, c)
-                                         : "\\x" + QByteArray::number(static_cast<uint8_t>(c), 16);
+          shown +=
+              c >= 0x20 && c < 0x7F
+                  ? QByteArray(1, c)
+                  : "\\x" + QByteArray::number(static_cast<uint8_t>(c), 16).rightJustified(2, '0');
         return KindName(kind).toStdString() + " row " + std::to_string(r) + ", " +
                cell->caption.toStdString() + ": the field holds \"" + shown.toStdString() +
                "\" after the text \"" + expected.toStdString() +

@@ -108,13 +108,13 @@ std::optional<bool> PutsInUse(int kind, QByteArrayView cell) {
       return NumberOf(bare).has_value();
     case 9:
     case 11: {
-      // A code's first character: a digit of the code gives a code, blanks
-      // and tabs none; any other is left to other checks.
+      // A code holds its characters up to the first that is no digit of the
+      // code (a 5-tone code's hexadecimal digits; a DTMF code's also "*" and
+      // "#"): one that holds none is not in use, an empty code alike.
       if (blank) return false;
       const char c = bare.front();
-      const bool digit = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') ||
-                         (c >= 'a' && c <= 'f') || (kind == 11 && (c == '*' || c == '#'));
-      return digit ? std::optional<bool>(true) : std::nullopt;
+      return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f') ||
+             (kind == 11 && (c == '*' || c == '#'));
     }
     case 16:
     case 18: {

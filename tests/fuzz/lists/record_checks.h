@@ -31,7 +31,8 @@ std::string ExportWritesTheStoredRecords(int kind, const StoredList& written,
 // rule, the cell as a list file means it (blanks around it and all after a 0
 // byte dropped): a channel's name (a row that gives values without a name is
 // left out), an address-book number of digits, a preset or status message's text, an
-// FM frequency that is a number, a 5-tone or DTMF code, a 2-tone first tone
+// FM frequency that is a number, a 5-tone or DTMF code that begins with a
+// digit of its code, a 2-tone first tone
 // that is a number, an own ID that is a whole number from 0 to 2^31 - 1 (one
 // that is no number, or negative, leaves its row out); a zone or scan list
 // whose name is empty is never in use. So an entry in use whose text is empty
