@@ -184,8 +184,8 @@ std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
       const auto found = std::find(kept.begin() + static_cast<std::ptrdiff_t>(ordered ? from : 0),
                                    kept.end(), member);
       if (found == kept.end())
-        return "the export " + std::string(ordered ? "drops or reorders" : "drops") +
-               " the member \"" + member.toStdString() + "\" of " + where + ", exported \"" +
+        return "the import " + std::string(ordered ? "drops or reorders" : "drops") +
+               " the member \"" + member.toStdString() + "\" of " + where + ", stored \"" +
                written.toStdString() + "\"";
       from = static_cast<size_t>(found - kept.begin()) + 1;
     }
@@ -211,7 +211,7 @@ std::string OptionCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& r
                                 cell.cell.toStdString() + "\"";
       if (std::find(texts.begin(), texts.end(), *written) == texts.end())
         return "an option cell is stored otherwise than its rule reads it: " + where +
-               ", exported \"" + written->toStdString() + "\", expected \"" +
+               ", stored \"" + written->toStdString() + "\", expected \"" +
                QByteArray(texts.empty() ? QByteArray() : texts.front()).toStdString() + "\"";
       if (Bare(cell.cell) != QByteArrayView(*written)) continue;
       for (const lists::ImportChange& change : changes)

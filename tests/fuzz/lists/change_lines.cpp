@@ -742,7 +742,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       const auto was = exported.rows.find(c->row);
       const auto is = substituted->rows.find(c->row);
       const bool alike = is != substituted->rows.end() && is->second == was->second;
-      const std::string cell = CellName(c->row, c->caption, c->given) + ", exported \"" +
+      const std::string cell = CellName(c->row, c->caption, c->given) + ", stored \"" +
                                c->written.toStdString() + "\"";
       if (c->form == StoredForm::Unknown) {
         if (!alike && !c->named)
