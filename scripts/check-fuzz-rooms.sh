@@ -36,7 +36,7 @@ floor_of() {
     entries.h | */harness.cpp | */*_harness.cpp | */inputs.h | */inputs.cpp | image/radio_read.h | files/brenlow_open.h) echo 4 ;;
     common/shown_bytes.*) echo 0 ;;
     common/* | *check* | lists/cell_checks.* | lists/change_lines.* | lists/run_checks.* | \
-      lists/kind_export.* | lists/kept_references.* | lists/dmr_id_long_lines.* | link/*) echo 3 ;;
+      lists/stored_list.* | lists/kept_references.* | lists/dmr_id_long_lines.* | link/*) echo 3 ;;
     data/*) echo 2 ;;
     env/*) echo 1 ;;
     *) echo 0 ;;

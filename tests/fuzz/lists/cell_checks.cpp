@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "fuzz/common/shown_bytes.h"
+#include "fuzz/lists/column_rule.h"
 #include "fuzz/lists/kept_references.h"
-#include "fuzz/lists/kind_export.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/list_file.h"
-#include "lists/csv/csv_cells.h"
+#include "fuzz/lists/stored_cells.h"
+#include "fuzz/lists/stored_list.h"
 #include "lists/files/csv_reader.h"
 #include "lists/import/import_message.h"
 #include "lists/merge/import_merge.h"
@@ -24,7 +25,6 @@
 #include "model/list_kind.h"
 #include "model/list_options.h"
 #include "platform/codec.h"
-#include "platform/numbers.h"
 
 namespace fuzz::listcheck {
 
@@ -88,7 +88,7 @@ std::map<QByteArray, bool> MemberNames(int kind) {
 }  // namespace
 
 std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
-                        const KindExport& exported) {
+                        const StoredList& exported) {
   // In the name-and-frequency mode channels are told by more than their
   // names; contacts by their names and radio IDs.
   const bool sameName = model::SameNameMode();
@@ -185,8 +185,8 @@ std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
       const auto found = std::find(kept.begin() + static_cast<std::ptrdiff_t>(ordered ? from : 0),
                                    kept.end(), member);
       if (found == kept.end())
-        return "the export " + std::string(ordered ? "drops or reorders" : "drops") +
-               " the member " + QuotedBytes(member) + " of " + where + ", exported " +
+        return "the import " + std::string(ordered ? "drops or reorders" : "drops") +
+               " the member " + QuotedBytes(member) + " of " + where + ", stored " +
                QuotedBytes(written);
       from = static_cast<size_t>(found - kept.begin()) + 1;
     }
@@ -195,7 +195,7 @@ std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
 }
 
 std::string OptionCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
-                                   const KindExport& exported,
+                                   const StoredList& exported,
                                    const std::vector<lists::ImportChange>& changes) {
   for (const auto& [r, fileRow] : rows) {
     if (fileRow.lines > 1) continue;
@@ -211,7 +211,7 @@ std::string OptionCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& r
                                 cell.caption.toStdString() + ": given " + QuotedBytes(cell.cell);
       if (std::find(texts.begin(), texts.end(), *written) == texts.end())
         return "an option cell is stored otherwise than its rule reads it: " + where +
-               ", exported " + QuotedBytes(*written) + ", expected " +
+               ", stored " + QuotedBytes(*written) + ", expected " +
                QuotedBytes(texts.empty() ? QByteArray() : texts.front());
       if (Bare(cell.cell) != QByteArrayView(*written)) continue;
       for (const lists::ImportChange& change : changes)
@@ -226,10 +226,10 @@ std::string OptionCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& r
 namespace {
 
 // The cells of a one-line row with the rule of their column: the shown cells
-// by the caption the export gives their column (null where it names none),
-// then the cells of the columns the export does not write now.
+// by the caption the check gives their column (null where it names none),
+// then the cells of the columns the check's file has not now.
 std::vector<std::pair<const listrules::ColumnRule*, const FileCell*>> CellsWithTheirRules(
-    int kind, const FileRow& fileRow, const KindExport& exported) {
+    int kind, const FileRow& fileRow, const StoredList& exported) {
   std::vector<std::pair<const listrules::ColumnRule*, const FileCell*>> cells;
   for (const auto& [id, cell] : fileRow.cells) {
     const auto at = exported.indexOf.find(id);
@@ -243,7 +243,7 @@ std::vector<std::pair<const listrules::ColumnRule*, const FileCell*>> CellsWithT
 }  // namespace
 
 std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
-                                 const KindExport& exported) {
+                                 const StoredList& exported) {
   const model::DataSet& w = model::Working();
   for (const auto& [r, fileRow] : rows) {
     if (fileRow.lines > 1) continue;
@@ -266,7 +266,24 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
         if (!single) continue;
         expected = *single;
       }
-      if (stored == QByteArrayView(expected)) continue;
+      if (stored == QByteArrayView(expected)) {
+        // The rest of the field holds blanks or 0 bytes: nothing of an
+        // earlier value, nor of the cell beyond what was stored (past the
+        // width, past a 0 byte, past the end of a 5-tone code).
+        const QByteArrayView rest = field.sliced(expected.size());
+        if (std::all_of(rest.begin(), rest.end(), [](char c) { return c == ' ' || c == '\0'; }))
+          continue;
+        QByteArray shown;
+        for (const char c : rest)
+          shown +=
+              c >= 0x20 && c < 0x7F
+                  ? QByteArray(1, c)
+                  : "\\x" + QByteArray::number(static_cast<uint8_t>(c), 16).rightJustified(2, '0');
+        return KindName(kind).toStdString() + " row " + std::to_string(r) + ", " +
+               cell->caption.toStdString() + ": the field holds \"" + shown.toStdString() +
+               "\" after the text \"" + expected.toStdString() +
+               "\" it stored, where only blanks or 0 bytes may follow";
+      }
       return std::string(code ? "a code" : "a text cell") +
              " is stored otherwise than its rule gives: " + KindName(kind).toStdString() + " row " +
              std::to_string(r) + ", " + cell->caption.toStdString() + ": given " +
@@ -312,7 +329,7 @@ std::optional<std::vector<std::optional<QByteArray>>> CompanionCells(
 }  // namespace
 
 std::string ValuesByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
-                              const KindExport& exported) {
+                              const StoredList& exported) {
   const model::DataSet& w = model::Working();
   for (const auto& [r, fileRow] : rows) {
     if (fileRow.lines > 1) continue;
@@ -556,15 +573,8 @@ std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>
 
 namespace {
 
-// The CTCSS tones a tone cell names by its number, in tenths of a hertz:
-// entries 0 to 50; entry 51 is the user's own tone.
-constexpr int16_t kCtcssTenths[] = {
-    625,  670,  693,  719,  744,  770,  797,  825,  854,  885,  915,  948,  974,
-    1000, 1035, 1072, 1109, 1148, 1188, 1230, 1273, 1318, 1365, 1413, 1462, 1514,
-    1567, 1598, 1622, 1655, 1679, 1713, 1738, 1773, 1799, 1835, 1862, 1899, 1928,
-    1966, 1995, 2035, 2065, 2107, 2181, 2257, 2291, 2336, 2418, 2503, 2541};
-
-constexpr int16_t kOwnTone = 51;
+using listrules::kCtcssTenths;
+constexpr int16_t kOwnTone = listrules::kOwnToneEntry;
 
 // A channel's tone as a tone cell gives it: kind (0 off, 1 CTCSS, 2 DCS), the
 // CTCSS entry, the DCS code, and the user's own tone in tenths when the cell
@@ -607,7 +617,7 @@ std::optional<Tone> ToneOfCell(QByteArrayView cell) {
 }  // namespace
 
 std::string ChannelTonesByTheirRule(const std::map<int32_t, FileRow>& rows,
-                                    const KindExport& exported) {
+                                    const StoredList& exported) {
   const QString rxCaption = model::LangText(20023);
   const QString txCaption = model::LangText(20024);
   const QString ownCaption = model::LangText(20002);
@@ -661,7 +671,7 @@ std::string QuickCallKindsByTheirRule(const std::map<int32_t, FileRow>& rows) {
     if (fileRow.lines > 1 || r < 1 || r > static_cast<int32_t>(calls.size())) continue;
     for (const auto& [id, cell] : fileRow.cells) {
       if (cell.caption != kindCaption) continue;
-      const QString text = lists::CellText(cell.cell);
+      const QString text = listrules::ShownText(cell.cell);
       int16_t expected = 0;
       bool judged = true;
       for (const auto& [name, value] : kinds) {
@@ -681,7 +691,7 @@ std::string QuickCallKindsByTheirRule(const std::map<int32_t, FileRow>& rows) {
   return {};
 }
 
-std::string CompanionCellsFromTheirRecords(int kind, const KindExport& exported) {
+std::string CompanionCellsFromTheirRecords(int kind, const StoredList& exported) {
   const model::DataSet& w = model::Working();
   const auto channelOf = [&w](int64_t c) -> const model::CHData* {
     if (c < 0 || c >= static_cast<int64_t>(w.Channels.size())) return nullptr;
@@ -694,8 +704,7 @@ std::string CompanionCellsFromTheirRecords(int kind, const KindExport& exported)
   const auto channelCell = [&](int64_t c, int companion) -> std::optional<QByteArray> {
     const model::CHData* ch = channelOf(c);
     if (!ch) return QByteArray();
-    if (companion == 99014)
-      return platform::ToAnsi(platform::FormatNumber(ch->RX_Fre, u"#0.00000"));
+    if (companion == 99014) return listrules::FixedPlaces(ch->RX_Fre, 5);
     if (companion == 99027)
       return ch->Slot == 0 || ch->Slot == 1 ? std::optional(listrules::Text(20077 + ch->Slot))
                                             : std::nullopt;

@@ -10,41 +10,41 @@
 
 #include "fuzz/lists/dmr_id_long_lines.h"
 #include "fuzz/lists/kept_references.h"
-#include "fuzz/lists/kind_export.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/list_file.h"
 #include "fuzz/lists/settings_check.h"
+#include "fuzz/lists/stored_list.h"
 #include "lists/import/import_message.h"
 #include "model/data_set.h"
 
 namespace fuzz::listcheck {
 
 std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
-                        const KindExport& exported);
+                        const StoredList& exported);
 
 // A cell of an option column is stored as its rule reads it: a text of an
 // option as that option, any other text (the empty cell included) as the
 // option other texts read as; the export then writes that option's text, and
 // no change line names a cell that gives the text the export writes.
 std::string OptionCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
-                                   const KindExport& exported,
+                                   const StoredList& exported,
                                    const std::vector<lists::ImportChange>& changes);
 
 // A text cell, shown or in a column the export does not write now, is stored
 // in its record's field as the cell without blanks around it, cut at a 0
 // byte and to the field's width (whole characters), each double-byte
 // character a "?" where the radio holds the text in single bytes: the field
-// as a file would write it is that text. A 5-tone code is stored as its
-// rule's stored form.
+// as a file would write it is that text, and blanks or 0 bytes fill the rest
+// of the field. A 5-tone code is stored as its rule's stored form.
 std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
-                                 const KindExport& exported);
+                                 const StoredList& exported);
 
 // A cell of a column whose rule gives the value its record stores (a
 // scan-list time, a busy lock, an own-ID reference, a tone period), shown or
 // in a column the export does not write now: the record of its row holds
 // that value.
 std::string ValuesByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
-                              const KindExport& exported);
+                              const StoredList& exported);
 
 // A Brenlow channel's eight scan-list positions: the names of its scan-list
 // cells in file order, each that names a scan list in use (the first of that
@@ -80,7 +80,7 @@ std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>
 // and octal digits a DCS code (512 more when the cell ends in "I"), any other
 // text the tone off; the own-tone column a number in tenths, else 2511.
 std::string ChannelTonesByTheirRule(const std::map<int32_t, FileRow>& rows,
-                                    const KindExport& exported);
+                                    const StoredList& exported);
 
 // A quick call's signalling: the texts of a DTMF, 2-tone and 5-tone code give
 // 1, 2 and 3, any other text 0.
@@ -95,6 +95,6 @@ std::string QuickCallKindsByTheirRule(const std::map<int32_t, FileRow>& rows);
 // use; a receive group list's members' radio IDs, empty for a contact not in
 // use. Members' cells are joined by "|". Empty when the export writes them so;
 // else what is wrong.
-std::string CompanionCellsFromTheirRecords(int kind, const KindExport& exported);
+std::string CompanionCellsFromTheirRecords(int kind, const StoredList& exported);
 
 }  // namespace fuzz::listcheck

@@ -17,15 +17,15 @@
 #include "fuzz/common/shown_bytes.h"
 #include "fuzz/env/environment.h"
 #include "fuzz/lists/cell_checks.h"
+#include "fuzz/lists/column_rule.h"
 #include "fuzz/lists/kept_references.h"
-#include "fuzz/lists/kind_export.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/list_file.h"
+#include "fuzz/lists/record_checks.h"
 #include "fuzz/lists/settings_check.h"
-#include "lists/csv/csv_cells.h"
+#include "fuzz/lists/stored_list.h"
 #include "lists/import/import_message.h"
 #include "lists/merge/import_merge.h"
-#include "lists/runs/csv_kind_table.h"
 #include "model/data_set.h"
 #include "model/edition.h"
 #include "model/lang_text.h"
@@ -159,13 +159,13 @@ namespace {
 // member in use that the export writes as an empty part, a member beyond its
 // list), and for one whose row is no longer written (its freeing is its line).
 std::map<std::pair<int, QString>, std::optional<QStringList>> NotInUseLinesOf(
-    const model::DataSet& was, const KindExports& before, int imported,
-    const std::function<const KindExport&(int)>& afterOf) {
+    const model::DataSet& was, const StoredLists& before, int imported,
+    const std::function<const StoredList&(int)>& afterOf) {
   std::map<std::pair<int, QString>, std::optional<QStringList>> lines;
   const auto add = [&](int k, int32_t row, int part, std::span<const int64_t> records,
                        const std::function<std::optional<bool>(int64_t)>& notInUse) {
     if (k == imported || !before[static_cast<size_t>(k)]) return;
-    const KindExport& exported = *before[static_cast<size_t>(k)];
+    const StoredList& exported = *before[static_cast<size_t>(k)];
     const auto cells = exported.rows.find(row);
     if (cells == exported.rows.end()) return;
     const QString name = ListRowName(k, exported, cells->second);
@@ -234,12 +234,11 @@ std::map<std::pair<int, QString>, std::optional<QStringList>> NotInUseLinesOf(
 
 std::string KeptListLinesFollowTheRule(int imported,
                                        const std::vector<lists::ImportChange>& changes,
-                                       const QStringList& listLines, const KindExports& before,
+                                       const QStringList& listLines, const StoredLists& before,
                                        const model::DataSet& was) {
-  const lists::CsvListKindTable& kinds = lists::CsvKinds();
-  std::map<int, KindExport> after;
+  std::map<int, StoredList> after;
   const auto kindNamed = [&](const QString& name) {
-    for (int k = 0; k < kinds.Count(); ++k)
+    for (int k = 0; k < static_cast<int>(before.size()); ++k)
       if (k != imported && before[static_cast<size_t>(k)] && KindName(k) == name) return k;
     return -1;
   };
@@ -254,10 +253,10 @@ std::string KeptListLinesFollowTheRule(int imported,
       return std::memcmp(&was.RX_Contacts, &now.RX_Contacts, sizeof now.RX_Contacts) == 0;
     return false;
   };
-  const auto afterOf = [&](int k) -> const KindExport& {
+  const auto afterOf = [&](int k) -> const StoredList& {
     if (before[static_cast<size_t>(k)] && asBefore(k)) return *before[static_cast<size_t>(k)];
     auto at = after.find(k);
-    if (at == after.end()) at = after.emplace(k, KindExport(k)).first;
+    if (at == after.end()) at = after.emplace(k, StoredList(k)).first;
     return at->second;
   };
   std::set<std::tuple<int, int32_t, QString>> cellsNamed;
@@ -270,19 +269,20 @@ std::string KeptListLinesFollowTheRule(int imported,
     const std::string line = lists::ChangeLine(change).toStdString();
     const int k = kindNamed(change.place.file);
     if (k < 0) return "a line about a kept list names no list the run kept: " + line;
-    const KindExport& was = *before[static_cast<size_t>(k)];
-    const KindExport& is = afterOf(k);
+    const StoredList& was = *before[static_cast<size_t>(k)];
+    const StoredList& is = afterOf(k);
     const auto rowWas = was.rows.find(change.place.row);
     const auto rowIs = is.rows.find(change.place.row);
     if (rowWas == was.rows.end() || rowIs == is.rows.end())
       return "a line about a kept list names a row not written before and after: " + line;
     bool found = false;
     for (size_t j = 1; j < is.captions.size() && !found; ++j) {
-      if (lists::CellText(is.captions[j]) != change.place.column) continue;
+      if (listrules::ShownText(is.captions[j]) != change.place.column) continue;
       const size_t at = j - 1;
       const QString a =
-          at < rowWas->second.size() ? lists::CellText(rowWas->second[at]) : QString();
-      const QString b = at < rowIs->second.size() ? lists::CellText(rowIs->second[at]) : QString();
+          at < rowWas->second.size() ? listrules::ShownText(rowWas->second[at]) : QString();
+      const QString b =
+          at < rowIs->second.size() ? listrules::ShownText(rowIs->second[at]) : QString();
       found = a == change.given && b == change.stored && (a == b) == readsTheSame;
     }
     if (!found) return "a line about a kept list names no cell the run changed: " + line;
@@ -332,10 +332,10 @@ std::string KeptListLinesFollowTheRule(int imported,
   // Every line about a kept list names a list the run freed, or a list
   // still written that lost that member.
   for (const QString& line : listLines) {
-    for (int k = 0; k < kinds.Count(); ++k) {
+    for (int k = 0; k < static_cast<int>(before.size()); ++k) {
       if (k == imported || !before[static_cast<size_t>(k)]) continue;
-      const KindExport& was = *before[static_cast<size_t>(k)];
-      const KindExport& is = afterOf(k);
+      const StoredList& was = *before[static_cast<size_t>(k)];
+      const StoredList& is = afterOf(k);
       if (const auto freed = PlacesInLine(98918, KindName(k), line)) {
         const QString list = freed->count(2) ? freed->at(2) : QString();
         const bool named = std::any_of(was.rows.begin(), was.rows.end(), [&](const auto& row) {
@@ -352,7 +352,8 @@ std::string KeptListLinesFollowTheRule(int imported,
           for (size_t j = 0; j < row.second.size() && j < now->second.size(); ++j) {
             const auto members = [](const QByteArray& cell) {
               QStringList names;
-              for (const QByteArray& m : cell.split('|')) names << lists::CellText(m).trimmed();
+              for (const QByteArray& m : cell.split('|'))
+                names << listrules::ShownText(m).trimmed();
               return names;
             };
             if (members(row.second[j]).contains(lost->at(3)) &&
@@ -365,10 +366,10 @@ std::string KeptListLinesFollowTheRule(int imported,
       }
     }
   }
-  for (int k = 0; k < kinds.Count(); ++k) {
+  for (int k = 0; k < static_cast<int>(before.size()); ++k) {
     if (k == imported || !before[static_cast<size_t>(k)]) continue;
-    const KindExport& was = *before[static_cast<size_t>(k)];
-    const KindExport& is = afterOf(k);
+    const StoredList& was = *before[static_cast<size_t>(k)];
+    const StoredList& is = afterOf(k);
     for (const auto& row : was.rows) {
       const int32_t r = row.first;
       const std::vector<QByteArray>& cells = row.second;
@@ -385,7 +386,7 @@ std::string KeptListLinesFollowTheRule(int imported,
       // type with its name, a member's frequencies with the member).
       const size_t n = std::min(cells.size(), now->second.size());
       const auto captionOf = [&](size_t j) {
-        return j + 1 < was.captions.size() ? lists::CellText(was.captions[j + 1]) : QString();
+        return j + 1 < was.captions.size() ? listrules::ShownText(was.captions[j + 1]) : QString();
       };
       std::vector<uint8_t> accepted(n, 0);
       for (size_t j = 0; j < n; ++j) {
@@ -401,7 +402,7 @@ std::string KeptListLinesFollowTheRule(int imported,
         accepted[j] = (!lost.isEmpty() || unnamedLost) &&
                       std::all_of(lost.begin(), lost.end(),
                                   [&](const QByteArray& m) {
-                                    return memberLine(k, list, lists::CellText(m).trimmed());
+                                    return memberLine(k, list, listrules::ShownText(m).trimmed());
                                   }) &&
                       (!unnamedLost || notInUseLine(k, list));
       }
@@ -602,20 +603,29 @@ bool VfoRowNotTaken(int kind, int32_t r, const FileRow& row) {
 
 std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                                      const std::vector<lists::ImportChange>& changes,
-                                     const QStringList& listLines, const KindExports& before,
+                                     const QStringList& listLines, const StoredLists& before,
                                      const model::DataSet& newData,
                                      const model::ModelGlobals& globals, bool readAsUtf8,
                                      bool linesWhole, int& atLeast) {
-  const lists::CsvKindRow* kindRow = lists::CsvKinds().Row(kind);
-  if (!kindRow || !kindRow->shownOnImport || listrules::Capacity(kind) <= 0 ||
-      !kindRow->ops.CsvRowLine || !kindRow->ops.CsvHeaderLine || !kindRow->ops.GetHeaderColumnId)
+  // Brenlow's import takes no radio-ID file.
+  if (listrules::Capacity(kind) <= 0 ||
+      (kind == 1 && model::Edition().productWord == QStringLiteral("Brenla")))
     return {};
   const QString input = Path(kListCsv);
   model::Working() = imported;
-  const KindExport exported(kind);
+  const StoredList exported(kind);
   const std::optional<std::map<int32_t, FileRow>> rows =
       FileRows(kind, ReadAll(input), exported, readAsUtf8);
   if (!rows) return {};
+  // The export writes what the check reads of the stored records, and the
+  // cells that go with a reference as their records give them.
+  if (const std::optional<StoredList> written = WrittenByTheExport(kind)) {
+    if (std::string failure = ExportWritesTheStoredRecords(kind, *written, exported);
+        !failure.empty())
+      return failure;
+    if (std::string failure = CompanionCellsFromTheirRecords(kind, *written); !failure.empty())
+      return failure;
+  }
   // The one-key operations are judged by their values; their lines by the
   // export's round trip.
   if (kind == kCsvKeyOperations) return ValuesByTheirRule(kind, *rows, exported);
@@ -644,6 +654,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     return failure;
   if (std::string failure = TextCellsByTheirRule(kind, judged, exported); !failure.empty())
     return failure;
+  if (std::string failure = RowsInUseByTheirKeyCell(kind, judged); !failure.empty()) return failure;
   if (std::string failure = ValuesByTheirRule(kind, judged, exported); !failure.empty())
     return failure;
   if (std::string failure =
@@ -656,8 +667,6 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                             : kind == kCsvQuickCalls ? QuickCallKindsByTheirRule(*rows)
                                                      : std::string();
       !failure.empty())
-    return failure;
-  if (std::string failure = CompanionCellsFromTheirRecords(kind, exported); !failure.empty())
     return failure;
   // Each row left out that gives a value has a line of its own, cut or not.
   for (const auto& [r, fileRow] : *rows)
@@ -672,9 +681,10 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       const std::optional<QByteArray> written = exported.Cell(r, id);
       if (id < 1 || !written || Bare(cell.cell).isEmpty()) continue;
       if (RadioIdOfNoRecord(kind, cell.caption, cell.cell)) continue;
-      const QString given = lists::CellText(cell.cell);
-      if (given == lists::CellText(*written)) continue;
-      cells.push_back({r, id, cell.caption, given, lists::CellText(*written), cell.cell, *written,
+      const QString given = listrules::ShownText(cell.cell);
+      if (given == listrules::ShownText(*written)) continue;
+      cells.push_back({r, id, cell.caption, given, listrules::ShownText(*written), cell.cell,
+                       *written,
                        FormByText(kind, cell.cell, *written, FormOf(kind, exported, id))});
     }
   }
@@ -689,7 +699,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     if (fileRow == rows->end()) return "a change line names a row the file does not have: " + line;
     if (fileRow->second.lines > 1) continue;
     const auto names = [&](const FileCell& cell) {
-      return cell.caption == p.column && lists::CellText(cell.cell) == change.given;
+      return cell.caption == p.column && listrules::ShownText(cell.cell) == change.given;
     };
     const auto& rowCells = fileRow->second.cells;
     const auto& unplaced = fileRow->second.unplaced;
@@ -721,8 +731,12 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
 
   // A cell named though its texts tell the same value, or not named though
   // they tell another, and every cell whose texts tell neither: the import
-  // tells whether it stores the cell as it stores the export's, with the
-  // exported file imported as it is and with the cells put in. Each round
+  // tells whether it stores the cell as it stores the value the check read of
+  // the record, with the check's file of the records imported as it is and
+  // with the cells put in, each run read back by the check's own reading.
+  // This asks the program about itself: the stored values are judged by the
+  // rules above; the trial only settles whether a line is due where the
+  // texts of a cell and of its record tell nothing. Each round
   // puts in at most one cell of a row, so that each row the export writes
   // otherwise tells of its one cell. A suspect cell stored as the export's
   // has a line wrong or missing; a cell whose texts tell nothing and that is
@@ -735,7 +749,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     if (suspect) tried[c.row].push_back(&c);
   }
   if (!tried.empty()) {
-    const std::optional<KindExport> again = ImportedAs(kind, exported.File(), newData, globals);
+    const std::optional<StoredList> again = ImportedAs(kind, exported.File(), newData, globals);
     if (!again || !(*again == exported)) tried.clear();
   }
   for (size_t round = 0; !tried.empty(); ++round) {
@@ -748,14 +762,14 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       inRound.push_back(c);
     }
     if (inRound.empty()) break;
-    const std::optional<KindExport> substituted =
+    const std::optional<StoredList> substituted =
         ImportedAs(kind, exported.File(put), newData, globals);
     if (!substituted) continue;
     for (const DifferingCell* c : inRound) {
       const auto was = exported.rows.find(c->row);
       const auto is = substituted->rows.find(c->row);
       const bool alike = is != substituted->rows.end() && is->second == was->second;
-      const std::string cell = CellName(c->row, c->caption, c->givenBytes) + ", exported " +
+      const std::string cell = CellName(c->row, c->caption, c->givenBytes) + ", stored " +
                                QuotedBytes(c->writtenBytes);
       if (c->form == StoredForm::Unknown) {
         if (!alike && !c->named)

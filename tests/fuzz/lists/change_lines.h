@@ -8,9 +8,9 @@
 
 #include "fuzz/lists/dmr_id_long_lines.h"
 #include "fuzz/lists/kept_references.h"
-#include "fuzz/lists/kind_export.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/settings_check.h"
+#include "fuzz/lists/stored_list.h"
 #include "lists/import/import_message.h"
 #include "model/data_set.h"
 #include "model/model_globals.h"
@@ -38,7 +38,7 @@ namespace fuzz::listcheck {
 
 std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                                      const std::vector<lists::ImportChange>& changes,
-                                     const QStringList& listLines, const KindExports& before,
+                                     const QStringList& listLines, const StoredLists& before,
                                      const model::DataSet& newData,
                                      const model::ModelGlobals& globals, bool readAsUtf8,
                                      bool linesWhole, int& atLeast);

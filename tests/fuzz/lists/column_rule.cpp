@@ -16,6 +16,8 @@ QByteArrayView Trimmed(QByteArrayView cell) {
   return cell;
 }
 
+QString ShownText(QByteArrayView bytes) { return platform::FromAnsi(bytes.data(), bytes.size()); }
+
 QByteArray Text(int id, bool optionSection) {
   return platform::ToAnsi(optionSection ? model::LangText(id, QStringLiteral("OPTION"))
                                         : model::LangText(id));

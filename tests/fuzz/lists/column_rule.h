@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -107,6 +108,10 @@ std::optional<double> NumberOf(QByteArrayView cell);
 // A caption's or option's language text of section OTHER (or OPTION) in the
 // program's code page.
 QByteArray Text(int id, bool optionSection = false);
+
+// A cell's, caption's or field's bytes as text: the program's code page
+// decoded, which is given data like the language files.
+QString ShownText(QByteArrayView bytes);
 
 // A cell without the blanks around it.
 QByteArrayView Trimmed(QByteArrayView cell);

@@ -1,6 +1,6 @@
 // The list import's harness: a list file (or a list set) through the import
 // run in either edition, each run judged by the list-import checks
-// (list_file.h, kind_export.h, cell_checks.h, change_lines.h, run_checks.h and
+// (list_file.h, stored_list.h, cell_checks.h, change_lines.h, run_checks.h and
 // the checks beside them).
 #include <QByteArray>
 #include <QFile>
@@ -23,17 +23,15 @@
 #include "fuzz/env/environment.h"
 #include "fuzz/lists/change_lines.h"
 #include "fuzz/lists/dmr_id_long_lines.h"
-#include "fuzz/lists/export_columns_check.h"
 #include "fuzz/lists/header_cells_check.h"
 #include "fuzz/lists/kept_references.h"
-#include "fuzz/lists/kind_export.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/list_file.h"
 #include "fuzz/lists/run_checks.h"
 #include "fuzz/lists/run_end_check.h"
 #include "fuzz/lists/settings_check.h"
 #include "fuzz/lists/staging_reset_check.h"
-#include "lists/csv/csv_cells.h"
+#include "fuzz/lists/stored_list.h"
 #include "lists/csv/csv_line.h"
 #include "lists/files/csv_reader.h"
 #include "lists/import/import_message.h"
@@ -277,7 +275,7 @@ std::string ClosingBoxByItsRules(uint8_t mode, uint8_t kind, bool brenlow, bool 
 std::string CellsAndLinesByTheirRules(uint8_t kind, bool fileRead, bool readAsUtf8,
                                       bool linesChecked, const model::DataSet& newData,
                                       const model::ModelGlobals& globals,
-                                      const model::DataSet& imported, const KindExports& before,
+                                      const model::DataSet& imported, const StoredLists& before,
                                       const lists::ImportChanges& noted,
                                       const QStringList& messages) {
   std::vector<lists::ImportChange> changes(noted.Shown().begin(), noted.Shown().end());
@@ -323,23 +321,16 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   // What the export writes of every list before the run, for the lines about
   // the lists the run keeps. New data do not change, so their exports are
   // made once in each name mode and set of optional columns.
-  static std::map<std::tuple<const model::DataSet*, int16_t, std::array<uint8_t, 100>>, KindExports>
+  static std::map<std::tuple<const model::DataSet*, int16_t, std::array<uint8_t, 100>>, StoredLists>
       exportsOf;
-  KindExports before;
+  StoredLists before;
   if (mode < 2) {
     model::Working() = newData;
     const model::ListOptions& options = model::ListOpts();
     const auto key = std::make_tuple(&newData, options.SameName, options.ExtendedColumnFlags);
     auto known = exportsOf.find(key);
-    if (known == exportsOf.end()) known = exportsOf.emplace(key, ExportsOfEveryKind()).first;
+    if (known == exportsOf.end()) known = exportsOf.emplace(key, ListsOfEveryKind()).first;
     before = known->second;
-    // The export writes every column of the input's list (the check's own table).
-    if (const int k = kind % lists::CsvKinds().Count();
-        static_cast<size_t>(k) < before.size() && before[static_cast<size_t>(k)])
-      if (std::string failure =
-              ExportWritesEveryColumn(k, before[static_cast<size_t>(k)]->captions);
-          !failure.empty())
-        return failure;
   }
   lists::ListRunResult first;
   if (std::string failure =

@@ -11,7 +11,6 @@
 #include "fuzz/common/shown_bytes.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/list_file.h"
-#include "lists/runs/csv_kind_table.h"
 #include "model/model_globals.h"
 #include "platform/codec.h"
 
@@ -280,7 +279,6 @@ std::string RefusalNamesTheFirstUnknownCell(int kind, const QString& path,
 EmptyHeaderCells EmptyHeaderCellsOf(int kind, const QByteArray& bytes) {
   using namespace listcheck;
   EmptyHeaderCells empty;
-  const lists::CsvKindRow* row = lists::CsvKinds().Row(kind);
   const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
   std::vector<int> emptyHeaded;
   bool header = true;
@@ -314,7 +312,8 @@ EmptyHeaderCells EmptyHeaderCellsOf(int kind, const QByteArray& bytes) {
       if (static_cast<size_t>(i) < cells.size() && !Bare(cells[static_cast<size_t>(i)]).isEmpty())
         empty.withValues.insert(i + 1);
   }
-  empty.whole = row && !row->dmrIdList && !fullLine && dataLines <= row->capacity;
+  empty.whole = listrules::Capacity(kind) > 0 && kind != kDmrIdListKind && !fullLine &&
+                dataLines <= listrules::Capacity(kind);
   return empty;
 }
 

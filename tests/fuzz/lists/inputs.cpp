@@ -17,10 +17,9 @@
 #include "fuzz/data/list_sets.h"
 #include "fuzz/env/brenlow.h"
 #include "fuzz/env/environment.h"
-#include "fuzz/lists/kind_export.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/list_file.h"
-#include "lists/csv/csv_cells.h"
+#include "fuzz/lists/stored_list.h"
 #include "lists/import/import_message.h"
 #include "lists/merge/import_merge.h"
 #include "lists/runs/csv_kind_table.h"
@@ -188,7 +187,7 @@ QByteArray QuotedLine(const QList<QByteArray>& cells) {
 // The export of a kind of the working data as lines of cells.
 QList<QList<QByteArray>> ExportedCells(int kind) {
   QList<QList<QByteArray>> lines;
-  const KindExport exported(kind);
+  const StoredList exported(kind);
   lines << QList<QByteArray>(exported.captions.begin(), exported.captions.end());
   for (const auto& [r, cells] : exported.rows) {
     QList<QByteArray> line{QByteArray::number(r)};

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "fuzz/common/shown_bytes.h"
+#include "fuzz/lists/column_rule.h"
 #include "fuzz/lists/list_column_rules.h"
-#include "lists/csv/csv_cells.h"
 #include "lists/import/import_message.h"
 #include "model/edition.h"
 #include "model/lang_text.h"
@@ -315,7 +315,7 @@ std::string KeptReferencesOf(int imported, const model::DataSet& before,
   for (const Slot& slot : Slots()) {
     if (slot.kind == imported || (slot.editionAOnly && brenlow)) continue;
     const QString list = model::LangText(29110 + slot.kind);
-    const QString caption = lists::CellText(listrules::CaptionText({slot.caption}));
+    const QString caption = listrules::ShownText(listrules::CaptionText({slot.caption}));
     const std::vector<Named> recordsBefore = RecordsOf(slot.target, before);
     const std::vector<Named> recordsAfter = RecordsOf(slot.target, after);
     const QByteArray word = NoneWord(slot);
@@ -411,7 +411,7 @@ std::optional<ReferencedRecord> RecordReferenced(int kind, const QString& captio
   const bool brenlow = model::Edition().productWord == QStringLiteral("Brenla");
   for (const Slot& slot : Slots()) {
     if (slot.kind != kind || (slot.editionAOnly && brenlow) ||
-        lists::CellText(listrules::CaptionText({slot.caption})) != caption)
+        listrules::ShownText(listrules::CaptionText({slot.caption})) != caption)
       continue;
     const std::optional<Named> named = slot.named(data, row);
     if (!named || named->is != Named::Record) return std::nullopt;

@@ -22,10 +22,9 @@
 #include "fuzz/env/environment.h"
 #include "fuzz/lists/header_cells_check.h"
 #include "fuzz/lists/kept_references.h"
-#include "fuzz/lists/kind_export.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/list_file.h"
-#include "lists/csv/csv_cells.h"
+#include "fuzz/lists/stored_list.h"
 #include "lists/csv/csv_line.h"
 #include "lists/files/csv_reader.h"
 #include "lists/import/import_conflicts.h"
@@ -230,7 +229,7 @@ bool TableAsNew(Table model::DataSet::*table, const model::DataSet& imported,
 std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::DataSet& newData,
                                    const std::optional<std::vector<ByteRange>>& pages,
                                    const model::ModelGlobals& globals, uint8_t answers,
-                                   bool& answersRead, const KindExports* before) {
+                                   bool& answersRead, const StoredLists* before) {
   answersRead = false;
   model::Working() = imported;
   // Where the exports of new data are known, only the lists whose export the
@@ -247,9 +246,9 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
         return TableAsNew(&model::DataSet::RX_Contacts, imported, newData, pages);
       return false;
     };
-    for (int k = 0; k < lists::CsvKinds().Count(); ++k)
+    for (int k = 0; k < static_cast<int>(before->size()); ++k)
       if ((*before)[static_cast<size_t>(k)] && !asNew(k) &&
-          !(KindExport(k) == *(*before)[static_cast<size_t>(k)]))
+          !(StoredList(k) == *(*before)[static_cast<size_t>(k)]))
         changed->push_back(k);
     if (changed->empty()) return {};
   }

@@ -12,9 +12,9 @@
 #include "fuzz/env/environment.h"
 #include "fuzz/lists/dmr_id_long_lines.h"
 #include "fuzz/lists/kept_references.h"
-#include "fuzz/lists/kind_export.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/settings_check.h"
+#include "fuzz/lists/stored_list.h"
 #include "lists/merge/import_merge.h"
 #include "model/data_set.h"
 #include "model/list_options.h"
@@ -33,10 +33,15 @@ namespace fuzz::listcheck {
 // or one row given twice.
 std::string NamesUniqueAsStored(int kind, const QByteArray& file, const model::DataSet& d);
 
-// Imported data exported as a list set (every list whose export the import
-// changed, and the file naming them), that set imported over new data and
-// exported again, give the same files: what the lists carry survives their
-// files. (A field no list file
+// Imported data exported as a list set (every list whose records the import
+// changed, by the check's own reading, and the file naming them), that set
+// imported over new data and exported again, give the same files: what the
+// lists carry survives their files. This compares the program with itself
+// (its export read back by its import), beside the checks that judge the
+// stored records by the check's own reading: it still catches what only a
+// round trip shows, a value the export writes in a form the import reads
+// otherwise, a reference that finds another record when read back, renaming
+// that changes more than the names. (A field no list file
 // holds, such as the code of a tone that is off, takes the import's value.)
 // The import keeps duplicate names: a set may repeat a name (a list file
 // without a name column stores empty names unasked) and renaming changes
@@ -48,7 +53,7 @@ std::string NamesUniqueAsStored(int kind, const QByteArray& file, const model::D
 std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::DataSet& newData,
                                    const std::optional<std::vector<ByteRange>>& pages,
                                    const model::ModelGlobals& globals, uint8_t answers,
-                                   bool& answersRead, const KindExports* before);
+                                   bool& answersRead, const StoredLists* before);
 
 // The times of every scan list in use are those the scan-list editor offers,
 // in tenths of a second: look-back A and B 0.5 to 5.0 s, dropout delay and

@@ -13,7 +13,7 @@
 #include "fuzz/lists/bound_columns.h"
 #include "fuzz/lists/column_rule.h"
 #include "fuzz/lists/column_rule_table.h"
-#include "fuzz/lists/kind_export.h"
+#include "fuzz/lists/stored_list.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "lists/runs/list_runs.h"
 #include "model/model_globals.h"

@@ -1,4 +1,4 @@
-#include "fuzz/lists/kind_export.h"
+#include "fuzz/lists/stored_list.h"
 
 #include <QByteArray>
 #include <algorithm>
@@ -11,11 +11,10 @@
 
 #include "fuzz/common/shared.h"
 #include "fuzz/env/environment.h"
+#include "fuzz/lists/column_rule.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/list_file.h"
-#include "lists/csv/csv_cells.h"
-#include "lists/csv/csv_line.h"
-#include "lists/import/import_message.h"
+#include "fuzz/lists/stored_cells.h"
 #include "lists/merge/import_merge.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
@@ -38,7 +37,7 @@ namespace {
 
 // The kind's file imported over new data as the only file of a run, the
 // duplicates kept, as ImportedAs below, run each time.
-std::optional<KindExport> ImportedAsNow(int kind, const QByteArray& file,
+std::optional<StoredList> ImportedAsNow(int kind, const QByteArray& file,
                                         const model::DataSet& newData,
                                         const model::ModelGlobals& globals) {
   const QString path = Path("changes.csv");
@@ -55,17 +54,17 @@ std::optional<KindExport> ImportedAsNow(int kind, const QByteArray& file,
   if (run.end != lists::ListRunEnd::Completed || !run.failedFiles.isEmpty() ||
       run.conflicts.ImportConflictMode == 1)
     return std::nullopt;
-  return KindExport(kind);
+  return StoredList(kind);
 }
 
 }  // namespace
 
-std::optional<KindExport> ImportedAs(int kind, const QByteArray& file,
+std::optional<StoredList> ImportedAs(int kind, const QByteArray& file,
                                      const model::DataSet& newData,
                                      const model::ModelGlobals& globals) {
   using Key = std::tuple<int, QByteArray, const model::DataSet*, const model::ModelGlobals*,
                          int16_t, std::array<uint8_t, 100>>;
-  static std::map<Key, std::optional<KindExport>> known;
+  static std::map<Key, std::optional<StoredList>> known;
   Key key{kind,
           file,
           &newData,
@@ -75,12 +74,12 @@ std::optional<KindExport> ImportedAs(int kind, const QByteArray& file,
   if (const auto found = known.find(key); found != known.end()) return found->second;
   // A bound on what a long fuzzing run keeps.
   if (known.size() >= 4096) known.clear();
-  std::optional<KindExport> exported = ImportedAsNow(kind, file, newData, globals);
+  std::optional<StoredList> exported = ImportedAsNow(kind, file, newData, globals);
   known.emplace(std::move(key), exported);
   return exported;
 }
 
-listrules::Form FormOf(int kind, const KindExport& exported, int16_t id) {
+listrules::Form FormOf(int kind, const StoredList& exported, int16_t id) {
   const auto at = exported.indexOf.find(id);
   if (at == exported.indexOf.end() || at->second + 1 >= exported.captions.size())
     return listrules::Form::Other;
@@ -88,38 +87,63 @@ listrules::Form FormOf(int kind, const KindExport& exported, int16_t id) {
   return rule ? rule->form : listrules::Form::Other;
 }
 
-KindExports ExportsOfEveryKind() {
-  KindExports exports;
-  for (int k = 0; k < lists::CsvKinds().Count(); ++k) {
-    const lists::CsvKindRow* row = lists::CsvKinds().Row(k);
-    if (row->ops.CsvRowLine && row->ops.CsvHeaderLine && row->ops.GetHeaderColumnId)
-      exports.emplace_back(KindExport(k));
-    else
-      exports.emplace_back(std::nullopt);
+StoredList::StoredList(int kind, const model::DataSet& data) {
+  const std::vector<const listrules::StoredColumn*> columns = listrules::ColumnsOf(kind);
+  for (const listrules::StoredColumn* c : columns)
+    captions.push_back(listrules::CaptionText(c->caption));
+  // A column goes by its place in the header (1 up; 0 the row number).
+  for (size_t j = 1; j < captions.size(); ++j) indexOf.emplace(static_cast<int16_t>(j), j - 1);
+  for (int32_t r = 1; r <= listrules::Capacity(kind); ++r) {
+    if (!listrules::RowInUse(data, kind, r)) continue;
+    std::vector<QByteArray>& cells = rows[r];
+    for (size_t j = 1; j < columns.size(); ++j) cells.push_back(columns[j]->cell(data, r));
   }
-  return exports;
 }
 
-QString ListRowName(int kind, const KindExport& exported, const std::vector<QByteArray>& cells) {
+QByteArray StoredList::File(const std::map<std::pair<int32_t, size_t>, QByteArray>& put) const {
+  const auto line = [](const std::vector<QByteArray>& cells) {
+    QByteArray out;
+    for (size_t j = 0; j < cells.size(); ++j) out += (j ? ",\"" : "\"") + cells[j] + '"';
+    return out + "\r\n";
+  };
+  QByteArray out = line(captions);
+  for (const auto& [r, cells] : rows) {
+    std::vector<QByteArray> given{QByteArray::number(r)};
+    for (size_t j = 0; j < cells.size(); ++j) {
+      const auto at = put.find({r, j});
+      given.push_back(at == put.end() ? cells[j] : at->second);
+    }
+    out += line(given);
+  }
+  return out;
+}
+
+StoredLists ListsOfEveryKind() {
+  StoredLists lists;
+  for (int k = 0; listrules::Capacity(k) > 0; ++k) lists.emplace_back(StoredList(k));
+  return lists;
+}
+
+QString ListRowName(int kind, const StoredList& exported, const std::vector<QByteArray>& cells) {
   size_t index = 0;
   for (size_t j = 1; j < exported.captions.size(); ++j)
     if (const listrules::ColumnRule* rule = listrules::RuleNamed(kind, exported.captions[j]);
         rule && rule->namesRow)
       index = j - 1;
-  return index < cells.size() ? lists::CellText(cells[index]).trimmed() : QString();
+  return index < cells.size() ? listrules::ShownText(cells[index]).trimmed() : QString();
 }
 
-std::optional<std::pair<size_t, int16_t>> ExportColumn(const KindExport& exported,
+std::optional<std::pair<size_t, int16_t>> ExportColumn(const StoredList& exported,
                                                        QStringView caption) {
   for (const auto& [id, index] : exported.indexOf)
     if (index + 1 < exported.captions.size() &&
-        lists::CellText(exported.captions[index + 1]) == caption)
+        listrules::ShownText(exported.captions[index + 1]) == caption)
       return std::make_pair(index, id);
   return std::nullopt;
 }
 
 std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& bytes,
-                                                   const KindExport& exported, bool utf8) {
+                                                   const StoredList& exported, bool utf8) {
   const int32_t capacity = listrules::Capacity(kind);
   // Captions are compared as the code page's bytes.
   const QByteArray ansi = InCodePage(bytes, utf8);
