@@ -7,16 +7,27 @@
 #include <optional>
 #include <vector>
 
-#include "editionb/memory_map_b.h"
+#include "fuzz/image/image_addresses.h"
 #include "image/comm_data.h"
-#include "image/memory_map.h"
 #include "model/list_kind.h"
 
 namespace fuzz {
 
 namespace {
 
-using namespace image;
+using namespace radio_map;
+using image::CommData;
+using image::ImageByte;
+
+// The image's numbers and bitmaps as the memory map reads them: little-endian
+// words and longs; bit n of a bitmap is bit n mod 8 of its byte n / 8.
+uint16_t ReadLE16(int32_t at) {
+  return static_cast<uint16_t>(ImageByte(at) | ImageByte(at + 1) << 8);
+}
+uint32_t ReadLE32(int32_t at) {
+  return static_cast<uint32_t>(ReadLE16(at)) | static_cast<uint32_t>(ReadLE16(at + 2)) << 16;
+}
+bool BitmapBit(int32_t bitmap, int32_t n) { return (ImageByte(bitmap + n / 8) >> (n % 8)) & 1; }
 using K = ImageLoss::Kind;
 
 constexpr int32_t kAll = 0x7FFFFFFF;
@@ -1028,18 +1039,18 @@ std::span<const ImageLoss> ImageLosses(bool brenlow) {
     all.push_back({kRadioIdBitmap, 0, 1, K::kRule, 0, "an ID beyond three bytes frees the radio ID",
                    &RadioIdBitmapByteB});
     // DTMF own IDs: three digits, the response, the name and its end byte.
-    all.push_back({editionb::kDtmfOwnIdBase, 0, 32, K::kRule, 0, kRuled, &DtmfOwnIdByte});
-    all.push_back({editionb::kDtmfOwnIdBase, 4, 21, K::kTextTail, 16, kText});
+    all.push_back({radio_map::kDtmfOwnIdBase, 0, 32, K::kRule, 0, kRuled, &DtmfOwnIdByte});
+    all.push_back({radio_map::kDtmfOwnIdBase, 4, 21, K::kTextTail, 16, kText});
     // 5-tone own IDs: seven digits up to their count, the count, three
     // bytes, the name and its end byte; the last four bytes are not written.
-    const int32_t own = editionb::kTone5OwnIdBase;
+    const int32_t own = radio_map::kTone5OwnIdBase;
     all.push_back({own, 0, 7, K::kPastCount, 7, "the digits past the code's count"});
     all.push_back({own, 0, 7, K::kAbove, 9, "a digit above 9 reads as 0"});
     all.push_back({own, 7, 8, K::kAbove, 7, "a count above 7 reads the seven digits"});
     all.push_back({own, 11, 28, K::kTextTail, 16, kText});
     all.push_back({own, 28, 32, K::kBytes, 0, "not written"});
-    for (int32_t area : {editionb::kDtmfOwnIdBitmap, editionb::kTone5OwnIdBitmap})
-      all.push_back({area, 0, 32, K::kBitsBeyond, model::kOwnIdCount, kBeyond});
+    for (int32_t area : {radio_map::kDtmfOwnIdBitmap, radio_map::kTone5OwnIdBitmap})
+      all.push_back({area, 0, 32, K::kBitsBeyond, radio_map::kOwnIdCount, kBeyond});
     return all;
   }();
   return brenlow ? b : a;

@@ -6,7 +6,6 @@
 
 #include "fuzz/link/session.h"
 #include "image/comm_data.h"
-#include "image/memory_map.h"
 #include "link/boot_picture.h"
 #include "link/link_state.h"
 #include "link/playback.h"
@@ -137,21 +136,22 @@ Then SessionRun::Accept(const Exchange& x) {
       // A data session starts its passes again; the others go on where they were.
       lastPass_ = 0;
       lastBlock_ = -1;
-      if (kind == rl::kIdentitySession) expect_ = ReadFrameOf(image::kPasswordBlock);
+      if (kind == rl::kIdentitySession) expect_ = ReadFrameOf(radio_map::kPasswordBlock);
       if (kind == rl::kRecordingListSession) expect_ = CountQuery();
       if (kind == rl::kRecordingAudioSession)
         nextOrEnd(next_ < audioSize_, AudioQuery(recordingIndex_, next_));
       if (kind == rl::kPictureReadSession)
-        nextOrEnd(next_ < rl::kPictureBytes, ReadFrameOf(image::kBootPicture + next_));
+        nextOrEnd(next_ < radio_map::kBootPictureSize,
+                  ReadFrameOf(radio_map::kBootPicture + next_));
       if (kind == rl::kPictureWriteSession)
-        nextOrEnd(next_ < rl::kPictureBytes,
-                  WriteFrameOf(image::kBootPicture + next_, picture_.mid(next_, kBlock)));
+        nextOrEnd(next_ < radio_map::kBootPictureSize,
+                  WriteFrameOf(radio_map::kBootPicture + next_, picture_.mid(next_, kBlock)));
       return Then::NewFrame;
     }
     case rl::kReadCommand: {
       const int32_t address = FrameAddress(f);
       blocks_[address] = r.mid(6, 16);
-      if (address == image::kPasswordBlock && ReadsPasswordBlock(kind)) {
+      if (address == radio_map::kPasswordBlock && ReadsPasswordBlock(kind)) {
         // A password the program does not hold opens the dialog once; the
         // session goes on only with the password held after it.
         QString password = TextOf(r, 14, 17, false);
@@ -167,12 +167,14 @@ Then SessionRun::Accept(const Exchange& x) {
       }
       if (kind == rl::kIdentitySession) {
         // The password block first (pass 3), then the whole identity block.
-        const int32_t block = x.pass == 3 ? image::kIdentityBlock : address + kBlock;
-        nextOrEnd(block < image::kIdentityBlock + image::kIdentityBlockSize, ReadFrameOf(block));
+        const int32_t block = x.pass == 3 ? radio_map::kIdentityBlock : address + kBlock;
+        nextOrEnd(block < radio_map::kIdentityBlock + radio_map::kIdentityBlockSize,
+                  ReadFrameOf(block));
       }
       if (kind == rl::kPictureReadSession) {
         next_ += kBlock;
-        nextOrEnd(next_ < rl::kPictureBytes, ReadFrameOf(image::kBootPicture + next_));
+        nextOrEnd(next_ < radio_map::kBootPictureSize,
+                  ReadFrameOf(radio_map::kBootPicture + next_));
       }
       return Then::NewFrame;
     }
@@ -207,8 +209,8 @@ Then SessionRun::Accept(const Exchange& x) {
     default:
       if (kind == rl::kPictureWriteSession) {
         next_ += kBlock;
-        nextOrEnd(next_ < rl::kPictureBytes,
-                  WriteFrameOf(image::kBootPicture + next_, picture_.mid(next_, kBlock)));
+        nextOrEnd(next_ < radio_map::kBootPictureSize,
+                  WriteFrameOf(radio_map::kBootPicture + next_, picture_.mid(next_, kBlock)));
       }
       return Then::NewFrame;
   }
@@ -229,7 +231,7 @@ QByteArray ImageBlock(int32_t address) {
 // picture read before, or nothing).
 QByteArray SessionRun::ModelBlock(int32_t address) const {
   if (const auto it = blocks_.find(address); it != blocks_.end()) return it->second;
-  const int32_t offset = address - image::kBootPicture;
+  const int32_t offset = address - radio_map::kBootPicture;
   if (setup_.kind == rl::kPictureReadSession && offset >= 0 && offset < pictureStart_)
     return picture_.mid(offset, kBlock);
   return QByteArray(kBlock, '\0');
@@ -237,7 +239,8 @@ QByteArray SessionRun::ModelBlock(int32_t address) const {
 
 void SessionRun::CheckBlock(int32_t address, const char* when) {
   // A write builds its whole image from the data, so only the other sessions are followed.
-  if (setup_.kind == rl::kWriteSession || address < 0 || address > image::kCommDataSize - kBlock)
+  if (setup_.kind == rl::kWriteSession || address < 0 ||
+      address > radio_map::kCommDataSize - kBlock)
     return;
   address -= address % kBlock;
   if (ImageBlock(address) != ModelBlock(address))

@@ -36,7 +36,7 @@ std::string PictureFileInput(const uint8_t* data, size_t size) {
   const QString in = shared::Path("picture.bin");
   if (!shared::WriteAll(in, bytes)) return "the input could not be written";
   const bool taken = rl::LoadPictureBin(in);
-  if (taken != (size >= static_cast<size_t>(rl::kPictureBytes)))
+  if (taken != (size >= static_cast<size_t>(kPictureBytes)))
     return "a file of " + std::to_string(size) + " bytes was " + (taken ? "taken" : "refused");
   if (taken) {
     if (!SameBootPicture(data)) return "the picture is not the file's first bytes";

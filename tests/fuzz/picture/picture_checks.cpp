@@ -57,7 +57,7 @@ bool IsWholePreview(const rl::PicturePreview& preview) {
 }
 
 bool SameBootPicture(const uint8_t* bytes) {
-  return std::memcmp(rl::Picture().BootPicture.data(), bytes, rl::kPictureBytes) == 0;
+  return std::memcmp(rl::Picture().BootPicture.data(), bytes, kPictureBytes) == 0;
 }
 
 bool BootPictureIsAll(uint8_t value) {

@@ -16,9 +16,12 @@ namespace fuzz::picturecheck {
 
 namespace rl = radiolink;
 
-constexpr int kWidth = rl::kPictureWidth;
+// The boot picture: 160 x 128 pixels of two bytes each.
+constexpr int kWidth = 160;
 
-constexpr int kHeight = rl::kPictureHeight;
+constexpr int kHeight = 128;
+
+constexpr int kPictureBytes = kWidth * kHeight * 2;
 
 // Pixel (x, y) of the boot picture: 16 bits, high byte first, the picture
 // stored column after column.

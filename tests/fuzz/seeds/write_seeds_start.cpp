@@ -366,6 +366,34 @@ void WriteStartupBoundarySeeds(const QDir& folder) {
   for (const auto& s : setups)
     seed(QLatin1String(s.name), s.choice,
          {templates[s.choice & 1], mySetup(s.keys), setting, QByteArray(100, '\x01')});
+  // Numbers that are not whole, or no numbers at all, in the name mode (the
+  // first run over) and in the first-run flag: halves round to even, an
+  // exponent and blanks (kept by quotes) read, a text that is no number takes
+  // the default, and a half past the 16 bits is beyond them.
+  const struct {
+    const char* name;
+    const char* keys;
+  } numbers[] = {
+      {"same_name_2.5", "IsFirstRun=0\r\nSameName=2.5"},
+      {"same_name_3.5", "IsFirstRun=0\r\nSameName=3.5"},
+      {"same_name_1e2", "IsFirstRun=0\r\nSameName=1e2"},
+      {"same_name_blanks_and_tabs", "IsFirstRun=0\r\nSameName=\" \t7 \""},
+      {"same_name_5_point", "IsFirstRun=0\r\nSameName=5."},
+      {"same_name_point_5e1", "IsFirstRun=0\r\nSameName=.5e1"},
+      {"same_name_minus_0", "IsFirstRun=0\r\nSameName=-0"},
+      {"same_name_1_comma_5", "IsFirstRun=0\r\nSameName=1,5"},
+      {"same_name_1e", "IsFirstRun=0\r\nSameName=1e"},
+      {"same_name_0x10", "IsFirstRun=0\r\nSameName=0x10"},
+      {"same_name_32767.5", "IsFirstRun=0\r\nSameName=32767.5"},
+      {"same_name_minus_32768.5", "IsFirstRun=0\r\nSameName=-32768.5"},
+      {"first_run_0.5", "IsFirstRun=0.5\r\nSameName=3"},
+      {"first_run_1.5", "IsFirstRun=1.5\r\nSameName=3"},
+      {"first_run_minus_0", "IsFirstRun=-0\r\nSameName=3"},
+  };
+  for (const auto& n : numbers)
+    seed(QStringLiteral("bounds_mysetup_%1").arg(QLatin1String(n.name)), 0x00,
+         {templates[0], mySetup(QByteArray(n.keys) + "\r\ncomPort=ttyS0"), setting,
+          QByteArray(100, '\x01')});
   seed(QStringLiteral("bounds_init_ext_99_bytes"), 0x00,
        {templates[0], mySetup("IsFirstRun=0\r\ncomPort=ttyS0"), setting, QByteArray(99, '\x01')});
   // "Default.ini" one byte short of a stored channel: the factory template.

@@ -301,18 +301,19 @@ IniLookup IniValue(QByteArray file, const char* section, const char* key) {
   return {};
 }
 
-// A setting's number as the program reads it: a text that reads as a number
-// (a sign, digits, a decimal point and digits, an exponent), rounded half to
-// even, the default when it lies beyond 16 bits; the default for no text.
-// None for any other text, which these rules do not judge.
+// A setting's number by the one number rule: blanks (spaces, tabs), a sign,
+// digits with at most one decimal point among them (one digit at least), an
+// exponent of "E" or "e", a sign and digits, blanks; rounded half to even
+// ("2.5" is 2, "3.5" is 4, "-0" is 0). The default for no text, for any
+// other text ("1,5", "1e", "0x10", ".") and for a number beyond 16 bits.
 std::optional<int16_t> SettingNumberOf(const IniLookup& lookup, int16_t def) {
   if (!lookup.judged) return std::nullopt;
-  if (!lookup.value || lookup.value->isEmpty()) return def;
+  if (!lookup.value) return def;
   static const QRegularExpression number(
-      QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?([eE][+-]?[0-9]+)?$"));
-  const QString text = QString::fromLatin1(*lookup.value);
-  if (!number.match(text).hasMatch()) return std::nullopt;
-  const double value = std::nearbyint(std::strtod(lookup.value->constData(), nullptr));
+      QStringLiteral("^[ \\t]*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?[ \\t]*$"));
+  const QByteArray& text = *lookup.value;
+  if (!number.match(QString::fromLatin1(text)).hasMatch()) return def;
+  const double value = std::nearbyint(std::strtod(text.constData(), nullptr));
   if (!std::isfinite(value) || value < INT16_MIN || value > INT16_MAX) return def;
   return static_cast<int16_t>(value);
 }
