@@ -79,7 +79,7 @@ struct BmpRule {
     kClaimsMore,
     kTooLarge,
   } verdict = kNotJudged;
-  int32_t width = 0, height = 0;
+  int32_t width = 0, height = 0;  // the picture's, kept with kWhole and kDraws
   std::vector<uint8_t> bgr;  // blue, green, red, row after row from the top
 };
 
