@@ -620,6 +620,35 @@ int DtmfOwnIdByte(const uint8_t* r, int32_t, int32_t o) {
   return o < 21 ? kAsRead : kNotCompared;
 }
 
+// Brenlow's 5-tone own ID: the count (above 7 reads the seven digits) and
+// the digits up to it (above 9 reads as 0); the write puts 0 past the count.
+int Tone5OwnIdByte(const uint8_t* r, int32_t, int32_t o) {
+  const int count = std::min<int>(r[7], 7);
+  if (o == 7) return count;
+  return o < count ? (r[o] > 9 ? 0 : r[o]) : 0;
+}
+
+// The exact values the write gives for what a read brings into range: an
+// index byte above 249 reads as none, written 255; a frequency whose high
+// byte is above 3 reads as 0, written as four 0 bytes; an APRS ID that is no
+// packed decimal reads as 1, written 00 00 00 01; a DTMF code ends at its
+// first byte above 15, and the write puts 255 from there to the code's 16th
+// byte.
+int IndexByte(const uint8_t* r, int32_t, int32_t o) { return r[o] > 249 ? 0xFF : kAsRead; }
+int FrequencyByte(const uint8_t* r, int32_t, int32_t o) {
+  return r[o - o % 4 + 3] > 3 ? 0 : kAsRead;
+}
+int AprsIdNotDecimalByte(const uint8_t* r, int32_t, int32_t o) {
+  for (int32_t k = 0x1C; k < 0x20; ++k)
+    if ((r[k] >> 4) > 9 || (r[k] & 15) > 9) return o == 0x1F ? 1 : 0;
+  return kAsRead;
+}
+int DtmfCodeByte(const uint8_t* r, int32_t, int32_t o) {
+  for (int32_t k = o - o % 16; k <= o; ++k)
+    if (r[k] > 15) return 0xFF;
+  return kAsRead;
+}
+
 // An empty name (first byte 0x00 or 0xFF) reads as the row's default name:
 // the start of `prefix` and a number that keeps the name unique (its digits
 // take the place of the prefix's last characters when the name grows past 16
@@ -770,14 +799,21 @@ void Masked(std::vector<ImageLoss>& all, int32_t area, uint8_t mask,
     all.push_back({area, o, o + 1, K::kBitsMask, static_cast<uint8_t>(~mask),
                    "a read keeps the field's bits"});
 }
-// Four-byte frequencies, 0 when the high byte is above 3.
+// Four-byte frequencies (from a multiple of 4), 0 when the high byte is above 3.
 void Frequencies(std::vector<ImageLoss>& all, int32_t area, int32_t from, int count) {
+  for (int i = 0; i < count; ++i)
+    all.push_back({area, from + 4 * i, from + 4 * i + 4, K::kRule, 0,
+                   "a frequency whose high byte is above 3 reads as 0", &FrequencyByte});
+  // The field's bound for the seed writer (the rule above decides the bytes).
   for (int i = 0; i < count; ++i)
     all.push_back({area, from + 4 * i, from + 4 * i + 4, K::kLastAbove, 3,
                    "a frequency whose high byte is above 3 reads as 0"});
 }
 // Index bytes: above 249 none.
 void Indexes(std::vector<ImageLoss>& all, int32_t area, std::initializer_list<int32_t> offsets) {
+  for (int32_t o : offsets)
+    all.push_back({area, o, o + 1, K::kRule, 0, "an index above 249 reads as none", &IndexByte});
+  // The field's bound for the seed writer (the rule above decides the byte).
   for (int32_t o : offsets)
     all.push_back({area, o, o + 1, K::kAbove, 249, "an index above 249 reads as none"});
 }
@@ -932,7 +968,8 @@ std::vector<ImageLoss> SharedForms() {
       {kGpsText, 32, 48, K::kBytes, 0, kNoField},
       // APRS: the report channels, the packed decimal ID.
       {kAprsSettings, 0x0C, 0x1C, K::kRule, 0, kRuled, &ReportChannelByte},
-      {kAprsSettings, 0x1C, 0x20, K::kNotDecimal, 0, "an ID that is no packed decimal reads as 1"},
+      {kAprsSettings, 0x1C, 0x20, K::kRule, 0, "an ID that is no packed decimal reads as 1",
+       &AprsIdNotDecimalByte},
       {kAprsSettings, 0x22, 48, K::kBytes, 0, kNoField},
       // One-touch keys: quick calls, status texts (31 bytes and a 0) and
       // their bitmap, one-touch operations.
@@ -975,6 +1012,11 @@ std::vector<ImageLoss> SharedForms() {
                        kAddressBookSlotFree, kAddressBookBase, kDmrIdHeader, kDmrIdStream})
     all.push_back({area, 0, kAll, K::kPacked, 0,
                    "compared record by record in the order the write packs them"});
+  all.push_back({kDtmfCodes, 0, 4 * 16, K::kRule, 0, "a DTMF code ends at its first byte above 15",
+                 &DtmfCodeByte});
+  all.push_back({kDtmfMemoryCodes, 0, kDtmfMemoryCodeCount * 16, K::kRule, 0,
+                 "a DTMF code ends at its first byte above 15", &DtmfCodeByte});
+  // The codes' bounds for the seed writer (the rules above decide the bytes).
   for (int32_t c = 0; c < 4 * 16; c += 16)
     all.push_back(
         {kDtmfCodes, c, c + 16, K::kAfterAbove, 15, "a DTMF code ends at its first byte above 15"});
@@ -1044,9 +1086,7 @@ std::span<const ImageLoss> ImageLosses(bool brenlow) {
     // 5-tone own IDs: seven digits up to their count, the count, three
     // bytes, the name and its end byte; the last four bytes are not written.
     const int32_t own = radio_map::kTone5OwnIdBase;
-    all.push_back({own, 0, 7, K::kPastCount, 7, "the digits past the code's count"});
-    all.push_back({own, 0, 7, K::kAbove, 9, "a digit above 9 reads as 0"});
-    all.push_back({own, 7, 8, K::kAbove, 7, "a count above 7 reads the seven digits"});
+    all.push_back({own, 0, 8, K::kRule, 0, kRuled, &Tone5OwnIdByte});
     all.push_back({own, 11, 28, K::kTextTail, 16, kText});
     all.push_back({own, 28, 32, K::kBytes, 0, "not written"});
     for (int32_t area : {radio_map::kDtmfOwnIdBitmap, radio_map::kTone5OwnIdBitmap})
