@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "fuzz/image/image_addresses.h"
@@ -631,7 +632,8 @@ int Tone5OwnIdByte(const uint8_t* r, int32_t, int32_t o) {
 // The exact values the write gives for what a read brings into range: an
 // index byte above 249 reads as none, written 255; a frequency whose high
 // byte is above 3 reads as 0, written as four 0 bytes; an APRS ID that is no
-// packed decimal reads as 1, written 00 00 00 01; a DTMF code ends at its
+// packed decimal reads as 1, written 00 00 00 01 (one of digits, "E" and
+// digits as the number it makes); a DTMF code ends at its
 // first byte above 15, and the write puts 255 from there to the code's 16th
 // byte.
 int IndexByte(const uint8_t* r, int32_t, int32_t o) { return r[o] > 249 ? 0xFF : kAsRead; }
@@ -639,9 +641,32 @@ int FrequencyByte(const uint8_t* r, int32_t, int32_t o) {
   return r[o - o % 4 + 3] > 3 ? 0 : kAsRead;
 }
 int AprsIdNotDecimalByte(const uint8_t* r, int32_t, int32_t o) {
-  for (int32_t k = 0x1C; k < 0x20; ++k)
-    if ((r[k] >> 4) > 9 || (r[k] & 15) > 9) return o == 0x1F ? 1 : 0;
-  return kAsRead;
+  // The ID's eight hexadecimal digits read as a number: digits alone (as
+  // read), or digits, "E" and digits (an exponent), else none (1).
+  std::string text;
+  for (int32_t k = 0x1C; k < 0x20; ++k) {
+    text += "0123456789ABCDEF"[r[k] >> 4];
+    text += "0123456789ABCDEF"[r[k] & 15];
+  }
+  const auto digits = [](const std::string& t) {
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (digits(text)) return kAsRead;
+  const size_t e = text.find('E');
+  int64_t value = 1;
+  if (e != std::string::npos && digits(text.substr(0, e)) && digits(text.substr(e + 1))) {
+    value = std::stoll(text.substr(0, e));
+    for (int k = std::stoi(text.substr(e + 1)); k > 0 && value > 0 && value <= kFileMaxId; --k)
+      value *= 10;
+    // Beyond the data file's three bytes the end of the read brings it into
+    // range (beyond 31 bits the read is refused).
+    if (value > kFileMaxId) return kNotCompared;
+  }
+  // The write stores the value's eight decimal digits, two a byte.
+  int64_t place = 1;
+  for (int32_t k = o; k < 0x1F; ++k) place *= 100;
+  const int pair = static_cast<int>(value / place % 100);
+  return pair / 10 << 4 | pair % 10;
 }
 int DtmfCodeByte(const uint8_t* r, int32_t, int32_t o) {
   for (int32_t k = o - o % 16; k <= o; ++k)
