@@ -191,7 +191,7 @@ void SessionRun::Start() {
   rl::ClearCommLog();
   fileNameBefore_ = model::DataState().CurFileName;
   const uint8_t c = setup_.choice;
-  expect_ = rl::HandshakeFrame();
+  expect_ = wire::HandshakeFrame();
   switch (setup_.kind) {
     case rl::kReadSession:
     case rl::kWriteSession:
@@ -240,12 +240,12 @@ void SessionRun::Start() {
       switch (c & 3) {
         case 0:
           rl::Playback().PlaybackState = rl::kPlaybackSwitching;
-          expect_ = rl::RecordingModeFrame();
+          expect_ = wire::RecordingModeFrame();
           rl::SendRecordingModeFrame();
           break;
         case 1:
           rl::Playback().PlaybackState = rl::kPlaybackSwitching;
-          expect_ = rl::EndFrame();
+          expect_ = wire::EndFrame();
           rl::SendPlaybackEndFrame();
           break;
         case 2:

@@ -20,6 +20,7 @@
 #include "fuzz/common/shared.h"
 #include "fuzz/env/environment.h"
 #include "fuzz/image/image_addresses.h"
+#include "fuzz/link/protocol_table.h"
 #include "image/comm_data.h"
 #include "link/boot_picture.h"
 #include "link/link_state.h"
@@ -258,7 +259,7 @@ class SessionRun {
   // How many of the program's recordings, from the first, the run changed.
   int32_t RecordingsChanged() const {
     if (setup_.kind == rl::kRecordingListSession)
-      return ending_ == "success" ? rl::kMaxRecordingCount : kHeldRecordings;
+      return ending_ == "success" ? wire::kMaxRecordingCount : kHeldRecordings;
     return setup_.kind == rl::kPlayModeSession ? 4 : 0;
   }
 

@@ -107,8 +107,8 @@ void SessionRun::CheckLog() {
       afterPasswordFrame = bytesOf(line) == ReadFrameOf(radio_map::kPasswordBlock);
     } else if (afterPasswordFrame && line.startsWith(QLatin1String("PC Rx:"))) {
       const QStringList bytes = line.mid(6).split(u' ', Qt::SkipEmptyParts);
-      for (qsizetype k = rl::kPasswordReplyFirst; k <= rl::kPasswordReplyLast && k < bytes.size();
-           ++k)
+      for (qsizetype k = wire::kPasswordReplyFirst;
+           k <= wire::kPasswordReplyLast && k < bytes.size(); ++k)
         if (bytes[k] != QLatin1String("**"))
           Fail("the log holds a password byte in clear: " + line.toStdString());
     }
@@ -220,7 +220,8 @@ void SessionRun::CheckEnd() {
     case rl::kPlayModeSession: {
       // The window hears of a mode switch that ended, well or not; a play
       // request starts the playing time.
-      const bool modeFrame = lastFrame_ == rl::RecordingModeFrame() || lastFrame_ == rl::EndFrame();
+      const bool modeFrame =
+          lastFrame_ == wire::RecordingModeFrame() || lastFrame_ == wire::EndFrame();
       const std::vector<bool> want = ending_ == "mode switched"       ? std::vector<bool>{false}
                                      : ending_ == "lost" && modeFrame ? std::vector<bool>{true}
                                                                       : std::vector<bool>{};
