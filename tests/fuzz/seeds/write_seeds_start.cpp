@@ -422,6 +422,12 @@ void WriteStartupBoundarySeeds(const QDir& folder) {
       {"bounds_window_one_pixel_past_the_room_edge", 0x01,
        "MainLeft=1500\nMainTop=606\nMainWidth=17475\nMainHeight=10824\n"},
       {"bounds_window_without_a_height", 0x00, "MainLeft=1500\nMainTop=606\nMainWidth=17460\n"},
+      // Numbers that are not whole read by the number rule (605.5 rounds to
+      // 606); a width that is no number is missing.
+      {"bounds_window_numbers_not_whole", 0x00,
+       "MainLeft=1.5e3\nMainTop=605.5\nMainWidth=17460.4\nMainHeight= 10812 \n"},
+      {"bounds_window_width_no_number", 0x01,
+       "MainLeft=1500\nMainTop=606\nMainWidth=174x60\nMainHeight=10812\n"},
   };
   for (const auto& w : windows)
     seed(QLatin1String(w.name), w.choice,
