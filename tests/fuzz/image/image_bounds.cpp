@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include "editionb/memory_map_b.h"
+#include "fuzz/image/image_addresses.h"
 #include "image/comm_data.h"
-#include "image/memory_map.h"
 
 namespace fuzz {
 
 namespace {
 
-using namespace image;
+using namespace radio_map;
+using image::ImageByte;
 using F = ImageFieldBound::Form;
 using P = ImageFieldBound::Past;
 using B = ImageFieldBound;
@@ -133,13 +133,13 @@ const ImageFieldBound kFields[] = {
      "APRS ID as a number", B::kEveryEdition, 0x2148E006},
     // Brenlow's own IDs: a DTMF own ID's digits, a 5-tone own ID's count (at
     // most 7) and digit.
-    {editionb::kDtmfOwnIdBase, 0, F::kByte, 1, 0, 9, P::kNone, P::kCut, "DTMF own ID digit 1",
+    {radio_map::kDtmfOwnIdBase, 0, F::kByte, 1, 0, 9, P::kNone, P::kCut, "DTMF own ID digit 1",
      B::kEditionB},
-    {editionb::kDtmfOwnIdBase, 2, F::kByte, 1, 0, 9, P::kNone, P::kCut, "DTMF own ID digit 3",
+    {radio_map::kDtmfOwnIdBase, 2, F::kByte, 1, 0, 9, P::kNone, P::kCut, "DTMF own ID digit 3",
      B::kEditionB},
-    {editionb::kTone5OwnIdBase, 7, F::kByte, 1, 0, 7, P::kNone, P::kCut, "5-tone own ID count",
+    {radio_map::kTone5OwnIdBase, 7, F::kByte, 1, 0, 7, P::kNone, P::kCut, "5-tone own ID count",
      B::kEditionB},
-    {editionb::kTone5OwnIdBase, 0, F::kByte, 1, 0, 9, P::kNone, P::kCut, "5-tone own ID digit 1",
+    {radio_map::kTone5OwnIdBase, 0, F::kByte, 1, 0, 9, P::kNone, P::kCut, "5-tone own ID digit 1",
      B::kEditionB},
 };
 // clang-format on

@@ -5,19 +5,31 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "editionb/memory_map_b.h"
 #include "fuzz/common/shown_bytes.h"
+#include "fuzz/image/image_addresses.h"
 #include "image/comm_data.h"
-#include "image/memory_map.h"
 #include "model/list_kind.h"
 
 namespace fuzz {
 
 namespace {
 
-using namespace image;
+using namespace radio_map;
+using image::CommData;
+using image::ImageByte;
+
+// The image's numbers and bitmaps as the memory map reads them: little-endian
+// words and longs; bit n of a bitmap is bit n mod 8 of its byte n / 8.
+uint16_t ReadLE16(int32_t at) {
+  return static_cast<uint16_t>(ImageByte(at) | ImageByte(at + 1) << 8);
+}
+uint32_t ReadLE32(int32_t at) {
+  return static_cast<uint32_t>(ReadLE16(at)) | static_cast<uint32_t>(ReadLE16(at + 2)) << 16;
+}
+bool BitmapBit(int32_t bitmap, int32_t n) { return (ImageByte(bitmap + n / 8) >> (n % 8)) & 1; }
 using K = ImageLoss::Kind;
 
 constexpr int32_t kAll = 0x7FFFFFFF;
@@ -610,6 +622,59 @@ int DtmfOwnIdByte(const uint8_t* r, int32_t, int32_t o) {
   return o < 21 ? kAsRead : kNotCompared;
 }
 
+// Brenlow's 5-tone own ID: the count (above 7 reads the seven digits) and
+// the digits up to it (above 9 reads as 0); the write puts 0 past the count.
+int Tone5OwnIdByte(const uint8_t* r, int32_t, int32_t o) {
+  const int count = std::min<int>(r[7], 7);
+  if (o == 7) return count;
+  return o < count ? (r[o] > 9 ? 0 : r[o]) : 0;
+}
+
+// The exact values the write gives for what a read brings into range: an
+// index byte above 249 reads as none, written 255; a frequency whose high
+// byte is above 3 reads as 0, written as four 0 bytes; an APRS ID that is no
+// packed decimal reads as 1, written 00 00 00 01 (one of digits, "E" and
+// digits as the number it makes); a DTMF code ends at its
+// first byte above 15, and the write puts 255 from there to the code's 16th
+// byte.
+int IndexByte(const uint8_t* r, int32_t, int32_t o) { return r[o] > 249 ? 0xFF : kAsRead; }
+int FrequencyByte(const uint8_t* r, int32_t, int32_t o) {
+  return r[o - o % 4 + 3] > 3 ? 0 : kAsRead;
+}
+int AprsIdNotDecimalByte(const uint8_t* r, int32_t, int32_t o) {
+  // The ID's eight hexadecimal digits read as a number: digits alone (as
+  // read), or digits, "E" and digits (an exponent), else none (1).
+  std::string text;
+  for (int32_t k = 0x1C; k < 0x20; ++k) {
+    text += "0123456789ABCDEF"[r[k] >> 4];
+    text += "0123456789ABCDEF"[r[k] & 15];
+  }
+  const auto digits = [](const std::string& t) {
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (digits(text)) return kAsRead;
+  const size_t e = text.find('E');
+  int64_t value = 1;
+  if (e != std::string::npos && digits(text.substr(0, e)) && digits(text.substr(e + 1))) {
+    value = std::stoll(text.substr(0, e));
+    for (int k = std::stoi(text.substr(e + 1)); k > 0 && value > 0 && value <= kFileMaxId; --k)
+      value *= 10;
+    // Beyond the data file's three bytes the end of the read brings it into
+    // range (beyond 31 bits the read is refused).
+    if (value > kFileMaxId) return kNotCompared;
+  }
+  // The write stores the value's eight decimal digits, two a byte.
+  int64_t place = 1;
+  for (int32_t k = o; k < 0x1F; ++k) place *= 100;
+  const int pair = static_cast<int>(value / place % 100);
+  return pair / 10 << 4 | pair % 10;
+}
+int DtmfCodeByte(const uint8_t* r, int32_t, int32_t o) {
+  for (int32_t k = o - o % 16; k <= o; ++k)
+    if (r[k] > 15) return 0xFF;
+  return kAsRead;
+}
+
 // An empty name (first byte 0x00 or 0xFF) reads as the row's default name:
 // the start of `prefix` and a number that keeps the name unique (its digits
 // take the place of the prefix's last characters when the name grows past 16
@@ -760,14 +825,21 @@ void Masked(std::vector<ImageLoss>& all, int32_t area, uint8_t mask,
     all.push_back({area, o, o + 1, K::kBitsMask, static_cast<uint8_t>(~mask),
                    "a read keeps the field's bits"});
 }
-// Four-byte frequencies, 0 when the high byte is above 3.
+// Four-byte frequencies (from a multiple of 4), 0 when the high byte is above 3.
 void Frequencies(std::vector<ImageLoss>& all, int32_t area, int32_t from, int count) {
+  for (int i = 0; i < count; ++i)
+    all.push_back({area, from + 4 * i, from + 4 * i + 4, K::kRule, 0,
+                   "a frequency whose high byte is above 3 reads as 0", &FrequencyByte});
+  // The field's bound for the seed writer (the rule above decides the bytes).
   for (int i = 0; i < count; ++i)
     all.push_back({area, from + 4 * i, from + 4 * i + 4, K::kLastAbove, 3,
                    "a frequency whose high byte is above 3 reads as 0"});
 }
 // Index bytes: above 249 none.
 void Indexes(std::vector<ImageLoss>& all, int32_t area, std::initializer_list<int32_t> offsets) {
+  for (int32_t o : offsets)
+    all.push_back({area, o, o + 1, K::kRule, 0, "an index above 249 reads as none", &IndexByte});
+  // The field's bound for the seed writer (the rule above decides the byte).
   for (int32_t o : offsets)
     all.push_back({area, o, o + 1, K::kAbove, 249, "an index above 249 reads as none"});
 }
@@ -922,7 +994,8 @@ std::vector<ImageLoss> SharedForms() {
       {kGpsText, 32, 48, K::kBytes, 0, kNoField},
       // APRS: the report channels, the packed decimal ID.
       {kAprsSettings, 0x0C, 0x1C, K::kRule, 0, kRuled, &ReportChannelByte},
-      {kAprsSettings, 0x1C, 0x20, K::kNotDecimal, 0, "an ID that is no packed decimal reads as 1"},
+      {kAprsSettings, 0x1C, 0x20, K::kRule, 0, "an ID that is no packed decimal reads as 1",
+       &AprsIdNotDecimalByte},
       {kAprsSettings, 0x22, 48, K::kBytes, 0, kNoField},
       // One-touch keys: quick calls, status texts (31 bytes and a 0) and
       // their bitmap, one-touch operations.
@@ -965,6 +1038,11 @@ std::vector<ImageLoss> SharedForms() {
                        kAddressBookSlotFree, kAddressBookBase, kDmrIdHeader, kDmrIdStream})
     all.push_back({area, 0, kAll, K::kPacked, 0,
                    "compared record by record in the order the write packs them"});
+  all.push_back({kDtmfCodes, 0, 4 * 16, K::kRule, 0, "a DTMF code ends at its first byte above 15",
+                 &DtmfCodeByte});
+  all.push_back({kDtmfMemoryCodes, 0, kDtmfMemoryCodeCount * 16, K::kRule, 0,
+                 "a DTMF code ends at its first byte above 15", &DtmfCodeByte});
+  // The codes' bounds for the seed writer (the rules above decide the bytes).
   for (int32_t c = 0; c < 4 * 16; c += 16)
     all.push_back(
         {kDtmfCodes, c, c + 16, K::kAfterAbove, 15, "a DTMF code ends at its first byte above 15"});
@@ -1029,18 +1107,16 @@ std::span<const ImageLoss> ImageLosses(bool brenlow) {
     all.push_back({kRadioIdBitmap, 0, 1, K::kRule, 0, "an ID beyond three bytes frees the radio ID",
                    &RadioIdBitmapByteB});
     // DTMF own IDs: three digits, the response, the name and its end byte.
-    all.push_back({editionb::kDtmfOwnIdBase, 0, 32, K::kRule, 0, kRuled, &DtmfOwnIdByte});
-    all.push_back({editionb::kDtmfOwnIdBase, 4, 21, K::kTextTail, 16, kText});
+    all.push_back({radio_map::kDtmfOwnIdBase, 0, 32, K::kRule, 0, kRuled, &DtmfOwnIdByte});
+    all.push_back({radio_map::kDtmfOwnIdBase, 4, 21, K::kTextTail, 16, kText});
     // 5-tone own IDs: seven digits up to their count, the count, three
     // bytes, the name and its end byte; the last four bytes are not written.
-    const int32_t own = editionb::kTone5OwnIdBase;
-    all.push_back({own, 0, 7, K::kPastCount, 7, "the digits past the code's count"});
-    all.push_back({own, 0, 7, K::kAbove, 9, "a digit above 9 reads as 0"});
-    all.push_back({own, 7, 8, K::kAbove, 7, "a count above 7 reads the seven digits"});
+    const int32_t own = radio_map::kTone5OwnIdBase;
+    all.push_back({own, 0, 8, K::kRule, 0, kRuled, &Tone5OwnIdByte});
     all.push_back({own, 11, 28, K::kTextTail, 16, kText});
     all.push_back({own, 28, 32, K::kBytes, 0, "not written"});
-    for (int32_t area : {editionb::kDtmfOwnIdBitmap, editionb::kTone5OwnIdBitmap})
-      all.push_back({area, 0, 32, K::kBitsBeyond, model::kOwnIdCount, kBeyond});
+    for (int32_t area : {radio_map::kDtmfOwnIdBitmap, radio_map::kTone5OwnIdBitmap})
+      all.push_back({area, 0, 32, K::kBitsBeyond, radio_map::kOwnIdCount, kBeyond});
     return all;
   }();
   return brenlow ? b : a;

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "editionb/memory_map_b.h"
+#include "fuzz/image/image_addresses.h"
 #include "image/channel_layout.h"
 #include "image/comm_data.h"
 #include "image/field_codec.h"
-#include "image/memory_map.h"
 #include "image/seams.h"
 #include "image/settings_image.h"
 #include "image/settings_rows.h"
@@ -41,18 +40,18 @@ Taken& T() {
 }
 
 bool BlockMarked(int32_t address) {
-  return image::State().TransferBlockMap[static_cast<size_t>(address / image::kBlockSize)] != 0;
+  return image::State().TransferBlockMap[static_cast<size_t>(address / radio_map::kBlockSize)] != 0;
 }
 
 bool AllBlocksMarked(int32_t address, int32_t length) {
-  for (int32_t b = address / image::kBlockSize; b <= (address + length - 1) / image::kBlockSize;
-       ++b)
-    if (!BlockMarked(b * image::kBlockSize)) return false;
+  for (int32_t b = address / radio_map::kBlockSize;
+       b <= (address + length - 1) / radio_map::kBlockSize; ++b)
+    if (!BlockMarked(b * radio_map::kBlockSize)) return false;
   return true;
 }
 
 int32_t RecordAddress(const ImageArea& a, int32_t n) {
-  return a.perBank > 0 ? image::BankedRecordAddress(a.address, n, a.perBank, a.stride)
+  return a.perBank > 0 ? radio_map::BankedRecordAddress(a.address, n, a.perBank, a.stride)
                        : a.address + n * a.stride;
 }
 
@@ -62,66 +61,66 @@ struct AreaTitle {
   const char* name;
 };
 constexpr AreaTitle kAreaNames[] = {
-    {image::ChannelAddress(image::kVfoAChannel), "VFO A"},
-    {image::ChannelAddress(image::kVfoBChannel), "VFO B"},
-    {image::kChannelBase, "channel"},
-    {image::kChannelBitmap, "channel bitmap"},
-    {image::kZoneMemberBase, "zone members"},
-    {image::kZoneNameBase, "zone name"},
-    {image::kZoneBitmap, "zone bitmap"},
-    {image::kZoneAChannels, "zone A channels"},
-    {image::kZoneBChannels, "zone B channels"},
-    {image::kScanListBase, "scan list"},
-    {image::kScanListBitmap, "scan list bitmap"},
-    {image::kPresetIndexBase, "preset message index"},
-    {image::kPresetUsedFlags, "preset message used flags"},
-    {image::kPresetFirstMessage, "first preset message"},
-    {image::kPresetTextBase, "preset message text"},
-    {image::kFmBase, "FM channel"},
-    {image::kFmVfo, "FM VFO"},
-    {image::kFmBitmap, "FM bitmap"},
-    {image::kFmScanBitmap, "FM scan bitmap"},
-    {image::kTone5EncodeBase, "5-tone code"},
-    {image::kTone5EncodeBitmap, "5-tone code bitmap"},
-    {image::kTone5DecodeCodes, "5-tone decode codes"},
-    {image::kTone5UserStandard, "5-tone settings"},
-    {image::kTone5Settings, "5-tone settings block"},
-    {image::kDtmfSettings, "DTMF settings"},
-    {image::kDtmfCodes, "DTMF codes"},
-    {image::kDtmfMemoryCodes, "DTMF memory codes"},
-    {image::kTone2EncodeBase, "2-tone code"},
-    {image::kTone2EncodeBitmap, "2-tone code bitmap"},
-    {image::kTone2Settings, "2-tone settings"},
-    {image::kTone2DecodeBase, "2-tone decode entry"},
-    {image::kTone2DecodeBitmap, "2-tone decode bitmap"},
-    {image::kRadioIdBase, "radio ID"},
-    {image::kRadioIdBitmap, "radio ID bitmap"},
-    {image::kAlarmSettings, "alarm settings"},
-    {image::kAlarmCallContact, "alarm call contact"},
-    {image::kNormalKeys, "normal keys"},
-    {image::kEnhancedKeys, "enhanced keys"},
-    {image::kAutoRepOffsets, "auto-repeater offsets"},
-    {image::kGeneralSettings, "general settings"},
-    {image::kPowerOnTexts, "power-on texts"},
-    {image::kAprsSettings, "APRS settings"},
-    {image::kGpsText, "GPS text"},
-    {image::kOneTouchKeys, "one-touch keys"},
-    {image::kOneTouchMessageBitmap, "one-touch message bitmap"},
-    {image::kGroupListBase, "receive group list"},
-    {image::kGroupListBitmap, "receive group list bitmap"},
-    {image::kContactDirectory, "contact directory"},
-    {image::kContactBitmap, "contact bitmap"},
-    {image::kContactBase, "contact"},
-    {image::kAddressBookSlots, "address book slots"},
-    {image::kAddressBookSlotFree, "address book free slots"},
-    {image::kAddressBookBase, "address book entry"},
-    {image::kDmrIdHeader, "DMR ID list header"},
-    {image::kDmrIdStream, "DMR ID list stream"},
-    {image::kIdentityBlock, "identity block"},
-    {editionb::kDtmfOwnIdBitmap, "DTMF own-ID bitmap"},
-    {editionb::kDtmfOwnIdBase, "DTMF own ID"},
-    {editionb::kTone5OwnIdBitmap, "5-tone own-ID bitmap"},
-    {editionb::kTone5OwnIdBase, "5-tone own ID"},
+    {radio_map::ChannelAddress(radio_map::kVfoAChannel), "VFO A"},
+    {radio_map::ChannelAddress(radio_map::kVfoBChannel), "VFO B"},
+    {radio_map::kChannelBase, "channel"},
+    {radio_map::kChannelBitmap, "channel bitmap"},
+    {radio_map::kZoneMemberBase, "zone members"},
+    {radio_map::kZoneNameBase, "zone name"},
+    {radio_map::kZoneBitmap, "zone bitmap"},
+    {radio_map::kZoneAChannels, "zone A channels"},
+    {radio_map::kZoneBChannels, "zone B channels"},
+    {radio_map::kScanListBase, "scan list"},
+    {radio_map::kScanListBitmap, "scan list bitmap"},
+    {radio_map::kPresetIndexBase, "preset message index"},
+    {radio_map::kPresetUsedFlags, "preset message used flags"},
+    {radio_map::kPresetFirstMessage, "first preset message"},
+    {radio_map::kPresetTextBase, "preset message text"},
+    {radio_map::kFmBase, "FM channel"},
+    {radio_map::kFmVfo, "FM VFO"},
+    {radio_map::kFmBitmap, "FM bitmap"},
+    {radio_map::kFmScanBitmap, "FM scan bitmap"},
+    {radio_map::kTone5EncodeBase, "5-tone code"},
+    {radio_map::kTone5EncodeBitmap, "5-tone code bitmap"},
+    {radio_map::kTone5DecodeCodes, "5-tone decode codes"},
+    {radio_map::kTone5UserStandard, "5-tone settings"},
+    {radio_map::kTone5Settings, "5-tone settings block"},
+    {radio_map::kDtmfSettings, "DTMF settings"},
+    {radio_map::kDtmfCodes, "DTMF codes"},
+    {radio_map::kDtmfMemoryCodes, "DTMF memory codes"},
+    {radio_map::kTone2EncodeBase, "2-tone code"},
+    {radio_map::kTone2EncodeBitmap, "2-tone code bitmap"},
+    {radio_map::kTone2Settings, "2-tone settings"},
+    {radio_map::kTone2DecodeBase, "2-tone decode entry"},
+    {radio_map::kTone2DecodeBitmap, "2-tone decode bitmap"},
+    {radio_map::kRadioIdBase, "radio ID"},
+    {radio_map::kRadioIdBitmap, "radio ID bitmap"},
+    {radio_map::kAlarmSettings, "alarm settings"},
+    {radio_map::kAlarmCallContact, "alarm call contact"},
+    {radio_map::kNormalKeys, "normal keys"},
+    {radio_map::kEnhancedKeys, "enhanced keys"},
+    {radio_map::kAutoRepOffsets, "auto-repeater offsets"},
+    {radio_map::kGeneralSettings, "general settings"},
+    {radio_map::kPowerOnTexts, "power-on texts"},
+    {radio_map::kAprsSettings, "APRS settings"},
+    {radio_map::kGpsText, "GPS text"},
+    {radio_map::kOneTouchKeys, "one-touch keys"},
+    {radio_map::kOneTouchMessageBitmap, "one-touch message bitmap"},
+    {radio_map::kGroupListBase, "receive group list"},
+    {radio_map::kGroupListBitmap, "receive group list bitmap"},
+    {radio_map::kContactDirectory, "contact directory"},
+    {radio_map::kContactBitmap, "contact bitmap"},
+    {radio_map::kContactBase, "contact"},
+    {radio_map::kAddressBookSlots, "address book slots"},
+    {radio_map::kAddressBookSlotFree, "address book free slots"},
+    {radio_map::kAddressBookBase, "address book entry"},
+    {radio_map::kDmrIdHeader, "DMR ID list header"},
+    {radio_map::kDmrIdStream, "DMR ID list stream"},
+    {radio_map::kIdentityBlock, "identity block"},
+    {radio_map::kDtmfOwnIdBitmap, "DTMF own-ID bitmap"},
+    {radio_map::kDtmfOwnIdBase, "DTMF own ID"},
+    {radio_map::kTone5OwnIdBitmap, "5-tone own-ID bitmap"},
+    {radio_map::kTone5OwnIdBase, "5-tone own ID"},
 };
 
 // The field of a settings block's table at `offset`.
@@ -206,7 +205,7 @@ std::string NamedField(std::span<const NamedOffset> fields, int32_t offset) {
 
 // The field at `offset` of a record of the area, where it is known.
 std::string FieldName(int32_t area, int32_t offset, uint8_t a, uint8_t b) {
-  using namespace image;
+  using namespace radio_map;
   auto indexed = [](const char* list, int32_t n, const std::string& field) {
     return std::string(list) + "[" + std::to_string(n) + "]" + (field.empty() ? "" : ".") + field;
   };
@@ -214,12 +213,12 @@ std::string FieldName(int32_t area, int32_t offset, uint8_t a, uint8_t b) {
       area == ChannelAddress(kVfoBChannel))
     return ChannelFieldName(offset, a, b);
   const char* row = nullptr;
-  if (area == kGeneralSettings) row = RowName(Seams().OptionRows(), offset);
-  if (area == kAprsSettings) row = RowName(AprsRows(), offset);
-  if (area == kDtmfSettings) row = RowName(DtmfRows(), offset);
-  if (area == kTone2Settings) row = RowName(Tone2Rows(), offset);
+  if (area == kGeneralSettings) row = RowName(image::Seams().OptionRows(), offset);
+  if (area == kAprsSettings) row = RowName(image::AprsRows(), offset);
+  if (area == kDtmfSettings) row = RowName(image::DtmfRows(), offset);
+  if (area == kTone2Settings) row = RowName(image::Tone2Rows(), offset);
   if (area == kTone5UserStandard && offset >= 0x20 && offset < 0x40)
-    row = RowName(Tone5Rows(), offset - 0x20);
+    row = RowName(image::Tone5Rows(), offset - 0x20);
   if (row) return row;
   if (area == kContactBase || area == kAlarmCallContact) return NamedField(kContactFields, offset);
   if (area == kAddressBookBase) return NamedField(kBookFields, offset);
@@ -227,8 +226,8 @@ std::string FieldName(int32_t area, int32_t offset, uint8_t a, uint8_t b) {
     // 64 members of four bytes, then the name from the record's middle.
     return offset < kGroupListStride / 2 ? indexed("ContactID", offset / 4, {}) : "G_Name";
   }
-  if (area == editionb::kDtmfOwnIdBase) return NamedField(kDtmfOwnIdFields, offset);
-  if (area == editionb::kTone5OwnIdBase) return NamedField(kTone5OwnIdFields, offset);
+  if (area == radio_map::kDtmfOwnIdBase) return NamedField(kDtmfOwnIdFields, offset);
+  if (area == radio_map::kTone5OwnIdBase) return NamedField(kTone5OwnIdFields, offset);
   if (area == kScanListBase) return NamedField(kScanFields, offset);
   if (area == kTone5EncodeBase) return NamedField(kTone5EntryFields, offset);
   if (area == kTone5DecodeCodes)
@@ -465,10 +464,10 @@ void TakeReadRecords(std::span<const ImageArea> areas) {
       // The DMR ID stream, a run of 16-byte blocks from its start as far as
       // the read marked them; each is a record of its own, numbered by its
       // stream offset.
-      for (int32_t offset = 0; offset < a.size; offset += image::kBlockSize) {
+      for (int32_t offset = 0; offset < a.size; offset += radio_map::kBlockSize) {
         const int32_t address = image::DmrIdStreamAddress(offset);
         if (!BlockMarked(address)) break;
-        take(address, std::min(image::kBlockSize, a.size - offset), a, offset);
+        take(address, std::min(radio_map::kBlockSize, a.size - offset), a, offset);
       }
     } else if (a.count == 1) {
       if (AllBlocksMarked(a.address, a.size)) take(a.address, a.size, a, 0);
@@ -538,6 +537,38 @@ void KeepBuiltImage() {
   for (const TakenRecord& r : t.records)
     std::memcpy(t.built.data() + r.kept, image::CommData() + r.address,
                 static_cast<size_t>(r.length));
+}
+
+std::string BuiltTextsEnd(std::span<const ImageLoss> losses, const char* what) {
+  const Taken& t = T();
+  const uint8_t* image = image::CommData();
+  const ImageArea* area = nullptr;
+  AreaLosses areaLosses;
+  for (const TakenRecord& r : t.records) {
+    // The write puts preset message n's text into slot n: a slot from 100 on,
+    // which the radio's index may name, lies over other areas (slot 144 over
+    // the one-touch keys), whose bytes are no text of the write's.
+    if (r.area->address == radio_map::kPresetTextBase && r.record >= radio_map::kPresetMessageCount)
+      continue;
+    if (r.area != area) {
+      area = r.area;
+      areaLosses = LossesOf(losses, area->address);
+    }
+    for (const ImageLoss* l : areaLosses.all) {
+      if (l->kind != ImageLoss::Kind::kTextTail) continue;
+      const uint8_t* field = image + r.address;
+      int32_t k = l->from;
+      while (k < l->to && k < r.length && field[k] != 0x00 && field[k] != 0xFF) ++k;
+      const int32_t end = k;
+      for (; k < l->to && k < r.length; ++k)
+        if (field[k] != 0x00)
+          return std::string(what) + " holds " + Hex(field[k]) + " at " +
+                 PlaceName(r.area->address, RecordName(r), r.address, k, 0, field[k]) +
+                 ", after the text that ends at byte " + std::to_string(end) +
+                 ", where a text is followed by 0 bytes to its field's end";
+    }
+  }
+  return {};
 }
 
 std::string BuiltImageDiffers(std::span<const ImageLoss> losses, const char* what) {

@@ -96,6 +96,12 @@ std::string RecordDiffers(std::span<const ImageLoss> losses, int32_t area, int32
 // Whether `losses` leave out every byte of the area at `area` (the end of a
 // read fitted its data).
 bool WholeAreaLost(std::span<const ImageLoss> losses, int32_t area);
+// Where a text field of the records taken (each of `losses`' kTextTail
+// ranges) holds, in the image a write built, anything but its text's bytes
+// and then 0 bytes to the field's end: the write puts a 0 byte after a text
+// or leaves the cleared image's; 0xFF, which ends a text the radio holds,
+// is no byte the write puts there. Empty when every field ends so.
+std::string BuiltTextsEnd(std::span<const ImageLoss> losses, const char* what);
 // Keeps the image a build left, over the bytes taken.
 void KeepBuiltImage();
 // Where the image now differs from the one kept, over the bytes taken, but in

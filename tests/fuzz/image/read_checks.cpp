@@ -21,12 +21,11 @@
 #include "fuzz/common/shown_bytes.h"
 #include "fuzz/data/known_inputs.h"
 #include "fuzz/env/environment.h"
+#include "fuzz/image/image_addresses.h"
 #include "fuzz/image/image_areas.h"
 #include "fuzz/image/image_forms.h"
 #include "fuzz/image/image_taken.h"
 #include "image/comm_data.h"
-#include "image/key_alarm_image.h"
-#include "image/memory_map.h"
 #include "image/whole_image.h"
 #include "lists/merge/import_merge.h"
 #include "model/band.h"
@@ -64,17 +63,17 @@ void ThroughImageForms(model::DataSet& s, const model::DataSet& readBack) {
     model::CHData& ch = s.Channels[i];
     if (ch.Valid > 0 && ch.R2ToneDecGroup == 0)
       ch.R2ToneDecGroup = readBack.Channels[i].R2ToneDecGroup;
-    if (i >= image::kChannelCount && ch.Valid <= 0) ch = readBack.Channels[i];
+    if (i >= radio_map::kChannelCount && ch.Valid <= 0) ch = readBack.Channels[i];
   }
-  model::FMData& fmVfo = s.FmChannels[image::kFmChannelCount];
-  if (fmVfo.Valid <= 0) fmVfo = readBack.FmChannels[image::kFmChannelCount];
+  model::FMData& fmVfo = s.FmChannels[radio_map::kFmChannelCount];
+  if (fmVfo.Valid <= 0) fmVfo = readBack.FmChannels[radio_map::kFmChannelCount];
   model::OneKeyData& keys = s.Header.OneKey;
   for (model::OneKeyEntry& k : keys.OneKeys) {
     const int16_t id = k.Content_ID;
-    if (k.CallKind == image::kCallKindPresetMessage &&
-        !(id >= 1 && id <= image::kPresetMessageCount && s.PresetSms()[id - 1].Valid > 0))
+    if (k.CallKind == radio_map::kCallKindPresetMessage &&
+        !(id >= 1 && id <= radio_map::kPresetMessageCount && s.PresetSms()[id - 1].Valid > 0))
       k.Content_ID = 0;
-    if (k.CallKind == image::kCallKindStatusMessage &&
+    if (k.CallKind == radio_map::kCallKindStatusMessage &&
         !(id >= 1 && id <= static_cast<int>(keys.S_Content.size()) &&
           keys.S_Content[id - 1].Valid > 0))
       k.Content_ID = 0;
@@ -141,11 +140,12 @@ constexpr std::string_view kDmrIdList[] = {"RX_Contacts*"};
 // says they are absent: a VFO's name, the message of a one-touch operation
 // that sends none. Copied from `from` into `to`.
 void CopyFieldsAReadKeeps(const model::DataSet& from, model::DataSet& to) {
-  for (size_t i = image::kChannelCount; i < to.Channels.size(); ++i)
+  for (size_t i = radio_map::kChannelCount; i < to.Channels.size(); ++i)
     std::memcpy(to.Channels[i].Name, from.Channels[i].Name, sizeof to.Channels[i].Name);
   for (size_t i = 0; i < to.Header.OneKey.OneKeys.size(); ++i) {
     model::OneKeyEntry& k = to.Header.OneKey.OneKeys[i];
-    if (k.CallKind != image::kCallKindPresetMessage && k.CallKind != image::kCallKindStatusMessage)
+    if (k.CallKind != radio_map::kCallKindPresetMessage &&
+        k.CallKind != radio_map::kCallKindStatusMessage)
       k.Content_ID = from.Header.OneKey.OneKeys[i].Content_ID;
   }
 }
@@ -222,9 +222,9 @@ std::string KnownImageDifference(const known::KnownInput& seed, const model::Dat
 
 ReadOnlyFields TakeReadOnlyFields(bool brenlow) {
   ReadOnlyFields f;
-  f.decodeCodeTaken = brenlow && ReadTook(image::kTone5Settings, 0x10);
+  f.decodeCodeTaken = brenlow && ReadTook(radio_map::kTone5Settings, 0x10);
   if (!f.decodeCodeTaken) return f;
-  const uint8_t* block = image::CommData() + image::kTone5Settings;
+  const uint8_t* block = image::CommData() + radio_map::kTone5Settings;
   for (int k = 0; k < std::min<int>(block[0x03], 6); ++k)
     f.decodeCode += std::to_string(block[0x05 + k]);
   f.decodeCode.resize(std::min<size_t>(f.decodeCode.size(), 6));
@@ -285,6 +285,8 @@ std::string ParsedDataRoundTrip(const ImageAreaTables& tables, const model::Data
   const auto firstImage = [&losses]() -> std::string {
     if (std::string d = ImageHoldsTheInput(losses, "the image built from the data read");
         !d.empty())
+      return d;
+    if (std::string d = BuiltTextsEnd(losses, "the image built from the data read"); !d.empty())
       return d;
     KeepBuiltImage();
     return {};

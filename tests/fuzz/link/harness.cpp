@@ -46,7 +46,7 @@ std::string RunLinkReplies(const model::DataSet& newData, const uint8_t* data, s
     auto& recordings = model::Working().Recordings;
     auto& audios = model::Working().RecordingAudios;
     const int32_t changed = run.RecordingsChanged();
-    if (changed == rl::kMaxRecordingCount) {
+    if (changed == wire::kMaxRecordingCount) {
       recordings = newData.Recordings;
       audios = newData.RecordingAudios;
     } else {

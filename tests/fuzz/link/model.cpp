@@ -7,7 +7,6 @@
 #include "fuzz/common/shown_bytes.h"
 #include "fuzz/link/session.h"
 #include "image/comm_data.h"
-#include "image/memory_map.h"
 #include "link/boot_picture.h"
 #include "link/link_state.h"
 #include "link/playback.h"
@@ -24,23 +23,23 @@
 namespace fuzz::linkcheck {
 
 int SessionRun::ReplyLength(const QByteArray& frame) const {
-  if (frame == rl::HandshakeFrame() || frame == rl::RecordingModeFrame())
-    return rl::kHandshakeReplyLength;
-  if (frame == rl::EndFrame())
-    return setup_.kind == rl::kPlayModeSession ? rl::kHandshakeReplyLength : rl::kAckLength;
+  if (frame == wire::HandshakeFrame() || frame == wire::RecordingModeFrame())
+    return wire::kHandshakeReplyLength;
+  if (frame == wire::EndFrame())
+    return setup_.kind == rl::kPlayModeSession ? wire::kHandshakeReplyLength : wire::kAckLength;
   switch (At(frame, 0)) {
-    case rl::kIdentityQueryByte:
-      return rl::kIdentityReplyLength;
-    case rl::kReadCommand:
-      return rl::kBlockFrameLength;
-    case rl::kRecordCountCommand:
-      return rl::kRecordCountReplyLength;
-    case rl::kRecordInfoCommand:
-      return rl::kRecordInfoReplyLength;
-    case rl::kRecordAudioCommand:
-      return rl::kRecordAudioReplyLength;
+    case wire::kIdentityQueryByte:
+      return wire::kIdentityReplyLength;
+    case wire::kReadCommand:
+      return wire::kBlockFrameLength;
+    case wire::kRecordCountCommand:
+      return wire::kRecordCountReplyLength;
+    case wire::kRecordInfoCommand:
+      return wire::kRecordInfoReplyLength;
+    case wire::kRecordAudioCommand:
+      return wire::kRecordAudioReplyLength;
     default:
-      return rl::kAckLength;  // write and play frames
+      return wire::kAckLength;  // write and play frames
   }
 }
 
@@ -50,20 +49,21 @@ bool SessionRun::Accepts(const QByteArray& frame, const QByteArray& whole) const
   const int n = ReplyLength(frame);
   if (whole.size() < n) return false;
   const QByteArray r = whole.left(n);
-  if (frame == rl::HandshakeFrame() || frame == rl::RecordingModeFrame() ||
-      (frame == rl::EndFrame() && setup_.kind == rl::kPlayModeSession))
+  if (frame == wire::HandshakeFrame() || frame == wire::RecordingModeFrame() ||
+      (frame == wire::EndFrame() && setup_.kind == rl::kPlayModeSession))
     return r == HandshakeReply();
   switch (At(frame, 0)) {
-    case rl::kIdentityQueryByte:
-      return At(r, 0) == rl::kIdentityReplyByte && At(r, 15) == rl::kAck;
-    case rl::kReadCommand:
+    case wire::kIdentityQueryByte:
+      return At(r, 0) == wire::kIdentityReplyByte && At(r, 15) == wire::kAck;
+    case wire::kReadCommand:
       return IsBlockReplyFor(r, FrameAddress(frame));
-    case rl::kRecordCountCommand:
-      return At(r, 0) == 'X' && At(r, 5) == rl::kAck && BigEndianAt(r, 1) <= rl::kMaxRecordingCount;
-    case rl::kRecordInfoCommand:
-      return At(r, 0) == 'V' && At(r, 33) == rl::kAck;
-    case rl::kRecordAudioCommand:
-      return At(r, 0) == 'M' && At(r, 27) == rl::kAck && At(r, 26) == Sum8(r, 1, 25);
+    case wire::kRecordCountCommand:
+      return At(r, 0) == 'X' && At(r, 5) == wire::kAck &&
+             BigEndianAt(r, 1) <= wire::kMaxRecordingCount;
+    case wire::kRecordInfoCommand:
+      return At(r, 0) == 'V' && At(r, 33) == wire::kAck;
+    case wire::kRecordAudioCommand:
+      return At(r, 0) == 'M' && At(r, 27) == wire::kAck && At(r, 26) == Sum8(r, 1, 25);
     default:
       return r == Ack();
   }
@@ -93,23 +93,23 @@ Then SessionRun::Accept(const Exchange& x) {
   const QByteArray r = x.reply.left(ReplyLength(f));
   const int16_t kind = setup_.kind;
   expect_.reset();
-  if (f == rl::HandshakeFrame()) {
-    expect_ = QByteArray(1, static_cast<char>(rl::kIdentityQueryByte));
+  if (f == wire::HandshakeFrame()) {
+    expect_ = QByteArray(1, static_cast<char>(wire::kIdentityQueryByte));
     return Then::NewFrame;
   }
-  if (f == rl::RecordingModeFrame() || (f == rl::EndFrame() && kind == rl::kPlayModeSession)) {
+  if (f == wire::RecordingModeFrame() || (f == wire::EndFrame() && kind == rl::kPlayModeSession)) {
     ending_ = "mode switched";
     return Then::End;
   }
-  if (f == rl::EndFrame()) {
+  if (f == wire::EndFrame()) {
     ending_ = x.step == rl::kStepEndAfterSuccess ? "success" : "ended after a failure";
     return Then::End;
   }
   const auto nextOrEnd = [this](bool more, QByteArray frame) {
-    expect_ = more ? std::move(frame) : rl::EndFrame();
+    expect_ = more ? std::move(frame) : wire::EndFrame();
   };
   switch (At(f, 0)) {
-    case rl::kIdentityQueryByte: {
+    case wire::kIdentityQueryByte: {
       // The program keeps the reply's model word (bytes 1 to 7 up to an end
       // byte), its version (bytes 9 to 12 but the end bytes) and its band
       // (byte 8); texts of single-byte characters are compared.
@@ -138,21 +138,22 @@ Then SessionRun::Accept(const Exchange& x) {
       // A data session starts its passes again; the others go on where they were.
       lastPass_ = 0;
       lastBlock_ = -1;
-      if (kind == rl::kIdentitySession) expect_ = ReadFrameOf(image::kPasswordBlock);
+      if (kind == rl::kIdentitySession) expect_ = ReadFrameOf(radio_map::kPasswordBlock);
       if (kind == rl::kRecordingListSession) expect_ = CountQuery();
       if (kind == rl::kRecordingAudioSession)
         nextOrEnd(next_ < audioSize_, AudioQuery(recordingIndex_, next_));
       if (kind == rl::kPictureReadSession)
-        nextOrEnd(next_ < rl::kPictureBytes, ReadFrameOf(image::kBootPicture + next_));
+        nextOrEnd(next_ < radio_map::kBootPictureSize,
+                  ReadFrameOf(radio_map::kBootPicture + next_));
       if (kind == rl::kPictureWriteSession)
-        nextOrEnd(next_ < rl::kPictureBytes,
-                  WriteFrameOf(image::kBootPicture + next_, picture_.mid(next_, kBlock)));
+        nextOrEnd(next_ < radio_map::kBootPictureSize,
+                  WriteFrameOf(radio_map::kBootPicture + next_, picture_.mid(next_, kBlock)));
       return Then::NewFrame;
     }
-    case rl::kReadCommand: {
+    case wire::kReadCommand: {
       const int32_t address = FrameAddress(f);
       blocks_[address] = r.mid(6, 16);
-      if (address == image::kPasswordBlock && ReadsPasswordBlock(kind)) {
+      if (address == radio_map::kPasswordBlock && ReadsPasswordBlock(kind)) {
         // A password the program does not hold opens the dialog once; the
         // session goes on only with the password held after it.
         QString password = TextOf(r, 14, 17, false);
@@ -168,37 +169,39 @@ Then SessionRun::Accept(const Exchange& x) {
       }
       if (kind == rl::kIdentitySession) {
         // The password block first (pass 3), then the whole identity block.
-        const int32_t block = x.pass == 3 ? image::kIdentityBlock : address + kBlock;
-        nextOrEnd(block < image::kIdentityBlock + image::kIdentityBlockSize, ReadFrameOf(block));
+        const int32_t block = x.pass == 3 ? radio_map::kIdentityBlock : address + kBlock;
+        nextOrEnd(block < radio_map::kIdentityBlock + radio_map::kIdentityBlockSize,
+                  ReadFrameOf(block));
       }
       if (kind == rl::kPictureReadSession) {
         next_ += kBlock;
-        nextOrEnd(next_ < rl::kPictureBytes, ReadFrameOf(image::kBootPicture + next_));
+        nextOrEnd(next_ < radio_map::kBootPictureSize,
+                  ReadFrameOf(radio_map::kBootPicture + next_));
       }
       return Then::NewFrame;
     }
-    case rl::kRecordCountCommand:
+    case wire::kRecordCountCommand:
       count_ = BigEndianAt(r, 1);
       infos_.clear();
       next_ = 0;
       nextOrEnd(count_ > 0, InfoQuery(0));
       return Then::NewFrame;
-    case rl::kRecordInfoCommand:
+    case wire::kRecordInfoCommand:
       infos_[next_] = r;
       ++next_;
       nextOrEnd(next_ < count_, InfoQuery(next_));
       return Then::NewFrame;
-    case rl::kRecordAudioCommand: {
+    case wire::kRecordAudioCommand: {
       const int32_t n = std::min<int32_t>(kBlock, audioSize_ - next_);
       if (n > 0) audio_.replace(next_, n, r.mid(10, n));
       next_ += kBlock;
       nextOrEnd(next_ < audioSize_, AudioQuery(recordingIndex_, next_));
       return Then::NewFrame;
     }
-    case rl::kPlayCommand: {
+    case wire::kPlayCommand: {
       // A stop plays the row that waits, when there is one.
       const int32_t row = rl::Playback().PendingRow;
-      if (At(f, 5) == rl::kPlayStop && row >= 1 && row <= rl::kMaxRecordingCount) {
+      if (At(f, 5) == rl::kPlayStop && row >= 1 && row <= wire::kMaxRecordingCount) {
         expect_ = PlayFrameOf(row - 1, rl::kPlayStart);
         return Then::NewFrame;
       }
@@ -208,8 +211,8 @@ Then SessionRun::Accept(const Exchange& x) {
     default:
       if (kind == rl::kPictureWriteSession) {
         next_ += kBlock;
-        nextOrEnd(next_ < rl::kPictureBytes,
-                  WriteFrameOf(image::kBootPicture + next_, picture_.mid(next_, kBlock)));
+        nextOrEnd(next_ < radio_map::kBootPictureSize,
+                  WriteFrameOf(radio_map::kBootPicture + next_, picture_.mid(next_, kBlock)));
       }
       return Then::NewFrame;
   }
@@ -230,7 +233,7 @@ QByteArray ImageBlock(int32_t address) {
 // picture read before, or nothing).
 QByteArray SessionRun::ModelBlock(int32_t address) const {
   if (const auto it = blocks_.find(address); it != blocks_.end()) return it->second;
-  const int32_t offset = address - image::kBootPicture;
+  const int32_t offset = address - radio_map::kBootPicture;
   if (setup_.kind == rl::kPictureReadSession && offset >= 0 && offset < pictureStart_)
     return picture_.mid(offset, kBlock);
   return QByteArray(kBlock, '\0');
@@ -238,7 +241,8 @@ QByteArray SessionRun::ModelBlock(int32_t address) const {
 
 void SessionRun::CheckBlock(int32_t address, const char* when) {
   // A write builds its whole image from the data, so only the other sessions are followed.
-  if (setup_.kind == rl::kWriteSession || address < 0 || address > image::kCommDataSize - kBlock)
+  if (setup_.kind == rl::kWriteSession || address < 0 ||
+      address > radio_map::kCommDataSize - kBlock)
     return;
   address -= address % kBlock;
   if (ImageBlock(address) != ModelBlock(address))
@@ -254,13 +258,13 @@ void SessionRun::CheckNewFrame(const QByteArray& frame, int16_t pass, int16_t st
   if (expect_) {
     if (frame != *expect_)
       Fail("sent " + sent + " where " + Hex(*expect_).toStdString() + " was due");
-    const bool endOfData = frame == rl::EndFrame() && setup_.kind != rl::kPlayModeSession;
+    const bool endOfData = frame == wire::EndFrame() && setup_.kind != rl::kPlayModeSession;
     if (endOfData && step != rl::kStepEndAfterSuccess)
       Fail("the end frame after every block was not sent as a success");
     expect_.reset();
     return;
   }
-  if (frame == rl::EndFrame()) return;
+  if (frame == wire::EndFrame()) return;
   if (!IsReadFrame(frame) && !IsWriteFrame(frame)) {
     Fail("sent " + sent + " among the blocks of a read or write");
     return;
@@ -305,7 +309,7 @@ void SessionRun::Judge(const QByteArray* next, int16_t nextResends, int16_t next
   }
   // A refused reply changes no block: neither the one asked for nor one it names.
   if (IsReadFrame(x.frame)) CheckBlock(FrameAddress(x.frame), "before a reply was accepted");
-  if (x.reply.size() >= 6 && At(x.reply, 0) == rl::kWriteCommand) {
+  if (x.reply.size() >= 6 && At(x.reply, 0) == wire::kWriteCommand) {
     const int32_t named = BigEndianAt(x.reply, 1);
     CheckBlock(named, "in a refused reply");
     if (named % kBlock && named <= INT32_MAX - kBlock)
@@ -323,7 +327,7 @@ void SessionRun::Judge(const QByteArray* next, int16_t nextResends, int16_t next
     Fail("after three sends of " + sent + " at step " + std::to_string(x.step) +
          (retrySteps ? " Retry was not offered" : " Retry was offered"));
   if (retrySteps && retryAnswer_ == platform::Answer::Retry) {
-    if (!next || *next != rl::HandshakeFrame() || nextResends != 0)
+    if (!next || *next != wire::HandshakeFrame() || nextResends != 0)
       Fail("Retry did not start again with the handshake: " + then);
     expect_.reset();
     return;

@@ -14,7 +14,6 @@
 #include "fuzz/link/session.h"
 #include "image/comm_data.h"
 #include "image/identity_block.h"
-#include "image/memory_map.h"
 #include "link/boot_picture.h"
 #include "link/comm_log.h"
 #include "link/link_state.h"
@@ -106,10 +105,10 @@ QByteArray SessionRun::Shape(const QByteArray& frame, const QByteArray& right) {
       }
       break;
     case Reply::Password:
-      if (IsBlockReplyFor(r, image::kPasswordBlock)) {
+      if (IsBlockReplyFor(r, radio_map::kPasswordBlock)) {
         QByteArray data = r.mid(6, 16);
         data.replace(8, 4, input_.Take(4).leftJustified(4, ' '));
-        r = BlockReply(image::kPasswordBlock, data);
+        r = BlockReply(radio_map::kPasswordBlock, data);
       }
       break;
   }
@@ -192,7 +191,7 @@ void SessionRun::Start() {
   rl::ClearCommLog();
   fileNameBefore_ = model::DataState().CurFileName;
   const uint8_t c = setup_.choice;
-  expect_ = rl::HandshakeFrame();
+  expect_ = wire::HandshakeFrame();
   switch (setup_.kind) {
     case rl::kReadSession:
     case rl::kWriteSession:
@@ -241,12 +240,12 @@ void SessionRun::Start() {
       switch (c & 3) {
         case 0:
           rl::Playback().PlaybackState = rl::kPlaybackSwitching;
-          expect_ = rl::RecordingModeFrame();
+          expect_ = wire::RecordingModeFrame();
           rl::SendRecordingModeFrame();
           break;
         case 1:
           rl::Playback().PlaybackState = rl::kPlaybackSwitching;
-          expect_ = rl::EndFrame();
+          expect_ = wire::EndFrame();
           rl::SendPlaybackEndFrame();
           break;
         case 2:
@@ -267,10 +266,10 @@ void SessionRun::Start() {
       // A picture session with its last 1 to 24 blocks still to go; a read
       // has the ones before in the image already.
       const bool read = setup_.kind == rl::kPictureReadSession;
-      pictureStart_ = rl::kPictureBytes - kBlock * (1 + c % 24);
+      pictureStart_ = radio_map::kBootPictureSize - kBlock * (1 + c % 24);
       next_ = pictureStart_;
-      picture_ = setup_.picture.value_or(QByteArray()).left(rl::kPictureBytes);
-      picture_ += Pattern(rl::kPictureBytes, setup_.seed).mid(picture_.size());
+      picture_ = setup_.picture.value_or(QByteArray()).left(radio_map::kBootPictureSize);
+      picture_ += Pattern(radio_map::kBootPictureSize, setup_.seed).mid(picture_.size());
       rl::PictureState& p = rl::Picture();
       p = rl::PictureState();
       p.view = setup_.window ? &pictureWindow_ : nullptr;
@@ -278,14 +277,15 @@ void SessionRun::Start() {
       p.Preview.pixels.assign(
           static_cast<size_t>(rl::kPictureWidth * rl::kPictureHeight * setup_.previewBytesPerPixel),
           0x5A);
-      uint8_t* inRadio = radio.Memory() + image::kBootPicture;
+      uint8_t* inRadio = radio.Memory() + radio_map::kBootPicture;
       if (read) {
-        std::memcpy(inRadio, picture_.constData(), rl::kPictureBytes);
-        std::memcpy(image::CommData() + image::kBootPicture, picture_.constData(), pictureStart_);
+        std::memcpy(inRadio, picture_.constData(), radio_map::kBootPictureSize);
+        std::memcpy(image::CommData() + radio_map::kBootPicture, picture_.constData(),
+                    pictureStart_);
         p.BootPicture.fill(0xA5);
       } else {
-        std::memset(inRadio, 0, rl::kPictureBytes);
-        std::memcpy(p.BootPicture.data(), picture_.constData(), rl::kPictureBytes);
+        std::memset(inRadio, 0, radio_map::kBootPictureSize);
+        std::memcpy(p.BootPicture.data(), picture_.constData(), radio_map::kBootPictureSize);
         p.PictureLoaded = true;
       }
       if (read ? rl::PictureReadCommand() : rl::PictureWriteCommand())
@@ -348,7 +348,7 @@ void SessionRun::Cleanup() {
     std::memset(radio.Memory() + address, 0, kBlock);
   radio.writtenBlocks.clear();
   if (setup_.kind == rl::kPictureReadSession)
-    std::memset(radio.Memory() + image::kBootPicture, 0, rl::kPictureBytes);
+    std::memset(radio.Memory() + radio_map::kBootPicture, 0, radio_map::kBootPictureSize);
   // The closed ports are deleted later, on an event loop the harness has not.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   current = nullptr;

@@ -52,7 +52,7 @@ void PutBigEndianAt(QByteArray& bytes, int at, int32_t value) {
 QByteArray Hex(const QByteArray& bytes) { return bytes.toHex(); }
 
 const QByteArray& Ack() {
-  static const QByteArray ack(1, static_cast<char>(rl::kAck));
+  static const QByteArray ack(1, static_cast<char>(wire::kAck));
   return ack;
 }
 
@@ -75,12 +75,12 @@ QByteArray BlockReply(int32_t address, const QByteArray& data) {
 
 bool IsBlockReplyFor(const QByteArray& r, int32_t address) {
   return r.size() == 24 && At(r, 0) == 'W' && BigEndianAt(r, 1) == address && At(r, 5) == 0x10 &&
-         At(r, 22) == Sum8(r, 1, 21) && At(r, 23) == rl::kAck;
+         At(r, 22) == Sum8(r, 1, 21) && At(r, 23) == wire::kAck;
 }
 
-bool IsReadFrame(const QByteArray& f) { return f.size() == 6 && At(f, 0) == rl::kReadCommand; }
+bool IsReadFrame(const QByteArray& f) { return f.size() == 6 && At(f, 0) == wire::kReadCommand; }
 
-bool IsWriteFrame(const QByteArray& f) { return f.size() == 24 && At(f, 0) == rl::kWriteCommand; }
+bool IsWriteFrame(const QByteArray& f) { return f.size() == 24 && At(f, 0) == wire::kWriteCommand; }
 
 int32_t FrameAddress(const QByteArray& f) { return BigEndianAt(f, 1); }
 

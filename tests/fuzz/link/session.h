@@ -19,8 +19,9 @@
 
 #include "fuzz/common/shared.h"
 #include "fuzz/env/environment.h"
+#include "fuzz/image/image_addresses.h"
+#include "fuzz/link/protocol_table.h"
 #include "image/comm_data.h"
-#include "image/memory_map.h"
 #include "link/boot_picture.h"
 #include "link/link_state.h"
 #include "link/playback.h"
@@ -42,7 +43,7 @@ namespace rl = radiolink;
 // every record of a full radio takes many thousands).
 constexpr int kFrameCap = 600;
 
-constexpr int32_t kBlock = image::kBlockSize;
+constexpr int32_t kBlock = radio_map::kBlockSize;
 
 uint8_t At(const QByteArray& bytes, qsizetype i);
 
@@ -124,10 +125,10 @@ const PasswordForm kRadioPasswords[] = {{QByteArray(4, '\xFF'), QString()},
 // Blocks a session may have left as the transfer cursor, and that replies of
 // another block name.
 const int32_t kOtherBlocks[] = {-kBlock,
-                                image::kPasswordBlock,
-                                image::kIdentityBlock,
-                                image::kIdentityBlock + 0xF0,
-                                image::kBootPicture,
+                                radio_map::kPasswordBlock,
+                                radio_map::kIdentityBlock,
+                                radio_map::kIdentityBlock + 0xF0,
+                                radio_map::kBootPicture,
                                 0};
 
 // How the input sets the session up. Byte 0: the kind. Byte 1: bits 0-1 the
@@ -258,7 +259,7 @@ class SessionRun {
   // How many of the program's recordings, from the first, the run changed.
   int32_t RecordingsChanged() const {
     if (setup_.kind == rl::kRecordingListSession)
-      return ending_ == "success" ? rl::kMaxRecordingCount : kHeldRecordings;
+      return ending_ == "success" ? wire::kMaxRecordingCount : kHeldRecordings;
     return setup_.kind == rl::kPlayModeSession ? 4 : 0;
   }
 

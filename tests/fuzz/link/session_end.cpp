@@ -15,7 +15,6 @@
 #include "fuzz/picture/picture_checks.h"
 #include "image/comm_data.h"
 #include "image/identity_block.h"
-#include "image/memory_map.h"
 #include "link/boot_picture.h"
 #include "link/comm_log.h"
 #include "link/link_state.h"
@@ -73,7 +72,7 @@ const IdentityField kIdentityFields[] = {
 // (after one that failed); empty when it does not.
 std::string IdentityDifference(bool success) {
   const auto* info = reinterpret_cast<const char*>(&image::Identity());
-  const uint8_t* block = image::CommData() + image::kIdentityBlock;
+  const uint8_t* block = image::CommData() + radio_map::kIdentityBlock;
   for (const IdentityField& f : kIdentityFields) {
     QByteArray want(static_cast<qsizetype>(f.width), success ? ' ' : kIdentityBefore);
     if (success) {
@@ -106,11 +105,11 @@ void SessionRun::CheckLog() {
   for (int32_t i = 0; i < rl::CommLogCount(); ++i) {
     const QString& line = rl::CommLogLine(i);
     if (line.startsWith(QLatin1String("PC Tx:"))) {
-      afterPasswordFrame = bytesOf(line) == ReadFrameOf(image::kPasswordBlock);
+      afterPasswordFrame = bytesOf(line) == ReadFrameOf(radio_map::kPasswordBlock);
     } else if (afterPasswordFrame && line.startsWith(QLatin1String("PC Rx:"))) {
       const QStringList bytes = line.mid(6).split(u' ', Qt::SkipEmptyParts);
-      for (qsizetype k = rl::kPasswordReplyFirst; k <= rl::kPasswordReplyLast && k < bytes.size();
-           ++k)
+      for (qsizetype k = wire::kPasswordReplyFirst;
+           k <= wire::kPasswordReplyLast && k < bytes.size(); ++k)
         if (bytes[k] != QLatin1String("**"))
           Fail("the log holds a password byte in clear: " + line.toStdString());
     }
@@ -146,7 +145,7 @@ void SessionRun::CheckPictureShown(bool success, const QByteArray& read) {
     return Fail("the picture read does not save as it is: " + shown_.join(u'|').toStdString());
   rl::Picture().BootPicture.fill(0);
   if (!rl::LoadPictureBin(file) ||
-      std::memcmp(p.BootPicture.data(), read.constData(), rl::kPictureBytes) != 0)
+      std::memcmp(p.BootPicture.data(), read.constData(), radio_map::kBootPictureSize) != 0)
     return Fail("the picture read does not open again as it is");
   if (std::string failed = shared::DrawnAndScaledAgainAlike(); !failed.empty()) Fail(failed);
 }
@@ -222,7 +221,8 @@ void SessionRun::CheckEnd() {
     case rl::kPlayModeSession: {
       // The window hears of a mode switch that ended, well or not; a play
       // request starts the playing time.
-      const bool modeFrame = lastFrame_ == rl::RecordingModeFrame() || lastFrame_ == rl::EndFrame();
+      const bool modeFrame =
+          lastFrame_ == wire::RecordingModeFrame() || lastFrame_ == wire::EndFrame();
       const std::vector<bool> want = ending_ == "mode switched"       ? std::vector<bool>{false}
                                      : ending_ == "lost" && modeFrame ? std::vector<bool>{true}
                                                                       : std::vector<bool>{};
@@ -234,10 +234,11 @@ void SessionRun::CheckEnd() {
     case rl::kPictureReadSession: {
       // The picture the session read: the blocks read before and those it brought.
       QByteArray read;
-      for (int32_t offset = 0; offset < rl::kPictureBytes; offset += kBlock)
-        read += ModelBlock(image::kBootPicture + offset);
-      const QByteArray want = success ? read : QByteArray(rl::kPictureBytes, '\xA5');
-      if (std::memcmp(rl::Picture().BootPicture.data(), want.constData(), rl::kPictureBytes) != 0)
+      for (int32_t offset = 0; offset < radio_map::kBootPictureSize; offset += kBlock)
+        read += ModelBlock(radio_map::kBootPicture + offset);
+      const QByteArray want = success ? read : QByteArray(radio_map::kBootPictureSize, '\xA5');
+      if (std::memcmp(rl::Picture().BootPicture.data(), want.constData(),
+                      radio_map::kBootPictureSize) != 0)
         Fail(std::string("the boot picture is not what the radio ") +
              (success ? "sent" : "had before"));
       if (pictureWindow_.reShown != (success && setup_.window ? 1 : 0))
@@ -246,9 +247,10 @@ void SessionRun::CheckEnd() {
       break;
     }
     case rl::kPictureWriteSession:
-      if (success && std::memcmp(Radio().Memory() + image::kBootPicture + pictureStart_,
-                                 picture_.constData() + pictureStart_,
-                                 static_cast<size_t>(rl::kPictureBytes - pictureStart_)) != 0)
+      if (success &&
+          std::memcmp(Radio().Memory() + radio_map::kBootPicture + pictureStart_,
+                      picture_.constData() + pictureStart_,
+                      static_cast<size_t>(radio_map::kBootPictureSize - pictureStart_)) != 0)
         Fail("the radio does not hold the picture written");
       break;
     default:

@@ -36,7 +36,7 @@ std::string PictureFileInput(const uint8_t* data, size_t size) {
   const QString in = shared::Path("picture.bin");
   if (!shared::WriteAll(in, bytes)) return "the input could not be written";
   const bool taken = rl::LoadPictureBin(in);
-  if (taken != (size >= static_cast<size_t>(rl::kPictureBytes)))
+  if (taken != (size >= static_cast<size_t>(kPictureBytes)))
     return "a file of " + std::to_string(size) + " bytes was " + (taken ? "taken" : "refused");
   if (taken) {
     if (!SameBootPicture(data)) return "the picture is not the file's first bytes";
@@ -71,6 +71,11 @@ std::string PictureFileInput(const uint8_t* data, size_t size) {
     return "a BMP larger than the window takes was decoded";
   if (!decoded && rule.verdict == BmpRule::kDraws)
     return "a run-length BMP that draws its picture was refused";
+  // Uncompressed rows that hold every pixel within the window's size: the
+  // picture opens whenever the toolkit's reader decodes it.
+  if (!decoded && rule.verdict == BmpRule::kWhole && ClaimedPicture(bytes, true).decodes)
+    return "a BMP of " + std::to_string(rule.width) + " x " + std::to_string(rule.height) +
+           " pixels that holds every pixel, which the toolkit decodes, was refused";
   // A JPEG or PNG within its form's bound of pixels a byte and the window's
   // size, which the toolkit decodes, opens; a picture of another form than
   // the BMP's that claims more than its form's bound does not.

@@ -57,7 +57,7 @@ bool IsWholePreview(const rl::PicturePreview& preview) {
 }
 
 bool SameBootPicture(const uint8_t* bytes) {
-  return std::memcmp(rl::Picture().BootPicture.data(), bytes, rl::kPictureBytes) == 0;
+  return std::memcmp(rl::Picture().BootPicture.data(), bytes, kPictureBytes) == 0;
 }
 
 bool BootPictureIsAll(uint8_t value) {
@@ -199,6 +199,8 @@ BmpRule JudgeBmp(const QByteArray& file) {
     const int64_t held = file.size() - offset;
     if (held < lastRow || rows - 1 > (held - lastRow) / paddedRow)
       return verdict(BmpRule::kClaimsMore);
+    rule.width = static_cast<int32_t>(width);
+    rule.height = static_cast<int32_t>(rows);
     return verdict(width * rows > kWindowPixels ? BmpRule::kTooLarge : BmpRule::kWhole);
   }
   if (!(compression == 1 && bits == 8) && !(compression == 2 && bits == 4)) return rule;

@@ -16,9 +16,12 @@ namespace fuzz::picturecheck {
 
 namespace rl = radiolink;
 
-constexpr int kWidth = rl::kPictureWidth;
+// The boot picture: 160 x 128 pixels of two bytes each.
+constexpr int kWidth = 160;
 
-constexpr int kHeight = rl::kPictureHeight;
+constexpr int kHeight = 128;
+
+constexpr int kPictureBytes = kWidth * kHeight * 2;
 
 // Pixel (x, y) of the boot picture: 16 bits, high byte first, the picture
 // stored column after column.
@@ -76,7 +79,7 @@ struct BmpRule {
     kClaimsMore,
     kTooLarge,
   } verdict = kNotJudged;
-  int32_t width = 0, height = 0;
+  int32_t width = 0, height = 0;  // the picture's, kept with kWhole and kDraws
   std::vector<uint8_t> bgr;  // blue, green, red, row after row from the top
 };
 

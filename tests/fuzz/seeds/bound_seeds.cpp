@@ -105,6 +105,7 @@ std::optional<std::pair<int64_t, int64_t>> TreeRange(const Ask& a) {
 int64_t FullCount(std::string_view record, int64_t capacity) {
   if (record == "RX_Contacts") return 20000;
   if (record == "MyFriend") return 2;
+  if (record == "Recordings") return std::min<int64_t>(capacity, 19000);
   return capacity;
 }
 
@@ -120,6 +121,10 @@ class BoundChooser : public layouts::Chooser {
   // width, without a 0 byte: the readers that clean a text take the blanks off.
   void EndTextsWithBlanks() { blanks_ = true; }
 
+  // Fills the list `record` to its capacity (as far as a kept input may be
+  // long), its members too, and every other list with one record.
+  void FillToCapacity(std::string record) { fullList_ = std::move(record); }
+
   // The lists and records a file of the version could refuse, as the walk
   // asked for their indexes and members.
   const std::set<Refusal>& Refusable() const { return refusable_; }
@@ -134,6 +139,8 @@ class BoundChooser : public layouts::Chooser {
           if (Refused(a)) return a.high + 1;
         }
         if (refusal_ && refusal_->role != Role::kField && refusal_->record == a.record) return 1;
+        if (!fullList_.empty())
+          return a.record == fullList_ ? FullCount(a.record, a.high) : std::min<int64_t>(1, a.high);
         if (bound_ == Bound::kFull) return FullCount(a.record, a.high);
         if (bound_ == Bound::kFirst) return std::min<int64_t>(1, a.high);
         return std::min<int64_t>(2, a.high);
@@ -142,12 +149,13 @@ class BoundChooser : public layouts::Chooser {
         refusable_.insert({Role::kIndex, std::string(a.record), {}, false});
         const int64_t k = entry_[std::string(a.record)]++;
         if (Refused(a)) return OnePast(a);
-        if (bound_ == Bound::kFull) return a.low + k;
+        if (bound_ == Bound::kFull || a.record == fullList_) return a.low + k;
         return k == 0 ? a.low : a.high;
       }
       case Role::kMembers:
         refusable_.insert({Role::kMembers, std::string(a.record), {}, false});
         if (Refused(a)) return OnePast(a);
+        if (a.record == fullList_) return a.high;
         return bound_ == Bound::kFirst || bound_ == Bound::kFull ? a.low : a.high;
       case Role::kField:
         break;
@@ -267,6 +275,7 @@ class BoundChooser : public layouts::Chooser {
   std::set<Refusal> refusable_;
   int64_t count_ = 0;
   bool blanks_ = false;
+  std::string fullList_;
 };
 
 // The name of a refusal's seed: "channel_index", "zone_members".
@@ -513,6 +522,32 @@ void AddBrenlowLegacySeeds(std::vector<std::pair<QString, QByteArray>>& out) {
   out.emplace_back(name(form, "full_header_alone"), header);
 }
 
+// A legacy file whose every counted list is filled to its capacity (as far
+// as a kept input may be long), in the newer form, of edition A or Brenlow:
+// the reader takes each list whole, its last record at its last number.
+void AddFullLegacySeeds(bool brenlow, std::vector<std::pair<QString, QByteArray>>& out) {
+  const char* model = brenlow ? kBrenlow.model : "VendraE";
+  const auto write = [brenlow](BoundChooser& chooser) {
+    return brenlow ? layouts::WriteBrenlowLegacyFile(chooser, false)
+                   : layouts::WriteEditionALegacyFile(chooser, false);
+  };
+  BoundChooser probe(Bound::kFirst, model, false);
+  write(probe);
+  for (const Refusal& list : probe.Refusable()) {
+    if (list.role != Role::kEntries) continue;
+    // Brenlow's recordings filled are left out while their open is judged:
+    // it shows the progress display's index box and corrects a 2-tone decode
+    // entry's number.
+    if (brenlow && list.record == "Recordings") continue;
+    BoundChooser chooser(Bound::kFirst, model, false);
+    chooser.FillToCapacity(list.record);
+    out.emplace_back(
+        QStringLiteral("bounds_%1_legacy_full_%2.dcf")
+            .arg(QLatin1String(brenlow ? "b" : "a"), QString::fromStdString(list.record).toLower()),
+        write(chooser));
+  }
+}
+
 }  // namespace
 
 std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
@@ -522,7 +557,9 @@ std::vector<std::pair<QString, QByteArray>> Seeds(std::string_view target) {
     AddLegacySeeds(out);
   if (target == "open_data_file" || target == "vendra_import" || target == "brenlow_file")
     AddFormSeeds(kEditionA, out);
+  if (target == "dcf_file") AddFullLegacySeeds(false, out);
   if (target == "brenlow_file") {
+    AddFullLegacySeeds(true, out);
     AddFormSeeds(kBrenlow, out);
     AddBrenlowSeeds(out);
     AddBrenlowLegacySeeds(out);

@@ -484,6 +484,8 @@ void WriteStartSeeds(const QDir& root);
 void WriteLinkSeeds(const QDir& root);
 // Picture files at the limits of the picture checks (write_seeds_link.cpp).
 std::vector<std::pair<QString, QByteArray>> PictureLimitSeeds();
+// BMP files of every header form (picture_form_seeds.cpp).
+std::vector<std::pair<QString, QByteArray>> PictureFormSeeds();
 // JPEG files of one colour, between 64 and 512 pixels a byte (write_seeds_link.cpp).
 std::vector<std::pair<QString, QByteArray>> JpegDensitySeeds();
 // The list-import seeds over data with records out of place (write_seeds_lists.cpp).
@@ -517,7 +519,9 @@ namespace {
 // The picture files at the limits of the picture checks, into both picture
 // corpora; the by-name harness's first byte 0 names the file "picture.bmp".
 void WritePictureLimitSeeds(const QDir& root) {
-  for (const auto& [name, bytes] : fuzz::PictureLimitSeeds()) {
+  std::vector<std::pair<QString, QByteArray>> bmps = fuzz::PictureLimitSeeds();
+  for (auto& form : fuzz::PictureFormSeeds()) bmps.push_back(std::move(form));
+  for (const auto& [name, bytes] : bmps) {
     Write(QDir(root.filePath(QStringLiteral("picture_file"))), name, bytes);
     Write(QDir(root.filePath(QStringLiteral("picture_by_name"))), name,
           QByteArray(1, '\0') + bytes);

@@ -412,6 +412,37 @@ void WriteLimitRadioSeeds(const QDir& folder, const ImageAreaTables* brenlowTabl
   image::ClearCommData();
 }
 
+// The preset messages' chain as a radio may hold it out of order: three
+// messages 0 -> 1 -> 2, then the last one's link back to the first (a loop),
+// the middle one's to itself and one past the list. A read follows the chain for at most 100
+// messages and stops at a message not in use or past the list.
+void WritePresetChainSeeds(const QDir& folder) {
+  StartFromNewData();
+  model::DataSet& w = model::Working();
+  for (int i = 0; i < 3; ++i) {
+    w.PresetSms()[static_cast<size_t>(i)].Valid = 1;
+    SetFixedText(w.PresetSms()[static_cast<size_t>(i)].Context, QStringLiteral("Chain %1").arg(i));
+  }
+  if (!BuildImage()) return;
+  const struct {
+    const char* name;
+    int32_t entry;
+    uint8_t next;
+  } links[] = {{"preset_chain_loops_back_to_the_first", 2, 0},
+               {"preset_chain_points_to_itself", 1, 1},
+               {"preset_chain_one_past_the_list", 1, 100}};
+  uint8_t* index = image::CommData() + image::kPresetIndexBase;
+  for (const auto& link : links) {
+    uint8_t& next = index[image::kPresetIndexSize * link.entry + 2];
+    const uint8_t was = next;
+    next = link.next;
+    WriteInput(folder, QLatin1String(link.name), nullptr);
+    next = was;
+  }
+  StartFromNewData();
+  image::ClearCommData();
+}
+
 void WriteDtmfOwnIdSeeds(const QDir& folder, const ImageAreaTables* brenlowTables) {
   // The settings' own ID of each seed: the digits from k on in the three
   // places (so each digit stands once in each place), then a byte above 9 in
@@ -790,6 +821,7 @@ void WriteBoundarySeeds(const QDir& root) {
   StartFromNewData();
   WriteImageBoundarySeeds(folder("radio_read"), nullptr);
   WriteFullSizeListsSeed(folder("radio_read"), EditionAImageAreas());
+  WritePresetChainSeeds(folder("radio_read"));
   {
     BrenlowScope brenlow;
     StartFromBrenlowNewData();

@@ -366,6 +366,34 @@ void WriteStartupBoundarySeeds(const QDir& folder) {
   for (const auto& s : setups)
     seed(QLatin1String(s.name), s.choice,
          {templates[s.choice & 1], mySetup(s.keys), setting, QByteArray(100, '\x01')});
+  // Numbers that are not whole, or no numbers at all, in the name mode (the
+  // first run over) and in the first-run flag: halves round to even, an
+  // exponent and blanks (kept by quotes) read, a text that is no number takes
+  // the default, and a half past the 16 bits is beyond them.
+  const struct {
+    const char* name;
+    const char* keys;
+  } numbers[] = {
+      {"same_name_2.5", "IsFirstRun=0\r\nSameName=2.5"},
+      {"same_name_3.5", "IsFirstRun=0\r\nSameName=3.5"},
+      {"same_name_1e2", "IsFirstRun=0\r\nSameName=1e2"},
+      {"same_name_blanks_and_tabs", "IsFirstRun=0\r\nSameName=\" \t7 \""},
+      {"same_name_5_point", "IsFirstRun=0\r\nSameName=5."},
+      {"same_name_point_5e1", "IsFirstRun=0\r\nSameName=.5e1"},
+      {"same_name_minus_0", "IsFirstRun=0\r\nSameName=-0"},
+      {"same_name_1_comma_5", "IsFirstRun=0\r\nSameName=1,5"},
+      {"same_name_1e", "IsFirstRun=0\r\nSameName=1e"},
+      {"same_name_0x10", "IsFirstRun=0\r\nSameName=0x10"},
+      {"same_name_32767.5", "IsFirstRun=0\r\nSameName=32767.5"},
+      {"same_name_minus_32768.5", "IsFirstRun=0\r\nSameName=-32768.5"},
+      {"first_run_0.5", "IsFirstRun=0.5\r\nSameName=3"},
+      {"first_run_1.5", "IsFirstRun=1.5\r\nSameName=3"},
+      {"first_run_minus_0", "IsFirstRun=-0\r\nSameName=3"},
+  };
+  for (const auto& n : numbers)
+    seed(QStringLiteral("bounds_mysetup_%1").arg(QLatin1String(n.name)), 0x00,
+         {templates[0], mySetup(QByteArray(n.keys) + "\r\ncomPort=ttyS0"), setting,
+          QByteArray(100, '\x01')});
   seed(QStringLiteral("bounds_init_ext_99_bytes"), 0x00,
        {templates[0], mySetup("IsFirstRun=0\r\ncomPort=ttyS0"), setting, QByteArray(99, '\x01')});
   // "Default.ini" one byte short of a stored channel: the factory template.
@@ -394,6 +422,12 @@ void WriteStartupBoundarySeeds(const QDir& folder) {
       {"bounds_window_one_pixel_past_the_room_edge", 0x01,
        "MainLeft=1500\nMainTop=606\nMainWidth=17475\nMainHeight=10824\n"},
       {"bounds_window_without_a_height", 0x00, "MainLeft=1500\nMainTop=606\nMainWidth=17460\n"},
+      // Numbers that are not whole read by the number rule (605.5 rounds to
+      // 606); a width that is no number is missing.
+      {"bounds_window_numbers_not_whole", 0x00,
+       "MainLeft=1.5e3\nMainTop=605.5\nMainWidth=17460.4\nMainHeight= 10812 \n"},
+      {"bounds_window_width_no_number", 0x01,
+       "MainLeft=1500\nMainTop=606\nMainWidth=174x60\nMainHeight=10812\n"},
   };
   for (const auto& w : windows)
     seed(QLatin1String(w.name), w.choice,

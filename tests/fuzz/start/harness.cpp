@@ -303,20 +303,28 @@ IniLookup IniValue(QByteArray file, const char* section, const char* key) {
   return {};
 }
 
-// A setting's number as the program reads it: a text that reads as a number
-// (a sign, digits, a decimal point and digits, an exponent), rounded half to
-// even, the default when it lies beyond 16 bits; the default for no text.
-// None for any other text, which these rules do not judge.
+// A text's number by the one number rule: blanks (spaces, tabs), a sign,
+// digits with at most one decimal point among them (one digit at least), an
+// exponent of "E" or "e", a sign and digits, blanks; rounded half to even
+// ("2.5" is 2, "3.5" is 4, "-0" is 0). None for any other text ("1,5", "1e",
+// "0x10", ".") and for a value beyond 63 bits.
+std::optional<long long> WholeNumberOf(const QByteArray& text) {
+  static const QRegularExpression number(
+      QStringLiteral("^[ \\t]*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?[ \\t]*$"));
+  if (!number.match(QString::fromLatin1(text)).hasMatch()) return std::nullopt;
+  const double value = std::nearbyint(std::strtod(text.constData(), nullptr));
+  if (!std::isfinite(value) || std::fabs(value) > 9e18) return std::nullopt;
+  return static_cast<long long>(value);
+}
+
+// A setting's number: the default for no text, for a text that is no number
+// and for a number beyond 16 bits.
 std::optional<int16_t> SettingNumberOf(const IniLookup& lookup, int16_t def) {
   if (!lookup.judged) return std::nullopt;
-  if (!lookup.value || lookup.value->isEmpty()) return def;
-  static const QRegularExpression number(
-      QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?([eE][+-]?[0-9]+)?$"));
-  const QString text = QString::fromLatin1(*lookup.value);
-  if (!number.match(text).hasMatch()) return std::nullopt;
-  const double value = std::nearbyint(std::strtod(lookup.value->constData(), nullptr));
-  if (!std::isfinite(value) || value < INT16_MIN || value > INT16_MAX) return def;
-  return static_cast<int16_t>(value);
+  if (!lookup.value) return def;
+  const std::optional<long long> value = WholeNumberOf(*lookup.value);
+  if (!value || *value < INT16_MIN || *value > INT16_MAX) return def;
+  return static_cast<int16_t>(*value);
 }
 
 std::string Values(long long read, long long file) {
@@ -603,7 +611,9 @@ std::string PortOfTheSetup(const QByteArray& mySetup, const QStringList& present
 
 // The main window's place from the window settings file, where the file says
 // it plainly: lines of "[section]" and "key=value" alone, each key of section
-// "Settings" once, its values whole numbers of twips. With "MainWidth" and
+// "Settings" once, its values numbers of twips (by the one number rule,
+// rounded half to even; a value that is no number, or lies beyond 32 bits, is
+// missing). With "MainWidth" and
 // "MainHeight" (and "MainLeft" and "MainTop", 0 when missing) giving a window
 // of some size that lies on the screen (96 pixels an inch across, 120 down)
 // and fits the screen's room for its frame, the window is placed exactly
@@ -632,10 +642,15 @@ std::string PlacedAsTheFileSays(const std::optional<QByteArray>& file, const QRe
     const QByteArray value = line.mid(eq + 1).trimmed();
     if (!inSettings) continue;
     if (keys.count(key)) return {};
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]{1,9}$"));
-    const bool isNumber = number.match(QString::fromLatin1(value)).hasMatch();
-    if (key.startsWith("Main") && !isNumber) return {};
-    keys[key] = isNumber ? value.toLongLong() : 0;
+    // A value by the one number rule; one that is no number or lies beyond
+    // 32 bits is not stated (its default holds). Quotes, backslashes, commas
+    // and a leading "@" have meanings of the settings file's own syntax,
+    // which these rules do not take up: such a window value is not judged.
+    if (key.startsWith("Main") && (value.contains('"') || value.contains('\\') ||
+                                   value.contains(',') || value.startsWith('@')))
+      return {};
+    const std::optional<long long> number = WholeNumberOf(value);
+    if (number && *number >= INT32_MIN && *number <= INT32_MAX) keys[key] = *number;
   }
   const int roomWidth = kScreen.width() - 16, roomHeight = kScreen.height() - 48;
   QRect want(0, 0, roomWidth, roomHeight);
