@@ -272,7 +272,7 @@ std::string ClosingBoxByItsRules(uint8_t mode, uint8_t kind, bool brenlow, bool 
 // renamed nothing: the references of the lists it kept, the setting lines
 // against the windows, the lines about header cells, the change lines and the
 // count of the lines past the cut.
-std::string CellsAndLinesByTheirRules(uint8_t kind, bool fileRead, bool readAsUtf8,
+std::string CellsAndLinesByTheirRules(uint8_t kind, bool brenlow, bool fileRead, bool readAsUtf8,
                                       bool linesChecked, const model::DataSet& newData,
                                       const model::ModelGlobals& globals,
                                       const model::DataSet& imported, const KindExports& before,
@@ -284,8 +284,9 @@ std::string CellsAndLinesByTheirRules(uint8_t kind, bool fileRead, bool readAsUt
           kind % lists::CsvKinds().Count(), newData, imported, changes, linesChecked);
       !failure.empty())
     return failure;
-  if (std::string failure =
-          linesChecked ? SettingLinesMatchTheWindows(newData, imported, listLines) : std::string();
+  if (std::string failure = linesChecked
+                                ? SettingLinesMatchTheWindows(newData, imported, listLines, brenlow)
+                                : std::string();
       !failure.empty())
     return failure;
   const EmptyHeaderCells headerCells =
@@ -427,8 +428,8 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     passed.insert(answersRead ? checked : checked.AnyAnswers());
   }
   if (!cellsChecked) return {};
-  return CellsAndLinesByTheirRules(kind, fileRead, readAsUtf8, linesChecked, newData, globals,
-                                   *imported, before, noted, messages);
+  return CellsAndLinesByTheirRules(kind, brenlow, fileRead, readAsUtf8, linesChecked, newData,
+                                   globals, *imported, before, noted, messages);
 }
 
 }  // namespace
