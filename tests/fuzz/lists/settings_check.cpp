@@ -47,11 +47,18 @@ bool NamesChannels(ListForm form) {
 }
 
 // The rules by which an import keeps a setting on its record, in the run's
-// name mode and edition.
+// name mode and edition; `kind` the list the run imported.
 struct Rules {
   bool sameName = false;
   bool brenlow = false;
+  int kind = -1;
 };
+
+// The lists whose import finds the settings' records again by name; another
+// run leaves every record where it was, or frees it (a zone whose channels
+// are gone).
+constexpr int kChannelList = 0;
+constexpr int kZoneList = 2;
 
 // A zone in use by its index: the bytes of its name; none for another index.
 std::optional<QByteArray> ZoneName(const model::DataSet& d, int32_t zone) {
@@ -143,8 +150,11 @@ Allowed AllowedAfter(const SettingRow& row, const model::DataSet& was, const mod
       // No zone in use: the window listed none to show.
       if (!name) return {};
       const std::string named = "its zone " + Quoted(settingsrules::TextOfBytes(*name));
-      const std::vector<int32_t> found = ZonesNamed(is, *name, r);
-      if (!found.empty()) return FoundAgain(found, priority ? stored - 1 : stored, priority, named);
+      const int32_t zone = priority ? stored - 1 : stored;
+      const std::vector<int32_t> found = r.kind == kZoneList          ? ZonesNamed(is, *name, r)
+                                         : ZoneName(is, zone) == name ? std::vector<int32_t>{zone}
+                                                                      : std::vector<int32_t>{};
+      if (!found.empty()) return FoundAgain(found, zone, priority, named);
       if (row.fallback == Fallback::NoZone) return {{0}, named + " is gone: none, \"Off\""};
       return {{FirstZone(is)}, named + " is gone: the first zone in use"};
     }
@@ -183,7 +193,9 @@ Allowed AllowedAfter(const SettingRow& row, const model::DataSet& was, const mod
       const ChannelKey key = KeyOf(was, channel);
       std::vector<int32_t> found;
       for (int32_t c = 0; c < settingsrules::kChannels; ++c)
-        if (Listed(row, is, c) && Matches(is, c, key, r)) found.push_back(c);
+        if ((r.kind == kChannelList || c == channel) && Listed(row, is, c) &&
+            Matches(is, c, key, r))
+          found.push_back(c);
       if (!found.empty()) return FoundAgain(found, channel, report ? 1 : 0, named);
       if (report) return {{0}, named + " is gone from the window's list: the current channel"};
       const Shown after = settingsrules::ShowsOf(row, is, r.brenlow);
@@ -241,8 +253,8 @@ std::optional<QString> LineOwed(const SettingRow& row, const Shown& before, cons
 }  // namespace
 
 std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::DataSet& is,
-                                        const QStringList& listLines, bool brenlow) {
-  const Rules r{model::ListOpts().SameName != 0, brenlow};
+                                        const QStringList& listLines, bool brenlow, int kind) {
+  const Rules r{model::ListOpts().SameName != 0, brenlow, kind};
   QStringList owed;
   for (const SettingRow& row : settingsrules::SettingRows()) {
     const Shown before = settingsrules::ShowsOf(row, was, brenlow);
