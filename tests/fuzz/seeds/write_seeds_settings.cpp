@@ -1,8 +1,9 @@
 // Named inputs of the list-import corpus over the data whose settings stand at
 // the ends of their windows' lists (WithSettingsAtTheirBounds, both forms):
 // channel files as exported, without the settings' channels, with them moved
-// and renamed, and with their types, colour codes and time slots changed;
-// zone files without the settings' zones and with them moved and renamed; an
+// and renamed, without the first "Twin"s, and with their types, colour codes
+// and time slots changed; zone files without the settings' zones, with every
+// zone renamed, and with them moved and renamed; an
 // FM channel file and DTMF and 5-tone code files without the settings'
 // records. Each in both editions, the channel files in both name modes.
 #include <QByteArray>
@@ -127,6 +128,11 @@ void ChannelSeeds(const std::function<void(const char*, int, const ListFile&)>& 
   moved.Set(4000, "Channel Name", "Digital renamed");
   moved.Move(2, 12, "Channel Name", "New 12", true);
   add("channels_moved_renamed", kChannels, moved);
+  // The first two channels and the first three "Twin"s gone: the first
+  // digital channel left is the "Twin" of another transmit frequency.
+  ListFile twins = exported;
+  for (const int row : {1, 2, 4, 5, 6}) twins.Drop(row);
+  add("channels_twins_dropped", kChannels, twins);
   // Channel 3 made digital, channels 8 ("Current channel") and 9 ("VFO")
   // analogue; the second "Twin" given a third colour code, the third another
   // time slot.
@@ -149,6 +155,11 @@ void ZoneSeeds(const std::function<void(const char*, int, const ListFile&)>& add
   dropped.Drop(1);
   dropped.Drop(250);
   add("zones_dropped", kZones, dropped);
+  // Every zone renamed where it stands.
+  ListFile renamed = exported;
+  for (const int row : {1, 2, 3, 250})
+    renamed.Set(row, "Zone Name", renamed.Cell(row, "Zone Name") + " new");
+  add("zones_renamed", kZones, renamed);
   // Zone 1 moved to row 11, zone 2 renamed, zone 250 moved to row 100.
   ListFile moved = exported;
   moved.Move(1, 11);
