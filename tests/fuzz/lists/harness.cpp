@@ -18,6 +18,7 @@
 #include "fuzz/common/round_trip.h"
 #include "fuzz/common/shared.h"
 #include "fuzz/data/list_sets.h"
+#include "fuzz/data/settings_sets.h"
 #include "fuzz/entries.h"
 #include "fuzz/env/brenlow.h"
 #include "fuzz/env/environment.h"
@@ -272,7 +273,7 @@ std::string ClosingBoxByItsRules(uint8_t mode, uint8_t kind, bool brenlow, bool 
 // renamed nothing: the references of the lists it kept, the setting lines
 // against the windows, the lines about header cells, the change lines and the
 // count of the lines past the cut.
-std::string CellsAndLinesByTheirRules(uint8_t kind, bool fileRead, bool readAsUtf8,
+std::string CellsAndLinesByTheirRules(uint8_t kind, bool brenlow, bool fileRead, bool readAsUtf8,
                                       bool linesChecked, const model::DataSet& newData,
                                       const model::ModelGlobals& globals,
                                       const model::DataSet& imported, const StoredLists& before,
@@ -284,8 +285,10 @@ std::string CellsAndLinesByTheirRules(uint8_t kind, bool fileRead, bool readAsUt
           kind % lists::CsvKinds().Count(), newData, imported, changes, linesChecked);
       !failure.empty())
     return failure;
-  if (std::string failure =
-          linesChecked ? SettingLinesMatchTheWindows(newData, imported, listLines) : std::string();
+  if (std::string failure = linesChecked
+                                ? SettingLinesMatchTheWindows(newData, imported, listLines, brenlow,
+                                                              kind % lists::CsvKinds().Count())
+                                : std::string();
       !failure.empty())
     return failure;
   const EmptyHeaderCells headerCells =
@@ -430,8 +433,8 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
     passed.insert(answersRead ? checked : checked.AnyAnswers());
   }
   if (!cellsChecked) return {};
-  return CellsAndLinesByTheirRules(kind, fileRead, readAsUtf8, linesChecked, newData, globals,
-                                   *imported, before, noted, messages);
+  return CellsAndLinesByTheirRules(kind, brenlow, fileRead, readAsUtf8, linesChecked, newData,
+                                   globals, *imported, before, noted, messages);
 }
 
 }  // namespace
@@ -452,7 +455,10 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   // over those of bits 3 and 5), bits 6-7 together 3 new data with kept
   // references at the ends of what they can name (WithReferencesAtTheirBounds);
   // bits 6-7 of 0 or 1 leave the choice to bits 3 and 5, as before these data
-  // were added; byte 1 the kind; byte 2 the answers.
+  // were added, but bits 6-7 of 1 with bit 3 choose new data with the
+  // settings at the ends of their windows' lists (WithSettingsAtTheirBounds:
+  // with bit 5 on their last entries, else on their first); byte 1 the kind;
+  // byte 2 the answers.
   const uint8_t choice = size > 0 ? data[0] : 0;
   const uint8_t kind = size > 1 ? data[1] : 0;
   const uint8_t answers = size > 2 ? data[2] : 0;
@@ -471,6 +477,7 @@ std::string ListImportInput(const uint8_t* data, size_t size) {
   } const nameModeKept;
   const auto nameMode = [choice] { model::ListOpts().SameName = choice & 16 ? 1 : 0; };
   const auto startData = [choice](const model::DataSet& base) -> const model::DataSet& {
+    if ((choice & 0xC8) == 0x48) return WithSettingsAtTheirBounds(base, choice & 32);
     if ((choice & 0xC0) == 0xC0) return WithReferencesAtTheirBounds(base);
     if ((choice & 0xC0) == 0x80) return WithReferencesUntold(base);
     if (choice & 32) return WithRecordsOutOfPlace(base);

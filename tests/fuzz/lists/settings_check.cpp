@@ -1,512 +1,286 @@
 #include "fuzz/lists/settings_check.h"
 
-#include <QByteArrayView>
+#include <QByteArray>
+#include <QString>
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <map>
-#include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "fuzz/common/shown_bytes.h"
-#include "model/combo_list.h"
+#include "fuzz/lists/settings_windows.h"
 #include "model/data_set.h"
+#include "model/lang_text.h"
 #include "model/list_options.h"
-#include "platform/codec.h"
-#include "platform/numbers.h"
-#include "settings/alert_editor.h"
-#include "settings/aprs_editor.h"
-#include "settings/option_catalogue.h"
-#include "settings/options_editor.h"
 
 namespace fuzz {
 
 namespace {
 
-using Segment = settings::ListSegment::Kind;
+using settingsrules::Fallback;
+using settingsrules::ListForm;
+using settingsrules::SettingRow;
+using settingsrules::Shown;
 
-// A general setting names records when its list is made of them.
-bool ListOfRecords(const settings::OptionSetting& setting) {
-  return std::any_of(setting.list.begin(), setting.list.end(), [](const settings::ListSegment& s) {
-    return s.kind == Segment::ZoneNames || s.kind == Segment::PriorityZones ||
-           s.kind == Segment::FmChannels || s.kind == Segment::PowerOnChannels;
-  });
+// A window's text in quotes for a message, its bytes escaped as every check
+// shows them.
+std::string Quoted(const QString& text) { return QuotedBytes(text.toUtf8()); }
+
+bool NamesChannels(ListForm form) {
+  return form == ListForm::AlarmChannels || form == ListForm::ReportChannels ||
+         form == ListForm::PowerOnChannels;
 }
 
-// A frequency in MHz as the channel list shows it: five places, a half of
-// the last one away from zero.
-QString Mhz(double mhz) {
-  const long long units = std::llround(mhz * 100000);
-  const long long whole = std::llabs(units) / 100000;
-  const long long places = std::llabs(units) % 100000;
-  return (units < 0 ? QStringLiteral("-") : QString()) + QString::number(whole) + u'.' +
-         QStringLiteral("%1").arg(places, 5, 10, QLatin1Char('0'));
-}
-
-// The channel at an index as this check tells channels apart: its receive
-// and transmit frequencies, the receive one alone where both read the same;
-// empty for none.
-QString Frequencies(const model::DataSet& d, int64_t index) {
-  if (index < 0 || index >= static_cast<int64_t>(d.Channels.size())) return {};
-  const model::CHData& ch = d.Channels[static_cast<size_t>(index)];
-  if (ch.Valid <= 0) return {};
-  const double tx = ch.Dup == 1   ? ch.RX_Fre + ch.Offset_Fre
-                    : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre
-                                  : ch.RX_Fre;
-  const QString rx = Mhz(ch.RX_Fre);
-  return Mhz(tx) == rx ? rx : rx + u'/' + Mhz(tx);
-}
-
-template <typename Table>
-bool InUse(const Table& table, int64_t index) {
-  return index >= 0 && index < static_cast<int64_t>(table.size()) &&
-         table[static_cast<size_t>(index)].Valid > 0;
-}
-
-// A general setting's stored value, read from the data by its field.
-int32_t StoredValue(const model::DataSet& d, const settings::SettingField& field) {
-  const auto* record = field.record == settings::SettingRecord::PowerOn
-                           ? reinterpret_cast<const uint8_t*>(&d.PowerOn)
-                           : reinterpret_cast<const uint8_t*>(&d.Header.Option);
-  if (field.width == 2) {
-    int16_t value = 0;
-    std::memcpy(&value, record + field.offset, sizeof value);
-    return value;
-  }
-  return record[field.offset];
-}
-
-// What one list of the alarm window shows: the selected entry's text, and
-// whether that entry is the record the setting stores.
-struct AlarmShows {
-  QString text;
-  bool record = false;
+// The rules by which an import keeps a setting on its record, in the run's
+// name mode and edition; `kind` the list the run imported.
+struct Rules {
+  bool sameName = false;
+  bool brenlow = false;
+  int kind = -1;
 };
 
-// The alarm window's channel lists: the analogue one lists the memory
-// channels (the first 4000) in use whose type's lowest bit is clear, the
-// digital one those whose bit is set, each by its name, ordered by the
-// channel's number. A list shows the stored channel (by its name and number)
-// when it holds it, else its first entry, else nothing.
-AlarmShows AlarmChannel(const model::DataSet& d, int16_t stored, int digital) {
-  constexpr size_t kMemoryChannels = 4000;
-  std::vector<std::pair<int32_t, QString>> entries;
-  for (size_t i = 0; i < kMemoryChannels && i < d.Channels.size(); ++i) {
-    const model::CHData& ch = d.Channels[i];
-    if (ch.Valid > 0 && (ch.Type & 1) == digital)
-      entries.emplace_back(ch.ID, platform::FixedText(ch.Name));
-  }
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const auto& x, const auto& y) { return x.first < y.first; });
-  if (entries.empty()) return {};
-  const QString name = stored >= 0 && stored < static_cast<int16_t>(d.Channels.size()) &&
-                               d.Channels[static_cast<size_t>(stored)].Valid > 0
-                           ? platform::FixedText(d.Channels[static_cast<size_t>(stored)].Name)
-                           : QString();
-  for (const auto& [number, text] : entries)
-    if (number == stored + 1 && text == name) return {text, true};
-  return {entries.front().second, false};
+// The lists whose import finds the settings' records again by name; another
+// run leaves every record where it was, or frees it (a zone whose channels
+// are gone).
+constexpr int kChannelList = 0;
+constexpr int kZoneList = 2;
+
+// A zone in use by its index: the bytes of its name; none for another index.
+std::optional<QByteArray> ZoneName(const model::DataSet& d, int32_t zone) {
+  if (zone < 0 || zone >= settingsrules::kZones || d.Zones[static_cast<size_t>(zone)].Valid <= 0)
+    return std::nullopt;
+  return settingsrules::CleanedBytes(d.Zones[static_cast<size_t>(zone)].ZoneName);
 }
 
-// The alarm window's ID code list: with the DTMF ID type the numbers (1 up)
-// of the DTMF codes that hold digits, with the 5-tone type those of the
-// 5-tone codes in use, with any other type nothing. It shows the stored
-// code's number when it holds it, else its first number.
-AlarmShows AlarmCode(const model::DataSet& d) {
-  const model::AlertData& a = d.Header.Alert;
-  std::vector<int> numbers;
-  if (a.ToneType == 1) {
-    for (size_t i = 0; i < 16 && i < d.Header.DTMF.EncInfo.size(); ++i)
-      if (d.Header.DTMF.EncInfo[i].Length > 0) numbers.push_back(static_cast<int>(i) + 1);
-  } else if (a.ToneType == 2) {
-    for (size_t i = 0; i < 100 && i < d.Header.Tone5.Info.size(); ++i)
-      if (d.Header.Tone5.Info[i].Valid > 0) numbers.push_back(static_cast<int>(i) + 1);
-  }
-  if (numbers.empty()) return {};
-  const bool held = std::find(numbers.begin(), numbers.end(), a.Tone_ID + 1) != numbers.end();
-  return {QString::number(held ? a.Tone_ID + 1 : numbers.front()), held};
+// The zones in use a captured name finds: those of the same bytes; edition A
+// finds none for an empty name, Brenlow the zones whose name is blank.
+std::vector<int32_t> ZonesNamed(const model::DataSet& d, const QByteArray& name, const Rules& r) {
+  std::vector<int32_t> found;
+  if (name.isEmpty() && !r.brenlow) return found;
+  for (int32_t z = 0; z < settingsrules::kZones; ++z)
+    if (ZoneName(d, z) == name) found.push_back(z);
+  return found;
 }
 
-std::vector<WindowShows> ShownOfWorking(const model::DataSet& d) {
-  const bool sameName = model::SameNameMode();
-  std::vector<WindowShows> shown;
-  // A setting naming a channel names a record when that channel is in use.
-  // `list`: the entries its window offers, where one may read as another.
-  const auto add = [&](const QString& text, int64_t channel, std::optional<bool> record = {},
-                       const model::ComboBoxState* list = nullptr) {
-    const auto reads = [&](const model::ComboEntry& e) { return e.text == text; };
-    const bool twice = list && !text.isEmpty() &&
-                       std::count_if(list->entries.begin(), list->entries.end(), reads) > 1;
-    shown.push_back({text, sameName ? Frequencies(d, channel) : QString(),
-                     record.value_or(InUse(d.Channels, channel)), twice});
-  };
-  settings::OptionsEditor general;
-  general.Open();
-  const settings::OptionCatalogue& catalogue = general.Catalogue();
-  for (int n = 0; n < catalogue.Count(); ++n) {
-    const settings::OptionSetting& setting = catalogue.settings[static_cast<size_t>(n)];
-    if (!ListOfRecords(setting)) continue;
-    const model::ComboBoxState& list = general.Setting(n).list;
-    // A power-on zone's channel list holds each channel's index + 1, "VFO" 0.
-    if (setting.show == settings::ShowKind::ChannelList) {
-      add(list.Text(), list.selected >= 0 ? model::ComboItemDataOrDefault(list, 0) - 1 : -1, {},
-          &list);
-      continue;
-    }
-    const int32_t value = StoredValue(d, setting.field);
-    const Segment kind = setting.list.front().kind;
-    add(list.Text(), -1,
-        kind == Segment::PriorityZones ? InUse(d.Zones, value - 1)
-        : kind == Segment::FmChannels  ? InUse(d.FmChannels, value)
-                                       : InUse(d.Zones, value),
-        &list);
-  }
-  // The alarm window, by what its lists hold.
-  const model::AlertData& a = d.Header.Alert;
-  for (const auto& [stored, digital] : {std::pair{a.AnaChan, 0}, std::pair{a.DigiChan, 1}}) {
-    const AlarmShows alarm = AlarmChannel(d, stored, digital);
-    add(alarm.text, alarm.record ? stored : -1, alarm.record);
-  }
-  const AlarmShows code = AlarmCode(d);
-  add(code.text, -1, code.record);
-  settings::AprsEditor aprs;
-  aprs.Open();
-  const int16_t reports[] = {d.APRS.DigiUpChan0, d.APRS.DigiUpChan1, d.APRS.DigiUpChan2,
-                             d.APRS.DigiUpChan3, d.APRS.DigiUpChan4, d.APRS.DigiUpChan5,
-                             d.APRS.DigiUpChan6, d.APRS.DigiUpChan7};
-  for (int i = 0; i < settings::AprsEditor::kReportChannelCount; ++i) {
-    // The window shows the record only where the entry it selects is the
-    // stored channel's (an entry holds the channel's number): a channel the
-    // list does not offer shows the current channel, which is no record.
-    const int combo = settings::AprsEditor::kFirstReportChannel + i;
-    const model::ComboBoxState& list = aprs.List(combo);
-    const int selected = aprs.Selected(combo);
-    const bool listed = reports[i] >= 1 && selected >= 0 &&
-                        selected < static_cast<int>(list.entries.size()) &&
-                        list.entries[static_cast<size_t>(selected)].value == reports[i];
-    add(aprs.SelectedText(combo), listed ? reports[i] - 1 : -1, {}, &list);
-  }
-  return shown;
+int32_t FirstZone(const model::DataSet& d) {
+  for (int32_t z = 0; z < settingsrules::kZones; ++z)
+    if (ZoneName(d, z)) return z;
+  return 0;
 }
 
-}  // namespace
-
-std::vector<WindowShows> ShownBySettingsWindows(const model::DataSet& data) {
-  // The windows read the working set: `data` stands in for it meanwhile.
-  static const auto kept = std::make_unique<model::DataSet>();
-  *kept = model::Working();
-  model::Working() = data;
-  std::vector<WindowShows> shown = ShownOfWorking(data);
-  model::Working() = *kept;
-  return shown;
-}
-
-namespace {
-
-// A channel as the name-and-frequency mode tells channels apart: its
-// name without trailing blanks and its receive and transmit frequencies in
-// 10 Hz units.
+// A channel as a setting follows it: by its name; in the name-and-frequency
+// mode also by its receive and transmit frequencies, and in edition A by its
+// time slot and colour code.
 struct ChannelKey {
-  QString name;
+  QByteArray name;
   int64_t rx = 0;
   int64_t tx = 0;
-  bool operator==(const ChannelKey&) const = default;
+  int16_t slot = 0;
+  int16_t cc = 0;
 };
-// A channel as its name and frequencies tell it, among all 4002 channels
-// (the VFOs last); none for a channel not in use.
-std::optional<ChannelKey> AnyKeyOf(const model::DataSet& d, int64_t index) {
-  if (index < 0 || index >= static_cast<int64_t>(d.Channels.size()) || !InUse(d.Channels, index))
+
+ChannelKey KeyOf(const model::DataSet& d, int32_t c) {
+  const model::CHData& ch = d.Channels[static_cast<size_t>(c)];
+  return {settingsrules::CleanedBytes(ch.Name), settingsrules::RxUnits(d, c),
+          settingsrules::TxUnits(d, c), ch.Slot, ch.CC};
+}
+
+bool Matches(const model::DataSet& d, int32_t c, const ChannelKey& key, const Rules& r) {
+  const ChannelKey k = KeyOf(d, c);
+  if (k.name != key.name) return false;
+  if (!r.sameName) return true;
+  if (k.rx != key.rx || k.tx != key.tx) return false;
+  return r.brenlow || (k.slot == key.slot && k.cc == key.cc);
+}
+
+// The channels a setting's window lists: the alarm windows the memory
+// channels of their type, the report channels the digital ones, the VFOs
+// included.
+bool Listed(const SettingRow& row, const model::DataSet& d, int32_t c) {
+  const bool report = row.form == ListForm::ReportChannels;
+  if (c < 0 || c >= (report ? settingsrules::kChannels : settingsrules::kMemoryChannels))
+    return false;
+  const model::CHData& ch = d.Channels[static_cast<size_t>(c)];
+  return ch.Valid > 0 && (ch.Type & 1) == (report || row.digital ? 1 : 0);
+}
+
+// What an import may leave a setting on: `values`, none when the setting is
+// not judged; `why` says which rule gave them.
+struct Allowed {
+  std::vector<int32_t> values;
+  std::string why;
+};
+
+// The first of `found` and, where it is among them, the record the setting
+// named before, which a run that did not take its list in leaves as it was.
+Allowed FoundAgain(const std::vector<int32_t>& found, int32_t before, int32_t offset,
+                   const std::string& named) {
+  Allowed allowed{{found.front() + offset}, named + ", which the imported data hold"};
+  if (before != found.front() && std::count(found.begin(), found.end(), before))
+    allowed.values.push_back(before + offset);
+  return allowed;
+}
+
+// The value `row` may hold in `is`, when its window showed what `was` held.
+Allowed AllowedAfter(const SettingRow& row, const model::DataSet& was, const model::DataSet& is,
+                     const Shown& before, const Rules& r) {
+  const int32_t stored = row.stored(was);
+  switch (row.form) {
+    case ListForm::ZoneNames:
+    case ListForm::PriorityZones: {
+      const bool priority = row.form == ListForm::PriorityZones;
+      // "Off" names no zone, and stays so.
+      if (priority && stored == 0) return {{0}, "\"Off\" stays"};
+      const std::optional<QByteArray> name = ZoneName(was, priority ? stored - 1 : stored);
+      // No zone in use: the window listed none to show.
+      if (!name) return {};
+      const std::string named = "its zone " + QuotedBytes(*name);
+      const int32_t zone = priority ? stored - 1 : stored;
+      const std::vector<int32_t> found = r.kind == kZoneList          ? ZonesNamed(is, *name, r)
+                                         : ZoneName(is, zone) == name ? std::vector<int32_t>{zone}
+                                                                      : std::vector<int32_t>{};
+      if (!found.empty()) return FoundAgain(found, zone, priority, named);
+      if (row.fallback == Fallback::NoZone) return {{0}, named + " is gone: none, \"Off\""};
+      return {{FirstZone(is)}, named + " is gone: the first zone in use"};
+    }
+    case ListForm::FmChannels: {
+      // No FM channel in use: the window listed none to show.
+      if (!before.entry()) return {};
+      const std::string named = "its FM channel " + std::to_string(stored + 1);
+      if (settingsrules::FmInUse(is, stored)) return {{stored}, named + ", still in use"};
+      for (int32_t f = 0; f < settingsrules::kFmMemoryChannels; ++f)
+        if (settingsrules::FmInUse(is, f)) return {{f}, named + " is gone: the first in use"};
+      return {{0}, named + " is gone, and no FM channel is in use: 0"};
+    }
+    case ListForm::PowerOnChannels: {
+      if (stored == 0) return {{0}, "\"VFO\" stays"};
+      const Shown after = settingsrules::ShowsOf(row, is, r.brenlow);
+      if (stored < static_cast<int32_t>(after.list.size()))
+        return {{stored}, "its place, which its zone's list still has"};
+      return {{0}, "its place, which its zone's list no longer has: \"VFO\""};
+    }
+    case ListForm::AlarmChannels:
+    case ListForm::ReportChannels: {
+      const bool report = row.form == ListForm::ReportChannels;
+      if (report && stored == 0) return {{0}, "the current channel stays"};
+      const int32_t channel = report ? stored - 1 : stored;
+      // An empty list shows nothing: the stored 0 names no channel it listed.
+      if (!before.entry()) return {};
+      const std::string named =
+          "its channel " + std::to_string(channel + 1) + " " + Quoted(before.text()) +
+          (r.sameName ? " (" + settingsrules::Frequencies(was, channel).toStdString() + ")" : "");
+      // A VFO is a place, as the current channel is: the report channel stays
+      // on it while the window lists it.
+      if (channel >= settingsrules::kMemoryChannels) {
+        if (Listed(row, is, channel)) return {{stored}, "its VFO, which the window still lists"};
+        return {{0}, "its VFO, which the window no longer lists: the current channel"};
+      }
+      const ChannelKey key = KeyOf(was, channel);
+      std::vector<int32_t> found;
+      for (int32_t c = 0; c < settingsrules::kChannels; ++c)
+        if ((r.kind == kChannelList || c == channel) && Listed(row, is, c) &&
+            Matches(is, c, key, r))
+          found.push_back(c);
+      if (!found.empty()) return FoundAgain(found, channel, report ? 1 : 0, named);
+      if (report) return {{0}, named + " is gone from the window's list: the current channel"};
+      const Shown after = settingsrules::ShowsOf(row, is, r.brenlow);
+      return {{after.list.empty() ? 0 : after.list.front().record},
+              named + " is gone from the window's list: the window's first entry"};
+    }
+    case ListForm::AlarmCodes: {
+      if (!before.entry()) return {};
+      const std::string named = "its code " + std::to_string(stored + 1);
+      const Shown after = settingsrules::ShowsOf(row, is, r.brenlow);
+      for (const settingsrules::Entry& e : after.list)
+        if (e.record == stored) return {{stored}, named + ", still in use"};
+      return {{after.list.empty() ? 0 : after.list.front().record},
+              named + " is gone: the window's first entry"};
+    }
+  }
+  return {};
+}
+
+// The words a line gives for what a window shows: "None" for nothing; the
+// channel's frequencies after its name where `withChannel`.
+QString Words(const Shown& shown, const model::DataSet& d, bool withChannel) {
+  if (shown.text().isEmpty()) return model::LangText(20089);
+  const QString frequencies =
+      withChannel ? settingsrules::Frequencies(d, shown.channel()) : QString();
+  return frequencies.isEmpty() ? shown.text()
+                               : shown.text() + QStringLiteral(" (") + frequencies + u')';
+}
+
+// The line a setting whose window shows `now` in place of `before` is owed;
+// none where the window shows the same entry.
+std::optional<QString> LineOwed(const SettingRow& row, const Shown& before, const Shown& now,
+                                const model::DataSet& was, const model::DataSet& is,
+                                const Rules& r) {
+  const bool sameText = before.text() == now.text();
+  const bool channels = r.sameName && NamesChannels(row.form);
+  if (sameText && before.own() == now.own() &&
+      (!channels || settingsrules::Frequencies(was, before.channel()) ==
+                        settingsrules::Frequencies(is, now.channel())))
     return std::nullopt;
-  const model::CHData& ch = d.Channels[static_cast<size_t>(index)];
-  const double tx = ch.Dup == 1   ? ch.RX_Fre + ch.Offset_Fre
-                    : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre
-                                  : ch.RX_Fre;
-  QString name = platform::FixedText(ch.Name);
-  while (name.endsWith(u' ')) name.chop(1);
-  return ChannelKey{name, std::llround(ch.RX_Fre * 100000), std::llround(tx * 100000)};
-}
-
-// A channel's name for a message, as its bytes: up to its first 0 byte,
-// blanks at its end dropped.
-std::string NameShown(const model::DataSet& d, int64_t index) {
-  const model::CHData& ch = d.Channels[static_cast<size_t>(index)];
-  QByteArrayView name(ch.Name, sizeof ch.Name);
-  if (const qsizetype nul = name.indexOf('\0'); nul >= 0) name = name.first(nul);
-  while (name.endsWith(' ')) name.chop(1);
-  return QuotedBytes(name);
-}
-
-// The same among the 4000 memory channels alone.
-std::optional<ChannelKey> KeyOf(const model::DataSet& d, int64_t index) {
-  constexpr int64_t kMemoryChannels = 4000;
-  return index < kMemoryChannels ? AnyKeyOf(d, index) : std::nullopt;
-}
-
-// In the name-and-frequency mode the alarm channels (stored as the channel's
-// index) and the APRS report channels (its number, 0 the current channel)
-// that named a channel their window lists follow it by its name and both
-// frequencies: when the imported data hold a channel of that name and those
-// frequencies of the kind the window lists (analogue or digital for the
-// alarms, digital for the report channels), the setting names one such
-// channel. Empty when so.
-std::string SettingsFollowTheirChannels(const model::DataSet& was, const model::DataSet& is) {
-  if (!model::SameNameMode()) return {};
-  struct Setting {
-    std::string name;
-    int16_t before;
-    int16_t after;
-    int16_t base;
-    int digital = -1;  // the window lists analogue (0) or digital (1) channels only
-  };
-  std::vector<Setting> settings = {
-      {"the analogue alarm channel", was.Header.Alert.AnaChan, is.Header.Alert.AnaChan, 0, 0},
-      {"the digital alarm channel", was.Header.Alert.DigiChan, is.Header.Alert.DigiChan, 0, 1}};
-  const auto listed = [](const model::DataSet& d, int64_t index, int digital) {
-    return digital < 0 || (d.Channels[static_cast<size_t>(index)].Type & 1) == digital;
-  };
-  const auto reports = [](const model::APRSData& a) {
-    return std::array<int16_t, 8>{a.DigiUpChan0, a.DigiUpChan1, a.DigiUpChan2, a.DigiUpChan3,
-                                  a.DigiUpChan4, a.DigiUpChan5, a.DigiUpChan6, a.DigiUpChan7};
-  };
-  const std::array<int16_t, 8> reportWas = reports(was.APRS);
-  const std::array<int16_t, 8> reportIs = reports(is.APRS);
-  // The APRS window lists the digital channels for its report channels.
-  for (size_t k = 0; k < reportWas.size(); ++k)
-    settings.push_back(
-        {"APRS report channel " + std::to_string(k + 1), reportWas[k], reportIs[k], 1, 1});
-  for (const Setting& s : settings) {
-    const std::optional<ChannelKey> named = KeyOf(was, int64_t{s.before} - s.base);
-    if (!named || (s.base == 1 && s.before == 0) ||
-        !listed(was, int64_t{s.before} - s.base, s.digital))
-      continue;
-    std::vector<int64_t> matches;
-    for (int64_t i = 0; i < static_cast<int64_t>(is.Channels.size()); ++i)
-      if (KeyOf(is, i) == named && listed(is, i, s.digital)) matches.push_back(i);
-    if (matches.empty()) continue;
-    const int64_t now = int64_t{s.after} - s.base;
-    if (std::find(matches.begin(), matches.end(), now) == matches.end())
-      return s.name + " named " + NameShown(was, int64_t{s.before} - s.base) + " (" +
-             Frequencies(was, int64_t{s.before} - s.base).toStdString() +
-             ") and names the channel of index " + std::to_string(now) +
-             " after the import, where channel " + std::to_string(matches.front() + 1) +
-             " is that channel";
-  }
-  return {};
-}
-
-// The settings that name a record, by this check's own list: their stored
-// values.
-struct HeldSetting {
-  const char* name;
-  int32_t (*held)(const model::DataSet& d);
-};
-#define HELD(name, path)                                            \
-  HeldSetting {                                                     \
-    name, [](const model::DataSet& d) -> int32_t { return d.path; } \
-  }
-const HeldSetting kHeld[] = {
-    HELD("the upper memory zone", Header.Option.Work_Zone1),
-    HELD("the lower memory zone", Header.Option.Work_Zone2),
-    HELD("priority zone A", Header.Option.PriZoneA),
-    HELD("priority zone B", Header.Option.PriZoneB),
-    HELD("the FM memory channel", Header.Option.Work_FMCH),
-    HELD("power-on zone 1", PowerOn.StartZone1),
-    HELD("power-on channel 1", PowerOn.StartCurChan1),
-    HELD("power-on zone 2", PowerOn.StartZone2),
-    HELD("power-on channel 2", PowerOn.StartCurChan2),
-    HELD("the analogue alarm channel", Header.Alert.AnaChan),
-    HELD("the digital alarm channel", Header.Alert.DigiChan),
-    HELD("the alarm's ID code", Header.Alert.Tone_ID),
-    HELD("APRS report channel 1", APRS.DigiUpChan0),
-    HELD("APRS report channel 2", APRS.DigiUpChan1),
-    HELD("APRS report channel 3", APRS.DigiUpChan2),
-    HELD("APRS report channel 4", APRS.DigiUpChan3),
-    HELD("APRS report channel 5", APRS.DigiUpChan4),
-    HELD("APRS report channel 6", APRS.DigiUpChan5),
-    HELD("APRS report channel 7", APRS.DigiUpChan6),
-    HELD("APRS report channel 8", APRS.DigiUpChan7),
-};
-#undef HELD
-
-// What the settings windows store on OK, each opened on `d` as the working
-// set (which `held` says it holds already): the value each shows. nullopt for
-// the APRS settings when its OK refuses the window's boxes. The working set is
-// left as the windows' OKs leave it.
-std::vector<std::optional<int32_t>> StoredOnOk(const model::DataSet& d, bool held) {
-  std::vector<std::optional<int32_t>> stored(std::size(kHeld));
-  const auto take = [&stored](size_t from, size_t to) {
-    for (size_t i = from; i < to; ++i) stored[i] = kHeld[i].held(model::Working());
-  };
-  if (!held) model::Working() = d;
-  {
-    settings::OptionsEditor general;
-    general.Open();
-    general.Ok();
-    take(0, 9);
-  }
-  model::Working() = d;
-  {
-    settings::AlertEditor alarm;
-    alarm.Open();
-    alarm.Ok();
-    take(9, 12);
-  }
-  model::Working() = d;
-  {
-    settings::AprsEditor aprs;
-    aprs.Open();
-    if (aprs.Ok()) take(12, std::size(kHeld));
-  }
-  return stored;
-}
-
-// Every setting that names a record and whose window showed what `was` held
-// (its OK stored the same) shows what `is` holds: the run leaves no setting at
-// a value its window cannot show. Empty when so.
-// `isHeld`: the working set holds `is`.
-std::string SettingsStayShown(const model::DataSet& was, const model::DataSet& is, bool isHeld) {
-  static std::map<std::pair<const model::DataSet*, int16_t>, std::vector<std::optional<int32_t>>>
-      storedOf;
-  const auto key = std::make_pair(&was, model::ListOpts().SameName);
-  const std::vector<std::optional<int32_t>> after = StoredOnOk(is, isHeld);
-  auto known = storedOf.find(key);
-  if (known == storedOf.end()) known = storedOf.emplace(key, StoredOnOk(was, false)).first;
-  const std::vector<std::optional<int32_t>>& before = known->second;
-  for (size_t i = 0; i < std::size(kHeld); ++i) {
-    // The alarm windows' channels by this check's own rule of what each list
-    // holds and shows (AlarmChannel).
-    if (i == 9 || i == 10) {
-      const int digital = i == 10 ? 1 : 0;
-      if (AlarmChannel(was, static_cast<int16_t>(kHeld[i].held(was)), digital).record &&
-          !AlarmChannel(is, static_cast<int16_t>(kHeld[i].held(is)), digital).record &&
-          !AlarmChannel(is, -1, digital).text.isEmpty())
-        return std::string(kHeld[i].name) + " holds " + std::to_string(kHeld[i].held(is)) +
-               " after the import, a channel its window does not list";
-      continue;
-    }
-    if (before[i] != kHeld[i].held(was) || !after[i]) continue;
-    if (*after[i] != kHeld[i].held(is))
-      return std::string(kHeld[i].name) + " holds " + std::to_string(kHeld[i].held(is)) +
-             " after the import, which its window does not show: its OK stores " +
-             std::to_string(*after[i]);
-  }
-  return {};
-}
-
-// An APRS report channel (0 the current channel, n channel n) that named a
-// memory channel its window listed (a digital one) reports the current
-// channel when the imported data hold no channel the window lists (a digital
-// one, the VFOs included) of that name (in the name-and-frequency mode, that
-// name and those frequencies): it never falls back to another channel. Empty
-// when so.
-std::string ReportChannelsWithoutTheirChannel(const model::DataSet& was, const model::DataSet& is) {
-  const bool sameName = model::SameNameMode();
-  const std::array<int16_t, 8> before = {
-      was.APRS.DigiUpChan0, was.APRS.DigiUpChan1, was.APRS.DigiUpChan2, was.APRS.DigiUpChan3,
-      was.APRS.DigiUpChan4, was.APRS.DigiUpChan5, was.APRS.DigiUpChan6, was.APRS.DigiUpChan7};
-  const std::array<int16_t, 8> after = {
-      is.APRS.DigiUpChan0, is.APRS.DigiUpChan1, is.APRS.DigiUpChan2, is.APRS.DigiUpChan3,
-      is.APRS.DigiUpChan4, is.APRS.DigiUpChan5, is.APRS.DigiUpChan6, is.APRS.DigiUpChan7};
-  const auto digital = [](const model::DataSet& d, int64_t i) {
-    return (d.Channels[static_cast<size_t>(i)].Type & 1) == 1;
-  };
-  for (size_t k = 0; k < before.size(); ++k) {
-    const int64_t index = int64_t{before[k]} - 1;
-    const std::optional<ChannelKey> named = KeyOf(was, index);
-    if (!named || !digital(was, index) || after[k] == 0) continue;
-    bool held = false;
-    for (int64_t i = 0; i < static_cast<int64_t>(is.Channels.size()) && !held; ++i) {
-      const std::optional<ChannelKey> key = AnyKeyOf(is, i);
-      held = key && digital(is, i) && (sameName ? *key == *named : key->name == named->name);
-    }
-    if (!held)
-      return "APRS report channel " + std::to_string(k + 1) + " named " + NameShown(was, index) +
-             ", which the imported data hold no more among the " +
-             "channels its window lists, and names channel " + std::to_string(after[k]) +
-             " for the current channel (0)";
-  }
-  return {};
+  // The side that shows the window's own word is said to name no record
+  // where a record's entry reads the same: in its list, or on the other side.
+  const bool ownTurned = sameText && before.own() != now.own();
+  const bool noRecordNow = now.wordIsName() || (ownTurned && now.own());
+  const bool noRecordBefore = before.wordIsName() || (ownTurned && before.own());
+  // Two channels of one name are told apart by their frequencies.
+  const bool withChannel = channels && sameText;
+  return model::LangText(noRecordNow      ? 98948
+                         : noRecordBefore ? 98943
+                                          : 98926)
+      .arg(settingsrules::WindowCaption(row.window), settingsrules::FieldCaption(row, r.brenlow),
+           Words(before, was, withChannel), Words(now, is, withChannel));
 }
 
 }  // namespace
 
 std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::DataSet& is,
-                                        const QStringList& listLines) {
-  if (std::string failure = SettingsFollowTheirChannels(was, is); !failure.empty()) return failure;
-  static std::map<std::pair<const model::DataSet*, int16_t>, std::vector<WindowShows>> shownOf;
-  const auto key = std::make_pair(&was, model::ListOpts().SameName);
-  auto known = shownOf.find(key);
-  if (known == shownOf.end()) known = shownOf.emplace(key, ShownBySettingsWindows(was)).first;
-  const std::vector<WindowShows>& before = known->second;
-  // The windows show the channels, zones and FM channels, the settings
-  // records and the codes they name: where none of these changed, they show
-  // what they showed before.
-  const bool asBefore = std::memcmp(&was.Channels, &is.Channels, sizeof is.Channels) == 0 &&
-                        std::memcmp(&was.Zones, &is.Zones, sizeof is.Zones) == 0 &&
-                        std::memcmp(&was.FmChannels, &is.FmChannels, sizeof is.FmChannels) == 0 &&
-                        std::memcmp(&was.Header, &is.Header, sizeof is.Header) == 0 &&
-                        std::memcmp(&was.PowerOn, &is.PowerOn, sizeof is.PowerOn) == 0 &&
-                        std::memcmp(&was.APRS, &is.APRS, sizeof is.APRS) == 0;
-  // What the windows show, then what their OKs store, each read off the
-  // working set holding `is` (one copy of it for both; the OKs come last, as
-  // they change it).
-  model::Working() = is;
-  const std::vector<WindowShows> after = asBefore ? before : ShownOfWorking(is);
-  if (std::string failure = SettingsStayShown(was, is, true); !failure.empty()) return failure;
-  if (std::string failure = ReportChannelsWithoutTheirChannel(was, is); !failure.empty())
-    return failure;
-  QStringList settingLines;
-  for (const QString& line : listLines)
-    if (line.contains(QStringLiteral("\" is now \""))) settingLines << line;
-  qsizetype changed = 0;
-  for (size_t i = 0; i < before.size() && i < after.size(); ++i) {
-    const WindowShows& b = before[i];
-    const WindowShows& a = after[i];
-    // A record that gave way to the window's own entry is a change, whatever
-    // the entry reads.
-    if (!b.record || (a.Same(b) && a.record)) continue;
-    ++changed;
-    // The window's own entry, where another entry of its list reads the same,
-    // is said to name no record.
-    const QString noRecord = !a.record && a.textTwice
-                                 ? QStringLiteral(", the window's own entry: it names no record")
-                                 : QString();
-    // A record that gave way to the window's own entry of the same text: its
-    // line is the one that says no record is meant.
-    if (a.text == b.text && !a.record) {
-      if (std::none_of(settingLines.begin(), settingLines.end(),
-                       [&](const QString& line) { return line.endsWith(noRecord); }))
-        return "a setting whose record gave way to its window's own entry \"" +
-               a.text.toStdString() + "\" has no line saying that no record is meant";
-      continue;
+                                        const QStringList& listLines, bool brenlow, int kind) {
+  const Rules r{model::ListOpts().SameName != 0, brenlow, kind};
+  QStringList owed;
+  for (const SettingRow& row : settingsrules::SettingRows()) {
+    const Shown before = settingsrules::ShowsOf(row, was, brenlow);
+    const Shown now = settingsrules::ShowsOf(row, is, brenlow);
+    // A setting whose window showed another value than it held (a record not
+    // in use, one of a kind its list leaves out, a place beyond its list) is
+    // held as the user's data gave it, which the window's OK would replace by
+    // what it shows: the run owes it no value, and its lines below judge
+    // what the window shows of it.
+    if (before.stores == row.stored(was)) {
+      const Allowed allowed = AllowedAfter(row, was, is, before, r);
+      const int32_t value = row.stored(is);
+      if (!allowed.values.empty() &&
+          std::find(allowed.values.begin(), allowed.values.end(), value) == allowed.values.end()) {
+        std::string values;
+        for (const int32_t v : allowed.values)
+          values += (values.empty() ? "" : " or ") + std::to_string(v);
+        return std::string(row.name) + " (" + row.field + ") held " +
+               std::to_string(row.stored(was)) + " and holds " + std::to_string(value) +
+               " after the import, where the rule gives " + values + ": " + allowed.why;
+      }
     }
-    // A window that shows nothing reads "None", as the lines' other empty
-    // references do. Two channels of one name (the same text before and
-    // after) are told apart by their frequencies, each after its name in
-    // brackets; a window's own entry ("VFO") has none.
-    const bool twins = a.text == b.text;
-    const auto words = [twins](const WindowShows& shown) {
-      if (shown.text.isEmpty()) return QStringLiteral("None");
-      return twins && !shown.channel.isEmpty() ? shown.text + " (" + shown.channel + ")"
-                                               : shown.text;
-    };
-    const QString ending =
-        QStringLiteral(": \"%1\" is now \"%2\"").arg(words(b), words(a)) + noRecord;
-    if (std::none_of(settingLines.begin(), settingLines.end(),
-                     [&](const QString& line) { return line.endsWith(ending); }))
-      return "the settings window showed \"" + words(b).toStdString() + "\" and now shows \"" +
-             words(a).toStdString() +
-             "\", and no line says so: " + settingLines.join(u'|').toStdString();
+    if (const std::optional<QString> line = LineOwed(row, before, now, was, is, r)) owed << *line;
   }
-  if (settingLines.size() > changed)
-    return "a line says a setting changed whose window shows the same: " +
-           settingLines.join(u'|').toStdString();
-  if (settingLines.size() < changed) return "a setting whose window changed has no line";
+  // The setting lines are those that begin with a settings window's caption.
+  QStringList given;
+  for (const QString& line : listLines)
+    for (const auto window : {settingsrules::Window::General, settingsrules::Window::Alarm,
+                              settingsrules::Window::Aprs})
+      if (line.startsWith(settingsrules::WindowCaption(window) + u',')) given << line;
+  QStringList unsaid = owed;
+  QStringList unowed;
+  for (const QString& line : given)
+    if (!unsaid.removeOne(line)) unowed << line;
+  if (!unsaid.isEmpty())
+    return "a setting whose window shows another entry after the import has no line " +
+           Quoted(unsaid.front()) + "; the setting lines: " + Quoted(given.join(u'|'));
+  if (!unowed.isEmpty())
+    return "a line says a setting changed whose window shows the same, or words it otherwise: " +
+           Quoted(unowed.front()) + "; the lines owed: " + Quoted(owed.join(u'|'));
   return {};
 }
 

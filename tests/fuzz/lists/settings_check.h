@@ -1,15 +1,12 @@
 #pragma once
 
 // The list-import check of the settings that name a record: what the
-// settings windows show of them before and after a run, against the run's
-// setting lines. The general and APRS settings are read from those windows'
-// models opened without a widget; the alarm window's lists by this check's
-// own rules of what each lists and which entry it shows.
+// settings windows show of them before and after a run, and the values the
+// run leaves them on, against this check's own model of each window
+// (settings_windows.h) and the run's setting lines.
 
-#include <QString>
 #include <QStringList>
 #include <string>
-#include <vector>
 
 namespace model {
 struct DataSet;
@@ -17,38 +14,27 @@ struct DataSet;
 
 namespace fuzz {
 
-// One setting as its window shows it: the list's text and, for a channel in
-// the name-and-frequency mode, the channel's frequencies.
-// Whether the setting's stored value names a record in use goes beside.
-struct WindowShows {
-  QString text;
-  QString channel;
-  bool record = false;
-  // Another entry of the setting's list reads as `text`: where the setting
-  // names no record, its line says that no record is meant.
-  bool textTwice = false;
-  bool Same(const WindowShows& other) const {
-    return text == other.text && channel == other.channel;
-  }
-};
-
-// Every setting whose list is made of records (zones, priority zones, FM
-// channels, a power-on zone's channels, the alarm's channels and code, the
-// APRS report channels), as the windows show `data`.
-std::vector<WindowShows> ShownBySettingsWindows(const model::DataSet& data);
-
-// Every setting that names a record and whose window showed what `was` held
-// (the window's OK stored the same value) shows what `is` holds: no run
-// leaves a setting at a value its window cannot show. And each setting that
-// named a record in `was` and whose window shows `is` otherwise, or that names
-// none in `is`, has a line "...: "before" is now "after"" among `listLines`
-// (followed by the words that the window's own entry names no record where
-// another entry of its list reads the same), and no other line says a setting
-// changed. Empty when so; else what is wrong. `was` lives as long as the
-// process and does not change (new data): what the windows show of it in each
-// name mode is found once. The working set is left as the windows' OKs,
-// opened on `is` or `was`, leave it.
+// For each setting of settings_windows.h's table whose window showed what
+// `was` held (its OK stores the same value), the value `is` holds is the one
+// the import rule gives: a setting that named a record follows it where the
+// run imported that record's list (`kind`: a zone by its name's bytes; a
+// channel by its name, in the name-and-frequency mode also by its
+// frequencies, and in edition A by its time slot and colour code) among the
+// records its window lists, onto the first such record or the one it named;
+// after another run it names its record while that is in use (and, for a
+// channel, still listed); where none is left it takes exactly its ruled
+// fallback (the first
+// zone in use, none, the first FM channel in use, "VFO", the window's first
+// entry, the current channel); a power-on channel keeps its place while its
+// zone's list has it, an FM channel or code its number while it is in use.
+// And a setting line among `listLines` stands exactly for each setting whose
+// window shows another entry in `is` than in `was` (another text, an own word
+// for a record's entry or the other way round, in the name-and-frequency mode
+// a channel of other frequencies), worded as the window shows both, with the
+// words that no record is meant where the window's own word reads as a
+// record's entry. Empty when so; else what is wrong. `brenlow`: the runs are
+// Brenlow's; `kind`: the kind of the list file the run imported.
 std::string SettingLinesMatchTheWindows(const model::DataSet& was, const model::DataSet& is,
-                                        const QStringList& listLines);
+                                        const QStringList& listLines, bool brenlow, int kind);
 
 }  // namespace fuzz

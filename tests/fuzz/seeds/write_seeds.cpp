@@ -512,6 +512,8 @@ std::vector<std::pair<std::string, std::string>> RunEndSeeds();
 // Scan lists' priority channels that are members, channels beside the
 // members, fallbacks and members left in no zone (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> PriorityChannelSeeds();
+// Settings at the ends of their windows' lists (write_seeds_settings.cpp).
+std::vector<std::pair<std::string, std::string>> SettingWindowSeeds();
 }  // namespace fuzz
 
 namespace {
@@ -548,7 +550,7 @@ int main(int argc, char** argv) {
           fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
           fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds(),
           fuzz::RunEndSeeds(), fuzz::PriorityChannelSeeds(), fuzz::ListResetSeeds(),
-          fuzz::ListLoneCrSeeds()})
+          fuzz::ListLoneCrSeeds(), fuzz::SettingWindowSeeds()})
       for (const auto& [name, bytes] : seeds)
         Write(folder, QString::fromStdString(name),
               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -615,7 +617,7 @@ int main(int argc, char** argv) {
         fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
         fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds(),
         fuzz::RunEndSeeds(), fuzz::PriorityChannelSeeds(), fuzz::ListResetSeeds(),
-        fuzz::ListLoneCrSeeds()})
+        fuzz::ListLoneCrSeeds(), fuzz::SettingWindowSeeds()})
     for (const auto& [name, bytes] : seeds)
       Write(folder("list_import"), QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
