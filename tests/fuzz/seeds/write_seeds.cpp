@@ -508,6 +508,11 @@ std::vector<std::pair<std::string, std::string>> RunEndSeeds();
 // Scan lists' priority channels that are members, channels beside the
 // members, fallbacks and members left in no zone (write_seeds_lists.cpp).
 std::vector<std::pair<std::string, std::string>> PriorityChannelSeeds();
+// Files that stop at their first row; duplicate names
+// whose variant a later row or a record before the run bears
+// (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> FirstRowStopSeeds();
+std::vector<std::pair<std::string, std::string>> UniqueVariantSeeds();
 }  // namespace fuzz
 
 namespace {
@@ -541,7 +546,8 @@ int main(int argc, char** argv) {
          {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
           fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
           fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds(),
-          fuzz::RunEndSeeds(), fuzz::PriorityChannelSeeds()})
+          fuzz::RunEndSeeds(), fuzz::PriorityChannelSeeds(), fuzz::FirstRowStopSeeds(),
+          fuzz::UniqueVariantSeeds()})
       for (const auto& [name, bytes] : seeds)
         Write(folder, QString::fromStdString(name),
               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
