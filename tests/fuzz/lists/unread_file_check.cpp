@@ -189,7 +189,15 @@ std::string UnreadFileChangesNothing(int kind, const QString& path, const QByteA
                                      const model::DataSet& after) {
   if (NoRowRead(kind, path, bytes, messages) != true) return {};
   if (std::memcmp(&before, &after, sizeof before) == 0) return {};
-  return "a file of which no row was read changed the data: " + Difference(before, after);
+  std::string where = Difference(before, after);
+  if (where.empty()) where = DifferenceB(before, after);
+  if (where.empty()) {
+    const auto* a = reinterpret_cast<const char*>(&before);
+    const auto* b = reinterpret_cast<const char*>(&after);
+    where = "byte " + std::to_string(std::mismatch(a, a + sizeof before, b).first - a) +
+            " of the data differs";
+  }
+  return "a file of which no row was read changed the data: " + where;
 }
 
 }  // namespace fuzz

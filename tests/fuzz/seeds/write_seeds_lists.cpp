@@ -1027,6 +1027,14 @@ std::vector<std::pair<std::string, std::string>> FirstRowStopSeeds() {
           QList<Cells> open = {lines[0], lines[1]};
           open[1].back() += "\"";
           add("quote_never_closed_" + k, kind, open);
+          // A channel's first row with a 2-tone decode cell that is no
+          // number, which its column cannot take.
+          if (const qsizetype decode = Column(lines, "2-Tone Decode");
+              kind == kChannels && decode > 0) {
+            QList<Cells> unreadable = lines;
+            unreadable[1][decode] = "x";
+            add("unreadable_cell_" + k, kind, unreadable);
+          }
         }
       });
 }
