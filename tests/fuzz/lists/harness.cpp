@@ -184,11 +184,12 @@ std::string FileReadByItsRules(uint8_t mode, uint8_t kind, bool fileRead, bool r
   // Names given names of their own are unique as stored, rows whose name is
   // their own keep it, and variants take no name the file gives or the list
   // held; the references of the lists the run kept follow their records.
-  if (mode < 2 && fileRead && first.end == lists::ListRunEnd::Completed &&
+  if (mode < 3 && fileRead && first.end == lists::ListRunEnd::Completed &&
       first.conflicts.ImportConflictMode == 1) {
     const int k = kind % lists::CsvKinds().Count();
-    if (std::string failure = VariantsFollowTheRule(
-            k, InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), newData, imported);
+    const QByteArray file = ReadAll(Path(mode == 2 ? kListCgi : kListCsv));
+    if (std::string failure =
+            VariantsFollowTheRule(k, InCodePage(file, readAsUtf8), mode == 2, newData, imported);
         !failure.empty())
       return failure + ": " + Texts();
     if (std::string failure = first.failedFiles.isEmpty() ? KeptReferencesFollowTheirRecords(

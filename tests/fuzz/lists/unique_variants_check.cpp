@@ -133,10 +133,36 @@ struct GivenRow {
   QByteArray name;
 };
 
+// The cells of a file's lines that are not empty, the header first: a list
+// file's lines, or a downloaded list's records, each ended by "<br/>" (a
+// record the file does not end so is not read), its cells split at commas;
+// nullopt for a download with a quote or a line end, which this check leaves
+// alone.
+std::optional<std::vector<std::vector<QByteArray>>> LinesOf(const QByteArray& file, bool download) {
+  std::vector<std::vector<QByteArray>> lines;
+  if (!download) {
+    for (const QByteArray& line : ListFileLines(file))
+      if (!line.isEmpty()) lines.push_back(ListFileCells(line));
+    return lines;
+  }
+  if (file.contains('"') || file.contains('\r') || file.contains('\n')) return std::nullopt;
+  QByteArray record;
+  for (qsizetype at = 0;;) {
+    const qsizetype end = file.indexOf("<br/>", at);
+    if (end < 0) break;
+    record = file.mid(at, end - at);
+    std::vector<QByteArray> cells;
+    for (const QByteArray& cell : record.split(',')) cells.push_back(cell);
+    lines.push_back(std::move(cells));
+    at = end + 5;
+  }
+  return lines;
+}
+
 // The rows of the file in file order, by this check's reading; nullopt for a
 // file it leaves to other checks.
 std::optional<std::vector<GivenRow>> GivenRows(int kind, const NamedList& list,
-                                               const QByteArray& file) {
+                                               const QByteArray& file, bool download) {
   const int32_t capacity = listrules::Capacity(kind);
   const size_t entries = listrules::MapEntries(kind);
   qsizetype namePlace = -1, rowPlace = -1;
@@ -145,9 +171,9 @@ std::optional<std::vector<GivenRow>> GivenRows(int kind, const NamedList& list,
   std::set<int32_t> given;
   int32_t running = 0;
   bool header = true;
-  for (const QByteArray& line : ListFileLines(file)) {
-    if (line.isEmpty()) continue;
-    const std::vector<QByteArray> cells = ListFileCells(line);
+  const std::optional<std::vector<std::vector<QByteArray>>> lines = LinesOf(file, download);
+  if (!lines) return std::nullopt;
+  for (const std::vector<QByteArray>& cells : *lines) {
     if (cells.size() >= 100) return std::nullopt;
     if (header) {
       header = false;
@@ -188,11 +214,11 @@ std::optional<std::vector<GivenRow>> GivenRows(int kind, const NamedList& list,
 
 }  // namespace
 
-std::string VariantsFollowTheRule(int kind, const QByteArray& file, const model::DataSet& before,
-                                  const model::DataSet& after) {
+std::string VariantsFollowTheRule(int kind, const QByteArray& file, bool download,
+                                  const model::DataSet& before, const model::DataSet& after) {
   const std::optional<NamedList> list = NamedListOf(kind);
   if (!list) return {};
-  const std::optional<std::vector<GivenRow>> rows = GivenRows(kind, *list, file);
+  const std::optional<std::vector<GivenRow>> rows = GivenRows(kind, *list, file, download);
   if (!rows) return {};
   // The names the file's rows give, with how many rows give each.
   std::map<std::string_view, int> givenTimes;

@@ -19,8 +19,9 @@ namespace fuzz::listcheck {
 
 // A run of one CSV file of list kind `kind` that gave duplicate names names of
 // their own, from `before` to `after`, by this check's reading of `file` (in
-// the code page): its lines in file order, each the row its row-number cell
-// names; a name as the field stores it (StoredText). Among the rows the file
+// the code page; `download`: a downloaded list, records ended by "<br/>"):
+// its lines in file order, each the row its row-number cell names; a name as
+// the field stores it (StoredText). Among the rows the file
 // fills that are in use after the run: the names are unique as stored (cut
 // before a 0 byte, blanks at the end dropped, as the duplicate checks compare
 // them); a row whose name no other row of the file gives keeps it, as does
@@ -31,8 +32,8 @@ namespace fuzz::listcheck {
 // mode. Left to other checks: a file with a line of 100 cells, a line without
 // the name's cell, a row number that is no plain number of a row of the
 // list, or one row given twice.
-std::string VariantsFollowTheRule(int kind, const QByteArray& file, const model::DataSet& before,
-                                  const model::DataSet& after);
+std::string VariantsFollowTheRule(int kind, const QByteArray& file, bool download,
+                                  const model::DataSet& before, const model::DataSet& after);
 
 // The working data of a run that renamed duplicates (`renamed`) against that
 // of a run of the same files over the same data (`before`) that kept them
