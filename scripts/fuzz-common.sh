@@ -14,11 +14,12 @@ fuzz_timeout=120
 
 # The longest input a run takes whole. libFuzzer cuts every input it is given,
 # kept ones too, to the run's -max_len: its own limit when none is given, 1 MiB;
-# list_import's runs make inputs up to 16384 bytes, above its longest kept
-# input and a DMR ID line of more than 10000 characters with the lines around
-# it, which its inputs reach whatever the corpus holds.
+# list_import's runs make inputs up to 33280 bytes, above its longest kept
+# input and a line of more than 32767 characters with the lines around it (the
+# longest line of every list but the DMR ID list, which reads a line of any
+# length), which its inputs reach whatever the corpus holds.
 fuzz_max_len_of() {
-  if [ "$1" = list_import ]; then echo 16384; else echo 1048576; fi
+  if [ "$1" = list_import ]; then echo 33280; else echo 1048576; fi
 }
 
 # The folders inside the kept corpus of a harness, one a line: there must be

@@ -1,13 +1,16 @@
-// The DMR ID file's long lines, as this check reads them.
+// The DMR ID file's rows, whatever the length of its lines, as this check
+// reads them.
 #include "fuzz/lists/dmr_id_long_lines.h"
 
-#include <QList>
+#include <QByteArray>
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "fuzz/lists/list_column_rules.h"
+#include "fuzz/lists/list_file.h"
 #include "model/data_set.h"
 
 namespace fuzz {
@@ -15,172 +18,137 @@ namespace fuzz {
 namespace {
 
 constexpr int kDmrIds = 15;
-constexpr qsizetype kLongestLine = 10000;
-constexpr int kFields = 7;
-constexpr qsizetype kMostCells = 100;
+// The cells of a line without a header: radio ID, call sign, name, city,
+// state, country and remarks.
+constexpr size_t kFields = 7;
+constexpr size_t kMostCells = 100;
 
-// A radio ID field: digits alone, at most nine of them.
-std::optional<int32_t> PlainNumber(const QByteArray& field) {
+// A radio ID cell: digits alone, at most nine of them, blanks around them
+// dropped.
+std::optional<int32_t> PlainNumber(QByteArrayView cell) {
+  const QByteArrayView field = listcheck::Bare(cell);
   if (field.isEmpty() || field.size() > 9 ||
       !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
-  return field.toInt();
+  return field.toByteArray().toInt();
 }
 
-// Blanks at both ends dropped, as the reader trims a cell (tabs stay).
-QByteArray Blanks(const QByteArray& cell) {
-  qsizetype begin = 0, end = cell.size();
-  while (end > begin && cell[end - 1] == ' ') --end;
-  while (begin < end && cell[begin] == ' ') ++begin;
-  return cell.sliced(begin, end - begin);
-}
+// Where a DMR ID file's lines put the radio ID: its column, the row-number
+// column (none without one), and whether the first line is the first row.
+struct Layout {
+  size_t radioId = 0;
+  std::optional<size_t> rowNumber;
+  bool firstLineIsARow = false;
+};
 
-// Whether a physical line holds more than 10000 characters, a character being
-// one byte or a double-byte pair: certainly not up to 10000 bytes, certainly
-// beyond 20000, and in between when every byte is one of its own. nullopt
-// where a line in between holds bytes of double-byte characters.
-std::optional<bool> Long(const QByteArray& line) {
-  if (line.size() <= kLongestLine) return false;
-  if (line.size() > 2 * kLongestLine) return true;
-  if (std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; }))
-    return std::nullopt;
-  return true;
-}
-
-std::string NotRead(int32_t row, const model::ContactData& stored, int32_t id, const char* where) {
-  return "the DMR ID list's row " + std::to_string(row) + " holds " +
-         (stored.Valid > 0 ? std::to_string(stored.Code) : std::string("no record")) +
-         ", not the radio ID " + std::to_string(id) + " of " + where;
-}
-
-// A file whose first line is long, read record by record from its start:
-// seven fields split at commas, the seventh ending at its first LF, where the
-// next record's first field begins; a seventh field without one drops the
-// fields up to the next LF.
-std::string RecordsFromTheStart(const QByteArray& text, const model::DataSet& imported) {
-  const QList<QByteArray> items = text.split(',');
-  qsizetype i = 0;
-  QByteArray carry;
-  bool carried = false;
-  for (int32_t r = 1; r <= static_cast<int32_t>(imported.RX_Contacts.size()); ++r) {
-    QList<QByteArray> fields;
-    if (carried) fields << carry;
-    while (fields.size() < kFields && i < items.size()) fields << items[i++];
-    if (fields.size() < kFields) return {};
-    qsizetype lf = fields.back().indexOf('\n');
-    if (lf >= 0) {
-      carry = fields.back().sliced(lf + 1);
-      fields.back().truncate(lf);
-    } else {
-      while (i < items.size() && (lf = items[i].indexOf('\n')) < 0) ++i;
-      if (i >= items.size()) return {};
-      carry = items[i++].sliced(lf + 1);
+// The layout the first line gives, by this check's table of captions;
+// nullopt where this check does not judge the file (a header without the
+// radio ID's column, which is refused; a line neither a header nor seven
+// cells; seven cells of which one is the row number's caption).
+std::optional<Layout> LayoutOf(const std::vector<QByteArray>& first) {
+  Layout layout;
+  bool named = false, rowCaption = false;
+  std::optional<size_t> radioId;
+  const size_t read = std::min(first.size(), listrules::MapEntries(kDmrIds));
+  for (size_t c = 0; c < read; ++c) {
+    const QByteArrayView cell = listrules::TrimmedAtNull(first[c]);
+    const int names = listrules::HeaderCellNames(kDmrIds, cell);
+    if (names == 0) {
+      rowCaption = true;
+      if (!layout.rowNumber) layout.rowNumber = c;
+      continue;
     }
-    carried = true;
-    const std::optional<int32_t> id = PlainNumber(fields[0]);
-    if (!id) return {};
-    const model::ContactData& stored = imported.RX_Contacts[static_cast<size_t>(r - 1)];
-    if (stored.Valid <= 0 || stored.Code != *id)
-      return NotRead(r, stored, *id,
-                     "the record read field by field from the file's first line on");
+    if (names < 0) continue;
+    named = true;
+    const listrules::ColumnRule* rule = listrules::RuleNamed(kDmrIds, cell);
+    if (rule && (rule->caption.text == 10501 || rule->alsoRead.text == 10501) && !radioId)
+      radioId = c;
   }
-  return {};
+  if (named) {
+    if (!radioId) return std::nullopt;
+    layout.radioId = *radioId;
+    return layout;
+  }
+  // Seven cells that name no column: the first row, in the fixed columns.
+  if (first.size() != kFields || rowCaption) return std::nullopt;
+  return Layout{.radioId = 0, .rowNumber = std::nullopt, .firstLineIsARow = true};
+}
+
+std::string NotRead(int32_t row, const model::ContactData* stored, int32_t id) {
+  return "the DMR ID list's row " + std::to_string(row) + " holds " +
+         (stored && stored->Valid > 0 ? std::to_string(stored->Code) : std::string("no record")) +
+         ", not the radio ID " + std::to_string(id) + " its line of the file gives";
 }
 
 }  // namespace
 
-std::string LongLineRecordsRead(const QByteArray& file, const model::DataSet& imported) {
-  const QByteArray text = file.startsWith("\xEF\xBB\xBF") ? file.sliced(3) : file;
-  if (text.contains('"') || text.contains('\0')) return {};
-  // Lines end at CR LF, CR or LF; empty lines take no row.
-  QList<QByteArray> lines;
-  for (qsizetype at = 0; at < text.size();) {
-    qsizetype end = at;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-    lines << text.sliced(at, end - at);
-    at = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
-  }
-  lines.removeAll(QByteArray());
-  if (lines.isEmpty()) return {};
-  bool anyLong = false;
-  for (const QByteArray& line : lines) {
-    const std::optional<bool> isLong = Long(line);
-    if (!isLong) return {};
-    anyLong = anyLong || *isLong;
-  }
-  if (!anyLong) return {};
-  // Only the first line can make the file one without a header.
-  if (*Long(lines.front()))
-    return text.contains('\r') ? std::string() : RecordsFromTheStart(text, imported);
-
-  // The first line: a header naming the radio ID's column, or seven cells
-  // naming none, which are the first row with the fixed columns (the radio ID
-  // first). A header's row-number column must number the rows as they stand.
-  const QList<QByteArray> first = lines.front().split(',');
-  // A line of 100 cells ends the reading of the file.
-  if (first.size() >= kMostCells) return {};
-  qsizetype radioIdField = -1, rowField = -1;
-  bool named = false;
-  const auto read = std::min(first.size(), static_cast<qsizetype>(listrules::MapEntries(kDmrIds)));
-  for (qsizetype c = 0; c < read; ++c) {
-    const QByteArray cell = Blanks(first[c]);
-    if (cell == listrules::CaptionText({10500})) {
-      if (rowField < 0) rowField = c;
-      continue;
-    }
-    const listrules::ColumnRule* rule = listrules::RuleNamed(kDmrIds, cell);
-    if (!rule) continue;
-    named = true;
-    if ((rule->caption.text == 10501 || rule->alsoRead.text == 10501) && radioIdField < 0)
-      radioIdField = c;
-  }
-  int32_t row = 0;
-  if (!named && first.size() == kFields) {
-    radioIdField = 0;
-    rowField = -1;
-  } else if (radioIdField >= 0) {
-    lines.removeFirst();
-  } else {
-    // Neither a header this check knows nor a line of data it judges.
+std::string DmrIdRowsRead(const QByteArray& file, const model::DataSet& imported) {
+  using listcheck::ListFileCells;
+  if (file.contains('\0')) return {};
+  std::vector<QByteArray> lines = listcheck::ListFileLines(file);
+  std::erase_if(lines, [](const QByteArray& line) { return line.isEmpty(); });
+  if (lines.empty()) return {};
+  // A quote a line leaves open ends the reading there (at the file's end) or
+  // is a stray quote the reader may read otherwise: left to other checks.
+  if (std::any_of(lines.begin(), lines.end(),
+                  [](const QByteArray& line) { return line.count('"') % 2 != 0; }))
     return {};
-  }
-  // Every line after the first is a row like any other, the long ones
-  // included: its radio ID in its row, none read twice, none after it lost.
-  bool fromLong = false;
+  const std::vector<QByteArray> first = ListFileCells(lines.front());
+  if (first.size() >= kMostCells) return {};
+  const std::optional<Layout> layout = LayoutOf(first);
+  if (!layout) return {};
+  if (!layout->firstLineIsARow) lines.erase(lines.begin());
+
+  const int32_t capacity = listrules::Capacity(kDmrIds);
+  const auto storedAt = [&imported](int32_t row) -> const model::ContactData* {
+    return row >= 1 && static_cast<size_t>(row) <= imported.RX_Contacts.size()
+               ? &imported.RX_Contacts[static_cast<size_t>(row - 1)]
+               : nullptr;
+  };
+  // Every line takes the next row, the long ones included: its radio ID in
+  // its row, a line of empty cells none (0).
+  std::vector<int32_t> ids;
   for (const QByteArray& line : lines) {
-    ++row;
-    if (row > static_cast<int32_t>(imported.RX_Contacts.size())) return {};
-    const QList<QByteArray> cells = line.split(',');
+    const auto row = static_cast<int32_t>(ids.size()) + 1;
+    if (row > capacity) return {};
+    const std::vector<QByteArray> cells = ListFileCells(line);
     // A line of 100 cells ends the reading of the file.
     if (cells.size() >= kMostCells) return {};
-    const bool empty =
-        std::all_of(cells.begin(), cells.end(), [](const QByteArray& c) { return c.isEmpty(); });
-    if (!empty && rowField >= 0 &&
-        (rowField >= cells.size() || Blanks(cells[rowField]) != QByteArray::number(row)))
+    if (std::all_of(cells.begin(), cells.end(),
+                    [](const QByteArray& c) { return listcheck::Bare(c).isEmpty(); })) {
+      ids.push_back(0);
+      continue;
+    }
+    // A row-number column that numbers the rows otherwise than they stand
+    // moves them: left to other checks.
+    if (layout->rowNumber &&
+        (*layout->rowNumber >= cells.size() ||
+         listcheck::Bare(cells[*layout->rowNumber]) != QByteArray::number(row)))
       return {};
     // A radio ID that is no plain number may end the file's reading (one
     // beyond 32 bits): the rest is left to other checks.
     const std::optional<int32_t> id =
-        radioIdField < cells.size() ? PlainNumber(Blanks(cells[radioIdField])) : std::nullopt;
-    if (!empty && !id) return {};
-    fromLong = fromLong || *Long(line);
-    if (!fromLong) continue;
-    const model::ContactData& stored = imported.RX_Contacts[static_cast<size_t>(row - 1)];
-    if (empty) {
-      if (stored.Valid > 0)
-        return "the DMR ID list's row " + std::to_string(row) +
+        layout->radioId < cells.size() ? PlainNumber(cells[layout->radioId]) : std::nullopt;
+    if (!id || *id == 0) return {};
+    ids.push_back(*id);
+  }
+  const auto row = static_cast<int32_t>(ids.size());
+  for (int32_t r = 1; r <= row; ++r) {
+    const model::ContactData* stored = storedAt(r);
+    const int32_t id = ids[static_cast<size_t>(r - 1)];
+    if (id == 0) {
+      if (stored && stored->Valid > 0)
+        return "the DMR ID list's row " + std::to_string(r) +
                " is in use, though its line of the file holds empty cells alone";
       continue;
     }
-    if (stored.Valid <= 0 || stored.Code != *id)
-      return NotRead(row, stored, *id,
-                     "its line, read as a row from the line of more than 10000 characters on");
+    if (!stored || stored->Valid <= 0 || stored->Code != id) return NotRead(r, stored, id);
   }
   // No row read twice: none beyond the file's last one is in use.
-  if (fromLong && row < static_cast<int32_t>(imported.RX_Contacts.size()) &&
-      imported.RX_Contacts[static_cast<size_t>(row)].Valid > 0)
-    return "the DMR ID list's row " + std::to_string(row + 1) + " is in use, though the file has " +
-           std::to_string(row) + " rows";
+  for (int32_t beyond = row + 1; beyond <= capacity; ++beyond)
+    if (const model::ContactData* stored = storedAt(beyond); stored && stored->Valid > 0)
+      return "the DMR ID list's row " + std::to_string(beyond) +
+             " is in use, though the file has " + std::to_string(row) + " rows";
   return {};
 }
 

@@ -33,6 +33,8 @@
 #include "fuzz/lists/settings_check.h"
 #include "fuzz/lists/staging_reset_check.h"
 #include "fuzz/lists/stored_list.h"
+#include "fuzz/lists/unique_variants_check.h"
+#include "fuzz/lists/unread_file_check.h"
 #include "lists/csv/csv_line.h"
 #include "lists/files/csv_reader.h"
 #include "lists/import/import_message.h"
@@ -162,44 +164,41 @@ std::optional<std::vector<GivenRunFile>> GivenFilesOf(uint8_t mode, uint8_t kind
   return files;
 }
 
-// The checks of a CSV file as the run read it: a DMR ID file read item by item
-// only when its first line asks for it, a long line's records in their rows,
-// names given names of their own unique as stored, and a file refused by its
-// header naming the first cell that names no column and no line naming it.
+// The checks of a CSV file as the run read it: every row of a DMR ID file in
+// its row whatever the length of its lines, the names a run gives duplicates
+// and the references of the lists it kept, and a file refused by its header
+// naming the first cell that names no column and no line naming it.
 std::string FileReadByItsRules(uint8_t mode, uint8_t kind, bool fileRead, bool readAsUtf8,
                                const lists::ListRunResult& first,
                                const lists::ListRunResult& second, const QStringList& messages,
-                               const model::DataSet& imported) {
-  // A DMR ID file is read item by item, as a file without a header line, only
-  // when its first line is a physical line of more than 10000 characters: a
-  // file whose first line is none (a line joined from a quoted cell that
-  // spans lines is none) never ends inside such a record.
-  if (mode < 2 && kind % lists::CsvKinds().Count() == kDmrIdListKind &&
-      !ReadWithoutHeader(kDmrIdListKind,
-                         ListFileLines(InCodePage(ReadAll(Path(kListCsv)), readAsUtf8))) &&
-      std::any_of(messages.begin(), messages.end(),
-                  [](const QString& text) { return text.contains(model::LangText(98940)); }))
-    return "a DMR ID file without a line of more than 10000 characters is read as one without "
-           "a header: " +
-           Texts();
-  // A DMR ID file whose first line is a physical line of more than 10000
-  // characters is read field by field; a long line after it is a row like
-  // any other, in the row after those read before it.
+                               const model::DataSet& newData, const model::DataSet& imported) {
+  // A DMR ID file's every row is read, whatever the length of its lines: its
+  // first line is a header when a cell of it names a column, and its first
+  // row when it is seven cells naming none.
   if (mode < 2 && kind % lists::CsvKinds().Count() == kDmrIdListKind &&
       first.end == lists::ListRunEnd::Completed) {
     if (std::string failure =
-            LongLineRecordsRead(InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), imported);
+            DmrIdRowsRead(InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), imported);
         !failure.empty())
       return failure + ": " + Texts();
   }
-  // Names given names of their own are unique as stored.
-  if (mode < 2 && fileRead && first.end == lists::ListRunEnd::Completed &&
-      first.conflicts.ImportConflictMode == 1)
+  // Names given names of their own are unique as stored, rows whose name is
+  // their own keep it, and variants take no name the file gives or the list
+  // held; the references of the lists the run kept follow their records.
+  if (mode < 3 && fileRead && first.end == lists::ListRunEnd::Completed &&
+      first.conflicts.ImportConflictMode == 1) {
+    const int k = kind % lists::CsvKinds().Count();
+    const QByteArray file = ReadAll(Path(mode == 2 ? kListCgi : kListCsv));
     if (std::string failure =
-            NamesUniqueAsStored(kind % lists::CsvKinds().Count(),
-                                InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), imported);
+            VariantsFollowTheRule(k, InCodePage(file, readAsUtf8), mode == 2, newData, imported);
         !failure.empty())
       return failure + ": " + Texts();
+    if (std::string failure = first.failedFiles.isEmpty() ? KeptReferencesFollowTheirRecords(
+                                                                k, newData, imported, {}, false)
+                                                          : std::string();
+        !failure.empty())
+      return failure + ": " + Texts();
+  }
   // A CSV file refused by its header names the first cell that names no
   // column.
   if (mode < 2 && first.end == lists::ListRunEnd::Completed && fileRead) {
@@ -388,14 +387,21 @@ std::string ImportListInput(const model::DataSet& newData, const model::ModelGlo
   const bool readAsUtf8 = std::any_of(messages.begin(), messages.end(), [](const QString& text) {
     return text.contains(model::LangText(98904));
   });
-  if (std::string failure =
-          FileReadByItsRules(mode, kind, fileRead, readAsUtf8, first, second, messages, *imported);
+  if (std::string failure = FileReadByItsRules(mode, kind, fileRead, readAsUtf8, first, second,
+                                               messages, newData, *imported);
       !failure.empty())
     return failure;
   if (std::string failure =
           ClosingBoxByItsRules(mode, kind, brenlow, readAsUtf8, first, second, messages);
       !failure.empty())
     return failure;
+  // A file of which no row was read changes nothing.
+  if (mode < 2 && fileRead && first.end == lists::ListRunEnd::Completed)
+    if (std::string failure = UnreadFileChangesNothing(
+            kind % lists::CsvKinds().Count(), Path(kListCsv),
+            InCodePage(ReadAll(Path(kListCsv)), readAsUtf8), messages, newData, *imported);
+        !failure.empty())
+      return failure + ": " + Texts();
   // The cells of a run of one CSV file that failed none and renamed nothing
   // against their rules; its change lines too when none was cut.
   const lists::ImportChanges& noted = second.changes;

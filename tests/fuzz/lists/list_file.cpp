@@ -105,7 +105,11 @@ class CellQuotes {
 
 }  // namespace
 
-std::vector<QByteArray> ListFileLines(const QByteArray& bytes) {
+namespace {
+
+// The lines of a list file (ListFileLines), and whether it ends within a
+// quoted cell.
+std::vector<QByteArray> LinesOf(const QByteArray& bytes, bool& quoteLeftOpen) {
   std::vector<QByteArray> lines;
   QByteArray line;
   CellQuotes quotes;
@@ -131,7 +135,21 @@ std::vector<QByteArray> ListFileLines(const QByteArray& bytes) {
     cellStart = false;
   }
   if (!line.isEmpty()) lines.push_back(line);
+  quoteLeftOpen = quotes.HoldsLineBreak();
   return lines;
+}
+
+}  // namespace
+
+std::vector<QByteArray> ListFileLines(const QByteArray& bytes) {
+  bool quoteLeftOpen = false;
+  return LinesOf(bytes, quoteLeftOpen);
+}
+
+bool QuoteLeftOpen(const QByteArray& bytes) {
+  bool quoteLeftOpen = false;
+  LinesOf(bytes, quoteLeftOpen);
+  return quoteLeftOpen;
 }
 
 std::vector<QByteArray> ListFileCells(QByteArrayView line) {
@@ -166,15 +184,6 @@ std::optional<int32_t> RowOfCell(QByteArrayView cell, int32_t capacity) {
   return static_cast<int32_t>(whole);
 }
 
-bool ReadWithoutHeader(int kind, const std::vector<QByteArray>& lines) {
-  constexpr qsizetype kLongestLineWithHeader = 10000;
-  if (kind != kDmrIdListKind) return false;
-  const auto first =
-      std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) { return !l.isEmpty(); });
-  return first != lines.end() && first->size() > kLongestLineWithHeader && !first->contains('\n') &&
-         !first->contains('\r');
-}
-
 bool PerMemberHeader(QByteArrayView line) {
   const QByteArray marker = listrules::CaptionText({11515});
   return !marker.isEmpty() && line.indexOf(marker) >= 0;
@@ -201,9 +210,14 @@ std::optional<std::vector<QByteArray>> HeaderCells(int kind, const QByteArray& b
                                                    bool& perMember) {
   for (const QByteArray& line : ListFileLines(InCodePage(bytes, utf8))) {
     if (line.isEmpty()) continue;
-    if (ReadWithoutHeader(kind, {line})) return std::nullopt;
     std::vector<QByteArray> cells = ListFileCells(line);
     if (cells.size() >= 100) return std::nullopt;
+    // Seven DMR ID cells none of which names a column: the file's first row.
+    if (kind == kDmrIdListKind && cells.size() == 7 &&
+        std::none_of(cells.begin(), cells.end(), [](const QByteArray& cell) {
+          return listrules::HeaderCellNames(kDmrIdListKind, listrules::TrimmedAtNull(cell)) >= 0;
+        }))
+      return std::nullopt;
     perMember = PerMemberHeader(line);
     return cells;
   }

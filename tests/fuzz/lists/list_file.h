@@ -86,6 +86,10 @@ std::vector<QByteArray> WrittenCells(QByteArrayView line);
 // no line end.
 std::vector<QByteArray> ListFileLines(const QByteArray& bytes);
 
+// Whether the file ends within a quoted cell (CellQuotes): a quote that opens
+// a cell and is never closed, so that the rest of the file is that cell.
+bool QuoteLeftOpen(const QByteArray& bytes);
+
 // The cells of a line by the same rule (CellQuotes): a quote that only opens
 // or closes the quoted text is dropped, a comma within quotes is text. Cells
 // are stored as they stand, blanks and all; only the last is cut as
@@ -116,22 +120,15 @@ std::optional<int32_t> RowOfCell(QByteArrayView cell, int32_t capacity);
 // rows are found by the keys' names instead of numbers.
 constexpr int kCsvKeyOperations = 14;
 
-// Whether the DMR ID list's reader reads the file as one without a header
-// line, item by item, which this check does not follow: its first line is a
-// physical line (one that holds no line break inside a quoted cell) of more
-// than 10000 characters. A long line after the first is a row like any other,
-// and a line joined from a quoted cell that spans lines is read as its cells,
-// whatever its length. Counted in bytes, never fewer than the characters: a
-// first line of more bytes but not more characters is not judged either.
-bool ReadWithoutHeader(int kind, const std::vector<QByteArray>& lines);
-
 // A list file's bytes in the program's code page: without a UTF-8 byte order
 // mark, and converted when the run read the file as UTF-8.
 QByteArray InCodePage(const QByteArray& bytes, bool utf8);
 
 // The cells of a list file's header: its first line that is not empty (no
 // cells for a file without one); nullopt for a line of 100 cells or more, and
-// for a line that the kind's reader reads as a file without a header.
+// for a DMR ID file's first line of seven cells none of which names a column
+// (nor the row number), whatever its length: the first row of a file without
+// a header.
 // `perMember`: the header is of a receive group list's layout of one column
 // per member.
 std::optional<std::vector<QByteArray>> HeaderCells(int kind, const QByteArray& bytes, bool utf8,

@@ -25,6 +25,7 @@
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/list_file.h"
 #include "fuzz/lists/stored_list.h"
+#include "fuzz/lists/unique_variants_check.h"
 #include "lists/csv/csv_line.h"
 #include "lists/files/csv_reader.h"
 #include "lists/import/import_conflicts.h"
@@ -42,170 +43,6 @@
 #include "platform/notifier.h"
 
 namespace fuzz::listcheck {
-
-namespace {
-
-// Whether a record of `renamed` carries a name that a record of `kept`
-// (another one) has: a reference by that name may then find the renamed
-// record, so more than the names may differ.
-template <typename Table, typename Name>
-bool RenameTakesAName(const Table& renamed, const Table& kept, Name name) {
-  std::set<std::string_view> keptNames;
-  for (const auto& record : kept) keptNames.insert(StoredName(record.*name));
-  for (size_t i = 0; i < renamed.size(); ++i) {
-    const std::string_view now = StoredName(renamed[i].*name);
-    if (now != StoredName(kept[i].*name) && keptNames.count(now)) return true;
-  }
-  return false;
-}
-
-// Checks that every name of `renamed` that differs from `kept` repeated an
-// earlier name, and puts the kept name back.
-template <typename Table, typename Name>
-std::string PutBackRenamed(const char* list, Table& renamed, const Table& kept, Name name) {
-  std::set<std::string_view> earlier;
-  for (size_t i = 0; i < renamed.size(); ++i) {
-    const std::string_view was = StoredName(kept[i].*name);
-    if (StoredName(renamed[i].*name) != was) {
-      if (!earlier.count(was))
-        return std::string(list) + "[" + std::to_string(i) +
-               "] is renamed though no earlier name is \"" + std::string(was) + "\"";
-      std::memcpy(renamed[i].*name, kept[i].*name, sizeof(renamed[i].*name));
-    }
-    earlier.insert(was);
-  }
-  return {};
-}
-
-// The lists an import renames duplicates in, each with its name field.
-template <typename Visit>
-std::string ForRenamedLists(model::DataSet& renamed, const model::DataSet& kept, Visit visit) {
-  for (const std::string& d :
-       {visit("Channels", renamed.Channels, kept.Channels, &model::CHData::Name),
-        visit("RadioIds", renamed.RadioIds, kept.RadioIds, &model::PCData::Name),
-        visit("Zones", renamed.Zones, kept.Zones, &model::ZoneData::ZoneName),
-        visit("ScanLists", renamed.ScanLists, kept.ScanLists, &model::ScanData::Name),
-        visit("Contacts", renamed.Contacts, kept.Contacts, &model::ContactData::Name)})
-    if (!d.empty()) return d;
-  return {};
-}
-
-// The working data of a run that renamed duplicates against that of a run of
-// the same files that kept them: only the renamed names differ, and each of
-// them repeated an earlier name of its list. Where a new name is one another
-// record has, references by name may follow it, and only the names are checked.
-std::string OnlyNamesRenamed(model::DataSet& renamed, const model::DataSet& kept) {
-  bool taken = false;
-  ForRenamedLists(renamed, kept, [&taken](const char*, auto& r, const auto& k, auto name) {
-    taken = taken || RenameTakesAName(r, k, name);
-    return std::string();
-  });
-  if (taken) return {};
-  if (std::string d = ForRenamedLists(renamed, kept,
-                                      [](const char* list, auto& r, const auto& k, auto name) {
-                                        return PutBackRenamed(list, r, k, name);
-                                      });
-      !d.empty())
-    return d;
-  if (std::memcmp(&renamed, &kept, sizeof kept) != 0)
-    return "renaming changed more than the names: " + Difference(kept, renamed);
-  return {};
-}
-
-}  // namespace
-
-std::string NamesUniqueAsStored(int kind, const QByteArray& file, const model::DataSet& d) {
-  const bool sameName = model::SameNameMode();
-  int rowCaption = 0;
-  std::function<std::optional<std::string_view>(int32_t)> nameOf;
-  const auto by = [](const auto& table, auto field) {
-    return [&table, field](int32_t row) -> std::optional<std::string_view> {
-      const auto& record = table[static_cast<size_t>(row - 1)];
-      if (record.Valid <= 0) return std::nullopt;
-      return StoredName(record.*field);
-    };
-  };
-  switch (kind) {
-    case 0:
-      if (sameName) return {};
-      rowCaption = 10000;
-      nameOf = by(d.Channels, &model::CHData::Name);
-      break;
-    case 1:
-      rowCaption = 10100;
-      nameOf = by(d.RadioIds, &model::PCData::Name);
-      break;
-    case 2:
-      rowCaption = 10200;
-      nameOf = by(d.Zones, &model::ZoneData::ZoneName);
-      break;
-    case 3:
-      rowCaption = 10300;
-      nameOf = by(d.ScanLists, &model::ScanData::Name);
-      break;
-    case 5:
-      if (sameName) return {};
-      rowCaption = 10500;
-      nameOf = by(d.Contacts, &model::ContactData::Name);
-      break;
-    default:
-      return {};
-  }
-  const int32_t capacity = listrules::Capacity(kind);
-  const size_t entries = listrules::MapEntries(kind);
-  qsizetype namePlace = -1, rowPlace = -1;
-  std::map<int32_t, int32_t> lineOfRow;  // the file's rows by the line (1 up) that gives them
-  std::map<std::string, int32_t> rowOfName;
-  int32_t running = 0, lineNumber = 0;
-  bool header = true;
-  for (const QByteArray& line : ListFileLines(file)) {
-    ++lineNumber;
-    if (line.isEmpty()) continue;
-    const std::vector<QByteArray> cells = ListFileCells(line);
-    if (cells.size() >= 100) return {};
-    if (header) {
-      header = false;
-      for (size_t i = 0; i < cells.size() && i < entries; ++i) {
-        const QByteArrayView caption = Bare(cells[i]);
-        if (caption == listrules::CaptionText({rowCaption})) {
-          if (rowPlace < 0) rowPlace = static_cast<qsizetype>(i);
-        } else if (const listrules::ColumnRule* rule = listrules::RuleNamed(kind, caption);
-                   rule && rule->namesRow) {
-          if (namePlace >= 0) return {};
-          namePlace = static_cast<qsizetype>(i);
-        }
-      }
-      if (namePlace < 0) return {};
-      continue;
-    }
-    ++running;
-    if (static_cast<qsizetype>(cells.size()) <= namePlace) return {};
-    int32_t row = running;
-    if (rowPlace >= 0) {
-      const QByteArrayView number = rowPlace < static_cast<qsizetype>(cells.size())
-                                        ? Bare(cells[static_cast<size_t>(rowPlace)])
-                                        : QByteArrayView();
-      if (number.isEmpty() || number.size() > 7 ||
-          !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return {};
-      row = number.toByteArray().toInt();
-      if (row < 1 || row > capacity) return {};
-    } else if (row > capacity) {
-      break;
-    }
-    if (!lineOfRow.emplace(row, lineNumber).second) return {};
-  }
-  for (const auto& [row, line] : lineOfRow) {
-    const std::optional<std::string_view> name = nameOf(row);
-    if (!name) continue;
-    const auto [at, added] = rowOfName.emplace(std::string(*name), row);
-    if (!added)
-      return "the run gave duplicate names names of their own, yet rows " +
-             std::to_string(at->second) + " and " + std::to_string(row) +
-             " of the file both store the name " + QuotedBytes(QByteArrayView(*name));
-  }
-  return {};
-}
 
 namespace {
 
@@ -357,7 +194,7 @@ std::string ExportsAndImportsAgain(const model::DataSet& imported, const model::
   if (answered.end != lists::ListRunEnd::Completed || !answered.failedFiles.isEmpty())
     return "the exported lists do not import with the input's answers: " + Texts();
   if (answered.conflicts.ImportConflictMode == 1) {
-    if (std::string failure = OnlyNamesRenamed(model::Working(), *kept); !failure.empty())
+    if (std::string failure = OnlyNamesRenamed(model::Working(), *kept, newData); !failure.empty())
       return failure;
     remember(true, true);
     return {};

@@ -1,7 +1,7 @@
 #pragma once
 
-// The list-import checks of a whole run: duplicates renamed, names unique as
-// stored, the imported data exported and imported again, lists without
+// The list-import checks of a whole run: the imported data exported and
+// imported again (duplicates renamed or kept), lists without
 // members, the duplicate question and the stop line, the header taken.
 
 #include <QByteArray>
@@ -22,16 +22,6 @@
 #include "platform/notifier.h"
 
 namespace fuzz::listcheck {
-
-// A run of one CSV file that gave duplicate names names of their own: the
-// names its rows give are unique as stored (cut before a 0 byte, blanks at the
-// end dropped, as the duplicate checks compare them), among the records in use
-// those rows fill. The kinds whose names the run asks about: radio IDs, zones
-// and scan lists, and channels and contacts outside the name-and-frequency
-// mode. Left to other checks: a file with a line of 100 cells, a line without
-// the name's cell, a row number that is no plain number of a row of the list,
-// or one row given twice.
-std::string NamesUniqueAsStored(int kind, const QByteArray& file, const model::DataSet& d);
 
 // Imported data exported as a list set (every list whose records the import
 // changed, by the check's own reading, and the file naming them), that set

@@ -15,8 +15,8 @@ namespace {
 // check's own table (never the program's wording functions).
 constexpr char16_t kNotReadHeading[] =
     u"The import finished, but these files could not be read in full. A file whose header was "
-    u"not recognised changed nothing; from a file that failed later, the rows read before the "
-    u"failure were imported:";
+    u"not recognised, or that stopped before any row of it was read, changed nothing; from a file "
+    u"that failed later, the rows read before the failure were imported:";
 constexpr char16_t kImportedHeading[] = u"These files were imported whole:";
 constexpr char16_t kMissingHeading[] =
     u"These files do not exist; a list-set file names its files in its own folder:";

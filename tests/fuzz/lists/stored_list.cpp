@@ -166,7 +166,6 @@ std::optional<std::map<int32_t, FileRow>> FileRows(int kind, const QByteArray& b
   std::map<int32_t, FileRow> rows;
   int32_t running = 0;
   const std::vector<QByteArray> lines = ListFileLines(ansi);
-  if (ReadWithoutHeader(kind, lines)) return std::nullopt;
   for (const QByteArray& line : lines) {
     if (line.isEmpty()) continue;
     const std::vector<QByteArray> cells = ListFileCells(line);

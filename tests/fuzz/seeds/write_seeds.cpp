@@ -514,6 +514,11 @@ std::vector<std::pair<std::string, std::string>> RunEndSeeds();
 std::vector<std::pair<std::string, std::string>> PriorityChannelSeeds();
 // Settings at the ends of their windows' lists (write_seeds_settings.cpp).
 std::vector<std::pair<std::string, std::string>> SettingWindowSeeds();
+// Files that stop at their first row; duplicate names
+// whose variant a later row or a record before the run bears
+// (write_seeds_lists.cpp).
+std::vector<std::pair<std::string, std::string>> FirstRowStopSeeds();
+std::vector<std::pair<std::string, std::string>> UniqueVariantSeeds();
 }  // namespace fuzz
 
 namespace {
@@ -536,6 +541,18 @@ void WritePictureLimitSeeds(const QDir& root) {
   }
 }
 
+// Every list-import seed made from the list rules and cases.
+std::vector<std::vector<std::pair<std::string, std::string>>> ListRuleSeedSets() {
+  return {fuzz::ListRuleSeeds(),        fuzz::ListCaseSeeds(),
+          fuzz::ListKeptReferenceSeeds(), fuzz::DmrIdLongLineSeeds(),
+          fuzz::UniqueNameAndReportChannelSeeds(), fuzz::ListBoundarySeeds(),
+          fuzz::ListKeptBoundSeeds(),   fuzz::ClosingLineSeeds(),
+          fuzz::RunEndSeeds(),          fuzz::PriorityChannelSeeds(),
+          fuzz::ListResetSeeds(),       fuzz::ListLoneCrSeeds(),
+          fuzz::SettingWindowSeeds(),   fuzz::FirstRowStopSeeds(),
+          fuzz::UniqueVariantSeeds()};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -545,12 +562,7 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     WriteGroupListColumnSeeds(folder, false);
     WriteGroupListColumnSeeds(folder, true);
-    for (const auto& seeds :
-         {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
-          fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
-          fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds(),
-          fuzz::RunEndSeeds(), fuzz::PriorityChannelSeeds(), fuzz::ListResetSeeds(),
-          fuzz::ListLoneCrSeeds(), fuzz::SettingWindowSeeds()})
+    for (const auto& seeds : ListRuleSeedSets())
       for (const auto& [name, bytes] : seeds)
         Write(folder, QString::fromStdString(name),
               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -612,12 +624,7 @@ int main(int argc, char** argv) {
           QByteArray(lists[i].data(), static_cast<qsizetype>(lists[i].size())));
   WriteGroupListColumnSeeds(folder("list_import"), false);
   WriteGroupListColumnSeeds(folder("list_import"), true);
-  for (const auto& seeds :
-       {fuzz::ListRuleSeeds(), fuzz::ListCaseSeeds(), fuzz::ListKeptReferenceSeeds(),
-        fuzz::DmrIdLongLineSeeds(), fuzz::UniqueNameAndReportChannelSeeds(),
-        fuzz::ListBoundarySeeds(), fuzz::ListKeptBoundSeeds(), fuzz::ClosingLineSeeds(),
-        fuzz::RunEndSeeds(), fuzz::PriorityChannelSeeds(), fuzz::ListResetSeeds(),
-        fuzz::ListLoneCrSeeds(), fuzz::SettingWindowSeeds()})
+  for (const auto& seeds : ListRuleSeedSets())
     for (const auto& [name, bytes] : seeds)
       Write(folder("list_import"), QString::fromStdString(name),
             QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));

@@ -9,11 +9,14 @@
 // word (WithReferencesUntold): each list they name as the export writes it,
 // without its records named like a word, and with the records not in use
 // given. DMR ID files with a line of more than 10000 characters, first or
-// after lines read as lines. Duplicate names longer than their field, renamed;
-// an APRS report channel whose channel is renamed or made analogue. Inputs whose closing lines
-// could read alike (ClosingLineSeeds): references no record answers to, stored as the word a record
-// bears, number cells of blanks and tabs, 5-tone codes cut, files that stop at a row. Scan lists'
-// priority channels (PriorityChannelSeeds).
+// after lines read as lines, and header-less ones whose first line is of each
+// length around 10000 and 32767 characters. Files that stop at their first
+// row, of every list. Duplicate names whose variant a later row or a record
+// before the run bears, of every list the run renames in. Duplicate names longer than their field,
+// renamed; an APRS report channel whose channel is renamed or made analogue. Inputs whose closing
+// lines could read alike (ClosingLineSeeds): references no record answers to, stored as the word a
+// record bears, number cells of blanks and tabs, 5-tone codes cut, files that stop at a row. Scan
+// lists' priority channels (PriorityChannelSeeds).
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -125,7 +128,8 @@ QByteArray AtCapacity(const QByteArray& first, const QByteArray& last, const QBy
 using AddSeed = std::function<void(const std::string& name, int kind, const QList<Cells>& lines)>;
 std::vector<std::pair<std::string, std::string>> OverEachEditionAndMode(
     const model::DataSet& (*start)(const model::DataSet&), uint8_t flags, const std::string& prefix,
-    const std::function<void(bool brenlow, bool sameName, const AddSeed& add)>& write) {
+    const std::function<void(bool brenlow, bool sameName, const AddSeed& add)>& write,
+    char answers = '\x03') {
   std::vector<std::pair<std::string, std::string>> seeds;
   const auto kept = std::make_unique<model::DataSet>(model::Working());
   const int16_t sameNameWas = model::ListOpts().SameName;
@@ -140,7 +144,7 @@ std::vector<std::pair<std::string, std::string>> OverEachEditionAndMode(
       const AddSeed add = [&](const std::string& name, int kind, const QList<Cells>& lines) {
         const std::string choice{
             static_cast<char>((brenlow ? 1 : 0) | flags | (sameName ? kSameName : 0)),
-            static_cast<char>(kind), '\x03'};
+            static_cast<char>(kind), answers};
         seeds.emplace_back(prefix + name + suffix, choice + FileOf(lines).toStdString());
       };
       write(brenlow, sameName, add);
@@ -883,8 +887,7 @@ std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds() {
                              '\x03'};
     // Records unquoted, each ended by a lone LF: radio ID, call sign, name,
     // city, state, country and remarks; under the export's header the row
-    // number first, and remarks only where given, so that a record read field
-    // by field from the long line on leaves them out.
+    // number first, and remarks only where given.
     // `place`: the city and state cells (neither a column's caption where
     // seven cells without a header must read as data).
     const auto record = [](int n, bool numbered, const QByteArray& remarks,
@@ -905,8 +908,8 @@ std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds() {
     withHeader += record(3, true, longCell) + record(4, true, {}) + record(5, true, {});
     seeds.emplace_back(std::string("dmr_id_list_long_line_after_lines") + (brenlow ? "_b" : "_a"),
                        choice + withHeader.toStdString());
-    // No header: the first line is long, and every record is read field by
-    // field from the start with the fixed columns.
+    // A long first line whose city and state cells name columns: a header
+    // (without the radio ID's column, so refused), whatever its length.
     QByteArray headerless = record(1, false, longCell);
     for (int n = 2; n <= 4; ++n) headerless += record(n, false, "r" + QByteArray::number(n));
     seeds.emplace_back(std::string("dmr_id_list_long_first_line") + (brenlow ? "_b" : "_a"),
@@ -960,9 +963,144 @@ std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds() {
       seeds.emplace_back("dmr_id_line_of_" + std::to_string(length) + "_after_a_line" + edition,
                          choice + (header + "\r\n1," + second + "2," + line + "\n").toStdString());
     }
+    // A record of seven cells, none a column's caption (a town and a region
+    // where a city and a state would name columns).
+    const auto unnamed = [](int n, const QByteArray& remarks) {
+      return QByteArray::number(3100000 + n) + ",C" + QByteArray::number(n) + ",Name " +
+             QByteArray::number(n) + ",Town,Region,Land," + remarks;
+    };
+    // The first line of `length` characters: its remarks fill it, plain or
+    // quoted over a CR LF; the lines after it end as it does.
+    const struct {
+      const char* name;
+      const char* end;
+      bool quoted;
+    } forms[] = {{"lf", "\n", false},
+                 {"crlf", "\r\n", false},
+                 {"cr", "\r", false},
+                 {"quoted_lf", "\n", true}};
+    for (const int length : {9999, 10000, 10001, 32767, 32768}) {
+      for (const auto& form : forms) {
+        // Around the longest line the other lists take, one form of each
+        // kind of line end and the quoted cell.
+        if (length > 10001 && std::string(form.name) == "crlf") continue;
+        const qsizetype fill = length - unnamed(1, {}).size();
+        const QByteArray remarks = form.quoted ? "\"" + QByteArray(fill / 2 - 2, 'q') + "\r\n" +
+                                                     QByteArray(fill - fill / 2 - 2, 'q') + "\""
+                                               : QByteArray(fill, 'r');
+        QByteArray file = unnamed(1, remarks) + form.end;
+        for (int n = 2; n <= 4; ++n) file += unnamed(n, "r" + QByteArray::number(n)) + form.end;
+        seeds.emplace_back("dmr_id_first_row_of_" + std::to_string(length) + "_" + form.name +
+                               (brenlow ? "_b" : "_a"),
+                           choice + file.toStdString());
+      }
+    }
+    // A header of 32768 characters, long by a caption beyond the columns
+    // read: a header whatever its length, its rows read after it.
+    if (!header.isEmpty()) {
+      const QByteArray longHeader = header + "," + QByteArray(32768 - header.size() - 1, 'h');
+      QByteArray file = longHeader + "\r\n";
+      for (int n = 1; n <= 3; ++n)
+        file += QByteArray::number(n) + "," + unnamed(n, "r" + QByteArray::number(n)) + "\r\n";
+      seeds.emplace_back(std::string("dmr_id_header_of_32768") + (brenlow ? "_b" : "_a"),
+                         choice + file.toStdString());
+    }
   }
   model::Working() = *kept;
   return seeds;
+}
+
+std::vector<std::pair<std::string, std::string>> FirstRowStopSeeds() {
+  return OverEachEditionAndMode(
+      &WithListsNamingRecords, 8, "no_row_", [](bool brenlow, bool sameName, const AddSeed& add) {
+        const lists::CsvListKindTable& kinds = lists::CsvKinds();
+        for (int kind = 0; kind < kinds.Count(); ++kind) {
+          const bool shaped = kind == kChannels || kind == kZones || kind == kScanLists ||
+                              kind == kGroupLists || kind == kKeyOperations;
+          if ((sameName && !shaped) || (brenlow && kind == kRadioIds)) continue;
+          QList<Cells> lines = Exported(kind);
+          if (lines.isEmpty()) continue;
+          // A list without a record: a row of ones under its header.
+          if (lines.size() < 2) lines << Cells(lines.front().size(), "1");
+          const std::string k = std::to_string(kind);
+          // Each list's first row as exported, numbered 0, which names no
+          // row (the one-key operations name their rows by key).
+          if (kind != kKeyOperations) {
+            QList<Cells> zero = {lines[0], lines[1]};
+            zero[1][0] = "0";
+            zero << lines.mid(2);
+            add("numbered_0_" + k, kind, zero);
+          }
+          // Its first row's last cell opens a quote never closed.
+          QList<Cells> open = {lines[0], lines[1]};
+          open[1].back() += "\"";
+          add("quote_never_closed_" + k, kind, open);
+          // A channel's first row with a 2-tone decode cell that is no
+          // number, which its column cannot take.
+          if (const qsizetype decode = Column(lines, "2-Tone Decode");
+              kind == kChannels && decode > 0) {
+            QList<Cells> unreadable = lines;
+            unreadable[1][decode] = "x";
+            add("unreadable_cell_" + k, kind, unreadable);
+          }
+        }
+      });
+}
+
+std::vector<std::pair<std::string, std::string>> UniqueVariantSeeds() {
+  return OverEachEditionAndMode(
+      &WithListsNamingRecords, 8, "unique_variant_",
+      [](bool brenlow, bool sameName, const AddSeed& add) {
+        const struct {
+          int kind;
+          const char* caption;
+        } named[] = {{kChannels, "Channel Name"},
+                     {kRadioIds, "Name"},
+                     {kZones, "Zone Name"},
+                     {kScanLists, "Scan List Name"},
+                     {kContacts, "Name"}};
+        for (const auto& n : named) {
+          // The run asks about channels and contacts outside the
+          // name-and-frequency mode only; Brenlow reads no radio-ID file.
+          if (sameName && (n.kind == kChannels || n.kind == kContacts)) continue;
+          if (brenlow && n.kind == kRadioIds) continue;
+          QList<Cells> exported = Exported(n.kind);
+          const qsizetype nameColumn = Column(exported, n.caption);
+          if (exported.isEmpty() || nameColumn < 0) continue;
+          // A list without a record: its rows' other cells empty.
+          if (exported.size() < 2) exported << Cells(exported.front().size());
+          // Rows of the first record's cells under the names given.
+          const auto rows = [&](const QList<QByteArray>& names) {
+            QList<Cells> lines = {exported.front()};
+            for (qsizetype r = 0; r < names.size(); ++r) {
+              Cells row = exported[1];
+              row[0] = QByteArray::number(r + 1);
+              row[nameColumn] = names[r];
+              if (n.kind == kContacts || n.kind == kRadioIds)
+                row[1] = QByteArray::number(3100001 + r);
+              lines << row;
+            }
+            return lines;
+          };
+          const std::string k = std::to_string(n.kind);
+          // The first variant a later row gives; the second one another
+          // duplicate takes first.
+          add("later_row_gives_it_" + k, n.kind, rows({"Dup", "Dup", "Dup1", "Dup", "X", "X"}));
+          // The first variants of a name the list's records in use bear
+          // before the run ("... 1", "... 2"): the name with its number
+          // dropped, given twice.
+          const QByteArray held = exported[1][nameColumn];
+          if (held.size() > 1 && held.back() >= '0' && held.back() <= '9') {
+            const QByteArray stem = held.first(held.size() - 1);
+            add("held_before_the_run_" + k, n.kind, rows({stem + "0", stem + "0", stem + "0"}));
+          }
+          // A name of the field's width ending in a number, given twice:
+          // its variant replaces the number, within the width.
+          add("at_the_width_" + k, n.kind,
+              rows({"ABCDEFGHIJKLMN09", "ABCDEFGHIJKLMN09", "ABCDEFGHIJKLMN01"}));
+        }
+      },
+      '\xff');
 }
 
 }  // namespace fuzz
