@@ -21,6 +21,13 @@
 # run replays every kept corpus through the harnesses first, so the test phase
 # then leaves out its own replay of the corpora (the groups labelled
 # "replay"): each corpus is replayed once.
+#
+# Every step runs (the build, the headers compiled alone, the tests, the
+# fuzzing), each after the last whether or not that one failed, so that one
+# failure hides no other result: a header that fails alone still leaves every
+# test and harness run, on what the build could build. The script prints the
+# time and the outcome of each step, and fails at the end, naming the steps
+# that failed, if any did.
 set -euo pipefail
 cd "$(dirname "$0")"
 fuzz=0
@@ -35,12 +42,19 @@ esac
 
 # clang for this build, the X server and window manager for tests/desktop.
 scripts/install-deps.sh clang desktop
-# The time of each step, printed as it ends and again when the script ends,
-# however it ends.
+# The time and outcome of each step, printed as it ends and again when the
+# script ends, however it ends. step_done takes the step's name and its exit
+# status.
 times=()
+failed=()
 step_start=$(date +%s)
 step_done() {
-  times+=("$(printf '%-24s %5d s' "$1:" $(($(date +%s) - step_start)))")
+  local outcome=""
+  if [ "$2" -ne 0 ]; then
+    outcome="  FAILED (exit status $2)"
+    failed+=("$1")
+  fi
+  times+=("$(printf '%-24s %5d s%s' "$1:" $(($(date +%s) - step_start)) "$outcome")")
   echo "== ${times[-1]}"
   step_start=$(date +%s)
 }
@@ -48,6 +62,11 @@ print_times() {
   if [ "${#times[@]}" -gt 0 ]; then
     echo "Steps:"
     printf '  %s\n' "${times[@]}"
+  fi
+  if [ "${#failed[@]}" -gt 0 ]; then
+    local list
+    list=$(printf ', %s' "${failed[@]}")
+    echo "Failed steps: ${list:2}"
   fi
 }
 trap print_times EXIT
@@ -57,15 +76,19 @@ trap print_times EXIT
 # sanitizers' reports need no more debug information. The tests' own code is
 # not optimised (tests/CMakeLists.txt). Linked with gold, in about half the
 # time of the default linker.
-CC=clang CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold \
-  -DVENDRA_UNITY_BUILD=OFF -DVENDRA_WERROR=ON -DVENDRA_SANITIZE=ON -DVENDRA_FUZZ=ON \
-  -DVENDRA_TESTS=ON -DVENDRA_BENCH=ON >/dev/null
-# Every failing file is named, not only the first.
-cmake --build build/test -- -k 0
-step_done "build"
-scripts/check-build.sh build/test
-step_done "headers compiled alone"
+status=0
+{
+  CC=clang CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold \
+    -DVENDRA_UNITY_BUILD=OFF -DVENDRA_WERROR=ON -DVENDRA_SANITIZE=ON -DVENDRA_FUZZ=ON \
+    -DVENDRA_TESTS=ON -DVENDRA_BENCH=ON >/dev/null &&
+    # Every failing file is named, not only the first.
+    cmake --build build/test -- -k 0
+} || status=$?
+step_done "build" "$status"
+status=0
+scripts/check-build.sh build/test || status=$?
+step_done "headers compiled alone" "$status"
 
 # A fresh build has no test times yet: ctest starts from those of an earlier
 # run (tests/test_costs.txt, the groups above 3 s), so that the slowest tests
@@ -84,15 +107,17 @@ export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=32
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 leave_out=()
 if [ "$fuzz" -eq 1 ]; then leave_out=(-LE replay); fi
+status=0
 (
-  cd build/test
+  cd build/test || exit 1
   # Each group of tests writes the time of every test it ran here.
   reports=tests/test_reports
   rm -rf "$reports"
   mkdir -p "$reports"
   start=$(date +%s)
   status=0
-  ctest --output-on-failure -j "$(nproc)" "${leave_out[@]}" || status=$?
+  # A build that made no test fails here too, not as a run of no tests.
+  ctest --output-on-failure --no-tests=error -j "$(nproc)" "${leave_out[@]}" || status=$?
   echo "Test phase: $(($(date +%s) - start)) s on $(nproc) cores"
   # Every test that took more than 5 s, slowest first, so that growth shows.
   slow=$(awk -f ../../scripts/test-times.awk "$reports"/*.xml 2>/dev/null |
@@ -100,10 +125,13 @@ if [ "$fuzz" -eq 1 ]; then leave_out=(-LE replay); fi
   echo "Tests above 5 s:"
   echo "${slow:-  none}"
   exit "$status"
-)
-step_done "tests"
+) || status=$?
+step_done "tests" "$status"
 
 if [ "$fuzz" -eq 1 ]; then
-  scripts/check-fuzz.sh
-  step_done "fuzzing"
+  status=0
+  scripts/check-fuzz.sh || status=$?
+  step_done "fuzzing" "$status"
 fi
+
+if [ "${#failed[@]}" -gt 0 ]; then exit 1; fi

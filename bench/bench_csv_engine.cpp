@@ -4,11 +4,13 @@
 // ReadLines: 160000 lines of 10 quoted cells split, mapped and handed to a
 // kind that stores nothing. Target: under 150 ms.
 // WriteLines: 160000 such lines written. Target: under 150 ms.
-// FixedField: a 12 MB DMR ID file without a header whose first line is longer
-// than 10000 characters: that line is not split, and every record is read item
-// by item and stored into fixed-width fields. Target: under 200 ms.
-// OneLongLine: 12 MB with no line end at all reaches the fixed-field mode and
-// runs to the file's end (where the record search fails, as it must).
+// LongFirstLine: a 12 MB DMR ID file without a header whose first line is
+// longer than 10000 characters: every line, the long one included, is read
+// by the line reader and its seven cells stored into fixed-width fields.
+// Target: under 200 ms.
+// OneLongLine: 12 MB with no line end at all is one line: its first 100
+// cells are split and the rest passed over, and the file is refused as one
+// whose header names no column.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -126,7 +128,7 @@ QByteArray DmrRecord(int i) {
          "CD,Firstname Lastname,Some City,Some State,Some Country,Remarks text\n";
 }
 
-void FixedField(benchmark::State& state) {
+void LongFirstLine(benchmark::State& state) {
   QByteArray file = "1000000,AB0CD,Name,City,State,Country," + QByteArray(10010, 'r') + "\n";
   for (int i = 1; i < kRows && file.size() < 12'000'000; ++i) file += DmrRecord(i);
   ImportBench(state, kDmrKind, file);
@@ -140,7 +142,7 @@ void OneLongLine(benchmark::State& state) {
 
 BENCHMARK(ReadLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(FixedField)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongFirstLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneLongLine)->Unit(benchmark::kMillisecond);
 
 }  // namespace

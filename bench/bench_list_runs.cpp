@@ -11,6 +11,10 @@
 // after the first is given a unique variant. Target: a fraction of a second.
 // ReadContactsCutGroupsRenamed: names of 18 characters that share their
 // 16-byte cut in groups of ten, renamed likewise. Target: the same.
+// ReadContactsFamilyRenamed: names of one family, "CH1" to "CH5000", each
+// given twice, renamed likewise: the variants of every name of the family
+// are one sequence ("CH5001", "CH5002", ...). Target: within a few times
+// ReadContactsOneNameRenamed.
 // ImportContactsRun: the whole import run of that file from the import
 // dialog's paths: staging reset, reading with the checks, the merge.
 // ExportListSet: a list-set export of a full data set: all sixteen lists,
@@ -29,6 +33,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
@@ -89,9 +94,10 @@ double PeakMemoryMb() {
   return 0;
 }
 
-// The names of a contact file: each its own, one for all, or names longer
-// than the field whose cut to it is shared by ten contacts at a time.
-enum class Names { Own, OneName, CutGroups };
+// The names of a contact file: each its own, one for all, names longer
+// than the field whose cut to it is shared by ten contacts at a time, or
+// "CH1" to "CH5000" twice over.
+enum class Names { Own, OneName, CutGroups, Family };
 
 // The contact file of the working set, its contacts named as `names` says.
 QString ContactFile(Names names) {
@@ -100,8 +106,14 @@ QString ContactFile(Names names) {
   auto& contacts = model::Working().Contacts;
   if (names == Names::OneName)
     for (model::ContactData& c : contacts) platform::SetFixedText(c.Name, u"Same");
+  constexpr size_t kFamily = 5000;
+  if (names == Names::Family)
+    for (size_t i = 0; i < contacts.size(); ++i)
+      platform::SetFixedText(contacts[i].Name,
+                             QStringLiteral("CH") + QString::number(i % kFamily + 1));
   const QString path = s.Path(names == Names::Own       ? QStringLiteral("contacts.csv")
                               : names == Names::OneName ? QStringLiteral("one.csv")
+                              : names == Names::Family  ? QStringLiteral("family.csv")
                                                         : QStringLiteral("groups.csv"));
   if (!lists::ExportListFile(kContacts, path)) return {};
   if (names != Names::CutGroups) return path;
@@ -155,6 +167,9 @@ void ReadContactsOneNameRenamed(benchmark::State& state) {
 }
 void ReadContactsCutGroupsRenamed(benchmark::State& state) {
   ReadWithChecks(state, Names::CutGroups, true);
+}
+void ReadContactsFamilyRenamed(benchmark::State& state) {
+  ReadWithChecks(state, Names::Family, true);
 }
 
 // Whole import runs of one file of a kind, each over the full working set.
@@ -284,6 +299,7 @@ BENCHMARK(ReadContactsWithChecks)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadContactsOneName)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadContactsOneNameRenamed)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadContactsCutGroupsRenamed)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadContactsFamilyRenamed)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportContactsRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportListSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportListSet)->Unit(benchmark::kMillisecond);

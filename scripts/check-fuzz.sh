@@ -13,7 +13,7 @@
 # inputs, not after a time, and addresses (which the fuzzer sees in the
 # program's comparisons) are the same on every run (see below); the harnesses
 # count an input's stack depth from a fixed place and use folders of fixed
-# names (tests/fuzz/fuzz_entry.cpp, scratch_folder.h). Two runs on one machine
+# names (tests/fuzz/fuzz_entry.cpp, env/scratch_folder.h). Two runs on one machine
 # and checkout give the same lines in build/test/fuzz-runs/<target>/log.txt,
 # but the speeds, memory and "pulse" lines. Nothing is written into the kept
 # corpus: the run keeps what it finds in memory, and a failing input goes to
@@ -33,8 +33,10 @@
 #
 # Every kept input is run whole: a kept input longer than its harness's run
 # takes (scripts/fuzz-common.sh) fails the run, named, before its harness
-# starts, since libFuzzer would run it cut to that length. A corpus folder that
-# belongs to no harness of the list fails it too.
+# starts, since libFuzzer would run it cut to that length; so does a folder
+# inside a corpus, whose inputs would be run by nothing else
+# (fuzz_corpus_folders). A corpus folder that belongs to no harness of the
+# list fails it too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fuzz-common.sh
@@ -108,11 +110,20 @@ fi
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export build out root="$PWD" same_addresses fuzz_timeout
-export -f fuzz_max_len_of
+export -f fuzz_max_len_of fuzz_corpus_folders
 # A target and the number of inputs it makes after its corpus.
 fuzz_one() {
   local t=$1 n=$2 work="$out/$1" corpus="tests/fuzz/corpus/$1" count len=()
   mkdir -p "$work/findings"
+  local folders
+  folders=$(fuzz_corpus_folders "$t")
+  if [ -n "$folders" ]; then
+    {
+      echo "$t: FAILED: its kept inputs must lie in $corpus itself, which holds folders"
+      sed 's/^/   folder: /' <<<"$folders"
+    } >"$work/failed"
+    return 1
+  fi
   # libFuzzer would run a longer kept input cut to the run's length.
   local max_len too_long
   max_len=$(fuzz_max_len_of "$t")
@@ -169,7 +180,8 @@ for t in "${targets[@]}"; do
   [ -f "$out/$t/failed" ] || continue
   failed=1
   echo "== $(cat "$out/$t/failed")"
-  # A run that never started (a kept input too long) has no log.
+  # A run that never started (a kept input too long, a folder in the corpus)
+  # has no log.
   [ -f "$out/$t/log.txt" ] || continue
   grep -E "ERROR: |SUMMARY: |check failed|deadly signal|runtime error" "$out/$t/log.txt" | head -n 8
   for input in "$out/$t/findings"/*; do

@@ -51,11 +51,16 @@ struct OwnColumn {
   int16_t shared = -1;
 };
 
+// The caption of the channel window's frame that lists the channel's scan
+// lists, which names a change of the set.
+constexpr int kScanListSetText = 20036;
+
 constexpr OwnColumn ScanPosition(int position, int text) {
   return {{.id = static_cast<int16_t>(kScanListB1 + position - 1),
            .text = text,
            .reference = true,
-           .emptyShown = true}};
+           .emptyShown = true,
+           .setText = kScanListSetText}};
 }
 
 // In the writer's order.

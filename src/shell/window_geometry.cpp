@@ -2,7 +2,11 @@
 
 #include <QSettings>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
+#include "platform/numbers.h"
 #include "platform/program_paths.h"
 #include "platform/twips.h"
 
@@ -37,10 +41,17 @@ std::optional<QRect> StoredWindowGeometry(const QString& path, double dpiX, doub
                                           const QRect& screen) {
   QSettings settings(path, QSettings::IniFormat);
   settings.beginGroup(QStringLiteral("Settings"));
-  auto value = [&settings](const char* key) {
-    bool ok = false;
-    const int v = settings.value(QLatin1String(key)).toString().toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
+  // A value is read by the one number rule ("3.5" and "1e2" are numbers,
+  // rounded half to even); a text that is no number, or a number beyond 32
+  // bits, is none.
+  auto value = [&settings](const char* key) -> std::optional<int> {
+    const std::optional<double> v =
+        platform::ParseNumber(settings.value(QLatin1String(key)).toString());
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    const int64_t n = platform::RoundHalfEven(*v);
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+      return std::nullopt;
+    return static_cast<int>(n);
   };
   auto px = [](std::optional<int> twips, double dpi, int def) {
     return twips ? platform::TwipsToPixels(*twips, dpi) : def;

@@ -1,10 +1,12 @@
 // The boxes that end a read or write, under a real X server and window
-// manager, in the program as it is wired (shell::ui::ProgramSetUp, with
-// Brenlow's windows in Brenlow's run), against the simulated radio. The user
-// starts the command, then works in another application while the transfer
-// runs; what the window manager then says (the active window, the stacking
-// order, a window's state) is read with the X tools, as any other client
-// reads it. While the program is active its boxes take the keyboard as ever.
+// manager (the run's --manager), or without one, in the program as it is
+// wired (shell::ui::ProgramSetUp, with Brenlow's windows in Brenlow's run),
+// against the simulated radio. The user starts the command, then works in
+// another application while the transfer runs; what the window manager then
+// says (the active window, the stacking order, a window's state) and what
+// the X server says (the input focus, the stacking of its windows) is read
+// with the X tools, as any other client reads it. While the program is
+// active its boxes take the keyboard as ever.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,12 +16,14 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <type_traits>
 
@@ -34,6 +38,7 @@
 #include "model/lang_text.h"
 #include "model/new_data.h"
 #include "platform/ui/message_box_notifier.h"
+#include "platform/ui/window_activation.h"
 #include "shell/main_view.h"
 #include "shell/main_window_fixture.h"
 #include "shell/ui/program.h"
@@ -46,6 +51,9 @@ namespace desktoptest {
 namespace {
 
 constexpr char kAttention[] = "_NET_WM_STATE_DEMANDS_ATTENTION";
+constexpr char kNeedsManager[] = "run under a window manager (with_window_manager.sh --manager)";
+constexpr char kNeedsNoManager[] =
+    "run without a window manager (with_window_manager.sh --manager=none)";
 const QString kOtherTitle = QStringLiteral("Another application");
 
 // Runs `f` on the main thread, where the program runs, and gives its result.
@@ -115,8 +123,14 @@ class BackgroundBoxes : public shelltest::MainWindowFixture {
     ASSERT_NE(program_->Start({locale, QStringList{}}), nullptr);
     radiolink::Link().comPort = QStringLiteral("sim0");
     radiolink::SetPortFactory([this] { return radio_.MakeInProcessPort(); });
-    ASSERT_TRUE(testsupport::WaitUntilActive(Main())) << "the main window did not become active";
     main_id_ = Main()->windowHandle()->winId();
+    // A window manager gives a new window the keyboard; without one, the
+    // keyboard is put into the main window. A loaded machine may take
+    // seconds for either.
+    if (!manager_ && QTest::qWaitForWindowExposed(Main(), 20000))
+      FocusWithoutWindowManager(main_id_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main(), 20000))
+        << "the main window did not become active";
     names_ = {{main_id_, QStringLiteral("the main window")}};
     shot_ = QStringLiteral("desktop-%1-%2").arg(model::Edition().programName, locale);
   }
@@ -151,7 +165,7 @@ class BackgroundBoxes : public shelltest::MainWindowFixture {
           OnMain([this] {
             radio_.loseReplyTo = {};
             gate_.Release();
-            QWidget* modal = QApplication::activeModalWidget();
+            QWidget* modal = platform::RunningDialog();
             if (auto* box = qobject_cast<QMessageBox*>(modal))
               box->done(QMessageBox::Cancel);
             else if (auto* dialog = qobject_cast<QDialog*>(modal);
@@ -172,7 +186,7 @@ class BackgroundBoxes : public shelltest::MainWindowFixture {
     (void)WaitFor(
         [&] {
           box = OnMain([&]() -> XWindow {
-            auto* modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* modal = qobject_cast<QMessageBox*>(platform::RunningDialog());
             if (!modal || !modal->isVisible() || modal->text() != shown) return 0;
             QWindow* window = modal->windowHandle();
             return window && window->isExposed() ? window->winId() : 0;
@@ -189,7 +203,7 @@ class BackgroundBoxes : public shelltest::MainWindowFixture {
     XWindow dialog = 0;
     (void)WaitFor([&] {
       dialog = OnMain([&]() -> XWindow {
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* modal = platform::RunningDialog();
         if (!modal || modal->objectName() != objectName || !modal->isVisible()) return 0;
         QWindow* window = modal->windowHandle();
         return window && window->isExposed() ? window->winId() : 0;
@@ -200,9 +214,12 @@ class BackgroundBoxes : public shelltest::MainWindowFixture {
     if (dialog) names_[dialog] = objectName;
     return dialog;
   }
-  // Waits until the window manager has given `window` the keyboard; whether it has.
+  // The window that has the keyboard: the window manager's active window,
+  // or without one the window with the input focus.
+  XWindow Keyboard() const { return manager_ ? ActiveWindow() : InputFocus(); }
+  // Waits until `window` has the keyboard; whether it has.
   bool BecomesActive(XWindow window) {
-    return WaitFor([window] { return ActiveWindow() == window; });
+    return WaitFor([this, window] { return Keyboard() == window; });
   }
   // The start of a read or write at the program: its question box has the
   // keyboard and Return answers OK; the transfer choice has it and Return is
@@ -211,12 +228,12 @@ class BackgroundBoxes : public shelltest::MainWindowFixture {
     const XWindow question = BoxShowing(Text(questionId), QStringLiteral("the question"));
     if (!question) return false;
     EXPECT_TRUE(BecomesActive(question))
-        << "the question does not take the keyboard: active " << Name(ActiveWindow());
+        << "the question does not take the keyboard: active " << Name(Keyboard());
     TypeKeys(QStringLiteral("Return"));
     const XWindow choice = DialogNamed(QStringLiteral("Frm_Comm_Obj"));
     if (!choice) return false;
     EXPECT_TRUE(BecomesActive(choice))
-        << "the transfer choice does not take the keyboard: active " << Name(ActiveWindow());
+        << "the transfer choice does not take the keyboard: active " << Name(Keyboard());
     TypeKeys(QStringLiteral("Return"));
     const bool held = WaitFor([this] { return OnMain([this] { return gate_.Holding(); }); });
     EXPECT_TRUE(held) << "no progress window showed";
@@ -240,26 +257,54 @@ class BackgroundBoxes : public shelltest::MainWindowFixture {
       return false;
     }
     names_[other_id_] = QStringLiteral("the other application");
-    ActivateThroughWindowManager(other_id_);
+    if (manager_)
+      ActivateThroughWindowManager(other_id_);
+    else
+      FocusWithoutWindowManager(other_id_);
     ClickInto(other_id_);
     const bool there = BecomesActive(other_id_) && WaitFor([] {
       return OnMain([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; });
     });
     EXPECT_TRUE(there) << "the other application did not become the active one: active "
-                       << Name(ActiveWindow());
+                       << Name(Keyboard());
     OnMain([this] { gate_.Release(); });
     return there;
   }
   // What the window manager shows once `box` is up while the user works in
-  // the other application: that application has the keyboard and is on top
-  // of every window, the box is shown, asks for attention and was mapped
-  // with a user time of 0 (not to be focused), and no window of the program
-  // is over the other application.
+  // the other application: that application has the keyboard (the window
+  // manager's active window and the input focus) and is on top of every
+  // window, the box is shown, asks for attention and was mapped with a user
+  // time of 0 (not to be focused), and no window of the program is over the
+  // other application. Without a window manager: the other application has
+  // the input focus and is on top, and the box is stacked directly above the
+  // main window (never under it).
   void ExpectLeftAlone(XWindow box) {
-    WindowManagerRoundTrip(other_id_);
     const std::string what = Name(box);
+    const std::optional<uint32_t> time = UserTime(box);
+    EXPECT_TRUE(!time || *time == 0) << what << " was mapped with user time " << *time
+                                     << ", which asks the window manager for the keyboard";
+    if (!manager_) {
+      EXPECT_EQ(InputFocus(), other_id_)
+          << what << " took the keyboard: the input focus is in " << Name(InputFocus());
+      QList<XWindow> stack;
+      const bool above = WaitFor(
+          [&] {
+            stack = ViewableStackingOrder();
+            const qsizetype main = stack.indexOf(main_id_);
+            return main >= 0 && stack.value(main + 1) == box;
+          },
+          5000);
+      EXPECT_TRUE(above) << what << " is not directly above the main window, bottom to top: "
+                         << Names(stack);
+      EXPECT_TRUE(!stack.isEmpty() && stack.last() == other_id_)
+          << "the other application is not on top, bottom to top: " << Names(stack);
+      return;
+    }
+    WindowManagerRoundTrip(other_id_);
     EXPECT_EQ(ActiveWindow(), other_id_)
         << what << " took the keyboard: the active window is " << Name(ActiveWindow());
+    EXPECT_EQ(InputFocus(), other_id_)
+        << what << " took the keyboard: the input focus is in " << Name(InputFocus());
     const QList<XWindow> stack = StackingOrder();
     EXPECT_TRUE(stack.contains(box)) << what << " is not shown: " << Names(stack);
     EXPECT_TRUE(!stack.isEmpty() && stack.last() == other_id_)
@@ -269,27 +314,30 @@ class BackgroundBoxes : public shelltest::MainWindowFixture {
     const QStringList states = WindowStates(box);
     EXPECT_TRUE(states.contains(QLatin1String(kAttention)))
         << what << " asks for no attention, its states: " << states.join(u' ').toStdString();
-    const std::optional<uint32_t> time = UserTime(box);
-    EXPECT_TRUE(!time || *time == 0) << what << " was mapped with user time " << *time
-                                     << ", which asks the window manager for the keyboard";
   }
   // The user comes back to the program through the window manager (a task
   // bar, Alt+Tab) or by a click on the main window where no other window
   // covers it (its tree, on the left): `box` is on top, has the keyboard and
-  // no longer asks for attention.
+  // no longer asks for attention (which only a window manager shows).
   enum class Return { kWindowManager, kClick };
   void ExpectBoxOnReturn(XWindow box, Return way) {
     if (way == Return::kWindowManager)
       ActivateThroughWindowManager(main_id_);
     else
       ClickInto(main_id_, 60, 600);
-    EXPECT_TRUE(BecomesActive(box)) << Name(box) << " did not take the keyboard on return: active "
-                                    << Name(ActiveWindow());
-    const QList<XWindow> stack = StackingOrder();
-    EXPECT_TRUE(!stack.isEmpty() && stack.last() == box)
-        << Name(box) << " is not on top on return, bottom to top: " << Names(stack);
-    EXPECT_FALSE(WindowStates(box).contains(QLatin1String(kAttention)))
-        << Name(box) << " still asks for attention on return";
+    EXPECT_TRUE(BecomesActive(box))
+        << Name(box) << " did not take the keyboard on return: active " << Name(Keyboard());
+    QList<XWindow> stack;
+    const bool top = WaitFor(
+        [&] {
+          stack = manager_ ? StackingOrder() : ViewableStackingOrder();
+          return !stack.isEmpty() && stack.last() == box;
+        },
+        5000);
+    EXPECT_TRUE(top) << Name(box) << " is not on top on return, bottom to top: " << Names(stack);
+    if (manager_)
+      EXPECT_FALSE(WindowStates(box).contains(QLatin1String(kAttention)))
+          << Name(box) << " still asks for attention on return";
   }
   // OK from the keyboard ends the command; the main window has the keyboard
   // and Alt+T opens Tools.
@@ -297,7 +345,7 @@ class BackgroundBoxes : public shelltest::MainWindowFixture {
     TypeKeys(QStringLiteral("Return"));
     EXPECT_TRUE(WaitFor([this] { return commandDone_.load(); })) << "Return did not close the box";
     EXPECT_TRUE(BecomesActive(main_id_))
-        << "after OK the main window has no keyboard: active " << Name(ActiveWindow());
+        << "after OK the main window has no keyboard: active " << Name(Keyboard());
     TypeKeys(QStringLiteral("alt+t"));
     const bool open = WaitFor([this] {
       return OnMain([this] {
@@ -332,6 +380,7 @@ class BackgroundBoxes : public shelltest::MainWindowFixture {
   std::map<XWindow, QString> names_;
   QString shot_;
   std::atomic<bool> commandDone_ = false;
+  const bool manager_ = HasWindowManager();
 };
 
 // A write and then a read run while the user works in another application:
@@ -341,10 +390,11 @@ class BackgroundBoxes : public shelltest::MainWindowFixture {
 // click on the main window), the box is on top with the keyboard, OK from
 // the keyboard closes it, the main window has the keyboard again and Alt+T
 // opens Tools. In English and in Chinese.
-class BackgroundBoxesIn : public BackgroundBoxes, public ::testing::WithParamInterface<const char*> {
-};
+class BackgroundBoxesIn : public BackgroundBoxes,
+                          public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BackgroundBoxesIn, TheBoxesThatEndAWriteAndAReadLeaveTheOtherApplicationAlone) {
+  if (!HasWindowManager()) GTEST_SKIP() << kNeedsManager;
   StartProgram(QLatin1String(GetParam()));
   if (HasFatalFailure()) return;
   GiveListsAnEntry();
@@ -382,6 +432,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, BackgroundBoxesIn, ::testing::Values("en_US"
 // While the program is active, the box that ends a write takes the keyboard
 // at once, as ever, and asks for no attention.
 TEST_F(BackgroundBoxes, AtTheProgramTheBoxThatEndsAWriteTakesTheKeyboard) {
+  if (!HasWindowManager()) GTEST_SKIP() << kNeedsManager;
   StartProgram(QStringLiteral("en_US"));
   if (HasFatalFailure()) return;
   GiveListsAnEntry();
@@ -391,8 +442,8 @@ TEST_F(BackgroundBoxes, AtTheProgramTheBoxThatEndsAWriteTakesTheKeyboard) {
     OnMain([this] { gate_.Release(); });
     const XWindow box = BoxShowing(end, QStringLiteral("the box that ends the write"));
     if (!box) return;
-    EXPECT_TRUE(BecomesActive(box)) << "the box does not take the keyboard: active "
-                                    << Name(ActiveWindow());
+    EXPECT_TRUE(BecomesActive(box))
+        << "the box does not take the keyboard: active " << Name(Keyboard());
     EXPECT_FALSE(WindowStates(box).contains(QLatin1String(kAttention)));
     Screenshot(QStringLiteral("write-at-the-program"));
     AnswerAndOpenTools();
@@ -402,10 +453,12 @@ TEST_F(BackgroundBoxes, AtTheProgramTheBoxThatEndsAWriteTakesTheKeyboard) {
 // A write the radio does not answer, while the user works in another
 // application: the box that says so comes over the progress window without
 // taking anything; the user closes it from the window manager without coming
-// back (Cancel), and the box that ends the write does the same; the user
-// closes that one too and then the program from the window manager. The
+// back (Cancel), and the box that ends the write does the same; the main
+// window does not close from the window manager while that box waits; the
+// user closes the box too and then the program from the window manager. The
 // other application keeps the keyboard and stays on top throughout.
 TEST_F(BackgroundBoxes, FailureBoxesClosedFromTheWindowManagerAndTheProgramClosedLeaveItAlone) {
+  if (!HasWindowManager()) GTEST_SKIP() << kNeedsManager;
   StartProgram(QStringLiteral("zh_CN"));
   if (HasFatalFailure()) return;
   // The DMR ID list only: no list needs an entry, and the data stays unchanged.
@@ -417,7 +470,8 @@ TEST_F(BackgroundBoxes, FailureBoxesClosedFromTheWindowManagerAndTheProgramClose
     if (!StartTransfer(99106)) return;
     OnMain([this] { radio_.loseReplyTo = [](const QByteArray&) { return true; }; });
     if (!WorkElsewhereWhileTheTransferRuns()) return;
-    const XWindow silent = BoxShowing(noAnswer, QStringLiteral("the box that says the radio does not answer"));
+    const XWindow silent =
+        BoxShowing(noAnswer, QStringLiteral("the box that says the radio does not answer"));
     if (!silent) return;
     ExpectLeftAlone(silent);
     Screenshot(QStringLiteral("no-answer-away"));
@@ -426,6 +480,10 @@ TEST_F(BackgroundBoxes, FailureBoxesClosedFromTheWindowManagerAndTheProgramClose
     if (!end) return;
     ExpectLeftAlone(end);
     Screenshot(QStringLiteral("write-failed-away"));
+    CloseThroughWindowManager(main_id_);
+    WindowManagerRoundTrip(other_id_);
+    EXPECT_TRUE(OnMain([this] { return Main()->isVisible(); }))
+        << "the main window closed while the box that ends the write waited";
     CloseThroughWindowManager(end);
     EXPECT_TRUE(WaitFor([this] { return commandDone_.load(); }))
         << "closing the box from the window manager did not end the write";
@@ -441,6 +499,31 @@ TEST_F(BackgroundBoxes, FailureBoxesClosedFromTheWindowManagerAndTheProgramClose
     EXPECT_FALSE(StackingOrder().contains(main_id_));
   });
   EXPECT_TRUE(closed) << "the main window did not close";
+}
+
+// Without a window manager, the user starts a write and puts the keyboard
+// into another application: the box that ends the write leaves it there and
+// is stacked directly above the main window, under that application (the X
+// server would map it on top of all). A click on the main window brings the
+// box up with the keyboard; OK from the keyboard closes it and Alt+T opens
+// Tools.
+TEST_F(BackgroundBoxes, WithoutAWindowManagerTheBoxThatEndsAWriteComesDirectlyAboveTheMainWindow) {
+  if (HasWindowManager()) GTEST_SKIP() << kNeedsNoManager;
+  StartProgram(QStringLiteral("en_US"));
+  if (HasFatalFailure()) return;
+  GiveListsAnEntry();
+  const QString end = Text(2005);
+  RunWithUser("MnuProWrite", [&] {
+    if (!StartTransfer(99106) || !WorkElsewhereWhileTheTransferRuns()) return;
+    const XWindow box = BoxShowing(end, QStringLiteral("the box that ends the write"));
+    if (!box) return;
+    ExpectLeftAlone(box);
+    Screenshot(QStringLiteral("no-manager-away"));
+    ExpectBoxOnReturn(box, Return::kClick);
+    Screenshot(QStringLiteral("no-manager-back"));
+    AnswerAndOpenTools();
+  });
+  EXPECT_FALSE(radio_.writtenBlocks.empty());
 }
 
 }  // namespace

@@ -68,13 +68,42 @@ QString RunTool(const QString& program, const QStringList& arguments, bool mayFa
   return QString::fromLocal8Bit(tool.readAllStandardOutput());
 }
 
+bool HasWindowManager() {
+  return qEnvironmentVariable("WINDOW_MANAGER_NAME") != QLatin1String("none");
+}
+
 XWindow ActiveWindow() {
   const QList<XWindow> ids = WindowIds(PropertyValue(RootProperty("_NET_ACTIVE_WINDOW")));
   return ids.isEmpty() ? 0 : ids.first();
 }
 
+XWindow InputFocus() {
+  return RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")})
+      .trimmed()
+      .toULongLong();
+}
+
 QList<XWindow> StackingOrder() {
   return WindowIds(PropertyValue(RootProperty("_NET_CLIENT_LIST_STACKING")));
+}
+
+QList<XWindow> ViewableStackingOrder() {
+  // xwininfo names the root window's children top first, one a line.
+  const QStringList lines =
+      RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")})
+          .split(u'\n');
+  QList<XWindow> order;
+  static const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-fA-F]+) "));
+  for (const QString& line : lines) {
+    const QRegularExpressionMatch match = child.match(line);
+    if (!match.hasMatch()) continue;
+    const XWindow window = match.captured(1).mid(2).toULongLong(nullptr, 16);
+    // A window that is gone by now is not viewable either.
+    if (RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), Hex(window)}, /*mayFail=*/true)
+            .contains(QStringLiteral("Map State: IsViewable")))
+      order.prepend(window);
+  }
+  return order;
 }
 
 QStringList WindowStates(XWindow window) {
@@ -93,12 +122,12 @@ std::optional<uint32_t> UserTime(XWindow window) {
 XWindow WindowTitled(const QString& title) {
   XWindow found = 0;
   (void)WaitFor([&] {
-    const QString ids = RunTool(QStringLiteral("xdotool"),
-                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                 QStringLiteral("--name"),
-                                 u'^' + QRegularExpression::escape(title) + u'$'},
-                                /*mayFail=*/true)
-                            .trimmed();
+    const QString ids =
+        RunTool(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--name"), u'^' + QRegularExpression::escape(title) + u'$'},
+                /*mayFail=*/true)
+            .trimmed();
     found = ids.isEmpty() ? 0 : ids.split(u'\n').first().toULongLong();
     return found != 0;
   });
@@ -107,6 +136,10 @@ XWindow WindowTitled(const QString& title) {
 
 void ActivateThroughWindowManager(XWindow window) {
   RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(window)});
+}
+
+void FocusWithoutWindowManager(XWindow window) {
+  RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QString::number(window)});
 }
 
 void ClickInto(XWindow window, int x, int y) {

@@ -23,10 +23,18 @@ using XWindow = uint64_t;
 // 20 s adds a failure to the test and gives "".
 QString RunTool(const QString& program, const QStringList& arguments, bool mayFail = false);
 
+// Whether a window manager runs (the run's --manager is not "none").
+bool HasWindowManager();
+
 // The window manager's active window (_NET_ACTIVE_WINDOW), 0 for none.
 XWindow ActiveWindow();
+// The window that has the X server's input focus, 0 for none.
+XWindow InputFocus();
 // The windows the window manager manages, bottom first (_NET_CLIENT_LIST_STACKING).
 QList<XWindow> StackingOrder();
+// The viewable windows on the root window, bottom first, as the X server
+// stacks them (without a window manager, the programs' own windows).
+QList<XWindow> ViewableStackingOrder();
 // The atoms of a window's _NET_WM_STATE ("_NET_WM_STATE_MODAL", ...).
 QStringList WindowStates(XWindow window);
 // A window's _NET_WM_USER_TIME, when it has one.
@@ -35,11 +43,13 @@ std::optional<uint32_t> UserTime(XWindow window);
 XWindow WindowTitled(const QString& title);
 
 // What the user does: a request to the window manager to activate a window
-// (as a task bar or Alt+Tab does), a click into a window at a point of its
-// own (x, y from its top left corner), keys typed into
-// the window that has the keyboard ("Return", "alt+t"), and a request to the
-// window manager to close a window (as its close button or a task bar does).
+// (as a task bar or Alt+Tab does), or without one the input focus put into
+// a window, a click into a window at a point of its own (x, y from its top
+// left corner), keys typed into the window that has the keyboard ("Return",
+// "alt+t"), and a request to the window manager to close a window (as its
+// close button or a task bar does).
 void ActivateThroughWindowManager(XWindow window);
+void FocusWithoutWindowManager(XWindow window);
 void ClickInto(XWindow window, int x = 10, int y = 10);
 void TypeKeys(const QString& keys);
 void CloseThroughWindowManager(XWindow window);

@@ -50,6 +50,16 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
   ASSERT_EQ(tpl.RX_Fre, 440.0);
   const QString firstOwnId = QString::number(tpl.DtmfOwnId + 1);
   const QByteArray wideName = platform::ToAnsi(u"解码");
+  // New data's digital alarm shows its channel 1, the first digital channel,
+  // until a channel file replaces the channels; its zone windows show none
+  // until a zone file brings one.
+  const auto alarm = [](const char* now) {
+    return SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "Channel 1", now);
+  };
+  QStringList zones;
+  for (const char* field :
+       {"Upper Memory Zone", "Lower Memory Zone", "Power-on Zone A", "Power-on Zone B"})
+    zones << SettingLine("General Settings", field, "None", "Z");
   const liststest::FittingRun runs[] = {
       {"frequencies outside both bands",
        {{kChannels, {0, 1, 2, 3}, {{"1", "Far", "999.00000", "-5"}, {"2", "Text", "abc", "440"}}}},
@@ -59,7 +69,8 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        [](const model::DataSet& d) {
          return d.Channels[0].RX_Fre == 480.0 && d.Channels[0].Dup == 2 &&
                 d.Channels[0].Offset_Fre == 344.0 && d.Channels[1].RX_Fre == 440.0;
-       }},
+       },
+       {alarm("Far")}},
       // Own IDs are entries 1 to 256: another number is the template's entry.
       {"own IDs beyond their entries",
        {{kChannels, {0, 1, 35, 36}, {{"1", "Own", "0", "300"}}}},
@@ -67,7 +78,8 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        [&tpl](const model::DataSet& d) {
          return d.Channels[0].DtmfOwnId == tpl.DtmfOwnId &&
                 d.Channels[0].R5toneOwnId == tpl.R5toneOwnId;
-       }},
+       },
+       {alarm("Own")}},
       // The row stays in use with its name; the length is held within the
       // editors' 30 to 100 once beyond the radio's byte.
       {"a 5-tone own ID's tone length",
@@ -95,7 +107,8 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
       {"a 2-tone decode entry not in use",
        {{kChannels, {0, 1, 33}, {{"1", "D", "5"}}}},
        {{kChannels, 1, 33, "5", "0"}},
-       [](const model::DataSet& d) { return d.Channels[0].R2ToneDecGroup == 0; }},
+       [](const model::DataSet& d) { return d.Channels[0].R2ToneDecGroup == 0; },
+       {alarm("D")}},
       {"a decode response that names no entry",
        {{kTwoToneDecode, {0, 1, 2, 3}, {{"1", "1000", "1500", "Nothing"}}}},
        {{kTwoToneDecode, 1, 3, "Nothing",
@@ -142,7 +155,8 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        [&tpl](const model::DataSet& d) {
          return d.Channels[0].DtmfOwnId == tpl.DtmfOwnId &&
                 d.Channels[0].R5toneOwnId == tpl.R5toneOwnId;
-       }},
+       },
+       {alarm("Own")}},
       // A cell that gives no value of its column takes what such a cell
       // gives, and is named.
       {"own-ID cells that are no number, and a standard that names none",
@@ -157,7 +171,8 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        [](const model::DataSet& d) {
          const auto& id = d.Tone5OwnIds[0];
          return d.Channels[0].Valid == 1 && id.Valid == 1 && id.ToneSet == 0 && id.ToneLong == 70;
-       }},
+       },
+       {alarm("Own")}},
       // The channel's scan-list positions close up over a name that finds no
       // scan list: the name, and each position that moved, are named.
       {"a scan-list position naming no scan list",
@@ -168,7 +183,8 @@ TEST_F(ImportFittingBTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        [](const model::DataSet& d) {
          const auto& set = d.Channels[0].ChannelScanListSet;
          return d.ScanLists[0].Valid == 1 && set[0] == 0 && set[1] == 255;
-       }},
+       },
+       QStringList(zones) << alarm("A")},
       {"DTMF codes",
        {{kDtmf, {0, 1}, {{"1", "12*#"}, {"2", "12ab"}, {"3", "12X4"}}}},
        {{kDtmf, 3, 1, "12X4", "12"}},

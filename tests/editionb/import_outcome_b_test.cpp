@@ -43,9 +43,10 @@ OutcomeRun ImportOutcomeBTest::DroppedScanListRun() {
             a.ChannelScanListSet = {0, 1, 255, 255, 255, 255, 255, 255};
           },
           {{kScanLists, {0, 1, 2}, {{"1", "S2", "A"}}}},
+          // S2 moved up to the first position: the channel left S1 alone, as
+          // its window's list of scan lists shows.
+          {QStringLiteral("Channels, row 1, Scan List: no longer in \"S1\"")},
           {},
-          {{kChannels, 1, kFirstScanList, "S1", QStringLiteral("S2"), true},
-           {kChannels, 1, kFirstScanList + 1, "S2", QString(""), true}},
           [](const model::DataSet& d) {
             return d.Channels[0].ChannelScanListSet[0] == 0 &&
                    d.Channels[0].ChannelScanListSet[1] == 255;
@@ -62,16 +63,28 @@ TEST_F(ImportOutcomeBTest, EachRunNamesWhatItChanged) {
           .replace(QStringLiteral("Power-on Channel 1"), QStringLiteral("Power-on Channel A"))
           .replace(QStringLiteral("Power-on Channel 2"), QStringLiteral("Power-on Channel B"));
   // Brenlow's factory template is a digital channel: a channel a file brings
-  // without a type cell is digital, so the analogue alarm's list holds none
-  // of the file's channels and its emergency channel shows none.
-  const QString analogueAlarm =
-      SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", "None");
+  // without a type cell is digital, so the analogue alarm's list loses the
+  // file's channels (it showed `before`, or none) and the digital alarm's
+  // list, empty before, shows the file's first channel.
+  const auto alarms = [](const char* before, const char* now) {
+    QStringList lines;
+    if (before)
+      lines << SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", before, "None");
+    return lines << SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "None", now);
+  };
   for (OutcomeRun& run : runs) {
-    for (QString& line : run.listLines)
-      if (line.startsWith(QStringLiteral("Alarm Settings, Analog Alarm"))) line = analogueAlarm;
-    if (std::string_view(run.what) ==
-        "a channel file that drops and renames channels zones and scan lists name")
-      run.listLines << analogueAlarm;
+    run.listLines.removeIf([](const QString& line) {
+      return line.startsWith(QStringLiteral("Alarm Settings, Analog Alarm"));
+    });
+    const std::string_view what = run.what;
+    if (what == "a channel file that drops and renames channels zones and scan lists name")
+      run.listLines << alarms("A", "A");
+    else if (what == "a file of 60 channels that holds no zone's channel")
+      run.listLines << alarms("A", "N1");
+    else if (what == "decimals their fields round, and a tone the radio cannot take")
+      run.listLines << alarms(nullptr, "A");
+    else if (what == "a channel row without a name")
+      run.listLines << alarms(nullptr, "B");
   }
   runs.push_back(DroppedScanListRun());
   runs.push_back({"a 2-tone decode entry whose second tone is no number",
@@ -80,6 +93,65 @@ TEST_F(ImportOutcomeBTest, EachRunNamesWhatItChanged) {
                   {},
                   {{kTwoToneDecode, 1, 2, "abc", QStringLiteral("0.0")}},
                   [](const model::DataSet& d) { return d.Tone2Decode[0].SecondTone == 0.0; }});
+  ExpectOutcomeRuns(runs);
+}
+
+// A kept channel whose scan lists a scan-list file drops or renames: the
+// remaining lists move up, and one line names the lists the channel left, in
+// the words of the channel window's list of its scan lists; a list that only
+// moved to another position is no change.
+TEST_F(ImportOutcomeBTest, AKeptChannelsScanListsAreNamedByTheListsItLeft) {
+  // Channel A in the scan lists named `names`, in that order (lists 1 up).
+  const auto inLists = [](std::vector<const char*> names) {
+    return [names] {
+      model::CHData& a = UseChannel(0, QStringLiteral("A"));
+      UseZone(0, QStringLiteral("Z"), {0});
+      a.ChannelScanListSet.fill(255);
+      for (size_t i = 0; i < names.size(); ++i) {
+        model::ScanData& scan = UseScanList(static_cast<int>(i), QString::fromUtf8(names[i]), {0});
+        model::ResetScanSettings(scan.ScanSet);
+        scan.Zone_Index[0] = 0;
+        a.ChannelScanListSet[i] = static_cast<uint8_t>(i);
+      }
+    };
+  };
+  const auto set = [](std::vector<uint8_t> lists) {
+    return [lists](const model::DataSet& d) {
+      const auto& held = d.Channels[0].ChannelScanListSet;
+      for (size_t p = 0; p < held.size(); ++p)
+        if (held[p] != (p < lists.size() ? lists[p] : 255)) return false;
+      return true;
+    };
+  };
+  const QString line = QStringLiteral("Channels, row 1, Scan List: no longer in %1");
+  const std::vector<OutcomeRun> runs = {
+      {"the first of three lists dropped",
+       inLists({"S1", "S2", "S3"}),
+       {{kScanLists, {0, 1, 2}, {{"2", "S2", "A"}, {"3", "S3", "A"}}}},
+       {line.arg(QStringLiteral("\"S1\""))},
+       {},
+       set({1, 2})},
+      {"the first dropped and the second renamed, the last kept",
+       inLists({"Scan 1", "Scan Z", "Last"}),
+       {{kScanLists, {0, 1, 2}, {{"2", "Scan Y", "A"}, {"3", "Last", "A"}}}},
+       {line.arg(QStringLiteral("\"Scan 1\", \"Scan Z\""))},
+       {},
+       set({2})},
+      {"the middle list dropped",
+       inLists({"S1", "S2", "S3"}),
+       {{kScanLists, {0, 1, 2}, {{"1", "S1", "A"}, {"3", "S3", "A"}}}},
+       {line.arg(QStringLiteral("\"S2\""))},
+       {},
+       set({0, 2})},
+      // The lists change rows, their names stay: the channel is in the same
+      // lists in the same order.
+      {"the lists given at other rows",
+       inLists({"S1", "S2"}),
+       {{kScanLists, {0, 1, 2}, {{"3", "S1", "A"}, {"4", "S2", "A"}}}},
+       {},
+       {},
+       set({2, 3})},
+  };
   ExpectOutcomeRuns(runs);
 }
 
@@ -97,8 +169,9 @@ TEST_F(ImportOutcomeBTest, AScanListMovedUpIntoAnEmptyPositionIsNamed) {
       },
       {{kChannels, {0, 1, kFirstScanList, kFirstScanList + 1}, {{"1", "A", "", "S2"}}}},
       // The file's channel takes Brenlow's factory type, digital: the
-      // analogue alarm's list no longer holds it.
-      {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", "None")},
+      // analogue alarm's list no longer holds it, the digital alarm's does.
+      {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", "None"),
+       SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "None", "A")},
       {{kChannels, 1, kFirstScanList, "", QStringLiteral("S2")},
        {kChannels, 1, kFirstScanList + 1, "S2", QString("")}},
       [](const model::DataSet& d) {
@@ -108,21 +181,18 @@ TEST_F(ImportOutcomeBTest, AScanListMovedUpIntoAnEmptyPositionIsNamed) {
   ExpectOutcomeRuns({&run, 1});
 }
 
-// An emptied scan-list position reads empty, as the export writes it (never
-// "None", which may be a list's name); a key's row reads by the key's name,
-// as in VendraE.
+// A kept channel's scan lists are named by the lists it left, never by a
+// position emptied (which would read as "None", itself a list's name); a
+// key's row reads by the key's name, as in VendraE.
 TEST_F(ImportOutcomeBTest, KeptLinesNameEmptyPositionsAndKeyRowsAlike) {
   QStringList lines = ClosingLines(DroppedScanListRun());
-  const QString position = lists::CellText(Header(kChannels, kFirstScanList + 1));
-  EXPECT_TRUE(lines.contains(QStringLiteral("Channels, row 1, ") + position +
-                             QStringLiteral(": \"S2\" is now \"\"")))
+  EXPECT_TRUE(lines.contains(QStringLiteral("Channels, row 1, Scan List: no longer in \"S1\"")))
       << lines.join(u'\n').toStdString();
-  // The list S2 renamed "None": the position is emptied all the same.
+  // The list S2 renamed "None": the channel left S2, and joined no list "None".
   OutcomeRun renamed = DroppedScanListRun();
   renamed.files = {{kScanLists, {0, 1, 2}, {{"1", "S1", "A"}, {"2", "None", "A"}}}};
   lines = ClosingLines(renamed);
-  EXPECT_TRUE(lines.contains(QStringLiteral("Channels, row 1, ") + position +
-                             QStringLiteral(": \"S2\" is now \"\"")))
+  EXPECT_TRUE(lines.contains(QStringLiteral("Channels, row 1, Scan List: no longer in \"S2\"")))
       << lines.join(u'\n').toStdString();
   lines = ClosingLines(SharedOutcomeRuns().front());
   EXPECT_TRUE(lines.contains(QStringLiteral(

@@ -62,8 +62,12 @@ TEST_F(ImportUnsaidBTest, SettingsThatNowNameAnotherRecordAreNamedByBrenlowsCapt
          Data().Header.Option.Work_Zone2 = 0;
        },
        {kZones, {0, 1, 2}, {{"1", "ZB", "A"}}},
+       // The power-on zones name zone 10, not in use: their window shows the
+       // first zone, ZA before and ZB now.
        {SettingLine("General Settings", "Upper Memory Zone", "ZA", "ZB"),
-        SettingLine("General Settings", "Lower Memory Zone", "ZA", "ZB")}},
+        SettingLine("General Settings", "Lower Memory Zone", "ZA", "ZB"),
+        SettingLine("General Settings", "Power-on Zone A", "ZA", "ZB"),
+        SettingLine("General Settings", "Power-on Zone B", "ZA", "ZB")}},
       {"a zone file without a priority zone: the window's \"Off\"",
        [] {
          UseChannel(0, QStringLiteral("A"));
@@ -106,6 +110,11 @@ TEST_F(ImportUnsaidBTest, AWindowsOwnWordTakesNoFrequencies) {
   ExpectWindowWordsTakeNoFrequencies();
 }
 
+// Brenlow finds a zone by its name as its own FindZoneByName does.
+TEST_F(ImportUnsaidBTest, ZoneSettingsFollowTheirZoneByItsStoredBytes) {
+  ExpectZoneSettingsKeptByTheZonesStoredBytes();
+}
+
 // Brenlow's channel file has more columns than VendraE's: columns of the
 // user's own after "No." push its last ones beyond the column map (the map
 // has the larger mode's entries in both modes).
@@ -145,14 +154,16 @@ TEST_F(ImportUnsaidBTest, CellsPushedBeyondTheColumnMapAreNamed) {
 // header cell that names no column.
 TEST_F(ImportUnsaidBTest, AnEmptyHeaderCellOfTheChannelFileIsNamed) {
   PointSettingsAway();
-  const QString path = Write(
-      QStringLiteral("Channels.CSV"),
-      Csv({{Header(kChannels, 0), Header(kChannels, 1), "", Header(kChannels, 2)},
-           {"1", "A", "x", "430"}}));
+  const QString path =
+      Write(QStringLiteral("Channels.CSV"),
+            Csv({{Header(kChannels, 0), Header(kChannels, 1), "", Header(kChannels, 2)},
+                 {"1", "A", "x", "430"}}));
   EXPECT_EQ(lists::RunListImport(PathsB({{kChannels, path}})).end, ListRunEnd::Completed);
   EXPECT_EQ(Messages(),
             QStringList{EndedWith(
-                {path + QStringLiteral(", column 3, \"\": not a column of Channels, not read")})});
+                {// The digital alarm's empty list shows the file's channel.
+                 SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "None", "A"),
+                 path + QStringLiteral(", column 3, \"\": not a column of Channels, not read")})});
 }
 
 TEST_F(ImportUnsaidBTest, AZonesChannelAStaysAmongItsMembersThroughAWrite) {

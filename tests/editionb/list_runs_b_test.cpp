@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "editionb/dcf_file_b.h"
 #include "list_files_b_fixture.h"
 #include "lists/csv/csv_cells.h"
 #include "lists/files/list_set_file.h"
@@ -193,7 +194,7 @@ TEST_F(ListRunsBTest, AListSetNamesNineteenFilesAndTheImportReadsAllButTheRadioI
   ClearMessages();
   QTemporaryDir elsewhere;
   const liststest::ScopedCurrentDir cd(elsewhere.path());
-  const lists::ListRunResult result = lists::RunListSetImport(listSet);
+  const lists::ListRunResult result = ImportListSetBothWays(listSet, editionb::DcfDescriptionB());
   EXPECT_EQ(result.end, ListRunEnd::Completed);
   EXPECT_TRUE(result.failedFiles.isEmpty());
   EXPECT_EQ(Messages(), QStringList({"Import Complete!"}));
@@ -269,16 +270,33 @@ TEST_F(ListRunsBTest, ARefusedLaterFileOfAKindLeavesTheEarlierFilesRows) {
   ExpectARefusedLaterFileClearsNothing();
 }
 
+// The same of Brenlow's lists, and of a DTMF own ID beyond 32 bits, which no
+// row can take.
+TEST_F(ListRunsBTest, AFileThatReadsNoRowChangesNothing) {
+  const liststest::NoRowFile ownIds[] = {
+      {"DTMF own IDs, a code beyond 32 bits", kDtmfOwnIds,
+       File(kDtmfOwnIds, {0, 1}, {{"1", "99999999999"}, {"2", "008"}}),
+       QStringLiteral("row 1: its %1 cell \"99999999999\" holds no value this column can take")
+           .arg(lists::CellText(Header(kDtmfOwnIds, 1))),
+       File(kDtmfOwnIds, {0, 1}, {{"1", "007"}})},
+  };
+  ExpectAFileThatReadsNoRowChangesNothing(ownIds);
+}
+
 TEST_F(ListRunsBTest, ADmrIdFileWithALongCellOfSeveralLinesImportsWhole) {
   ExpectLongQuotedDmrIdCellsImportWhole();
 }
 
-TEST_F(ListRunsBTest, LongDmrIdLinesAfterTheFirstAreRows) { ExpectLongDmrIdLinesAreRows(); }
+TEST_F(ListRunsBTest, LongDmrIdLinesAreRowsWhereverTheyStand) { ExpectLongDmrIdLinesAreRows(); }
 
 TEST_F(ListRunsBTest, DuplicateNamesAreUniqueAsStored) { ExpectDuplicateNamesUniqueAsStored(); }
 
 TEST_F(ListRunsBTest, TenThousandContactsAreUniqueAsStored) {
   ExpectTenThousandContactsUniqueAsStored();
+}
+
+TEST_F(ListRunsBTest, VariantsTakeNoNameOfTheRun) {
+  ExpectVariantsTakeNoNameOfTheRun("Power-on Zone A", "Power-on Zone B");
 }
 
 TEST_F(ListRunsBTest, SettingsEndAsTheirWindowsShowThem) {
@@ -311,9 +329,15 @@ TEST_F(ListRunsBTest, AChannelFileFailingInItsFortiethRowKeepsWhatWasReadBefore)
   const QString caption = lists::CellText(Header(kChannels, 33));
   const QString stop = QStringLiteral("row 40: its ") + caption +
                        QStringLiteral(" cell \"\" holds no value this column can take");
-  EXPECT_EQ(Messages(), QStringList({QStringLiteral("ImportFromFileErrorr---0--") + path +
-                                         QStringLiteral("\r\nReading stopped at ") + stop,
-                                     FailedImport({path + QStringLiteral(", ") + stop})}));
+  EXPECT_EQ(
+      Messages(),
+      QStringList({QStringLiteral("ImportFromFileErrorr---0--") + path +
+                       QStringLiteral("\r\nReading stopped at ") + stop,
+                   WithLines(FailedImport({path + QStringLiteral(", ") + stop}),
+                             {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel",
+                                          "Old", "None"),
+                              SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel",
+                                          "None", "C1")})}));
   for (int index = 0; index < 39; ++index)
     EXPECT_EQ(LiveName(kChannels, index), QStringLiteral("C%1").arg(index + 1)) << index;
   // Row 40 is left out, not committed half filled; row 41 was not read.

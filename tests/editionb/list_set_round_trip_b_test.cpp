@@ -1,17 +1,20 @@
 // Brenlow's round trip through a list set: a rich data set exported as a
 // list set of nineteen files, other lists put in place, and the list set
 // imported back with the duplicate checks gives back every field the files
-// carry and every reference, in both name modes; the radio IDs, which no
-// import run reads, stay as the data held them.
+// carry and every reference, in both name modes, whichever way the merge's
+// order breaks ties; the radio IDs, which no import run reads, stay as the
+// data held them.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <memory>
 
 #include "carried_lists_b.h"
+#include "editionb/dcf_file_b.h"
 #include "list_files_b_fixture.h"
 #include "lists/runs/list_runs.h"
 #include "model/list_options.h"
+#include "settings_shown_b.h"
 #include "support/data_set_pool.h"
 
 namespace editionbtest {
@@ -50,13 +53,20 @@ TEST_P(ListSetRoundTripBTest, EveryListButTheRadioIdsComesBack) {
   for (model::PCData& id : Data().RadioIds) id.Code ^= 0x5A5A;
   expected->RadioIds = Data().RadioIds;
   ClearMessages();
+  const auto before = testsupport::CopyOfSet(Data());
 
   const QTemporaryDir elsewhere;
   const liststest::ScopedCurrentDir cd(elsewhere.path());
-  const lists::ListRunResult imported = lists::RunListSetImport(listSet);
+  // Once with the ties of the merge's order broken the other way too: the
+  // same data and message come of it.
+  const lists::ListRunResult imported = ImportListSetBothWays(listSet, editionb::DcfDescriptionB());
   EXPECT_EQ(imported.end, lists::ListRunEnd::Completed);
   EXPECT_TRUE(imported.failedFiles.isEmpty());
-  EXPECT_EQ(Messages(), QStringList({"Import Complete!"}));
+  // The alarms keep their stored channels: where their lists do not hold
+  // them, the windows show the lists' first entries, the other lists' before.
+  EXPECT_EQ(
+      Messages(),
+      QStringList({WithLines(QStringLiteral("Import Complete!"), AlarmLinesB(*before, Data()))}));
 
   const QStringList diffs = ImportedDiffsB(*expected, Data(), true);
   EXPECT_TRUE(diffs.isEmpty()) << diffs.join(u'\n').toStdString();

@@ -38,6 +38,7 @@
 #include "model/list_options.h"
 #include "platform/codec.h"
 #include "platform/file_chooser.h"
+#include "settings_shown_b.h"
 #include "shell/window_tables.h"
 #include "support/gui_helpers.h"
 
@@ -251,51 +252,27 @@ TEST_F(ListWindowsBTest, AListSetGoesOutAndComesBackThroughTheDialogs) {
   // The power-on zones and channels are settings the list set does not give:
   // they keep their numbers, and a channel is a place among its zone's
   // channels after "VFO" (place 0), as the general settings window lists them,
-  // so with the zones brought back a place may show another channel. The end
-  // names each one that does.
-  const auto zoneName = [](const model::DataSet& d, int zone) {
-    const model::ZoneData& z = d.Zones[static_cast<size_t>(zone)];
-    return z.Valid > 0 ? platform::FixedText(z.ZoneName) : QStringLiteral("None");
-  };
-  // The window lists "VFO", then the channels in use among the members of the
-  // first zone that bears the power-on zone's name.
-  const auto memberName = [&zoneName](const model::DataSet& d, int zone, int position) {
-    if (position == 0) return QStringLiteral("VFO");
-    const QString name = zoneName(d, zone);
-    for (const model::ZoneData& z : d.Zones) {
-      if (z.Valid <= 0 || platform::FixedText(z.ZoneName) != name) continue;
-      int place = 0;
-      for (int m = 0; m < z.CHs && m < static_cast<int>(z.CH_Index.size()); ++m) {
-        const int c = z.CH_Index[static_cast<size_t>(m)];
-        if (c < 0 || c >= static_cast<int>(d.Channels.size())) continue;
-        const model::CHData& ch = d.Channels[static_cast<size_t>(c)];
-        if (ch.Valid > 0 && ++place == position) return platform::FixedText(ch.Name);
-      }
-      break;
-    }
-    return QStringLiteral("None");
-  };
-  const auto settingLine = [](const QString& field, const QString& was, const QString& is) {
-    return QStringLiteral("General Settings, %1: \"%2\" is now \"%3\"").arg(field, was, is);
-  };
+  // so with the zones brought back a place may show another channel. The FM
+  // memory channel and the alarms' channels keep their numbers too, and their
+  // windows show the first entry of their lists where these do not hold the
+  // stored record. The end names each setting whose window shows another entry.
   QString closing = QStringLiteral("Import Complete!");
   QStringList settingLines;
   const model::PowerOnChannel& on = Data().PowerOn;
   for (const auto& [zone, position, side] :
        {std::tuple{on.StartZone1, on.StartCurChan1, "A"}, {on.StartZone2, on.StartCurChan2, "B"}}) {
-    const QString was = zoneName(Data(), zone), is = zoneName(*expected, zone);
-    if (was != is)
-      settingLines << settingLine(QStringLiteral("Power-on Zone %1").arg(side), was, is);
-    const QString wasMember = memberName(Data(), zone, position);
-    const QString isMember = memberName(*expected, zone, position);
-    // A place the window showed as "VFO" (its first entry) named no channel.
-    const bool namedChannel =
-        wasMember != QStringLiteral("VFO") && wasMember != QStringLiteral("None");
-    if (namedChannel && wasMember != isMember)
-      settingLines << settingLine(QStringLiteral("Power-on Channel %1").arg(side), wasMember,
-                                  isMember);
+    settingLines << SettingShownLineB("General Settings",
+                                      QStringLiteral("Power-on Zone %1").arg(side),
+                                      ZoneShownB(Data(), zone), ZoneShownB(*expected, zone));
+    settingLines << SettingShownLineB("General Settings",
+                                      QStringLiteral("Power-on Channel %1").arg(side),
+                                      PowerOnChannelShownB(Data(), zone, position),
+                                      PowerOnChannelShownB(*expected, zone, position));
   }
   ASSERT_FALSE(settingLines.isEmpty()) << "the seed no longer shows a moved power-on channel";
+  settingLines << SettingShownLineB("General Settings", QStringLiteral("FM Memory Channel"),
+                                    FmChannelShownB(Data()), FmChannelShownB(*expected));
+  settingLines << AlarmLinesB(Data(), *expected);
   closing += QStringLiteral("\r\n\r\n") + model::LangText(98910) + QStringLiteral("\r\n") +
              settingLines.join(QStringLiteral("\r\n"));
 

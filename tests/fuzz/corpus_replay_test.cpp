@@ -54,6 +54,19 @@ TEST(FuzzCorpora, EachFolderBelongsToAHarnessAndEachHarnessHasInputs) {
         << target.name;
 }
 
+// The kept inputs lie in each corpus folder itself, which is all the replay
+// reads: an input in a folder within would be fuzzed from (libFuzzer reads
+// folders within) but replayed nowhere, so such a folder is refused, named.
+TEST(FuzzCorpora, NoCorpusHoldsAFolder) {
+  const QDir corpora(QStringLiteral(VENDRA_SOURCE_DIR "/tests/fuzz/corpus"));
+  for (const QString& corpus : corpora.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    const QDir folder(corpora.filePath(corpus));
+    for (const QString& inner : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+      ADD_FAILURE() << "tests/fuzz/corpus/" << corpus.toStdString() << "/" << inner.toStdString()
+                    << " is a folder: kept inputs lie in the corpus folder itself";
+  }
+}
+
 std::vector<Shard> Shards() {
   struct Sharded {
     const char* target;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "fuzz/common/shown_bytes.h"
+#include "fuzz/env/environment.h"
 #include "fuzz/fuzz_targets.h"
 
 // The deepest place on the stack that the input's run reached, which libFuzzer
@@ -78,7 +80,11 @@ extern "C" __attribute__((no_sanitize("address"))) int LLVMFuzzerTestOneInput(co
   const std::string failure = RunTarget(*target, data, size);
   __sancov_lowest_stack += move;
   if (!failure.empty()) {
-    std::fprintf(stderr, "%s: check failed: %s\n", target->name, failure.c_str());
+    // The whole message: a 0 byte in it cuts nothing, and no control byte
+    // of an input's text reaches the terminal.
+    const std::string shown =
+        std::string(target->name) + ": check failed: " + fuzz::ControlBytesEscaped(failure) + "\n";
+    std::fwrite(shown.data(), 1, shown.size(), stderr);
     std::abort();
   }
   return 0;

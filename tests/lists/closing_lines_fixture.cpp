@@ -18,6 +18,7 @@
 #include "lists/merge/channel_finders.h"
 #include "lists/merge/import_merge.h"
 #include "lists/runs/list_runs.h"
+#include "model/channel_template.h"
 #include "model/data_set.h"
 #include "model/lang_text.h"
 #include "model/list_init.h"
@@ -133,7 +134,7 @@ void ListRunTest::ExpectKeptWordRecordsLeftOutNamedInMode(bool sameName) {
           ? QStringLiteral(
                 "Channels, row 1, Scan List: the record named \"None\" is no longer "
                 "there; \"None\" now names no record")
-          : QStringLiteral("Channels, row 1, Scan List 1: \"None\" is now \"\"");
+          : QStringLiteral("Channels, row 1, Scan List: no longer in \"None\"");
   const QString groupLine = QStringLiteral(
       "Channels, row 1, Receive Group List: the record named \"None\" is no longer there; \"None\" "
       "now names no record");
@@ -235,15 +236,17 @@ void ListRunTest::ExpectStoredWordsSayNoRecordIsMeantInMode(bool sameName) {
   cases.push_back({"a channel's group list not found while a group list is named \"None\"",
                    groupListNamed("None"),
                    {{kChannels, {0, 1, 2, 21}, {{"1", "A", "430", "Gone"}}}},
-                   {QStringLiteral("@0, row 1, Receive Group List: \"Gone\" was stored as "
-                                   "\"None\"") +
-                    noRecord},
+                   DigitalTemplateAlarmLines("A")
+                       << QStringLiteral("@0, row 1, Receive Group List: \"Gone\" was stored as "
+                                         "\"None\"") +
+                              noRecord,
                    [](const model::DataSet& d) { return d.Channels[0].GroupID == 0; }});
   cases.push_back({"a channel's group list not found while no group list is named \"None\"",
                    groupListNamed("G"),
                    {{kChannels, {0, 1, 2, 21}, {{"1", "A", "430", "Gone"}}}},
-                   {QStringLiteral("@0, row 1, Receive Group List: \"Gone\" was stored as "
-                                   "\"None\"")},
+                   DigitalTemplateAlarmLines("A")
+                       << QStringLiteral("@0, row 1, Receive Group List: \"Gone\" was stored as "
+                                         "\"None\""),
                    [](const model::DataSet& d) { return d.Channels[0].GroupID == 0; }});
   // A priority channel not found takes the first channel, except in the
   // name-and-frequency mode, where it takes none.
@@ -328,16 +331,17 @@ void ListRunTest::ExpectStoredWordsSayNoRecordIsMeantInMode(bool sameName) {
   EXPECT_EQ(
       Messages(),
       QStringList{QStringLiteral("Import Complete!\r\n\r\n") +
-                  Changes({first +
-                               QStringLiteral(", row 1, Receive Group List: \"Lost\" was "
-                                              "replaced by \"None\", this column's word "
-                                              "for none, which names no record: the "
-                                              "later file ") +
-                               second + QStringLiteral(" of the same list replaced this file"),
-                           second +
-                               QStringLiteral(", row 1, Receive Group List: \"Gone\" was "
-                                              "stored as \"None\"") +
-                               noRecord})});
+                  Changes(DigitalTemplateAlarmLines("A") << QStringList{
+                              first +
+                                  QStringLiteral(", row 1, Receive Group List: \"Lost\" was "
+                                                 "replaced by \"None\", this column's word "
+                                                 "for none, which names no record: the "
+                                                 "later file ") +
+                                  second + QStringLiteral(" of the same list replaced this file"),
+                              second +
+                                  QStringLiteral(", row 1, Receive Group List: \"Gone\" was "
+                                                 "stored as \"None\"") +
+                                  noRecord})});
 }
 
 void ListRunTest::ExpectSettingWordsSayNoRecordIsMeant(const char* powerOnField) {
@@ -382,17 +386,19 @@ void ListRunTest::ExpectSettingWordsSayNoRecordIsMeantInMode(bool sameName,
       {"the power-on channel \"None\" dropped while a channel is named \"VFO\"",
        powerOn({"VFO", "None"}, 2),
        {keepFirst},
-       {lost("None"), line("None", "VFO", true)}},
+       QStringList{lost("None"), line("None", "VFO", true)} << DigitalTemplateAlarmLines("VFO")},
       // The same text before and after: the channel "VFO" gave way to the
       // window's own entry.
       {"the power-on channel \"VFO\" dropped, the place beyond the zone's last",
        powerOn({"VFO", "VFO"}, 2),
        {keepFirst},
-       {lost("VFO"), sameName ? line("VFO (431.00000)", "VFO", true) : line("VFO", "VFO", true)}},
+       QStringList{lost("VFO"),
+                   sameName ? line("VFO (431.00000)", "VFO", true) : line("VFO", "VFO", true)}
+           << DigitalTemplateAlarmLines("VFO")},
       {"the power-on channel \"B\" dropped while no channel is named \"VFO\"",
        powerOn({"A", "B"}, 2),
        {{kChannels, {0, 1, 2}, {{"1", "A", "430"}}}},
-       {lost("B"), line("B", "VFO", false)}},
+       QStringList{lost("B"), line("B", "VFO", false)} << DigitalTemplateAlarmLines("A")},
   };
   ExpectLinesCases(sameName, cases);
 }
@@ -431,10 +437,14 @@ void ListRunTest::ExpectChannelsBroughtIntoTheBandNameNoKeptLineInMode(bool same
        {{kChannels,
          columns,
          {{"1", "Chan 1 UHF", "438.5", "438.5"}, {"4000", "Chan 4000", "450", "489.99375"}}}},
-       {QStringLiteral("@0, row 1, Receive Frequency: \"438.5\" was stored as \"440.00000\""),
-        QStringLiteral("@0, row 1, Transmit Frequency: \"438.5\" was stored as \"440.00000\""),
-        QStringLiteral("@0, row 4000, Transmit Frequency: \"489.99375\" was stored as "
-                       "\"480.00000\"")},
+       DigitalTemplateAlarmLines("Chan 1 UHF")
+           << QStringList{QStringLiteral("@0, row 1, Receive Frequency: \"438.5\" was stored "
+                                         "as \"440.00000\""),
+                          QStringLiteral("@0, row 1, Transmit Frequency: \"438.5\" was stored "
+                                         "as \"440.00000\""),
+                          QStringLiteral(
+                              "@0, row 4000, Transmit Frequency: \"489.99375\" was stored as "
+                              "\"480.00000\"")},
        kept},
   };
   ExpectLinesCases(sameName, cases);
@@ -453,16 +463,23 @@ void ListRunTest::ExpectChannelsBroughtIntoTheBandNameNoKeptLineInMode(bool same
     const QStringList paths = WriteFiles({{kChannels, {0, 1, 2}, {{"2", "X", "460"}}}});
     ClearMessages();
     EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
-    EXPECT_EQ(Messages(),
-              QStringList{QStringLiteral("Import Complete!\r\n\r\n") +
-                          Changes({QStringLiteral("Zones \"Zone A\": its member \"X\" was not found "
-                                                  "and was left out"),
-                                   QStringLiteral("Zones, row 1, Channel Members: \"X|X\" is now "
-                                                  "\"X\""),
-                                   QStringLiteral("Zones, row 1, Channel A RX Frequency: "
-                                                  "\"450.00000\" is now \"460.00000\""),
-                                   QStringLiteral("Zones, row 1, Channel B RX Frequency: "
-                                                  "\"450.00000\" is now \"460.00000\"")})});
+    EXPECT_EQ(
+        Messages(),
+        QStringList{QStringLiteral("Import Complete!\r\n\r\n") +
+                    Changes({QStringLiteral("Zones \"Zone A\": its member \"X\" was not found "
+                                            "and was left out"),
+                             // The alarm window shows its first entry, the other X
+                             // (Brenlow's file makes it digital).
+                             (model::ChannelTemplate().Type & 1) == 0
+                                 ? SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel",
+                                               "X (450.00000)", "X (460.00000)")
+                                 : DigitalTemplateAlarmLines("X").join(QStringLiteral("\r\n")),
+                             QStringLiteral("Zones, row 1, Channel Members: \"X|X\" is now "
+                                            "\"X\""),
+                             QStringLiteral("Zones, row 1, Channel A RX Frequency: "
+                                            "\"450.00000\" is now \"460.00000\""),
+                             QStringLiteral("Zones, row 1, Channel B RX Frequency: "
+                                            "\"450.00000\" is now \"460.00000\"")})});
   }
 
   // A channel of the same name given another frequency within the band is
@@ -653,9 +670,11 @@ void ListRunTest::ExpectTheStopRowNamedByTheStopLineAlone() {
     ClearMessages();
     EXPECT_EQ(lists::RunListSetImport(listSet).end, lists::ListRunEnd::Completed);
     const QString stop = QString::fromUtf8(c.stop);
-    EXPECT_EQ(Messages(), QStringList({QStringLiteral("ImportFromFileErrorr---0--") + b +
-                                           QStringLiteral("\r\nReading stopped at ") + stop,
-                                       FailedImport({b + QStringLiteral(", ") + stop}, {last})}));
+    EXPECT_EQ(Messages(),
+              QStringList({QStringLiteral("ImportFromFileErrorr---0--") + b +
+                               QStringLiteral("\r\nReading stopped at ") + stop,
+                           WithLines(FailedImport({b + QStringLiteral(", ") + stop}, {last}),
+                                     DigitalTemplateAlarmLines("A"))}));
     EXPECT_EQ(LiveName(kChannels, 0), QStringLiteral("A"));
     EXPECT_EQ(Data().Channels[1].Valid, 0);
   }

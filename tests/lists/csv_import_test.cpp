@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <string>
+#include <vector>
 
 #include "lists/files/csv_reader.h"
 #include "lists/files/list_set_file.h"
@@ -81,7 +83,8 @@ TEST_F(CsvImportTest, AByteOrderMarkIsNoPartOfTheFirstCell) {
        bom + "Radio ID,Remarks<br/>1001,r1<br/>", "1:1001/r1 "},
       {"a DMR ID file without a header", kIdList, QStringLiteral("ids.csv"),
        bom + "1001,AB1CD,Ann,Town,ST,Land,r1\r\n", "1:1001/r1 "},
-      {"a DMR ID file in the fixed-field mode", kIdList, QStringLiteral("ids.csv"),
+      {"a DMR ID file without a header whose first line is long", kIdList,
+       QStringLiteral("ids.csv"),
        bom + "1001,a,b,c,d,e," + QByteArray(10010, 'r') + "\n1002,a,b,c,d,e,r2\n",
        "1:1001/" + std::string(10010, 'r') + " 2:1002/r2 "},
   };
@@ -199,6 +202,78 @@ TEST_F(CsvImportTest, ReadFailuresKeepTheRowsBeforeAndSayWhereAndWhy) {
                                     model::LangText(98924)});
 }
 
+// A file that stops before any row of it was read changes nothing, as a
+// refused header does: its kind does not count as imported (nor imported
+// from it), its staging list holds nothing of it, and its box says where and
+// why it stopped. A row read before the stop keeps the file.
+TEST_F(CsvImportTest, AFileThatStopsBeforeItsFirstRowChangesNothing) {
+  const char* const quote =
+      "a quote opens a cell and is never closed, so the rest of the file would read as one cell";
+  QByteArray hundred = "1001";
+  for (int i = 1; i < 100; ++i) hundred += ",x";
+  struct Case {
+    const char* what;
+    int kind;
+    const char* name;
+    QByteArray body;
+    QString box;  // "%1" the path
+    bool rowRead = false;
+  } cases[] = {
+      {"row 0", kPlain, "plain.csv", "No.,Name,Value\r\n0,zero,1\r\n1,a,1\r\n",
+       ReadFailure(kPlain, QStringLiteral("%1")) +
+           QStringLiteral("\r\nReading stopped at row 0: the row number names no row of this "
+                          "list, which has rows 1 to 5")},
+      {"a cell its column cannot take, after lines of empty cells", kPlain, "plain.csv",
+       "No.,Name,Value\r\n,,\r\n\r\n,\r\n2,b,101\r\n3,c,1\r\n",
+       ReadFailure(kPlain, QStringLiteral("%1")) +
+           QStringLiteral(
+               "\r\nReading stopped at row 2: its Value cell \"101\" holds no value this column "
+               "can take")},
+      {"a line over 32767 characters", kPlain, "plain.csv",
+       "No.,Name,Value\n1,a," + QByteArray(32767, '1') + "\n2,b,1\n",
+       ReadFailure(kPlain, QStringLiteral("%1")) +
+           QStringLiteral(
+               "\r\nReading stopped at row 1: the line is longer than 32767 characters")},
+      {"a quote never closed", kPlain, "plain.csv", "No.,Name,Value\r\n1,\"a,1\r\n2,b,1\r\n",
+       ReadFailure(kPlain, QStringLiteral("%1")) +
+           QStringLiteral("\r\nReading stopped at row 1: ") + quote},
+      {"a DMR ID file without a header, a quote never closed in its first line", kIdList, "ids.csv",
+       "1001,a,b,c,d,e,\"r1\n1002,a,b,c,d,e,r2\n",
+       ReadFailure(kIdList, QStringLiteral("%1")) +
+           QStringLiteral("\r\nReading stopped at line 1: ") + quote},
+      {"a downloaded list's first record numbered 0", kIdList, "ids.cgi",
+       "No.,Radio ID<br/>0,1001<br/>1,1002<br/>",
+       ReadFailure(kIdList, QStringLiteral("%1")) +
+           QStringLiteral("\r\nReading stopped at row 0: the row number names no row of this "
+                          "list, which has rows 1 to 20")},
+      {"a downloaded list's first record of 100 cells", kIdList, "ids.cgi",
+       "Radio ID<br/>" + hundred + ",y<br/>1002<br/>",
+       Refusal(kIdList, QStringLiteral("%1")) +
+           QStringLiteral("\r\nReading stopped at row 1: it has 100 cells or more: its cells "
+                          "after cell 100 and the rows after it were not read")},
+      // One row read: the file stands.
+      {"a row read, then row 0", kPlain, "plain.csv", "No.,Name,Value\r\n1,a,1\r\n0,zero,1\r\n",
+       ReadFailure(kPlain, QStringLiteral("%1")) +
+           QStringLiteral("\r\nReading stopped at row 0: the row number names no row of this "
+                          "list, which has rows 1 to 5"),
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    notifier_.Clear();
+    const QString path = WriteFile(QString::fromLatin1(c.name), c.body);
+    EXPECT_TRUE(Import(c.kind, path));
+    EXPECT_EQ(Reading().KindImported(c.kind), c.rowRead);
+    EXPECT_EQ(StagedCount(c.kind), c.rowRead ? 1 : 0);
+    ASSERT_FALSE(Reading().FilesRead().empty());
+    EXPECT_TRUE(Reading().FilesRead().back().failed);
+    EXPECT_EQ(Reading().FilesRead().back().accepted, c.rowRead);
+    EXPECT_EQ(Reading().GivenFiles().empty(), !c.rowRead);
+    EXPECT_EQ(Messages(), QStringList{c.box.arg(path)});
+    NewRun();
+  }
+}
+
 TEST_F(CsvImportTest, FilesNotReadToTheirEndSaySo) {
   QByteArray hundred = "1,a,1";
   for (int i = 3; i < 100; ++i) hundred += ",x";
@@ -250,6 +325,20 @@ TEST_F(CsvImportTest, FilesNotReadToTheirEndSaySo) {
                QString::fromLatin1(c.body.first(c.body.indexOf('\r')));
     EXPECT_EQ(Messages(), shown.isEmpty() ? QStringList() : QStringList{shown}) << c.what;
   }
+}
+
+// The "Data Error," box of a DMR ID line of more than 100 cells, which may
+// be a whole file without a line end, shows the line's first 32767 bytes.
+TEST_F(CsvImportTest, ADataErrorBoxShowsTheBeginningOfAVeryLongLine) {
+  QByteArray line;
+  for (int i = 0; line.size() <= 40000; ++i) line += QByteArray::number(3100000 + i) + ",a,b,c,";
+  const QString path = WriteFile(QStringLiteral("ids.csv"), line);
+  EXPECT_TRUE(Import(kIdList, path));
+  ASSERT_EQ(Messages().size(), 2);
+  const QString box = Messages()[0];
+  EXPECT_TRUE(box.endsWith(QStringLiteral("\r\nData Error,\r\n") +
+                           QString::fromLatin1(line.first(32767)) + QStringLiteral("...")))
+      << box.right(80).toStdString();
 }
 
 TEST_F(CsvImportTest, SameNameFileReadWithoutTheModeKeepsEveryColumn) {
@@ -312,46 +401,110 @@ TEST_F(CsvImportTest, HeaderlessDmrIdFileOfSevenCells) {
   EXPECT_TRUE(Messages().isEmpty());
 }
 
-TEST_F(CsvImportTest, FixedFieldMode) {
-  // A first line of over 10000 characters sends the file to the fixed-field
-  // mode: records are seven items, and the LF inside the seventh separates it
-  // from the next record's first field.
-  const QByteArray longRemarks(10010, 'r');
-  struct Case {
+// A DMR ID file whose first line is seven cells naming no column has no
+// header line, whatever that line's length: every line is read by the one
+// line reader, whatever its line ends, as a row in the fixed columns, the
+// long one like any other wherever it stands, none lost.
+TEST_F(CsvImportTest, AHeaderlessDmrIdFileIsReadWholeWhateverItsLineLengths) {
+  constexpr int kRows = 8;
+  // Row n's line: its remarks "r<n>", or, in the long row, 'x' as many times
+  // as make the line `length` characters long (its quotes included).
+  const auto file = [](qsizetype length, bool quoted, const QByteArray& end, int longRow,
+                       std::string& rows) {
+    QByteArray bytes;
+    rows.clear();
+    for (int n = 1; n <= kRows; ++n) {
+      const QByteArray start = QByteArray::number(1000 + n) + ",C" + QByteArray::number(n) +
+                               ",Name " + QByteArray::number(n) + ",Town,ST,Land,";
+      const QByteArray remarks = n == longRow
+                                     ? QByteArray(length - start.size() - (quoted ? 2 : 0), 'x')
+                                     : "r" + QByteArray::number(n);
+      const QByteArray line = start + (quoted ? '"' + remarks + '"' : remarks);
+      if (n == longRow) EXPECT_EQ(line.size(), length);
+      bytes += line + end;
+      rows +=
+          std::to_string(n) + ":" + std::to_string(1000 + n) + "/" + remarks.toStdString() + " ";
+    }
+    return bytes;
+  };
+  for (const qsizetype length : {9999, 10000, 10001, 32768, 40000})
+    for (const bool quoted : {false, true})
+      for (const QByteArray end : {"\r\n", "\n", "\r"})
+        for (const int longRow : {1, 4, kRows}) {
+          SCOPED_TRACE(testing::Message()
+                       << "a line of " << length << " characters in row " << longRow
+                       << (quoted ? ", quoted" : "") << ", ends " << end.toHex().constData());
+          notifier_.Clear();
+          // A stage of the list's rows, as a run sets up.
+          model::Progress().ResetProgress();
+          model::Progress().AddProgressStage(kDmrIdCapacity);
+          std::string rows;
+          const QString path =
+              WriteFile(QStringLiteral("ids.csv"), file(length, quoted, end, longRow, rows));
+          EXPECT_TRUE(Import(kIdList, path));
+          EXPECT_TRUE(Reading().KindImported(kIdList));
+          EXPECT_FALSE(Reading().file.failed);
+          EXPECT_EQ(DmrRows(), rows);
+          EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').left(300).toStdString();
+        }
+  model::Progress().ResetProgress();
+}
+
+// A DMR ID file's first line is its header when a cell of it names a column,
+// whatever its length (a caption beyond the columns the list reads included),
+// and a line of other than seven cells naming none is refused as a header.
+TEST_F(CsvImportTest, ALongFirstDmrIdLineThatNamesAColumnIsAHeader) {
+  const QByteArray caption(10001, 'c');
+  const QByteArray wide(12000, 'w');
+  const struct {
     const char* what;
     QByteArray body;
+    bool accepted;
+    std::vector<QByteArray> headerCells;  // the first and the last
     std::string rows;
-    bool fails;
   } cases[] = {
-      {"records carried over the LF",
-       "1001,a,b,c,d,e," + longRemarks.left(4) + longRemarks +
-           "\n1002,a,b,c,d,e,r2\n1003,a,b,c,d,e,r3\n",
-       "1:1001/" + std::string(10014, 'r') + " 2:1002/r2 3:1003/r3 ", false},
-      {"a seventh item without LF drops items up to the next LF",
-       QByteArray("1001,a,b,c,d,e,") + longRemarks + ",x,y\n1002,a,b,c,d,e,r2\n1003,a,b,c,d,e,r3\n",
-       "1:1001/" + std::string(10010, 'r') + " 2:1002/r2 3:1003/r3 ", false},
-      {"the file ends while a LF is searched",
-       QByteArray("1001,a,b,c,d,e,") + longRemarks + "\n1002,a,b,c,d,e,r2\n1003,a,b,c,d,e,r3",
-       "1:1001/" + std::string(10010, 'r') + " 2:1002/r2 ", true},
+      {"eight cells naming none, 12,000 characters",
+       "1001,a,b,c,d,e,f," + wide + "\r\n1002\r\n",
+       false,
+       {"1001", wide},
+       ""},
+      {"a caption beyond the columns read makes the header 10,030 characters",
+       "No.,Radio ID,Remarks,,,,,,,,," + caption + "\r\n1,1001,r1\n2,1002,r2\r\n",
+       true,
+       {"No.", caption},
+       "1:1001/r1 2:1002/r2 "},
+      {"seven cells, the first naming a column, the last 12,000 characters",
+       "Radio ID,a,b,c,d,e," + wide + "\n1001,x,x,x,x,x,r1\n1002\n",
+       true,
+       {"Radio ID", wide},
+       "1:1001/ 2:1002/ "},
+      {"seven cells, the last naming a column",
+       "1001,a,b,c,d,e,Remarks\n1002,x,x,x,x,x,r2\n",
+       true,
+       {"1001", "Remarks"},
+       "1:/r2 "},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     notifier_.Clear();
-    const QString path = WriteFile(QStringLiteral("fixed.csv"), c.body);
-    EXPECT_TRUE(Import(kIdList, path)) << c.what;
-    EXPECT_TRUE(Reading().KindImported(kIdList)) << c.what;
-    EXPECT_EQ(DmrRows(), c.rows) << c.what;
-    EXPECT_EQ(Messages(),
-              c.fails ? QStringList{ReadFailure(kIdList, path) +
-                                    QStringLiteral("\r\nReading stopped at line 3: the file ends "
-                                                   "inside a record")}
-                      : QStringList())
-        << c.what;
+    const QString path = WriteFile(QStringLiteral("ids.csv"), c.body);
+    EXPECT_TRUE(Import(kIdList, path));
+    EXPECT_EQ(Reading().KindImported(kIdList), c.accepted);
+    const std::vector<QByteArray>& header = Reading().file.headerCells;
+    ASSERT_FALSE(header.empty());
+    EXPECT_EQ((std::vector<QByteArray>{header.front(), header.back()}), c.headerCells);
+    EXPECT_EQ(DmrRows(), c.rows);
+    if (c.accepted) {
+      EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').left(300).toStdString();
+    } else {
+      EXPECT_EQ(Messages(), QStringList{Refusal(kIdList, path) + QStringLiteral("\r\n") +
+                                        model::LangText(98920).arg(QStringLiteral("1001"))});
+    }
   }
 }
 
-// Only a first line of over 10000 characters makes a file one without a
-// header. After an accepted header, or after a first line of data, a long
-// line is a row like any other: its cells are read, every row once, none
+// After an accepted header, or after a first line of data, a long line is a
+// row like any other: its cells are read, every row once, none
 // after it lost, whatever the line ends and the quoted cells after it.
 TEST_F(CsvImportTest, ALongLineAfterTheFirstIsARowLikeAnyOther) {
   const QByteArray header = "No.,Radio ID,Callsign,Name,City,State,Country,Remarks";
@@ -409,9 +562,8 @@ TEST_F(CsvImportTest, ALongLineAfterTheFirstIsARowLikeAnyOther) {
 }
 
 // A quoted cell that spans lines joins them into one line, whatever its
-// length: only a physical line (one that holds no quoted line break) of more
-// than 10000 characters is a DMR ID file's line without a header. The joined
-// line is read as its cells, and the rows after it as rows of their own.
+// length: the joined line is read as its cells, and the rows after it as rows
+// of their own.
 TEST_F(CsvImportTest, AQuotedCellOfSeveralLinesIsReadAsItsCellsWhateverItsLength) {
   const QByteArray header = "No.,Radio ID,Callsign,Name,City,State,Country,Remarks\r\n";
   // `chars` characters of remarks with `breaks` line breaks spread over them
@@ -526,15 +678,16 @@ TEST_F(CsvImportTest, DownloadedRecordOfAHundredCellsEndsTheFile) {
                                        "read")});
 }
 
-// The DMR ID list's own modes stop where the list is full: a downloaded
-// list's record by its row, a fixed-field record (one per line) by its line.
+// The DMR ID list's files stop where the list is full: a downloaded list's
+// record by its row, a line of a file without a header (no row numbers) by
+// its line.
 TEST_F(CsvImportTest, DmrIdModesSayWhereTheListWasFull) {
   QByteArray download = "No.,Radio ID<br/>";
   for (int i = 1; i <= kDmrIdCapacity + 1; ++i)
     download += QByteArray::number(i) + "," + QByteArray::number(1000 + i) + "<br/>";
-  QByteArray fixed = "1001,a,b,c,d,e," + QByteArray(10010, 'r') + "\n";
+  QByteArray headerless = "1001,a,b,c,d,e," + QByteArray(10010, 'r') + "\n";
   for (int i = 2; i <= kDmrIdCapacity + 1; ++i)
-    fixed += QByteArray::number(1000 + i) + ",a,b,c,d,e,r\n";
+    headerless += QByteArray::number(1000 + i) + ",a,b,c,d,e,r\n";
   const struct {
     const char* what;
     QString name;
@@ -544,8 +697,8 @@ TEST_F(CsvImportTest, DmrIdModesSayWhereTheListWasFull) {
   } cases[] = {
       {"a downloaded list", QStringLiteral("full.cgi"), download,
        NotReadToEnd(QStringLiteral("%1")), "row 21: the list holds at most 20 rows"},
-      {"the fixed-field mode", QStringLiteral("full.csv"), fixed,
-       ReadFailure(kIdList, QStringLiteral("%1")), "line 21: the list holds at most 20 rows"},
+      {"a file without a header", QStringLiteral("full.csv"), headerless,
+       NotReadToEnd(QStringLiteral("%1")), "line 21: the list holds at most 20 rows"},
   };
   for (const auto& c : cases) {
     notifier_.Clear();

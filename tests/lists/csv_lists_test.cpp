@@ -111,8 +111,9 @@ TEST_F(CsvListsTest, FmCellsAndRadioIdsAndMessagesAsRead) {
     double mhz;  // out of the FM band: its nearer limit
     int16_t scan;
   };
-  // A frequency that is not a number leaves the entry out of use and the staged frequency.
-  const Case cases[] = {{1, 108.0, 0}, {1, 88.0, 1}, {0, 95.5, 1}, {1, 108.0, 1}, {1, 100.5, 0}};
+  // A frequency that is not a number leaves the entry out of use with the
+  // frequency its reset gave it: none, whatever an earlier file staged.
+  const Case cases[] = {{1, 108.0, 0}, {1, 88.0, 1}, {0, 0.0, 1}, {1, 108.0, 1}, {1, 100.5, 0}};
   for (size_t i = 0; i < std::size(cases); ++i) {
     const model::FMData& f = Stage().FmChannels[i];
     EXPECT_EQ(f.Valid, cases[i].valid) << i;
@@ -422,6 +423,25 @@ TEST_F(CsvListsTest, TheLastFileOfAKindInARunLeavesNothingOfAnEarlierOne) {
          EXPECT_EQ(std::tuple(c.Valid, c.Code, c.Call_Type, c.Ring), std::tuple(0, 2, 0, 0));
          EXPECT_EQ(Field(c.Name), QByteArray(1, '\0') + blank16.left(15));
        }},
+      // A row the later file does not give keeps no value of the earlier's,
+      // whether the reset names that field or not.
+      {6,
+       {Text(11200), Text(11204)},
+       {"1", "A"},
+       {"2", "B"},
+       [] {
+         const model::PreSMSData& m = Stage().PresetSms[1];
+         EXPECT_EQ(std::tuple(m.ID, m.Valid, m.SlotIndex), std::tuple(2, 0, 1));
+         EXPECT_EQ(Field(m.Context), QByteArray(sizeof m.Context, '\0'));
+       }},
+      {kFm,
+       {Text(11300), Text(11301), Text(11302)},
+       {"1", "100.5", Text(21351)},
+       {"2", "101.5", Text(21351)},
+       [] {
+         const model::FMData& f = Stage().FmChannels[1];
+         EXPECT_EQ(std::tuple(f.ID, f.Valid, f.Scan, f.RxFre), std::tuple(2, 0, 0, 0.0));
+       }},
       {kGroups,
        {Text(11500), Text(11501), Text(11503)},
        {"1", "G1", "A"},
@@ -494,7 +514,7 @@ TEST_F(CsvListsTest, AColumnAFileLacksHoldsNothingOfAnEarlierFile) {
     int kind;
     QByteArrayList fullHeader, fullRow;  // the earlier file: every column
     QByteArrayList header, row;          // the later file: one column fewer
-    std::function<void()> expectEmpty;  // the column the later file lacks
+    std::function<void()> expectEmpty;   // the column the later file lacks
   };
   const Case cases[] = {
       {kRadioIds,
@@ -533,7 +553,8 @@ TEST_F(CsvListsTest, AColumnAFileLacksHoldsNothingOfAnEarlierFile) {
         c.kind, WriteLines(QStringLiteral("earlier.csv"),
                            {QuotedLine(c.fullHeader), QuotedLine(c.fullRow)})));
     ASSERT_TRUE(Run().ImportListFile(
-        c.kind, WriteLines(QStringLiteral("later.csv"), {QuotedLine(c.header), QuotedLine(c.row)})));
+        c.kind,
+        WriteLines(QStringLiteral("later.csv"), {QuotedLine(c.header), QuotedLine(c.row)})));
     c.expectEmpty();
   }
   EXPECT_TRUE(Messages().isEmpty());

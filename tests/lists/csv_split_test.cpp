@@ -65,27 +65,39 @@ TEST_F(SplitCsvLineTest, AHundredCellsAtMost) {
   EXPECT_TRUE(Messages().isEmpty());
 }
 
-// Only a DMR ID file's first line, read as its header, makes the file one
-// without a header when it is longer than 10000 characters; the splitter
-// itself splits a long line of any kind into its cells.
-TEST_F(SplitCsvLineTest, OnlyALongFirstDmrIdLineIsNotSplit) {
+// A DMR ID file's first line, read as its header, is split into its cells
+// whatever its length: seven cells naming no column make the file one
+// without a header, any other line is judged as a header. The splitter
+// splits a long line of any kind into its cells.
+TEST_F(SplitCsvLineTest, AFirstDmrIdLineIsSplitWhateverItsLength) {
   lists::CsvReadState& st = Reading().file;
   const QByteArray limit(10000, 'x');
-  const auto header = [&](const QByteArray& line) {
+  const QByteArray wide = platform::ToAnsi(QString(6000, QChar(0x4E2D)));
+  ASSERT_EQ(wide.size(), 12000);
+  const struct {
+    const char* what;
+    QByteArray line;
+    int cells;
+    bool headerless;
+  } cases[] = {
+      {"one cell of 10,000 characters", limit, 1, false},
+      {"two cells, 10,001 characters", limit + ",", 2, false},
+      {"seven cells, 10,006 characters", "1,a,b,c,d,e," + limit, 7, true},
+      {"seven cells, 32,768 characters", "1,a,b,c,d,e," + QByteArray(32756, 'x'), 7, true},
+      {"seven cells of double-byte characters", "1,a,b,c,d,e," + wide, 7, true},
+      {"eight cells, 10,007 characters", "1,a,b,c,d,e,f," + limit, 8, false},
+      {"seven cells, one of them quoted over three lines",
+       "1,\"" + limit + "\n" + limit + "\r" + limit + "\r\n\",b,c,d,e,f", 7, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     st.headerlessId = false;
     st.cells.Clear();
     lists::InitColumnMap(Reading(), kIdList);
-    lists::ImportCsvHeader(Reading(), kIdList, line);
-    return st.headerlessId;
-  };
-  EXPECT_FALSE(header(limit));
-  // 10001 characters: no cells, and the file is one without a header.
-  EXPECT_TRUE(header(limit + ","));
-  EXPECT_EQ(st.cells.Count(), 0);
-  // Characters, not bytes, are counted: 6000 double-byte characters are not long.
-  const QByteArray wide = platform::ToAnsi(QString(6000, QChar(0x4E2D)));
-  ASSERT_EQ(wide.size(), 12000);
-  EXPECT_FALSE(header(wide));
+    lists::ImportCsvHeader(Reading(), kIdList, c.line);
+    EXPECT_EQ(st.headerlessId, c.headerless);
+    EXPECT_EQ(st.cells.Count(), c.cells);
+  }
 
   // A line after the header is split whatever its length, in every kind.
   st.headerlessId = false;
@@ -93,14 +105,10 @@ TEST_F(SplitCsvLineTest, OnlyALongFirstDmrIdLineIsNotSplit) {
     EXPECT_EQ(SplitCells(limit + ",y", kind), (Cells{limit, "y"})) << kind;
     EXPECT_FALSE(st.headerlessId);
   }
-
-  // A line joined from a quoted cell that spans lines is no physical line: it
-  // is split, whatever its length, also as the first line.
   for (const QByteArray end : {"\n", "\r", "\r\n"}) {
     SCOPED_TRACE(end.toHex().constData());
     const QByteArray cell = limit + end + limit + end + limit + limit;
     EXPECT_EQ(SplitCells("1,\"" + cell + "\",x", kIdList), (Cells{"1", cell, "x"}));
-    EXPECT_FALSE(header("1,\"" + cell + "\",x"));
   }
 }
 

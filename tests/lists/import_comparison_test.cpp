@@ -264,16 +264,19 @@ TEST_F(ImportOutcomeTest, ALineOfTooManyCellsShowsItsErrorOnce) {
     EXPECT_EQ(shown[0],
               where + QStringLiteral("\r\n\r\nData Error,\r\n") + QString::fromLatin1(line));
     const std::vector<NamedCell> named = {{kChannels, 1, 2, "999", QStringLiteral("480.00000")}};
+    // The alarm window's empty list now shows the channel read.
+    const QStringList alarm = {
+        SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "None", "A")};
     if (!rowsAfter) {
-      EXPECT_EQ(shown[1],
-                Closing(QStringLiteral("Import Complete!"), Paths({{kChannels, path}}), named));
+      EXPECT_EQ(shown[1], Closing(QStringLiteral("Import Complete!"), Paths({{kChannels, path}}),
+                                  named, alarm));
     } else {
       EXPECT_EQ(
           shown[1],
           Closing(FailedImport({path + QStringLiteral(", row 1: it has 100 cells or more: its "
                                                       "cells after cell 100 and the rows "
                                                       "after it were not read")}),
-                  Paths({{kChannels, path}}), named));
+                  Paths({{kChannels, path}}), named, alarm));
     }
   }
 }
@@ -315,10 +318,13 @@ TEST_F(ImportOutcomeTest, TheFilesOfARunStandInTheListSetsOrder) {
   paths[kChannels] = channels;
   paths[kZones] = zones;
   paths[kScanLists] = scanLists;
-  const QStringList lines = {
-      ChangeIn(scanLists, kScanLists, 1, 11, "30", QStringLiteral("3.1")),
-      ChangeIn(channels, kChannels, 1, 2, "999", QStringLiteral("480.00000")),
-      ChangeIn(zones, kZones, 1, 2, "A|A", QStringLiteral("A"))};
+  // The settings lines stand first: the zone and alarm windows' empty lists
+  // now show the files' zone and channel.
+  QStringList lines = ZoneSettingLines("None", "Z");
+  lines << SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "None", "A");
+  lines << QStringList{ChangeIn(scanLists, kScanLists, 1, 11, "30", QStringLiteral("3.1")),
+                       ChangeIn(channels, kChannels, 1, 2, "999", QStringLiteral("480.00000")),
+                       ChangeIn(zones, kZones, 1, 2, "A|A", QStringLiteral("A"))};
   EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!\r\n\r\n") + Changes(lines)});
 }
 

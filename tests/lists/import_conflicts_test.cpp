@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "list_run_fixture.h"
@@ -194,7 +195,26 @@ const std::vector<ConflictCase>& Cases() {
   return cases;
 }
 
-class ConflictRunTest : public ListRunTest, public ::testing::WithParamInterface<int> {};
+class ConflictRunTest : public ListRunTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // The settings lines of a completed run over empty data: the zone and
+  // analogue alarm windows showed empty lists and now show the files' first
+  // zone and channel.
+  static QStringList SettingLinesOf(std::string_view what) {
+    const auto alarm = [](const char* now) {
+      return SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "None", now);
+    };
+    if (what == "YesThenYesRenamesEveryLaterDuplicateInEveryFile")
+      return ZoneSettingLines("None", "Z") << alarm("CH");
+    if (what == "YesThenNoKeepsTheNames" ||
+        what == "NameUniquenessModeAsksNothingOfChannelOrContactNames")
+      return {alarm("CH")};
+    if (what == "AZoneAndAChannelOfOneNameDoNotConflict")
+      return ZoneSettingLines("None", "X") << alarm("X");
+    if (what == "NamesEqualInTheirStoredBytesAreDuplicates") return {alarm("ABCDEFGHIJKLMNOP")};
+    return {};
+  }
+};
 
 TEST_P(ConflictRunTest, QuestionsAndWhatTheyLeave) {
   const ConflictCase c = Cases()[static_cast<size_t>(GetParam())];
@@ -219,8 +239,7 @@ TEST_P(ConflictRunTest, QuestionsAndWhatTheyLeave) {
     expected << text;
   }
   if (c.end == ListRunEnd::Completed)
-    expected << (c.named.empty() ? QStringLiteral("Import Complete!")
-                                 : Closing(QStringLiteral("Import Complete!"), paths, c.named));
+    expected << Closing(QStringLiteral("Import Complete!"), paths, c.named, SettingLinesOf(c.what));
   // The report is offered when a duplicate was met; the last answer declines it.
   if (!c.prompts.empty()) expected << model::LangText(99011);
   EXPECT_EQ(Messages(), expected);
@@ -372,9 +391,9 @@ TEST_F(ConflictStateTest, UniqueNamesOfNamesLongerThanTheField) {
 }
 
 // The duplicates of one name one after another, as the reader stores them:
-// each is given the first variant no record bears at that moment, also when
-// an earlier search passed it by, so a variant not stored is found again and
-// one a record gave up is taken again.
+// each is given the first variant that no record bears at that moment and
+// that was not given before, so a variant given is never given again, even
+// when no record took it or a record gave it up.
 TEST_F(ConflictStateTest, EachDuplicateTakesTheFirstVariantFreeAtItsTurn) {
   struct Step {
     const char* what;
@@ -385,12 +404,9 @@ TEST_F(ConflictStateTest, EachDuplicateTakesTheFirstVariantFreeAtItsTurn) {
   const Step steps[] = {
       {"the first duplicate", 0, "", "CH1"},
       {"its variant stored", 2, "CH1", "CH2"},
-      {"a variant not stored is found again", 0, "", "CH2"},
-      {"stored", 3, "CH2", "CH3"},
-      {"a later variant taken by a name of its own", 5, "CH4", "CH3"},
-      {"stored: the one taken is passed", 4, "CH3", "CH5"},
-      {"row 2 given again under another name frees its variant", 2, "Other", "CH1"},
-      {"taken again", 2, "CH1", "CH5"},
+      {"a variant given but not stored is not given again", 0, "", "CH3"},
+      {"a name of its own further along is passed", 5, "CH4", "CH5"},
+      {"row 2 given again under another name: its variant stays given", 2, "Other", "CH6"},
   };
   StageNames({"CH"});
   for (const Step& step : steps) {
@@ -406,6 +422,39 @@ TEST_F(ConflictStateTest, EachDuplicateTakesTheFirstVariantFreeAtItsTurn) {
   // A list cleared: the search starts again from the name.
   StageNames({"CH", "CH1"});
   EXPECT_EQ(Conflicts().MakeUniqueName(kChannels, "CH"), "CH2");
+}
+
+// Names of one family share their sequence of variants: a search goes on
+// where an earlier one along the same sequence stopped, through the wider
+// counters too, and still gives the first variant free at its turn.
+TEST_F(ConflictStateTest, NamesOfOneFamilyShareTheirVariants) {
+  struct Case {
+    const char* what;
+    int staged;                        // "CH1" to "CH<staged>" in use
+    std::vector<QByteArray> searches;  // the names searched for, in turn
+    std::vector<QByteArray> variants;  // what each search gives
+  };
+  const Case cases[] = {
+      {"one-digit names", 5, {"CH1", "CH2", "CH5"}, {"CH6", "CH7", "CH8"}},
+      {"the counter grows to two digits", 9, {"CH3", "CH1", "CH9"}, {"CH10", "CH11", "CH12"}},
+      {"a name of two digits comes to the family's sequence at its counter of two digits",
+       12,
+       {"CH1", "CH10", "CH2"},
+       // "CH10" varies its last digit first: CH11 and CH12 are taken, CH13
+       // given, CH14 free.
+       {"CH13", "CH14", "CH15"}},
+      {"three digits", 120, {"CH7", "CH100", "CH7"}, {"CH121", "CH122", "CH123"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<QByteArray> names;
+    for (int n = 1; n <= c.staged; ++n) names.push_back("CH" + QByteArray::number(n));
+    StageNames(names);
+    std::vector<QByteArray> variants;
+    for (const QByteArray& name : c.searches)
+      variants.push_back(Conflicts().MakeUniqueName(kChannels, name));
+    EXPECT_EQ(variants, c.variants);
+  }
 }
 
 TEST_F(ConflictStateTest, NameWidthsAndKindsWithoutNames) {

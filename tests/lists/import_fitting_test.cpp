@@ -76,6 +76,15 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
   const auto number = [](int64_t value) { return QString::number(value); };
   const QString userTone = QString::number(tpl.Define_CTCSS / 10.0, 'f', 1);
   const QByteArray wideName = platform::ToAnsi(u"名字");
+  // New data's digital alarm shows its channel 1, the first digital channel,
+  // until a channel file replaces the channels; its zone windows show none
+  // until a zone file brings one.
+  const auto alarm = [](const char* now) {
+    return SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "Channel 1", now);
+  };
+  const auto zonesAndAlarm = [&alarm](const char* zone, const char* now) {
+    return ZoneSettingLines("None", zone) << alarm(now);
+  };
   const FittingRun runs[] = {
       {"frequencies outside both bands",
        {{kChannels,
@@ -93,13 +102,15 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
          return ch[0].RX_Fre == 480.0 && ch[0].Dup == 0 && ch[1].RX_Fre == 480.0 &&
                 ch[1].Dup == 2 && ch[1].Offset_Fre == 330.0 && ch[2].RX_Fre == 136.0 &&
                 ch[2].Dup == 0;
-       }},
+       },
+       {alarm("Far")}},
       {"frequencies that are no number: the template's",
        {{kChannels, {0, 1, 2, 3}, {{"1", "Text", "abc", "xyz"}}}},
        {{kChannels, 1, 2, "abc", "440.00000"}, {kChannels, 1, 3, "xyz", "440.00000"}},
        [](const model::DataSet& d) {
          return d.Channels[0].Valid == 1 && d.Channels[0].RX_Fre == 440.0 && d.Channels[0].Dup == 0;
-       }},
+       },
+       {alarm("Text")}},
       {"numbers beyond 16 and 32 bits: the template's",
        {{kChannels,
          {0, 1, 18, 27, 31, 7, 33, 32},
@@ -113,13 +124,15 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
          const model::CHData& ch = d.Channels[0];
          return ch.Valid == 1 && ch.CC == tpl.CC && ch.EMG_Key == tpl.EMG_Key &&
                 ch.Define_CTCSS == tpl.Define_CTCSS;
-       }},
+       },
+       {alarm("Big")}},
       // Within 16 bits, but beyond the byte the radio holds: fitted after the
       // commit, and named by the cell a file of the list now shows.
       {"a colour code beyond the radio's byte",
        {{kChannels, {0, 1, 18}, {{"1", "Wide", "300"}}}},
        {{kChannels, 1, 18, "300", number(tpl.CC)}},
-       [&tpl](const model::DataSet& d) { return d.Channels[0].CC == tpl.CC; }},
+       [&tpl](const model::DataSet& d) { return d.Channels[0].CC == tpl.CC; },
+       {alarm("Wide")}},
       {"a row whose ID is beyond 24 bits is left out",
        {{kContacts, {0, 1, 3}, {{"1", "16777216", "Big"}, {"2", "100", "Ok"}}}},
        WithNewChannelsCalling({{kContacts, 1, 1, "16777216", {}}}, "Ok"),
@@ -146,7 +159,8 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
          return s.Valid == 1 && s.CHs == 1 && s.ScanSet.Scn_LookBackTimeA == 20 &&
                 s.ScanSet.Scn_LookBackTimeB == 30 && s.ScanSet.Scn_DropoutDelay == 31 &&
                 s.ScanSet.Scn_DwellTime == 49;
-       }},
+       },
+       zonesAndAlarm("Z", "A")},
       // The code ends before a character the radio cannot take; its tone
       // length is held within the editors' 30 to 100; a name the radio holds
       // in single bytes shows "?" for a character it cannot hold.
@@ -222,12 +236,14 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        [](const model::DataSet& d) {
          return d.Channels[0].DigiAprsUpNum == 0 && d.Channels[1].DigiAprsUpNum == 0 &&
                 d.Channels[2].DigiAprsUpNum == 7;
-       }},
+       },
+       {alarm("A")}},
       // The line shows what the file now shows: the row's own user tone.
       {"a decode tone beyond its field beside a user tone",
        {{kChannels, {0, 1, 31, 7}, {{"1", "T", "261.1", "99999999"}}}},
        {{kChannels, 1, 7, "99999999", "261.1"}},
-       [](const model::DataSet& d) { return d.Channels[0].Define_CTCSS == 2611; }},
+       [](const model::DataSet& d) { return d.Channels[0].Define_CTCSS == 2611; },
+       {alarm("T")}},
       // A second tone of 0 is none, as the export writes a second tone not given.
       {"2-tone tones beyond their range",
        {{kTwoTone, {0, 1, 2}, {{"1", "4000", "100"}, {"2", "1000", "0.0"}, {"3", "1000", "x"}}}},
@@ -283,7 +299,9 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
          return d.Channels[0].Valid == 0 && d.Channels[1].Valid == 1 && d.Zones[0].Valid == 0 &&
                 d.Zones[1].Valid == 1 && d.Contacts[0].Valid == 0 && d.Contacts[1].Valid == 1 &&
                 d.FmChannels[0].Valid == 0;
-       }},
+       },
+       ZoneSettingLines("None", "Z")
+           << SettingLine("General Settings", "FM Memory Channel", "1", "None") << alarm("B")},
       // A text is cut to its field's bytes, never within a double-byte character.
       {"texts longer than their fields",
        {{kChannels, {0, 1}, {{"1", "ABCDEFGHIJKLMNOPQRST"}, {"2", "ABCDEFGHIJKLMNO" + wideName}}},
@@ -296,7 +314,8 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
        [](const model::DataSet& d) {
          return d.Channels[0].Valid == 1 && d.Zones[0].Valid == 1 && d.Zones[0].CHs == 1 &&
                 d.Contacts[0].Valid == 1;
-       }},
+       },
+       zonesAndAlarm("Zone of a long n", "ABCDEFGHIJKLMNOP")},
       // A text that names no entry of its list takes the list's default.
       {"enumerated cells that name no entry",
        {{kContacts, {0, 1, 3, 8, 9}, {{"1", "7", "Ann", "Groups", "Loud"}}}},
@@ -310,7 +329,8 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
       {"a DTMF ID naming a code not in use",
        {{kChannels, {0, 1, 14}, {{"1", "D", "16"}}}},
        {{kChannels, 1, 14, "16", "1"}},
-       [](const model::DataSet& d) { return d.Channels[0].DTMFCode == 0; }},
+       [](const model::DataSet& d) { return d.Channels[0].DTMFCode == 0; },
+       {alarm("D")}},
       // A cell that gives no value of its column (no number, no tone, no slot,
       // no standard) takes what such a cell gives, and is named; the texts the
       // export writes, and shorter DCS codes, are not. A DCS code reads one to
@@ -346,7 +366,8 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
                 d.Channels[2].Dec_DCS == 0 && d.Channels[2].Enc_DCS == 023 &&
                 d.ScanLists[0].ScanSet.Scn_LookBackTimeA == 20 && code.Valid == 1 &&
                 code.ToneSet == 0 && code.ToneLong == 70;
-       }},
+       },
+       zonesAndAlarm("Z", "A")},
       // A cell naming a contact, radio ID, list or call target that the merge
       // does not find takes its fallback (the first in use, or none), and is
       // named; an empty cell and the texts the export writes for none are not.
@@ -381,7 +402,8 @@ TEST_F(ImportFittingTest, ValuesAreBroughtIntoRangeOrLeftOutNamedAndWritten) {
          return a.Call_ID == 0 && a.Own_ID == 0 && a.ScanList == 255 && a.GroupID == 0 &&
                 d.Channels[1].Valid == 1 && keys[0].CallList == 0 && keys[1].CallList == 3 &&
                 keys[2].CallList == 0 && keys[3].CallList == 1;
-       }},
+       },
+       {alarm("A")}},
       {"a one-key message beyond 16 bits or no number: 0",
        {{kOneKeys, {6}, {{"70000"}, {"0\x15"}}}},
        {{kOneKeys, 1, 6, "70000", "0"}, {kOneKeys, 2, 6, "0\x15", "0"}},
@@ -395,10 +417,13 @@ TEST_F(ImportFittingTest, ALineNamesTheFileRowColumnAndBothValues) {
   const QStringList paths =
       WriteFiles({{kChannels, {0, 1, 2}, {{"1", "Far", "999.00000"}, {"2", "In", "440"}}}});
   lists::RunListImport(paths);
+  // New data's digital alarm showed its channel 1, and shows the file's first.
   EXPECT_EQ(Messages(),
             QStringList{QStringLiteral("Import Complete!\r\n\r\nThe import stored these values "
                                        "otherwise than the files give them, left these rows out, "
                                        "or changed these lists:\r\n") +
+                        QStringLiteral("Alarm Settings, Digital Alarm, Emergency Channel: "
+                                       "\"Channel 1\" is now \"Far\"\r\n") +
                         paths[kChannels] +
                         QStringLiteral(", row 1, Receive Frequency: \"999.00000\" was stored as "
                                        "\"480.00000\"")});
@@ -421,9 +446,13 @@ TEST_F(ImportFittingTest, ARowFailingInTheMiddleOfAFileIsLeftOut) {
   const QString caption = lists::CellText(Header(kChannels, 33));
   const QString stop = QStringLiteral("row 2: its ") + caption +
                        QStringLiteral(" cell \"x\" holds no value this column can take");
-  EXPECT_EQ(Messages(), QStringList({QStringLiteral("ImportFromFileErrorr---0--") + path +
-                                         QStringLiteral("\r\nReading stopped at ") + stop,
-                                     FailedImport({path + QStringLiteral(", ") + stop})}));
+  EXPECT_EQ(
+      Messages(),
+      QStringList({QStringLiteral("ImportFromFileErrorr---0--") + path +
+                       QStringLiteral("\r\nReading stopped at ") + stop,
+                   FailedImport({path + QStringLiteral(", ") + stop}) + QStringLiteral("\r\n\r\n") +
+                       Changes({SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel",
+                                            "Channel 1", "One")})}));
   EXPECT_EQ(LiveName(kChannels, 0), QStringLiteral("One"));
   EXPECT_EQ(model::Working().Channels[1].Valid, 0);
   EXPECT_EQ(model::Working().Channels[2].Valid, 0);
@@ -437,16 +466,21 @@ TEST_F(ImportFittingTest, AtMostFiftyLinesAndACountOfTheRest) {
     file.rows.push_back({QByteArray::number(row), "C" + QByteArray::number(row), "999"});
   const QStringList paths = WriteFiles({file});
   const lists::ListRunResult result = lists::RunListImport(paths);
-  QStringList lines;
+  // The setting line stands first, never cut.
+  QStringList lines = {
+      SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "Channel 1", "C1")};
   for (int row = 1; row <= 50; ++row)
     lines << ChangeIn(paths[kChannels], kChannels, row, 2, "999", QStringLiteral("480.00000"));
   EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!\r\n\r\n") + Changes(lines) +
                                     QStringLiteral("\r\n") + model::LangText(98913).arg(10)});
-  EXPECT_EQ(result.changes.Count(), 60);
+  EXPECT_EQ(result.changes.Count(), 61);
   // The next run starts without them.
   ClearMessages();
   lists::RunListImport(WriteFiles({{kChannels, {0, 1, 2}, {{"1", "In", "440"}}}}));
-  EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+  EXPECT_EQ(Messages(),
+            QStringList{QStringLiteral("Import Complete!\r\n\r\n") +
+                        Changes({SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel",
+                                             "C1", "In")})});
 }
 
 }  // namespace liststest::importfitting

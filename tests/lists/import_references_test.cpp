@@ -78,7 +78,10 @@ TEST_F(ImportReferencesTest, MembersGivenOutsideTheBandFindTheirChannel) {
                                              {kZones, 1, 5, "999.00000", "480.00000"},
                                              {kZones, 1, 6, "999.00000", "480.00000"},
                                              {kScanLists, 1, 12, "999", "480.00000"},
-                                             {kScanLists, 1, 13, "999", "480.00000"}})});
+                                             {kScanLists, 1, 13, "999", "480.00000"}},
+                                            ZoneSettingLines("None", "Z") << SettingLine(
+                                                "Alarm Settings", "Analog Alarm, Emergency Channel",
+                                                "None", "Far"))});
 }
 
 TEST_F(ImportReferencesTest, GroupListsWithoutIdsKeepTheirMembers) {
@@ -186,12 +189,12 @@ TEST_F(ImportReferencesTest, ZoneMembersNotFoundAreNamed) {
   lists::RunListImport(paths);
   EXPECT_EQ(Members(Data().Zones[0]), std::vector<int16_t>({0}));
   EXPECT_EQ(Data().Zones[1].Valid, 0);
-  EXPECT_EQ(
-      Messages(),
-      QStringList{Closing(
-          QStringLiteral("Import Complete!"), paths,
-          {{kZones, 1, 2, "A|Gone", "A"},
-           {kZones, 2, 2, "Gone", {}, false, "none of its members is in the channel list"}})});
+  EXPECT_EQ(Messages(),
+            QStringList{Closing(
+                QStringLiteral("Import Complete!"), paths,
+                {{kZones, 1, 2, "A|Gone", "A"},
+                 {kZones, 2, 2, "Gone", {}, false, "none of its members is in the channel list"}},
+                ZoneSettingLines("None", "Z1"))});
 }
 
 // A list of a file that is left without a member is freed, and its row says
@@ -281,8 +284,8 @@ TEST_F(ImportReferencesTest, AMemberUnderAHeaderThatNamesNoColumnIsNoMember) {
     header += (m == 1 ? ",\"Contact" : ",\"Contact ") + QByteArray::number(m) + "\"";
     row += ",\"\"";
   }
-  const QString path = Write(QStringLiteral("groups.csv"), header + ",\"Contact 54\"\r\n" + row +
-                                                               ",\"Talk\"\r\n");
+  const QString path =
+      Write(QStringLiteral("groups.csv"), header + ",\"Contact 54\"\r\n" + row + ",\"Talk\"\r\n");
   lists::RunListImport(Paths({{kGroupLists, path}}));
   EXPECT_EQ(Data().GroupLists[0].Valid, 0);
   const QString messages = Messages().join(u'|');

@@ -18,7 +18,11 @@ TEST_F(ImportStoredAsAskedTest, TenThousandContactsAreUniqueAsStored) {
   ExpectTenThousandContactsUniqueAsStored();
 }
 
-TEST_F(ImportStoredAsAskedTest, LongDmrIdLinesAfterTheFirstAreRows) {
+TEST_F(ImportStoredAsAskedTest, VariantsTakeNoNameOfTheRun) {
+  ExpectVariantsTakeNoNameOfTheRun("Power-on Zone 1", "Power-on Zone 2");
+}
+
+TEST_F(ImportStoredAsAskedTest, LongDmrIdLinesAreRowsWhereverTheyStand) {
   ExpectLongDmrIdLinesAreRows();
 }
 

@@ -105,7 +105,11 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
          Data().Header.Option.Work_Zone2 = 1;
        },
        {{kZones, {0, 1, 2}, {{"1", "ZB", "A"}}}},
-       {SettingLine("General Settings", "Upper Memory Zone", "ZA", "ZB")},
+       // The power-on zones name zone 10, not in use: their window shows the
+       // first zone, ZA before and ZB now.
+       {SettingLine("General Settings", "Upper Memory Zone", "ZA", "ZB"),
+        SettingLine("General Settings", "Power-on Zone 1", "ZA", "ZB"),
+        SettingLine("General Settings", "Power-on Zone 2", "ZA", "ZB")},
        {},
        [](const model::DataSet& d) {
          return d.Header.Option.Work_Zone1 == 0 && d.Header.Option.Work_Zone2 == 0;
@@ -187,6 +191,133 @@ TEST_F(ImportUnsaidTest, SettingsThatNowNameAnotherRecordAreNamed) {
   ExpectOutcomeRuns(runs);
 }
 
+// A line is owed exactly when what a setting's window shows changes, whether
+// its stored value named a record in use, a record not in use (the window
+// then shows its list's first entry) or stays the same number. Each case
+// names every setting whose window it changes; the alarms name channel 4001
+// (VFO A), which no window lists, unless the case says otherwise.
+TEST_F(ImportUnsaidTest, ASettingIsNamedWhereverItsWindowShowsAnotherEntry) {
+  // The channel now shown takes its frequencies in the name-and-frequency mode.
+  const auto runsIn = [](bool sameName) -> std::vector<OutcomeRun> {
+    const QString ownBefore =
+        QStringLiteral(R"(APRS, Report Channel 2: "Current channel" (the window's own entry: )"
+                       R"(no record) is now "Current channel%1")")
+            .arg(sameName ? QStringLiteral(" (431.00000)") : QString());
+    return {
+        // The four zone settings name zone row 6, not in use: their window
+        // shows the first zone, which the file leaves out. The priority zone
+        // names row 6 too: its window shows "Off" before and after.
+        {"zone settings on a zone row not in use, the file without the first zone",
+         [] {
+           UseChannel(0, QStringLiteral("A"));
+           UseZone(1, QStringLiteral("Zone A"), {0});
+           UseZone(2, QStringLiteral("Zone B"), {0});
+           model::OptionData& o = Data().Header.Option;
+           o.Work_Zone1 = o.Work_Zone2 = 5;
+           o.PriZoneA = 6;
+           Data().PowerOn.StartZone1 = Data().PowerOn.StartZone2 = 5;
+         },
+         {{kZones, {0, 1, 2}, {{"1", "Sixteen chars Zn", "A"}, {"3", "Zone B", "A"}}}},
+         ZoneSettingLines("Zone A", "Sixteen chars Zn"),
+         {},
+         [](const model::DataSet& d) { return d.Header.Option.PriZoneA == 0; }},
+        // The FM memory channel names FM row 4, not in use: its window shows
+        // the first FM channel, 1, which the file leaves out.
+        {"the FM memory channel on an FM row not in use, the file without FM channel 1",
+         [] {
+           for (const int i : {0, 5}) {
+             Data().FmChannels[static_cast<size_t>(i)].Valid = 1;
+             Data().FmChannels[static_cast<size_t>(i)].RxFre = i == 0 ? 88.0 : 99.5;
+           }
+           Data().Header.Option.Work_FMCH = 3;
+         },
+         {{kFm, {0, 1}, {{"6", "99.5"}}}},
+         {SettingLine("General Settings", "FM Memory Channel", "1", "6")},
+         {},
+         [](const model::DataSet& d) { return d.FmChannels[0].Valid == 0; }},
+        // Report channels on analogue channels show "Current channel"; the file
+        // makes the channels digital and the same numbers show them.
+        {"report channels whose channels the file makes digital, the numbers kept",
+         [] {
+           UseChannel(0, QStringLiteral("A"));
+           UseChannel(model::kVfoBIndex, QStringLiteral("VB"), 433.0);
+           Data().APRS.DigiUpChan0 = 0 + 1;
+           Data().APRS.DigiUpChan3 = model::kVfoBIndex + 1;
+         },
+         {{kChannels,
+           {0, 1, 2, 4},
+           {{"1", "A", "430", "@20054"}, {"4002", "VB", "433", "@20054"}}}},
+         // The alarms' lists lose and gain channel A.
+         {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "A", "None"),
+          SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "None", "A"),
+          SettingLine("APRS", "Report Channel 1", "Current channel", "A"),
+          SettingLine("APRS", "Report Channel 4", "Current channel", "VB")},
+         {},
+         [](const model::DataSet& d) {
+           return d.APRS.DigiUpChan0 == 1 && d.APRS.DigiUpChan3 == model::kVfoBIndex + 1;
+         }},
+        // The analogue alarm names a digital channel, which its list does not
+        // hold: the window shows its first analogue channel, which the file
+        // renames. The stored channel is found again: the number stays.
+        {"an analogue alarm on a channel its list does not hold, the first listed renamed",
+         [] {
+           UseChannel(0, QStringLiteral("D"), 430.0, -1, 0, 0, 1);
+           UseChannel(1, QStringLiteral("An"), 431.0);
+           Data().Header.Alert.AnaChan = 0;
+         },
+         {{kChannels, {0, 1, 2, 4}, {{"1", "D", "430", "@20054"}, {"2", "An2", "431", "@20053"}}}},
+         {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "An", "An2")},
+         {},
+         [](const model::DataSet& d) { return d.Header.Alert.AnaChan == 0; }},
+        // A channel named as the window's own entry: "Current channel" before
+        // (no record), the channel of that name now.
+        {"a report channel whose own entry gives way to a channel of its text",
+         [] {
+           UseChannel(1, QStringLiteral("Current channel"), 431.0);
+           Data().APRS.DigiUpChan1 = 1 + 1;
+         },
+         {{kChannels, {0, 1, 2, 4}, {{"2", "Current channel", "431", "@20054"}}}},
+         {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "Current channel",
+                      "None"),
+          SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "None",
+                      "Current channel"),
+          ownBefore},
+         {},
+         [](const model::DataSet& d) { return d.APRS.DigiUpChan1 == 2; }},
+        // What the windows show stays: no line, whatever the numbers.
+        {"settings on records the file keeps where they were",
+         [] {
+           UseChannel(0, QStringLiteral("D"), 430.0, -1, 0, 0, 1);
+           UseZone(0, QStringLiteral("Z"), {0});
+           Data().APRS.DigiUpChan0 = 0 + 1;
+         },
+         {{kChannels, {0, 1, 2, 4}, {{"1", "D", "430", "@20054"}}}},
+         {},
+         {},
+         [](const model::DataSet& d) { return d.APRS.DigiUpChan0 == 1; }},
+    };
+  };
+  for (const bool sameName : {false, true}) {
+    SCOPED_TRACE(sameName);
+    SetSameName(sameName);
+    std::vector<OutcomeRun> cases = runsIn(sameName);
+    for (OutcomeRun& run : cases) {
+      const std::function<void()> setUp = run.setUp;
+      run.setUp = [setUp] {
+        model::AlertData& alert = Data().Header.Alert;
+        alert.AnaChan = alert.DigiChan = model::kVfoAIndex;
+        setUp();
+      };
+    }
+    ExpectOutcomeRuns(cases);
+  }
+  SetSameName(false);
+}
+
+TEST_F(ImportUnsaidTest, ZoneSettingsFollowTheirZoneByItsStoredBytes) {
+  ExpectZoneSettingsKeptByTheZonesStoredBytes();
+}
+
 // The power-on channels are places among the power-on zone's channels, as
 // the general settings window lists them after "VFO".
 TEST_F(ImportUnsaidTest, PowerOnChannelsAreNamedAsTheWindowShowsThem) {
@@ -199,16 +330,23 @@ TEST_F(ImportUnsaidTest, AWindowsOwnWordTakesNoFrequencies) {
   ExpectWindowWordsTakeNoFrequencies();
 }
 
-// A setting that named no record names none it could lose, whatever the
-// merge puts there: nothing is said.
-TEST_F(ImportUnsaidTest, ASettingThatNamedNothingSaysNothing) {
+// A setting that named no record in use is named all the same where its
+// window now shows another entry: the lists of the memory and power-on zones
+// and of the analogue alarm showed nothing and now show the files' zone and
+// channel. The priority zone's "Off" and the report channel's "Current
+// channel" still show: nothing is said of them.
+TEST_F(ImportUnsaidTest, ASettingThatNamedNothingIsNamedWhereItsWindowChanged) {
   PointSettingsAway();
   Data().Header.Option.PriZoneA = 0;
   Data().APRS.DigiUpChan0 = 0;
   const QStringList paths = WriteFiles(
       {{kChannels, {0, 1, 2}, {{"1", "A", "430"}}}, {kZones, {0, 1, 2}, {{"1", "Z", "A"}}}});
   EXPECT_EQ(lists::RunListImport(paths).end, ListRunEnd::Completed);
-  EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+  EXPECT_EQ(
+      Messages(),
+      QStringList{Closing(QStringLiteral("Import Complete!"), paths, {},
+                          ZoneSettingLines("None", "Z") << SettingLine(
+                              "Alarm Settings", "Analog Alarm, Emergency Channel", "None", "A"))});
   // The alarm channels and memory zones now name the first records.
   EXPECT_EQ(Data().Header.Alert.AnaChan, 0);
   EXPECT_EQ(Data().Header.Option.Work_Zone1, 0);
@@ -301,7 +439,8 @@ TEST_F(ImportUnsaidTest, AColumnOfTheUsersOwnIsNamedOnce) {
   EXPECT_EQ(
       Messages(),
       QStringList{EndedWith(
-          {path + QStringLiteral(", column 3, \"Notes\": not a column of Channels, not read")})});
+          {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "None", "A"),
+           path + QStringLiteral(", column 3, \"Notes\": not a column of Channels, not read")})});
 }
 
 // An empty header cell is not read either: it is named like any header cell
@@ -363,7 +502,8 @@ TEST_F(ImportUnsaidTest, AnEmptyHeaderCellWithAValueUnderItIsNamed) {
     EXPECT_EQ(lists::RunListImport(Paths({{c.kind, path}})).end, ListRunEnd::Completed);
     const QString list =
         c.kind == kZones ? QStringLiteral("Zones") : QStringLiteral("Digital Contacts");
-    QStringList lines;
+    // The zone windows showed none and now show the file's first zone.
+    QStringList lines = c.kind == kZones ? ZoneSettingLines("None", "Z") : QStringList();
     for (const auto& [number, caption] : c.named)
       lines << QStringLiteral("%1, column %2, \"%3\": not a column of %4, not read")
                    .arg(path)
@@ -510,9 +650,62 @@ TEST_F(ImportUnsaidTest, AnEmptyPartOfAMemberCellIsNoChange) {
     UseContact(1, QStringLiteral("Team 2"), 102, 1);
     ClearMessages();
     EXPECT_EQ(lists::RunListImport(WriteFiles({c.file})).end, ListRunEnd::Completed);
-    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+    // The zone windows showed none and now show the zone: those lines alone.
+    EXPECT_EQ(Messages(),
+              QStringList{EndedWith(c.file.kind == kZones ? ZoneSettingLines("None", "Z")
+                                                          : QStringList())});
     EXPECT_EQ(c.members(Data()), 2);
   }
+}
+
+// A part of blanks and tabs is an empty part, a member's name or a
+// companion's value alike: in the name-and-frequency mode a member left out
+// whose frequency parts hold a tab is named by its member line alone, and a
+// member part of a tab names no member.
+TEST_F(ImportUnsaidTest, APartOfBlanksAndTabsIsAnEmptyPart) {
+  constexpr int kScanLists = 3;
+  struct Case {
+    const char* what;
+    RunFile file;
+    std::vector<NamedCell> named;
+  };
+  // Zone and scan-list files: name, members, their receive and transmit frequencies.
+  const std::vector<int16_t> scan = {0, 1, 2, 12, 13};
+  const std::vector<int16_t> zone = {0, 1, 2, 5, 6};
+  const Case cases[] = {
+      {"a scan-list member left out last, its frequencies a tab",
+       {kScanLists, scan, {{"1", "S", "A|B|C|Gone", "430|431|432|\t", "430|431|432|\t"}}},
+       {{kScanLists, 1, 2, "A|B|C|Gone", QStringLiteral("A|B|C")}}},
+      {"a scan-list member left out between others, its frequencies a tab",
+       {kScanLists, scan, {{"1", "S", "A|Gone|B", "430|\t|431", "430|\t|431"}}},
+       {{kScanLists, 1, 2, "A|Gone|B", QStringLiteral("A|B")}}},
+      {"a scan-list member left out, its frequencies blanks and a tab",
+       {kScanLists, scan, {{"1", "S", "Gone|A", " \t |430", "\t |430"}}},
+       {{kScanLists, 1, 2, "Gone|A", QStringLiteral("A")}}},
+      {"a zone member left out, its frequencies a tab",
+       {kZones, zone, {{"1", "Z", "A|Gone", "430|\t", "430|\t"}}},
+       {{kZones, 1, 2, "A|Gone", QStringLiteral("A")}}},
+      {"a member part of a tab names no member",
+       {kScanLists, scan, {{"1", "S", "A|\t|B", "430||431", "430| |431"}}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorking();
+    SetSameName(true);
+    PointSettingsAway();
+    UseChannel(0, QStringLiteral("A"), 430.0);
+    UseChannel(1, QStringLiteral("B"), 431.0);
+    UseChannel(2, QStringLiteral("C"), 432.0);
+    UseZone(0, QStringLiteral("Z"), {0, 1, 2});
+    Data().Header.Option.Work_Zone1 = Data().Header.Option.Work_Zone2 = 0;
+    Data().PowerOn.StartZone1 = Data().PowerOn.StartZone2 = 0;
+    const QStringList paths = WriteFiles({c.file});
+    ClearMessages();
+    EXPECT_EQ(lists::RunListImport(paths).end, ListRunEnd::Completed);
+    EXPECT_EQ(Messages(), QStringList{Closing(QStringLiteral("Import Complete!"), paths, c.named)});
+  }
+  SetSameName(false);
 }
 
 // --- Two files of one kind ---------------------------------------------------
@@ -535,7 +728,8 @@ TEST_F(ImportUnsaidTest, TheEarlierFileOfAKindListedTwiceIsNamed) {
   EXPECT_EQ(
       Messages(),
       QStringList{EndedWith(
-          {QStringLiteral("%1, row 1, Receive Frequency: \"430\" was replaced by \"440.00000\": %2")
+          {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "None", "A"),
+           QStringLiteral("%1, row 1, Receive Frequency: \"430\" was replaced by \"440.00000\": %2")
                .arg(a, why),
            LeftOut(a, 3, "Channel Name", "C") + QStringLiteral(": ") + why})});
   EXPECT_EQ(LiveName(kChannels, 2), QString());

@@ -380,7 +380,14 @@ TEST_F(ListDialogTest, AListSetExportedIntoAFolderIsImportedBack) {
   ClearMessages();
   Choose({listSet});
   EXPECT_EQ(ListDialogRules(ListDialogMode::Import).CommandList(), ListCommandEnd::Close);
-  EXPECT_EQ(Messages(), QStringList({model::LangText(29101), "Import Complete!"}));
+  // The emptied lists left the zone and alarm windows empty; they show the
+  // lists' first zone and channel again.
+  EXPECT_EQ(Messages(),
+            QStringList({model::LangText(29101),
+                         Closing(QStringLiteral("Import Complete!"), {}, {},
+                                 ZoneSettingLines("None", "Zone A") << SettingLine(
+                                     "Alarm Settings", "Analog Alarm, Emergency Channel", "None",
+                                     "Alpha"))}));
   EXPECT_EQ(LiveName(0, 0), QStringLiteral("Alpha"));
   EXPECT_EQ(LiveName(1, 0), QStringLiteral("Me"));
   EXPECT_EQ(LiveName(2, 0), QStringLiteral("Zone A"));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "lists/kinds/csv_channel_cells.h"
 #include "lists/merge/channel_finders.h"
 #include "lists/merge/import_merge.h"
+#include "lists/merge/merge_steps.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/band.h"
@@ -24,6 +26,9 @@
 #include "model/lookups.h"
 #include "model/new_data.h"
 #include "platform/codec.h"
+#include "support/data_set_bytes.h"
+#include "support/data_set_fields.h"
+#include "support/data_set_pool.h"
 #include "support/image_misfits.h"
 #include "support/test_env.h"
 
@@ -147,6 +152,31 @@ QString ListRunTest::SettingLine(const char* window, const char* field, const ch
            QString::fromUtf8(now));
 }
 
+QStringList ListRunTest::ZoneSettingLines(const char* before, const char* now) {
+  QStringList lines;
+  for (const char* field :
+       {"Upper Memory Zone", "Lower Memory Zone", "Power-on Zone 1", "Power-on Zone 2"})
+    lines << SettingLine("General Settings", field, before, now);
+  return lines;
+}
+
+QStringList ListRunTest::DigitalTemplateAlarmLines(const char* channel) {
+  if ((model::ChannelTemplate().Type & 1) == 0) return {};
+  return {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", channel, "None"),
+          SettingLine("Alarm Settings", "Digital Alarm, Emergency Channel", "None", channel)};
+}
+
+QString ListRunTest::TemplateAlarmLine(const char* before, const char* now) {
+  return SettingLine("Alarm Settings",
+                     (model::ChannelTemplate().Type & 1) != 0 ? "Digital Alarm, Emergency Channel"
+                                                              : "Analog Alarm, Emergency Channel",
+                     before, now);
+}
+
+QString ListRunTest::WithLines(const QString& heading, const QStringList& lines) {
+  return lines.isEmpty() ? heading : heading + QStringLiteral("\r\n\r\n") + Changes(lines);
+}
+
 void ListRunTest::ExpectOutcomeRuns(std::span<const OutcomeRun> runs) {
   for (const OutcomeRun& run : runs) {
     SCOPED_TRACE(run.what);
@@ -188,6 +218,9 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
       sixty.push_back({kChannels, row, column, "999", QStringLiteral("480.00000")});
   std::vector<QByteArray> status32(2, "1");
   status32[1] = QByteArray(32, 'm');
+  // Data without a zone: the memory and power-on zones' lists show none
+  // until a zone file brings one, and then show it.
+  const QStringList zoneShown = ZoneSettingLines("None", "Z");
   return {
       // "All call grp" goes: the channels call the first contact in use, the
       // key calls none, a list of it alone is freed and another loses it.
@@ -315,7 +348,7 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
        {{kZones,
          {0, 1, 2},
          {{"1", "Z", platform::ToAnsi(QString::fromUtf8("Chan 1 UHF|Chan 1 UHF|频道 3"))}}}},
-       {},
+       zoneShown,
        {{kZones, 1, 2, platform::ToAnsi(QString::fromUtf8("Chan 1 UHF|Chan 1 UHF|频道 3")),
          QString::fromUtf8("Chan 1 UHF|频道 3")}},
        [](const model::DataSet& d) {
@@ -326,7 +359,10 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
        [] {},
        {{kChannels, {0, kName, kRx, kCc, kDecode}, {{"1", "A", "430", "2.5", "-67"}}},
         {kFm, {0, 1}, {{"1", "88.1234"}}}},
-       {},
+       // The FM and alarm windows showed an empty list and now show its first
+       // entry.
+       {SettingLine("General Settings", "FM Memory Channel", "None", "1"),
+        SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "None", "A")},
        {{kChannels, 1, kCc, "2.5", QStringLiteral("2")},
         {kChannels, 1, kDecode, "-67", templateTone},
         {kFm, 1, 1, "88.1234", QStringLiteral("88.123")}},
@@ -341,10 +377,32 @@ std::vector<OutcomeRun> ListRunTest::SharedOutcomeRuns() {
       {"a channel row without a name",
        [] {},
        {{kChannels, {0, kName, kRx}, {{"1", "", "430"}, {"2", "B", "430"}}}},
-       {},
+       {SettingLine("Alarm Settings", "Analog Alarm, Emergency Channel", "None", "B")},
        {{kChannels, 1, kName, "", {}, false, kKeyNeeded}},
        [](const model::DataSet& d) {
          return d.Channels[0].Valid == 0 && d.Channels[1].Valid == 1;
+       }},
+      // A VFO row whose name is empty, or ends at a zero byte before any
+      // character, takes no channel: the VFO stays as it was, and the row is
+      // named as left out, not compared with the VFO it did not replace.
+      {"VFO rows without a name",
+       [] {
+         UseChannel(4000, QStringLiteral("Vfo A"), 440.5);
+         UseChannel(4001, QStringLiteral("Vfo B"), 441.5);
+       },
+       {{kChannels,
+         {0, kName, kRx},
+         {{"1", "A", "430"}, {"4001", "", "431"}, {"4002", QByteArray("\0\0\0B", 4), "432"}}}},
+       // The alarm list of the template's kind held no channel and now
+       // shows "A".
+       {TemplateAlarmLine("None", "A")},
+       {{kChannels, 4001, kName, "", {}, false, kKeyNeeded},
+        {kChannels, 4002, kName, QByteArray("\0\0\0B", 4), {}}},
+       [](const model::DataSet& d) {
+         const model::CHData& a = d.Channels[4000];
+         const model::CHData& b = d.Channels[4001];
+         return Name(a.Name) == QStringLiteral("Vfo A") && a.RX_Fre == 440.5 &&
+                Name(b.Name) == QStringLiteral("Vfo B") && b.RX_Fre == 441.5;
        }},
   };
 }
@@ -368,8 +426,8 @@ void ListRunTest::ExpectFittingRuns(std::span<const FittingRun> runs) {
     const lists::ListRunResult result = lists::RunListImport(paths);
     EXPECT_EQ(result.end, lists::ListRunEnd::Completed);
     EXPECT_TRUE(result.failedFiles.isEmpty());
-    EXPECT_EQ(Messages(),
-              QStringList{Closing(QStringLiteral("Import Complete!"), paths, run.named)});
+    EXPECT_EQ(Messages(), QStringList{Closing(QStringLiteral("Import Complete!"), paths, run.named,
+                                              run.settingLines)});
     EXPECT_TRUE(run.stored(model::Working()));
     testsupport::ExpectWriteImageBuilds(notifier_);
   }
@@ -384,6 +442,38 @@ QStringList ListRunTest::Paths(std::initializer_list<std::pair<int, QString>> fi
 QByteArray ListRunTest::WorkingBytes() {
   const model::DataSet& set = model::Working();
   return QByteArray(reinterpret_cast<const char*>(&set), sizeof set);
+}
+
+lists::ListRunResult ListRunTest::ImportListSetBothWays(const QString& listSet,
+                                                        const datafile::DcfDescription& forms) {
+  const testsupport::DataSetPtr before = testsupport::CopyOfSet(Data());
+  const ProgressLog progressBefore = progress_;
+  const std::vector<int16_t> gridsBefore = grids_.grids;
+  const int reportsBefore = reports_;
+  lists::ListRunResult reversed;
+  {
+    const lists::ScopedMergeTies ties(lists::MergeTies::HighestKindFirst);
+    reversed = lists::RunListSetImport(listSet);
+  }
+  const testsupport::DataSetPtr reversedData = testsupport::CopyOfSet(Data());
+  const QStringList reversedMessages = Messages();
+  Data() = *before;
+  ClearMessages();
+  progress_ = progressBefore;
+  grids_.grids = gridsBefore;
+  reports_ = reportsBefore;
+  lists::ListRunResult result = lists::RunListSetImport(listSet);
+  EXPECT_EQ(reversed.end, result.end) << "with the merge's ties broken the other way";
+  EXPECT_EQ(reversed.failedFiles, result.failedFiles)
+      << "with the merge's ties broken the other way";
+  EXPECT_EQ(reversedMessages, Messages()) << "with the merge's ties broken the other way";
+  if (!testsupport::SameBytesButAudio(Data(), *reversedData)) {
+    std::string difference = testsupport::DataSetFieldDifference(forms, Data(), *reversedData);
+    if (difference.empty()) difference = "a byte no field of the forms names";
+    ADD_FAILURE() << "the working set differs with the merge's ties broken the other way: "
+                  << difference;
+  }
+  return result;
 }
 
 QString ListRunTest::LiveName(int kind, int index) {
@@ -1167,10 +1257,9 @@ void ListRunTest::ExpectKeptWordsNotMisread(bool sameName) {
     ClearMessages();
     EXPECT_EQ(lists::RunListImport(Paths({{c.kind, path}})).end, lists::ListRunEnd::Completed);
     const QString complete = QStringLiteral("Import Complete!");
-    EXPECT_EQ(Messages(),
-              QStringList{c.lines.isEmpty() ? complete
-                                            : complete + QStringLiteral("\r\n\r\n") +
-                                                  Changes(c.lines)});
+    EXPECT_EQ(Messages(), QStringList{c.lines.isEmpty() ? complete
+                                                        : complete + QStringLiteral("\r\n\r\n") +
+                                                              Changes(c.lines)});
   }
 }
 
@@ -1214,6 +1303,51 @@ void ListRunTest::ExpectKeptRecordsNotInUseNamed(bool sameName, int kind) {
   EXPECT_EQ(GroupMembers(d.GroupLists[0]), std::vector<int32_t>({0}));
 }
 
+void ListRunTest::ExpectZoneSettingsKeptByTheZonesStoredBytes() {
+  constexpr int kZones = 2;
+  struct Case {
+    const char* what;
+    QByteArray name;  // zone 2's stored bytes
+  };
+  const Case cases[] = {
+      {"a lead byte last", "Caf\xE9"},
+      {"a lead byte before a blank", "Caf\xE9 2"},
+      {"a lead byte alone", "\xB0"},
+      // A whole double-byte character reads back as it is stored.
+      {"a double-byte character", platform::ToAnsi(QString::fromUtf8("区域"))},
+  };
+  for (const bool sameName : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << (sameName ? ", names need not be unique" : ""));
+      ResetWorking();
+      SetSameName(sameName);
+      SettingsNameNoImportedRecord();
+      UseChannel(0, QStringLiteral("A"));
+      UseZone(0, QStringLiteral("Z1"), {0});
+      model::ZoneData& zone = UseZone(1, QString(), {0});
+      std::memset(zone.ZoneName, ' ', sizeof zone.ZoneName);
+      std::memcpy(zone.ZoneName, c.name.constData(), static_cast<size_t>(c.name.size()));
+      model::OptionData& o = Data().Header.Option;
+      o.Work_Zone1 = 1;
+      o.Work_Zone2 = 0;
+      o.PriZoneA = 1 + 1;
+      Data().PowerOn.StartZone1 = 1;
+      const QString path = Write(QStringLiteral("zones.csv"), Export(kZones));
+      QStringList paths(kZones + 1);
+      paths[kZones] = path;
+      ClearMessages();
+      EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
+      EXPECT_EQ(Messages(), QStringList{QStringLiteral("Import Complete!")});
+      EXPECT_EQ(QByteArray(Data().Zones[1].ZoneName, c.name.size()), c.name);
+      EXPECT_EQ(o.Work_Zone1, 1);
+      EXPECT_EQ(o.Work_Zone2, 0);
+      EXPECT_EQ(o.PriZoneA, 2);
+      EXPECT_EQ(Data().PowerOn.StartZone1, 1);
+    }
+  }
+  SetSameName(false);
+}
+
 void ListRunTest::ExpectWindowWordsTakeNoFrequencies() {
   constexpr int kChannels = 0;
   ResetWorking();
@@ -1227,14 +1361,12 @@ void ListRunTest::ExpectWindowWordsTakeNoFrequencies() {
       {{kChannels, {0, 1, 2, 3}, {{"1", "B", "440", "440"}, {"2", "A", "440.5", "443.5"}}}});
   ClearMessages();
   EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
-  // VendraE's window shows "Current channel" before and after: no line.
-  // Brenlow's lists the analogue channels as well and names the change, by
-  // the channel's name alone.
+  // The report channel's window shows "Current channel" before and after: no
+  // line. Brenlow's channel file makes both channels digital: its alarm
+  // windows name that, by the channels' names alone.
   ASSERT_EQ(Messages().size(), 1);
-  EXPECT_TRUE(Messages()[0] == QStringLiteral("Import Complete!") ||
-              Messages()[0].endsWith(
-                  QStringLiteral("\r\nAPRS, Report Channel 3: \"Current channel\" is now \"B\"")))
-      << Messages()[0].toStdString();
+  EXPECT_EQ(Messages()[0],
+            WithLines(QStringLiteral("Import Complete!"), DigitalTemplateAlarmLines("B")));
   EXPECT_FALSE(Messages()[0].contains(QStringLiteral("Current channel (")));
   // The report channel found no channel of its name and frequencies: the
   // current channel, which its window shows.
@@ -1331,13 +1463,135 @@ void ListRunTest::ExpectARefusedLaterFileClearsNothing() {
     const lists::ListRunResult result = lists::RunListSetImport(set);
     EXPECT_EQ(result.end, lists::ListRunEnd::Completed);
     EXPECT_EQ(result.failedFiles, QStringList{later});
-    EXPECT_EQ(Messages(),
-              QStringList({lists::ListFileMessage(lists::kImportFromFileError, kChannels, later) +
-                               QStringLiteral("\r\n") + c.why,
-                           FailedImport({later}, {first})}));
+    EXPECT_EQ(
+        Messages(),
+        QStringList({lists::ListFileMessage(lists::kImportFromFileError, kChannels, later) +
+                         QStringLiteral("\r\n") + c.why,
+                     WithLines(FailedImport({later}, {first}), DigitalTemplateAlarmLines("A"))}));
     EXPECT_EQ(LiveName(kChannels, 0), QStringLiteral("A"));
     EXPECT_EQ(LiveName(kChannels, 1), QStringLiteral("Renamed"));
     EXPECT_EQ(LiveName(kChannels, 2), QString()) << "the earlier file replaced the list";
+  }
+}
+
+void ListRunTest::ExpectAFileThatReadsNoRowChangesNothing(std::span<const NoRowFile> more) {
+  constexpr int kChannels = 0, kZones = 2, kContacts = 5, kGroupLists = 8, kDmrIds = 15;
+  constexpr int16_t kTwoToneDecode = 33;
+  const QString quote = QStringLiteral(
+      "a quote opens a cell and is never closed, so the rest of the file would read as one cell");
+  const auto rowZero = [](int rows) {
+    return QStringLiteral("row 0: the row number names no row of this list, which has rows 1 to ") +
+           QString::number(rows);
+  };
+  const QByteArray channels =
+      File(kChannels, {0, 1, 2}, {{"1", "A", "440"}, {"2", "B", "441"}, {"4", "D", "443"}});
+  const QByteArray zones = File(kZones, {0, 1, 2}, {{"1", "Z1", "A|C"}, {"2", "Z3", "B"}});
+  const QByteArray contacts =
+      File(kContacts, {0, 1, 3}, {{"1", "100", "Team"}, {"3", "300", "Bob"}});
+  const QByteArray groupLists =
+      File(kGroupLists, {0, 1, 2}, {{"1", "G1", "Team"}, {"2", "G2", ""}});
+  const QByteArray dmrIds =
+      File(kDmrIds, {0, 1, 3}, {{"1", "3100001", "One"}, {"2", "3100002", "Two"}});
+  std::vector<NoRowFile> cases = {
+      {"channels, row 0", kChannels,
+       File(kChannels, {0, 1, 2}, {{"0", "X", "440"}, {"1", "Y", "441"}}), rowZero(4002), channels},
+      {"channels, a quote never closed", kChannels,
+       Csv({{Header(kChannels, 0), Header(kChannels, 1), Header(kChannels, 2)}}) +
+           "1,\"X,440\r\n2,Y,441\r\n",
+       QStringLiteral("row 1: ") + quote, channels},
+      {"channels, a 2-tone decode cell that is no number", kChannels,
+       File(kChannels, {0, 1, 2, kTwoToneDecode}, {{"1", "X", "440", "x"}, {"2", "Y", "441", "0"}}),
+       QStringLiteral("row 1: its %1 cell \"x\" holds no value this column can take")
+           .arg(lists::CellText(Header(kChannels, kTwoToneDecode))),
+       channels},
+      {"channels, a line of 40,000 characters", kChannels,
+       File(kChannels, {0, 1, 2}, {{"1", QByteArray(40000, 'X'), "440"}, {"2", "Y", "441"}}),
+       QStringLiteral("row 1: the line is longer than 32767 characters"), channels},
+      {"contacts, row 0", kContacts, File(kContacts, {0, 1, 3}, {{"0", "500", "X"}}),
+       rowZero(10000), contacts},
+      {"contacts, a quote never closed", kContacts,
+       Csv({{Header(kContacts, 0), Header(kContacts, 1), Header(kContacts, 3)}}) +
+           "1,500,\"X\n2,600,Y\n",
+       QStringLiteral("row 1: ") + quote, contacts},
+      {"zones, row 0", kZones, File(kZones, {0, 1, 2}, {{"0", "ZX", "A"}, {"1", "ZY", "B"}}),
+       rowZero(250), zones},
+      {"zones, a quote never closed", kZones,
+       Csv({{Header(kZones, 0), Header(kZones, 1), Header(kZones, 2)}}) + "1,ZX,\"A|B\r\n",
+       QStringLiteral("row 1: ") + quote, zones},
+      {"group lists, row 0", kGroupLists, File(kGroupLists, {0, 1, 2}, {{"0", "GX", "Team"}}),
+       rowZero(250), groupLists},
+      {"DMR IDs, row 0", kDmrIds, File(kDmrIds, {0, 1, 3}, {{"0", "3100009", "X"}}),
+       rowZero(160000), dmrIds},
+      {"DMR IDs without a header, a quote never closed in the first line", kDmrIds,
+       "3100009,CALL,\"Name,City,State,Country,Remarks\r\n3100008,C,N,C,S,C,R\r\n",
+       QStringLiteral("line 1: ") + quote, dmrIds},
+  };
+  cases.insert(cases.end(), more.begin(), more.end());
+  // Channels A, B, C in zones and a scan list, contacts, a group list, a DMR ID.
+  const auto setUp = [] {
+    ResetWorking();
+    SettingsNameNoImportedRecord();
+    UseChannel(0, QStringLiteral("A"), 430.0);
+    UseChannel(1, QStringLiteral("B"), 431.0);
+    UseChannel(2, QStringLiteral("C"), 432.0);
+    UseZone(0, QStringLiteral("Z1"), {0, 1});
+    UseZone(1, QStringLiteral("Z2"), {2});
+    UseScanList(0, QStringLiteral("S1"), {0, 2});
+    UseContact(0, QStringLiteral("Team"), 100, 1);
+    UseContact(1, QStringLiteral("Ann"), 200, 0);
+    UseGroupList(0, QStringLiteral("G1"), {0});
+    model::ContactData& id = Data().RX_Contacts[0];
+    id.Valid = 1;
+    id.Code = 3100001;
+    platform::SetFixedText(id.Name, QStringLiteral("Dmr"));
+  };
+  const QString line = QStringLiteral("\r\n");
+  for (const NoRowFile& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = Write(QStringLiteral("stops.csv"), c.file);
+    const QString box = lists::ListFileMessage(lists::kImportFromFileErrorr, c.kind, path) + line +
+                        QStringLiteral("Reading stopped at ") + c.stop;
+    const QString failed = path + QStringLiteral(", ") + c.stop;
+    // Alone: nothing changes.
+    setUp();
+    const testsupport::DataSetPtr before = testsupport::CopyOfSet(Data());
+    ClearMessages();
+    QStringList paths(lists::CsvKinds().Count());
+    paths[c.kind] = path;
+    const lists::ListRunResult alone = lists::RunListImport(paths);
+    EXPECT_EQ(alone.end, lists::ListRunEnd::Completed);
+    EXPECT_EQ(alone.failedFiles, QStringList{path});
+    EXPECT_EQ(Messages(), (QStringList{box, FailedImport({failed})}));
+    EXPECT_EQ(std::memcmp(&Data(), before.get(), sizeof(model::DataSet)), 0)
+        << "the run changed the data";
+
+    // After a file of its kind read whole: the run ends as that file alone.
+    const QString whole = Write(QStringLiteral("whole.csv"), c.whole);
+    const QString kind = QString::number(c.kind);
+    setUp();
+    ClearMessages();
+    ASSERT_EQ(lists::RunListSetImport(Write(QStringLiteral("whole.LST"),
+                                            ("1\r\n" + kind + ",\"whole.csv\"\r\n").toLatin1()))
+                  .end,
+              lists::ListRunEnd::Completed);
+    const testsupport::DataSetPtr wholeAlone = testsupport::CopyOfSet(Data());
+    ASSERT_EQ(Messages().size(), 1);
+    const QString complete = QStringLiteral("Import Complete!");
+    ASSERT_TRUE(Messages()[0].startsWith(complete));
+    const QString wholeLines = Messages()[0].mid(complete.size());
+    EXPECT_NE(std::memcmp(&Data(), before.get(), sizeof(model::DataSet)), 0)
+        << "the file read whole changes the data";
+
+    setUp();
+    ClearMessages();
+    const QString set =
+        Write(QStringLiteral("set.LST"),
+              ("2\r\n" + kind + ",\"whole.csv\"\r\n" + kind + ",\"stops.csv\"\r\n").toLatin1());
+    const lists::ListRunResult after = lists::RunListSetImport(set);
+    EXPECT_EQ(after.end, lists::ListRunEnd::Completed);
+    EXPECT_EQ(Messages(), (QStringList{box, FailedImport({failed}, {whole}) + wholeLines}));
+    EXPECT_EQ(std::memcmp(&Data(), wholeAlone.get(), sizeof(model::DataSet)), 0)
+        << "the data differ from the earlier file's alone";
   }
 }
 

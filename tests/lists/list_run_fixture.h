@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "channel_list_files.h"
+#include "datafile/dcf_file.h"
+#include "lists/runs/list_runs.h"
 #include "model/data_set.h"
 #include "model/grid_observer.h"
 #include "model/model_globals.h"
@@ -87,6 +89,8 @@ struct FittingRun {
   std::vector<RunFile> files;
   std::vector<NamedCell> named;
   std::function<bool(const model::DataSet&)> stored;
+  // The lines of the settings whose windows the run changed (first).
+  QStringList settingLines{};
 };
 
 // A run of hand-made files over data `setUp` makes of an empty working set:
@@ -128,6 +132,16 @@ class ScopedCurrentDir {
   QString saved_;
 };
 
+// A file of a kind that stops at its first row (where and why, as the run's
+// end names it: "row 1: ..."), and a file of the kind read whole.
+struct NoRowFile {
+  const char* what;
+  int kind;
+  QByteArray file;
+  QString stop;
+  QByteArray whole;
+};
+
 // A case of ListRunTest::ExpectColumnWordsReadAsWords (list_run_fixture.cpp).
 struct ColumnWordCase;
 // A case of the closing message's lines (closing_lines_fixture.cpp).
@@ -147,6 +161,19 @@ class ListRunTest : public ChannelListFileTest {
 
   // The working set's bytes, to tell that a run changed nothing.
   static QByteArray WorkingBytes();
+
+  // Imports a list-set file as the import dialog does (RunListSetImport)
+  // twice from the same working set: first with the ties of the merge's
+  // order broken the other way (lists::ScopedMergeTies), then in the merge's
+  // own order. Both runs must end alike: the same working set (`forms` name
+  // the first field that differs), the same messages, the same end and
+  // failed files; else the data lean on an order of kinds that no
+  // declaration of the merge holds. Returns the second run's result; its
+  // data, messages (the notifier holds nothing else), progress, grids and
+  // conflict reports stay as if it had run alone. No answers may be queued.
+  lists::ListRunResult ImportListSetBothWays(
+      const QString& listSet,
+      const datafile::DcfDescription& forms = datafile::DcfDescriptionEditionA());
   // The name of a record of a kind's live list (channels, radio IDs, zones,
   // contacts, the DMR ID list).
   static QString LiveName(int kind, int index);
@@ -169,6 +196,21 @@ class ListRunTest : public ChannelListFileTest {
   // it in English.
   static QString SettingLine(const char* window, const char* field, const char* before,
                              const char* now);
+  // The lines of edition A's four zone settings (the memory zones and the
+  // power-on zones) whose window showed `before` and shows `now`.
+  static QStringList ZoneSettingLines(const char* before, const char* now);
+  // The alarm lines of a run whose channel file gives no type over data whose
+  // first analogue channel was `channel`: Brenlow's factory template is
+  // digital, so its analogue alarm's list loses the file's channels and its
+  // digital alarm's list, empty before, shows `channel`; VendraE's template is
+  // analogue and nothing changes (no line).
+  static QStringList DigitalTemplateAlarmLines(const char* channel);
+  // The line of the alarm whose list holds the kind of channel (analogue or
+  // digital) the channel template makes, whose window showed `before` and
+  // shows `now`.
+  static QString TemplateAlarmLine(const char* before, const char* now);
+  // Messages()'s closing text: `heading` and, where given, the lines.
+  static QString WithLines(const QString& heading, const QStringList& lines);
   // Each run from new data, as the import dialog runs it: it completes, its
   // closing message names its cells, the working data hold what it stored,
   // and they build a write image without a box (both parts of a transfer chosen).
@@ -258,6 +300,11 @@ class ListRunTest : public ChannelListFileTest {
   // current channel, the window's word takes no frequencies, and no line is
   // given.
   void ExpectWindowWordsTakeNoFrequencies();
+  // Zones whose stored names the code page does not show as they are (a lead
+  // byte without its trail byte) hold the memory, power-on and priority
+  // zones: the zone list's own export imported back leaves each on its zone
+  // and names nothing.
+  void ExpectZoneSettingsKeptByTheZonesStoredBytes();
   // A DMR ID file whose quoted cell spans lines and more than 10000
   // characters (the limit of a line without a header), in its first, a
   // middle or its last row: the run imports every row and names no failure.
@@ -273,10 +320,26 @@ class ListRunTest : public ChannelListFileTest {
   // in groups of ten, or that all bear one name: every name stored is
   // unique, each the variant its turn gives.
   void ExpectTenThousandContactsUniqueAsStored();
+  // Duplicate names answered "give each its own name" whose first variant a
+  // later row of the run's files bears (names of 15, 16 and 17 bytes and
+  // double-byte names among them; a downloaded contact list), or a VFO the
+  // run keeps: the later row keeps its name, each duplicate takes a variant
+  // no row of the run gives, and every reference of the run (zone and
+  // scan-list members, channel A and B, a priority channel, a channel's
+  // contact, radio ID and scan list, a group list's member, a key's call,
+  // the settings that named a zone) ends on the row its file designates. A
+  // variant takes no name of a record before the run either: a kept list's
+  // member or a setting that named a record no file gives is named as lost,
+  // never moved silently onto a renamed row (`powerOnZone1` and
+  // `powerOnZone2` the power-on zones' captions). In both name modes where the mode asks about the
+  // names.
+  void ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1, const char* powerOnZone2);
   // DMR ID files with a line of more than 10000 characters after the header
   // or after a first line of data (line ends CR LF and LF, quoted cells over
-  // lines after it): every row is read once, in its row, its remarks cut
-  // and named, none after it lost.
+  // lines after it), as the first line of a file without a header (CR LF, LF,
+  // CR; 10,001 and 32,768 characters; 400 rows), and a header made long by a
+  // caption beyond the columns read: every row is read once, in its row, its
+  // remarks cut and named, none after it lost.
   void ExpectLongDmrIdLinesAreRows();
   // Settings that name a record (report channels, alarm channels, power-on
   // zones and channels, the FM memory channel) whose record a file drops,
@@ -297,6 +360,13 @@ class ListRunTest : public ChannelListFileTest {
   // stand, and the run's end names the refused file as failed and the earlier
   // one as imported.
   void ExpectARefusedLaterFileClearsNothing();
+  // Files of channels, contacts, zones, group lists and DMR IDs (and
+  // `more`) that stop at their first row (a row number out of range, a quote
+  // never closed, a cell no column can take, a line too long, a DMR ID file
+  // without a header whose first line opens a quote): each run of one such
+  // file changes nothing and names the file and why; in a list set after a
+  // file of its kind read whole, the run ends as the earlier file alone would.
+  void ExpectAFileThatReadsNoRowChangesNothing(std::span<const NoRowFile> more = {});
   // Files of two columns (`kinds`: a row number and a text) whose header has
   // an empty cell with values under it before the text's caption: each is
   // refused, and its box says why (the empty cell, and the caption it pushed

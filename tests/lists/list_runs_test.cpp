@@ -184,7 +184,7 @@ TEST_F(ListRunTest, ListSetExportNamesFilesAfterTheKindsAndReadsBackFromAnotherD
   ClearMessages();
   QTemporaryDir elsewhere;
   const ScopedCurrentDir cd(elsewhere.path());
-  const lists::ListRunResult result = lists::RunListSetImport(listSet);
+  const lists::ListRunResult result = ImportListSetBothWays(listSet);
   EXPECT_EQ(result.end, ListRunEnd::Completed);
   EXPECT_TRUE(result.failedFiles.isEmpty());
   EXPECT_EQ(Messages(), QStringList({"Import Complete!"}));
@@ -258,6 +258,12 @@ TEST_F(ListRunTest, AKindNamedTwiceKeepsOnlyItsSecondFilesRows) {
 // imported.
 TEST_F(ListRunTest, ARefusedLaterFileOfAKindLeavesTheEarlierFilesRows) {
   ExpectARefusedLaterFileClearsNothing();
+}
+
+// A file that stops at its first row changes nothing, alone or after a file
+// of its kind read whole, as a refused header does.
+TEST_F(ListRunTest, AFileThatReadsNoRowChangesNothing) {
+  ExpectAFileThatReadsNoRowChangesNothing();
 }
 
 // Two list-set imports in one process: whatever the first run met (values

@@ -1,7 +1,7 @@
 // The whole program's round trip through a list set: a rich working set
 // exported as a list set, its lists changed, and the list set imported back
 // with the duplicate checks, gives back every field the files carry and every
-// reference, in both name modes.
+// reference, in both name modes, whichever way the merge's order breaks ties.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -69,7 +69,9 @@ TEST_P(ListSetRoundTripTest, EveryListComesBackWithEveryReference) {
   Data().RX_Contacts = expected->RX_Contacts;
   ClearMessages();
 
-  const lists::ListRunResult imported = lists::RunListSetImport(first);
+  // Once with the ties of the merge's order broken the other way too: the
+  // same data and message come of it.
+  const lists::ListRunResult imported = ImportListSetBothWays(first);
   EXPECT_EQ(imported.end, lists::ListRunEnd::Completed);
   EXPECT_TRUE(imported.failedFiles.isEmpty());
   // The settings keep their stored places, which named records of the other

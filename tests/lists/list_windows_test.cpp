@@ -26,6 +26,7 @@
 #include "lists/runs/list_runs.h"
 #include "lists/ui/frm_conflict.h"
 #include "lists/ui/frm_list_files.h"
+#include "model/data_set.h"
 #include "model/lang_text.h"
 #include "platform/file_chooser.h"
 #include "platform/ui/message_box_notifier.h"
@@ -203,11 +204,14 @@ TEST_F(ListWindowsTest, TheDialogsRunNamesWhatItChangedAsTheHeadlessRunDoes) {
   constexpr int kChannels = 0;
   const QString channels =
       Write(QStringLiteral("channels.csv"), File(kChannels, {0, 1, 2}, {{"1", "Far", "999"}}));
+  // Both runs start from the same data.
+  const auto start = std::make_unique<model::DataSet>(model::Working());
   lists::RunListImport(Paths({{kChannels, channels}}));
   const QStringList headless = Messages();
   ASSERT_EQ(headless.size(), 1);
   EXPECT_TRUE(headless[0].contains(model::LangText(98910)));
   ClearMessages();
+  model::Working() = *start;
   lists::Frm_Import* dialog = ShowImport();
   ChooseFile(dialog, kChannels, channels);
   dialog->CommandRun->click();

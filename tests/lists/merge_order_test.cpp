@@ -51,22 +51,40 @@ lists::KindMerge Kind(const lists::MergeKind* self,
   return kind;
 }
 
+// Ties broken the other way take the highest kind number first, and every
+// declaration still holds.
 TEST(MergeOrderTest, AKindMovesAfterTheKindsItResolvesAfterAndTheRestKeepTheirNumbers) {
   const struct {
     const char* what;
     std::vector<lists::KindMerge> kinds;
     std::vector<int> order;
+    std::vector<int> highestFirst;
   } cases[] = {
-      {"no declaration", {Kind(&kA), Kind(nullptr), Kind(&kB)}, {0, 1, 2}},
-      {"after a later kind", {Kind(&kA, {&kC}), Kind(&kB), Kind(&kC)}, {1, 2, 0}},
-      {"a chain", {Kind(&kA, {&kB}), Kind(&kB, {&kC}), Kind(&kC), Kind(nullptr)}, {2, 1, 0, 3}},
-      {"after two", {Kind(&kA, {&kC, &kB}), Kind(&kB), Kind(nullptr), Kind(&kC)}, {1, 2, 3, 0}},
-      {"a kind the table lacks", {Kind(&kA, {&kAbsent}), Kind(&kB, {&kA})}, {0, 1}},
-      {"itself", {Kind(&kA, {&kA}), Kind(&kB)}, {0, 1}},
-      {"a cycle", {Kind(&kA, {&kB}), Kind(&kB, {&kA}), Kind(&kC)}, {}},
-      {"a longer cycle", {Kind(&kA, {&kC}), Kind(&kB, {&kA}), Kind(&kC, {&kB})}, {}},
+      {"no declaration", {Kind(&kA), Kind(nullptr), Kind(&kB)}, {0, 1, 2}, {2, 1, 0}},
+      {"after a later kind", {Kind(&kA, {&kC}), Kind(&kB), Kind(&kC)}, {1, 2, 0}, {2, 1, 0}},
+      {"after an earlier kind", {Kind(&kA), Kind(&kB, {&kA}), Kind(&kC)}, {0, 1, 2}, {2, 0, 1}},
+      {"a chain",
+       {Kind(&kA, {&kB}), Kind(&kB, {&kC}), Kind(&kC), Kind(nullptr)},
+       {2, 1, 0, 3},
+       {3, 2, 1, 0}},
+      {"a chain upwards",
+       {Kind(&kA), Kind(&kB, {&kA}), Kind(&kC, {&kB}), Kind(nullptr)},
+       {0, 1, 2, 3},
+       {3, 0, 1, 2}},
+      {"after two",
+       {Kind(&kA, {&kC, &kB}), Kind(&kB), Kind(nullptr), Kind(&kC)},
+       {1, 2, 3, 0},
+       {3, 2, 1, 0}},
+      {"a kind the table lacks", {Kind(&kA, {&kAbsent}), Kind(&kB, {&kA})}, {0, 1}, {0, 1}},
+      {"itself", {Kind(&kA, {&kA}), Kind(&kB)}, {0, 1}, {1, 0}},
+      {"a cycle", {Kind(&kA, {&kB}), Kind(&kB, {&kA}), Kind(&kC)}, {}, {}},
+      {"a longer cycle", {Kind(&kA, {&kC}), Kind(&kB, {&kA}), Kind(&kC, {&kB})}, {}, {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(lists::MergeOrder(c.kinds), c.order) << c.what;
+  for (const auto& c : cases) {
+    EXPECT_EQ(lists::MergeOrder(c.kinds), c.order) << c.what;
+    EXPECT_EQ(lists::MergeOrder(c.kinds, lists::MergeTies::HighestKindFirst), c.highestFirst)
+        << c.what;
+  }
 }
 
 void NoMergeStep(int, lists::ImportMerge&) {}
@@ -195,19 +213,35 @@ void RecordSettingsResolve(int list, lists::ImportMerge&) {
 
 // Every capture (the kept kinds' and the settings of the imported lists')
 // comes before the first commit; the kept kinds note the lists freed last.
+// Within a phase the kinds take the merge's order, with its ties broken as
+// the scope in force says, and the rule before it comes back after the scope.
 TEST(MergeStepsTest, ThePhasesRunInTheirOrderEachInTheKindsOrder) {
-  StepLog().clear();
   // Kind 0 resolves after kind 1; kinds 0 and 2 are imported.
   const lists::KindMerge kinds[] = {RecordingSteps<10>::Of(&kA, {&kB}),
                                     RecordingSteps<11>::Of(&kB, {}),
                                     RecordingSteps<12>::Of(&kC, {})};
-  lists::ImportMerge run;
-  run.imported = {1, 0, 1};
-  lists::RunMergeSteps(kinds, run, {&RecordSettingsCapture, &RecordSettingsResolve});
-  EXPECT_EQ(StepLog(), std::vector<std::string>({"capture 1", "settings of 10", "settings of 12",
-                                                 "commit 0", "commit 2", "members 0", "members 2",
-                                                 "resolve 1", "resolve 0", "settings back on 10",
-                                                 "resolve 2", "settings back on 12", "freed 1"}));
+  const auto merge = [&] {
+    StepLog().clear();
+    lists::ImportMerge run;
+    run.imported = {1, 0, 1};
+    lists::RunMergeSteps(kinds, run, {&RecordSettingsCapture, &RecordSettingsResolve});
+    return StepLog();
+  };
+  // Kinds 1, 0, 2.
+  const std::vector<std::string> lowestFirst = {
+      "capture 1", "settings of 10",      "settings of 12", "commit 0",  "commit 2",
+      "members 0", "members 2",           "resolve 1",      "resolve 0", "settings back on 10",
+      "resolve 2", "settings back on 12", "freed 1"};
+  EXPECT_EQ(merge(), lowestFirst);
+  {
+    const lists::ScopedMergeTies reversed(lists::MergeTies::HighestKindFirst);
+    // Kinds 2, 1, 0.
+    EXPECT_EQ(merge(), std::vector<std::string>({"capture 1", "settings of 12", "settings of 10",
+                                                 "commit 2", "commit 0", "members 2", "members 0",
+                                                 "resolve 2", "settings back on 12", "resolve 1",
+                                                 "resolve 0", "settings back on 10", "freed 1"}));
+  }
+  EXPECT_EQ(merge(), lowestFirst);
 }
 
 }  // namespace

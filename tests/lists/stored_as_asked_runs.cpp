@@ -322,6 +322,276 @@ void ListRunTest::ExpectTenThousandContactsUniqueAsStored() {
   }
 }
 
+void ListRunTest::ExpectVariantsTakeNoNameOfTheRun(const char* powerOnZone1,
+                                                   const char* powerOnZone2) {
+  constexpr int kGroupLists = 8, kOneKeys = 14;
+  constexpr int16_t kMembers = 2, kChannelA = 3, kChannelB = 4, kPriority1 = 5;
+  constexpr int16_t kChannelContact = 9, kChannelRadioId = 10, kCallType = 8;
+  // Edition A names a channel's scan list in one column, edition B in the
+  // first of the eight positions of its scan-list set.
+  const bool singleScanList =
+      lists::FindColumn(lists::CsvKinds().Row(kChannels)->ops.columns, 20) != nullptr;
+  const int16_t scanListColumn = singleScanList ? 20 : 37;
+  const auto ansi = [](const char* utf8) { return platform::ToAnsi(QString::fromUtf8(utf8)); };
+  // The four zone settings' lines, where the zone their window shows
+  // changed; the alarm line of the kind of channel the template makes.
+  const auto zoneLines = [powerOnZone1, powerOnZone2](const char* before, const char* now) {
+    QStringList lines;
+    for (const char* field : {"Upper Memory Zone", "Lower Memory Zone", powerOnZone1, powerOnZone2})
+      lines << SettingLine("General Settings", field, before, now);
+    return lines;
+  };
+  const auto alarm = [](const char* now) { return QStringList{TemplateAlarmLine("None", now)}; };
+  struct Case {
+    const char* what;
+    // Channels and contacts are renamed only outside the name-and-frequency mode.
+    bool bothModes;
+    std::function<void()> setUp;
+    std::vector<RunFile> files;
+    // The kind whose duplicates are renamed, the names of its records in use
+    // after the run (in record order) and the cells the run's closing
+    // message names: each duplicate given its variant.
+    int kind;
+    std::vector<QByteArray> names;
+    std::vector<NamedCell> named;
+    // Every reference of the run on the row its file designates.
+    std::function<bool(const model::DataSet&)> references;
+    // The first file written as a downloaded contact list.
+    bool download = false;
+    // The lines about lists and settings that stand first.
+    QStringList listLines = {};
+  };
+  // Rows 1 to 3 of a kind: a name twice, then the name its first variant
+  // would be; the cell at `idAt` (when given) numbered 100 up.
+  const auto rows = [](const QByteArray& name, const QByteArray& later,
+                       const std::vector<QByteArray>& model, size_t nameAt, size_t idAt = 0) {
+    std::vector<std::vector<QByteArray>> lines;
+    for (int r = 1; r <= 3; ++r) {
+      std::vector<QByteArray> line = model;
+      line[0] = QByteArray::number(r);
+      line[nameAt] = r < 3 ? name : later;
+      if (idAt > 0) line[idAt] = QByteArray::number(99 + r);
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  const RunFile dupChannels{kChannels,
+                            {0, kNameColumn, 2},
+                            {{"1", "Dup", "441"}, {"2", "Dup", "442"}, {"3", "Dup1", "443"}}};
+  const RunFile dupContacts{kContacts,
+                            {0, 1, kContactName, kCallType},
+                            rows("Dup", "Dup1", {"", "", "", "@20551"}, 2, 1)};
+  const std::vector<QByteArray> dups = {"Dup", "Dup2", "Dup1"};
+  // A zone file whose third row bears the first variant of a duplicate name,
+  // which the first power-on zone and priority zone A named before the run
+  // (a zone in the third place): both stay on that row, and the windows show
+  // what they showed. `first`: the name as its field stores it, named where
+  // it is cut.
+  const auto zonesOf = [&](const char* what, const QByteArray& name, const QByteArray& first,
+                           const QByteArray& later, const QByteArray& variant) {
+    const QString laterName = platform::FromAnsi(later);
+    std::vector<NamedCell> named;
+    if (first != name) named.push_back({kZones, 1, kNameColumn, name, platform::FromAnsi(first)});
+    named.push_back({kZones, 2, kNameColumn, name, platform::FromAnsi(variant)});
+    return Case{what,
+                true,
+                [laterName] {
+                  UseChannel(0, QStringLiteral("A"));
+                  UseZone(2, laterName, {0});
+                  Data().PowerOn.StartZone1 = Data().PowerOn.StartZone2 = 2;
+                  Data().Header.Option.Work_Zone1 = Data().Header.Option.Work_Zone2 = 2;
+                  Data().Header.Option.PriZoneA = 2 + 1;
+                },
+                {{kZones, {0, kNameColumn, kMembers}, rows(name, later, {"", "", "A"}, 1)}},
+                kZones,
+                {first, variant, later},
+                named,
+                [](const model::DataSet& d) {
+                  return d.PowerOn.StartZone1 == 2 && d.PowerOn.StartZone2 == 2 &&
+                         d.Header.Option.Work_Zone1 == 2 && d.Header.Option.Work_Zone2 == 2 &&
+                         d.Header.Option.PriZoneA == 2 + 1;
+                }};
+  };
+  std::vector<Case> cases = {
+      {"a later channel row bears the first variant, and a zone names it",
+       false,
+       [] {},
+       {dupChannels, {kZones, {0, kNameColumn, kMembers}, {{"1", "Z", "Dup1"}}}},
+       kChannels,
+       dups,
+       {{kChannels, 2, kNameColumn, "Dup", QStringLiteral("Dup2")}},
+       [](const model::DataSet& d) { return Members(d.Zones[0]) == std::vector<int16_t>({2}); },
+       false,
+       zoneLines("None", "Z") << alarm("Dup")},
+      {"zone members, channel A and B, scan-list members and a priority channel name the "
+       "renamed row's name and the later row",
+       false,
+       [] {},
+       {dupChannels,
+        {kZones,
+         {0, kNameColumn, kMembers, kChannelA, kChannelB},
+         {{"1", "Z", "Dup|Dup1", "Dup1", "Dup"}}},
+        {kScanLists, {0, kNameColumn, kMembers, kPriority1}, {{"1", "S", "Dup1|Dup", "Dup1"}}}},
+       kChannels,
+       dups,
+       {{kChannels, 2, kNameColumn, "Dup", QStringLiteral("Dup2")}},
+       [](const model::DataSet& d) {
+         const model::ZoneData& z = d.Zones[0];
+         const model::ScanData& s = d.ScanLists[0];
+         return Members(z) == std::vector<int16_t>({0, 2}) && z.CurWorkCH == 2 &&
+                z.CurWorkCH_Sub == 0 && Members(s) == std::vector<int16_t>({2, 0}) &&
+                s.ScanSet.Scn_PriorityCH1 == 2 + 2;
+       },
+       false,
+       zoneLines("None", "Z") << alarm("Dup")},
+      {"a VFO the run keeps bears the first variant",
+       false,
+       [] { UseChannel(model::kVfoAIndex, QStringLiteral("Dup1")); },
+       {{kChannels, {0, kNameColumn, 2}, {{"1", "Dup", "441"}, {"2", "Dup", "442"}}}},
+       kChannels,
+       dups,
+       {{kChannels, 2, kNameColumn, "Dup", QStringLiteral("Dup2")}},
+       [](const model::DataSet&) { return true; },
+       false,
+       alarm("Dup")},
+      {"a later contact bears the first variant; a channel, a group list and a key call it",
+       false,
+       [] {},
+       {dupContacts,
+        {kChannels, {0, kNameColumn, 2, kChannelContact}, {{"1", "A", "430", "Dup1"}}},
+        {kGroupLists, {0, kNameColumn, kMembers}, {{"1", "G", "Dup1"}}},
+        {kOneKeys, {1, 3, 4}, {{"@30354", "@30357", "Dup1"}}}},
+       kContacts,
+       dups,
+       {{kContacts, 2, kContactName, "Dup", QStringLiteral("Dup2")}},
+       [](const model::DataSet& d) {
+         return d.Channels[0].Call_ID == 2 &&
+                GroupMembers(d.GroupLists[0]) == std::vector<int32_t>({2}) &&
+                d.Header.OneKey.OneKeys[0].CallList == 3;
+       },
+       false,
+       alarm("A")},
+      {"a downloaded contact list whose later record bears the first variant",
+       false,
+       [] {},
+       {dupContacts,
+        {kChannels, {0, kNameColumn, 2, kChannelContact}, {{"1", "A", "430", "Dup1"}}}},
+       kContacts,
+       dups,
+       {{kContacts, 2, kContactName, "Dup", QStringLiteral("Dup2")}},
+       [](const model::DataSet& d) { return d.Channels[0].Call_ID == 2; },
+       true,
+       alarm("A")},
+      {"a later scan list bears the first variant, and a channel names it",
+       true,
+       [] {},
+       {{kScanLists, {0, kNameColumn, kMembers}, rows("S", "S1", {"", "", "A"}, 1)},
+        {kChannels, {0, kNameColumn, 2, scanListColumn}, {{"1", "A", "430", "S1"}}},
+        {kZones, {0, kNameColumn, kMembers}, {{"1", "Z", "A"}}}},
+       kScanLists,
+       {"S", "S2", "S1"},
+       {{kScanLists, 2, kNameColumn, "S", QStringLiteral("S2")}},
+       [singleScanList](const model::DataSet& d) {
+         const model::CHData& a = d.Channels[0];
+         return (singleScanList ? a.ScanList : a.ChannelScanListSet[0]) == 2;
+       },
+       false,
+       zoneLines("None", "Z") << alarm("A")},
+      // The file gives no row of the name a kept zone's member and a
+      // setting named: the variant does not take it, and each reference
+      // says what it lost.
+      {"a kept zone's member bears the name the first variant would be",
+       false,
+       [] {
+         UseChannel(0, QStringLiteral("A"));
+         UseChannel(1, QStringLiteral("Dup1"), 450);
+         UseZone(0, QStringLiteral("Z"), {0, 1});
+         SettingsNameNoImportedRecord();
+       },
+       {{kChannels,
+         {0, kNameColumn, 2},
+         {{"1", "A", "430"}, {"2", "Dup", "441"}, {"3", "Dup", "442"}}}},
+       kChannels,
+       {"A", "Dup", "Dup2"},
+       {{kChannels, 3, kNameColumn, "Dup", QStringLiteral("Dup2")}},
+       [](const model::DataSet& d) { return Members(d.Zones[0]) == std::vector<int16_t>({0}); },
+       false,
+       QStringList{MemberLost(kZones, QStringLiteral("Z"), QStringLiteral("Dup1"))}
+           << DigitalTemplateAlarmLines("A")},
+      {"the first power-on zone named a zone of the name the first variant would be",
+       true,
+       [] {
+         UseChannel(0, QStringLiteral("A"));
+         UseZone(2, QStringLiteral("Z1"), {0});
+         Data().PowerOn.StartZone1 = 2;
+       },
+       {{kZones, {0, kNameColumn, kMembers}, {{"1", "Z", "A"}, {"2", "Z", "A"}}}},
+       kZones,
+       {"Z", "Z2"},
+       {{kZones, 2, kNameColumn, "Z", QStringLiteral("Z2")}},
+       [](const model::DataSet& d) { return d.PowerOn.StartZone1 == 0; },
+       false,
+       // Every zone setting's window showed "Z1", the only zone in use.
+       zoneLines("Z1", "Z")},
+      zonesOf("zones", "Z", "Z", "Z1", "Z2"),
+      zonesOf("a name of 15 bytes, whose variant takes 16", "Fifteen bytes Z", "Fifteen bytes Z",
+              "Fifteen bytes Z1", "Fifteen bytes Z2"),
+      zonesOf("a name of 16 bytes, whose variant drops its first character", "Sixteen bytes ZZ",
+              "Sixteen bytes ZZ", "ixteen bytes ZZ1", "ixteen bytes ZZ2"),
+      zonesOf("a name of 17 bytes, stored cut to 16", "Seventeen bytesZZ", "Seventeen bytesZ",
+              "eventeen bytesZ1", "eventeen bytesZ2"),
+      zonesOf("double-byte names cut to the field", ansi("中文区域名称很长的一个"),
+              ansi("中文区域名称很长"), ansi("文区域名称很长1"), ansi("文区域名称很长2")),
+      zonesOf("a double-byte character the field's width would split", ansi("A中文区域名称很长的"),
+              ansi("A中文区域名称很"), ansi("A中文区域名称很1"), ansi("A中文区域名称很2")),
+  };
+  if (lists::CsvKinds().Row(kRadioIds)->shownOnImport)
+    cases.push_back({"a later radio ID bears the first variant, and a channel names it",
+                     true,
+                     [] {},
+                     {{kRadioIds, {0, 1, kNameColumn + 1}, rows("R", "R1", {"", "", ""}, 2, 1)},
+                      {kChannels, {0, kNameColumn, 2, kChannelRadioId}, {{"1", "A", "430", "R1"}}}},
+                     kRadioIds,
+                     {"R", "R2", "R1"},
+                     {{kRadioIds, 2, kNameColumn + 1, "R", QStringLiteral("R2")}},
+                     [](const model::DataSet& d) { return d.Channels[0].Own_ID == 2; },
+                     false,
+                     alarm("A")});
+  for (const bool sameName : {false, true}) {
+    for (const Case& c : cases) {
+      if (sameName && !c.bothModes) continue;
+      SCOPED_TRACE(testing::Message() << c.what << (sameName ? ", names need not be unique" : ""));
+      ResetWorking();
+      SetSameName(sameName);
+      c.setUp();
+      QStringList paths = WriteFiles(c.files);
+      if (c.download) {
+        // The same rows as records closed by "<br/>".
+        const RunFile& file = c.files.front();
+        QByteArrayList header;
+        for (const int16_t id : file.columns) header << Header(file.kind, id);
+        QByteArray bytes = header.join(',') + "<br/>";
+        for (const std::vector<QByteArray>& row : file.rows) {
+          QByteArrayList cells;
+          for (const QByteArray& cell : row)
+            cells << (cell.startsWith('@') ? Text(cell.mid(1).toInt()) : cell);
+          bytes += cells.join(',') + "<br/>";
+        }
+        paths[file.kind] = Write(QStringLiteral("contacts.cgi"), bytes);
+      }
+      ClearMessages();
+      // Yes, go on; Yes, give each its own name; No, no report.
+      QueueAnswers({platform::Answer::Yes, platform::Answer::Yes, platform::Answer::No});
+      EXPECT_EQ(lists::RunListImport(paths).end, lists::ListRunEnd::Completed);
+      EXPECT_EQ(StoredNames(c.kind), c.names);
+      EXPECT_TRUE(c.references(Data()));
+      EXPECT_EQ(ClosingOf(Messages()),
+                Closing(QStringLiteral("Import Complete!"), paths, c.named, c.listLines));
+    }
+  }
+  SetSameName(false);
+}
+
 void ListRunTest::ExpectLongDmrIdLinesAreRows() {
   const QByteArray longRemarks(10500, 'r');
   const QString cut = QString(16, QLatin1Char('r'));
@@ -358,9 +628,23 @@ void ListRunTest::ExpectLongDmrIdLinesAreRows() {
     int rows;
     int longRow;  // the row of the long remarks; 0 none
     bool header;
+    bool captionBeyond = false;  // the header's long caption beyond the columns read
   };
   QByteArray eleven = line(headerCells, "\r\n");
   for (int n = 1; n <= 11; ++n) eleven += line(row(n, n == 2 ? longRemarks : "r"), "\r\n");
+  // A file without a header of `rows` rows whose first line is `length`
+  // characters long (its remarks in quotes or not).
+  const auto longFirst = [&](int rows, qsizetype length, bool quoted, const char* end) {
+    const qsizetype room = length - line(bare(1, ""), "").size() - (quoted ? 2 : 0);
+    const QByteArray remarks(room, 'r');
+    QByteArray file = line(bare(1, quoted ? '"' + remarks + '"' : remarks), end);
+    for (int n = 2; n <= rows; ++n) file += line(bare(n, "r"), end);
+    return file;
+  };
+  // A header whose caption beyond the columns the list reads makes it
+  // longer than 10,000 characters.
+  std::vector<QByteArray> longHeader = headerCells;
+  longHeader.push_back(QByteArray(10001, 'c'));
   const Case cases[] = {
       {"eleven rows ended by CR LF, the second long", eleven, 11, 2, true},
       {"quoted cells over lines after the long line",
@@ -371,6 +655,17 @@ void ListRunTest::ExpectLongDmrIdLinesAreRows() {
       {"after a first line of data without a header",
        line(bare(1, "r"), "\r\n") + line(bare(2, longRemarks), "\r\n") + line(bare(3, "r"), "\r\n"),
        3, 2, false},
+      {"a first line of 10,001 characters without a header, CR LF",
+       longFirst(8, 10001, false, "\r\n"), 8, 1, false},
+      {"a first line of 10,001 characters without a header, its remarks quoted, LF",
+       longFirst(8, 10001, true, "\n"), 8, 1, false},
+      {"a first line of 32,768 characters without a header, CR", longFirst(8, 32768, false, "\r"),
+       8, 1, false},
+      {"400 rows without a header, the first line 10,001 characters, CR LF",
+       longFirst(400, 10001, false, "\r\n"), 400, 1, false},
+      {"a header line of 10,060 characters",
+       line(longHeader, "\n") + line(row(1, "r"), "\n") + line(row(2, longRemarks), "\n"), 2, 2,
+       true, true},
   };
   for (const bool sameName : {false, true}) {
     for (const Case& c : cases) {
@@ -396,14 +691,21 @@ void ListRunTest::ExpectLongDmrIdLinesAreRows() {
             << "row " << n;
         if (c.header) EXPECT_EQ(id.Ring, 1) << "row " << n;
       }
-      // The remarks cut to the field are named, and nothing else.
+      // The remarks cut to the field are named, and a caption beyond the
+      // columns read, as any such header cell; nothing else.
       if (c.header) {
+        const QStringList caption{path + QStringLiteral(", column 11, \"") +
+                                  QString(60, QLatin1Char('c')) +
+                                  QStringLiteral("...\": not a column of ") +
+                                  lists::CsvKindName(kDmrIds) + QStringLiteral(", not read")};
         EXPECT_EQ(Messages(),
                   (QStringList{Closing(QStringLiteral("Import Complete!"), paths,
-                                       {{kDmrIds, c.longRow, kRemarks, longRemarks, cut}})}));
+                                       {{kDmrIds, c.longRow, kRemarks, longRemarks, cut}},
+                                       c.captionBeyond ? caption : QStringList())}));
       } else {
-        ASSERT_EQ(Messages().size(), 1);
-        const QStringList lines = Messages()[0].split(QStringLiteral("\r\n"));
+        EXPECT_EQ(Messages().size(), 1);
+        const QStringList lines =
+            Messages().join(QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
         EXPECT_EQ(lines.filter(QStringLiteral("\"") + cut + QStringLiteral("\"")).size(), 1)
             << Messages()[0].left(400).toStdString();
       }

@@ -1,18 +1,21 @@
 // The window that has the keyboard after a box or a dialog closes: the
-// window that asked, or the window under the dialog.
+// window that asked, or the window under the dialog; and a box run while
+// another application has the keyboard, which takes nothing from it.
 #include "platform/ui/window_activation.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QApplicationStateChangeEvent>
 #include <QDialog>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 #include <vector>
 
 #include "platform/ui/message_box_notifier.h"
@@ -44,6 +47,30 @@ void ShowActive(QWidget& window, const char* name) {
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << name;
+}
+
+// The application's state as the window system would change it.
+void ApplicationState(Qt::ApplicationState state) {
+  QApplicationStateChangeEvent change(state);
+  QCoreApplication::sendEvent(qApp, &change);
+}
+
+// A click as the window system delivers it, which keeps it from a window a
+// dialog blocks.
+void Click(QWidget* target) {
+  QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {},
+                    target->mapTo(target->window(), target->rect().center()));
+}
+
+// The keyboard goes to another application: `other`, a window of the
+// program's own, stands for its window (the offscreen platform has no other),
+// and the program is told that it is no longer active.
+void KeyboardElsewhere(QWidget& other) {
+  other.setObjectName(QStringLiteral("other application"));
+  if (!other.isVisible()) other.show();
+  other.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+  ApplicationState(Qt::ApplicationInactive);
 }
 
 const char* NameOf(const QWidget* window) {
@@ -123,10 +150,6 @@ TEST(WindowActivation, TheWindowUnderABoxOrDialogHasTheKeyboardAgain) {
 // before.
 TEST(WindowActivation, AWindowHiddenWhileAnotherApplicationIsActiveTakesNoKeyboard) {
   const ScopedKeeper keeper;
-  const auto applicationState = [](Qt::ApplicationState state) {
-    QApplicationStateChangeEvent change(state);
-    QCoreApplication::sendEvent(qApp, &change);
-  };
   QWidget main;
   ShowActive(main, "main window");
   QWidget progress(&main, Qt::Dialog);
@@ -135,7 +158,7 @@ TEST(WindowActivation, AWindowHiddenWhileAnotherApplicationIsActiveTakesNoKeyboa
   progress.activateWindow();
   ASSERT_EQ(ActiveAfterEvents(&progress), &progress);
   // The user switches to another application.
-  applicationState(Qt::ApplicationInactive);
+  ApplicationState(Qt::ApplicationInactive);
   QApplication::setActiveWindow(nullptr);
   progress.hide();
   // The keeper would act once the events of the close have run.
@@ -143,7 +166,7 @@ TEST(WindowActivation, AWindowHiddenWhileAnotherApplicationIsActiveTakesNoKeyboa
   QCoreApplication::processEvents();
   EXPECT_EQ(QApplication::activeWindow(), nullptr) << NameOf(QApplication::activeWindow());
   // Back in the program: a window that closes hands the keyboard on.
-  applicationState(Qt::ApplicationActive);
+  ApplicationState(Qt::ApplicationActive);
   progress.show();
   QApplication::setActiveWindow(&progress);
   progress.hide();
@@ -160,23 +183,14 @@ TEST(WindowActivation, ABoxAskedWhileAnotherApplicationIsActiveTakesNoKeyboard) 
   platform::MessageBoxNotifier boxes;
   std::vector<QWidget*> attention;
   boxes.SetAttentionRequest([&attention](QWidget* box) { attention.push_back(box); });
-  const auto applicationState = [](Qt::ApplicationState state) {
-    QApplicationStateChangeEvent change(state);
-    QCoreApplication::sendEvent(qApp, &change);
-  };
   for (const bool elsewhere : {true, false}) {
     SCOPED_TRACE(elsewhere ? "another application is active" : "the program is active");
     attention.clear();
     QWidget main;
     ShowActive(main, "main window");
     boxes.SetParent(&main);
-    // A window of the program's own stands for the other application's: the
-    // offscreen platform has no other.
     QWidget other;
-    if (elsewhere) {
-      ShowActive(other, "other application");
-      applicationState(Qt::ApplicationInactive);
-    }
+    if (elsewhere) KeyboardElsewhere(other);
     QWidget* shown = nullptr;
     bool quiet = false;
     size_t asked = 0;
@@ -188,11 +202,10 @@ TEST(WindowActivation, ABoxAskedWhileAnotherApplicationIsActiveTakesNoKeyboard) 
         (void)QTest::qWaitFor([&attention] { return !attention.empty(); }, 2000);
         asked = attention.size();
         // The offscreen platform activates every window it shows, whatever
-        // the window asks: the other application has the keyboard again,
-        // then the user comes back.
-        other.activateWindow();
-        EXPECT_EQ(ActiveAfterEvents(&other), &other) << NameOf(QApplication::activeWindow());
-        applicationState(Qt::ApplicationActive);
+        // the window asks: the keyboard goes elsewhere again, then the user
+        // comes back.
+        KeyboardElsewhere(other);
+        ApplicationState(Qt::ApplicationActive);
         activeOnReturn = ActiveAfterEvents(box);
       }
       static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
@@ -222,52 +235,114 @@ TEST(WindowActivation, ABoxAskedWhileAnotherApplicationIsActiveTakesNoKeyboard) 
   }
 }
 
-// A box shown without activation (while another application is active) is,
-// once shown, the program's modal window as any box: a click on the window
-// under it does nothing, a click on its own button answers it; once it
-// closes, the window that was modal before it is modal again (a progress
-// window it came over) or none is, and the window under it takes clicks.
-TEST(WindowActivation, ABoxShownWithoutActivationIsTheModalWindowOnceShown) {
+// A box run without activation (while another application is active) holds
+// the program as a modal box does, over the main window or over a modal
+// progress window: it is the dialog that runs; a click on the window under
+// it and a shortcut of that window do nothing, and the click on the main
+// window brings the box up with the keyboard; a click on the box's own button answers it. Once it
+// closes, the dialog that ran before it runs again (or none) and the window
+// under it takes clicks.
+TEST(WindowActivation, ABoxRunWithoutActivationHoldsTheProgramAsAModalBox) {
+  const ScopedKeeper keeper;
   for (const bool overProgress : {false, true}) {
     SCOPED_TRACE(overProgress ? "over a modal progress window" : "over the main window");
     QWidget main;
     auto* button = new QPushButton(QStringLiteral("Tools"), &main);
     int clicks = 0;
     QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    auto* tools = new QAction(QStringLiteral("Tools"), &main);
+    tools->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    tools->setShortcutContext(Qt::ApplicationShortcut);
+    main.addAction(tools);
+    int triggered = 0;
+    QObject::connect(tools, &QAction::triggered, [&triggered] { ++triggered; });
     ShowActive(main, "main window");
-    // Clicks come through the window system, which keeps them from a blocked window.
-    const auto click = [](QWidget* target) {
-      QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {},
-                        target->mapTo(target->window(), target->rect().center()));
-    };
     QDialog progress(&main);
     if (overProgress) {
       progress.setModal(true);
       progress.show();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(&progress));
     }
-    QWindow* modalBefore = QGuiApplication::modalWindow();
+    QWidget* runningBefore = platform::RunningDialog();
+    QWidget other;
+    KeyboardElsewhere(other);
     QMessageBox box(overProgress ? static_cast<QWidget*>(&progress) : &main);
+    box.setObjectName(QStringLiteral("box"));
     box.setText(QStringLiteral("Write complete."));
-    platform::ShowWithoutActivation(&box);
-    bool modal = false;
-    testsupport::AnswerNextModal([&](QWidget* shown) {
-      modal = shown == &box && QGuiApplication::modalWindow() == box.windowHandle();
-      click(button);
-      click(box.button(QMessageBox::Ok));
+    box.setStandardButtons(QMessageBox::Ok);
+    bool running = false;
+    QWidget* activeAfterClick = nullptr;
+    QTimer::singleShot(0, &box, [&] {
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+      running = platform::RunningDialog() == &box;
+      QTest::keyClick(box.windowHandle(), Qt::Key_T, Qt::ControlModifier);
+      KeyboardElsewhere(other);
+      Click(button);
+      // The toolkit itself keeps a click from a window its modal progress
+      // window blocks: the user's coming back brings the box up then.
+      if (!overProgress) activeAfterClick = ActiveAfterEvents(&box);
+      Click(box.button(QMessageBox::Ok));
       // A box its own button does not answer ends here.
       if (box.isVisible()) box.done(QMessageBox::Cancel);
     });
-    const int answer = box.exec();
-    EXPECT_TRUE(modal) << "the box is not the modal window once shown";
-    EXPECT_EQ(answer, QMessageBox::Ok) << "a click on the box's button did not answer it";
+    const int answer = platform::ExecWithoutActivation(&box, {});
+    ApplicationState(Qt::ApplicationActive);
+    EXPECT_TRUE(running) << "the box is not the dialog that runs";
+    EXPECT_EQ(triggered, 0) << "a shortcut of the window under the box fired";
     EXPECT_EQ(clicks, 0) << "the window under the box took a click";
-    EXPECT_EQ(QGuiApplication::modalWindow(), modalBefore);
+    if (!overProgress) EXPECT_EQ(activeAfterClick, &box) << NameOf(activeAfterClick);
+    EXPECT_EQ(answer, QMessageBox::Ok) << "a click on the box's button did not answer it";
+    EXPECT_EQ(platform::RunningDialog(), runningBefore);
     if (!overProgress) {
-      click(button);
+      Click(button);
       EXPECT_EQ(clicks, 1) << "the main window takes no click after the box closed";
     }
   }
+}
+
+// Boxes run without activation within one another's wait (a box asks while
+// an earlier one waits): only the newest takes input and comes up when the
+// user comes back; once it is answered, the earlier one does.
+TEST(WindowActivation, OnlyTheNewestOfBoxesRunWithoutActivationComesUp) {
+  const ScopedKeeper keeper;
+  QWidget main;
+  ShowActive(main, "main window");
+  QWidget other;
+  KeyboardElsewhere(other);
+  QMessageBox older(&main);
+  older.setObjectName(QStringLiteral("older box"));
+  older.setStandardButtons(QMessageBox::Ok);
+  QMessageBox newer(&main);
+  newer.setObjectName(QStringLiteral("newer box"));
+  newer.setStandardButtons(QMessageBox::Ok);
+  // The user comes back to the program: the window then active.
+  const auto comeBack = [&other](const QWidget* expected) {
+    KeyboardElsewhere(other);
+    ApplicationState(Qt::ApplicationActive);
+    return ActiveAfterEvents(expected);
+  };
+  QWidget* activeWithBoth = nullptr;
+  bool olderAnswered = true;
+  QWidget* activeWithOlder = nullptr;
+  QTimer::singleShot(0, &older, [&] {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&older));
+    QTimer::singleShot(0, &newer, [&] {
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&newer));
+      Click(older.button(QMessageBox::Ok));
+      olderAnswered = !older.isVisible();
+      activeWithBoth = comeBack(&newer);
+      Click(newer.button(QMessageBox::Ok));
+    });
+    EXPECT_EQ(platform::ExecWithoutActivation(&newer, {}), QMessageBox::Ok);
+    activeWithOlder = comeBack(&older);
+    Click(older.button(QMessageBox::Ok));
+    if (older.isVisible()) older.done(QMessageBox::Cancel);
+  });
+  EXPECT_EQ(platform::ExecWithoutActivation(&older, {}), QMessageBox::Ok);
+  ApplicationState(Qt::ApplicationActive);
+  EXPECT_FALSE(olderAnswered) << "the older box took a click while the newer one waited";
+  EXPECT_EQ(activeWithBoth, &newer) << NameOf(activeWithBoth);
+  EXPECT_EQ(activeWithOlder, &older) << NameOf(activeWithOlder);
 }
 
 }  // namespace windowactivationtest

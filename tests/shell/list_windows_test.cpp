@@ -111,13 +111,16 @@ TEST_F(ListWindowsTest, ListsExportedThroughOneDialogComeBackThroughTheOther) {
   Settle();
 
   // The analogue alarm named the first channel, renamed since the export:
-  // the import brings back its old name, and the end says so.
+  // the import brings back its old name, and the end says so. The digital
+  // alarm's list, empty since Beta was deleted, shows Beta again.
   EXPECT_EQ(
       notifier_.Texts(),
       QStringList({"Import Complete!\r\n\r\nThe import stored these values otherwise than the "
                    "files give them, left these rows out, or changed these lists:\r\n"
                    "Alarm Settings, Analog Alarm, Emergency Channel: \"Changed\" is now "
-                   "\"Alpha\""}));
+                   "\"Alpha\"\r\n"
+                   "Alarm Settings, Digital Alarm, Emergency Channel: \"None\" is now "
+                   "\"Beta\""}));
   EXPECT_EQ(lists::OpenImportDialog(), nullptr);
   EXPECT_EQ(ChannelName(1), QStringLiteral("Alpha"));
   EXPECT_EQ(ChannelName(2), QStringLiteral("Beta"));

@@ -30,6 +30,7 @@
 #include "main_window_fixture.h"
 #include "model/member_tidy.h"
 #include "platform/ui/message_box_notifier.h"
+#include "platform/ui/window_activation.h"
 #include "shell/grid_model.h"
 #include "shell/ui/grid_view.h"
 #include "support/gui_helpers.h"
@@ -177,7 +178,7 @@ TEST_F(RadioCommandTest, TheBoxThatEndsAWriteTakesNoKeyboardFromAnotherApplicati
   QWidget* shown = nullptr;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<QMessageBox*>(platform::RunningDialog());
     if (!box || !box->isVisible()) return;
     watch.stop();
     shown = box;

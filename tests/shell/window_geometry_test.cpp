@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <optional>
 
 namespace {
@@ -38,6 +40,37 @@ TEST(WindowGeometry, TheWindowOpensInsideTheAvailableArea) {
     // Frame included, the window lies on the available area.
     EXPECT_TRUE(
         area.contains(QRect(place.geometry.topLeft(), place.geometry.size().grownBy(frame))))
+        << c.what;
+  }
+}
+
+// The stored place and size are read by the one number rule, rounded half to
+// even; a value that is no number, or lies beyond 32 bits, is none. At 1440
+// dots an inch a twip is a pixel.
+TEST(WindowGeometry, StoredValuesAreReadAsNumbers) {
+  struct Case {
+    const char* what;
+    const char* width;
+    std::optional<QRect> stored;
+  } const cases[] = {
+      {"a whole number", "700", QRect(150, 200, 700, 500)},
+      {"a half rounds to even", "700.5", QRect(150, 200, 700, 500)},
+      {"past a half rounds up", "700.51", QRect(150, 200, 701, 500)},
+      {"an exponent", "7e2", QRect(150, 200, 700, 500)},
+      {"no number", "7x00", std::nullopt},
+      {"beyond 32 bits", "3e9", std::nullopt},
+  };
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const Case& c : cases) {
+    // A file of its own for each case: the settings keep what they read of a file.
+    const QString path = folder.filePath(QString::fromLatin1(c.width) + QStringLiteral(".ini"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("[Settings]\nMainLeft=1.5e2\nMainTop=200.5\nMainWidth=") + c.width +
+               "\nMainHeight=500\n");
+    file.close();
+    EXPECT_EQ(shell::StoredWindowGeometry(path, 1440, 1440, QRect(0, 0, 5000, 5000)), c.stored)
         << c.what;
   }
 }

@@ -31,6 +31,7 @@
 #include <map>
 
 #include "model/lang_text.h"
+#include "platform/ui/window_activation.h"
 
 namespace testsupport {
 
@@ -292,7 +293,8 @@ void ForEachLanguage(const std::function<void(int16_t language)>& body) {
 
 namespace {
 
-// Answers the first active modal dialog for which `wanted` holds.
+// Answers the first dialog that runs (as a modal dialog, or a box waiting
+// without activation) for which `wanted` holds.
 void AnswerModal(std::function<bool(QWidget* dialog)> wanted,
                  std::function<void(QWidget* dialog)> answer, int timeoutMs) {
   // The wait is measured on the clock, not in ticks: a loaded machine delays
@@ -301,7 +303,7 @@ void AnswerModal(std::function<bool(QWidget* dialog)> wanted,
   QElapsedTimer waited;
   waited.start();
   QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, wanted, answer, timeoutMs] {
-    QWidget* dialog = QApplication::activeModalWidget();
+    QWidget* dialog = platform::RunningDialog();
     if (dialog && !wanted(dialog)) dialog = nullptr;
     if (!dialog && waited.elapsed() < timeoutMs) return;
     timer->stop();

@@ -35,8 +35,9 @@ QStringList CutCells(QTableView* table, const std::function<bool(int column)>& t
 // Traditional Chinese) and sets English again afterwards.
 void ForEachLanguage(const std::function<void(int16_t language)>& body);
 
-// Answers the next modal dialog: once a modal dialog is active, `answer` is
-// called with it (it clicks a button, fills a field, closes it). Call before
+// Answers the next modal dialog: once a modal dialog runs (or a box that
+// waits without activation, platform::RunningDialog), `answer` is called
+// with it (it clicks a button, fills a field, closes it). Call before
 // the code that shows the dialog; the answer waits for it up to timeoutMs.
 void AnswerNextModal(std::function<void(QWidget* dialog)> answer, int timeoutMs = 10000);
 // The same for the modal dialog whose object name is `name`, which may open

@@ -8,11 +8,12 @@
 #include "link/ui/frm_emg.h"
 #include "link/ui/frm_pass_word.h"
 #include "link/ui/frm_progress.h"
+#include "platform/ui/window_activation.h"
 
 namespace radiolink {
 
 QWidget* SessionDialogParent() {
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* dialog = platform::RunningDialog()) return dialog;
   return QApplication::activeWindow();
 }
 

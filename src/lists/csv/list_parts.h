@@ -3,7 +3,9 @@
 // The parts of a member cell ("A|B|C": a list's members, their radio IDs or
 // frequencies), by one rule that the readers, the comparison and the export
 // share: parts are separated by "|" and cut at both ends, and an empty part
-// counts for nothing, so "A||B" holds the members of "A|B". The export
+// counts for nothing, so "A||B" holds the members of "A|B". A part of blanks
+// and tabs is an empty part, a member's name or a companion's value alike
+// ("A|<tab>|B" is "A|B"), as a cell of them is an empty cell. The export
 // writes a member it cannot name as an empty part, which thus names none.
 
 #include <QByteArray>
@@ -16,14 +18,15 @@ namespace lists {
 
 inline constexpr char kListPartSeparator = '|';
 
-// Calls take(part) for every part of a member cell that is not empty once cut.
+// Calls take(part) for every part of a member cell that is not empty once cut
+// (nor blanks and tabs alone).
 template <typename Take>
 void ForEachListPart(QByteArrayView cell, Take&& take) {
   for (qsizetype start = 0; start <= cell.size();) {
     qsizetype end = cell.indexOf(kListPartSeparator, start);
     if (end < 0) end = cell.size();
     const QByteArrayView part = TrimCell(cell.sliced(start, end - start));
-    if (!part.isEmpty()) take(part);
+    if (!BlankCell(part)) take(part);
     start = end + 1;
   }
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "lists/csv/csv_line.h"
@@ -22,17 +23,9 @@ namespace lists {
 
 namespace {
 
-// A physical DMR ID line longer than this (in characters) is a file without a
-// header whose records are read item by item.
-constexpr qsizetype kLongDmrIdLine = 10000;
 // Key names that number the rows of a kind numbered by key.
 constexpr int kKeyNames = 18;
 constexpr QByteArrayView kRecordEnd = "<br/>";
-
-// Whether a line holds a line break: the line reader ends a line at every
-// line break outside a quoted cell, so one inside it belongs to a quoted cell
-// that spans lines, and the line was joined from several physical lines.
-bool JoinedLine(QByteArrayView line) { return line.indexOf('\n') >= 0 || line.indexOf('\r') >= 0; }
 
 // Whether the line has more characters than the limit. A character is one or
 // two bytes, so only lines between the limit and twice it are counted.
@@ -206,12 +199,8 @@ class ListFileImport {
   bool Run();
 
  private:
-  // How a reading mode ended.
-  enum class Mode { Done, FixedField };
-
-  Mode ReadLines();
-  Mode ReadDownload();
-  void ReadFixedField(qsizetype start);
+  void ReadLines();
+  void ReadDownload();
   void AcceptHeader();
   // Handles a row's result; false when the file's reading ends here.
   bool RowDone(RowResult result);
@@ -224,7 +213,7 @@ class ListFileImport {
   void CellsDropped(QByteArrayView line, bool rowsLeft);
   // A refused header, or a downloaded record of too many cells: the reading
   // ends. `keyless`: the header names columns, but not the kind's key column.
-  Mode Refused(bool keyless = false);
+  void Refused(bool keyless = false);
   // Where the reading stopped, for a reason of its own: at the line starting
   // at `lineStart` (its row-number cell, else its line), or at the record
   // being read.
@@ -249,12 +238,12 @@ class ListFileImport {
   CsvReadState& st_;
   QByteArray& data_ = reading_.Bytes();
   int32_t rowCounter_ = 0;
-  qsizetype fixedStart_ = 0;
-  // Where the line or fixed-field record being read starts; -1 for a
-  // downloaded record, which is placed by its row.
+  // Where the line being read starts; -1 for a downloaded record, which is
+  // placed by its row.
   qsizetype rowStart_ = -1;
+  // A data row of the file was read (one with a cell that is not empty).
+  bool rowRead_ = false;
   bool result_ = true;
-  bool ended_ = false;
   // The "Data Error," box already said that the reading stops at its line.
   bool fullLineTold_ = false;
 };
@@ -276,8 +265,21 @@ bool ListFileImport::Run() {
   if (row_.ops.PrepareTexts) row_.ops.PrepareTexts(kind_);
 
   // Only a path ending in exactly ".cgi" is a downloaded contact list.
-  const Mode mode = path_.endsWith(QLatin1String(".cgi")) ? ReadDownload() : ReadLines();
-  if (!ended_ && mode == Mode::FixedField) ReadFixedField(fixedStart_);
+  if (path_.endsWith(QLatin1String(".cgi")))
+    ReadDownload();
+  else
+    ReadLines();
+  // A file that stopped before any row of it was read changes nothing, as a
+  // refused header does: the list keeps what it held or what an earlier file
+  // of its kind gave. Its stop was told, and the run's end names it.
+  if (st_.accepted && !rowRead_) {
+    if (st_.failed) {
+      reading_.UndoAcceptedFile();
+      st_.accepted = false;
+    } else {
+      reading_.KeepAcceptedFile();
+    }
+  }
   return result_;
 }
 
@@ -328,7 +330,6 @@ void ListFileImport::ReadFailure() {
   notice.missing = !QFileInfo::exists(path_);
   reading_.Tell(notice);
   st_.failed = true;
-  ended_ = true;
 }
 
 void ListFileImport::NotReadToEnd() {
@@ -344,7 +345,11 @@ void ListFileImport::CellsDropped(QByteArrayView line, bool rowsLeft) {
   const ReadStop kept = st_.stop;
   StopAtRecord(ReadStop::FullLine);
   FileNotice notice = Notice(FileNotice::LongLine);
-  notice.line = line.toByteArray();
+  // The box shows the line's beginning; a DMR ID line, which may be a whole
+  // file of megabytes, is kept to the longest line of the other lists.
+  notice.line =
+      line.first(platform::AnsiFitLength(line.data(), line.size(), kMaxLineChars)).toByteArray();
+  notice.lineCut = notice.line.size() < line.size();
   notice.rowsLeft = rowsLeft;
   notice.stop = st_.stop;
   st_.stop = kept;
@@ -358,7 +363,7 @@ bool ListFileImport::HasKeyColumn() const {
                      [this](const CsvColumnEntry& e) { return e.columnId == row_.keyColumn; });
 }
 
-ListFileImport::Mode ListFileImport::Refused(bool keyless) {
+void ListFileImport::Refused(bool keyless) {
   // The first header cell that names no column says why (a header in another
   // language, another list's file); a record that ended the reading, where.
   FileNotice notice = Notice(FileNotice::Refused);
@@ -392,18 +397,20 @@ ListFileImport::Mode ListFileImport::Refused(bool keyless) {
   }
   reading_.Tell(notice);
   st_.failed = true;
-  ended_ = true;
-  return Mode::Done;
 }
 
 bool ListFileImport::RowDone(RowResult result) {
   switch (result) {
     case RowResult::Ok:
       model::Progress().NextProgressStep();
+      // From its first row read on, the file stands whatever stops it later.
+      if (!rowRead_ && st_.cells.AnyNonEmpty()) {
+        rowRead_ = true;
+        reading_.KeepAcceptedFile();
+      }
       return true;
     case RowResult::Refused:
       result_ = false;
-      ended_ = true;
       return false;
     case RowResult::ReadFailed:
       ReadFailure();
@@ -416,23 +423,22 @@ bool ListFileImport::RowDone(RowResult result) {
 // imported from an earlier file of the run, whose rows stand.
 void ListFileImport::AcceptHeader() {
   st_.accepted = true;
-  reading_.SetKindImported(kind_, path_);
-  reading_.ClearStagingListForFile(kind_);
-  reading_.KeepFile(kind_, path_, data_);
+  reading_.AcceptFile(kind_, path_, data_);
 }
 
-ListFileImport::Mode ListFileImport::ReadLines() {
+void ListFileImport::ReadLines() {
   CsvLineReader lines(data_);
   const int32_t capacity = row_.capacity;
   while (!lines.AtEnd() && rowCounter_ <= capacity &&
-         st_.cells.Count() < CsvCellBuffer::kMaxCells && !st_.headerlessId) {
+         st_.cells.Count() < CsvCellBuffer::kMaxCells) {
     const qsizetype lineStart = lines.Position();
     const QByteArrayView line = lines.Next();
     if (line.isEmpty()) continue;
+    // The DMR ID list holds lines of any length (a header-less file's
+    // remarks); every other list's lines end at the longest line.
     if (lines.Runaway() || (!row_.dmrIdList && LongerThan(line, kMaxLineChars))) {
       StopAtLine(lines.Runaway() ? ReadStop::OpenQuote : ReadStop::LongLine, lineStart, line);
-      ReadFailure();
-      return Mode::Done;
+      return ReadFailure();
     }
     rowStart_ = lineStart;
     if (rowCounter_ == 0) {
@@ -446,28 +452,22 @@ ListFileImport::Mode ListFileImport::ReadLines() {
       if (st_.cellsDropped) CellsDropped(line, lines.DataLeft());
       const bool keyless = accepted && !st_.headerlessId && !HasKeyColumn();
       if (keyless) accepted = false;
-      if (!accepted && !st_.headerlessId) {
-        return Refused(keyless);
-      }
+      if (!accepted) return Refused(keyless);
       AcceptHeader();
       rowCounter_ = 1;
-      if (!accepted) {
-        // A long DMR ID line: its records are read item by item from here.
-        fixedStart_ = lineStart;
-      } else if (st_.headerlessId) {
+      if (st_.headerlessId) {
         // Seven unnamed DMR ID cells: the line is the first data row.
         st_.headerlessId = false;
-        if (!RowDone(ImportCsvLine(reading_, kind_, rowCounter_, line))) return Mode::Done;
+        if (!RowDone(ImportCsvLine(reading_, kind_, rowCounter_, line))) return;
         rowCounter_ = 2;
       }
       continue;
     }
     SplitCsvLine(reading_, line, kind_);
     if (st_.cellsDropped) CellsDropped(line, lines.DataLeft());
-    if (!RowDone(ImportSplitLine(reading_, kind_, rowCounter_, line))) return Mode::Done;
+    if (!RowDone(ImportSplitLine(reading_, kind_, rowCounter_, line))) return;
     ++rowCounter_;
   }
-  if (st_.headerlessId) return Mode::FixedField;
   // A file without a header line (no line, or empty lines only) is refused
   // like a header that names no column.
   if (rowCounter_ == 0) return Refused();
@@ -487,15 +487,14 @@ ListFileImport::Mode ListFileImport::ReadLines() {
     }
     NotReadToEnd();
   }
-  return Mode::Done;
 }
 
-ListFileImport::Mode ListFileImport::ReadDownload() {
+void ListFileImport::ReadDownload() {
   rowStart_ = -1;
   ItemStream items(data_, 0, ItemStream::LineFeed::InItem);
   const int32_t capacity = row_.capacity;
   st_.cells.Clear();
-  while (!items.AtEnd() && rowCounter_ <= capacity && !st_.headerlessId) {
+  while (!items.AtEnd() && rowCounter_ <= capacity) {
     QByteArrayView item;
     items.Next(item);
     const qsizetype end = item.indexOf(kRecordEnd);
@@ -512,12 +511,16 @@ ListFileImport::Mode ListFileImport::ReadDownload() {
       bool accepted = BuildColumnMap(reading_, kind_);
       const bool keyless = accepted && !st_.headerlessId && !HasKeyColumn();
       if (keyless) accepted = false;
-      if (!accepted) {
-        return Refused(keyless);
-      }
+      if (!accepted) return Refused(keyless);
       AcceptHeader();
+      if (st_.headerlessId) {
+        // Seven unnamed DMR ID cells: the record is the first data row.
+        st_.headerlessId = false;
+        rowCounter_ = 1;
+        if (!RowDone(ImportRowCells(reading_, kind_, rowCounter_))) return;
+      }
     } else if (!RowDone(ImportRowCells(reading_, kind_, rowCounter_))) {
-      return Mode::Done;
+      return;
     }
     // The text after the record's end opens the next record.
     QByteArrayView next = item.sliced(end + kRecordEnd.size());
@@ -527,50 +530,12 @@ ListFileImport::Mode ListFileImport::ReadDownload() {
     st_.cells.Append(next);
     ++rowCounter_;
   }
-  if (st_.headerlessId) {
-    fixedStart_ = 0;
-    return Mode::FixedField;
-  }
   // A download without a record is refused like one without a header.
   if (rowCounter_ == 0) return Refused();
   if (!items.AtEnd() || (rowCounter_ > capacity && st_.cells.AnyNonEmpty())) {
     st_.stop.reason = ReadStop::TooManyRows;
     PlaceStop();
     NotReadToEnd();
-  }
-  return Mode::Done;
-}
-
-void ListFileImport::ReadFixedField(qsizetype start) {
-  ItemStream items(data_, start, ItemStream::LineFeed::InItem);
-  std::array<QByteArrayView, 7> fields;
-  QByteArrayView carry;
-  // A record that the file ends inside of.
-  const auto cut = [this] {
-    st_.stop.reason = ReadStop::RecordCut;
-    ReadFailure();
-  };
-  while (!items.AtEnd()) {
-    size_t first = 0;
-    rowStart_ = carry.isEmpty() ? items.Position() : carry.data() - data_.constData();
-    if (!carry.isEmpty()) fields[first++] = carry;
-    for (size_t i = first; i < fields.size(); ++i) {
-      if (!items.Next(fields[i])) return cut();
-    }
-    // The LF in the seventh item separates this record from the next one's first field.
-    qsizetype lf = fields[6].indexOf('\n');
-    if (lf >= 0) {
-      carry = fields[6].sliced(lf + 1);
-      fields[6] = fields[6].first(lf);
-    } else {
-      QByteArrayView dropped;
-      do {
-        if (!items.Next(dropped)) return cut();
-      } while ((lf = dropped.indexOf('\n')) < 0);
-      carry = dropped.sliced(lf + 1);
-    }
-    if (!RowDone(ImportFixedFieldRow(reading_, kind_, rowCounter_, fields))) return;
-    ++rowCounter_;
   }
 }
 
@@ -608,6 +573,7 @@ QString ListReading::ImportedFile(int kind) const {
 }
 
 void ListReading::StartStaging() {
+  accepted_.reset();
   ClearImportedKindFlags();
   for (int kind = 0; kind < kinds_.Count(); ++kind) ClearStagingList(kind);
   untouched_.assign(static_cast<size_t>(kinds_.Count()), 1);
@@ -619,18 +585,71 @@ void ListReading::ClearStagingList(int kind) {
   if (row && row->ops.ClearStagingList) row->ops.ClearStagingList(kind);
 }
 
-void ListReading::ClearStagingListForFile(int kind) {
-  const bool untouched = kind >= 0 && static_cast<size_t>(kind) < untouched_.size() &&
-                         untouched_[static_cast<size_t>(kind)] != 0;
-  if (!untouched) return ClearStagingList(kind);
-  // Cleared at the run's start and not stored into since: emptying it again
-  // would give the same records.
-  ++stagingClears_;
+bool ListReading::Untouched(int kind) const {
+  return kind >= 0 && static_cast<size_t>(kind) < untouched_.size() &&
+         untouched_[static_cast<size_t>(kind)] != 0;
 }
 
 void ListReading::NoteStagingStore(int kind) {
   if (kind >= 0 && static_cast<size_t>(kind) < untouched_.size())
     untouched_[static_cast<size_t>(kind)] = 0;
+}
+
+void ListReading::AcceptFile(int kind, const QString& path, const QByteArray& bytes) {
+  // The last file's acceptance stands: its checkpoint closes before this
+  // file's opens.
+  accepted_.reset();
+  accepted_ = std::make_unique<AcceptedFile>();
+  AcceptedFile& accepted = *accepted_;
+  accepted.kind = kind;
+  accepted.wasImported = KindImported(kind);
+  accepted.wasFile = ImportedFile(kind);
+  accepted.wasUntouched = Untouched(kind);
+  SetKindImported(kind, path);
+  if (accepted.wasUntouched) {
+    // Emptied at the run's start and not stored into since: emptying it
+    // again would give the same records.
+    ++stagingClears_;
+  } else {
+    // What an earlier file gave is put back if this file gives no row.
+    accepted.staging = std::make_unique<StagingCheckpoint>();
+    ClearStagingList(kind);
+  }
+  KeepFile(kind, path, bytes);
+}
+
+void ListReading::KeepAcceptedFile() { accepted_.reset(); }
+
+void ListReading::UndoAcceptedFile() {
+  if (!accepted_) return;
+  const std::unique_ptr<AcceptedFile> undone = std::move(accepted_);
+  AcceptedFile& accepted = *undone;
+  const int kind = accepted.kind;
+  if (accepted.staging) {
+    accepted.staging->Restore();
+    accepted.staging.reset();
+    ++stagingClears_;
+  } else {
+    // Empty since the run's start: emptied again, whatever the file stored
+    // before it stopped.
+    ClearStagingList(kind);
+  }
+  if (accepted.wasImported) {
+    SetKindImported(kind, accepted.wasFile);
+  } else if (KindImported(kind)) {
+    importedKindFlags_[static_cast<size_t>(kind)] = 0;
+    importedFiles_[static_cast<size_t>(kind)].clear();
+  }
+  if (static_cast<size_t>(kind) < untouched_.size())
+    untouched_[static_cast<size_t>(kind)] = accepted.wasUntouched ? 1 : 0;
+  // The file is no longer given; the same file given before it is again, in
+  // its place.
+  if (!given_.empty() && given_.back().kind == kind) given_.pop_back();
+  if (accepted.replaced) {
+    auto& [at, replaced] = *accepted.replaced;
+    given_.insert(given_.begin() + static_cast<std::ptrdiff_t>(std::min(at, given_.size())),
+                  std::move(replaced));
+  }
 }
 
 void ListReading::Tell(const FileNotice& notice) const {
@@ -650,7 +669,14 @@ GivenFile* ListReading::CurrentGivenFile() {
 // line read without a header has none.
 void ListReading::KeepFile(int kind, const QString& path, const QByteArray& bytes) {
   if (kind < 0) return;
-  std::erase_if(given_, [&](const GivenFile& f) { return f.kind == kind && f.path == path; });
+  const auto same = std::find_if(given_.begin(), given_.end(), [&](const GivenFile& f) {
+    return f.kind == kind && f.path == path;
+  });
+  if (same != given_.end()) {
+    if (accepted_)
+      accepted_->replaced.emplace(static_cast<size_t>(same - given_.begin()), std::move(*same));
+    given_.erase(same);
+  }
   GivenFile& given = given_.emplace_back();
   given.kind = kind;
   given.path = path;
@@ -733,20 +759,9 @@ bool BuildColumnMap(ListReading& reading, int kind) {
 }
 
 bool ImportCsvHeader(ListReading& reading, int kind, QByteArrayView line) {
-  CsvReadState& st = reading.file;
-  const CsvKindRow* row = reading.Kinds().Row(kind);
-  // Only a file's first line can make a DMR ID file one without a header
-  // whose records are read item by item; tested before any per-character
-  // work, since such a file can be one line of many megabytes. Only a
-  // physical line can be one: a line joined from a quoted cell that spans
-  // lines is read as the cells it holds, whatever its length. A long line
-  // after the header (or after a first line of data) is a row like any other.
-  if (row && row->dmrIdList && LongerThan(line, kLongDmrIdLine) && !JoinedLine(line)) {
-    st.cells.Clear();
-    st.headerlessId = true;
-    SetFixedDmrIdColumns(reading);
-    return false;
-  }
+  // A DMR ID file's first line, whatever its length, is a header when a cell
+  // of it names a column, and its first row when it is seven cells naming
+  // none (BuildColumnMap).
   SplitCsvLine(reading, line, kind);
   return BuildColumnMap(reading, kind);
 }
@@ -848,36 +863,6 @@ RowResult ImportSplitLine(ListReading& reading, int kind, int32_t runningRow, QB
   reading.file.currentLine = line;
   const RowResult result = ImportRowCells(reading, kind, runningRow);
   reading.file.currentLine = {};
-  return result;
-}
-
-RowResult ImportFixedFieldRow(ListReading& reading, int kind, int32_t row,
-                              const std::array<QByteArrayView, 7>& fields) {
-  const CsvKindRow* kindRow = reading.Kinds().Row(kind);
-  if (!kindRow) return RowResult::ReadFailed;
-  if (std::all_of(fields.begin(), fields.end(), [](QByteArrayView f) { return f.isEmpty(); }))
-    return RowResult::Ok;
-  const std::vector<CsvColumnEntry>& map = reading.file.columnMap;
-  KeepRowLine(reading, kind, row, {}, static_cast<int>(fields.size()),
-              [&fields](int i) { return fields[static_cast<size_t>(i)]; });
-  reading.NoteStagingStore(kind);
-  RowResult result = RowResult::Ok;
-  size_t stoppedAt = 0;
-  for (size_t i = 0; i < fields.size() && i < map.size() && result == RowResult::Ok; ++i) {
-    if (map[i].columnId < 1) continue;
-    result =
-        StoreCell(reading, *kindRow, kind, row, static_cast<int>(i), map[i].columnId, fields[i]);
-    stoppedAt = i;
-  }
-  if (result == RowResult::Ok && kindRow->ops.FinishRow) {
-    ReaderRow at(reading);
-    kindRow->ops.FinishRow(at, kind, row);
-  }
-  if (result != RowResult::Ok)
-    LeaveRowOut(reading, *kindRow, kind, fields[stoppedAt],
-                RowNumberCell(map, static_cast<int>(fields.size()),
-                              [&fields](int i) { return fields[static_cast<size_t>(i)]; }));
-  if (reading.checks) reading.checks->RowStored(kind, row);
   return result;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // Reading list files: one file of one kind into that kind's staging list.
-// Three reading modes: CSV lines, downloaded contact lists (a path ending in
-// ".cgi", records closed by "<br/>") and the fixed-field mode of DMR ID files
-// without a header line. The kind's row of the kind table does everything
+// Two reading modes: CSV lines and downloaded contact lists (a path ending in
+// ".cgi", records closed by "<br/>"); a DMR ID file may have no header line,
+// its first line or record then being its first row. A file of which no row
+// was read changes nothing. The kind's row of the kind table does everything
 // kind-specific. What the reading of a run's files gives and finds is kept in
 // one ListReading, the reading's part of the import run; what it must tell
 // the user at once it hands over as facts (FileNotice), which the import
@@ -12,15 +13,17 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "lists/csv/csv_cells.h"
 #include "lists/files/given_files.h"
 #include "lists/kinds/kind_row.h"
+#include "lists/merge/staging_store.h"
 
 namespace lists {
 
@@ -37,7 +40,6 @@ struct ReadStop {
     RowOutOfRange,   // a row number that names no row of the list
     TooManyRows,     // more rows than the list holds
     CellUnreadable,  // a cell its column cannot read: `column` and `cell` name it
-    RecordCut,       // the file ends inside a record
   };
   Reason reason = None;
   std::optional<int64_t> row;   // the row number, as its cell gives it
@@ -50,8 +52,7 @@ struct ReadStop {
 };
 
 // The longest line a list file may hold (in characters); the DMR ID list
-// reads a longer physical line in its fixed-field mode, and a longer line
-// joined from a quoted cell that spans lines as the cells it holds.
+// reads a line of any length as the cells it holds.
 inline constexpr qsizetype kMaxLineChars = 32767;
 
 // The reading state of the file being read, rebuilt for every file.
@@ -70,7 +71,8 @@ struct CsvReadState {
   std::vector<QByteArray> keyNames;
   // The file was UTF-8 text and was converted to the ANSI code page.
   bool readAsUtf8 = false;
-  // The file's header was accepted (or it is a DMR ID file without one).
+  // The file's header was accepted (or it is a DMR ID file without one), and
+  // it was not undone: a row was read, or the file was read to its end.
   bool accepted = false;
   // The kind and path of the file, its header cells by file column (every
   // cell of the header line, those beyond the column map too; none for a file
@@ -134,6 +136,9 @@ struct FileNotice {
   // LongLine: the line, and whether rows follow it that were not read.
   QByteArray line;
   bool rowsLeft = false;
+  // LongLine: the line was longer than kMaxLineChars bytes (a DMR ID line,
+  // which may be a whole file), and `line` holds its beginning alone.
+  bool lineCut = false;
   // Refused: the first header cell that names no column (empty for none), and
   // the caption of the key column when the header lacks it (empty otherwise).
   QByteArray unnamedHeaderCell;
@@ -197,12 +202,21 @@ class ListReading {
   const std::vector<uint8_t>& ImportedKinds() const { return importedKindFlags_; }
 
   // The staging lists. At the start of a run every kind's list is emptied
-  // and no kind counts as imported; a file's accepted header empties its
-  // kind's list again, unless nothing was stored into it since the start.
+  // and no kind counts as imported.
   void StartStaging();
   void ClearStagingList(int kind);
-  void ClearStagingListForFile(int kind);
   void NoteStagingStore(int kind);
+
+  // A file's header was accepted (or its first line is a DMR ID row without
+  // one): the kind counts as imported from it, its staging list is emptied
+  // again (unless nothing was stored into it since the run's start) and the
+  // file's bytes are kept. Until KeepAcceptedFile (a row of the file was
+  // read, or the file ended), UndoAcceptedFile puts all that back: a file of
+  // which no row was read changes nothing, as a refused header does, and its
+  // kind keeps what it held or what an earlier file of the run gave.
+  void AcceptFile(int kind, const QString& path, const QByteArray& bytes);
+  void KeepAcceptedFile();
+  void UndoAcceptedFile();
   // How many times a staging list was emptied: what is built from the staging
   // lists is stale once it changes.
   uint64_t StagingClears() const { return stagingClears_; }
@@ -217,7 +231,6 @@ class ListReading {
   // What the reading tells: the notices, and the given lines (ListFileImport).
   void Tell(const FileNotice& notice) const;
   GivenFile* CurrentGivenFile();
-  void KeepFile(int kind, const QString& path, const QByteArray& bytes);
   void KeepLine(int kind, int32_t row, GivenLine line);
   // The reading found the cell at file column `position` of the row being
   // stored leaves the row out.
@@ -228,7 +241,23 @@ class ListReading {
   QByteArray& Bytes() { return bytes_; }
 
  private:
+  // What accepting the file being read changed, until it is kept or undone:
+  // the kind's flag and file before, whether its staging list was untouched,
+  // the given file of the same kind and path it replaced (with its place),
+  // and the staging lists as they were where the file's header emptied one.
+  struct AcceptedFile {
+    int kind = -1;
+    bool wasImported = false;
+    QString wasFile;
+    bool wasUntouched = false;
+    std::optional<std::pair<size_t, GivenFile>> replaced;
+    std::unique_ptr<StagingCheckpoint> staging;
+  };
+  bool Untouched(int kind) const;
+  void KeepFile(int kind, const QString& path, const QByteArray& bytes);
+
   const CsvListKindTable& kinds_;
+  std::unique_ptr<AcceptedFile> accepted_;
   std::vector<uint8_t> importedKindFlags_;
   std::vector<QString> importedFiles_;
   std::vector<uint8_t> untouched_;
@@ -240,9 +269,7 @@ class ListReading {
 
 // The steps of reading, on the reading's current file.
 void InitColumnMap(ListReading& reading, int kind);
-// Fills the cell buffer from one line; a physical DMR ID line (one that holds
-// no quoted line break) of more than 10000 characters sets the header-less
-// flag instead.
+// Fills the cell buffer from one line, whatever its length.
 void SplitCsvLine(ListReading& reading, QByteArrayView line, int kind);
 bool BuildColumnMap(ListReading& reading, int kind);
 bool ImportCsvHeader(ListReading& reading, int kind, QByteArrayView line);
@@ -253,8 +280,6 @@ RowResult ImportRowCells(ListReading& reading, int kind, int32_t runningRow);
 RowResult ImportCsvLine(ListReading& reading, int kind, int32_t runningRow, QByteArrayView line);
 // ImportCsvLine after SplitCsvLine: the line's cells are in the buffer.
 RowResult ImportSplitLine(ListReading& reading, int kind, int32_t runningRow, QByteArrayView line);
-RowResult ImportFixedFieldRow(ListReading& reading, int kind, int32_t row,
-                              const std::array<QByteArrayView, 7>& fields);
 
 // Whether a header line is of the newer RX group list layout: it contains
 // language text 11515. An empty text marks no line.

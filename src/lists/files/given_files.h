@@ -4,8 +4,8 @@
 // every cell as the file gave it with what the export of its row writes. Of
 // each kind, the last file whose header was accepted, in the order the files
 // were read. A CSV row is kept as its line, a view into the file's bytes; a
-// row that no CSV line gave (a downloaded contact list, the fixed-field mode)
-// as a line made of its cells the way the writer writes them.
+// row that no CSV line gave (a downloaded contact list) as a line made of its
+// cells the way the writer writes them.
 
 #include <QByteArray>
 #include <QByteArrayView>

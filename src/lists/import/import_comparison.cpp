@@ -333,7 +333,9 @@ void FileComparison::Run() {
     const QByteArrayView text = f_.file.Line(*line);
     if (r != exported) {
       exported = r;
-      written = WriteRowCells(f_.row, f_.kind, r, f_.written);
+      // A row the commit did not take is left out, whatever record of its
+      // list the export still writes there (a VFO the file did not replace).
+      written = !f_.notes.RowNotTaken(f_.kind, r) && WriteRowCells(f_.row, f_.kind, r, f_.written);
     }
     // A line the export writes as it stands names nothing, unless a cell of
     // it read as its column's word while a record bears that name. Of a line

@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "lists/csv/csv_cells.h"
+#include "lists/files/given_rows.h"
 #include "lists/import/import_message.h"
 #include "lists/kinds/csv_fields.h"
 #include "lists/kinds/kind_row.h"
@@ -40,27 +42,46 @@ struct NameHash {
   size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-// Where the search for a unique variant of one name stands: the text the
-// next variant is made from, its counter and the number of characters the
-// counter takes. Every variant the search made before it was a name in use.
+// Where a search for a unique variant stands: the text the next variant is
+// made from, its counter and the number of characters the counter takes.
 struct UniqueSearch {
   QByteArray from;
   int64_t counter = 1;
   qsizetype digits = 1;
 };
 
+// The sequence of variants a counter of `digits` characters after `base`
+// makes: the names of one family ("CH1" ... "CH5000") share it.
+std::string SequenceKey(QByteArrayView base, qsizetype digits) {
+  return std::to_string(digits) + ':' + std::string(View(base));
+}
+
+// A text as a record of a name width stores it: cut to the width at a whole
+// character, trailing blanks stripped.
+QByteArrayView StoredNameOf(QByteArrayView text, int16_t width) {
+  return RTrimCell(text.first(platform::AnsiFitLength(text.data(), text.size(), width)));
+}
+
 // The records in use of one kind's staging list by name and by radio ID, each
 // key with its records in ascending order, so that the first of them is the
 // record a search from the list's start finds. Rebuilt when a staging list
 // was cleared, and told of every row the reader stores.
 //
-// It also keeps, for each name a unique variant was searched for, where that
-// search stands, so that the next duplicate of the name goes on from there
-// instead of trying again every variant taken since: a file of thousands of
-// rows of one name is renamed in time linear in its rows. The variants passed
-// over are names in use, and stay so while no record leaves the index; a
-// record that leaves it (a row given again, the list cleared) may free one,
-// so every search then starts again from its name.
+// Beside the records it holds the names a unique variant must not take
+// either (reserved): every name the run's files of the kind give, rows not
+// read yet included, the names of the live list's records (which the records
+// the commit keeps, the lists the run keeps and the settings follow by name),
+// and every variant given since the rebuild. They are gathered on the first
+// search for a variant.
+//
+// It also keeps, for each sequence of variants, where the searches along it
+// stand, so that the next duplicate whose search comes to that sequence goes
+// on from there instead of trying again every variant taken since: a file of
+// thousands of rows of one name, or of one family of names, is renamed in
+// time linear in its rows. The variants passed over are taken, and stay so
+// while no record leaves the index; a record that leaves it (a row given
+// again, the list cleared) may free one, so every search then starts again
+// from its name.
 class StagedIndex {
  public:
   void Sync(const CsvKindRow& row, int kind, uint64_t clears) {
@@ -76,6 +97,8 @@ class StagedIndex {
     ids_.assign(static_cast<size_t>(count), 0);
     indexed_.assign(static_cast<size_t>(count), 0);
     searches_.clear();
+    reserved_.clear();
+    reservedBuilt_ = false;
     for (int32_t i = 0; i < count; ++i) Add(i);
   }
 
@@ -96,15 +119,21 @@ class StagedIndex {
     return it == byId_.end() ? -1 : it->second.first;
   }
 
-  // Where the search for a unique variant of `name` stands; a search not
-  // begun starts from the name itself.
-  UniqueSearch SearchOf(QByteArrayView name) const {
-    const auto it = searches_.find(View(name));
-    return it != searches_.end() ? it->second : UniqueSearch{name.toByteArray()};
+  // Where the searches along a sequence stand (SequenceKey); nullptr for a
+  // sequence no search has come to.
+  const UniqueSearch* SearchOf(const std::string& sequence) const {
+    const auto it = searches_.find(sequence);
+    return it != searches_.end() ? &it->second : nullptr;
   }
-  void KeepSearch(QByteArrayView name, UniqueSearch search) {
-    searches_.insert_or_assign(std::string(View(name)), std::move(search));
+  void KeepSearch(std::string sequence, UniqueSearch search) {
+    searches_.insert_or_assign(std::move(sequence), std::move(search));
   }
+
+  // The reserved names, gathered once after each rebuild.
+  bool ReservedBuilt() const { return reservedBuilt_; }
+  void ReservedDone() { reservedBuilt_ = true; }
+  void Reserve(QByteArrayView name) { reserved_.emplace(View(name)); }
+  bool Reserved(QByteArrayView name) const { return reserved_.find(View(name)) != reserved_.end(); }
 
  private:
   // The records of one key in ascending order: the first apart, so that a
@@ -170,7 +199,9 @@ class StagedIndex {
   std::vector<uint8_t> indexed_;
   std::unordered_map<std::string, Records, NameHash, std::equal_to<>> byName_;
   std::unordered_map<int64_t, Records> byId_;
-  std::unordered_map<std::string, UniqueSearch, NameHash, std::equal_to<>> searches_;
+  std::unordered_map<std::string, UniqueSearch> searches_;
+  std::unordered_set<std::string, NameHash, std::equal_to<>> reserved_;
+  bool reservedBuilt_ = false;
 };
 
 // The column of a kind that gives the call type a radio ID is checked with,
@@ -227,6 +258,26 @@ class ImportConflicts::Indexes {
     StagedIndex& index = indexes_[static_cast<size_t>(kind)];
     index.Sync(*row, kind, clears);
     return &index;
+  }
+  // The same, with the names a unique variant must not take gathered: every
+  // name the reading's files of the kind give, and the live records' names.
+  StagedIndex* ForVariants(int kind, const ListReading& reading) {
+    StagedIndex* index = Synced(kind, reading.StagingClears());
+    if (!index || index->ReservedBuilt()) return index;
+    index->ReservedDone();
+    const CsvKindRow& row = *kinds_.Row(kind);
+    const auto reserve = [index, &row](QByteArrayView cell) {
+      index->Reserve(StoredNameOf(TrimCell(cell), row.nameWidth));
+    };
+    for (const GivenFile& file : reading.GivenFiles()) {
+      if (file.kind != kind) continue;
+      for (const CheckedColumn& c : checked_[static_cast<size_t>(kind)])
+        if (c.role == DuplicateRole::Name || c.role == DuplicateRole::NameUnlessSameName)
+          ForEachGivenCell(file, row.capacity, c.columnId, reserve);
+    }
+    for (int32_t r = 1; row.LiveKeys && r <= row.capacity; ++r)
+      if (const RecordKeys keys = row.LiveKeys(r); keys.inUse) index->Reserve(RTrimCell(keys.name));
+    return index;
   }
   void RowStored(int kind, int32_t row, uint64_t clears) {
     if (kind >= 0 && static_cast<size_t>(kind) < indexes_.size())
@@ -299,17 +350,11 @@ QByteArray ImportConflicts::MakeUniqueName(int kind, QByteArrayView name) {
   // width at a whole character) and is itself a name the record stores
   // unchanged: within the width, without blanks at either end. So the name
   // found free is the name stored, and every variant is unique as stored.
-  const QByteArrayView stem = StoredName(kind, TrimCell(name));
-  StagedIndex* index = indexes_->Synced(kind, reading_.StagingClears());
-  UniqueSearch search = index ? index->SearchOf(stem) : UniqueSearch{stem.toByteArray()};
-  QByteArray s = search.from;
-  int64_t counter = search.counter;
-  qsizetype digits = search.digits;
+  StagedIndex* index = indexes_->ForVariants(kind, reading_);
+  UniqueSearch search{StoredName(kind, TrimCell(name)).toByteArray()};
   for (;;) {
-    // The search goes on from here next time: the variant made now is in use
-    // by then, or still free and found again.
-    if (index) search = {s, counter, digits};
-    s = RTrimCell(s).toByteArray();
+    QByteArray s = RTrimCell(search.from).toByteArray();
+    const qsizetype digits = search.digits;
     // The counter takes the place of the last `digits` characters when they
     // are a number, else it is appended.
     const char* filler = digits == 1 ? "1" : "0";
@@ -322,13 +367,26 @@ QByteArray ImportConflicts::MakeUniqueName(int kind, QByteArrayView name) {
       while (s.startsWith(' ')) s.remove(0, 1);
     }
     s.truncate(platform::AnsiTailStart(s, digits));
-    s += QByteArray::number(static_cast<qlonglong>(counter));
-    if (!NameExists(kind, s)) {
-      if (index) index->KeepSearch(stem, std::move(search));
-      return s;
+    // An earlier search went further along this sequence: every variant it
+    // passed is taken.
+    std::string sequence = SequenceKey(s, digits);
+    if (const UniqueSearch* ahead = index ? index->SearchOf(sequence) : nullptr;
+        ahead && ahead->counter > search.counter) {
+      search = *ahead;
+      continue;
     }
-    if (QByteArray::number(static_cast<qlonglong>(counter + 1)).size() > digits) ++digits;
-    ++counter;
+    const QByteArray variant = s + QByteArray::number(static_cast<qlonglong>(search.counter));
+    const bool free = !NameExists(kind, variant) && !(index && index->Reserved(variant));
+    UniqueSearch next{variant, search.counter + 1, digits};
+    if (QByteArray::number(static_cast<qlonglong>(next.counter)).size() > digits) ++next.digits;
+    // The sequence goes on from the next variant: the one given now is
+    // reserved, and one taken stays taken.
+    if (index && (free || next.digits != digits)) index->KeepSearch(std::move(sequence), next);
+    if (free) {
+      if (index) index->Reserve(variant);
+      return variant;
+    }
+    search = std::move(next);
   }
 }
 
@@ -338,7 +396,7 @@ bool ImportConflicts::NameExists(int kind, QByteArrayView name) {
 }
 
 QByteArrayView ImportConflicts::StoredName(int kind, QByteArrayView text) const {
-  return RTrimCell(text.first(platform::AnsiFitLength(text.data(), text.size(), NameWidth(kind))));
+  return StoredNameOf(text, NameWidth(kind));
 }
 
 int16_t ImportConflicts::NameWidth(int kind) const {

@@ -61,11 +61,15 @@ class ImportConflicts : public ImportChecks {
   // Appends a line while the report holds fewer than kMaxConflictLines.
   void AddLine(const QString& text);
   // A variant of a duplicate name that no record in use of the kind's staging
-  // list has, made from the name as its record stores it (cut to the kind's
-  // name width in ANSI bytes, at a whole character): a counter appended, or
-  // put in place of the name's trailing digits, the first characters dropped
-  // while the name would exceed the width. The variant fits the width, so it
-  // is stored as it was found free.
+  // list has, that no row of the run's files of the kind gives (the rows not
+  // read yet included), that no record of the live list bears and that was
+  // not given before: a row whose name is its own keeps it, and every
+  // reference finds the row its file designates. It is made from the name as
+  // its record stores it (cut to the kind's name width in ANSI bytes, at a
+  // whole character): a counter appended, or put in place of the name's
+  // trailing digits, the first characters dropped while the name would
+  // exceed the width. The variant fits the width, so it is stored as it was
+  // found free.
   QByteArray MakeUniqueName(int kind, QByteArrayView name);
   // Whether a record in use of the kind's staging list has the name (both cut
   // with RTrimAtNull, compared exactly). Kinds without names: false.

@@ -70,8 +70,6 @@ QString StopReason(const ReadStop& stop) {
     case ReadStop::CellUnreadable:
       return model::LangText(98939).arg(ColumnCaption(stop.column, stop.columnPosition),
                                         CellText(stop.cell));
-    case ReadStop::RecordCut:
-      return model::LangText(98940);
     case ReadStop::None:
       break;
   }
@@ -147,6 +145,35 @@ QString ImportChanges::Text() const {
   return text;
 }
 
+namespace {
+
+// Names in quotes, one after another with the language's separator.
+QString QuotedNames(const QStringList& names) {
+  QString text;
+  for (const QString& name : names) {
+    const QString quoted = QLatin1Char('"') + name + QLatin1Char('"');
+    text = text.isEmpty() ? quoted : model::LangText(98946).arg(text, quoted);
+  }
+  return text;
+}
+
+// A kept record's set of positions, as its window lists them: the lists it
+// left and joined; where it only holds its lists in another order, its lists
+// before and now.
+QString KeptSetLine(const ImportChange& change, const QString& row) {
+  const CellPlace& p = change.place;
+  if (!change.left.isEmpty() && !change.joined.isEmpty())
+    return model::LangText(98547).arg(p.file, row, p.column, QuotedNames(change.left),
+                                      QuotedNames(change.joined));
+  if (!change.left.isEmpty())
+    return model::LangText(98545).arg(p.file, row, p.column, QuotedNames(change.left));
+  if (!change.joined.isEmpty())
+    return model::LangText(98546).arg(p.file, row, p.column, QuotedNames(change.joined));
+  return model::LangText(98922).arg(p.file, row, p.column, change.given, change.stored);
+}
+
+}  // namespace
+
 QString ChangeLine(const ImportChange& change) {
   const CellPlace& p = change.place;
   const QString row = RowPlace(change);
@@ -170,6 +197,8 @@ QString ChangeLine(const ImportChange& change) {
     case ImportChange::KeptWordGone:
       return model::LangText(98974).arg(p.file, row, p.column, Shown(change.given),
                                         Shown(change.stored));
+    case ImportChange::KeptSetChanged:
+      return KeptSetLine(change, row);
     case ImportChange::Changed:
     case ImportChange::KeptChanged:
       break;
@@ -254,9 +283,10 @@ QString SettingLine(const SettingChange& change) {
     if (text.isEmpty()) return model::LangText(20089);
     return channel.isEmpty() ? text : text + QStringLiteral(" (") + channel + QLatin1Char(')');
   };
-  return model::LangText(change.noRecordNow ? 98948 : 98926)
-      .arg(model::LangText(change.windowTextId), field, words(change.before, change.beforeChannel),
-           words(change.now, change.nowChannel));
+  const int text = change.noRecordNow ? 98948 : change.noRecordBefore ? 98943 : 98926;
+  return model::LangText(text).arg(model::LangText(change.windowTextId), field,
+                                   words(change.before, change.beforeChannel),
+                                   words(change.now, change.nowChannel));
 }
 
 QString ConflictPrompt(int16_t conflictKind) {
@@ -317,7 +347,7 @@ QString FileNoticeText(const FileNotice& notice) {
                     model::LangText(98909).arg(StopPlace(notice.stop),
                                                QString::number(CsvCellBuffer::kMaxCells));
       return why + kLineEnd + kLineEnd + QStringLiteral("Data Error,") + kLineEnd +
-             CellText(notice.line);
+             CellText(notice.line) + (notice.lineCut ? QStringLiteral("...") : QString());
     }
     case FileNotice::KindOutsideTable:
       return ListFileMessage(kImportFromFileError, notice.listKind, notice.path);

@@ -44,6 +44,10 @@ struct ImportChange {
                    // empty); `stored` the cell now
     KeptWordGone,  // a kept list's reference to the record named `given`, its
                    // column's word, which is no longer there; `stored` the cell now
+    // A kept record's set of positions (`place.column` the set's caption):
+    // the lists it `left` and `joined`; `given` and `stored` its lists before
+    // and now, where only their order changed.
+    KeptSetChanged,
   };
   CellPlace place;
   QString given;   // as the file gives it; of a kept list, the cell before the run
@@ -78,6 +82,9 @@ struct ImportChange {
   bool emptyShown = false;
   bool noRecordMeant = false;
   bool noRecordBefore = false;
+  // A kept record's set: the names of the lists it left and joined.
+  QStringList left{};
+  QStringList joined{};
 };
 
 // What became of a list as a whole.
@@ -112,8 +119,9 @@ struct SettingChange {
   QString now;
   QString beforeChannel{};
   QString nowChannel{};
-  // What the window shows now is an entry of its own (it names no record)
-  // whose text a record of its list bears too.
+  // What the window showed before, or shows now, is an entry of its own (it
+  // names no record) whose text a record of its list bears too.
+  bool noRecordBefore = false;
   bool noRecordNow = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -91,6 +92,8 @@ class KeptListComparison {
                         std::vector<uint8_t>& done);
   void Line(int32_t number, int index, QByteArrayView before, QByteArrayView now);
   void Members(int32_t number, const CsvColumn& role, int index);
+  // The positions of a set (CsvColumn::setText) as one line.
+  void CompareSet(int32_t number, const CsvColumn& role, std::vector<uint8_t>& done);
   // Whether the cells that tell the members of `role` changed otherwise than
   // by losing the members `lost` of `members`.
   bool CompanionsChangedOtherwise(const CsvColumn& role, size_t members,
@@ -246,6 +249,47 @@ void KeptListComparison::CompareReference(int32_t number, const CsvColumn& role,
   Line(number, shown, CellAt(before_, shown), CellAt(now_, shown));
 }
 
+void KeptListComparison::CompareSet(int32_t number, const CsvColumn& role,
+                                    std::vector<uint8_t>& done) {
+  // The lists of the set as its window lists them: the positions that name
+  // one, in order.
+  std::vector<QByteArrayView> was;
+  std::vector<QByteArrayView> is;
+  for (size_t i = 0; i + 1 < columns_.size(); ++i) {
+    const CsvColumn* at = RoleAt(static_cast<int>(i));
+    if (!at || at->setText != role.setText) continue;
+    done[i] = 1;
+    const QByteArrayView before = TrimCell(CellAt(before_, static_cast<int>(i)));
+    const QByteArrayView now = TrimCell(CellAt(now_, static_cast<int>(i)));
+    if (!before.isEmpty()) was.push_back(before);
+    if (!now.isEmpty()) is.push_back(now);
+  }
+  if (was == is) return;
+  if (!out_.Showing()) return out_.CountMore();
+  const auto names = [](const std::vector<QByteArrayView>& from,
+                        const std::vector<QByteArrayView>& without) {
+    QStringList text;
+    for (const QByteArrayView name : from)
+      if (std::find(without.begin(), without.end(), name) == without.end() &&
+          !text.contains(CellText(name)))
+        text << CellText(name);
+    return text;
+  };
+  const auto joinedNames = [](const std::vector<QByteArrayView>& from) {
+    QStringList text;
+    for (const QByteArrayView name : from) text << CellText(name);
+    return text.join(QLatin1Char(kListPartSeparator));
+  };
+  ImportChange change{{name_, number, model::LangText(role.setText)},
+                      joinedNames(was),
+                      joinedNames(is),
+                      ImportChange::KeptSetChanged};
+  change.rowByKey = row_.rowNumbering == RowNumbering::KeyName;
+  change.left = names(was, is);
+  change.joined = names(is, was);
+  out_.Add(std::move(change));
+}
+
 void KeptListComparison::CompareRow(int32_t number, const QByteArray& before) {
   if (!WriteRowCells(row_, list_.kind, number, nowLine_)) {
     SplitCsvCells(before, before_);
@@ -264,7 +308,9 @@ void KeptListComparison::CompareRow(int32_t number, const QByteArray& before) {
     if (done[i]) continue;
     const int index = static_cast<int>(i);
     const CsvColumn* role = FindColumn(roles, columns_[i + 1].id);
-    if (role && role->reference)
+    if (role && role->setText != 0)
+      CompareSet(number, *role, done);
+    else if (role && role->reference)
       CompareReference(number, *role, index, gone, done);
     else if (Differs(index))
       Line(number, index, CellAt(before_, index), CellAt(now_, index));

@@ -2,8 +2,11 @@
 // channel or a zone is captured by name before its list is committed and
 // found again after, with the fallback its table row gives.
 
+#include <QByteArray>
+#include <QString>
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,8 +19,8 @@
 #include "model/list_fillers.h"
 #include "model/list_kind.h"
 #include "model/lookups.h"
+#include "model/name_key.h"
 #include "model/settings_records.h"
-#include "platform/codec.h"
 
 namespace lists {
 
@@ -41,13 +44,18 @@ int KindOf(Resolve resolve) {
   return -1;
 }
 
-// A zone in use by its index, by its cleaned name; none for another index.
+// A zone in use by its index, by its stored name's bytes cleaned as record
+// texts are (trailing blanks dropped, cut at the first 0 byte); none for
+// another index. The bytes, not the text they show: a name whose bytes the
+// code page does not show as they are (a lead byte without its trail byte)
+// would read back as other bytes and find no zone, or another.
 std::optional<QByteArray> ZoneName(int32_t index) {
   const auto& zones = model::Working().Zones;
   if (index < 0 || index >= static_cast<int32_t>(zones.size()) ||
       zones[static_cast<size_t>(index)].Valid <= 0)
     return std::nullopt;
-  return platform::ToAnsi(model::ZoneNameByIndex(static_cast<int16_t>(index)));
+  const std::string_view name = model::CleanedField(zones[static_cast<size_t>(index)].ZoneName);
+  return QByteArray(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // Whether a settings window lists a channel for a setting: the alarm
@@ -133,8 +141,19 @@ int16_t FirstListed(SettingResolve resolve) {
   return -1;
 }
 
+// A captured zone found again: the first zone in use whose stored name has
+// the captured bytes, as the edition's FindZoneByName finds a name. An empty
+// name is found as that finder finds it (edition A finds none, Brenlow a
+// zone in use whose name is blank).
 int16_t FindZone(const std::optional<QByteArray>& name, int16_t notFound) {
-  return name ? model::FindZoneByName(platform::FromAnsi(*name), notFound) : notFound;
+  if (!name) return notFound;
+  if (name->isEmpty()) return model::FindZoneByName(QString(), notFound);
+  const std::string_view bytes(name->constData(), static_cast<size_t>(name->size()));
+  const auto& zones = model::Working().Zones;
+  for (size_t z = 0; z < zones.size(); ++z)
+    if (zones[z].Valid > 0 && model::CleanedField(zones[z].ZoneName) == bytes)
+      return static_cast<int16_t>(z);
+  return notFound;
 }
 
 void ResolveOne(const SettingRef& ref, const SettingCapture& captured, const ImportMerge& run) {

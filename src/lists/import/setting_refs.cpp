@@ -162,73 +162,71 @@ class SettingWindows::Open {
     return nullptr;
   }
 
-  QString Text(const SettingRef& ref) const {
-    if (ref.window == Window::Aprs) return aprs_.SelectedText(ref.list);
+  // The list that shows a setting and the position of the entry it shows;
+  // -1 when it shows none.
+  struct Entry {
+    const model::ComboBoxState* list = nullptr;
+    int selected = -1;
+    const model::ComboEntry* Shown() const {
+      return list && selected >= 0 && selected < static_cast<int>(list->entries.size())
+                 ? &list->entries[static_cast<size_t>(selected)]
+                 : nullptr;
+    }
+  };
+  Entry Shown(const SettingRef& ref) const {
+    if (ref.window == Window::Aprs) return {&aprs_.List(ref.list), aprs_.Selected(ref.list)};
     const model::ComboBoxState* list = List(ref);
-    return list ? list->Text() : QString();
+    return {list, list ? list->selected : -1};
   }
 
-  // Whether another entry of the setting's list reads as `text`: the window's
-  // own entries are words no other entry of the window's own has, so such an
-  // entry is a record's.
+  QString Text(const SettingRef& ref) const {
+    const model::ComboEntry* shown = Shown(ref).Shown();
+    return shown ? shown->text : QString();
+  }
+
+  // Whether the window shows an entry of its own, which names no record:
+  // the report channels' "Current channel", the power-on channels' "VFO" and
+  // the priority zones' "Off" hold 0 where the entries of records hold their
+  // number. The other lists have no entry of their own.
+  bool OwnEntry(const SettingRef& ref) const {
+    const bool ownWords =
+        ref.window == Window::Aprs ||
+        (ref.window == Window::General &&
+         (ref.names == Names::Channel || ref.resolve == Resolve::ZoneNumberOrNone));
+    const model::ComboEntry* shown = Shown(ref).Shown();
+    return ownWords && shown && shown->value == 0;
+  }
+
+  // Whether another entry of the setting's list reads as `text`.
   bool TextTwice(const SettingRef& ref, const QString& text) const {
-    const model::ComboBoxState* list =
-        ref.window == Window::Aprs ? &aprs_.List(ref.list) : List(ref);
+    const model::ComboBoxState* list = Shown(ref).list;
     if (!list || text.isEmpty()) return false;
     return std::count_if(list->entries.begin(), list->entries.end(),
                          [&](const model::ComboEntry& e) { return e.text == text; }) > 1;
   }
 
-  // The channel the window shows for a setting that names one; -1 none.
-  int32_t Channel(const SettingRef& ref) const {
-    const int32_t value = ref.Get(model::Working());
-    switch (ref.window) {
-      case Window::General: {
-        // A power-on channel's entries hold the channel's index + 1, "VFO" 0.
-        const model::ComboBoxState* list = List(ref);
-        return list && list->selected >= 0 ? model::ComboItemDataOrDefault(*list, 0) - 1 : -1;
-      }
-      case Window::Alarm:
-      case Window::AlarmDigital: {
-        // A stored channel the list does not hold (a digital one in the
-        // analogue list) shows another entry or none: the window then shows
-        // no record of the setting.
-        const model::ComboBoxState* list = List(ref);
-        const auto& channels = model::Working().Channels;
-        if (!list || list->selected < 0 || value < 0 ||
-            value >= static_cast<int32_t>(channels.size()))
-          return -1;
-        return list->Text() == platform::FixedText(channels[static_cast<size_t>(value)].Name)
-                   ? value
-                   : -1;
-      }
-      case Window::Aprs: {
-        // A report channel the list does not hold (an analogue channel where
-        // the list offers the digital ones) shows the current channel: the
-        // window then shows no record of the setting. An entry holds the
-        // stored value, the channel's index + 1.
-        const model::ComboBoxState& list = aprs_.List(ref.list);
-        const int selected = aprs_.Selected(ref.list);
-        if (value < 1 || selected < 0 || selected >= static_cast<int>(list.entries.size()))
-          return -1;
-        return list.entries[static_cast<size_t>(selected)].value == value ? value - 1 : -1;
-      }
-    }
-    return -1;
-  }
-
-  // The channel the window's selected entry stands for, whose frequencies
-  // tell it apart from others of its name; -1 for an entry of the window's own
-  // ("VFO", "Current channel"), which never takes a channel's frequencies,
-  // also where it stands for a channel the window does not list.
+  // The channel the window's entry stands for, whose frequencies tell it
+  // apart from others of its name, whether or not the stored value names it
+  // (a value the list does not hold shows its first entry); -1 for an entry
+  // of the window's own ("VFO", "Current channel"), which never takes a
+  // channel's frequencies. A power-on channel's entry holds the record's
+  // index + 1; an alarm or report channel's the channel's ID, which the
+  // channel of the entry's name bears.
   int32_t ShownChannel(const SettingRef& ref) const {
-    const bool aprs = ref.window == Window::Aprs;
-    const model::ComboBoxState* list = aprs ? &aprs_.List(ref.list) : List(ref);
-    const int selected = aprs ? aprs_.Selected(ref.list) : list ? list->selected : -1;
-    if (!list || selected < 0 || selected >= static_cast<int>(list->entries.size())) return -1;
-    // A channel's entry holds the record's index + 1, an entry of the window's own 0.
-    const int32_t shown = list->entries[static_cast<size_t>(selected)].value - 1;
-    return shown >= 0 && shown == Channel(ref) ? shown : -1;
+    const model::ComboEntry* shown = Shown(ref).Shown();
+    if (!shown || OwnEntry(ref)) return -1;
+    if (ref.window == Window::General) return shown->value - 1;
+    const auto& channels = model::Working().Channels;
+    const auto bears = [&](int32_t index) {
+      const model::CHData& ch = channels[static_cast<size_t>(index)];
+      return ch.Valid > 0 && ch.ID == shown->value && platform::FixedText(ch.Name) == shown->text;
+    };
+    const int32_t count = static_cast<int32_t>(channels.size());
+    if (shown->value >= 1 && shown->value <= count && bears(shown->value - 1))
+      return shown->value - 1;
+    for (int32_t i = 0; i < count; ++i)
+      if (bears(i)) return i;
+    return -1;
   }
 
  private:
@@ -238,42 +236,6 @@ class SettingWindows::Open {
 };
 
 namespace {
-
-// Whether a record in use is at an index of a table.
-template <typename Table>
-bool InUse(const Table& table, int32_t index) {
-  return index >= 0 && index < static_cast<int32_t>(table.size()) &&
-         table[static_cast<size_t>(index)].Valid > 0;
-}
-
-// Whether a setting names a record, by its stored value (never by a name:
-// a record the user called "None" is a record). A power-on channel names
-// one when its window shows a channel of the zone, not "VFO".
-bool NamesRecord(const SettingRef& ref, const SettingWindows::Open& windows) {
-  const model::DataSet& d = model::Working();
-  const int32_t value = ref.Get(d);
-  switch (ref.names) {
-    case Names::Zone:
-      return InUse(d.Zones, ref.resolve == Resolve::ZoneNumberOrNone ? value - 1 : value);
-    case Names::Channel: {
-      // The general and alarm windows list the memory channels alone, the
-      // APRS window's report channels the VFOs too.
-      const int32_t channel = windows.Channel(ref);
-      const int32_t listed =
-          ref.window == Window::Aprs ? model::kChannelCount : model::kMemoryChannelCount;
-      return channel >= 0 && channel < listed && InUse(d.Channels, channel);
-    }
-    case Names::Code:
-      if (d.Header.Alert.ToneType == 1)
-        return value >= 0 && value < static_cast<int32_t>(d.Header.DTMF.EncInfo.size()) &&
-               d.Header.DTMF.EncInfo[static_cast<size_t>(value)].Length > 0;
-      return d.Header.Alert.ToneType == 2 && InUse(d.Header.Tone5.Info, value);
-    case Names::FmChannel:
-      // The window lists the FM memory channels, never the FM VFO.
-      return value < model::kFmMemoryCount && InUse(d.FmChannels, value);
-  }
-  return false;
-}
 
 // A channel's frequencies, receive and transmit, as the channel list shows
 // them; with `band`, after the band rule.
@@ -302,8 +264,8 @@ ShownSettings SettingWindows::Show() {
   const bool sameName = model::SameNameMode();
   ShownSettings shown;
   for (const SettingRef& ref : SettingRefs()) {
-    ShownSetting s{windows.Text(ref), {}, NamesRecord(ref, windows)};
-    s.wordIsName = !s.record && windows.TextTwice(ref, s.text);
+    ShownSetting s{windows.Text(ref), windows.OwnEntry(ref)};
+    s.wordIsName = s.own && windows.TextTwice(ref, s.text);
     if (sameName && ref.names == Names::Channel) {
       const int32_t channel = windows.ShownChannel(ref);
       s.channel = Frequencies(channel);
@@ -320,15 +282,14 @@ void CompareShownSettings(const ShownSettings& before, const ShownSettings& now,
   for (size_t i = 0; i < refs.size() && i < before.size() && i < now.size(); ++i) {
     const ShownSetting& was = before[i];
     const ShownSetting& is = now[i];
-    // A setting that named no record lost none, whatever its window shows.
-    // A channel of the same name whose frequencies only the band rule changed
-    // is the same channel: the window shows it as before. One that names no
-    // record now lost its record, even where the window's own entry reads as
-    // the record did ("VFO" in place of a channel named "VFO").
+    // The window shows the same entry: the same text, a record's or its own
+    // word as before ("VFO" in place of a channel named "VFO" is another
+    // entry), and the same channel, or one whose frequencies only the band
+    // rule changed. Whatever the stored value named, a record in use or not,
+    // and whether or not it changed, that is all the window tells.
     const bool sameText = was.text == is.text;
-    const bool lost = !is.record;
-    if (!was.record ||
-        (!lost && sameText && (was.channel == is.channel || was.channelInBand == is.channelInBand)))
+    if (sameText && was.own == is.own &&
+        (was.channel == is.channel || was.channelInBand == is.channelInBand))
       continue;
     // Two channels of one name are told apart by their frequencies; an entry
     // of the window's own that a record's name reads as is said to name none.
@@ -340,7 +301,12 @@ void CompareShownSettings(const ShownSettings& before, const ShownSettings& now,
                          is.text,
                          sameText ? was.channel : QString(),
                          sameText ? is.channel : QString()};
-    change.noRecordNow = is.wordIsName;
+    // The side that shows the window's own entry is said to name no record
+    // where a record's entry reads the same: in its list, or on the other
+    // side of the line.
+    const bool ownTurned = sameText && was.own != is.own;
+    change.noRecordBefore = was.wordIsName || (ownTurned && was.own);
+    change.noRecordNow = is.wordIsName || (ownTurned && is.own);
     out.AddSettingChange(std::move(change));
   }
 }

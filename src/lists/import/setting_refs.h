@@ -10,13 +10,15 @@
 //
 // The comparison words a setting as its window shows it: it opens the
 // general, alarm and APRS windows' models without a widget before the merge
-// and after it, and reads the text each setting's list shows (the power-on
+// and after it, and reads the entry each setting's list shows (the power-on
 // channels as "VFO" or a channel of the power-on zone by its place, a
-// priority zone that names none as the window's "off"). A line is given
-// exactly when that text changed; in the name-and-frequency mode also when
-// the text stayed but the channel shown is another one of the same name
-// (other frequencies). A setting that named no record before the run (by its
-// stored value) lost none and gets no line.
+// priority zone that names none as the window's "off", a stored value the
+// list does not hold as the list's first entry). A line is given exactly
+// when that entry changed: its text, whether it is a record's or the
+// window's own word, and in the name-and-frequency mode the channel it
+// stands for (another one of the same name has other frequencies). Whether
+// the stored value named a record in use, one not in use, or stayed the same
+// number does not matter: what the window shows does.
 
 #include <QString>
 #include <cstdint>
@@ -80,18 +82,19 @@ std::span<const SettingRef> SettingRefs();
 
 // --- The comparison -------------------------------------------------------
 
-// What a setting's window shows: the text of its list, and in the
-// name-and-frequency mode the frequencies of the channel shown (empty for
-// none), which tell two channels of one name apart.
+// What a setting's window shows: the text of its list's entry, whether that
+// entry is the window's own word, and in the name-and-frequency mode the
+// frequencies of the channel it stands for (empty for none), which tell two
+// channels of one name apart.
 struct ShownSetting {
   QString text;
-  QString channel;
-  // Whether the setting names a record (by its stored value).
-  bool record = false;
-  // The window shows an entry of its own ("VFO", "Current channel") whose
-  // text a record of its list bears as well: the text alone does not tell
-  // that no record is meant.
+  // The window shows an entry of its own ("VFO", "Current channel", "Off"),
+  // which names no record.
+  bool own = false;
+  // ... and a record of its list bears that entry's text as well: the text
+  // alone does not tell that no record is meant.
   bool wordIsName = false;
+  QString channel{};
   // The frequencies after the channel editor's band rule: a channel whose
   // frequencies the import brought into the band is the same channel.
   QString channelInBand{};
@@ -115,8 +118,7 @@ class SettingWindows {
   std::unique_ptr<Open> windows_;
 };
 
-// A line for each setting whose window shows `now` otherwise than `before`,
-// or that named a record before and names none now.
+// A line for each setting whose window shows `now` otherwise than `before`.
 void CompareShownSettings(const ShownSettings& before, const ShownSettings& now,
                           ImportChanges& out);
 

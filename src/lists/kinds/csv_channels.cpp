@@ -736,10 +736,12 @@ void CommitChannelList(ImportMerge& run, int kind) {
   }
   for (const int vfo : {model::kVfoAIndex, model::kVfoBIndex}) {
     const auto row = static_cast<size_t>(vfo);
-    if (s.Channels[row].Valid > 0)
+    if (s.Channels[row].Valid > 0) {
       w.Channels[row] = s.Channels[row];
-    else
+    } else {
       CaptureChannelNames(run, kind, vfo, s.ChannelRefs[row]);
+      run.notes.NoteRowNotTaken(kind, vfo + 1);
+    }
   }
   std::copy_n(s.Channels.begin(), model::kMemoryChannelCount, w.Channels.begin());
 }
@@ -789,6 +791,10 @@ CsvKindRow ChannelKindRow() {
           .mapEntries = kColumnMap.entries,
           .mapEntriesSameName = kColumnMap.entriesSameName,
           .nameWidth = 16,
+          .LiveKeys =
+              [](int32_t row) {
+                return NamedRecordKeys<&model::CHData::Name>(model::Working().Channels, row);
+              },
           .nameTextId = 29110,
           .accessKey = 'H',
           .recordPart = model::kPartChannels,

@@ -258,6 +258,10 @@ CsvKindRow ContactKindRow() {
           .mapEntries = kColumnMap.entries,
           .mapEntriesSameName = kColumnMap.entriesSameName,
           .nameWidth = 16,
+          .LiveKeys =
+              [](int32_t row) {
+                return NamedRecordKeys<&model::ContactData::Name>(model::Working().Contacts, row);
+              },
           .nameTextId = 29115,
           .accessKey = 'G',
           .recordPart = model::kPartContacts,

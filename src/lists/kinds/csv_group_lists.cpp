@@ -372,6 +372,7 @@ void ResetStagedGroupLists(StagedRows rows) {
   ClearGroupListRefs(rows);
   const auto staging = StagedGroupLists();
   auto& lists = staging->GroupLists;
+  ResetAll(lists, rows);
   NumberOutOfUse(lists, rows);
   for (model::GCallData& g : SpanOfRows(lists, rows)) {
     g.G_Count = 0;

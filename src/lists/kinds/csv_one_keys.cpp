@@ -560,7 +560,7 @@ void ResetStagedQuickCalls(StagedRows rows) { ResetAll(StagedQuickCalls()->Quick
 
 void ResetStagedStatusMessages(StagedRows rows) {
   ForEach(StagedStatusMessages()->StatusMessages, rows, [](model::StatusMessageEntry& e, size_t i) {
-    e.Valid = 0;
+    e = {};
     e.ID = static_cast<int16_t>(i + 1);
     model::SetBlankText(e.Content);
   });

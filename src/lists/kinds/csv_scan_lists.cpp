@@ -490,6 +490,10 @@ CsvKindRow ScanListKindRow() {
           .mapEntries = kColumnMap.entries,
           .mapEntriesSameName = kColumnMap.entriesSameName,
           .nameWidth = 16,
+          .LiveKeys =
+              [](int32_t row) {
+                return NamedRecordKeys<&model::ScanData::Name>(model::Working().ScanLists, row);
+              },
           .nameTextId = 29113,
           .accessKey = 'S',
           .recordPart = model::kPartScanLists,

@@ -281,9 +281,12 @@ StagingWrite<FiveToneStaging> StagedFiveToneCodes() { return StagingForWrite<Fiv
 StagingWrite<TwoToneStaging> StagedTwoToneCodes() { return StagingForWrite<TwoToneStaging>(); }
 StagingWrite<DtmfStaging> StagedDtmfCodes() { return StagingForWrite<DtmfStaging>(); }
 
+// Each record emptied whole before the values a new record takes, so that
+// every import gives what the first import of the program gives.
 void ResetStagedFiveToneCodes(StagedRows rows) {
   const auto staging = StagedFiveToneCodes();
   auto& codes = staging->FiveToneCodes;
+  ResetAll(codes, rows);
   NumberOutOfUse(codes, rows);
   for (model::Tone5Entry& e : SpanOfRows(codes, rows)) {
     e.CodeType = e.ToneSet = e.ToneCount = 0;
@@ -296,6 +299,7 @@ void ResetStagedFiveToneCodes(StagedRows rows) {
 void ResetStagedTwoToneCodes(StagedRows rows) {
   const auto staging = StagedTwoToneCodes();
   auto& codes = staging->TwoToneCodes;
+  ResetAll(codes, rows);
   NumberOutOfUse(codes, rows);
   for (model::Tone2Entry& e : SpanOfRows(codes, rows)) {
     e.FirstTone = e.SecondTone = 0.0;
@@ -304,7 +308,9 @@ void ResetStagedTwoToneCodes(StagedRows rows) {
 }
 
 void ResetStagedDtmfCodes(StagedRows rows) {
-  for (model::DTMFCodeEntry& e : SpanOfRows(StagedDtmfCodes()->DtmfCodes, rows)) {
+  const auto staging = StagedDtmfCodes();
+  ResetAll(staging->DtmfCodes, rows);
+  for (model::DTMFCodeEntry& e : SpanOfRows(staging->DtmfCodes, rows)) {
     model::SetBlankText(e.Code);
     e.Length = 0;
   }

@@ -248,6 +248,10 @@ CsvKindRow RadioIdKindRow() {
           .mapEntries = kRadioIdMap.entries,
           .mapEntriesSameName = kRadioIdMap.entriesSameName,
           .nameWidth = 16,
+          .LiveKeys =
+              [](int32_t row) {
+                return NamedRecordKeys<&model::PCData::Name>(model::Working().RadioIds, row);
+              },
           .nameTextId = 29111,
           .accessKey = 'R',
           .recordPart = model::kPartRadioIds,
@@ -322,9 +326,11 @@ StagingWrite<PresetMessageStaging> StagedPresetMessages() {
 }
 StagingWrite<FmChannelStaging> StagedFmChannels() { return StagingForWrite<FmChannelStaging>(); }
 
-// Each record emptied whole, not only numbered: a file without the name
-// column (or a row without its name cell) would otherwise store the name an
-// earlier file or run left in the record.
+// Each record of every kind here emptied whole before the values a new
+// record takes, not only numbered: a file without a column (or a row without
+// its cell, or a row not given at all) would otherwise store what an earlier
+// file or run left in the record, and every import gives what the first
+// import of the program gives.
 void ResetStagedRadioIds(StagedRows rows) {
   const auto staging = StagedRadioIds();
   auto& ids = staging->RadioIds;
@@ -335,6 +341,7 @@ void ResetStagedRadioIds(StagedRows rows) {
 void ResetStagedAddressBook(StagedRows rows) {
   const auto staging = StagedAddressBook();
   auto& book = staging->AddressBook;
+  ResetAll(book, rows);
   NumberOutOfUse(book, rows);
   for (model::CBData& e : SpanOfRows(book, rows)) {
     model::SetBlankText(e.CallID);
@@ -346,6 +353,7 @@ void ResetStagedAddressBook(StagedRows rows) {
 void ResetStagedPresetMessages(StagedRows rows) {
   const auto staging = StagedPresetMessages();
   auto& messages = staging->PresetSms;
+  ResetAll(messages, rows);
   NumberOutOfUse(messages, rows);
   ForEach(messages, rows,
           [](model::PreSMSData& m, size_t i) { m.SlotIndex = static_cast<int16_t>(i); });
@@ -354,8 +362,8 @@ void ResetStagedPresetMessages(StagedRows rows) {
 void ResetStagedFmChannels(StagedRows rows) {
   const auto staging = StagedFmChannels();
   auto& channels = staging->FmChannels;
+  ResetAll(channels, rows);
   NumberOutOfUse(channels, rows);
-  for (model::FMData& f : SpanOfRows(channels, rows)) f.Scan = 0;
 }
 
 namespace {

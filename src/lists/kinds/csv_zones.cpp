@@ -286,6 +286,10 @@ CsvKindRow ZoneKindRow() {
           .mapEntries = kColumnMap.entries,
           .mapEntriesSameName = kColumnMap.entriesSameName,
           .nameWidth = 16,
+          .LiveKeys =
+              [](int32_t row) {
+                return NamedRecordKeys<&model::ZoneData::ZoneName>(model::Working().Zones, row);
+              },
           .nameTextId = 29112,
           .accessKey = 'Z',
           .recordPart = model::kPartZones,

@@ -74,6 +74,15 @@ struct RecordKeys {
   int16_t callType = 0;
 };
 
+// The keys of the record of a row (1 up) of a table whose records have a
+// Valid word and the name field `Name`; none for a row beyond the table.
+template <auto Name, typename Table>
+RecordKeys NamedRecordKeys(const Table& table, int32_t row) {
+  if (row < 1 || static_cast<size_t>(row) > table.size()) return {};
+  const auto& record = table[static_cast<size_t>(row - 1)];
+  return {record.Valid > 0, QByteArrayView(record.*Name, sizeof(record.*Name))};
+}
+
 // One column of a kind's file, declared once in the kind's table of columns,
 // from which its header, the comparison's roles and the merge's fills are
 // taken.
@@ -112,6 +121,12 @@ struct CsvColumn {
   int16_t part = 0;
   // What the duplicate checks watch the column for.
   DuplicateRole duplicates = DuplicateRole::None;
+  // One position of a set that the record's window shows as one list under
+  // caption `setText` (a language text), such as a channel's scan lists: the
+  // columns of one set stand in position order. A kept record whose set
+  // changed is named once, by the lists it left and joined, never position by
+  // position: a list that only moved up to another position is no change.
+  int setText = 0;
 };
 
 // The size of a kind file's column map, without and with the name-uniqueness
@@ -200,6 +215,13 @@ struct CsvKindRow {
   int16_t newerLayoutEntriesSameName = 0;
   // Byte width of the kind's name field, for unique variants of duplicate names.
   int16_t nameWidth = 0;
+  // The keys of the record of a row (1 to the capacity) in the live list, as
+  // it is before the run's commit. A unique variant never takes a live
+  // record's name: a record the commit keeps (the channels' VFOs), the
+  // members of the lists the run keeps and the settings that name a record
+  // follow their records by name, and would otherwise find a row that no
+  // file gave that name. Null: the kind's records have no names.
+  RecordKeys (*LiveKeys)(int32_t row) = nullptr;
   // Language text (section OTHER) that names the kind on buttons and in conflict lines.
   int nameTextId = 0;
   // The access key of the kind's button on the import and export windows, in

@@ -5,8 +5,9 @@
 // the references the merge filled with a record no cell gave, why a scan list
 // lost a member, why a list was freed, the records a reference's text does not
 // tell (a cell read as its column's word while a record bears that name, a
-// kept reference to a record not in use), and values fitted to the radio that
-// no column of their file shows.
+// kept reference to a record not in use), the rows of a file the commit did
+// not take (a VFO row that puts no channel in use), and values fitted to the
+// radio that no column of their file shows.
 
 #include <QString>
 #include <algorithm>
@@ -145,6 +146,13 @@ struct MergeNotes {
     return at != notInUse_.end() ? &at->second : nullptr;
   }
 
+  // A row of an imported file that the commit did not take, so that the
+  // record its row number names stays as it was (a VFO row that puts no
+  // channel in use): its kind and row (1 up). The comparison names such a
+  // row as left out, as it names a row no longer written.
+  void NoteRowNotTaken(int kind, int32_t row) { notTaken_.emplace(kind, row); }
+  bool RowNotTaken(int kind, int32_t row) const { return notTaken_.count({kind, row}) > 0; }
+
   void NoteMemberInNoZone(int kind, int32_t row, const QString& member) {
     inNoZone.emplace(kind, row, member);
   }
@@ -155,6 +163,7 @@ struct MergeNotes {
  private:
   std::map<uint64_t, UntoldRecord> untold_;
   std::map<uint64_t, std::vector<UnnamedMember>> notInUse_;
+  std::set<std::pair<int, int32_t>> notTaken_;
 
   static uint64_t Key(int kind, int32_t row, int16_t column) {
     return (static_cast<uint64_t>(static_cast<uint16_t>(kind)) << 48) |

@@ -16,7 +16,7 @@ struct Placement {
   std::vector<int> unplaced;
 };
 
-Placement Place(std::span<const KindMerge> kinds) {
+Placement Place(std::span<const KindMerge> kinds, MergeTies ties) {
   const size_t count = kinds.size();
   // after[k][j]: kind k declares that it resolves after kind j.
   std::vector<std::vector<uint8_t>> after(count, std::vector<uint8_t>(count, 0));
@@ -28,13 +28,17 @@ Placement Place(std::span<const KindMerge> kinds) {
           after[k][j] = 1;
           ++waiting[k];
         }
-  // Each time the lowest kind number whose kinds before it have all been placed.
+  // Each time the lowest (or highest) kind number whose kinds before it have
+  // all been placed.
   Placement placement;
   std::vector<uint8_t> placed(count, 0);
+  const bool highestFirst = ties == MergeTies::HighestKindFirst;
   while (placement.order.size() < count) {
     size_t next = count;
-    for (size_t k = 0; k < count && next == count; ++k)
+    for (size_t i = 0; i < count && next == count; ++i) {
+      const size_t k = highestFirst ? count - 1 - i : i;
       if (!placed[k] && waiting[k] == 0) next = k;
+    }
     if (next == count) break;  // a cycle
     placed[next] = 1;
     placement.order.push_back(static_cast<int>(next));
@@ -64,20 +68,32 @@ std::string KindText(std::span<const KindMerge> kinds, int k) {
   return text;
 }
 
-// The order, refused when the declarations form a cycle.
+// The ties of the runs' merges (ScopedMergeTies).
+MergeTies& TiesInForce() {
+  static MergeTies ties = MergeTies::LowestKindFirst;
+  return ties;
+}
+
+// The order with the ties in force, refused when the declarations form a cycle.
 std::vector<int> CheckedOrder(std::span<const KindMerge> kinds) {
-  std::vector<int> order = MergeOrder(kinds);
+  std::vector<int> order = MergeOrder(kinds, TiesInForce());
   if (order.size() != kinds.size()) RefuseFaultyMergeDeclarations(kinds);
   return order;
 }
 
 }  // namespace
 
-std::vector<int> MergeOrder(std::span<const KindMerge> kinds) {
-  Placement placement = Place(kinds);
+std::vector<int> MergeOrder(std::span<const KindMerge> kinds, MergeTies ties) {
+  Placement placement = Place(kinds, ties);
   if (!placement.unplaced.empty()) return {};
   return std::move(placement.order);
 }
+
+ScopedMergeTies::ScopedMergeTies(MergeTies ties) : previous_(TiesInForce()) {
+  TiesInForce() = ties;
+}
+
+ScopedMergeTies::~ScopedMergeTies() { TiesInForce() = previous_; }
 
 std::vector<std::string> MergeDeclarationFaults(std::span<const KindMerge> kinds) {
   std::vector<std::string> faults;
@@ -96,7 +112,7 @@ std::vector<std::string> MergeDeclarationFaults(std::span<const KindMerge> kinds
         faults.push_back(KindText(kinds, number) + " resolves after \"" + before->name +
                          "\", which no kind of the table hands over as itself");
   }
-  const std::vector<int> unplaced = Place(kinds).unplaced;
+  const std::vector<int> unplaced = Place(kinds, MergeTies::LowestKindFirst).unplaced;
   if (!unplaced.empty()) {
     std::string text = "the resolvesAfter declarations form a cycle; not placed:";
     for (size_t i = 0; i < unplaced.size(); ++i) {
@@ -138,7 +154,7 @@ void CaptureReferences(std::span<const KindMerge> kinds, ImportMerge& run, Setti
 
 void RunMergeSteps(std::span<const KindMerge> kinds, ImportMerge& run, SettingSteps settings) {
   RefuseFaultyMergeDeclarations(kinds);
-  const std::vector<int> order = MergeOrder(kinds);
+  const std::vector<int> order = MergeOrder(kinds, TiesInForce());
   std::vector<const MergeKind*> lists;
   for (const KindMerge& kind : kinds)
     if (kind.steps.self) lists.push_back(kind.steps.self);

@@ -13,7 +13,9 @@
 // give (MergeOrder): a kind that must resolve after another says so in its
 // steps (resolvesAfter), such as a list whose members are found through
 // another list's resolved records; the kind number (the place in the table
-// that files and windows go by) only breaks ties.
+// that files and windows go by) only breaks ties, lowest first. A test can
+// have the ties broken the other way (ScopedMergeTies): a merge whose data
+// then differ leans on a tie where it needs a declaration.
 
 #include <array>
 #include <cstdint>
@@ -73,11 +75,31 @@ struct SettingSteps {
   void (*Resolve)(int list, ImportMerge& run) = nullptr;
 };
 
+// How the merge's order breaks ties: of the kinds whose declarations let any
+// of them come next, the lowest kind number first (every run's order) or the
+// highest first.
+enum class MergeTies { LowestKindFirst, HighestKindFirst };
+
 // The order of the kinds' steps: each kind after every kind it resolves after,
-// otherwise by kind number (a stable topological order); a declaration that
-// names no kind of the table, or the kind itself, does not count. Empty when
-// the declarations form a cycle.
-std::vector<int> MergeOrder(std::span<const KindMerge> kinds);
+// otherwise by kind number as `ties` says (a stable topological order); a
+// declaration that names no kind of the table, or the kind itself, does not
+// count. Empty when the declarations form a cycle.
+std::vector<int> MergeOrder(std::span<const KindMerge> kinds,
+                            MergeTies ties = MergeTies::LowestKindFirst);
+
+// Breaks the ties of every merge run while the object lives as `ties` says
+// (RunMergeSteps, CaptureReferences), then puts back the rule before it. For
+// tests: a run with the ties broken the other way must give the same data.
+class ScopedMergeTies {
+ public:
+  explicit ScopedMergeTies(MergeTies ties);
+  ~ScopedMergeTies();
+  ScopedMergeTies(const ScopedMergeTies&) = delete;
+  ScopedMergeTies& operator=(const ScopedMergeTies&) = delete;
+
+ private:
+  MergeTies previous_;
+};
 
 // What is wrong with the kinds' declarations to the merge, one line each for
 // the developer; empty when the merge can keep them: a kind with a step that
@@ -92,14 +114,14 @@ void RefuseFaultyMergeDeclarations(std::span<const KindMerge> kinds);
 // The captures alone, before anything is committed: each kind not imported
 // (run.imported) puts its references as names, and, when `settings` is given,
 // the settings naming a record of an imported kind's list are captured; in
-// the merge's order. The one place where channel captures exist. Also for
+// the merge's order (with the ties in force). The one place where channel captures exist. Also for
 // those that stage lists as the working set holds them, without a merge.
 void CaptureReferences(std::span<const KindMerge> kinds, ImportMerge& run,
                        SettingSteps settings = {});
 
-// Runs every kind's steps in their order (MergeOrder; run.imported tells which
-// were imported): the captures (CaptureReferences), the commits, the resolves
-// and the kept lists' notes of lists freed.
+// Runs every kind's steps in their order (MergeOrder with the ties in force;
+// run.imported tells which were imported): the captures (CaptureReferences), the commits, the
+// resolves and the kept lists' notes of lists freed.
 void RunMergeSteps(std::span<const KindMerge> kinds, ImportMerge& run, SettingSteps settings);
 
 }  // namespace lists

@@ -17,6 +17,7 @@
 #include <memory>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace lists {
 
@@ -43,6 +44,63 @@ StagingSlot<Staged>& SlotOf() {
   static StagingSlot<Staged> slot;
   return slot;
 }
+
+// A point the staging lists can be put back to: while a checkpoint is open,
+// the first write handle taken on a list keeps a copy of the list as it was
+// (and of the reset it held), and Restore puts every list so kept back. A
+// reading that may still have to be undone opens one for its span; lists not
+// written meanwhile cost nothing. One is open at a time; closing it (its end)
+// drops the copies.
+class StagingCheckpoint {
+ public:
+  StagingCheckpoint() : outer_(std::exchange(Open(), this)) {}
+  StagingCheckpoint(const StagingCheckpoint&) = delete;
+  StagingCheckpoint& operator=(const StagingCheckpoint&) = delete;
+  ~StagingCheckpoint() { Open() = outer_; }
+
+  // Every list written since the checkpoint opened as it was then.
+  void Restore() {
+    for (const std::unique_ptr<Saved>& saved : saved_) saved->Restore();
+    saved_.clear();
+  }
+
+  // Keeps the list of a slot about to be written, once per checkpoint.
+  template <typename Staged>
+  static void BeforeWrite(StagingSlot<Staged>& slot) {
+    StagingCheckpoint* open = Open();
+    if (!open) return;
+    for (const std::unique_ptr<Saved>& saved : open->saved_)
+      if (saved->slot == &slot) return;
+    open->saved_.push_back(std::make_unique<SavedList<Staged>>(slot));
+  }
+
+ private:
+  struct Saved {
+    explicit Saved(const void* s) : slot(s) {}
+    virtual ~Saved() = default;
+    virtual void Restore() = 0;
+    const void* slot;  // the slot kept, by its address
+  };
+  template <typename Staged>
+  struct SavedList final : Saved {
+    explicit SavedList(StagingSlot<Staged>& s)
+        : Saved(&s), of(s), list(std::make_unique<Staged>(*s.list)), heldReset(s.heldReset) {}
+    void Restore() override {
+      std::swap(of.list, list);
+      of.heldReset = of.writers == 0 ? heldReset : nullptr;
+    }
+    StagingSlot<Staged>& of;
+    std::unique_ptr<Staged> list;
+    StagingReset heldReset;
+  };
+  static StagingCheckpoint*& Open() {
+    static StagingCheckpoint* open = nullptr;
+    return open;
+  }
+
+  StagingCheckpoint* outer_;
+  std::vector<std::unique_ptr<Saved>> saved_;
+};
 
 // Write access to the staging list of type Staged (StagingForWrite). The list
 // counts as written from the handle's taking to its end: a whole reset while
@@ -72,6 +130,7 @@ class StagingWrite {
   template <typename List>
   friend StagingWrite<List> StagingForWrite();
   StagingWrite() : slot_(&SlotOf<Staged>()) {
+    StagingCheckpoint::BeforeWrite(*slot_);
     ++slot_->writers;
     slot_->heldReset = nullptr;
   }

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/ui/window_activation.h"
+
 namespace model {
 
 namespace {
@@ -62,7 +64,7 @@ void Frm_ShowProgress::ShowWindow(const QString& text) {
   }
   Label1->setText(text);
   if (!filtering_) {
-    baseModal_ = QApplication::activeModalWidget();
+    baseModal_ = platform::RunningDialog();
     qApp->installEventFilter(this);
     filtering_ = true;
   }
@@ -92,7 +94,7 @@ bool Frm_ShowProgress::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::ShortcutOverride && !IsUserInput(type))
     return QWidget::eventFilter(watched, event);
   // A dialog that the operation itself opened (a message box) gets its input.
-  QWidget* modal = QApplication::activeModalWidget();
+  QWidget* modal = platform::RunningDialog();
   if (modal && modal != baseModal_) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget == modal || modal->isAncestorOf(widget))

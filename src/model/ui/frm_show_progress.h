@@ -40,7 +40,7 @@ class Frm_ShowProgress : public QWidget, public ProgressView {
   void CentreOnOwner();
 
   QPointer<QWidget> owner_;
-  // The modal dialog that was active when the window opened, if any.
+  // The dialog that ran when the window opened, if any.
   QPointer<QWidget> baseModal_;
   bool filtering_ = false;
 };

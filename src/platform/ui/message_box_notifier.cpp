@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QApplicationStateChangeEvent>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QLayout>
@@ -13,7 +12,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextEdit>
-#include <QTimer>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -177,51 +175,12 @@ class DetailsPaneFitter : public QObject {
   QPoint placed_;
 };
 
-// A box shown while another application is active: it is shown without
-// taking the keyboard or coming over that application's windows, asks for
-// the user's attention once it is on screen, and is raised and takes the
-// keyboard when the program becomes the active application again (the user
-// switched back to it).
-class QuietBox : public QObject {
- public:
-  QuietBox(QMessageBox* box, AttentionRequest attention)
-      : QObject(box), box_(box), attention_(std::move(attention)) {
-    ShowWithoutActivation(box);
-    // The box's events and the application's state changes.
-    qApp->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == box_ && event->type() == QEvent::Show && !asked_) {
-      asked_ = true;
-      // Once the window system has the box.
-      QTimer::singleShot(0, this, [this] {
-        if (attention_) attention_(box_);
-      });
-    }
-    if (event->type() == QEvent::ApplicationStateChange && box_->isVisible() &&
-        static_cast<QApplicationStateChangeEvent*>(event)->applicationState() ==
-            Qt::ApplicationActive) {
-      box_->setAttribute(Qt::WA_ShowWithoutActivating, false);
-      box_->raise();
-      box_->activateWindow();
-    }
-    return false;
-  }
-
- private:
-  QMessageBox* box_;
-  AttentionRequest attention_;
-  bool asked_ = false;
-};
-
 // The window a box asks over: the program's active window (a dialog asks
 // over itself, not over the main window behind it); while no window is
-// active (a file dialog has just closed), the modal dialog that runs; else
-// `parent`.
+// active (a file dialog has just closed, another application is active),
+// the dialog that runs; else `parent`.
 QWidget* AskingWindow(QWidget* parent) {
-  for (QWidget* window : {QApplication::activeWindow(), QApplication::activeModalWidget()})
+  for (QWidget* window : {QApplication::activeWindow(), RunningDialog()})
     if (window && window->isVisible()) return window;
   return parent;
 }
@@ -369,8 +328,7 @@ Answer MessageBoxNotifier::Ask(const QString& text, Buttons buttons, Icon icon,
   // A short message still leaves room for the whole title beside the title
   // bar's buttons: the box is as wide as its widest part.
   if (auto* row = box.findChild<QDialogButtonBox*>()) row->setMinimumWidth(CaptionWidth(&box));
-  if (!ProgramIsActive()) new QuietBox(&box, attention_);
-  const int result = box.exec();
+  const int result = ProgramIsActive() ? box.exec() : ExecWithoutActivation(&box, attention_);
   delete guard;
   switch (result) {
     case QMessageBox::Cancel:

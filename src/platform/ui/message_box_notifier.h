@@ -21,13 +21,14 @@ using DetailsCaption = std::function<QString(bool open)>;
 using AttentionRequest = std::function<void(QWidget* box)>;
 
 // Shows the program's messages as modal message boxes, centred over the
-// window that asks: the program's active window, else the modal dialog that
-// runs, else the parent window set here (the main window), else the screen. The buttons take their
-// captions from the caption functions (asked at each message, so that a change of language shows at
-// once). A box asked while the program is not the active application (the
-// end of a read or write the user left running) takes the keyboard from no
-// other application: it is shown without activation and asks for attention,
-// and takes the keyboard once the program is active again.
+// window that asks: the program's active window, else the dialog that runs,
+// else the parent window set here (the main window), else the screen. The
+// buttons take their captions from the caption functions (asked at each
+// message, so that a change of language shows at once). A box asked while
+// the program is not the active application (the end of a read or write the
+// user left running) takes the keyboard and the stacking order from no other
+// application: it is run by ExecWithoutActivation (window_activation.h),
+// asks for attention, and takes the keyboard once the user comes back.
 class MessageBoxNotifier : public Notifier {
  public:
   explicit MessageBoxNotifier(QWidget* parent = nullptr);
