@@ -387,7 +387,8 @@ class BackgroundBoxes : public shelltest::MainWindowFixture {
 // each box that ends them is shown behind that application, which keeps the
 // keyboard and stays on top, and asks for attention; when the user comes
 // back (after the write through the window manager, after the read by a
-// click on the main window), the box is on top with the keyboard, OK from
+// click on the main window), the box is on top with the keyboard, and takes
+// it back when the user then clicks the main window's title bar; OK from
 // the keyboard closes it, the main window has the keyboard again and Alt+T
 // opens Tools. In English and in Chinese.
 class BackgroundBoxesIn : public BackgroundBoxes,
@@ -404,8 +405,12 @@ TEST_P(BackgroundBoxesIn, TheBoxesThatEndAWriteAndAReadLeaveTheOtherApplicationA
     int endId;
     const char* name;
     Return back;
-  } steps[] = {{"MnuProWrite", 99106, 2005, "write", Return::kWindowManager},
-               {"mnuProRead", 99105, 2004, "read", Return::kClick}};
+    // Once back, the user clicks the main window's title bar: the window
+    // manager makes the main window active, and the box takes the keyboard
+    // back, as a modal box would.
+    bool thenMainTitle;
+  } steps[] = {{"MnuProWrite", 99106, 2005, "write", Return::kWindowManager, true},
+               {"mnuProRead", 99105, 2004, "read", Return::kClick, false}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     const QString end = Text(step.endId);
@@ -418,6 +423,13 @@ TEST_P(BackgroundBoxesIn, TheBoxesThatEndAWriteAndAReadLeaveTheOtherApplicationA
       Screenshot(QLatin1String(step.name) + QStringLiteral("-away"));
       ExpectBoxOnReturn(box, step.back);
       Screenshot(QLatin1String(step.name) + QStringLiteral("-back"));
+      if (step.thenMainTitle) {
+        ClickTitleBar(main_id_);
+        WindowManagerRoundTrip(main_id_);
+        EXPECT_TRUE(BecomesActive(box))
+            << Name(box) << " did not take the keyboard back from the main window: active "
+            << Name(Keyboard());
+      }
       AnswerAndOpenTools();
     });
     // The read replaces the data: none of it is changed before.

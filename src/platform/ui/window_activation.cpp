@@ -148,8 +148,8 @@ bool IsUserInput(const QEvent* event) {
 }
 
 // While a dialog waits, the program's other windows take no input from the
-// user, as under a modal dialog; when one of them is clicked, or the program
-// becomes the active application, the dialog comes up.
+// user, as under a modal dialog; when one of them is clicked or made active,
+// or the program becomes the active application, the dialog comes up.
 class InputBlock : public QObject {
  public:
   using QObject::QObject;
@@ -167,6 +167,14 @@ class InputBlock : public QObject {
     if (!dialog) return false;
     auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
     if (widget && Within(widget, dialog)) return false;
+    // The window manager made another window of the program active (a click
+    // on its title bar, the window of the program that was last active when
+    // another application closed): the dialog comes up with the keyboard,
+    // as the toolkit does for a modal dialog.
+    if (type == QEvent::WindowActivate && widget && widget->isWindow()) {
+      QTimer::singleShot(0, widget, &BringNewest);
+      return false;
+    }
     // A window passes its input on to its widgets, which are judged then; a
     // shortcut goes to an action or a shortcut object.
     if (!IsUserInput(event) || (!widget && type != QEvent::Shortcut)) return false;
