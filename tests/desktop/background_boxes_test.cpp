@@ -462,6 +462,41 @@ TEST_F(BackgroundBoxes, AtTheProgramTheBoxThatEndsAWriteTakesTheKeyboard) {
   });
 }
 
+// The user starts a write, works in another application while it runs and
+// closes that application while the box that ends the write waits: the
+// window manager gives the keyboard back to the program (some to the main
+// window), and the box comes up with it: the active window and the input
+// focus. Whether the window manager lets the box have it depends on the
+// order in which its own and the program's requests meet, so the user does
+// so a few times.
+TEST_F(BackgroundBoxes, WhenTheOtherApplicationClosesTheBoxThatWaitsTakesTheKeyboard) {
+  if (!HasWindowManager()) GTEST_SKIP() << kNeedsManager;
+  StartProgram(QStringLiteral("en_US"));
+  if (HasFatalFailure()) return;
+  GiveListsAnEntry();
+  const QString end = Text(2005);
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    RunWithUser("MnuProWrite", [&] {
+      if (!StartTransfer(99106) || !WorkElsewhereWhileTheTransferRuns()) return;
+      const XWindow box = BoxShowing(end, QStringLiteral("the box that ends the write"));
+      if (!box) return;
+      ExpectLeftAlone(box);
+      OnMain([this] {
+        other_.terminate();
+        other_.waitForFinished();
+      });
+      const bool taken =
+          WaitFor([box] { return ActiveWindow() == box && InputFocus() == box; }, 5000);
+      EXPECT_TRUE(taken) << Name(box) << " did not take the keyboard when the other application "
+                         << "closed: active " << Name(ActiveWindow()) << ", input focus in "
+                         << Name(InputFocus());
+      if (!taken) Screenshot(QStringLiteral("other-closed-%1").arg(round));
+      AnswerAndOpenTools();
+    });
+  }
+}
+
 // A write the radio does not answer, while the user works in another
 // application: the box that says so comes over the progress window without
 // taking anything; the user closes it from the window manager without coming

@@ -112,13 +112,15 @@ QDialog* NewestWaiting() {
 }
 
 // The user comes back to the program: the newest waiting dialog is raised
-// and takes the keyboard.
+// and takes the keyboard, asked for at the X server's time now, since the
+// user's return may be the window manager's own focus change, later than
+// any event the toolkit saw (x11_stacking.h).
 void BringNewest() {
   QDialog* dialog = NewestWaiting();
   if (!dialog || !dialog->isVisible()) return;
   dialog->setAttribute(Qt::WA_ShowWithoutActivating, false);
   dialog->raise();
-  dialog->activateWindow();
+  if (!ActivateAtServerTime(dialog)) dialog->activateWindow();
 }
 
 // Whether `widget` is `dialog` or lies within it: one of its widgets, or a
