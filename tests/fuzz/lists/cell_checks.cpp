@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "fuzz/common/shown_bytes.h"
@@ -30,6 +31,16 @@ namespace fuzz::listcheck {
 
 namespace {
 
+// How many members of a stored list its count gives, by the list's own
+// capacity (stored_cells.h); the records' arrays hold at least as many.
+static_assert(std::tuple_size_v<decltype(model::ZoneData::CH_Index)> >= 250 &&
+              std::tuple_size_v<decltype(model::ScanData::CH_Index)> >= 50 &&
+              std::tuple_size_v<decltype(model::GCallData::ContactID)> >= 64);
+template <typename Count>
+int MemberCount(Count count, int kind) {
+  return std::clamp<int>(count, 0, listrules::MemberCapacity(kind));
+}
+
 // The member lists: a zone's and a scan list's channels and a receive group
 // list's contacts, each a column of names joined by "|", at most `capacity`
 // of them taken in the order given. A member exists when, at the end of the run, a record
@@ -45,10 +56,10 @@ struct MemberColumn {
   int capacity;
 };
 
-constexpr MemberColumn kMemberColumns[] = {
-    {kCsvZones, "Channel Members", model::kZoneMemberCount},
-    {kCsvScanLists, "Channel Members", model::kScanMemberCount},
-    {kCsvGroupLists, "Members", model::kGroupMemberCount},
+const MemberColumn kMemberColumns[] = {
+    {kCsvZones, "Channel Members", listrules::MemberCapacity(kCsvZones)},
+    {kCsvScanLists, "Channel Members", listrules::MemberCapacity(kCsvScanLists)},
+    {kCsvGroupLists, "Members", listrules::MemberCapacity(kCsvGroupLists)},
 };
 
 // The names of records in use that a member list of the kind can hold, as the
@@ -66,7 +77,7 @@ std::map<QByteArray, bool> MemberNames(int kind) {
   std::vector<uint8_t> inZone(model::kChannelCount, 0);
   for (const model::ZoneData& z : w.Zones)
     if (z.Valid > 0)
-      for (int m = 0; m < std::clamp<int>(z.CHs, 0, model::kZoneMemberCount); ++m)
+      for (int m = 0; m < MemberCount(z.CHs, kCsvZones); ++m)
         if (const int16_t c = z.CH_Index[static_cast<size_t>(m)];
             c >= 0 && c < model::kChannelCount)
           inZone[static_cast<size_t>(c)] = 1;
@@ -210,8 +221,8 @@ std::string OptionCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& r
       const std::string where = KindName(kind).toStdString() + " row " + std::to_string(r) + ", " +
                                 cell.caption.toStdString() + ": given " + QuotedBytes(cell.cell);
       if (std::find(texts.begin(), texts.end(), *written) == texts.end())
-        return "an option cell is stored otherwise than its rule reads it: " + where +
-               ", stored " + QuotedBytes(*written) + ", expected " +
+        return "an option cell is stored otherwise than its rule reads it: " + where + ", stored " +
+               QuotedBytes(*written) + ", expected " +
                QuotedBytes(texts.empty() ? QByteArray() : texts.front());
       if (Bare(cell.cell) != QByteArrayView(*written)) continue;
       for (const lists::ImportChange& change : changes)
@@ -410,7 +421,7 @@ std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& 
   for (size_t z = 0; z < w.Zones.size(); ++z) {
     const model::ZoneData& zone = w.Zones[z];
     if (zone.Valid <= 0) continue;
-    const auto count = static_cast<size_t>(std::clamp<int>(zone.CHs, 0, model::kZoneMemberCount));
+    const auto count = static_cast<size_t>(MemberCount(zone.CHs, kCsvZones));
     if (count == 0) continue;
     const auto members = std::span(zone.CH_Index).first(count);
     const std::string where = "zone " + std::to_string(z + 1);
@@ -500,8 +511,7 @@ std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>
     const model::ScanData& scan = w.ScanLists[l];
     if (scan.Valid <= 0) continue;
     const auto members =
-        std::span(scan.CH_Index)
-            .first(static_cast<size_t>(std::clamp<int>(scan.CHs, 0, model::kScanMemberCount)));
+        std::span(scan.CH_Index).first(static_cast<size_t>(MemberCount(scan.CHs, kCsvScanLists)));
     const int16_t values[] = {scan.ScanSet.Scn_PriorityCH1, scan.ScanSet.Scn_PriorityCH2};
     // The names the row gives: its members' and each priority channel's.
     std::optional<std::vector<QByteArray>> memberNames;
@@ -515,7 +525,8 @@ std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>
         if (cell.caption == membersCaption) {
           memberNames.emplace();
           for (const QByteArrayView part : Parts(cell.cell))
-            if (!part.isEmpty() && memberNames->size() < model::kScanMemberCount)
+            if (!part.isEmpty() &&
+                memberNames->size() < static_cast<size_t>(listrules::MemberCapacity(kCsvScanLists)))
               memberNames->push_back(part.toByteArray());
         }
         for (int p = 0; p < 2; ++p)
@@ -525,7 +536,7 @@ std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>
       const model::ScanData& was = before.ScanLists[l];
       if (was.Valid <= 0) continue;
       memberNames.emplace();
-      for (int m = 0; m < std::clamp<int>(was.CHs, 0, model::kScanMemberCount); ++m)
+      for (int m = 0; m < MemberCount(was.CHs, kCsvScanLists); ++m)
         if (const auto name = nameOf(before, was.CH_Index[static_cast<size_t>(m)]))
           memberNames->push_back(*name);
       const int16_t wasValues[] = {was.ScanSet.Scn_PriorityCH1, was.ScanSet.Scn_PriorityCH2};
@@ -738,8 +749,7 @@ std::string CompanionCellsFromTheirRecords(int kind, const StoredList& exported)
     } else if (kind == kCsvZones && at < w.Zones.size()) {
       const model::ZoneData& z = w.Zones[at];
       const auto members =
-          std::span(z.CH_Index)
-              .first(static_cast<size_t>(std::clamp<int>(z.CHs, 0, model::kZoneMemberCount)));
+          std::span(z.CH_Index).first(static_cast<size_t>(MemberCount(z.CHs, kCsvZones)));
       for (const int companion : {99014, 99027, 99028}) {
         expected.emplace_back(listrules::CaptionText({20202, companion}),
                               joined(members, companion));
@@ -751,8 +761,7 @@ std::string CompanionCellsFromTheirRecords(int kind, const StoredList& exported)
     } else if (kind == kCsvScanLists && at < w.ScanLists.size()) {
       const model::ScanData& l = w.ScanLists[at];
       const auto members =
-          std::span(l.CH_Index)
-              .first(static_cast<size_t>(std::clamp<int>(l.CHs, 0, model::kScanMemberCount)));
+          std::span(l.CH_Index).first(static_cast<size_t>(MemberCount(l.CHs, kCsvScanLists)));
       for (const int companion : {99014, 99027, 99028}) {
         expected.emplace_back(listrules::CaptionText({20303, companion}),
                               joined(members, companion));
@@ -764,7 +773,7 @@ std::string CompanionCellsFromTheirRecords(int kind, const StoredList& exported)
     } else if (kind == kCsvGroupLists && at < w.GroupLists.size()) {
       const model::GCallData& g = w.GroupLists[at];
       QByteArray ids;
-      for (int m = 0; m < std::clamp<int>(g.G_Count, 0, model::kGroupMemberCount); ++m) {
+      for (int m = 0; m < MemberCount(g.G_Count, kCsvGroupLists); ++m) {
         const int32_t c = g.ContactID[static_cast<size_t>(m)];
         const bool used = c >= 0 && c < static_cast<int32_t>(w.Contacts.size()) &&
                           w.Contacts[static_cast<size_t>(c)].Valid > 0;

@@ -23,6 +23,7 @@
 #include "fuzz/lists/list_file.h"
 #include "fuzz/lists/record_checks.h"
 #include "fuzz/lists/settings_check.h"
+#include "fuzz/lists/stored_cells.h"
 #include "fuzz/lists/stored_list.h"
 #include "lists/import/import_message.h"
 #include "lists/merge/import_merge.h"
@@ -224,11 +225,11 @@ std::map<std::pair<int, QString>, std::optional<QStringList>> NotInUseLinesOf(
     }
   };
   each(kCsvZones, was.Zones, &model::ZoneData::CHs, &model::ZoneData::CH_Index,
-       model::kZoneMemberCount, kChannelsPart, channel);
+       listrules::MemberCapacity(kCsvZones), kChannelsPart, channel);
   each(kCsvScanLists, was.ScanLists, &model::ScanData::CHs, &model::ScanData::CH_Index,
-       model::kScanMemberCount, kChannelsPart, channel);
+       listrules::MemberCapacity(kCsvScanLists), kChannelsPart, channel);
   each(kCsvGroupLists, was.GroupLists, &model::GCallData::G_Count, &model::GCallData::ContactID,
-       model::kGroupMemberCount, kContactsPart, contact);
+       listrules::MemberCapacity(kCsvGroupLists), kContactsPart, contact);
   return lines;
 }
 
@@ -769,8 +770,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
       const auto was = exported.rows.find(c->row);
       const auto is = substituted->rows.find(c->row);
       const bool alike = is != substituted->rows.end() && is->second == was->second;
-      const std::string cell = CellName(c->row, c->caption, c->givenBytes) + ", stored " +
-                               QuotedBytes(c->writtenBytes);
+      const std::string cell =
+          CellName(c->row, c->caption, c->givenBytes) + ", stored " + QuotedBytes(c->writtenBytes);
       if (c->form == StoredForm::Unknown) {
         if (!alike && !c->named)
           return "no change line names " + cell + ", which the import stores otherwise";

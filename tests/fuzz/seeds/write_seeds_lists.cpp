@@ -35,8 +35,8 @@
 #include "fuzz/env/brenlow.h"
 #include "fuzz/env/environment.h"
 #include "fuzz/image/radio_read.h"
-#include "fuzz/lists/bound_columns.h"
 #include "fuzz/lists/list_column_rules.h"
+#include "fuzz/lists/stored_cells.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/data_set.h"
@@ -714,7 +714,7 @@ std::vector<std::pair<std::string, std::string>> ListBoundarySeeds() {
   return OverEachEditionAndMode(
       &WithListsNamingRecords, 8, "bounds_", [](bool, bool sameName, const AddSeed& add) {
         // The kinds, columns and member capacities by this check's own tables
-        // (bound_columns.h); the export gives only the records' cells for
+        // (stored_cells.h); the export gives only the records' cells for
         // the columns without boundaries of their own.
         for (int kind = 0; listrules::Capacity(kind) >= 0; ++kind) {
           // The mode shapes the files of the channels, zones, scan lists,
