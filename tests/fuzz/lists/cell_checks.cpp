@@ -101,7 +101,10 @@ std::map<QByteArray, bool> MemberNames(int kind) {
 std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
                         const StoredList& exported) {
   // In the name-and-frequency mode channels are told by more than their
-  // names; contacts by their names and radio IDs.
+  // names; contacts by their names and radio IDs. Exempt: a zone's or scan
+  // list's members in that mode, whose finding by frequencies this rule does
+  // not model; the change lines name each member cell stored otherwise than
+  // given (ChangeLinesFollowTheRule) and the round trip reads them back.
   const bool sameName = model::SameNameMode();
   if (sameName && kind != kCsvGroupLists) return {};
   const MemberColumn* column = nullptr;
@@ -127,7 +130,7 @@ std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
   const qsizetype widest =
       kind == kCsvGroupLists ? sizeof model::ContactData::Name : sizeof model::CHData::Name;
   for (const auto& [r, fileRow] : rows) {
-    if (fileRow.lines > 1) continue;
+    if (fileRow.lines > 1) continue;  // exempt: FileRow::lines
     // The members given, in order, each with the radio ID given for it: the
     // parts of the joined cells that are not empty, paired by their places;
     // or in the layout of one column per member, the members by number.
@@ -209,8 +212,10 @@ std::string OptionCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& r
                                    const StoredList& exported,
                                    const std::vector<lists::ImportChange>& changes) {
   for (const auto& [r, fileRow] : rows) {
-    if (fileRow.lines > 1) continue;
+    if (fileRow.lines > 1) continue;  // exempt: FileRow::lines
     for (const auto& [id, cell] : fileRow.cells) {
+      // Exempt: a row the export leaves out is not in use, which
+      // RowsInUseByTheirKeyCell judges by the row's key cell.
       const std::optional<QByteArray> written = exported.Cell(r, id);
       if (!written) continue;
       const listrules::ColumnRule* rule =
@@ -257,12 +262,14 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
                                  const StoredList& exported) {
   const model::DataSet& w = model::Working();
   for (const auto& [r, fileRow] : rows) {
-    if (fileRow.lines > 1) continue;
+    if (fileRow.lines > 1) continue;  // exempt: FileRow::lines
     for (const auto& [rule, cell] : CellsWithTheirRules(kind, fileRow, exported)) {
       const bool code = rule && rule->form == listrules::Form::Code;
       if (!rule || (rule->form != listrules::Form::Text && !code) || !rule->field ||
           !cell->inLine || !Read(kind, *cell))
         continue;
+      // Exempt: a row whose record is not in use holds no text to judge
+      // (RowsInUseByTheirKeyCell judges why).
       const QByteArrayView field = rule->field(w, r);
       if (field.isEmpty()) continue;
       QByteArrayView stored = field;
@@ -273,6 +280,8 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
       // A name the radio holds in single bytes takes "?" for each double-byte
       // character, as the import makes every value fit the radio.
       if (rule->singleByte) {
+        // Exempt: a lead byte that starts no whole character, which the
+        // code page's conversion may drop or keep; the round trip judges it.
         const std::optional<QByteArray> single = listrules::SingleByteForm(expected);
         if (!single) continue;
         expected = *single;
@@ -343,11 +352,14 @@ std::string ValuesByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
                               const StoredList& exported) {
   const model::DataSet& w = model::Working();
   for (const auto& [r, fileRow] : rows) {
-    if (fileRow.lines > 1) continue;
+    if (fileRow.lines > 1) continue;  // exempt: FileRow::lines
     for (const auto& [rule, cell] : CellsWithTheirRules(kind, fileRow, exported)) {
       if (!rule || !(rule->value || rule->resolved) || !rule->stored || !cell->inLine ||
           !Read(kind, *cell))
         continue;
+      // Exempt: no record in use (RowsInUseByTheirKeyCell), or a rule
+      // that leaves the value open (a half between two whole numbers, a
+      // companion's caption given twice): the round trip judges those.
       const std::optional<double> stored = rule->stored(w, r);
       if (!stored) continue;
       std::optional<double> expected;
@@ -383,6 +395,7 @@ std::string ChannelScanListsByTheirRule(const std::map<int32_t, FileRow>& rows) 
     lists.try_emplace(name.toByteArray(), static_cast<uint8_t>(i));
   }
   for (const auto& [r, fileRow] : rows) {
+    // Exempt: rows of two lines (FileRow::lines).
     if (fileRow.lines > 1 || r < 1 || r > static_cast<int32_t>(w.Channels.size())) continue;
     const model::CHData& ch = w.Channels[static_cast<size_t>(r - 1)];
     if (ch.Valid <= 0) continue;
@@ -431,10 +444,14 @@ std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& 
     if (!member(zone.CurWorkCH) || !member(zone.CurWorkCH_Sub))
       return where + ": channel A " + std::to_string(zone.CurWorkCH) + " or B " +
              std::to_string(zone.CurWorkCH_Sub) + " is no member of the zone";
+    // Exempt: in the name-and-frequency mode A and B are found by their
+    // frequencies too, which this rule does not model; A and B among the
+    // members is judged above, and the change lines name a cell stored otherwise.
     if (model::SameNameMode()) continue;
     std::optional<QByteArray> nameA, nameB;
     if (kind == kCsvZones) {
       const auto row = rows.find(static_cast<int32_t>(z + 1));
+      // Exempt: a list no line or two lines give (FileRow::lines).
       if (row == rows.end() || row->second.lines > 1) continue;
       for (const auto& [id, cell] : row->second.cells) {
         const QByteArrayView t = Read(kind, cell) ? Bare(cell.cell) : QByteArrayView();
@@ -450,6 +467,9 @@ std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& 
     bool blankInFront = (nameA && nameA->startsWith(' ')) || (nameB && nameB->startsWith(' '));
     for (const int16_t m : members)
       if (const auto name = nameOf(w, m); name && name->startsWith(' ')) blankInFront = true;
+    // Exempt: a name with a blank in front is found by a lookup that trims
+    // it and may take another member of that name; A and B among the members
+    // is judged above.
     if (blankInFront) continue;
     const auto named = [&](const std::optional<QByteArray>& name) -> std::optional<int16_t> {
       if (!name || name->isEmpty()) return std::nullopt;
@@ -518,6 +538,7 @@ std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>
     std::optional<QByteArray> priorityNames[2];
     if (kind == kCsvScanLists) {
       const auto row = rows.find(static_cast<int32_t>(l + 1));
+      // Exempt: a list no line or two lines give (FileRow::lines).
       if (row == rows.end() || row->second.lines > 1) continue;
       for (const auto& [id, cell] : row->second.cells) {
         if (!Read(kind, cell)) continue;
@@ -568,6 +589,9 @@ std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>
       if (memberNames)
         for (const QByteArray& m : *memberNames)
           if (m.startsWith(' ') || m.size() > kNameWidth) unsure = true;
+      // Exempt: a name with a blank in front or longer than a name field is
+      // looked up trimmed or cut and may find a channel of another name; the
+      // value's range and the words are judged above, the rest by the round trip.
       if (unsure) continue;
       if (*given != held)
         return which + " is channel " + std::to_string(value - 1) + " " + QuotedBytes(held) +
@@ -633,6 +657,8 @@ std::string ChannelTonesByTheirRule(const std::map<int32_t, FileRow>& rows,
   const QString txCaption = model::LangText(20024);
   const QString ownCaption = model::LangText(20002);
   for (const auto& [r, fileRow] : rows) {
+    // Exempt: rows of two lines (FileRow::lines) and rows not written (not in
+    // use: RowsInUseByTheirKeyCell).
     if (fileRow.lines > 1 || !exported.rows.count(r) || r < 1 || r > model::kChannelCount) continue;
     const model::CHData& ch = model::Working().Channels[static_cast<size_t>(r - 1)];
     std::optional<int16_t> own;
@@ -649,6 +675,7 @@ std::string ChannelTonesByTheirRule(const std::map<int32_t, FileRow>& rows,
         continue;
       }
       if (!rx && cell->caption != txCaption) continue;
+      // Exempt: the cells ToneOfCell does not judge, left to the round trip.
       const std::optional<Tone> tone = ToneOfCell(cell->cell);
       if (!tone) {
         ownJudged = false;
@@ -679,6 +706,7 @@ std::string QuickCallKindsByTheirRule(const std::map<int32_t, FileRow>& rows) {
       {model::LangText(30351), 1}, {model::LangText(30352), 2}, {model::LangText(30353), 3}};
   const auto& calls = model::Working().Header.OneKey.Q_Call;
   for (const auto& [r, fileRow] : rows) {
+    // Exempt: rows of two lines (FileRow::lines).
     if (fileRow.lines > 1 || r < 1 || r > static_cast<int32_t>(calls.size())) continue;
     for (const auto& [id, cell] : fileRow.cells) {
       if (cell.caption != kindCaption) continue;

@@ -677,9 +677,16 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
 
   std::vector<DifferingCell> cells;
   for (const auto& [r, fileRow] : *rows) {
+    // Exempt: rows of two lines (FileRow::lines); a row left out has its
+    // own line, judged below.
     if (fileRow.lines > 1 || !stillWritten(r)) continue;
     for (const auto& [id, cell] : fileRow.cells) {
       const std::optional<QByteArray> written = exported.Cell(r, id);
+      // Exempt: the row number, a column the export does not write (the
+      // header-cell lines judge it) and an empty cell, whose texts do not
+      // tell a new record's value (silent) from a fallback's record (named):
+      // what it stores the value rules judge (ValuesByTheirRule), its line
+      // nothing here.
       if (id < 1 || !written || Bare(cell.cell).isEmpty()) continue;
       if (RadioIdOfNoRecord(kind, cell.caption, cell.cell)) continue;
       const QString given = listrules::ShownText(cell.cell);
@@ -698,6 +705,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     if (p.file != input) return "a change line names another file: " + line;
     const auto fileRow = rows->find(p.row);
     if (fileRow == rows->end()) return "a change line names a row the file does not have: " + line;
+    // Exempt: a line about a row of two lines may name a cell of either
+    // line (FileRow::lines).
     if (fileRow->second.lines > 1) continue;
     const auto names = [&](const FileCell& cell) {
       return cell.caption == p.column && listrules::ShownText(cell.cell) == change.given;
@@ -751,6 +760,9 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   }
   if (!tried.empty()) {
     const std::optional<StoredList> again = ImportedAs(kind, exported.File(), newData, globals);
+    // Exempt: when the check's file of the records does not import as the
+    // export, the trial tells nothing; the round trip (ExportsAndImportsAgain)
+    // fails on that by itself.
     if (!again || !(*again == exported)) tried.clear();
   }
   for (size_t round = 0; !tried.empty(); ++round) {
@@ -765,6 +777,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     if (inRound.empty()) break;
     const std::optional<StoredList> substituted =
         ImportedAs(kind, exported.File(put), newData, globals);
+    // Exempt: a file refused with the cells put in tells nothing of them;
+    // their values were judged by the rules above.
     if (!substituted) continue;
     for (const DifferingCell* c : inRound) {
       const auto was = exported.rows.find(c->row);
@@ -789,7 +803,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   // record (or its fixed choice), where the row named a record of that name
   // before, has the line that says the record was not taken. (In the
   // name-and-frequency mode a word with companions given is a name; those
-  // rows are left to the round trip.)
+  // rows are left to the round trip, and rows of two lines too: FileRow::lines.)
   for (const auto& [r, fileRow] : *rows) {
     if (fileRow.lines > 1 || !stillWritten(r) || model::SameNameMode()) continue;
     for (const auto& [id, cell] : fileRow.cells) {

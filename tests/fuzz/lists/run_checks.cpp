@@ -346,7 +346,13 @@ std::string DuplicateQuestionFollowsTheRule(
 
 std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArray& bytes,
                                    const QStringList& messages) {
+  // Exempt: the one-key operations' rows by their keys' names, and the DMR ID
+  // list, whose header-less files read their first line as a row: this
+  // reading places neither (dmr_id_long_lines judges the DMR ID list's rows
+  // and ends; the cell rules the keys' rows).
   if (kind == kCsvKeyOperations || kind == kDmrIdListKind || kind < 0) return {};
+  // Exempt: the stop lines are matched by their English texts; the other
+  // languages change only the texts (the language files are given data).
   if (model::Globals().LanguageIndex != 1) return {};
   const int32_t capacity = listrules::Capacity(kind);
   if (capacity <= 0) return {};
@@ -489,7 +495,9 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
     }
     const int64_t row = match.captured(2).toLongLong();
     const auto [first, last] = rowLines.equal_range(row);
-    // A row no data line addresses by this check's reading is not judged.
+    // Exempt: a row no data line addresses by this check's reading (its
+    // row-number rule, RowOfCell, and the running row) cannot be told from
+    // the line; the cell rules judge what each addressed row stores.
     if (first == last) return {};
     if (std::none_of(first, last, [&holds](const auto& line) { return holds(line.second); }))
       return said + " names a cell that row " + std::to_string(row) + " does not hold";
