@@ -376,6 +376,11 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
   // be (in bytes: a character is one byte or more).
   bool openQuote = false;
   bool longLine = false;
+  // The last line opens a quoted cell that is never closed and takes a line
+  // break (a lone CR, a lone LF or both) on the way, and the reading reaches
+  // it: the reader must stop there, whatever the line ends are.
+  const bool quoteRunsAway = QuoteLeftOpen(bytes);
+  bool runawayRead = false;
   // The column each header place names: a place the reader stores nothing
   // of (-1; a per-member group-list header's unnamed places are 0), the row
   // number (0), or a column the list reads (1 up).
@@ -417,6 +422,9 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
     bool stored = false;
     for (size_t i = 0; i < cells.size() && i < columnIds.size(); ++i)
       stored = stored || columnIds[i] >= 1;
+    const bool runaway = quoteRunsAway && l + 1 == lines.size() &&
+                         (line.contains('\r') || line.contains('\n'));
+    if (dataLines <= capacity && !stopsBefore && !zeroRead && runaway) runawayRead = true;
     if (dataLines <= capacity && !stopsBefore && row == 0 && stored) zeroRead = true;
     if (ends) stopsBefore = true;
   }
@@ -435,6 +443,10 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
         stop = line.mid(path.size() + 2);
         break;
       }
+  if (runawayRead && !stop)
+    return "a file whose last line opens a quoted cell that takes a line break and is never "
+           "closed is not named with where its reading stopped: " +
+           Texts();
   if (zeroRead && !stop)
     return "a file whose line of row number 0 is read is not named with where its reading "
            "stopped: " +
