@@ -21,6 +21,7 @@
 #include "fuzz/lists/kept_references.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/list_file.h"
+#include "fuzz/lists/member_companions_check.h"
 #include "fuzz/lists/record_checks.h"
 #include "fuzz/lists/settings_check.h"
 #include "fuzz/lists/stored_cells.h"
@@ -640,6 +641,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   if (std::string failure = ScanPrioritiesByTheirRule(kind, *rows, newData); !failure.empty())
     return failure;
   if (std::string failure = MembersKept(kind, *rows, exported); !failure.empty()) return failure;
+  if (std::string failure = MemberCompanionsByTheirRule(kind, *rows); !failure.empty())
+    return failure;
   // A VFO row that puts no channel in use is not taken: the VFO stays, and
   // the row is left out like a row the export no longer writes.
   const auto taken = [&](int32_t r) {
