@@ -18,6 +18,7 @@
 #include "fuzz/env/environment.h"
 #include "fuzz/lists/cell_checks.h"
 #include "fuzz/lists/column_rule.h"
+#include "fuzz/lists/kept_members_check.h"
 #include "fuzz/lists/kept_references.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/list_file.h"
@@ -635,6 +636,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
           linesWhole ? KeptListLinesFollowTheRule(kind, changes, listLines, before, newData)
                      : std::string();
       !failure.empty())
+    return failure;
+  if (std::string failure = KeptMembersByTheirRecords(kind, newData); !failure.empty())
     return failure;
   if (std::string failure = ZoneChannelsByTheirRule(kind, *rows, newData); !failure.empty())
     return failure;
