@@ -384,6 +384,32 @@ std::string KeptListLinesFollowTheRule(int imported,
         continue;
       }
       if (now->second == cells) continue;
+      // A kept list's members are those it held whose records are found
+      // again, in their order: never a member it did not hold, which no
+      // fallback gives.
+      for (size_t j = 0; j < std::min(cells.size(), now->second.size()); ++j) {
+        const listrules::ColumnRule* rule =
+            j + 1 < was.captions.size() ? listrules::RuleNamed(k, was.captions[j + 1]) : nullptr;
+        if (!rule || rule->form != listrules::Form::Members) continue;
+        const auto names = [](const QByteArray& cell) {
+          QStringList parts;
+          for (const QByteArray& m : cell.split('|'))
+            if (const QString part = listrules::ShownText(m).trimmed(); !part.isEmpty())
+              parts << part;
+          return parts;
+        };
+        const QStringList held = names(cells[j]);
+        qsizetype from = 0;
+        for (const QString& member : names(now->second[j])) {
+          from = held.indexOf(member, from);
+          if (from < 0)
+            return where + ", " + listrules::ShownText(was.captions[j + 1]).toStdString() +
+                   ": the kept list's members " + QuotedBytes(cells[j]) + " became " +
+                   QuotedBytes(now->second[j]) + ", " + QuotedBytes(platform::ToAnsi(member)) +
+                   " not among those it held in their order";
+          ++from;
+        }
+      }
       // Each cell that changed is named itself, or each member it lost by a
       // line about the list, or with the reference it tells (a contact's call
       // type with its name, a member's frequencies with the member).
