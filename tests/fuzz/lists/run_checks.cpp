@@ -422,8 +422,8 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
     bool stored = false;
     for (size_t i = 0; i < cells.size() && i < columnIds.size(); ++i)
       stored = stored || columnIds[i] >= 1;
-    const bool runaway = quoteRunsAway && l + 1 == lines.size() &&
-                         (line.contains('\r') || line.contains('\n'));
+    const bool runaway =
+        quoteRunsAway && l + 1 == lines.size() && (line.contains('\r') || line.contains('\n'));
     if (dataLines <= capacity && !stopsBefore && !zeroRead && runaway) runawayRead = true;
     if (dataLines <= capacity && !stopsBefore && row == 0 && stored) zeroRead = true;
     if (ends) stopsBefore = true;
