@@ -30,6 +30,7 @@
 #include "fuzz/files/data_file_forms.h"
 #include "fuzz/files/file_acceptance.h"
 #include "fuzz/files/import_checks.h"
+#include "fuzz/files/padding_checks.h"
 #include "image/comm_data.h"
 #include "image/seams.h"
 #include "lists/merge/import_merge.h"
@@ -160,6 +161,12 @@ std::string OpenInputOverNewData(const char* target, const uint8_t* data, size_t
           EditionAOpenDifference(file, legacy, model::Working(), NewData(), Notifier().Texts());
       !d.empty())
     return "the opened data differ from the file: " + d + " (the open showed: " + Texts() + ")";
+  // The payload's texts go through the text rule of the readers, each one,
+  // when nothing was brought into range (a code cut to its digits ends in 0
+  // bytes); a legacy file's records are copied whole.
+  if (!legacy && Notifier().Texts().isEmpty())
+    if (std::string d = OpenedTextPadding(model::Working(), NewData()); !d.empty())
+      return "the opened data store a text otherwise than the readers do: " + d;
   if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
   return SavesAndReopens(NewData(), false);
 }
