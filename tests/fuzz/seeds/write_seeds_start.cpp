@@ -428,6 +428,14 @@ void WriteStartupBoundarySeeds(const QDir& folder) {
        "MainLeft=1.5e3\nMainTop=605.5\nMainWidth=17460.4\nMainHeight= 10812 \n"},
       {"bounds_window_width_no_number", 0x01,
        "MainLeft=1500\nMainTop=606\nMainWidth=174x60\nMainHeight=10812\n"},
+      // Halves of twips that round to the even neighbour on the near side of
+      // a pixel's middle and away from zero on its far side (15 twips a
+      // pixel across: 1522 and 14992 lie below 101.5 and 999.5 pixels, 1523
+      // and 14993 above); down, 12 twips a pixel, no half twip crosses one.
+      {"bounds_window_left_half_to_even", 0x00,
+       "MainLeft=1522.5\nMainTop=606\nMainWidth=14985\nMainHeight=10812\n"},
+      {"bounds_window_width_half_to_even", 0x01,
+       "MainLeft=1500\nMainTop=606.5\nMainWidth=14992.5\nMainHeight=10812\n"},
   };
   for (const auto& w : windows)
     seed(QLatin1String(w.name), w.choice,
