@@ -460,6 +460,15 @@ void WriteStartBoundarySeeds(const QDir& root) {
         QByteArray(1, static_cast<char>(0x5C)) + vendra.file);
   Write(bandDefault, QStringLiteral("bounds_band_change_to_12_b"),
         QByteArray(1, static_cast<char>(0x5D)) + brenlow.file);
+  // Each edition's own file short of its whole container, read at the
+  // start-up: its trailing tag missing one byte, half of it, all of it, and
+  // the last byte of the payload too. Refused whole, the built-in defaults stay.
+  for (const int cut : {1, 3, 5, 6}) {
+    Write(bandDefault, QStringLiteral("bounds_cut_by_%1_a").arg(cut),
+          QByteArray(1, '\0') + vendra.file.chopped(cut));
+    Write(bandDefault, QStringLiteral("bounds_cut_by_%1_b").arg(cut),
+          QByteArray(1, '\1') + brenlow.file.chopped(cut));
+  }
   // The last file at the bounds of its form's fields (bound_seeds.h): the
   // oldest version at its fields' first values, the newest at their last and
   // one past them, the legacy file's older form at its first values and its
