@@ -386,13 +386,16 @@ std::string VendraImportInput(const uint8_t* data, size_t size) {
     return "a failed conversion does not say where";
   }
 
+  // A second import in the process gives what the first gives, whatever an
+  // import before it left: the set it leaves holds every field changed.
+  testsupport::ChangeEveryField(datafile::DcfDescriptionEditionA(), import);
   Notifier().Clear();
   {
     BrenlowScope brenlow;
     if (!ReadVendraInput(input)) return "the input read once but not twice: " + Texts();
   }
   if (!testsupport::SameBytesButAudio(import, *source))
-    return "a second read gives another import set: " + Difference(*source, import);
+    return "a read after another import gives another import set: " + Difference(*source, import);
   const std::optional<known::KnownInput> seed = known::Find("vendra_import", data, size);
   return OpenInBrenlow(input, source, seed ? &*seed : nullptr);
 }
