@@ -29,6 +29,7 @@
 #include "fuzz/files/brenlow_open.h"
 #include "fuzz/files/data_file_forms.h"
 #include "fuzz/files/file_acceptance.h"
+#include "fuzz/files/file_layouts.h"
 #include "fuzz/files/import_checks.h"
 #include "fuzz/files/padding_checks.h"
 #include "image/comm_data.h"
@@ -163,9 +164,13 @@ std::string OpenInputOverNewData(const char* target, const uint8_t* data, size_t
     return "the opened data differ from the file: " + d + " (the open showed: " + Texts() + ")";
   // The payload's texts go through the text rule of the readers, each one,
   // when nothing was brought into range (a code cut to its digits ends in 0
-  // bytes); a legacy file's records are copied whole.
-  if (!legacy && Notifier().Texts().isEmpty())
-    if (std::string d = OpenedTextPadding(model::Working(), NewData()); !d.empty())
+  // bytes); a legacy file's records are copied whole, but for the texts its
+  // reader converts.
+  if (Notifier().Texts().isEmpty())
+    if (std::string d = OpenedTextPadding(
+            model::Working(), NewData(),
+            legacy ? &layouts::EditionALegacyFields(file).convertedTexts : nullptr);
+        !d.empty())
       return "the opened data store a text otherwise than the readers do: " + d;
   if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
   return SavesAndReopens(NewData(), false);

@@ -12,11 +12,13 @@ namespace fuzz {
 
 namespace {
 
-// The texts among `keys` of one record, at `record` in both sets.
+// The texts among `keys` of one record, at `record` in both sets; of those
+// `only` names alone, when given.
 std::string RecordPadding(const std::string& where, std::span<const importkeys::Key> keys,
-                          const void* opened, const void* before) {
+                          const void* opened, const void* before, const TextNames* only) {
   for (const importkeys::Key& k : keys) {
     if (k.held != importkeys::Held::Text) continue;
+    if (only && !only->count(where + "." + k.key)) continue;
     const char* field = static_cast<const char*>(opened) + k.offset;
     const std::string_view text(field, k.width);
     // Unchanged, or all 0 bytes: a field the reader cleared and no text filled
@@ -31,10 +33,10 @@ std::string RecordPadding(const std::string& where, std::span<const importkeys::
 
 template <typename Rows>
 std::string RowsPadding(const char* name, std::span<const importkeys::Key> keys, const Rows& opened,
-                        const Rows& before) {
+                        const Rows& before, const TextNames* only) {
   for (size_t i = 0; i < opened.size(); ++i)
     if (std::string d = RecordPadding(std::string(name) + "[" + std::to_string(i) + "]", keys,
-                                      &opened[i], &before[i]);
+                                      &opened[i], &before[i], only);
         !d.empty())
       return d;
   return {};
@@ -42,7 +44,8 @@ std::string RowsPadding(const char* name, std::span<const importkeys::Key> keys,
 
 }  // namespace
 
-std::string OpenedTextPadding(const model::DataSet& opened, const model::DataSet& before) {
+std::string OpenedTextPadding(const model::DataSet& opened, const model::DataSet& before,
+                              const TextNames* only) {
   namespace k = importkeys;
   const model::FileHeader& o = opened.Header;
   const model::FileHeader& b = before.Header;
@@ -64,14 +67,15 @@ std::string OpenedTextPadding(const model::DataSet& opened, const model::DataSet
       {"Option", k::Option(), &o.Option, &b.Option},
   };
   for (const One& s : settings)
-    if (std::string d = RecordPadding(s.name, s.keys, s.opened, s.before); !d.empty()) return d;
+    if (std::string d = RecordPadding(s.name, s.keys, s.opened, s.before, only); !d.empty())
+      return d;
   for (std::string d :
-       {RowsPadding("Tone5.InfoCode", k::Tone5Decode(), o.Tone5.InfoCode, b.Tone5.InfoCode),
-        RowsPadding("Tone5.Info", k::Tone5Code(), o.Tone5.Info, b.Tone5.Info),
-        RowsPadding("DTMF.EncInfo", k::DtmfCode(), o.DTMF.EncInfo, b.DTMF.EncInfo),
-        RowsPadding("Tone2.Inf", k::Tone2Code(), o.Tone2.Inf, b.Tone2.Inf),
-        RowsPadding("OneKey.S_Content", k::StatusMessage(), o.OneKey.S_Content,
-                    b.OneKey.S_Content)})
+       {RowsPadding("Tone5.InfoCode", k::Tone5Decode(), o.Tone5.InfoCode, b.Tone5.InfoCode, only),
+        RowsPadding("Tone5.Info", k::Tone5Code(), o.Tone5.Info, b.Tone5.Info, only),
+        RowsPadding("DTMF.EncInfo", k::DtmfCode(), o.DTMF.EncInfo, b.DTMF.EncInfo, only),
+        RowsPadding("Tone2.Inf", k::Tone2Code(), o.Tone2.Inf, b.Tone2.Inf, only),
+        RowsPadding("OneKey.S_Content", k::StatusMessage(), o.OneKey.S_Content, b.OneKey.S_Content,
+                    only)})
     if (!d.empty()) return d;
   for (const k::List& list : k::Lists()) {
     const char* rows = list.records(opened);
@@ -79,7 +83,7 @@ std::string OpenedTextPadding(const model::DataSet& opened, const model::DataSet
     for (int32_t i = 0; i < list.rows; ++i) {
       const size_t at = static_cast<size_t>(i) * list.stride;
       if (std::string d = RecordPadding(std::string(list.group) + "[" + std::to_string(i) + "]",
-                                        list.keys, rows + at, held + at);
+                                        list.keys, rows + at, held + at, only);
           !d.empty())
         return d;
     }
