@@ -18,6 +18,7 @@
 #include "fuzz/lists/list_file.h"
 #include "fuzz/lists/stored_cells.h"
 #include "fuzz/lists/stored_list.h"
+#include "fuzz/lists/text_ends.h"
 #include "lists/files/csv_reader.h"
 #include "lists/import/import_message.h"
 #include "lists/merge/import_merge.h"
@@ -289,9 +290,18 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
       if (stored == QByteArrayView(expected)) {
         // The rest of the field holds blanks or 0 bytes: nothing of an
         // earlier value, nor of the cell beyond what was stored (past the
-        // width, past a 0 byte, past the end of a 5-tone code).
+        // width, past a 0 byte, past the end of a 5-tone code). A text
+        // holds exactly the bytes its column's rule puts after it.
         const QByteArrayView rest = field.sliced(expected.size());
-        if (std::all_of(rest.begin(), rest.end(), [](char c) { return c == ' ' || c == '\0'; }))
+        const bool exact = !code && !rule->singleByte;
+        const QByteArray after =
+            exact ? listrules::BytesAfterText(
+                        *rule, field.size(), expected,
+                        listrules::StoredText(cell->cell, static_cast<int>(cell->cell.size())))
+                  : QByteArray();
+        if (exact ? rest == QByteArrayView(after)
+                  : std::all_of(rest.begin(), rest.end(),
+                                [](char c) { return c == ' ' || c == '\0'; }))
           continue;
         QByteArray shown;
         for (const char c : rest)
@@ -301,8 +311,9 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
                   : "\\x" + QByteArray::number(static_cast<uint8_t>(c), 16).rightJustified(2, '0');
         return KindName(kind).toStdString() + " row " + std::to_string(r) + ", " +
                cell->caption.toStdString() + ": the field holds \"" + shown.toStdString() +
-               "\" after the text \"" + expected.toStdString() +
-               "\" it stored, where only blanks or 0 bytes may follow";
+               "\" after the text \"" + expected.toStdString() + "\" it stored, where " +
+               (exact ? "its rule puts " + QuotedBytes(after)
+                      : "only blanks or 0 bytes may follow");
       }
       return std::string(code ? "a code" : "a text cell") +
              " is stored otherwise than its rule gives: " + KindName(kind).toStdString() + " row " +
