@@ -24,6 +24,7 @@
 #include "fuzz/lists/list_file.h"
 #include "fuzz/lists/member_companions_check.h"
 #include "fuzz/lists/record_checks.h"
+#include "fuzz/lists/reset_values_check.h"
 #include "fuzz/lists/settings_check.h"
 #include "fuzz/lists/stored_cells.h"
 #include "fuzz/lists/stored_list.h"
@@ -688,6 +689,9 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   if (std::string failure = TextCellsByTheirRule(kind, judged, exported); !failure.empty())
     return failure;
   if (std::string failure = RowsInUseByTheirKeyCell(kind, judged); !failure.empty()) return failure;
+  if (std::string failure = FieldsNoCellSetHoldTheReset(kind, *rows, model::Working());
+      !failure.empty())
+    return failure;
   if (std::string failure = ValuesByTheirRule(kind, judged, exported); !failure.empty())
     return failure;
   if (std::string failure =
