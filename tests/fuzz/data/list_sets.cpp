@@ -327,6 +327,24 @@ const model::DataSet& WithReferencesAtTheirBounds(const model::DataSet& base) {
     }
     group.ContactID[m] = static_cast<int32_t>(contact);
   }
+  // Zone 4 full: 250 channels (300 to 548 "Zone member 1" to "Zone member
+  // 249", then the last channel).
+  constexpr size_t kZoneMembers = 250;
+  model::ZoneData& fullZone = d.Zones[3];
+  CopyRecord(d.Zones, 0, 3, &model::ZoneData::ZoneName, u"Zone full");
+  fullZone.CHs = static_cast<int16_t>(kZoneMembers);
+  for (size_t m = 0; m < kZoneMembers; ++m) {
+    size_t channel = lastChannel;
+    if (m + 1 < kZoneMembers) {
+      channel = 300 + m;
+      CopyRecord(d.Channels, 0, channel, &model::CHData::Name,
+                 QStringLiteral("Zone member %1").arg(m + 1));
+      d.Channels[channel].RX_Fre += 0.0125 * static_cast<double>(m + 1);
+    }
+    fullZone.CH_Index[m] = static_cast<int16_t>(channel);
+  }
+  fullZone.CurWorkCH = fullZone.CH_Index[0];
+  fullZone.CurWorkCH_Sub = fullZone.CH_Index[1];
   keys.back() = keys[0];
   keys.back().CallAttr = 2;
   keys.back().CallList = static_cast<int32_t>(lastContact + 1);
