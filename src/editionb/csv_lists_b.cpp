@@ -432,9 +432,15 @@ void ResetScanListsB(lists::StagedRows rows) {
         });
 }
 
+// An emptied entry's number and name are blanks, as edition A's staging
+// leaves them (a new data set's hold a 0 byte first).
 void ResetAddressBookB(lists::StagedRows rows) {
   Renew(lists::StagedAddressBook()->AddressBook, {rows.first, rows.count},
-        model::ResetAddressBookRecord);
+        [](model::CBData& e, int k) {
+          model::ResetAddressBookRecord(e, k);
+          model::SetBlankText(e.CallID);
+          model::SetBlankText(e.CBName);
+        });
 }
 
 void ResetContactsB(lists::StagedRows rows) {

@@ -387,7 +387,8 @@ class BackgroundBoxes : public shelltest::MainWindowFixture {
 // each box that ends them is shown behind that application, which keeps the
 // keyboard and stays on top, and asks for attention; when the user comes
 // back (after the write through the window manager, after the read by a
-// click on the main window), the box is on top with the keyboard, OK from
+// click on the main window), the box is on top with the keyboard, and takes
+// it back when the user then clicks the main window's title bar; OK from
 // the keyboard closes it, the main window has the keyboard again and Alt+T
 // opens Tools. In English and in Chinese.
 class BackgroundBoxesIn : public BackgroundBoxes,
@@ -404,8 +405,12 @@ TEST_P(BackgroundBoxesIn, TheBoxesThatEndAWriteAndAReadLeaveTheOtherApplicationA
     int endId;
     const char* name;
     Return back;
-  } steps[] = {{"MnuProWrite", 99106, 2005, "write", Return::kWindowManager},
-               {"mnuProRead", 99105, 2004, "read", Return::kClick}};
+    // Once back, the user clicks the main window's title bar: the window
+    // manager makes the main window active, and the box takes the keyboard
+    // back, as a modal box would.
+    bool thenMainTitle;
+  } steps[] = {{"MnuProWrite", 99106, 2005, "write", Return::kWindowManager, true},
+               {"mnuProRead", 99105, 2004, "read", Return::kClick, false}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     const QString end = Text(step.endId);
@@ -418,6 +423,13 @@ TEST_P(BackgroundBoxesIn, TheBoxesThatEndAWriteAndAReadLeaveTheOtherApplicationA
       Screenshot(QLatin1String(step.name) + QStringLiteral("-away"));
       ExpectBoxOnReturn(box, step.back);
       Screenshot(QLatin1String(step.name) + QStringLiteral("-back"));
+      if (step.thenMainTitle) {
+        ClickTitleBar(main_id_);
+        WindowManagerRoundTrip(main_id_);
+        EXPECT_TRUE(BecomesActive(box))
+            << Name(box) << " did not take the keyboard back from the main window: active "
+            << Name(Keyboard());
+      }
       AnswerAndOpenTools();
     });
     // The read replaces the data: none of it is changed before.
@@ -448,6 +460,41 @@ TEST_F(BackgroundBoxes, AtTheProgramTheBoxThatEndsAWriteTakesTheKeyboard) {
     Screenshot(QStringLiteral("write-at-the-program"));
     AnswerAndOpenTools();
   });
+}
+
+// The user starts a write, works in another application while it runs and
+// closes that application while the box that ends the write waits: the
+// window manager gives the keyboard back to the program (some to the main
+// window), and the box comes up with it: the active window and the input
+// focus. Whether the window manager lets the box have it depends on the
+// order in which its own and the program's requests meet, so the user does
+// so a few times.
+TEST_F(BackgroundBoxes, WhenTheOtherApplicationClosesTheBoxThatWaitsTakesTheKeyboard) {
+  if (!HasWindowManager()) GTEST_SKIP() << kNeedsManager;
+  StartProgram(QStringLiteral("en_US"));
+  if (HasFatalFailure()) return;
+  GiveListsAnEntry();
+  const QString end = Text(2005);
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    RunWithUser("MnuProWrite", [&] {
+      if (!StartTransfer(99106) || !WorkElsewhereWhileTheTransferRuns()) return;
+      const XWindow box = BoxShowing(end, QStringLiteral("the box that ends the write"));
+      if (!box) return;
+      ExpectLeftAlone(box);
+      OnMain([this] {
+        other_.terminate();
+        other_.waitForFinished();
+      });
+      const bool taken =
+          WaitFor([box] { return ActiveWindow() == box && InputFocus() == box; }, 5000);
+      EXPECT_TRUE(taken) << Name(box) << " did not take the keyboard when the other application "
+                         << "closed: active " << Name(ActiveWindow()) << ", input focus in "
+                         << Name(InputFocus());
+      if (!taken) Screenshot(QStringLiteral("other-closed-%1").arg(round));
+      AnswerAndOpenTools();
+    });
+  }
 }
 
 // A write the radio does not answer, while the user works in another

@@ -40,7 +40,8 @@ QString RootProperty(const char* name) {
 }
 
 QString WindowProperty(XWindow window, const char* name) {
-  return RunTool(QStringLiteral("xprop"), {QStringLiteral("-id"), Hex(window), QLatin1String(name)});
+  return RunTool(QStringLiteral("xprop"),
+                 {QStringLiteral("-id"), Hex(window), QLatin1String(name)});
 }
 
 }  // namespace
@@ -146,6 +147,21 @@ void ClickInto(XWindow window, int x, int y) {
   RunTool(QStringLiteral("xdotool"),
           {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window),
            QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void ClickTitleBar(XWindow window) {
+  // xwininfo gives the window's place on the screen and within its frame,
+  // whose top edge is the title bar's.
+  const QString info = RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), Hex(window)});
+  const auto field = [&info](const char* name) {
+    const QRegularExpression pattern(QLatin1String(name) + QStringLiteral(":\\s+(-?\\d+)"));
+    return pattern.match(info).captured(1).toInt();
+  };
+  const int x = field("Absolute upper-left X") + 100;
+  const int y = field("Absolute upper-left Y") - field("Relative upper-left Y") + 6;
+  RunTool(QStringLiteral("xdotool"),
+          {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+           QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void TypeKeys(const QString& keys) {

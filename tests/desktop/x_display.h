@@ -45,12 +45,15 @@ XWindow WindowTitled(const QString& title);
 // What the user does: a request to the window manager to activate a window
 // (as a task bar or Alt+Tab does), or without one the input focus put into
 // a window, a click into a window at a point of its own (x, y from its top
-// left corner), keys typed into the window that has the keyboard ("Return",
+// left corner) or on its title bar, keys typed into the window that has the keyboard ("Return",
 // "alt+t"), and a request to the window manager to close a window (as its
 // close button or a task bar does).
 void ActivateThroughWindowManager(XWindow window);
 void FocusWithoutWindowManager(XWindow window);
 void ClickInto(XWindow window, int x = 10, int y = 10);
+// A click on the title bar the window manager gives `window` (near its left
+// end), which makes it the active window.
+void ClickTitleBar(XWindow window);
 void TypeKeys(const QString& keys);
 void CloseThroughWindowManager(XWindow window);
 

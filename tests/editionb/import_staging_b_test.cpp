@@ -177,7 +177,9 @@ TEST_F(StagingBTest, RadioIdsAddressBookContactsMessagesAndFm) {
     EXPECT_EQ(e.ID, static_cast<int16_t>(k + 1));
     EXPECT_EQ(e.Valid, 0);
     EXPECT_EQ(e.Num, 0);
-    EXPECT_TRUE(NulThenBlanks(e.CallID) && NulThenBlanks(e.CBName));
+    // Blanks to the field's end, as edition A's staging leaves them (a new
+    // data set's entries hold a 0 byte first).
+    EXPECT_TRUE(Blank(e.CallID) && Blank(e.CBName));
     EXPECT_TRUE(ZeroBytes(e.Reserve));
   }
   const auto expectEmptyContact = [](const model::ContactData& c, size_t k) {

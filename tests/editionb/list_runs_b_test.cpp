@@ -205,6 +205,12 @@ TEST_F(ListRunsBTest, AListSetNamesNineteenFilesAndTheImportReadsAllButTheRadioI
   EXPECT_EQ(progress_.stageBar.size(), 17u);
 }
 
+// Whichever way the merge's ties fall, a scan list takes its channels from
+// the zones as they resolved, and what the kept lists lose ends alike.
+TEST_F(ListRunsBTest, ListSetsThatRenameWhatListsNameEndAlikeWhicheverWayTiesFall) {
+  ExpectRenamingListSetsEndAlikeBothWays(editionb::DcfDescriptionB());
+}
+
 TEST_F(ListRunsBTest, ListSetEntriesAreReadInFileOrderButTheRadioIds) {
   UseRadioId(0, QStringLiteral("Mine"));
   Write(QStringLiteral("a.csv"), DtmfFile({"1", "2"}, "\r\n"));

@@ -257,6 +257,16 @@ class ListRunTest : public ChannelListFileTest {
   // the zone has it, else takes "VFO" (0). `fields` are the two settings'
   // captions.
   void ExpectPowerOnChannelsNamedAsShown(const char* field1, const char* field2);
+  // List sets naming some of the files of two exported sets over working
+  // data that name the records otherwise: one renames the channels and the
+  // contact, so that the kept zone, scan list, group list and channels lose
+  // what they name, or the files name lists the kept lists' resolves free;
+  // the other holds the channels in a zone and a scan list of other names,
+  // so that a scan list finds its channels in an imported zone alone. Each
+  // run ends alike with the ties of the merge's order broken either way
+  // (ImportListSetBothWays).
+  void ExpectRenamingListSetsEndAlikeBothWays(
+      const datafile::DcfDescription& forms = datafile::DcfDescriptionEditionA());
   // The program's own export of channels and zones imported back names no
   // setting, with each power-on channel on a middle channel of its zone.
   void ExpectOwnExportNamesNoSetting();

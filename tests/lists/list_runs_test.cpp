@@ -194,6 +194,12 @@ TEST_F(ListRunTest, ListSetExportNamesFilesAfterTheKindsAndReadsBackFromAnotherD
   EXPECT_EQ(LiveName(kContacts, 0), QStringLiteral("Cat"));
 }
 
+// Whichever way the merge's ties fall, a scan list takes its channels from
+// the zones as they resolved, and what the kept lists lose ends alike.
+TEST_F(ListRunTest, ListSetsThatRenameWhatListsNameEndAlikeWhicheverWayTiesFall) {
+  ExpectRenamingListSetsEndAlikeBothWays();
+}
+
 // A list-set entry naming a missing file, one of a kind outside the table and
 // one in a folder below the list-set file's ("\" separates folders too).
 TEST_F(ListRunTest, ListSetEntriesThatFailAreNamedAndTheRunGoesOn) {

@@ -66,6 +66,9 @@ void Click(QWidget* target) {
 // program's own, stands for its window (the offscreen platform has no other),
 // and the program is told that it is no longer active.
 void KeyboardElsewhere(QWidget& other) {
+  // What the program does at once (a box that comes up when the window under
+  // the closed one is active again) runs before the user can move away.
+  QCoreApplication::processEvents();
   other.setObjectName(QStringLiteral("other application"));
   if (!other.isVisible()) other.show();
   other.activateWindow();

@@ -112,13 +112,15 @@ QDialog* NewestWaiting() {
 }
 
 // The user comes back to the program: the newest waiting dialog is raised
-// and takes the keyboard.
+// and takes the keyboard, asked for at the X server's time now, since the
+// user's return may be the window manager's own focus change, later than
+// any event the toolkit saw (x11_stacking.h).
 void BringNewest() {
   QDialog* dialog = NewestWaiting();
   if (!dialog || !dialog->isVisible()) return;
   dialog->setAttribute(Qt::WA_ShowWithoutActivating, false);
   dialog->raise();
-  dialog->activateWindow();
+  if (!ActivateAtServerTime(dialog)) dialog->activateWindow();
 }
 
 // Whether `widget` is `dialog` or lies within it: one of its widgets, or a
@@ -148,8 +150,8 @@ bool IsUserInput(const QEvent* event) {
 }
 
 // While a dialog waits, the program's other windows take no input from the
-// user, as under a modal dialog; when one of them is clicked, or the program
-// becomes the active application, the dialog comes up.
+// user, as under a modal dialog; when one of them is clicked or made active,
+// or the program becomes the active application, the dialog comes up.
 class InputBlock : public QObject {
  public:
   using QObject::QObject;
@@ -167,6 +169,14 @@ class InputBlock : public QObject {
     if (!dialog) return false;
     auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
     if (widget && Within(widget, dialog)) return false;
+    // The window manager made another window of the program active (a click
+    // on its title bar, the window of the program that was last active when
+    // another application closed): the dialog comes up with the keyboard,
+    // as the toolkit does for a modal dialog.
+    if (type == QEvent::WindowActivate && widget && widget->isWindow()) {
+      QTimer::singleShot(0, widget, &BringNewest);
+      return false;
+    }
     // A window passes its input on to its widgets, which are judged then; a
     // shortcut goes to an action or a shortcut object.
     if (!IsUserInput(event) || (!widget && type != QEvent::Shortcut)) return false;

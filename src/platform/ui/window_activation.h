@@ -36,10 +36,10 @@ bool ProgramIsActive();
 // windows of the application that has the keyboard, directly above its
 // parent window (x11_stacking.h); `attention` is asked once it is on screen.
 // While it waits, the program's other windows take no input, as under a
-// modal dialog: a click on one of them, or the program becoming the active
-// application again (the user came back to it), raises the dialog and gives
-// it the keyboard. Dialogs run so within one another's wait stack: only the
-// newest is raised and takes input; the others wait under it.
+// modal dialog: a click on one of them, one of them made active by the
+// window manager, or the program becoming the active application again (the
+// user came back to it), raises the dialog and gives it the keyboard. Dialogs run so within one
+// another's wait stack: only the newest is raised and takes input; the others wait under it.
 int ExecWithoutActivation(QDialog* dialog, const std::function<void(QWidget*)>& attention);
 
 // The dialog the program waits on: the newest dialog run by

@@ -2,18 +2,24 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QObject>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -100,6 +106,13 @@ Stacking ManagedStacking(const Display& display, const std::vector<quint32>& cha
   return stacking;
 }
 
+// Sends `event` (32 bytes) to the root window, where the window manager
+// takes a client's requests.
+void SendToWindowManager(const Display& display, const char* event) {
+  xcb_send_event(display.connection, 0, display.root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, event);
+}
+
 // Asks the window manager to stack `window` directly under `sibling`: a
 // client asks for a place relative to a sibling by sending a ConfigureRequest
 // to the root window (ICCCM 4.1.5), since its own window is not a sibling of
@@ -116,11 +129,84 @@ void RequestStackUnder(const Display& display, xcb_window_t window, xcb_window_t
   char event[32] = {};
   static_assert(sizeof request <= sizeof event);
   std::memcpy(event, &request, sizeof request);
-  xcb_send_event(display.connection, 0, display.root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, event);
+  SendToWindowManager(display, event);
 }
 
+// The activations that wait for the X server's time. A client learns the
+// time now from the PropertyNotify that a change of a property of its own
+// window brings (ICCCM 2.1): a zero-length append changes nothing else. The
+// toolkit selects property changes on its top-level windows and reads its
+// connection's events itself, so the notification is taken from those.
+class ServerTimeActivation : public QObject, public QAbstractNativeEventFilter {
+ public:
+  using QObject::QObject;
+
+  void Request(const Display& display, xcb_window_t window, QWidget* widget) {
+    if (probe_ == XCB_ATOM_NONE) probe_ = Atom(display, "_VENDRA_SERVER_TIME");
+    if (probe_ == XCB_ATOM_NONE) return;
+    waiting_[window] = widget;
+    xcb_change_property(display.connection, XCB_PROP_MODE_APPEND, window, probe_, XCB_ATOM_INTEGER,
+                        32, 0, nullptr);
+    xcb_flush(display.connection);
+  }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+    const auto it = waiting_.find(notify->window);
+    if (notify->atom != probe_ || it == waiting_.end()) return false;
+    const QPointer<QWidget> widget = it->second;
+    waiting_.erase(it);
+    if (widget && widget->isVisible()) Activate(notify->window, notify->time);
+    return false;
+  }
+
+ private:
+  // As the toolkit asks, but at `time`: the source is an application, and
+  // the request names the program's window that has the keyboard now.
+  static void Activate(xcb_window_t window, xcb_timestamp_t time) {
+    const std::optional<Display> display = DisplayOf(window);
+    if (!display) return;
+    if (!HasWindowManager(*display)) {
+      xcb_set_input_focus(display->connection, XCB_INPUT_FOCUS_PARENT, window, time);
+    } else {
+      const QWindow* focus = QGuiApplication::focusWindow();
+      xcb_client_message_event_t request{};
+      request.response_type = XCB_CLIENT_MESSAGE;
+      request.format = 32;
+      request.window = window;
+      request.type = Atom(*display, "_NET_ACTIVE_WINDOW");
+      request.data.data32[0] = 1;
+      request.data.data32[1] = time;
+      request.data.data32[2] = focus ? static_cast<uint32_t>(focus->winId()) : XCB_WINDOW_NONE;
+      char event[32] = {};
+      static_assert(sizeof request <= sizeof event);
+      std::memcpy(event, &request, sizeof request);
+      SendToWindowManager(*display, event);
+    }
+    xcb_flush(display->connection);
+  }
+
+  xcb_atom_t probe_ = XCB_ATOM_NONE;
+  std::map<xcb_window_t, QPointer<QWidget>> waiting_;
+};
+
 }  // namespace
+
+bool ActivateAtServerTime(QWidget* window) {
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  const std::optional<Display> display = DisplayOf(id);
+  if (!display) return false;
+  static QPointer<ServerTimeActivation> activation;
+  if (!activation) {
+    activation = new ServerTimeActivation(QCoreApplication::instance());
+    QCoreApplication::instance()->installNativeEventFilter(activation);
+  }
+  activation->Request(*display, id, window);
+  return true;
+}
 
 KeepBehindActiveWindow::KeepBehindActiveWindow(const QWidget* window) {
   for (const QWidget* w = window; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)

@@ -10,6 +10,9 @@
 // standards of the X window system say (a ConfigureRequest sent to the root
 // window names the window to stack under); without one, the X server stacks
 // the window as asked. On another platform nothing happens.
+//
+// And how a window of the program takes the keyboard when the user comes
+// back to the program (ActivateAtServerTime).
 
 #include <QtGlobal>
 #include <vector>
@@ -38,5 +41,17 @@ class KeepBehindActiveWindow {
   std::vector<quint32> chain_;
   bool behind_ = false;
 };
+
+// Gives `window`, a top-level window of the program that is shown, the
+// keyboard when the user has come back to the program: the window manager is
+// asked (without one, the input focus is put into it) with the X server's
+// time now, which a PropertyNotify on the window tells, and not with the time
+// of the last event the toolkit saw. That may be older than the window
+// manager's own focus change that brought the user back (another application
+// closed and the window manager gave the keyboard to the main window), and a
+// window manager refuses a request older than that. The request goes once
+// the time has come back, later in the event loop. False when the program
+// does not run on an X display: nothing was asked.
+bool ActivateAtServerTime(QWidget* window);
 
 }  // namespace platform

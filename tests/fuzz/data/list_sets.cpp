@@ -3,6 +3,8 @@
 // do not tell their records and kept references at their bounds.
 #include "fuzz/data/list_sets.h"
 
+#include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -118,7 +120,7 @@ namespace {
 // number, under another name.
 template <typename Table, size_t N>
 void CopyRecord(Table& table, size_t from, size_t to, char (Table::value_type::*name)[N],
-                const char16_t* newName) {
+                QStringView newName) {
   const int16_t id = table[to].ID;
   table[to] = table[from];
   table[to].ID = id;
@@ -214,7 +216,10 @@ const model::DataSet& WithReferencesUntold(const model::DataSet& base) {
 // its priority channels the fixed word and the last channel; scan list 2
 // with priority channel 1 channel 9 (not in use); group list 1 of the last
 // contact and contact 20 (not in use); keys 5 to 8 calling quick calls 1, 4,
-// 5 and 0, the quick calls each calling DTMF code 1.
+// 5 and 0, the quick calls each calling DTMF code 1; zone 3 and scan list
+// 4 of 50 channels (the scan list full), group list 3 full of 64 contacts,
+// each with the last record at its last place, and the last key calling the
+// last contact.
 const model::DataSet& WithReferencesAtTheirBounds(const model::DataSet& base) {
   static std::map<const model::DataSet*, std::unique_ptr<model::DataSet>> made;
   std::unique_ptr<model::DataSet>& data = made[&base];
@@ -282,6 +287,67 @@ const model::DataSet& WithReferencesAtTheirBounds(const model::DataSet& base) {
     keys[4 + k].CallAttr = 1;
     keys[4 + k].CallList = quickCalls[k];
   }
+  // Kept references at the last place of their lists: zone 3 and scan list
+  // 4 of 50 channels (100 to 148 "Member 1" to "Member 49", then the last
+  // channel), the scan list full; group list 3 full of 64 group contacts
+  // (200 to 262, then the last contact); the last key calling the last
+  // contact.
+  constexpr size_t kScanMembers = 50, kGroupMembers = 64;
+  model::ZoneData& full = d.Zones[2];
+  CopyRecord(d.Zones, 0, 2, &model::ZoneData::ZoneName, u"Zone of 50");
+  model::ScanData& scan = d.ScanLists[3];
+  CopyRecord(d.ScanLists, 0, 3, &model::ScanData::Name, u"Scan full");
+  scan.ScanSet.Scn_PriorityCh = 0;
+  scan.ScanSet.Scn_PriorityCH1 = 0;
+  scan.ScanSet.Scn_PriorityCH2 = 0;
+  full.CHs = scan.CHs = static_cast<int16_t>(kScanMembers);
+  for (size_t m = 0; m < kScanMembers; ++m) {
+    size_t channel = lastChannel;
+    if (m + 1 < kScanMembers) {
+      channel = 100 + m;
+      CopyRecord(d.Channels, 0, channel, &model::CHData::Name,
+                 QStringLiteral("Member %1").arg(m + 1));
+      d.Channels[channel].RX_Fre += 0.025 * static_cast<double>(m + 1);
+    }
+    full.CH_Index[m] = scan.CH_Index[m] = static_cast<int16_t>(channel);
+    scan.Zone_Index[m] = 2;
+  }
+  full.CurWorkCH = full.CH_Index[0];
+  full.CurWorkCH_Sub = full.CH_Index[1];
+  model::GCallData& group = d.GroupLists[2];
+  CopyRecord(d.GroupLists, 0, 2, &model::GCallData::G_Name, u"Group full");
+  group.G_Count = static_cast<int16_t>(kGroupMembers);
+  for (size_t m = 0; m < kGroupMembers; ++m) {
+    size_t contact = lastContact;
+    if (m + 1 < kGroupMembers) {
+      contact = 200 + m;
+      CopyRecord(d.Contacts, 0, contact, &model::ContactData::Name,
+                 QStringLiteral("Member %1").arg(m + 1));
+      d.Contacts[contact].Code = 3100200 + static_cast<int32_t>(m);
+    }
+    group.ContactID[m] = static_cast<int32_t>(contact);
+  }
+  // Zone 4 full: 250 channels (300 to 548 "Zone member 1" to "Zone member
+  // 249", then the last channel).
+  constexpr size_t kZoneMembers = 250;
+  model::ZoneData& fullZone = d.Zones[3];
+  CopyRecord(d.Zones, 0, 3, &model::ZoneData::ZoneName, u"Zone full");
+  fullZone.CHs = static_cast<int16_t>(kZoneMembers);
+  for (size_t m = 0; m < kZoneMembers; ++m) {
+    size_t channel = lastChannel;
+    if (m + 1 < kZoneMembers) {
+      channel = 300 + m;
+      CopyRecord(d.Channels, 0, channel, &model::CHData::Name,
+                 QStringLiteral("Zone member %1").arg(m + 1));
+      d.Channels[channel].RX_Fre += 0.0125 * static_cast<double>(m + 1);
+    }
+    fullZone.CH_Index[m] = static_cast<int16_t>(channel);
+  }
+  fullZone.CurWorkCH = fullZone.CH_Index[0];
+  fullZone.CurWorkCH_Sub = fullZone.CH_Index[1];
+  keys.back() = keys[0];
+  keys.back().CallAttr = 2;
+  keys.back().CallList = static_cast<int32_t>(lastContact + 1);
   return d;
 }
 

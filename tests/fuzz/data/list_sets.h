@@ -30,7 +30,9 @@ const model::DataSet& WithReferencesUntold(const model::DataSet& base);
 // priority choice at its last value ("P1 + P2"), its priority channels at
 // the fixed word (the last of its words), at the last channel and at a
 // channel not in use; one-key operations calling quick call 1, 4 (the last),
-// 5 and 0 while all four quick calls are in use.
+// 5 and 0 while all four quick calls are in use; a full scan list, a full
+// receive group list and the last one-key operation naming the last record
+// at their last place.
 const model::DataSet& WithReferencesAtTheirBounds(const model::DataSet& base);
 
 // Puts both power-on channels on zone 0's channels (its first and second,

@@ -29,7 +29,9 @@
 #include "fuzz/files/brenlow_open.h"
 #include "fuzz/files/data_file_forms.h"
 #include "fuzz/files/file_acceptance.h"
+#include "fuzz/files/file_layouts.h"
 #include "fuzz/files/import_checks.h"
+#include "fuzz/files/padding_checks.h"
 #include "image/comm_data.h"
 #include "image/seams.h"
 #include "lists/merge/import_merge.h"
@@ -160,6 +162,16 @@ std::string OpenInputOverNewData(const char* target, const uint8_t* data, size_t
           EditionAOpenDifference(file, legacy, model::Working(), NewData(), Notifier().Texts());
       !d.empty())
     return "the opened data differ from the file: " + d + " (the open showed: " + Texts() + ")";
+  // The payload's texts go through the text rule of the readers, each one,
+  // when nothing was brought into range (a code cut to its digits ends in 0
+  // bytes); a legacy file's records are copied whole, but for the texts its
+  // reader converts.
+  if (Notifier().Texts().isEmpty())
+    if (std::string d = OpenedTextPadding(
+            model::Working(), NewData(),
+            legacy ? &layouts::EditionALegacyFields(file).convertedTexts : nullptr);
+        !d.empty())
+      return "the opened data store a text otherwise than the readers do: " + d;
   if (std::string failure = BuildsAWriteImage(); !failure.empty()) return failure;
   return SavesAndReopens(NewData(), false);
 }
@@ -379,13 +391,16 @@ std::string VendraImportInput(const uint8_t* data, size_t size) {
     return "a failed conversion does not say where";
   }
 
+  // A second import in the process gives what the first gives, whatever an
+  // import before it left: the set it leaves holds every field changed.
+  testsupport::ChangeEveryField(datafile::DcfDescriptionEditionA(), import);
   Notifier().Clear();
   {
     BrenlowScope brenlow;
     if (!ReadVendraInput(input)) return "the input read once but not twice: " + Texts();
   }
   if (!testsupport::SameBytesButAudio(import, *source))
-    return "a second read gives another import set: " + Difference(*source, import);
+    return "a read after another import gives another import set: " + Difference(*source, import);
   const std::optional<known::KnownInput> seed = known::Find("vendra_import", data, size);
   return OpenInBrenlow(input, source, seed ? &*seed : nullptr);
 }

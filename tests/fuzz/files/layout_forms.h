@@ -97,6 +97,10 @@ struct FileFields {
   // Where the walk left the file's layout; empty when it ended at the
   // payload's last byte.
   std::string failure;
+  // Of a legacy file, whose records are copied whole, the texts its reader
+  // converts into their fields by the text rule instead (an older group
+  // list's name, the 6-byte own code): "GCall_List[3].G_Name", "Tone5.UncodeTones2".
+  std::set<std::string, std::less<>> convertedTexts;
 };
 
 // A file in the common container: the number of its tag ("V1243") and its

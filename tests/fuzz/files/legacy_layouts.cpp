@@ -555,8 +555,10 @@ void LegacySettings(LegacyRead& r, const LegacyForm& form, int64_t tone5At, int6
   // A counted file's 7-byte own code that is empty once cleaned (blanks, or a
   // 0 byte first) is its legacy 6-byte one, in edition A.
   if (counted && !form.brenlow &&
-      r.RecordAt(tone5At, kLegacyTone5CleanCode)["UncodeTones2"].empty())
+      r.RecordAt(tone5At, kLegacyTone5CleanCode)["UncodeTones2"].empty()) {
     s["Tone5"]["UncodeTones2"] = r.RecordAt(tone5At, kLegacyTone5OwnCode)["UncodeTones2"];
+    out.convertedTexts.insert("Tone5.UncodeTones2");
+  }
   for (int i = 0; i < 16; ++i)
     s[RowName("Tone5.InfoCode", i)] = r.RecordAt(tone5At + 45 + 48 * i, kLegacyTone5DecodeCode);
   s["Tone5.InfoStart"] = r.RecordAt(tone5At + 813, kLegacyTone5Code);
@@ -647,7 +649,7 @@ FileFields ReadLegacyFields(const QByteArray& file, const LegacyForm& form) {
     }
     return true;
   };
-  const auto oldGroupLists = [&r, &groupLists](int count, std::string& failure) {
+  const auto oldGroupLists = [&r, &groupLists, &out](int count, std::string& failure) {
     for (int i = 0; i < count; ++i) {
       FieldTexts list = r.Record(kLegacyOldGroupList, kOldGroupListSize);
       const int members = std::stoi(list["G_Count"]);
@@ -655,6 +657,7 @@ FileFields ReadLegacyFields(const QByteArray& file, const LegacyForm& form) {
         failure = "an older group list of " + N(members) + " members";
         return false;
       }
+      out.convertedTexts.insert("GCall_List[" + N(i) + "].G_Name");
       groupLists[i] = std::move(list);
     }
     return true;

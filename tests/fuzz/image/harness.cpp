@@ -17,6 +17,7 @@
 #include "fuzz/entries.h"
 #include "fuzz/env/brenlow.h"
 #include "fuzz/env/environment.h"
+#include "fuzz/files/padding_checks.h"
 #include "fuzz/image/image_bounds.h"
 #include "fuzz/image/image_forms.h"
 #include "fuzz/image/image_taken.h"
@@ -199,6 +200,9 @@ std::string ReadInputOver(const ImageAreaTables& tables, const model::DataSet& n
            " where the radio's is " + std::to_string(band);
   if (OpenMessages() != 0) return "a read that took the image said: " + Texts();
   if (std::string d = ReadOnlyFieldsDiffer(readOnly); !d.empty()) return d;
+  // Each text the read changed is stored by the readers' text rule.
+  if (std::string d = OpenedTextPadding(model::Working(), newData); !d.empty())
+    return "the read stores a text otherwise than the readers do: " + d;
   if (std::string d = OneKeyMessagesAsTheBytesSay(oneKeys); !d.empty()) return d;
   const char* target = brenlow ? "radio_read_b" : "radio_read";
   if (const std::optional<known::KnownInput> seed = known::Find(target, data, size))

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "fuzz/common/shown_bytes.h"
@@ -17,6 +18,7 @@
 #include "fuzz/lists/list_file.h"
 #include "fuzz/lists/stored_cells.h"
 #include "fuzz/lists/stored_list.h"
+#include "fuzz/lists/text_ends.h"
 #include "lists/files/csv_reader.h"
 #include "lists/import/import_message.h"
 #include "lists/merge/import_merge.h"
@@ -29,6 +31,16 @@
 namespace fuzz::listcheck {
 
 namespace {
+
+// How many members of a stored list its count gives, by the list's own
+// capacity (stored_cells.h); the records' arrays hold at least as many.
+static_assert(std::tuple_size_v<decltype(model::ZoneData::CH_Index)> >= 250 &&
+              std::tuple_size_v<decltype(model::ScanData::CH_Index)> >= 50 &&
+              std::tuple_size_v<decltype(model::GCallData::ContactID)> >= 64);
+template <typename Count>
+int MemberCount(Count count, int kind) {
+  return std::clamp<int>(count, 0, listrules::MemberCapacity(kind));
+}
 
 // The member lists: a zone's and a scan list's channels and a receive group
 // list's contacts, each a column of names joined by "|", at most `capacity`
@@ -45,10 +57,10 @@ struct MemberColumn {
   int capacity;
 };
 
-constexpr MemberColumn kMemberColumns[] = {
-    {kCsvZones, "Channel Members", model::kZoneMemberCount},
-    {kCsvScanLists, "Channel Members", model::kScanMemberCount},
-    {kCsvGroupLists, "Members", model::kGroupMemberCount},
+const MemberColumn kMemberColumns[] = {
+    {kCsvZones, "Channel Members", listrules::MemberCapacity(kCsvZones)},
+    {kCsvScanLists, "Channel Members", listrules::MemberCapacity(kCsvScanLists)},
+    {kCsvGroupLists, "Members", listrules::MemberCapacity(kCsvGroupLists)},
 };
 
 // The names of records in use that a member list of the kind can hold, as the
@@ -66,7 +78,7 @@ std::map<QByteArray, bool> MemberNames(int kind) {
   std::vector<uint8_t> inZone(model::kChannelCount, 0);
   for (const model::ZoneData& z : w.Zones)
     if (z.Valid > 0)
-      for (int m = 0; m < std::clamp<int>(z.CHs, 0, model::kZoneMemberCount); ++m)
+      for (int m = 0; m < MemberCount(z.CHs, kCsvZones); ++m)
         if (const int16_t c = z.CH_Index[static_cast<size_t>(m)];
             c >= 0 && c < model::kChannelCount)
           inZone[static_cast<size_t>(c)] = 1;
@@ -90,7 +102,10 @@ std::map<QByteArray, bool> MemberNames(int kind) {
 std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
                         const StoredList& exported) {
   // In the name-and-frequency mode channels are told by more than their
-  // names; contacts by their names and radio IDs.
+  // names; contacts by their names and radio IDs. Exempt: a zone's or scan
+  // list's members in that mode, whose finding by frequencies this rule does
+  // not model; the change lines name each member cell stored otherwise than
+  // given (ChangeLinesFollowTheRule) and the round trip reads them back.
   const bool sameName = model::SameNameMode();
   if (sameName && kind != kCsvGroupLists) return {};
   const MemberColumn* column = nullptr;
@@ -116,7 +131,7 @@ std::string MembersKept(int kind, const std::map<int32_t, FileRow>& rows,
   const qsizetype widest =
       kind == kCsvGroupLists ? sizeof model::ContactData::Name : sizeof model::CHData::Name;
   for (const auto& [r, fileRow] : rows) {
-    if (fileRow.lines > 1) continue;
+    if (fileRow.lines > 1) continue;  // exempt: FileRow::lines
     // The members given, in order, each with the radio ID given for it: the
     // parts of the joined cells that are not empty, paired by their places;
     // or in the layout of one column per member, the members by number.
@@ -198,8 +213,10 @@ std::string OptionCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& r
                                    const StoredList& exported,
                                    const std::vector<lists::ImportChange>& changes) {
   for (const auto& [r, fileRow] : rows) {
-    if (fileRow.lines > 1) continue;
+    if (fileRow.lines > 1) continue;  // exempt: FileRow::lines
     for (const auto& [id, cell] : fileRow.cells) {
+      // Exempt: a row the export leaves out is not in use, which
+      // RowsInUseByTheirKeyCell judges by the row's key cell.
       const std::optional<QByteArray> written = exported.Cell(r, id);
       if (!written) continue;
       const listrules::ColumnRule* rule =
@@ -210,8 +227,8 @@ std::string OptionCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& r
       const std::string where = KindName(kind).toStdString() + " row " + std::to_string(r) + ", " +
                                 cell.caption.toStdString() + ": given " + QuotedBytes(cell.cell);
       if (std::find(texts.begin(), texts.end(), *written) == texts.end())
-        return "an option cell is stored otherwise than its rule reads it: " + where +
-               ", stored " + QuotedBytes(*written) + ", expected " +
+        return "an option cell is stored otherwise than its rule reads it: " + where + ", stored " +
+               QuotedBytes(*written) + ", expected " +
                QuotedBytes(texts.empty() ? QByteArray() : texts.front());
       if (Bare(cell.cell) != QByteArrayView(*written)) continue;
       for (const lists::ImportChange& change : changes)
@@ -246,12 +263,14 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
                                  const StoredList& exported) {
   const model::DataSet& w = model::Working();
   for (const auto& [r, fileRow] : rows) {
-    if (fileRow.lines > 1) continue;
+    if (fileRow.lines > 1) continue;  // exempt: FileRow::lines
     for (const auto& [rule, cell] : CellsWithTheirRules(kind, fileRow, exported)) {
       const bool code = rule && rule->form == listrules::Form::Code;
       if (!rule || (rule->form != listrules::Form::Text && !code) || !rule->field ||
           !cell->inLine || !Read(kind, *cell))
         continue;
+      // Exempt: a row whose record is not in use holds no text to judge
+      // (RowsInUseByTheirKeyCell judges why).
       const QByteArrayView field = rule->field(w, r);
       if (field.isEmpty()) continue;
       QByteArrayView stored = field;
@@ -262,6 +281,8 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
       // A name the radio holds in single bytes takes "?" for each double-byte
       // character, as the import makes every value fit the radio.
       if (rule->singleByte) {
+        // Exempt: a lead byte that starts no whole character, which the
+        // code page's conversion may drop or keep; the round trip judges it.
         const std::optional<QByteArray> single = listrules::SingleByteForm(expected);
         if (!single) continue;
         expected = *single;
@@ -269,9 +290,18 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
       if (stored == QByteArrayView(expected)) {
         // The rest of the field holds blanks or 0 bytes: nothing of an
         // earlier value, nor of the cell beyond what was stored (past the
-        // width, past a 0 byte, past the end of a 5-tone code).
+        // width, past a 0 byte, past the end of a 5-tone code). A text
+        // holds exactly the bytes its column's rule puts after it.
         const QByteArrayView rest = field.sliced(expected.size());
-        if (std::all_of(rest.begin(), rest.end(), [](char c) { return c == ' ' || c == '\0'; }))
+        const bool exact = !code && !rule->singleByte;
+        const QByteArray after =
+            exact ? listrules::BytesAfterText(
+                        *rule, field.size(), expected,
+                        listrules::StoredText(cell->cell, static_cast<int>(cell->cell.size())))
+                  : QByteArray();
+        if (exact ? rest == QByteArrayView(after)
+                  : std::all_of(rest.begin(), rest.end(),
+                                [](char c) { return c == ' ' || c == '\0'; }))
           continue;
         QByteArray shown;
         for (const char c : rest)
@@ -281,8 +311,9 @@ std::string TextCellsByTheirRule(int kind, const std::map<int32_t, FileRow>& row
                   : "\\x" + QByteArray::number(static_cast<uint8_t>(c), 16).rightJustified(2, '0');
         return KindName(kind).toStdString() + " row " + std::to_string(r) + ", " +
                cell->caption.toStdString() + ": the field holds \"" + shown.toStdString() +
-               "\" after the text \"" + expected.toStdString() +
-               "\" it stored, where only blanks or 0 bytes may follow";
+               "\" after the text \"" + expected.toStdString() + "\" it stored, where " +
+               (exact ? "its rule puts " + QuotedBytes(after)
+                      : "only blanks or 0 bytes may follow");
       }
       return std::string(code ? "a code" : "a text cell") +
              " is stored otherwise than its rule gives: " + KindName(kind).toStdString() + " row " +
@@ -332,11 +363,14 @@ std::string ValuesByTheirRule(int kind, const std::map<int32_t, FileRow>& rows,
                               const StoredList& exported) {
   const model::DataSet& w = model::Working();
   for (const auto& [r, fileRow] : rows) {
-    if (fileRow.lines > 1) continue;
+    if (fileRow.lines > 1) continue;  // exempt: FileRow::lines
     for (const auto& [rule, cell] : CellsWithTheirRules(kind, fileRow, exported)) {
       if (!rule || !(rule->value || rule->resolved) || !rule->stored || !cell->inLine ||
           !Read(kind, *cell))
         continue;
+      // Exempt: no record in use (RowsInUseByTheirKeyCell), or a rule
+      // that leaves the value open (a half between two whole numbers, a
+      // companion's caption given twice): the round trip judges those.
       const std::optional<double> stored = rule->stored(w, r);
       if (!stored) continue;
       std::optional<double> expected;
@@ -372,6 +406,7 @@ std::string ChannelScanListsByTheirRule(const std::map<int32_t, FileRow>& rows) 
     lists.try_emplace(name.toByteArray(), static_cast<uint8_t>(i));
   }
   for (const auto& [r, fileRow] : rows) {
+    // Exempt: rows of two lines (FileRow::lines).
     if (fileRow.lines > 1 || r < 1 || r > static_cast<int32_t>(w.Channels.size())) continue;
     const model::CHData& ch = w.Channels[static_cast<size_t>(r - 1)];
     if (ch.Valid <= 0) continue;
@@ -410,7 +445,7 @@ std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& 
   for (size_t z = 0; z < w.Zones.size(); ++z) {
     const model::ZoneData& zone = w.Zones[z];
     if (zone.Valid <= 0) continue;
-    const auto count = static_cast<size_t>(std::clamp<int>(zone.CHs, 0, model::kZoneMemberCount));
+    const auto count = static_cast<size_t>(MemberCount(zone.CHs, kCsvZones));
     if (count == 0) continue;
     const auto members = std::span(zone.CH_Index).first(count);
     const std::string where = "zone " + std::to_string(z + 1);
@@ -420,10 +455,14 @@ std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& 
     if (!member(zone.CurWorkCH) || !member(zone.CurWorkCH_Sub))
       return where + ": channel A " + std::to_string(zone.CurWorkCH) + " or B " +
              std::to_string(zone.CurWorkCH_Sub) + " is no member of the zone";
+    // Exempt: in the name-and-frequency mode A and B are found by their
+    // frequencies too, which this rule does not model; A and B among the
+    // members is judged above, and the change lines name a cell stored otherwise.
     if (model::SameNameMode()) continue;
     std::optional<QByteArray> nameA, nameB;
     if (kind == kCsvZones) {
       const auto row = rows.find(static_cast<int32_t>(z + 1));
+      // Exempt: a list no line or two lines give (FileRow::lines).
       if (row == rows.end() || row->second.lines > 1) continue;
       for (const auto& [id, cell] : row->second.cells) {
         const QByteArrayView t = Read(kind, cell) ? Bare(cell.cell) : QByteArrayView();
@@ -439,6 +478,9 @@ std::string ZoneChannelsByTheirRule(int kind, const std::map<int32_t, FileRow>& 
     bool blankInFront = (nameA && nameA->startsWith(' ')) || (nameB && nameB->startsWith(' '));
     for (const int16_t m : members)
       if (const auto name = nameOf(w, m); name && name->startsWith(' ')) blankInFront = true;
+    // Exempt: a name with a blank in front is found by a lookup that trims
+    // it and may take another member of that name; A and B among the members
+    // is judged above.
     if (blankInFront) continue;
     const auto named = [&](const std::optional<QByteArray>& name) -> std::optional<int16_t> {
       if (!name || name->isEmpty()) return std::nullopt;
@@ -500,14 +542,14 @@ std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>
     const model::ScanData& scan = w.ScanLists[l];
     if (scan.Valid <= 0) continue;
     const auto members =
-        std::span(scan.CH_Index)
-            .first(static_cast<size_t>(std::clamp<int>(scan.CHs, 0, model::kScanMemberCount)));
+        std::span(scan.CH_Index).first(static_cast<size_t>(MemberCount(scan.CHs, kCsvScanLists)));
     const int16_t values[] = {scan.ScanSet.Scn_PriorityCH1, scan.ScanSet.Scn_PriorityCH2};
     // The names the row gives: its members' and each priority channel's.
     std::optional<std::vector<QByteArray>> memberNames;
     std::optional<QByteArray> priorityNames[2];
     if (kind == kCsvScanLists) {
       const auto row = rows.find(static_cast<int32_t>(l + 1));
+      // Exempt: a list no line or two lines give (FileRow::lines).
       if (row == rows.end() || row->second.lines > 1) continue;
       for (const auto& [id, cell] : row->second.cells) {
         if (!Read(kind, cell)) continue;
@@ -515,7 +557,8 @@ std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>
         if (cell.caption == membersCaption) {
           memberNames.emplace();
           for (const QByteArrayView part : Parts(cell.cell))
-            if (!part.isEmpty() && memberNames->size() < model::kScanMemberCount)
+            if (!part.isEmpty() &&
+                memberNames->size() < static_cast<size_t>(listrules::MemberCapacity(kCsvScanLists)))
               memberNames->push_back(part.toByteArray());
         }
         for (int p = 0; p < 2; ++p)
@@ -525,7 +568,7 @@ std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>
       const model::ScanData& was = before.ScanLists[l];
       if (was.Valid <= 0) continue;
       memberNames.emplace();
-      for (int m = 0; m < std::clamp<int>(was.CHs, 0, model::kScanMemberCount); ++m)
+      for (int m = 0; m < MemberCount(was.CHs, kCsvScanLists); ++m)
         if (const auto name = nameOf(before, was.CH_Index[static_cast<size_t>(m)]))
           memberNames->push_back(*name);
       const int16_t wasValues[] = {was.ScanSet.Scn_PriorityCH1, was.ScanSet.Scn_PriorityCH2};
@@ -557,6 +600,9 @@ std::string ScanPrioritiesByTheirRule(int kind, const std::map<int32_t, FileRow>
       if (memberNames)
         for (const QByteArray& m : *memberNames)
           if (m.startsWith(' ') || m.size() > kNameWidth) unsure = true;
+      // Exempt: a name with a blank in front or longer than a name field is
+      // looked up trimmed or cut and may find a channel of another name; the
+      // value's range and the words are judged above, the rest by the round trip.
       if (unsure) continue;
       if (*given != held)
         return which + " is channel " + std::to_string(value - 1) + " " + QuotedBytes(held) +
@@ -622,6 +668,8 @@ std::string ChannelTonesByTheirRule(const std::map<int32_t, FileRow>& rows,
   const QString txCaption = model::LangText(20024);
   const QString ownCaption = model::LangText(20002);
   for (const auto& [r, fileRow] : rows) {
+    // Exempt: rows of two lines (FileRow::lines) and rows not written (not in
+    // use: RowsInUseByTheirKeyCell).
     if (fileRow.lines > 1 || !exported.rows.count(r) || r < 1 || r > model::kChannelCount) continue;
     const model::CHData& ch = model::Working().Channels[static_cast<size_t>(r - 1)];
     std::optional<int16_t> own;
@@ -638,6 +686,7 @@ std::string ChannelTonesByTheirRule(const std::map<int32_t, FileRow>& rows,
         continue;
       }
       if (!rx && cell->caption != txCaption) continue;
+      // Exempt: the cells ToneOfCell does not judge, left to the round trip.
       const std::optional<Tone> tone = ToneOfCell(cell->cell);
       if (!tone) {
         ownJudged = false;
@@ -668,6 +717,7 @@ std::string QuickCallKindsByTheirRule(const std::map<int32_t, FileRow>& rows) {
       {model::LangText(30351), 1}, {model::LangText(30352), 2}, {model::LangText(30353), 3}};
   const auto& calls = model::Working().Header.OneKey.Q_Call;
   for (const auto& [r, fileRow] : rows) {
+    // Exempt: rows of two lines (FileRow::lines).
     if (fileRow.lines > 1 || r < 1 || r > static_cast<int32_t>(calls.size())) continue;
     for (const auto& [id, cell] : fileRow.cells) {
       if (cell.caption != kindCaption) continue;
@@ -738,8 +788,7 @@ std::string CompanionCellsFromTheirRecords(int kind, const StoredList& exported)
     } else if (kind == kCsvZones && at < w.Zones.size()) {
       const model::ZoneData& z = w.Zones[at];
       const auto members =
-          std::span(z.CH_Index)
-              .first(static_cast<size_t>(std::clamp<int>(z.CHs, 0, model::kZoneMemberCount)));
+          std::span(z.CH_Index).first(static_cast<size_t>(MemberCount(z.CHs, kCsvZones)));
       for (const int companion : {99014, 99027, 99028}) {
         expected.emplace_back(listrules::CaptionText({20202, companion}),
                               joined(members, companion));
@@ -751,8 +800,7 @@ std::string CompanionCellsFromTheirRecords(int kind, const StoredList& exported)
     } else if (kind == kCsvScanLists && at < w.ScanLists.size()) {
       const model::ScanData& l = w.ScanLists[at];
       const auto members =
-          std::span(l.CH_Index)
-              .first(static_cast<size_t>(std::clamp<int>(l.CHs, 0, model::kScanMemberCount)));
+          std::span(l.CH_Index).first(static_cast<size_t>(MemberCount(l.CHs, kCsvScanLists)));
       for (const int companion : {99014, 99027, 99028}) {
         expected.emplace_back(listrules::CaptionText({20303, companion}),
                               joined(members, companion));
@@ -764,7 +812,7 @@ std::string CompanionCellsFromTheirRecords(int kind, const StoredList& exported)
     } else if (kind == kCsvGroupLists && at < w.GroupLists.size()) {
       const model::GCallData& g = w.GroupLists[at];
       QByteArray ids;
-      for (int m = 0; m < std::clamp<int>(g.G_Count, 0, model::kGroupMemberCount); ++m) {
+      for (int m = 0; m < MemberCount(g.G_Count, kCsvGroupLists); ++m) {
         const int32_t c = g.ContactID[static_cast<size_t>(m)];
         const bool used = c >= 0 && c < static_cast<int32_t>(w.Contacts.size()) &&
                           w.Contacts[static_cast<size_t>(c)].Valid > 0;

@@ -18,11 +18,15 @@
 #include "fuzz/env/environment.h"
 #include "fuzz/lists/cell_checks.h"
 #include "fuzz/lists/column_rule.h"
+#include "fuzz/lists/kept_members_check.h"
 #include "fuzz/lists/kept_references.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/list_file.h"
+#include "fuzz/lists/member_companions_check.h"
 #include "fuzz/lists/record_checks.h"
+#include "fuzz/lists/reset_values_check.h"
 #include "fuzz/lists/settings_check.h"
+#include "fuzz/lists/stored_cells.h"
 #include "fuzz/lists/stored_list.h"
 #include "lists/import/import_message.h"
 #include "lists/merge/import_merge.h"
@@ -224,11 +228,11 @@ std::map<std::pair<int, QString>, std::optional<QStringList>> NotInUseLinesOf(
     }
   };
   each(kCsvZones, was.Zones, &model::ZoneData::CHs, &model::ZoneData::CH_Index,
-       model::kZoneMemberCount, kChannelsPart, channel);
+       listrules::MemberCapacity(kCsvZones), kChannelsPart, channel);
   each(kCsvScanLists, was.ScanLists, &model::ScanData::CHs, &model::ScanData::CH_Index,
-       model::kScanMemberCount, kChannelsPart, channel);
+       listrules::MemberCapacity(kCsvScanLists), kChannelsPart, channel);
   each(kCsvGroupLists, was.GroupLists, &model::GCallData::G_Count, &model::GCallData::ContactID,
-       model::kGroupMemberCount, kContactsPart, contact);
+       listrules::MemberCapacity(kCsvGroupLists), kContactsPart, contact);
   return lines;
 }
 
@@ -381,6 +385,32 @@ std::string KeptListLinesFollowTheRule(int imported,
         continue;
       }
       if (now->second == cells) continue;
+      // A kept list's members are those it held whose records are found
+      // again, in their order: never a member it did not hold, which no
+      // fallback gives.
+      for (size_t j = 0; j < std::min(cells.size(), now->second.size()); ++j) {
+        const listrules::ColumnRule* rule =
+            j + 1 < was.captions.size() ? listrules::RuleNamed(k, was.captions[j + 1]) : nullptr;
+        if (!rule || rule->form != listrules::Form::Members) continue;
+        const auto names = [](const QByteArray& cell) {
+          QStringList parts;
+          for (const QByteArray& m : cell.split('|'))
+            if (const QString part = listrules::ShownText(m).trimmed(); !part.isEmpty())
+              parts << part;
+          return parts;
+        };
+        const QStringList held = names(cells[j]);
+        qsizetype from = 0;
+        for (const QString& member : names(now->second[j])) {
+          from = held.indexOf(member, from);
+          if (from < 0)
+            return where + ", " + listrules::ShownText(was.captions[j + 1]).toStdString() +
+                   ": the kept list's members " + QuotedBytes(cells[j]) + " became " +
+                   QuotedBytes(now->second[j]) + ", " + QuotedBytes(platform::ToAnsi(member)) +
+                   " not among those it held in their order";
+          ++from;
+        }
+      }
       // Each cell that changed is named itself, or each member it lost by a
       // line about the list, or with the reference it tells (a contact's call
       // type with its name, a member's frequencies with the member).
@@ -634,11 +664,15 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
                      : std::string();
       !failure.empty())
     return failure;
+  if (std::string failure = KeptMembersByTheirRecords(kind, newData); !failure.empty())
+    return failure;
   if (std::string failure = ZoneChannelsByTheirRule(kind, *rows, newData); !failure.empty())
     return failure;
   if (std::string failure = ScanPrioritiesByTheirRule(kind, *rows, newData); !failure.empty())
     return failure;
   if (std::string failure = MembersKept(kind, *rows, exported); !failure.empty()) return failure;
+  if (std::string failure = MemberCompanionsByTheirRule(kind, *rows); !failure.empty())
+    return failure;
   // A VFO row that puts no channel in use is not taken: the VFO stays, and
   // the row is left out like a row the export no longer writes.
   const auto taken = [&](int32_t r) {
@@ -655,6 +689,9 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   if (std::string failure = TextCellsByTheirRule(kind, judged, exported); !failure.empty())
     return failure;
   if (std::string failure = RowsInUseByTheirKeyCell(kind, judged); !failure.empty()) return failure;
+  if (std::string failure = FieldsNoCellSetHoldTheReset(kind, *rows, model::Working());
+      !failure.empty())
+    return failure;
   if (std::string failure = ValuesByTheirRule(kind, judged, exported); !failure.empty())
     return failure;
   if (std::string failure =
@@ -676,9 +713,16 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
 
   std::vector<DifferingCell> cells;
   for (const auto& [r, fileRow] : *rows) {
+    // Exempt: rows of two lines (FileRow::lines); a row left out has its
+    // own line, judged below.
     if (fileRow.lines > 1 || !stillWritten(r)) continue;
     for (const auto& [id, cell] : fileRow.cells) {
       const std::optional<QByteArray> written = exported.Cell(r, id);
+      // Exempt: the row number, a column the export does not write (the
+      // header-cell lines judge it) and an empty cell, whose texts do not
+      // tell a new record's value (silent) from a fallback's record (named):
+      // what it stores the value rules judge (ValuesByTheirRule), its line
+      // nothing here.
       if (id < 1 || !written || Bare(cell.cell).isEmpty()) continue;
       if (RadioIdOfNoRecord(kind, cell.caption, cell.cell)) continue;
       const QString given = listrules::ShownText(cell.cell);
@@ -697,6 +741,8 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     if (p.file != input) return "a change line names another file: " + line;
     const auto fileRow = rows->find(p.row);
     if (fileRow == rows->end()) return "a change line names a row the file does not have: " + line;
+    // Exempt: a line about a row of two lines may name a cell of either
+    // line (FileRow::lines).
     if (fileRow->second.lines > 1) continue;
     const auto names = [&](const FileCell& cell) {
       return cell.caption == p.column && listrules::ShownText(cell.cell) == change.given;
@@ -750,6 +796,9 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   }
   if (!tried.empty()) {
     const std::optional<StoredList> again = ImportedAs(kind, exported.File(), newData, globals);
+    // Exempt: when the check's file of the records does not import as the
+    // export, the trial tells nothing; the round trip (ExportsAndImportsAgain)
+    // fails on that by itself.
     if (!again || !(*again == exported)) tried.clear();
   }
   for (size_t round = 0; !tried.empty(); ++round) {
@@ -764,13 +813,15 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
     if (inRound.empty()) break;
     const std::optional<StoredList> substituted =
         ImportedAs(kind, exported.File(put), newData, globals);
+    // Exempt: a file refused with the cells put in tells nothing of them;
+    // their values were judged by the rules above.
     if (!substituted) continue;
     for (const DifferingCell* c : inRound) {
       const auto was = exported.rows.find(c->row);
       const auto is = substituted->rows.find(c->row);
       const bool alike = is != substituted->rows.end() && is->second == was->second;
-      const std::string cell = CellName(c->row, c->caption, c->givenBytes) + ", stored " +
-                               QuotedBytes(c->writtenBytes);
+      const std::string cell =
+          CellName(c->row, c->caption, c->givenBytes) + ", stored " + QuotedBytes(c->writtenBytes);
       if (c->form == StoredForm::Unknown) {
         if (!alike && !c->named)
           return "no change line names " + cell + ", which the import stores otherwise";
@@ -788,7 +839,7 @@ std::string ChangeLinesFollowTheRule(int kind, const model::DataSet& imported,
   // record (or its fixed choice), where the row named a record of that name
   // before, has the line that says the record was not taken. (In the
   // name-and-frequency mode a word with companions given is a name; those
-  // rows are left to the round trip.)
+  // rows are left to the round trip, and rows of two lines too: FileRow::lines.)
   for (const auto& [r, fileRow] : *rows) {
     if (fileRow.lines > 1 || !stillWritten(r) || model::SameNameMode()) continue;
     for (const auto& [id, cell] : fileRow.cells) {

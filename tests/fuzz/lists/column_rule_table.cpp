@@ -820,8 +820,9 @@ std::vector<ColumnRule> ValueRules() {
                .value = &CodeReference<&FiveToneInUse, 100>,
                .stored = &ChannelValue<&model::CHData::RPGRCODE_5T>,
                .seeds = &CodeSeeds});
-  // The encryption key: a whole number, else 0. One beyond the 16-bit field,
-  // which cannot hold it, is not judged here.
+  // The encryption key: a whole number, else 0. Exempt: one beyond the
+  // 16-bit field, which cannot hold it and whose stored form the rule does
+  // not fix; the change lines name such a cell (it reads back otherwise).
   r.push_back(
       {.kind = kChannels,
        .caption = {20045},

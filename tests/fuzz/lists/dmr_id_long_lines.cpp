@@ -84,12 +84,15 @@ std::string NotRead(int32_t row, const model::ContactData* stored, int32_t id) {
 
 std::string DmrIdRowsRead(const QByteArray& file, const model::DataSet& imported) {
   using listcheck::ListFileCells;
+  // Exempt: a 0 byte cuts the cell it stands in, as the reader cuts it,
+  // which this reading does not model; the cell rules judge those rows.
   if (file.contains('\0')) return {};
   std::vector<QByteArray> lines = listcheck::ListFileLines(file);
   std::erase_if(lines, [](const QByteArray& line) { return line.isEmpty(); });
   if (lines.empty()) return {};
   // A quote a line leaves open ends the reading there (at the file's end) or
-  // is a stray quote the reader may read otherwise: left to other checks.
+  // is a stray quote the reader may read otherwise: exempt, the stop line's
+  // rule (StopLineFollowsTheRule) and the cell rules judge such files.
   if (std::any_of(lines.begin(), lines.end(),
                   [](const QByteArray& line) { return line.count('"') % 2 != 0; }))
     return {};
@@ -120,13 +123,14 @@ std::string DmrIdRowsRead(const QByteArray& file, const model::DataSet& imported
       continue;
     }
     // A row-number column that numbers the rows otherwise than they stand
-    // moves them: left to other checks.
+    // moves them: exempt, the cell rules judge the rows by their numbers.
     if (layout->rowNumber &&
         (*layout->rowNumber >= cells.size() ||
          listcheck::Bare(cells[*layout->rowNumber]) != QByteArray::number(row)))
       return {};
     // A radio ID that is no plain number may end the file's reading (one
-    // beyond 32 bits): the rest is left to other checks.
+    // beyond 32 bits): exempt, its value rule (ValuesByTheirRule) and the
+    // stop line's rule judge it.
     const std::optional<int32_t> id =
         layout->radioId < cells.size() ? PlainNumber(cells[layout->radioId]) : std::nullopt;
     if (!id || *id == 0) return {};

@@ -296,6 +296,48 @@ bool PlainName(const QByteArray& name) {
   return !name.isEmpty() && name == name.trimmed() && !name.contains('\0');
 }
 
+// What a reference captured from record `was` names when no record answers
+// its name after the run, by the import's rules: a channel's contact and
+// radio ID the first record in use of their list (record 0 when none is in
+// use), a channel's scan list and receive group list and a key's contact no
+// record. nullopt where this rule does not judge: the channel references of
+// zones and scan lists, judged exactly by ZoneChannelsByTheirRule and
+// ScanPrioritiesByTheirRule; a contact captured with a call type below 0 or,
+// in the name-and-frequency mode, a radio ID not above 0, which the lookup
+// then does not compare, so that FindsAfter cannot tell whether it answers.
+std::optional<Named> FallbackOf(const Slot& slot, const Named& was, const model::DataSet& after) {
+  if (slot.target == Names::Channels) return std::nullopt;
+  if (slot.target == Names::Contacts &&
+      (was.callType < 0 || (model::SameNameMode() && was.code <= 0)))
+    return std::nullopt;
+  const bool firstInUse =
+      slot.kind == 0 && (slot.target == Names::Contacts || slot.target == Names::RadioIds);
+  if (!firstInUse) return Named{};
+  const auto first = [](const auto& table) {
+    for (size_t i = 0; i < table.size(); ++i)
+      if (table[i].Valid > 0) return static_cast<int64_t>(i);
+    return int64_t{0};
+  };
+  return slot.target == Names::Contacts
+             ? ContactOf(after, first(after.Contacts))
+             : Of(after.RadioIds, first(after.RadioIds), &model::PCData::Name);
+}
+
+// A reference's record as a message shows it.
+std::string Described(const Named& n) {
+  switch (n.is) {
+    case Named::Record:
+      return "record " + std::to_string(n.index + 1) + " " + QuotedBytes(n.name);
+    case Named::Unused:
+      return "record " + std::to_string(n.index + 1) + " (not in use)";
+    case Named::Fixed:
+      return "the fixed choice";
+    case Named::None:
+      break;
+  }
+  return "no record";
+}
+
 }  // namespace
 
 namespace {
@@ -334,6 +376,16 @@ std::string KeptReferencesOf(int imported, const model::DataSet& before,
         return where + " named " + QuotedBytes(was->name) +
                ", which is there after the run, and now names " +
                (is->is == Named::Record ? QuotedBytes(is->name) : std::string("no record"));
+      // One whose record no record answers after the run takes its fallback
+      // exactly, never another record its window could show.
+      if (was->is == Named::Record && PlainName(was->name) &&
+          !FindsAfter(slot, *was, after, row, recordsAfter))
+        if (const std::optional<Named> fallback = FallbackOf(slot, *was, after);
+            fallback &&
+            (fallback->is != is->is || (!fallback->NoRecord() && fallback->index != is->index)))
+          return where + " named " + QuotedBytes(was->name) +
+                 ", which no record answers after the run, and now names " + Described(*is) +
+                 " where its fallback is " + Described(*fallback);
       if (!linesWhole) continue;
       const auto at = lines.find({list, row, caption});
       const lists::ImportChange* line = at == lines.end() ? nullptr : at->second;

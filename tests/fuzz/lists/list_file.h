@@ -59,14 +59,18 @@ struct FileCell {
   QByteArray cell;
   QString caption;
   size_t position = 0;  // the column's place in the file
-  bool inLine = true;   // false: the line ends before the column
+  // false: the line ends before the column. Exempt from the cell rules: the
+  // reader stores nothing there, so the field keeps what the row held (a new
+  // row its reset's value, which the staging-reset check judges).
+  bool inLine = true;
 };
 
 struct FileRow {
   std::map<int16_t, FileCell> cells;
   // The cells of columns whose caption the export does not write (another
-  // header layout, a column of the user's): the check cannot judge them, but
-  // a change line may name them.
+  // header layout, a column of the user's). Exempt: no rule of this check
+  // knows what they store; the header-cell lines name the columns the reader
+  // skips (header_cells_check), and a change line may name them.
   std::vector<FileCell> unplaced;
   // The cells of columns the export does not write now whose rule this check
   // knows (a contact's hidden text columns).
@@ -74,6 +78,13 @@ struct FileRow {
   // A receive group list's members in the layout of one column per member:
   // each member's name and radio-ID cell, by member number.
   std::map<int, std::pair<QByteArray, QByteArray>> memberColumns;
+  // How many lines addressed the row. Exempt from the cell rules when above
+  // 1: each line stores its cells over the earlier ones and finishes the row
+  // again, so what stands depends on every line and the finishing's fills in
+  // between, which the cell rules do not model; such rows are judged by the
+  // checks of the whole run (the data through their files again, lists
+  // without members, the kept references, the settings, the change lines'
+  // count of rows left out).
   int lines = 0;
 };
 
@@ -149,7 +160,9 @@ enum CsvKind : int {
 // How a given cell's stored form compares with what the export writes of it.
 enum class StoredForm { Same, Changed, Unknown };
 
-// Whether the reader reads a cell: its column is within the column map.
+// Whether the reader reads a cell: its column is within the column map. A
+// cell it does not read stores nothing and is exempt from the cell rules; the
+// header-cell lines judge the column it skips (header_cells_check).
 bool Read(int kind, const FileCell& cell);
 
 // A cell's text without the blanks around it, cut before a 0 byte: what a

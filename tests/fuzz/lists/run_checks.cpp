@@ -346,7 +346,13 @@ std::string DuplicateQuestionFollowsTheRule(
 
 std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArray& bytes,
                                    const QStringList& messages) {
+  // Exempt: the one-key operations' rows by their keys' names, and the DMR ID
+  // list, whose header-less files read their first line as a row: this
+  // reading places neither (dmr_id_long_lines judges the DMR ID list's rows
+  // and ends; the cell rules the keys' rows).
   if (kind == kCsvKeyOperations || kind == kDmrIdListKind || kind < 0) return {};
+  // Exempt: the stop lines are matched by their English texts; the other
+  // languages change only the texts (the language files are given data).
   if (model::Globals().LanguageIndex != 1) return {};
   const int32_t capacity = listrules::Capacity(kind);
   if (capacity <= 0) return {};
@@ -370,6 +376,11 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
   // be (in bytes: a character is one byte or more).
   bool openQuote = false;
   bool longLine = false;
+  // The last line opens a quoted cell that is never closed and takes a line
+  // break (a lone CR, a lone LF or both) on the way, and the reading reaches
+  // it: the reader must stop there, whatever the line ends are.
+  const bool quoteRunsAway = QuoteLeftOpen(bytes);
+  bool runawayRead = false;
   // The column each header place names: a place the reader stores nothing
   // of (-1; a per-member group-list header's unnamed places are 0), the row
   // number (0), or a column the list reads (1 up).
@@ -411,6 +422,9 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
     bool stored = false;
     for (size_t i = 0; i < cells.size() && i < columnIds.size(); ++i)
       stored = stored || columnIds[i] >= 1;
+    const bool runaway =
+        quoteRunsAway && l + 1 == lines.size() && (line.contains('\r') || line.contains('\n'));
+    if (dataLines <= capacity && !stopsBefore && !zeroRead && runaway) runawayRead = true;
     if (dataLines <= capacity && !stopsBefore && row == 0 && stored) zeroRead = true;
     if (ends) stopsBefore = true;
   }
@@ -429,6 +443,10 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
         stop = line.mid(path.size() + 2);
         break;
       }
+  if (runawayRead && !stop)
+    return "a file whose last line opens a quoted cell that takes a line break and is never "
+           "closed is not named with where its reading stopped: " +
+           Texts();
   if (zeroRead && !stop)
     return "a file whose line of row number 0 is read is not named with where its reading "
            "stopped: " +
@@ -489,7 +507,9 @@ std::string StopLineFollowsTheRule(int kind, const QString& path, const QByteArr
     }
     const int64_t row = match.captured(2).toLongLong();
     const auto [first, last] = rowLines.equal_range(row);
-    // A row no data line addresses by this check's reading is not judged.
+    // Exempt: a row no data line addresses by this check's reading (its
+    // row-number rule, RowOfCell, and the running row) cannot be told from
+    // the line; the cell rules judge what each addressed row stores.
     if (first == last) return {};
     if (std::none_of(first, last, [&holds](const auto& line) { return holds(line.second); }))
       return said + " names a cell that row " + std::to_string(row) + " does not hold";

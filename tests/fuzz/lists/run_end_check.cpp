@@ -2,9 +2,11 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
+#include "fuzz/lists/column_rule.h"
 #include "model/model_globals.h"
 
 namespace fuzz {
@@ -91,12 +93,15 @@ std::optional<std::vector<std::pair<int, QByteArray>>> ListSetEntries(const QByt
     }
     return item;
   };
+  // The count and the kinds: any number (a sign, a decimal point, an
+  // exponent), rounded to the nearest whole number with halves to even, that
+  // fits 16 bits.
   const auto number = [](const QByteArray& item) -> std::optional<int> {
-    static const QRegularExpression whole(QStringLiteral("^-?[0-9]{1,5}$"));
-    if (!whole.match(QString::fromLatin1(item)).hasMatch()) return std::nullopt;
-    const int value = item.toInt();
-    if (value < -32768 || value > 32767) return std::nullopt;
-    return value;
+    const std::optional<double> value = listrules::NumberOf(item);
+    if (!value) return std::nullopt;
+    const double whole = std::nearbyint(*value);
+    if (!(whole >= -32768 && whole <= 32767)) return std::nullopt;
+    return static_cast<int>(whole);
   };
   const std::optional<QByteArray> countItem = next();
   if (!countItem) return std::nullopt;

@@ -32,7 +32,9 @@ struct GivenRunFile {
 // The entries of a list-set file by this check's reading: the count, then a
 // kind and a file name per entry. Items are separated by commas and line
 // ends (CR LF, CR or LF); a quoted item runs to the next quote; the count
-// and kinds are plain whole numbers. nullopt for a file this check does not
+// and kinds are numbers (a sign, a decimal point, an exponent) rounded to
+// whole numbers, halves to even, within 16 bits. nullopt for a file this
+// check does not
 // follow: a text after a closing quote, blanks or tabs around an item, an
 // empty item, a byte beyond ASCII, fewer items than the count asks for, or a
 // name that is empty or holds a folder separator. An empty list for a count

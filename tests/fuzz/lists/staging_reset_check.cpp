@@ -10,11 +10,11 @@
 
 #include "fuzz/common/differences.h"
 #include "fuzz/env/environment.h"
-#include "fuzz/lists/bound_columns.h"
 #include "fuzz/lists/column_rule.h"
 #include "fuzz/lists/column_rule_table.h"
-#include "fuzz/lists/stored_list.h"
 #include "fuzz/lists/list_column_rules.h"
+#include "fuzz/lists/stored_cells.h"
+#include "fuzz/lists/stored_list.h"
 #include "lists/runs/list_runs.h"
 #include "model/model_globals.h"
 

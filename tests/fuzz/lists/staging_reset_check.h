@@ -18,7 +18,7 @@ namespace fuzz::listcheck {
 
 // Runs the import over files of every list of the running edition, each of
 // whose rows 1 to 3 and last (the memory channels' last and both VFOs too)
-// gives every column of the list (bound_columns.h) a value no new record
+// gives every column of the list (stored_cells.h) a value no new record
 // holds; the contacts' file comes last and repeats its first radio ID in its
 // last row, so that the run is refused there, after every other file was
 // read. The working data must hold `newData` before and after. An empty

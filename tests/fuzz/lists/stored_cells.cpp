@@ -746,6 +746,29 @@ std::vector<const StoredColumn*> ColumnsOf(int kind) {
   return columns;
 }
 
+std::vector<Caption> ColumnsToBound(int kind, bool sameName) {
+  std::vector<Caption> captions;
+  if (Capacity(kind) < 0) return captions;
+  const uint8_t edition = Brenlow() ? kEditionB : kEditionA;
+  for (const StoredColumn& c : StoredColumns())
+    if (c.kind == kind && (c.editions & edition) && (sameName || c.shown != Shown::NameMode))
+      captions.push_back(c.caption);
+  return captions;
+}
+
+int MemberCapacity(int kind) {
+  switch (kind) {
+    case 2:
+      return 250;
+    case 3:
+      return 50;
+    case 8:
+      return 64;
+    default:
+      return 0;
+  }
+}
+
 bool RowInUse(const model::DataSet& d, int kind, int32_t row) {
   if (row < 1 || row > Capacity(kind)) return false;
   const auto used = [row](const auto& table) { return InUseAt(table, row - 1) != nullptr; };

@@ -63,6 +63,20 @@ const std::vector<StoredColumn>& StoredColumns();
 // optional columns, the row number's first.
 std::vector<const StoredColumn*> ColumnsOf(int kind);
 
+// The captions of every column a file of `kind` can carry in the running
+// edition, the row number's first, by the table above: with `sameName` also
+// the columns only the name-and-frequency mode writes; the contacts' optional
+// columns stand whether shown or not (the reader takes them either way).
+// Empty for a kind the running edition has not. The boundary seeds and the
+// staging-reset check lay their cells by it, so a column the program stops
+// writing still gets its boundary cells.
+std::vector<Caption> ColumnsToBound(int kind, bool sameName);
+
+// How many members a member column of `kind` takes before its file fails: a
+// zone's 250 channels, a scan list's 50, a receive group list's 64 contacts;
+// 0 for a kind without members.
+int MemberCapacity(int kind);
+
 // Whether row `row` (1 up) of the kind is in use, so that a file of the kind
 // has a line for it: the record's in-use flag (a DTMF code's digit count);
 // the quick calls and one-key operations always.

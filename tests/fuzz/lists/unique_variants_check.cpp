@@ -229,6 +229,12 @@ std::string VariantsFollowTheRule(int kind, const QByteArray& file, bool downloa
   std::set<std::string_view> seen;
   for (const GivenRow& r : *rows) {
     const std::optional<std::string_view> now = list->nameOf(after, r.row);
+    const std::string_view given(r.name.constData(), r.name.size());
+    // A row the run leaves out still gave its name: a later row of that name
+    // repeats it, as the run could not know while it read that row that the
+    // earlier one would be left out (a scan list whose members the run's
+    // channels never give is left out only once every file was read).
+    const bool first = r.name.isEmpty() || seen.insert(given).second;
     if (!now) continue;
     const auto [at, added] = rowOfName.emplace(*now, r.row);
     if (!added)
@@ -236,16 +242,18 @@ std::string VariantsFollowTheRule(int kind, const QByteArray& file, bool downloa
              std::to_string(at->second) + " and " + std::to_string(r.row) +
              " of the file both store the name " + Shown(*now);
     if (r.name.isEmpty()) continue;
-    const std::string_view given(r.name.constData(), r.name.size());
     const std::string row = "row " + std::to_string(r.row);
     // A name of its own, and the first row of a name given twice, stay.
-    if (seen.insert(given).second) {
+    if (first) {
       if (*now != given)
         return row + " of the file gives the name " + Shown(given) +
                (givenTimes[given] == 1 ? ", which no other row gives," : ", first of its rows,") +
                " yet stores " + Shown(*now);
       continue;
     }
+    // A later row of that name whose earlier rows were all left out may keep
+    // it (no record of the run holds it twice, as judged above).
+    if (*now == given) continue;
     // A later row of that name: a variant no row gives and no record held.
     if (givenTimes.count(*now))
       return row + " of the file repeats the name " + Shown(given) + " and stores " + Shown(*now) +

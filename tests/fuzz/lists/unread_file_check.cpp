@@ -128,10 +128,13 @@ std::optional<bool> NoRowRead(int kind, const QString& path, const QByteArray& b
   // A file without a line is refused like a header that names no column.
   if (lines.empty()) return true;
   const bool quoteLeftOpen = listcheck::QuoteLeftOpen(bytes);
-  // A line the reading stops at before it reads it: a quote it leaves open,
-  // too long.
+  // A line the reading stops at before it reads it: a quote it leaves open
+  // that takes a line break on the way (one that takes none only runs to the
+  // line's end, which is the file's: the line is read), too long.
   const auto stopsAt = [&](size_t l) -> std::optional<bool> {
-    if (quoteLeftOpen && l + 1 == lines.size()) return true;
+    const QByteArray& text = lines[l].text;
+    if (quoteLeftOpen && l + 1 == lines.size() && (text.contains('\r') || text.contains('\n')))
+      return true;
     return TooLong(kind, lines[l].text);
   };
   const std::optional<bool> headerStops = stopsAt(0);

@@ -74,6 +74,27 @@ QByteArray Bmp(const Form& f) {
 
 QString Name(const char* what) { return QString::fromLatin1(what); }
 
+// A run-length picture of 6 by 3 behind an info header of `headerSize` bytes:
+// 8 bits a pixel (compression 1) or 4 (compression 2), a table of 4 entries
+// the header names, then a stream that draws it: a whole row, pixels one by
+// one, a run, a delta, a run and the end of the picture. `overflows`: the
+// pixels one by one follow the whole row without an end of line, past the
+// row's end, so that the stream does not draw the picture its header claims.
+QByteArray RunLengthBmp(int headerSize, bool fourBits, bool overflows) {
+  Form f{headerSize, 6, 3, fourBits ? 4 : 8, fourBits ? 2 : 1, 4, 4, {}};
+  QByteArray b = Bmp(f);
+  const int offset = 14 + headerSize + 4 * 4;
+  b.resize(offset);
+  b += QByteArray::fromHex(fourBits ? "0612" : "0601");
+  if (!overflows) b += QByteArray::fromHex("0000");
+  b += QByteArray::fromHex(fourBits ? "00041230000002110002010002230001"
+                                    : "0004020301020000020100020100020200"
+                                      "01");
+  Put(b, 2, b.size(), 4);
+  Put(b, 34, b.size() - offset, 4);
+  return b;
+}
+
 }  // namespace
 
 std::vector<std::pair<QString, QByteArray>> PictureFormSeeds() {
@@ -116,6 +137,22 @@ std::vector<std::pair<QString, QByteArray>> PictureFormSeeds() {
       {Name("bmp_1_bit_table_of_3"), Bmp({40, 13, 3, 1, 0, 3, 3, {}})},
       {Name("bmp_8_bits_table_of_300"), Bmp({40, 5, 3, 8, 0, 300, 300, {}})},
   };
+}
+
+std::vector<std::pair<QString, QByteArray>> RunLengthHeaderSeeds() {
+  // Each info-header size that carries a compression, in both run-length
+  // forms, a stream that draws the picture and one that does not: the
+  // stream's place follows from the header's own size.
+  std::vector<std::pair<QString, QByteArray>> seeds;
+  for (const int size : {40, 52, 56, 64, 108, 124})
+    for (const bool fourBits : {false, true})
+      for (const bool overflows : {false, true})
+        seeds.push_back({QStringLiteral("rle%1_header_%2%3")
+                             .arg(fourBits ? 4 : 8)
+                             .arg(size)
+                             .arg(overflows ? QStringLiteral("_row_overflows") : QString()),
+                         RunLengthBmp(size, fourBits, overflows)});
+  return seeds;
 }
 
 }  // namespace fuzz

@@ -486,6 +486,7 @@ void WriteLinkSeeds(const QDir& root);
 std::vector<std::pair<QString, QByteArray>> PictureLimitSeeds();
 // BMP files of every header form (picture_form_seeds.cpp).
 std::vector<std::pair<QString, QByteArray>> PictureFormSeeds();
+std::vector<std::pair<QString, QByteArray>> RunLengthHeaderSeeds();
 // JPEG files of one colour, between 64 and 512 pixels a byte (write_seeds_link.cpp).
 std::vector<std::pair<QString, QByteArray>> JpegDensitySeeds();
 // The list-import seeds over data with records out of place (write_seeds_lists.cpp).
@@ -528,6 +529,7 @@ namespace {
 void WritePictureLimitSeeds(const QDir& root) {
   std::vector<std::pair<QString, QByteArray>> bmps = fuzz::PictureLimitSeeds();
   for (auto& form : fuzz::PictureFormSeeds()) bmps.push_back(std::move(form));
+  for (auto& form : fuzz::RunLengthHeaderSeeds()) bmps.push_back(std::move(form));
   for (const auto& [name, bytes] : bmps) {
     Write(QDir(root.filePath(QStringLiteral("picture_file"))), name, bytes);
     Write(QDir(root.filePath(QStringLiteral("picture_by_name"))), name,
@@ -543,13 +545,20 @@ void WritePictureLimitSeeds(const QDir& root) {
 
 // Every list-import seed made from the list rules and cases.
 std::vector<std::vector<std::pair<std::string, std::string>>> ListRuleSeedSets() {
-  return {fuzz::ListRuleSeeds(),        fuzz::ListCaseSeeds(),
-          fuzz::ListKeptReferenceSeeds(), fuzz::DmrIdLongLineSeeds(),
-          fuzz::UniqueNameAndReportChannelSeeds(), fuzz::ListBoundarySeeds(),
-          fuzz::ListKeptBoundSeeds(),   fuzz::ClosingLineSeeds(),
-          fuzz::RunEndSeeds(),          fuzz::PriorityChannelSeeds(),
-          fuzz::ListResetSeeds(),       fuzz::ListLoneCrSeeds(),
-          fuzz::SettingWindowSeeds(),   fuzz::FirstRowStopSeeds(),
+  return {fuzz::ListRuleSeeds(),
+          fuzz::ListCaseSeeds(),
+          fuzz::ListKeptReferenceSeeds(),
+          fuzz::DmrIdLongLineSeeds(),
+          fuzz::UniqueNameAndReportChannelSeeds(),
+          fuzz::ListBoundarySeeds(),
+          fuzz::ListKeptBoundSeeds(),
+          fuzz::ClosingLineSeeds(),
+          fuzz::RunEndSeeds(),
+          fuzz::PriorityChannelSeeds(),
+          fuzz::ListResetSeeds(),
+          fuzz::ListLoneCrSeeds(),
+          fuzz::SettingWindowSeeds(),
+          fuzz::FirstRowStopSeeds(),
           fuzz::UniqueVariantSeeds()};
 }
 

@@ -15,11 +15,11 @@
 #include "fuzz/common/shared.h"
 #include "fuzz/data/list_sets.h"
 #include "fuzz/env/brenlow.h"
-#include "fuzz/lists/bound_columns.h"
 #include "fuzz/lists/column_rule.h"
 #include "fuzz/lists/column_rule_table.h"
 #include "fuzz/lists/list_column_rules.h"
 #include "fuzz/lists/staging_reset_check.h"
+#include "fuzz/lists/stored_cells.h"
 
 namespace fuzz {
 

@@ -35,8 +35,8 @@
 #include "fuzz/env/brenlow.h"
 #include "fuzz/env/environment.h"
 #include "fuzz/image/radio_read.h"
-#include "fuzz/lists/bound_columns.h"
 #include "fuzz/lists/list_column_rules.h"
+#include "fuzz/lists/stored_cells.h"
 #include "lists/runs/csv_kind_table.h"
 #include "lists/runs/list_runs.h"
 #include "model/data_set.h"
@@ -714,7 +714,7 @@ std::vector<std::pair<std::string, std::string>> ListBoundarySeeds() {
   return OverEachEditionAndMode(
       &WithListsNamingRecords, 8, "bounds_", [](bool, bool sameName, const AddSeed& add) {
         // The kinds, columns and member capacities by this check's own tables
-        // (bound_columns.h); the export gives only the records' cells for
+        // (stored_cells.h); the export gives only the records' cells for
         // the columns without boundaries of their own.
         for (int kind = 0; listrules::Capacity(kind) >= 0; ++kind) {
           // The mode shapes the files of the channels, zones, scan lists,
@@ -860,20 +860,30 @@ std::vector<std::pair<std::string, std::string>> ListBoundarySeeds() {
 // zones, scan lists, receive group lists and keys kept), the contacts (the
 // channels, group lists and keys kept) and the quick calls (the keys kept),
 // each as the export writes it, and the channels and contacts without their
-// first row; in both editions and both name modes.
+// first row or their last record; in both editions and both name modes.
 std::vector<std::pair<std::string, std::string>> ListKeptBoundSeeds() {
-  return OverEachEditionAndMode(&WithReferencesAtTheirBounds, 0xC0, "kept_bounds_",
-                                [](bool, bool, const AddSeed& add) {
-                                  for (const int kind : {kChannels, kContacts, 12}) {
-                                    const QList<Cells> lines = Exported(kind);
-                                    if (lines.size() < 2) continue;
-                                    add("as_exported_" + std::to_string(kind), kind, lines);
-                                    if (kind == 12) continue;
-                                    QList<Cells> without = lines;
-                                    without.removeAt(1);
-                                    add("first_row_dropped_" + std::to_string(kind), kind, without);
-                                  }
-                                });
+  return OverEachEditionAndMode(
+      &WithReferencesAtTheirBounds, 0xC0, "kept_bounds_", [](bool, bool, const AddSeed& add) {
+        for (const int kind : {kChannels, kContacts, 12}) {
+          const QList<Cells> lines = Exported(kind);
+          if (lines.size() < 2) continue;
+          add("as_exported_" + std::to_string(kind), kind, lines);
+          if (kind == 12) continue;
+          QList<Cells> without = lines;
+          without.removeAt(1);
+          add("first_row_dropped_" + std::to_string(kind), kind, without);
+          // The last record, which the kept lists name at their
+          // last place: the last memory channel, the last contact.
+          const QByteArray lastRow = kind == kChannels ? "4000" : "10000";
+          QList<Cells> withoutLast = lines;
+          for (qsizetype i = 1; i < withoutLast.size(); ++i)
+            if (withoutLast[i].value(0) == lastRow) {
+              withoutLast.removeAt(i);
+              add("last_record_dropped_" + std::to_string(kind), kind, withoutLast);
+              break;
+            }
+        }
+      });
 }
 
 std::vector<std::pair<std::string, std::string>> DmrIdLongLineSeeds() {

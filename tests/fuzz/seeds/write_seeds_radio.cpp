@@ -443,6 +443,35 @@ void WritePresetChainSeeds(const QDir& folder) {
   image::ClearCommData();
 }
 
+// A chain that meets a message again, with one-touch operations sending each
+// message: three messages 0 -> 1 -> 2, the last one's link back to each of
+// them in turn. Operation k sends message k + 1, which the read names by the
+// message's first position in the chain.
+void WritePresetChainKeySeeds(const QDir& folder, const ImageAreaTables* brenlowTables) {
+  brenlowTables ? StartFromBrenlowNewData() : StartFromNewData();
+  model::DataSet& w = model::Working();
+  for (int i = 0; i < 3; ++i) {
+    w.PresetSms()[static_cast<size_t>(i)].Valid = 1;
+    SetFixedText(w.PresetSms()[static_cast<size_t>(i)].Context, QStringLiteral("Loop %1").arg(i));
+    model::OneKeyEntry& k = w.Header.OneKey.OneKeys[static_cast<size_t>(i)];
+    k.Kind = 0;
+    k.CallAttr = 2;
+    k.CallList = 0;
+    k.CallKind = 4;
+    k.Content_ID = static_cast<int16_t>(i + 1);
+  }
+  if (BuildImage()) {
+    uint8_t& next = image::CommData()[image::kPresetIndexBase + image::kPresetIndexSize * 2 + 2];
+    for (uint8_t back = 0; back < 3; ++back) {
+      next = back;
+      WriteInput(folder, QStringLiteral("preset_chain_keys_last_links_back_to_%1").arg(back),
+                 brenlowTables);
+    }
+  }
+  brenlowTables ? StartFromBrenlowNewData() : StartFromNewData();
+  image::ClearCommData();
+}
+
 void WriteDtmfOwnIdSeeds(const QDir& folder, const ImageAreaTables* brenlowTables) {
   // The settings' own ID of each seed: the digits from k on in the three
   // places (so each digit stands once in each place), then a byte above 9 in
@@ -822,12 +851,14 @@ void WriteBoundarySeeds(const QDir& root) {
   WriteImageBoundarySeeds(folder("radio_read"), nullptr);
   WriteFullSizeListsSeed(folder("radio_read"), EditionAImageAreas());
   WritePresetChainSeeds(folder("radio_read"));
+  WritePresetChainKeySeeds(folder("radio_read"), nullptr);
   {
     BrenlowScope brenlow;
     StartFromBrenlowNewData();
     const ImageAreaTables tables = BrenlowImageAreas();
     WriteImageBoundarySeeds(folder("radio_read_b"), &tables);
     WriteFullSizeListsSeed(folder("radio_read_b"), tables);
+    WritePresetChainKeySeeds(folder("radio_read_b"), &tables);
   }
   StartFromNewData();
   for (const char* name : {"link_replies", "link_replies_b", "picture_read_end", "picture_file",

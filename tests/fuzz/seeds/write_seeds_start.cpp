@@ -428,6 +428,14 @@ void WriteStartupBoundarySeeds(const QDir& folder) {
        "MainLeft=1.5e3\nMainTop=605.5\nMainWidth=17460.4\nMainHeight= 10812 \n"},
       {"bounds_window_width_no_number", 0x01,
        "MainLeft=1500\nMainTop=606\nMainWidth=174x60\nMainHeight=10812\n"},
+      // Halves of twips that round to the even neighbour on the near side of
+      // a pixel's middle and away from zero on its far side (15 twips a
+      // pixel across: 1522 and 14992 lie below 101.5 and 999.5 pixels, 1523
+      // and 14993 above); down, 12 twips a pixel, no half twip crosses one.
+      {"bounds_window_left_half_to_even", 0x00,
+       "MainLeft=1522.5\nMainTop=606\nMainWidth=14985\nMainHeight=10812\n"},
+      {"bounds_window_width_half_to_even", 0x01,
+       "MainLeft=1500\nMainTop=606.5\nMainWidth=14992.5\nMainHeight=10812\n"},
   };
   for (const auto& w : windows)
     seed(QLatin1String(w.name), w.choice,
@@ -452,6 +460,15 @@ void WriteStartBoundarySeeds(const QDir& root) {
         QByteArray(1, static_cast<char>(0x5C)) + vendra.file);
   Write(bandDefault, QStringLiteral("bounds_band_change_to_12_b"),
         QByteArray(1, static_cast<char>(0x5D)) + brenlow.file);
+  // Each edition's own file short of its whole container, read at the
+  // start-up: its trailing tag missing one byte, half of it, all of it, and
+  // the last byte of the payload too. Refused whole, the built-in defaults stay.
+  for (const int cut : {1, 3, 5, 6}) {
+    Write(bandDefault, QStringLiteral("bounds_cut_by_%1_a").arg(cut),
+          QByteArray(1, '\0') + vendra.file.chopped(cut));
+    Write(bandDefault, QStringLiteral("bounds_cut_by_%1_b").arg(cut),
+          QByteArray(1, '\1') + brenlow.file.chopped(cut));
+  }
   // The last file at the bounds of its form's fields (bound_seeds.h): the
   // oldest version at its fields' first values, the newest at their last and
   // one past them, the legacy file's older form at its first values and its

@@ -837,9 +837,25 @@ DefaultFileLoads& Loads() {
   return loads;
 }
 
+// The bytes a default file's container needs by its form: a tag of 5 bytes,
+// the payload's length in 4 (little-endian), the payload and a trailing tag
+// of 5 bytes; none when the length is not there or below 1.
+std::optional<int64_t> WholeContainerSize(const QByteArray& file) {
+  if (file.size() < 9) return std::nullopt;
+  int64_t length = 0;
+  for (int k = 3; k >= 0; --k) length = length * 256 + static_cast<uint8_t>(file[5 + k]);
+  if (length >= int64_t{1} << 31) length -= int64_t{1} << 32;
+  if (length < 1) return std::nullopt;
+  return 5 + 4 + length + 5;
+}
+
 bool CheckedLoadDefaultFile(const QString& path) {
   DefaultFileLoads& l = Loads();
   ++l.count;
+  // A file short of its whole container is refused whole, its trailing tag
+  // cut or missing among them.
+  const QByteArray file = shared::ReadAll(path);
+  const std::optional<int64_t> whole = WholeContainerSize(file);
   // One copy for the process: a fresh 35 MB set per input costs more than the rest.
   static const auto before = std::make_unique<model::DataSet>();
   *before = model::Working();
@@ -849,8 +865,11 @@ bool CheckedLoadDefaultFile(const QString& path) {
   l.lastLoaded = loaded;
   const qsizetype said = shared::OpenMessages(shown);
   std::string failure;
-  if (model::DataState().CurFileName != state.CurFileName ||
-      model::DataState().IsUnsavedData != state.IsUnsavedData)
+  if (loaded && (!whole || *whole > file.size()))
+    failure = "a default file of " + std::to_string(file.size()) + " bytes loaded where its " +
+              (whole ? "container needs " + std::to_string(*whole) : std::string("length is none"));
+  else if (model::DataState().CurFileName != state.CurFileName ||
+           model::DataState().IsUnsavedData != state.IsUnsavedData)
     failure = "the default file changed the file name or the unsaved flag";
   else if (loaded && said != 0)
     failure = "a default file that loaded said: " + Texts();
