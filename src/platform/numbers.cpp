@@ -125,6 +125,14 @@ int64_t RoundHalfEven(double x) {
   return static_cast<int64_t>(r);
 }
 
+std::optional<int64_t> WholeNumber(QStringView text, int64_t min, int64_t max) {
+  const std::optional<double> value = ParseNumber(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  const int64_t n = RoundHalfEven(*value);
+  if (n < min || n > max) return std::nullopt;
+  return n;
+}
+
 QString FormatNumber(double value, QStringView pattern) {
   // Count the pattern's digits: required integer digits and decimals.
   qsizetype dot = pattern.indexOf(u'.');

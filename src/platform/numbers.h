@@ -25,6 +25,11 @@ double NumberOr(QStringView text, double def);
 // conversions do. Values out of the 64-bit range saturate.
 int64_t RoundHalfEven(double x);
 
+// The whole number a numeric text gives, rounded half to even ("3.5" is 4,
+// "1e2" is 100); nullopt when the text is no number or the value lies outside
+// min to max.
+std::optional<int64_t> WholeNumber(QStringView text, int64_t min, int64_t max);
+
 // Formats with a numeric pattern of the original's Format: "0" is a required
 // digit, "#" an optional one, "." the decimal point (always "."). Ties round
 // away from zero on the decimal digits of the value (as it prints with 15

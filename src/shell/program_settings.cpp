@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
-#include <cmath>
+#include <cstdint>
 
 #include "model/text_trim.h"
 #include "platform/ini_file.h"
@@ -29,11 +29,7 @@ QString ReadMySetupValue(const QString& key) {
 }  // namespace
 
 int16_t SettingNumber(const QString& text, int16_t def) {
-  const std::optional<double> value = platform::ParseNumber(text);
-  if (!value || !std::isfinite(*value)) return def;
-  const int64_t n = platform::RoundHalfEven(*value);
-  if (n < INT16_MIN || n > INT16_MAX) return def;
-  return static_cast<int16_t>(n);
+  return static_cast<int16_t>(platform::WholeNumber(text, INT16_MIN, INT16_MAX).value_or(def));
 }
 
 MySetup ReadMySetup() {

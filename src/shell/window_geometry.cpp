@@ -2,7 +2,6 @@
 
 #include <QSettings>
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -45,13 +44,11 @@ std::optional<QRect> StoredWindowGeometry(const QString& path, double dpiX, doub
   // rounded half to even); a text that is no number, or a number beyond 32
   // bits, is none.
   auto value = [&settings](const char* key) -> std::optional<int> {
-    const std::optional<double> v =
-        platform::ParseNumber(settings.value(QLatin1String(key)).toString());
-    if (!v || !std::isfinite(*v)) return std::nullopt;
-    const int64_t n = platform::RoundHalfEven(*v);
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-      return std::nullopt;
-    return static_cast<int>(n);
+    const std::optional<int64_t> n =
+        platform::WholeNumber(settings.value(QLatin1String(key)).toString(),
+                              std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!n) return std::nullopt;
+    return static_cast<int>(*n);
   };
   auto px = [](std::optional<int> twips, double dpi, int def) {
     return twips ? platform::TwipsToPixels(*twips, dpi) : def;
